@@ -1,0 +1,31 @@
+// What an engine operation reports instead of a sticky error code: a kind and the file concerned.
+#pragma once
+
+#include <string>
+
+namespace dbase {
+
+enum class ErrorKind
+{
+    None,
+    NotFound,    // the file or record does not exist
+    Exists,      // the file to create is there already
+    Locked,      // another user holds the record, the table or the file
+    DiskFull,    // a write found no room
+    Io,          // the system refused a read, write, sync or rename
+    NotDataFile, // the file is no dBASE table
+    Damaged,     // lengths or offsets of the file contradict each other
+    Invalid,     // a name, expression or argument the engine does not accept
+    Cancelled,   // the caller stopped a long run
+};
+
+struct Error
+{
+    ErrorKind kind = ErrorKind::None;
+    std::string path;   // file concerned, may be empty
+    std::string detail; // short English note for logs and tests, never shown to users
+
+    explicit operator bool() const { return kind != ErrorKind::None; }
+};
+
+} // namespace dbase
