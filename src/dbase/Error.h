@@ -17,6 +17,7 @@ enum class ErrorKind
     Damaged,     // lengths or offsets of the file contradict each other
     Invalid,     // a name, expression or argument the engine does not accept
     Cancelled,   // the caller stopped a long run
+    Duplicate,   // a unique tag holds the key already
 };
 
 struct Error
