@@ -58,6 +58,11 @@ std::optional<std::string> IndexTag::KeyOf(const RecordAccess& record) const
     return format.Encode(key->Evaluate(record));
 }
 
+std::string IndexTag::PositionKeyOf(const RecordAccess& record) const
+{
+    return format.Encode(key->Evaluate(record));
+}
+
 int PageSizeFor(const std::vector<IndexTag>& tags)
 {
     for (int size = kStandardPageSize; size <= kMaxPageSize; size *= 2) {

@@ -32,6 +32,8 @@ struct IndexTag
     // The key the tag gives the record, by its own expression; none when the filter leaves the
     // record out.
     std::optional<std::string> KeyOf(const RecordAccess& record) const;
+    // The key by the expression alone, whatever the filter says: where the record stands.
+    std::string PositionKeyOf(const RecordAccess& record) const;
 };
 
 bool IsValidTagName(std::string_view name);

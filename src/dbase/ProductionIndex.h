@@ -66,6 +66,11 @@ public:
     // The key of a record for a tag, stored or not yet stored, by the tag's own expression; none
     // when the tag's filter leaves the record out.
     std::optional<std::string> KeyOf(int tag, const RecordAccess& record) const;
+    // The key by the tag's expression whatever its filter says: where the record stands.
+    std::string PositionKeyOf(int tag, const RecordAccess& record) const
+    {
+        return m_tags[tag].PositionKeyOf(record);
+    }
     // The search key of a value for a tag (texts by prefix, cut to the key length).
     std::string SearchKey(int tag, const Value& value) const;
 
