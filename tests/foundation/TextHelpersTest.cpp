@@ -133,8 +133,9 @@ TEST(Scrambler, IsItsOwnInverseAndKeepsAnyByte)
         for (const unsigned char addend : {0, 17, 255}) {
             EXPECT_EQ(ScrambleText(ScrambleText(plain, addend), addend), plain);
             EXPECT_EQ(ScramblePassword(ScramblePassword(plain, addend), addend), plain);
-            if (!plain.empty())
+            if (!plain.empty()) {
                 EXPECT_NE(ScramblePassword(plain, addend), plain);
+            }
         }
     }
 }
