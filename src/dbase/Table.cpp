@@ -226,6 +226,11 @@ Error Table::RefreshCount()
 {
     if (!Shared() || m_batch)
         return {};
+    return ReadCount();
+}
+
+Error Table::ReadCount()
+{
     char bytes[7];
     auto read = m_file->ReadAt(1, bytes, sizeof bytes);
     if (!read)
@@ -543,7 +548,7 @@ Error Table::EndBatch()
     }
     if (error) {
         // What the file says is what others will see; our count follows it.
-        RefreshCount();
+        ReadCount();
     }
     return error;
 }

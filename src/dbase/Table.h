@@ -134,6 +134,7 @@ private:
 
     bool Shared() const { return !m_exclusive; }
     Error RefreshCount();
+    Error ReadCount();
     Error ReadStored(std::uint32_t recNo, std::string& bytes);
     Error WriteMemos(RecordBuffer& record, bool sync);
     Error WritePending();
