@@ -1,0 +1,62 @@
+// One open file as the engine sees it: positioned reads and writes, sync, size and byte-range
+// locks. Every table, memo and index file goes through this layer, so that tests can put a file
+// system in its place that fails or stops at a chosen write.
+#pragma once
+
+#include "dbase/Error.h"
+#include "dbase/Result.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace dbase {
+
+enum class LockKind
+{
+    Shared,
+    Exclusive,
+};
+
+class File
+{
+public:
+    virtual ~File() = default;
+
+    // Reads up to length bytes at offset into buffer; fewer only at the end of the file.
+    virtual Result<std::size_t> ReadAt(std::uint64_t offset, char* buffer, std::size_t length) = 0;
+    // Writes all bytes at offset or reports why not.
+    virtual Error WriteAt(std::uint64_t offset, std::string_view bytes) = 0;
+    virtual Error Sync() = 0;
+    virtual Error Truncate(std::uint64_t size) = 0;
+    virtual Result<std::uint64_t> Size() = 0;
+    // Takes a lock on [start, start + length) without waiting; Locked when another open file holds
+    // a conflicting one. Locks belong to this open file, not to the process.
+    virtual Error Lock(std::uint64_t start, std::uint64_t length, LockKind kind) = 0;
+    virtual void Unlock(std::uint64_t start, std::uint64_t length) = 0;
+    virtual const std::string& Path() const = 0;
+};
+
+enum class OpenMode
+{
+    Read,
+    ReadWrite,
+    CreateNew, // read and write; fails with Exists when the file is there
+};
+
+class FileSystem
+{
+public:
+    virtual ~FileSystem() = default;
+
+    virtual Result<std::unique_ptr<File>> Open(const std::string& path, OpenMode mode) = 0;
+    virtual bool Exists(const std::string& path) = 0;
+    virtual Error Remove(const std::string& path) = 0;
+
+    // The real one.
+    static FileSystem& Posix();
+};
+
+} // namespace dbase

@@ -1,0 +1,237 @@
+#include "dbase/MemoFile.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace dbase {
+namespace {
+
+constexpr char DBase4Marker[4] = {'\xFF', '\xFF', '\x08', '\x00'};
+constexpr std::uint32_t HeaderBytes = 512;
+
+std::uint32_t Get32(const char* bytes)
+{
+    return std::uint32_t(std::uint8_t(bytes[0])) | std::uint32_t(std::uint8_t(bytes[1])) << 8 |
+           std::uint32_t(std::uint8_t(bytes[2])) << 16 |
+           std::uint32_t(std::uint8_t(bytes[3])) << 24;
+}
+
+std::string Le32(std::uint64_t value)
+{
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = char(value >> (8 * i) & 0xFF);
+    return bytes;
+}
+
+Error Damaged(const std::string& path, std::string detail)
+{
+    return {ErrorKind::Damaged, path, std::move(detail)};
+}
+
+bool SensibleBlockSize(std::uint32_t size)
+{
+    return size >= 64 && size <= 32768 && size % 64 == 0;
+}
+
+} // namespace
+
+MemoFile::MemoFile(std::unique_ptr<File> file, MemoFormat format, std::uint32_t blockSize)
+    : m_file(std::move(file))
+    , m_format(format)
+    , m_blockSize(blockSize)
+{}
+
+Result<std::unique_ptr<MemoFile>> MemoFile::Create(FileSystem& fs, const std::string& path,
+                                                   MemoFormat format, std::uint32_t blockSize,
+                                                   std::string_view tableName)
+{
+    if (format == MemoFormat::DBase3)
+        blockSize = 512;
+    if (!SensibleBlockSize(blockSize))
+        return Error{ErrorKind::Invalid, path, "memo block size"};
+    auto file = fs.Open(path, OpenMode::CreateNew);
+    if (!file)
+        return file.GetError();
+    std::string header(std::max(blockSize, HeaderBytes), '\0');
+    header.replace(0, 4, Le32(1));
+    if (format == MemoFormat::DBase3) {
+        header[16] = '\x03';
+    } else {
+        const std::string name(tableName.substr(0, 8));
+        header.replace(8, name.size(), name);
+        header[20] = char(blockSize & 0xFF);
+        header[21] = char(blockSize >> 8 & 0xFF);
+    }
+    header.resize(blockSize);
+    if (Error error = (*file)->WriteAt(0, header))
+        return error;
+    return std::unique_ptr<MemoFile>(new MemoFile(std::move(*file), format, blockSize));
+}
+
+Result<std::unique_ptr<MemoFile>> MemoFile::Open(FileSystem& fs, const std::string& path,
+                                                 MemoFormat format, bool writable)
+{
+    auto file = fs.Open(path, writable ? OpenMode::ReadWrite : OpenMode::Read);
+    if (!file)
+        return file.GetError();
+    char header[22] = {};
+    auto read = (*file)->ReadAt(0, header, sizeof header);
+    if (!read)
+        return read.GetError();
+    if (*read < sizeof header)
+        return Damaged(path, "memo header too short");
+    std::uint32_t blockSize = 512;
+    if (format == MemoFormat::DBase4) {
+        const std::uint32_t atTwenty =
+            std::uint32_t(std::uint8_t(header[20])) | std::uint32_t(std::uint8_t(header[21])) << 8;
+        const std::uint32_t atFour = Get32(header + 4);
+        if (SensibleBlockSize(atTwenty))
+            blockSize = atTwenty;
+        else if (SensibleBlockSize(atFour))
+            blockSize = atFour;
+    }
+    return std::unique_ptr<MemoFile>(new MemoFile(std::move(*file), format, blockSize));
+}
+
+Result<std::string> MemoFile::Read(std::uint64_t block)
+{
+    if (block == 0)
+        return std::string();
+    auto size = m_file->Size();
+    if (!size)
+        return size.GetError();
+    const std::uint64_t start = block * m_blockSize;
+    if (block > *size / m_blockSize || start >= *size)
+        return Damaged(Path(), "memo block beyond the end of the file");
+    const std::uint64_t available = *size - start;
+
+    if (m_format == MemoFormat::DBase4) {
+        char head[8];
+        auto read = m_file->ReadAt(start, head, sizeof head);
+        if (!read)
+            return read.GetError();
+        if (*read < sizeof head || !std::equal(head, head + 4, DBase4Marker))
+            return Damaged(Path(), "memo block without its marker");
+        const std::uint32_t length = Get32(head + 4);
+        if (length < 8 || length > available)
+            return Damaged(Path(), "memo length beyond the end of the file");
+        std::string text(length - 8, '\0');
+        auto body = m_file->ReadAt(start + 8, text.data(), text.size());
+        if (!body)
+            return body.GetError();
+        if (*body < text.size())
+            return Damaged(Path(), "memo file shrank while reading");
+        return text;
+    }
+
+    // dBASE III: the text runs to the first end mark, read a few blocks at a time.
+    std::string text;
+    std::string chunk;
+    for (std::uint64_t at = start; at < *size;) {
+        const std::size_t want = std::size_t(std::min<std::uint64_t>(*size - at, 64 * 1024));
+        chunk.resize(want);
+        auto read = m_file->ReadAt(at, chunk.data(), want);
+        if (!read)
+            return read.GetError();
+        chunk.resize(*read);
+        const auto end = chunk.find('\x1A');
+        if (end != std::string::npos) {
+            text.append(chunk, 0, end);
+            return text;
+        }
+        text += chunk;
+        if (*read < want)
+            break;
+        at += *read;
+    }
+    return text;
+}
+
+Result<std::uint64_t> MemoFile::FindEnd()
+{
+    char head[4];
+    auto read = m_file->ReadAt(0, head, sizeof head);
+    if (!read)
+        return read.GetError();
+    if (*read < sizeof head)
+        return Damaged(Path(), "memo header too short");
+    auto size = m_file->Size();
+    if (!size)
+        return size.GetError();
+    // Blocks written by a writer that stopped before it updated the header are skipped, not
+    // overwritten: the larger of the header's word and the file's end wins.
+    const std::uint64_t bySize = (*size + m_blockSize - 1) / m_blockSize;
+    return std::max<std::uint64_t>({Get32(head), bySize, 1});
+}
+
+Result<std::uint64_t> MemoFile::Append(std::string_view text, bool reuseEnd)
+{
+    if (m_format == MemoFormat::DBase3 && text.find('\x1A') != std::string_view::npos)
+        return Error{ErrorKind::Invalid, Path(), "dBASE III memo text cannot hold byte 0x1A"};
+    if (text.size() > 0xFFFFFFFFull - 8)
+        return Error{ErrorKind::Invalid, Path(), "memo text too long"};
+    if (!reuseEnd || m_end == 0) {
+        auto end = FindEnd();
+        if (!end)
+            return end.GetError();
+        m_end = *end;
+    }
+    std::string bytes;
+    if (m_format == MemoFormat::DBase4) {
+        bytes.reserve(text.size() + 8 + m_blockSize);
+        bytes.append(DBase4Marker, 4);
+        bytes += Le32(text.size() + 8);
+        bytes += text;
+    } else {
+        bytes.reserve(text.size() + 2 + m_blockSize);
+        bytes += text;
+        bytes += "\x1A\x1A";
+    }
+    const std::uint64_t blocks = (bytes.size() + m_blockSize - 1) / m_blockSize;
+    bytes.resize(blocks * m_blockSize, '\0');
+    const std::uint64_t first = m_end;
+    if (first + blocks > 0xFFFFFFFFull)
+        return Error{ErrorKind::DiskFull, Path(), "memo file full"};
+    if (Error error = m_file->WriteAt(first * m_blockSize, bytes))
+        return error;
+    m_end = first + blocks;
+    if (Error error = m_file->WriteAt(0, Le32(m_end)))
+        return error;
+    return first;
+}
+
+std::optional<std::uint64_t> ParseMemoBlock(std::string_view field)
+{
+    enum
+    {
+        Leading,
+        Digits,
+        Trailing
+    } state = Leading;
+    std::uint64_t block = 0;
+    for (char c : field) {
+        if (c >= '0' && c <= '9') {
+            if (state == Trailing)
+                return std::nullopt;
+            state = Digits;
+            block = block * 10 + std::uint64_t(c - '0');
+        } else if (c == ' ' || c == '\0') {
+            if (state == Digits)
+                state = Trailing;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return block;
+}
+
+std::string FormatMemoBlock(std::uint64_t block)
+{
+    if (block == 0)
+        return std::string(10, ' ');
+    std::string digits = std::to_string(block);
+    return std::string(10 - std::min<std::size_t>(digits.size(), 10), ' ') + digits;
+}
+
+} // namespace dbase

@@ -1,0 +1,61 @@
+// A memo file beside a table: dBASE IV blocks (marker, full length, binary-safe) or dBASE III
+// blocks (text closed by 0x1A 0x1A). New text always goes into new blocks at the end, so a text
+// that was written stays whole until compression rewrites the file; a reader checks every block
+// number and length against the file before it reads.
+#pragma once
+
+#include "dbase/File.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dbase {
+
+enum class MemoFormat
+{
+    DBase3,
+    DBase4,
+};
+
+class MemoFile
+{
+public:
+    static constexpr std::uint32_t DefaultBlockSize = 512;
+
+    static Result<std::unique_ptr<MemoFile>> Create(FileSystem& fs, const std::string& path,
+                                                    MemoFormat format, std::uint32_t blockSize,
+                                                    std::string_view tableName);
+    static Result<std::unique_ptr<MemoFile>> Open(FileSystem& fs, const std::string& path,
+                                                  MemoFormat format, bool writable);
+
+    // The text that starts at block; block 0 stands for none.
+    Result<std::string> Read(std::uint64_t block);
+    // Writes text into new blocks at the end and returns the first. Writers are serialised by the
+    // caller; with reuseEnd the end found by the previous call is trusted (the caller held its lock
+    // since).
+    Result<std::uint64_t> Append(std::string_view text, bool reuseEnd = false);
+    Error Sync() { return m_file->Sync(); }
+
+    MemoFormat Format() const { return m_format; }
+    std::uint32_t BlockSize() const { return m_blockSize; }
+    File& Storage() { return *m_file; }
+    const std::string& Path() const { return m_file->Path(); }
+
+private:
+    MemoFile(std::unique_ptr<File> file, MemoFormat format, std::uint32_t blockSize);
+    Result<std::uint64_t> FindEnd();
+
+    std::unique_ptr<File> m_file;
+    MemoFormat m_format;
+    std::uint32_t m_blockSize;
+    std::uint64_t m_end = 0; // first free block, as last seen
+};
+
+// The block number kept in a memo field: ten digits or blanks; nullopt when it is neither.
+std::optional<std::uint64_t> ParseMemoBlock(std::string_view field);
+std::string FormatMemoBlock(std::uint64_t block);
+
+} // namespace dbase

@@ -1,0 +1,771 @@
+#include "dbase/Table.h"
+
+#include "dbase/Companion.h"
+#include "dbase/FileSetReplacement.h"
+#include "dbase/TableLocks.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+
+namespace dbase {
+namespace {
+
+constexpr std::size_t BatchBytes = 1 << 20;
+constexpr std::size_t ScanBytes = 4 << 20;
+constexpr char EndOfFile = '\x1A';
+
+void StampToday(TableHeader& header)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    header.year = std::uint8_t(local.tm_year);
+    header.month = std::uint8_t(local.tm_mon + 1);
+    header.day = std::uint8_t(local.tm_mday);
+}
+
+bool StampChanged(TableHeader& header)
+{
+    const auto before = header.DateAndCount();
+    StampToday(header);
+    return header.DateAndCount() != before;
+}
+
+std::string BaseName(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    const auto dot = name.rfind('.');
+    if (dot != std::string::npos)
+        name.resize(dot);
+    for (char& c : name)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+// Runs a release on every way out of a scope unless it was dismissed.
+class Releaser
+{
+public:
+    explicit Releaser(std::function<void()> release)
+        : m_release(std::move(release))
+    {}
+    ~Releaser()
+    {
+        if (m_release)
+            m_release();
+    }
+    Releaser(const Releaser&) = delete;
+    Releaser& operator=(const Releaser&) = delete;
+
+private:
+    std::function<void()> m_release;
+};
+
+Result<TableHeader> ReadHeader(File& file)
+{
+    auto size = file.Size();
+    if (!size)
+        return size.GetError();
+    std::string prefix(HeaderPrefix, '\0');
+    auto read = file.ReadAt(0, prefix.data(), prefix.size());
+    if (!read)
+        return read.GetError();
+    prefix.resize(*read);
+    auto length = TableHeader::HeaderLength(prefix, file.Path());
+    if (!length)
+        return length.GetError();
+    if (*length > *size)
+        return Error{ErrorKind::Damaged, file.Path(), "header longer than the file"};
+    std::string bytes(*length, '\0');
+    read = file.ReadAt(0, bytes.data(), bytes.size());
+    if (!read)
+        return read.GetError();
+    bytes.resize(*read);
+    auto header = TableHeader::Parse(bytes, *size, file.Path());
+    if (!header)
+        return header;
+    // A count beyond the file's records (a tail lost elsewhere) is cut to what the file holds.
+    const std::uint64_t held = (*size - header->headerLength) / header->recordLength;
+    header->recordCount = std::uint32_t(std::min<std::uint64_t>(header->recordCount, held));
+    return header;
+}
+
+MemoFormat FormatOf(std::uint8_t version)
+{
+    return version == version::DBase3Memo ? MemoFormat::DBase3 : MemoFormat::DBase4;
+}
+
+} // namespace
+
+Table::Table(FileSystem& fs, std::string path, std::unique_ptr<File> file, TableHeader header,
+             bool readOnly, bool exclusive, std::chrono::milliseconds wait)
+    : m_fs(&fs)
+    , m_path(std::move(path))
+    , m_file(std::move(file))
+    , m_locks(std::make_unique<TableLocks>(*m_file, wait))
+    , m_header(std::move(header))
+    , m_record(m_header.fields, m_header.recordLength, nullptr)
+    , m_readOnly(readOnly)
+    , m_exclusive(exclusive)
+{}
+
+Table::~Table()
+{
+    if (m_batch)
+        EndBatch();
+    m_index.reset();
+    m_locks.reset();
+}
+
+Result<std::unique_ptr<Table>> Table::Create(const std::string& path, std::vector<Field> fields,
+                                             const CreateOptions& options)
+{
+    FileSystem& fs = options.fileSystem ? *options.fileSystem : FileSystem::Posix();
+    auto header = TableHeader::ForFields(
+        std::move(fields), options.memoFormat == MemoFormat::DBase3, options.language);
+    if (!header)
+        return Error{header.GetError().kind, path, header.GetError().detail};
+    StampToday(*header);
+    const std::string memoPath = header->HasMemo() ? CompanionPath(path, "DBT") : std::string();
+    if (!memoPath.empty() && fs.Exists(memoPath))
+        return Error{ErrorKind::Exists, memoPath, "memo file exists"};
+    {
+        auto file = fs.Open(path, OpenMode::CreateNew);
+        if (!file)
+            return file.GetError();
+        Error error = (*file)->WriteAt(0, header->Serialise() + EndOfFile);
+        if (!error)
+            error = (*file)->Sync();
+        if (!error && !memoPath.empty()) {
+            auto memo = MemoFile::Create(fs, memoPath, options.memoFormat, options.memoBlockSize,
+                                         BaseName(path));
+            error = memo ? (*memo)->Sync() : memo.GetError();
+            if (!memo && memo.GetError().kind != ErrorKind::Exists)
+                fs.Remove(memoPath);
+        }
+        if (error) {
+            file->reset();
+            fs.Remove(path);
+            return error;
+        }
+    }
+    OpenOptions open;
+    open.exclusive = options.exclusive;
+    open.fileSystem = &fs;
+    open.lockWait = options.lockWait;
+    auto table = Open(path, open);
+    if (table && options.productionIndex) {
+        auto index = options.productionIndex(**table);
+        if (!index)
+            return index.GetError();
+        (*table)->SetIndex(std::move(*index));
+    }
+    return table;
+}
+
+Result<std::unique_ptr<Table>> Table::Open(const std::string& path, const OpenOptions& options)
+{
+    FileSystem& fs = options.fileSystem ? *options.fileSystem : FileSystem::Posix();
+    if (options.readOnly && options.exclusive)
+        return Error{ErrorKind::Invalid, path, "an exclusive open needs write access"};
+    auto file = fs.Open(path, options.readOnly ? OpenMode::Read : OpenMode::ReadWrite);
+    if (!file)
+        return file.GetError();
+    auto header = ReadHeader(**file);
+    if (!header)
+        return header.GetError();
+    std::unique_ptr<Table> table(new Table(fs, path, std::move(*file), std::move(*header),
+                                           options.readOnly, options.exclusive, options.lockWait));
+    if (Error error = table->m_locks->Open(options.exclusive))
+        return error;
+    // Read the header again under the open lock: an exclusive user may have rewritten it.
+    auto current = ReadHeader(*table->m_file);
+    if (!current)
+        return current.GetError();
+    table->m_header.recordCount = current->recordCount;
+    if (table->m_header.HasMemo()) {
+        const std::string memoPath = CompanionPath(path, "DBT");
+        auto memo =
+            MemoFile::Open(fs, memoPath, FormatOf(table->m_header.version), !options.readOnly);
+        if (!memo)
+            return memo.GetError();
+        table->m_memo = std::move(*memo);
+        table->m_record.SetMemoFile(table->m_memo.get());
+    }
+    if (options.productionIndex) {
+        auto index = options.productionIndex(*table);
+        if (!index)
+            return index.GetError();
+        table->SetIndex(std::move(*index));
+    }
+    return table;
+}
+
+std::string Table::MemoPath() const
+{
+    return m_memo ? m_memo->Path() : std::string();
+}
+
+std::optional<int> Table::FieldIndex(std::string_view name) const
+{
+    for (std::size_t i = 0; i < m_header.fields.size(); ++i) {
+        const std::string& field = m_header.fields[i].name;
+        if (field.size() == name.size() &&
+            std::equal(field.begin(), field.end(), name.begin(), [](char a, char b) {
+                return std::toupper(static_cast<unsigned char>(a)) ==
+                       std::toupper(static_cast<unsigned char>(b));
+            }))
+            return int(i);
+    }
+    return std::nullopt;
+}
+
+Error Table::RefreshCount()
+{
+    if (!Shared() || m_batch)
+        return {};
+    return ReadCount();
+}
+
+Error Table::ReadCount()
+{
+    char bytes[7];
+    auto read = m_file->ReadAt(1, bytes, sizeof bytes);
+    if (!read)
+        return read.GetError();
+    if (*read < sizeof bytes)
+        return {ErrorKind::Damaged, m_path, "table header vanished"};
+    m_header.recordCount =
+        std::uint32_t(std::uint8_t(bytes[3])) | std::uint32_t(std::uint8_t(bytes[4])) << 8 |
+        std::uint32_t(std::uint8_t(bytes[5])) << 16 | std::uint32_t(std::uint8_t(bytes[6])) << 24;
+    return {};
+}
+
+std::uint32_t Table::RecCount()
+{
+    RefreshCount();
+    return m_header.recordCount;
+}
+
+Error Table::ReadStored(std::uint32_t recNo, std::string& bytes)
+{
+    bytes.resize(m_header.recordLength);
+    const bool guard = Shared() && !m_locks->HoldsRecord(recNo);
+    if (guard)
+        if (Error error = m_locks->BeginRead(recNo, 1))
+            return error;
+    auto read = m_file->ReadAt(m_header.RecordOffset(recNo), bytes.data(), bytes.size());
+    if (guard)
+        m_locks->EndAccess(recNo, 1);
+    if (!read)
+        return read.GetError();
+    if (*read < bytes.size())
+        return {ErrorKind::Damaged, m_path, "record beyond the end of the file"};
+    return {};
+}
+
+Error Table::Go(std::uint32_t recNo)
+{
+    if (Error error = WritePending())
+        return error;
+    if (recNo == 0 || recNo > m_header.recordCount)
+        if (Error error = RefreshCount())
+            return error;
+    if (recNo == 0 || recNo > m_header.recordCount)
+        return {ErrorKind::NotFound, m_path, "no record " + std::to_string(recNo)};
+    if (Error error = ReadStored(recNo, m_record.Raw()))
+        return error;
+    m_record.ClearPending();
+    m_record.SetRecNo(recNo);
+    return {};
+}
+
+Error Table::ReadRecords(std::uint32_t first, std::uint32_t count, std::string& bytes)
+{
+    if (Error error = WritePending())
+        return error;
+    if (first == 0 || std::uint64_t(first) + count - 1 > m_header.recordCount)
+        if (Error error = RefreshCount())
+            return error;
+    if (count == 0 || first == 0 || std::uint64_t(first) + count - 1 > m_header.recordCount)
+        return {ErrorKind::NotFound, m_path, "records out of range"};
+    bytes.resize(std::size_t(count) * m_header.recordLength);
+    const bool guard = Shared() && !m_locks->HoldsAll();
+    if (guard)
+        if (Error error = m_locks->BeginRead(first, count))
+            return error;
+    auto read = m_file->ReadAt(m_header.RecordOffset(first), bytes.data(), bytes.size());
+    if (guard)
+        m_locks->EndAccess(first, count);
+    if (!read)
+        return read.GetError();
+    if (*read < bytes.size())
+        return {ErrorKind::Damaged, m_path, "records beyond the end of the file"};
+    return {};
+}
+
+void Table::Blank()
+{
+    m_record.Blank();
+    m_record.SetRecNo(0);
+}
+
+void Table::AppendStart()
+{
+    for (std::size_t i = 0; i < m_header.fields.size(); ++i)
+        if (m_header.fields[i].type == FieldType::Memo)
+            m_record.SetBytes(int(i), {});
+    m_record.ClearPending();
+    m_record.SetDeleted(false);
+    m_record.SetRecNo(0);
+}
+
+Error Table::Writable() const
+{
+    if (m_readOnly)
+        return {ErrorKind::Invalid, m_path, "table opened read-only"};
+    return {};
+}
+
+Error Table::WriteMemos(RecordBuffer& record, bool sync)
+{
+    if (!record.HasPending())
+        return {};
+    if (!m_memo)
+        return {ErrorKind::Damaged, m_path, "memo file missing"};
+    const bool guard = Shared() && !m_batch;
+    if (guard)
+        if (Error error = m_locks->LockMemo())
+            return error;
+    Releaser release([&] {
+        if (guard)
+            m_locks->UnlockMemo();
+    });
+    for (std::size_t i = 0; i < m_header.fields.size(); ++i) {
+        const auto& text = record.PendingMemo(int(i));
+        if (!text)
+            continue;
+        std::uint64_t block = 0;
+        if (!text->empty()) {
+            auto written = m_memo->Append(*text, !guard);
+            if (!written)
+                return written.GetError();
+            block = *written;
+        }
+        record.SetBytes(int(i), FormatMemoBlock(block));
+    }
+    record.ClearPending();
+    if (sync)
+        return m_memo->Sync();
+    return {};
+}
+
+Error Table::WriteDateAndCount()
+{
+    StampToday(m_header);
+    return m_file->WriteAt(1, m_header.DateAndCount());
+}
+
+Error Table::WritePending()
+{
+    if (m_unwritten.empty())
+        return {};
+    m_unwritten += EndOfFile;
+    Error error = m_file->WriteAt(m_header.RecordOffset(m_unwrittenFirst), m_unwritten);
+    m_unwritten.clear();
+    m_unwrittenFirst = 0;
+    return error;
+}
+
+Error Table::Append()
+{
+    if (Error error = Writable())
+        return error;
+    const bool guard = Shared() && !m_locks->HoldsAppend();
+    if (guard)
+        if (Error error = m_locks->LockAppend())
+            return error;
+    Releaser release([&] {
+        if (guard)
+            m_locks->UnlockAppend();
+    });
+    if (Error error = RefreshCount())
+        return error;
+    if (m_header.recordCount == 0xFFFFFFFFu)
+        return {ErrorKind::Invalid, m_path, "table full"};
+    const std::uint32_t recNo = m_header.recordCount + 1;
+    if (m_index)
+        if (Error error = m_index->Appending(recNo, m_record))
+            return error;
+    if (Error error = WriteMemos(m_record, !m_batch))
+        return error;
+    if (m_batch) {
+        if (m_unwritten.empty())
+            m_unwrittenFirst = recNo;
+        m_unwritten += m_record.Raw();
+        ++m_header.recordCount;
+        m_record.SetRecNo(recNo);
+        if (m_unwritten.size() >= BatchBytes)
+            return WritePending();
+        return {};
+    }
+    // The record first, then the count: a writer stopped in between leaves bytes beyond the
+    // count that nobody reads and the next append overwrites.
+    if (Error error = m_file->WriteAt(m_header.RecordOffset(recNo), m_record.Raw() + EndOfFile))
+        return error;
+    ++m_header.recordCount;
+    if (Error error = WriteDateAndCount()) {
+        --m_header.recordCount;
+        return error;
+    }
+    m_record.SetRecNo(recNo);
+    if (Error error = m_file->Sync())
+        return error;
+    if (m_index)
+        return m_index->Flush();
+    return {};
+}
+
+Error Table::Change()
+{
+    if (Error error = Writable())
+        return error;
+    const std::uint32_t recNo = m_record.RecNo();
+    if (recNo == 0)
+        return {ErrorKind::Invalid, m_path, "no current record"};
+    if (Error error = WritePending())
+        return error;
+    const bool guard = Shared() && !m_locks->HoldsRecord(recNo);
+    if (guard)
+        if (Error error = m_locks->LockRecord(recNo))
+            return error;
+    Releaser release([&] {
+        if (guard)
+            m_locks->UnlockRecord(recNo);
+    });
+    if (m_index) {
+        RecordBuffer before(m_header.fields, m_header.recordLength, m_memo.get());
+        if (Error error = ReadStored(recNo, before.Raw()))
+            return error;
+        before.SetRecNo(recNo);
+        if (Error error = m_index->Changing(recNo, before, m_record))
+            return error;
+    }
+    if (Error error = WriteMemos(m_record, true))
+        return error;
+    if (Shared())
+        if (Error error = m_locks->BeginWrite(recNo, 1))
+            return error;
+    Error error = m_file->WriteAt(m_header.RecordOffset(recNo), m_record.Raw());
+    if (Shared())
+        m_locks->EndAccess(recNo, 1);
+    if (error)
+        return error;
+    if (StampChanged(m_header))
+        if (Error stamp = WriteDateAndCount())
+            return stamp;
+    if (Error sync = m_file->Sync())
+        return sync;
+    if (m_index)
+        return m_index->Flush();
+    return {};
+}
+
+Error Table::Delete()
+{
+    m_record.SetDeleted(true);
+    return Change();
+}
+
+Error Table::Recall()
+{
+    m_record.SetDeleted(false);
+    return Change();
+}
+
+Error Table::Flush()
+{
+    if (Error error = WritePending())
+        return error;
+    if (m_memo && !m_readOnly)
+        if (Error error = m_memo->Sync())
+            return error;
+    if (!m_readOnly)
+        if (Error error = m_file->Sync())
+            return error;
+    if (m_index)
+        return m_index->Flush();
+    return {};
+}
+
+Error Table::BeginBatch()
+{
+    if (Error error = Writable())
+        return error;
+    if (m_batch)
+        return {};
+    m_batchTookAppend = false;
+    if (Shared()) {
+        if (!m_locks->HoldsAppend()) {
+            if (Error error = m_locks->LockAppend())
+                return error;
+            m_batchTookAppend = true;
+        }
+        if (m_memo)
+            if (Error error = m_locks->LockMemo()) {
+                if (m_batchTookAppend)
+                    m_locks->UnlockAppend();
+                return error;
+            }
+    }
+    if (Error error = RefreshCount())
+        return error;
+    m_batch = true;
+    return {};
+}
+
+Error Table::EndBatch()
+{
+    if (!m_batch)
+        return {};
+    Error error = WritePending();
+    if (!error && m_memo)
+        error = m_memo->Sync();
+    if (!error)
+        error = WriteDateAndCount();
+    if (!error)
+        error = m_file->Sync();
+    if (!error && m_index)
+        error = m_index->Flush();
+    m_batch = false;
+    if (Shared()) {
+        if (m_memo)
+            m_locks->UnlockMemo();
+        if (m_batchTookAppend)
+            m_locks->UnlockAppend();
+    }
+    if (error) {
+        // What the file says is what others will see; our count follows it.
+        ReadCount();
+    }
+    return error;
+}
+
+Error Table::LockRecord(std::uint32_t recNo)
+{
+    return Shared() ? m_locks->LockRecord(recNo) : Error{};
+}
+
+void Table::UnlockRecord(std::uint32_t recNo)
+{
+    m_locks->UnlockRecord(recNo);
+}
+
+Error Table::LockAppend()
+{
+    return Shared() ? m_locks->LockAppend() : Error{};
+}
+
+Error Table::LockAll()
+{
+    return Shared() ? m_locks->LockAll() : Error{};
+}
+
+void Table::Unlock()
+{
+    m_locks->UnlockAll();
+}
+
+Error Table::SetProductionIndexFlag(bool present)
+{
+    if (Error error = Writable())
+        return error;
+    const char flag = present ? 1 : 0;
+    if (Error error = m_file->WriteAt(28, std::string_view(&flag, 1)))
+        return error;
+    m_header.productionIndex = std::uint8_t(flag);
+    return m_file->Sync();
+}
+
+Error Table::RemoveRecords(std::uint32_t first, std::uint32_t last)
+{
+    if (first == 0)
+        first = 1;
+    return Rewrite(
+        [=](std::uint32_t recNo, std::string_view) { return recNo < first || recNo > last; },
+        false);
+}
+
+Error Table::Pack()
+{
+    return Rewrite([](std::uint32_t, std::string_view record) { return record[0] != '*'; }, false);
+}
+
+Error Table::CompressMemo()
+{
+    if (!m_memo)
+        return {};
+    if (!m_exclusive)
+        return {ErrorKind::Locked, m_path, "compressing the memo file needs exclusive access"};
+    return Rewrite([](std::uint32_t, std::string_view) { return true; }, true);
+}
+
+Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>& keep,
+                     bool compressMemo)
+{
+    if (Error error = Writable())
+        return error;
+    if (m_batch)
+        return {ErrorKind::Invalid, m_path, "a batch is running"};
+    if (!m_exclusive)
+        return RewriteInPlace(keep);
+
+    // Exclusive: the successors are built beside the files and replace them once complete.
+    FileSetReplacement replacement;
+    std::unique_ptr<MemoFile> newMemo;
+    if (compressMemo) {
+        auto memo = MemoFile::Create(*m_fs, replacement.Add(m_memo->Path()), m_memo->Format(),
+                                     m_memo->BlockSize(), BaseName(m_path));
+        if (!memo)
+            return memo.GetError();
+        newMemo = std::move(*memo);
+    }
+    auto created = m_fs->Open(replacement.Add(m_path), OpenMode::CreateNew);
+    if (!created)
+        return created.GetError();
+    std::unique_ptr<File> out = std::move(*created);
+    if (Error error = out->Lock(lockrange::Open, 1, LockKind::Exclusive))
+        return error;
+
+    TableHeader header = m_header;
+    StampToday(header);
+    const std::uint32_t perChunk = std::max<std::uint32_t>(1, ScanBytes / header.recordLength);
+    std::string chunk;
+    std::string kept;
+    std::uint32_t count = 0;
+    RecordBuffer record(header.fields, header.recordLength, m_memo.get());
+    for (std::uint32_t recNo = 1; recNo <= m_header.recordCount; recNo += perChunk) {
+        const std::uint32_t n = std::min(perChunk, m_header.recordCount - recNo + 1);
+        if (Error error = ReadRecords(recNo, n, chunk))
+            return error;
+        kept.clear();
+        for (std::uint32_t i = 0; i < n; ++i) {
+            std::string_view bytes(chunk.data() + std::size_t(i) * header.recordLength,
+                                   header.recordLength);
+            if (!keep(recNo + i, bytes))
+                continue;
+            if (newMemo) {
+                record.Raw().assign(bytes);
+                for (std::size_t f = 0; f < header.fields.size(); ++f) {
+                    if (header.fields[f].type != FieldType::Memo)
+                        continue;
+                    auto text = record.ReadMemo(int(f));
+                    if (!text)
+                        return text.GetError();
+                    std::uint64_t block = 0;
+                    if (!text->empty()) {
+                        auto written = newMemo->Append(*text, true);
+                        if (!written)
+                            return written.GetError();
+                        block = *written;
+                    }
+                    record.SetBytes(int(f), FormatMemoBlock(block));
+                }
+                kept += record.Raw();
+            } else {
+                kept.append(bytes);
+            }
+            ++count;
+        }
+        if (Error error =
+                out->WriteAt(header.RecordOffset(count + 1) - std::uint64_t(kept.size()), kept))
+            return error;
+    }
+    header.recordCount = count;
+    if (Error error = out->WriteAt(0, header.Serialise()))
+        return error;
+    if (Error error = out->WriteAt(header.RecordOffset(count + 1), std::string(1, EndOfFile)))
+        return error;
+    if (Error error = replacement.Commit())
+        return error;
+
+    m_file = std::move(out);
+    m_locks->MoveTo(*m_file);
+    if (newMemo) {
+        m_memo = std::move(newMemo);
+        m_record.SetMemoFile(m_memo.get());
+    }
+    m_header.recordCount = count;
+    m_record.SetRecNo(0);
+    if (m_index)
+        return m_index->Rebuild();
+    return {};
+}
+
+Error Table::RewriteInPlace(const std::function<bool(std::uint32_t, std::string_view)>& keep)
+{
+    // Shared: the file stays where others have it open, so records move up within it. Each
+    // record is read before its slot is written and lands at or before its own place, so no
+    // record that stays is ever missing from the file.
+    const bool guard = !m_locks->HoldsAll();
+    if (guard)
+        if (Error error = m_locks->LockAll())
+            return error;
+    Releaser release([&] {
+        if (guard)
+            m_locks->UnlockAll();
+    });
+    if (Error error = RefreshCount())
+        return error;
+    const std::uint32_t total = m_header.recordCount;
+    const std::uint32_t perChunk = std::max<std::uint32_t>(1, ScanBytes / m_header.recordLength);
+    std::string chunk;
+    std::string kept;
+    std::uint32_t count = 0;
+    for (std::uint32_t recNo = 1; recNo <= total; recNo += perChunk) {
+        const std::uint32_t n = std::min(perChunk, total - recNo + 1);
+        if (Error error = ReadRecords(recNo, n, chunk))
+            return error;
+        kept.clear();
+        std::uint32_t start = count + 1;
+        for (std::uint32_t i = 0; i < n; ++i) {
+            std::string_view bytes(chunk.data() + std::size_t(i) * m_header.recordLength,
+                                   m_header.recordLength);
+            if (keep(recNo + i, bytes)) {
+                kept.append(bytes);
+                ++count;
+            }
+        }
+        if (start == recNo && kept.size() == chunk.size())
+            continue;
+        if (!kept.empty()) {
+            const auto moved = std::uint32_t(kept.size() / m_header.recordLength);
+            if (Error error = m_locks->BeginWrite(start, moved))
+                return error;
+            Error error = m_file->WriteAt(m_header.RecordOffset(start), kept);
+            m_locks->EndAccess(start, moved);
+            if (error)
+                return error;
+        }
+    }
+    if (count != total) {
+        m_header.recordCount = count;
+        if (Error error = WriteDateAndCount())
+            return error;
+        if (Error error =
+                m_file->WriteAt(m_header.RecordOffset(count + 1), std::string(1, EndOfFile)))
+            return error;
+        if (Error error = m_file->Truncate(m_header.RecordOffset(count + 1) + 1))
+            return error;
+    }
+    m_record.SetRecNo(0);
+    if (Error error = m_file->Sync())
+        return error;
+    if (m_index && count != total)
+        return m_index->Rebuild();
+    return {};
+}
+
+} // namespace dbase

@@ -1,0 +1,164 @@
+// One open dBASE table with its memo file: the record buffer, positioning by record number,
+// appending, changing, deleting, removing and packing, and the locks that let several processes
+// share the file. Every save that returns has reached the disk; a batch of appends reaches it once,
+// at its end. The production index is the index side's: a table only tells it what changes.
+#pragma once
+
+#include "dbase/Field.h"
+#include "dbase/File.h"
+#include "dbase/IndexHooks.h"
+#include "dbase/MemoFile.h"
+#include "dbase/RecordBuffer.h"
+#include "dbase/Result.h"
+#include "dbase/TableHeader.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dbase {
+
+class Table;
+class TableLocks;
+
+// Opens (or, for a new table, creates) the production index of a table; may give null when there
+// is none.
+using IndexOpener = std::function<Result<std::unique_ptr<IndexHooks>>(Table&)>;
+
+inline constexpr std::chrono::milliseconds DefaultLockWait{300};
+
+struct OpenOptions
+{
+    bool exclusive = false; // no other process may open the table meanwhile
+    bool readOnly = false;
+    FileSystem* fileSystem = nullptr; // the real one when null
+    std::chrono::milliseconds lockWait = DefaultLockWait;
+    IndexOpener productionIndex;
+};
+
+struct CreateOptions
+{
+    MemoFormat memoFormat = MemoFormat::DBase4;
+    std::uint32_t memoBlockSize = MemoFile::DefaultBlockSize;
+    std::uint8_t language = AnsiLanguageDriver;
+    bool exclusive = false;
+    FileSystem* fileSystem = nullptr;
+    std::chrono::milliseconds lockWait = DefaultLockWait;
+    IndexOpener productionIndex; // creates the index file of the new table
+};
+
+class Table
+{
+public:
+    // Creates the table file (and a memo file when a field is a memo) and opens it.
+    static Result<std::unique_ptr<Table>> Create(const std::string& path, std::vector<Field> fields,
+                                                 const CreateOptions& options = {});
+    static Result<std::unique_ptr<Table>> Open(const std::string& path,
+                                               const OpenOptions& options = {});
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+    // Ends a running batch, releases every lock and closes the files.
+    ~Table();
+
+    const std::string& Path() const { return m_path; }
+    // Empty when the table has no memo field.
+    std::string MemoPath() const;
+    const std::vector<Field>& Fields() const { return m_header.fields; }
+    // Field names compare without regard to letter case.
+    std::optional<int> FieldIndex(std::string_view name) const;
+    std::uint8_t Version() const { return m_header.version; }
+    std::uint8_t LanguageDriver() const { return m_header.language; }
+    int RecordLength() const { return m_header.recordLength; }
+    bool ReadOnly() const { return m_readOnly; }
+    bool Exclusive() const { return m_exclusive; }
+
+    // The number of records, read again from the file while others may append.
+    std::uint32_t RecCount();
+    // The current record; 0 when there is none or a new record is being prepared.
+    std::uint32_t RecNo() const { return m_record.RecNo(); }
+
+    // Reads record recNo into the buffer; unsaved changes in the buffer are dropped.
+    Error Go(std::uint32_t recNo);
+    RecordBuffer& Record() { return m_record; }
+    const RecordBuffer& Record() const { return m_record; }
+    // Reads the stored bytes of count records from first on in one go, for scans.
+    Error ReadRecords(std::uint32_t first, std::uint32_t count, std::string& bytes);
+
+    // Empties the buffer for a new record.
+    void Blank();
+    // Prepares the buffer as a new record that keeps the current field values; its memos start
+    // empty, so the new record never shares memo blocks with the one it came from.
+    void AppendStart();
+    // Stores the buffer as a new record at the end; the buffer becomes that record.
+    Error Append();
+    // Stores the buffer over the current record.
+    Error Change();
+    Error Delete();
+    Error Recall();
+    // Removes records first to last (clamped to the table) for good; later records move up.
+    Error RemoveRecords(std::uint32_t first, std::uint32_t last);
+    // Removes every record marked as deleted.
+    Error Pack();
+    // Rewrites the memo file with only the texts that records still refer to. Exclusive only.
+    Error CompressMemo();
+    // Writes everything to the disk (the record buffer is not saved by this).
+    Error Flush();
+
+    // Appends until EndBatch are written in large pieces and synced once, at EndBatch; the
+    // append lock is held meanwhile.
+    Error BeginBatch();
+    Error EndBatch();
+    bool InBatch() const { return m_batch; }
+
+    // Locks are waited for briefly and then refused with Locked. Exclusive tables need none.
+    Error LockRecord(std::uint32_t recNo);
+    void UnlockRecord(std::uint32_t recNo);
+    Error LockAppend();
+    // Every record and the append lock.
+    Error LockAll();
+    void Unlock();
+
+    void SetIndex(std::unique_ptr<IndexHooks> index) { m_index = std::move(index); }
+    IndexHooks* Index() const { return m_index.get(); }
+    bool ProductionIndexFlag() const { return m_header.productionIndex != 0; }
+    Error SetProductionIndexFlag(bool present);
+
+private:
+    Table(FileSystem& fs, std::string path, std::unique_ptr<File> file, TableHeader header,
+          bool readOnly, bool exclusive, std::chrono::milliseconds wait);
+
+    bool Shared() const { return !m_exclusive; }
+    Error RefreshCount();
+    Error ReadCount();
+    Error ReadStored(std::uint32_t recNo, std::string& bytes);
+    Error WriteMemos(RecordBuffer& record, bool sync);
+    Error WritePending();
+    Error WriteDateAndCount();
+    Error Writable() const;
+    Error Rewrite(const std::function<bool(std::uint32_t, std::string_view)>& keep,
+                  bool compressMemo);
+    Error RewriteInPlace(const std::function<bool(std::uint32_t, std::string_view)>& keep);
+
+    FileSystem* m_fs;
+    std::string m_path;
+    std::unique_ptr<File> m_file;
+    std::unique_ptr<MemoFile> m_memo;
+    std::unique_ptr<TableLocks> m_locks;
+    TableHeader m_header;
+    RecordBuffer m_record;
+    bool m_readOnly;
+    bool m_exclusive;
+    std::unique_ptr<IndexHooks> m_index;
+
+    bool m_batch = false;
+    bool m_batchTookAppend = false;
+    std::string m_unwritten;            // appended records not yet written, in a batch
+    std::uint32_t m_unwrittenFirst = 0; // record number of the first of them
+};
+
+} // namespace dbase

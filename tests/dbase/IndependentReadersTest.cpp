@@ -1,0 +1,126 @@
+// Other programs read what we write, and we read what another writer made.
+#include "TableFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+using namespace dbase;
+using dbasetest::TableTest;
+
+namespace {
+
+QStringList RunReader(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+std::string Latin1(const char* utf8)
+{
+    return QString::fromUtf8(utf8).toLatin1().toStdString();
+}
+
+void AddRecord(Table& table, const std::string& name, const char* amount, const char* date,
+               bool active, const std::string& memo)
+{
+    table.Blank();
+    ASSERT_FALSE(table.Record().SetText(0, name));
+    ASSERT_FALSE(table.Record().SetText(1, amount));
+    ASSERT_FALSE(table.Record().SetText(2, date));
+    ASSERT_FALSE(table.Record().SetLogical(3, active));
+    ASSERT_FALSE(table.Record().SetMemo(4, memo));
+    ASSERT_FALSE(table.Append());
+}
+
+} // namespace
+
+TEST_F(TableTest, DbfreadReadsOurRecords)
+{
+    const auto path = PathOf("export.dbf");
+    {
+        auto table = CreateTable(path);
+        AddRecord(*table, Latin1("Müller-Lüdenscheidt"), "1234.5", "19991231", true, "kurz");
+        AddRecord(*table, "Gelöscht", "1", "", false, "");
+        ASSERT_FALSE(table->Delete());
+        AddRecord(*table, Latin1("Straße"), "-0.25", "20240229", false, std::string(3000, 'q'));
+    }
+    const QString script =
+        "import dbfread, sys\n"
+        "t = dbfread.DBF(sys.argv[1], encoding='cp1252')\n"
+        "print(t.dbversion, len(t), t.header.language_driver)\n"
+        "for r in t:\n"
+        "    print('|'.join(str(r[f]) for f in ('NAME','BETRAG','GEBOREN','AKTIV')))\n";
+    const auto lines = RunReader("/usr/bin/python3", {"-c", script, QString::fromStdString(path)});
+    EXPECT_EQ(lines, (QStringList{"dBASE IV with memo 2 87",
+                                  QString::fromUtf8("Müller-Lüdenscheidt|1234.5|1999-12-31|True"),
+                                  QString::fromUtf8("Straße|-0.25|2024-02-29|False")}));
+}
+
+TEST_F(TableTest, DbfDumpReadsOurMemos)
+{
+    for (auto format : {MemoFormat::DBase4, MemoFormat::DBase3}) {
+        const auto path = PathOf(format == MemoFormat::DBase4 ? "vier.dbf" : "drei.dbf");
+        std::string longMemo;
+        for (int i = 0; i < 400; ++i)
+            longMemo.append("Zeile").append(std::to_string(i)).append(" ");
+        {
+            CreateOptions options;
+            options.memoFormat = format;
+            auto table = CreateTable(path, dbasetest::SampleFields(), options);
+            AddRecord(*table, "A", "1", "", true, "Erste Notiz");
+            AddRecord(*table, "B", "2", "", true, longMemo);
+            AddRecord(*table, "C", "3", "", true, "");
+            // A changed memo moves to new blocks; the reader must follow the record.
+            ASSERT_FALSE(table->Go(1));
+            ASSERT_FALSE(table->Record().SetMemo(4, "Zweite Fassung"));
+            ASSERT_FALSE(table->Change());
+        }
+        const auto lines = RunReader("/usr/bin/dbf_dump", {"--fs", "|", "--fields", "NAME,NOTIZ",
+                                                           QString::fromStdString(path)});
+        EXPECT_EQ(lines,
+                  (QStringList{"A|Zweite Fassung", "B|" + QString::fromStdString(longMemo), "C|"}));
+    }
+}
+
+TEST_F(TableTest, ReadsAndExtendsATableOfAnotherWriter)
+{
+    const QString source = QStringLiteral(TOLVARIN_TEST_DATA "/tdbf/kunden.");
+    for (const char* extension : {"dbf", "dbt", "mdx"})
+        ASSERT_TRUE(QFile::copy(source + extension, m_dir.filePath("kunden.") + extension));
+    const auto path = PathOf("kunden.dbf");
+    {
+        auto table = OpenTable(path);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->LanguageDriver(), 0x57);
+        EXPECT_EQ(table->Version(), version::DBase4Memo);
+        ASSERT_EQ(table->RecCount(), 3u);
+        const auto& r = table->Record();
+        ASSERT_FALSE(table->Go(1));
+        EXPECT_EQ(r.Text(*table->FieldIndex("NAME")), Latin1("Müller"));
+        EXPECT_EQ(r.Text(*table->FieldIndex("ORT")), Latin1("Köln"));
+        EXPECT_EQ(r.Number(*table->FieldIndex("BETRAG")), 12.5);
+        EXPECT_EQ(r.Memo(*table->FieldIndex("NOTIZ")), Latin1("Erste Zeile\r\nZweite Zeile mit ß"));
+        EXPECT_EQ(r.Logical(*table->FieldIndex("AKTIV")), true);
+        EXPECT_EQ(r.DateValue(*table->FieldIndex("SEIT")), (Date{2021, 3, 14}));
+        ASSERT_FALSE(table->Go(2));
+        EXPECT_EQ(r.Memo(*table->FieldIndex("NOTIZ")), std::string(700, 'x'));
+        EXPECT_EQ(r.Logical(*table->FieldIndex("AKTIV")), false);
+        ASSERT_FALSE(table->Go(3));
+        EXPECT_EQ(r.Memo(*table->FieldIndex("NOTIZ")), "");
+        EXPECT_EQ(r.DateValue(*table->FieldIndex("SEIT")), std::nullopt);
+
+        table->Blank();
+        ASSERT_FALSE(table->Record().SetText(*table->FieldIndex("NAME"), "Neu"));
+        ASSERT_FALSE(table->Record().SetMemo(*table->FieldIndex("NOTIZ"), "von uns"));
+        ASSERT_FALSE(table->Append());
+    }
+    const auto lines = RunReader(
+        "/usr/bin/dbf_dump", {"--fs", "|", "--fields", "NAME,NOTIZ", QString::fromStdString(path)});
+    ASSERT_EQ(lines.size(), 5); // the first memo holds a line break
+    EXPECT_EQ(lines[2], "Schmidt|" + QString(700, 'x'));
+    EXPECT_EQ(lines[4], "Neu|von uns");
+}
