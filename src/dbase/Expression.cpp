@@ -14,7 +14,7 @@ namespace {
 // Nesting of brackets, unary operators and function calls; and the depth of the whole tree,
 // which bounds the recursion of the evaluation however long a chain of operators grows.
 constexpr int kMaxNesting = 100;
-constexpr int kMaxTreeDepth = 4000;
+constexpr int kMaxTreeDepth = 1000;
 
 enum class Tok
 {
@@ -234,7 +234,8 @@ struct Node
     int length = 0;
     int depth = 1;
     int a = -1, b = -1, c = -1;
-    int source = 0; // 0 the record itself, k the related record k - 1
+    std::vector<int> more; // further operands of a chain of .AND., .OR. or text +
+    int source = 0;        // 0 the record itself, k the related record k - 1
     int field = -1;
     Tok rel = Tok::Eq;
     Value literal;
@@ -309,6 +310,19 @@ private:
 
     const Node& N(int i) const { return m_program.nodes[i]; }
 
+    // A chain of one associative operator grows in breadth, not in depth, so that a long
+    // query of many terms evaluates without deep recursion.
+    bool ExtendChain(int left, Op op, int right)
+    {
+        Node& chain = m_program.nodes[left];
+        if (chain.op != op)
+            return false;
+        chain.more.push_back(right);
+        chain.length += N(right).length;
+        chain.depth = std::max(chain.depth, N(right).depth + 1);
+        return true;
+    }
+
     bool Is(int node, ValueType type) const { return !N(node).typed || N(node).type == type; }
 
     struct NestingGuard
@@ -355,6 +369,8 @@ private:
     {
         if (!Is(left, ValueType::Logical) || !Is(right, ValueType::Logical))
             return Fail(ExpressionFault::TypeMismatch, pos, "logical operands expected");
+        if (ExtendChain(left, op, right))
+            return left;
         Node node;
         node.op = op;
         node.type = ValueType::Logical;
@@ -443,6 +459,8 @@ private:
             node.typed = false;
             node.op = plus ? Op::Add : Op::Sub;
         } else if (l.type == ValueType::Character && r.type == ValueType::Character) {
+            if (plus && ExtendChain(left, Op::Concat, right))
+                return left;
             node.op = plus ? Op::Concat : Op::ConcatTrim;
             node.type = ValueType::Character;
             node.length = l.length + r.length;
@@ -844,6 +862,8 @@ public:
         case Op::Concat: {
             Value a = Eval(n.a);
             a.text += Eval(n.b).text;
+            for (const int more : n.more)
+                a.text += Eval(more).text;
             return a;
         }
         case Op::ConcatTrim: {

@@ -2,28 +2,14 @@
 
 #include "dbase/CaseMap.h"
 #include "dbase/IndexLayout.h"
+#include "dbase/Names.h"
 
 namespace dbase {
-
-bool IsValidTagName(std::string_view name)
-{
-    if (name.empty() || name.size() > kTagNameLength)
-        return false;
-    const char first = UpperGermanByte(name[0]);
-    if (!(first >= 'A' && first <= 'Z'))
-        return false;
-    for (const char c : name) {
-        const char u = UpperGermanByte(c);
-        if (!((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '$'))
-            return false;
-    }
-    return true;
-}
 
 Error IndexTag::Compile(const TagDefinition& definition, const std::vector<Field>& fields,
                         IndexTag& out)
 {
-    if (!IsValidTagName(definition.name))
+    if (!IsTagName(MakeUpperGerman(definition.name)))
         return {ErrorKind::Invalid, {}, "tag name not allowed: " + definition.name};
     out.definition = definition;
     out.definition.name = MakeUpperGerman(definition.name);

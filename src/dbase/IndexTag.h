@@ -36,8 +36,6 @@ struct IndexTag
     std::string PositionKeyOf(const RecordAccess& record) const;
 };
 
-bool IsValidTagName(std::string_view name);
-
 // The page size of a file holding these tags: 1024 bytes unless a key or an expression needs
 // more; 0 when even the largest page cannot hold them.
 int PageSizeFor(const std::vector<IndexTag>& tags);

@@ -75,9 +75,9 @@ Error ProductionIndex::HoldForReading(std::optional<ReadHold>& hold)
     return {};
 }
 
-std::string ProductionIndex::TableName() const
+std::string ProductionIndex::TableNameOf(const std::string& path)
 {
-    std::string name = m_path;
+    std::string name = path;
     if (const auto slash = name.rfind('/'); slash != std::string::npos)
         name = name.substr(slash + 1);
     if (const auto dot = name.rfind('.'); dot != std::string::npos)
@@ -85,9 +85,8 @@ std::string ProductionIndex::TableName() const
     return MakeUpperGerman(name);
 }
 
-Error ProductionIndex::Create(const std::string& path, const RecordSource& source,
-                              const std::vector<TagDefinition>& definitions,
-                              std::unique_ptr<ProductionIndex>& out)
+Error ProductionIndex::Build(const std::string& path, const RecordSource& source,
+                             const std::vector<TagDefinition>& definitions)
 {
     std::vector<IndexTag> tags(definitions.size());
     std::set<std::string> names;
@@ -99,38 +98,65 @@ Error ProductionIndex::Create(const std::string& path, const RecordSource& sourc
         if (!names.insert(tags[i].definition.name).second)
             return {ErrorKind::Invalid, path, "tag name twice: " + tags[i].definition.name};
     }
-    std::unique_ptr<ProductionIndex> index(new ProductionIndex(path, source));
-    {
-        FileSetReplacement replacement;
-        const std::string successor = replacement.Add(path);
-        try {
-            if (Error error = IndexBuilder::Build(successor, index->TableName(), tags, source, 1))
-                return error;
-        } catch (const std::bad_alloc&) {
-            return {ErrorKind::Io, path, "out of memory while indexing"};
-        }
-        if (Error error = replacement.Commit())
+    FileSetReplacement replacement;
+    const std::string successor = replacement.Add(path);
+    try {
+        if (Error error = IndexBuilder::Build(successor, TableNameOf(path), tags, source, 1))
             return error;
+    } catch (const std::bad_alloc&) {
+        return {ErrorKind::Io, path, "out of memory while indexing"};
     }
-    return Open(path, source, out);
+    return replacement.Commit();
 }
 
-Error ProductionIndex::Open(const std::string& path, const RecordSource& source,
-                            std::unique_ptr<ProductionIndex>& out)
+Result<std::unique_ptr<ProductionIndex>>
+ProductionIndex::Create(const std::string& path, const RecordSource& source,
+                        const std::vector<TagDefinition>& definitions)
+{
+    if (Error error = Build(path, source, definitions))
+        return error;
+    return Open(path, source);
+}
+
+Result<std::unique_ptr<ProductionIndex>>
+ProductionIndex::Create(const std::string& path, std::unique_ptr<RecordSource> source,
+                        const std::vector<TagDefinition>& definitions)
+{
+    if (Error error = Build(path, *source, definitions))
+        return error;
+    return Open(path, std::move(source));
+}
+
+Result<std::unique_ptr<ProductionIndex>> ProductionIndex::Open(const std::string& path,
+                                                               const RecordSource& source)
 {
     std::unique_ptr<ProductionIndex> index(new ProductionIndex(path, source));
-    if (Error error = index->m_file->Open(path, true))
+    if (Error error = index->OpenFile())
         return error;
-    if (Error error = index->m_file->Lock(IndexLock::Read))
+    return index;
+}
+
+Result<std::unique_ptr<ProductionIndex>> ProductionIndex::Open(const std::string& path,
+                                                               std::unique_ptr<RecordSource> source)
+{
+    std::unique_ptr<ProductionIndex> index(new ProductionIndex(path, *source));
+    index->m_ownSource = std::move(source);
+    if (Error error = index->OpenFile())
         return error;
-    Error error = index->Load();
+    return index;
+}
+
+Error ProductionIndex::OpenFile()
+{
+    if (Error error = m_file->Open(m_path, true))
+        return error;
+    if (Error error = m_file->Lock(IndexLock::Read))
+        return error;
+    Error error = Load();
     if (!error)
-        error = index->Refresh(); // rebuilds a file caught in mid-change
-    index->m_file->Unlock();
-    if (error)
-        return error;
-    out = std::move(index);
-    return {};
+        error = Refresh(); // rebuilds a file caught in mid-change
+    m_file->Unlock();
+    return error;
 }
 
 Error ProductionIndex::Load()
@@ -277,8 +303,8 @@ Error ProductionIndex::RebuildLocked()
         FileSetReplacement replacement;
         const std::string successor = replacement.Add(m_path);
         try {
-            if (Error error =
-                    IndexBuilder::Build(successor, TableName(), tags, m_source, m_counter + 1))
+            if (Error error = IndexBuilder::Build(successor, TableNameOf(m_path), tags, m_source,
+                                                  m_counter + 1))
                 return error;
         } catch (const std::bad_alloc&) {
             return {ErrorKind::Io, m_path, "out of memory while indexing"};
@@ -450,18 +476,23 @@ Error ProductionIndex::Appending(std::uint32_t recNo, const RecordAccess& record
         for (const IndexTag& tag : m_tags)
             keys.push_back(tag.KeyOf(record));
         for (std::size_t t = 0; t < m_tags.size(); ++t) {
-            if (m_tags[t].definition.unique && keys[t] && ContainsKey(m_tags[t], *keys[t], 0))
+            if (m_tags[t].definition.unique && keys[t] &&
+                ContainsKey(m_tags[t], *keys[t], m_lastAppend == recNo ? recNo : 0))
                 return {ErrorKind::Duplicate, m_path, "key exists in " + m_tags[t].definition.name};
         }
         if (Error error = BeginChange())
             return error;
-        const bool newest = recNo > m_source.RecordCount();
+        const bool retry = m_lastAppend == recNo && m_lastAppendKeys.size() == m_tags.size();
+        const bool newest = !retry && recNo > m_source.RecordCount();
         for (std::size_t t = 0; t < m_tags.size(); ++t) {
-            if (!keys[t])
-                continue;
             TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
-            tree.Insert(*keys[t], recNo, newest);
+            if (retry && m_lastAppendKeys[t])
+                tree.Remove(*m_lastAppendKeys[t], recNo);
+            if (keys[t])
+                tree.Insert(*keys[t], recNo, newest);
         }
+        m_lastAppend = recNo;
+        m_lastAppendKeys = std::move(keys);
         Spill();
         return {};
     });

@@ -13,6 +13,7 @@
 #include "dbase/IndexHooks.h"
 #include "dbase/IndexTag.h"
 #include "dbase/RecordSource.h"
+#include "dbase/Result.h"
 #include "dbase/TagDefinition.h"
 
 #include <cstdint>
@@ -47,13 +48,19 @@ class ProductionIndex final : public IndexHooks
 public:
     // Builds a new index file from the table's records (beside the target, then renamed over
     // it) and opens it.
-    static Error Create(const std::string& path, const RecordSource& source,
-                        const std::vector<TagDefinition>& tags,
-                        std::unique_ptr<ProductionIndex>& out);
+    static Result<std::unique_ptr<ProductionIndex>> Create(const std::string& path,
+                                                           const RecordSource& source,
+                                                           const std::vector<TagDefinition>& tags);
     // Opens an existing file; a file caught in mid-change is rebuilt first. NotFound when the
     // file is missing, Damaged when it contradicts itself.
-    static Error Open(const std::string& path, const RecordSource& source,
-                      std::unique_ptr<ProductionIndex>& out);
+    static Result<std::unique_ptr<ProductionIndex>> Open(const std::string& path,
+                                                         const RecordSource& source);
+    // The same for a source the index keeps for itself (a table's records).
+    static Result<std::unique_ptr<ProductionIndex>> Create(const std::string& path,
+                                                           std::unique_ptr<RecordSource> source,
+                                                           const std::vector<TagDefinition>& tags);
+    static Result<std::unique_ptr<ProductionIndex>> Open(const std::string& path,
+                                                         std::unique_ptr<RecordSource> source);
 
     ~ProductionIndex() override;
 
@@ -115,6 +122,9 @@ public:
 
 private:
     ProductionIndex(std::string path, const RecordSource& source);
+    static Error Build(const std::string& path, const RecordSource& source,
+                       const std::vector<TagDefinition>& tags);
+    Error OpenFile();
 
     Error Load();
     Error Refresh();
@@ -126,12 +136,13 @@ private:
     void WriteRoots();
     template <class F>
     Error Guarded(IndexLock kind, F&& f);
-    std::string TableName() const;
+    static std::string TableNameOf(const std::string& path);
 
     bool ContainsKey(IndexTag& tag, const std::string& key, std::uint32_t except);
     void Spill();
 
     std::string m_path;
+    std::unique_ptr<RecordSource> m_ownSource;
     const RecordSource& m_source;
     std::unique_ptr<IndexFile> m_file;
     std::unique_ptr<PageCache> m_pages;
@@ -143,6 +154,10 @@ private:
     bool m_writing = false; // a change cycle is open: the exclusive lock is held until Flush
     bool m_broken = false;  // a change failed half-way: the mark stays set for a rebuild
     int m_holds = 0;
+    // The keys of the last append: when the table asks again for the same record number, that
+    // append never reached the table and its entries go first.
+    std::uint32_t m_lastAppend = 0;
+    std::vector<std::optional<std::string>> m_lastAppendKeys;
 };
 
 } // namespace dbase

@@ -21,7 +21,7 @@ protected:
             r.SetDeleted(i == 3);
             table.Store(r);
         }
-        ASSERT_FALSE(ProductionIndex::Create(Path(), table, AddressTags(), index));
+        ASSERT_FALSE(CreateInto(Path(), table, AddressTags(), index));
         nameTag = *index->FindTag("NAME_");
     }
 
@@ -132,8 +132,7 @@ TEST_F(CursorAndQuery, QueryThroughARelatedTable)
         secondary.Store(r);
     }
     std::unique_ptr<ProductionIndex> related;
-    ASSERT_FALSE(
-        ProductionIndex::Create(Path("neben.mdx"), secondary, {{"POS_TAG", "A_NUMER"}}, related));
+    ASSERT_FALSE(CreateInto(Path("neben.mdx"), secondary, {{"POS_TAG", "A_NUMER"}}, related));
     QueryRequest request;
     request.table = &table;
     request.filter = "UPPER(NEBEN->ORT)='KIEL'";

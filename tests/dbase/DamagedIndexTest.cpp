@@ -33,7 +33,7 @@ TEST_F(DamagedIndex, MutatedFilesGiveErrorsNotCrashes)
     for (std::uint32_t i = 1; i <= 1500; ++i)
         table.Store(RandomRecord(random, i));
     std::unique_ptr<ProductionIndex> index;
-    ASSERT_FALSE(ProductionIndex::Create(Path(), table, AddressTags(), index));
+    ASSERT_FALSE(CreateInto(Path(), table, AddressTags(), index));
     index.reset();
     const QByteArray original = ReadAll(Path());
     const std::string victim = Path("kaputt.mdx");
@@ -54,7 +54,7 @@ TEST_F(DamagedIndex, MutatedFilesGiveErrorsNotCrashes)
         }
         WriteAll(victim, bytes);
         std::unique_ptr<ProductionIndex> damaged;
-        if (ProductionIndex::Open(victim, table, damaged)) {
+        if (OpenInto(victim, table, damaged)) {
             ++refused;
             continue;
         }

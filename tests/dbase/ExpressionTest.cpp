@@ -179,6 +179,11 @@ TEST(Expression, SyntaxCheckAndHostileInput)
     for (int i = 0; i < 2000; ++i)
         query += ".AND.'x" + std::to_string(i) + "'#ORT";
     EXPECT_EQ(Eval(table, Meier(table), query), "L:T");
+    EXPECT_FALSE(Expression::CheckSyntax(query));
+    std::string names = "NAME";
+    for (int i = 0; i < 3000; ++i)
+        names += "+ORT";
+    EXPECT_EQ(Eval(table, Meier(table), "LEFT(" + names + ",3)"), "C:M\xfcl");
 }
 
 TEST(CaseMap, UpperGermanKeepsSharpS)

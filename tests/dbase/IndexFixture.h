@@ -14,6 +14,15 @@
 #include <utility>
 #include <vector>
 
+namespace dbase {
+
+inline void PrintTo(const IndexEntry& entry, std::ostream* out)
+{
+    *out << '"' << entry.key << "\"/" << entry.recNo;
+}
+
+} // namespace dbase
+
 namespace dbase::test {
 
 inline std::vector<Field> AddressFields()
@@ -37,6 +46,27 @@ inline std::vector<TagDefinition> AddressTags()
         {"DBL_TAG", "UPPER(NAME)+DTOS(SE_DATE)+IIF(AKTIV,'A','B')+STR(BETRAG,10,2)",
          ".NOT.DELETED()"},
     };
+}
+
+inline Error CreateInto(const std::string& path, const RecordSource& source,
+                        const std::vector<TagDefinition>& tags,
+                        std::unique_ptr<ProductionIndex>& out)
+{
+    auto index = ProductionIndex::Create(path, source, tags);
+    if (!index)
+        return index.GetError();
+    out = std::move(*index);
+    return {};
+}
+
+inline Error OpenInto(const std::string& path, const RecordSource& source,
+                      std::unique_ptr<ProductionIndex>& out)
+{
+    auto index = ProductionIndex::Open(path, source);
+    if (!index)
+        return index.GetError();
+    out = std::move(*index);
+    return {};
 }
 
 class IndexFixture : public ::testing::Test

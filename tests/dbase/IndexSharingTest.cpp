@@ -18,8 +18,8 @@ protected:
         std::mt19937 random(21);
         for (std::uint32_t i = 1; i <= 400; ++i)
             table.Store(RandomRecord(random, i));
-        ASSERT_FALSE(ProductionIndex::Create(Path(), table, AddressTags(), writer));
-        ASSERT_FALSE(ProductionIndex::Open(Path(), table, reader));
+        ASSERT_FALSE(CreateInto(Path(), table, AddressTags(), writer));
+        ASSERT_FALSE(OpenInto(Path(), table, reader));
     }
 
     std::unique_ptr<ProductionIndex> writer, reader;
@@ -75,7 +75,7 @@ TEST_F(IndexSharing, AChangeCycleCutOffIsNoticedAndRebuilt)
     writer.reset();
     IndexFile::SetWriteGate({});
     reader.reset();
-    ASSERT_FALSE(ProductionIndex::Open(Path(), table, reader));
+    ASSERT_FALSE(OpenInto(Path(), table, reader));
     ExpectTagsAgree(*reader);
 }
 
@@ -112,7 +112,7 @@ TEST_F(IndexSharing, DyingAtAnyWriteLeavesTagsThatAgreeWithTheTable)
         if (child == 0) {
             MemoryTable t = initial;
             std::unique_ptr<ProductionIndex> index;
-            if (ProductionIndex::Open(Path(), t, index))
+            if (OpenInto(Path(), t, index))
                 ::_exit(2);
             int writes = 0;
             IndexFile::SetWriteGate([&] {
@@ -161,7 +161,7 @@ TEST_F(IndexSharing, DyingAtAnyWriteLeavesTagsThatAgreeWithTheTable)
                 table.records[recNo - 1] = record;
         }
         std::unique_ptr<ProductionIndex> index;
-        const Error error = ProductionIndex::Open(Path(), table, index);
+        const Error error = OpenInto(Path(), table, index);
         ASSERT_FALSE(error) << error.detail << " at write " << n;
         ExpectTagsAgree(*index);
         if (HasFailure() || code == 1)

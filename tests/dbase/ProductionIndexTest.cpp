@@ -14,7 +14,7 @@ std::unique_ptr<ProductionIndex> CreateIndex(const std::string& path, const Memo
                                              const std::vector<TagDefinition>& tags)
 {
     std::unique_ptr<ProductionIndex> index;
-    const Error error = ProductionIndex::Create(path, table, tags, index);
+    const Error error = CreateInto(path, table, tags, index);
     EXPECT_FALSE(error) << error.detail;
     return index;
 }
@@ -34,7 +34,7 @@ TEST_F(ProductionIndexTest, BuiltTagsAgreeWithTheRecordsAndKeepTheirDefinitions)
     ExpectTagsAgree(*index);
 
     index.reset();
-    ASSERT_FALSE(ProductionIndex::Open(Path(), table, index));
+    ASSERT_FALSE(OpenInto(Path(), table, index));
     const auto definitions = index->Definitions();
     ASSERT_EQ(definitions.size(), AddressTags().size());
     for (std::size_t i = 0; i < definitions.size(); ++i)
@@ -80,7 +80,7 @@ TEST_F(ProductionIndexTest, RandomChangesAgreeWithTheModel)
     }
     ASSERT_FALSE(index->Flush());
     index.reset();
-    ASSERT_FALSE(ProductionIndex::Open(Path(), table, index));
+    ASSERT_FALSE(OpenInto(Path(), table, index));
     ExpectTagsAgree(*index);
 }
 
@@ -220,7 +220,7 @@ TEST_F(ProductionIndexTest, ManyTagsAndLongKeysLeaveTheStandardLayoutOnly)
     EXPECT_EQ(index->TagCount(), 61);
     ExpectTagsAgree(*index);
     index.reset();
-    ASSERT_FALSE(ProductionIndex::Open(Path("viele.mdx"), table, index));
+    ASSERT_FALSE(OpenInto(Path("viele.mdx"), table, index));
     ExpectTagsAgree(*index);
     EXPECT_EQ(index->Definition(60).expression, many[60].expression);
     EXPECT_GT(QFile(QString::fromStdString(Path("viele.mdx"))).size(), 0);
@@ -239,8 +239,7 @@ TEST_F(ProductionIndexTest, RefusesBadTagNamesAndExpressions)
         {{"OK", "NAME"}, {"ok", "ORT"}},
     };
     for (const auto& tags : bad)
-        EXPECT_EQ(ProductionIndex::Create(Path(), table, tags, index).kind, ErrorKind::Invalid)
-            << tags[0].name;
+        EXPECT_EQ(CreateInto(Path(), table, tags, index).kind, ErrorKind::Invalid) << tags[0].name;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Path())));
 }
 
