@@ -901,10 +901,18 @@ public:
             const Value needle = Eval(n.a);
             return Value::Logical(Eval(n.b).text.find(needle.text) != std::string::npos);
         }
-        case Op::And:
-            return Value::Logical(Eval(n.a).logical && Eval(n.b).logical);
-        case Op::Or:
-            return Value::Logical(Eval(n.a).logical || Eval(n.b).logical);
+        case Op::And: {
+            bool all = Eval(n.a).logical && Eval(n.b).logical;
+            for (std::size_t i = 0; all && i < n.more.size(); ++i)
+                all = Eval(n.more[i]).logical;
+            return Value::Logical(all);
+        }
+        case Op::Or: {
+            bool any = Eval(n.a).logical || Eval(n.b).logical;
+            for (std::size_t i = 0; !any && i < n.more.size(); ++i)
+                any = Eval(n.more[i]).logical;
+            return Value::Logical(any);
+        }
         case Op::Not:
             return Value::Logical(!Eval(n.a).logical);
         case Op::Upper: {
