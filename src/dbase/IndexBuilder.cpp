@@ -3,6 +3,7 @@
 #include "dbase/Bytes.h"
 #include "dbase/IndexFile.h"
 #include "dbase/IndexLayout.h"
+#include "dbase/TreeWriter.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,12 +21,6 @@ struct Collected
 {
     std::string keys; // fixed-length keys one after another
     std::vector<std::uint32_t> recNos;
-};
-
-struct Child
-{
-    std::uint32_t block;
-    std::string lastKey;
 };
 
 // Collects the keys of every tag from records first..last.
@@ -196,61 +191,17 @@ private:
 Error WriteTree(Writer& writer, IndexTag& tag, const Collected& c,
                 const std::vector<std::uint32_t>& order, int pageSize)
 {
-    const TreeShape& shape = tag.shape;
-    const int L = shape.itemLength;
-    const int length = tag.format.length;
-    std::vector<std::uint8_t> page(static_cast<std::size_t>(pageSize));
-    std::vector<Child> level;
-    const std::size_t n = order.size();
-    std::size_t at = 0;
-    do {
-        std::fill(page.begin(), page.end(), 0);
-        const std::size_t take =
-            std::min<std::size_t>(n - at, static_cast<std::size_t>(shape.maxKeys));
-        for (std::size_t i = 0; i < take; ++i) {
-            std::uint8_t* item = page.data() + 8 + i * L;
-            const std::uint32_t entry = order[at + i];
-            PutU32(item, c.recNos[entry]);
-            std::memcpy(item + 4, c.keys.data() + std::size_t(entry) * length, length);
-        }
-        PutU32(page.data(), static_cast<std::uint32_t>(take));
-        const std::uint32_t block = writer.Reserve();
-        if (Error error = writer.Put(block, page))
+    TreeWriter tree(tag.shape, pageSize,
+                    [&](const std::vector<std::uint8_t>& page, std::uint32_t& block) {
+                        block = writer.Reserve();
+                        return writer.Put(block, page);
+                    });
+    const std::size_t length = static_cast<std::size_t>(tag.format.length);
+    for (const std::uint32_t entry : order) {
+        if (Error error = tree.Add(c.keys.data() + std::size_t(entry) * length, c.recNos[entry]))
             return error;
-        std::string last;
-        if (take > 0)
-            last.assign(reinterpret_cast<const char*>(page.data() + 8 + (take - 1) * L + 4),
-                        length);
-        level.push_back({block, std::move(last)});
-        at += take;
-    } while (at < n);
-    // Branch levels, each child group spread evenly over the pages of the level.
-    while (level.size() > 1) {
-        const std::size_t fanout = static_cast<std::size_t>(shape.maxKeys) + 1;
-        const std::size_t groups = (level.size() + fanout - 1) / fanout;
-        const std::size_t per = (level.size() + groups - 1) / groups;
-        std::vector<Child> upper;
-        for (std::size_t g = 0; g * per < level.size(); ++g) {
-            const std::size_t begin = g * per;
-            const std::size_t end = std::min(level.size(), begin + per);
-            std::fill(page.begin(), page.end(), 0);
-            const std::size_t keys = end - begin - 1;
-            for (std::size_t i = 0; i < keys; ++i) {
-                std::uint8_t* item = page.data() + 8 + i * L;
-                PutU32(item, level[begin + i].block);
-                std::memcpy(item + 4, level[begin + i].lastKey.data(), length);
-            }
-            PutU32(page.data() + 8 + keys * L, level[end - 1].block);
-            PutU32(page.data(), static_cast<std::uint32_t>(keys));
-            const std::uint32_t block = writer.Reserve();
-            if (Error error = writer.Put(block, page))
-                return error;
-            upper.push_back({block, level[end - 1].lastKey});
-        }
-        level = std::move(upper);
     }
-    tag.root = level.front().block;
-    return {};
+    return tree.Finish(tag.root);
 }
 
 void PutDate(std::uint8_t* p)

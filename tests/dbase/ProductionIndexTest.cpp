@@ -108,6 +108,28 @@ TEST_F(ProductionIndexTest, UniqueTagRefusesAKeyItHoldsAlready)
     ExpectTagsAgree(*index);
 }
 
+TEST_F(ProductionIndexTest, AnAppendAskedAgainReplacesTheOneThatNeverLanded)
+{
+    std::mt19937 random(13);
+    for (std::uint32_t i = 1; i <= 20; ++i)
+        table.Store(RandomRecord(random, i));
+    auto index = CreateIndex(Path(), table, AddressTags());
+    ASSERT_TRUE(index);
+    for (const bool flushBetween : {false, true}) {
+        const MemoryRecord lost = RandomRecord(random, table.RecordCount() + 1);
+        ASSERT_FALSE(index->Appending(table.RecordCount() + 1, lost));
+        if (flushBetween) {
+            ASSERT_FALSE(index->Flush());
+        }
+        MemoryRecord stored = RandomRecord(random, table.RecordCount() + 1);
+        stored.SetDeleted(false);
+        ASSERT_FALSE(index->Appending(table.RecordCount() + 1, stored));
+        table.Store(stored);
+    }
+    ASSERT_FALSE(index->Flush());
+    ExpectTagsAgree(*index);
+}
+
 TEST_F(ProductionIndexTest, SeekTellsFoundAfterAndEnd)
 {
     const char* names[] = {"Bauer", "Meier", "Meier", "Meiners", "Zander"};

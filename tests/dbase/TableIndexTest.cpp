@@ -106,9 +106,9 @@ TEST_F(TableIndex, TagsFollowTheTableThroughAppendChangeDeleteAndPack)
     ASSERT_TRUE(table);
     ExpectTagsAgree(*table);
 
-    // A batch of appends.
+    // A batch of appends, enough to be merged with the trees in one pass.
     ASSERT_FALSE(table->BeginBatch());
-    Fill(*table, 301, 2000);
+    Fill(*table, 301, 7000);
     ASSERT_FALSE(table->EndBatch());
     ExpectTagsAgree(*table);
 }

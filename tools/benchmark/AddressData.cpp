@@ -1,7 +1,6 @@
 #include "AddressData.h"
 
 #include <cstdio>
-#include <random>
 
 namespace benchmark {
 namespace {
@@ -27,8 +26,21 @@ const char* const kNamesOfFields[kFieldCount] = {
     "FAX",       "EMAIL",    "FIRMA",   "ABTEIL",   "LAND",    "ANREDE",  "TITEL",
     "BEMERKUNG", "POSITION", "MOBIL",   "INTERNET", "BRANCHE", "KUNDENNR"};
 
+// A small, fast generator: seeding a Mersenne twister per record would cost more than storing it.
+struct SplitMix
+{
+    std::uint64_t state;
+    std::uint32_t operator()()
+    {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
+    }
+};
+
 template <std::size_t N>
-const char* Pick(std::mt19937& random, const char* const (&list)[N])
+const char* Pick(SplitMix& random, const char* const (&list)[N])
 {
     return list[random() % N];
 }
@@ -83,7 +95,7 @@ std::string NumberOf(std::uint32_t recNo, std::uint32_t count)
 
 AddressRow MakeRow(std::uint32_t recNo, std::uint32_t count)
 {
-    std::mt19937 random(recNo * 2654435761u + 7);
+    SplitMix random{recNo * 2654435761ull + 7};
     AddressRow row;
     auto& v = row.values;
     v[0] = NumberOf(recNo, count);
