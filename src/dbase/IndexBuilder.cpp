@@ -91,35 +91,94 @@ Error CollectAll(const std::vector<IndexTag>& tags, const RecordSource& source,
 }
 
 // The order of the collected entries: by key in the tag's direction, then by record number.
-std::vector<std::uint32_t> SortedOrder(const IndexTag& tag, const Collected& c)
+// An entry while sorting: for character keys the first eight bytes in an integer that orders like
+// them, so that most comparisons never touch the keys.
+struct SortItem
+{
+    std::uint64_t prefix;
+    std::uint32_t index;
+};
+
+// The order of the collected entries: by key in the tag's direction, then by record number. The
+// entries are sorted in a few pieces side by side and the pieces merged.
+std::vector<std::uint32_t> SortedOrder(const IndexTag& tag, const Collected& c, unsigned pieces)
 {
     const std::size_t n = c.recNos.size();
-    std::vector<std::uint32_t> order(n);
-    std::iota(order.begin(), order.end(), 0u);
     const int length = tag.format.length;
     const char* keys = c.keys.data();
     const KeyFormat& format = tag.format;
     const bool descending = tag.definition.descending;
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        int cmp =
-            format.Compare(keys + std::size_t(a) * length, keys + std::size_t(b) * length, length);
-        if (descending)
-            cmp = -cmp;
-        if (cmp != 0)
-            return cmp < 0;
-        return c.recNos[a] < c.recNos[b];
-    });
-    if (tag.definition.unique && n > 1) {
-        // A unique tag keeps the first record of each key.
-        std::size_t kept = 1;
-        for (std::size_t i = 1; i < n; ++i) {
-            if (format.Compare(keys + std::size_t(order[i]) * length,
-                               keys + std::size_t(order[kept - 1]) * length, length) != 0)
-                order[kept++] = order[i];
+    const bool bytes = format.type == KeyType::Character;
+    std::vector<SortItem> items(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint64_t prefix = 0;
+        if (bytes) {
+            const auto* key = reinterpret_cast<const unsigned char*>(keys + i * length);
+            for (int b = 0; b < 8; ++b)
+                prefix = prefix << 8 | (b < length ? key[b] : 0u);
         }
-        order.resize(kept);
+        items[i] = {prefix, static_cast<std::uint32_t>(i)};
+    }
+    const int rest = bytes ? std::max(0, length - 8) : length;
+    const int from = bytes ? std::min(8, length) : 0;
+    const auto less = [&](const SortItem& x, const SortItem& y) {
+        if (x.prefix != y.prefix)
+            return descending ? x.prefix > y.prefix : x.prefix < y.prefix;
+        if (rest > 0) {
+            const char* a = keys + std::size_t(x.index) * length;
+            const char* b = keys + std::size_t(y.index) * length;
+            int cmp = bytes ? std::memcmp(a + from, b + from, static_cast<std::size_t>(rest))
+                            : format.Compare(a, b, length);
+            if (descending)
+                cmp = -cmp;
+            if (cmp != 0)
+                return cmp < 0;
+        }
+        return c.recNos[x.index] < c.recNos[y.index];
+    };
+    pieces = n < 100000 ? 1 : std::max(1u, pieces);
+    std::vector<std::size_t> bounds;
+    for (unsigned p = 0; p <= pieces; ++p)
+        bounds.push_back(n * p / pieces);
+    {
+        std::vector<std::thread> threads;
+        for (unsigned p = 1; p < pieces; ++p)
+            threads.emplace_back([&, p] {
+                std::sort(items.begin() + bounds[p], items.begin() + bounds[p + 1], less);
+            });
+        std::sort(items.begin(), items.begin() + bounds[1], less);
+        for (auto& thread : threads)
+            thread.join();
+    }
+    for (unsigned p = 1; p < pieces; ++p)
+        std::inplace_merge(items.begin(), items.begin() + bounds[p], items.begin() + bounds[p + 1],
+                           less);
+    std::vector<std::uint32_t> order;
+    order.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        // A unique tag keeps the first record of each key.
+        if (tag.definition.unique && !order.empty() &&
+            format.Compare(keys + std::size_t(items[i].index) * length,
+                           keys + std::size_t(order.back()) * length, length) == 0)
+            continue;
+        order.push_back(items[i].index);
     }
     return order;
+}
+
+// The pages of a tree of n entries as the tree writer lays them out.
+std::uint64_t TreePages(std::size_t n, int maxKeys)
+{
+    std::uint64_t level = std::max<std::uint64_t>(1, (n + maxKeys - 1) / maxKeys);
+    std::uint64_t pages = level;
+    const std::uint64_t fanout = static_cast<std::uint64_t>(maxKeys) + 1;
+    while (level > 1) {
+        const std::uint64_t groups = (level + fanout - 1) / fanout;
+        const std::uint64_t per = (level + groups - 1) / groups;
+        level = (level + per - 1) / per;
+        pages += level;
+    }
+    return pages;
 }
 
 class Writer
@@ -258,8 +317,12 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
     std::vector<std::vector<std::uint32_t>> orders(tags.size());
     {
         std::vector<std::thread> threads;
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const unsigned pieces =
+            std::clamp(cores / std::max<unsigned>(1, unsigned(tags.size())), 1u, 4u);
         for (std::size_t t = 0; t < tags.size(); ++t)
-            threads.emplace_back([&, t] { orders[t] = SortedOrder(tags[t], collected[t]); });
+            threads.emplace_back(
+                [&, t] { orders[t] = SortedOrder(tags[t], collected[t], pieces); });
         for (auto& thread : threads)
             thread.join();
     }
@@ -273,28 +336,54 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
         ~Closer() { ::close(fd); }
     } closer{fd};
 
+    // Each tag gets a run of pages of its own (its header, its leaves, its branches), so that
+    // the tags are written side by side.
     const std::uint32_t firstBlock = FirstPageBlock(slots);
-    Writer writer(fd, pageSize, firstBlock);
-    std::vector<std::vector<std::uint8_t>> headers;
+    const std::uint32_t blocksPerPage = static_cast<std::uint32_t>(pageSize / 512);
+    std::vector<std::uint32_t> starts;
+    std::uint64_t next = firstBlock;
     for (std::size_t t = 0; t < tags.size(); ++t) {
-        IndexTag& tag = tags[t];
-        tag.headerBlock = writer.Reserve();
-        headers.emplace_back(static_cast<std::size_t>(pageSize), 0);
-        if (Error error = writer.Put(tag.headerBlock, headers.back()))
-            return error;
-        if (Error error = WriteTree(writer, tag, collected[t], orders[t], pageSize)) {
+        starts.push_back(static_cast<std::uint32_t>(next));
+        next +=
+            std::uint64_t(1 + TreePages(orders[t].size(), tags[t].shape.maxKeys)) * blocksPerPage;
+    }
+    if (next > 0xFFFFFF00u)
+        return {ErrorKind::Invalid, path, "index file too large"};
+    const std::uint32_t totalBlocks = static_cast<std::uint32_t>(next);
+    std::vector<std::vector<std::uint8_t>> headers(tags.size());
+    std::vector<Error> errors(tags.size());
+    {
+        std::vector<std::thread> threads;
+        for (std::size_t t = 0; t < tags.size(); ++t) {
+            threads.emplace_back([&, t] {
+                IndexTag& tag = tags[t];
+                Writer writer(fd, pageSize, starts[t]);
+                tag.headerBlock = writer.Reserve();
+                headers[t].assign(static_cast<std::size_t>(pageSize), 0);
+                Error error = writer.Put(tag.headerBlock, headers[t]);
+                if (!error)
+                    error = WriteTree(writer, tag, collected[t], orders[t], pageSize);
+                if (!error)
+                    error = writer.Drain();
+                const std::uint32_t end = t + 1 < tags.size() ? starts[t + 1] : totalBlocks;
+                if (!error && writer.NextBlock() != end)
+                    error = {ErrorKind::Invalid, {}, "index pages miscounted"};
+                collected[t] = {};
+                orders[t] = {};
+                errors[t] = error;
+            });
+        }
+        for (auto& thread : threads)
+            thread.join();
+    }
+    for (Error& error : errors) {
+        if (error) {
             error.path = path;
             return error;
         }
-        collected[t] = {};
-        orders[t] = {};
     }
-    if (Error error = writer.Drain()) {
-        error.path = path;
-        return error;
-    }
-    const std::uint32_t totalBlocks = writer.NextBlock();
 
+    Writer writer(fd, pageSize, firstBlock);
     std::vector<std::uint8_t> head(static_cast<std::size_t>(firstBlock) * 512, 0);
     head[kHeaderVersion] = 2;
     PutDate(head.data() + kHeaderCreated);
