@@ -2,6 +2,7 @@
 
 #include "dbase/Bytes.h"
 #include "dbase/CaseMap.h"
+#include "dbase/EntrySort.h"
 #include "dbase/FileSetReplacement.h"
 #include "dbase/IndexBuilder.h"
 #include "dbase/IndexLayout.h"
@@ -14,6 +15,7 @@
 #include <new>
 #include <numeric>
 #include <set>
+#include <thread>
 
 namespace dbase {
 namespace {
@@ -555,28 +557,43 @@ void ProductionIndex::ApplyPending()
 {
     if (m_pendingBytes == 0)
         return;
+    // The tags' pending entries are sorted side by side; the trees take them one after another.
+    std::vector<std::vector<std::uint32_t>> orders(m_tags.size());
+    {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const unsigned pieces =
+            std::clamp(cores / std::max<unsigned>(1, unsigned(m_tags.size())), 1u, 4u);
+        std::vector<std::thread> threads;
+        for (std::size_t t = 0; t < m_tags.size(); ++t) {
+            const Pending& pending = m_pending[t];
+            if (pending.recNos.empty())
+                continue;
+            auto sort = [&, t] {
+                orders[t] = SortEntries(m_tags[t].format, m_tags[t].definition.descending, false,
+                                        m_pending[t].keys.data(), m_pending[t].recNos, pieces);
+            };
+            if (pending.recNos.size() < kMergeThreshold)
+                sort();
+            else
+                threads.emplace_back(sort);
+        }
+        for (auto& thread : threads)
+            thread.join();
+    }
     for (std::size_t t = 0; t < m_tags.size(); ++t) {
         IndexTag& tag = m_tags[t];
         Pending& pending = m_pending[t];
         const std::size_t n = pending.recNos.size();
         if (n == 0)
             continue;
-        const int length = tag.format.length;
-        const char* keys = pending.keys.data();
-        TagTree tree(*m_pages, tag.shape, tag.root);
-        std::vector<std::uint32_t> order(n);
-        std::iota(order.begin(), order.end(), 0u);
-        std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-            const int c = tree.Compare(keys + std::size_t(a) * length,
-                                       keys + std::size_t(b) * length, length);
-            return c != 0 ? c < 0 : pending.recNos[a] < pending.recNos[b];
-        });
+        const std::size_t length = static_cast<std::size_t>(tag.format.length);
         if (n < kMergeThreshold) {
-            for (const std::uint32_t i : order)
-                tree.Insert(std::string_view(keys + std::size_t(i) * length, length),
+            TagTree tree(*m_pages, tag.shape, tag.root);
+            for (const std::uint32_t i : orders[t])
+                tree.Insert(std::string_view(pending.keys.data() + i * length, length),
                             pending.recNos[i], true);
         } else {
-            MergePending(tag, order, pending.keys, pending.recNos);
+            MergePending(tag, orders[t], pending.keys, pending.recNos);
         }
         pending = {};
     }
