@@ -198,3 +198,28 @@ TEST_F(TableIndex, FourProcessesKeepOneIndexInStep)
     EXPECT_EQ(table->RecCount(), 50u + 4 * 20);
     ExpectTagsAgree(*table);
 }
+
+// A table whose index Free Pascal's TDbf wrote: our engine reads its tags and keeps them up.
+TEST_F(TableIndex, ReadsAndKeepsUpTheIndexOfAnotherWriter)
+{
+    const QString source = QStringLiteral(TOLVARIN_TEST_DATA "/tdbf/kunden.");
+    for (const char* extension : {"dbf", "dbt", "mdx"})
+        ASSERT_TRUE(
+            QFile::copy(source + extension, QString::fromStdString(PathOf("kunden.")) + extension));
+    OpenOptions open;
+    open.productionIndex = OpenProductionIndex();
+    auto table = OpenTable(PathOf("kunden.dbf"), open);
+    ASSERT_TRUE(table);
+    ProductionIndex* index = ProductionIndexOf(*table);
+    ASSERT_TRUE(index);
+    ASSERT_EQ(index->TagCount(), 2);
+    EXPECT_EQ(index->Definition(0).name, "NAME_TAG");
+    EXPECT_EQ(index->Definition(1).expression, "UPPER(ORT)");
+    EXPECT_TRUE(index->Definition(1).descending);
+    ExpectTagsAgree(*table);
+    table->Blank();
+    ASSERT_FALSE(table->Record().SetText(*table->FieldIndex("NAME"), "Adler"));
+    ASSERT_FALSE(table->Record().SetText(*table->FieldIndex("ORT"), "Celle"));
+    ASSERT_FALSE(table->Append());
+    ExpectTagsAgree(*table);
+}
