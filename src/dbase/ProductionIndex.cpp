@@ -165,11 +165,16 @@ Error ProductionIndex::OpenFile()
 {
     if (Error error = m_file->Open(m_path, true))
         return error;
-    if (Error error = m_file->Lock(IndexLock::Read))
-        return error;
+    // While another user's change cycle runs, the tags are learnt all the same (their
+    // definitions never change in place); the first read then waits for that user as any does.
+    const Error locked = m_file->Lock(IndexLock::Read);
+    if (locked && locked.kind != ErrorKind::Locked)
+        return locked;
     Error error = Load();
-    if (!error)
+    if (!error && !locked)
         error = Refresh(); // rebuilds a file caught in mid-change
+    else if (!error)
+        m_counter = ~std::uint64_t(0); // read everything afresh under the first lock
     m_file->Unlock();
     return error;
 }
