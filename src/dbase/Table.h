@@ -155,6 +155,7 @@ private:
     bool m_exclusive;
     std::unique_ptr<IndexHooks> m_index;
 
+    std::uint64_t m_knownSize = 0; // the file's size when it was last asked for
     bool m_batch = false;
     bool m_batchTookAppend = false;
     std::string m_unwritten;            // appended records not yet written, in a batch
