@@ -192,6 +192,7 @@ Result<std::unique_ptr<Table>> Table::Open(const std::string& path, const OpenOp
         if (!memo)
             return memo.GetError();
         table->m_memo = std::move(*memo);
+        table->m_memoPath = memoPath;
         table->m_record.SetMemoFile(table->m_memo.get());
     }
     if (options.productionIndex) {
@@ -201,11 +202,6 @@ Result<std::unique_ptr<Table>> Table::Open(const std::string& path, const OpenOp
         table->SetIndex(std::move(*index));
     }
     return table;
-}
-
-std::string Table::MemoPath() const
-{
-    return m_memo ? m_memo->Path() : std::string();
 }
 
 std::optional<int> Table::FieldIndex(std::string_view name) const
@@ -642,7 +638,7 @@ Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>&
     FileSetReplacement replacement;
     std::unique_ptr<MemoFile> newMemo;
     if (compressMemo) {
-        auto memo = MemoFile::Create(*m_fs, replacement.Add(m_memo->Path()), m_memo->Format(),
+        auto memo = MemoFile::Create(*m_fs, replacement.Add(m_memoPath), m_memo->Format(),
                                      m_memo->BlockSize(), BaseName(m_path));
         if (!memo)
             return memo.GetError();

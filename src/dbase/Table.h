@@ -67,7 +67,7 @@ public:
 
     const std::string& Path() const { return m_path; }
     // Empty when the table has no memo field.
-    std::string MemoPath() const;
+    const std::string& MemoPath() const { return m_memoPath; }
     const std::vector<Field>& Fields() const { return m_header.fields; }
     // Field names compare without regard to letter case.
     std::optional<int> FieldIndex(std::string_view name) const;
@@ -148,6 +148,7 @@ private:
     std::string m_path;
     std::unique_ptr<File> m_file;
     std::unique_ptr<MemoFile> m_memo;
+    std::string m_memoPath; // empty without memo file
     std::unique_ptr<TableLocks> m_locks;
     TableHeader m_header;
     RecordBuffer m_record;
