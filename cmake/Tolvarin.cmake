@@ -1,7 +1,7 @@
 # Every Qt-using target links the same Qt modules and so shares one precompiled header.
 add_library(tv_qt INTERFACE)
 target_link_libraries(tv_qt INTERFACE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Svg
-                      Qt6::TextToSpeech)
+                      Qt6::TextToSpeech Qt6::Network)
 add_library(tv_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
 target_link_libraries(tv_pch PUBLIC tv_qt)
 target_precompile_headers(tv_pch PRIVATE <QtCore> <QtGui> <QtWidgets> <memory> <vector> <string>

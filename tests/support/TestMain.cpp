@@ -10,6 +10,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    Q_INIT_RESOURCE(resources);
     TestHome home;
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);

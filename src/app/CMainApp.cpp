@@ -1,0 +1,102 @@
+#include "app/CMainApp.h"
+
+#include "app/SingleInstance.h"
+#include "foundation/LLocale.h"
+#include "foundation/Messages.h"
+#include "foundation/Speech.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
+#include "resources/commands/Application.h"
+#include "resources/texts/Application.h"
+#include "shell/CMainFrame.h"
+#include "shell/FileCommands.h"
+#include "shell/ProgramSettings.h"
+#include "shell/Session.h"
+#include "shell/WindowCommands.h"
+#include "shell/commands/CommandRouter.h"
+#include "shell/menus/ApplicationMenu.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+CMainApp::CMainApp() = default;
+
+CMainApp::~CMainApp()
+{
+    m_frame.reset();
+}
+
+bool CMainApp::InitInstance(const QStringList& files)
+{
+    m_instance = std::make_unique<SingleInstance>();
+    if (!m_instance->Claim())
+        return false;
+
+    const QString programFolder = ProgramFolder::Path();
+    m_router = std::make_unique<CommandRouter>();
+    m_router->SetApplicationTable(&m_commands);
+
+    ProgramSettings& settings = ProgramSettings::Current();
+    const Settings store;
+    if (store.Int(u"Sprachausgabe", u"Aktiv", 0) != 0 && !Speech::Instance().SetEnabled(true))
+        ShowMessageById(text::SpeechNotReady);
+
+    BuildApplicationMenu();
+    m_frame = std::make_unique<CMainFrame>();
+    m_frame->saveSettings = [] { ProgramSettings::Current().Save(); };
+    m_instance->onSecondStart = [frame = m_frame.get()] {
+        frame->showMaximized();
+        frame->raise();
+        frame->activateWindow();
+    };
+
+    // The data folder of the program-wide tables.
+    const bool hasDataFolder = store.Contains(u"Net", u"FileDir");
+    const QString dataFolder = store.String(u"Net", u"FileDir", programFolder);
+    if (hasDataFolder && dataFolder.trimmed().isEmpty()) {
+        ShowMessageById(text::NotInstalledProperly, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    const QFileInfo data(dataFolder);
+    if (!data.isDir() || !data.isWritable()) {
+        ShowMessageById(text::DataFolderMissing, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    Session::Current().SetFolders(programFolder, data.absoluteFilePath());
+    Session::Current().LogInNobody();
+    settings.Load();
+
+    InstallCommands();
+    m_frame->RefreshMenus();
+    m_frame->ShowWithStoredPlacement();
+    OpenStartFiles(files);
+    m_router->UpdateStates();
+    return true;
+}
+
+void CMainApp::InstallCommands()
+{
+    InstallFileCommands(m_commands);
+    InstallWindowCommands(m_commands, *m_frame);
+    m_commands.Add(command::Exit, {.run = [this] { m_frame->close(); }});
+}
+
+void CMainApp::OpenStartFiles(const QStringList& files)
+{
+    if (!files.isEmpty()) {
+        for (const QString& file : files)
+            OpenFile(file);
+    } else {
+        Settings store;
+        for (int n = 1; n <= 4; ++n) {
+            const QString name = QStringLiteral("Datei_%1").arg(n);
+            const QString path = store.String(u"OpenFiles\\", name).trimmed();
+            store.SetValue(u"OpenFiles\\", name, QString());
+            if (!path.isEmpty())
+                OpenFile(path);
+        }
+        store.Sync();
+    }
+    OpenLastFileOrAsk();
+}

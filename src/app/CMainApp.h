@@ -1,0 +1,37 @@
+// The program's start and end: one instance per program folder, the German locale, the main
+// frame, the data folder, the user and the user's settings, the files to open; at the end the
+// state of the run is stored.
+#pragma once
+
+#include "shell/commands/CommandTable.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class CMainFrame;
+class CommandRouter;
+class SingleInstance;
+
+class CMainApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    CMainApp();
+    ~CMainApp() override;
+
+    // Runs the start-up; false when the program is to end at once (another instance runs, the
+    // data folder is missing, the login failed).
+    bool InitInstance(const QStringList& files);
+
+private:
+    void InstallCommands();
+    void OpenStartFiles(const QStringList& files);
+
+    std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<CommandRouter> m_router;
+    std::unique_ptr<CMainFrame> m_frame;
+    CommandTable m_commands;
+};

@@ -1,0 +1,143 @@
+#include "foundation/Drawing.h"
+
+#include "foundation/LStringEx.h"
+#include "foundation/Separators.h"
+
+#include <QFontMetrics>
+
+#include <array>
+
+namespace {
+
+constexpr std::array<QRgb, 16> kStandardColors = {
+    qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
+    qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(128, 128, 128),
+    qRgb(192, 192, 192), qRgb(0, 0, 255),   qRgb(0, 255, 0),   qRgb(0, 255, 255),
+    qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255),
+};
+
+const QString kEllipsis = QStringLiteral("...");
+
+int Extent(const QFontMetrics& metrics, const QString& text)
+{
+    return metrics.horizontalAdvance(text);
+}
+
+} // namespace
+
+QColor GetStandardColor(int index)
+{
+    return index >= 0 && index < 16 ? QColor(kStandardColors[size_t(index)]) : QColor(Qt::black);
+}
+
+int FindStandardColor(const QColor& color)
+{
+    for (int i = 0; i < 16; ++i) {
+        if (kStandardColors[size_t(i)] == color.rgb())
+            return i;
+    }
+    return 0;
+}
+
+QColor ScaleColor(const QColor& color, double divisor)
+{
+    const auto channel = [divisor](int value) { return int(long(value / divisor) & 0xFF); };
+    return QColor(channel(color.red()), channel(color.green()), channel(color.blue()));
+}
+
+QFont DefaultFont(bool arial)
+{
+    QFont font(arial ? QStringLiteral("Arial") : QStringLiteral("Sans Serif"));
+    font.setPixelSize(12);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+bool IsRectInside(const QRect& inner, const QRect& outer)
+{
+    return inner.left() >= outer.left() && inner.right() <= outer.right() &&
+           inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
+}
+
+int RoundToTens(int value)
+{
+    const int remainder = value % 10;
+    if (remainder >= 5)
+        return value - remainder + 10;
+    if (remainder <= -5)
+        return value - remainder - 10;
+    return value - remainder;
+}
+
+QRect RoundRectToTens(const QRect& rect)
+{
+    return QRect(QPoint(RoundToTens(rect.left()), RoundToTens(rect.top())),
+                 QPoint(RoundToTens(rect.right() + 1) - 1, RoundToTens(rect.bottom() + 1) - 1));
+}
+
+QRect ScaleRect(const QRect& rect, int numerator, int denominator)
+{
+    const auto scale = [=](int v) {
+        return int((qint64(v) * numerator + (v >= 0 ? denominator / 2 : -denominator / 2)) /
+                   denominator);
+    };
+    return QRect(QPoint(scale(rect.left()), scale(rect.top())),
+                 QPoint(scale(rect.right() + 1) - 1, scale(rect.bottom() + 1) - 1));
+}
+
+QString FitTextToWidth(const QFontMetrics& metrics, const QString& text, int width)
+{
+    if (Extent(metrics, text) <= width)
+        return text;
+    QString rest = text;
+    const int mark = Extent(metrics, kEllipsis);
+    while (!rest.isEmpty() && Extent(metrics, rest) + mark > width)
+        rest.chop(1);
+    return rest.isEmpty() ? QString() : rest + kEllipsis;
+}
+
+QString FitWordsToWidth(const QFontMetrics& metrics, const QString& text, int width, int height,
+                        Ellipsis ellipsis)
+{
+    const int lineHeight = metrics.boundingRect(QStringLiteral("Üg")).height();
+    if (height != 0 && height < lineHeight)
+        return {};
+    QString flat = text;
+    flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    if (Extent(metrics, flat) + 8 <= width)
+        return flat;
+
+    const LStringEx words(flat);
+    const int count = words.CountTokens(u' ');
+    const int mark = Extent(metrics, kEllipsis);
+    const int spare = ellipsis == Ellipsis::AtEnd ? 8 : 4;
+    QString result;
+    int used = lineHeight;
+    int next = 0;
+    while (true) {
+        LString line = words.GetToken(next++, u' ') + u' ';
+        while (next < count &&
+               Extent(metrics, line) + Extent(metrics, words.GetToken(next, u' ')) + 8 <= width)
+            line += words.GetToken(next++, u' ') + u' ';
+        line.TrimRight();
+        if (Extent(metrics, line) + spare > width) {
+            if (ellipsis == Ellipsis::AtStart) {
+                while (!line.isEmpty() && mark + Extent(metrics, line) + spare > width)
+                    line.remove(0, 1);
+                if (!line.isEmpty())
+                    line.prepend(kEllipsis);
+            } else {
+                while (!line.isEmpty() && mark + Extent(metrics, line) + spare > width)
+                    line.chop(1);
+                if (!line.isEmpty())
+                    line += kEllipsis;
+            }
+        }
+        used += lineHeight;
+        result += line;
+        if (height == 0 || used > height || next >= count)
+            break;
+        result += sep::FittedLine;
+    }
+    return result;
+}

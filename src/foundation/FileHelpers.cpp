@@ -1,0 +1,122 @@
+#include "foundation/FileHelpers.h"
+
+#include "foundation/LStringEx.h"
+#include "foundation/Messages.h"
+#include "foundation/Separators.h"
+#include "platform/DiskSpace.h"
+#include "resources/texts/Common.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+qsizetype NameStart(const QString& path)
+{
+    return qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
+}
+
+} // namespace
+
+QString GetFileExtension(const QString& path)
+{
+    const qsizetype start = NameStart(path);
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot >= start ? path.mid(dot + 1) : QString();
+}
+
+QString MakePath(const QString& path, const QString& extension)
+{
+    const QString lower = extension.toLower();
+    for (const QChar c : lower) {
+        if (c.unicode() < 32 || QStringView(u"<>\"|:/\\").contains(c))
+            return path;
+    }
+    const qsizetype start = NameStart(path);
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const QString base = dot >= start ? path.mid(start, dot - start) : path.mid(start);
+    const QString name = lower.isEmpty() ? base : base + u'.' + lower;
+    if (name.size() >= 256)
+        return path;
+    return path.left(start) + name;
+}
+
+QString WriteInternetShortcut(const QString& address)
+{
+    QString url = address;
+    url.remove(u'\r');
+    url.remove(u'\n');
+    return QStringLiteral("[InternetShortcut]\nURL=") + url +
+           QStringLiteral("\nWorkingDirectory=\nHotkey=0\nShowCommand=1\nIconFile=\nIconIndex=0\n");
+}
+
+qint64 GetFileLength(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() ? info.size() : 0;
+}
+
+bool CheckFreeSpace(const QString& path)
+{
+    const auto free = disk::FreeBytes(path);
+    if (free && *free < 12400) {
+        ShowMessageById(text::NotEnoughSpace, Buttons::Ok, Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+bool HasDefaultPrinter()
+{
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+QString GetDefaultPrinterName()
+{
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    return printer.isNull() ? text::NoDefaultPrinter.Str() : printer.printerName();
+}
+
+QString PasteClipboardText(bool* joined, bool asLines)
+{
+    if (joined)
+        *joined = false;
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.isEmpty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return {};
+    }
+    if (text.size() < 3 || !text.contains(sep::ClipboardField))
+        return text;
+    if (joined)
+        *joined = true;
+    const LStringEx fields(text);
+    const int count = fields.CountTokens(sep::ClipboardField);
+    QString result;
+    for (int i = 1; i < count; ++i) {
+        const QString field = fields.GetToken(i, sep::ClipboardField);
+        if (!field.isEmpty())
+            result += field + (asLines ? QStringLiteral("\r\n") : QStringLiteral(" "));
+    }
+    return result;
+}
+
+void CopyWindowToClipboard(QWidget* window, bool wholeWindow)
+{
+    if (!window)
+        return;
+    QPixmap picture;
+    if (wholeWindow && window->windowHandle() && window->screen()) {
+        const QRect frame = window->frameGeometry();
+        picture =
+            window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    }
+    if (picture.isNull())
+        picture = window->grab();
+    QGuiApplication::clipboard()->setPixmap(picture);
+}

@@ -1,0 +1,35 @@
+// Small helpers around files, the printer and the clipboard that many commands share.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The text after the last '.' of the file name (a '.' in a folder name does not count).
+QString GetFileExtension(const QString& path);
+
+// The path with its last extension replaced by the lower-cased one given (removed when it is
+// empty); the path unchanged when the extension holds a control character or one of < > " | : / \.
+QString MakePath(const QString& path, const QString& extension);
+
+// The text of an internet shortcut (".url") for the address; line breaks in the address are
+// dropped, so it cannot add keys of its own.
+QString WriteInternetShortcut(const QString& address);
+
+// The length of the file in bytes, 0 when it does not exist.
+qint64 GetFileLength(const QString& path);
+
+// The program's rule before writing: a drive with less than 12,400 bytes free stops the action
+// with a message. When the system cannot tell the free space, the action goes on.
+bool CheckFreeSpace(const QString& path);
+
+bool HasDefaultPrinter();
+// The default printer's name, or "nicht vorhanden".
+QString GetDefaultPrinterName();
+
+// The clipboard's text. A record that the program copied (fields separated by character 30)
+// comes back as its fields 1 to n-1 joined by blanks, or one per line; joined tells which.
+QString PasteClipboardText(bool* joined, bool asLines);
+
+// A picture of the window (with its frame, or only its contents) on the clipboard.
+void CopyWindowToClipboard(QWidget* window, bool wholeWindow);

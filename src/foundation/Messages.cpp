@@ -1,0 +1,177 @@
+#include "foundation/Messages.h"
+
+#include "foundation/Speech.h"
+#include "resources/texts/Common.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+MessageHook& Hook()
+{
+    static MessageHook hook;
+    return hook;
+}
+
+RefusalHook& RefusalReceiver()
+{
+    static RefusalHook hook;
+    return hook;
+}
+
+QMessageBox::Icon BoxIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Error:
+        return QMessageBox::Critical;
+    case Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonRow
+{
+    QMessageBox::StandardButton button;
+    Answer answer;
+};
+
+std::vector<ButtonRow> Row(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok:
+        return {{QMessageBox::Ok, Answer::Ok}};
+    case Buttons::OkCancel:
+        return {{QMessageBox::Ok, Answer::Ok}, {QMessageBox::Cancel, Answer::Cancel}};
+    case Buttons::YesNo:
+        return {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}};
+    case Buttons::YesNoCancel:
+        return {{QMessageBox::Yes, Answer::Yes},
+                {QMessageBox::No, Answer::No},
+                {QMessageBox::Cancel, Answer::Cancel}};
+    case Buttons::RetryCancel:
+        return {{QMessageBox::Retry, Answer::Retry}, {QMessageBox::Cancel, Answer::Cancel}};
+    }
+    return {{QMessageBox::Ok, Answer::Ok}};
+}
+
+// What Escape or closing the box answers: Cancel where there is one, else No, else the only button.
+Answer EscapeAnswer(Buttons buttons)
+{
+    const auto row = Row(buttons);
+    for (const auto& entry : row) {
+        if (entry.answer == Answer::Cancel)
+            return Answer::Cancel;
+    }
+    for (const auto& entry : row) {
+        if (entry.answer == Answer::No)
+            return Answer::No;
+    }
+    return row.front().answer;
+}
+
+} // namespace
+
+Answer ShowMessage(const Message& message)
+{
+    Speech::Instance().Say(message.text);
+    if (Hook())
+        return Hook()(message);
+
+    QMessageBox box(BoxIcon(message.icon), QGuiApplication::applicationDisplayName(), message.text,
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    std::vector<std::pair<QAbstractButton*, Answer>> answers;
+    for (const auto& entry : Row(message.buttons)) {
+        QAbstractButton* button = box.addButton(entry.button);
+        answers.emplace_back(button, entry.answer);
+        if (entry.answer == message.preferred)
+            box.setDefaultButton(static_cast<QPushButton*>(button));
+    }
+    box.exec();
+    for (const auto& [button, answer] : answers) {
+        if (box.clickedButton() == button)
+            return answer;
+    }
+    return EscapeAnswer(message.buttons);
+}
+
+Answer ShowMessageById(const Text& text, Buttons buttons, Icon icon, Answer preferred)
+{
+    return ShowMessage({text.id, text.Str(), buttons, icon, preferred});
+}
+
+Answer ShowMessageText(const QString& text, Buttons buttons, Icon icon, Answer preferred)
+{
+    return ShowMessage({0, text, buttons, icon, preferred});
+}
+
+void ErrorFeedback(Refusal refusal)
+{
+    if (refusal == Refusal::Silent)
+        return;
+    if (RefusalReceiver()) {
+        RefusalReceiver()(refusal);
+        return;
+    }
+    Speech& speech = Speech::Instance();
+    if (!speech.IsActive()) {
+        QApplication::beep();
+        return;
+    }
+    switch (refusal) {
+    case Refusal::NotPossible:
+        speech.Say(text::SpeechNotPossible);
+        break;
+    case Refusal::NotAllowed:
+        speech.Say(text::SpeechNotAllowed);
+        break;
+    case Refusal::Refused:
+        speech.Say(text::SpeechRefused);
+        break;
+    case Refusal::Silent:
+        break;
+    }
+}
+
+void ReportFileError(FileProblem problem, const QString& path)
+{
+    const Text* cause = &text::FileOtherError;
+    switch (problem) {
+    case FileProblem::NotFound:
+        cause = &text::FileNotFound;
+        break;
+    case FileProblem::AccessDenied:
+        cause = &text::FileAccessDenied;
+        break;
+    case FileProblem::InUse:
+        cause = &text::FileSharingViolation;
+        break;
+    case FileProblem::DiskFull:
+        cause = &text::DiskFullWhileSaving;
+        break;
+    case FileProblem::Other:
+        break;
+    }
+    QString message = cause->Str();
+    if (!path.isEmpty())
+        message += QStringLiteral("\n\n") + path;
+    ShowMessage({cause->id, message, Buttons::Ok, Icon::Error});
+}
+
+void SetMessageHook(MessageHook hook)
+{
+    Hook() = std::move(hook);
+}
+
+void SetRefusalHook(RefusalHook hook)
+{
+    RefusalReceiver() = std::move(hook);
+}

@@ -1,0 +1,82 @@
+// Every message to the user goes through these: a box with the program's text, spoken as well
+// when speech output is on, and the short refusal that only beeps or speaks. Tests install a
+// hook that sees each message and gives the answer instead of a user.
+#pragma once
+
+#include "resources/Text.h"
+
+#include <QString>
+
+#include <functional>
+
+enum class Buttons
+{
+    Ok,
+    OkCancel,
+    YesNo,
+    YesNoCancel,
+    RetryCancel,
+};
+
+enum class Icon
+{
+    None,
+    Information,
+    Question,
+    Warning,
+    Error,
+};
+
+enum class Answer
+{
+    Ok,
+    Cancel,
+    Yes,
+    No,
+    Retry,
+};
+
+// Why a command does not run: said as a beep, or in words when speech output is on.
+enum class Refusal
+{
+    NotPossible, // "Nicht möglich"
+    NotAllowed,  // "Nicht erlaubt"
+    Refused,     // "Verweigert"
+    Silent,
+};
+
+struct Message
+{
+    int id = 0; // the text's number, 0 for a composed text
+    QString text;
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+    Answer preferred = Answer::Ok; // the button that Enter presses
+};
+
+Answer ShowMessageById(const Text& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+                       Answer preferred = Answer::Ok);
+Answer ShowMessageText(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+                       Answer preferred = Answer::Ok);
+Answer ShowMessage(const Message& message);
+
+void ErrorFeedback(Refusal refusal);
+
+// A message for a file that could not be read or written: the text of its cause, two line feeds
+// and the file's name.
+enum class FileProblem
+{
+    NotFound,
+    AccessDenied,
+    InUse,
+    DiskFull,
+    Other,
+};
+void ReportFileError(FileProblem problem, const QString& path);
+
+// Replaces the message box for every message, as tests do; an empty hook restores the box.
+using MessageHook = std::function<Answer(const Message&)>;
+void SetMessageHook(MessageHook hook);
+// Receives each refusal instead of the beep; an empty hook restores the beep.
+using RefusalHook = std::function<void(Refusal)>;
+void SetRefusalHook(RefusalHook hook);

@@ -1,0 +1,45 @@
+#include "foundation/Numbers.h"
+
+#include "foundation/LLocale.h"
+#include "resources/texts/Common.h"
+
+#include <cstdlib>
+
+QString FormatNumber(double value, unsigned decimals)
+{
+    if (decimals > 3)
+        return {};
+    return LLocale::German().toString(value, 'f', int(decimals));
+}
+
+double ParseLocalizedNumber(const QString& text)
+{
+    QString plain = text;
+    plain.remove(u'.');
+    plain.replace(u',', u'.');
+    const QByteArray bytes = plain.trimmed().toLatin1();
+    return std::strtod(bytes.constData(), nullptr);
+}
+
+QString FormatZeroPadded(int value, int width)
+{
+    QString text = QString::number(value);
+    if (text.size() < width)
+        text.prepend(QString(width - text.size(), u'0'));
+    return text;
+}
+
+QString FormatByteSize(double bytes, bool withByteCount)
+{
+    // A non-breaking space keeps number and unit on one line.
+    const QString unitSpace(QChar(0x00A0));
+    if (bytes == 0)
+        return withByteCount ? text::FileDoesNotExist.Str() : QString();
+    const double kilo = bytes / 1024, mega = kilo / 1024;
+    const QString count = FormatNumber(bytes, 0) + u' ' + text::Bytes.Str();
+    if (kilo < 1)
+        return withByteCount ? count : FormatNumber(bytes, 0) + unitSpace + text::Bytes.Str();
+    const QString size = mega < 1 ? FormatNumber(kilo, 2) + unitSpace + QStringLiteral("KB")
+                                  : FormatNumber(mega, 2) + unitSpace + QStringLiteral("MB");
+    return withByteCount ? size + QStringLiteral("  (") + count + u')' : size;
+}

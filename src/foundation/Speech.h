@@ -1,0 +1,28 @@
+// Speech output: when the user has switched it on, messages and refusals are spoken as well.
+// The speech engine is loaded only when it is switched on; without one, speech stays off.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QTextToSpeech;
+
+class Speech
+{
+public:
+    static Speech& Instance();
+
+    // Switches speech on or off; switching on loads the engine and tells whether it is ready.
+    bool SetEnabled(bool enabled);
+    // On and ready to speak.
+    bool IsActive() const { return m_engine != nullptr; }
+    // Speaks the text when active; the caller does not wait for it.
+    void Say(const QString& text);
+
+private:
+    Speech();
+    ~Speech();
+
+    std::unique_ptr<QTextToSpeech> m_engine;
+};

@@ -1,0 +1,56 @@
+#include "foundation/dialogs/CPropertyDialog.h"
+
+#include "resources/texts/Common.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+CPropertyDialog::CPropertyDialog(const QString& caption, QWidget* parent, ButtonRow row)
+    : LDialog(parent)
+    , m_tabs(new QTabWidget(this))
+    , m_buttons(new QDialogButtonBox(this))
+{
+    setWindowTitle(caption);
+    if (row == ButtonRow::CloseOnly) {
+        QPushButton* close = m_buttons->addButton(text::ButtonClose, QDialogButtonBox::AcceptRole);
+        close->setDefault(true);
+        connect(m_buttons, &QDialogButtonBox::accepted, this, [this] {
+            emit Apply();
+            accept();
+        });
+    } else {
+        m_buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole)->setDefault(true);
+        m_buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+        if (row == ButtonRow::OkCancelApply) {
+            QPushButton* apply =
+                m_buttons->addButton(text::ButtonApply, QDialogButtonBox::ApplyRole);
+            connect(apply, &QPushButton::clicked, this, &CPropertyDialog::Apply);
+        }
+        connect(m_buttons, &QDialogButtonBox::accepted, this, [this] {
+            emit Apply();
+            accept();
+        });
+        connect(m_buttons, &QDialogButtonBox::rejected, this, &CPropertyDialog::reject);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs, 1);
+    layout->addWidget(m_buttons);
+}
+
+void CPropertyDialog::AddPage(QWidget* page, const QString& caption)
+{
+    m_tabs->addTab(page, caption);
+}
+
+void CPropertyDialog::SetCurrentPage(int index)
+{
+    if (index >= 0 && index < m_tabs->count())
+        m_tabs->setCurrentIndex(index);
+}
+
+int CPropertyDialog::CurrentPage() const
+{
+    return m_tabs->currentIndex();
+}

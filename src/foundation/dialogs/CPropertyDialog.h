@@ -1,0 +1,36 @@
+// The sheet of the option and information dialogs: pages on tabs (Alt and the underlined letter
+// of a tab's caption switch to it) and one of three button rows.
+#pragma once
+
+#include "foundation/dialogs/LDialog.h"
+
+class QDialogButtonBox;
+class QTabWidget;
+
+class CPropertyDialog : public LDialog
+{
+    Q_OBJECT
+
+public:
+    enum class ButtonRow
+    {
+        CloseOnly,     // one button "Schließen"
+        OkCancel,      // "OK" and "Abbrechen"
+        OkCancelApply, // with "Übernehmen" as well
+    };
+
+    CPropertyDialog(const QString& caption, QWidget* parent, ButtonRow row = ButtonRow::OkCancel);
+
+    void AddPage(QWidget* page, const QString& caption);
+    void SetCurrentPage(int index);
+    int CurrentPage() const;
+    QTabWidget* Pages() const { return m_tabs; }
+
+signals:
+    // The user pressed "Übernehmen", or "OK" before the sheet closes.
+    void Apply();
+
+private:
+    QTabWidget* m_tabs;
+    QDialogButtonBox* m_buttons;
+};

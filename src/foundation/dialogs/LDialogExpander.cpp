@@ -1,0 +1,36 @@
+#include "foundation/dialogs/LDialogExpander.h"
+
+#include <QAbstractButton>
+#include <QLayout>
+#include <QWidget>
+
+LDialogExpander::LDialogExpander(QWidget* dialog, QWidget* extra, QAbstractButton* toggle,
+                                 const QString& expandedCaption, bool startExpanded)
+    : QObject(dialog)
+    , m_dialog(dialog)
+    , m_extra(extra)
+    , m_toggle(toggle)
+    , m_compactCaption(toggle ? toggle->text() : QString())
+    , m_expandedCaption(expandedCaption)
+    , m_expanded(startExpanded)
+{
+    if (m_toggle)
+        connect(m_toggle, &QAbstractButton::clicked, this, &LDialogExpander::Toggle);
+    Apply();
+}
+
+void LDialogExpander::Toggle()
+{
+    m_expanded = !m_expanded;
+    Apply();
+}
+
+void LDialogExpander::Apply()
+{
+    m_extra->setVisible(m_expanded);
+    if (m_toggle)
+        m_toggle->setText(m_expanded ? m_expandedCaption : m_compactCaption);
+    if (m_dialog->layout())
+        m_dialog->layout()->activate();
+    m_dialog->adjustSize();
+}

@@ -1,0 +1,35 @@
+#include "foundation/dialogs/LMenuDialog.h"
+
+#include "foundation/CommandAction.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+LMenuDialog::LMenuDialog(int dialogId, QWidget* parent)
+    : LResizableDialog(dialogId, parent)
+    , m_menuBar(new QMenuBar(this))
+    , m_toolBar(new QToolBar(this))
+    , m_body(new QVBoxLayout)
+{
+    m_toolBar->setIconSize(QSize(22, 22));
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(m_menuBar);
+    layout->addWidget(m_toolBar);
+    layout->addLayout(m_body, 1);
+    setMinimumSize(400, 250);
+    ShowSizeGrip(true);
+}
+
+QAction* LMenuDialog::AddCommand(QMenu* menu, const Command& command, std::function<void()> run)
+{
+    QAction* action = MakeAction(command, this);
+    connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    if (menu)
+        menu->addAction(action);
+    if (command.icon)
+        m_toolBar->addAction(action);
+    return action;
+}

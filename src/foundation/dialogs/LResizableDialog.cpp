@@ -1,0 +1,60 @@
+#include "foundation/dialogs/LResizableDialog.h"
+
+#include "platform/Settings.h"
+
+#include <QResizeEvent>
+
+LResizableDialog::LResizableDialog(int dialogId, QWidget* parent)
+    : LDialog(parent)
+    , m_dialogId(dialogId)
+{}
+
+QString LResizableDialog::GetProfileSection() const
+{
+    return QStringLiteral("Dialogs\\") + QString::number(m_dialogId, 16);
+}
+
+void LResizableDialog::showEvent(QShowEvent* event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        setMinimumSize(sizeHint().expandedTo(minimumSize()));
+        if (m_savePlacement) {
+            const Settings settings;
+            const QString section = GetProfileSection();
+            const int x = settings.Int(section, u"X", -1), y = settings.Int(section, u"Y", -1);
+            const int cx = settings.Int(section, u"CX", 0), cy = settings.Int(section, u"CY", 0);
+            if (x != -1 && y != -1 && cx != 0 && cy != 0) {
+                setGeometry(x, y, qMax(cx, minimumWidth()), qMax(cy, minimumHeight()));
+                m_resized = true;
+            }
+        }
+    }
+    LDialog::showEvent(event);
+}
+
+void LResizableDialog::resizeEvent(QResizeEvent* event)
+{
+    LDialog::resizeEvent(event);
+    if (isVisible() && event->oldSize().isValid() && event->oldSize() != event->size())
+        m_resized = true;
+}
+
+void LResizableDialog::done(int result)
+{
+    StorePlacement();
+    LDialog::done(result);
+}
+
+void LResizableDialog::StorePlacement()
+{
+    if (!m_savePlacement || !m_resized || isMaximized() || isMinimized())
+        return;
+    Settings settings;
+    const QString section = GetProfileSection();
+    const QRect frame = geometry();
+    settings.SetValue(section, u"X", frame.x());
+    settings.SetValue(section, u"Y", frame.y());
+    settings.SetValue(section, u"CX", frame.width());
+    settings.SetValue(section, u"CY", frame.height());
+}

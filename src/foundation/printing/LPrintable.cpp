@@ -1,0 +1,74 @@
+#include "foundation/printing/LPrintable.h"
+
+#include "foundation/Messages.h"
+#include "foundation/printing/LPrintPreview.h"
+#include "foundation/printing/PrinterChoice.h"
+#include "foundation/progress/BusyState.h"
+#include "resources/texts/Common.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QTimer>
+
+void LPrintable::BeginPrinting(QPainter&, PrintInfo&) {}
+void LPrintable::PrintPage(QPainter&, PrintInfo&) {}
+void LPrintable::EndPrinting(QPainter&, PrintInfo&) {}
+
+bool LPrintable::PrintTo(QPrinter& printer, bool preview)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    PrintInfo info;
+    info.printer = &printer;
+    info.preview = preview;
+    info.pageRect =
+        QRect(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    BeginPrinting(painter, info);
+    int first = info.firstPage, last = info.lastPage;
+    if (!preview && printer.fromPage() > 0) {
+        first = qMax(first, printer.fromPage());
+        last = qMin(last, printer.toPage());
+    }
+    for (int page = first; page <= last; ++page) {
+        if (page > first)
+            printer.newPage();
+        info.page = page;
+        PrintPage(painter, info);
+    }
+    EndPrinting(painter, info);
+    return painter.end();
+}
+
+bool LPrintable::Print(QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!PrinterChoice::Choose(printer, parent))
+        return false;
+    BusyScope busy;
+    if (!PrintTo(printer)) {
+        ShowMessageById(text::PrintFailed, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    return true;
+}
+
+void LPrintable::ShowPrintPreview(QWidget* origin, std::function<void()> print)
+{
+    if (m_preview) {
+        m_preview->raise();
+        m_preview->activateWindow();
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    if (!PrinterChoice::HasPrinter())
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    LPrintPreview preview(*this, printer, origin);
+    preview.showMaximized();
+    preview.exec();
+    if (preview.PrintChosen() && print) {
+        if (origin)
+            origin->activateWindow();
+        print();
+    }
+}

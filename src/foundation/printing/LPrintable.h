@@ -1,0 +1,48 @@
+// Anything the program prints (lists, notes, grids, print dialogs, designers) implements these
+// three steps; it can then be printed, or shown in the print preview, with the same drawing.
+#pragma once
+
+#include <QRect>
+
+#include <functional>
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+// What the steps share: the printer, the printable area in device pixels and the pages.
+struct PrintInfo
+{
+    QPrinter* printer = nullptr;
+    QRect pageRect;    // the printable area, in the painter's coordinates
+    int page = 1;      // the page being printed, from 1
+    int firstPage = 1; // BeginPrinting sets the range
+    int lastPage = 1;
+    bool preview = false;
+};
+
+class LPrintable
+{
+public:
+    virtual ~LPrintable() = default;
+
+    // Prepares fonts and layout and sets the page range.
+    virtual void BeginPrinting(QPainter& painter, PrintInfo& info);
+    virtual void PrintPage(QPainter& painter, PrintInfo& info);
+    virtual void EndPrinting(QPainter& painter, PrintInfo& info);
+
+    // Draws every page onto the printer; false when the printer could not be started.
+    bool PrintTo(QPrinter& printer, bool preview = false);
+
+    // Asks for the printer (PDF when none is installed) and prints.
+    bool Print(QWidget* parent);
+
+    // Opens the print preview. Its print button closes the preview and then calls print, which
+    // prints for real; a second call while the preview is open only brings it to the front.
+    void ShowPrintPreview(QWidget* origin, std::function<void()> print);
+    bool IsPreviewOpen() const { return m_preview != nullptr; }
+
+private:
+    friend class LPrintPreview;
+    QWidget* m_preview = nullptr;
+};

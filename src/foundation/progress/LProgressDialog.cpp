@@ -1,0 +1,99 @@
+#include "foundation/progress/LProgressDialog.h"
+
+#include "foundation/Messages.h"
+#include "foundation/progress/BusyState.h"
+#include "resources/texts/Common.h"
+
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+QString IconName(ProgressKind kind)
+{
+    switch (kind) {
+    case ProgressKind::Copy:
+        return QStringLiteral("edit-copy");
+    case ProgressKind::Search:
+    case ProgressKind::Sort:
+        return QStringLiteral("edit-find");
+    case ProgressKind::Save:
+        return QStringLiteral("document-save");
+    case ProgressKind::Delete:
+        return QStringLiteral("edit-delete");
+    case ProgressKind::Mail:
+        return QStringLiteral("mail-send");
+    case ProgressKind::Print:
+        return QStringLiteral("document-print");
+    case ProgressKind::Import:
+        return QStringLiteral("document-import");
+    }
+    return QStringLiteral("view-refresh");
+}
+
+} // namespace
+
+LProgressDialog::LProgressDialog(QWidget* parent, ProgressKind kind, const QString& title,
+                                 const QString& label)
+    : QDialog(parent)
+    , m_counter(new QLabel(this))
+    , m_bar(new QProgressBar(this))
+{
+    setWindowTitle(title);
+    setWindowModality(Qt::ApplicationModal);
+
+    auto* picture = new QLabel(this);
+    picture->setPixmap(QIcon::fromTheme(IconName(kind)).pixmap(48, 48));
+    auto* heading = new QLabel(label, this);
+    heading->setWordWrap(true);
+    auto* wait = new QLabel(text::ProgressWait, this);
+    m_bar->setRange(0, 100);
+    m_counter->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(text::ProgressCancel, QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::rejected, this, &LProgressDialog::reject);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(picture, 0, 0, 3, 1, Qt::AlignTop);
+    layout->addWidget(heading, 0, 1);
+    layout->addWidget(m_counter, 1, 1);
+    layout->addWidget(m_bar, 2, 1);
+    layout->addWidget(wait, 3, 0, 1, 2);
+    layout->addWidget(buttons, 4, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+}
+
+void LProgressDialog::SetPercent(int percent)
+{
+    if (percent == m_lastPercent || percent > 100)
+        return;
+    m_bar->setValue(percent);
+    m_lastPercent = percent;
+}
+
+void LProgressDialog::SetText(const QString& text)
+{
+    m_counter->setText(text);
+}
+
+void LProgressDialog::reject()
+{
+    if (BusyState::Instance().IsBusy() &&
+        ShowMessageById(text::CancelAction, Buttons::YesNo, Icon::Question) != Answer::Yes)
+        return;
+    m_cancelled = true;
+    BusyState::Instance().SetBusy(false);
+    hide();
+}
+
+void LProgressDialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    reject();
+}

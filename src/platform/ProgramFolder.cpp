@@ -1,0 +1,64 @@
+#include "platform/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace ProgramFolder {
+namespace {
+
+void FillFrom(const QString& source, const QString& target)
+{
+    QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = target + u'/' + QDir(source).relativeFilePath(from);
+        if (QFile::exists(to))
+            continue;
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        if (QFile::copy(from, to))
+            QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);
+    }
+}
+
+} // namespace
+
+QString Home()
+{
+    const QString moved = qEnvironmentVariable("TOLVARIN_HOME");
+    if (!moved.isEmpty())
+        return QDir(moved).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+bool IsMoved()
+{
+    return !qEnvironmentVariable("TOLVARIN_HOME").isEmpty();
+}
+
+QString InstalledData()
+{
+    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tolvarin"))
+        .absolutePath();
+}
+
+QString Path()
+{
+    static QString filled;
+    const QString home = Home();
+    if (filled != home) {
+        QDir().mkpath(home);
+        FillFrom(InstalledData(), home);
+        filled = home;
+    }
+    return home;
+}
+
+QString File(QStringView relative)
+{
+    return Path() + u'/' + relative.toString();
+}
+
+} // namespace ProgramFolder

@@ -1,0 +1,47 @@
+// The settings store: the user's settings, with program-wide sections and one section per program
+// user, and the values of the installation. Names are case-blind; "\" separates the levels of a
+// section name ("Dialogs\2bc"); "/" and "\" inside a value name are kept by escaping, so a path
+// can name a value.
+#pragma once
+
+#include <QSettings>
+#include <QVariant>
+
+#include <memory>
+
+class Settings
+{
+public:
+    enum class Scope
+    {
+        User,
+        Installation,
+    };
+
+    explicit Settings(Scope scope = Scope::User);
+    ~Settings();
+
+    QVariant Value(QStringView section, QStringView name, const QVariant& fallback = {}) const;
+    QString String(QStringView section, QStringView name, const QString& fallback = {}) const;
+    int Int(QStringView section, QStringView name, int fallback = 0) const;
+    bool Contains(QStringView section, QStringView name) const;
+
+    void SetValue(QStringView section, QStringView name, const QVariant& value);
+    void Remove(QStringView section, QStringView name);
+    void RemoveSection(QStringView section);
+    // The value names of a section, as they were written.
+    QStringList Names(QStringView section) const;
+
+    // Writes what was changed; false when the store could not be written.
+    bool Sync();
+
+    // The file that holds the store of the scope.
+    static QString FileName(Scope scope);
+
+private:
+    // The stored key of a value, reusing the spelling of an existing section or value.
+    QString Key(QStringView section, QStringView name) const;
+    QString Group(QStringView section) const;
+
+    std::unique_ptr<QSettings> m_store;
+};

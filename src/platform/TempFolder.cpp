@@ -1,0 +1,22 @@
+#include "platform/TempFolder.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace TempFolder {
+
+QString Path()
+{
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tolvarin-XXXXXX"));
+    return folder.path();
+}
+
+std::unique_ptr<QTemporaryFile> NewFile(const QString& suffix)
+{
+    auto file = std::make_unique<QTemporaryFile>(Path() + QStringLiteral("/XXXXXX") + suffix);
+    if (!file->open())
+        return nullptr;
+    return file;
+}
+
+} // namespace TempFolder

@@ -1,0 +1,46 @@
+// Texts of the program's start, end, files and windows.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+inline constexpr Text ProgramName{57344, u"Tolvarin"};
+inline constexpr Text QuitProgram{20003, u"Hiermit beenden Sie das Programm."};
+inline constexpr Text NotInstalledProperly{
+    20518,
+    u"Das Programm wurde nicht richtig installiert! Bitte installieren Sie das Program neu."};
+inline constexpr Text DataFolderMissing{
+    20538, u"Achtung! Das Netzwerk-Verzeichnis existiert nicht oder Zugriff wurde "
+           u"verweigert.\nProgramm wird abgebrochen..."};
+inline constexpr Text SpeechNotReady{0, u"Der Orvane Server ist nicht bereit!"};
+inline constexpr Text FileDoesNotExistColon{20118, u"Die Datei existiert nicht:\n"};
+inline constexpr Text FileAlreadyOpen{
+    20146, u"Datei wurde schon geöffnet. Datei wird bereits bearbeitet."};
+inline constexpr Text TvnFiles{12441, u"Tolvarin (*.tvn)"};
+inline constexpr Text AllFiles{12442, u"Alle Dateien (*.*)"};
+inline constexpr Text OpenFileTitle{12415, u"Datei öffnen..."};
+inline constexpr Text DeleteFileTitle{12440, u"Datei löschen..."};
+inline constexpr Text DeleteButton{12311, u"&Löschen"};
+inline constexpr Text NotADbfFile{20121, u"Die Datei ist keine DBF-Datei!"};
+inline constexpr Text NotATolvarinFile{20120, u"Die Datei ist keine Tolvarin-Datei:\n"};
+inline constexpr Text CannotOpenExclusively{
+    20117, u"Die Datei konnte nicht exlusiv geöffnet werden! Die Datei ist gesperrt."};
+inline constexpr Text ReallyDeleteFile{20268, u"Wollen Sie wirklich die Datei löschen?"};
+inline constexpr Text DeleteFailed{0, u"Diese Dateien konnten nicht gelöscht werden:"};
+inline constexpr Text OptionsTitle{12316, u"Einstellungen..."};
+inline constexpr Text ChooseWindowTitle{0, u"Fenster wählen..."};
+
+// Menus
+inline constexpr Text MenuFile{0, u"&Datei"};
+inline constexpr Text MenuView{0, u"&Ansicht"};
+inline constexpr Text MenuExtras{0, u"E&xtras"};
+inline constexpr Text MenuWindow{0, u"&Fenster"};
+inline constexpr Text MenuHelp{0, u"&?"};
+inline constexpr Text MenuCommunication{0, u"&Kommunikation"};
+
+// Status bar
+inline constexpr Text StatusShow{10001, u" Anzeigen"};
+inline constexpr Text ToolBarStandard{12170, u"Standard"};
+
+} // namespace text

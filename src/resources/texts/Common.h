@@ -1,0 +1,77 @@
+// Texts that the foundation shows on behalf of every area: file errors, disk space, long runs.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+inline constexpr Text UnexpectedError{11054, u"Ein unerwarteter Fehler ist unterlaufen."};
+inline constexpr Text FileNotFound{11056, u"Die anggebene Datei konnte nicht gefunden werden."};
+inline constexpr Text DiskFullWhileSaving{11057,
+                                          u"Fehler beim Speichern der Datei: Die Platte ist voll."};
+inline constexpr Text FileSharingViolation{11058, u"Dateizugangfehler, (Doppelzugangsversuch)."};
+inline constexpr Text FileAccessDenied{11059, u"Kein Zugang zu dieser Datei."};
+inline constexpr Text FileOtherError{11060, u"Ein unerwarteter Fehler ist unterlaufen."};
+inline constexpr Text OutOfMemory{0, u"Zu wenig Speicher!"};
+
+inline constexpr Text NotEnoughSpace{20005,
+                                     u"Zu wenig Platz auf dem Datenträger! Bitte löschen Sie "
+                                     u"die unnötigen Dateien und wiederholen Sie."};
+inline constexpr Text CancelAction{20002, u"Soll die Aktion abgebrochen werden?"};
+inline constexpr Text IdleStatus{57345, u"Drücken Sie F1, um Hilfe zu erhalten."};
+
+inline constexpr Text SpeechNotPossible{0, u"Nicht möglich"};
+inline constexpr Text SpeechNotAllowed{0, u"Nicht erlaubt"};
+inline constexpr Text SpeechRefused{0, u"Verweigert"};
+
+inline constexpr Text NoDefaultPrinter{12322, u"nicht vorhanden"};
+inline constexpr Text PageOfPages{12317, u"Seite %d von %d"};
+
+} // namespace text
+
+namespace text {
+
+inline constexpr Text FieldTypeLogical{12324, u"Ja/Nein"};
+inline constexpr Text FieldTypeNumber{12323, u"Zahl"};
+inline constexpr Text FieldTypeDate{12288, u"Datum"};
+inline constexpr Text FieldTypeText{12315, u"Text"};
+inline constexpr Text FieldLength{12326, u"Länge"};
+inline constexpr Text FieldDecimals{12327, u"Nachkomma"};
+inline constexpr Text FileDoesNotExist{12329, u"Nicht existiert"};
+inline constexpr Text Bytes{12328, u"Bytes"};
+
+} // namespace text
+
+namespace text {
+
+inline constexpr Text ProgressWait{0, u"Verarbeitung läuft. Bitte warten..."};
+inline constexpr Text ProgressCancel{0, u"&Abbrechen"};
+
+} // namespace text
+
+namespace text {
+
+inline constexpr Text PreviewTitle{12318, u"Vorschau..."};
+inline constexpr Text PreviewPrint{0, u"Drucken"};
+inline constexpr Text PreviewNext{0, u"Nächste"};
+inline constexpr Text PreviewPrevious{0, u"Vorherige"};
+inline constexpr Text PreviewPages{0, u"1/2 Seite(n)"};
+inline constexpr Text PreviewZoomIn{0, u"Vergrößern"};
+inline constexpr Text PreviewZoomOut{0, u"Verkleinern"};
+inline constexpr Text PreviewClose{0, u"Schließen"};
+inline constexpr Text PreviewPage{0, u"Seite %d"};
+inline constexpr Text PreviewPageSpan{0, u"Seiten %d-%d"};
+inline constexpr Text PrintAsPdf{0, u"Kein Drucker eingerichtet: als PDF speichern"};
+inline constexpr Text PdfFiles{0, u"PDF-Dateien (*.pdf)"};
+inline constexpr Text PrintFailed{0, u"Der Druck ist fehlgeschlagen."};
+
+} // namespace text
+
+namespace text {
+
+inline constexpr Text ButtonClose{12221, u"&Schließen"};
+inline constexpr Text ButtonCancel{12220, u"&Abbrechen"};
+inline constexpr Text ButtonOk{0, u"&OK"};
+inline constexpr Text ButtonApply{0, u"Ü&bernehmen"};
+
+} // namespace text

@@ -1,0 +1,420 @@
+#include "shell/CMainFrame.h"
+
+#include "foundation/LString.h"
+#include "foundation/Messages.h"
+#include "foundation/progress/BusyState.h"
+#include "platform/Settings.h"
+#include "resources/commands/Application.h"
+#include "resources/texts/Application.h"
+#include "shell/Documents.h"
+#include "shell/RecentFiles.h"
+#include "shell/Session.h"
+#include "shell/StatusPanes.h"
+#include "shell/commands/CommandRouter.h"
+#include "shell/menus/Menus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+CMainFrame* g_frame = nullptr;
+
+const QString kToolBars = QStringLiteral("ToolBars");
+
+} // namespace
+
+QString CMainFrame::ToolBarShownName(DocumentKind kind)
+{
+    switch (kind) {
+    case DocumentKind::Planner:
+        return QStringLiteral("Terminplaner");
+    case DocumentKind::Lookup:
+        return QStringLiteral("Auskunft");
+    case DocumentKind::TableDesigner:
+        return QStringLiteral("TabelleDesigner");
+    case DocumentKind::MaskDesigner:
+        return QStringLiteral("MaskeDesigner");
+    case DocumentKind::FormatDesigner:
+        return QStringLiteral("VorlageDesigner");
+    case DocumentKind::Picture:
+        return QStringLiteral("Bildverarbeitung");
+    case DocumentKind::WordProcessor:
+        return QStringLiteral("Textverarbeitung");
+    case DocumentKind::MailMerge:
+    case DocumentKind::SerialMail:
+        return QStringLiteral("Mehrfachbrief");
+    case DocumentKind::Letter:
+        return QStringLiteral("Brief");
+    case DocumentKind::Internet:
+        return QStringLiteral("Internet");
+    case DocumentKind::None:
+    case DocumentKind::Address:
+        break;
+    }
+    return QStringLiteral("Haupt");
+}
+
+namespace {
+
+// The stored docking side of a bar, in the values that the settings have always held.
+int SideValue(Qt::ToolBarArea area)
+{
+    switch (area) {
+    case Qt::BottomToolBarArea:
+        return 0x408234;
+    case Qt::LeftToolBarArea:
+        return 0x401434;
+    case Qt::RightToolBarArea:
+        return 0x404134;
+    default:
+        return 0x402834;
+    }
+}
+
+Qt::ToolBarArea SideArea(int value)
+{
+    if (value & 0x8000)
+        return Qt::BottomToolBarArea;
+    if (value & 0x1000)
+        return Qt::LeftToolBarArea;
+    if (value & 0x4000)
+        return Qt::RightToolBarArea;
+    return Qt::TopToolBarArea;
+}
+
+int SettingsId(DocumentKind kind)
+{
+    // The serial e-mail bar shares the side of the mail-merge bar.
+    return kind == DocumentKind::SerialMail ? int(DocumentKind::MailMerge) : int(kind);
+}
+
+} // namespace
+
+CMainFrame::CMainFrame()
+    : m_area(new QMdiArea(this))
+    , m_status(new StatusPanes(*statusBar()))
+{
+    g_frame = this;
+    setWindowTitle(text::ProgramName);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tolvarin.svg")));
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    setCentralWidget(m_area);
+    connect(m_area, &QMdiArea::subWindowActivated, this, &CMainFrame::OnWindowActivated);
+
+    statusBar()->setVisible(Settings().Int(kToolBars, u"Statusbar", 1) != 0);
+    CommandRouter::Instance().SetActiveTable([this]() -> const CommandTable* {
+        Document* active = ActiveDocument();
+        return active ? &active->Commands() : nullptr;
+    });
+    OnWindowActivated(nullptr);
+}
+
+CMainFrame::~CMainFrame()
+{
+    CommandRouter::Instance().SetActiveTable({});
+    if (g_frame == this)
+        g_frame = nullptr;
+}
+
+CMainFrame* CMainFrame::Instance()
+{
+    return g_frame;
+}
+
+QMdiSubWindow* CMainFrame::AddWindow(Document& document)
+{
+    QMdiSubWindow* sub = m_area->addSubWindow(document.Window());
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    m_documents[sub] = &document;
+    connect(sub, &QObject::destroyed, this, [this, sub] {
+        m_documents.erase(sub);
+        if (m_documents.empty())
+            OnWindowActivated(nullptr);
+    });
+    sub->show();
+    m_area->setActiveSubWindow(sub);
+    OnWindowActivated(sub);
+    return sub;
+}
+
+void CMainFrame::RemoveWindow(Document& document)
+{
+    for (auto it = m_documents.begin(); it != m_documents.end(); ++it) {
+        if (it->second == &document) {
+            QMdiSubWindow* sub = it->first;
+            m_documents.erase(it);
+            sub->setWidget(nullptr);
+            sub->deleteLater();
+            break;
+        }
+    }
+    OnWindowActivated(m_area->currentSubWindow());
+}
+
+void CMainFrame::Activate(Document& document)
+{
+    for (const auto& [sub, owner] : m_documents) {
+        if (owner == &document) {
+            if (sub->isMinimized())
+                sub->showNormal();
+            m_area->setActiveSubWindow(sub);
+            return;
+        }
+    }
+}
+
+Document* CMainFrame::ActiveDocument() const
+{
+    const auto it = m_documents.find(m_area->currentSubWindow());
+    return it == m_documents.end() ? nullptr : it->second;
+}
+
+QList<QMdiSubWindow*> CMainFrame::VisibleWindows() const
+{
+    QList<QMdiSubWindow*> visible;
+    for (QMdiSubWindow* sub : m_area->subWindowList(QMdiArea::ActivationHistoryOrder)) {
+        if (sub->isVisible())
+            visible.prepend(sub);
+    }
+    return visible;
+}
+
+void CMainFrame::ActivateWindowByIndex(int index)
+{
+    const QList<QMdiSubWindow*> windows = VisibleWindows();
+    if (index < 0 || index >= windows.size())
+        return;
+    QMdiSubWindow* active = m_area->currentSubWindow();
+    if (active && !active->isMaximized() && windows[index]->isMinimized())
+        windows[index]->showNormal();
+    m_area->setActiveSubWindow(windows[index]);
+}
+
+void CMainFrame::OnWindowActivated(QMdiSubWindow* window)
+{
+    const auto it = m_documents.find(window);
+    const DocumentKind kind = it == m_documents.end() ? DocumentKind::None : it->second->Kind();
+    if (kind != m_menuKind) {
+        m_menuKind = kind;
+        RefreshMenus();
+    }
+    CommandRouter::Instance().ScheduleUpdate();
+}
+
+void CMainFrame::RefreshMenus()
+{
+    Menus::Model(m_menuKind).Build(*menuBar());
+    if (QMenu* file = MenuModel::FindMenu(*menuBar(), QStringLiteral("Datei")))
+        connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFiles);
+    if (QMenu* windows = MenuModel::FindMenu(*menuBar(), QStringLiteral("Fenster")))
+        connect(windows, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList);
+    ShowToolBarOf(m_menuKind);
+}
+
+QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
+{
+    const DocumentKind barKind = Menus::ToolBarOf(kind);
+    if (const auto it = m_toolBars.find(barKind); it != m_toolBars.end())
+        return it->second;
+    const std::vector<Command>& buttons = Menus::ToolBar(barKind);
+    if (buttons.empty())
+        return nullptr;
+    auto* bar =
+        new QToolBar(barKind == DocumentKind::None ? text::ToolBarStandard.Str() : QString(), this);
+    bar->setObjectName(QStringLiteral("ToolBar%1").arg(int(barKind)));
+    bar->setIconSize(QSize(22, 22));
+    for (const Command& button : buttons) {
+        if (button.id == 0)
+            bar->addSeparator();
+        else
+            bar->addAction(CommandRouter::Instance().Action(button));
+    }
+    const Settings settings;
+    const int side =
+        settings.Int(kToolBars, QStringLiteral("Ausrichtung%1").arg(SettingsId(barKind)), 0x402834);
+    addToolBar(SideArea(side), bar);
+    bar->setVisible(false);
+    m_toolBars[barKind] = bar;
+    return bar;
+}
+
+void CMainFrame::ShowToolBarOf(DocumentKind kind)
+{
+    const DocumentKind wanted = Menus::ToolBarOf(kind);
+    QToolBar* shown = ToolBarFor(kind);
+    for (const auto& [barKind, bar] : m_toolBars) {
+        if (bar != shown)
+            bar->hide();
+    }
+    if (shown)
+        shown->setVisible(Settings().Int(kToolBars, ToolBarShownName(wanted), 1) != 0);
+}
+
+void CMainFrame::UpdateWindowList()
+{
+    QAction* anchor = MenuModel::FindAnchor(*menuBar(), QStringLiteral("Fenster.Liste"));
+    QMenu* menu = MenuModel::FindMenu(*menuBar(), QStringLiteral("Fenster.Liste"));
+    if (!anchor || !menu)
+        return;
+    for (QAction* action : menu->actions()) {
+        const int id = action->data().toInt();
+        if (id >= command::WindowFirst.id && id <= command::WindowChooser.id)
+            menu->removeAction(action);
+    }
+    const QList<QMdiSubWindow*> windows = VisibleWindows();
+    CommandRouter& router = CommandRouter::Instance();
+    for (int n = 0; n < windows.size(); ++n) {
+        QAction* action = nullptr;
+        if (n == 9) {
+            action = router.Action(command::WindowChooser);
+        } else {
+            action = router.Action(command::WindowFirst.id + n,
+                                   QStringLiteral("&%1 ").arg(n + 1) + windows[n]->windowTitle());
+        }
+        menu->insertAction(anchor, action);
+        if (n == 9)
+            break;
+    }
+    router.UpdateStates();
+}
+
+void CMainFrame::UpdateRecentFiles()
+{
+    QAction* anchor = MenuModel::FindAnchor(*menuBar(), QStringLiteral("Datei.Zuletzt"));
+    QMenu* menu = MenuModel::FindMenu(*menuBar(), QStringLiteral("Datei.Zuletzt"));
+    if (!anchor || !menu)
+        return;
+    for (QAction* action : menu->actions()) {
+        const int id = action->data().toInt();
+        if ((id >= command::RecentFile1.id && id <= command::RecentFile4.id) ||
+            action->objectName() == QStringLiteral("Datei.Zuletzt.Trenner"))
+            menu->removeAction(action);
+    }
+    const QStringList files = RecentFiles::List();
+    CommandRouter& router = CommandRouter::Instance();
+    for (int n = 0; n < files.size(); ++n) {
+        QString shown = files[n];
+        shown.replace(u'&', QStringLiteral("&&"));
+        menu->insertAction(anchor, router.Action(command::RecentFile1.id + n,
+                                                 QStringLiteral("&%1 ").arg(n + 1) + shown));
+    }
+    if (!files.isEmpty()) {
+        QAction* separator = menu->insertSeparator(anchor);
+        separator->setObjectName(QStringLiteral("Datei.Zuletzt.Trenner"));
+    }
+    router.UpdateStates();
+}
+
+void CMainFrame::ShowWithStoredPlacement()
+{
+    const QString stored = Settings().String(Session::Current().UserName(), u"HauptFenster");
+    const QStringList numbers = stored.split(u',');
+    bool ok = numbers.size() == 10;
+    std::array<int, 10> values{};
+    for (int i = 0; ok && i < 10; ++i)
+        values[size_t(i)] = numbers[i].trimmed().toInt(&ok);
+    if (!ok) {
+        showMaximized();
+        return;
+    }
+    const QRect normal(QPoint(values[6], values[7]), QPoint(values[8] - 1, values[9] - 1));
+    const QScreen* screen = QGuiApplication::screenAt(normal.center());
+    if (normal.isValid() && screen)
+        setGeometry(normal);
+    if (values[0] & 2 || values[1] == 3)
+        showMaximized();
+    else
+        show();
+}
+
+void CMainFrame::StorePlacement()
+{
+    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    const QString value = QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9,%10")
+                              .arg(isMaximized() ? 2 : 0)
+                              .arg(isMaximized() ? 3 : 1)
+                              .arg(-1)
+                              .arg(-1)
+                              .arg(-1)
+                              .arg(-1)
+                              .arg(normal.left())
+                              .arg(normal.top())
+                              .arg(normal.right() + 1)
+                              .arg(normal.bottom() + 1);
+    Settings settings;
+    settings.SetValue(Session::Current().UserName(), u"HauptFenster", value);
+    settings.Sync();
+}
+
+void CMainFrame::StoreOpenFiles()
+{
+    Settings settings;
+    const QString section = QStringLiteral("OpenFiles\\");
+    for (int n = 1; n <= 4; ++n)
+        settings.SetValue(section, QStringLiteral("Datei_%1").arg(n), QString());
+    int n = 1;
+    for (Document* document : Documents::OfKind(DocumentKind::Address)) {
+        if (n > 4)
+            break;
+        if (!document->IsOpen())
+            continue;
+        settings.SetValue(section, QStringLiteral("Datei_%1").arg(n++), document->Path());
+    }
+}
+
+void CMainFrame::StoreToolBars()
+{
+    Settings settings;
+    for (const auto& [kind, bar] : m_toolBars) {
+        if (!bar->isFloating())
+            settings.SetValue(kToolBars, QStringLiteral("Ausrichtung%1").arg(SettingsId(kind)),
+                              SideValue(toolBarArea(bar)));
+    }
+    settings.SetValue(kToolBars, u"Statusbar", statusBar()->isVisible() ? 1 : 0);
+}
+
+bool CMainFrame::QueryClose(bool sessionEnds)
+{
+    if (BusyState::Instance().IsBusy()) {
+        if (sessionEnds)
+            ErrorFeedback(Refusal::NotPossible);
+        else
+            QApplication::beep();
+        return false;
+    }
+    if (Documents::Count(false) > 0 &&
+        ShowMessageById(text::QuitProgram, Buttons::OkCancel, Icon::Question) == Answer::Cancel)
+        return false;
+    if (!sessionEnds) {
+        StoreOpenFiles();
+        StoreToolBars();
+    }
+    if (!Documents::CloseAll())
+        return false;
+    if (saveSettings)
+        saveSettings();
+    if (!sessionEnds)
+        StorePlacement();
+    return true;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_closing || QueryClose(false)) {
+        m_closing = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}

@@ -1,0 +1,81 @@
+// The program's one main window: the window area with the open documents, the menu bar and tool
+// bar of the active window's kind, the status bar, the window list, and what happens when the
+// user closes the program or the desktop session ends.
+#pragma once
+
+#include "shell/Document.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QToolBar;
+class StatusPanes;
+
+class CMainFrame : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // The frame of this run; every window of the program may reach it.
+    static CMainFrame* Instance();
+
+    // Shows the document's window in the window area and makes it active.
+    QMdiSubWindow* AddWindow(Document& document);
+    void RemoveWindow(Document& document);
+    // Brings the document's window to the front, restoring it when minimised.
+    void Activate(Document& document);
+    // The document of the active window; null when none is open.
+    Document* ActiveDocument() const;
+
+    StatusPanes& Status() const { return *m_status; }
+    QMdiArea& WindowArea() const { return *m_area; }
+
+    // Rebuilds menu bar and tool bar for the active window's kind (after a feature changed them).
+    void RefreshMenus();
+
+    // Restores the placement stored for the user, or maximises; then shows the window.
+    void ShowWithStoredPlacement();
+
+    // The desktop session ends: closes every window and writes the settings, but not the open
+    // files, tool bars or placement; false when the session must not end now.
+    bool QueryEndSession() { return QueryClose(true); }
+
+    // What closing needs of the application: write its settings. Set by the start-up.
+    std::function<void()> saveSettings;
+
+    // The settings name of the shown flag of a kind's tool bar ("Haupt" for the standard bar).
+    static QString ToolBarShownName(DocumentKind kind);
+
+    // The entries of the window list, in the order of the window area (the active one first).
+    QList<QMdiSubWindow*> VisibleWindows() const;
+    void ActivateWindowByIndex(int index);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Runs the close sequence; false when the program is to go on.
+    bool QueryClose(bool sessionEnds);
+    void StoreOpenFiles();
+    void StoreToolBars();
+    void StorePlacement();
+    void UpdateWindowList();
+    void UpdateRecentFiles();
+    void ShowToolBarOf(DocumentKind kind);
+    QToolBar* ToolBarFor(DocumentKind kind);
+    void OnWindowActivated(QMdiSubWindow* window);
+
+    QMdiArea* m_area;
+    StatusPanes* m_status;
+    std::map<QMdiSubWindow*, Document*> m_documents;
+    std::map<DocumentKind, QToolBar*> m_toolBars;
+    DocumentKind m_menuKind = DocumentKind::Address;
+    bool m_closing = false;
+};

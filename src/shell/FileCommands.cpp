@@ -1,0 +1,147 @@
+#include "shell/FileCommands.h"
+
+#include "foundation/LString.h"
+#include "foundation/Messages.h"
+#include "platform/DiskSpace.h"
+#include "platform/Paths.h"
+#include "platform/Settings.h"
+#include "resources/commands/Application.h"
+#include "resources/texts/Application.h"
+#include "shell/CMainFrame.h"
+#include "shell/Documents.h"
+#include "shell/Openers.h"
+#include "shell/RecentFiles.h"
+#include "shell/Session.h"
+#include "shell/commands/CommandTable.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+bool MaskDesignerOpen()
+{
+    return !Documents::OfKind(DocumentKind::MaskDesigner).empty();
+}
+
+// Brings an open address window of the path to the front; false when there is none.
+bool ActivateIfOpen(const QString& path)
+{
+    Document* open = Documents::FindByPath(DocumentKind::Address, path);
+    if (!open || !open->IsOpen())
+        return false;
+    if (CMainFrame* frame = CMainFrame::Instance())
+        frame->Activate(*open);
+    return true;
+}
+
+void RememberFolder(const QString& path)
+{
+    if (disk::IsNetworkPath(path))
+        return;
+    Settings settings;
+    settings.SetValue(Session::Current().UserName(), u"LastFilesDirOpen",
+                      QFileInfo(path).absolutePath() + u'/');
+}
+
+QString StartFolder()
+{
+    const QString fallback =
+        Session::Current().ProgramFolder() + QStringLiteral("/Beispieldateien/");
+    const QString stored =
+        Settings().String(Session::Current().UserName(), u"LastFilesDirOpen", fallback);
+    return QFileInfo(stored).isDir() ? stored : Session::Current().ProgramFolder() + u'/';
+}
+
+QString FileFilter()
+{
+    return text::TvnFiles.Str() + QStringLiteral(";;") + text::AllFiles.Str();
+}
+
+void Reopen(int index)
+{
+    const QStringList files = RecentFiles::List();
+    if (index >= files.size())
+        return;
+    const QString path = files[index];
+    if (ActivateIfOpen(path))
+        return;
+    if (QFileInfo(paths::Resolve(path)).isFile()) {
+        Openers::Open(DocumentKind::Address, paths::Resolve(path));
+        return;
+    }
+    ShowMessageText(text::FileDoesNotExistColon.Str() + path, Buttons::Ok, Icon::Error);
+    RecentFiles::Remove(path, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void OpenFile(const QString& path)
+{
+    const QString resolved = paths::Resolve(path);
+    const QFileInfo info(resolved);
+    if (!info.exists())
+        return;
+    if (!info.isFile()) {
+        ShowMessageText(text::FileDoesNotExistColon.Str() + resolved);
+        return;
+    }
+    const QString absolute = info.absoluteFilePath();
+    if (info.suffix().compare(QStringLiteral("tvn"), Qt::CaseInsensitive) != 0) {
+        if (Documents::FindByPath(DocumentKind::Picture, absolute))
+            return;
+        Openers::Open(DocumentKind::Picture, absolute);
+        return;
+    }
+    if (ActivateIfOpen(absolute))
+        return;
+    Openers::Open(DocumentKind::Address, absolute);
+}
+
+void OnFileOpen()
+{
+    if (MaskDesignerOpen())
+        return;
+    QFileDialog dialog(CMainFrame::Instance(), text::OpenFileTitle, StartFolder(), FileFilter());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("tvn"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo::exists(path)) {
+        ShowMessageText(text::FileDoesNotExistColon.Str() + path);
+        return;
+    }
+    RememberFolder(path);
+    if (ActivateIfOpen(path))
+        return;
+    Openers::Open(DocumentKind::Address, QFileInfo(path).absoluteFilePath());
+}
+
+void OpenLastFileOrAsk()
+{
+    if (!Documents::OfKind(DocumentKind::Address).empty() ||
+        !Documents::OfKind(DocumentKind::Picture).empty())
+        return;
+    const QStringList recent = RecentFiles::List();
+    if (!recent.isEmpty() && QFileInfo(paths::Resolve(recent.first())).isFile()) {
+        OpenFile(recent.first());
+        return;
+    }
+    if (Openers::Has(DocumentKind::Address))
+        OnFileOpen();
+}
+
+void InstallFileCommands(CommandTable& commands)
+{
+    commands.Add(command::OpenFile,
+                 {.run = OnFileOpen, .enabled = [] { return !MaskDesignerOpen(); }});
+    for (int n = 0; n < 4; ++n) {
+        commands.Add(command::RecentFile1.id + n,
+                     {.run = [n] { Reopen(n); }, .enabled = [] { return !MaskDesignerOpen(); }});
+    }
+}

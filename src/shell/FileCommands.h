@@ -1,0 +1,19 @@
+// The file commands that work without an open window: open an address file, reopen a recent one,
+// and opening by path for the start-up.
+#pragma once
+
+#include <QString>
+
+class CommandTable;
+
+void InstallFileCommands(CommandTable& commands);
+
+// Opens a file by path: an address file in an address window, a picture in a picture window.
+// A file that is open already is only brought to the front; a missing one is reported.
+void OpenFile(const QString& path);
+
+// The File Open command: asks for an address file and opens it.
+void OnFileOpen();
+
+// When no address or picture window is open: opens the file used last, or asks for one.
+void OpenLastFileOrAsk();

@@ -1,0 +1,204 @@
+#include "shell/ProgramSettings.h"
+
+#include "platform/Settings.h"
+#include "shell/Session.h"
+
+namespace {
+
+// A join of the search filter: anything but 0 or 1 counts as OR.
+int Join(const Settings& settings, const QString& user, QStringView name)
+{
+    const int value = settings.Int(user, name, 0);
+    return value < 0 || value > 1 ? 1 : value;
+}
+
+bool Flag(const Settings& settings, QStringView section, QStringView name, bool fallback)
+{
+    return settings.Int(section, name, fallback ? 1 : 0) != 0;
+}
+
+} // namespace
+
+ProgramSettings& ProgramSettings::Current()
+{
+    static ProgramSettings settings;
+    return settings;
+}
+
+QFont ProgramSettings::PrintFont() const
+{
+    QFont font(printFontFace);
+    font.setPixelSize(qMax(1, qAbs(printFontHeight)));
+    font.setWeight(printFontWeight >= 600 ? QFont::Bold : QFont::Normal);
+    font.setItalic(printFontItalic);
+    font.setUnderline(printFontUnderline);
+    font.setStrikeOut(printFontStrikeOut);
+    return font;
+}
+
+void ProgramSettings::Load()
+{
+    const Settings s;
+    const QString user = Session::Current().UserName();
+    assistantActive = Flag(s, user, u"AssistentAktiv", true);
+    optimise = Flag(s, user, u"OptimierungAktiv", true);
+    duplicateCheck = Flag(s, user, u"DubletteKontrolle", true);
+    duplicateCheckEmpty = Flag(s, user, u"DubletteKontrolleLeer", true);
+    confirmSave = Flag(s, user, u"SpeichernBestaetigung", false);
+    duplicateNotes = Flag(s, user, u"NotizenDuplizieren", false);
+    duplicateDocuments = Flag(s, user, u"DokumenteDuplizieren", false);
+    duplicateSecondaryAddresses = Flag(s, user, u"NebenadressenDuplizieren", false);
+    tipsAtStart = Flag(s, user, u"TipsTricks", true);
+    leadingZeros = Flag(s, user, u"FuehrendeNull", false);
+    filterMask = Join(s, user, u"FilterMaske");
+    filterDocument = Join(s, user, u"FilterDokument");
+    filterKeyword = Join(s, user, u"FilterStichwort");
+    filterSecondary = Join(s, user, u"FilterNebenadresse");
+    filterJoin = Join(s, user, u"FilterVerbinden");
+    filterPrefill = s.Int(user, u"FilterFelder", 1) != 0;
+    countryCode = s.String(user, u"AdresseLKZ", QStringLiteral("D  "));
+    country = s.String(user, u"AdresseLand", QStringLiteral("Deutschland"));
+    letterSalutation =
+        s.String(user, u"AdresseBriefanrede", QStringLiteral("Sehr geehrte Damen und Herren,"));
+    salutation = s.String(user, u"AdresseAnrede", QStringLiteral("Firma"));
+
+    printFontHeight = s.Int(user, u"FontDrucken_Hoehe", 14);
+    printFontWidth = s.Int(user, u"FontDrucken_Breite", 0);
+    printFontWeight = s.Int(user, u"FontDrucken_Stil", 400);
+    printFontItalic = (s.Int(user, u"FontDrucken_Kursiv", 0) & 0xFF) != 0;
+    printFontUnderline = (s.Int(user, u"FontDrucken_Unter", 0) & 0xFF) != 0;
+    printFontStrikeOut = (s.Int(user, u"FontDrucken_Durch", 0) & 0xFF) != 0;
+    const QString face = s.String(user, u"FontDrucken_Name", QStringLiteral("Arial@1"));
+    printFontFace = face.section(u'@', 0, 0).left(31);
+    printFontCharset = face.contains(u'@') ? face.section(u'@', 1).toInt() : 0;
+    printFontColor = s.Int(user, u"FontDrucken_Farbe", 0);
+
+    reminderActive = Flag(s, user, u"TerminErinnerungAktiv", true);
+    reminderMinutes = s.Int(user, u"TerminErinnerungInterval", 15);
+    reminderSound = Flag(s, user, u"TerminErinnerungSound", true);
+    callSound = Flag(s, user, u"TelekomSound", true);
+    telephoneLine = s.Int(user, u"TelefonAnschluss", 2);
+    telephoneManager = telephoneLine != 0 && Flag(s, user, u"TelefonManager", true);
+    telephoneSearch = telephoneLine != 0 && Flag(s, user, u"TelefonSuchen", true);
+    faxLine = s.Int(user, u"TelefaxAnschluss", 1);
+    faxResolution = s.Int(user, u"TelefaxAufloesung", 0);
+
+    speechActive = Flag(s, u"Sprachausgabe", u"Aktiv", false);
+    flatLook = Flag(s, u"Cool", u"CoolControls", false);
+
+    marginLeft = s.Int(u"Margins", u"Left", 1000);
+    marginRight = s.Int(u"Margins", u"Right", 1000);
+    marginTop = s.Int(u"Margins", u"Top", 0);
+    marginBottom = s.Int(u"Margins", u"Bottom", 0);
+
+    const auto text = [&](QStringView name) { return s.String(u"Standort", name); };
+    location.name = text(u"Location.Name");
+    location.street = text(u"Location.Street");
+    location.streetNumber = text(u"Location.StreetNr");
+    location.postalCode = text(u"Location.PLZ");
+    location.city = text(u"Location.City");
+    location.areaCode = text(u"Location.CityTelNr");
+    location.telephone = text(u"Location.TelNr");
+    location.fax = text(u"Location.FaxNr");
+    location.x = s.Int(u"Standort", u"Location.X", 0);
+    location.y = s.Int(u"Standort", u"Location.Y", 0);
+
+    const auto colour = [&](QStringView name, int& value) {
+        const int stored = s.Int(u"TelefonAuskunft", name, -1);
+        if (stored != -1)
+            value = stored;
+    };
+    colour(u"Color.ListBackA", lookup.listBackA);
+    colour(u"Color.ListBackB", lookup.listBackB);
+    colour(u"Color.ListText", lookup.listText);
+    colour(u"Color.InfoBackA", lookup.infoBackA);
+    colour(u"Color.InfoBackB", lookup.infoBackB);
+    colour(u"Color.InfoText", lookup.infoText);
+    colour(u"Color.MarkBack", lookup.markBack);
+    colour(u"Color.MarkText", lookup.markText);
+    colour(u"General.BlankInPhoneNr", lookup.blankInPhoneNumber);
+    colour(u"General.AutoOpen", lookup.autoOpen);
+    colour(u"General.ShowLine", lookup.showLine);
+    colour(u"General.ViewMode", lookup.viewMode);
+    lookup.viewMode &= 0x71F3F;
+    lookup.viewModeCity = s.String(u"TelefonAuskunft", u"General.ViewModeCity");
+    lookup.viewModeCityBranch = s.String(u"TelefonAuskunft", u"General.ViewModeCityBranch");
+}
+
+bool ProgramSettings::Save() const
+{
+    Settings s;
+    const QString user = Session::Current().UserName();
+    const auto flag = [&](QStringView name, bool value) { s.SetValue(user, name, value ? 1 : 0); };
+    flag(u"AssistentAktiv", assistantActive);
+    s.SetValue(u"Sprachausgabe", u"Aktiv", speechActive ? 1 : 0);
+    flag(u"OptimierungAktiv", optimise);
+    flag(u"DubletteKontrolle", duplicateCheck);
+    flag(u"DubletteKontrolleLeer", duplicateCheckEmpty);
+    flag(u"SpeichernBestaetigung", confirmSave);
+    flag(u"NotizenDuplizieren", duplicateNotes);
+    flag(u"DokumenteDuplizieren", duplicateDocuments);
+    flag(u"NebenadressenDuplizieren", duplicateSecondaryAddresses);
+    flag(u"TipsTricks", tipsAtStart);
+    flag(u"FuehrendeNull", leadingZeros);
+    s.SetValue(user, u"FilterMaske", filterMask);
+    s.SetValue(user, u"FilterStichwort", filterKeyword);
+    s.SetValue(user, u"FilterNebenadresse", filterSecondary);
+    s.SetValue(user, u"FilterDokument", filterDocument);
+    s.SetValue(user, u"FilterVerbinden", filterJoin);
+    flag(u"FilterFelder", filterPrefill);
+    s.SetValue(user, u"AdresseLKZ", countryCode);
+    s.SetValue(user, u"AdresseLand", country);
+    s.SetValue(user, u"AdresseBriefanrede", letterSalutation);
+    s.SetValue(user, u"AdresseAnrede", salutation);
+    s.SetValue(user, u"FontDrucken_Hoehe", printFontHeight);
+    s.SetValue(user, u"FontDrucken_Breite", printFontWidth);
+    s.SetValue(user, u"FontDrucken_Stil", printFontWeight);
+    flag(u"FontDrucken_Kursiv", printFontItalic);
+    flag(u"FontDrucken_Unter", printFontUnderline);
+    flag(u"FontDrucken_Durch", printFontStrikeOut);
+    s.SetValue(user, u"FontDrucken_Name", printFontFace + u'@' + QString::number(printFontCharset));
+    s.SetValue(user, u"FontDrucken_Farbe", printFontColor);
+    flag(u"TerminErinnerungAktiv", reminderActive);
+    s.SetValue(user, u"TerminErinnerungInterval", reminderMinutes);
+    flag(u"TerminErinnerungSound", reminderSound);
+    s.SetValue(user, u"TelefonAnschluss", telephoneLine);
+    flag(u"TelefonManager", telephoneManager);
+    flag(u"TelefonSuchen", telephoneSearch);
+    flag(u"TelekomSound", callSound);
+    s.SetValue(user, u"TelefaxAnschluss", faxLine);
+    s.SetValue(user, u"TelefaxAufloesung", faxResolution);
+
+    s.SetValue(u"Margins", u"Left", marginLeft);
+    s.SetValue(u"Margins", u"Right", marginRight);
+    s.SetValue(u"Margins", u"Top", marginTop);
+    s.SetValue(u"Margins", u"Bottom", marginBottom);
+
+    s.SetValue(u"Standort", u"Location.Name", location.name);
+    s.SetValue(u"Standort", u"Location.Street", location.street);
+    s.SetValue(u"Standort", u"Location.StreetNr", location.streetNumber);
+    s.SetValue(u"Standort", u"Location.PLZ", location.postalCode);
+    s.SetValue(u"Standort", u"Location.City", location.city);
+    s.SetValue(u"Standort", u"Location.CityTelNr", location.areaCode);
+    s.SetValue(u"Standort", u"Location.TelNr", location.telephone);
+    s.SetValue(u"Standort", u"Location.X", location.x);
+    s.SetValue(u"Standort", u"Location.Y", location.y);
+    s.SetValue(u"Standort", u"Location.FaxNr", location.fax);
+
+    s.SetValue(u"TelefonAuskunft", u"TelekomSound", callSound ? 1 : 0);
+    s.SetValue(u"TelefonAuskunft", u"Color.ListBackA", lookup.listBackA);
+    s.SetValue(u"TelefonAuskunft", u"Color.ListBackB", lookup.listBackB);
+    s.SetValue(u"TelefonAuskunft", u"Color.ListText", lookup.listText);
+    s.SetValue(u"TelefonAuskunft", u"Color.InfoBackA", lookup.infoBackA);
+    s.SetValue(u"TelefonAuskunft", u"Color.InfoBackB", lookup.infoBackB);
+    s.SetValue(u"TelefonAuskunft", u"Color.InfoText", lookup.infoText);
+    s.SetValue(u"TelefonAuskunft", u"Color.MarkBack", lookup.markBack);
+    s.SetValue(u"TelefonAuskunft", u"Color.MarkText", lookup.markText);
+    s.SetValue(u"TelefonAuskunft", u"General.BlankInPhoneNr", lookup.blankInPhoneNumber);
+    s.SetValue(u"TelefonAuskunft", u"General.AutoOpen", lookup.autoOpen);
+    s.SetValue(u"TelefonAuskunft", u"General.ShowLine", lookup.showLine);
+    s.SetValue(u"TelefonAuskunft", u"General.ViewMode", lookup.viewMode);
+    s.SetValue(u"TelefonAuskunft", u"General.ViewModeCity", lookup.viewModeCity);
+    s.SetValue(u"TelefonAuskunft", u"General.ViewModeCityBranch", lookup.viewModeCityBranch);
+    return s.Sync();
+}

@@ -1,0 +1,82 @@
+#include "shell/StatusPanes.h"
+
+#include "resources/texts/Common.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
+
+StatusPanes::StatusPanes(QStatusBar& bar)
+    : QObject(&bar)
+    , m_bar(bar)
+    , m_progressMessage(new QLabel(&bar))
+    , m_progress(new QProgressBar(&bar))
+{
+    m_panes[0] = new QLabel(text::IdleStatus, &bar);
+    m_bar.addWidget(m_panes[0], 1);
+    m_bar.addWidget(m_progressMessage);
+    m_bar.addWidget(m_progress, 1);
+    m_progressMessage->hide();
+    m_progress->hide();
+    m_progress->setMaximumHeight(bar.fontMetrics().height());
+    const QFontMetrics metrics = bar.fontMetrics();
+    const int widths[] = {0, metrics.horizontalAdvance(QStringLiteral(" Filter ")) + 8,
+                          metrics.horizontalAdvance(QStringLiteral(" Editieren ")) + 12,
+                          metrics.horizontalAdvance(QStringLiteral(" Datensatz 99.999 ")) + 12,
+                          metrics.horizontalAdvance(QStringLiteral(" S: Nachname, Vorname ")) + 12};
+    for (int pane = 1; pane < 5; ++pane) {
+        m_panes[pane] = new QLabel(&bar);
+        m_panes[pane]->setMinimumWidth(widths[pane]);
+        m_panes[pane]->setFrameShape(QFrame::StyledPanel);
+        m_bar.addPermanentWidget(m_panes[pane]);
+    }
+    StatusProgress::SetCurrent(this);
+}
+
+StatusPanes::~StatusPanes()
+{
+    if (StatusProgress::Current() == this)
+        StatusProgress::SetCurrent(nullptr);
+}
+
+void StatusPanes::SetText(int pane, const QString& text)
+{
+    if (pane >= 0 && pane < 5)
+        m_panes[size_t(pane)]->setText(text);
+}
+
+QString StatusPanes::Text(int pane) const
+{
+    return pane >= 0 && pane < 5 ? m_panes[size_t(pane)]->text() : QString();
+}
+
+void StatusPanes::Clear()
+{
+    SetText(0, text::IdleStatus);
+    for (int pane = 1; pane < 5; ++pane)
+        SetText(pane, QString());
+}
+
+void StatusPanes::Begin(int, const QString& message, int sizePercent, int maximum)
+{
+    m_panes[0]->hide();
+    m_progressMessage->setText(message);
+    m_progressMessage->setVisible(!message.isEmpty());
+    m_progress->setRange(0, qMax(1, maximum));
+    m_progress->setValue(0);
+    m_progress->setMaximumWidth(qMax(80, m_bar.width() * sizePercent / 200));
+    m_progress->show();
+}
+
+void StatusPanes::SetPosition(int position)
+{
+    m_progress->setValue(position);
+}
+
+void StatusPanes::End()
+{
+    m_progress->hide();
+    m_progressMessage->hide();
+    m_panes[0]->setText(text::IdleStatus);
+    m_panes[0]->show();
+}

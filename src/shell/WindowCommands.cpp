@@ -1,0 +1,141 @@
+#include "shell/WindowCommands.h"
+
+#include "foundation/Messages.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
+#include "resources/commands/Application.h"
+#include "shell/CMainFrame.h"
+#include "shell/Documents.h"
+#include "shell/FensterWahlDialog.h"
+#include "shell/commands/CommandRouter.h"
+#include "shell/commands/CommandTable.h"
+#include "shell/menus/Menus.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+
+// Lays the normal windows out in rows (one above the other) or in columns (side by side).
+void Tile(QMdiArea& area, bool rows)
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : area.subWindowList()) {
+        if (sub->isVisible() && !sub->isMinimized())
+            windows << sub;
+    }
+    if (windows.isEmpty())
+        return;
+    const QRect free = area.viewport()->rect();
+    const int count = int(windows.size());
+    for (int i = 0; i < count; ++i) {
+        QMdiSubWindow* sub = windows[i];
+        if (sub->isMaximized())
+            sub->showNormal();
+        if (rows) {
+            const int height = free.height() / count;
+            sub->setGeometry(0, i * height, free.width(), height);
+        } else {
+            const int width = free.width() / count;
+            sub->setGeometry(i * width, 0, width, free.height());
+        }
+    }
+}
+
+void ArrangeMinimised(QMdiArea& area)
+{
+    int x = 0;
+    const int bottom = area.viewport()->height();
+    for (QMdiSubWindow* sub : area.subWindowList()) {
+        if (!sub->isMinimized())
+            continue;
+        sub->move(x, bottom - sub->height());
+        x += sub->width();
+    }
+}
+
+void ShowManual()
+{
+    const QString manual = ProgramFolder::File(u"Handbuch/index.html");
+    if (!QFileInfo::exists(manual) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+        ErrorFeedback(Refusal::NotPossible);
+}
+
+} // namespace
+
+void InstallWindowCommands(CommandTable& commands, CMainFrame& frame)
+{
+    QMdiArea& area = frame.WindowArea();
+    const auto hasWindows = [&area] { return !area.subWindowList().isEmpty(); };
+    commands.Add(command::Cascade,
+                 {.run = [&area] { area.cascadeSubWindows(); }, .enabled = hasWindows});
+    commands.Add(command::TileHorizontally,
+                 {.run = [&area] { Tile(area, true); }, .enabled = hasWindows});
+    commands.Add(command::TileVertically,
+                 {.run = [&area] { Tile(area, false); }, .enabled = hasWindows});
+    commands.Add(command::ArrangeIcons,
+                 {.run = [&area] { ArrangeMinimised(area); }, .enabled = hasWindows});
+    commands.Add(command::CloseWindow,
+                 {.run =
+                      [&frame] {
+                          if (Document* active = frame.ActiveDocument())
+                              active->CloseFile(true);
+                      },
+                  .enabled = [&frame] { return frame.ActiveDocument() != nullptr; }});
+    commands.Add(command::CloseAll,
+                 {.run = [] { Documents::CloseAll(); },
+                  .enabled =
+                      [] {
+                          return !Documents::OfKind(DocumentKind::Address).empty() ||
+                                 !Documents::OfKind(DocumentKind::Picture).empty();
+                      }});
+    for (int n = 0; n < 9; ++n) {
+        commands.Add(command::WindowFirst.id + n,
+                     {.run = [&frame, n] { frame.ActivateWindowByIndex(n); },
+                      .checked = [n] { return n == 0; },
+                      .whileBusy = false});
+    }
+    commands.Add(command::WindowChooser, {.run = [&frame] {
+                     QStringList titles;
+                     for (QMdiSubWindow* sub : frame.VisibleWindows())
+                         titles << sub->windowTitle();
+                     FensterWahlDialog dialog(titles, &frame);
+                     if (dialog.exec() == QDialog::Accepted)
+                         frame.ActivateWindowByIndex(dialog.Chosen());
+                 }});
+    commands.Add(command::ToolBar,
+                 {.run =
+                      [&frame] {
+                          const DocumentKind kind =
+                              frame.ActiveDocument()
+                                  ? Menus::ToolBarOf(frame.ActiveDocument()->Kind())
+                                  : DocumentKind::None;
+                          for (QToolBar* bar : frame.findChildren<QToolBar*>()) {
+                              if (bar->objectName() == QStringLiteral("ToolBar%1").arg(int(kind))) {
+                                  bar->setVisible(!bar->isVisible());
+                                  Settings().SetValue(u"ToolBars", frame.ToolBarShownName(kind),
+                                                      bar->isVisible() ? 1 : 0);
+                              }
+                          }
+                      },
+                  .checked =
+                      [&frame] {
+                          for (QToolBar* bar : frame.findChildren<QToolBar*>()) {
+                              if (bar->isVisible())
+                                  return true;
+                          }
+                          return false;
+                      },
+                  .whileBusy = true});
+    commands.Add(
+        command::StatusBar,
+        {.run = [&frame] { frame.statusBar()->setVisible(!frame.statusBar()->isVisible()); },
+         .checked = [&frame] { return frame.statusBar()->isVisible(); },
+         .whileBusy = true});
+    commands.Add(command::HelpContents, {.run = ShowManual, .whileBusy = true});
+}

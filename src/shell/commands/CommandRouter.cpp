@@ -1,0 +1,141 @@
+#include "shell/commands/CommandRouter.h"
+
+#include "foundation/CommandAction.h"
+#include "foundation/Messages.h"
+#include "foundation/progress/BusyState.h"
+#include "shell/Session.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+CommandRouter* g_instance = nullptr;
+}
+
+CommandRouter::CommandRouter(QObject* parent)
+    : QObject(parent)
+{
+    g_instance = this;
+    QCoreApplication::instance()->installEventFilter(this);
+    connect(&BusyState::Instance(), &BusyState::Changed, this, &CommandRouter::ScheduleUpdate);
+}
+
+CommandRouter::~CommandRouter()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+CommandRouter& CommandRouter::Instance()
+{
+    Q_ASSERT(g_instance);
+    return *g_instance;
+}
+
+QAction* CommandRouter::Adopt(int id, QAction* action)
+{
+    action->setParent(this);
+    action->setData(id);
+    connect(action, &QAction::triggered, this, [this, id] { Trigger(id); });
+    m_actions[id] = action;
+    return action;
+}
+
+QAction* CommandRouter::Action(const Command& command)
+{
+    if (QAction* existing = Find(command.id))
+        return existing;
+    return Adopt(command.id, MakeAction(command, this));
+}
+
+QAction* CommandRouter::Action(int id, const QString& text)
+{
+    QAction* action = Find(id);
+    if (!action)
+        action = Adopt(id, new QAction(text, this));
+    action->setText(text);
+    return action;
+}
+
+QAction* CommandRouter::Find(int id) const
+{
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+const CommandHandler* CommandRouter::Resolve(int id) const
+{
+    if (m_active) {
+        if (const CommandTable* active = m_active()) {
+            if (const CommandHandler* handler = active->Find(id))
+                return handler;
+        }
+    }
+    return m_application ? m_application->Find(id) : nullptr;
+}
+
+bool CommandRouter::IsEnabled(int id) const
+{
+    const CommandHandler* handler = Resolve(id);
+    if (!handler || !handler->run)
+        return false;
+    if (BusyState::Instance().IsBusy() && !handler->whileBusy)
+        return false;
+    if (!Session::Current().Has(handler->needs))
+        return false;
+    return !handler->enabled || handler->enabled();
+}
+
+bool CommandRouter::Trigger(int id)
+{
+    const CommandHandler* handler = Resolve(id);
+    if (!handler || !IsEnabled(id)) {
+        ErrorFeedback(handler && !Session::Current().Has(handler->needs) ? Refusal::NotAllowed
+                                                                         : Refusal::NotPossible);
+        ScheduleUpdate();
+        return false;
+    }
+    // The handler may close the window whose table holds it.
+    const auto run = handler->run;
+    run();
+    ScheduleUpdate();
+    return true;
+}
+
+void CommandRouter::UpdateStates()
+{
+    m_updatePending = false;
+    for (const auto& [id, action] : m_actions) {
+        action->setEnabled(IsEnabled(id));
+        const CommandHandler* handler = Resolve(id);
+        const bool checkable = handler && handler->checked;
+        action->setCheckable(checkable);
+        if (checkable)
+            action->setChecked(handler->checked());
+    }
+}
+
+void CommandRouter::ScheduleUpdate()
+{
+    if (m_updatePending)
+        return;
+    m_updatePending = true;
+    QTimer::singleShot(0, this, &CommandRouter::UpdateStates);
+}
+
+bool CommandRouter::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::WindowActivate:
+    case QEvent::FocusIn:
+        ScheduleUpdate();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}

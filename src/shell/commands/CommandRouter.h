@@ -1,0 +1,62 @@
+// Routes every command of the program, whether it comes from a menu, a tool bar, a key or a
+// context menu: one QAction per command, run by the active window's handler first and the
+// application's otherwise. Enabling and check marks come from the handlers' predicates; rights
+// and the busy state are enforced here, once, for every way in.
+#pragma once
+
+#include "resources/Command.h"
+#include "shell/commands/CommandTable.h"
+
+#include <QObject>
+
+#include <functional>
+#include <unordered_map>
+
+class QAction;
+
+class CommandRouter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CommandRouter(QObject* parent = nullptr);
+    ~CommandRouter() override;
+
+    static CommandRouter& Instance();
+
+    // The action of a command, made on first use from its declaration.
+    QAction* Action(const Command& command);
+    // An action whose text the caller sets (window list, recent files).
+    QAction* Action(int id, const QString& text);
+    QAction* Find(int id) const;
+
+    void SetApplicationTable(const CommandTable* table) { m_application = table; }
+    // Gives the command table of the window that is active at the moment of asking.
+    void SetActiveTable(std::function<const CommandTable*()> active)
+    {
+        m_active = std::move(active);
+    }
+
+    // True when the command may run now: a handler exists, the user has its right, the program is
+    // not busy (unless the command is marked for that) and its own predicate agrees.
+    bool IsEnabled(int id) const;
+    // Runs the command as its menu entry would; false when it may not run now.
+    bool Trigger(int id);
+
+    // Brings every action's enabled and checked state up to date.
+    void UpdateStates();
+    // Asks for UpdateStates once the current event has been handled.
+    void ScheduleUpdate();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const CommandHandler* Resolve(int id) const;
+    QAction* Adopt(int id, QAction* action);
+
+    std::unordered_map<int, QAction*> m_actions;
+    const CommandTable* m_application = nullptr;
+    std::function<const CommandTable*()> m_active;
+    bool m_updatePending = false;
+};

@@ -1,0 +1,41 @@
+// The handlers of one window's commands (or of the application's): what a command does, when it
+// is enabled or checked, and which right it needs. A feature adds its commands to the table of
+// the document it works on; the router asks the active window's table first, then the
+// application's.
+//
+//     doc.Commands().Add(command::Replace, {
+//         .run     = [=] { replace->OnReplace(); },
+//         .enabled = [&] { return doc.CanChange(); },
+//         .needs   = Right::Change,
+//     });
+#pragma once
+
+#include "resources/Command.h"
+#include "shell/Right.h"
+
+#include <functional>
+#include <unordered_map>
+
+struct CommandHandler
+{
+    std::function<void()> run;
+    std::function<bool()> enabled; // empty: always enabled
+    std::function<bool()> checked; // empty: the command carries no check mark
+    Right needs = Right::None;     // greys the entry and guards every other way in
+    bool whileBusy = false;        // stays available while a long run is busy
+};
+
+class CommandTable
+{
+public:
+    void Add(const Command& command, CommandHandler handler)
+    {
+        Add(command.id, std::move(handler));
+    }
+    void Add(int id, CommandHandler handler) { m_handlers[id] = std::move(handler); }
+    void Remove(int id) { m_handlers.erase(id); }
+    const CommandHandler* Find(int id) const;
+
+private:
+    std::unordered_map<int, CommandHandler> m_handlers;
+};

@@ -1,0 +1,110 @@
+#include "foundation/dialogs/CPropertyDialog.h"
+#include "foundation/dialogs/LDialogExpander.h"
+#include "foundation/dialogs/LMenuDialog.h"
+#include "foundation/dialogs/LResizableDialog.h"
+#include "platform/Settings.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Sample : public LResizableDialog
+{
+public:
+    explicit Sample(int id)
+        : LResizableDialog(id)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(new QLabel(QStringLiteral("Inhalt"), this));
+    }
+};
+
+QStringList ButtonTexts(const QDialog& dialog)
+{
+    QStringList texts;
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+        texts << button->text();
+    return texts;
+}
+
+} // namespace
+
+TEST(LResizableDialog, StoresPlacementOnlyAfterResizing)
+{
+    Settings().RemoveSection(u"Dialogs");
+    {
+        Sample moved(0x2bc);
+        moved.show();
+        moved.move(40, 40);
+        moved.accept();
+    }
+    EXPECT_FALSE(Settings().Contains(u"Dialogs\\2bc", u"CX"));
+    {
+        Sample resized(0x2bc);
+        resized.show();
+        resized.resize(resized.width() + 120, resized.height() + 60);
+        resized.accept();
+        EXPECT_EQ(Settings().Int(u"DIALOGS\\2BC", u"cx"), resized.width());
+    }
+    const int width = Settings().Int(u"Dialogs\\2bc", u"CX");
+    Sample restored(0x2bc);
+    restored.show();
+    EXPECT_EQ(restored.width(), width);
+    restored.reject();
+}
+
+TEST(LResizableDialog, IgnoresIncompletePlacement)
+{
+    Settings settings;
+    settings.SetValue(u"Dialogs\\2bd", u"X", 10);
+    settings.SetValue(u"Dialogs\\2bd", u"Y", 10);
+    settings.SetValue(u"Dialogs\\2bd", u"CX", 0);
+    settings.SetValue(u"Dialogs\\2bd", u"CY", 900);
+    Sample dialog(0x2bd);
+    dialog.show();
+    EXPECT_LT(dialog.height(), 900);
+    dialog.reject();
+}
+
+TEST(LMenuDialog, NeverSmallerThan400By250)
+{
+    LMenuDialog dialog(0x2be);
+    dialog.show();
+    dialog.resize(300, 200);
+    EXPECT_GE(dialog.width(), 400);
+    EXPECT_GE(dialog.height(), 250);
+    dialog.reject();
+}
+
+TEST(CPropertyDialog, ButtonRows)
+{
+    CPropertyDialog closing(QStringLiteral("Info"), nullptr, CPropertyDialog::ButtonRow::CloseOnly);
+    EXPECT_EQ(ButtonTexts(closing), QStringList{QStringLiteral("&Schließen")});
+    CPropertyDialog asking(QStringLiteral("Optionen"), nullptr,
+                           CPropertyDialog::ButtonRow::OkCancel);
+    EXPECT_EQ(ButtonTexts(asking).size(), 2);
+    EXPECT_TRUE(ButtonTexts(asking).contains(QStringLiteral("&Abbrechen")));
+}
+
+TEST(LDialogExpander, TogglesPartAndCaption)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* toggle = new QPushButton(QStringLiteral("&Mehr >>"), &dialog);
+    auto* extra = new QLabel(QStringLiteral("Weitere Angaben"), &dialog);
+    layout->addWidget(toggle);
+    layout->addWidget(extra);
+    dialog.show();
+    LDialogExpander expander(&dialog, extra, toggle, QStringLiteral("&Weniger <<"), false);
+    EXPECT_FALSE(extra->isVisible());
+    toggle->click();
+    EXPECT_TRUE(extra->isVisible());
+    EXPECT_EQ(toggle->text(), u"&Weniger <<");
+    toggle->click();
+    EXPECT_EQ(toggle->text(), u"&Mehr >>");
+}

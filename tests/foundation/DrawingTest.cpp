@@ -1,0 +1,59 @@
+#include "foundation/Drawing.h"
+
+#include <QFontMetrics>
+
+#include <gtest/gtest.h>
+
+TEST(Drawing, StandardColours)
+{
+    EXPECT_EQ(GetStandardColor(9), QColor(0, 0, 255));
+    EXPECT_EQ(GetStandardColor(16), QColor(Qt::black));
+    EXPECT_EQ(FindStandardColor(QColor(255, 255, 0)), 14);
+    EXPECT_EQ(FindStandardColor(QColor(1, 2, 3)), 0);
+    EXPECT_EQ(ScaleColor(QColor(128, 128, 128), 2.0), QColor(64, 64, 64));
+    EXPECT_EQ(ScaleColor(QColor(200, 0, 0), 0.5).red(), 144);
+}
+
+TEST(Drawing, RoundsToTensAwayFromZero)
+{
+    EXPECT_EQ(RoundToTens(15), 20);
+    EXPECT_EQ(RoundToTens(-15), -20);
+    EXPECT_EQ(RoundToTens(14), 10);
+    EXPECT_EQ(RoundToTens(-14), -10);
+    const QRect r(0, 0, 10, 10);
+    EXPECT_TRUE(IsRectInside(r, r));
+    EXPECT_FALSE(IsRectInside(r.adjusted(-1, 0, 0, 0), r));
+}
+
+TEST(Drawing, FitsTextToAWidth)
+{
+    const QFontMetrics metrics(DefaultFont(true));
+    const QString text = QStringLiteral("Ein recht langer Text für ein schmales Feld");
+    const int width = metrics.horizontalAdvance(QStringLiteral("Ein recht..."));
+    const QString fitted = FitTextToWidth(metrics, text, width);
+    EXPECT_TRUE(fitted.endsWith(QStringLiteral("...")));
+    EXPECT_LE(metrics.horizontalAdvance(fitted), width);
+    EXPECT_EQ(FitTextToWidth(metrics, text, 1), u"");
+    EXPECT_EQ(FitTextToWidth(metrics, QStringLiteral("kurz"), 1000), u"kurz");
+}
+
+TEST(Drawing, FitsWordsIntoLines)
+{
+    const QFontMetrics metrics(DefaultFont(true));
+    const QChar separator(char16_t(30));
+    EXPECT_EQ(FitWordsToWidth(metrics, QStringLiteral("a\r\nb"), 1000, 0, Ellipsis::AtEnd), u"a b");
+
+    const QString text = QStringLiteral("eins zwei drei vier fünf sechs sieben acht");
+    const int width = metrics.horizontalAdvance(QStringLiteral("eins zwei drei")) + 10;
+    const int line = metrics.boundingRect(QStringLiteral("Üg")).height();
+    const QString one = FitWordsToWidth(metrics, text, width, 0, Ellipsis::AtEnd);
+    EXPECT_FALSE(one.contains(separator));
+    const QString two = FitWordsToWidth(metrics, text, width, 2 * line, Ellipsis::AtEnd);
+    EXPECT_EQ(two.count(separator), 1);
+    EXPECT_EQ(FitWordsToWidth(metrics, text, width, line - 1, Ellipsis::AtEnd), u"");
+
+    const QString word = QStringLiteral("Donaudampfschifffahrtsgesellschaft");
+    const int narrow = metrics.horizontalAdvance(QStringLiteral("Donaudampf"));
+    EXPECT_TRUE(FitWordsToWidth(metrics, word, narrow, 0, Ellipsis::AtEnd).endsWith(u"..."));
+    EXPECT_TRUE(FitWordsToWidth(metrics, word, narrow, 0, Ellipsis::AtStart).startsWith(u"..."));
+}

@@ -1,0 +1,38 @@
+// Answers the program's message boxes in a test: each expected message is given with its answer,
+// in order; a message nobody expected fails the test instead of waiting for a user.
+#pragma once
+
+#include "foundation/Messages.h"
+
+#include <deque>
+#include <vector>
+
+class MessageScript
+{
+public:
+    MessageScript();
+    ~MessageScript();
+
+    // The next message must be this text; it is answered with answer.
+    MessageScript& Expect(const Text& text, Answer answer = Answer::Ok);
+    // The next message must contain this part of a composed text.
+    MessageScript& ExpectContaining(const QString& part, Answer answer = Answer::Ok);
+
+    // Every message shown so far.
+    const std::vector<Message>& Shown() const { return m_shown; }
+    // True when every expected message has come.
+    bool Done() const { return m_expected.empty(); }
+
+private:
+    struct Expected
+    {
+        int id;
+        QString text;
+        bool partial;
+        Answer answer;
+    };
+    Answer Receive(const Message& message);
+
+    std::deque<Expected> m_expected;
+    std::vector<Message> m_shown;
+};

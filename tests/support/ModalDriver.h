@@ -1,0 +1,35 @@
+// Drives a modal dialog from a test: the action runs on the dialog of the given type as soon as
+// it is shown, while the code under test waits in its exec().
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+template <typename Dialog>
+void WhenShown(std::function<void(Dialog&)> action, int timeoutMs = 5000)
+{
+    auto* timer = new QTimer;
+    auto* waited = new int(0);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        *waited += 10;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<Dialog*>(widget);
+            if (dialog && dialog->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                delete waited;
+                action(*dialog);
+                return;
+            }
+        }
+        if (*waited > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            delete waited;
+        }
+    });
+    timer->start(10);
+}
