@@ -8,6 +8,7 @@
 #include "dbase/Error.h"
 #include "dbase/ProductionIndex.h"
 #include "dbase/Table.h"
+#include "dbase/TableRecords.h"
 #include "dbase/TagCursor.h"
 
 #include <QString>
@@ -23,19 +24,19 @@ public:
     enum class Problem
     {
         None,
-        Missing,          // the file does not exist
-        NotDbf,           // no dBASE table
-        CannotOpen,       // the system refused the file
-        NotTolvarin,      // a system field is missing
-        NoRoomToIndex,    // the index needs twice the table's size free
-        CannotIndexLocked,  // the rebuild needs the file alone and others have it open
+        Missing,           // the file does not exist
+        NotDbf,            // no dBASE table
+        CannotOpen,        // the system refused the file
+        NotTolvarin,       // a system field is missing
+        NoRoomToIndex,     // the index needs twice the table's size free
+        CannotIndexLocked, // the rebuild needs the file alone and others have it open
         IndexFailed,
         LockedForReading,
     };
 
     // Opens the file; the mask gives the tags when the index has to be built.
-    static std::unique_ptr<AdressTabelle> Open(const QString& path, const std::vector<MaskObject>& mask,
-                                               Problem& problem);
+    static std::unique_ptr<AdressTabelle>
+    Open(const QString& path, const std::vector<MaskObject>& mask, Problem& problem);
     ~AdressTabelle();
 
     // Builds the index file anew from the mask (after the duplicate definition or the sort
@@ -80,9 +81,12 @@ private:
     AdressTabelle(QString path, std::unique_ptr<dbase::Table> table);
     void ResetCursor();
     dbase::Error Read();
+    dbase::ProductionIndex* Index() const;
+    std::optional<int> Tag(const std::string& name) const;
 
     QString m_path;
     std::unique_ptr<dbase::Table> m_table;
+    std::unique_ptr<dbase::TableRecords> m_records;
     std::unique_ptr<dbase::TagCursor> m_cursor;
     std::optional<int> m_sortTag;
     QString m_sortName;

@@ -20,6 +20,7 @@
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/ProgramSettings.h"
@@ -101,6 +102,11 @@ FensterDoc::~FensterDoc()
 QWidget* FensterDoc::Window()
 {
     return m_frame;
+}
+
+FensterRahmen& FensterDoc::Frame() const
+{
+    return *m_frame;
 }
 
 bool FensterDoc::OpenInWindow(const QString& path)
@@ -425,7 +431,7 @@ bool FensterDoc::StoreFormInRecord()
         case dbase::FieldType::Logical:
             if (!field.checkBox || field.checkBox->IsReadOnly())
                 continue;
-            bytes = field.checkBox->isChecked() ? "Y" : "N";
+            bytes = std::string(1, field.checkBox->isChecked() ? 'Y' : 'N');
             break;
         case dbase::FieldType::Character:
             if (field.selector) {
@@ -435,7 +441,7 @@ bool FensterDoc::StoreFormInRecord()
             }
             if (edit.IsAddressNumber()) {
                 std::string number = FieldValue::AddressNumberStored(typed);
-                number.resize(size_t(definition.length), ' ');
+                number.resize(size_t(std::max(0, definition.length)), ' ');
                 bytes = number;
                 break;
             }

@@ -5,6 +5,7 @@
 
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/MaskObject.h"
+#include "resources/Text.h"
 #include "shell/Document.h"
 #include "shell/commands/CommandTable.h"
 
@@ -62,7 +63,7 @@ public:
 
     AdressTabelle* Table() const { return m_table.get(); }
     FensterView& View() const { return *m_view; }
-    FensterRahmen& Frame() const { return *m_frame; }
+    FensterRahmen& Frame() const;
     const std::vector<MaskObject>& Mask() const { return m_mask; }
 
     Mode OperationMode() const { return m_mode; }

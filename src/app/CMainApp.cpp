@@ -1,6 +1,7 @@
 #include "app/CMainApp.h"
 
 #include "app/SingleInstance.h"
+#include "addresswindow/FensterDoc.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
@@ -10,6 +11,7 @@
 #include "resources/texts/Application.h"
 #include "shell/CMainFrame.h"
 #include "shell/FileCommands.h"
+#include "shell/Openers.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "shell/WindowCommands.h"
@@ -33,6 +35,7 @@ bool CMainApp::InitInstance(const QStringList& files)
     if (!m_instance->Claim())
         return false;
 
+    const bool firstStart = ProgramFolder::IsNew();
     const QString programFolder = ProgramFolder::Path();
     m_router = std::make_unique<CommandRouter>();
     m_router->SetApplicationTable(&m_commands);
@@ -70,6 +73,9 @@ bool CMainApp::InitInstance(const QStringList& files)
     InstallCommands();
     m_frame->RefreshMenus();
     m_frame->ShowWithStoredPlacement();
+    const QString sample = programFolder + QStringLiteral("/Beispieldateien/Kunden.tvn");
+    if (firstStart && files.isEmpty() && QFileInfo::exists(sample))
+        OpenFile(sample);
     OpenStartFiles(files);
     m_router->UpdateStates();
     return true;
@@ -77,6 +83,7 @@ bool CMainApp::InitInstance(const QStringList& files)
 
 void CMainApp::InstallCommands()
 {
+    Openers::Set(DocumentKind::Address, [](const QString& path) { return FensterDoc::OpenInWindow(path); });
     InstallFileCommands(m_commands);
     InstallWindowCommands(m_commands, *m_frame);
     m_commands.Add(command::Exit, {.run = [this] { m_frame->close(); }});

@@ -37,7 +37,7 @@ void AddCard(FensterView& view, const MaskObject& object, int& offset)
     view.Cards().emplace_back(caption, index, rect, font, color);
 }
 
-}  // namespace
+} // namespace
 
 bool BuildForm(FensterView& view, const std::vector<MaskObject>& mask,
                const std::vector<dbase::Field>& fields, bool unlocked, FormBackground& background)
@@ -60,8 +60,8 @@ bool BuildForm(FensterView& view, const std::vector<MaskObject>& mask,
         case MaskKind::ListBox:
         case MaskKind::CheckBox:
         case MaskKind::AddressNumber: {
-            if (object.kind == MaskKind::ListBox && previousWasList && object.number == previousNumber &&
-                !view.Fields().empty()) {
+            if (object.kind == MaskKind::ListBox && previousWasList &&
+                object.number == previousNumber && !view.Fields().empty()) {
                 // A further entry of the list before it.
                 if (AuswahlFeld* list = view.Fields().back().selector)
                     list->addItem(object.text.trimmed());
@@ -87,9 +87,12 @@ bool BuildForm(FensterView& view, const std::vector<MaskObject>& mask,
                 const bool list = object.kind == MaskKind::ListBox;
                 auto* selector = new AuswahlFeld(shown, index, readOnly, list, &view);
                 if (list) {
+                    // The fixed entries, joined by character 29 in the mask.
                     selector->addItem(QString());
-                    if (!object.text.trimmed().isEmpty())
-                        selector->addItem(object.text.trimmed());
+                    for (const QString& entry : object.text.split(QChar(char16_t(29)))) {
+                        if (!entry.trimmed().isEmpty())
+                            selector->addItem(entry.trimmed());
+                    }
                 }
                 entry.selector = selector;
                 control = selector;
@@ -131,4 +134,4 @@ bool BuildForm(FensterView& view, const std::vector<MaskObject>& mask,
     return true;
 }
 
-}  // namespace FormBuilder
+} // namespace FormBuilder

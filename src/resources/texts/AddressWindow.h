@@ -13,6 +13,11 @@ inline constexpr Text ErrorClosingFile{20119, u"Fehler beim Schließen der Datei
 inline constexpr Text MaskFileMissing{
     20270, u"Die Maskendatei existiert nicht! Die Datei kann nicht geöffnet werden. Bitte legen "
            u"Sie die neue Datei an und importieren Sie die Datensätze."};
+inline constexpr Text ConvertVersion1{
+    20320,
+    u"Es liegt eine Tolvarin-Datei - Version 1. Die Datei muß umgebaut werden. Bitte beachten "
+    u"Sie, daß die neue Datei nicht mehr im Tolvarin 1 bearbeitet werden kann! Soll die Datei "
+    u"jetzt umgebaut werden?\n"};
 inline constexpr Text FileLockedForReading{
     20199, u"Die Datei ist zum Lesen gesperrt! Die Datensätze können zur Zeit nicht bearbeitet "
            u"werden."};
@@ -26,7 +31,8 @@ inline constexpr Text NoRecord{20141, u"Kein Datensatz vorhanden."};
 inline constexpr Text RecordLockedRetry{
     20139, u"Der folgende Datensatz ist bereits gesperrt. Bitte wiederholen."};
 inline constexpr Text FileAlreadyLocked{
-    20367, u"Die Datei ist bereits gesperrt! Ein erforderlicher Sperrversuch ist fehlgeschlagen!\n"};
+    20367,
+    u"Die Datei ist bereits gesperrt! Ein erforderlicher Sperrversuch ist fehlgeschlagen!\n"};
 inline constexpr Text RecordLockedWrite{
     20123, u"Der Datensatz ist bereits gesperrt! Das Zurückschreiben der Daten ist zur Zeit nicht "
            u"möglich. Bitte wiederholen."};
@@ -35,10 +41,13 @@ inline constexpr Text RecordWriteDiskFull{
     20126, u"Fehler beim Schreiben des Datensatzes! Auf dem Datenträger ist kein Platz mehr."};
 inline constexpr Text RecordExists{
     20124, u"Der Datensatz existiert bereits! Die Daten können nicht doppelt angelegt werden."};
-inline constexpr Text RecordDeletedMeanwhile{20132, u"Der aktuelle Datensatz wurde inzwischen gelöscht!"};
+inline constexpr Text RecordDeletedMeanwhile{20132,
+                                             u"Der aktuelle Datensatz wurde inzwischen gelöscht!"};
 inline constexpr Text RecordLockedRead{
-    20134, u"Der Datensatz ist bereits gesperrt! Die Daten können zur Zeit nicht eingelesen werden."};
-inline constexpr Text PositioningError{20133, u"Fehler beim Positionieren auf aktuellen Datensatz!"};
+    20134,
+    u"Der Datensatz ist bereits gesperrt! Die Daten können zur Zeit nicht eingelesen werden."};
+inline constexpr Text PositioningError{20133,
+                                       u"Fehler beim Positionieren auf aktuellen Datensatz!"};
 inline constexpr Text LastRecord{20158, u"Letzter Datensatz."};
 inline constexpr Text FileIsEmpty{20137, u"Datei ist leer!"};
 inline constexpr Text AddressNumberExhausted{
@@ -72,11 +81,13 @@ inline constexpr Text RecordLockedForChange{
 inline constexpr Text RecordLockFailed{
     20130, u"Datensatz ist bereits gesperrt! Ein erforderlicher Sperrversuch des Datensatzes ist "
            u"fehlgeschlagen."};
-inline constexpr Text UnlockFailed{20131, u"Die Entfernung der Dateisperren in der Datei ist fehlgeschlagen!"};
+inline constexpr Text UnlockFailed{
+    20131, u"Die Entfernung der Dateisperren in der Datei ist fehlgeschlagen!"};
 inline constexpr Text SaveChanges{20135, u"Sollen die Änderungen gespeichert werden?"};
 inline constexpr Text EmptyFileNotice{
-    20138, u"Datei ist leer! Eingaben werden nicht gespeichert. Benutzen Sie bitte die Funktion NEU "
-           u"um einen neuen Datensatz anzulegen."};
+    20138,
+    u"Datei ist leer! Eingaben werden nicht gespeichert. Benutzen Sie bitte die Funktion NEU "
+    u"um einen neuen Datensatz anzulegen."};
 inline constexpr Text RefreshingRecords{20140, u"Datensätze aktualisieren. Bitte warten."};
 inline constexpr Text RecordCreated{20166, u"Datensatz wurde angelegt."};
 inline constexpr Text RecordNotCreated{20167, u"Datensatz wurde nicht angelegt."};
@@ -92,4 +103,4 @@ inline constexpr Text NotAllowedToChange{
 inline constexpr Text NotAllowedToDelete{
     20425, u"Benutzer ist nicht berechtigt die Daten zu löschen! Die Aktion wird abgebrochen."};
 
-}  // namespace text
+} // namespace text
