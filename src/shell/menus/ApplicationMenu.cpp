@@ -1,7 +1,6 @@
 #include "shell/menus/ApplicationMenu.h"
 
 #include "resources/commands/Application.h"
-#include "resources/commands/Records.h"
 #include "resources/texts/Application.h"
 #include "shell/menus/Menus.h"
 
@@ -37,12 +36,7 @@ void BuildApplicationMenu()
     });
     const Command separator = Menus::kSeparator;
     Menus::ToolBar(DocumentKind::None) = {
-        c::Close,          separator,          c::OpenFile,       separator,
-        c::Table,          c::SaveRecord,      c::RevertRecord,   separator,
-        c::NewRecord,      c::DuplicateRecord, c::ChangeRecord,   c::DeleteRecord,
-        separator,         c::SearchFilter,    separator,         c::FirstRecord,
-        c::PreviousRecord, c::NextRecord,      c::LastRecord,     separator,
-        c::EMail,          c::Telephone,       c::Internet,       separator,
-        c::Planner,        c::Lookup,
+        c::Close, separator,    c::OpenFile, separator, c::Table,   c::SearchFilter, separator,
+        c::EMail, c::Telephone, c::Internet, separator, c::Planner, c::Lookup,
     };
 }
