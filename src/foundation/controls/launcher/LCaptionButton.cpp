@@ -1,0 +1,57 @@
+#include "foundation/controls/launcher/LCaptionButton.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+LCaptionButton::LCaptionButton(const QString& text, QWidget* parent)
+    : QWidget(parent)
+    , m_text(text)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void LCaptionButton::SetText(const QString& text)
+{
+    m_text = text;
+    update();
+}
+
+std::pair<QString, QString> LCaptionButton::SplitCaption(const QString& text)
+{
+    const qsizetype tab = text.indexOf(u'\t');
+    if (tab <= 0)
+        return {text, {}};
+    return {text.left(tab), text.mid(tab + 1)};
+}
+
+QSize LCaptionButton::sizeHint() const
+{
+    QFont bold = font();
+    bold.setBold(true);
+    return {120, QFontMetrics(bold).height() + 8};
+}
+
+void LCaptionButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_text.isEmpty()) {
+        painter.fillRect(rect(), palette().color(QPalette::Button));
+        return;
+    }
+    QLinearGradient gradient(rect().topLeft(), rect().topRight());
+    gradient.setColorAt(0, QColor(0, 0, 0));
+    gradient.setColorAt(1, QColor(0xC0, 0xC0, 0xC0));
+    painter.fillRect(rect(), gradient);
+    const auto [title, right] = SplitCaption(m_text);
+    painter.setPen(Qt::white);
+    const QRect area = rect().adjusted(6, 0, -4, 0);
+    if (!right.isEmpty()) {
+        painter.setFont(font());
+        painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, right);
+    }
+    QFont bold = font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QString(title).replace(u'\t', u' '));
+}
