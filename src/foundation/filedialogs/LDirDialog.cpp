@@ -1,6 +1,7 @@
 #include "foundation/filedialogs/LDirDialog.h"
 
 #include "foundation/Messages.h"
+#include "foundation/filedialogs/FileDialogLook.h"
 #include "resources/texts/FileDialogs.h"
 
 #include <QDir>
@@ -11,12 +12,11 @@ LDirDialog::LDirDialog(bool showFiles, const QString& startFolder, const QString
                        QWidget* parent)
     : QFileDialog(parent)
 {
-    setOption(QFileDialog::DontUseNativeDialog);
+    ApplyProgramLook(*this);
     setWindowTitle(text::ChooseFolder);
     setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::Directory);
     setOption(QFileDialog::ShowDirsOnly, !showFiles);
-    setLabelText(QFileDialog::LookIn, text::LookInLabel);
     setLabelText(QFileDialog::FileName, text::FolderLabel);
     setLabelText(QFileDialog::Accept, text::ChooseButton);
     if (showFiles && !nameFilters.isEmpty())
@@ -35,7 +35,7 @@ LDirDialog::LDirDialog(bool showFiles, const QString& startFolder, const QString
             field->setText(QDir::toNativeSeparators(folder));
         });
     }
-    resize(640, 400);
+    resize(700, 420);
 }
 
 QLineEdit* LDirDialog::FolderField() const

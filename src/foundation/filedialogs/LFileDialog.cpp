@@ -1,5 +1,6 @@
 #include "foundation/filedialogs/LFileDialog.h"
 
+#include "foundation/filedialogs/FileDialogLook.h"
 #include "foundation/filedialogs/FileTypeFilters.h"
 #include "platform/ProgramFolder.h"
 #include "resources/texts/FileDialogs.h"
@@ -84,12 +85,9 @@ LFileDialog::LFileDialog(bool openMode, PreviewKind preview, const QString& star
     , m_kind(preview)
     , m_startFolder(CheckStartFolder(startFolder))
 {
-    setOption(QFileDialog::DontUseNativeDialog);
+    ApplyProgramLook(*this);
     setAcceptMode(openMode ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     setFileMode(openMode ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    setLabelText(QFileDialog::LookIn, text::LookInLabel);
-    setLabelText(QFileDialog::FileName, text::FileNameLabel);
-    setLabelText(QFileDialog::FileType, text::FileTypeLabel);
     if (!nameFilters.isEmpty())
         setNameFilters(nameFilters);
     setDefaultSuffix(defaultExtension);
@@ -108,7 +106,7 @@ LFileDialog::LFileDialog(bool openMode, PreviewKind preview, const QString& star
     connect(this, &QFileDialog::filterSelected, this, &LFileDialog::OnTypeChanged);
     connect(this, &QFileDialog::directoryEntered, this, &LFileDialog::OnFolderChanged);
     connect(this, &QFileDialog::currentChanged, this, &LFileDialog::OnSelectionChanged);
-    resize(m_kind == PreviewKind::None ? QSize(720, 440) : QSize(900, 480));
+    resize(m_kind == PreviewKind::None ? QSize(760, 460) : QSize(980, 500));
 }
 
 LFileDialog::~LFileDialog() = default;

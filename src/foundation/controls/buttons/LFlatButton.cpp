@@ -6,7 +6,7 @@ LFlatButton::LFlatButton(const QString& text, QWidget* parent)
     setText(text);
     setAutoRaise(true);
     setFocusPolicy(Qt::StrongFocus);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     UpdateStyle();
 }
 

@@ -19,8 +19,8 @@ LFontDialog::LFontDialog(const QFont& font, const QColor& colour, QWidget* paren
     m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     m_fonts->setWindowFlags(Qt::Widget);
     m_fonts->setSizeGripEnabled(false);
+    m_colour->setIconSize(QSize(32, 22));
     m_colour->SetColor(colour);
-    m_colour->setIconSize(QSize(24, 24));
 
     auto* row = new QHBoxLayout;
     auto* label = new QLabel(text::ColorLabel, this);

@@ -151,11 +151,28 @@ LLinkLabel& LLinkLabel::SetAlignment(Qt::Alignment alignment)
     return *this;
 }
 
+namespace {
+
+// Room between the frame and the text.
+constexpr int Padding = 4;
+
+} // namespace
+
+int LLinkLabel::heightForWidth(int width) const
+{
+    const int margin = 2 * (frameWidth() + Padding);
+    const QRect text = fontMetrics().boundingRect(QRect(0, 0, std::max(1, width - margin), 4000),
+                                                  Qt::AlignLeft | Qt::TextWordWrap, m_text);
+    return text.height() + margin;
+}
+
 QSize LLinkLabel::sizeHint() const
 {
-    const QRect text = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, m_text);
-    const int margin = 2 * frameWidth() + 8;
-    return text.size() + QSize(margin, margin);
+    // Long hints wrap at a comfortable line length rather than widening the dialog.
+    const int margin = 2 * (frameWidth() + Padding);
+    const QRect text = fontMetrics().boundingRect(QRect(0, 0, 360, 4000),
+                                                  Qt::AlignLeft | Qt::TextWordWrap, m_text);
+    return {text.width() + margin, heightForWidth(text.width() + margin)};
 }
 
 QSize LLinkLabel::minimumSizeHint() const
@@ -170,7 +187,7 @@ void LLinkLabel::paintEvent(QPaintEvent* event)
     if (!m_transparent)
         painter.fillRect(rect(),
                          m_background.isValid() ? m_background : palette().color(QPalette::Window));
-    const QRect area = contentsRect().adjusted(4, 4, -4, -4);
+    const QRect area = contentsRect().adjusted(Padding, Padding, -Padding, -Padding);
     if (m_blinkVisible && !m_text.isEmpty()) {
         painter.setFont(font());
         Qt::Alignment alignment = m_alignment;

@@ -46,6 +46,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return !m_rotated; }
+    int heightForWidth(int width) const override;
 
 signals:
     void Clicked();

@@ -44,14 +44,17 @@ void LCaptionButton::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), gradient);
     const auto [title, right] = SplitCaption(m_text);
     painter.setPen(Qt::white);
-    const QRect area = rect().adjusted(6, 0, -4, 0);
+    QRect area = rect().adjusted(6, 0, -4, 0);
     if (!right.isEmpty()) {
         painter.setFont(font());
         painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, right);
+        // The title gives way to the right-hand text.
+        area.setRight(area.right() - fontMetrics().horizontalAdvance(right) - 8);
     }
     QFont bold = font();
     bold.setBold(true);
     painter.setFont(bold);
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QString(title).replace(u'\t', u' '));
+    const QString shown = QFontMetrics(bold).elidedText(QString(title).replace(u'\t', u' '),
+                                                        Qt::ElideRight, area.width());
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
