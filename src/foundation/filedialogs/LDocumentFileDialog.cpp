@@ -38,22 +38,15 @@ bool LDocumentFileDialog::DoModal()
         if (m_type == -1)
             m_type = settings.Int(m_section, TypeValue, 1);
     }
-    folder = filefilter::CheckRememberedFolder(folder);
-    if (!folder.isEmpty())
-        setDirectory(folder);
+    StartIn(folder);
     const TypeList types = Types();
-    setNameFilters(types.filters);
-    if (const int position = types.Position(m_type); position >= 0) {
-        selectNameFilter(types.filters[position]);
-        setDefaultSuffix(types.extensions[position]);
-    }
+    OfferTypes(types, m_type);
     if (exec() != QDialog::Accepted)
         return false;
     if (open) {
-        settings.SetValue(m_section, FolderValue,
-                          filefilter::FolderToRemember(selectedFiles().value(0)));
-        if (const int chosen = types.PositionOf(selectedNameFilter()); chosen >= 0) {
-            m_type = types.types[chosen];
+        settings.SetValue(m_section, FolderValue, filefilter::FolderToRemember(SelectedPath()));
+        if (const auto chosen = ChosenType(types)) {
+            m_type = *chosen;
             settings.SetValue(m_section, TypeValue, m_type);
         }
     }

@@ -368,6 +368,28 @@ void LFileDialog::GoTo(const QString& folder)
         name->setText(typed);
 }
 
+void LFileDialog::StartIn(const QString& rememberedFolder)
+{
+    const QString folder = filefilter::CheckRememberedFolder(rememberedFolder);
+    if (!folder.isEmpty())
+        setDirectory(folder);
+}
+
+void LFileDialog::OfferTypes(const TypeList& types, int type)
+{
+    setNameFilters(types.filters);
+    if (const int position = types.Position(type, true); position >= 0) {
+        selectNameFilter(types.filters[position]);
+        setDefaultSuffix(types.extensions[position]);
+    }
+}
+
+std::optional<int> LFileDialog::ChosenType(const TypeList& types) const
+{
+    const int chosen = types.PositionOf(selectedNameFilter());
+    return chosen >= 0 ? std::optional(types.types[chosen]) : std::nullopt;
+}
+
 void LFileDialog::OnTypeChanged(const QString& filter)
 {
     m_currentFile.clear();

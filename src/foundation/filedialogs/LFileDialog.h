@@ -3,11 +3,13 @@
 // typed name the type's extension; in an open dialog a type or folder change empties the name.
 #pragma once
 
+#include "foundation/filedialogs/FileTypeFilters.h"
 #include "foundation/filedialogs/LPicturePreview.h"
 #include "foundation/filedialogs/LTextPreview.h"
 
 #include <QFileDialog>
 
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -71,7 +73,19 @@ public:
     QWidget* PreviewWindow() const { return m_previewWindow; }
     QLineEdit* FileNameEdit() const;
 
+    // The first chosen path, or empty.
+    QString SelectedPath() const { return selectedFiles().value(0); }
+
 protected:
+    // Starts in a remembered folder: a vanished one gives the program folder, an empty one the
+    // current folder.
+    void StartIn(const QString& rememberedFolder);
+    // Offers the types with the one of the type preselected (the last of that type when
+    // several are) and its extension proposed.
+    void OfferTypes(const TypeList& types, int type);
+    // The type of the chosen filter, or none for a filter not in the list.
+    std::optional<int> ChosenType(const TypeList& types) const;
+
     virtual void OnTypeChanged(const QString& filter);
     virtual void OnFolderChanged(const QString& folder);
     virtual void OnSelectionChanged(const QString& path);

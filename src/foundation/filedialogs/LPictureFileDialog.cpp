@@ -43,11 +43,6 @@ LPictureFileDialog::LPictureFileDialog(QWidget* parent, bool openMode, int pictu
     setOption(QFileDialog::DontConfirmOverwrite, false);
 }
 
-QString LPictureFileDialog::SelectedPath() const
-{
-    return selectedFiles().value(0);
-}
-
 bool LPictureFileDialog::DoModal()
 {
     Settings settings;
@@ -56,28 +51,19 @@ bool LPictureFileDialog::DoModal()
                           open ? AllFilesType : pictureformat::Jpeg);
     setWindowTitle(open ? (m_insert ? text::InsertPicture : text::LoadPicture)
                         : text::SavePictureAs);
-    const QString folder = filefilter::CheckRememberedFolder(RememberedFolder(open));
-    if (!folder.isEmpty())
-        setDirectory(folder);
-
+    StartIn(RememberedFolder(open));
     TypeList types;
     if (!open || !m_insert) {
         types = open ? OpenTypes() : SaveTypes();
-        setNameFilters(types.filters);
-        const int position = types.Position(m_type, true);
-        if (position >= 0) {
-            selectNameFilter(types.filters[position]);
-            setDefaultSuffix(types.extensions[position]);
-        }
+        OfferTypes(types, m_type);
     }
     if (exec() != QDialog::Accepted)
         return false;
 
     settings.SetValue(Section, open ? u"OpenDir" : u"SaveDir",
                       filefilter::FolderToRemember(SelectedPath()));
-    const int chosen = types.PositionOf(selectedNameFilter());
-    if (chosen >= 0) {
-        m_type = types.types[chosen];
+    if (const auto chosen = ChosenType(types)) {
+        m_type = *chosen;
         settings.SetValue(Section, open ? u"OpenType" : u"SaveType", m_type);
     }
     return true;

@@ -16,7 +16,6 @@ public:
     // True after OK; the picture type is then the chosen format.
     bool DoModal();
     int PictureType() const { return m_type; }
-    QString SelectedPath() const;
 
     static TypeList OpenTypes();
     static TypeList SaveTypes();

@@ -46,22 +46,15 @@ bool LTextFileDialog::DoModal()
         m_type = LetterType;
     else if (m_type == -1)
         m_type = settings.Int(Section, open ? u"OpenType" : u"SaveType", LetterType);
-    const QString folder = filefilter::CheckRememberedFolder(RememberedFolder(open));
-    if (!folder.isEmpty())
-        setDirectory(folder);
+    StartIn(RememberedFolder(open));
     const TypeList types = Types();
-    setNameFilters(types.filters);
-    if (const int position = types.Position(m_type); position >= 0) {
-        selectNameFilter(types.filters[position]);
-        setDefaultSuffix(types.extensions[position]);
-    }
+    OfferTypes(types, m_type);
     if (exec() != QDialog::Accepted)
         return false;
     settings.SetValue(Section, open ? u"OpenDir" : u"SaveDir",
                       filefilter::FolderToRemember(SelectedPath()));
-    const int chosen = types.PositionOf(selectedNameFilter());
-    if (chosen >= 0 && types.types[chosen] != AllFilesType) {
-        m_type = types.types[chosen];
+    if (const auto chosen = ChosenType(types); chosen && *chosen != AllFilesType) {
+        m_type = *chosen;
         settings.SetValue(Section, open ? u"OpenType" : u"SaveType", m_type);
     } else {
         m_type = LetterType;

@@ -15,7 +15,6 @@ public:
     // True after OK; the document type is then the chosen format.
     bool DoModal();
     int DocumentType() const { return m_type; }
-    QString SelectedPath() const { return selectedFiles().value(0); }
 
     TypeList Types() const;
 
