@@ -59,6 +59,11 @@ TEST(LFormatBar, ShowsTheOwnersFormatAndSendsChanges)
     bar.UpdateFromOwner(mixed);
     EXPECT_FALSE(bar.SizeCombo()->isEnabled());
     EXPECT_EQ(bar.SizeCombo()->currentText(), "");
+    QTextCharFormat none;
+    none.setFontFamilies({text::NoTextFace.Str()});
+    bar.UpdateFromOwner(none);
+    EXPECT_FALSE(bar.FaceCombo()->isEnabled());
+    EXPECT_EQ(bar.FaceCombo()->currentText(), "");
 
     // No size from the owner: the bar falls back to 8 points and says so.
     format.setFontPointSize(0);

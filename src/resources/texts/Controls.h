@@ -11,6 +11,8 @@ inline constexpr Text FontHeightInvalid{12102, u"Font-Höhe ist ungültig!"};
 inline constexpr Text FontHeightRange{12100, u"Font-Höhe muß zwischen 1 und 1638 liegen!"};
 // What an owner reports as the face of a selection that holds several faces.
 inline constexpr Text MixedFace{12351, u" "};
+// What an owner reports as the face where it has no text to format.
+inline constexpr Text NoTextFace{12155, u"Hue\nHue "};
 
 inline constexpr Text ZoomTip{0, u"Zoom"};
 

@@ -53,11 +53,12 @@ void LFormatBar::SetBoxesEnabled(bool on)
 
 bool LFormatBar::CheckSpecialFace(const QString& face)
 {
-    if (!face.isEmpty() && face != text::MixedFace.Str()) {
+    if (!face.isEmpty() && face != text::MixedFace.Str() && face != text::NoTextFace.Str()) {
         SetBoxesEnabled(true);
         return false;
     }
-    if (face.isEmpty())
+    // Neither marker is a face to show: the box is left empty.
+    if (face != text::MixedFace.Str())
         m_face->SelectFont({});
     m_size->setCurrentIndex(-1);
     m_size->setEditText({});

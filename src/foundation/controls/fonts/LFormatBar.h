@@ -19,8 +19,8 @@ public:
     explicit LFormatBar(QWidget* parent = nullptr);
 
     // Shows the format of the owner's selection; no format means the owner has no text. A
-    // format without a face, or with the face of a mixed selection, clears the boxes. Nothing
-    // changes while one of the boxes has the focus.
+    // format without a face, or with the marker face of a mixed selection or of no text, clears
+    // the boxes. Nothing changes while one of the boxes has the focus.
     void UpdateFromOwner(const std::optional<QTextCharFormat>& format);
     // Whether the boxes are greyed while the owner has no text (on at first).
     void SetDisableWithoutText(bool on) { m_disableWithoutText = on; }
