@@ -62,9 +62,31 @@ int LOutBarCtrl::InsertItem(int folder, int position, const QString& text, const
     item->setData(Qt::UserRole, userData);
     item->setTextAlignment(m_style & SmallIcons ? Qt::AlignLeft | Qt::AlignVCenter
                                                 : Qt::AlignHCenter | Qt::AlignTop);
-    item->setSizeHint(m_style & SmallIcons ? QSize(-1, 24) : QSize(width() - 12, 64));
     list->insertItem(position, item);
+    if (m_style & SmallIcons)
+        item->setSizeHint(QSize(-1, 24));
+    else
+        SizeItems(list);
     return position;
+}
+
+void LOutBarCtrl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_style & SmallIcons)
+        return;
+    // Each large item takes the bar's width: its icon above up to two lines of label.
+    for (int folder = 0; folder < m_folders->count(); ++folder)
+        SizeItems(FolderList(folder));
+}
+
+void LOutBarCtrl::SizeItems(QListWidget* list) const
+{
+    const int lines = 2 * list->fontMetrics().lineSpacing();
+    const QSize size(std::max(40, list->viewport()->width() - 2 * list->spacing()),
+                     list->iconSize().height() + lines + 10);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSizeHint(size);
 }
 
 void LOutBarCtrl::SetSelFolder(int folder)

@@ -36,7 +36,12 @@ public:
 signals:
     void ItemClicked(int item);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void SizeItems(QListWidget* list) const;
+
     QToolBox* m_folders;
     int m_style;
     std::vector<int> m_folderData;
