@@ -3,6 +3,7 @@
 #include "app/SingleInstance.h"
 #include "addresswindow/FensterDoc.h"
 #include "foundation/LLocale.h"
+#include "foundation/controls/flatlook/LFlatStyle.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
 #include "platform/ProgramFolder.h"
@@ -37,6 +38,7 @@ bool CMainApp::InitInstance(const QStringList& files)
 
     const bool firstStart = ProgramFolder::IsNew();
     const QString programFolder = ProgramFolder::Path();
+    InstallFlatLook();
     m_router = std::make_unique<CommandRouter>();
     m_router->SetApplicationTable(&m_commands);
 
