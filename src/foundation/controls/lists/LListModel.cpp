@@ -59,6 +59,15 @@ void LListModel::InsertColumn(int column, const QString& heading, Qt::Alignment 
     endInsertColumns();
 }
 
+void LListModel::SetColumns(const QStringList& headings)
+{
+    beginResetModel();
+    m_columns.clear();
+    for (const QString& heading : headings)
+        m_columns.push_back(Column{heading, Qt::AlignLeft});
+    endResetModel();
+}
+
 QString LListModel::ColumnTitle(int column) const
 {
     return column >= 0 && column < int(m_columns.size()) ? m_columns[size_t(column)].title

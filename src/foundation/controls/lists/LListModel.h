@@ -22,6 +22,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     void InsertColumn(int column, const QString& heading, Qt::Alignment alignment);
+    // Replaces every column by left-aligned ones with these headings.
+    void SetColumns(const QStringList& headings);
     QString ColumnTitle(int column) const;
     Qt::Alignment ColumnAlignment(int column) const;
 
