@@ -72,6 +72,7 @@ void LMagnifierWnd::Start(const QPoint& point)
         return;
     if (m_bounds.isEmpty())
         m_bounds = owner->rect();
+    hide();
     m_snapshot = owner->grab();
     setGeometry(owner->rect());
     m_centre = point;

@@ -19,6 +19,8 @@ public:
     // Inactive at first; the owner makes it active once it is placed.
     void SetActive(bool active) { setEnabled(active); }
 
+    QSize sizeHint() const override;
+
 signals:
     void CommandTriggered(int command);
 

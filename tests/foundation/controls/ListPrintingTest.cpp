@@ -1,5 +1,6 @@
 #include "foundation/LLocale.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/progress/BusyState.h"
 #include "platform/TempFolder.h"
 
 #include <QPrinter>
@@ -107,4 +108,27 @@ TEST(ListPrinting, LongCellTextsWrapIntoTallerRows)
         if (line.contains(QStringLiteral("Anruf")) || line.contains(QStringLiteral("zurück")))
             ++wordLines;
     EXPECT_EQ(wordLines, 2);
+}
+
+TEST(ListPrinting, CancelStopsBeforeTheNextPageAndKeepsThePagesPrinted)
+{
+    // Cancel in the progress window clears the busy flag; here the second footer does it.
+    class CancelledList : public LListCtrl
+    {
+    protected:
+        void PrintFooter(QPainter& painter, const QRect& block, const PrintInfo& info) override
+        {
+            LListCtrl::PrintFooter(painter, block, info);
+            if (info.page == 2)
+                BusyState::Instance().SetBusy(false);
+        }
+    } list;
+    list.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 200);
+    for (int i = 0; i < 300; ++i)
+        list.AddItem({QStringLiteral("Eintrag %1").arg(i)});
+    BusyState::Instance().SetBusy(true);
+    const QStringList pages = PdfPages(PrintToPdf(list, QStringLiteral("abbruch.pdf")));
+    BusyState::Instance().SetBusy(false);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Seite 2 von ")));
 }

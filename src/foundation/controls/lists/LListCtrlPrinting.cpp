@@ -183,8 +183,8 @@ int LListCtrl::GetPrintRowHeight(QPainter& painter, int row) const
         const QString text = GetItemText(row, column);
         if (text.isEmpty())
             continue;
-        const QString lines =
-            FitWordsToWidth(metrics, text, PrintedColumnWidth(column) - 1, 100000, Ellipsis::AtEnd);
+        const QString lines = FitWordsToWidth(
+            metrics, text, l.WrapWidth(PrintedColumnWidth(column) - 1), 100000, Ellipsis::AtEnd);
         height = qMax(height, int(lines.count(QChar(30)) + 1) * l.textHeight + l.Px(4));
     }
     return height;
@@ -321,7 +321,7 @@ void LListCtrl::DrawCell(QPainter& painter, int row, int column, const QRect& ce
                                                        : Ellipsis::AtEnd;
     const QString text = heading ? GetColumnTitle(column) : GetItemText(row, column);
     const QStringList lines =
-        FitWordsToWidth(painter.fontMetrics(), text, cell.width() - 1, 100000, mode)
+        FitWordsToWidth(painter.fontMetrics(), text, l.WrapWidth(cell.width() - 1), 100000, mode)
             .split(QChar(30));
     painter.setPen(ink);
     for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -32,4 +32,7 @@ struct ListPrintLayout
 
     // Screen pixels of the layout rules as device pixels.
     int Px(int pixels) const { return pixels * dpi / 96; }
+    // The width that a cell's text wraps to: the cell less its inner margins, plus the room that
+    // the wrapping keeps spare itself.
+    int WrapWidth(int cellWidth) const { return cellWidth - 2 * Px(8) + 8; }
 };
