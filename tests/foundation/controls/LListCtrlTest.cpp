@@ -2,6 +2,7 @@
 
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
+#include "platform/Settings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -137,4 +138,23 @@ TEST(LListCtrl, RedrawLockIsCounted)
     EXPECT_FALSE(list.updatesEnabled());
     list.EnableRedraw(true);
     EXPECT_TRUE(list.updatesEnabled());
+}
+
+TEST(LListCtrl, OwnersKeepTheirColumnWidths)
+{
+    Settings settings;
+    {
+        LListCtrl list;
+        list.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 140);
+        list.InsertColumn(1, QStringLiteral("Ort"), Qt::AlignLeft, 90);
+        list.SaveColumnWidths(settings, u"Nebenadressen");
+    }
+    EXPECT_EQ(settings.Int(u"Nebenadressen", u"ListeSpalte2"), 90);
+    settings.SetValue(u"Nebenadressen", u"ListeSpalte1", 3);
+    LListCtrl list;
+    list.InsertColumn(0, QStringLiteral("Name"));
+    list.InsertColumn(1, QStringLiteral("Ort"));
+    list.RestoreColumnWidths(settings, u"Nebenadressen");
+    EXPECT_EQ(list.columnWidth(0), 12);
+    EXPECT_EQ(list.columnWidth(1), 90);
 }

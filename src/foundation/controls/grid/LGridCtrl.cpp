@@ -1,6 +1,7 @@
 #include "foundation/controls/grid/LGridCtrl.h"
 
 #include "foundation/Messages.h"
+#include "foundation/controls/BusyRefusal.h"
 #include "foundation/controls/lists/LListModel.h"
 #include "foundation/progress/BusyState.h"
 
@@ -93,14 +94,6 @@ void LGridCtrl::OnSectionResized()
 {
     if (m_userSizing)
         m_layoutChanged = true;
-}
-
-bool LGridCtrl::RefuseWhileBusy() const
-{
-    if (!BusyState::Instance().IsBusy())
-        return false;
-    ErrorFeedback(Refusal::NotPossible);
-    return true;
 }
 
 void LGridCtrl::mousePressEvent(QMouseEvent* event)

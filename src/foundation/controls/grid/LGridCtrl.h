@@ -43,8 +43,6 @@ public:
     static constexpr int kMaxHeading = 100;
 
 protected:
-    bool RefuseWhileBusy() const;
-
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/BusyRefusal.h"
 #include "foundation/controls/lists/FieldListOwner.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/Lists.h"

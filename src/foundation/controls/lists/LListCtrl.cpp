@@ -2,6 +2,7 @@
 
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/BusyRefusal.h"
 #include "foundation/controls/lists/LSortHeaderCtrl.h"
 #include "foundation/controls/lists/ListCellDelegate.h"
 #include "foundation/controls/lists/ListPrintLayout.h"
@@ -212,14 +213,6 @@ void LListCtrl::OnHeaderClicked(int column)
         return;
     const bool addKey = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
     SortByColumn(column, addKey);
-}
-
-bool LListCtrl::RefuseWhileBusy() const
-{
-    if (!BusyState::Instance().IsBusy())
-        return false;
-    ErrorFeedback(Refusal::NotPossible);
-    return true;
 }
 
 void LListCtrl::mousePressEvent(QMouseEvent* event)

@@ -105,8 +105,6 @@ public:
 
 protected:
     LListModel* Model() const { return m_model; }
-    // True, with the refusal feedback, while the program is busy.
-    bool RefuseWhileBusy() const;
 
     virtual void PrintTitle(QPainter& painter, const QRect& block);
     virtual void PrintColumnHeadings(QPainter& painter, const QRect& row);

@@ -2,6 +2,7 @@
 
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/BusyRefusal.h"
 #include "foundation/progress/BusyState.h"
 
 #include <QDropEvent>
@@ -193,14 +194,6 @@ void LTreeListCtrl::OnCollapsed(QTreeWidgetItem* node)
     // Opening it again shows only its children, all closed.
     Collapse(node);
     OnItemCollapsed(node);
-}
-
-bool LTreeListCtrl::RefuseWhileBusy() const
-{
-    if (!BusyState::Instance().IsBusy())
-        return false;
-    ErrorFeedback(Refusal::NotPossible);
-    return true;
 }
 
 void LTreeListCtrl::keyPressEvent(QKeyEvent* event)

@@ -92,7 +92,6 @@ private:
     void UpdateImage(LTreeListNode* node);
     // The node may go onto target: not a root node, not onto its parent, itself or below itself.
     bool CanMove(const LTreeListNode* node, const LTreeListNode* target) const;
-    bool RefuseWhileBusy() const;
 
     bool m_checkBoxes = false;
     bool m_quiet = false; // while the control opens or closes nodes itself
