@@ -157,6 +157,14 @@ TEST_F(FieldPair, KeysMoveEntriesUntilTheChosenListIsFull)
     EXPECT_EQ(Values(available.Entries()), (std::vector<int>{4, 5, 999, 1}));
 }
 
+TEST_F(FieldPair, SelectedRowsCanBeDragged)
+{
+    // Without this the view starts no drag at all.
+    EXPECT_TRUE(available.dragEnabled());
+    EXPECT_TRUE(available.model()->flags(available.model()->index(0, 0)) & Qt::ItemIsDragEnabled);
+    EXPECT_TRUE(chosen.viewport()->acceptDrops());
+}
+
 TEST_F(FieldPair, AnEntryWithoutValueLeavesWithoutArriving)
 {
     available.SelectRow(5); // 999

@@ -33,6 +33,8 @@ LFieldListCtrl::LFieldListCtrl(FieldListKind kind, Role role, QWidget* parent)
     horizontalHeader()->setStretchLastSection(true);
     SetSortable(false);
     SetGridLines(false, false);
+    // Several rows go together: a press on a selected row keeps the others selected.
+    setDragEnabled(true);
     Register(viewport());
 }
 
@@ -314,18 +316,12 @@ void LFieldListCtrl::mousePressEvent(QMouseEvent* event)
         NotifyOwner();
 }
 
-void LFieldListCtrl::mouseMoveEvent(QMouseEvent* event)
+void LFieldListCtrl::startDrag(Qt::DropActions)
 {
-    if (BusyState::Instance().IsBusy() || (event->modifiers() & Qt::ControlModifier))
+    if (BusyState::Instance().IsBusy() ||
+        (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) || !currentIndex().isValid() ||
+        !viewport()->rect().contains(m_clickPoint) || SelectedRows().empty())
         return;
-    if (!(event->buttons() & Qt::LeftButton) || !currentIndex().isValid() ||
-        !viewport()->rect().contains(m_clickPoint) ||
-        (event->position().toPoint() - m_clickPoint).manhattanLength() <
-            QApplication::startDragDistance() ||
-        SelectedRows().empty()) {
-        LListCtrl::mouseMoveEvent(event);
-        return;
-    }
     StartDrag();
 }
 

@@ -51,6 +51,12 @@ QVariant LListModel::headerData(int section, Qt::Orientation orientation, int ro
     return {};
 }
 
+Qt::ItemFlags LListModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled
+                           : Qt::NoItemFlags;
+}
+
 void LListModel::InsertColumn(int column, const QString& heading, Qt::Alignment alignment)
 {
     column = qBound(0, column, int(m_columns.size()));

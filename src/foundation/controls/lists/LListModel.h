@@ -20,6 +20,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Rows may be dragged where the view allows it.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     void InsertColumn(int column, const QString& heading, Qt::Alignment alignment);
     // Replaces every column by left-aligned ones with these headings.
