@@ -46,6 +46,8 @@ public:
     void DeleteAllItems();
     qint64 GetItemData(int row) const { return m_model->Data(row); }
     void SetItemData(int row, qint64 data) { m_model->SetData(row, data); }
+    // The image in front of the row's first cell, paler while the row is selected.
+    void SetItemImage(int row, const QIcon& image) { m_model->SetImage(row, image); }
 
     // Rows from outside (not owned); nullptr gives back the list's own rows.
     void SetRowSource(ListRowSource* source);

@@ -31,6 +31,12 @@ QVariant LListModel::data(const QModelIndex& index, int role) const
         const QColor colour = Background(index.row());
         return colour.isValid() ? QVariant(colour) : QVariant();
     }
+    case Qt::DecorationRole:
+        if (index.column() == 0 && HasOwnRows()) {
+            const QIcon image = m_rows.Image(index.row());
+            return image.isNull() ? QVariant() : QVariant(image);
+        }
+        return {};
     case Qt::ForegroundRole: {
         const QColor colour = TextColour(index.row());
         return colour.isValid() ? QVariant(colour) : QVariant();
@@ -137,6 +143,14 @@ void LListModel::SetText(int row, int column, const QString& text)
         return;
     m_rows.SetText(row, column, text);
     emit dataChanged(index(row, column), index(row, column));
+}
+
+void LListModel::SetImage(int row, const QIcon& image)
+{
+    if (!HasOwnRows() || row < 0 || row >= m_rows.RowCount())
+        return;
+    m_rows.SetImage(row, image);
+    emit dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole});
 }
 
 QString LListModel::Text(int row, int column) const

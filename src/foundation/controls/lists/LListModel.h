@@ -42,6 +42,7 @@ public:
     void SetText(int row, int column, const QString& text);
     qint64 Data(int row) const { return m_rows.Data(row); }
     void SetData(int row, qint64 data) { m_rows.SetData(row, data); }
+    void SetImage(int row, const QIcon& image);
 
     QString Text(int row, int column) const;
     // The source row shown as row.

@@ -21,13 +21,24 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         item.state &= ~QStyle::State_Selected;
     const bool selected = item.state & QStyle::State_Selected;
     const QString text = item.text;
+    const QIcon image = item.icon;
     item.text.clear();
+    item.icon = QIcon();
+    item.features &= ~QStyleOptionViewItem::HasDecoration;
     item.state &= ~QStyle::State_HasFocus;
     QStyle* style = view ? view->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
 
     painter->save();
-    const QRect cell = option.rect;
+    QRect cell = option.rect;
+    if (!image.isNull()) {
+        const int side = qMin(cell.height() - 2, 16);
+        const QRect place(cell.left() + 2, cell.top() + (cell.height() - side) / 2, side, side);
+        painter->setOpacity(selected ? 0.5 : 1.0);
+        image.paint(painter, place);
+        painter->setOpacity(1.0);
+        cell.setLeft(place.right() + 1);
+    }
     const QRect textArea = cell.adjusted(kTextMargin, 0, -kTextMargin, 0);
     const QString shown = IsCut(option.fontMetrics, text, cell.width())
                               ? FitTextToWidth(option.fontMetrics, text, textArea.width())
@@ -47,9 +58,9 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
     painter->setPen(item.palette.color(QPalette::Midlight).darker(105));
     if (horizontalLines)
-        painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
     if (verticalLines)
-        painter->drawLine(cell.topRight(), cell.bottomRight());
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
     painter->restore();
 }
 

@@ -21,7 +21,7 @@ int ListRows::Insert(int row, const QStringList& texts)
 {
     if (row < 0 || row > RowCount())
         row = RowCount();
-    m_rows.insert(m_rows.begin() + row, Row{texts, 0});
+    m_rows.insert(m_rows.begin() + row, Row{texts, 0, {}});
     return row;
 }
 
@@ -50,4 +50,15 @@ void ListRows::SetData(int row, qint64 data)
 {
     if (row >= 0 && row < RowCount())
         m_rows[size_t(row)].data = data;
+}
+
+QIcon ListRows::Image(int row) const
+{
+    return row >= 0 && row < RowCount() ? m_rows[size_t(row)].image : QIcon();
+}
+
+void ListRows::SetImage(int row, const QIcon& image)
+{
+    if (row >= 0 && row < RowCount())
+        m_rows[size_t(row)].image = image;
 }

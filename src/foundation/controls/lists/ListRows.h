@@ -4,6 +4,7 @@
 
 #include "foundation/controls/lists/ListRowSource.h"
 
+#include <QIcon>
 #include <QStringList>
 
 class ListRows : public ListRowSource
@@ -20,12 +21,16 @@ public:
     void SetText(int row, int column, const QString& text);
     qint64 Data(int row) const;
     void SetData(int row, qint64 data);
+    // The image in front of the row's first cell.
+    QIcon Image(int row) const;
+    void SetImage(int row, const QIcon& image);
 
 private:
     struct Row
     {
         QStringList texts;
         qint64 data = 0;
+        QIcon image;
     };
     std::vector<Row> m_rows;
 };
