@@ -6,6 +6,7 @@
 #include "foundation/controls/flatlook/LFlatStyle.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
+#include "foundation/printing/PrintSettings.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
@@ -71,6 +72,7 @@ bool CMainApp::InitInstance(const QStringList& files)
     Session::Current().SetFolders(programFolder, data.absoluteFilePath());
     Session::Current().LogInNobody();
     settings.Load();
+    PrintSettings::SetCurrent(PrintSettings::Load(store, Session::Current().UserName()));
 
     InstallCommands();
     m_frame->RefreshMenus();
