@@ -5,6 +5,7 @@
 #include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/StorableText.h"
 #include "foundation/printing/PrintSettings.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "foundation/progress/BusyState.h"
@@ -97,13 +98,7 @@ QString LRichEditCtrl::LinkText(int link) const
 
 bool LRichEditCtrl::RefuseUnstorable(const QString& text) const
 {
-    const qsizetype bad = cp1252::FirstUnencodable(text);
-    if (bad < 0)
-        return false;
-    const qsizetype length = bad + 1 < text.size() && text[bad].isHighSurrogate() ? 2 : 1;
-    ShowMessageText(LString::Format(text::CharacterNotStorable, text.mid(bad, length)), Buttons::Ok,
-                    Icon::Warning);
-    return true;
+    return ::RefuseUnstorable(text);
 }
 
 void LRichEditCtrl::keyPressEvent(QKeyEvent* event)
