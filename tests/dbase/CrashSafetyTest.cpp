@@ -25,26 +25,13 @@ struct Step
     std::function<Error(Table&)> run;
     std::function<void(State&)> apply;
     bool prefixes = false; // a batch cut short may leave any first part of its records
-    // Removal in a shared file moves records up within it: cut short, it may show a record twice
-    // but never lose one.
-    bool moves = false;
 };
-
-bool Contains(const State& found, const Rec& rec)
-{
-    return std::find(found.begin(), found.end(), rec) != found.end();
-}
 
 // Whether the records found are what the step left wholly, not at all, or, for a batch, in part.
 bool Acceptable(const State& found, const State& before, const State& after, const Step& step)
 {
     if (found == before || found == after)
         return true;
-    if (step.moves)
-        return std::all_of(after.begin(), after.end(),
-                           [&](const Rec& rec) { return Contains(found, rec); }) &&
-               std::all_of(found.begin(), found.end(),
-                           [&](const Rec& rec) { return Contains(before, rec); });
     const bool prefixes = step.prefixes;
     if (!prefixes || found.size() < before.size() || found.size() > after.size())
         return false;
@@ -126,13 +113,11 @@ std::vector<Step> Workload(bool exclusive)
                      },
                      true});
     steps.push_back({[](Table& t) { return t.RemoveRecords(4, 5); },
-                     [](State& s) { s.erase(s.begin() + 3, s.begin() + 5); }, false, !exclusive});
-    if (exclusive) {
-        steps.push_back(
-            {[](Table& t) { return t.Pack(); },
-             [](State& s) { std::erase_if(s, [](const Rec& r) { return r.deleted; }); }});
+                     [](State& s) { s.erase(s.begin() + 3, s.begin() + 5); }});
+    steps.push_back({[](Table& t) { return t.Pack(); },
+                     [](State& s) { std::erase_if(s, [](const Rec& r) { return r.deleted; }); }});
+    if (exclusive)
         steps.push_back({[](Table& t) { return t.CompressMemo(); }, [](State&) {}});
-    }
     return steps;
 }
 
