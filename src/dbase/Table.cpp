@@ -143,7 +143,8 @@ Result<std::unique_ptr<Table>> Table::Create(const std::string& path, std::vecto
             auto memo = MemoFile::Create(fs, memoPath, options.memoFormat, options.memoBlockSize,
                                          BaseName(path));
             error = memo ? (*memo)->Sync() : memo.GetError();
-            if (!memo && memo.GetError().kind != ErrorKind::Exists)
+            // A memo file that was there before is not ours to remove.
+            if (error && error.kind != ErrorKind::Exists)
                 fs.Remove(memoPath);
         }
         if (error) {
@@ -186,9 +187,11 @@ Result<std::unique_ptr<Table>> Table::Open(const std::string& path, const OpenOp
     if (!current)
         return current.GetError();
     table->m_header.recordCount = current->recordCount;
+    // A removal cut short is finished here only when its index can be told of it too.
     bool finished = false;
-    if (Error error = table->FinishUnfinished(finished))
-        return error;
+    if (!table->ProductionIndexFlag() || options.productionIndex)
+        if (Error error = table->FinishUnfinished(finished))
+            return error;
     if (table->m_header.HasMemo()) {
         const std::string memoPath = CompanionPath(path, "DBT");
         auto memo =
