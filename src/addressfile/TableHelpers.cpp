@@ -1,101 +1,80 @@
 #include "addressfile/TableHelpers.h"
 
-#include "dbase/AddressLayout.h"
-#include "dbase/CheckedOpen.h"
-#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
+#include "platform/DiskSpace.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
-#include "resources/texts/Tables.h"
-#include "shell/StatusPanes.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
+
+constexpr qint64 MinimumFreeForAppend = 12400;
 
 void ShowWithPath(const Text& text, const QString& path)
 {
     ShowMessageText(text.Str() + path, Buttons::Ok, Icon::Error);
 }
 
-// A failed write: locked, disk full (kept apart so that it gets its own message) or other.
-void ShowWriteError(const dbase::Error& error)
-{
-    if (error.kind == dbase::ErrorKind::Locked)
-        ShowMessageById(text::RecordLockedForWrite, Buttons::Ok, Icon::Error);
-    else if (error.kind == dbase::ErrorKind::DiskFull)
-        ShowMessageById(text::RecordWriteDiskFull, Buttons::Ok, Icon::Error);
-    else if (error.kind == dbase::ErrorKind::DuplicateKey)
-        ShowMessageById(text::RecordExists, Buttons::Ok, Icon::Error);
-    else
-        ShowMessageById(text::RecordWriteError, Buttons::Ok, Icon::Error);
-}
-
 } // namespace
 
-OpenResult OpenTable(std::unique_ptr<dbase::Table>& table, const QString& path,
-                     std::size_t expectedFields, const TableIndex& index, StatusPanes* panes)
+std::string NativePath(const QString& path)
 {
-    table.reset();
-    if (!QFile::exists(path)) {
-        ShowWithPath(text::FileDoesNotExistColon, path);
-        return OpenResult::Missing;
-    }
-    dbase::CheckedOpenRequest request{QFile::encodeName(path).toStdString(), expectedFields};
-    request.options.productionIndex = index.open;
-    if (index.build) {
-        request.buildIndex = [&](dbase::Table& exclusive) {
-            if (panes) {
-                panes->Clear();
-                panes->SetText(0, text::IndexingPleaseWait);
-                panes->SetText(3, text::StatusIndexing);
-            }
-            return index.build(exclusive);
-        };
-    }
-    dbase::CheckedOpen opened = dbase::OpenChecked(request);
-    if (opened.table) {
-        table = std::move(opened.table);
-        return OpenResult::Opened;
-    }
-    switch (opened.failedAt) {
-    case dbase::OpenStep::Open:
-        if (opened.error.kind == dbase::ErrorKind::NotFound && opened.error.path == request.path) {
-            ShowWithPath(text::FileDoesNotExistColon, path);
-            return OpenResult::Missing;
-        }
-        if (opened.error.kind == dbase::ErrorKind::NotDataFile)
-            ShowMessageById(text::NotADbfFile, Buttons::Ok, Icon::Error);
-        else
-            ShowWithPath(text::CannotOpenFile, path);
-        break;
-    case dbase::OpenStep::Layout:
-        ShowWithPath(text::NotATolvarinFile, path);
-        break;
-    case dbase::OpenStep::Exclusive:
-        ShowMessageById(text::CannotOpenExclusively, Buttons::Ok, Icon::Error);
-        break;
-    case dbase::OpenStep::Space:
-        ShowMessageById(text::NotEnoughSpace, Buttons::Ok);
-        break;
-    case dbase::OpenStep::Index:
-        ShowMessageById(text::IndexingFailed, Buttons::Ok, Icon::Error);
-        break;
-    case dbase::OpenStep::Reopen:
-        ShowWithPath(text::CannotOpenFile, path);
-        break;
-    }
-    return OpenResult::Failed;
+    return QFile::encodeName(path).toStdString();
 }
 
-bool LockTable(dbase::Table& table, bool lock)
+std::unique_ptr<dbase::Table> OpenTable(const QString& path, int expectedFields,
+                                        OpenOutcome* outcome, const dbase::OpenOptions& options)
 {
-    if (!lock) {
-        table.Unlock();
-        return true;
+    auto result = [&](OpenOutcome value) {
+        if (outcome)
+            *outcome = value;
+    };
+    if (!QFileInfo::exists(path)) {
+        ShowWithPath(text::FileDoesNotExistColon, path);
+        result(OpenOutcome::Missing);
+        return nullptr;
     }
+    auto opened = dbase::Table::Open(NativePath(path), options);
+    if (!opened) {
+        if (opened.GetError().kind == dbase::ErrorKind::NotDataFile)
+            ShowMessageById(text::NotADbfFile, Buttons::Ok, Icon::Error);
+        else
+            ShowWithPath(text::FileCannotBeOpened, path);
+        result(OpenOutcome::Failed);
+        return nullptr;
+    }
+    std::unique_ptr<dbase::Table> table = std::move(*opened);
+    if (expectedFields != 0 && int(table->Fields().size()) != expectedFields) {
+        table.reset();
+        ShowWithPath(text::NotATolvarinFile, path);
+        result(OpenOutcome::Failed);
+        return nullptr;
+    }
+    result(OpenOutcome::Opened);
+    return table;
+}
+
+std::unique_ptr<dbase::Table> CreateTable(const QString& path, std::vector<dbase::Field> fields,
+                                          const dbase::CreateOptions& options)
+{
+    auto created = dbase::Table::Create(NativePath(path), std::move(fields), options);
+    if (!created) {
+        if (created.GetError().kind == dbase::ErrorKind::DiskFull)
+            ShowMessageById(text::FileCreateDiskFull, Buttons::Ok, Icon::Error);
+        else
+            ShowWithPath(text::FileBuildFailed, path);
+        return nullptr;
+    }
+    return std::move(*created);
+}
+
+bool LockTable(dbase::Table& table)
+{
     if (table.LockAll()) {
-        ShowMessageById(text::TableLockFailed, Buttons::Ok);
+        ShowMessageById(text::TableLockFailed);
         return false;
     }
     return true;
@@ -103,27 +82,32 @@ bool LockTable(dbase::Table& table, bool lock)
 
 bool FlushTable(dbase::Table& table, bool unlock)
 {
-    dbase::Error error = table.RecNo() != 0 ? table.Change() : dbase::Error{};
-    if (!error)
-        error = table.Flush();
+    const dbase::Error error = table.Change();
     if (unlock)
         table.Unlock();
-    if (error) {
-        ShowWriteError(error);
-        return false;
-    }
-    return true;
+    if (!error)
+        return true;
+    if (error.kind == dbase::ErrorKind::Locked)
+        ShowMessageById(text::RecordLockedForWrite, Buttons::Ok, Icon::Error);
+    else
+        ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
+    return false;
 }
 
 bool BeginAppendRecord(dbase::Table& table, const QString& path, bool unlock)
 {
-    if (!path.isEmpty() && !CheckFreeSpace(path))
-        return false;
+    if (!path.isEmpty()) {
+        const auto free = disk::FreeBytes(path);
+        if (free && *free != 0 && *free < MinimumFreeForAppend) {
+            ShowMessageById(text::NotEnoughSpace);
+            return false;
+        }
+    }
     if (table.LockAppend()) {
-        ShowMessageById(text::TableLockFailed, Buttons::Ok);
+        ShowMessageById(text::TableLockFailed);
         return false;
     }
-    table.AppendStart();
+    table.Blank();
     if (unlock)
         table.Unlock();
     return true;
@@ -134,24 +118,36 @@ bool FinishAppendRecord(dbase::Table& table, bool unlock)
     const dbase::Error error = table.Append();
     if (unlock)
         table.Unlock();
-    if (error) {
-        ShowWriteError(error);
-        return false;
-    }
-    return true;
+    if (!error)
+        return true;
+    ReportWriteError(error);
+    return false;
 }
 
-bool CheckAddressFileName(const QString& path)
+void ReportWriteError(const dbase::Error& error)
 {
-    switch (dbase::CheckAddressFileName(QFile::encodeName(path).toStdString())) {
-    case dbase::FileNameCheck::MemoFileExists:
-        ShowMessageById(text::FileNameTaken, Buttons::Ok);
-        return false;
-    case dbase::FileNameCheck::ReservedExtension:
-        ShowMessageById(text::ReservedExtension, Buttons::Ok);
-        return false;
-    case dbase::FileNameCheck::Ok:
+    switch (error.kind) {
+    case dbase::ErrorKind::Locked:
+        ShowMessageById(text::RecordLockedForWrite, Buttons::Ok, Icon::Error);
         break;
+    case dbase::ErrorKind::DiskFull:
+        ShowMessageById(text::RecordWriteDiskFull, Buttons::Ok, Icon::Error);
+        break;
+    default:
+        ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
+        break;
+    }
+}
+
+bool CloseTable(std::unique_ptr<dbase::Table>& table)
+{
+    if (!table)
+        return true;
+    const dbase::Error error = table->Flush();
+    table.reset();
+    if (error) {
+        ShowMessageById(text::FileCloseFailed, Buttons::Ok, Icon::Error);
+        return false;
     }
     return true;
 }

@@ -1,15 +1,19 @@
 #include "app/CMainApp.h"
 
 #include "app/SingleInstance.h"
+#include "addresswindow/FensterDoc.h"
 #include "foundation/LLocale.h"
+#include "foundation/controls/flatlook/LFlatStyle.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
+#include "foundation/printing/PrintSettings.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
 #include "shell/CMainFrame.h"
 #include "shell/FileCommands.h"
+#include "shell/Openers.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "shell/WindowCommands.h"
@@ -33,7 +37,9 @@ bool CMainApp::InitInstance(const QStringList& files)
     if (!m_instance->Claim())
         return false;
 
+    const bool firstStart = ProgramFolder::IsNew();
     const QString programFolder = ProgramFolder::Path();
+    InstallFlatLook();
     m_router = std::make_unique<CommandRouter>();
     m_router->SetApplicationTable(&m_commands);
 
@@ -66,10 +72,14 @@ bool CMainApp::InitInstance(const QStringList& files)
     Session::Current().SetFolders(programFolder, data.absoluteFilePath());
     Session::Current().LogInNobody();
     settings.Load();
+    PrintSettings::SetCurrent(PrintSettings::Load(store, Session::Current().UserName()));
 
     InstallCommands();
     m_frame->RefreshMenus();
     m_frame->ShowWithStoredPlacement();
+    const QString sample = programFolder + QStringLiteral("/Beispieldateien/Kunden.tvn");
+    if (firstStart && files.isEmpty() && QFileInfo::exists(sample))
+        OpenFile(sample);
     OpenStartFiles(files);
     m_router->UpdateStates();
     return true;
@@ -77,6 +87,7 @@ bool CMainApp::InitInstance(const QStringList& files)
 
 void CMainApp::InstallCommands()
 {
+    Openers::Set(DocumentKind::Address, [](const QString& path) { return FensterDoc::OpenInWindow(path); });
     InstallFileCommands(m_commands);
     InstallWindowCommands(m_commands, *m_frame);
     m_commands.Add(command::Exit, {.run = [this] { m_frame->close(); }});
