@@ -127,6 +127,9 @@ bool FinishAppendRecord(dbase::Table& table, bool unlock)
 void ReportWriteError(const dbase::Error& error)
 {
     switch (error.kind) {
+    case dbase::ErrorKind::DuplicateKey:
+        ShowMessageById(text::RecordExistsAlready, Buttons::Ok, Icon::Error);
+        break;
     case dbase::ErrorKind::Locked:
         ShowMessageById(text::RecordLockedForWrite, Buttons::Ok, Icon::Error);
         break;
