@@ -12,6 +12,7 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
+#include "shell/StatusPanes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +25,17 @@ constexpr int CheckBoxColumnWidth = 35;
 void ShowWithPath(const Text& text, const QString& path)
 {
     ShowMessageText(text.Str() + path, Buttons::Ok, Icon::Error);
+}
+
+// While an index is built the status bar says so; the document writes its panes anew afterwards.
+void ShowIndexing()
+{
+    auto* panes = dynamic_cast<StatusPanes*>(StatusProgress::Current());
+    if (!panes)
+        return;
+    panes->Clear();
+    panes->SetText(0, text::Indexing);
+    panes->SetText(3, text::StatusIndexing);
 }
 
 std::string Key(unsigned number)
@@ -189,6 +201,7 @@ std::unique_ptr<NebenadressTabelle> NebenadressTabelle::Open(const QString& addr
             return nullptr;
         }
         // The index is built with the table held alone, then the table is opened as usual.
+        ShowIndexing();
         auto alone = dbase::Table::Open(
             NativePath(path),
             {.exclusive = true,
