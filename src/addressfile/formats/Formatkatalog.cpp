@@ -255,7 +255,7 @@ bool Formatkatalog::Reopen(bool exclusive)
         // Someone else has it open; the shared handle comes back below.
         return false;
     }
-    ShowMessageText(text::FileCannotBeOpened.Str() + m_path, Buttons::Ok, Icon::Error);
+    ShowMessageWithPath(text::FileCannotBeOpened, m_path);
     return false;
 }
 

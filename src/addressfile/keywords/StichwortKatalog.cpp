@@ -29,7 +29,7 @@ std::unique_ptr<StichwortKatalog> StichwortKatalog::Open(const QString& addressF
     if (QFileInfo::exists(path)) {
         auto opened = dbase::Table::Open(NativePath(path));
         if (!opened) {
-            ShowMessageText(text::FileCannotBeOpened.Str() + path, Buttons::Ok, Icon::Error);
+            ShowMessageWithPath(text::FileCannotBeOpened, path);
             return nullptr;
         }
         table = std::move(*opened);

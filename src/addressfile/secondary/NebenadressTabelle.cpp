@@ -22,11 +22,6 @@ namespace {
 constexpr int MaxUserFields = 100;
 constexpr int CheckBoxColumnWidth = 35;
 
-void ShowWithPath(const Text& text, const QString& path)
-{
-    ShowMessageText(text.Str() + path, Buttons::Ok, Icon::Error);
-}
-
 // While an index is built the status bar says so; the document writes its panes anew afterwards.
 void ShowIndexing()
 {
@@ -172,27 +167,18 @@ NebenadressTabelle::~NebenadressTabelle() = default;
 std::unique_ptr<NebenadressTabelle> NebenadressTabelle::Open(const QString& addressFile)
 {
     const QString path = PathFor(addressFile);
-    if (!QFileInfo::exists(path)) {
-        ShowWithPath(text::FileDoesNotExistColon, path);
+    auto plain = OpenTable(path, 0);
+    if (!plain)
         return nullptr;
-    }
-    auto plain = dbase::Table::Open(NativePath(path));
-    if (!plain) {
-        if (plain.GetError().kind == dbase::ErrorKind::NotDataFile)
-            ShowMessageById(text::NotADbfFile, Buttons::Ok, Icon::Error);
-        else
-            ShowWithPath(text::FileCannotBeOpened, path);
-        return nullptr;
-    }
-    if (!(*plain)->FieldIndex("NUMER") || !(*plain)->FieldIndex("A_NUMER")) {
-        plain->reset();
-        ShowWithPath(text::NotATolvarinFile, path);
+    if (!plain->FieldIndex("NUMER") || !plain->FieldIndex("A_NUMER")) {
+        plain.reset();
+        ShowMessageWithPath(text::NotATolvarinFile, path);
         return nullptr;
     }
     const QString indexPath = paths::Companion(path, u"mdx");
     const bool build = !QFileInfo::exists(indexPath);
     const qint64 tableBytes = QFileInfo(path).size();
-    plain->reset();
+    plain.reset();
 
     if (build) {
         const auto free = disk::FreeBytes(path);
@@ -207,7 +193,7 @@ std::unique_ptr<NebenadressTabelle> NebenadressTabelle::Open(const QString& addr
             {.exclusive = true,
              .productionIndex = dbase::BuildProductionIndex(SecondaryTableTags())});
         if (!alone) {
-            ShowWithPath(text::FileBuildFailed, path);
+            ShowMessageWithPath(text::FileBuildFailed, path);
             return nullptr;
         }
         if (!CloseTable(*alone))
@@ -216,7 +202,7 @@ std::unique_ptr<NebenadressTabelle> NebenadressTabelle::Open(const QString& addr
     auto opened =
         dbase::Table::Open(NativePath(path), {.productionIndex = dbase::OpenProductionIndex()});
     if (!opened || !dbase::ProductionIndexOf(**opened)) {
-        ShowWithPath(text::FileCannotBeOpened, path);
+        ShowMessageWithPath(text::FileCannotBeOpened, path);
         return nullptr;
     }
     return std::unique_ptr<NebenadressTabelle>(new NebenadressTabelle(std::move(*opened)));
