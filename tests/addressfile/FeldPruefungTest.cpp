@@ -12,8 +12,8 @@ TEST(FeldPruefung, CleansAddressNumbers)
     EXPECT_EQ(CleanAddressNumber(u"12 34.5"_qs), 12345);
     EXPECT_EQ(CleanAddressNumber(u"0"_qs), std::nullopt);
     EXPECT_EQ(CleanAddressNumber(u"abc"_qs), std::nullopt);
-    EXPECT_EQ(CleanAddressNumber(u"999999998"_qs), 999999998);
-    EXPECT_EQ(CleanAddressNumber(u"999999999"_qs), std::nullopt);
+    EXPECT_EQ(CleanAddressNumber(u"999999999"_qs), 999999999); // the last one proposed
+    EXPECT_EQ(CleanAddressNumber(u"1000000000"_qs), std::nullopt);
     EXPECT_EQ(AddressNumberText(42, true), u"000000042");
     EXPECT_EQ(AddressNumberText(42, false), u"42");
 }

@@ -14,9 +14,11 @@
 #include <optional>
 #include <vector>
 
-inline constexpr qint64 HighestAddressNumber = 999999998;
+// The highest number an address-number field holds; it is also the last one proposed, so it is
+// kept when typed.
+inline constexpr qint64 HighestAddressNumber = 999999999;
 
-// The digits of the text read as one number; nothing when it is not within 1 to 999999998.
+// The digits of the text read as one number; nothing when it is not within 1 to 999999999.
 std::optional<qint64> CleanAddressNumber(const QString& typed);
 // The number as an address-number field shows it: nine digits with leading zeros, or plain.
 QString AddressNumberText(qint64 number, bool leadingZeros);
