@@ -80,7 +80,7 @@ inline constexpr Text RangeMarkedMany{12182, u"&Markierte Datensätze ("};
 inline constexpr Text AddToAddressBookTitle{12495, u"Zufügen in E-Mail-Adressbuch..."};
 
 // Field checks
-inline constexpr Text AddressNumberTaken{20485, u"Die Adressen-Nummer ist bereits vorhanden! Soll "
+inline constexpr Text AddressNumberInUse{20485, u"Die Adressen-Nummer ist bereits vorhanden! Soll "
                                                 u"die Nummer automatisch hochgezählt werden?"};
 inline constexpr Text DuplicateListTitle{12535, u"Dublette? ("};
 inline constexpr Text ChosenRecord{20162, u"Ausgewählter Datensatz."};
