@@ -4,6 +4,7 @@
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
+#include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
@@ -15,6 +16,8 @@
 #include "shell/WindowCommands.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/ApplicationMenu.h"
+#include "shell/users/Anmeldung.h"
+#include "shell/users/UserTable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,7 +67,9 @@ bool CMainApp::InitInstance(const QStringList& files)
         return false;
     }
     Session::Current().SetFolders(programFolder, data.absoluteFilePath());
-    Session::Current().LogInNobody();
+    CreateUserTableOnFirstStart();
+    if (!Anmeldung().Run())
+        return false;
     settings.Load();
 
     InstallCommands();
@@ -73,6 +78,18 @@ bool CMainApp::InitInstance(const QStringList& files)
     OpenStartFiles(files);
     m_router->UpdateStates();
     return true;
+}
+
+void CMainApp::CreateUserTableOnFirstStart()
+{
+    // A new program folder that holds the data starts with an empty user table, so that nobody
+    // is asked for a password; a table that vanishes later is a matter for the login.
+    const Session& session = Session::Current();
+    if (!ProgramFolder::IsNew() || !paths::SameFile(session.DataFolder(), session.ProgramFolder()))
+        return;
+    const QString path = UserTable::PathIn(session.DataFolder());
+    if (!QFileInfo::exists(path))
+        UserTable::Create(path);
 }
 
 void CMainApp::InstallCommands()

@@ -44,11 +44,22 @@ QString InstalledData()
         .absolutePath();
 }
 
+namespace {
+bool g_new = false;
+} // namespace
+
+bool IsNew()
+{
+    Path();
+    return g_new;
+}
+
 QString Path()
 {
     static QString filled;
     const QString home = Home();
     if (filled != home) {
+        g_new = QDir(home).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         QDir().mkpath(home);
         FillFrom(InstalledData(), home);
         filled = home;

@@ -13,6 +13,9 @@ bool IsMoved();
 // The program folder, created and filled with every shipped file it lacks; existing files are
 // never overwritten.
 QString Path();
+// True when Path() found the folder empty (or missing) in this run and filled it: the first
+// start in this program folder.
+bool IsNew();
 // A path inside the program folder.
 QString File(QStringView relative);
 // Where the installed data lie: share/tolvarin beside the program's bin folder.
