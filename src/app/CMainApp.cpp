@@ -17,6 +17,7 @@
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/users/Anmeldung.h"
+#include "shell/users/UserCommands.h"
 #include "shell/users/UserTable.h"
 
 #include <QApplication>
@@ -96,6 +97,7 @@ void CMainApp::InstallCommands()
 {
     InstallFileCommands(m_commands);
     InstallWindowCommands(m_commands, *m_frame);
+    InstallUserCommands(m_commands);
     m_commands.Add(command::Exit, {.run = [this] { m_frame->close(); }});
 }
 
