@@ -1,6 +1,7 @@
 #include "app/CMainApp.h"
 
 #include "app/SingleInstance.h"
+#include "app/options/Einstellungen.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
@@ -9,10 +10,13 @@
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
+#include "shell/ApplicationCommands.h"
 #include "shell/CMainFrame.h"
 #include "shell/FileCommands.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
+#include "shell/StartBild.h"
+#include "shell/TippDialog.h"
 #include "shell/WindowCommands.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/ApplicationMenu.h"
@@ -23,6 +27,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
 
 CMainApp::CMainApp() = default;
 
@@ -38,13 +44,25 @@ bool CMainApp::InitInstance(const QStringList& files)
         return false;
 
     const QString programFolder = ProgramFolder::Path();
+    // The splash stays until the program's own parts are set up; a key or click closes it
+    // earlier.
+    QPointer<StartBild> splash = new StartBild(StartBild::Mode::Splash);
+    if (splash->Load(StartBild::PicturePath())) {
+        splash->Show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        delete splash;
+    }
     m_router = std::make_unique<CommandRouter>();
     m_router->SetApplicationTable(&m_commands);
 
     ProgramSettings& settings = ProgramSettings::Current();
     const Settings store;
-    if (store.Int(u"Sprachausgabe", u"Aktiv", 0) != 0 && !Speech::Instance().SetEnabled(true))
+    if (store.Int(u"Sprachausgabe", u"Aktiv", 0) != 0 && !Speech::Instance().SetEnabled(true)) {
+        if (splash)
+            splash->close();
         ShowMessageById(text::SpeechNotReady);
+    }
 
     BuildApplicationMenu();
     m_frame = std::make_unique<CMainFrame>();
@@ -54,6 +72,9 @@ bool CMainApp::InitInstance(const QStringList& files)
         frame->raise();
         frame->activateWindow();
     };
+
+    if (splash)
+        splash->close();
 
     // The data folder of the program-wide tables.
     const bool hasDataFolder = store.Contains(u"Net", u"FileDir");
@@ -78,6 +99,8 @@ bool CMainApp::InitInstance(const QStringList& files)
     m_frame->ShowWithStoredPlacement();
     OpenStartFiles(files);
     m_router->UpdateStates();
+    if (settings.tipsAtStart)
+        QTimer::singleShot(0, m_frame.get(), [frame = m_frame.get()] { TippDialog::Run(frame); });
     return true;
 }
 
@@ -98,6 +121,9 @@ void CMainApp::InstallCommands()
     InstallFileCommands(m_commands);
     InstallWindowCommands(m_commands, *m_frame);
     InstallUserCommands(m_commands);
+    InstallApplicationCommands(m_commands);
+    m_commands.Add(command::Options,
+                   {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
     m_commands.Add(command::Exit, {.run = [this] { m_frame->close(); }});
 }
 
