@@ -1,10 +1,12 @@
 #include "app/CMainApp.h"
 
+#include "addresswindow/FensterDoc.h"
 #include "app/SingleInstance.h"
 #include "app/options/Einstellungen.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
+#include "foundation/controls/flatlook/LFlatStyle.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -13,6 +15,7 @@
 #include "shell/ApplicationCommands.h"
 #include "shell/CMainFrame.h"
 #include "shell/FileCommands.h"
+#include "shell/Openers.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "shell/StartBild.h"
@@ -43,7 +46,9 @@ bool CMainApp::InitInstance(const QStringList& files)
     if (!m_instance->Claim())
         return false;
 
+    const bool firstStart = ProgramFolder::IsNew();
     const QString programFolder = ProgramFolder::Path();
+    InstallFlatLook();
     // The splash stays until the program's own parts are set up; a key or click closes it
     // earlier.
     QPointer<StartBild> splash = new StartBild(StartBild::Mode::Splash);
@@ -97,6 +102,9 @@ bool CMainApp::InitInstance(const QStringList& files)
     InstallCommands();
     m_frame->RefreshMenus();
     m_frame->ShowWithStoredPlacement();
+    const QString sample = programFolder + QStringLiteral("/Beispieldateien/Kunden.tvn");
+    if (firstStart && files.isEmpty() && QFileInfo::exists(sample))
+        OpenFile(sample);
     OpenStartFiles(files);
     m_router->UpdateStates();
     if (settings.tipsAtStart)
@@ -118,6 +126,8 @@ void CMainApp::CreateUserTableOnFirstStart()
 
 void CMainApp::InstallCommands()
 {
+    Openers::Set(DocumentKind::Address,
+                 [](const QString& path) { return FensterDoc::OpenInWindow(path); });
     InstallFileCommands(m_commands);
     InstallWindowCommands(m_commands, *m_frame);
     InstallUserCommands(m_commands);

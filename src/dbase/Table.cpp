@@ -192,6 +192,7 @@ Result<std::unique_ptr<Table>> Table::Open(const std::string& path, const OpenOp
         if (!memo)
             return memo.GetError();
         table->m_memo = std::move(*memo);
+        table->m_memoPath = memoPath;
         table->m_record.SetMemoFile(table->m_memo.get());
     }
     if (options.productionIndex) {
@@ -201,11 +202,6 @@ Result<std::unique_ptr<Table>> Table::Open(const std::string& path, const OpenOp
         table->SetIndex(std::move(*index));
     }
     return table;
-}
-
-std::string Table::MemoPath() const
-{
-    return m_memo ? m_memo->Path() : std::string();
 }
 
 std::optional<int> Table::FieldIndex(std::string_view name) const
@@ -237,9 +233,21 @@ Error Table::ReadCount()
         return read.GetError();
     if (*read < sizeof bytes)
         return {ErrorKind::Damaged, m_path, "table header vanished"};
-    m_header.recordCount =
-        std::uint32_t(std::uint8_t(bytes[3])) | std::uint32_t(std::uint8_t(bytes[4])) << 8 |
-        std::uint32_t(std::uint8_t(bytes[5])) << 16 | std::uint32_t(std::uint8_t(bytes[6])) << 24;
+    std::uint32_t count = std::uint32_t(std::uint8_t(bytes[3])) |
+                          std::uint32_t(std::uint8_t(bytes[4])) << 8 |
+                          std::uint32_t(std::uint8_t(bytes[5])) << 16 |
+                          std::uint32_t(std::uint8_t(bytes[6])) << 24;
+    // A count is believed only as far as the file holds its records; the size is asked for only
+    // when the count reaches beyond what was seen before.
+    if (m_header.RecordOffset(std::uint64_t(count) + 1) > m_knownSize) {
+        auto size = m_file->Size();
+        if (!size)
+            return size.GetError();
+        m_knownSize = *size;
+        if (m_header.RecordOffset(std::uint64_t(count) + 1) > m_knownSize)
+            count = std::uint32_t((m_knownSize - m_header.headerLength) / m_header.recordLength);
+    }
+    m_header.recordCount = count;
     return {};
 }
 
@@ -373,7 +381,10 @@ Error Table::WritePending()
     if (m_unwritten.empty())
         return {};
     m_unwritten += EndOfFile;
-    Error error = m_file->WriteAt(m_header.RecordOffset(m_unwrittenFirst), m_unwritten);
+    const std::uint64_t offset = m_header.RecordOffset(m_unwrittenFirst);
+    Error error = m_file->WriteAt(offset, m_unwritten);
+    if (!error)
+        m_knownSize = std::max<std::uint64_t>(m_knownSize, offset + m_unwritten.size());
     m_unwritten.clear();
     m_unwrittenFirst = 0;
     return error;
@@ -415,6 +426,7 @@ Error Table::Append()
     // count that nobody reads and the next append overwrites.
     if (Error error = m_file->WriteAt(m_header.RecordOffset(recNo), m_record.Raw() + EndOfFile))
         return error;
+    m_knownSize = std::max(m_knownSize, m_header.RecordOffset(recNo + 1ull) + 1);
     ++m_header.recordCount;
     if (Error error = WriteDateAndCount()) {
         --m_header.recordCount;
@@ -626,7 +638,7 @@ Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>&
     FileSetReplacement replacement;
     std::unique_ptr<MemoFile> newMemo;
     if (compressMemo) {
-        auto memo = MemoFile::Create(*m_fs, replacement.Add(m_memo->Path()), m_memo->Format(),
+        auto memo = MemoFile::Create(*m_fs, replacement.Add(m_memoPath), m_memo->Format(),
                                      m_memo->BlockSize(), BaseName(m_path));
         if (!memo)
             return memo.GetError();
@@ -755,9 +767,9 @@ Error Table::RewriteInPlace(const std::function<bool(std::uint32_t, std::string_
         if (Error error = WriteDateAndCount())
             return error;
         if (Error error =
-                m_file->WriteAt(m_header.RecordOffset(count + 1), std::string(1, EndOfFile)))
+                m_file->WriteAt(m_header.RecordOffset(std::uint64_t(count) + 1), std::string(1, EndOfFile)))
             return error;
-        if (Error error = m_file->Truncate(m_header.RecordOffset(count + 1) + 1))
+        if (Error error = m_file->Truncate(m_header.RecordOffset(std::uint64_t(count) + 1) + 1))
             return error;
     }
     m_record.SetRecNo(0);

@@ -67,7 +67,7 @@ public:
 
     const std::string& Path() const { return m_path; }
     // Empty when the table has no memo field.
-    std::string MemoPath() const;
+    const std::string& MemoPath() const { return m_memoPath; }
     const std::vector<Field>& Fields() const { return m_header.fields; }
     // Field names compare without regard to letter case.
     std::optional<int> FieldIndex(std::string_view name) const;
@@ -148,6 +148,7 @@ private:
     std::string m_path;
     std::unique_ptr<File> m_file;
     std::unique_ptr<MemoFile> m_memo;
+    std::string m_memoPath; // empty without memo file
     std::unique_ptr<TableLocks> m_locks;
     TableHeader m_header;
     RecordBuffer m_record;
@@ -155,6 +156,7 @@ private:
     bool m_exclusive;
     std::unique_ptr<IndexHooks> m_index;
 
+    std::uint64_t m_knownSize = 0; // the file's size when it was last asked for
     bool m_batch = false;
     bool m_batchTookAppend = false;
     std::string m_unwritten;            // appended records not yet written, in a batch

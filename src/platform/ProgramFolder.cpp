@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace ProgramFolder {
@@ -46,7 +47,7 @@ QString InstalledData()
 
 namespace {
 bool g_new = false;
-} // namespace
+}
 
 bool IsNew()
 {
@@ -59,7 +60,9 @@ QString Path()
     static QString filled;
     const QString home = Home();
     if (filled != home) {
-        g_new = QDir(home).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        g_new = !QFileInfo::exists(home + QStringLiteral("/settings")) &&
+                !QFileInfo::exists(home + QStringLiteral("/DBUSER.DAT")) &&
+                !QFileInfo::exists(home + QStringLiteral("/Beispieldateien"));
         QDir().mkpath(home);
         FillFrom(InstalledData(), home);
         filled = home;

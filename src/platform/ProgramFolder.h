@@ -13,8 +13,7 @@ bool IsMoved();
 // The program folder, created and filled with every shipped file it lacks; existing files are
 // never overwritten.
 QString Path();
-// True when Path() found the folder empty (or missing) in this run and filled it: the first
-// start in this program folder.
+// True when this run created the program folder: the program starts for the first time.
 bool IsNew();
 // A path inside the program folder.
 QString File(QStringView relative);

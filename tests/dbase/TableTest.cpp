@@ -306,3 +306,50 @@ TEST_F(TableTest, CreateRefusesExistingFiles)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
     EXPECT_EQ(Table::Open(PathOf("fehlt.dbf")).GetError().kind, ErrorKind::NotFound);
 }
+
+TEST_F(TableTest, FilesBeyondFourGigabytes)
+{
+    std::vector<Field> fields;
+    for (int i = 0; i < 120; ++i)
+        fields.push_back({std::string("F").append(std::to_string(i)), FieldType::Character, 250});
+    fields.push_back({"NOTIZ", FieldType::Memo, 10});
+    const auto path = PathOf("gross.dbf");
+    std::uint64_t recordLength = 0, headerLength = 32 + 121 * 32 + 1;
+    {
+        auto table = CreateTable(path, fields);
+        recordLength = std::uint64_t(table->RecordLength());
+    }
+    // Sparse files stand in for the records and memo blocks before the last: only the end is
+    // written.
+    const std::uint32_t count = std::uint32_t((1ull << 32) / recordLength + 10);
+    {
+        QFile dbf(QString::fromStdString(path));
+        ASSERT_TRUE(dbf.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(dbf.resize(qint64(headerLength + count * recordLength + 1)));
+        dbf.seek(4);
+        const char bytes[4] = {char(count & 0xFF), char(count >> 8 & 0xFF),
+                               char(count >> 16 & 0xFF), char(count >> 24 & 0xFF)};
+        dbf.write(bytes, 4);
+        QFile dbt(m_dir.filePath("gross.dbt"));
+        ASSERT_TRUE(dbt.open(QIODevice::ReadWrite));
+        const std::uint32_t block = 9000000; // 4.6 GB into the memo file
+        const char next[4] = {char(block & 0xFF), char(block >> 8 & 0xFF), char(block >> 16 & 0xFF),
+                              char(block >> 24 & 0xFF)};
+        dbt.write(next, 4);
+    }
+    {
+        auto table = OpenTable(path);
+        ASSERT_EQ(table->RecCount(), count);
+        table->Blank();
+        ASSERT_FALSE(table->Record().SetText(119, "ganz hinten"));
+        ASSERT_FALSE(table->Record().SetMemo(120, "Notiz jenseits von 4 GB"));
+        ASSERT_FALSE(table->Append());
+        EXPECT_EQ(table->Record().MemoBlock(120), 9000000u);
+    }
+    auto table = OpenTable(path, {.readOnly = true});
+    ASSERT_EQ(table->RecCount(), count + 1);
+    ASSERT_FALSE(table->Go(count + 1));
+    EXPECT_EQ(table->Record().Text(119), "ganz hinten");
+    EXPECT_EQ(table->Record().Memo(120), "Notiz jenseits von 4 GB");
+    EXPECT_GT(QFileInfo(QString::fromStdString(path)).size(), qint64(1ull << 32));
+}

@@ -10,7 +10,7 @@ TEST_F(UserTableTest, StoredTextsReadBackWhateverBytesTheScramblerMakes)
 {
     // Find texts whose scrambled form holds a NUL byte or ends in a blank: plain string copies
     // and trimming would lose them.
-    const unsigned char addend = 73;
+    const unsigned char addend = 0x5A;
     QString withNul, withTrailingBlank;
     for (int length = 1; length <= 8; ++length) {
         for (int c = 1; c < 256; ++c) {
@@ -104,16 +104,16 @@ TEST_F(UserTableTest, TheStoredFormIsTheScrambledPaddedTextAndTheNumberIsPlain)
     ASSERT_FALSE((*raw)->Go(1));
     const dbase::RecordBuffer& record = (*raw)->Record();
     EXPECT_EQ(std::string(record.Bytes(userfields::Number)), "00000001");
-    EXPECT_EQ(ScramblePassword(std::string(record.Bytes(userfields::Id)), 73), "EVA       ");
+    EXPECT_EQ(ScramblePassword(std::string(record.Bytes(userfields::Id)), 0x5A), "EVA       ");
     const std::string rights =
-        ScramblePassword(std::string(record.Bytes(userfields::RightsText)), 73);
+        ScramblePassword(std::string(record.Bytes(userfields::RightsText)), 0x5A);
     EXPECT_EQ(rights.substr(0, 15), "YYYNNNNNNNNNNN ");
     EXPECT_EQ(std::string(record.Bytes(userfields::Reserved)), std::string(112, ' '));
 }
 
 TEST_F(UserTableTest, TheAddendIsASettingOfTheInstallation)
 {
-    Settings(Settings::Scope::Installation).SetValue(u"Sicherheit", u"Verschleierung", 5);
+    Settings(Settings::Scope::Installation).SetValue(u"Sicherheit", u"Schluessel", 5);
     auto table = CreateAndOpen();
     EXPECT_EQ(table->Addend(), 5);
     Benutzer user = User(QStringLiteral("Eva"), QStringLiteral("Roth"), QStringLiteral("EVA"),

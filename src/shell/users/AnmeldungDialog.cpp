@@ -2,7 +2,7 @@
 
 #include "foundation/LUpperCaseEdit.h"
 #include "foundation/Messages.h"
-#include "foundation/ScramblerAddend.h"
+#include "foundation/AccessCode.h"
 #include "platform/Settings.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"

@@ -1,7 +1,7 @@
 #include "shell/users/UserTable.h"
 
 #include "dbase/Table.h"
-#include "foundation/ScramblerAddend.h"
+#include "foundation/Scrambler.h"
 #include "platform/Paths.h"
 #include "shell/users/UserFields.h"
 
@@ -30,7 +30,7 @@ dbase::Result<std::unique_ptr<UserTable>> UserTable::Open(const QString& path)
         return table.GetError();
     if ((*table)->Fields().size() != userfields::All().size())
         return dbase::Error{dbase::ErrorKind::NotDataFile, (*table)->Path(), "not a user table"};
-    return std::make_unique<UserTable>(std::move(*table), installation::ScramblerAddend());
+    return std::make_unique<UserTable>(std::move(*table), ScramblerAddend());
 }
 
 UserTable::UserTable(std::unique_ptr<dbase::Table> table, unsigned char addend)

@@ -1,14 +1,11 @@
-// The installation's values of the stored-password scrambler and of the administrator's access
-// code, kept in the installation's settings (section "Sicherheit") and never built into the
-// program.
+// The installation's administrator ID and access code, which re-create a vanished user table.
+// They are kept in the installation's settings (section "Sicherheit"), never built into the
+// program, and the code only as its digest.
 #pragma once
 
 #include <QString>
 
 namespace installation {
-
-// The scrambler's addend: "Verschleierung" (0 to 255), 73 when it is not set.
-unsigned char ScramblerAddend();
 
 // The administrator ID that may re-create a vanished user table ("Verwalter-ID"); empty when
 // the installation has none.

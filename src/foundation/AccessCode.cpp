@@ -1,4 +1,4 @@
-#include "foundation/ScramblerAddend.h"
+#include "foundation/AccessCode.h"
 
 #include "platform/Settings.h"
 
@@ -21,12 +21,6 @@ QString StoredDigest()
 }
 
 } // namespace
-
-unsigned char ScramblerAddend()
-{
-    const int value = Settings(Settings::Scope::Installation).Int(kSection, u"Verschleierung", 73);
-    return static_cast<unsigned char>(value < 0 || value > 255 ? 73 : value);
-}
 
 QString RecoveryId()
 {

@@ -1,0 +1,25 @@
+// Writes a complete production index file from the records of a table in one pass: the keys of
+// every tag are collected, sorted (one thread per tag) and written as full leaves, bottom-up,
+// with the branches above them.
+#pragma once
+
+#include "dbase/Error.h"
+#include "dbase/IndexTag.h"
+#include "dbase/RecordSource.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dbase {
+
+class IndexBuilder
+{
+public:
+    // path is created or truncated; tableName is recorded in the header (base name only).
+    static Error Build(const std::string& path, const std::string& tableName,
+                       std::vector<IndexTag>& tags, const RecordSource& source,
+                       std::uint64_t changeCounter);
+};
+
+} // namespace dbase

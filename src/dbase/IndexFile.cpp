@@ -1,0 +1,168 @@
+#include "dbase/IndexFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace dbase {
+namespace {
+
+// The lock lies far beyond any data, so that it never collides with what others lock on purpose.
+constexpr off_t kLockOffset = 0x7FFFFFF0;
+constexpr auto kLockWait = std::chrono::milliseconds(1500);
+
+std::function<bool()>& WriteGate()
+{
+    static std::function<bool()> gate;
+    return gate;
+}
+
+Error SystemError(const std::string& path, const char* what)
+{
+    const int code = errno;
+    return {code == ENOSPC || code == EDQUOT ? ErrorKind::DiskFull : ErrorKind::Io, path,
+            std::string(what) + ": " + std::strerror(code)};
+}
+
+} // namespace
+
+IndexFile::~IndexFile()
+{
+    Close();
+}
+
+void IndexFile::SetWriteGate(std::function<bool()> gate)
+{
+    WriteGate() = std::move(gate);
+}
+
+Error IndexFile::Open(const std::string& path, bool writable)
+{
+    Close();
+    m_fd = ::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    if (m_fd < 0) {
+        if (errno == ENOENT)
+            return {ErrorKind::NotFound, path, "index file missing"};
+        return SystemError(path, "open");
+    }
+    m_path = path;
+    return {};
+}
+
+void IndexFile::Close()
+{
+    if (m_fd >= 0) {
+        Unlock();
+        ::close(m_fd);
+    }
+    m_fd = -1;
+}
+
+Error IndexFile::Read(std::uint64_t offset, void* buffer, std::size_t size) const
+{
+    auto* out = static_cast<char*>(buffer);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(m_fd, out + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return SystemError(m_path, "read");
+        if (n == 0)
+            return {ErrorKind::Damaged, m_path, "read beyond the end of the index"};
+        done += static_cast<std::size_t>(n);
+    }
+    return {};
+}
+
+Error IndexFile::Write(std::uint64_t offset, const void* buffer, std::size_t size)
+{
+    if (WriteGate() && !WriteGate()())
+        return {ErrorKind::Io, m_path, "write refused by the test gate"};
+    const auto* in = static_cast<const char*>(buffer);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(m_fd, in + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return SystemError(m_path, "write");
+        done += static_cast<std::size_t>(n);
+    }
+    return {};
+}
+
+Error IndexFile::Sync()
+{
+    if (::fdatasync(m_fd) != 0)
+        return SystemError(m_path, "sync");
+    return {};
+}
+
+std::uint64_t IndexFile::Size() const
+{
+    struct stat st
+    {};
+    if (::fstat(m_fd, &st) != 0)
+        return 0;
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+Error IndexFile::Lock(IndexLock kind)
+{
+    if (kind == IndexLock::None) {
+        Unlock();
+        return {};
+    }
+    struct flock lock
+    {};
+    lock.l_type = kind == IndexLock::Write ? F_WRLCK : F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kLockOffset;
+    lock.l_len = 1;
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    auto pause = std::chrono::milliseconds(1);
+    for (;;) {
+        if (::fcntl(m_fd, F_OFD_SETLK, &lock) == 0) {
+            m_lock = kind;
+            return {};
+        }
+        if (errno != EAGAIN && errno != EACCES && errno != EINTR)
+            return SystemError(m_path, "lock");
+        if (std::chrono::steady_clock::now() >= deadline)
+            return {ErrorKind::Locked, m_path, "index in use by another writer"};
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
+}
+
+void IndexFile::Unlock()
+{
+    if (m_lock == IndexLock::None || m_fd < 0)
+        return;
+    struct flock lock
+    {};
+    lock.l_type = F_UNLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kLockOffset;
+    lock.l_len = 1;
+    ::fcntl(m_fd, F_OFD_SETLK, &lock);
+    m_lock = IndexLock::None;
+}
+
+bool IndexFile::Replaced() const
+{
+    struct stat held
+    {
+    }, named{};
+    if (::fstat(m_fd, &held) != 0 || ::stat(m_path.c_str(), &named) != 0)
+        return true;
+    return held.st_ino != named.st_ino || held.st_dev != named.st_dev;
+}
+
+} // namespace dbase

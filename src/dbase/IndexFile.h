@@ -1,0 +1,57 @@
+// The open file under a production index: whole-range reads and writes that report short or
+// failed transfers, an open-file-description lock shared by every process that uses the file,
+// and the check that the path still names the file held open (a rebuild renames a new one over
+// it).
+#pragma once
+
+#include "dbase/Error.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace dbase {
+
+enum class IndexLock
+{
+    None,
+    Read,
+    Write,
+};
+
+class IndexFile
+{
+public:
+    IndexFile() = default;
+    IndexFile(const IndexFile&) = delete;
+    IndexFile& operator=(const IndexFile&) = delete;
+    ~IndexFile();
+
+    Error Open(const std::string& path, bool writable);
+    void Close();
+    bool IsOpen() const { return m_fd >= 0; }
+    const std::string& Path() const { return m_path; }
+
+    Error Read(std::uint64_t offset, void* buffer, std::size_t size) const;
+    Error Write(std::uint64_t offset, const void* buffer, std::size_t size);
+    Error Sync();
+    std::uint64_t Size() const;
+
+    // Waits a short, bounded time for the lock; Locked when another holder keeps it.
+    Error Lock(IndexLock kind);
+    void Unlock();
+    IndexLock Held() const { return m_lock; }
+
+    // True when the path now names another file than the one held open.
+    bool Replaced() const;
+
+    // Test hook: called before every write; a write is refused when it returns false.
+    static void SetWriteGate(std::function<bool()> gate);
+
+private:
+    int m_fd = -1;
+    std::string m_path;
+    IndexLock m_lock = IndexLock::None;
+};
+
+} // namespace dbase

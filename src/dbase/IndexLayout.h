@@ -1,0 +1,72 @@
+// Offsets and limits of the production index file (dBASE IV multiple-index layout). A file stays
+// within the standard layout unless it holds more than 47 tags, keys over 100 bytes or
+// expressions too long for a 1024-byte tag header; only then do page size and tag table grow.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace dbase {
+
+inline constexpr int kStandardPageSize = 1024;
+inline constexpr int kMaxPageSize = 32768;
+inline constexpr int kStandardMaxKeyLength = 100;
+inline constexpr int kMaxKeyLength = 4096;
+inline constexpr int kMinKeysPerPage = 8;
+inline constexpr std::size_t kTagNameLength = 11;
+inline constexpr int kStandardTagSlots = 48; // the first slot is never used: 47 tags
+inline constexpr int kMaxTagSlots = 255;
+
+// File header, block 0.
+inline constexpr int kHeaderVersion = 0;
+inline constexpr int kHeaderCreated = 1;
+inline constexpr int kHeaderTableName = 4;
+inline constexpr int kHeaderBlocksPerPage = 20;
+inline constexpr int kHeaderPageSize = 22;
+inline constexpr int kHeaderProduction = 24;
+inline constexpr int kHeaderTagSlots = 25;
+inline constexpr int kHeaderSlotLength = 26;
+inline constexpr int kHeaderTagCount = 28;
+inline constexpr int kHeaderTotalBlocks = 32;
+inline constexpr int kHeaderFirstFree = 36;
+inline constexpr int kHeaderUpdated = 44;
+// Our own words in the reserved part of the header: a counter that every change cycle raises,
+// so that other users drop their cached pages, and the mark that a change is under way.
+inline constexpr int kHeaderChangeCounter = 48;
+inline constexpr int kHeaderInChange = 56;
+inline constexpr int kHeaderSize = 512;
+
+// Tag table entries.
+inline constexpr int kTagTableStart = 544;
+inline constexpr int kSlotLength = 32;
+inline constexpr int kSlotHeaderBlock = 0;
+inline constexpr int kSlotName = 4;
+inline constexpr int kSlotKeyFormat = 15;
+inline constexpr int kSlotLeftThread = 16;
+inline constexpr int kSlotRightThread = 17;
+inline constexpr int kSlotBackThread = 18;
+inline constexpr int kSlotReserved = 19;
+inline constexpr int kSlotKeyType = 20;
+
+// Tag header page.
+inline constexpr int kTagRoot = 0;
+inline constexpr int kTagFileBlocks = 4;
+inline constexpr int kTagKeyFormat = 8;
+inline constexpr int kTagKeyType = 9;
+inline constexpr int kTagKeyLength = 12;
+inline constexpr int kTagMaxKeys = 14;
+inline constexpr int kTagItemLength = 18;
+inline constexpr int kTagUnique = 23;
+inline constexpr int kTagExpressionOffset = 24;
+// The filter text starts in the middle of the tag header page.
+
+inline constexpr std::uint8_t kFormatDescending = 0x08;
+inline constexpr std::uint8_t kFormatUnique = 0x40;
+
+inline std::uint32_t FirstPageBlock(int slots)
+{
+    const int end = kTagTableStart + (slots - 1) * kSlotLength;
+    return static_cast<std::uint32_t>((end + 511) / 512);
+}
+
+} // namespace dbase

@@ -1,0 +1,122 @@
+#include "dbase/PageCache.h"
+
+#include "dbase/Bytes.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace dbase {
+
+PageCache::PageCache(IndexFile& file, int pageSize, std::uint32_t firstPageBlock)
+    : m_file(file)
+    , m_pageSize(pageSize)
+    , m_firstPageBlock(firstPageBlock)
+{}
+
+PageCache::Page& PageCache::Load(std::uint32_t block)
+{
+    auto found = m_pages.find(block);
+    if (found != m_pages.end())
+        return found->second;
+    if (block < m_firstPageBlock || (block - m_firstPageBlock) % BlocksPerPage() != 0 ||
+        static_cast<std::uint64_t>(block) + BlocksPerPage() > totalBlocks)
+        throw IndexDamaged("page number outside the index file");
+    Page page;
+    page.data = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(m_pageSize));
+    if (Error error = m_file.Read(static_cast<std::uint64_t>(block) * 512, page.data.get(),
+                                  static_cast<std::size_t>(m_pageSize))) {
+        if (error.kind == ErrorKind::Damaged)
+            throw IndexDamaged("index page beyond the end of the file");
+        throw IndexIoFailure(error);
+    }
+    return m_pages.emplace(block, std::move(page)).first->second;
+}
+
+const std::uint8_t* PageCache::Read(std::uint32_t block)
+{
+    return Load(block).data.get();
+}
+
+std::uint8_t* PageCache::Write(std::uint32_t block)
+{
+    Page& page = Load(block);
+    if (!page.dirty) {
+        page.dirty = true;
+        ++m_dirtyPages;
+    }
+    return page.data.get();
+}
+
+std::uint32_t PageCache::Allocate()
+{
+    std::uint32_t block;
+    if (firstFree != 0) {
+        block = firstFree;
+        const std::uint32_t next = GetU32(Read(block));
+        firstFree = next;
+    } else {
+        block = totalBlocks;
+        if (static_cast<std::uint64_t>(totalBlocks) + BlocksPerPage() > 0xFFFFFF00u)
+            throw IndexDamaged("index file too large");
+        totalBlocks += BlocksPerPage();
+        Page page;
+        page.data = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(m_pageSize));
+        m_pages.emplace(block, std::move(page));
+    }
+    m_headerDirty = true;
+    std::uint8_t* data = Write(block);
+    std::memset(data, 0, static_cast<std::size_t>(m_pageSize));
+    return block;
+}
+
+void PageCache::Free(std::uint32_t block)
+{
+    std::uint8_t* data = Write(block);
+    std::memset(data, 0, static_cast<std::size_t>(m_pageSize));
+    PutU32(data, firstFree);
+    firstFree = block;
+    m_headerDirty = true;
+}
+
+Error PageCache::WriteBack()
+{
+    std::vector<std::uint32_t> blocks;
+    for (const auto& [block, page] : m_pages) {
+        if (page.dirty)
+            blocks.push_back(block);
+    }
+    std::sort(blocks.begin(), blocks.end());
+    for (const std::uint32_t block : blocks) {
+        Page& page = m_pages[block];
+        if (Error error = m_file.Write(static_cast<std::uint64_t>(block) * 512, page.data.get(),
+                                       static_cast<std::size_t>(m_pageSize)))
+            return error;
+        page.dirty = false;
+        --m_dirtyPages;
+    }
+    m_headerDirty = false;
+    return {};
+}
+
+void PageCache::Clear()
+{
+    m_pages.clear();
+    m_dirtyPages = 0;
+    m_headerDirty = false;
+}
+
+void PageCache::Trim(std::size_t budgetBytes)
+{
+    const std::size_t held = m_pages.size() * static_cast<std::size_t>(m_pageSize);
+    if (held <= budgetBytes)
+        return;
+    for (auto it = m_pages.begin(); it != m_pages.end();) {
+        if (!it->second.dirty)
+            it = m_pages.erase(it);
+        else
+            ++it;
+    }
+}
+
+} // namespace dbase

@@ -1,0 +1,74 @@
+// The pages of an index file held in memory: read on first use, written back when the owner
+// flushes. Also keeps the file's page count and free-page list. Bounds are checked on every
+// read: a page outside the file raises IndexDamaged.
+#pragma once
+
+#include "dbase/Error.h"
+#include "dbase/IndexFile.h"
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+namespace dbase {
+
+struct IndexDamaged : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+// An error of the file layer met inside a tree operation; carried out as an exception and
+// turned back into the Error at the index's interface.
+struct IndexIoFailure : std::runtime_error
+{
+    explicit IndexIoFailure(Error e)
+        : std::runtime_error(e.detail)
+        , error(std::move(e))
+    {}
+    Error error;
+};
+
+class PageCache
+{
+public:
+    PageCache(IndexFile& file, int pageSize, std::uint32_t firstPageBlock);
+
+    int PageSize() const { return m_pageSize; }
+    std::uint32_t BlocksPerPage() const { return static_cast<std::uint32_t>(m_pageSize / 512); }
+
+    const std::uint8_t* Read(std::uint32_t block);
+    std::uint8_t* Write(std::uint32_t block); // read, and marked to be written back
+    std::uint32_t Allocate();                 // a zeroed page, marked to be written back
+    void Free(std::uint32_t block);
+
+    std::size_t HeldBytes() const { return m_pages.size() * static_cast<std::size_t>(m_pageSize); }
+    bool Dirty() const { return m_dirtyPages > 0 || m_headerDirty; }
+    // Writes every changed page; the header fields below are the owner's to write.
+    Error WriteBack();
+    // Drops every page (another process changed the file).
+    void Clear();
+    // Drops clean pages when more than the budget is held.
+    void Trim(std::size_t budgetBytes);
+
+    std::uint32_t totalBlocks = 0; // the file's length in blocks of 512 bytes
+    std::uint32_t firstFree = 0;   // head of the list of free pages, 0 when empty
+
+private:
+    struct Page
+    {
+        std::unique_ptr<std::uint8_t[]> data;
+        bool dirty = false;
+    };
+    Page& Load(std::uint32_t block);
+
+    IndexFile& m_file;
+    int m_pageSize;
+    std::uint32_t m_firstPageBlock;
+    std::unordered_map<std::uint32_t, Page> m_pages;
+    std::size_t m_dirtyPages = 0;
+    bool m_headerDirty = false;
+};
+
+} // namespace dbase

@@ -1,0 +1,629 @@
+#include "dbase/ProductionIndex.h"
+
+#include "dbase/Bytes.h"
+#include "dbase/CaseMap.h"
+#include "dbase/FileSetReplacement.h"
+#include "dbase/IndexBuilder.h"
+#include "dbase/IndexLayout.h"
+#include "dbase/PageCache.h"
+#include "dbase/TagTree.h"
+
+#include <cstring>
+#include <new>
+#include <set>
+
+namespace dbase {
+namespace {
+
+// Clean pages kept between operations, and the most a change cycle holds before it writes its
+// pages out early (the mark in the header protects them).
+constexpr std::size_t kCleanBudget = 16u << 20;
+constexpr std::size_t kDirtyBudget = 256u << 20;
+
+Error Damaged(const std::string& path, const std::string& detail)
+{
+    return {ErrorKind::Damaged, path, detail};
+}
+
+std::string TextAt(const std::uint8_t* p, std::size_t max)
+{
+    std::size_t n = 0;
+    while (n < max && p[n] != 0)
+        ++n;
+    return std::string(reinterpret_cast<const char*>(p), n);
+}
+
+bool IsPowerOfTwo(int v)
+{
+    return v > 0 && (v & (v - 1)) == 0;
+}
+
+} // namespace
+
+ProductionIndex::ProductionIndex(std::string path, const RecordSource& source)
+    : m_path(std::move(path))
+    , m_source(source)
+    , m_file(std::make_unique<IndexFile>())
+{}
+
+ProductionIndex::~ProductionIndex()
+{
+    if (m_writing)
+        Flush();
+}
+
+ProductionIndex::ReadHold::ReadHold(ReadHold&& other) noexcept
+    : m_index(other.m_index)
+{
+    other.m_index = nullptr;
+}
+
+ProductionIndex::ReadHold::~ReadHold()
+{
+    if (!m_index)
+        return;
+    if (--m_index->m_holds == 0 && !m_index->m_writing)
+        m_index->m_file->Unlock();
+}
+
+Error ProductionIndex::HoldForReading(std::optional<ReadHold>& hold)
+{
+    if (Error error = Enter(IndexLock::Read))
+        return error;
+    ++m_holds;
+    hold.emplace(ReadHold(this));
+    return {};
+}
+
+std::string ProductionIndex::TableNameOf(const std::string& path)
+{
+    std::string name = path;
+    if (const auto slash = name.rfind('/'); slash != std::string::npos)
+        name = name.substr(slash + 1);
+    if (const auto dot = name.rfind('.'); dot != std::string::npos)
+        name = name.substr(0, dot);
+    return MakeUpperGerman(name);
+}
+
+Error ProductionIndex::Build(const std::string& path, const RecordSource& source,
+                             const std::vector<TagDefinition>& definitions)
+{
+    std::vector<IndexTag> tags(definitions.size());
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        if (Error error = IndexTag::Compile(definitions[i], source.Fields(), tags[i])) {
+            error.path = path;
+            return error;
+        }
+        if (!names.insert(tags[i].definition.name).second)
+            return {ErrorKind::Invalid, path, "tag name twice: " + tags[i].definition.name};
+    }
+    FileSetReplacement replacement;
+    const std::string successor = replacement.Add(path);
+    try {
+        if (Error error = IndexBuilder::Build(successor, TableNameOf(path), tags, source, 1))
+            return error;
+    } catch (const std::bad_alloc&) {
+        return {ErrorKind::Io, path, "out of memory while indexing"};
+    }
+    return replacement.Commit();
+}
+
+Result<std::unique_ptr<ProductionIndex>>
+ProductionIndex::Create(const std::string& path, const RecordSource& source,
+                        const std::vector<TagDefinition>& definitions)
+{
+    if (Error error = Build(path, source, definitions))
+        return error;
+    return Open(path, source);
+}
+
+Result<std::unique_ptr<ProductionIndex>>
+ProductionIndex::Create(const std::string& path, std::unique_ptr<RecordSource> source,
+                        const std::vector<TagDefinition>& definitions)
+{
+    if (Error error = Build(path, *source, definitions))
+        return error;
+    return Open(path, std::move(source));
+}
+
+Result<std::unique_ptr<ProductionIndex>> ProductionIndex::Open(const std::string& path,
+                                                               const RecordSource& source)
+{
+    std::unique_ptr<ProductionIndex> index(new ProductionIndex(path, source));
+    if (Error error = index->OpenFile())
+        return error;
+    return index;
+}
+
+Result<std::unique_ptr<ProductionIndex>> ProductionIndex::Open(const std::string& path,
+                                                               std::unique_ptr<RecordSource> source)
+{
+    std::unique_ptr<ProductionIndex> index(new ProductionIndex(path, *source));
+    index->m_ownSource = std::move(source);
+    if (Error error = index->OpenFile())
+        return error;
+    return index;
+}
+
+Error ProductionIndex::OpenFile()
+{
+    if (Error error = m_file->Open(m_path, true))
+        return error;
+    if (Error error = m_file->Lock(IndexLock::Read))
+        return error;
+    Error error = Load();
+    if (!error)
+        error = Refresh(); // rebuilds a file caught in mid-change
+    m_file->Unlock();
+    return error;
+}
+
+Error ProductionIndex::Load()
+{
+    IndexFile& file = *m_file;
+    const std::uint64_t size = file.Size();
+    if (size < 2048)
+        return Damaged(m_path, "index file too short");
+    std::vector<std::uint8_t> head(kHeaderSize);
+    if (Error error = file.Read(0, head.data(), head.size()))
+        return error;
+    const int pageSize = GetU16(head.data() + kHeaderPageSize);
+    const int blocksPerPage = GetU16(head.data() + kHeaderBlocksPerPage);
+    const int slots = head[kHeaderTagSlots];
+    const int count = GetU16(head.data() + kHeaderTagCount);
+    if (head[kHeaderVersion] != 2 || !IsPowerOfTwo(pageSize) || pageSize < kStandardPageSize ||
+        pageSize > kMaxPageSize || blocksPerPage * 512 != pageSize)
+        return Damaged(m_path, "index header: page size");
+    if (head[kHeaderSlotLength] != kSlotLength || slots < 2 || count > slots - 1)
+        return Damaged(m_path, "index header: tag table");
+    const std::uint32_t firstBlock = FirstPageBlock(slots);
+    const std::uint32_t totalBlocks = GetU32(head.data() + kHeaderTotalBlocks);
+    if (totalBlocks < firstBlock || static_cast<std::uint64_t>(totalBlocks) * 512 > size)
+        return Damaged(m_path, "index header: file length");
+    std::vector<std::uint8_t> table(static_cast<std::size_t>(firstBlock) * 512);
+    if (Error error = file.Read(0, table.data(), table.size()))
+        return error;
+
+    std::vector<IndexTag> tags(static_cast<std::size_t>(count));
+    std::vector<std::uint8_t> page(static_cast<std::size_t>(pageSize));
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t* slot = table.data() + kTagTableStart + i * kSlotLength;
+        const std::uint32_t headerBlock = GetU32(slot + kSlotHeaderBlock);
+        if (headerBlock < firstBlock ||
+            static_cast<std::uint64_t>(headerBlock) + blocksPerPage > totalBlocks)
+            return Damaged(m_path, "tag header outside the file");
+        if (Error error =
+                file.Read(static_cast<std::uint64_t>(headerBlock) * 512, page.data(), page.size()))
+            return error;
+        TagDefinition definition;
+        definition.name = TextAt(slot + kSlotName, kTagNameLength);
+        while (!definition.name.empty() && definition.name.back() == ' ')
+            definition.name.pop_back();
+        definition.expression =
+            TextAt(page.data() + kTagExpressionOffset, pageSize / 2 - kTagExpressionOffset);
+        definition.filter = TextAt(page.data() + pageSize / 2, pageSize / 2);
+        definition.descending = (page[kTagKeyFormat] & kFormatDescending) != 0;
+        definition.unique = page[kTagUnique] != 0 || (page[kTagKeyFormat] & kFormatUnique) != 0;
+        IndexTag& tag = tags[i];
+        if (Error error = IndexTag::Compile(definition, m_source.Fields(), tag))
+            return Damaged(m_path, "tag " + definition.name + ": " + error.detail);
+        tag.shape = TreeShape::For(tag.format, definition.descending, pageSize);
+        if (GetU16(page.data() + kTagKeyLength) != tag.format.length ||
+            page[kTagKeyType] != static_cast<std::uint8_t>(tag.format.type) ||
+            GetU16(page.data() + kTagItemLength) != tag.shape.itemLength)
+            return Damaged(m_path, "tag " + definition.name + ": key format differs");
+        tag.headerBlock = headerBlock;
+        tag.root = GetU32(page.data() + kTagRoot);
+    }
+    m_tags = std::move(tags);
+    m_head = std::move(head);
+    m_pageSize = pageSize;
+    m_firstBlock = firstBlock;
+    m_counter = GetU64(m_head.data() + kHeaderChangeCounter);
+    m_pages = std::make_unique<PageCache>(*m_file, pageSize, firstBlock);
+    m_pages->totalBlocks = totalBlocks;
+    m_pages->firstFree = GetU32(m_head.data() + kHeaderFirstFree);
+    return {};
+}
+
+Error ProductionIndex::ReadRoots()
+{
+    std::vector<std::uint8_t> word(4);
+    for (IndexTag& tag : m_tags) {
+        if (Error error = m_file->Read(static_cast<std::uint64_t>(tag.headerBlock) * 512 + kTagRoot,
+                                       word.data(), 4))
+            return error;
+        tag.root = GetU32(word.data());
+    }
+    return {};
+}
+
+Error ProductionIndex::Refresh()
+{
+    if (m_file->Replaced()) {
+        // Someone rebuilt the file: take up the new one.
+        const IndexLock held = m_file->Held();
+        auto fresh = std::make_unique<IndexFile>();
+        if (Error error = fresh->Open(m_path, true))
+            return error;
+        if (Error error = fresh->Lock(held))
+            return error;
+        m_file = std::move(fresh);
+        if (Error error = Load())
+            return error;
+    } else {
+        std::vector<std::uint8_t> head(kHeaderSize);
+        if (Error error = m_file->Read(0, head.data(), head.size()))
+            return error;
+        if (GetU64(head.data() + kHeaderChangeCounter) != m_counter ||
+            std::memcmp(head.data(), m_head.data(), kHeaderSize) != 0) {
+            const std::uint32_t totalBlocks = GetU32(head.data() + kHeaderTotalBlocks);
+            if (totalBlocks < m_firstBlock ||
+                static_cast<std::uint64_t>(totalBlocks) * 512 > m_file->Size())
+                return Damaged(m_path, "index header: file length");
+            m_pages->Clear();
+            m_pages->totalBlocks = totalBlocks;
+            m_pages->firstFree = GetU32(head.data() + kHeaderFirstFree);
+            m_head = std::move(head);
+            m_counter = GetU64(m_head.data() + kHeaderChangeCounter);
+            if (Error error = ReadRoots())
+                return error;
+        }
+    }
+    if (m_head[kHeaderInChange] == 0)
+        return {};
+    // A change cycle was cut off (its writer died): rebuild under the exclusive lock.
+    const IndexLock held = m_file->Held();
+    if (held != IndexLock::Write) {
+        if (Error error = m_file->Lock(IndexLock::Write))
+            return error;
+        std::vector<std::uint8_t> head(kHeaderSize);
+        if (Error error = m_file->Read(0, head.data(), head.size()))
+            return error;
+        if (head[kHeaderInChange] == 0 || m_file->Replaced()) {
+            m_file->Lock(held);
+            return Refresh();
+        }
+    }
+    Error error = RebuildLocked();
+    if (!error && held != IndexLock::Write)
+        error = m_file->Lock(held);
+    return error;
+}
+
+Error ProductionIndex::RebuildLocked()
+{
+    std::vector<IndexTag> tags(m_tags.size());
+    for (std::size_t i = 0; i < m_tags.size(); ++i) {
+        if (Error error = IndexTag::Compile(m_tags[i].definition, m_source.Fields(), tags[i]))
+            return error;
+    }
+    {
+        FileSetReplacement replacement;
+        const std::string successor = replacement.Add(m_path);
+        try {
+            if (Error error = IndexBuilder::Build(successor, TableNameOf(m_path), tags, m_source,
+                                                  m_counter + 1))
+                return error;
+        } catch (const std::bad_alloc&) {
+            return {ErrorKind::Io, m_path, "out of memory while indexing"};
+        }
+        if (Error error = replacement.Commit())
+            return error;
+    }
+    auto fresh = std::make_unique<IndexFile>();
+    if (Error error = fresh->Open(m_path, true))
+        return error;
+    if (Error error = fresh->Lock(IndexLock::Write))
+        return error;
+    m_file = std::move(fresh);
+    m_writing = false;
+    m_broken = false;
+    return Load();
+}
+
+Error ProductionIndex::Enter(IndexLock kind)
+{
+    if (m_writing)
+        return {};
+    if (kind == IndexLock::Read && m_holds > 0)
+        return {};
+    if (Error error = m_file->Lock(kind))
+        return error;
+    if (Error error = Refresh()) {
+        Leave();
+        return error;
+    }
+    return {};
+}
+
+void ProductionIndex::Leave()
+{
+    if (m_writing)
+        return;
+    if (m_holds > 0) {
+        if (m_file->Held() == IndexLock::Write)
+            m_file->Lock(IndexLock::Read);
+        return;
+    }
+    m_file->Unlock();
+}
+
+template <class F>
+Error ProductionIndex::Guarded(IndexLock kind, F&& f)
+{
+    if (Error error = Enter(kind))
+        return error;
+    Error result;
+    try {
+        result = f();
+    } catch (const IndexDamaged& damaged) {
+        result = Damaged(m_path, damaged.what());
+    } catch (const IndexIoFailure& failure) {
+        result = failure.error;
+    } catch (const std::bad_alloc&) {
+        result = {ErrorKind::Io, m_path, "out of memory"};
+    }
+    if (result && m_writing)
+        m_broken = true;
+    Leave();
+    return result;
+}
+
+Error ProductionIndex::BeginChange()
+{
+    if (m_writing)
+        return {};
+    m_head[kHeaderInChange] = 1;
+    PutU64(m_head.data() + kHeaderChangeCounter, ++m_counter);
+    if (Error error = m_file->Write(0, m_head.data(), kHeaderSize))
+        return error;
+    if (Error error = m_file->Sync())
+        return error;
+    m_writing = true;
+    return {};
+}
+
+void ProductionIndex::WriteRoots()
+{
+    for (IndexTag& tag : m_tags) {
+        const std::uint8_t* header = m_pages->Read(tag.headerBlock);
+        if (GetU32(header + kTagRoot) != tag.root)
+            PutU32(m_pages->Write(tag.headerBlock) + kTagRoot, tag.root);
+    }
+}
+
+void ProductionIndex::Spill()
+{
+    if (m_pages->HeldBytes() <= kDirtyBudget)
+        return;
+    WriteRoots();
+    if (Error error = m_pages->WriteBack())
+        throw IndexIoFailure(error);
+    m_pages->Trim(kCleanBudget);
+}
+
+Error ProductionIndex::Flush()
+{
+    if (!m_writing)
+        return {};
+    try {
+        WriteRoots();
+    } catch (const IndexDamaged& damaged) {
+        m_broken = true;
+    }
+    if (Error error = m_pages->WriteBack())
+        return error;
+    if (Error error = m_file->Sync())
+        return error;
+    PutU32(m_head.data() + kHeaderTotalBlocks, m_pages->totalBlocks);
+    PutU32(m_head.data() + kHeaderFirstFree, m_pages->firstFree);
+    m_head[kHeaderInChange] = m_broken ? 1 : 0;
+    if (Error error = m_file->Write(0, m_head.data(), kHeaderSize))
+        return error;
+    m_writing = false;
+    m_pages->Trim(kCleanBudget);
+    Leave();
+    return {};
+}
+
+std::optional<int> ProductionIndex::FindTag(std::string_view name) const
+{
+    const std::string wanted = MakeUpperGerman(name);
+    for (std::size_t i = 0; i < m_tags.size(); ++i) {
+        if (m_tags[i].definition.name == wanted)
+            return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+std::vector<TagDefinition> ProductionIndex::Definitions() const
+{
+    std::vector<TagDefinition> result;
+    for (const IndexTag& tag : m_tags)
+        result.push_back(tag.definition);
+    return result;
+}
+
+std::optional<std::string> ProductionIndex::KeyOf(int tag, const RecordAccess& record) const
+{
+    return m_tags[tag].KeyOf(record);
+}
+
+std::string ProductionIndex::SearchKey(int tag, const Value& value) const
+{
+    return m_tags[tag].format.SearchKey(value);
+}
+
+bool ProductionIndex::ContainsKey(IndexTag& tag, const std::string& key, std::uint32_t except)
+{
+    TagTree tree(*m_pages, tag.shape, tag.root);
+    TagTree::Path path;
+    bool ok = tree.Seek(path, key, false);
+    while (ok && tree.Compare(tree.KeyAt(path).data(), key.data(), tag.format.length) == 0) {
+        if (tree.RecNoAt(path) != except)
+            return true;
+        ok = tree.Next(path);
+    }
+    return false;
+}
+
+Error ProductionIndex::Appending(std::uint32_t recNo, const RecordAccess& record)
+{
+    return Guarded(IndexLock::Write, [&]() -> Error {
+        std::vector<std::optional<std::string>> keys;
+        for (const IndexTag& tag : m_tags)
+            keys.push_back(tag.KeyOf(record));
+        for (std::size_t t = 0; t < m_tags.size(); ++t) {
+            if (m_tags[t].definition.unique && keys[t] &&
+                ContainsKey(m_tags[t], *keys[t], m_lastAppend == recNo ? recNo : 0))
+                return {ErrorKind::DuplicateKey, m_path, "key exists in " + m_tags[t].definition.name};
+        }
+        if (Error error = BeginChange())
+            return error;
+        const bool retry = m_lastAppend == recNo && m_lastAppendKeys.size() == m_tags.size();
+        const bool newest = !retry && recNo > m_source.RecordCount();
+        for (std::size_t t = 0; t < m_tags.size(); ++t) {
+            TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
+            if (retry && m_lastAppendKeys[t])
+                tree.Remove(*m_lastAppendKeys[t], recNo);
+            if (keys[t])
+                tree.Insert(*keys[t], recNo, newest);
+        }
+        m_lastAppend = recNo;
+        m_lastAppendKeys = std::move(keys);
+        Spill();
+        return {};
+    });
+}
+
+Error ProductionIndex::Changing(std::uint32_t recNo, const RecordAccess& before,
+                                const RecordAccess& after)
+{
+    return Guarded(IndexLock::Write, [&]() -> Error {
+        std::vector<std::optional<std::string>> old, now;
+        for (const IndexTag& tag : m_tags) {
+            old.push_back(tag.KeyOf(before));
+            now.push_back(tag.KeyOf(after));
+        }
+        for (std::size_t t = 0; t < m_tags.size(); ++t) {
+            if (m_tags[t].definition.unique && now[t] && old[t] != now[t] &&
+                ContainsKey(m_tags[t], *now[t], recNo))
+                return {ErrorKind::DuplicateKey, m_path, "key exists in " + m_tags[t].definition.name};
+        }
+        bool any = false;
+        for (std::size_t t = 0; t < m_tags.size(); ++t)
+            any = any || old[t] != now[t];
+        if (!any)
+            return {};
+        if (Error error = BeginChange())
+            return error;
+        for (std::size_t t = 0; t < m_tags.size(); ++t) {
+            if (old[t] == now[t])
+                continue;
+            TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
+            if (old[t])
+                tree.Remove(*old[t], recNo);
+            if (now[t])
+                tree.Insert(*now[t], recNo, false);
+        }
+        Spill();
+        return {};
+    });
+}
+
+Error ProductionIndex::Rebuild()
+{
+    if (Error error = m_file->Lock(IndexLock::Write))
+        return error;
+    Error error = RebuildLocked();
+    Leave();
+    return error;
+}
+
+Error ProductionIndex::Seek(int tag, std::string_view key, SeekResult& result,
+                            std::optional<IndexEntry>& entry)
+{
+    return Guarded(IndexLock::Read, [&]() -> Error {
+        IndexTag& t = m_tags[tag];
+        TagTree tree(*m_pages, t.shape, t.root);
+        TagTree::Path path;
+        const std::string_view cut = key.substr(0, static_cast<std::size_t>(t.format.length));
+        entry.reset();
+        if (!tree.Seek(path, cut, false)) {
+            result = SeekResult::End;
+            return {};
+        }
+        const std::string_view found = tree.KeyAt(path);
+        entry = IndexEntry{std::string(found), tree.RecNoAt(path)};
+        std::string padded(cut);
+        padded.resize(found.size(), '\0');
+        result = tree.Compare(found.data(), padded.data(), static_cast<int>(cut.size())) == 0
+                     ? SeekResult::Found
+                     : SeekResult::After;
+        return {};
+    });
+}
+
+Error ProductionIndex::Step(int tag, const std::optional<IndexEntry>& from, long n,
+                            std::optional<IndexEntry>& out)
+{
+    return Guarded(IndexLock::Read, [&]() -> Error {
+        IndexTag& t = m_tags[tag];
+        TagTree tree(*m_pages, t.shape, t.root);
+        TagTree::Path path;
+        out.reset();
+        bool ok = false;
+        long steps = 0;
+        if (!from) {
+            if (n == 0)
+                return {};
+            ok = n > 0 ? tree.First(path) : tree.Last(path);
+            steps = (n > 0 ? n : -n) - 1;
+        } else {
+            std::string key = from->key;
+            key.resize(static_cast<std::size_t>(t.format.length), ' ');
+            ok = tree.Seek(path, key, false);
+            while (ok && tree.Compare(tree.KeyAt(path).data(), key.data(), t.format.length) == 0 &&
+                   tree.RecNoAt(path) < from->recNo)
+                ok = tree.Next(path);
+            const bool exact =
+                ok && tree.Compare(tree.KeyAt(path).data(), key.data(), t.format.length) == 0 &&
+                tree.RecNoAt(path) == from->recNo;
+            if (n > 0) {
+                steps = exact ? n : n - 1;
+            } else if (n < 0) {
+                steps = -n;
+                if (!ok) {
+                    ok = tree.Last(path);
+                    steps = -n - 1;
+                }
+            }
+        }
+        for (long i = 0; ok && i < steps; ++i)
+            ok = n > 0 ? tree.Next(path) : tree.Prev(path);
+        if (ok)
+            out = IndexEntry{std::string(tree.KeyAt(path)), tree.RecNoAt(path)};
+        return {};
+    });
+}
+
+Error ProductionIndex::Walk(int tag, bool reverse,
+                            const std::function<bool(std::string_view, std::uint32_t)>& visit)
+{
+    return Guarded(IndexLock::Read, [&]() -> Error {
+        IndexTag& t = m_tags[tag];
+        TagTree tree(*m_pages, t.shape, t.root);
+        TagTree::Path path;
+        bool ok = reverse ? tree.Last(path) : tree.First(path);
+        while (ok) {
+            if (!visit(tree.KeyAt(path), tree.RecNoAt(path)))
+                break;
+            ok = reverse ? tree.Prev(path) : tree.Next(path);
+        }
+        return {};
+    });
+}
+
+} // namespace dbase

@@ -1,0 +1,163 @@
+// The production index of a table: one multiple-index file (dBASE IV layout) with its tags,
+// kept in step with the table through the index hooks and read by cursors and queries.
+//
+// Sharing: every read runs under a shared lock of the file and every change cycle under an
+// exclusive one, held from the first change until Flush. A change cycle first sets a mark in
+// the header (synced), and Flush clears it after the pages are synced; whoever finds the mark
+// set without a live writer rebuilds the file from the table, aside, and renames it into place.
+// Other users notice the new file and reopen it; a raised change counter makes them drop pages.
+#pragma once
+
+#include "dbase/Error.h"
+#include "dbase/IndexFile.h"
+#include "dbase/IndexHooks.h"
+#include "dbase/IndexTag.h"
+#include "dbase/RecordSource.h"
+#include "dbase/Result.h"
+#include "dbase/TagDefinition.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dbase {
+
+class PageCache;
+
+struct IndexEntry
+{
+    std::string key;
+    std::uint32_t recNo = 0;
+
+    bool operator==(const IndexEntry&) const = default;
+};
+
+enum class SeekResult
+{
+    Found, // an entry begins with the key
+    After, // positioned on the first entry after it
+    End,   // no entry at or after it
+};
+
+class ProductionIndex final : public IndexHooks
+{
+public:
+    // Builds a new index file from the table's records (beside the target, then renamed over
+    // it) and opens it.
+    static Result<std::unique_ptr<ProductionIndex>> Create(const std::string& path,
+                                                           const RecordSource& source,
+                                                           const std::vector<TagDefinition>& tags);
+    // Opens an existing file; a file caught in mid-change is rebuilt first. NotFound when the
+    // file is missing, Damaged when it contradicts itself.
+    static Result<std::unique_ptr<ProductionIndex>> Open(const std::string& path,
+                                                         const RecordSource& source);
+    // The same for a source the index keeps for itself (a table's records).
+    static Result<std::unique_ptr<ProductionIndex>> Create(const std::string& path,
+                                                           std::unique_ptr<RecordSource> source,
+                                                           const std::vector<TagDefinition>& tags);
+    static Result<std::unique_ptr<ProductionIndex>> Open(const std::string& path,
+                                                         std::unique_ptr<RecordSource> source);
+
+    ~ProductionIndex() override;
+
+    int TagCount() const { return static_cast<int>(m_tags.size()); }
+    std::optional<int> FindTag(std::string_view name) const;
+    const TagDefinition& Definition(int tag) const { return m_tags[tag].definition; }
+    std::vector<TagDefinition> Definitions() const;
+    const KeyFormat& Format(int tag) const { return m_tags[tag].format; }
+
+    // The key of a record for a tag, stored or not yet stored, by the tag's own expression; none
+    // when the tag's filter leaves the record out.
+    std::optional<std::string> KeyOf(int tag, const RecordAccess& record) const;
+    // The key by the tag's expression whatever its filter says: where the record stands.
+    std::string PositionKeyOf(int tag, const RecordAccess& record) const
+    {
+        return m_tags[tag].PositionKeyOf(record);
+    }
+    // The search key of a value for a tag (texts by prefix, cut to the key length).
+    std::string SearchKey(int tag, const Value& value) const;
+
+    // Prefix seek in tag order; entry is the entry found or the one after, none at the end.
+    Error Seek(int tag, std::string_view key, SeekResult& result, std::optional<IndexEntry>& entry);
+    // Moves n entries from an entry in tag order (backward for negative n). The entry need not
+    // be in the tag any more: the move counts from where it would stand. Without an entry, a
+    // forward move starts before the first entry and a backward one after the last. The result
+    // is none beyond either end.
+    Error Step(int tag, const std::optional<IndexEntry>& from, long n,
+               std::optional<IndexEntry>& out);
+    // Visits every entry in tag order (or reversed) until visit returns false.
+    Error Walk(int tag, bool reverse,
+               const std::function<bool(std::string_view key, std::uint32_t recNo)>& visit);
+
+    // Keeps the shared lock over many reads (a run of seeks); released by the destructor.
+    class ReadHold
+    {
+    public:
+        ReadHold(ReadHold&& other) noexcept;
+        ~ReadHold();
+        ReadHold(const ReadHold&) = delete;
+        ReadHold& operator=(const ReadHold&) = delete;
+
+    private:
+        friend class ProductionIndex;
+        explicit ReadHold(ProductionIndex* index)
+            : m_index(index)
+        {}
+        ProductionIndex* m_index;
+    };
+    // Fails with Locked while another user writes.
+    Error HoldForReading(std::optional<ReadHold>& hold);
+
+    // Index hooks of the table.
+    Error Appending(std::uint32_t recNo, const RecordAccess& record) override;
+    Error Changing(std::uint32_t recNo, const RecordAccess& before,
+                   const RecordAccess& after) override;
+    // Rebuilds every tag from the table, beside the file, and renames it into place.
+    Error Rebuild() override;
+    Error Flush() override;
+
+private:
+    ProductionIndex(std::string path, const RecordSource& source);
+    static Error Build(const std::string& path, const RecordSource& source,
+                       const std::vector<TagDefinition>& tags);
+    Error OpenFile();
+
+    Error Load();
+    Error Refresh();
+    Error RebuildLocked();
+    Error Enter(IndexLock kind);
+    void Leave();
+    Error ReadRoots();
+    Error BeginChange();
+    void WriteRoots();
+    template <class F>
+    Error Guarded(IndexLock kind, F&& f);
+    static std::string TableNameOf(const std::string& path);
+
+    bool ContainsKey(IndexTag& tag, const std::string& key, std::uint32_t except);
+    void Spill();
+
+    std::string m_path;
+    std::unique_ptr<RecordSource> m_ownSource;
+    const RecordSource& m_source;
+    std::unique_ptr<IndexFile> m_file;
+    std::unique_ptr<PageCache> m_pages;
+    std::vector<IndexTag> m_tags;
+    std::vector<std::uint8_t> m_head; // block 0 as last read or written
+    int m_pageSize = 0;
+    std::uint32_t m_firstBlock = 0;
+    std::uint64_t m_counter = 0;
+    bool m_writing = false; // a change cycle is open: the exclusive lock is held until Flush
+    bool m_broken = false;  // a change failed half-way: the mark stays set for a rebuild
+    int m_holds = 0;
+    // The keys of the last append: when the table asks again for the same record number, that
+    // append never reached the table and its entries go first.
+    std::uint32_t m_lastAppend = 0;
+    std::vector<std::optional<std::string>> m_lastAppendKeys;
+};
+
+} // namespace dbase

@@ -1,0 +1,247 @@
+#include "dbase/Query.h"
+
+#include "dbase/Expression.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+namespace dbase {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint32_t kChunk = 8192;
+
+class Run
+{
+public:
+    Run(const QueryRequest& request, const QueryCallbacks& callbacks)
+        : m_request(request)
+        , m_callbacks(callbacks)
+    {}
+
+    Error Execute(std::vector<std::uint32_t>& result)
+    {
+        const RecordSource& table = *m_request.table;
+        ExpressionSchema schema;
+        schema.fields = table.Fields();
+        if (m_request.relation)
+            schema.related.push_back(
+                {m_request.relation->alias, m_request.relation->table->Fields()});
+        if (!m_request.filter.empty()) {
+            auto compiled = Expression::Compile(m_request.filter, schema);
+            if (auto* error = std::get_if<ExpressionError>(&compiled))
+                return {ErrorKind::Invalid,
+                        {},
+                        "filter at " + std::to_string(error->position) + ": " + error->detail};
+            if (std::get<Expression>(compiled).Type() != ValueType::Logical)
+                return {ErrorKind::Invalid, {}, "filter is not logical"};
+            m_filter.emplace(std::move(std::get<Expression>(compiled)));
+        }
+        if (m_request.relation) {
+            ExpressionSchema master;
+            master.fields = table.Fields();
+            auto key = Expression::Compile(m_request.relation->masterKey, master);
+            if (auto* error = std::get_if<ExpressionError>(&key))
+                return {ErrorKind::Invalid, {}, "relation key: " + error->detail};
+            m_masterKey.emplace(std::move(std::get<Expression>(key)));
+        }
+        m_total = table.RecordCount();
+
+        // The order: record numbers of the tag, or all of them.
+        std::vector<std::uint32_t> order;
+        const bool ordered = m_request.index && m_request.tag;
+        if (ordered) {
+            order.reserve(m_total);
+            if (Error error = m_request.index->Walk(*m_request.tag, m_request.reverse,
+                                                    [&](std::string_view, std::uint32_t recNo) {
+                                                        if (recNo >= 1 && recNo <= m_total)
+                                                            order.push_back(recNo);
+                                                        return true;
+                                                    }))
+                return error;
+        }
+        const std::uint64_t count = ordered ? order.size() : m_total;
+        const std::size_t chunks = static_cast<std::size_t>((count + kChunk - 1) / kChunk);
+        std::vector<std::vector<std::uint32_t>> found(chunks);
+        std::vector<Error> errors(chunks);
+
+        auto work = [&](std::size_t chunk) {
+            const std::uint64_t begin = std::uint64_t(chunk) * kChunk;
+            const std::uint64_t end = std::min<std::uint64_t>(count, begin + kChunk);
+            if (!ordered && !m_request.reverse) {
+                errors[chunk] =
+                    table.Scan(static_cast<std::uint32_t>(begin + 1),
+                               static_cast<std::uint32_t>(end), [&](const RecordAccess& record) {
+                                   Examine(record, found[chunk]);
+                                   return !m_stop.load(std::memory_order_relaxed);
+                               });
+                return;
+            }
+            for (std::uint64_t i = begin; i < end && !m_stop.load(std::memory_order_relaxed); ++i) {
+                const std::uint32_t recNo =
+                    ordered ? order[i] : static_cast<std::uint32_t>(count - i);
+                if (Error error = table.Scan(recNo, recNo, [&](const RecordAccess& record) {
+                        Examine(record, found[chunk]);
+                        return false;
+                    })) {
+                    errors[chunk] = error;
+                    return;
+                }
+            }
+        };
+
+        const bool parallel = !m_request.relation && table.ConcurrentScans() && chunks > 1;
+        const unsigned workers =
+            parallel ? std::min<unsigned>(8, std::max(1u, std::thread::hardware_concurrency())) : 0;
+        if (workers > 1) {
+            std::atomic<std::size_t> next{0};
+            std::atomic<unsigned> running{workers};
+            std::vector<std::thread> threads;
+            for (unsigned w = 0; w < workers; ++w) {
+                threads.emplace_back([&] {
+                    for (std::size_t c; !m_stop && (c = next++) < chunks;)
+                        work(c);
+                    --running;
+                });
+            }
+            while (running.load() > 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                Report(false);
+            }
+            for (auto& thread : threads)
+                thread.join();
+        } else {
+            for (std::size_t c = 0; c < chunks && !m_stop; ++c) {
+                work(c);
+                Report(false);
+            }
+        }
+        if (m_stop || Cancelled())
+            return {ErrorKind::Cancelled, {}, "search cancelled"};
+        for (const Error& error : errors) {
+            if (error)
+                return error;
+        }
+        Report(true);
+        result.clear();
+        for (auto& part : found)
+            result.insert(result.end(), part.begin(), part.end());
+        return {};
+    }
+
+private:
+    // Also called from worker threads: only atomics are touched besides the chunk's own list.
+    void Examine(const RecordAccess& record, std::vector<std::uint32_t>& out)
+    {
+        const std::uint64_t examined = ++m_examined;
+        if (m_request.relation ? Matches(record)
+                               : (!m_filter || m_filter->Evaluate(record).logical)) {
+            out.push_back(record.RecNo());
+            ++m_found;
+        }
+        // Single-threaded runs check for Cancel between records too.
+        if (examined % 256 == 0 && std::this_thread::get_id() == m_caller)
+            Report(false);
+    }
+
+    bool Matches(const RecordAccess& master)
+    {
+        const QueryRelation& relation = *m_request.relation;
+        const std::string key =
+            relation.index->SearchKey(relation.tag, m_masterKey->Evaluate(master));
+        SeekResult result;
+        std::optional<IndexEntry> entry;
+        const Error error = relation.index->Seek(relation.tag, key, result, entry);
+        bool any = false, match = false;
+        while (!error && result == SeekResult::Found && entry) {
+            if (entry->key.compare(0, key.size(), key) != 0)
+                break;
+            const std::uint32_t recNo = entry->recNo;
+            if (recNo >= 1 && recNo <= relation.table->RecordCount()) {
+                any = true;
+                relation.table->Scan(recNo, recNo, [&](const RecordAccess& related) {
+                    const RecordAccess* list[] = {&related};
+                    match = !m_filter || m_filter->Evaluate(master, list).logical;
+                    return false;
+                });
+                if (match || !relation.everyMatch)
+                    return match;
+            }
+            std::optional<IndexEntry> next;
+            if (relation.index->Step(relation.tag, entry, 1, next))
+                break;
+            entry = next;
+        }
+        if (any)
+            return false;
+        const RecordAccess* none[] = {nullptr};
+        return !m_filter || m_filter->Evaluate(master, none).logical;
+    }
+
+    bool Cancelled()
+    {
+        if (m_stop)
+            return true;
+        if (m_callbacks.cancelled && m_callbacks.cancelled())
+            m_stop = true;
+        return m_stop;
+    }
+
+    void Report(bool final)
+    {
+        if (Cancelled())
+            return;
+        if (!m_callbacks.progress)
+            return;
+        const std::uint64_t examined = m_examined.load();
+        const int percent =
+            m_total == 0 ? 0
+                         : static_cast<int>(std::min<std::uint64_t>(100, examined * 100 / m_total));
+        const std::uint64_t found = m_found.load();
+        const auto now = Clock::now();
+        if (percent > m_shownPercent || final ||
+            (found != m_shownFound && now - m_shownAt > std::chrono::milliseconds(100))) {
+            m_shownPercent = std::max(m_shownPercent, percent);
+            m_shownFound = found;
+            m_shownAt = now;
+            m_callbacks.progress(percent, found);
+        }
+    }
+
+    const QueryRequest& m_request;
+    const QueryCallbacks& m_callbacks;
+    std::optional<Expression> m_filter;
+    std::optional<Expression> m_masterKey;
+    std::uint32_t m_total = 0;
+    std::atomic<std::uint64_t> m_examined{0};
+    std::atomic<std::uint64_t> m_found{0};
+    std::atomic<bool> m_stop{false};
+    std::thread::id m_caller = std::this_thread::get_id();
+    int m_shownPercent = -1;
+    std::uint64_t m_shownFound = 0;
+    Clock::time_point m_shownAt = Clock::now();
+};
+
+} // namespace
+
+Error Query::Run(const QueryRequest& request, const QueryCallbacks& callbacks,
+                 std::vector<std::uint32_t>& result)
+{
+    if (!request.table)
+        return {ErrorKind::Invalid, {}, "query without a table"};
+    if (request.relation &&
+        (!request.relation->table || !request.relation->index || request.relation->tag < 0 ||
+         request.relation->tag >= request.relation->index->TagCount()))
+        return {ErrorKind::Invalid, {}, "relation without its table or tag"};
+    if (request.tag &&
+        (!request.index || *request.tag < 0 || *request.tag >= request.index->TagCount()))
+        return {ErrorKind::Invalid, {}, "order tag does not exist"};
+    class Run run(request, callbacks);
+    return run.Execute(result);
+}
+
+} // namespace dbase

@@ -1,0 +1,45 @@
+#include "dbase/TableIndex.h"
+
+#include "dbase/Companion.h"
+#include "dbase/TableRecords.h"
+
+#include <sys/stat.h>
+
+namespace dbase {
+
+IndexOpener OpenProductionIndex()
+{
+    return [](Table& table) -> Result<std::unique_ptr<IndexHooks>> {
+        const std::string path = CompanionPath(table.Path(), "MDX");
+        struct stat st
+        {};
+        if (::stat(path.c_str(), &st) != 0)
+            return std::unique_ptr<IndexHooks>();
+        auto index = ProductionIndex::Open(path, std::make_unique<TableRecords>(table));
+        if (!index)
+            return index.GetError();
+        return std::unique_ptr<IndexHooks>(std::move(*index));
+    };
+}
+
+IndexOpener BuildProductionIndex(std::vector<TagDefinition> tags)
+{
+    return [tags = std::move(tags)](Table& table) -> Result<std::unique_ptr<IndexHooks>> {
+        const std::string path = CompanionPath(table.Path(), "MDX");
+        auto index = ProductionIndex::Create(path, std::make_unique<TableRecords>(table), tags);
+        if (!index)
+            return index.GetError();
+        if (!table.ProductionIndexFlag() && !table.ReadOnly()) {
+            if (Error error = table.SetProductionIndexFlag(true))
+                return error;
+        }
+        return std::unique_ptr<IndexHooks>(std::move(*index));
+    };
+}
+
+ProductionIndex* ProductionIndexOf(const Table& table)
+{
+    return dynamic_cast<ProductionIndex*>(table.Index());
+}
+
+} // namespace dbase

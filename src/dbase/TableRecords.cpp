@@ -1,0 +1,88 @@
+#include "dbase/TableRecords.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace dbase {
+namespace {
+
+constexpr std::uint32_t kRun = 2048;
+
+} // namespace
+
+// One record inside a run just read; memo texts are read through a copy of the table's record
+// buffer, under the same turn-taking as the record reads.
+class StoredRecord final : public RecordAccess
+{
+public:
+    StoredRecord(const TableRecords& owner, std::mutex& mutex)
+        : m_owner(owner)
+        , m_mutex(mutex)
+    {}
+
+    void Point(std::string_view bytes, std::uint32_t recNo)
+    {
+        m_bytes = bytes;
+        m_recNo = recNo;
+    }
+
+    const std::vector<Field>& Fields() const override { return m_owner.Fields(); }
+    std::string_view Bytes(int field) const override
+    {
+        const Field& f = Fields()[field];
+        // Offsets count the deletion mark.
+        return m_bytes.substr(static_cast<std::size_t>(f.offset),
+                              static_cast<std::size_t>(f.length));
+    }
+    std::string Memo(int field) const override
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_probe) {
+            m_probe.emplace(m_owner.m_table->Record());
+            m_probe->ClearPending();
+        }
+        m_probe->Raw().assign(m_bytes);
+        m_probe->SetRecNo(m_recNo);
+        return m_probe->Memo(field);
+    }
+    bool Deleted() const override { return !m_bytes.empty() && m_bytes[0] == '*'; }
+    std::uint32_t RecNo() const override { return m_recNo; }
+
+private:
+    const TableRecords& m_owner;
+    std::mutex& m_mutex;
+    std::string_view m_bytes;
+    std::uint32_t m_recNo = 0;
+    mutable std::optional<RecordBuffer> m_probe;
+};
+
+std::uint32_t TableRecords::RecordCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_table->RecCount();
+}
+
+Error TableRecords::Scan(std::uint32_t first, std::uint32_t last,
+                         const std::function<bool(const RecordAccess&)>& visit) const
+{
+    std::string bytes;
+    StoredRecord record(*this, m_mutex);
+    const std::size_t length = static_cast<std::size_t>(m_table->RecordLength());
+    for (std::uint32_t at = std::max(first, 1u); at <= last;) {
+        const std::uint32_t count = std::min(kRun, last - at + 1);
+        {
+            std::lock_guard lock(m_mutex);
+            if (Error error = m_table->ReadRecords(at, count, bytes))
+                return error;
+        }
+        for (std::uint32_t i = 0; i < count; ++i) {
+            record.Point(std::string_view(bytes).substr(i * length, length), at + i);
+            if (!visit(record))
+                return {};
+        }
+        at += count;
+    }
+    return {};
+}
+
+} // namespace dbase

@@ -1,0 +1,364 @@
+#include "dbase/TagTree.h"
+
+#include "dbase/Bytes.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace dbase {
+namespace {
+
+constexpr std::size_t kMaxDepth = 40;
+constexpr int kHead = 8; // entry count and a reserved word
+
+} // namespace
+
+TreeShape TreeShape::For(const KeyFormat& format, bool descending, int pageSize)
+{
+    TreeShape shape;
+    shape.format = format;
+    shape.descending = descending;
+    shape.itemLength = 4 + (format.length + 3) / 4 * 4;
+    // Room is left for the pointer after the last entry, which tells leaves from branches.
+    shape.maxKeys = (pageSize - kHead - 4) / shape.itemLength;
+    return shape;
+}
+
+TagTree::TagTree(PageCache& pages, const TreeShape& shape, std::uint32_t& root)
+    : m_pages(pages)
+    , m_shape(shape)
+    , m_root(root)
+    , m_keyLength(shape.format.length)
+{}
+
+int TagTree::Compare(const char* a, const char* b, int prefixLength) const
+{
+    const int c = m_shape.format.Compare(a, b, prefixLength);
+    return m_shape.descending ? -c : c;
+}
+
+const std::uint8_t* TagTree::ReadPage(std::uint32_t block)
+{
+    const std::uint8_t* page = m_pages.Read(block);
+    const std::uint32_t count = GetU32(page);
+    if (count > static_cast<std::uint32_t>(m_shape.maxKeys))
+        throw IndexDamaged("index page holds more entries than fit");
+    return page;
+}
+
+std::uint32_t TagTree::Pointer(const std::uint8_t* page, int slot) const
+{
+    return GetU32(page + kHead + slot * m_shape.itemLength);
+}
+
+const char* TagTree::Key(const std::uint8_t* page, int slot) const
+{
+    return reinterpret_cast<const char*>(page + kHead + slot * m_shape.itemLength + 4);
+}
+
+bool TagTree::IsLeaf(const std::uint8_t* page) const
+{
+    return Pointer(page, static_cast<int>(GetU32(page))) == 0;
+}
+
+void TagTree::Descend(Path& path, std::uint32_t block, std::string_view key, bool upper)
+{
+    const int prefix = static_cast<int>(std::min<std::size_t>(key.size(), m_keyLength));
+    std::string padded(key);
+    padded.resize(static_cast<std::size_t>(m_keyLength), '\0');
+    for (;;) {
+        if (path.size() >= kMaxDepth)
+            throw IndexDamaged("index tree too deep");
+        const std::uint8_t* page = ReadPage(block);
+        const int count = static_cast<int>(GetU32(page));
+        // Binary search for the first slot whose key is not before (or is after) the key.
+        int lo = 0, hi = count;
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            const int c = Compare(Key(page, mid), padded.data(), prefix);
+            if (c < 0 || (upper && c == 0))
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        path.push_back({block, lo});
+        if (IsLeaf(page))
+            return;
+        block = Pointer(page, lo);
+    }
+}
+
+void TagTree::DescendEdge(Path& path, std::uint32_t block, bool last)
+{
+    for (;;) {
+        if (path.size() >= kMaxDepth)
+            throw IndexDamaged("index tree too deep");
+        const std::uint8_t* page = ReadPage(block);
+        const int count = static_cast<int>(GetU32(page));
+        const bool leaf = IsLeaf(page);
+        const int index = last ? (leaf ? count - 1 : count) : 0;
+        path.push_back({block, index});
+        if (leaf)
+            return;
+        block = Pointer(page, index);
+    }
+}
+
+bool TagTree::Normalize(Path& path)
+{
+    for (;;) {
+        if (path.empty())
+            return false;
+        const std::uint8_t* leaf = ReadPage(path.back().block);
+        if (path.back().index >= 0 && path.back().index < static_cast<int>(GetU32(leaf)))
+            return true;
+        const bool forward = path.back().index >= 0;
+        // Climb to the nearest branch that has a neighbour child in this direction.
+        path.pop_back();
+        while (!path.empty()) {
+            const std::uint8_t* branch = ReadPage(path.back().block);
+            const int count = static_cast<int>(GetU32(branch));
+            Frame& frame = path.back();
+            if (forward ? frame.index < count : frame.index > 0)
+                break;
+            path.pop_back();
+        }
+        if (path.empty())
+            return false;
+        Frame& frame = path.back();
+        frame.index += forward ? 1 : -1;
+        const std::uint8_t* branch = ReadPage(frame.block);
+        DescendEdge(path, Pointer(branch, frame.index), !forward);
+        if (!forward && path.back().index < 0)
+            continue; // an empty leaf: keep going back
+    }
+}
+
+bool TagTree::Seek(Path& path, std::string_view key, bool upper)
+{
+    path.clear();
+    Descend(path, m_root, key, upper);
+    return Normalize(path);
+}
+
+bool TagTree::First(Path& path)
+{
+    path.clear();
+    DescendEdge(path, m_root, false);
+    return Normalize(path);
+}
+
+bool TagTree::Last(Path& path)
+{
+    path.clear();
+    DescendEdge(path, m_root, true);
+    return Normalize(path);
+}
+
+bool TagTree::Next(Path& path)
+{
+    if (path.empty())
+        return false;
+    ++path.back().index;
+    return Normalize(path);
+}
+
+bool TagTree::Prev(Path& path)
+{
+    if (path.empty())
+        return false;
+    --path.back().index;
+    if (path.back().index < 0) {
+        // Normalize treats a negative index as the way back.
+        return Normalize(path);
+    }
+    return true;
+}
+
+std::string_view TagTree::KeyAt(const Path& path)
+{
+    const std::uint8_t* page = ReadPage(path.back().block);
+    return {Key(page, path.back().index), static_cast<std::size_t>(m_keyLength)};
+}
+
+std::uint32_t TagTree::RecNoAt(const Path& path)
+{
+    return Pointer(ReadPage(path.back().block), path.back().index);
+}
+
+bool TagTree::Find(Path& path, std::string_view key, std::uint32_t recNo)
+{
+    if (!Seek(path, key, false))
+        return false;
+    for (;;) {
+        if (Compare(KeyAt(path).data(), key.data(), m_keyLength) != 0)
+            return false;
+        const std::uint32_t at = RecNoAt(path);
+        if (at == recNo)
+            return true;
+        if (at > recNo || !Next(path))
+            return false;
+    }
+}
+
+void TagTree::Insert(std::string_view key, std::uint32_t recNo, bool newest)
+{
+    Path path;
+    Descend(path, m_root, key, newest);
+    if (!newest) {
+        // Walk over equal keys of lower record numbers; move on to the next leaf only while
+        // its first entry still comes before the new one.
+        for (;;) {
+            const std::uint8_t* leaf = ReadPage(path.back().block);
+            const int count = static_cast<int>(GetU32(leaf));
+            int& index = path.back().index;
+            while (index < count && Compare(Key(leaf, index), key.data(), m_keyLength) == 0 &&
+                   Pointer(leaf, index) < recNo)
+                ++index;
+            if (index < count)
+                break;
+            Path ahead = path;
+            if (!Normalize(ahead) || Compare(KeyAt(ahead).data(), key.data(), m_keyLength) != 0 ||
+                RecNoAt(ahead) >= recNo)
+                break;
+            path = std::move(ahead);
+        }
+    }
+    std::vector<std::uint8_t> item(static_cast<std::size_t>(m_shape.itemLength), 0);
+    PutU32(item.data(), recNo);
+    std::memcpy(item.data() + 4, key.data(), std::min<std::size_t>(key.size(), m_keyLength));
+    InsertItem(path, path.size() - 1, item.data(), 0);
+}
+
+void TagTree::InsertItem(Path& path, std::size_t level, const std::uint8_t* item,
+                         std::uint32_t rightPointer)
+{
+    const std::uint32_t block = path[level].block;
+    const int index = path[level].index;
+    const int L = m_shape.itemLength;
+    std::uint8_t* page = m_pages.Write(block);
+    const int count = static_cast<int>(GetU32(page));
+    const bool leaf = rightPointer == 0;
+    auto slot = [&](std::uint8_t* p, int i) { return p + kHead + i * L; };
+    if (count < m_shape.maxKeys) {
+        std::memmove(slot(page, index + 1), slot(page, index),
+                     static_cast<std::size_t>((count - index) * L + 4));
+        std::memcpy(slot(page, index), item, static_cast<std::size_t>(L));
+        if (!leaf)
+            PutU32(slot(page, index + 1), rightPointer);
+        PutU32(page, static_cast<std::uint32_t>(count + 1));
+        return;
+    }
+    // Full: insert in a scratch copy, then share the entries between this page and a new one.
+    const int total = count + 1;
+    std::vector<std::uint8_t> scratch(static_cast<std::size_t>(kHead + (total + 1) * L + 4), 0);
+    std::memcpy(scratch.data(), page, static_cast<std::size_t>(kHead + count * L + 4));
+    std::memmove(slot(scratch.data(), index + 1), slot(scratch.data(), index),
+                 static_cast<std::size_t>((count - index) * L + 4));
+    std::memcpy(slot(scratch.data(), index), item, static_cast<std::size_t>(L));
+    if (!leaf)
+        PutU32(slot(scratch.data(), index + 1), rightPointer);
+    // An entry added at the end (rising keys) leaves the old page full.
+    const bool atEnd = index == count;
+    const std::uint32_t right = m_pages.Allocate();
+    page = m_pages.Write(block);
+    std::uint8_t* rightPage = m_pages.Write(right);
+    std::vector<std::uint8_t> separator(static_cast<std::size_t>(L), 0);
+    const int pageSize = m_pages.PageSize();
+    std::memset(page, 0, static_cast<std::size_t>(pageSize));
+    if (leaf) {
+        const int leftCount = atEnd ? count : total / 2;
+        std::memcpy(slot(page, 0), slot(scratch.data(), 0),
+                    static_cast<std::size_t>(leftCount * L));
+        PutU32(page, static_cast<std::uint32_t>(leftCount));
+        std::memcpy(slot(rightPage, 0), slot(scratch.data(), leftCount),
+                    static_cast<std::size_t>((total - leftCount) * L));
+        PutU32(rightPage, static_cast<std::uint32_t>(total - leftCount));
+        std::memcpy(separator.data(), slot(scratch.data(), leftCount - 1),
+                    static_cast<std::size_t>(L));
+    } else {
+        const int middle = atEnd ? total - 1 : total / 2;
+        // Left: keys 0..middle-1 with pointers 0..middle; key middle goes up.
+        std::memcpy(slot(page, 0), slot(scratch.data(), 0),
+                    static_cast<std::size_t>(middle * L + 4));
+        PutU32(page, static_cast<std::uint32_t>(middle));
+        std::memcpy(slot(rightPage, 0), slot(scratch.data(), middle + 1),
+                    static_cast<std::size_t>((total - middle - 1) * L + 4));
+        PutU32(rightPage, static_cast<std::uint32_t>(total - middle - 1));
+        std::memcpy(separator.data(), slot(scratch.data(), middle), static_cast<std::size_t>(L));
+    }
+    PutU32(separator.data(), block);
+    if (level == 0) {
+        const std::uint32_t newRoot = m_pages.Allocate();
+        std::uint8_t* rootPage = m_pages.Write(newRoot);
+        std::memcpy(slot(rootPage, 0), separator.data(), static_cast<std::size_t>(L));
+        PutU32(slot(rootPage, 1), right);
+        PutU32(rootPage, 1);
+        m_root = newRoot;
+        return;
+    }
+    InsertItem(path, level - 1, separator.data(), right);
+}
+
+bool TagTree::Remove(std::string_view key, std::uint32_t recNo)
+{
+    Path path;
+    if (!Find(path, key, recNo))
+        return false;
+    RemoveItem(path, path.size() - 1);
+    return true;
+}
+
+void TagTree::RemoveItem(Path& path, std::size_t level)
+{
+    const int L = m_shape.itemLength;
+    std::uint8_t* page = m_pages.Write(path[level].block);
+    const int count = static_cast<int>(GetU32(page));
+    const int index = path[level].index;
+    std::uint8_t* at = page + kHead + index * L;
+    std::memmove(at, at + L, static_cast<std::size_t>((count - index - 1) * L + 4));
+    std::memset(page + kHead + (count - 1) * L, 0, static_cast<std::size_t>(L + 4));
+    PutU32(page, static_cast<std::uint32_t>(count - 1));
+    if (count - 1 == 0 && level > 0) {
+        m_pages.Free(path[level].block);
+        RemoveChild(path, level - 1);
+    }
+}
+
+void TagTree::RemoveChild(Path& path, std::size_t level)
+{
+    const int L = m_shape.itemLength;
+    const std::uint32_t block = path[level].block;
+    std::uint8_t* page = m_pages.Write(block);
+    const int count = static_cast<int>(GetU32(page));
+    const int index = path[level].index;
+    if (count == 0) {
+        if (level == 0) {
+            std::memset(page, 0, static_cast<std::size_t>(m_pages.PageSize())); // an empty leaf
+            return;
+        }
+        m_pages.Free(block);
+        RemoveChild(path, level - 1);
+        return;
+    }
+    std::uint8_t* base = page + kHead;
+    if (index < count) {
+        std::memmove(base + index * L, base + (index + 1) * L,
+                     static_cast<std::size_t>((count - index - 1) * L + 4));
+        std::memset(base + (count - 1) * L + 4, 0, static_cast<std::size_t>(L));
+    } else {
+        std::memset(base + (count - 1) * L + 4, 0, static_cast<std::size_t>(L));
+    }
+    PutU32(page, static_cast<std::uint32_t>(count - 1));
+    // A root with a single child hands the root over to it.
+    while (level == 0) {
+        const std::uint8_t* root = ReadPage(m_root);
+        if (GetU32(root) != 0 || IsLeaf(root))
+            break;
+        const std::uint32_t child = Pointer(root, 0);
+        m_pages.Free(m_root);
+        m_root = child;
+    }
+}
+
+} // namespace dbase

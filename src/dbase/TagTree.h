@@ -1,0 +1,79 @@
+// The B-tree of one tag inside an index file. Pages hold entries of a four-byte pointer and the
+// key (a record number in leaves, a child page in branches); a branch carries one pointer more
+// than keys, and each of its keys is the last key below its child. Entries are ordered by key
+// (reversed for a descending tag) and, among equal keys, by record number.
+#pragma once
+
+#include "dbase/KeyFormat.h"
+#include "dbase/PageCache.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dbase {
+
+struct TreeShape
+{
+    KeyFormat format;
+    bool descending = false;
+    int itemLength = 0; // pointer plus key, rounded up to four bytes
+    int maxKeys = 0;
+
+    static TreeShape For(const KeyFormat& format, bool descending, int pageSize);
+};
+
+class TagTree
+{
+public:
+    struct Frame
+    {
+        std::uint32_t block;
+        int index;
+    };
+    using Path = std::vector<Frame>;
+
+    TagTree(PageCache& pages, const TreeShape& shape, std::uint32_t& root);
+
+    // Positions on the first entry whose key (compared over prefixLength bytes) is not before
+    // the key, or after it when upper is set; false at the end.
+    bool Seek(Path& path, std::string_view key, bool upper);
+    bool First(Path& path);
+    bool Last(Path& path);
+    bool Next(Path& path);
+    bool Prev(Path& path);
+    // The entry (key, record) itself; false when it is not in the tree.
+    bool Find(Path& path, std::string_view key, std::uint32_t recNo);
+
+    std::string_view KeyAt(const Path& path);
+    std::uint32_t RecNoAt(const Path& path);
+
+    // newest: the record number is above every one in the tree, so the entry goes after all
+    // equal keys without a walk.
+    void Insert(std::string_view key, std::uint32_t recNo, bool newest);
+    bool Remove(std::string_view key, std::uint32_t recNo);
+
+    // Compares in tree order over the given number of key bytes.
+    int Compare(const char* a, const char* b, int prefixLength) const;
+
+private:
+    const std::uint8_t* ReadPage(std::uint32_t block);
+    std::uint32_t Pointer(const std::uint8_t* page, int slot) const;
+    const char* Key(const std::uint8_t* page, int slot) const;
+    bool IsLeaf(const std::uint8_t* page) const;
+    void Descend(Path& path, std::uint32_t block, std::string_view key, bool upper);
+    void DescendEdge(Path& path, std::uint32_t block, bool last);
+    bool Normalize(Path& path);
+    void InsertItem(Path& path, std::size_t level, const std::uint8_t* item,
+                    std::uint32_t rightPointer);
+    void RemoveItem(Path& path, std::size_t level);
+    void RemoveChild(Path& path, std::size_t level);
+
+    PageCache& m_pages;
+    TreeShape m_shape;
+    std::uint32_t& m_root;
+    int m_keyLength;
+};
+
+} // namespace dbase

@@ -1,0 +1,172 @@
+#include "IndexFixture.h"
+#include "dbase/Query.h"
+#include "dbase/TagCursor.h"
+
+using namespace dbase;
+using namespace dbase::test;
+
+class CursorAndQuery : public IndexFixture
+{
+protected:
+    void SetUp() override
+    {
+        const char* names[] = {"Zander", "Bauer", "Meier", "Adam", "Meier", "Kurz"};
+        for (int i = 0; i < 6; ++i) {
+            MemoryRecord r = table.Blank();
+            char numer[16];
+            std::snprintf(numer, sizeof numer, "%08d", i + 1);
+            r.Set("NUMER", numer);
+            r.Set("NAME", names[i]);
+            r.Set("ORT", i % 2 ? "Berlin" : "Bonn");
+            r.SetDeleted(i == 3);
+            table.Store(r);
+        }
+        ASSERT_FALSE(CreateInto(Path(), table, AddressTags(), index));
+        nameTag = *index->FindTag("NAME_");
+    }
+
+    std::vector<std::uint32_t> WalkCursor(TagCursor& cursor)
+    {
+        std::vector<std::uint32_t> seen;
+        EXPECT_FALSE(cursor.Top());
+        while (!cursor.Eof()) {
+            seen.push_back(cursor.RecNo());
+            EXPECT_FALSE(cursor.Skip(1));
+        }
+        return seen;
+    }
+
+    std::unique_ptr<ProductionIndex> index;
+    int nameTag = 0;
+};
+
+TEST_F(CursorAndQuery, CursorWalksTagOrderAndRecordOrder)
+{
+    TagCursor cursor(table, index.get(), nameTag);
+    // Adam is deleted and left out by the filter; equal names by record number.
+    EXPECT_EQ(WalkCursor(cursor), (std::vector<std::uint32_t>{2, 6, 3, 5, 1}));
+    EXPECT_EQ(cursor.RecNo(), 7u); // one past the last: the blank record
+    ASSERT_FALSE(cursor.Skip(-2));
+    EXPECT_EQ(cursor.RecNo(), 5u);
+    ASSERT_FALSE(cursor.Skip(-10));
+    EXPECT_TRUE(cursor.Bof());
+    EXPECT_EQ(cursor.RecNo(), 2u);
+    ASSERT_FALSE(cursor.Bottom());
+    EXPECT_EQ(cursor.RecNo(), 1u);
+
+    SeekResult result;
+    ASSERT_FALSE(cursor.Seek("MEI", result));
+    EXPECT_EQ(result, SeekResult::Found);
+    EXPECT_EQ(cursor.RecNo(), 3u);
+    ASSERT_FALSE(cursor.Seek("ZZ", result));
+    EXPECT_EQ(result, SeekResult::End);
+    EXPECT_TRUE(cursor.Eof());
+
+    // Going to a record the filter leaves out still skips from where it stands.
+    ASSERT_FALSE(cursor.Go(4));
+    ASSERT_FALSE(cursor.Skip(1));
+    EXPECT_EQ(cursor.RecNo(), 2u);
+
+    ASSERT_FALSE(cursor.SelectTag(std::nullopt));
+    EXPECT_EQ(cursor.RecNo(), 2u);
+    EXPECT_EQ(WalkCursor(cursor), (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(cursor.Go(9).kind, ErrorKind::NotFound);
+}
+
+TEST_F(CursorAndQuery, SkipFromARecordThatHasJustLeftTheFilteredTag)
+{
+    TagCursor cursor(table, index.get(), nameTag);
+    ASSERT_FALSE(cursor.Go(3)); // the first Meier
+    MemoryRecord deleted = table.records[2];
+    deleted.SetDeleted(true);
+    ASSERT_FALSE(index->Changing(3, table.records[2], deleted));
+    ASSERT_FALSE(index->Flush());
+    table.records[2] = deleted;
+    ASSERT_FALSE(cursor.Skip(1));
+    EXPECT_EQ(cursor.RecNo(), 5u);
+    ASSERT_FALSE(cursor.Go(3));
+    ASSERT_FALSE(cursor.Skip(-1));
+    EXPECT_EQ(cursor.RecNo(), 6u);
+}
+
+TEST_F(CursorAndQuery, QueryInTagOrderWithProgressAndCancel)
+{
+    std::vector<std::uint32_t> result;
+    QueryRequest request;
+    request.table = &table;
+    request.filter = ".NOT.DELETED().AND.('BERLIN'$UPPER(ORT).OR.NAME='Zander')";
+    request.index = index.get();
+    request.tag = nameTag;
+    std::vector<int> percents;
+    QueryCallbacks callbacks;
+    callbacks.progress = [&](int percent, std::uint64_t) { percents.push_back(percent); };
+    ASSERT_FALSE(Query::Run(request, callbacks, result));
+    EXPECT_EQ(result, (std::vector<std::uint32_t>{2, 6, 1}));
+    ASSERT_FALSE(percents.empty());
+    EXPECT_EQ(percents.back(), 83); // five of six records are in the tag
+
+    request.reverse = true;
+    ASSERT_FALSE(Query::Run(request, callbacks, result));
+    EXPECT_EQ(result, (std::vector<std::uint32_t>{1, 6, 2}));
+
+    request.tag.reset();
+    ASSERT_FALSE(Query::Run(request, {}, result));
+    EXPECT_EQ(result, (std::vector<std::uint32_t>{6, 2, 1}));
+
+    callbacks.cancelled = [] { return true; };
+    EXPECT_EQ(Query::Run(request, callbacks, result).kind, ErrorKind::Cancelled);
+    request.filter = "NAME+";
+    EXPECT_EQ(Query::Run(request, {}, result).kind, ErrorKind::Invalid);
+}
+
+TEST_F(CursorAndQuery, QueryThroughARelatedTable)
+{
+    MemoryTable secondary(
+        {{"A_NUMER", FieldType::Character, 8}, {"ORT", FieldType::Character, 10}});
+    const std::pair<const char*, const char*> rows[] = {
+        {"00000002", "Hamburg"}, {"00000002", "Kiel"}, {"00000005", "Kiel"}, {"00000006", "Ulm"}};
+    for (const auto& [owner, place] : rows) {
+        MemoryRecord r = secondary.Blank();
+        r.Set("A_NUMER", owner);
+        r.Set("ORT", place);
+        secondary.Store(r);
+    }
+    std::unique_ptr<ProductionIndex> related;
+    ASSERT_FALSE(CreateInto(Path("neben.mdx"), secondary, {{"POS_TAG", "A_NUMER"}}, related));
+    QueryRequest request;
+    request.table = &table;
+    request.filter = "UPPER(NEBEN->ORT)='KIEL'";
+    request.relation = QueryRelation{"NEBEN", &secondary, related.get(), 0, "NUMER", true};
+    std::vector<std::uint32_t> result;
+    ASSERT_FALSE(Query::Run(request, {}, result));
+    EXPECT_EQ(result, (std::vector<std::uint32_t>{2, 5})); // record 2 once, though it has two
+
+    request.relation->everyMatch = false; // only the first secondary record counts
+    ASSERT_FALSE(Query::Run(request, {}, result));
+    EXPECT_EQ(result, (std::vector<std::uint32_t>{5}));
+
+    request.filter = "NEBEN->ORT='          '"; // records without secondary addresses
+    ASSERT_FALSE(Query::Run(request, {}, result));
+    EXPECT_EQ(result, (std::vector<std::uint32_t>{1, 3, 4}));
+}
+
+TEST_F(CursorAndQuery, LargeQueryRunsInWorkersAndAgreesWithASingleThread)
+{
+    std::mt19937 random(41);
+    for (std::uint32_t i = 7; i <= 60000; ++i)
+        table.Store(RandomRecord(random, i));
+    QueryRequest request;
+    request.table = &table;
+    request.filter = "'MEIER'$UPPER(NAME).AND..NOT.DELETED()";
+    std::vector<std::uint32_t> parallel;
+    ASSERT_FALSE(Query::Run(request, {}, parallel));
+    std::vector<std::uint32_t> expected;
+    for (const auto& r : table.records) {
+        std::string name(r.Bytes(1));
+        for (char& c : name)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (!r.Deleted() && name.find("MEIER") != std::string::npos)
+            expected.push_back(r.RecNo());
+    }
+    EXPECT_EQ(parallel, expected);
+}

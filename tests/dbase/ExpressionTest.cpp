@@ -1,0 +1,196 @@
+#include "dbase/Expression.h"
+
+#include "MemoryTable.h"
+#include "dbase/CaseMap.h"
+#include "dbase/ValueText.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+
+using namespace dbase;
+using dbase::test::MemoryRecord;
+using dbase::test::MemoryTable;
+
+namespace {
+
+MemoryTable AddressTable()
+{
+    return MemoryTable({{"NAME", FieldType::Character, 20},
+                        {"ORT", FieldType::Character, 15},
+                        {"BETRAG", FieldType::Numeric, 10, 2},
+                        {"SE_DATE", FieldType::Date, 8},
+                        {"AKTIV", FieldType::Logical, 1},
+                        {"MEMO1", FieldType::Memo, 10}});
+}
+
+MemoryRecord Meier(const MemoryTable& table)
+{
+    MemoryRecord r = table.Blank();
+    r.Set("NAME", "M\xfcller-Stra\xdf"
+                  "e");
+    r.Set("ORT", "Berlin");
+    r.Set("BETRAG", "   1234.50");
+    r.Set("SE_DATE", "20240229");
+    r.Set("AKTIV", "Y");
+    r.memos[5] = std::string(70000, 'x') + "Geheimnis";
+    return r;
+}
+
+std::string Show(const Value& v)
+{
+    switch (v.type) {
+    case ValueType::Character:
+        return "C:" + v.text;
+    case ValueType::Number: {
+        char text[64];
+        std::snprintf(text, sizeof text, "N:%.2f", v.number);
+        return text;
+    }
+    case ValueType::Date:
+        return "D:" + std::to_string(static_cast<long>(v.number));
+    case ValueType::Logical:
+        return v.logical ? "L:T" : "L:F";
+    }
+    return {};
+}
+
+std::string Eval(const MemoryTable& table, const RecordAccess& record, const std::string& text)
+{
+    ExpressionSchema schema;
+    schema.fields = table.Fields();
+    auto compiled = Expression::Compile(text, schema);
+    if (auto* error = std::get_if<ExpressionError>(&compiled))
+        return "error@" + std::to_string(error->position);
+    return Show(std::get<Expression>(compiled).Evaluate(record));
+}
+
+} // namespace
+
+TEST(Expression, EvaluatesTheOperatorsAndFunctionsOfTagsAndSearches)
+{
+    const MemoryTable table = AddressTable();
+    const MemoryRecord r = Meier(table);
+    const struct
+    {
+        const char* text;
+        std::string expected;
+    } cases[] = {
+        {"UPPER(NAME)", "C:M\xdcLLER-STRA\xdf"
+                        "E       "},
+        {"UPPER(SUBSTR(NAME,0,3))", "C:M\xdcL"},
+        {"SUBSTR(NAME,2,3)", "C:\xfcll"},
+        {"SUBSTR(NAME,30)", "C:"},
+        {"LEFT(ORT,3)+'|'", "C:Ber|"},
+        {"TRIM(ORT)+'|'", "C:Berlin|"},
+        {"ORT-'|'", "C:Berlin|         "},
+        {"DTOS(SE_DATE)", "C:20240229"},
+        {"STR(BETRAG,10,2)", "C:   1234.50"},
+        {"STR(BETRAG)", "C:      1235"},
+        {"STR(2.5,3)", "C:  3"},
+        {"STR(123456,3)", "C:***"},
+        {"VAL('  -12.5xyz')*2", "N:-25.00"},
+        {"BETRAG*2+1", "N:2470.00"},
+        {"2**3+7/2", "N:11.50"},
+        {"-BETRAG<0", "L:T"},
+        {"YEAR(SE_DATE)*10000+MONTH(SE_DATE)*100+DAY(SE_DATE)", "N:20240229.00"},
+        {"DTOS(SE_DATE+1)", "C:20240301"},
+        {"SE_DATE-(SE_DATE-10)", "N:10.00"},
+        {"IIF(AKTIV,'A','B')", "C:A"},
+        {"IIF(.NOT.AKTIV,'A','B')", "C:B"},
+        {"ORT='Berlin'", "L:T"},
+        {"ORT=\"Berlin   \"", "L:T"},
+        {"'Berlin'=ORT", "L:T"},
+        {"ORT='Ber'", "L:F"},
+        {"ORT#'Berlin'", "L:F"},
+        {"ORT<>'Bonn'", "L:T"},
+        {"ORT<'Bonn'.AND.ORT>='Berlin'", "L:T"},
+        {"'lin'$ORT.OR..F.", "L:T"},
+        {"'GEHEIMNIS'$UPPER(MEMO1)", "L:T"},
+        {".NOT.DELETED()", "L:T"},
+        {"1234.5=BETRAG", "L:T"},
+        {"'20240229'=DTOS(SE_DATE)", "L:T"},
+        {"0=VAL(DTOS(SE_DATE))", "L:F"},
+        {"UPPER(NAME", "error@10"},
+        {"NAME+", "error@5"},
+        {"NAME+1", "error@4"},
+        {"NOFIELD", "error@0"},
+        {"'open", "error@0"},
+        {"FOO(NAME)", "error@0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Eval(table, r, c.text), c.expected) << c.text;
+}
+
+TEST(Expression, BlankFieldsAndDeletedRecords)
+{
+    const MemoryTable table = AddressTable();
+    MemoryRecord r = table.Blank();
+    r.SetDeleted(true);
+    EXPECT_EQ(Eval(table, r, "DTOS(SE_DATE)+'|'"), "C:        |");
+    EXPECT_EQ(Eval(table, r, "IIF(AKTIV,'A','B')"), "C:B");
+    EXPECT_EQ(Eval(table, r, "STR(BETRAG,5,1)"), "C:  0.0");
+    EXPECT_EQ(Eval(table, r, "DELETED()"), "L:T");
+    EXPECT_EQ(Eval(table, r, "YEAR(SE_DATE)"), "N:0.00");
+}
+
+TEST(Expression, RelatedRecordsByAlias)
+{
+    const MemoryTable table = AddressTable();
+    MemoryTable secondary(
+        {{"A_NUMER", FieldType::Character, 8}, {"ORT", FieldType::Character, 10}});
+    MemoryRecord other = secondary.Blank();
+    other.Set("ORT", "Hamburg");
+    ExpressionSchema schema;
+    schema.fields = table.Fields();
+    schema.related.push_back({"NEBEN", secondary.Fields()});
+    auto compiled = Expression::Compile("'HAMBURG'=UPPER(NEBEN->ORT).AND.ORT='Berlin'", schema);
+    ASSERT_TRUE(std::holds_alternative<Expression>(compiled));
+    const Expression& e = std::get<Expression>(compiled);
+    EXPECT_TRUE(e.UsesRelated());
+    const RecordAccess* related[] = {&other};
+    EXPECT_TRUE(e.Evaluate(Meier(table), related).logical);
+    const RecordAccess* none[] = {nullptr};
+    EXPECT_FALSE(e.Evaluate(Meier(table), none).logical);
+    EXPECT_TRUE(std::holds_alternative<ExpressionError>(Expression::Compile("X->ORT", schema)));
+}
+
+TEST(Expression, SyntaxCheckAndHostileInput)
+{
+    EXPECT_FALSE(Expression::CheckSyntax("UPPER(ANY)+X->Y"));
+    const auto unclosed = Expression::CheckSyntax("(A+B");
+    ASSERT_TRUE(unclosed);
+    EXPECT_EQ(unclosed->fault, ExpressionFault::UnexpectedEnd);
+    EXPECT_EQ(unclosed->position, 4u);
+
+    // Deep nesting is refused, not a stack overflow.
+    std::string deep(100000, '(');
+    deep += 'A';
+    deep.append(100000, ')');
+    const auto tooDeep = Expression::CheckSyntax(deep);
+    ASSERT_TRUE(tooDeep);
+    EXPECT_EQ(tooDeep->fault, ExpressionFault::TooDeep);
+    std::string signs(100000, '-');
+    signs += '1';
+    EXPECT_EQ(Expression::CheckSyntax(signs)->fault, ExpressionFault::TooDeep);
+
+    // A long flat query is no problem.
+    const MemoryTable table = AddressTable();
+    std::string query = ".NOT.DELETED()";
+    for (int i = 0; i < 2000; ++i)
+        query += ".AND.'x" + std::to_string(i) + "'#ORT";
+    EXPECT_EQ(Eval(table, Meier(table), query), "L:T");
+    EXPECT_FALSE(Expression::CheckSyntax(query));
+    std::string names = "NAME";
+    for (int i = 0; i < 3000; ++i)
+        names += "+ORT";
+    EXPECT_EQ(Eval(table, Meier(table), "LEFT(" + names + ",3)"), "C:M\xfcl");
+}
+
+TEST(CaseMap, UpperGermanKeepsSharpS)
+{
+    EXPECT_EQ(MakeUpperGerman("stra\xdf"
+                              "e \xe4\xf6\xfc \xe9\xe0 \xff\x9a"),
+              "STRA\xdf"
+              "E \xc4\xd6\xdc \xc9\xc0 \x9f\x8a");
+    EXPECT_EQ(MakeUpperGerman("\xf7\xd7"), "\xf7\xd7");
+}

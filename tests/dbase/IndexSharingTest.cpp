@@ -1,0 +1,170 @@
+#include "IndexFixture.h"
+#include "dbase/IndexFile.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace dbase;
+using namespace dbase::test;
+
+class IndexSharing : public IndexFixture
+{
+protected:
+    void SetUp() override
+    {
+        std::mt19937 random(21);
+        for (std::uint32_t i = 1; i <= 400; ++i)
+            table.Store(RandomRecord(random, i));
+        ASSERT_FALSE(CreateInto(Path(), table, AddressTags(), writer));
+        ASSERT_FALSE(OpenInto(Path(), table, reader));
+    }
+
+    std::unique_ptr<ProductionIndex> writer, reader;
+};
+
+TEST_F(IndexSharing, ReadersWaitForAChangeCycleAndThenSeeIt)
+{
+    std::mt19937 random(22);
+    MemoryRecord r = RandomRecord(random, 401);
+    r.SetDeleted(false);
+    ASSERT_FALSE(writer->Appending(401, r));
+    SeekResult result;
+    std::optional<IndexEntry> entry;
+    EXPECT_EQ(reader->Seek(1, "00000401", result, entry).kind, ErrorKind::Locked);
+    ASSERT_FALSE(writer->Flush());
+    table.Store(r);
+    ASSERT_FALSE(reader->Seek(1, "00000401", result, entry));
+    EXPECT_EQ(result, SeekResult::Found);
+    ExpectTagsAgree(*reader);
+
+    // A rebuild by one user puts a new file in place; the other takes it up.
+    ASSERT_FALSE(writer->Rebuild());
+    ExpectTagsAgree(*reader);
+    MemoryRecord more = RandomRecord(random, 402);
+    ASSERT_FALSE(reader->Appending(402, more));
+    ASSERT_FALSE(reader->Flush());
+    table.Store(more);
+    ExpectTagsAgree(*writer);
+}
+
+TEST_F(IndexSharing, AHoldKeepsWritersOutUntilReleased)
+{
+    std::optional<ProductionIndex::ReadHold> hold;
+    ASSERT_FALSE(reader->HoldForReading(hold));
+    std::mt19937 random(23);
+    const MemoryRecord r = RandomRecord(random, 401);
+    EXPECT_EQ(writer->Appending(401, r).kind, ErrorKind::Locked);
+    hold.reset();
+    EXPECT_FALSE(writer->Appending(401, r));
+    EXPECT_FALSE(writer->Flush());
+}
+
+TEST_F(IndexSharing, AChangeCycleCutOffIsNoticedAndRebuilt)
+{
+    std::mt19937 random(24);
+    for (int i = 0; i < 50; ++i) {
+        MemoryRecord r = RandomRecord(random, 401 + i);
+        ASSERT_FALSE(writer->Appending(table.RecordCount() + 1, r));
+        table.Store(r);
+    }
+    // The writer dies: its pages are partly on disk, the mark stays set.
+    IndexFile::SetWriteGate([] { return false; });
+    writer.reset();
+    IndexFile::SetWriteGate({});
+    reader.reset();
+    ASSERT_FALSE(OpenInto(Path(), table, reader));
+    ExpectTagsAgree(*reader);
+}
+
+// A workload of appends and changes with a flush after every few; the child process dies at
+// write n (the write never happens) and records in a log how many operations the table
+// acknowledged. The parent replays those on its copy of the table and reopens the index.
+TEST_F(IndexSharing, DyingAtAnyWriteLeavesTagsThatAgreeWithTheTable)
+{
+    writer.reset();
+    reader.reset();
+    const MemoryTable initial = table;
+    const QString pristine = QString::fromStdString(Path("pristine.mdx"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(Path()), pristine));
+
+    auto operate = [&](MemoryTable& t, int op, std::mt19937& random) {
+        // Returns the change as (record number, new record); a number past the end appends.
+        if (op % 3 == 0)
+            return std::make_pair(t.RecordCount() + 1, RandomRecord(random, 500 + op));
+        const std::uint32_t recNo = 1 + random() % t.RecordCount();
+        MemoryRecord after = t.records[recNo - 1];
+        after.SetDeleted(random() % 2 == 0);
+        after.Set("NAME", "Neu" + std::to_string(op));
+        return std::make_pair(recNo, after);
+    };
+    constexpr int kOperations = 24;
+    const std::string log = Path("table.log");
+
+    for (int n = 1;; ++n) {
+        QFile::remove(QString::fromStdString(Path()));
+        ASSERT_TRUE(QFile::copy(pristine, QString::fromStdString(Path())));
+        ::unlink(log.c_str());
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            MemoryTable t = initial;
+            std::unique_ptr<ProductionIndex> index;
+            if (OpenInto(Path(), t, index))
+                ::_exit(2);
+            int writes = 0;
+            IndexFile::SetWriteGate([&] {
+                if (++writes == n)
+                    ::_exit(0);
+                return true;
+            });
+            const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+            std::mt19937 random(99);
+            for (int op = 0; op < kOperations; ++op) {
+                auto [recNo, record] = operate(t, op, random);
+                const bool append = recNo > t.RecordCount();
+                const Error error = append ? index->Appending(recNo, record)
+                                           : index->Changing(recNo, t.records[recNo - 1], record);
+                if (error)
+                    ::_exit(3);
+                if (append)
+                    t.Store(record);
+                else
+                    t.records[recNo - 1] = record;
+                if (op % 4 == 3 && index->Flush())
+                    ::_exit(3);
+                const char mark = 'x';
+                if (::write(fd, &mark, 1) != 1)
+                    ::_exit(4);
+            }
+            if (index->Flush())
+                ::_exit(3);
+            ::_exit(1); // the whole workload ran: n is past its last write
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        const int code = WEXITSTATUS(status);
+        ASSERT_TRUE(code == 0 || code == 1) << "child failed with " << code << " at write " << n;
+
+        table = initial;
+        QFile logFile(QString::fromStdString(log));
+        const int acknowledged = logFile.open(QIODevice::ReadOnly) ? int(logFile.size()) : 0;
+        std::mt19937 random(99);
+        for (int op = 0; op < acknowledged; ++op) {
+            auto [recNo, record] = operate(table, op, random);
+            if (recNo > table.RecordCount())
+                table.Store(record);
+            else
+                table.records[recNo - 1] = record;
+        }
+        std::unique_ptr<ProductionIndex> index;
+        const Error error = OpenInto(Path(), table, index);
+        ASSERT_FALSE(error) << error.detail << " at write " << n;
+        ExpectTagsAgree(*index);
+        if (HasFailure() || code == 1)
+            break;
+    }
+}

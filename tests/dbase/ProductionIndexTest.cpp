@@ -1,0 +1,272 @@
+#include "IndexFixture.h"
+#include "dbase/KeyFormat.h"
+#include "dbase/ValueText.h"
+
+#include <QFile>
+#include <QProcess>
+
+using namespace dbase;
+using namespace dbase::test;
+
+namespace {
+
+std::unique_ptr<ProductionIndex> CreateIndex(const std::string& path, const MemoryTable& table,
+                                             const std::vector<TagDefinition>& tags)
+{
+    std::unique_ptr<ProductionIndex> index;
+    const Error error = CreateInto(path, table, tags, index);
+    EXPECT_FALSE(error) << error.detail;
+    return index;
+}
+
+} // namespace
+
+class ProductionIndexTest : public IndexFixture
+{};
+
+TEST_F(ProductionIndexTest, BuiltTagsAgreeWithTheRecordsAndKeepTheirDefinitions)
+{
+    std::mt19937 random(7);
+    for (std::uint32_t i = 1; i <= 3000; ++i)
+        table.Store(RandomRecord(random, i));
+    auto index = CreateIndex(Path(), table, AddressTags());
+    ASSERT_TRUE(index);
+    ExpectTagsAgree(*index);
+
+    index.reset();
+    ASSERT_FALSE(OpenInto(Path(), table, index));
+    const auto definitions = index->Definitions();
+    ASSERT_EQ(definitions.size(), AddressTags().size());
+    for (std::size_t i = 0; i < definitions.size(); ++i)
+        EXPECT_EQ(definitions[i], AddressTags()[i]);
+    ExpectTagsAgree(*index);
+}
+
+TEST_F(ProductionIndexTest, RandomChangesAgreeWithTheModel)
+{
+    std::mt19937 random(11);
+    for (std::uint32_t i = 1; i <= 500; ++i)
+        table.Store(RandomRecord(random, i));
+    auto index = CreateIndex(Path(), table, AddressTags());
+    ASSERT_TRUE(index);
+    std::uint32_t number = 501;
+    for (int round = 0; round < 4000; ++round) {
+        const int op = static_cast<int>(random() % 10);
+        if (op < 4) {
+            MemoryRecord r = RandomRecord(random, number++);
+            const Error error = index->Appending(table.RecordCount() + 1, r);
+            ASSERT_FALSE(error) << error.detail;
+            table.Store(r);
+        } else {
+            const std::uint32_t recNo = 1 + random() % table.RecordCount();
+            MemoryRecord after = table.records[recNo - 1];
+            if (op < 6) {
+                after.SetDeleted(random() % 2 == 0);
+            } else {
+                MemoryRecord other = RandomRecord(random, 0);
+                after.Set("NAME", std::string(other.Bytes(1)));
+                after.Set("BETRAG", std::string(other.Bytes(3)));
+                after.Set("SE_DATE", std::string(other.Bytes(4)));
+                after.Set("ORT", std::string(other.Bytes(2)));
+            }
+            const Error error = index->Changing(recNo, table.records[recNo - 1], after);
+            ASSERT_FALSE(error) << error.detail;
+            table.records[recNo - 1] = after;
+        }
+        if (round % 500 == 499) {
+            ASSERT_FALSE(index->Flush());
+            ExpectTagsAgree(*index);
+        }
+    }
+    ASSERT_FALSE(index->Flush());
+    index.reset();
+    ASSERT_FALSE(OpenInto(Path(), table, index));
+    ExpectTagsAgree(*index);
+}
+
+TEST_F(ProductionIndexTest, UniqueTagRefusesAKeyItHoldsAlready)
+{
+    std::mt19937 random(3);
+    for (std::uint32_t i = 1; i <= 10; ++i)
+        table.Store(RandomRecord(random, i));
+    table.records[4].SetDeleted(false);
+    auto index = CreateIndex(Path(), table, AddressTags());
+    ASSERT_TRUE(index);
+    MemoryRecord twin = RandomRecord(random, 5);
+    twin.SetDeleted(false);
+    EXPECT_EQ(index->Appending(11, twin).kind, ErrorKind::DuplicateKey);
+    MemoryRecord changed = table.records[0];
+    changed.SetDeleted(false);
+    changed.Set("NUMER", "00000005");
+    EXPECT_EQ(index->Changing(1, table.records[0], changed).kind, ErrorKind::DuplicateKey);
+    // Changing another field of the holder itself is fine.
+    MemoryRecord same = table.records[4];
+    same.Set("ORT", "Bremen");
+    EXPECT_FALSE(index->Changing(5, table.records[4], same));
+    table.records[4] = same;
+    ASSERT_FALSE(index->Flush());
+    ExpectTagsAgree(*index);
+}
+
+TEST_F(ProductionIndexTest, SeekTellsFoundAfterAndEnd)
+{
+    const char* names[] = {"Bauer", "Meier", "Meier", "Meiners", "Zander"};
+    for (const char* name : names) {
+        MemoryRecord r = table.Blank();
+        r.Set("NAME", name);
+        table.Store(r);
+    }
+    auto index = CreateIndex(Path(), table,
+                             {{"NAME_", "UPPER(NAME)"}, {"AB", "UPPER(NAME)", "", false, true}});
+    ASSERT_TRUE(index);
+    const struct
+    {
+        int tag;
+        std::string key;
+        SeekResult result;
+        std::uint32_t recNo;
+    } cases[] = {
+        {0, "MEIER", SeekResult::Found, 2},
+        {0, "MEIER  ", SeekResult::Found, 2},
+        {0, "MEIN", SeekResult::Found, 4},
+        {0, "MEIERS", SeekResult::After, 4},
+        {0, "A", SeekResult::After, 1},
+        {0, "ZZ", SeekResult::End, 0},
+        {0, "", SeekResult::Found, 1},
+        {0, "ZANDER" + std::string(40, ' ') + "X", SeekResult::Found, 5}, // cut to the key
+        {1, "MEIER", SeekResult::Found, 2},
+        {1, "MEIERS", SeekResult::After, 2},
+        {1, "C", SeekResult::After, 1},
+        {1, "A", SeekResult::End, 0},
+    };
+    for (const auto& c : cases) {
+        SeekResult result;
+        std::optional<IndexEntry> entry;
+        ASSERT_FALSE(index->Seek(c.tag, c.key, result, entry));
+        EXPECT_EQ(result, c.result) << c.key;
+        EXPECT_EQ(entry ? entry->recNo : 0u, c.recNo) << c.key;
+    }
+}
+
+TEST_F(ProductionIndexTest, StepsFromAnEntryThatHasLeftTheTag)
+{
+    for (int i = 1; i <= 200; ++i) {
+        MemoryRecord r = table.Blank();
+        char numer[16];
+        std::snprintf(numer, sizeof numer, "%08d", i);
+        r.Set("NUMER", numer);
+        table.Store(r);
+    }
+    auto index = CreateIndex(Path(), table, AddressTags());
+    ASSERT_TRUE(index);
+    const int nr = *index->FindTag("nr_tag");
+    std::optional<IndexEntry> at;
+    ASSERT_FALSE(index->Step(nr, std::nullopt, 100, at));
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->recNo, 100u);
+    // Record 100 is deleted and so leaves the filtered tag.
+    MemoryRecord deleted = table.records[99];
+    deleted.SetDeleted(true);
+    ASSERT_FALSE(index->Changing(100, table.records[99], deleted));
+    table.records[99] = deleted;
+    std::optional<IndexEntry> next, previous, far;
+    ASSERT_FALSE(index->Step(nr, at, 1, next));
+    ASSERT_FALSE(index->Step(nr, at, -1, previous));
+    ASSERT_FALSE(index->Step(nr, at, 150, far));
+    EXPECT_EQ(next->recNo, 101u);
+    EXPECT_EQ(previous->recNo, 99u);
+    EXPECT_FALSE(far);
+    std::optional<IndexEntry> last;
+    ASSERT_FALSE(index->Step(nr, std::nullopt, -1, last));
+    EXPECT_EQ(last->recNo, 200u);
+}
+
+TEST_F(ProductionIndexTest, NumberDateAndLogicalKeysOrderByValue)
+{
+    const char* amounts[] = {"  -1000.00", "     -2.50", "      0.00", "          ",
+                             "      0.01", "     10.00", "      9.99", "1000000.00"};
+    for (const char* amount : amounts) {
+        MemoryRecord r = table.Blank();
+        r.Set("BETRAG", amount);
+        table.Store(r);
+    }
+    auto index = CreateIndex(Path(), table, {{"BETRAG$", "BETRAG"}});
+    ASSERT_TRUE(index);
+    std::vector<std::uint32_t> order;
+    for (const auto& e : Walked(*index, 0))
+        order.push_back(e.recNo);
+    EXPECT_EQ(order, (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 7, 6, 8}));
+    EXPECT_EQ(FormatNumber(DecodeNumericKey(EncodeNumericKey(-1234.5)), 8, 2), "-1234.50");
+    // The dBASE IV form of 10: exponent byte, digit count and sign, then the digits in BCD.
+    const std::string ten = EncodeNumericKey(10);
+    EXPECT_EQ(ten.substr(0, 3), std::string("\x36\x05\x10", 3));
+}
+
+TEST_F(ProductionIndexTest, ManyTagsAndLongKeysLeaveTheStandardLayoutOnly)
+{
+    std::mt19937 random(5);
+    for (std::uint32_t i = 1; i <= 300; ++i)
+        table.Store(RandomRecord(random, i));
+    std::vector<TagDefinition> many;
+    for (int i = 0; i < 60; ++i) {
+        std::string name = "T";
+        name += std::to_string(i);
+        name += "_X$";
+        many.push_back({name, i % 2 ? "UPPER(NAME)" : "BETRAG"});
+    }
+    many.push_back({"LANG", "NAME+NAME+NAME+NAME+NAME+NAME+NAME+ORT"});
+    auto index = CreateIndex(Path("viele.mdx"), table, many);
+    ASSERT_TRUE(index);
+    EXPECT_EQ(index->TagCount(), 61);
+    ExpectTagsAgree(*index);
+    index.reset();
+    ASSERT_FALSE(OpenInto(Path("viele.mdx"), table, index));
+    ExpectTagsAgree(*index);
+    EXPECT_EQ(index->Definition(60).expression, many[60].expression);
+    EXPECT_GT(QFile(QString::fromStdString(Path("viele.mdx"))).size(), 0);
+}
+
+TEST_F(ProductionIndexTest, RefusesBadTagNamesAndExpressions)
+{
+    std::unique_ptr<ProductionIndex> index;
+    const std::vector<std::vector<TagDefinition>> bad = {
+        {{"ZWÖLFZEICHEN", "NAME"}},
+        {{"A B", "NAME"}},
+        {{"1TAG", "NAME"}},
+        {{"OK", "NOFIELD"}},
+        {{"OK", "NAME", "NAME"}},
+        {{"OK", "MEMO1"}},
+        {{"OK", "NAME"}, {"ok", "ORT"}},
+    };
+    for (const auto& tags : bad)
+        EXPECT_EQ(CreateInto(Path(), table, tags, index).kind, ErrorKind::Invalid) << tags[0].name;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path())));
+}
+
+TEST_F(ProductionIndexTest, IndexDumpWalksOurCharacterTagsInOurOrder)
+{
+    if (QProcess::execute("sh", {"-c", "command -v index_dump >/dev/null"}) != 0)
+        GTEST_SKIP() << "index_dump is not installed";
+    std::mt19937 random(9);
+    for (std::uint32_t i = 1; i <= 2500; ++i)
+        table.Store(RandomRecord(random, i));
+    auto index = CreateIndex(Path(), table, AddressTags());
+    ASSERT_TRUE(index);
+    for (const char* name : {"DEL_TAG", "NR_TAG", "NAME_", "ORT_AB", "DBL_TAG"}) {
+        const int tag = *index->FindTag(name);
+        QProcess dump;
+        dump.start("index_dump", {QString::fromStdString(Path()), name});
+        ASSERT_TRUE(dump.waitForFinished(60000));
+        const QList<QByteArray> lines = dump.readAllStandardOutput().split('\n');
+        std::vector<std::uint32_t> seen;
+        for (const QByteArray& line : lines) {
+            const int tab = line.lastIndexOf(' ');
+            if (!line.isEmpty() && tab > 0)
+                seen.push_back(line.mid(tab + 1).trimmed().toUInt());
+        }
+        std::vector<std::uint32_t> ours;
+        for (const auto& e : Walked(*index, tag))
+            ours.push_back(e.recNo);
+        EXPECT_EQ(seen, ours) << name;
+    }
+}

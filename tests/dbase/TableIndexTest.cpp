@@ -1,0 +1,131 @@
+#include "dbase/TableIndex.h"
+
+#include "IndexFixture.h"
+#include "TableFixture.h"
+#include "dbase/Companion.h"
+#include "dbase/KeyFormat.h"
+#include "dbase/TableRecords.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+using namespace dbase;
+
+namespace {
+
+std::vector<TagDefinition> Tags()
+{
+    return {{"NR_TAG", "NUMER", ".NOT.DELETED()", true},
+            {"NAME_", "UPPER(SUBSTR(NAME,0,30))", ".NOT.DELETED()"},
+            {"NOTIZ_AB", "UPPER(LEFT(NOTIZ,10))", "", false, true},
+            {"DBL_TAG", "UPPER(NAME)+DTOS(GEBOREN)+IIF(AKTIV,'A','B')+STR(BETRAG,10,2)"}};
+}
+
+// Every tag walked must equal the keys computed from the stored records.
+void ExpectTagsAgree(Table& table)
+{
+    ProductionIndex* index = ProductionIndexOf(table);
+    ASSERT_TRUE(index);
+    TableRecords records(table);
+    for (int t = 0; t < index->TagCount(); ++t) {
+        std::vector<IndexEntry> expected;
+        records.Scan(1, records.RecordCount(), [&](const RecordAccess& r) {
+            if (auto key = index->KeyOf(t, r))
+                expected.push_back({*key, r.RecNo()});
+            return true;
+        });
+        const KeyFormat& format = index->Format(t);
+        const bool descending = index->Definition(t).descending;
+        std::stable_sort(expected.begin(), expected.end(), [&](const auto& a, const auto& b) {
+            int c = format.Compare(a.key.data(), b.key.data(), format.length);
+            return c != 0 ? (descending ? c > 0 : c < 0) : a.recNo < b.recNo;
+        });
+        std::vector<IndexEntry> walked;
+        ASSERT_FALSE(index->Walk(t, false, [&](std::string_view key, std::uint32_t r) {
+            walked.push_back({std::string(key), r});
+            return true;
+        }));
+        EXPECT_EQ(walked, expected) << index->Definition(t).name;
+    }
+}
+
+} // namespace
+
+class TableIndex : public dbasetest::TableTest
+{
+protected:
+    void Fill(Table& table, int from, int to)
+    {
+        for (int i = from; i <= to; ++i) {
+            table.Blank();
+            RecordBuffer& r = table.Record();
+            char numer[16];
+            std::snprintf(numer, sizeof numer, "%08d", i);
+            ASSERT_FALSE(r.SetText(5, numer));
+            ASSERT_FALSE(r.SetText(0, i % 3 ? "Meier" : "M\xfcller"));
+            ASSERT_FALSE(r.SetNumber(1, i * 1.5));
+            ASSERT_FALSE(r.SetDate(2, Date{1960 + i % 40, 1 + i % 12, 1 + i % 28}));
+            ASSERT_FALSE(r.SetLogical(3, i % 2 == 0));
+            ASSERT_FALSE(r.SetMemo(4, "Notiz " + std::to_string(i % 17)));
+            ASSERT_FALSE(table.Append());
+        }
+    }
+};
+
+TEST_F(TableIndex, TagsFollowTheTableThroughAppendChangeDeleteAndPack)
+{
+    const std::string path = PathOf("adressen.tvn");
+    CreateOptions create;
+    create.productionIndex = BuildProductionIndex(Tags());
+    auto table = CreateTable(path, dbasetest::SampleFields(), create);
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->ProductionIndexFlag());
+    Fill(*table, 1, 300);
+    ExpectTagsAgree(*table);
+
+    // A number that NR_TAG holds already is refused and nothing is stored.
+    table->Blank();
+    ASSERT_FALSE(table->Record().SetText(5, "00000007"));
+    EXPECT_EQ(table->Append().kind, ErrorKind::DuplicateKey);
+    EXPECT_EQ(table->RecCount(), 300u);
+
+    ASSERT_FALSE(table->Go(10));
+    ASSERT_FALSE(table->Record().SetText(0, "Anders"));
+    ASSERT_FALSE(table->Change());
+    ASSERT_FALSE(table->Go(11));
+    ASSERT_FALSE(table->Delete());
+    ExpectTagsAgree(*table);
+    ASSERT_FALSE(table->Pack());
+    ExpectTagsAgree(*table);
+
+    table.reset();
+    OpenOptions open;
+    open.productionIndex = OpenProductionIndex();
+    table = OpenTable(path, open);
+    ASSERT_TRUE(table);
+    ExpectTagsAgree(*table);
+
+    // A batch of appends.
+    ASSERT_FALSE(table->BeginBatch());
+    Fill(*table, 301, 2000);
+    ASSERT_FALSE(table->EndBatch());
+    ExpectTagsAgree(*table);
+}
+
+TEST_F(TableIndex, ATableWhoseIndexIsMissingOpens)
+{
+    const std::string path = PathOf("adressen.tvn");
+    CreateOptions create;
+    create.productionIndex = BuildProductionIndex(Tags());
+    auto table = CreateTable(path, dbasetest::SampleFields(), create);
+    ASSERT_TRUE(table);
+    table.reset();
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(CompanionPath(path, "MDX"))));
+    OpenOptions open;
+    open.productionIndex = OpenProductionIndex();
+    table = OpenTable(path, open);
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->ProductionIndexFlag());
+    EXPECT_FALSE(ProductionIndexOf(*table));
+}
