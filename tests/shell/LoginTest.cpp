@@ -6,6 +6,9 @@
 #include "support/ModalDriver.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -131,4 +134,33 @@ TEST_F(LoginTest, AVanishedTableNeedsTheInstallationsAccessCode)
     EXPECT_TRUE(Anmeldung().Run());
     EXPECT_TRUE(QFileInfo::exists(TablePath()));
     EXPECT_TRUE(Session::Current().AllRights().all());
+}
+
+TEST_F(LoginTest, AStaleOrMissingIndexNeitherSkipsTheLoginNorStopsIt)
+{
+    AddUsers();
+    const QString index = m_dir.path() + QStringLiteral("/DBUSER.MDX");
+    ASSERT_TRUE(QFileInfo::exists(index));
+
+    // The index of an empty user table in place of the real one.
+    QTemporaryDir other;
+    ASSERT_FALSE(UserTable::Create(other.path() + QStringLiteral("/DBUSER.DAT")));
+    ASSERT_TRUE(QFile::remove(index));
+    ASSERT_TRUE(QFile::copy(other.path() + QStringLiteral("/DBUSER.MDX"), index));
+    bool asked = false;
+    WhenShown<AnmeldungDialog>([&](AnmeldungDialog& dialog) {
+        asked = true;
+        TypeAndConfirm(dialog, QStringLiteral("UDO"), QStringLiteral("udo1"));
+    });
+    EXPECT_TRUE(Anmeldung().Run());
+    EXPECT_TRUE(asked);
+
+    // Without its index the table gets a new one, silently.
+    ASSERT_TRUE(QFile::remove(index));
+    WhenShown<AnmeldungDialog>([](AnmeldungDialog& dialog) {
+        TypeAndConfirm(dialog, QStringLiteral("EVA"), QStringLiteral("chefin"));
+    });
+    MessageScript messages;
+    EXPECT_TRUE(Anmeldung().Run());
+    EXPECT_TRUE(QFileInfo::exists(index));
 }

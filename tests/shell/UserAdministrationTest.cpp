@@ -40,6 +40,25 @@ protected:
         return users;
     }
 
+    Benutzer Named(const QString& name)
+    {
+        for (const Benutzer& user : Users()) {
+            if (user.DisplayName() == name)
+                return user;
+        }
+        ADD_FAILURE() << "no user " << name.toStdString();
+        return {};
+    }
+
+    static int RowOf(QListWidget& list, const QString& name)
+    {
+        for (int n = 0; n < list.count(); ++n) {
+            if (list.item(n)->text() == name)
+                return n;
+        }
+        return -1;
+    }
+
     std::unique_ptr<UserTable> m_table;
 };
 
@@ -125,7 +144,8 @@ TEST_F(UserAdministrationTest, TheLastAdministratorStays)
     ASSERT_FALSE(m_table->Add(clerk));
 
     {
-        BenutzerBogen sheet(BenutzerBogen::Mode::Change, *m_table, Users()[0], false);
+        BenutzerBogen sheet(BenutzerBogen::Mode::Change, *m_table,
+                            Named(QStringLiteral("Eva Roth")), false);
         sheet.show();
         sheet.AdministratorBox()->setChecked(false);
         sheet.next();
@@ -137,8 +157,7 @@ TEST_F(UserAdministrationTest, TheLastAdministratorStays)
     }
 
     BenutzerListe list(*m_table);
-    list.List()->setCurrentRow(0);
-    ASSERT_EQ(list.List()->currentItem()->text(), QStringLiteral("Eva Roth"));
+    list.List()->setCurrentRow(RowOf(*list.List(), QStringLiteral("Eva Roth")));
     {
         MessageScript messages;
         messages.Expect(text::LastAdministrator);
@@ -147,7 +166,7 @@ TEST_F(UserAdministrationTest, TheLastAdministratorStays)
     EXPECT_EQ(Users().size(), 2u);
 
     // The last remaining user may go, administrator or not: the next start needs no login.
-    list.List()->setCurrentRow(1);
+    list.List()->setCurrentRow(RowOf(*list.List(), QStringLiteral("Udo Brandt")));
     MessageScript messages;
     messages.Expect(text::ReallyDeleteUser).Expect(text::ReallyDeleteUser);
     list.OnDelete();

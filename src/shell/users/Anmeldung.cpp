@@ -1,7 +1,7 @@
 #include "shell/users/Anmeldung.h"
 
-#include "foundation/Messages.h"
 #include "foundation/AccessCode.h"
+#include "foundation/Messages.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Users.h"
 #include "shell/Session.h"

@@ -1,8 +1,8 @@
 #include "shell/users/AnmeldungDialog.h"
 
+#include "foundation/AccessCode.h"
 #include "foundation/LUpperCaseEdit.h"
 #include "foundation/Messages.h"
-#include "foundation/AccessCode.h"
 #include "platform/Settings.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"

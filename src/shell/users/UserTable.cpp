@@ -1,6 +1,7 @@
 #include "shell/users/UserTable.h"
 
 #include "dbase/Table.h"
+#include "dbase/TableIndex.h"
 #include "foundation/Scrambler.h"
 #include "platform/Paths.h"
 #include "shell/users/UserFields.h"
@@ -14,22 +15,57 @@ QString UserTable::PathIn(const QString& dataFolder)
     return paths::Resolve(QDir(dataFolder).filePath(QStringLiteral("DBUSER.DAT")));
 }
 
+namespace {
+
+// The three tags of the user table; deleted users drop out of all of them.
+std::vector<dbase::TagDefinition> Tags()
+{
+    const std::string live = ".NOT.DELETED()";
+    return {
+        {.name = "NR_TAG", .expression = "NUMMER", .filter = live, .unique = true},
+        {.name = "P_TAG", .expression = "P05 + P07", .filter = live, .unique = true},
+        {.name = "POS_TAG", .expression = "P06", .filter = live},
+    };
+}
+
+std::string Native(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
 dbase::Error UserTable::Create(const QString& path, bool exclusive)
 {
     dbase::CreateOptions options;
     options.exclusive = exclusive;
-    auto table =
-        dbase::Table::Create(QFile::encodeName(path).toStdString(), userfields::All(), options);
+    options.productionIndex = dbase::BuildProductionIndex(Tags());
+    auto table = dbase::Table::Create(Native(path), userfields::All(), options);
+    return table ? dbase::Error{} : table.GetError();
+}
+
+dbase::Error UserTable::RebuildIndex(const QString& path)
+{
+    auto table = dbase::Table::Open(
+        Native(path), {.exclusive = true, .productionIndex = dbase::BuildProductionIndex(Tags())});
     return table ? dbase::Error{} : table.GetError();
 }
 
 dbase::Result<std::unique_ptr<UserTable>> UserTable::Open(const QString& path)
 {
-    auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
+    auto table =
+        dbase::Table::Open(Native(path), {.productionIndex = dbase::OpenProductionIndex()});
+    if (table && !dbase::ProductionIndexOf(**table)) {
+        // A missing index is built again before anybody works with the table.
+        table->reset();
+        if (dbase::Error error = RebuildIndex(path))
+            return error;
+        table = dbase::Table::Open(Native(path), {.productionIndex = dbase::OpenProductionIndex()});
+    }
     if (!table)
         return table.GetError();
     if ((*table)->Fields().size() != userfields::All().size())
-        return dbase::Error{dbase::ErrorKind::NotDataFile, (*table)->Path(), "not a user table"};
+        return dbase::Error{dbase::ErrorKind::WrongLayout, (*table)->Path(), "not a user table"};
     return std::make_unique<UserTable>(std::move(*table), ScramblerAddend());
 }
 

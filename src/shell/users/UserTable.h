@@ -28,6 +28,8 @@ public:
     static dbase::Error Create(const QString& path, bool exclusive = false);
     // Opens the table shared; the index is rebuilt when it is missing.
     static dbase::Result<std::unique_ptr<UserTable>> Open(const QString& path);
+    // Builds the index of the table again, holding the table alone meanwhile.
+    static dbase::Error RebuildIndex(const QString& path);
 
     UserTable(std::unique_ptr<dbase::Table> table, unsigned char addend);
     ~UserTable();
