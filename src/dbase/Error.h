@@ -8,16 +8,17 @@ namespace dbase {
 enum class ErrorKind
 {
     None,
-    NotFound,    // the file or record does not exist
-    Exists,      // the file to create is there already
-    Locked,      // another user holds the record, the table or the file
-    DiskFull,    // a write found no room
-    Io,          // the system refused a read, write, sync or rename
-    NotDataFile, // the file is no dBASE table
-    Damaged,     // lengths or offsets of the file contradict each other
-    Invalid,     // a name, expression or argument the engine does not accept
-    Cancelled,   // the caller stopped a long run
-    Duplicate,   // a unique tag holds the key already
+    NotFound,     // the file or record does not exist
+    Exists,       // the file to create is there already
+    Locked,       // another user holds the record, the table or the file
+    DiskFull,     // a write found no room
+    Io,           // the system refused a read, write, sync or rename
+    NotDataFile,  // the file is no dBASE table
+    Damaged,      // lengths or offsets of the file contradict each other
+    Invalid,      // a name, expression or argument the engine does not accept
+    Cancelled,    // the caller stopped a long run
+    DuplicateKey, // a unique tag already holds the key of the record to store
+    WrongLayout,  // a table whose fields are not the ones the caller expects
 };
 
 struct Error

@@ -6,6 +6,7 @@
 
 #include "dbase/Field.h"
 #include "dbase/File.h"
+#include "dbase/InPlaceCompaction.h"
 #include "dbase/IndexHooks.h"
 #include "dbase/MemoFile.h"
 #include "dbase/RecordBuffer.h"
@@ -67,7 +68,7 @@ public:
 
     const std::string& Path() const { return m_path; }
     // Empty when the table has no memo field.
-    std::string MemoPath() const;
+    const std::string& MemoPath() const { return m_memoPath; }
     const std::vector<Field>& Fields() const { return m_header.fields; }
     // Field names compare without regard to letter case.
     std::optional<int> FieldIndex(std::string_view name) const;
@@ -139,15 +140,19 @@ private:
     Error WriteMemos(RecordBuffer& record, bool sync);
     Error WritePending();
     Error WriteDateAndCount();
-    Error Writable() const;
+    // Refuses writes to a read-only table; first finishes a removal this table left unfinished.
+    Error Writable();
     Error Rewrite(const std::function<bool(std::uint32_t, std::string_view)>& keep,
-                  bool compressMemo);
-    Error RewriteInPlace(const std::function<bool(std::uint32_t, std::string_view)>& keep);
+                  bool compressMemo, InPlaceCompaction::Progress inPlace);
+    Error RewriteInPlace(InPlaceCompaction::Progress progress);
+    // Finishes a removal that another writer left unfinished in the file.
+    Error FinishUnfinished(bool& finished);
 
     FileSystem* m_fs;
     std::string m_path;
     std::unique_ptr<File> m_file;
     std::unique_ptr<MemoFile> m_memo;
+    std::string m_memoPath; // empty without memo file
     std::unique_ptr<TableLocks> m_locks;
     TableHeader m_header;
     RecordBuffer m_record;
@@ -155,6 +160,8 @@ private:
     bool m_exclusive;
     std::unique_ptr<IndexHooks> m_index;
 
+    bool m_unfinished = false;     // a removal of ours stopped halfway and is still to finish
+    std::uint64_t m_knownSize = 0; // the file's size when it was last asked for
     bool m_batch = false;
     bool m_batchTookAppend = false;
     std::string m_unwritten;            // appended records not yet written, in a batch

@@ -49,9 +49,9 @@ struct TableHeader
     std::string Serialise() const;
     // Bytes 1 to 7: date of the last change and the record count, written together.
     std::string DateAndCount() const;
-    std::uint64_t RecordOffset(std::uint32_t recNo) const
+    std::uint64_t RecordOffset(std::uint64_t recNo) const
     {
-        return headerLength + std::uint64_t(recNo - 1) * recordLength;
+        return headerLength + (recNo - 1) * recordLength;
     }
 };
 

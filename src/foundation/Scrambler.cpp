@@ -1,5 +1,7 @@
 #include "foundation/Scrambler.h"
 
+#include "platform/Settings.h"
+
 std::string ScrambleText(const std::string& bytes, unsigned char addend)
 {
     const auto key = static_cast<unsigned char>((bytes.size() / 2 + addend) % 256);
@@ -19,4 +21,10 @@ std::string ScramblePassword(const std::string& bytes, unsigned char addend)
         out[i] = static_cast<char>(static_cast<unsigned char>(out[i]) ^ (key & 0xFF));
     }
     return out;
+}
+
+unsigned char ScramblerAddend()
+{
+    const Settings installation(Settings::Scope::Installation);
+    return static_cast<unsigned char>(installation.Int(u"Sicherheit", u"Schluessel", 0x5A) & 0xFF);
 }

@@ -11,3 +11,7 @@ std::string ScrambleText(const std::string& bytes, unsigned char addend);
 // A key that starts at half the length + addend and changes with each position; applying it
 // twice gives the input.
 std::string ScramblePassword(const std::string& bytes, unsigned char addend);
+
+// The installation's addend of both scramblers: the value "Schluessel" of the installation's
+// section "Sicherheit", 0x5A when it is not set.
+unsigned char ScramblerAddend();

@@ -91,11 +91,11 @@ TEST_F(ProductionIndexTest, UniqueTagRefusesAKeyItHoldsAlready)
     ASSERT_TRUE(index);
     MemoryRecord twin = RandomRecord(random, 5);
     twin.SetDeleted(false);
-    EXPECT_EQ(index->Appending(11, twin).kind, ErrorKind::Duplicate);
+    EXPECT_EQ(index->Appending(11, twin).kind, ErrorKind::DuplicateKey);
     MemoryRecord changed = table.records[0];
     changed.SetDeleted(false);
     changed.Set("NUMER", "00000005");
-    EXPECT_EQ(index->Changing(1, table.records[0], changed).kind, ErrorKind::Duplicate);
+    EXPECT_EQ(index->Changing(1, table.records[0], changed).kind, ErrorKind::DuplicateKey);
     // Changing another field of the holder itself is fine.
     MemoryRecord same = table.records[4];
     same.Set("ORT", "Bremen");

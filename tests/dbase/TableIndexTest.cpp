@@ -89,7 +89,7 @@ TEST_F(TableIndex, TagsFollowTheTableThroughAppendChangeDeleteAndPack)
     // A number that NR_TAG holds already is refused and nothing is stored.
     table->Blank();
     ASSERT_FALSE(table->Record().SetText(5, "00000007"));
-    EXPECT_EQ(table->Append().kind, ErrorKind::Duplicate);
+    EXPECT_EQ(table->Append().kind, ErrorKind::DuplicateKey);
     EXPECT_EQ(table->RecCount(), 300u);
 
     ASSERT_FALSE(table->Go(10));

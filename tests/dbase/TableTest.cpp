@@ -306,3 +306,128 @@ TEST_F(TableTest, CreateRefusesExistingFiles)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
     EXPECT_EQ(Table::Open(PathOf("fehlt.dbf")).GetError().kind, ErrorKind::NotFound);
 }
+
+TEST_F(TableTest, FilesBeyondFourGigabytes)
+{
+    std::vector<Field> fields;
+    for (int i = 0; i < 120; ++i)
+        fields.push_back({std::string("F").append(std::to_string(i)), FieldType::Character, 250});
+    fields.push_back({"NOTIZ", FieldType::Memo, 10});
+    const auto path = PathOf("gross.dbf");
+    std::uint64_t recordLength = 0, headerLength = 32 + 121 * 32 + 1;
+    {
+        auto table = CreateTable(path, fields);
+        recordLength = std::uint64_t(table->RecordLength());
+    }
+    // Sparse files stand in for the records and memo blocks before the last: only the end is
+    // written.
+    const std::uint32_t count = std::uint32_t((1ull << 32) / recordLength + 10);
+    {
+        QFile dbf(QString::fromStdString(path));
+        ASSERT_TRUE(dbf.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(dbf.resize(qint64(headerLength + count * recordLength + 1)));
+        dbf.seek(4);
+        const char bytes[4] = {char(count & 0xFF), char(count >> 8 & 0xFF),
+                               char(count >> 16 & 0xFF), char(count >> 24 & 0xFF)};
+        dbf.write(bytes, 4);
+        QFile dbt(m_dir.filePath("gross.dbt"));
+        ASSERT_TRUE(dbt.open(QIODevice::ReadWrite));
+        const std::uint32_t block = 9000000; // 4.6 GB into the memo file
+        const char next[4] = {char(block & 0xFF), char(block >> 8 & 0xFF), char(block >> 16 & 0xFF),
+                              char(block >> 24 & 0xFF)};
+        dbt.write(next, 4);
+    }
+    {
+        auto table = OpenTable(path);
+        ASSERT_EQ(table->RecCount(), count);
+        table->Blank();
+        ASSERT_FALSE(table->Record().SetText(119, "ganz hinten"));
+        ASSERT_FALSE(table->Record().SetMemo(120, "Notiz jenseits von 4 GB"));
+        ASSERT_FALSE(table->Append());
+        EXPECT_EQ(table->Record().MemoBlock(120), 9000000u);
+    }
+    auto table = OpenTable(path, {.readOnly = true});
+    ASSERT_EQ(table->RecCount(), count + 1);
+    ASSERT_FALSE(table->Go(count + 1));
+    EXPECT_EQ(table->Record().Text(119), "ganz hinten");
+    EXPECT_EQ(table->Record().Memo(120), "Notiz jenseits von 4 GB");
+    EXPECT_GT(QFileInfo(QString::fromStdString(path)).size(), qint64(1ull << 32));
+}
+
+namespace {
+
+// Records what the table tells its index, and refuses appends of a chosen name.
+class RecordingIndex final : public IndexHooks
+{
+public:
+    std::vector<std::string> calls;
+    std::string refuse;
+
+    Error Appending(std::uint32_t recNo, const RecordAccess& record) override
+    {
+        calls.push_back("append " + std::to_string(recNo) + " " + Text(record) + " " +
+                        record.Memo(4) + " " + std::to_string(record.RecNo()));
+        if (Text(record) == refuse)
+            return {ErrorKind::DuplicateKey, "", "unique"};
+        return {};
+    }
+    Error Changing(std::uint32_t recNo, const RecordAccess& before,
+                   const RecordAccess& after) override
+    {
+        calls.push_back("change " + std::to_string(recNo) + " " + Text(before) + "/" +
+                        before.Memo(4) + (before.Deleted() ? "*" : "") + " -> " + Text(after) +
+                        "/" + after.Memo(4) + (after.Deleted() ? "*" : ""));
+        return {};
+    }
+    Error Rebuild() override
+    {
+        calls.push_back("rebuild");
+        return {};
+    }
+    Error Flush() override
+    {
+        calls.push_back("flush");
+        return {};
+    }
+
+private:
+    static std::string Text(const RecordAccess& record)
+    {
+        std::string text(record.Bytes(0));
+        return text.substr(0, text.find(' '));
+    }
+};
+
+} // namespace
+
+TEST_F(TableTest, TellsItsIndexBeforeEveryWrite)
+{
+    auto table = CreateTable(PathOf("index.dbf"));
+    auto owned = std::make_unique<RecordingIndex>();
+    RecordingIndex& index = *owned;
+    table->SetIndex(std::move(owned));
+    index.refuse = "Doppelt";
+
+    table->Blank();
+    ASSERT_FALSE(table->Record().SetText(0, "Anna"));
+    ASSERT_FALSE(table->Record().SetMemo(4, "eins"));
+    ASSERT_FALSE(table->Append());
+    ASSERT_FALSE(table->Record().SetText(0, "Berta"));
+    ASSERT_FALSE(table->Record().SetMemo(4, "zwei"));
+    ASSERT_FALSE(table->Change());
+    ASSERT_FALSE(table->Delete());
+
+    const auto memoSize = QFileInfo(QString::fromStdString(table->MemoPath())).size();
+    table->AppendStart();
+    ASSERT_FALSE(table->Record().SetText(0, "Doppelt"));
+    ASSERT_FALSE(table->Record().SetMemo(4, "nie"));
+    EXPECT_EQ(table->Append().kind, ErrorKind::DuplicateKey);
+    EXPECT_EQ(table->RecCount(), 1u);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(table->MemoPath())).size(), memoSize);
+
+    ASSERT_FALSE(table->Pack());
+    EXPECT_EQ(index.calls, (std::vector<std::string>{"append 1 Anna eins 0", "flush",
+                                                     "change 1 Anna/eins -> Berta/zwei", "flush",
+                                                     "change 1 Berta/zwei -> Berta/zwei*", "flush",
+                                                     "append 2 Doppelt nie 0", "rebuild"}));
+}

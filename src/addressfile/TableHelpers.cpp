@@ -1,0 +1,156 @@
+#include "addressfile/TableHelpers.h"
+
+#include "foundation/Messages.h"
+#include "platform/DiskSpace.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr qint64 MinimumFreeForAppend = 12400;
+
+} // namespace
+
+void ShowMessageWithPath(const Text& text, const QString& path)
+{
+    ShowMessageText(text.Str() + path, Buttons::Ok, Icon::Error);
+}
+
+std::string NativePath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+std::unique_ptr<dbase::Table> OpenTable(const QString& path, int expectedFields,
+                                        OpenOutcome* outcome, const dbase::OpenOptions& options)
+{
+    auto result = [&](OpenOutcome value) {
+        if (outcome)
+            *outcome = value;
+    };
+    if (!QFileInfo::exists(path)) {
+        ShowMessageWithPath(text::FileDoesNotExistColon, path);
+        result(OpenOutcome::Missing);
+        return nullptr;
+    }
+    auto opened = dbase::Table::Open(NativePath(path), options);
+    if (!opened) {
+        if (opened.GetError().kind == dbase::ErrorKind::NotDataFile)
+            ShowMessageById(text::NotADbfFile, Buttons::Ok, Icon::Error);
+        else
+            ShowMessageWithPath(text::FileCannotBeOpened, path);
+        result(OpenOutcome::Failed);
+        return nullptr;
+    }
+    std::unique_ptr<dbase::Table> table = std::move(*opened);
+    if (expectedFields != 0 && int(table->Fields().size()) != expectedFields) {
+        table.reset();
+        ShowMessageWithPath(text::NotATolvarinFile, path);
+        result(OpenOutcome::Failed);
+        return nullptr;
+    }
+    result(OpenOutcome::Opened);
+    return table;
+}
+
+std::unique_ptr<dbase::Table> CreateTable(const QString& path, std::vector<dbase::Field> fields,
+                                          const dbase::CreateOptions& options)
+{
+    auto created = dbase::Table::Create(NativePath(path), std::move(fields), options);
+    if (!created) {
+        if (created.GetError().kind == dbase::ErrorKind::DiskFull)
+            ShowMessageById(text::FileCreateDiskFull, Buttons::Ok, Icon::Error);
+        else
+            ShowMessageWithPath(text::FileBuildFailed, path);
+        return nullptr;
+    }
+    return std::move(*created);
+}
+
+bool LockTable(dbase::Table& table)
+{
+    if (table.LockAll()) {
+        ShowMessageById(text::TableLockFailed);
+        return false;
+    }
+    return true;
+}
+
+bool FlushTable(dbase::Table& table, bool unlock)
+{
+    const dbase::Error error = table.Change();
+    if (unlock)
+        table.Unlock();
+    if (!error)
+        return true;
+    if (error.kind == dbase::ErrorKind::Locked)
+        ShowMessageById(text::RecordLockedForWrite, Buttons::Ok, Icon::Error);
+    else
+        ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
+    return false;
+}
+
+bool BeginAppendRecord(dbase::Table& table, const QString& path, bool unlock)
+{
+    if (!path.isEmpty()) {
+        const auto free = disk::FreeBytes(path);
+        if (free && *free != 0 && *free < MinimumFreeForAppend) {
+            ShowMessageById(text::NotEnoughSpace);
+            return false;
+        }
+    }
+    if (table.LockAppend()) {
+        ShowMessageById(text::TableLockFailed);
+        return false;
+    }
+    table.Blank();
+    if (unlock)
+        table.Unlock();
+    return true;
+}
+
+bool FinishAppendRecord(dbase::Table& table, bool unlock)
+{
+    const dbase::Error error = table.Append();
+    if (unlock)
+        table.Unlock();
+    if (!error)
+        return true;
+    ReportWriteError(error);
+    return false;
+}
+
+void ReportWriteError(const dbase::Error& error)
+{
+    switch (error.kind) {
+    case dbase::ErrorKind::DuplicateKey:
+        ShowMessageById(text::RecordExistsAlready, Buttons::Ok, Icon::Error);
+        break;
+    case dbase::ErrorKind::Locked:
+        ShowMessageById(text::RecordLockedForWrite, Buttons::Ok, Icon::Error);
+        break;
+    case dbase::ErrorKind::DiskFull:
+        ShowMessageById(text::RecordWriteDiskFull, Buttons::Ok, Icon::Error);
+        break;
+    default:
+        ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
+        break;
+    }
+}
+
+bool CloseTable(std::unique_ptr<dbase::Table>& table)
+{
+    if (!table)
+        return true;
+    const dbase::Error error = table->Flush();
+    table.reset();
+    if (error) {
+        ShowMessageById(text::FileCloseFailed, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,57 @@
+// The steps every user of an address file's tables takes: open, create, lock, append, store and
+// close, each telling the user itself why it failed, so that callers only look at the result.
+#pragma once
+
+#include "dbase/Table.h"
+#include "resources/Text.h"
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The path as the engine takes it.
+std::string NativePath(const QString& path);
+
+enum class OpenOutcome
+{
+    Opened,
+    Failed,  // the user was told why
+    Missing, // the user was told that the file does not exist
+};
+
+// Opens the table shared (or as the options say). An expected field count other than 0 refuses a
+// table with another count. Messages: 20118 missing, 20121 no dBASE file, 20120 wrong field
+// count, 20114 any other failure.
+std::unique_ptr<dbase::Table> OpenTable(const QString& path, int expectedFields,
+                                        OpenOutcome* outcome = nullptr,
+                                        const dbase::OpenOptions& options = {});
+
+// Creates the table and leaves it open. Messages: 20127 disk full, 20115 otherwise.
+std::unique_ptr<dbase::Table> CreateTable(const QString& path, std::vector<dbase::Field> fields,
+                                          const dbase::CreateOptions& options = {});
+
+// Every record and the append lock; 20367 when another user holds one.
+bool LockTable(dbase::Table& table);
+
+// Stores the buffer over the current record. Messages: 20123 locked, 20125 otherwise.
+bool FlushTable(dbase::Table& table, bool unlock);
+
+// Prepares the buffer for a new record, blank. With a path, refuses below 12400 free bytes on its
+// drive (20005); 20367 when the append lock is held elsewhere.
+bool BeginAppendRecord(dbase::Table& table, const QString& path, bool unlock);
+
+// Stores the prepared record at the end. Messages: 20124 a unique key exists, 20123 locked, 20126
+// disk full, 20125 otherwise.
+bool FinishAppendRecord(dbase::Table& table, bool unlock);
+
+// Writes what is pending and closes the table; 20119 when the writing failed. The table is closed
+// either way.
+bool CloseTable(std::unique_ptr<dbase::Table>& table);
+
+// A message about a file: the text, then the path (error icon).
+void ShowMessageWithPath(const Text& text, const QString& path);
+
+// Tells the user why a record could not be written, as the two steps above do.
+void ReportWriteError(const dbase::Error& error);

@@ -1,0 +1,149 @@
+#include "addressfile/mask/MaskTable.h"
+
+#include "addressfile/TableHelpers.h"
+#include "addressfile/mask/MaskRecord.h"
+#include "dbase/FileSetReplacement.h"
+#include "foundation/Messages.h"
+#include "platform/DiskSpace.h"
+#include "platform/Paths.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr QChar ListEntrySeparator{char16_t(29)};
+constexpr qint64 MinimumFree = 12400;
+
+bool EnoughSpace(const QString& path)
+{
+    const auto free = disk::FreeBytes(path);
+    if (free && *free != 0 && *free < MinimumFree) {
+        ShowMessageById(text::NotEnoughSpace);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString MaskTable::PathFor(const QString& path)
+{
+    if (QFileInfo(path).suffix().compare(u"msk", Qt::CaseInsensitive) == 0)
+        return paths::Resolve(path);
+    return paths::Companion(path, u"msk");
+}
+
+MaskTable::MaskTable(QString path, std::unique_ptr<dbase::Table> table, MaskFormat format)
+    : m_path(std::move(path))
+    , m_table(std::move(table))
+    , m_format(format)
+{}
+
+MaskTable::~MaskTable() = default;
+
+std::unique_ptr<MaskTable> MaskTable::Open(const QString& path, const dbase::OpenOptions& options)
+{
+    const QString maskPath = PathFor(path);
+    if (!QFileInfo::exists(maskPath)) {
+        ShowMessageWithPath(text::FileDoesNotExistColon, maskPath);
+        return nullptr;
+    }
+    auto opened = dbase::Table::Open(NativePath(maskPath), options);
+    if (!opened) {
+        ShowMessageWithPath(text::FileCannotBeOpened, maskPath);
+        return nullptr;
+    }
+    const MaskFormat format = MaskFormatOfFieldCount(int((*opened)->Fields().size()));
+    if (format == MaskFormat::None) {
+        opened->reset();
+        ShowMessageById(text::MaskOldOrDamaged, Buttons::Ok, Icon::Error);
+        return nullptr;
+    }
+    return std::unique_ptr<MaskTable>(new MaskTable(maskPath, std::move(*opened), format));
+}
+
+std::unique_ptr<MaskTable> MaskTable::Create(const QString& addressFile)
+{
+    const QString maskPath = PathFor(addressFile);
+    auto table = CreateTable(maskPath, MaskFields());
+    if (!table)
+        return nullptr;
+    return std::unique_ptr<MaskTable>(
+        new MaskTable(maskPath, std::move(table), MaskFormat::Current));
+}
+
+std::optional<std::vector<MaskObject>> MaskTable::Read()
+{
+    std::vector<MaskObject> objects;
+    bool afterListBox = false;
+    const std::uint32_t count = m_table->RecCount();
+    for (std::uint32_t recNo = 1; recNo <= count; ++recNo) {
+        if (m_table->Go(recNo)) {
+            ShowMessageWithPath(text::FileCannotBeOpened, m_path);
+            return std::nullopt;
+        }
+        if (m_table->Record().Deleted())
+            continue;
+        MaskObject object = ReadMaskRecord(m_table->Record(), m_format);
+        if (afterListBox && object.kind == MaskKind::ListBox &&
+            object.number == objects.back().number) {
+            // A further entry of the list box just read.
+            objects.back().text += ListEntrySeparator + object.text;
+            continue;
+        }
+        afterListBox = object.kind == MaskKind::ListBox;
+        objects.push_back(std::move(object));
+    }
+    return objects;
+}
+
+bool MaskTable::Close()
+{
+    return CloseTable(m_table);
+}
+
+bool WriteMaskTable(const QString& addressFile, const std::vector<MaskObject>& objects)
+{
+    const QString maskPath = MaskTable::PathFor(addressFile);
+    if (!EnoughSpace(maskPath))
+        return false;
+    dbase::FileSetReplacement replacement;
+    const QString successor = QString::fromStdString(replacement.Add(NativePath(maskPath)));
+    auto table = CreateTable(successor, MaskFields(), {.exclusive = true});
+    if (!table)
+        return false;
+    auto fail = [](const dbase::Error& error) {
+        ReportWriteError(error);
+        return false;
+    };
+    if (dbase::Error error = table->BeginBatch())
+        return fail(error);
+    for (const MaskObject& object : objects) {
+        const QStringList parts = object.kind == MaskKind::ListBox
+                                      ? object.text.split(ListEntrySeparator)
+                                      : QStringList{object.text};
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0 && parts[i].isEmpty())
+                continue;
+            MaskObject record = object;
+            record.text = parts[i];
+            table->Blank();
+            if (dbase::Error error = WriteMaskRecord(table->Record(), record))
+                return fail(error);
+            if (dbase::Error error = table->Append())
+                return fail(error);
+        }
+    }
+    if (dbase::Error error = table->EndBatch())
+        return fail(error);
+    if (!CloseTable(table))
+        return false;
+    if (replacement.Commit()) {
+        ShowMessageById(text::FileCopyFailed, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    return true;
+}

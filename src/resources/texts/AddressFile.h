@@ -1,0 +1,88 @@
+// Texts of an address file and its companions: opening, creating, writing and closing tables,
+// the mask table, keywords, secondary addresses, format catalogues, passwords and record ranges.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+// Tables in general
+inline constexpr Text FileCannotBeOpened{20114, u"Die Datei konnte nicht geöffnet werden:\n"};
+inline constexpr Text FileBuildFailed{20115, u"Fehler während Aufbau der Datei:\n"};
+inline constexpr Text FileCloseFailed{20119, u"Fehler beim Schließen der Datei!"};
+inline constexpr Text FileCreateDiskFull{
+    20127, u"Die Datei konnte nicht angelegt werden! Auf dem Datenträger ist kein Platz mehr."};
+inline constexpr Text TableLockFailed{
+    20367,
+    u"Die Datei ist bereits gesperrt! Ein erforderlicher Sperrversuch ist fehlgeschlagen!\n"};
+inline constexpr Text RecordLockedForWrite{
+    20123, u"Der Datensatz ist bereits gesperrt! Das Zurückschreiben der Daten ist zur Zeit "
+           u"nicht möglich. Bitte wiederholen."};
+inline constexpr Text RecordExistsAlready{
+    20124, u"Der Datensatz existiert bereits! Die Daten können nicht doppelt angelegt werden."};
+inline constexpr Text RecordWriteFailed{20125, u"Fehler beim Schreiben des Datensatzes!"};
+inline constexpr Text RecordWriteDiskFull{
+    20126, u"Fehler beim Schreiben des Datensatzes! Auf dem Datenträger ist kein Platz mehr."};
+inline constexpr Text RecordLockedForDelete{
+    20129, u"Datensatz ist bereits gesperrt! Das Löschen der Daten ist zur Zeit nicht möglich."};
+inline constexpr Text Indexing{20122, u"Die Datei wird indiziert. Biite warten."};
+inline constexpr Text StatusIndexing{10010, u" Indizieren"};
+inline constexpr Text StatusWriting{10012, u" Schreiben"};
+inline constexpr Text ExtensionReserved{
+    20150, u"Diese Dateiendung ist reserviert! Bitte andere Endung (Suffix) verwenden."};
+inline constexpr Text FileNameTaken{
+    20151, u"Eine Datei mit diesem Namen ist schon vorhanden! Bitte ändern."};
+
+// Mask table
+inline constexpr Text MaskOldOrDamaged{
+    20236, u"Die Maskendatei hat altes Format oder ist beschädigt! Bitte legen Sie die neue "
+           u"Datei an und importieren Sie die Datensätze."};
+inline constexpr Text NewMaskBuildFailed{
+    20237, u"Fehler während des Aufbaus der neuen Datei! Die Änderungen im Maskenaufbau werden "
+           u"nicht berücksichtigt."};
+inline constexpr Text FileCopyFailed{20212, u"Fehler beim Kopieren der Datei!"};
+
+// Secondary addresses
+inline constexpr Text SecondaryAddressTitle{12410, u"Nebenadresse"};
+inline constexpr Text SecondaryDescriptionChanged{
+    20312, u"Die Beschreibung der Nebenadressendatei wurde unzulässig geändert!"};
+
+// Format catalogues
+inline constexpr Text TableNameExists{20263, u"Tabelle mit eingegebenem Namen ist bereits "
+                                             u"vorhanden! Wollen Sie das Format trotzdem anlegen?"};
+inline constexpr Text FormatNameExists{20283,
+                                       u"Format mit eingegebenem Namen ist bereits "
+                                       u"vorhanden! Wollen Sie das Format trotzdem anlegen?"};
+inline constexpr Text DefaultColumnTitle{12271, u"Text"};
+inline constexpr Text FormatEntryTooLong{
+    0, u"Ein Objekt des Formats ist zu lang zum Speichern (höchstens 254 Zeichen). Bitte "
+       u"kürzen Sie den Titel, die Feldliste oder den Pfad."};
+inline constexpr Text FormatTooManyObjects{
+    0, u"Das Format hat mehr Objekte, als gespeichert werden können."};
+
+// Password prompts
+inline constexpr Text PasswordMissing{20012, u"Passwort nicht vorhanden! Bitte korrigieren."};
+inline constexpr Text WrongPassword{20297, u"Falsches Passwort!"};
+inline constexpr Text WrongPasswordLastTry{20313,
+                                           u"Falsches Passwort! Das ist der letzete Versuch."};
+inline constexpr Text PasswordTitle{0, u"Passwort..."};
+inline constexpr Text PasswordLabel{0, u"&Passwort:"};
+inline constexpr Text PasswordConfirmLabel{0, u"&Bestätigung:"};
+
+// Record ranges
+inline constexpr Text RangeTitle{0, u"Zuordnen..."};
+inline constexpr Text RangeGroup{0, u"Datenbereich"};
+inline constexpr Text RangeAll{0, u"Alle Datensät&ze"};
+inline constexpr Text RangeFound{0, u"&Gefundene Datensätze"};
+inline constexpr Text RangeCurrent{0, u"A&ktueller Datensatz"};
+inline constexpr Text RangeMarkedOne{0, u"&Markierter Datensatz"};
+inline constexpr Text RangeMarkedMany{12182, u"&Markierte Datensätze ("};
+inline constexpr Text AddToAddressBookTitle{12495, u"Zufügen in E-Mail-Adressbuch..."};
+
+// Field checks
+inline constexpr Text AddressNumberInUse{20485, u"Die Adressen-Nummer ist bereits vorhanden! Soll "
+                                                u"die Nummer automatisch hochgezählt werden?"};
+inline constexpr Text DuplicateListTitle{12535, u"Dublette? ("};
+inline constexpr Text ChosenRecord{20162, u"Ausgewählter Datensatz."};
+
+} // namespace text

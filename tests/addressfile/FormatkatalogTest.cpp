@@ -1,0 +1,222 @@
+#include "addressfile/formats/Formatkatalog.h"
+
+#include "AddressFileFixture.h"
+#include "addressfile/TableHelpers.h"
+#include "addressfile/formats/Formatobjekt.h"
+#include "addressfile/formats/TabellenFormat.h"
+#include "resources/texts/AddressFile.h"
+
+using FormatkatalogTest = AddressFileTest;
+
+namespace {
+
+QString Entry(std::initializer_list<const char*> items)
+{
+    QStringList list;
+    for (const char* item : items)
+        list << QString::fromLatin1(item);
+    return list.join(QChar(31));
+}
+
+} // namespace
+
+TEST(Formatobjekt, ReadsItemsByTheTokenizersRule)
+{
+    const auto object = Formatobjekt::FromEntry(Entry({"96", " 12abc", "20"}));
+    EXPECT_EQ(object.Kind(), ObjektArt::Einstellungen);
+    EXPECT_EQ(object.Number(1), 12);
+    EXPECT_EQ(object.Item(5), u"20"); // past the end: the last item again
+    EXPECT_EQ(Formatobjekt::FromEntry(Entry({"96", "1", ""})).Item(4), u"");
+    EXPECT_EQ(LeadingNumber(u"-7x"), -7);
+    EXPECT_EQ(LeadingNumber(u"x7"), 0);
+}
+
+TEST_F(FormatkatalogTest, CreatesAMissingCatalogueOnlyForDesigners)
+{
+    const QString path = Formatkatalog::PathFor(AddressFile(), KatalogArt::Etikett);
+    EXPECT_TRUE(path.endsWith(u"Kunden.etk"));
+    EXPECT_FALSE(Formatkatalog::Open(path, Formatkatalog::Missing::Refuse));
+    auto catalogue = Formatkatalog::Open(path, Formatkatalog::Missing::Create);
+    ASSERT_TRUE(catalogue);
+    EXPECT_TRUE(catalogue->List().empty());
+    catalogue.reset();
+    auto table = OpenTable(path, 121);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->Fields()[120].name, "FELD120");
+    EXPECT_EQ(table->Fields()[120].length, 254);
+
+    ASSERT_TRUE(
+        CreateTable(PathOf(u"Kunden.lst"_qs), {{"FORMAT", dbase::FieldType::Character, 30}}));
+    messages.ExpectContaining(u"Die Datei ist keine Tolvarin-Datei:"_qs);
+    EXPECT_FALSE(Formatkatalog::Open(PathOf(u"Kunden.lst"_qs), Formatkatalog::Missing::Create));
+}
+
+TEST_F(FormatkatalogTest, SavesChangesAndKeepsDuplicatesApart)
+{
+    const QString path = Formatkatalog::PathFor(AddressFile(), KatalogArt::Liste);
+    auto catalogue = Formatkatalog::Open(path, Formatkatalog::Missing::Create);
+    ASSERT_TRUE(catalogue);
+    const QString name31 = QString(31, u'N');
+    const auto first = catalogue->Save({}, name31, {Entry({"70", "0", "a"})}, AddressFile());
+    ASSERT_EQ(first.recNo, 1u);
+    // The name is cut before the duplicate test, so the same 30 letters are a duplicate.
+    messages.Expect(text::FormatNameExists, Answer::Ok);
+    ASSERT_TRUE(ConfirmFormatName(*catalogue, KatalogArt::Liste, QString(32, u'N'), 0));
+    const auto second =
+        catalogue->Save({}, QString(30, u'N'), {Entry({"70", "0", "b"})}, AddressFile());
+    ASSERT_EQ(second.recNo, 2u);
+    EXPECT_TRUE(ConfirmFormatName(*catalogue, KatalogArt::Liste, u"n"_qs, 0)); // case counts
+
+    // Changing the second of two same-named formats changes that one, not the first.
+    auto loaded = catalogue->Load(second.recNo);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->name, QString(30, u'N'));
+    ASSERT_EQ(
+        catalogue->Save(*loaded, u"Zweite"_qs, {Entry({"70", "0", "c"})}, AddressFile()).recNo, 2u);
+    EXPECT_EQ(catalogue->Load(1)->entries, QStringList{Entry({"70", "0", "a"})});
+    EXPECT_EQ(catalogue->Load(2)->name, u"Zweite");
+    EXPECT_EQ(catalogue->Find(u"Zweite"_qs), 2u);
+}
+
+TEST_F(FormatkatalogTest, RefusesEntriesThatDoNotFit)
+{
+    auto catalogue = Formatkatalog::Open(PathOf(u"Kunden.krt"_qs), Formatkatalog::Missing::Create);
+    ASSERT_TRUE(catalogue);
+    const QStringList entries{Entry({"70", "0", "kurz"}), QString(255, u'x')};
+    messages.Expect(text::FormatEntryTooLong);
+    const auto saved = catalogue->Save({}, u"Karte"_qs, entries, AddressFile());
+    EXPECT_EQ(saved.recNo, 0u);
+    EXPECT_EQ(saved.tooLong, 1);
+    EXPECT_TRUE(catalogue->List().empty());
+}
+
+TEST_F(FormatkatalogTest, ReadersTakeAll120EntriesAndStopAtABlankOne)
+{
+    auto catalogue = Formatkatalog::Open(PathOf(u"Kunden.lst"_qs), Formatkatalog::Missing::Create);
+    ASSERT_TRUE(catalogue);
+    QStringList full;
+    for (int i = 0; i < 120; ++i)
+        full << Entry({"70", QByteArray::number(i).constData(), "t"});
+    ASSERT_EQ(catalogue->Save({}, u"Voll"_qs, full, AddressFile()).recNo, 1u);
+    EXPECT_EQ(catalogue->Load(1)->entries.size(), 120);
+
+    QStringList gap{Entry({"70", "0"}), QString(), Entry({"70", "2"})};
+    ASSERT_EQ(catalogue->Save({}, u"Lücke"_qs, gap, AddressFile()).recNo, 2u);
+    EXPECT_EQ(catalogue->Load(2)->entries.size(), 1);
+}
+
+TEST_F(FormatkatalogTest, AChangeWhoseRecordVanishedIsAppended)
+{
+    const QString path = PathOf(u"Kunden.lst"_qs);
+    auto designer = Formatkatalog::Open(path, Formatkatalog::Missing::Create);
+    ASSERT_TRUE(designer);
+    ASSERT_EQ(designer->Save({}, u"A"_qs, {Entry({"70"})}, AddressFile()).recNo, 1u);
+    ASSERT_EQ(designer->Save({}, u"B"_qs, {Entry({"70"})}, AddressFile()).recNo, 2u);
+    const auto loadedA = designer->Load(1);
+    {
+        // Another user deletes "A"; while the first designer has the file open it is not packed.
+        auto other = Formatkatalog::Open(path, Formatkatalog::Missing::Refuse);
+        ASSERT_TRUE(other);
+        ASSERT_TRUE(other->Delete(1));
+        EXPECT_EQ(other->List().size(), 1u);
+    }
+    const auto saved = designer->Save(*loadedA, u"A"_qs, {Entry({"70", "1"})}, AddressFile());
+    EXPECT_EQ(saved.recNo, 3u);
+    const auto names = designer->List();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].name, u"B");
+    EXPECT_EQ(names[1].name, u"A");
+
+    // Alone with the file, a deletion packs it.
+    ASSERT_TRUE(designer->Delete(2));
+    designer.reset();
+    auto table = OpenTable(path, 121);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->RecCount(), 1u);
+}
+
+TEST(TabellenFormat, WritesAndReadsALayout)
+{
+    TabellenFormat format;
+    format.name = QStringLiteral("Tabelle1");
+    format.rowHeight = 22;
+    format.titleRow = false;
+    TabellenSpalte name = NewTableColumn();
+    name.fields = QStringLiteral("VORNAME+NACHNAME");
+    name.title = QStringLiteral("Name");
+    name.width = 150;
+    name.font.bold = true;
+    name.noFill = false;
+    format.columns = {name, NewTableColumn()};
+    const QStringList entries = TableFormatEntries(format);
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[2], Entry({"90", "", "", "", "", "", "", "", "MS Sans Serif", "0", "12", "0",
+                                 "0", "0", "0", "0"}));
+    EXPECT_EQ(entries[3], Entry({"96", "1", "20", "0", "0", "1"}));
+
+    const auto designer = ReadTableFormat({format.name, 1, entries}, TabellenLeser::Designer);
+    ASSERT_EQ(designer.columns.size(), 2u);
+    EXPECT_EQ(designer.columns[0].FieldNames(), (QStringList{u"VORNAME"_qs, u"NACHNAME"_qs}));
+    EXPECT_EQ(designer.columns[0].width, 150);
+    EXPECT_TRUE(designer.columns[0].font.bold);
+    EXPECT_FALSE(designer.columns[0].noFill);
+    EXPECT_EQ(designer.rowHeight, 22);
+    EXPECT_FALSE(designer.titleRow);
+    EXPECT_EQ(designer.titleRowHeight, 0);
+    EXPECT_EQ(ReadTableFormat({format.name, 1, entries}, TabellenLeser::Ansicht).columns[0].noFill,
+              true);
+}
+
+TEST(TabellenFormat, TableWideEntryFollowsTheTokenizersRule)
+{
+    struct Case
+    {
+        QString entry;
+        bool titleRow;
+        int titleHeight;
+        bool equal;
+    };
+    const Case cases[] = {
+        {Entry({"96", "0", "0"}), false, 0, false},
+        {Entry({"96", "1", "20", ""}), true, 18, true},
+        {Entry({"96", "1", "20", "1", "25", "0"}), true, 25, false},
+    };
+    for (const Case& c : cases) {
+        const auto format = ReadTableFormat({u"T"_qs, 1, {c.entry}}, TabellenLeser::Ansicht);
+        EXPECT_EQ(format.titleRow, c.titleRow) << c.entry.toStdString();
+        EXPECT_EQ(format.titleRowHeight, c.titleHeight) << c.entry.toStdString();
+        EXPECT_EQ(format.equalRowHeights, c.equal) << c.entry.toStdString();
+    }
+    // Only columns: defaults for the rest; the view takes the first column's row height.
+    const auto columns = ReadTableFormat(
+        {u"T"_qs,
+         1,
+         {Entry({"3", "0", "A", "A", "80", "30"}), Entry({"3", "1", "B", "B", "80", "40"}),
+          Entry({"50", "x"}), Entry({"0"}), Entry({"3", "3", "C"})}},
+        TabellenLeser::Ansicht);
+    EXPECT_EQ(columns.columns.size(), 2u);
+    EXPECT_EQ(columns.rowHeight, 30);
+    EXPECT_EQ(columns.titleFont.face, u"MS Sans Serif");
+    EXPECT_TRUE(columns.cursorColumn);
+}
+
+TEST(TabellenFormat, ATableLayoutOfTheLargestSizeKeepsItsSettings)
+{
+    TabellenFormat format;
+    format.columns.assign(MaxObjects(KatalogArt::Tabelle), NewTableColumn());
+    const QStringList entries = TableFormatEntries(format);
+    EXPECT_EQ(entries.size(), 120);
+    EXPECT_EQ(Formatobjekt::FromEntry(entries.last()).Kind(), ObjektArt::Einstellungen);
+    EXPECT_EQ(MaxObjects(KatalogArt::Etikett), 119);
+    EXPECT_EQ(MaxObjects(KatalogArt::Liste), 120);
+}
+
+TEST_F(FormatkatalogTest, TheLastFormatIsRememberedPerFileAndKind)
+{
+    const QString other = PathOf(u"Lieferanten.tvn"_qs);
+    SetLastFormat(KatalogArt::Etikett, AddressFile(), u"Avery"_qs);
+    SetLastFormat(KatalogArt::Liste, AddressFile(), u"Telefonliste"_qs);
+    EXPECT_EQ(LastFormat(KatalogArt::Etikett, AddressFile()), u"Avery");
+    EXPECT_EQ(LastFormat(KatalogArt::Liste, AddressFile()), u"Telefonliste");
+    EXPECT_EQ(LastFormat(KatalogArt::Etikett, other), u"");
+}

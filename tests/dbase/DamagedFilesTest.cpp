@@ -1,0 +1,188 @@
+// Damaged tables and memo files give errors: never a crash, a hang or a huge allocation. The
+// mutation run is meant for the sanitizer builds too.
+#include "TableFixture.h"
+
+#include <QFile>
+
+#include <random>
+
+using namespace dbase;
+using dbasetest::TableTest;
+
+namespace {
+
+QByteArray ReadFile(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const std::string& path, const QByteArray& bytes)
+{
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+void Put32(QByteArray& bytes, int at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char(value >> (8 * i) & 0xFF);
+}
+
+// Opens the table and touches everything a user could: every record, every memo, a change and an
+// append. Returns the first error.
+Error Exercise(const std::string& path)
+{
+    auto table = Table::Open(path, {.lockWait = std::chrono::milliseconds(0)});
+    if (!table)
+        return table.GetError();
+    Error first;
+    const std::uint32_t count = (*table)->RecCount();
+    for (std::uint32_t n = 1; n <= count; ++n) {
+        if (Error error = (*table)->Go(n)) {
+            first = first ? first : error;
+            continue;
+        }
+        for (std::size_t f = 0; f < (*table)->Fields().size(); ++f) {
+            (*table)->Record().Text(int(f));
+            if ((*table)->Fields()[f].type == FieldType::Memo) {
+                auto memo = (*table)->Record().ReadMemo(int(f));
+                if (!memo && !first)
+                    first = memo.GetError();
+            }
+        }
+    }
+    if (count > 0 && !(*table)->Go(1))
+        (*table)->Change();
+    (*table)->AppendStart();
+    (*table)->Append();
+    return first;
+}
+
+class DamagedFiles : public TableTest
+{
+protected:
+    void SetUp() override
+    {
+        auto table = CreateTable(PathOf("heil.dbf"));
+        for (int i = 0; i < 6; ++i) {
+            table->Blank();
+            ASSERT_FALSE(table->Record().SetText(0, "Satz " + std::to_string(i)));
+            ASSERT_FALSE(table->Record().SetNumber(1, i));
+            ASSERT_FALSE(table->Record().SetMemo(4, std::string(std::size_t(200 * i), 'm')));
+            ASSERT_FALSE(table->Append());
+        }
+        table.reset();
+        m_dbf = ReadFile(PathOf("heil.dbf"));
+        m_dbt = ReadFile(PathOf("heil.dbt"));
+    }
+
+    Error WithFiles(const QByteArray& dbf, const QByteArray& dbt)
+    {
+        const auto path = PathOf("kaputt.dbf");
+        WriteFile(path, dbf);
+        WriteFile(PathOf("kaputt.dbt"), dbt);
+        return Exercise(path);
+    }
+
+    QByteArray m_dbf;
+    QByteArray m_dbt;
+};
+
+} // namespace
+
+TEST_F(DamagedFiles, NamedDamageGivesItsError)
+{
+    const int headerLength = 32 + 6 * 32 + 1;
+    struct Case
+    {
+        const char* what;
+        std::function<void(QByteArray& dbf, QByteArray& dbt)> damage;
+        ErrorKind expected;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", [](QByteArray& dbf, QByteArray&) { dbf.clear(); }, ErrorKind::NotDataFile},
+        {"text file", [](QByteArray& dbf, QByteArray&) { dbf = QByteArray(300, 'a'); },
+         ErrorKind::NotDataFile},
+        {"header longer than file",
+         [](QByteArray& dbf, QByteArray&) { dbf[8] = char(0xFF), dbf[9] = char(0x7F); },
+         ErrorKind::Damaged},
+        {"record length not the field sum", [](QByteArray& dbf, QByteArray&) { dbf[10] = 99; },
+         ErrorKind::Damaged},
+        {"field wider than the record",
+         [](QByteArray& dbf, QByteArray&) { dbf[32 + 16] = char(250); }, ErrorKind::Damaged},
+        {"date field of nine bytes",
+         [](QByteArray& dbf, QByteArray&) { dbf[32 + 2 * 32 + 16] = 9; }, ErrorKind::Damaged},
+        {"unknown field type", [](QByteArray& dbf, QByteArray&) { dbf[32 + 11] = 'X'; },
+         ErrorKind::NotDataFile},
+        {"memo block beyond the file",
+         [=](QByteArray& dbf, QByteArray&) {
+             dbf.replace(headerLength + 1 + 30 + 10 + 8 + 1 + 68, 10, "   9999999");
+         },
+         ErrorKind::Damaged},
+        {"memo length beyond the file",
+         [](QByteArray&, QByteArray& dbt) { Put32(dbt, 512 + 4, 0xFFFFFFF0u); },
+         ErrorKind::Damaged},
+        {"memo block without marker", [](QByteArray&, QByteArray& dbt) { dbt[512] = 'x'; },
+         ErrorKind::Damaged},
+        {"memo file cut short", [](QByteArray&, QByteArray& dbt) { dbt.resize(600); },
+         ErrorKind::Damaged},
+        {"memo field with letters",
+         [=](QByteArray& dbf, QByteArray&) {
+             dbf.replace(headerLength + 1 + 30 + 10 + 8 + 1 + 68, 10, "   12abc  ");
+         },
+         ErrorKind::Damaged},
+    };
+    for (const auto& c : cases) {
+        QByteArray dbf = m_dbf, dbt = m_dbt;
+        c.damage(dbf, dbt);
+        EXPECT_EQ(WithFiles(dbf, dbt).kind, c.expected) << c.what;
+    }
+}
+
+TEST_F(DamagedFiles, AbsurdCountIsCutToTheRecordsPresent)
+{
+    QByteArray dbf = m_dbf;
+    Put32(dbf, 4, 0xFFFFFFFFu);
+    WriteFile(PathOf("viel.dbf"), dbf);
+    WriteFile(PathOf("viel.dbt"), m_dbt);
+    auto table = OpenTable(PathOf("viel.dbf"));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->RecCount(), 6u);
+}
+
+TEST_F(DamagedFiles, ReadsStopWithAnErrorWhenTheFileShrinks)
+{
+    WriteFile(PathOf("schrumpf.dbf"), m_dbf);
+    WriteFile(PathOf("schrumpf.dbt"), m_dbt);
+    auto table = OpenTable(PathOf("schrumpf.dbf"));
+    ASSERT_FALSE(table->Go(6));
+    ASSERT_TRUE(QFile::resize(m_dir.filePath("schrumpf.dbf"), m_dbf.size() - 200));
+    ASSERT_TRUE(QFile::resize(m_dir.filePath("schrumpf.dbt"), 512));
+    EXPECT_EQ(table->Go(6).kind, ErrorKind::Damaged);
+    ASSERT_FALSE(table->Go(1));
+    EXPECT_EQ(table->Record().ReadMemo(4).GetError().kind, ErrorKind::None); // empty memo
+    ASSERT_FALSE(table->Go(2));
+    EXPECT_EQ(table->Record().ReadMemo(4).GetError().kind, ErrorKind::Damaged);
+}
+
+TEST_F(DamagedFiles, MutatedFilesNeverCrash)
+{
+    std::mt19937 random(20240229);
+    for (int round = 0; round < 1500; ++round) {
+        QByteArray dbf = m_dbf, dbt = m_dbt;
+        QByteArray& target = round % 3 == 2 ? dbt : dbf;
+        const int changes = 1 + int(random() % 8);
+        for (int i = 0; i < changes; ++i) {
+            // Most damage goes to the headers, where lengths and offsets live.
+            const int span =
+                random() % 2 ? std::min<int>(int(target.size()), 600) : int(target.size());
+            const int at = int(random() % std::uint32_t(span));
+            target[at] = char(random() % 4 == 0 ? 0xFF : random());
+        }
+        if (round % 7 == 0)
+            target.resize(int(random() % std::uint32_t(target.size() + 1)));
+        WithFiles(dbf, dbt);
+    }
+}
