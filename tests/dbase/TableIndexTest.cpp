@@ -115,21 +115,30 @@ TEST_F(TableIndex, TagsFollowTheTableThroughAppendChangeDeleteAndPack)
     ExpectTagsAgree(*table);
 }
 
-TEST_F(TableIndex, ATableWhoseIndexIsMissingOpens)
+TEST_F(TableIndex, ATableWhoseIndexIsMissingOrDamagedOpens)
 {
-    const std::string path = PathOf("adressen.tvn");
-    CreateOptions create;
-    create.productionIndex = BuildProductionIndex(Tags());
-    auto table = CreateTable(path, dbasetest::SampleFields(), create);
-    ASSERT_TRUE(table);
-    table.reset();
-    ASSERT_TRUE(QFile::remove(QString::fromStdString(CompanionPath(path, "MDX"))));
-    OpenOptions open;
-    open.productionIndex = OpenProductionIndex();
-    table = OpenTable(path, open);
-    ASSERT_TRUE(table);
-    EXPECT_TRUE(table->ProductionIndexFlag());
-    EXPECT_FALSE(ProductionIndexOf(*table));
+    for (const bool missing : {true, false}) {
+        const std::string path = PathOf(missing ? "ohne.tvn" : "kaputt.tvn");
+        const QString mdx = QString::fromStdString(CompanionPath(path, "MDX"));
+        CreateOptions create;
+        create.productionIndex = BuildProductionIndex(Tags());
+        auto table = CreateTable(path, dbasetest::SampleFields(), create);
+        ASSERT_TRUE(table);
+        table.reset();
+        if (missing) {
+            ASSERT_TRUE(QFile::remove(mdx));
+        } else {
+            QFile file(mdx);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.write("garbage");
+        }
+        OpenOptions open;
+        open.productionIndex = OpenProductionIndex();
+        table = OpenTable(path, open);
+        ASSERT_TRUE(table);
+        EXPECT_TRUE(table->ProductionIndexFlag());
+        EXPECT_FALSE(ProductionIndexOf(*table));
+    }
 }
 
 // Four processes append and change records of one table at once, each through its own copy of
