@@ -1,14 +1,44 @@
 #include "foundation/filedialogs/FileDialogLook.h"
 
+#include "foundation/LLocale.h"
 #include "resources/texts/FileDialogs.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QTreeView>
+
+namespace {
+
+// Qt's file list writes sizes and dates in the desktop's language; ours are German.
+class GermanFileList : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != 1 && index.column() != 3))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == 1)
+            return files->isDir(source) ? QString()
+                                        : LLocale::German().formattedDataSize(files->size(source));
+        const QDateTime changed = files->lastModified(source);
+        return changed.isValid() ? LLocale::FormatDate(changed.date()) + u' ' +
+                                       LLocale::FormatTime(changed.time())
+                                 : QString();
+    }
+};
+
+} // namespace
 
 void ApplyProgramLook(QFileDialog& dialog)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new GermanFileList(&dialog));
     dialog.setLabelText(QFileDialog::LookIn, text::LookInLabel);
     dialog.setLabelText(QFileDialog::FileName, text::FileNameLabel);
     dialog.setLabelText(QFileDialog::FileType, text::FileTypeLabel);
