@@ -3,10 +3,12 @@
 #include "foundation/LLocale.h"
 #include "resources/texts/FileDialogs.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLabel>
 #include <QTreeView>
 
 namespace {
@@ -42,6 +44,11 @@ void ApplyProgramLook(QFileDialog& dialog)
     dialog.setLabelText(QFileDialog::LookIn, text::LookInLabel);
     dialog.setLabelText(QFileDialog::FileName, text::FileNameLabel);
     dialog.setLabelText(QFileDialog::FileType, text::FileTypeLabel);
+    // Qt leaves the type label without its field, so its mnemonic would show as "&".
+    auto* typeLabel = dialog.findChild<QLabel*>(QStringLiteral("fileTypeLabel"));
+    if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        typeLabel && types)
+        typeLabel->setBuddy(types);
     if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         const int widths[] = {230, 80, 120, 130};
         for (int column = 0; column < 4; ++column)
