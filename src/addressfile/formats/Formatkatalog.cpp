@@ -97,6 +97,8 @@ Formatkatalog::~Formatkatalog() = default;
 
 std::unique_ptr<Formatkatalog> Formatkatalog::Open(const QString& path, Missing missing)
 {
+    if (path.isEmpty())
+        return nullptr;
     std::unique_ptr<dbase::Table> table;
     if (QFileInfo::exists(path))
         table = OpenTable(path, 1 + KatalogEintraege);
