@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace ProgramFolder {
@@ -44,11 +45,24 @@ QString InstalledData()
         .absolutePath();
 }
 
+namespace {
+bool g_new = false;
+}
+
+bool IsNew()
+{
+    Path();
+    return g_new;
+}
+
 QString Path()
 {
     static QString filled;
     const QString home = Home();
     if (filled != home) {
+        g_new = !QFileInfo::exists(home + QStringLiteral("/settings")) &&
+                !QFileInfo::exists(home + QStringLiteral("/DBUSER.DAT")) &&
+                !QFileInfo::exists(home + QStringLiteral("/Beispieldateien"));
         QDir().mkpath(home);
         FillFrom(InstalledData(), home);
         filled = home;

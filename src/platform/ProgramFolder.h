@@ -13,6 +13,8 @@ bool IsMoved();
 // The program folder, created and filled with every shipped file it lacks; existing files are
 // never overwritten.
 QString Path();
+// True when this run created the program folder: the program starts for the first time.
+bool IsNew();
 // A path inside the program folder.
 QString File(QStringView relative);
 // Where the installed data lie: share/tolvarin beside the program's bin folder.

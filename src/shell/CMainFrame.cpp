@@ -142,6 +142,8 @@ QMdiSubWindow* CMainFrame::AddWindow(Document& document)
         if (m_documents.empty())
             OnWindowActivated(nullptr);
     });
+    // A new window takes the whole free area of the main window.
+    sub->setGeometry(QRect(QPoint(0, 0), m_area->viewport()->size()));
     sub->show();
     m_area->setActiveSubWindow(sub);
     OnWindowActivated(sub);
@@ -325,6 +327,7 @@ void CMainFrame::ShowWithStoredPlacement()
     for (int i = 0; ok && i < 10; ++i)
         values[size_t(i)] = numbers[i].trimmed().toInt(&ok);
     if (!ok) {
+        resize(1200, 780);
         showMaximized();
         return;
     }

@@ -28,6 +28,10 @@ inline constexpr Text RecordLockedForDelete{
 inline constexpr Text Indexing{20122, u"Die Datei wird indiziert. Biite warten."};
 inline constexpr Text StatusIndexing{10010, u" Indizieren"};
 inline constexpr Text StatusWriting{10012, u" Schreiben"};
+inline constexpr Text ExtensionReserved{
+    20150, u"Diese Dateiendung ist reserviert! Bitte andere Endung (Suffix) verwenden."};
+inline constexpr Text FileNameTaken{
+    20151, u"Eine Datei mit diesem Namen ist schon vorhanden! Bitte ändern."};
 
 // Mask table
 inline constexpr Text MaskOldOrDamaged{

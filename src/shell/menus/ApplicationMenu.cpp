@@ -1,6 +1,7 @@
 #include "shell/menus/ApplicationMenu.h"
 
 #include "resources/commands/Application.h"
+#include "resources/commands/Records.h"
 #include "resources/texts/Application.h"
 #include "shell/menus/Menus.h"
 
@@ -36,7 +37,12 @@ void BuildApplicationMenu()
     });
     const Command separator = Menus::kSeparator;
     Menus::ToolBar(DocumentKind::None) = {
-        c::Close, separator,    c::OpenFile, separator, c::Table,   c::SearchFilter, separator,
-        c::EMail, c::Telephone, c::Internet, separator, c::Planner, c::Lookup,
+        c::Close,          separator,          c::OpenFile,       separator,
+        c::Table,          c::SaveRecord,      c::RevertRecord,   separator,
+        c::NewRecord,      c::DuplicateRecord, c::ChangeRecord,   c::DeleteRecord,
+        separator,         c::SearchFilter,    separator,         c::FirstRecord,
+        c::PreviousRecord, c::NextRecord,      c::LastRecord,     separator,
+        c::EMail,          c::Telephone,       c::Internet,       separator,
+        c::Planner,        c::Lookup,
     };
 }

@@ -1,0 +1,337 @@
+#include "addressfile/AdressTabelle.h"
+
+#include "addressfile/SystemFields.h"
+#include "dbase/TableIndex.h"
+#include "foundation/GermanText.h"
+#include "platform/DiskSpace.h"
+#include "platform/Paths.h"
+#include "platform/Windows1252.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+std::string Native(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+std::string NumberKey(int number)
+{
+    return QStringLiteral("%1").arg(number, 8, 10, QChar(u'0')).toStdString();
+}
+
+AdressTabelle::Problem OpenProblem(const dbase::Error& error)
+{
+    switch (error.kind) {
+    case dbase::ErrorKind::NotFound:
+        return AdressTabelle::Problem::Missing;
+    case dbase::ErrorKind::NotDataFile:
+        return AdressTabelle::Problem::NotDbf;
+    case dbase::ErrorKind::Locked:
+        return AdressTabelle::Problem::CannotIndexLocked;
+    default:
+        return AdressTabelle::Problem::CannotOpen;
+    }
+}
+
+QString Today()
+{
+    return QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+}
+
+} // namespace
+
+AdressTabelle::AdressTabelle(QString path, std::unique_ptr<dbase::Table> table)
+    : m_path(std::move(path))
+    , m_table(std::move(table))
+    , m_records(std::make_unique<dbase::TableRecords>(*m_table))
+{
+    ResetCursor();
+}
+
+AdressTabelle::~AdressTabelle()
+{
+    m_cursor.reset();
+    if (m_table)
+        m_table->Unlock();
+}
+
+std::unique_ptr<AdressTabelle>
+AdressTabelle::Open(const QString& path, const std::vector<MaskObject>& mask, Problem& problem)
+{
+    problem = Problem::None;
+    if (!QFileInfo(path).isFile()) {
+        problem = Problem::Missing;
+        return nullptr;
+    }
+    const std::string native = Native(path);
+    auto opened = dbase::Table::Open(native, {.productionIndex = dbase::OpenProductionIndex()});
+    if (!opened) {
+        problem = OpenProblem(opened.GetError());
+        return nullptr;
+    }
+    std::unique_ptr<dbase::Table> table = std::move(*opened);
+    if (!SystemFields::FirstMissing(table->Fields()).empty()) {
+        problem = Problem::NotTolvarin;
+        return nullptr;
+    }
+    std::unique_ptr<AdressTabelle> result(new AdressTabelle(path, std::move(table)));
+    if (!dbase::ProductionIndexOf(*result->m_table)) {
+        const Problem built = result->BuildIndexes(mask);
+        if (built != Problem::None) {
+            problem = built;
+            return nullptr;
+        }
+    }
+    return result;
+}
+
+AdressTabelle::Problem AdressTabelle::BuildIndexes(const std::vector<MaskObject>& mask)
+{
+    const qint64 size = QFileInfo(m_path).size();
+    if (const auto free = disk::FreeBytes(m_path); free && *free < 2 * size)
+        return Problem::NoRoomToIndex;
+    const std::vector<dbase::TagDefinition> tags = SystemFields::TagCatalogue(mask, Fields());
+    // The file is held alone while its index is built aside and renamed into place.
+    m_cursor.reset();
+    m_records.reset();
+    m_table.reset();
+    const std::string native = Native(m_path);
+    {
+        auto exclusive = dbase::Table::Open(
+            native, {.exclusive = true, .productionIndex = dbase::BuildProductionIndex(tags)});
+        if (!exclusive) {
+            const dbase::ErrorKind kind = exclusive.GetError().kind;
+            auto reopened =
+                dbase::Table::Open(native, {.productionIndex = dbase::OpenProductionIndex()});
+            if (reopened) {
+                m_table = std::move(*reopened);
+                m_records = std::make_unique<dbase::TableRecords>(*m_table);
+                ResetCursor();
+            }
+            return kind == dbase::ErrorKind::Locked ? Problem::CannotIndexLocked
+                                                    : Problem::IndexFailed;
+        }
+    }
+    auto shared = dbase::Table::Open(native, {.productionIndex = dbase::OpenProductionIndex()});
+    if (!shared)
+        return OpenProblem(shared.GetError());
+    m_table = std::move(*shared);
+    m_records = std::make_unique<dbase::TableRecords>(*m_table);
+    ResetCursor();
+    return Problem::None;
+}
+
+dbase::ProductionIndex* AdressTabelle::Index() const
+{
+    return m_table ? dbase::ProductionIndexOf(*m_table) : nullptr;
+}
+
+std::optional<int> AdressTabelle::Tag(const std::string& name) const
+{
+    dbase::ProductionIndex* index = Index();
+    return index ? index->FindTag(name) : std::nullopt;
+}
+
+void AdressTabelle::ResetCursor()
+{
+    std::optional<int> tag = m_sortName.isEmpty() ? Tag(SystemFields::kNumberTag)
+                                                  : Tag(MakeUpperGerman(m_sortName).toStdString());
+    if (!tag) {
+        m_sortName.clear();
+        tag = Tag(SystemFields::kNumberTag);
+    }
+    m_sortTag = tag;
+    m_cursor = std::make_unique<dbase::TagCursor>(*m_records, Index(), tag);
+}
+
+std::optional<int> AdressTabelle::FieldIndex(const QString& name) const
+{
+    return m_table->FieldIndex(name.toStdString());
+}
+
+QStringList AdressTabelle::SortNames() const
+{
+    QStringList names;
+    dbase::ProductionIndex* index = Index();
+    for (int tag = 0; index && tag < index->TagCount() && names.size() < 10; ++tag) {
+        const QString name = QString::fromStdString(index->Definition(tag).name);
+        if (name.contains(u'_') || name.contains(u'$'))
+            continue;
+        names << name.left(1) + name.mid(1).toLower();
+    }
+    return names;
+}
+
+bool AdressTabelle::SelectSort(const QString& name)
+{
+    const std::optional<int> tag =
+        name.isEmpty() ? Tag(SystemFields::kNumberTag) : Tag(MakeUpperGerman(name).toStdString());
+    if (!tag ||
+        (!name.isEmpty() && !SortNames().contains(name.left(1).toUpper() + name.mid(1).toLower())))
+        return false;
+    m_sortName = name.isEmpty() ? QString() : name.left(1).toUpper() + name.mid(1).toLower();
+    m_sortTag = tag;
+    return !m_cursor->SelectTag(tag);
+}
+
+dbase::Error AdressTabelle::Read()
+{
+    if (m_cursor->Eof() || m_cursor->RecNo() == 0)
+        return {};
+    return m_table->Go(m_cursor->RecNo());
+}
+
+dbase::Error AdressTabelle::Top()
+{
+    if (dbase::Error error = m_cursor->Top())
+        return error;
+    return Read();
+}
+
+dbase::Error AdressTabelle::Bottom()
+{
+    if (dbase::Error error = m_cursor->Bottom())
+        return error;
+    return Read();
+}
+
+dbase::Error AdressTabelle::Skip(long n)
+{
+    if (dbase::Error error = m_cursor->Skip(n))
+        return error;
+    return Read();
+}
+
+bool AdressTabelle::GoToNumber(int number, dbase::Error* error)
+{
+    const std::optional<int> numberTag = Tag(SystemFields::kNumberTag);
+    if (!numberTag || number <= 0)
+        return false;
+    dbase::TagCursor byNumber(*m_records, Index(), numberTag);
+    dbase::SeekResult result = dbase::SeekResult::End;
+    if (dbase::Error failed = byNumber.Seek(NumberKey(number), result)) {
+        if (error)
+            *error = failed;
+        return false;
+    }
+    if (result != dbase::SeekResult::Found)
+        return false;
+    if (dbase::Error failed = m_cursor->Go(byNumber.RecNo())) {
+        if (error)
+            *error = failed;
+        return false;
+    }
+    const dbase::Error read = Read();
+    if (read && error)
+        *error = read;
+    return !read;
+}
+
+int AdressTabelle::CurrentNumber() const
+{
+    const auto index = m_table->FieldIndex(SystemFields::kNumber);
+    if (!index || m_cursor->Eof() || m_table->RecNo() == 0)
+        return 0;
+    return QString::fromStdString(m_table->Record().Text(*index)).toInt();
+}
+
+std::uint32_t AdressTabelle::RecordCount()
+{
+    return m_table->RecCount();
+}
+
+std::optional<qint64> AdressTabelle::NextFieldNumber(const QString& field, dbase::Error& error)
+{
+    const std::optional<int> tag = Tag(field.toUpper().toStdString() + "$");
+    const auto column = m_table->FieldIndex(field.toUpper().toStdString());
+    if (!tag || !column) {
+        error = {dbase::ErrorKind::NotFound, {}, "no number tag"};
+        return std::nullopt;
+    }
+    dbase::TagCursor cursor(*m_records, Index(), tag);
+    if ((error = cursor.Bottom()))
+        return std::nullopt;
+    if (cursor.Eof())
+        return 1;
+    dbase::Table& table = *m_table;
+    const std::uint32_t current = table.RecNo();
+    if ((error = table.Go(cursor.RecNo())))
+        return std::nullopt;
+    const qint64 next = QString::fromStdString(table.Record().Text(*column)).toLongLong() + 1;
+    if (current)
+        table.Go(current);
+    if (next > 999999999) {
+        error = {dbase::ErrorKind::Invalid, {}, "address numbers exhausted"};
+        return std::nullopt;
+    }
+    return next;
+}
+
+dbase::Error AdressTabelle::AppendRecord(const QString& user, int& number)
+{
+    number = 0;
+    dbase::Table& table = *m_table;
+    // The whole table stays locked from reading the highest number until the record is written,
+    // so two users never get the same one.
+    if (dbase::Error error = table.LockAll())
+        return error;
+    dbase::RecordBuffer saved = table.Record();
+    const std::optional<int> numberTag = Tag(SystemFields::kNumberTag);
+    int highest = 0;
+    if (numberTag) {
+        dbase::TagCursor byNumber(*m_records, Index(), numberTag);
+        if (dbase::Error error = byNumber.Bottom()) {
+            table.Unlock();
+            return error;
+        }
+        if (!byNumber.Eof()) {
+            if (dbase::Error error = table.Go(byNumber.RecNo())) {
+                table.Unlock();
+                return error;
+            }
+            highest = QString::fromStdString(
+                          table.Record().Text(*table.FieldIndex(SystemFields::kNumber)))
+                          .toInt();
+        }
+    }
+    if (highest >= 99999999) {
+        table.Unlock();
+        return {dbase::ErrorKind::Invalid, {}, "record numbers exhausted"};
+    }
+    table.AppendStart();
+    table.Record().Raw() = saved.Raw();
+    for (int field = 0; field < int(table.Fields().size()); ++field) {
+        if (table.Fields()[size_t(field)].type == dbase::FieldType::Memo) {
+            if (const auto& pending = saved.PendingMemo(field))
+                table.Record().SetMemo(field, *pending);
+            else if (saved.RecNo() != 0)
+                table.Record().SetMemo(field, saved.Memo(field));
+        }
+    }
+    dbase::RecordBuffer& record = table.Record();
+    record.SetDeleted(false);
+    record.SetText(*table.FieldIndex(SystemFields::kNumber), NumberKey(highest + 1));
+    if (user != QStringLiteral("@"))
+        record.SetBytes(*table.FieldIndex(SystemFields::kCreatedBy), cp1252::Encode(user.left(35)));
+    record.SetText(*table.FieldIndex(SystemFields::kCreatedOn), Today().toStdString());
+    const dbase::Error error = table.Append();
+    table.Unlock();
+    if (error)
+        return error;
+    number = highest + 1;
+    return m_cursor->Go(table.RecNo());
+}
+
+dbase::Error AdressTabelle::UpdateRecord(const QString& user)
+{
+    dbase::Table& table = *m_table;
+    dbase::RecordBuffer& record = table.Record();
+    if (user != QStringLiteral("@"))
+        record.SetBytes(*table.FieldIndex(SystemFields::kChangedBy), cp1252::Encode(user.left(35)));
+    record.SetText(*table.FieldIndex(SystemFields::kChangedOn), Today().toStdString());
+    return table.Change();
+}

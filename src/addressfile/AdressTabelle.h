@@ -1,0 +1,93 @@
+// The address table of one open address file with its production index: opening with the
+// checks of an address table (rebuilding a missing index exclusively, aside), the order of
+// browsing, positioning by address number, and writing records with their numbers and stamps.
+// It shows nothing: failures come back as a problem that the window reports.
+#pragma once
+
+#include "addressfile/MaskObject.h"
+#include "dbase/Error.h"
+#include "dbase/ProductionIndex.h"
+#include "dbase/Table.h"
+#include "dbase/TableRecords.h"
+#include "dbase/TagCursor.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class AdressTabelle
+{
+public:
+    // Why an address file did not open.
+    enum class Problem
+    {
+        None,
+        Missing,           // the file does not exist
+        NotDbf,            // no dBASE table
+        CannotOpen,        // the system refused the file
+        NotTolvarin,       // a system field is missing
+        NoRoomToIndex,     // the index needs twice the table's size free
+        CannotIndexLocked, // the rebuild needs the file alone and others have it open
+        IndexFailed,
+        LockedForReading,
+    };
+
+    // Opens the file; the mask gives the tags when the index has to be built.
+    static std::unique_ptr<AdressTabelle>
+    Open(const QString& path, const std::vector<MaskObject>& mask, Problem& problem);
+    ~AdressTabelle();
+
+    // Builds the index file anew from the mask (after the duplicate definition or the sort
+    // orders changed); the file is held alone meanwhile.
+    Problem BuildIndexes(const std::vector<MaskObject>& mask);
+
+    QString Path() const { return m_path; }
+    dbase::Table& Table() { return *m_table; }
+    const std::vector<dbase::Field>& Fields() const { return m_table->Fields(); }
+    std::optional<int> FieldIndex(const QString& name) const;
+    dbase::RecordBuffer& Record() { return m_table->Record(); }
+
+    // The sort orders made from the mask's sort definitions, as "Name".
+    QStringList SortNames() const;
+    // The sort order in use; empty for the order of address numbers.
+    QString CurrentSort() const { return m_sortName; }
+    bool SelectSort(const QString& name);
+
+    // Moves in the current order; the record is read into the buffer. End() after the last.
+    dbase::Error Top();
+    dbase::Error Bottom();
+    dbase::Error Skip(long n);
+    bool AtEnd() const { return m_cursor->Eof(); }
+    bool AtBeginning() const { return m_cursor->Bof(); }
+    std::uint32_t RecNo() const { return m_cursor->RecNo(); }
+    // Positions on the record with the address number; false when there is none.
+    bool GoToNumber(int number, dbase::Error* error = nullptr);
+    // The NUMER of the record in the buffer.
+    int CurrentNumber() const;
+    std::uint32_t RecordCount();
+
+    // The next free number of an address-number field (its tag's highest value plus one).
+    std::optional<qint64> NextFieldNumber(const QString& field, dbase::Error& error);
+
+    // Appends the buffer as a new record with the next address number, under a lock of the
+    // whole table; creator stamped unless the user is nobody ("@").
+    dbase::Error AppendRecord(const QString& user, int& number);
+    // Writes the buffer over the current record with the change stamp; the record is locked.
+    dbase::Error UpdateRecord(const QString& user);
+
+private:
+    AdressTabelle(QString path, std::unique_ptr<dbase::Table> table);
+    void ResetCursor();
+    dbase::Error Read();
+    dbase::ProductionIndex* Index() const;
+    std::optional<int> Tag(const std::string& name) const;
+
+    QString m_path;
+    std::unique_ptr<dbase::Table> m_table;
+    std::unique_ptr<dbase::TableRecords> m_records;
+    std::unique_ptr<dbase::TagCursor> m_cursor;
+    std::optional<int> m_sortTag;
+    QString m_sortName;
+};

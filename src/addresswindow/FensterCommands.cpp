@@ -1,0 +1,96 @@
+// The address window's menu, tool bar and the handlers of its record commands.
+
+#include "addresswindow/FensterDoc.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/Application.h"
+#include "shell/menus/Menus.h"
+
+namespace {
+
+const Text kMenuEdit{0, u"&Bearbeiten"};
+const Text kMenuRecord{0, u"&Datensatz"};
+const Text kMenuSearch{0, u"&Suchen"};
+const Text kMenuSort{0, u"So&rtieren"};
+
+void BuildAddressMenu()
+{
+    MenuModel& model = Menus::Model(DocumentKind::Address);
+    if (!model.Popups().empty())
+        return;
+    using E = MenuEntry;
+    namespace c = command;
+    model = MenuModel({
+        E::Submenu(text::MenuFile, QStringLiteral("Datei"),
+                   {E::Item(c::NewFile), E::Item(c::OpenFile), E::Item(c::Close),
+                    E::Item(c::DeleteFile), E::Anchor(QStringLiteral("Datei.Dateien")),
+                    E::Separator(), E::Anchor(QStringLiteral("Datei.Drucken")), E::Separator(),
+                    E::Item(c::PrintSetup), E::Separator(),
+                    E::Anchor(QStringLiteral("Datei.Zuletzt")), E::Item(c::Exit)}),
+        E::Submenu(kMenuEdit, QStringLiteral("Bearbeiten"),
+                   {E::Anchor(QStringLiteral("Bearbeiten.Zwischenablage")), E::Separator(),
+                    E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
+        E::Submenu(text::MenuView, QStringLiteral("Ansicht"),
+                   {E::Item(c::Table), E::Item(c::Refresh), E::Separator(), E::Item(c::ToolBar),
+                    E::Item(c::StatusBar), E::Anchor(QStringLiteral("Ansicht.Seitenleisten"))}),
+        E::Submenu(kMenuRecord, QStringLiteral("Datensatz"),
+                   {E::Item(c::NewRecord), E::Item(c::DuplicateRecord), E::Item(c::ChangeRecord),
+                    E::Item(c::SaveRecord), E::Item(c::RevertRecord), E::Separator(),
+                    E::Anchor(QStringLiteral("Datensatz.Loeschen")), E::Separator(),
+                    E::Item(c::FirstRecord), E::Item(c::PreviousRecord), E::Item(c::NextRecord),
+                    E::Item(c::LastRecord), E::Anchor(QStringLiteral("Datensatz.Ende"))}),
+        E::Submenu(kMenuSearch, QStringLiteral("Suchen"),
+                   {E::Item(c::SearchFilter), E::Anchor(QStringLiteral("Suchen.Ende"))}),
+        E::Submenu(kMenuSort, QStringLiteral("Sortieren"),
+                   {E::Anchor(QStringLiteral("Sortieren.Ende"))}),
+        E::Submenu(text::MenuExtras, QStringLiteral("Extras"),
+                   {E::Item(c::Lookup), E::Item(c::Planner), E::Item(c::Calendar),
+                    E::Item(c::Pictures), E::Separator(), E::Item(c::DefineDuplicates),
+                    E::Item(c::TextModules), E::Item(c::ManageFavourites), E::Separator(),
+                    E::Item(c::Users), E::Item(c::Options),
+                    E::Anchor(QStringLiteral("Extras.Ende"))}),
+        E::Submenu(text::MenuCommunication, QStringLiteral("Kommunikation"),
+                   {E::Item(c::Telephone), E::Item(c::Fax), E::Item(c::EMail),
+                    E::Item(c::Internet)}),
+        E::Submenu(text::MenuWindow, QStringLiteral("Fenster"),
+                   {E::Item(c::Cascade), E::Item(c::TileHorizontally), E::Item(c::TileVertically),
+                    E::Item(c::ArrangeIcons), E::Separator(), E::Item(c::CloseWindow),
+                    E::Item(c::CloseAll), E::Separator(),
+                    E::Anchor(QStringLiteral("Fenster.Liste"))}),
+        E::Submenu(text::MenuHelp, QStringLiteral("Hilfe"),
+                   {E::Item(c::HelpContents), E::Item(c::Tips), E::Separator(),
+                    E::Item(c::WebSite), E::Item(c::Support), E::Separator(), E::Item(c::About)}),
+    });
+}
+
+}  // namespace
+
+void FensterDoc::InstallCommands()
+{
+    BuildAddressMenu();
+    namespace c = command;
+    const auto flag = [this](bool CommandFlags::*member) {
+        return [this, member] { return m_flags.*member; };
+    };
+    m_commands.Add(c::NewRecord, {.run = [this] { OnNewRecord(); },
+                                  .enabled = flag(&CommandFlags::newRecord),
+                                  .needs = Right::Add});
+    m_commands.Add(c::DuplicateRecord, {.run = [this] { OnDuplicateRecord(); },
+                                        .enabled = flag(&CommandFlags::duplicate),
+                                        .needs = Right::Add});
+    m_commands.Add(c::ChangeRecord, {.run = [this] { OnChangeRecord(); },
+                                     .enabled = flag(&CommandFlags::change),
+                                     .needs = Right::Change});
+    m_commands.Add(c::SaveRecord,
+                   {.run = [this] { OnSaveRecord(); }, .enabled = flag(&CommandFlags::save)});
+    m_commands.Add(c::RevertRecord,
+                   {.run = [this] { OnRevertRecord(); }, .enabled = flag(&CommandFlags::save)});
+    m_commands.Add(c::Refresh, {.run = [this] { OnRefresh(); },
+                                .enabled = [this] { return m_flags.recordPresent || m_flags.save; }});
+    const auto navigate = [this] { return m_flags.navigate && m_currentNumber != 0; };
+    m_commands.Add(c::FirstRecord, {.run = [this] { OnFirstRecord(); }, .enabled = navigate});
+    m_commands.Add(c::PreviousRecord, {.run = [this] { OnPreviousRecord(); }, .enabled = navigate});
+    m_commands.Add(c::NextRecord, {.run = [this] { OnNextRecord(); }, .enabled = navigate});
+    m_commands.Add(c::LastRecord, {.run = [this] { OnLastRecord(); }, .enabled = navigate});
+    m_commands.Add(c::Close, {.run = [this] { CloseFile(true); }});
+}

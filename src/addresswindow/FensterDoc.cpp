@@ -1,0 +1,888 @@
+#include "addresswindow/FensterDoc.h"
+
+#include "addressfile/FieldValue.h"
+#include "addressfile/SystemFields.h"
+#include "addresswindow/FensterRahmen.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/fields/AuswahlFeld.h"
+#include "addresswindow/fields/EingabeFeld.h"
+#include "addresswindow/fields/KontrollFeld.h"
+#include "addresswindow/form/FormBuilder.h"
+#include "addresswindow/mask/MaskLoader.h"
+#include "foundation/LLocale.h"
+#include "foundation/LString.h"
+#include "foundation/LStringEx.h"
+#include "foundation/Messages.h"
+#include "foundation/Separators.h"
+#include "foundation/progress/BusyState.h"
+#include "platform/DiskSpace.h"
+#include "platform/Settings.h"
+#include "platform/Windows1252.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
+#include "resources/texts/Notes.h"
+#include "shell/CMainFrame.h"
+#include "shell/Documents.h"
+#include "shell/ProgramSettings.h"
+#include "shell/RecentFiles.h"
+#include "shell/Session.h"
+#include "shell/StatusPanes.h"
+#include "shell/commands/CommandRouter.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+
+namespace {
+
+const QChar kEntryEnd(char16_t(31));
+
+QString Problem(AdressTabelle::Problem problem, const QString& path, int* id)
+{
+    const auto say = [&](const Text& text, bool withPath) {
+        *id = text.id;
+        return withPath ? text.Str() + path : text.Str();
+    };
+    switch (problem) {
+    case AdressTabelle::Problem::Missing:
+        return say(text::FileDoesNotExistColon, true);
+    case AdressTabelle::Problem::NotDbf:
+        return say(text::NotADbfFile, false);
+    case AdressTabelle::Problem::NotTolvarin:
+        return say(text::NotATolvarinFile, true);
+    case AdressTabelle::Problem::NoRoomToIndex:
+        return say(text::NotEnoughSpace, false);
+    case AdressTabelle::Problem::CannotIndexLocked:
+        return say(text::CannotOpenExclusively, false);
+    case AdressTabelle::Problem::IndexFailed:
+        return say(text::IndexingFailed, false);
+    case AdressTabelle::Problem::LockedForReading:
+        return say(text::FileLockedForReading, false);
+    case AdressTabelle::Problem::CannotOpen:
+    case AdressTabelle::Problem::None:
+        break;
+    }
+    return say(text::FileCannotBeOpened, true);
+}
+
+// The values of one field kept in MEMO3: every entry "NAME=value" at an entry's start.
+QStringList StoredEntries(const QString& memo, const QString& name)
+{
+    QStringList values;
+    const QString prefix = name.toUpper() + u'=';
+    for (const QString& entry : memo.split(kEntryEnd)) {
+        if (entry.startsWith(prefix))
+            values << entry.mid(prefix.size());
+    }
+    return values;
+}
+
+QString PicturePath(const QString& memo, const QString& name)
+{
+    const QString prefix = name + u':';
+    for (const QString& entry : memo.split(kEntryEnd)) {
+        if (entry.startsWith(prefix))
+            return entry.mid(prefix.size()).trimmed();
+    }
+    return {};
+}
+
+}  // namespace
+
+FensterDoc::FensterDoc(const QString& path)
+    : m_path(path)
+{
+}
+
+FensterDoc::~FensterDoc()
+{
+    Documents::Remove(this);
+}
+
+QWidget* FensterDoc::Window()
+{
+    return m_frame;
+}
+
+FensterRahmen& FensterDoc::Frame() const
+{
+    return *m_frame;
+}
+
+bool FensterDoc::OpenInWindow(const QString& path)
+{
+    if (!Documents::OfKind(DocumentKind::MaskDesigner).empty())
+        return false;
+    if (Document* open = Documents::FindByPath(DocumentKind::Address, path); open && open->IsOpen()) {
+        ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
+        CMainFrame::Instance()->Activate(*open);
+        return false;
+    }
+    auto* document = new FensterDoc(QFileInfo(path).absoluteFilePath());
+    if (!document->OnOpenDocument()) {
+        delete document->m_frame.data();
+        delete document;
+        return false;
+    }
+    return true;
+}
+
+bool FensterDoc::OnOpenDocument()
+{
+    MaskLoader::Result mask = MaskLoader::Load(m_path);
+    if (!mask.ok)
+        return false;
+    m_mask = std::move(mask.objects);
+
+    AdressTabelle::Problem problem = AdressTabelle::Problem::None;
+    m_table = AdressTabelle::Open(m_path, m_mask, problem);
+    if (!m_table) {
+        int id = 0;
+        const QString message = Problem(problem, m_path, &id);
+        ShowMessage({id, message, Buttons::Ok, Icon::Error});
+        if (problem == AdressTabelle::Problem::Missing)
+            RecentFiles::Remove(m_path, Qt::CaseInsensitive);
+        return false;
+    }
+
+    m_view = new FensterView;
+    m_frame = new FensterRahmen(*this, m_view);
+    m_frame->setWindowTitle(m_path);
+    FormBackground background;
+    if (!FormBuilder::BuildForm(*m_view, m_mask, m_table->Fields(), mask.unlocked, background)) {
+        m_table.reset();
+        return false;
+    }
+    connect(m_view, &FensterView::FieldEdited, this, &FensterDoc::OnFieldEdited);
+
+    // The sort order and record the user left the file with.
+    const Settings settings;
+    const QString user = Session::Current().UserName();
+    const LStringEx saved(settings.String(user, m_path));
+    const QString sortName = saved.CountTokens(u',') == 2 ? saved.GetToken(0, u',') : QString();
+    if (sortName.isEmpty() || !m_table->SelectSort(sortName)) {
+        const QStringList sorts = m_table->SortNames();
+        if (sorts.isEmpty() || !m_table->SelectSort(sorts.first()))
+            m_table->SelectSort(QString());
+    }
+    m_status[4] = m_table->CurrentSort().isEmpty()
+                      ? QString()
+                      : QStringLiteral(" S: ") + QString(m_table->CurrentSort()).remove(u'_');
+
+    InstallCommands();
+    Documents::Add(this);
+    CMainFrame::Instance()->AddWindow(*this);
+    RecentFiles::Add(m_path);
+
+    const dbase::Error first = m_table->Top();
+    if (first.kind == dbase::ErrorKind::Locked || (first && !m_table->AtEnd())) {
+        ShowMessageById(text::FileLockedForReading, Buttons::Ok, Icon::Error);
+        CloseFile(false);
+        return true;
+    }
+    if (m_table->AtEnd()) {
+        m_currentNumber = 0;
+        EnterBrowseState();
+        OnNewRecord();
+    } else {
+        const int wanted = saved.GetToken(1, u',').toInt();
+        if (wanted > 0 && m_table->GoToNumber(wanted)) {
+            m_status[0] = text::ChosenRecord;
+        } else {
+            m_table->Top();
+            m_status[0] = text::FirstRecord;
+        }
+        m_currentNumber = m_table->CurrentNumber();
+        m_state = State::None;
+        EnterBrowseState();
+        ShowRecord(true);
+    }
+    const int card = settings.Int(user, m_path + QStringLiteral(":Karte"), 0);
+    m_view->ShowCard(card < m_view->CardCount() ? card : 0);
+    RefreshStatusAndSortMenu();
+    return true;
+}
+
+bool FensterDoc::CloseFile(bool ask)
+{
+    if (m_closing)
+        return true;
+    if (BusyState::Instance().IsBusy()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    if (ask && !QuerySaveRecord())
+        return false;
+    m_closing = true;
+    Settings settings;
+    const QString user = Session::Current().UserName();
+    if (m_table) {
+        settings.SetValue(user, m_path,
+                          m_table->CurrentSort() + u',' +
+                              (m_currentNumber ? QString::number(m_currentNumber) : QString()));
+        settings.SetValue(user, m_path + QStringLiteral(":Karte"), m_view->CurrentCard());
+    }
+    if (CMainFrame* frame = CMainFrame::Instance()) {
+        frame->Status().Clear();
+        frame->RemoveWindow(*this);
+    }
+    Documents::Remove(this);
+    m_table.reset();
+    if (m_frame)
+        m_frame->deleteLater();
+    deleteLater();
+    return true;
+}
+
+void FensterDoc::SetStatusText(int pane, const QString& text, bool show)
+{
+    if (pane < 0 || pane > 4)
+        return;
+    m_status[size_t(pane)] = text;
+    if (show && CMainFrame::Instance() && CMainFrame::Instance()->ActiveDocument() == this)
+        CMainFrame::Instance()->Status().SetText(pane, text);
+}
+
+void FensterDoc::RefreshStatusAndSortMenu()
+{
+    CMainFrame* frame = CMainFrame::Instance();
+    if (!frame || frame->ActiveDocument() != this)
+        return;
+    for (int pane = 0; pane < 4; ++pane)
+        frame->Status().SetText(pane, m_status[size_t(pane)]);
+    frame->Status().SetText(4, m_status[4]);
+}
+
+void FensterDoc::EnterBrowseState()
+{
+    m_mode = Mode::Browse;
+    if (m_state == State::Browse)
+        return;
+    m_state = State::Browse;
+    const bool present = m_currentNumber != 0 || (m_table && !m_table->AtEnd());
+    CommandFlags flags;
+    flags.paste = true;
+    if (present) {
+        m_view->EnableFields(true);
+        flags.recordPresent = flags.output = flags.import = flags.table = flags.newRecord =
+            flags.duplicate = flags.change = flags.remove = flags.navigate = flags.sort = true;
+        flags.reorganise = true;
+        flags.search = true;
+        m_status[1].clear();
+        m_status[2] = text::StatusShow;
+        m_status[3] = QStringLiteral(" ") + LString::Format(u"Nr. %d", m_currentNumber);
+    } else {
+        m_view->EnableFields(false);
+        flags.reorganise = flags.import = flags.newRecord = flags.navigate = flags.sort = true;
+        m_status[0] = text::NoRecord;
+        m_status[1].clear();
+        m_status[2].clear();
+        m_status[3].clear();
+        m_currentNumber = 0;
+        m_state = State::None;
+    }
+    m_flags = flags;
+    RefreshStatusAndSortMenu();
+    emit StateChanged();
+    CommandRouter::Instance().ScheduleUpdate();
+}
+
+void FensterDoc::EnterEditState()
+{
+    if (m_state == State::Edit)
+        return;
+    m_state = State::Edit;
+    if (!m_view->FieldsEnabled())
+        m_view->EnableFields(true);
+    CommandFlags flags;
+    flags.save = flags.editing = true;
+    flags.navigate = m_mode != Mode::Criteria;
+    m_flags = flags;
+    m_status[2] = text::PaneEdit;
+    RefreshStatusAndSortMenu();
+    if (m_view->isVisible() && (m_mode == Mode::New || m_mode == Mode::Duplicate ||
+                                m_mode == Mode::Criteria))
+        m_view->FocusFirstField();
+    emit StateChanged();
+    CommandRouter::Instance().ScheduleUpdate();
+}
+
+void FensterDoc::ShowRecord(bool pictures)
+{
+    m_fillingForm = true;
+    dbase::RecordBuffer& record = m_table->Record();
+    m_currentNumber = m_table->CurrentNumber();
+    m_duplicateSource = m_currentNumber;
+    const auto memoIndex = m_table->FieldIndex(QString::fromLatin1(SystemFields::kEntries));
+    const QString entries =
+        memoIndex ? LString(cp1252::Decode(record.Memo(*memoIndex))).TrimRight() : QString();
+    const bool leadingZeros = ProgramSettings::Current().leadingZeros;
+    for (FensterView::Field& field : m_view->Fields()) {
+        EingabeFeld& edit = *field.edit;
+        edit.SetChanged(false);
+        const auto index = m_table->FieldIndex(edit.FieldName());
+        if (!index)
+            continue;
+        const dbase::Field& definition = m_table->Fields()[size_t(*index)];
+        const std::string_view stored = record.Bytes(*index);
+        if (definition.type == dbase::FieldType::Logical) {
+            if (field.checkBox)
+                field.checkBox->SetState(FieldValue::IsTrue(stored) ? Qt::Checked : Qt::Unchecked);
+            edit.SetText(FieldValue::IsTrue(stored) ? QStringLiteral("Y") : QStringLiteral("N"));
+        } else if (edit.IsAddressNumber()) {
+            edit.SetText(FieldValue::AddressNumberShown(stored, leadingZeros));
+        } else {
+            edit.SetText(FieldValue::Shown(definition, stored));
+        }
+        if (field.selector) {
+            if (!field.selector->IsList()) {
+                field.selector->clear();
+                field.selector->addItem(QString());
+                for (const QString& value : StoredEntries(entries, edit.FieldName())) {
+                    if (!value.isEmpty())
+                        field.selector->addItem(value);
+                }
+            }
+            field.selector->SetText(edit.Text());
+            field.selector->StoreText();
+        }
+        edit.StoreText();
+    }
+    if (pictures) {
+        for (MaskenElement& element : m_view->Elements()) {
+            if (element.Kind() != MaskKind::PictureField)
+                continue;
+            const QString path = PicturePath(entries, element.PictureName());
+            if (path.isEmpty() || !element.LoadPicture(path))
+                element.ReleasePicture();
+        }
+        m_view->update();
+    }
+    m_fillingForm = false;
+    emit RecordShown();
+}
+
+void FensterDoc::ClearForm(bool pictures)
+{
+    m_fillingForm = true;
+    const ProgramSettings& settings = ProgramSettings::Current();
+    const bool defaults = m_mode != Mode::Criteria && Session::Current().Has(Right::Add);
+    for (FensterView::Field& field : m_view->Fields()) {
+        EingabeFeld& edit = *field.edit;
+        edit.SetChanged(false);
+        edit.SetText(QString());
+        if (defaults) {
+            switch (edit.Role()) {
+            case 5:
+                edit.SetText(settings.salutation);
+                break;
+            case 6:
+                edit.SetText(settings.letterSalutation);
+                break;
+            case 9:
+                edit.SetText(LString(settings.countryCode).TrimRight());
+                break;
+            case 10:
+                edit.SetText(settings.country);
+                break;
+            default:
+                break;
+            }
+        }
+        if (field.selector) {
+            if (!field.selector->IsList()) {
+                field.selector->clear();
+                field.selector->addItem(QString());
+            }
+            field.selector->SetText(edit.Text());
+            field.selector->StoreText();
+        }
+        if (field.checkBox)
+            field.checkBox->SetState(m_mode == Mode::Criteria ? Qt::PartiallyChecked : Qt::Unchecked);
+        edit.StoreText();
+    }
+    if (pictures) {
+        for (MaskenElement& element : m_view->Elements()) {
+            if (element.HasPicture() && element.Kind() == MaskKind::PictureField)
+                element.ReleasePicture();
+        }
+        m_view->update();
+    }
+    m_fillingForm = false;
+    emit RecordShown();
+}
+
+bool FensterDoc::StoreFormInRecord()
+{
+    dbase::RecordBuffer& record = m_table->Record();
+    const auto& fields = m_view->Fields();
+    for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
+        const FensterView::Field& field = *it;
+        const EingabeFeld& edit = *field.edit;
+        if (edit.IsShared() && !edit.IsChanged())
+            continue;
+        const auto index = m_table->FieldIndex(edit.FieldName());
+        if (!index)
+            continue;
+        const dbase::Field& definition = m_table->Fields()[size_t(*index)];
+        std::optional<std::string> bytes;
+        QString typed = edit.Text();
+        switch (definition.type) {
+        case dbase::FieldType::Logical:
+            if (!field.checkBox || field.checkBox->IsReadOnly())
+                continue;
+            bytes = std::string(1, field.checkBox->isChecked() ? 'Y' : 'N');
+            break;
+        case dbase::FieldType::Character:
+            if (field.selector) {
+                if (field.selector->IsReadOnly())
+                    continue;
+                typed = field.selector->Text();
+            }
+            if (edit.IsAddressNumber()) {
+                std::string number = FieldValue::AddressNumberStored(typed);
+                number.resize(size_t(std::max(0, definition.length)), ' ');
+                bytes = number;
+                break;
+            }
+            [[fallthrough]];
+        default: {
+            qsizetype bad = -1;
+            bytes = FieldValue::FromTyped(definition, typed, &bad);
+            if (!bytes && bad >= 0) {
+                ShowMessageText(LString::Format(text::CharacterNotStorable, QString(typed[bad])),
+                                Buttons::Ok, Icon::Warning);
+                if (QWidget* control = m_view->ShownControl(edit.Index())) {
+                    m_view->ShowCard(edit.Card());
+                    control->setFocus();
+                }
+                return false;
+            }
+            break;
+        }
+        }
+        if (bytes)
+            record.SetBytes(*index, *bytes);
+    }
+
+    // MEMO3: the paths of picture fields, then the entries of the combo boxes.
+    const auto memoIndex = m_table->FieldIndex(QString::fromLatin1(SystemFields::kEntries));
+    if (!memoIndex)
+        return true;
+    const QString previous = cp1252::Decode(record.Memo(*memoIndex));
+    QString entries;
+    for (const MaskenElement& element : m_view->Elements()) {
+        if (element.Kind() == MaskKind::PictureField && element.HasPicture())
+            entries += element.PictureName() + u':' + element.PicturePath() + kEntryEnd;
+    }
+    for (const FensterView::Field& field : fields) {
+        if (!field.selector || field.selector->IsList())
+            continue;
+        const QString name = field.edit->FieldName().toUpper();
+        if (field.selector->IsReadOnly()) {
+            // A read-only combo box keeps the entries it had.
+            for (const QString& value : StoredEntries(previous, name))
+                entries += name + u'=' + value + kEntryEnd;
+            continue;
+        }
+        const QStringList offered = field.selector->Entries();
+        for (const QString& value : offered)
+            entries += name + u'=' + value + kEntryEnd;
+        const QString current = field.selector->Text();
+        if (!current.isEmpty() && !offered.contains(current))
+            entries += name + u'=' + current + kEntryEnd;
+    }
+    qsizetype bad = -1;
+    const std::string bytes = cp1252::Encode(entries, &bad);
+    if (bad < 0)
+        record.SetMemo(*memoIndex, bytes);
+    return true;
+}
+
+void FensterDoc::ReportWriteError(const dbase::Error& error)
+{
+    switch (error.kind) {
+    case dbase::ErrorKind::Locked:
+        ShowMessageById(text::RecordLockedWrite, Buttons::Ok, Icon::Error);
+        break;
+    case dbase::ErrorKind::DiskFull:
+        ShowMessageById(text::RecordWriteDiskFull, Buttons::Ok, Icon::Error);
+        break;
+    case dbase::ErrorKind::Exists:
+        ShowMessageById(text::RecordExists, Buttons::Ok, Icon::Error);
+        break;
+    default:
+        ShowMessageById(text::RecordWriteError, Buttons::Ok, Icon::Error);
+        break;
+    }
+}
+
+bool FensterDoc::UpdateRecord()
+{
+    if (!StoreFormInRecord())
+        return false;
+    const dbase::Error error = m_table->UpdateRecord(Session::Current().UserName());
+    if (error) {
+        ReportWriteError(error);
+        m_table->GoToNumber(m_currentNumber);
+        return false;
+    }
+    return true;
+}
+
+bool FensterDoc::AppendRecord()
+{
+    if (const auto free = disk::FreeBytes(m_path); free && *free < 12400) {
+        ShowMessageById(text::NotEnoughSpace);
+        return false;
+    }
+    if (m_mode == Mode::New)
+        m_table->Record().Blank();
+    if (!StoreFormInRecord())
+        return false;
+    int number = 0;
+    const dbase::Error error = m_table->AppendRecord(Session::Current().UserName(), number);
+    if (error) {
+        if (error.kind == dbase::ErrorKind::Invalid)
+            ShowMessageById(text::RecordNumberExhausted, Buttons::Ok, Icon::Error);
+        else if (error.kind == dbase::ErrorKind::Locked && number == 0)
+            ShowMessageById(text::FileAlreadyLocked);
+        else
+            ReportWriteError(error);
+        return false;
+    }
+    m_currentNumber = number;
+    return true;
+}
+
+void FensterDoc::PresetAddressNumbers()
+{
+    QStringList names;
+    for (const FensterView::Field& field : m_view->Fields()) {
+        if (field.edit->IsAddressNumber() && !names.contains(field.edit->FieldName()))
+            names << field.edit->FieldName();
+    }
+    const bool leadingZeros = ProgramSettings::Current().leadingZeros;
+    for (const QString& name : names) {
+        dbase::Error error;
+        const std::optional<qint64> next = m_table->NextFieldNumber(name, error);
+        if (!next) {
+            if (error.kind == dbase::ErrorKind::Locked)
+                ShowMessageById(text::RecordLockedRead);
+            else if (error.kind == dbase::ErrorKind::Invalid)
+                ShowMessageById(text::AddressNumberExhausted);
+            else
+                ErrorFeedback(Refusal::NotPossible);
+            break;
+        }
+        const QString shown =
+            leadingZeros ? QStringLiteral("%1").arg(*next, 9, 10, QChar(u'0')) : QString::number(*next);
+        m_fillingForm = true;
+        for (FensterView::Field& field : m_view->Fields()) {
+            if (field.edit->IsAddressNumber() && field.edit->FieldName() == name)
+                field.edit->SetText(shown);
+        }
+        m_fillingForm = false;
+    }
+    if (m_currentNumber)
+        m_table->GoToNumber(m_currentNumber);
+}
+
+bool FensterDoc::RefindCurrentRecord(bool withMessages)
+{
+    if (!m_currentNumber)
+        return true;
+    dbase::Error error;
+    if (m_table->GoToNumber(m_currentNumber, &error))
+        return true;
+    if (withMessages) {
+        if (error.kind == dbase::ErrorKind::Locked)
+            ShowMessageById(text::RecordLockedRead);
+        else if (error)
+            ShowMessageById(text::PositioningError);
+        else
+            ShowMessageById(text::RecordDeletedMeanwhile);
+    }
+    // The record went: show the one that followed it, else the last.
+    if (m_table->AtEnd()) {
+        m_table->Bottom();
+        if (m_table->AtEnd()) {
+            ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
+            m_currentNumber = 0;
+            m_state = State::None;
+            EnterBrowseState();
+            OnNewRecord();
+            return false;
+        }
+        SetStatusText(0, text::LastRecord);
+    }
+    ShowRecord(true);
+    m_state = State::None;
+    EnterBrowseState();
+    return false;
+}
+
+bool FensterDoc::QuerySaveRecord()
+{
+    if (m_state != State::Edit || m_mode == Mode::Criteria)
+        return true;
+    if (!Session::Current().Has(Right::Change) && m_mode != Mode::New && m_mode != Mode::Duplicate)
+        return true;
+    Answer answer = Answer::Yes;
+    if (ProgramSettings::Current().confirmSave) {
+        answer = ShowMessageById(m_mode == Mode::New || m_mode == Mode::Duplicate
+                                     ? text::CreateNewRecord
+                                     : text::SaveChanges,
+                                 Buttons::YesNoCancel, Icon::Question, Answer::Yes);
+    }
+    if (answer == Answer::Cancel)
+        return false;
+    if (answer == Answer::No) {
+        OnRevertRecord();
+        return true;
+    }
+    OnSaveRecord();
+    // A record that could not be saved stays in the form, and whatever was to follow waits.
+    return m_state != State::Edit;
+}
+
+bool FensterDoc::RefuseWithoutRight(Right right, const Text& message)
+{
+    if (Session::Current().Has(right))
+        return false;
+    if (m_currentNumber != 0 || right != Right::Add)
+        ShowMessageById(message);
+    return true;
+}
+
+void FensterDoc::OnFieldEdited(int index)
+{
+    if (m_fillingForm)
+        return;
+    if (index >= 0 && index < int(m_view->Fields().size()))
+        m_view->Fields()[size_t(index)].edit->SetChanged(true);
+    if (m_state == State::Edit)
+        return;
+    if (m_state == State::None) {
+        // An empty file takes input only as a new record.
+        OnNewRecord();
+        return;
+    }
+    if (!Session::Current().Has(Right::Change)) {
+        ShowMessageById(text::NotAllowedToChangeTyped);
+        ShowRecord(false);
+        return;
+    }
+    m_mode = Mode::Change;
+    EnterEditState();
+}
+
+void FensterDoc::OnNewRecord()
+{
+    if (RefuseWithoutRight(Right::Add, text::NotAllowedToAdd))
+        return;
+    const Mode previous = m_mode;
+    m_mode = Mode::New;
+    if (m_view->isVisible() && previous != Mode::New && !QuerySaveRecord()) {
+        m_mode = previous;
+        return;
+    }
+    m_mode = Mode::New;
+    m_state = State::None;
+    ClearForm(true);
+    PresetAddressNumbers();
+    m_fillingForm = true;
+    for (FensterView::Field& field : m_view->Fields()) {
+        if (field.edit->PresetToday())
+            field.edit->SetText(LLocale::CurrentDateText());
+    }
+    m_fillingForm = false;
+    m_duplicateSource = 0;
+    m_status[3] = text::PaneNew;
+    EnterEditState();
+    m_view->FocusFirstField();
+}
+
+void FensterDoc::OnDuplicateRecord()
+{
+    if (RefuseWithoutRight(Right::Add, text::NotAllowedToAdd))
+        return;
+    if (!QuerySaveRecord())
+        return;
+    m_mode = Mode::Duplicate;
+    PresetAddressNumbers();
+    m_fillingForm = true;
+    for (FensterView::Field& field : m_view->Fields()) {
+        if (field.edit->PresetToday())
+            field.edit->SetText(LLocale::CurrentDateText());
+        field.edit->SetChanged(true);
+    }
+    for (MaskenElement& element : m_view->Elements()) {
+        if (element.Kind() == MaskKind::PictureField)
+            element.ReleasePicture();
+    }
+    m_view->update();
+    m_fillingForm = false;
+    m_state = State::None;
+    m_status[3] = text::PaneDuplicate;
+    EnterEditState();
+}
+
+void FensterDoc::OnChangeRecord()
+{
+    if (RefuseWithoutRight(Right::Change, text::NotAllowedToChange))
+        return;
+    m_state = State::None;
+    m_mode = Mode::Change;
+    EnterEditState();
+    m_view->FocusFirstField();
+}
+
+void FensterDoc::OnSaveRecord()
+{
+    if (m_state != State::Edit || !m_flags.editing)
+        return;
+    m_saving = true;
+    if (m_mode == Mode::New || m_mode == Mode::Duplicate) {
+        if (AppendRecord()) {
+            m_table->GoToNumber(m_currentNumber);
+            m_state = State::None;
+            EnterBrowseState();
+            ShowRecord(true);
+            m_mode = Mode::Browse;
+            m_view->FocusFirstField();
+            SetStatusText(0, text::RecordCreated);
+        } else if (m_state == State::Edit) {
+            SetStatusText(0, text::RecordNotCreated);
+            SetStatusText(2, text::PaneEdit);
+        }
+    } else if (m_mode == Mode::Change) {
+        if (!RefindCurrentRecord(true)) {
+            m_saving = false;
+            return;
+        }
+        const dbase::Error lock = m_table->Table().LockRecord(m_table->RecNo());
+        bool saved = false;
+        if (lock) {
+            ShowMessageById(lock.kind == dbase::ErrorKind::Locked ? text::RecordLockedForChange
+                                                                  : text::RecordLockFailed);
+        } else {
+            // The lock read the record again: the form's values go over what is stored now.
+            saved = UpdateRecord();
+            m_table->Table().UnlockRecord(m_table->RecNo());
+        }
+        if (saved) {
+            m_mode = Mode::Browse;
+            m_state = State::None;
+            EnterBrowseState();
+            ShowRecord(true);
+            m_view->FocusFirstField();
+            SetStatusText(0, text::RecordChanged);
+        } else if (m_state == State::Edit) {
+            SetStatusText(0, text::RecordNotChanged);
+            SetStatusText(2, text::PaneEdit);
+        }
+    }
+    m_saving = false;
+    emit StateChanged();
+}
+
+void FensterDoc::OnRevertRecord()
+{
+    if (m_state != State::Edit && m_mode != Mode::LongRun)
+        return;
+    const Mode mode = m_mode;
+    if (mode == Mode::LongRun && BusyState::Instance().IsBusy()) {
+        if (ShowMessageById(text::CancelAction, Buttons::OkCancel, Icon::Question) == Answer::Cancel)
+            return;
+        BusyState::Instance().SetBusy(false);
+    }
+    m_mode = Mode::Browse;
+    m_state = State::None;
+    if (m_currentNumber == 0 || !m_table->GoToNumber(m_currentNumber)) {
+        m_table->Top();
+        if (m_table->AtEnd()) {
+            ClearForm(true);
+            EnterBrowseState();
+            return;
+        }
+    }
+    EnterBrowseState();
+    ShowRecord(true);
+    SetStatusText(0, mode == Mode::Change ? text::RecordNotChanged : text::RecordNotCreated);
+    m_view->FocusFirstField();
+}
+
+void FensterDoc::Move(const std::function<dbase::Error()>& step, const Text& atEnd)
+{
+    if (!QuerySaveRecord())
+        return;
+    if (m_currentNumber)
+        m_table->GoToNumber(m_currentNumber);
+    const dbase::Error error = step();
+    if (error && error.kind == dbase::ErrorKind::Locked) {
+        SetStatusText(0, text::RecordLockedRetry);
+        return;
+    }
+    if (m_table->AtEnd()) {
+        m_table->Bottom();
+        if (m_table->AtEnd()) {
+            m_currentNumber = 0;
+            m_state = State::None;
+            EnterBrowseState();
+            return;
+        }
+        SetStatusText(0, atEnd);
+    } else {
+        SetStatusText(0, QString());
+    }
+    m_state = State::None;
+    EnterBrowseState();
+    ShowRecord(true);
+}
+
+void FensterDoc::OnFirstRecord()
+{
+    Move([this] { return m_table->Top(); }, text::FirstRecord);
+    SetStatusText(0, text::FirstRecord);
+}
+
+void FensterDoc::OnPreviousRecord()
+{
+    if (!QuerySaveRecord())
+        return;
+    if (m_currentNumber)
+        m_table->GoToNumber(m_currentNumber);
+    m_table->Skip(-1);
+    if (m_table->AtBeginning() && m_table->CurrentNumber() == m_currentNumber) {
+        SetStatusText(0, text::FirstRecord);
+        return;
+    }
+    m_state = State::None;
+    EnterBrowseState();
+    ShowRecord(true);
+    SetStatusText(0, m_table->AtBeginning() ? text::FirstRecord.Str() : QString());
+}
+
+void FensterDoc::OnNextRecord()
+{
+    Move([this] { return m_table->Skip(1); }, text::LastRecord);
+}
+
+void FensterDoc::OnLastRecord()
+{
+    Move([this] { return m_table->Bottom(); }, text::LastRecord);
+    SetStatusText(0, text::LastRecord);
+}
+
+void FensterDoc::OnRefresh()
+{
+    if (!QuerySaveRecord())
+        return;
+    RefindCurrentRecord(true);
+    m_state = State::None;
+    EnterBrowseState();
+    if (m_currentNumber)
+        ShowRecord(true);
+}

@@ -1,0 +1,139 @@
+// The document of one open address file: its table, the current record, the operation mode and
+// edit state of the form, the sort order and the status texts. Features attach to it from
+// outside through its command table, its signals and the operations below.
+#pragma once
+
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/MaskObject.h"
+#include "resources/Text.h"
+#include "shell/Document.h"
+#include "shell/commands/CommandTable.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <memory>
+
+class FensterRahmen;
+class FensterView;
+
+class FensterDoc : public QObject, public Document
+{
+    Q_OBJECT
+
+public:
+    enum class Mode
+    {
+        Browse = 0,
+        New = 1,
+        Duplicate = 2,
+        Change = 3,
+        Criteria = 5,
+        LongRun = 8,
+    };
+    enum class State
+    {
+        None = 0,
+        Browse = 1,
+        Edit = 2,
+    };
+
+    // What the update handlers of the address window read.
+    struct CommandFlags
+    {
+        bool recordPresent = false, reorganise = false, paste = false, editing = false,
+             table = false, refresh = false, newRecord = false, duplicate = false, change = false,
+             remove = false, navigate = false, search = false, criteria = false, sort = false,
+             output = false, import = false, save = false;
+    };
+
+    // Opens the file in a new address window; false when it did not open (the user was told).
+    static bool OpenInWindow(const QString& path);
+
+    ~FensterDoc() override;
+
+    // Document
+    DocumentKind Kind() const override { return DocumentKind::Address; }
+    QString Path() const override { return m_path; }
+    bool IsOpen() const override { return m_table != nullptr; }
+    CommandTable& Commands() override { return m_commands; }
+    QWidget* Window() override;
+    bool CloseFile(bool ask) override;
+
+    AdressTabelle* Table() const { return m_table.get(); }
+    FensterView& View() const { return *m_view; }
+    FensterRahmen& Frame() const;
+    const std::vector<MaskObject>& Mask() const { return m_mask; }
+
+    Mode OperationMode() const { return m_mode; }
+    State EditState() const { return m_state; }
+    const CommandFlags& Flags() const { return m_flags; }
+    int CurrentNumber() const { return m_currentNumber; }
+    // The record a duplicate was taken from: the record shown last, 0 after New.
+    int DuplicateSource() const { return m_duplicateSource; }
+
+    // Record traffic between table and form.
+    void ShowRecord(bool pictures);
+    void ClearForm(bool pictures);
+    // Copies the form into the record buffer; false after a message when a text cannot be stored.
+    bool StoreFormInRecord();
+    bool UpdateRecord();
+    bool AppendRecord();
+    void PresetAddressNumbers();
+    // Finds the current record again after others may have changed the file.
+    bool RefindCurrentRecord(bool withMessages);
+
+    void EnterBrowseState();
+    void EnterEditState();
+    void RefreshStatusAndSortMenu();
+    void SetStatusText(int pane, const QString& text, bool show = true);
+
+    // Before a command leaves the record being edited: saves (or discards) it as the settings
+    // say. False when the user cancelled or the record could not be saved and is still edited.
+    bool QuerySaveRecord();
+
+    // The record commands.
+    void OnNewRecord();
+    void OnDuplicateRecord();
+    void OnChangeRecord();
+    void OnSaveRecord();
+    void OnRevertRecord();
+    void OnFirstRecord();
+    void OnPreviousRecord();
+    void OnNextRecord();
+    void OnLastRecord();
+    void OnRefresh();
+
+signals:
+    // A record (or an empty form) is shown; side windows follow.
+    void RecordShown();
+    // Mode, state or flags changed; the commands' states follow.
+    void StateChanged();
+
+private:
+    explicit FensterDoc(const QString& path);
+    bool OnOpenDocument();
+    void OnFieldEdited(int index);
+    bool RefuseWithoutRight(Right right, const Text& message);
+    void Move(const std::function<dbase::Error()>& step, const Text& atEnd);
+    void ReportWriteError(const dbase::Error& error);
+    void InstallCommands();
+
+    QString m_path;
+    std::unique_ptr<AdressTabelle> m_table;
+    std::vector<MaskObject> m_mask;
+    QPointer<FensterRahmen> m_frame;
+    FensterView* m_view = nullptr;
+    CommandTable m_commands;
+
+    Mode m_mode = Mode::Browse;
+    State m_state = State::None;
+    CommandFlags m_flags;
+    int m_currentNumber = 0;
+    int m_duplicateSource = 0;
+    bool m_fillingForm = false;
+    bool m_saving = false;
+    bool m_closing = false;
+    std::array<QString, 5> m_status;
+};

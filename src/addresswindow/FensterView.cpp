@@ -1,0 +1,194 @@
+#include "addresswindow/FensterView.h"
+
+#include "addresswindow/fields/AuswahlFeld.h"
+#include "addresswindow/fields/EingabeFeld.h"
+#include "addresswindow/fields/KontrollFeld.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+FensterView::FensterView(QWidget* parent)
+    : QWidget(parent)
+    , m_background(QApplication::palette().color(QPalette::Window))
+{
+    setObjectName(QStringLiteral("FensterView"));
+    setFocusPolicy(Qt::NoFocus);
+}
+
+FensterView::~FensterView() = default;
+
+void FensterView::SetBackground(const QColor& color, const QImage& picture, int pictureMode)
+{
+    m_background = color.isValid() ? color : QApplication::palette().color(QPalette::Window);
+    m_picture = picture;
+    m_pictureMode = pictureMode;
+    update();
+}
+
+QWidget* FensterView::ShownControl(int index) const
+{
+    if (index < 0 || index >= int(m_fields.size()))
+        return nullptr;
+    const Field& field = m_fields[size_t(index)];
+    if (field.selector)
+        return field.selector;
+    if (field.checkBox)
+        return field.checkBox;
+    return field.edit;
+}
+
+void FensterView::FinishBuild()
+{
+    QRect extent(0, 0, 400, 300);
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (QWidget* control = ShownControl(int(i))) {
+            extent |= control->geometry();
+            control->hide();
+        }
+    }
+    for (const MaskenElement& element : m_elements)
+        extent |= element.Rect();
+    for (const KartenReiter& card : m_cards)
+        extent |= card.Rect();
+    m_extent = extent.size() + QSize(10, 10);
+    setMinimumSize(m_extent);
+    m_card = -1;
+    ShowCard(0);
+}
+
+QSize FensterView::sizeHint() const
+{
+    return m_extent.isValid() ? m_extent : QSize(400, 300);
+}
+
+void FensterView::ShowCard(int card)
+{
+    if (!m_cards.empty() && (card < 0 || card >= int(m_cards.size())))
+        card = 0;
+    if (card == m_card)
+        return;
+    m_card = card;
+    QWidget* previous = nullptr;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        QWidget* control = ShownControl(int(i));
+        if (!control)
+            continue;
+        const bool show = m_fields[i].edit->Card() == card && m_fields[i].edit->IsVisibleInMask();
+        control->setVisible(show);
+        if (show) {
+            // The tab order follows the mask's field order on every card.
+            if (previous)
+                QWidget::setTabOrder(previous, control);
+            previous = control;
+        }
+    }
+    update();
+    FocusFirstField();
+    emit CardChanged(card);
+}
+
+int FensterView::FocusFieldIndex() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (size_t i = 0; focus && i < m_fields.size(); ++i) {
+        const Field& field = m_fields[i];
+        for (const QWidget* control :
+             {static_cast<const QWidget*>(field.edit), static_cast<const QWidget*>(field.selector),
+              static_cast<const QWidget*>(field.checkBox)}) {
+            if (control && (control == focus || control->isAncestorOf(focus)))
+                return int(i);
+        }
+    }
+    return -1;
+}
+
+void FensterView::FocusFirstField()
+{
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        QWidget* control = ShownControl(int(i));
+        if (control && m_fields[i].edit->Card() == m_card && m_fields[i].edit->IsVisibleInMask() &&
+            control->isEnabled()) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void FensterView::EnableFields(bool enabled)
+{
+    m_enabled = enabled;
+    for (const Field& field : m_fields) {
+        for (QWidget* control : {static_cast<QWidget*>(field.edit), static_cast<QWidget*>(field.selector),
+                                 static_cast<QWidget*>(field.checkBox)}) {
+            if (control)
+                control->setEnabled(enabled);
+        }
+    }
+}
+
+void FensterView::SetCriteriaMode(bool criteria)
+{
+    m_criteria = criteria;
+    update();
+}
+
+void FensterView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), m_background);
+    if (!m_picture.isNull() && m_pictureMode == 1) {
+        for (int y = 0; y < height(); y += m_picture.height()) {
+            for (int x = 0; x < width(); x += m_picture.width())
+                painter.drawImage(x, y, m_picture);
+        }
+    } else if (!m_picture.isNull() && m_pictureMode == 2) {
+        painter.drawImage((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2,
+                          m_picture);
+    }
+    if (!m_cards.empty()) {
+        painter.setPen(QApplication::palette().color(QPalette::Mid));
+        const int line = m_cards.front().Rect().bottom() + 1;
+        painter.drawLine(0, line, width(), line);
+        for (const KartenReiter& card : m_cards)
+            card.Draw(painter, card.Card() == m_card);
+    }
+    for (const MaskenElement& element : m_elements) {
+        if (element.Card() != m_card)
+            continue;
+        if (m_criteria && element.Kind() == MaskKind::PictureField)
+            continue;
+        element.Draw(painter);
+    }
+}
+
+void FensterView::mousePressEvent(QMouseEvent* event)
+{
+    for (const KartenReiter& card : m_cards) {
+        if (card.Rect().contains(event->position().toPoint())) {
+            ShowCard(card.Card());
+            return;
+        }
+    }
+    QWidget::mousePressEvent(event);
+}
+
+bool FensterView::event(QEvent* event)
+{
+    // Alt with a card's underlined letter shows that card.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::AltModifier && !key->text().isEmpty()) {
+            const QChar wanted = key->text().at(0).toUpper();
+            for (const KartenReiter& card : m_cards) {
+                if (!card.GetHotkey().isNull() && card.GetHotkey() == wanted) {
+                    ShowCard(card.Card());
+                    event->accept();
+                    return true;
+                }
+            }
+        }
+    }
+    return QWidget::event(event);
+}

@@ -1,0 +1,82 @@
+// The form of the address window: the controls of the mask's fields, its static elements and
+// card tabs on the mask's own pixels. Only the controls of the active card are shown; the view
+// paints background, tabs and elements, and reports every edit to its document.
+#pragma once
+
+#include "addresswindow/form/KartenReiter.h"
+#include "addresswindow/form/MaskenElement.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class AuswahlFeld;
+class EingabeFeld;
+class KontrollFeld;
+
+class FensterView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FensterView(QWidget* parent = nullptr);
+    ~FensterView() override;
+
+    // What the form builder fills in, by field index.
+    struct Field
+    {
+        EingabeFeld* edit = nullptr;
+        AuswahlFeld* selector = nullptr;
+        KontrollFeld* checkBox = nullptr;
+    };
+    std::vector<Field>& Fields() { return m_fields; }
+    const std::vector<Field>& Fields() const { return m_fields; }
+    std::vector<KartenReiter>& Cards() { return m_cards; }
+    std::vector<MaskenElement>& Elements() { return m_elements; }
+
+    // The form's background: a colour when set, a picture tiled (1) or centred (2).
+    void SetBackground(const QColor& color, const QImage& picture, int pictureMode);
+
+    // The control that shows field i: its combo box, its check box, else its edit.
+    QWidget* ShownControl(int index) const;
+
+    int CurrentCard() const { return m_card; }
+    void ShowCard(int card);
+    int CardCount() const { return int(m_cards.size()); }
+    // The index of the field that has the focus; -1 when none has it.
+    int FocusFieldIndex() const;
+    void FocusFirstField();
+    void EnableFields(bool enabled);
+    bool FieldsEnabled() const { return m_enabled; }
+    // Picture fields are left out while search criteria are entered.
+    void SetCriteriaMode(bool criteria);
+
+    // Lays the form out once the builder has finished: sizes, tab order, the first card.
+    void FinishBuild();
+
+signals:
+    // The user changed field i (or the notes, with -1).
+    void FieldEdited(int index);
+    void FieldLeft(int index);
+    void CardChanged(int card);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    QSize sizeHint() const override;
+
+private:
+    std::vector<Field> m_fields;
+    std::vector<KartenReiter> m_cards;
+    std::vector<MaskenElement> m_elements;
+    QColor m_background;
+    QImage m_picture;
+    int m_pictureMode = 0;
+    int m_card = -1;
+    bool m_enabled = true;
+    bool m_criteria = false;
+    QSize m_extent;
+};

@@ -1,0 +1,87 @@
+// The control of one field of the address form: a one-line or multi-line edit that carries the
+// field's mask attributes (card, role, group, binding, colours) and its baseline for change
+// tests. For combo boxes, lists and check boxes it stays hidden and holds the value, while the
+// companion control is the one shown.
+#pragma once
+
+#include "addressfile/MaskObject.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+class EingabeFeld : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Companion
+    {
+        None,
+        Combo,
+        List,
+        CheckBox,
+    };
+
+    EingabeFeld(const MaskObject& object, int index, bool readOnly, QWidget* parent);
+
+    int Index() const { return m_index; }
+    int Card() const { return m_card; }
+    int Role() const { return m_role; }
+    int Group() const { return m_group; }
+    QString FieldName() const { return m_fieldName; }
+    bool IsVisibleInMask() const { return m_visible; }
+    bool IsQuickSearch() const { return m_quickSearch; }
+    bool IsMultiLine() const { return m_multiLine != nullptr; }
+    bool IsAddressNumber() const { return m_addressNumber; }
+    bool IsDateField() const { return m_dateField; }
+    bool PresetToday() const { return m_presetToday; }
+    bool IsReadOnly() const { return m_readOnly; }
+    Companion CompanionKind() const { return m_companion; }
+
+    // The field shares its table field with another visible control of the form.
+    bool IsShared() const { return m_shared; }
+    void SetShared(bool shared) { m_shared = shared; }
+    bool IsChanged() const { return m_changed; }
+    void SetChanged(bool changed) { m_changed = changed; }
+
+    QString Text() const;
+    // Shows a text without counting it as the user's change.
+    void SetText(const QString& text);
+    void StoreText() { m_storedText = Text(); }
+    QString StoredText() const { return m_storedText; }
+    void SetMaxLength(int length);
+
+    // The widget that takes the focus.
+    QWidget* Editor() const;
+
+signals:
+    // The user changed the text.
+    void Edited(int index);
+    // The focus left the field.
+    void Left(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int m_index;
+    int m_card;
+    int m_role;
+    int m_group;
+    QString m_fieldName;
+    bool m_visible;
+    bool m_quickSearch;
+    bool m_addressNumber;
+    bool m_dateField;
+    bool m_presetToday;
+    bool m_readOnly;
+    bool m_shared = false;
+    bool m_changed = false;
+    bool m_settingText = false;
+    Companion m_companion;
+    QLineEdit* m_line = nullptr;
+    QPlainTextEdit* m_multiLine = nullptr;
+    QString m_storedText;
+};

@@ -1,0 +1,29 @@
+// The shown control of a check-box field; the value lives in the companion edit as "Y" or "N".
+// A read-only one goes back to its stored state when clicked.
+#pragma once
+
+#include "addressfile/MaskObject.h"
+
+#include <QCheckBox>
+
+class KontrollFeld : public QCheckBox
+{
+    Q_OBJECT
+
+public:
+    KontrollFeld(const MaskObject& object, int index, bool readOnly, QWidget* parent);
+
+    int Index() const { return m_index; }
+    bool IsReadOnly() const { return m_readOnly; }
+    // Sets the state without counting it as the user's change.
+    void SetState(Qt::CheckState state);
+
+signals:
+    void Edited(int index);
+
+private:
+    int m_index;
+    bool m_readOnly;
+    bool m_settingState = false;
+    Qt::CheckState m_stored = Qt::Unchecked;
+};

@@ -1,0 +1,145 @@
+#include "addresswindow/form/FormBuilder.h"
+
+#include "addresswindow/FensterView.h"
+#include "addresswindow/fields/AuswahlFeld.h"
+#include "addresswindow/fields/EingabeFeld.h"
+#include "addresswindow/fields/FieldStyle.h"
+#include "addresswindow/fields/KontrollFeld.h"
+#include "foundation/Messages.h"
+#include "resources/texts/AddressWindow.h"
+
+#include <QFontMetrics>
+
+namespace FormBuilder {
+namespace {
+
+const dbase::Field* FindField(const std::vector<dbase::Field>& fields, const QString& name)
+{
+    const std::string wanted = name.toStdString();
+    for (const dbase::Field& field : fields) {
+        if (field.name == wanted)
+            return &field;
+    }
+    return nullptr;
+}
+
+void AddCard(FensterView& view, const MaskObject& object, int& offset)
+{
+    const int index = view.CardCount();
+    const QString caption = object.text.trimmed();
+    const QFont font = FieldStyle::FontOf(object);
+    QString plain = caption;
+    plain.remove(u'&');
+    const int width = QFontMetrics(font).horizontalAdvance(plain);
+    const QRect rect(5 + 10 * index + offset, 5, 3 * width / 2 + 10, 25);
+    offset += 3 * width / 2;
+    const QColor color = object.fontName.trimmed().isEmpty() ? QColor(Qt::black) : object.textColor;
+    view.Cards().emplace_back(caption, index, rect, font, color);
+}
+
+} // namespace
+
+bool BuildForm(FensterView& view, const std::vector<MaskObject>& mask,
+               const std::vector<dbase::Field>& fields, bool unlocked, FormBackground& background)
+{
+    int tabOffset = 0;
+    QString previousNumber;
+    bool previousWasList = false;
+    for (const MaskObject& object : mask) {
+        if (object.InSecondaryDialog())
+            continue;
+        const bool hiddenWhileLocked = !unlocked && object.access == MaskAccess::Invisible;
+        switch (object.kind) {
+        case MaskKind::Card:
+            if (view.CardCount() < 10 && !hiddenWhileLocked)
+                AddCard(view, object, tabOffset);
+            break;
+        case MaskKind::Edit:
+        case MaskKind::MultiLineEdit:
+        case MaskKind::ComboBox:
+        case MaskKind::ListBox:
+        case MaskKind::CheckBox:
+        case MaskKind::AddressNumber: {
+            if (object.kind == MaskKind::ListBox && previousWasList &&
+                object.number == previousNumber && !view.Fields().empty()) {
+                // A further entry of the list before it.
+                if (AuswahlFeld* list = view.Fields().back().selector)
+                    list->addItem(object.text.trimmed());
+                break;
+            }
+            const int index = int(view.Fields().size());
+            const bool readOnly = !unlocked && object.access == MaskAccess::ReadOnly;
+            MaskObject shown = object;
+            if (unlocked && shown.access == MaskAccess::Invisible)
+                shown.access = MaskAccess::Writable;
+            auto* edit = new EingabeFeld(shown, index, readOnly, &view);
+            const dbase::Field* field = FindField(fields, edit->FieldName());
+            if (!field) {
+                ShowMessageText(text::MaskFieldsChanged.Str() + object.text.trimmed().toUpper(),
+                                Buttons::Ok, Icon::Error);
+                return false;
+            }
+            if (field->type == dbase::FieldType::Character)
+                edit->SetMaxLength(field->length);
+            FensterView::Field entry{edit, nullptr, nullptr};
+            QWidget* control = edit;
+            if (object.kind == MaskKind::ComboBox || object.kind == MaskKind::ListBox) {
+                const bool list = object.kind == MaskKind::ListBox;
+                auto* selector = new AuswahlFeld(shown, index, readOnly, list, &view);
+                if (list) {
+                    // The fixed entries, joined by character 29 in the mask.
+                    selector->addItem(QString());
+                    for (const QString& entry : object.text.split(QChar(char16_t(29)))) {
+                        if (!entry.trimmed().isEmpty())
+                            selector->addItem(entry.trimmed());
+                    }
+                }
+                entry.selector = selector;
+                control = selector;
+            } else if (object.kind == MaskKind::CheckBox) {
+                auto* box = new KontrollFeld(shown, index, readOnly, &view);
+                entry.checkBox = box;
+                control = box;
+            }
+            QObject::connect(edit, &EingabeFeld::Edited, &view, &FensterView::FieldEdited);
+            QObject::connect(edit, &EingabeFeld::Left, &view, &FensterView::FieldLeft);
+            if (entry.selector)
+                QObject::connect(entry.selector, &AuswahlFeld::Edited, &view,
+                                 &FensterView::FieldEdited);
+            if (entry.checkBox)
+                QObject::connect(entry.checkBox, &KontrollFeld::Edited, &view,
+                                 &FensterView::FieldEdited);
+            control->setGeometry(object.rect);
+            if (control != edit)
+                edit->hide();
+            view.Fields().push_back(entry);
+            previousNumber = object.number;
+            previousWasList = object.kind == MaskKind::ListBox;
+            break;
+        }
+        case MaskKind::Label:
+        case MaskKind::GroupFrame:
+        case MaskKind::Picture:
+        case MaskKind::PictureField:
+            if (!hiddenWhileLocked)
+                view.Elements().emplace_back(object);
+            break;
+        case MaskKind::BackgroundPicture:
+            background.pictureMode = object.type;
+            if (!object.text.trimmed().isEmpty())
+                background.picture = QImage(object.text.trimmed());
+            break;
+        case MaskKind::BackgroundColor:
+            if (object.type != 0)
+                background.color = object.textColor;
+            break;
+        default:
+            break;
+        }
+    }
+    view.SetBackground(background.color, background.picture, background.pictureMode);
+    view.FinishBuild();
+    return true;
+}
+
+} // namespace FormBuilder

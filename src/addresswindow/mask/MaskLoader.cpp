@@ -1,0 +1,71 @@
+#include "addresswindow/mask/MaskLoader.h"
+
+#include "addressfile/mask/MaskTable.h"
+#include "foundation/Messages.h"
+#include "platform/Windows1252.h"
+#include "resources/texts/AddressWindow.h"
+#include "shell/Documents.h"
+#include "shell/Session.h"
+
+#include <QFileInfo>
+
+namespace MaskLoader {
+namespace {
+
+// The mask's owner and open password against the logged-in user's stored password: both are
+// compared as the user table stores them.
+bool MatchesUser(const QString& value)
+{
+    const std::string stored = Session::Current().StoredPassword();
+    return !stored.empty() && cp1252::Encode(value) == stored;
+}
+
+} // namespace
+
+Result Load(const QString& addressFile)
+{
+    Result result;
+    if (!QFileInfo::exists(MaskTable::PathFor(addressFile))) {
+        ShowMessageById(text::MaskFileMissing, Buttons::Ok, Icon::Error);
+        return result;
+    }
+    std::unique_ptr<MaskTable> table = MaskTable::Open(addressFile);
+    if (!table)
+        return result;
+    if (table->Format() == MaskFormat::Oldest) {
+        if (ShowMessageById(text::ConvertVersion1, Buttons::OkCancel, Icon::Question) != Answer::Ok)
+            return result;
+        table = ConvertMaskTable(*table);
+        if (!table)
+            return result;
+    }
+    std::optional<std::vector<MaskObject>> objects = table->Read();
+    if (!objects)
+        return result;
+    table.reset();
+    result.objects = std::move(*objects);
+
+    // The protection of the mask, carried by its first card.
+    result.unlocked = true;
+    for (const MaskObject& object : result.objects) {
+        if (object.kind != MaskKind::Card || object.InSecondaryDialog())
+            continue;
+        const QString owner = object.owner.trimmed();
+        const QString password = object.password.trimmed();
+        if (owner.isEmpty() || MatchesUser(owner))
+            break;
+        result.unlocked = false;
+        if (password.isEmpty() || MatchesUser(password))
+            break;
+        if (Documents::FindByPath(DocumentKind::MaskDesigner, addressFile)) {
+            result.unlocked = true;
+            break;
+        }
+        // A mask with an open password opens only through the file-password prompt.
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace MaskLoader

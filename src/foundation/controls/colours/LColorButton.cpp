@@ -1,0 +1,114 @@
+#include "foundation/controls/colours/LColorButton.h"
+
+#include "foundation/Drawing.h"
+#include "resources/texts/Controls.h"
+
+#include <QColorDialog>
+#include <QGridLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+namespace {
+
+QIcon Swatch(const QColor& colour, int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(colour);
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(0, 0, size - 1, size - 1);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+LColorButton::LColorButton(const QIcon& icon, const QColor& automatic, QWidget* parent)
+    : QToolButton(parent)
+    , m_baseIcon(icon)
+    , m_automatic(automatic)
+    , m_colour(automatic)
+{
+    setPopupMode(QToolButton::MenuButtonPopup);
+    setAutoRaise(true);
+    BuildPopup();
+    UpdateIcon();
+    connect(this, &QToolButton::clicked, this, [this] { emit ColorPicked(m_colour); });
+}
+
+void LColorButton::BuildPopup()
+{
+    auto* popupMenu = new QMenu(this);
+    auto* panel = new QWidget(popupMenu);
+    panel->setObjectName(QStringLiteral("colourPopup"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    auto* automatic = new QPushButton(Swatch(m_automatic, 12), text::ColorAutomatic, panel);
+    automatic->setFlat(true);
+    connect(automatic, &QPushButton::clicked, this, [this] { Pick(m_automatic); });
+    layout->addWidget(automatic);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (int index = 0; index < 16; ++index) {
+        auto* cell = new QToolButton(panel);
+        const QColor colour = GetStandardColor(index);
+        cell->setIcon(Swatch(colour, 14));
+        cell->setIconSize(QSize(14, 14));
+        cell->setFixedSize(22, 22);
+        cell->setAutoRaise(true);
+        cell->setToolTip(text::StandardColorNames[index]);
+        connect(cell, &QToolButton::clicked, this, [this, colour] { Pick(colour); });
+        grid->addWidget(cell, index / 8, index % 8);
+    }
+    layout->addLayout(grid);
+    auto* more = new QPushButton(text::ColorMore, panel);
+    more->setFlat(true);
+    connect(more, &QPushButton::clicked, this, [this] {
+        if (QMenu* open = menu())
+            open->close();
+        const QColor chosen = QColorDialog::getColor(m_colour, window());
+        if (chosen.isValid())
+            Pick(chosen);
+    });
+    layout->addWidget(more);
+    m_popup = new QWidgetAction(popupMenu);
+    m_popup->setDefaultWidget(panel);
+    popupMenu->addAction(m_popup);
+    setMenu(popupMenu);
+}
+
+QWidget* LColorButton::Popup() const
+{
+    return m_popup ? m_popup->defaultWidget() : nullptr;
+}
+
+void LColorButton::SetColor(const QColor& colour)
+{
+    m_colour = colour;
+    UpdateIcon();
+}
+
+void LColorButton::Pick(const QColor& colour)
+{
+    if (QMenu* open = menu())
+        open->close();
+    SetColor(colour);
+    emit ColorPicked(colour);
+}
+
+void LColorButton::UpdateIcon()
+{
+    const QSize size = iconSize();
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const int bar = std::max(3, size.height() / 5);
+    if (!m_baseIcon.isNull())
+        m_baseIcon.paint(&painter, QRect(0, 0, size.width(), size.height() - bar));
+    painter.fillRect(QRect(0, size.height() - bar, size.width(), bar), m_colour);
+    painter.end();
+    setIcon(QIcon(pixmap));
+}

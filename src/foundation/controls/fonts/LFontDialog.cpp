@@ -1,0 +1,63 @@
+#include "foundation/controls/fonts/LFontDialog.h"
+
+#include "foundation/controls/colours/LColorButton.h"
+#include "resources/texts/Controls.h"
+
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+LFontDialog::LFontDialog(const QFont& font, const QColor& colour, QWidget* parent)
+    : QDialog(parent)
+    , m_fonts(new QFontDialog(font, this))
+    , m_colour(
+          new LColorButton(QIcon::fromTheme(QStringLiteral("format-text-color")), Qt::black, this))
+{
+    setWindowTitle(text::FontDialogTitle);
+    m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    m_fonts->setWindowFlags(Qt::Widget);
+    m_fonts->setSizeGripEnabled(false);
+    m_colour->setIconSize(QSize(32, 22));
+    m_colour->SetColor(colour);
+
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(text::ColorLabel, this);
+    label->setBuddy(m_colour);
+    row->addWidget(label);
+    row->addWidget(m_colour);
+    row->addStretch();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_fonts);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+}
+
+QFont LFontDialog::SelectedFont() const
+{
+    return m_fonts->currentFont();
+}
+
+QColor LFontDialog::SelectedColor() const
+{
+    return m_colour->Color();
+}
+
+void LFontDialog::SetColor(const QColor& colour)
+{
+    m_colour->SetColor(colour);
+}
+
+bool LFontDialog::GetFont(QWidget* parent, QFont& font, QColor& colour)
+{
+    LFontDialog dialog(font, colour, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    font = dialog.SelectedFont();
+    colour = dialog.SelectedColor();
+    return true;
+}

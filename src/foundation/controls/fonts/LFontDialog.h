@@ -1,0 +1,29 @@
+// The font dialog of the program: face, style, size and effects, with a choice of the text
+// colour among the standard colours or any other.
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+
+class LColorButton;
+class QFontDialog;
+
+class LFontDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    LFontDialog(const QFont& font, const QColor& colour, QWidget* parent = nullptr);
+
+    QFont SelectedFont() const;
+    QColor SelectedColor() const;
+    void SetColor(const QColor& colour);
+
+    // Runs the dialog; on OK font and colour are the chosen ones.
+    static bool GetFont(QWidget* parent, QFont& font, QColor& colour);
+
+private:
+    QFontDialog* m_fonts;
+    LColorButton* m_colour;
+};

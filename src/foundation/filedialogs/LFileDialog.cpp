@@ -1,0 +1,427 @@
+#include "foundation/filedialogs/LFileDialog.h"
+
+#include "foundation/filedialogs/FileDialogLook.h"
+#include "foundation/filedialogs/FileTypeFilters.h"
+#include "platform/ProgramFolder.h"
+#include "resources/texts/FileDialogs.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// The widget the panes paint into; it asks its dialog for every painting.
+class PreviewArea : public QWidget
+{
+public:
+    PreviewArea(LFileDialog* dialog, QWidget* parent)
+        : QWidget(parent)
+        , m_dialog(dialog)
+    {
+        setObjectName(QStringLiteral("previewWindow"));
+        setMinimumWidth(220);
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect inner = rect().adjusted(1, 1, -1, -1);
+        m_dialog->DrawPreview(painter, inner);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        update();
+    }
+
+private:
+    LFileDialog* m_dialog;
+};
+
+struct PlaceRow
+{
+    Place place;
+    const Text& caption;
+    const char* icon;
+};
+
+const PlaceRow Places[] = {
+    {Place::Recent, text::PlaceRecent, "document-open-recent"},
+    {Place::Documents, text::PlaceDocuments, "folder-documents"},
+    {Place::Desktop, text::PlaceDesktop, "user-desktop"},
+    {Place::Favourites, text::PlaceFavourites, "folder-favorites"},
+    {Place::StartFolder, text::PlaceStartFolder, "folder-open"},
+};
+
+QString ExistingOrHome(QStandardPaths::StandardLocation location)
+{
+    const QString path = QStandardPaths::writableLocation(location);
+    return QFileInfo(path).isDir() ? path : QDir::homePath();
+}
+
+} // namespace
+
+LFileDialog::LFileDialog(bool openMode, PreviewKind preview, const QString& startFolder,
+                         const QString& defaultExtension, const QString& fileName,
+                         const QStringList& nameFilters, QWidget* parent)
+    : QFileDialog(parent)
+    , m_openMode(openMode)
+    , m_kind(preview)
+    , m_startFolder(CheckStartFolder(startFolder))
+{
+    ApplyProgramLook(*this);
+    setAcceptMode(openMode ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    setFileMode(openMode ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!nameFilters.isEmpty())
+        setNameFilters(nameFilters);
+    setDefaultSuffix(defaultExtension);
+    if (!fileName.isEmpty())
+        selectFile(fileName);
+
+    if (m_kind == PreviewKind::Picture || m_kind == PreviewKind::PictureAndText)
+        AddPreview(&m_picturePane);
+    if (m_kind == PreviewKind::Text || m_kind == PreviewKind::PictureAndText)
+        AddPreview(&m_textPane);
+
+    BuildPlacesBar();
+    BuildPreview();
+    SelectPlace(Place::StartFolder);
+
+    connect(this, &QFileDialog::filterSelected, this, &LFileDialog::OnTypeChanged);
+    connect(this, &QFileDialog::directoryEntered, this, &LFileDialog::OnFolderChanged);
+    connect(this, &QFileDialog::currentChanged, this, &LFileDialog::OnSelectionChanged);
+    resize(m_kind == PreviewKind::None ? QSize(760, 460) : QSize(980, 500));
+}
+
+LFileDialog::~LFileDialog() = default;
+
+QString LFileDialog::CheckStartFolder(const QString& folder)
+{
+    const bool network =
+        folder.contains(QStringLiteral("\\\\")) || folder.contains(QStringLiteral("//"));
+    if (folder.size() > 2 && !network && QFileInfo(folder).isDir())
+        return folder;
+    return ProgramFolder::Path() + u'/';
+}
+
+QLineEdit* LFileDialog::FileNameEdit() const
+{
+    return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+QToolButton* LFileDialog::PlaceButton(Place place) const
+{
+    return m_places ? qobject_cast<QToolButton*>(m_places->button(int(place))) : nullptr;
+}
+
+void LFileDialog::BuildPlacesBar()
+{
+    auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter"));
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("placesBar"));
+    bar->setAutoFillBackground(true);
+    bar->setBackgroundRole(QPalette::Mid);
+    auto* layout = new QVBoxLayout(bar);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    m_places = new QButtonGroup(this);
+    m_places->setExclusive(true);
+    for (const PlaceRow& row : Places) {
+        auto* button = new QToolButton(bar);
+        button->setText(row.caption);
+        button->setIcon(QIcon::fromTheme(QString::fromLatin1(row.icon),
+                                         style()->standardIcon(QStyle::SP_DirIcon)));
+        button->setIconSize(QSize(32, 32));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setAutoRaise(true);
+        button->setCheckable(true);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        button->setMinimumWidth(88);
+        button->setToolTip(row.place == Place::StartFolder ? QDir::toNativeSeparators(m_startFolder)
+                                                           : QString());
+        m_places->addButton(button, int(row.place));
+        layout->addWidget(button);
+    }
+    layout->addStretch();
+    connect(m_places, &QButtonGroup::idClicked, this, [this](int id) { GoToPlace(Place(id)); });
+    if (splitter) {
+        if (QWidget* sidebar = findChild<QWidget*>(QStringLiteral("sidebar")))
+            sidebar->hide();
+        splitter->insertWidget(0, bar);
+        splitter->setCollapsible(0, false);
+        splitter->setStretchFactor(0, 0);
+        splitter->setStretchFactor(splitter->indexOf(splitter->widget(splitter->count() - 1)), 1);
+    } else {
+        bar->hide();
+    }
+}
+
+void LFileDialog::BuildPreview()
+{
+    if (m_kind == PreviewKind::None)
+        return;
+    auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (!splitter)
+        return;
+    m_previewWindow = new PreviewArea(this, splitter);
+    splitter->addWidget(m_previewWindow);
+    splitter->setCollapsible(splitter->indexOf(m_previewWindow), false);
+    m_previewWindow->hide();
+
+    m_previewButton = new QToolButton(this);
+    m_previewButton->setObjectName(QStringLiteral("previewButton"));
+    m_previewButton->setText(text::Preview);
+    m_previewButton->setToolTip(text::Preview);
+    m_previewButton->setIcon(QIcon::fromTheme(QStringLiteral("view-preview")));
+    m_previewButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_previewButton->setAutoRaise(true);
+    m_previewButton->setCheckable(true);
+    connect(m_previewButton, &QToolButton::toggled, this, &LFileDialog::ShowPreview);
+    if (auto* row = findChild<QHBoxLayout*>(QStringLiteral("hboxLayout")))
+        row->addWidget(m_previewButton);
+    else if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addWidget(m_previewButton, 0, grid->columnCount());
+}
+
+int LFileDialog::AddPreview(LFilePreview* pane)
+{
+    const int index = int(m_panes.size());
+    return InsertPreview(pane, index) ? index : -1;
+}
+
+bool LFileDialog::InsertPreview(LFilePreview* pane, int index)
+{
+    if (m_kind == PreviewKind::None || !pane)
+        return false;
+    index = std::clamp(index, 0, int(m_panes.size()));
+    m_panes.insert(m_panes.begin() + index, pane);
+    pane->SetOwner(this);
+    if (m_previewWindow && m_previewWindow->isVisible())
+        m_previewWindow->update();
+    return true;
+}
+
+void LFileDialog::ShowPreview(bool on)
+{
+    if (!m_previewWindow)
+        return;
+    if (on && !m_previewCreated) {
+        m_previewCreated = true;
+        for (LFilePreview* pane : m_panes)
+            pane->OnCreateWnd(m_previewWindow);
+    }
+    if (!on && m_previewCreated) {
+        m_previewCreated = false;
+        for (LFilePreview* pane : m_panes)
+            pane->OnDestroyWnd(m_previewWindow);
+    }
+    m_previewWindow->setVisible(on);
+    if (m_previewButton->isChecked() != on)
+        m_previewButton->setChecked(on);
+    const bool changed = m_previewShown != on;
+    m_previewShown = on;
+    if (changed) {
+        UpdatePreview();
+        for (LFilePreview* pane : m_panes)
+            pane->OnShow(on);
+    }
+}
+
+void LFileDialog::UpdatePreview()
+{
+    if (m_kind == PreviewKind::None)
+        return;
+    if (m_currentFile.compare(m_lastPreviewed, Qt::CaseInsensitive) == 0 &&
+        m_previewShown == m_lastShown)
+        return;
+    const QString path = m_previewShown ? m_currentFile : QString();
+    bool taken = false;
+    for (LFilePreview* pane : m_panes)
+        taken = pane->LoadFile(path, taken) || taken;
+    if (m_previewShown && m_previewWindow)
+        m_previewWindow->update();
+    m_lastPreviewed = m_currentFile;
+    m_lastShown = m_previewShown;
+}
+
+void LFileDialog::DrawPreview(QPainter& painter, const QRect& rect)
+{
+    for (LFilePreview* pane : m_panes) {
+        if (pane->Draw(painter, rect))
+            return;
+    }
+    DrawNoPreview(painter, rect);
+}
+
+void LFileDialog::DrawNoPreview(QPainter& painter, const QRect& rect)
+{
+    painter.fillRect(rect, palette().color(QPalette::Button));
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.setFont(font());
+    painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text::PreviewNotAvailable);
+}
+
+void LFileDialog::SelectPlace(Place place)
+{
+    if (QToolButton* button = PlaceButton(place); button && !button->isChecked())
+        button->setChecked(true);
+}
+
+void LFileDialog::GoToPlace(Place place)
+{
+    SelectPlace(place);
+    switch (place) {
+    case Place::Recent:
+        ShowFolderMenu(PlaceButton(place), RecentFolders());
+        break;
+    case Place::Documents:
+        GoTo(ExistingOrHome(QStandardPaths::DocumentsLocation));
+        break;
+    case Place::Desktop:
+        GoTo(ExistingOrHome(QStandardPaths::DesktopLocation));
+        break;
+    case Place::Favourites:
+        ShowFolderMenu(PlaceButton(place), FavouriteFolders());
+        break;
+    case Place::StartFolder:
+        GoTo(m_startFolder);
+        break;
+    }
+}
+
+void LFileDialog::ShowFolderMenu(QToolButton* button, const QStringList& folders)
+{
+    QMenu menu(this);
+    for (const QString& folder : folders) {
+        QAction* action = menu.addAction(style()->standardIcon(QStyle::SP_DirIcon),
+                                         QDir::toNativeSeparators(folder));
+        connect(action, &QAction::triggered, this, [this, folder] { GoTo(folder); });
+    }
+    if (folders.isEmpty())
+        menu.addAction(text::PlaceNothingYet)->setEnabled(false);
+    menu.exec(button ? button->mapToGlobal(QPoint(button->width(), 0)) : QCursor::pos());
+}
+
+QStringList LFileDialog::RecentFolders() const
+{
+    QStringList folders;
+    const QStringList visited = history();
+    for (auto it = visited.rbegin(); it != visited.rend(); ++it) {
+        const QString folder = QDir::cleanPath(*it);
+        if (!folders.contains(folder) && QFileInfo(folder).isDir())
+            folders << folder;
+        if (folders.size() == 15)
+            break;
+    }
+    return folders;
+}
+
+QStringList LFileDialog::FavouriteFolders() const
+{
+    QStringList folders;
+    auto add = [&](const QString& folder) {
+        const QString clean = QDir::cleanPath(folder);
+        if (!clean.isEmpty() && !folders.contains(clean) && QFileInfo(clean).isDir())
+            folders << clean;
+    };
+    // The folders the desktop's file managers keep as bookmarks.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QFile bookmarks(config + QStringLiteral("/gtk-3.0/bookmarks"));
+    if (bookmarks.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!bookmarks.atEnd()) {
+            const QString line = QString::fromUtf8(bookmarks.readLine()).trimmed();
+            const QUrl url(line.section(u' ', 0, 0));
+            if (url.isLocalFile())
+                add(url.toLocalFile());
+        }
+    }
+    for (const QUrl& url : sidebarUrls()) {
+        if (url.isLocalFile())
+            add(url.toLocalFile());
+    }
+    return folders;
+}
+
+void LFileDialog::GoTo(const QString& folder)
+{
+    QLineEdit* name = FileNameEdit();
+    const QString typed = name ? name->text() : QString();
+    setDirectory(folder);
+    OnFolderChanged(folder);
+    if (name && !m_openMode)
+        name->setText(typed);
+}
+
+void LFileDialog::StartIn(const QString& rememberedFolder)
+{
+    const QString folder = filefilter::CheckRememberedFolder(rememberedFolder);
+    if (!folder.isEmpty())
+        setDirectory(folder);
+}
+
+void LFileDialog::OfferTypes(const TypeList& types, int type)
+{
+    setNameFilters(types.filters);
+    if (const int position = types.Position(type, true); position >= 0) {
+        selectNameFilter(types.filters[position]);
+        setDefaultSuffix(types.extensions[position]);
+    }
+}
+
+std::optional<int> LFileDialog::ChosenType(const TypeList& types) const
+{
+    const int chosen = types.PositionOf(selectedNameFilter());
+    return chosen >= 0 ? std::optional(types.types[chosen]) : std::nullopt;
+}
+
+void LFileDialog::OnTypeChanged(const QString& filter)
+{
+    m_currentFile.clear();
+    if (QLineEdit* name = FileNameEdit()) {
+        if (m_openMode)
+            name->clear();
+        else
+            name->setText(filefilter::NameForType(name->text(), filter));
+    }
+    if (!m_openMode) {
+        if (const QString extension = filefilter::FirstConcreteExtension(filter);
+            !extension.isEmpty())
+            setDefaultSuffix(extension.mid(1));
+    }
+    if (m_previewShown)
+        UpdatePreview();
+}
+
+void LFileDialog::OnFolderChanged(const QString&)
+{
+    if (m_openMode) {
+        m_currentFile.clear();
+        if (QLineEdit* name = FileNameEdit())
+            name->clear();
+    }
+    if (m_previewShown)
+        UpdatePreview();
+}
+
+void LFileDialog::OnSelectionChanged(const QString& path)
+{
+    m_currentFile = QFileInfo(path).isFile() ? path : QString();
+    if (m_previewShown)
+        UpdatePreview();
+}

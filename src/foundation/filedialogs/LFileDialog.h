@@ -1,0 +1,115 @@
+// The program's open and save dialog: Qt's file dialog with a places bar of its own, an optional
+// preview pane beside the file list, and German texts. In a save dialog a type change gives the
+// typed name the type's extension; in an open dialog a type or folder change empties the name.
+#pragma once
+
+#include "foundation/filedialogs/FileTypeFilters.h"
+#include "foundation/filedialogs/LPicturePreview.h"
+#include "foundation/filedialogs/LTextPreview.h"
+
+#include <QFileDialog>
+
+#include <optional>
+#include <vector>
+
+class QButtonGroup;
+class QLineEdit;
+class QToolButton;
+
+enum class PreviewKind
+{
+    None = 0,
+    Picture = 1,
+    Text = 2,
+    PictureAndText = 9,
+};
+
+enum class Place
+{
+    Recent,
+    Documents,
+    Desktop,
+    Favourites,
+    StartFolder,
+};
+
+class LFileDialog : public QFileDialog
+{
+    Q_OBJECT
+
+public:
+    LFileDialog(bool openMode, PreviewKind preview, const QString& startFolder,
+                const QString& defaultExtension = {}, const QString& fileName = {},
+                const QStringList& nameFilters = {}, QWidget* parent = nullptr);
+    ~LFileDialog() override;
+
+    // The folder of "Mein Ordner": the given one when it is an existing local folder longer
+    // than two characters, else the program folder.
+    static QString CheckStartFolder(const QString& folder);
+    const QString& StartFolder() const { return m_startFolder; }
+    bool IsOpenMode() const { return m_openMode; }
+
+    // Appends or inserts a preview pane; the dialog does not own it. -1 or false when the
+    // dialog has no preview or the pane is null.
+    int AddPreview(LFilePreview* pane);
+    bool InsertPreview(LFilePreview* pane, int index);
+
+    void ShowPreview(bool on);
+    bool IsPreviewShown() const { return m_previewShown; }
+    // Hands the current file to the panes when it or the shown state changed.
+    void UpdatePreview();
+    // Paints the preview: the first pane that draws ends it, else the not-available text.
+    virtual void DrawPreview(QPainter& painter, const QRect& rect);
+    virtual void DrawNoPreview(QPainter& painter, const QRect& rect);
+
+    // Goes to the place, as its button does.
+    void GoToPlace(Place place);
+    void SelectPlace(Place place);
+
+    // The selected existing file, or empty.
+    const QString& CurrentFile() const { return m_currentFile; }
+    QToolButton* PlaceButton(Place place) const;
+    QToolButton* PreviewButton() const { return m_previewButton; }
+    QWidget* PreviewWindow() const { return m_previewWindow; }
+    QLineEdit* FileNameEdit() const;
+
+    // The first chosen path, or empty.
+    QString SelectedPath() const { return selectedFiles().value(0); }
+
+protected:
+    // Starts in a remembered folder: a vanished one gives the program folder, an empty one the
+    // current folder.
+    void StartIn(const QString& rememberedFolder);
+    // Offers the types with the one of the type preselected (the last of that type when
+    // several are) and its extension proposed.
+    void OfferTypes(const TypeList& types, int type);
+    // The type of the chosen filter, or none for a filter not in the list.
+    std::optional<int> ChosenType(const TypeList& types) const;
+
+    virtual void OnTypeChanged(const QString& filter);
+    virtual void OnFolderChanged(const QString& folder);
+    virtual void OnSelectionChanged(const QString& path);
+
+private:
+    void BuildPlacesBar();
+    void BuildPreview();
+    void GoTo(const QString& folder);
+    void ShowFolderMenu(QToolButton* button, const QStringList& folders);
+    QStringList RecentFolders() const;
+    QStringList FavouriteFolders() const;
+
+    bool m_openMode;
+    PreviewKind m_kind;
+    QString m_startFolder;
+    bool m_previewShown = false;
+    bool m_lastShown = false;
+    bool m_previewCreated = false;
+    QString m_currentFile;
+    QString m_lastPreviewed;
+    std::vector<LFilePreview*> m_panes;
+    LPicturePreview m_picturePane;
+    LTextPreview m_textPane;
+    QButtonGroup* m_places = nullptr;
+    QToolButton* m_previewButton = nullptr;
+    QWidget* m_previewWindow = nullptr;
+};

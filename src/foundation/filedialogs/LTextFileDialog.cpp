@@ -1,0 +1,63 @@
+#include "foundation/filedialogs/LTextFileDialog.h"
+
+#include "platform/Settings.h"
+#include "resources/texts/FileDialogs.h"
+
+namespace {
+
+constexpr char16_t Section[] = u"Textedit";
+// Letter and e-mail templates: the type for letters only and after the all-files entry.
+constexpr int LetterType = 5;
+constexpr int AllFilesType = -1;
+
+QString RememberedFolder(bool open)
+{
+    return Settings().String(Section, open ? u"OpenDir" : u"SaveDir");
+}
+
+} // namespace
+
+LTextFileDialog::LTextFileDialog(QWidget* parent, bool openMode, int documentType, bool insertMode,
+                                 bool lettersOnly)
+    : LFileDialog(openMode, PreviewKind::Text,
+                  filefilter::CheckRememberedFolder(RememberedFolder(openMode)), {}, {}, {}, parent)
+    , m_insert(insertMode)
+    , m_lettersOnly(lettersOnly)
+    , m_type(documentType)
+{}
+
+TypeList LTextFileDialog::Types() const
+{
+    TypeList types =
+        filefilter::BuildTypeList(m_lettersOnly ? std::span(filetypes::TextDocuments).first(1)
+                                                : std::span(filetypes::TextDocuments));
+    if (IsOpenMode())
+        types.Add(filefilter::QtFilter(text::AllFiles, u"*.*"), AllFilesType, {});
+    return types;
+}
+
+bool LTextFileDialog::DoModal()
+{
+    Settings settings;
+    const bool open = IsOpenMode();
+    setWindowTitle(open ? (m_insert ? text::InsertDocument : text::OpenDocument)
+                        : text::SaveDocumentAs);
+    if (m_lettersOnly)
+        m_type = LetterType;
+    else if (m_type == -1)
+        m_type = settings.Int(Section, open ? u"OpenType" : u"SaveType", LetterType);
+    StartIn(RememberedFolder(open));
+    const TypeList types = Types();
+    OfferTypes(types, m_type);
+    if (exec() != QDialog::Accepted)
+        return false;
+    settings.SetValue(Section, open ? u"OpenDir" : u"SaveDir",
+                      filefilter::FolderToRemember(SelectedPath()));
+    if (const auto chosen = ChosenType(types); chosen && *chosen != AllFilesType) {
+        m_type = *chosen;
+        settings.SetValue(Section, open ? u"OpenType" : u"SaveType", m_type);
+    } else {
+        m_type = LetterType;
+    }
+    return true;
+}

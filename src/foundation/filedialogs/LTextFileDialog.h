@@ -1,0 +1,25 @@
+// The dialog that opens, inserts and saves word-processor documents, with text preview. It
+// remembers its last folder and type for opening and for saving.
+#pragma once
+
+#include "foundation/filedialogs/FileTypeFilters.h"
+#include "foundation/filedialogs/LFileDialog.h"
+
+class LTextFileDialog : public LFileDialog
+{
+public:
+    // documentType -1 takes the remembered type; lettersOnly offers only letter templates.
+    LTextFileDialog(QWidget* parent, bool openMode, int documentType = -1, bool insertMode = false,
+                    bool lettersOnly = false);
+
+    // True after OK; the document type is then the chosen format.
+    bool DoModal();
+    int DocumentType() const { return m_type; }
+
+    TypeList Types() const;
+
+private:
+    bool m_insert;
+    bool m_lettersOnly;
+    int m_type;
+};

@@ -1,0 +1,51 @@
+#include "foundation/picture/PictureFormats.h"
+
+#include <QImageReader>
+#include <QImageWriter>
+
+namespace pictureformat {
+
+QByteArray QtFormat(int code)
+{
+    switch (code) {
+    case Bitmap:
+        return "bmp";
+    case Jpeg:
+        return "jpeg";
+    case Tiff:
+        return "tiff";
+    case 39:
+        return "tga";
+    case Png:
+        return "png";
+    case 17:
+        return "ico";
+    case 28:
+        return "pbm";
+    case 32:
+        return "pgm";
+    case 34: // the pixmap reader takes every kind of any-map
+    case 35:
+        return "ppm";
+    case 43:
+        return "xbm";
+    case 45:
+        return "xpm";
+    default:
+        return {};
+    }
+}
+
+bool CanRead(int code)
+{
+    const QByteArray format = QtFormat(code);
+    return !format.isEmpty() && QImageReader::supportedImageFormats().contains(format);
+}
+
+bool CanWrite(int code)
+{
+    const QByteArray format = QtFormat(code);
+    return !format.isEmpty() && QImageWriter::supportedImageFormats().contains(format);
+}
+
+} // namespace pictureformat

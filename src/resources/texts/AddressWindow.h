@@ -1,0 +1,104 @@
+// Texts of the address window: opening, the form, records and their states.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+inline constexpr Text MaskFieldsChanged{
+    20193, u"Die Datei wurde unzulässig geändert! Ein oder mehrere Felder wurden umbenannt oder "
+           u"gelöscht: "};
+inline constexpr Text FileCannotBeOpened{20114, u"Die Datei konnte nicht geöffnet werden:\n"};
+inline constexpr Text ErrorClosingFile{20119, u"Fehler beim Schließen der Datei!"};
+inline constexpr Text MaskFileMissing{
+    20270, u"Die Maskendatei existiert nicht! Die Datei kann nicht geöffnet werden. Bitte legen "
+           u"Sie die neue Datei an und importieren Sie die Datensätze."};
+inline constexpr Text ConvertVersion1{
+    20320,
+    u"Es liegt eine Tolvarin-Datei - Version 1. Die Datei muß umgebaut werden. Bitte beachten "
+    u"Sie, daß die neue Datei nicht mehr im Tolvarin 1 bearbeitet werden kann! Soll die Datei "
+    u"jetzt umgebaut werden?\n"};
+inline constexpr Text FileLockedForReading{
+    20199, u"Die Datei ist zum Lesen gesperrt! Die Datensätze können zur Zeit nicht bearbeitet "
+           u"werden."};
+inline constexpr Text IndexingFile{20122, u"Die Datei wird indiziert. Biite warten."};
+inline constexpr Text IndexingPane{10010, u" Indizieren"};
+inline constexpr Text IndexingFailed{
+    20116, u"Fehler beim Indizieren der Datei! Die Datei kann nicht bearbeitet werden."};
+inline constexpr Text FirstRecord{20152, u"Erster Datensatz."};
+inline constexpr Text ChosenRecord{20160, u"Ausgewählter Datensatz."};
+inline constexpr Text NoRecord{20141, u"Kein Datensatz vorhanden."};
+inline constexpr Text RecordLockedRetry{
+    20139, u"Der folgende Datensatz ist bereits gesperrt. Bitte wiederholen."};
+inline constexpr Text FileAlreadyLocked{
+    20367,
+    u"Die Datei ist bereits gesperrt! Ein erforderlicher Sperrversuch ist fehlgeschlagen!\n"};
+inline constexpr Text RecordLockedWrite{
+    20123, u"Der Datensatz ist bereits gesperrt! Das Zurückschreiben der Daten ist zur Zeit nicht "
+           u"möglich. Bitte wiederholen."};
+inline constexpr Text RecordWriteError{20125, u"Fehler beim Schreiben des Datensatzes!"};
+inline constexpr Text RecordWriteDiskFull{
+    20126, u"Fehler beim Schreiben des Datensatzes! Auf dem Datenträger ist kein Platz mehr."};
+inline constexpr Text RecordExists{
+    20124, u"Der Datensatz existiert bereits! Die Daten können nicht doppelt angelegt werden."};
+inline constexpr Text RecordDeletedMeanwhile{20132,
+                                             u"Der aktuelle Datensatz wurde inzwischen gelöscht!"};
+inline constexpr Text RecordLockedRead{
+    20134,
+    u"Der Datensatz ist bereits gesperrt! Die Daten können zur Zeit nicht eingelesen werden."};
+inline constexpr Text PositioningError{20133,
+                                       u"Fehler beim Positionieren auf aktuellen Datensatz!"};
+inline constexpr Text LastRecord{20158, u"Letzter Datensatz."};
+inline constexpr Text FileIsEmpty{20137, u"Datei ist leer!"};
+inline constexpr Text AddressNumberExhausted{
+    20484, u"Die Adressen-Nummer kann nicht hochgezählt werden! Die maximale Nummer 999999999 "
+           u"wurde bereits erreicht."};
+inline constexpr Text RecordNumberExhausted{
+    0, u"Die Datei hat die höchste Adressen-Nummer 99999999 erreicht. Es können keine weiteren "
+       u"Datensätze angelegt werden."};
+
+inline constexpr Text PaneFilter{10000, u" Filter"};
+inline constexpr Text PaneEdit{10002, u" Editieren"};
+inline constexpr Text PaneDuplicates{12252, u"Dubletten"};
+
+inline constexpr Text BarNotes{12309, u"Notizen"};
+inline constexpr Text BarKeywords{12266, u"Stichwörter"};
+inline constexpr Text BarDocuments{12231, u"Dokumente"};
+inline constexpr Text BarAppointments{12470, u"Termine"};
+
+inline constexpr Text PaneNew{10006, u" Neu"};
+inline constexpr Text PaneDuplicate{10007, u" Duplikat"};
+inline constexpr Text NotAllowedToChangeTyped{
+    20000, u"Benutzer ist nicht berechtigt die Daten zu ändern! Die Änderungen werden nicht "
+           u"gespeichert."};
+inline constexpr Text NoEditingOnNetworkWithOptimisation{
+    20006, u"Die Daten dürfen im Netz nicht beim eingeschaltener Zugriffsoptimierung editiert "
+           u"werden. Schalten Sie die Optimierung aus und starten Sie Programm neu."};
+inline constexpr Text RecordLockedForChange{
+    20128, u"Datensatz ist bereits gesperrt! Das Ändern der Daten ist zur Zeit nicht möglich."};
+inline constexpr Text RecordLockFailed{
+    20130, u"Datensatz ist bereits gesperrt! Ein erforderlicher Sperrversuch des Datensatzes ist "
+           u"fehlgeschlagen."};
+inline constexpr Text UnlockFailed{
+    20131, u"Die Entfernung der Dateisperren in der Datei ist fehlgeschlagen!"};
+inline constexpr Text SaveChanges{20135, u"Sollen die Änderungen gespeichert werden?"};
+inline constexpr Text EmptyFileNotice{
+    20138,
+    u"Datei ist leer! Eingaben werden nicht gespeichert. Benutzen Sie bitte die Funktion NEU "
+    u"um einen neuen Datensatz anzulegen."};
+inline constexpr Text RefreshingRecords{20140, u"Datensätze aktualisieren. Bitte warten."};
+inline constexpr Text RecordCreated{20166, u"Datensatz wurde angelegt."};
+inline constexpr Text RecordNotCreated{20167, u"Datensatz wurde nicht angelegt."};
+inline constexpr Text RecordChanged{20168, u"Datensatz wurde geändert."};
+inline constexpr Text RecordNotChanged{20169, u"Datensatz wurde nicht geändert."};
+inline constexpr Text SearchCancelled{20178, u"Suchen abgebrochen."};
+inline constexpr Text NothingMatches{20181, u"Kein Datensatz entspricht den Suchkriterien."};
+inline constexpr Text CreateNewRecord{20326, u"Soll der neue Datensatz angelegt werden?"};
+inline constexpr Text NotAllowedToAdd{
+    20424, u"Benutzer ist nicht berechtigt die Daten zu erfassen! Die Aktion wird abgebrochen."};
+inline constexpr Text NotAllowedToChange{
+    20500, u"Benutzer ist nicht berechtigt die Daten zu ändern! Die Aktion wird abgebrochen."};
+inline constexpr Text NotAllowedToDelete{
+    20425, u"Benutzer ist nicht berechtigt die Daten zu löschen! Die Aktion wird abgebrochen."};
+
+} // namespace text

@@ -1,0 +1,39 @@
+// Texts of the open and save dialogs, their places and preview panes, and the folder picker.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+inline constexpr Text Preview{12400, u"Vorschau"};
+inline constexpr Text PreviewNotAvailable{12401, u"Vorschau nicht verfügbar."};
+
+inline constexpr Text PlaceRecent{0, u"Verlauf"};
+inline constexpr Text PlaceDocuments{0, u"Eigene Dateien"};
+inline constexpr Text PlaceDesktop{0, u"Desktop"};
+inline constexpr Text PlaceFavourites{0, u"Favoriten"};
+inline constexpr Text PlaceStartFolder{0, u"Mein Ordner"};
+inline constexpr Text PlaceNothingYet{0, u"(noch keine Ordner)"};
+
+inline constexpr Text FileNameLabel{0, u"Datei&name:"};
+inline constexpr Text FileTypeLabel{0, u"Datei&typ:"};
+inline constexpr Text LookInLabel{0, u"Suchen in:"};
+
+inline constexpr Text ChooseDocuments{12417, u"Dokument(e) auswählen..."};
+inline constexpr Text LoadPicture{12429, u"Bild laden..."};
+inline constexpr Text InsertPicture{12430, u"Bild einfügen..."};
+inline constexpr Text SavePictureAs{12431, u"Bild speichern/exportieren als..."};
+inline constexpr Text OpenDocument{12435, u"Dokument öffnen..."};
+inline constexpr Text InsertDocument{12436, u"Dokument einfügen..."};
+inline constexpr Text SaveDocumentAs{12437, u"Dokument speichern/exportieren als..."};
+inline constexpr Text AllFiles{12442, u"Alle Dateien (*.*)"};
+
+inline constexpr Text ChooseFolder{12319, u"Verzeichnis auswählen..."};
+inline constexpr Text ChooseButton{12320, u"Aus&wählen"};
+inline constexpr Text FolderLabel{12321, u"Verzeichnis:"};
+inline constexpr Text FolderLocationWrong{20222, u"Die Datei-Lokalisation ist nicht korrekt!"};
+inline constexpr Text CreateMissingFolder{
+    20380, u"Das Verzeichnis existiert nicht. Soll es erzeugt werden?"};
+inline constexpr Text FolderNotCreated{20381, u"Fehler beim Aufbau des Verzeichnises: "};
+
+} // namespace text

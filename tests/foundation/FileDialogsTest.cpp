@@ -1,0 +1,322 @@
+#include "resources/texts/FileDialogs.h"
+
+#include "foundation/filedialogs/FileTypeFilters.h"
+#include "foundation/filedialogs/LActionFileDialog.h"
+#include "foundation/filedialogs/LDirDialog.h"
+#include "foundation/filedialogs/LDocumentFileDialog.h"
+#include "foundation/filedialogs/LPictureFileDialog.h"
+#include "foundation/filedialogs/LTextFileDialog.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
+#include "support/MessageScript.h"
+#include "support/ModalDriver.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString TextFilter = QStringLiteral("Textdateien (*.txt)");
+const QString DocFilter = QStringLiteral("Word Dokumente (*.doc)");
+const QString AllFilter = filefilter::QtFilter(text::AllFiles, u"*.*");
+
+void ChooseType(QFileDialog& dialog, const QString& filter)
+{
+    auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->findText(filter);
+    ASSERT_GE(index, 0) << filter.toStdString();
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    emit combo->textActivated(filter);
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Remembers what the dialog handed it.
+class RecordingPane : public LFilePreview
+{
+public:
+    bool LoadFile(const QString& path, bool alreadyTaken) override
+    {
+        loaded << path;
+        taken << alreadyTaken;
+        return false;
+    }
+    bool Draw(QPainter&, const QRect&) override { return false; }
+    QStringList loaded;
+    QList<bool> taken;
+};
+
+} // namespace
+
+TEST(FileTypeFilters, TypeChangeReplacesOnlyTheLastExtension)
+{
+    struct Case
+    {
+        const char* name;
+        QString filter;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"brief", TextFilter, "brief.txt"},
+        {"brief.alt.doc", TextFilter, "brief.alt.txt"},
+        {"", TextFilter, "*.txt"},
+        {"brief.", TextFilter, "brief.txt"},
+        {"brief.doc", AllFilter, "brief.doc"},
+        {"seite.txt", QStringLiteral("Webseiten (*.htm *.html)"), "seite.htm"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(filefilter::NameForType(QString::fromUtf8(c.name), c.filter), c.expected)
+            << c.name;
+}
+
+TEST(FileTypeFilters, RowsBecomeNameFiltersWithTheirExtension)
+{
+    EXPECT_EQ(filefilter::QtFilter(filetypes::Documents[2]), "Webseiten (*.htm *.html)");
+    EXPECT_EQ(AllFilter, "Alle Dateien (*)");
+    EXPECT_EQ(filefilter::DefaultExtension(u"*.htm;*.html"), "htm");
+    EXPECT_EQ(filefilter::DefaultExtension(u"*.*"), "");
+    EXPECT_EQ(filefilter::QtFilter(filetypes::PicturesToOpen[0]),
+              "Windows Bitmap (*.bmp *.dib *.rle)");
+}
+
+TEST(LFileDialog, StartFolderFallsBackToTheProgramFolder)
+{
+    QTemporaryDir dir;
+    const QString program = ProgramFolder::Path() + u'/';
+    EXPECT_EQ(LFileDialog::CheckStartFolder(dir.path()), dir.path());
+    for (const char* bad : {"", "C:", "//server/share", "\\\\server\\share", "/no/such/folder"})
+        EXPECT_EQ(LFileDialog::CheckStartFolder(QString::fromLatin1(bad)), program) << bad;
+}
+
+TEST(LFileDialog, SaveDialogGivesTheNameTheChosenType)
+{
+    LFileDialog dialog(false, PreviewKind::None, {}, {}, {}, {DocFilter, TextFilter, AllFilter});
+    dialog.FileNameEdit()->setText(QStringLiteral("brief.alt.doc"));
+    ChooseType(dialog, TextFilter);
+    EXPECT_EQ(dialog.FileNameEdit()->text(), "brief.alt.txt");
+    EXPECT_EQ(dialog.defaultSuffix(), "txt");
+    ChooseType(dialog, AllFilter);
+    EXPECT_EQ(dialog.FileNameEdit()->text(), "brief.alt.txt");
+}
+
+TEST(LFileDialog, OpenDialogEmptiesTheNameOnTypeOrFolderChange)
+{
+    QTemporaryDir dir;
+    LFileDialog dialog(true, PreviewKind::None, dir.path(), {}, {}, {DocFilter, TextFilter});
+    dialog.FileNameEdit()->setText(QStringLiteral("brief.doc"));
+    ChooseType(dialog, TextFilter);
+    EXPECT_EQ(dialog.FileNameEdit()->text(), "");
+    dialog.FileNameEdit()->setText(QStringLiteral("brief.doc"));
+    dialog.GoToPlace(Place::StartFolder);
+    EXPECT_EQ(dialog.FileNameEdit()->text(), "");
+    EXPECT_EQ(dialog.directory().absolutePath(), QDir(dir.path()).absolutePath());
+}
+
+TEST(LFileDialog, PlaceInSaveDialogKeepsTheTypedName)
+{
+    QTemporaryDir dir;
+    LFileDialog dialog(false, PreviewKind::None, dir.path());
+    EXPECT_TRUE(dialog.PlaceButton(Place::StartFolder)->isChecked());
+    dialog.FileNameEdit()->setText(QStringLiteral("brief.doc"));
+    dialog.GoToPlace(Place::Desktop);
+    EXPECT_EQ(dialog.FileNameEdit()->text(), "brief.doc");
+    EXPECT_TRUE(dialog.PlaceButton(Place::Desktop)->isChecked());
+    EXPECT_FALSE(dialog.PlaceButton(Place::StartFolder)->isChecked());
+    EXPECT_EQ(dialog.PlaceButton(Place::Favourites)->text(), "Favoriten");
+}
+
+TEST(LFileDialog, PreviewGetsTheFileOnlyWhileShown)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a.txt"));
+    WriteFile(file, "Hallo");
+
+    LFileDialog none(true, PreviewKind::None, dir.path());
+    EXPECT_EQ(none.PreviewButton(), nullptr);
+    RecordingPane ignored;
+    EXPECT_EQ(none.AddPreview(&ignored), -1);
+
+    LFileDialog dialog(true, PreviewKind::Picture, dir.path());
+    RecordingPane pane;
+    EXPECT_EQ(dialog.AddPreview(&pane), 1);
+    emit dialog.currentChanged(file);
+    EXPECT_TRUE(pane.loaded.isEmpty());
+    dialog.PreviewButton()->click();
+    EXPECT_TRUE(dialog.IsPreviewShown());
+    EXPECT_FALSE(dialog.PreviewWindow()->isHidden());
+    ASSERT_EQ(pane.loaded, QStringList{file});
+    // The picture pane before it refused the text file.
+    EXPECT_FALSE(pane.taken.front());
+    dialog.ShowPreview(false);
+    EXPECT_TRUE(dialog.PreviewWindow()->isHidden());
+    EXPECT_FALSE(dialog.PreviewButton()->isChecked());
+    EXPECT_EQ(pane.loaded.last(), "");
+}
+
+TEST(FilePreview, PanesTakeOnlyWhatTheyCanShow)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("bild.png"));
+    QImage(40, 20, QImage::Format_RGB32).save(picture);
+    WriteFile(dir.filePath(QStringLiteral("prog.exe")), "MZ");
+    WriteFile(dir.filePath(QStringLiteral("leer.txt")), "");
+    WriteFile(dir.filePath(QStringLiteral("text.txt")), "Hallo");
+
+    LPicturePreview pictures;
+    EXPECT_TRUE(pictures.LoadFile(picture, false));
+    EXPECT_FALSE(pictures.LoadFile(picture, true));
+    EXPECT_FALSE(pictures.LoadFile(dir.filePath(QStringLiteral("text.txt")), false));
+
+    EXPECT_FALSE(LTextPreview::IsCandidate(dir.filePath(QStringLiteral("prog.exe"))));
+    EXPECT_FALSE(LTextPreview::IsCandidate(dir.filePath(QStringLiteral("leer.txt"))));
+    EXPECT_TRUE(LTextPreview::IsCandidate(dir.filePath(QStringLiteral("text.txt"))));
+
+    LTextPreview texts;
+    EXPECT_FALSE(texts.LoadFile(dir.filePath(QStringLiteral("text.txt")), false));
+    LTextPreview::SetLoader([](const QString&, QTextDocument& into) {
+        into.setPlainText(QStringLiteral("geladen"));
+        return true;
+    });
+    EXPECT_TRUE(texts.LoadFile(dir.filePath(QStringLiteral("text.txt")), false));
+    EXPECT_EQ(texts.Document().toPlainText(), "geladen");
+    EXPECT_FALSE(texts.LoadFile(dir.filePath(QStringLiteral("prog.exe")), false));
+    LTextPreview::SetLoader({});
+}
+
+TEST(FilePreview, FitKeepsTheAspectAndNeverEnlarges)
+{
+    const QRect bounds(10, 20, 200, 100);
+    EXPECT_EQ(FitRectKeepAspect({50, 40}, bounds), QRect(85, 50, 50, 40));
+    EXPECT_EQ(FitRectKeepAspect({400, 100}, bounds), QRect(10, 45, 200, 50));
+    EXPECT_EQ(FitRectKeepAspect({100, 400}, bounds), QRect(97, 20, 25, 100));
+}
+
+TEST(LActionFileDialog, OkButtonCarriesTheCaption)
+{
+    LActionFileDialog dialog(nullptr, true, PreviewKind::None, {}, QStringLiteral("Übernehmen"));
+    EXPECT_EQ(dialog.labelText(QFileDialog::Accept), "Übernehmen");
+}
+
+TEST(LPictureFileDialog, OffersOnlyFormatsThatCanBeWritten)
+{
+    const TypeList save = LPictureFileDialog::SaveTypes();
+    EXPECT_GE(save.Position(33), 0);
+    EXPECT_GE(save.Position(21), 0);
+    EXPECT_EQ(save.Position(393256), -1); // TIFF with JPEG compression
+    EXPECT_EQ(save.Position(31), -1);     // PC Paintbrush
+    const TypeList open = LPictureFileDialog::OpenTypes();
+    EXPECT_EQ(open.filters.front(), AllFilter);
+    EXPECT_EQ(open.Position(29), -1); // Kodak Photo CD
+}
+
+TEST(LPictureFileDialog, SaveRemembersTypeAndFolder)
+{
+    Settings().RemoveSection(u"Picture");
+    QTemporaryDir dir;
+    QString preselected;
+    WhenShown<LFileDialog>([&](LFileDialog& shown) {
+        preselected = shown.selectedNameFilter();
+        shown.setDirectory(dir.path());
+        shown.selectNameFilter(QStringLiteral("Portable Network Graphics (*.png)"));
+        shown.selectFile(dir.filePath(QStringLiteral("bild.png")));
+        QMetaObject::invokeMethod(&shown, "accept");
+    });
+    LPictureFileDialog dialog(nullptr, false);
+    ASSERT_TRUE(dialog.DoModal());
+    EXPECT_EQ(preselected, "JPEG (*.jpg)");
+    EXPECT_EQ(dialog.PictureType(), 33);
+    EXPECT_EQ(Settings().Int(u"Picture", u"SaveType"), 33);
+    EXPECT_EQ(Settings().String(u"Picture", u"SaveDir"), QDir(dir.path()).absolutePath() + u'/');
+}
+
+TEST(LTextFileDialog, LettersOnlyListsTemplatesAndAllFiles)
+{
+    LTextFileDialog letters(nullptr, true, -1, false, true);
+    EXPECT_EQ(letters.Types().filters,
+              QStringList({QStringLiteral("Brief- und EMail-Vorlagen (*.brf)"), AllFilter}));
+    LTextFileDialog save(nullptr, false);
+    EXPECT_EQ(save.Types().filters.size(), 6);
+}
+
+TEST(LTextFileDialog, AllFilesGivesTheLetterType)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("brief.doc"));
+    WriteFile(file, "x");
+    WhenShown<LFileDialog>([&](LFileDialog& shown) {
+        shown.setDirectory(dir.path());
+        shown.selectNameFilter(AllFilter);
+        shown.selectFile(file);
+        QMetaObject::invokeMethod(&shown, "accept");
+    });
+    LTextFileDialog dialog(nullptr, true, 11);
+    ASSERT_TRUE(dialog.DoModal());
+    EXPECT_EQ(dialog.DocumentType(), 5);
+    EXPECT_EQ(dialog.SelectedPath(), file);
+}
+
+TEST(LDocumentFileDialog, OpenPreselectsTheRememberedType)
+{
+    Settings().RemoveSection(u"Anna");
+    QString preselected;
+    QString suffix;
+    WhenShown<LFileDialog>([&](LFileDialog& shown) {
+        preselected = shown.selectedNameFilter();
+        suffix = shown.defaultSuffix();
+        shown.reject();
+    });
+    LDocumentFileDialog dialog(true, -1, QStringLiteral("Anna"));
+    EXPECT_FALSE(dialog.DoModal());
+    EXPECT_EQ(preselected, DocFilter);
+    EXPECT_EQ(suffix, "doc");
+    EXPECT_EQ(dialog.windowTitle(), text::ChooseDocuments.Str());
+}
+
+TEST(LDirDialog, RefusesNetworkPathsAndStaysWhenCreationIsDeclined)
+{
+    QTemporaryDir dir;
+    LDirDialog dialog(false, dir.path());
+    EXPECT_EQ(dialog.labelText(QFileDialog::Accept), text::ChooseButton.Str());
+    MessageScript script;
+    script.Expect(text::FolderLocationWrong);
+    dialog.FolderField()->setText(QStringLiteral("//server/share"));
+    dialog.accept();
+    EXPECT_EQ(dialog.GetFolderPath(), "");
+
+    const QString missing = dir.filePath(QStringLiteral("neu/unter"));
+    script.ExpectContaining(text::CreateMissingFolder.Str(), Answer::No);
+    dialog.FolderField()->setText(missing + u'/');
+    dialog.accept();
+    EXPECT_EQ(dialog.GetFolderPath(), "");
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    script.ExpectContaining(text::CreateMissingFolder.Str(), Answer::Yes);
+    dialog.accept();
+    EXPECT_EQ(dialog.GetFolderPath(), missing + u'/');
+    EXPECT_TRUE(QFileInfo(missing).isDir());
+    EXPECT_TRUE(script.Done());
+}
+
+TEST(LDirDialog, EmptyFieldTakesTheShownFolder)
+{
+    QTemporaryDir dir;
+    LDirDialog dialog(false, dir.path());
+    EXPECT_EQ(dialog.FolderField()->text(), QDir::toNativeSeparators(dir.path()));
+    dialog.FolderField()->clear();
+    dialog.accept();
+    EXPECT_EQ(dialog.GetFolderPath(), QDir(dir.path()).absolutePath() + u'/');
+}

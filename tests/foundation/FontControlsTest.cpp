@@ -1,0 +1,129 @@
+#include "foundation/controls/flatlook/LFlatStyle.h"
+#include "foundation/controls/fonts/LBarFontCombo.h"
+#include "foundation/controls/fonts/LFontSizeCombo.h"
+#include "foundation/controls/fonts/LFormatBar.h"
+#include "platform/Settings.h"
+#include "resources/texts/Controls.h"
+#include "support/MessageScript.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <gtest/gtest.h>
+
+TEST(LFontSizeCombo, ReadsSizesInTwips)
+{
+    struct Case
+    {
+        const char* text;
+        int twips;
+    };
+    const Case cases[] = {{"", -1},      {"  ", -1},     {"10", 200}, {" 10\t", 200}, {"10x", -2},
+                          {"10,5", 210}, {"10.55", 211}, {"-3", 0},   {"zehn", -2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(LFontSizeCombo::ParseTwips(QString::fromLatin1(c.text)), c.twips) << c.text;
+
+    LFontSizeCombo sizes;
+    sizes.FillSizes(QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(sizes.count(), 16);
+    EXPECT_EQ(sizes.itemText(15), "72");
+    sizes.SetTwipSize(210);
+    EXPECT_EQ(sizes.currentText(), "11");
+    EXPECT_EQ(sizes.LastTwipSize(), 210);
+    sizes.SetTwipSize(-1);
+    EXPECT_EQ(sizes.currentText(), "");
+}
+
+TEST(LFormatBar, ShowsTheOwnersFormatAndSendsChanges)
+{
+    LFormatBar bar;
+    QSignalSpy applied(&bar, &LFormatBar::FormatApplied);
+    bar.UpdateFromOwner(std::nullopt);
+    EXPECT_FALSE(bar.FaceCombo()->isEnabled());
+
+    QTextCharFormat format;
+    format.setFontFamilies({QStringLiteral("Liberation Serif")});
+    format.setFontPointSize(12);
+    bar.UpdateFromOwner(format);
+    EXPECT_TRUE(bar.FaceCombo()->isEnabled());
+    EXPECT_EQ(bar.FaceCombo()->currentText(), "Liberation Serif");
+    EXPECT_EQ(bar.SizeCombo()->currentText(), "12");
+    EXPECT_EQ(applied.count(), 0);
+
+    QTextCharFormat mixed;
+    mixed.setFontFamilies({text::MixedFace.Str()});
+    bar.UpdateFromOwner(mixed);
+    EXPECT_FALSE(bar.SizeCombo()->isEnabled());
+    EXPECT_EQ(bar.SizeCombo()->currentText(), "");
+    QTextCharFormat none;
+    none.setFontFamilies({text::NoTextFace.Str()});
+    bar.UpdateFromOwner(none);
+    EXPECT_FALSE(bar.FaceCombo()->isEnabled());
+    EXPECT_EQ(bar.FaceCombo()->currentText(), "");
+
+    // No size from the owner: the bar falls back to 8 points and says so.
+    format.setFontPointSize(0);
+    bar.UpdateFromOwner(format);
+    EXPECT_EQ(bar.SizeCombo()->currentText(), "8");
+    ASSERT_EQ(applied.count(), 1);
+    EXPECT_DOUBLE_EQ(applied.last().first().value<QTextCharFormat>().fontPointSize(), 8);
+
+    MessageScript script;
+    script.Expect(text::FontHeightInvalid);
+    bar.SizeCombo()->setEditText(QStringLiteral("2000"));
+    emit bar.SizeCombo()->lineEdit()->editingFinished();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(applied.count(), 1);
+    bar.SizeCombo()->setEditText(QStringLiteral("14"));
+    emit bar.SizeCombo()->lineEdit()->editingFinished();
+    ASSERT_EQ(applied.count(), 2);
+    EXPECT_DOUBLE_EQ(applied.last().first().value<QTextCharFormat>().fontPointSize(), 14);
+}
+
+TEST(LFlatStyle, IdleControlsAreFlatUntilHoveredOrFocused)
+{
+    LFlatStyle style(QStyleFactory::create(QStringLiteral("fusion")));
+    QStyleOptionFrame option;
+    option.rect = QRect(0, 0, 40, 20);
+    option.palette = QApplication::palette();
+    option.state = QStyle::State_Enabled;
+    option.lineWidth = 1;
+    auto paint = [&](QStyle::State extra) {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionFrame drawn = option;
+        drawn.state |= extra;
+        style.drawPrimitive(QStyle::PE_PanelLineEdit, &drawn, &painter);
+        return image;
+    };
+    const QImage idle = paint(QStyle::State_None);
+    EXPECT_EQ(idle.pixel(0, 10), option.palette.color(QPalette::Mid).rgb());
+    EXPECT_NE(paint(QStyle::State_HasFocus), idle);
+    EXPECT_NE(paint(QStyle::State_MouseOver), idle);
+
+    QStyleOptionButton box;
+    box.rect = QRect(0, 0, 13, 13);
+    box.palette = option.palette;
+    box.state = QStyle::State_Enabled | QStyle::State_HasFocus;
+    EXPECT_FALSE(LFlatStyle::IsActive(box, false));
+    EXPECT_TRUE(LFlatStyle::IsActive(box));
+}
+
+TEST(LFlatStyle, InstalledOnlyWhenTheSettingAsks)
+{
+    QStyle* before = QApplication::style();
+    const QString name = before->name();
+    Settings().SetValue(u"Cool", u"CoolControls", 0);
+    EXPECT_FALSE(InstallFlatLook());
+    EXPECT_EQ(QApplication::style(), before);
+    Settings().SetValue(u"Cool", u"CoolControls", 1);
+    ASSERT_TRUE(InstallFlatLook());
+    EXPECT_NE(qobject_cast<LFlatStyle*>(QApplication::style()), nullptr);
+    QApplication::setStyle(QStyleFactory::create(name));
+    Settings().Remove(u"Cool", u"CoolControls");
+}

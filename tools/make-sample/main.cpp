@@ -1,0 +1,36 @@
+// make-sample FOLDER [RECORDS]: writes the sample address file Kunden.tvn with its companions
+// into the folder, through the program's own code.
+
+#include "SampleFile.h"
+#include "foundation/Messages.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "usage: make-sample FOLDER [RECORDS]\n");
+        return 1;
+    }
+    const int count = arguments.size() > 2 ? arguments[2].toInt() : 200;
+    if (count < 0) {
+        std::fprintf(stderr, "make-sample: the number of records must not be negative\n");
+        return 1;
+    }
+    SetMessageHook([](const Message& message) {
+        std::fprintf(stderr, "make-sample: %s\n", qPrintable(message.text));
+        return Answer::Ok;
+    });
+    QString problem;
+    const QString path = WriteSampleFile(arguments[1], count, &problem);
+    if (path.isEmpty()) {
+        std::fprintf(stderr, "make-sample: %s\n", qPrintable(problem));
+        return 1;
+    }
+    std::printf("%s: %d records\n", qPrintable(path), count);
+    return 0;
+}
