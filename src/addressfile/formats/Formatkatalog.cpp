@@ -267,9 +267,12 @@ bool Formatkatalog::Close()
 }
 
 bool ConfirmFormatName(Formatkatalog& catalogue, KatalogArt art, const QString& name,
-                       std::uint32_t ownRecNo)
+                       const Format& loaded)
 {
-    if (!catalogue.FindOther(KatalogName(name), ownRecNo))
+    const QString stored = KatalogName(name);
+    if (loaded.recNo != 0 && stored == loaded.name)
+        return true;
+    if (!catalogue.FindOther(stored, loaded.recNo))
         return true;
     const Text& question =
         art == KatalogArt::Tabelle ? text::TableNameExists : text::FormatNameExists;
