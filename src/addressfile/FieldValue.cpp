@@ -120,25 +120,4 @@ bool IsTrue(std::string_view stored)
            (value[0] == 'T' || value[0] == 't' || value[0] == 'Y' || value[0] == 'y');
 }
 
-QString AddressNumberShown(std::string_view stored, bool leadingZeros)
-{
-    const std::string_view digits = Trimmed(stored);
-    bool ok = false;
-    const qlonglong number =
-        QString::fromLatin1(digits.data(), qsizetype(digits.size())).toLongLong(&ok);
-    if (!ok || number <= 0)
-        return {};
-    return leadingZeros ? QStringLiteral("%1").arg(number, 9, 10, QChar(u'0'))
-                        : QString::number(number);
-}
-
-std::string AddressNumberStored(const QString& typed)
-{
-    bool ok = false;
-    const qlonglong number = typed.trimmed().toLongLong(&ok);
-    if (!ok || number < 1 || number > 999999999)
-        return {};
-    return QStringLiteral("%1").arg(number, 9, 10, QChar(u'0')).toStdString();
-}
-
 } // namespace FieldValue

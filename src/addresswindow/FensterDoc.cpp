@@ -3,6 +3,7 @@
 #include "addressfile/FieldValue.h"
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
+#include "addressfile/checks/FeldPruefung.h"
 #include "addressfile/memo/Memo3.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
@@ -312,7 +313,8 @@ void FensterDoc::ShowRecord(bool pictures)
                 field.checkBox->SetState(FieldValue::IsTrue(stored) ? Qt::Checked : Qt::Unchecked);
             edit.SetText(FieldValue::IsTrue(stored) ? QStringLiteral("Y") : QStringLiteral("N"));
         } else if (edit.IsAddressNumber()) {
-            edit.SetText(FieldValue::AddressNumberShown(stored, leadingZeros));
+            const auto number = CleanAddressNumber(FieldValue::Shown(definition, stored));
+            edit.SetText(number ? AddressNumberText(*number, leadingZeros) : QString());
         } else {
             edit.SetText(FieldValue::Shown(definition, stored));
         }
@@ -423,7 +425,9 @@ bool FensterDoc::StoreFormInRecord()
                 typed = field.selector->Text();
             }
             if (edit.IsAddressNumber()) {
-                std::string number = FieldValue::AddressNumberStored(typed);
+                const auto clean = CleanAddressNumber(typed);
+                std::string number =
+                    clean ? AddressNumberText(*clean, true).toStdString() : std::string();
                 number.resize(size_t(std::max(0, definition.length)), ' ');
                 bytes = number;
                 break;
