@@ -21,6 +21,7 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
+#include "resources/texts/Notes.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/ProgramSettings.h"

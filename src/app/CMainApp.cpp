@@ -7,6 +7,7 @@
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
 #include "foundation/controls/flatlook/LFlatStyle.h"
+#include "foundation/printing/PrintSettings.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -98,6 +99,7 @@ bool CMainApp::InitInstance(const QStringList& files)
     if (!Anmeldung().Run())
         return false;
     settings.Load();
+    PrintSettings::SetCurrent(PrintSettings::Load(store, Session::Current().UserName()));
 
     InstallCommands();
     m_frame->RefreshMenus();

@@ -1,6 +1,7 @@
 #include "addresswindow/fields/AuswahlFeld.h"
 
 #include "addresswindow/fields/FieldStyle.h"
+#include "foundation/controls/StorableText.h"
 
 #include <QLineEdit>
 
@@ -26,9 +27,14 @@ AuswahlFeld::AuswahlFeld(const MaskObject& object, int index, bool readOnly, boo
         emit Edited(m_index);
     });
     if (lineEdit()) {
-        connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-            if (!m_settingText && !m_readOnly)
-                emit Edited(m_index);
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (m_settingText || m_readOnly)
+                return;
+            if (RefuseUnstorable(text)) {
+                lineEdit()->undo();
+                return;
+            }
+            emit Edited(m_index);
         });
     }
 }

@@ -1,8 +1,10 @@
 #include "addresswindow/fields/EingabeFeld.h"
 
 #include "addresswindow/fields/FieldStyle.h"
+#include "foundation/controls/StorableText.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -23,7 +25,7 @@ EingabeFeld::Companion CompanionOf(MaskKind kind)
     }
 }
 
-}  // namespace
+} // namespace
 
 EingabeFeld::EingabeFeld(const MaskObject& object, int index, bool readOnly, QWidget* parent)
     : QWidget(parent)
@@ -51,22 +53,34 @@ EingabeFeld::EingabeFeld(const MaskObject& object, int index, bool readOnly, QWi
         const int bars = object.decimals;
         m_multiLine->setVerticalScrollBarPolicy(bars == 1 || bars == 3 ? Qt::ScrollBarAsNeeded
                                                                        : Qt::ScrollBarAlwaysOff);
-        m_multiLine->setHorizontalScrollBarPolicy(
-            bars == 2 || bars == 3 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        m_multiLine->setHorizontalScrollBarPolicy(bars == 2 || bars == 3 ? Qt::ScrollBarAsNeeded
+                                                                         : Qt::ScrollBarAlwaysOff);
         m_multiLine->setLineWrapMode(bars == 2 || bars == 3 ? QPlainTextEdit::NoWrap
                                                             : QPlainTextEdit::WidgetWidth);
         m_multiLine->setReadOnly(readOnly);
         m_multiLine->installEventFilter(this);
         connect(m_multiLine, &QPlainTextEdit::textChanged, this, [this] {
-            if (!m_settingText)
-                emit Edited(m_index);
+            if (m_settingText)
+                return;
+            if (RefuseUnstorable(m_multiLine->toPlainText())) {
+                m_multiLine->undo();
+                return;
+            }
+            emit Edited(m_index);
         });
         layout->addWidget(m_multiLine);
     } else {
         m_line = new QLineEdit(this);
         m_line->setReadOnly(readOnly);
         m_line->installEventFilter(this);
-        connect(m_line, &QLineEdit::textEdited, this, [this] { emit Edited(m_index); });
+        connect(m_line, &QLineEdit::textEdited, this, [this](const QString& text) {
+            // What is pasted is checked like what is typed.
+            if (RefuseUnstorable(text)) {
+                m_line->undo();
+                return;
+            }
+            emit Edited(m_index);
+        });
         layout->addWidget(m_line);
     }
     FieldStyle::Apply(*Editor(), object);
@@ -103,5 +117,9 @@ bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut)
         emit Left(m_index);
+    // A character the file cannot keep is refused where it is typed.
+    if (event->type() == QEvent::KeyPress &&
+        RefuseUnstorable(static_cast<QKeyEvent*>(event)->text()))
+        return true;
     return QWidget::eventFilter(watched, event);
 }

@@ -101,6 +101,14 @@ bool BuildForm(FensterView& view, const std::vector<MaskObject>& mask,
                 entry.checkBox = box;
                 control = box;
             }
+            QObject::connect(edit, &EingabeFeld::Edited, &view, &FensterView::FieldEdited);
+            QObject::connect(edit, &EingabeFeld::Left, &view, &FensterView::FieldLeft);
+            if (entry.selector)
+                QObject::connect(entry.selector, &AuswahlFeld::Edited, &view,
+                                 &FensterView::FieldEdited);
+            if (entry.checkBox)
+                QObject::connect(entry.checkBox, &KontrollFeld::Edited, &view,
+                                 &FensterView::FieldEdited);
             control->setGeometry(object.rect);
             if (control != edit)
                 edit->hide();

@@ -35,6 +35,8 @@ bool LPrintable::PrintTo(QPrinter& printer, bool preview)
             printer.newPage();
         info.page = page;
         PrintPage(painter, info);
+        if (info.stop)
+            break;
     }
     EndPrinting(painter, info);
     return painter.end();

@@ -19,6 +19,7 @@ struct PrintInfo
     int firstPage = 1; // BeginPrinting sets the range
     int lastPage = 1;
     bool preview = false;
+    bool stop = false; // set by PrintPage to end the printout after the page it printed
 };
 
 class LPrintable

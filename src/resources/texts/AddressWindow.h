@@ -56,8 +56,6 @@ inline constexpr Text AddressNumberExhausted{
 inline constexpr Text RecordNumberExhausted{
     0, u"Die Datei hat die höchste Adressen-Nummer 99999999 erreicht. Es können keine weiteren "
        u"Datensätze angelegt werden."};
-inline constexpr Text CharacterNotStorable{
-    0, u"Das Zeichen \"%1\" kann in der Datei nicht gespeichert werden. Bitte ersetzen Sie es."};
 
 inline constexpr Text PaneFilter{10000, u" Filter"};
 inline constexpr Text PaneEdit{10002, u" Editieren"};

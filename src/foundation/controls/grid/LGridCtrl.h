@@ -1,0 +1,57 @@
+// The base of the program's grids (the address table view, the appointment planner grid): a
+// table with row headings whose click makes that row current, size limits the user cannot drag
+// past (columns at least 12 pixels, rows at least 6, headings from 16 to 100), a flag that says
+// the user changed the layout, the walk over the marked rows, and refusal of clicks and keys
+// while the program is busy. Its rows come from a model that is asked only for what is shown.
+#pragma once
+
+#include <QTableView>
+
+class LListModel;
+class ListRowSource;
+
+class LGridCtrl : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit LGridCtrl(QWidget* parent = nullptr);
+
+    // Shows the rows of a source (not owned) under the headings; derived grids may set a model
+    // of their own instead.
+    void SetRowSource(ListRowSource* source, const QStringList& headings);
+    // The source's rows changed.
+    void RowSourceChanged();
+
+    // The marked rows, top to bottom.
+    std::vector<int> MarkedRows() const;
+    // Calls visit for each marked row from the top until it returns false; the number visited.
+    int ForEachMarkedRow(const std::function<bool(int)>& visit) const;
+
+    // Both kept from 16 to 100 pixels; the value set is returned.
+    int SetTopHeadingHeight(int height);
+    int SetSideHeadingWidth(int width);
+
+    // Set when the user has sized a column, a row or a heading; the grid's owner stores the
+    // layout and clears it.
+    bool LayoutChanged() const { return m_layoutChanged; }
+    void ClearLayoutChanged() { m_layoutChanged = false; }
+
+    static constexpr int kMinColumnWidth = 12;
+    static constexpr int kMinRowHeight = 6;
+    static constexpr int kMinHeading = 16;
+    static constexpr int kMaxHeading = 100;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnSectionResized();
+
+    LListModel* m_listModel = nullptr;
+    bool m_layoutChanged = false;
+    bool m_userSizing = false;
+};

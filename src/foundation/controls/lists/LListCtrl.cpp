@@ -1,0 +1,296 @@
+#include "foundation/controls/lists/LListCtrl.h"
+
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "foundation/controls/BusyRefusal.h"
+#include "foundation/controls/lists/LSortHeaderCtrl.h"
+#include "foundation/controls/lists/ListCellDelegate.h"
+#include "foundation/controls/lists/ListPrintLayout.h"
+#include "foundation/progress/BusyState.h"
+#include "platform/Settings.h"
+
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace {
+
+// A tip holds the start of a long text.
+constexpr int kTipLength = 79;
+
+} // namespace
+
+LListCtrl::LListCtrl(QWidget* parent)
+    : QTableView(parent)
+    , m_model(new LListModel(this))
+    , m_delegate(new ListCellDelegate(this))
+    , m_header(new LSortHeaderCtrl(this))
+{
+    setHorizontalHeader(m_header);
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    setShowGrid(false);
+    setWordWrap(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    m_header->setStretchLastSection(false);
+    m_header->installEventFilter(this);
+    m_header->viewport()->installEventFilter(this);
+    connect(m_header, &QHeaderView::sectionClicked, this, &LListCtrl::OnHeaderClicked);
+}
+
+LListCtrl::~LListCtrl() = default;
+
+void LListCtrl::InsertColumn(int column, const QString& heading, Qt::Alignment alignment, int width)
+{
+    column = qBound(0, column, ColumnCount());
+    m_model->InsertColumn(column, heading, alignment);
+    setColumnWidth(column, qMax(width, 12));
+}
+
+void LListCtrl::SaveColumnWidths(Settings& settings, QStringView section) const
+{
+    for (int column = 0; column < ColumnCount(); ++column)
+        settings.SetValue(section, QStringLiteral("ListeSpalte%1").arg(column + 1),
+                          columnWidth(column));
+}
+
+void LListCtrl::RestoreColumnWidths(const Settings& settings, QStringView section)
+{
+    for (int column = 0; column < ColumnCount(); ++column) {
+        const int width =
+            settings.Int(section, QStringLiteral("ListeSpalte%1").arg(column + 1), -1);
+        if (width > 0)
+            setColumnWidth(column, qMax(width, 12));
+    }
+}
+
+int LListCtrl::InsertItem(int row, const QStringList& texts)
+{
+    return m_model->InsertRow(row, texts);
+}
+
+void LListCtrl::SetItemText(int row, int column, const QString& text)
+{
+    m_model->SetText(row, column, text);
+}
+
+void LListCtrl::DeleteItem(int row)
+{
+    m_model->RemoveRow(row);
+}
+
+void LListCtrl::DeleteAllItems()
+{
+    m_model->RemoveAllRows();
+}
+
+void LListCtrl::SetRowSource(ListRowSource* source)
+{
+    m_model->SetSource(source);
+}
+
+void LListCtrl::RowSourceChanged()
+{
+    m_model->Reset();
+}
+
+std::vector<int> LListCtrl::SelectedRows() const
+{
+    std::vector<int> rows;
+    if (!selectionModel())
+        return rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void LListCtrl::SelectRow(int row, bool add)
+{
+    if (row < 0 || row >= GetItemCount() || ColumnCount() == 0)
+        return;
+    const auto flags = (add ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect) |
+                       QItemSelectionModel::Rows;
+    selectionModel()->setCurrentIndex(m_model->index(row, 0), flags);
+}
+
+void LListCtrl::SetEmptyText(const QString& text)
+{
+    m_emptyText = text;
+    viewport()->update();
+}
+
+void LListCtrl::SetGridLines(bool horizontal, bool vertical)
+{
+    m_delegate->horizontalLines = horizontal;
+    m_delegate->verticalLines = vertical;
+    viewport()->update();
+}
+
+void LListCtrl::SetShowSelAlways(bool on)
+{
+    if (m_delegate->showSelectionAlways == on)
+        return;
+    m_delegate->showSelectionAlways = on;
+    viewport()->update();
+}
+
+bool LListCtrl::IsShowSelAlways() const
+{
+    return m_delegate->showSelectionAlways;
+}
+
+void LListCtrl::EnableRedraw(bool enable)
+{
+    if (!enable) {
+        if (m_redrawLocks++ == 0)
+            setUpdatesEnabled(false);
+        return;
+    }
+    if (--m_redrawLocks > 0)
+        return;
+    m_redrawLocks = 0;
+    setUpdatesEnabled(true);
+    viewport()->update();
+}
+
+int LListCtrl::HitTestCell(const QPoint& point, QRect* cell, int* column) const
+{
+    const QModelIndex index = indexAt(point);
+    if (!index.isValid())
+        return -1;
+    if (cell)
+        *cell = visualRect(index).intersected(viewport()->rect());
+    if (column)
+        *column = index.column();
+    return index.row();
+}
+
+QString LListCtrl::CellTip(const QPoint& point, QRect* cell) const
+{
+    int column = -1;
+    const int row = HitTestCell(point, cell, &column);
+    const QString text = row >= 0 ? GetItemText(row, column) : QString();
+    if (text.isEmpty() ||
+        !ListCellDelegate::IsCut(viewport()->fontMetrics(), text, columnWidth(column)))
+        return {};
+    return text.left(kTipLength);
+}
+
+void LListCtrl::SortByColumn(int column, bool addKey)
+{
+    if (!m_sortable || column < 0 || column >= ColumnCount())
+        return;
+    const ListSortState::Plan plan = m_sort.Click(column, addKey);
+    if (plan.passes.empty())
+        return;
+    LWaitCursor wait;
+    std::vector<std::pair<int, bool>> passes;
+    for (const auto& pass : plan.passes)
+        passes.emplace_back(pass.column, pass.ascending);
+    // The selection follows its rows through the sort.
+    m_model->Sort(passes, [this](int c) { return m_sort.IsNumericColumn(c); });
+    if (plan.clearArrows)
+        m_header->ClearSortArrows();
+    m_header->SetSortArrow(plan.arrowColumn, plan.arrowAscending);
+}
+
+void LListCtrl::OnHeaderClicked(int column)
+{
+    if (GetItemCount() < 2)
+        return;
+    const bool addKey = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
+    SortByColumn(column, addKey);
+}
+
+void LListCtrl::mousePressEvent(QMouseEvent* event)
+{
+    if (RefuseWhileBusy())
+        return;
+    const QPoint point = event->position().toPoint();
+    if (GetItemCount() > 0 && indexAt(point).isValid()) {
+        QTableView::mousePressEvent(event);
+    } else {
+        // A click below the rows keeps the selection.
+        setFocus(Qt::MouseFocusReason);
+    }
+    m_clickPoint = point;
+    m_clickRow = currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+void LListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (RefuseWhileBusy())
+        return;
+    if (indexAt(event->position().toPoint()).isValid())
+        QTableView::mouseDoubleClickEvent(event);
+}
+
+void LListCtrl::keyPressEvent(QKeyEvent* event)
+{
+    if (RefuseWhileBusy())
+        return;
+    QTableView::keyPressEvent(event);
+}
+
+bool LListCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_header || watched == m_header->viewport()) &&
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonDblClick) &&
+        RefuseWhileBusy())
+        return true;
+    return QTableView::eventFilter(watched, event);
+}
+
+void LListCtrl::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (GetItemCount() > 0 || m_emptyText.isEmpty())
+        return;
+    QPainter painter(viewport());
+    const QRect area = viewport()->rect().adjusted(8, 10, -8, 0);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_emptyText);
+}
+
+bool LListCtrl::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        QRect cell;
+        const QString tip = CellTip(help->pos(), &cell);
+        if (!tip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), tip, viewport(), cell);
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QTableView::viewportEvent(event);
+}
+
+void LListCtrl::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void LListCtrl::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}

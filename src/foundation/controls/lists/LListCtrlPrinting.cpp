@@ -1,0 +1,351 @@
+// The printout of a list: a title block, the headings on every page, the rows with their texts
+// wrapped into the printed column widths, and a footer with the page number, date and time.
+
+#include "foundation/Drawing.h"
+#include "foundation/LLocale.h"
+#include "foundation/LString.h"
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/controls/lists/ListPrintLayout.h"
+#include "foundation/printing/PrintSettings.h"
+#include "foundation/printing/PrinterChoice.h"
+#include "foundation/progress/BusyState.h"
+#include "foundation/progress/LongRun.h"
+#include "resources/texts/Common.h"
+#include "resources/texts/Lists.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+QString SubTitle(const QString (&subTitles)[3], int n)
+{
+    for (int i = 0; i <= n; ++i)
+        if (subTitles[i].isEmpty())
+            return {};
+    return subTitles[n];
+}
+
+} // namespace
+
+void LListCtrl::SetPrintTitles(const QString& title, const QString& subTitle1,
+                               const QString& subTitle2, const QString& subTitle3)
+{
+    m_title = title;
+    m_subTitles[0] = subTitle1;
+    m_subTitles[1] = subTitle2;
+    m_subTitles[2] = subTitle3;
+}
+
+bool LListCtrl::Print(const QString& title, bool withoutDialog, const QString& subTitle1,
+                      const QString& subTitle2, const QString& subTitle3)
+{
+    if (GetItemCount() == 0) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    SetPrintTitles(title, subTitle1, subTitle2, subTitle3);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Tolvarin"));
+    if (!(withoutDialog && PrinterChoice::HasPrinter()) && !PrinterChoice::Choose(printer, this))
+        return false;
+    bool good;
+    {
+        BusyScope busy;
+        good = PrintTo(printer);
+    }
+    if (!good)
+        ShowMessageById(text::PrintFailed, Buttons::Ok, Icon::Error);
+    setFocus();
+    return good;
+}
+
+void LListCtrl::PrintPreview(const QString& title, const QString& subTitle1,
+                             const QString& subTitle2, const QString& subTitle3)
+{
+    if (GetItemCount() == 0) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (!IsPreviewOpen())
+        SetPrintTitles(title, subTitle1, subTitle2, subTitle3);
+    ShowPrintPreview(
+        this, [this] { Print(m_title, false, m_subTitles[0], m_subTitles[1], m_subTitles[2]); });
+}
+
+std::vector<int> LListCtrl::PrintedRows() const
+{
+    std::vector<int> selected = SelectedRows();
+    if (selected.size() > 1)
+        return selected;
+    std::vector<int> all(static_cast<size_t>(GetItemCount()));
+    for (int row = 0; row < GetItemCount(); ++row)
+        all[size_t(row)] = row;
+    return all;
+}
+
+int LListCtrl::PrintedColumnWidth(int column) const
+{
+    const ListPrintLayout& l = *m_print;
+    if (l.columnWidthSum <= 0)
+        return 0;
+    const long long width = l.page.width() - l.left - l.right;
+    return int(columnWidth(column) * width / l.columnWidthSum);
+}
+
+void LListCtrl::BeginPrinting(QPainter& painter, PrintInfo& info)
+{
+    m_print.reset();
+    if (GetItemCount() == 0 || ColumnCount() == 0)
+        return;
+    LWaitCursor wait;
+    m_print = std::make_unique<ListPrintLayout>();
+    ListPrintLayout& l = *m_print;
+    const PrintSettings& settings = PrintSettings::Current();
+    l.dpi = painter.device()->logicalDpiY();
+    l.font = QFont(settings.font, painter.device());
+    painter.setFont(l.font);
+    const QFontMetrics metrics = painter.fontMetrics();
+    l.charWidth = metrics.horizontalAdvance(
+                      QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) /
+                  52;
+    l.lineHeight = metrics.height();
+    l.textHeight = metrics.boundingRect(QStringLiteral("Üg")).height();
+    const auto toPixels = [&](int hundredths) {
+        return int(static_cast<long long>(hundredths) * l.dpi / 2540);
+    };
+    l.page = info.pageRect;
+    l.left = toPixels(settings.marginLeft);
+    l.right = toPixels(settings.marginRight);
+    l.top = toPixels(settings.marginTop);
+    l.bottom = toPixels(settings.marginBottom);
+    if (l.page.width() - l.left - l.right < 20 * l.charWidth ||
+        l.page.height() - l.top - l.bottom < 20 * l.lineHeight) {
+        l.left = l.right = 4 * l.charWidth;
+        l.top = l.bottom = 0;
+    }
+    for (int column = 0; column < ColumnCount(); ++column)
+        l.columnWidthSum += columnWidth(column);
+    l.rowAreaBottom = l.page.height() - 2 * l.lineHeight - l.bottom;
+    l.subTitleSpace = SubTitle(m_subTitles, 0).isEmpty()   ? 0
+                      : SubTitle(m_subTitles, 1).isEmpty() ? 2 * l.lineHeight
+                      : SubTitle(m_subTitles, 2).isEmpty() ? 3 * l.lineHeight
+                                                           : 4 * l.lineHeight;
+    l.headingHeight = GetPrintRowHeight(painter, -1);
+    l.headerHeight = l.top + 4 * l.lineHeight + l.subTitleSpace + l.headingHeight;
+
+    l.rows = PrintedRows();
+    l.heights.reserve(l.rows.size());
+    int y = l.headerHeight;
+    for (size_t i = 0; i < l.rows.size(); ++i) {
+        const int height = GetPrintRowHeight(painter, l.rows[i]);
+        l.heights.push_back(height);
+        // A row too high for any page still gets one to itself.
+        if (l.starts.empty() || (y + height > l.rowAreaBottom && l.starts.back() != i)) {
+            l.starts.push_back(i);
+            y = l.headerHeight;
+        }
+        y += height + 1;
+    }
+    info.firstPage = 1;
+    info.lastPage = int(l.starts.size());
+
+    if (!info.preview) {
+        int first = 1, last = info.lastPage;
+        if (info.printer && info.printer->fromPage() > 0) {
+            first = qMax(first, info.printer->fromPage());
+            last = qMin(last, info.printer->toPage());
+        }
+        const int pages = last - first + 1;
+        if (pages >= 2) {
+            l.run = std::make_unique<LongRun>(LongRun::Setup{
+                .kind = ProgressKind::Print,
+                .title = text::PrintingTitle,
+                .label = pages > 2 ? text::PrintedPagesSoFar.Str() : text::PrintingStatus.Str(),
+                .total = pages,
+                .windowFrom = 2,
+                .parent = parentWidget(),
+            });
+        }
+    }
+}
+
+int LListCtrl::GetPrintRowHeight(QPainter& painter, int row) const
+{
+    const ListPrintLayout& l = *m_print;
+    if (row < 0)
+        return l.textHeight + l.Px(12);
+    int height = l.textHeight + l.Px(8);
+    const QFontMetrics metrics = painter.fontMetrics();
+    for (int column = 0; column < ColumnCount(); ++column) {
+        const QString text = GetItemText(row, column);
+        if (text.isEmpty())
+            continue;
+        const QString lines = FitWordsToWidth(
+            metrics, text, l.WrapWidth(PrintedColumnWidth(column) - 1), 100000, Ellipsis::AtEnd);
+        height = qMax(height, int(lines.count(QChar(30)) + 1) * l.textHeight + l.Px(4));
+    }
+    return height;
+}
+
+void LListCtrl::PrintPage(QPainter& painter, PrintInfo& info)
+{
+    if (!m_print)
+        return;
+    ListPrintLayout& l = *m_print;
+    const size_t page = size_t(info.page - 1);
+    if (page >= l.starts.size())
+        return;
+    painter.save();
+    painter.setFont(l.font);
+    PrintTitle(painter, QRect(l.left, l.top, l.page.width() - l.right - l.left, 4 * l.lineHeight));
+    const int headingTop = l.top + 4 * l.lineHeight + l.subTitleSpace;
+    PrintColumnHeadings(painter, QRect(l.left, headingTop, 0, l.headingHeight));
+
+    QPen pen(palette().color(QPalette::Dark));
+    pen.setWidth(qMax(1, l.Px(1)));
+    painter.setPen(pen);
+    const size_t end = page + 1 < l.starts.size() ? l.starts[page + 1] : l.rows.size();
+    int top = headingTop + l.headingHeight + 1;
+    for (size_t i = l.starts[page]; i < end; ++i) {
+        const int row = l.rows[i];
+        const int bottom = top + l.heights[i] - 1;
+        int left = l.left;
+        for (int column = 0; column < ColumnCount(); ++column) {
+            const QRect cell(QPoint(left, top),
+                             QPoint(left + PrintedColumnWidth(column) - 1, bottom));
+            DrawCell(painter, row, column, cell, false);
+            painter.setPen(pen);
+            painter.drawLine(cell.left() - (column > 0 ? 1 : 0), bottom, cell.right(), bottom);
+            painter.drawLine(cell.right(), top - (i > l.starts[page] ? 1 : 0), cell.right(),
+                             bottom);
+            if (column == 0)
+                painter.drawLine(cell.left(), top - 1, cell.left(), bottom);
+            left = cell.right() + 1;
+        }
+        top = bottom + 1;
+    }
+    PrintFooter(painter,
+                QRect(l.left, l.page.height() - 2 * l.lineHeight - l.bottom,
+                      l.page.width() - l.right - l.left, 2 * l.lineHeight),
+                info);
+    painter.restore();
+
+    ++l.printed;
+    if (l.run) {
+        l.run->SetCounter(QString::number(l.printed));
+        if (!l.run->Step(l.printed))
+            info.stop = true;
+    }
+}
+
+void LListCtrl::EndPrinting(QPainter&, PrintInfo&)
+{
+    m_print.reset();
+}
+
+void LListCtrl::PrintTitle(QPainter& painter, const QRect& block)
+{
+    const ListPrintLayout& l = *m_print;
+    QString title = m_title;
+    for (QWidget* w = parentWidget(); title.isEmpty() && w; w = w->parentWidget())
+        title = w->windowTitle();
+    painter.save();
+    QFont bold = l.font;
+    bold.setPointSizeF(l.font.pointSizeF() * 2);
+    bold.setWeight(QFont::Bold);
+    painter.setFont(bold);
+    painter.setPen(Qt::black);
+    painter.drawText(block, Qt::AlignCenter | Qt::TextSingleLine,
+                     FitTextToWidth(painter.fontMetrics(), title, block.width()));
+    painter.restore();
+    int y = block.bottom() + 1;
+    for (int n = 0; n < 3; ++n) {
+        const QString line = SubTitle(m_subTitles, n);
+        if (line.isEmpty())
+            break;
+        const QRect rect(block.left(), y, block.width(), l.lineHeight);
+        painter.setPen(Qt::black);
+        painter.drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
+                         FitTextToWidth(painter.fontMetrics(), line, rect.width()));
+        y += l.lineHeight;
+    }
+}
+
+void LListCtrl::PrintColumnHeadings(QPainter& painter, const QRect& row)
+{
+    const ListPrintLayout& l = *m_print;
+    painter.save();
+    QFont italic = l.font;
+    italic.setItalic(true);
+    painter.setFont(italic);
+    QPen pen(palette().color(QPalette::Dark));
+    pen.setWidth(qMax(1, l.Px(1)));
+    int left = row.left();
+    for (int column = 0; column < ColumnCount(); ++column) {
+        const QRect cell(QPoint(left, row.top()),
+                         QPoint(left + PrintedColumnWidth(column) - 1, row.bottom()));
+        DrawCell(painter, -1, column, cell, true);
+        painter.setPen(pen);
+        const int from = cell.left() - (column > 0 ? 1 : 0);
+        painter.drawLine(from, cell.bottom(), cell.right(), cell.bottom());
+        painter.drawLine(from, cell.top(), cell.right(), cell.top());
+        painter.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
+        if (column == 0)
+            painter.drawLine(cell.left(), cell.top(), cell.left(), cell.bottom());
+        left = cell.right() + 1;
+    }
+    painter.restore();
+}
+
+void LListCtrl::DrawCell(QPainter& painter, int row, int column, const QRect& cell, bool heading)
+{
+    const ListPrintLayout& l = *m_print;
+    QColor ink = PrintSettings::Current().colour;
+    QColor paper = Qt::white;
+    if (heading) {
+        ink = Qt::black;
+        paper = QColor(0xC0, 0xC0, 0xC0);
+    } else {
+        if (const QColor own = m_model->TextColour(row); own.isValid())
+            ink = own;
+        if (const QColor own = m_model->Background(row); own.isValid())
+            paper = own;
+    }
+    painter.fillRect(cell.adjusted(0, 0, 1, 1), paper);
+    const Qt::Alignment alignment = m_model->ColumnAlignment(column);
+    const Ellipsis mode = alignment & Qt::AlignHCenter ? Ellipsis::AtEndNarrow
+                          : alignment & Qt::AlignRight ? Ellipsis::AtStart
+                                                       : Ellipsis::AtEnd;
+    const QString text = heading ? GetColumnTitle(column) : GetItemText(row, column);
+    const QStringList lines =
+        FitWordsToWidth(painter.fontMetrics(), text, l.WrapWidth(cell.width() - 1), 100000, mode)
+            .split(QChar(30));
+    painter.setPen(ink);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRect line(cell.left() + l.Px(8), cell.top() + l.Px(4) + int(i) * l.textHeight,
+                         cell.width() - 2 * l.Px(8), l.textHeight);
+        const Qt::Alignment horizontal = alignment & Qt::AlignHCenter ? Qt::AlignHCenter
+                                         : alignment & Qt::AlignRight ? Qt::AlignRight
+                                                                      : Qt::AlignLeft;
+        painter.drawText(alignment & Qt::AlignHCenter ? line.adjusted(-l.Px(8), 0, l.Px(8), 0)
+                                                      : line,
+                         int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine), lines[i]);
+    }
+}
+
+void LListCtrl::PrintFooter(QPainter& painter, const QRect& block, const PrintInfo& info)
+{
+    const ListPrintLayout& l = *m_print;
+    painter.drawLine(block.left(), block.top(), block.right(), block.top());
+    const QRect line(block.left(), block.top() + l.Px(16) / 2, block.width(),
+                     block.height() - l.Px(16) / 2);
+    painter.setPen(Qt::black);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     LString::Format(text::PageOfPages, info.page, info.lastPage));
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                     LLocale::CurrentDateText() + QStringLiteral("  ") +
+                         LLocale::CurrentTimeText());
+}

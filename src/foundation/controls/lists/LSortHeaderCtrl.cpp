@@ -1,0 +1,55 @@
+#include "foundation/controls/lists/LSortHeaderCtrl.h"
+
+#include <QStyleOptionHeader>
+
+LSortHeaderCtrl::LSortHeaderCtrl(QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent)
+{
+    setSectionsClickable(true);
+    setHighlightSections(false);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Leaves room for the arrows; the arrows themselves come from the map, not from Qt's single
+    // sort indicator.
+    setSortIndicatorShown(true);
+    setSortIndicator(-1, Qt::AscendingOrder);
+    setMinimumSectionSize(12);
+}
+
+void LSortHeaderCtrl::SetSortArrow(int column, bool ascending)
+{
+    m_arrows.insert(column, ascending);
+    viewport()->update();
+}
+
+void LSortHeaderCtrl::ClearSortArrow(int column)
+{
+    if (column >= 0 && m_arrows.remove(column))
+        viewport()->update();
+}
+
+void LSortHeaderCtrl::ClearSortArrows()
+{
+    m_arrows.clear();
+    viewport()->update();
+}
+
+int LSortHeaderCtrl::SortArrow(int column) const
+{
+    const auto found = m_arrows.constFind(column);
+    return found == m_arrows.constEnd() ? 0 : (*found ? 1 : -1);
+}
+
+void LSortHeaderCtrl::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const
+{
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    switch (SortArrow(logicalIndex)) {
+    case 1:
+        option->sortIndicator = QStyleOptionHeader::SortUp;
+        break;
+    case -1:
+        option->sortIndicator = QStyleOptionHeader::SortDown;
+        break;
+    default:
+        option->sortIndicator = QStyleOptionHeader::None;
+    }
+}

@@ -1,0 +1,27 @@
+// Draws the cells of a list: the row's colours, the text 5 pixels in from the cell's edge and cut
+// with "..." when it does not fit, and the grid lines the list asks for.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class ListCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // True when the text needs more than the cell's width.
+    static bool IsCut(const QFontMetrics& metrics, const QString& text, int cellWidth);
+
+    static constexpr int kTextMargin = 5;
+
+    bool horizontalLines = true;
+    bool verticalLines = true;
+    // When off, selected rows look like the others unless the list has the focus.
+    bool showSelectionAlways = true;
+};

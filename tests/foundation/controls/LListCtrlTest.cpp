@@ -1,0 +1,160 @@
+#include "foundation/controls/lists/LListCtrl.h"
+
+#include "foundation/Messages.h"
+#include "foundation/progress/BusyState.h"
+#include "platform/Settings.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A million rows that count how often they are read.
+class MillionRows : public ListRowSource
+{
+public:
+    int RowCount() const override { return 1'000'000; }
+    QString CellText(int row, int column) const override
+    {
+        ++reads;
+        return column == 0 ? QStringLiteral("Name %1").arg(row) : QString::number(row * 7 % 1000);
+    }
+    mutable long long reads = 0;
+};
+
+struct Refusals
+{
+    Refusals()
+    {
+        SetRefusalHook([this](Refusal) { ++count; });
+    }
+    ~Refusals() { SetRefusalHook({}); }
+    int count = 0;
+};
+
+class ShownList : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        list.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 120);
+        list.InsertColumn(1, QStringLiteral("Ort"), Qt::AlignLeft, 60);
+        for (int i = 0; i < 5; ++i)
+            list.AddItem(
+                {QStringLiteral("Müller %1").arg(i), QStringLiteral("Mönchengladbach-Rheydt")});
+        list.resize(300, 200);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    }
+    QPoint CellCentre(int row, int column) const
+    {
+        return list.visualRect(list.model()->index(row, column)).center();
+    }
+    LListCtrl list;
+};
+
+} // namespace
+
+TEST_F(ShownList, RefusesClicksAndKeysWhileBusy)
+{
+    list.SelectRow(0);
+    Refusals refusals;
+    {
+        BusyScope busy;
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, CellCentre(2, 0));
+        QTest::keyClick(&list, Qt::Key_Down);
+        QTest::mouseClick(list.horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+    }
+    EXPECT_EQ(refusals.count, 3);
+    EXPECT_EQ(list.SelectedRows(), (std::vector<int>{0}));
+    EXPECT_EQ(list.SortState().SortKeys().size(), 0u);
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, CellCentre(2, 0));
+    EXPECT_EQ(list.SelectedRows(), (std::vector<int>{2}));
+    // Below the last row the selection stays.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      QPoint(20, list.viewport()->height() - 3));
+    EXPECT_EQ(list.SelectedRows(), (std::vector<int>{2}));
+}
+
+TEST_F(ShownList, ShowsATipOnlyForACutCell)
+{
+    const auto tipAt = [&](int row, int column) { return list.CellTip(CellCentre(row, column)); };
+    EXPECT_EQ(tipAt(1, 1), QStringLiteral("Mönchengladbach-Rheydt"));
+    EXPECT_EQ(tipAt(1, 0), QString());
+}
+
+TEST_F(ShownList, HeadingClickSortsAndIgnoresAListOfOneRow)
+{
+    QTest::mouseClick(list.horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_EQ(list.GetItemText(0, 0), QStringLiteral("Müller 4"));
+    QTest::mouseClick(list.horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_EQ(list.GetItemText(0, 0), QStringLiteral("Müller 0"));
+
+    LListCtrl single;
+    single.InsertColumn(0, QStringLiteral("Name"));
+    single.AddItem({QStringLiteral("Meier")});
+    single.show();
+    QTest::mouseClick(single.horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_TRUE(single.SortState().SortKeys().empty());
+}
+
+TEST(LListCtrl, AMillionRowsCostWhatAHundredDo)
+{
+    MillionRows rows;
+    LListCtrl list;
+    list.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 150);
+    list.InsertColumn(1, QStringLiteral("Zahl"), Qt::AlignRight, 80);
+    QElapsedTimer clock;
+    clock.start();
+    list.SetRowSource(&rows);
+    list.resize(400, 600);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    list.repaint();
+    list.scrollToBottom();
+    list.repaint();
+    list.SelectRow(999'999);
+    list.repaint();
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_LT(rows.reads, 5000);
+    EXPECT_EQ(list.GetItemText(999'999, 0), QStringLiteral("Name 999999"));
+}
+
+TEST(LListCtrl, RedrawLockIsCounted)
+{
+    LListCtrl list;
+    list.EnableRedraw(false);
+    list.EnableRedraw(false);
+    list.EnableRedraw(true);
+    EXPECT_FALSE(list.updatesEnabled());
+    list.EnableRedraw(true);
+    EXPECT_TRUE(list.updatesEnabled());
+    list.EnableRedraw(true); // never below zero
+    list.EnableRedraw(false);
+    EXPECT_FALSE(list.updatesEnabled());
+    list.EnableRedraw(true);
+    EXPECT_TRUE(list.updatesEnabled());
+}
+
+TEST(LListCtrl, OwnersKeepTheirColumnWidths)
+{
+    Settings settings;
+    {
+        LListCtrl list;
+        list.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 140);
+        list.InsertColumn(1, QStringLiteral("Ort"), Qt::AlignLeft, 90);
+        list.SaveColumnWidths(settings, u"Nebenadressen");
+    }
+    EXPECT_EQ(settings.Int(u"Nebenadressen", u"ListeSpalte2"), 90);
+    settings.SetValue(u"Nebenadressen", u"ListeSpalte1", 3);
+    LListCtrl list;
+    list.InsertColumn(0, QStringLiteral("Name"));
+    list.InsertColumn(1, QStringLiteral("Ort"));
+    list.RestoreColumnWidths(settings, u"Nebenadressen");
+    EXPECT_EQ(list.columnWidth(0), 12);
+    EXPECT_EQ(list.columnWidth(1), 90);
+}

@@ -1,0 +1,134 @@
+#include "foundation/LLocale.h"
+#include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/progress/BusyState.h"
+#include "platform/TempFolder.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList PdfPages(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished();
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QChar(u'\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+QString PrintToPdf(LListCtrl& list, const QString& name)
+{
+    const QString pdf = TempFolder::Path() + u'/' + name;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    EXPECT_TRUE(list.PrintTo(printer));
+    return pdf;
+}
+
+} // namespace
+
+TEST(ListPrinting, SortedListPrintsHeadingsAndFooterOnEveryPage)
+{
+    LListCtrl list;
+    list.InsertColumn(0, QStringLiteral("Nachname"), Qt::AlignLeft, 150);
+    list.InsertColumn(1, QStringLiteral("Ort"), Qt::AlignLeft, 150);
+    list.InsertColumn(2, QStringLiteral("Nummer"), Qt::AlignRight, 60);
+    list.AddNumericColumn(2);
+    for (int i = 0; i < 150; ++i)
+        list.AddItem({QStringLiteral("Kunde%1").arg(i, 3, 10, QChar(u'0')),
+                      i % 2 ? QStringLiteral("Köln") : QStringLiteral("Düsseldorf"),
+                      QString::number(i)});
+    list.SortByColumn(2, false); // descending: 149 first
+    list.SetPrintTitles(QStringLiteral("Kundenliste"), QStringLiteral("Alle Kunden"));
+
+    const QStringList pages = PdfPages(PrintToPdf(list, QStringLiteral("liste.pdf")));
+    ASSERT_GE(pages.size(), 3);
+    const QString today = LLocale::CurrentDateText();
+    for (int page = 0; page < pages.size(); ++page) {
+        const QString& text = pages[page];
+        EXPECT_TRUE(text.contains(QStringLiteral("Kundenliste"))) << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("Nachname"))) << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("Nummer"))) << page;
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("Seite %1 von %2").arg(page + 1).arg(pages.size())))
+            << page;
+        EXPECT_TRUE(text.contains(today)) << page;
+    }
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Alle Kunden")));
+    EXPECT_LT(pages[0].indexOf(QStringLiteral("Kunde149")),
+              pages[0].indexOf(QStringLiteral("Kunde148")));
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("Kunde000")));
+    // Every row is printed exactly once.
+    const QString all = pages.join(QString());
+    for (int i : {0, 57, 149})
+        EXPECT_EQ(all.count(QStringLiteral("Kunde%1").arg(i, 3, 10, QChar(u'0'))), 1) << i;
+}
+
+TEST(ListPrinting, SelectedRowsOnlyAndTheParentsTitle)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Nebenadressen"));
+    auto* list = new LListCtrl(&window);
+    list->InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 200);
+    for (const char16_t* name : {u"Abel", u"Brandt", u"Christ", u"Dorn"})
+        list->AddItem({QString::fromUtf16(name)});
+    list->SelectRow(1);
+    list->SelectRow(3, true);
+
+    const QStringList pages = PdfPages(PrintToPdf(*list, QStringLiteral("auswahl.pdf")));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Nebenadressen")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Brandt")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Dorn")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Abel")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Seite 1 von 1")));
+}
+
+TEST(ListPrinting, LongCellTextsWrapIntoTallerRows)
+{
+    LListCtrl list;
+    list.InsertColumn(0, QStringLiteral("Notiz"), Qt::AlignLeft, 100);
+    list.InsertColumn(1, QStringLiteral("Name"), Qt::AlignLeft, 400);
+    list.AddItem({QStringLiteral("Anruf wegen der Rechnung vom Dienstag zurück"),
+                  QStringLiteral("Schmidt")});
+    const QStringList pages = PdfPages(PrintToPdf(list, QStringLiteral("umbruch.pdf")));
+    ASSERT_EQ(pages.size(), 1);
+    // The words are all there, on more than one line.
+    const QStringList lines = pages[0].split(u'\n');
+    int wordLines = 0;
+    for (const QString& line : lines)
+        if (line.contains(QStringLiteral("Anruf")) || line.contains(QStringLiteral("zurück")))
+            ++wordLines;
+    EXPECT_EQ(wordLines, 2);
+}
+
+TEST(ListPrinting, CancelStopsBeforeTheNextPageAndKeepsThePagesPrinted)
+{
+    // Cancel in the progress window clears the busy flag; here the second footer does it.
+    class CancelledList : public LListCtrl
+    {
+    protected:
+        void PrintFooter(QPainter& painter, const QRect& block, const PrintInfo& info) override
+        {
+            LListCtrl::PrintFooter(painter, block, info);
+            if (info.page == 2)
+                BusyState::Instance().SetBusy(false);
+        }
+    } list;
+    list.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 200);
+    for (int i = 0; i < 300; ++i)
+        list.AddItem({QStringLiteral("Eintrag %1").arg(i)});
+    BusyState::Instance().SetBusy(true);
+    const QStringList pages = PdfPages(PrintToPdf(list, QStringLiteral("abbruch.pdf")));
+    BusyState::Instance().SetBusy(false);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Seite 2 von ")));
+}

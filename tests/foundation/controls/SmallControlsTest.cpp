@@ -1,0 +1,113 @@
+#include "foundation/controls/LComboToolBar.h"
+#include "foundation/controls/LEllipsisLabel.h"
+#include "foundation/controls/LMagnifierWnd.h"
+#include "foundation/controls/LPlaceButton.h"
+#include "foundation/controls/LToolBarCombo.h"
+#include "platform/Settings.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(LMagnifierWnd, LensStaysInsideAndShowsTheEnlargedPart)
+{
+    const QRect bounds(0, 0, 400, 300);
+    // Defaults: a 140-pixel lens showing 70 pixels twice enlarged.
+    EXPECT_EQ(LMagnifierWnd::SourceSquare({200, 150}, 140, 20, bounds), QRect(165, 115, 70, 70));
+    EXPECT_EQ(LMagnifierWnd::LensRect({200, 150}, 140, bounds), QRect(130, 80, 140, 140));
+    // Near a corner the lens and its source keep inside.
+    EXPECT_EQ(LMagnifierWnd::LensRect({5, 295}, 140, bounds), QRect(0, 160, 140, 140));
+    EXPECT_EQ(LMagnifierWnd::SourceSquare({5, 295}, 140, 20, bounds), QRect(0, 230, 70, 70));
+}
+
+TEST(LMagnifierWnd, SettingsAreKeptInTheirLimits)
+{
+    Settings settings;
+    settings.SetValue(u"Anna", u"ZoomVorschauGroesse", 5);
+    settings.SetValue(u"Anna", u"ZoomVorschauZoom", 100);
+    settings.SetValue(u"Anna", u"ZoomVorschauKreis", 1);
+    QWidget view;
+    LMagnifierWnd lens(&view);
+    lens.LoadSettings(settings, u"Anna");
+    EXPECT_EQ(lens.LensSize(), 10);
+    EXPECT_EQ(lens.Zoom(), 11);
+    EXPECT_TRUE(lens.IsRound());
+    lens.LoadSettings(settings, u"Bert");
+    EXPECT_EQ(lens.LensSize(), 140);
+    EXPECT_EQ(lens.Zoom(), 20);
+    EXPECT_FALSE(lens.IsRound());
+}
+
+TEST(LMagnifierWnd, ReleasingTheButtonRemovesTheLens)
+{
+    QWidget view;
+    view.resize(300, 200);
+    LMagnifierWnd lens(&view);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    lens.Start({50, 50});
+    EXPECT_TRUE(lens.IsActive());
+    EXPECT_TRUE(lens.isVisible());
+    QTest::mouseRelease(&lens, Qt::LeftButton, {}, {60, 60});
+    EXPECT_FALSE(lens.IsActive());
+    EXPECT_FALSE(lens.isVisible());
+}
+
+TEST(LPlaceButton, InactiveIgnoresTheMouseAndAClickSelects)
+{
+    LPlaceButton button(QStringLiteral("Desktop"), QIcon::fromTheme(QStringLiteral("user-desktop")),
+                        40001);
+    QSignalSpy commands(&button, &LPlaceButton::CommandTriggered);
+    button.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(commands.count(), 0);
+    button.SetActive(true);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    ASSERT_EQ(commands.count(), 1);
+    EXPECT_EQ(commands[0][0].toInt(), 40001);
+    EXPECT_TRUE(button.IsSelected());
+}
+
+TEST(LComboToolBar, TheComboTakesTheCommandsPlaceAndReportsEnter)
+{
+    LComboToolBar bar(QStringLiteral("Suchdienste"));
+    QAction* before = bar.addAction(QStringLiteral("Zurück"));
+    QAction* slot = bar.addAction(QStringLiteral("Suchdienste"));
+    QAction* after = bar.addAction(QStringLiteral("Vor"));
+    bar.PositionCombo(slot);
+    ASSERT_EQ(bar.actions().size(), 3);
+    EXPECT_EQ(bar.actions()[0], before);
+    EXPECT_EQ(bar.widgetForAction(bar.actions()[1]), bar.Combo());
+    EXPECT_EQ(bar.actions()[2], after);
+
+    auto* combo = qobject_cast<LToolBarCombo*>(bar.Combo());
+    ASSERT_NE(combo, nullptr);
+    combo->addItems({QStringLiteral("Telefonbuch"), QStringLiteral("Karte")});
+    QSignalSpy enter(combo, &LToolBarCombo::EnterPressed);
+    QSignalSpy changed(combo, &QComboBox::currentIndexChanged);
+    bar.resize(600, 40);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(enter.count(), 1);
+    combo->SelectIfChanged(0);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(LEllipsisLabel, APathKeepsItsStartAndFileName)
+{
+    LEllipsisLabel label(true);
+    label.SetText(QStringLiteral("/home/anna/Dokumente/Kunden/Rheinland/Adressen/kunden.dbf"));
+    label.resize(label.fontMetrics().horizontalAdvance(QStringLiteral("/home/an...kunden.dbf")) + 8,
+                 20);
+    const QString shown = label.ShownText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("/home"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("...") + QStringLiteral("/kunden.dbf")))
+        << shown.toStdString();
+
+    LEllipsisLabel end;
+    end.SetText(QStringLiteral("Eine sehr lange Beschreibung der Datei"));
+    end.resize(80, 20);
+    EXPECT_TRUE(end.ShownText().endsWith(QStringLiteral("...")));
+}

@@ -1,0 +1,138 @@
+#include "support/app/AppFixture.h"
+
+#include "SampleFile.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/fields/AuswahlFeld.h"
+#include "addresswindow/fields/EingabeFeld.h"
+#include "app/CMainApp.h"
+#include "platform/ProgramFolder.h"
+#include "shell/CMainFrame.h"
+#include "shell/StatusPanes.h"
+#include "shell/commands/CommandRouter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+EingabeFeld* FieldOf(FensterDoc& doc, const QString& name)
+{
+    for (const FensterView::Field& field : doc.View().Fields()) {
+        if (field.edit->FieldName() == name)
+            return field.edit;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+AppFixture::AppFixture() = default;
+AppFixture::~AppFixture() = default;
+
+void AppFixture::SetUp()
+{
+    m_messages = std::make_unique<MessageScript>();
+    m_folder = ProgramFolder::Home() + QStringLiteral("/Daten-") +
+               QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
+    QDir(m_folder).removeRecursively();
+    QDir().mkpath(m_folder);
+}
+
+void AppFixture::TearDown()
+{
+    if (m_app)
+        Stop();
+    m_messages.reset();
+}
+
+QString AppFixture::WriteSample(int records)
+{
+    QString problem;
+    const QString path = WriteSampleFile(m_folder, records, &problem);
+    EXPECT_FALSE(path.isEmpty()) << problem.toStdString();
+    return path;
+}
+
+bool AppFixture::Start(const QStringList& files)
+{
+    m_app = std::make_unique<CMainApp>();
+    const bool started = m_app->InitInstance(files);
+    QApplication::processEvents();
+    return started;
+}
+
+void AppFixture::Stop()
+{
+    if (CMainFrame* frame = CMainFrame::Instance())
+        frame->close();
+    QApplication::processEvents();
+    m_app.reset();
+    QApplication::processEvents();
+}
+
+FensterDoc& AppFixture::Doc()
+{
+    CMainFrame* frame = CMainFrame::Instance();
+    auto* doc = frame ? dynamic_cast<FensterDoc*>(frame->ActiveDocument()) : nullptr;
+    if (!doc)
+        throw std::runtime_error("no address window is open");
+    return *doc;
+}
+
+bool AppFixture::Trigger(const Command& command)
+{
+    CommandRouter::Instance().UpdateStates();
+    const bool ran = CommandRouter::Instance().Trigger(command.id);
+    QApplication::processEvents();
+    return ran;
+}
+
+void AppFixture::Type(const QString& field, const QString& text)
+{
+    EingabeFeld* edit = FieldOf(Doc(), field);
+    ASSERT_TRUE(edit) << field.toStdString();
+    FensterView& view = Doc().View();
+    view.ShowCard(edit->Card());
+    QWidget* control = view.ShownControl(edit->Index());
+    if (auto* combo = qobject_cast<AuswahlFeld*>(control); combo && combo->lineEdit())
+        control = combo->lineEdit();
+    else if (auto* editor = edit->Editor())
+        control = editor;
+    control->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(control))
+        line->selectAll();
+    else if (auto* multi = qobject_cast<QPlainTextEdit*>(control))
+        multi->selectAll();
+    QTest::keyClick(control, Qt::Key_Delete);
+    for (const QChar c : text) {
+        // Characters beyond ASCII arrive as a key event that carries only their text.
+        QKeyEvent press(QEvent::KeyPress, c.unicode() < 128 ? int(c.toUpper().unicode()) : 0,
+                        Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(control, &press);
+        QApplication::sendEvent(control, &release);
+    }
+    QApplication::processEvents();
+}
+
+QString AppFixture::Shown(const QString& field)
+{
+    EingabeFeld* edit = FieldOf(Doc(), field);
+    if (!edit)
+        return QStringLiteral("<no field>");
+    for (const FensterView::Field& entry : Doc().View().Fields()) {
+        if (entry.edit == edit && entry.selector)
+            return entry.selector->Text();
+    }
+    return edit->Text();
+}
+
+QString AppFixture::Pane(int pane)
+{
+    return CMainFrame::Instance()->Status().Text(pane);
+}

@@ -1,0 +1,52 @@
+// Starts the real program in the test's program folder, with a small address file written by
+// the sample's own code, and drives it as a user would: commands as the menu triggers them,
+// typing into the fields of the form, and the texts it shows.
+#pragma once
+
+#include "support/MessageScript.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+class CMainApp;
+class FensterDoc;
+struct Command;
+
+class AppFixture : public testing::Test
+{
+public:
+    AppFixture();
+    ~AppFixture() override;
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes the sample address file with this many records and returns its path.
+    QString WriteSample(int records);
+    // Starts the program with the files to open; false when the start-up ended it.
+    bool Start(const QStringList& files);
+    // Closes the main window as the user would and ends the program.
+    void Stop();
+
+    // The active address window's document; fails the test when none is open.
+    FensterDoc& Doc();
+    // Runs the command as its menu entry would; false when it was greyed.
+    bool Trigger(const Command& command);
+    // Types the text into the field bound to the table field (replacing what it shows).
+    void Type(const QString& field, const QString& text);
+    // The text that the field bound to the table field shows.
+    QString Shown(const QString& field);
+    // The text of a pane of the status bar.
+    QString Pane(int pane);
+
+    MessageScript& Messages() { return *m_messages; }
+    QString Folder() const { return m_folder; }
+
+private:
+    std::unique_ptr<MessageScript> m_messages;
+    std::unique_ptr<CMainApp> m_app;
+    QString m_folder;
+};

@@ -1,0 +1,86 @@
+#include "resources/texts/AddressWindow.h"
+
+#include "addresswindow/FensterDoc.h"
+#include "resources/commands/Records.h"
+#include "support/app/AppFixture.h"
+
+using AddressWindow = AppFixture;
+
+TEST_F(AddressWindow, NewRecordIsStoredAndShownAfterARestart)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Doc().CurrentNumber(), Doc().Table()->CurrentNumber());
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::New);
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Zufall"));
+    Type(QStringLiteral("VORNAME"), QStringLiteral("Zoë"));
+    Type(QStringLiteral("GEBURTSTAG"), QStringLiteral("1.2.60"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Pane(0), text::RecordCreated.Str());
+    EXPECT_EQ(Doc().CurrentNumber(), 6);
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    Stop();
+
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Doc().CurrentNumber(), 6);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Zufall");
+    EXPECT_EQ(Shown(QStringLiteral("VORNAME")), u"Zoë");
+    EXPECT_EQ(Shown(QStringLiteral("GEBURTSTAG")), u"01.02.1960");
+}
+
+TEST_F(AddressWindow, TypingChangesTheRecordAndRevertGivesItBack)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    const QString before = Shown(QStringLiteral("ORT"));
+    Type(QStringLiteral("ORT"), QStringLiteral("Entenhausen"));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::Change);
+    ASSERT_TRUE(Trigger(command::RevertRecord));
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), before);
+
+    Type(QStringLiteral("ORT"), QStringLiteral("Entenhausen"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Pane(0), text::RecordChanged.Str());
+    const int number = Doc().CurrentNumber();
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    EXPECT_NE(Doc().CurrentNumber(), number);
+    ASSERT_TRUE(Trigger(command::PreviousRecord));
+    EXPECT_EQ(Doc().CurrentNumber(), number);
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Entenhausen");
+}
+
+TEST_F(AddressWindow, MovingOnSavesTheEditedRecord)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    const int number = Doc().CurrentNumber();
+    Type(QStringLiteral("TELEFON"), QStringLiteral("030 5550000"));
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    ASSERT_TRUE(Trigger(command::PreviousRecord));
+    EXPECT_EQ(Doc().CurrentNumber(), number);
+    EXPECT_EQ(Shown(QStringLiteral("TELEFON")), u"030 5550000");
+}
+
+TEST_F(AddressWindow, AnEmptyFileOpensForANewRecordAndKeepsTheFirstOne)
+{
+    const QString path = WriteSample(0);
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::New);
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Erster"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Doc().CurrentNumber(), 1);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Erster");
+}
+
+TEST_F(AddressWindow, ACharacterOutsideTheCodePageIsRefusedWhereItIsTyped)
+{
+    const QString path = WriteSample(2);
+    ASSERT_TRUE(Start({path}));
+    Messages().ExpectContaining(QStringLiteral("„Ł“"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Łukasz"));
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"ukasz");
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Pane(0), text::RecordChanged.Str());
+}

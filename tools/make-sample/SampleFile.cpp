@@ -1,0 +1,108 @@
+#include "SampleFile.h"
+
+#include "SampleData.h"
+#include "SampleMask.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/mask/MaskTable.h"
+#include "dbase/TableIndex.h"
+#include "foundation/Separators.h"
+#include "platform/Windows1252.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+void Set(dbase::Table& table, const char* field, const QString& value)
+{
+    const auto index = table.FieldIndex(field);
+    if (index)
+        table.Record().SetBytes(
+            *index, cp1252::Encode(value).substr(0, size_t(table.Fields()[*index].length)));
+}
+
+} // namespace
+
+QString WriteSampleFile(const QString& folder, int count, QString* problem)
+{
+    const auto Fail = [&](const QString& what) {
+        if (problem)
+            *problem = what;
+        return QString();
+    };
+    if (!QDir().mkpath(folder))
+        return Fail(QStringLiteral("cannot create ") + folder);
+    const QString path = QDir(folder).filePath(QStringLiteral("Kunden.tvn"));
+    for (const char* extension : {".tvn", ".dbt", ".mdx", ".msk", ".stw", "_.tvs"})
+        QFile::remove(QDir(folder).filePath(QStringLiteral("Kunden") + QLatin1String(extension)));
+
+    const std::vector<MaskObject> mask = SampleMask();
+    if (!WriteMaskTable(path, mask))
+        return Fail(QStringLiteral("cannot write the mask"));
+
+    std::vector<dbase::Field> fields = SampleFields();
+    SystemFields::AddSystemFields(fields);
+    auto created =
+        dbase::Table::Create(QFile::encodeName(path).toStdString(), fields, {.exclusive = true});
+    if (!created)
+        return Fail(QStringLiteral("cannot create ") + path);
+    dbase::Table& table = **created;
+    if (table.BeginBatch())
+        return Fail(QStringLiteral("cannot write ") + path);
+    int number = 0;
+    for (const SampleContact& c : SampleContacts(count)) {
+        table.Blank();
+        Set(table, "NUMER", QStringLiteral("%1").arg(++number, 8, 10, QChar(u'0')));
+        Set(table, "FIRMA", c.firm);
+        Set(table, "ANREDE", c.salutation);
+        Set(table, "TITEL", c.title);
+        Set(table, "VORNAME", c.firstName);
+        Set(table, "NACHNAME", c.lastName);
+        Set(table, "STRASSE", c.street);
+        Set(table, "HAUSNR", c.houseNumber);
+        Set(table, "PLZ", c.postalCode);
+        Set(table, "ORT", c.city);
+        Set(table, "LKZ", QStringLiteral("D"));
+        Set(table, "LAND", QStringLiteral("Deutschland"));
+        Set(table, "KUNDENNR", QStringLiteral("%1").arg(c.customerNumber, 9, 10, QChar(u'0')));
+        Set(table, "TELEFON", c.telephone);
+        Set(table, "HANDY", c.mobile);
+        Set(table, "TELEFAX", c.fax);
+        Set(table, "EMAIL", c.email);
+        Set(table, "INTERNET", c.web);
+        Set(table, "BRIEFANR", c.letterSalutation);
+        Set(table, "KATEGORIE", c.category);
+        Set(table, "BEMERKUNG", c.remark);
+        Set(table, "SE_NAME", QStringLiteral("Beispiel"));
+        dbase::RecordBuffer& record = table.Record();
+        record.SetDate(*table.FieldIndex("GEBURTSTAG"),
+                       dbase::Date{c.birthday.year(), c.birthday.month(), c.birthday.day()});
+        record.SetDate(*table.FieldIndex("SE_DATE"), dbase::Date{2026, 12, 1});
+        record.SetLogical(*table.FieldIndex("NEWSLETTER"), c.newsletter);
+        if (c.revenue > 0)
+            record.SetNumber(*table.FieldIndex("UMSATZ"), c.revenue);
+        if (!c.notes.isEmpty())
+            record.SetMemo(*table.FieldIndex("MEMO1"), cp1252::Encode(c.notes));
+        if (!c.keywords.isEmpty())
+            record.SetMemo(*table.FieldIndex("MEMO2"),
+                           cp1252::Encode(c.keywords.join(sep::Keyword) + sep::Keyword));
+        QString entries;
+        for (const QString& category :
+             {QStringLiteral("Kunde"), QStringLiteral("Lieferant"), QStringLiteral("Interessent")})
+            entries += QStringLiteral("KATEGORIE=") + category + QChar(char16_t(31));
+        record.SetMemo(*table.FieldIndex("MEMO3"), cp1252::Encode(entries));
+        if (dbase::Error error = table.Append())
+            return Fail(QStringLiteral("cannot append to ") + path);
+    }
+    if (table.EndBatch())
+        return Fail(QStringLiteral("cannot write ") + path);
+    created->reset();
+
+    auto indexed = dbase::Table::Open(
+        QFile::encodeName(path).toStdString(),
+        {.exclusive = true,
+         .productionIndex = dbase::BuildProductionIndex(SystemFields::TagCatalogue(mask, fields))});
+    if (!indexed)
+        return Fail(QStringLiteral("cannot index ") + path);
+    return path;
+}
