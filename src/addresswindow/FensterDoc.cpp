@@ -9,13 +9,13 @@
 #include "addresswindow/fields/KontrollFeld.h"
 #include "addresswindow/form/FormBuilder.h"
 #include "addresswindow/mask/MaskLoader.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/LLocale.h"
 #include "foundation/LString.h"
 #include "foundation/LStringEx.h"
 #include "foundation/Messages.h"
 #include "foundation/Separators.h"
 #include "foundation/progress/BusyState.h"
-#include "platform/DiskSpace.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressWindow.h"
@@ -88,12 +88,11 @@ QString PicturePath(const QString& memo, const QString& name)
     return {};
 }
 
-}  // namespace
+} // namespace
 
 FensterDoc::FensterDoc(const QString& path)
     : m_path(path)
-{
-}
+{}
 
 FensterDoc::~FensterDoc()
 {
@@ -114,7 +113,8 @@ bool FensterDoc::OpenInWindow(const QString& path)
 {
     if (!Documents::OfKind(DocumentKind::MaskDesigner).empty())
         return false;
-    if (Document* open = Documents::FindByPath(DocumentKind::Address, path); open && open->IsOpen()) {
+    if (Document* open = Documents::FindByPath(DocumentKind::Address, path);
+        open && open->IsOpen()) {
         ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
         CMainFrame::Instance()->Activate(*open);
         return false;
@@ -301,8 +301,8 @@ void FensterDoc::EnterEditState()
     m_flags = flags;
     m_status[2] = text::PaneEdit;
     RefreshStatusAndSortMenu();
-    if (m_view->isVisible() && (m_mode == Mode::New || m_mode == Mode::Duplicate ||
-                                m_mode == Mode::Criteria))
+    if (m_view->isVisible() &&
+        (m_mode == Mode::New || m_mode == Mode::Duplicate || m_mode == Mode::Criteria))
         m_view->FocusFirstField();
     emit StateChanged();
     CommandRouter::Instance().ScheduleUpdate();
@@ -399,7 +399,8 @@ void FensterDoc::ClearForm(bool pictures)
             field.selector->StoreText();
         }
         if (field.checkBox)
-            field.checkBox->SetState(m_mode == Mode::Criteria ? Qt::PartiallyChecked : Qt::Unchecked);
+            field.checkBox->SetState(m_mode == Mode::Criteria ? Qt::PartiallyChecked
+                                                              : Qt::Unchecked);
         edit.StoreText();
     }
     if (pictures) {
@@ -533,10 +534,8 @@ bool FensterDoc::UpdateRecord()
 
 bool FensterDoc::AppendRecord()
 {
-    if (const auto free = disk::FreeBytes(m_path); free && *free < 12400) {
-        ShowMessageById(text::NotEnoughSpace);
+    if (!CheckFreeSpace(m_path))
         return false;
-    }
     if (m_mode == Mode::New)
         m_table->Record().Blank();
     if (!StoreFormInRecord())
@@ -576,8 +575,8 @@ void FensterDoc::PresetAddressNumbers()
                 ErrorFeedback(Refusal::NotPossible);
             break;
         }
-        const QString shown =
-            leadingZeros ? QStringLiteral("%1").arg(*next, 9, 10, QChar(u'0')) : QString::number(*next);
+        const QString shown = leadingZeros ? QStringLiteral("%1").arg(*next, 9, 10, QChar(u'0'))
+                                           : QString::number(*next);
         m_fillingForm = true;
         for (FensterView::Field& field : m_view->Fields()) {
             if (field.edit->IsAddressNumber() && field.edit->FieldName() == name)
@@ -631,10 +630,10 @@ bool FensterDoc::QuerySaveRecord()
         return true;
     Answer answer = Answer::Yes;
     if (ProgramSettings::Current().confirmSave) {
-        answer = ShowMessageById(m_mode == Mode::New || m_mode == Mode::Duplicate
-                                     ? text::CreateNewRecord
-                                     : text::SaveChanges,
-                                 Buttons::YesNoCancel, Icon::Question, Answer::Yes);
+        answer =
+            ShowMessageById(m_mode == Mode::New || m_mode == Mode::Duplicate ? text::CreateNewRecord
+                                                                             : text::SaveChanges,
+                            Buttons::YesNoCancel, Icon::Question, Answer::Yes);
     }
     if (answer == Answer::Cancel)
         return false;
@@ -794,7 +793,8 @@ void FensterDoc::OnRevertRecord()
         return;
     const Mode mode = m_mode;
     if (mode == Mode::LongRun && BusyState::Instance().IsBusy()) {
-        if (ShowMessageById(text::CancelAction, Buttons::OkCancel, Icon::Question) == Answer::Cancel)
+        if (ShowMessageById(text::CancelAction, Buttons::OkCancel, Icon::Question) ==
+            Answer::Cancel)
             return;
         BusyState::Instance().SetBusy(false);
     }
