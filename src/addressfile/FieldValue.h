@@ -31,4 +31,4 @@ QString AddressNumberShown(std::string_view stored, bool leadingZeros);
 // The text of an address-number field as stored: nine digits for 1 to 999999999, else empty.
 std::string AddressNumberStored(const QString& typed);
 
-}  // namespace FieldValue
+} // namespace FieldValue

@@ -1,11 +1,11 @@
 #include "app/CMainApp.h"
 
-#include "app/SingleInstance.h"
 #include "addresswindow/FensterDoc.h"
+#include "app/SingleInstance.h"
 #include "foundation/LLocale.h"
-#include "foundation/controls/flatlook/LFlatStyle.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
+#include "foundation/controls/flatlook/LFlatStyle.h"
 #include "foundation/printing/PrintSettings.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -87,7 +87,8 @@ bool CMainApp::InitInstance(const QStringList& files)
 
 void CMainApp::InstallCommands()
 {
-    Openers::Set(DocumentKind::Address, [](const QString& path) { return FensterDoc::OpenInWindow(path); });
+    Openers::Set(DocumentKind::Address,
+                 [](const QString& path) { return FensterDoc::OpenInWindow(path); });
     InstallFileCommands(m_commands);
     InstallWindowCommands(m_commands, *m_frame);
     m_commands.Add(command::Exit, {.run = [this] { m_frame->close(); }});

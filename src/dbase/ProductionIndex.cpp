@@ -478,7 +478,8 @@ Error ProductionIndex::Appending(std::uint32_t recNo, const RecordAccess& record
         for (std::size_t t = 0; t < m_tags.size(); ++t) {
             if (m_tags[t].definition.unique && keys[t] &&
                 ContainsKey(m_tags[t], *keys[t], m_lastAppend == recNo ? recNo : 0))
-                return {ErrorKind::DuplicateKey, m_path, "key exists in " + m_tags[t].definition.name};
+                return {ErrorKind::DuplicateKey, m_path,
+                        "key exists in " + m_tags[t].definition.name};
         }
         if (Error error = BeginChange())
             return error;
@@ -510,7 +511,8 @@ Error ProductionIndex::Changing(std::uint32_t recNo, const RecordAccess& before,
         for (std::size_t t = 0; t < m_tags.size(); ++t) {
             if (m_tags[t].definition.unique && now[t] && old[t] != now[t] &&
                 ContainsKey(m_tags[t], *now[t], recNo))
-                return {ErrorKind::DuplicateKey, m_path, "key exists in " + m_tags[t].definition.name};
+                return {ErrorKind::DuplicateKey, m_path,
+                        "key exists in " + m_tags[t].definition.name};
         }
         bool any = false;
         for (std::size_t t = 0; t < m_tags.size(); ++t)

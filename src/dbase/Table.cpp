@@ -233,10 +233,9 @@ Error Table::ReadCount()
         return read.GetError();
     if (*read < sizeof bytes)
         return {ErrorKind::Damaged, m_path, "table header vanished"};
-    std::uint32_t count = std::uint32_t(std::uint8_t(bytes[3])) |
-                          std::uint32_t(std::uint8_t(bytes[4])) << 8 |
-                          std::uint32_t(std::uint8_t(bytes[5])) << 16 |
-                          std::uint32_t(std::uint8_t(bytes[6])) << 24;
+    std::uint32_t count =
+        std::uint32_t(std::uint8_t(bytes[3])) | std::uint32_t(std::uint8_t(bytes[4])) << 8 |
+        std::uint32_t(std::uint8_t(bytes[5])) << 16 | std::uint32_t(std::uint8_t(bytes[6])) << 24;
     // A count is believed only as far as the file holds its records; the size is asked for only
     // when the count reaches beyond what was seen before.
     if (m_header.RecordOffset(std::uint64_t(count) + 1) > m_knownSize) {
@@ -766,8 +765,8 @@ Error Table::RewriteInPlace(const std::function<bool(std::uint32_t, std::string_
         m_header.recordCount = count;
         if (Error error = WriteDateAndCount())
             return error;
-        if (Error error =
-                m_file->WriteAt(m_header.RecordOffset(std::uint64_t(count) + 1), std::string(1, EndOfFile)))
+        if (Error error = m_file->WriteAt(m_header.RecordOffset(std::uint64_t(count) + 1),
+                                          std::string(1, EndOfFile)))
             return error;
         if (Error error = m_file->Truncate(m_header.RecordOffset(std::uint64_t(count) + 1) + 1))
             return error;
