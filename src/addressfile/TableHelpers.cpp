@@ -9,14 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-void ShowWithPath(const Text& text, const QString& path)
+void ShowMessageWithPath(const Text& text, const QString& path)
 {
     ShowMessageText(text.Str() + path, Buttons::Ok, Icon::Error);
 }
-
-} // namespace
 
 std::string NativePath(const QString& path)
 {
@@ -31,7 +27,7 @@ std::unique_ptr<dbase::Table> OpenTable(const QString& path, int expectedFields,
             *outcome = value;
     };
     if (!QFileInfo::exists(path)) {
-        ShowWithPath(text::FileDoesNotExistColon, path);
+        ShowMessageWithPath(text::FileDoesNotExistColon, path);
         result(OpenOutcome::Missing);
         return nullptr;
     }
@@ -40,14 +36,14 @@ std::unique_ptr<dbase::Table> OpenTable(const QString& path, int expectedFields,
         if (opened.GetError().kind == dbase::ErrorKind::NotDataFile)
             ShowMessageById(text::NotADbfFile, Buttons::Ok, Icon::Error);
         else
-            ShowWithPath(text::FileCannotBeOpened, path);
+            ShowMessageWithPath(text::FileCannotBeOpened, path);
         result(OpenOutcome::Failed);
         return nullptr;
     }
     std::unique_ptr<dbase::Table> table = std::move(*opened);
     if (expectedFields != 0 && int(table->Fields().size()) != expectedFields) {
         table.reset();
-        ShowWithPath(text::NotATolvarinFile, path);
+        ShowMessageWithPath(text::NotATolvarinFile, path);
         result(OpenOutcome::Failed);
         return nullptr;
     }
@@ -63,7 +59,7 @@ std::unique_ptr<dbase::Table> CreateTable(const QString& path, std::vector<dbase
         if (created.GetError().kind == dbase::ErrorKind::DiskFull)
             ShowMessageById(text::FileCreateDiskFull, Buttons::Ok, Icon::Error);
         else
-            ShowWithPath(text::FileBuildFailed, path);
+            ShowMessageWithPath(text::FileBuildFailed, path);
         return nullptr;
     }
     return std::move(*created);
@@ -120,6 +116,9 @@ bool FinishAppendRecord(dbase::Table& table, bool unlock)
 void ReportWriteError(const dbase::Error& error)
 {
     switch (error.kind) {
+    case dbase::ErrorKind::DuplicateKey:
+        ShowMessageById(text::RecordExistsAlready, Buttons::Ok, Icon::Error);
+        break;
     case dbase::ErrorKind::Locked:
         ShowMessageById(text::RecordLockedForWrite, Buttons::Ok, Icon::Error);
         break;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dbase/Table.h"
+#include "resources/Text.h"
 
 #include <QString>
 
@@ -48,6 +49,9 @@ bool FinishAppendRecord(dbase::Table& table, bool unlock);
 // Writes what is pending and closes the table; 20119 when the writing failed. The table is closed
 // either way.
 bool CloseTable(std::unique_ptr<dbase::Table>& table);
+
+// A message about a file: the text, then the path (error icon).
+void ShowMessageWithPath(const Text& text, const QString& path);
 
 // Tells the user why a record could not be written, as the two steps above do.
 void ReportWriteError(const dbase::Error& error);

@@ -2,27 +2,37 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "app/SingleInstance.h"
+#include "app/options/Einstellungen.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
 #include "foundation/controls/flatlook/LFlatStyle.h"
 #include "foundation/printing/PrintSettings.h"
+#include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
+#include "shell/ApplicationCommands.h"
 #include "shell/CMainFrame.h"
 #include "shell/FileCommands.h"
 #include "shell/Openers.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
+#include "shell/StartBild.h"
+#include "shell/TippDialog.h"
 #include "shell/WindowCommands.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/ApplicationMenu.h"
+#include "shell/users/Anmeldung.h"
+#include "shell/users/UserCommands.h"
+#include "shell/users/UserTable.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
 
 CMainApp::CMainApp() = default;
 
@@ -40,13 +50,25 @@ bool CMainApp::InitInstance(const QStringList& files)
     const bool firstStart = ProgramFolder::IsNew();
     const QString programFolder = ProgramFolder::Path();
     InstallFlatLook();
+    // The splash stays until the program's own parts are set up; a key or click closes it
+    // earlier.
+    QPointer<StartBild> splash = new StartBild(StartBild::Mode::Splash);
+    if (splash->Load(StartBild::PicturePath())) {
+        splash->Show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        delete splash;
+    }
     m_router = std::make_unique<CommandRouter>();
     m_router->SetApplicationTable(&m_commands);
 
     ProgramSettings& settings = ProgramSettings::Current();
     const Settings store;
-    if (store.Int(u"Sprachausgabe", u"Aktiv", 0) != 0 && !Speech::Instance().SetEnabled(true))
+    if (store.Int(u"Sprachausgabe", u"Aktiv", 0) != 0 && !Speech::Instance().SetEnabled(true)) {
+        if (splash)
+            splash->close();
         ShowMessageById(text::SpeechNotReady);
+    }
 
     BuildApplicationMenu();
     m_frame = std::make_unique<CMainFrame>();
@@ -56,6 +78,9 @@ bool CMainApp::InitInstance(const QStringList& files)
         frame->raise();
         frame->activateWindow();
     };
+
+    if (splash)
+        splash->close();
 
     // The data folder of the program-wide tables.
     const bool hasDataFolder = store.Contains(u"Net", u"FileDir");
@@ -70,7 +95,9 @@ bool CMainApp::InitInstance(const QStringList& files)
         return false;
     }
     Session::Current().SetFolders(programFolder, data.absoluteFilePath());
-    Session::Current().LogInNobody();
+    CreateUserTableOnFirstStart();
+    if (!Anmeldung().Run())
+        return false;
     settings.Load();
     PrintSettings::SetCurrent(PrintSettings::Load(store, Session::Current().UserName()));
 
@@ -82,7 +109,21 @@ bool CMainApp::InitInstance(const QStringList& files)
         OpenFile(sample);
     OpenStartFiles(files);
     m_router->UpdateStates();
+    if (settings.tipsAtStart)
+        QTimer::singleShot(0, m_frame.get(), [frame = m_frame.get()] { TippDialog::Run(frame); });
     return true;
+}
+
+void CMainApp::CreateUserTableOnFirstStart()
+{
+    // A new program folder that holds the data starts with an empty user table, so that nobody
+    // is asked for a password; a table that vanishes later is a matter for the login.
+    const Session& session = Session::Current();
+    if (!ProgramFolder::IsNew() || !paths::SameFile(session.DataFolder(), session.ProgramFolder()))
+        return;
+    const QString path = UserTable::PathIn(session.DataFolder());
+    if (!QFileInfo::exists(path))
+        UserTable::Create(path);
 }
 
 void CMainApp::InstallCommands()
@@ -91,6 +132,10 @@ void CMainApp::InstallCommands()
                  [](const QString& path) { return FensterDoc::OpenInWindow(path); });
     InstallFileCommands(m_commands);
     InstallWindowCommands(m_commands, *m_frame);
+    InstallUserCommands(m_commands);
+    InstallApplicationCommands(m_commands);
+    m_commands.Add(command::Options,
+                   {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
     m_commands.Add(command::Exit, {.run = [this] { m_frame->close(); }});
 }
 

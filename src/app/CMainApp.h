@@ -27,6 +27,7 @@ public:
     bool InitInstance(const QStringList& files);
 
 private:
+    void CreateUserTableOnFirstStart();
     void InstallCommands();
     void OpenStartFiles(const QStringList& files);
 

@@ -24,14 +24,9 @@ constexpr std::array<unsigned char, 256> BuildUpperTable()
     return table;
 }
 
-constexpr auto kUpper = BuildUpperTable();
-
 } // namespace
 
-char UpperGermanByte(char c)
-{
-    return static_cast<char>(kUpper[static_cast<unsigned char>(c)]);
-}
+const std::array<unsigned char, 256> kUpperGermanMap = BuildUpperTable();
 
 std::string MakeUpperGerman(std::string_view text)
 {

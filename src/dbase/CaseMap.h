@@ -2,12 +2,18 @@
 // searches use it. Every letter gets its capital; ß keeps its form, since it has none.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace dbase {
 
-char UpperGermanByte(char c);
+extern const std::array<unsigned char, 256> kUpperGermanMap;
+
+inline char UpperGermanByte(char c)
+{
+    return static_cast<char>(kUpperGermanMap[static_cast<unsigned char>(c)]);
+}
 std::string MakeUpperGerman(std::string_view text);
 
 } // namespace dbase

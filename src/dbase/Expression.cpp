@@ -897,14 +897,20 @@ public:
             return Value::Number(Eval(n.a).number - Eval(n.b).number);
         case Op::Compare:
             return Value::Logical(Relation(n.rel, Compare(Eval(n.a), Eval(n.b))));
-        case Op::Contains: {
-            const Value needle = Eval(n.a);
-            return Value::Logical(Eval(n.b).text.find(needle.text) != std::string::npos);
+        case Op::Contains:
+            return Value::Logical(Contains(n));
+        case Op::And: {
+            bool all = Eval(n.a).logical && Eval(n.b).logical;
+            for (std::size_t i = 0; all && i < n.more.size(); ++i)
+                all = Eval(n.more[i]).logical;
+            return Value::Logical(all);
         }
-        case Op::And:
-            return Value::Logical(Eval(n.a).logical && Eval(n.b).logical);
-        case Op::Or:
-            return Value::Logical(Eval(n.a).logical || Eval(n.b).logical);
+        case Op::Or: {
+            bool any = Eval(n.a).logical || Eval(n.b).logical;
+            for (std::size_t i = 0; !any && i < n.more.size(); ++i)
+                any = Eval(n.more[i]).logical;
+            return Value::Logical(any);
+        }
         case Op::Not:
             return Value::Logical(!Eval(n.a).logical);
         case Op::Upper: {
@@ -960,6 +966,37 @@ public:
     }
 
 private:
+    // The most frequent search, a text in the upper-cased field, runs without allocating.
+    bool Contains(const Node& n) const
+    {
+        const Node& needleNode = m_nodes[n.a];
+        const Value needleValue = needleNode.op == Op::Literal ? Value() : Eval(n.a);
+        const std::string& needle =
+            needleNode.op == Op::Literal ? needleNode.literal.text : needleValue.text;
+        const Node& hay = m_nodes[n.b];
+        if (hay.op == Op::Upper && m_nodes[hay.a].op == Op::Field && m_nodes[hay.a].length > 0) {
+            const Node& field = m_nodes[hay.a];
+            const RecordAccess* record = RecordOf(field);
+            if (record && field.field >= 0 &&
+                field.field < static_cast<int>(record->Fields().size())) {
+                thread_local std::string scratch;
+                scratch.assign(record->Bytes(field.field));
+                for (char& c : scratch)
+                    c = UpperGermanByte(c);
+                return scratch.find(needle) != std::string::npos;
+            }
+        }
+        return Eval(n.b).text.find(needle) != std::string::npos;
+    }
+
+    const RecordAccess* RecordOf(const Node& n) const
+    {
+        if (n.source == 0)
+            return &m_record;
+        const std::size_t slot = static_cast<std::size_t>(n.source - 1);
+        return slot < m_related.size() ? m_related[slot] : nullptr;
+    }
+
     long DayOf(int node) const { return static_cast<long>(Eval(node).number); }
 
     static Value ShiftDate(Value date, double days)

@@ -1,8 +1,10 @@
 #include "dbase/IndexBuilder.h"
 
 #include "dbase/Bytes.h"
+#include "dbase/EntrySort.h"
 #include "dbase/IndexFile.h"
 #include "dbase/IndexLayout.h"
+#include "dbase/TreeWriter.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,12 +22,6 @@ struct Collected
 {
     std::string keys; // fixed-length keys one after another
     std::vector<std::uint32_t> recNos;
-};
-
-struct Child
-{
-    std::uint32_t block;
-    std::string lastKey;
 };
 
 // Collects the keys of every tag from records first..last.
@@ -96,35 +92,19 @@ Error CollectAll(const std::vector<IndexTag>& tags, const RecordSource& source,
 }
 
 // The order of the collected entries: by key in the tag's direction, then by record number.
-std::vector<std::uint32_t> SortedOrder(const IndexTag& tag, const Collected& c)
+// The pages of a tree of n entries as the tree writer lays them out.
+std::uint64_t TreePages(std::size_t n, int maxKeys)
 {
-    const std::size_t n = c.recNos.size();
-    std::vector<std::uint32_t> order(n);
-    std::iota(order.begin(), order.end(), 0u);
-    const int length = tag.format.length;
-    const char* keys = c.keys.data();
-    const KeyFormat& format = tag.format;
-    const bool descending = tag.definition.descending;
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        int cmp =
-            format.Compare(keys + std::size_t(a) * length, keys + std::size_t(b) * length, length);
-        if (descending)
-            cmp = -cmp;
-        if (cmp != 0)
-            return cmp < 0;
-        return c.recNos[a] < c.recNos[b];
-    });
-    if (tag.definition.unique && n > 1) {
-        // A unique tag keeps the first record of each key.
-        std::size_t kept = 1;
-        for (std::size_t i = 1; i < n; ++i) {
-            if (format.Compare(keys + std::size_t(order[i]) * length,
-                               keys + std::size_t(order[kept - 1]) * length, length) != 0)
-                order[kept++] = order[i];
-        }
-        order.resize(kept);
+    std::uint64_t level = std::max<std::uint64_t>(1, (n + maxKeys - 1) / maxKeys);
+    std::uint64_t pages = level;
+    const std::uint64_t fanout = static_cast<std::uint64_t>(maxKeys) + 1;
+    while (level > 1) {
+        const std::uint64_t groups = (level + fanout - 1) / fanout;
+        const std::uint64_t per = (level + groups - 1) / groups;
+        level = (level + per - 1) / per;
+        pages += level;
     }
-    return order;
+    return pages;
 }
 
 class Writer
@@ -196,61 +176,17 @@ private:
 Error WriteTree(Writer& writer, IndexTag& tag, const Collected& c,
                 const std::vector<std::uint32_t>& order, int pageSize)
 {
-    const TreeShape& shape = tag.shape;
-    const int L = shape.itemLength;
-    const int length = tag.format.length;
-    std::vector<std::uint8_t> page(static_cast<std::size_t>(pageSize));
-    std::vector<Child> level;
-    const std::size_t n = order.size();
-    std::size_t at = 0;
-    do {
-        std::fill(page.begin(), page.end(), 0);
-        const std::size_t take =
-            std::min<std::size_t>(n - at, static_cast<std::size_t>(shape.maxKeys));
-        for (std::size_t i = 0; i < take; ++i) {
-            std::uint8_t* item = page.data() + 8 + i * L;
-            const std::uint32_t entry = order[at + i];
-            PutU32(item, c.recNos[entry]);
-            std::memcpy(item + 4, c.keys.data() + std::size_t(entry) * length, length);
-        }
-        PutU32(page.data(), static_cast<std::uint32_t>(take));
-        const std::uint32_t block = writer.Reserve();
-        if (Error error = writer.Put(block, page))
+    TreeWriter tree(tag.shape, pageSize,
+                    [&](const std::vector<std::uint8_t>& page, std::uint32_t& block) {
+                        block = writer.Reserve();
+                        return writer.Put(block, page);
+                    });
+    const std::size_t length = static_cast<std::size_t>(tag.format.length);
+    for (const std::uint32_t entry : order) {
+        if (Error error = tree.Add(c.keys.data() + std::size_t(entry) * length, c.recNos[entry]))
             return error;
-        std::string last;
-        if (take > 0)
-            last.assign(reinterpret_cast<const char*>(page.data() + 8 + (take - 1) * L + 4),
-                        length);
-        level.push_back({block, std::move(last)});
-        at += take;
-    } while (at < n);
-    // Branch levels, each child group spread evenly over the pages of the level.
-    while (level.size() > 1) {
-        const std::size_t fanout = static_cast<std::size_t>(shape.maxKeys) + 1;
-        const std::size_t groups = (level.size() + fanout - 1) / fanout;
-        const std::size_t per = (level.size() + groups - 1) / groups;
-        std::vector<Child> upper;
-        for (std::size_t g = 0; g * per < level.size(); ++g) {
-            const std::size_t begin = g * per;
-            const std::size_t end = std::min(level.size(), begin + per);
-            std::fill(page.begin(), page.end(), 0);
-            const std::size_t keys = end - begin - 1;
-            for (std::size_t i = 0; i < keys; ++i) {
-                std::uint8_t* item = page.data() + 8 + i * L;
-                PutU32(item, level[begin + i].block);
-                std::memcpy(item + 4, level[begin + i].lastKey.data(), length);
-            }
-            PutU32(page.data() + 8 + keys * L, level[end - 1].block);
-            PutU32(page.data(), static_cast<std::uint32_t>(keys));
-            const std::uint32_t block = writer.Reserve();
-            if (Error error = writer.Put(block, page))
-                return error;
-            upper.push_back({block, level[end - 1].lastKey});
-        }
-        level = std::move(upper);
     }
-    tag.root = level.front().block;
-    return {};
+    return tree.Finish(tag.root);
 }
 
 void PutDate(std::uint8_t* p)
@@ -307,8 +243,15 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
     std::vector<std::vector<std::uint32_t>> orders(tags.size());
     {
         std::vector<std::thread> threads;
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const unsigned pieces =
+            std::clamp(cores / std::max<unsigned>(1, unsigned(tags.size())), 1u, 4u);
         for (std::size_t t = 0; t < tags.size(); ++t)
-            threads.emplace_back([&, t] { orders[t] = SortedOrder(tags[t], collected[t]); });
+            threads.emplace_back([&, t] {
+                orders[t] = SortEntries(tags[t].format, tags[t].definition.descending,
+                                        tags[t].definition.unique, collected[t].keys.data(),
+                                        collected[t].recNos, pieces);
+            });
         for (auto& thread : threads)
             thread.join();
     }
@@ -322,28 +265,54 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
         ~Closer() { ::close(fd); }
     } closer{fd};
 
+    // Each tag gets a run of pages of its own (its header, its leaves, its branches), so that
+    // the tags are written side by side.
     const std::uint32_t firstBlock = FirstPageBlock(slots);
-    Writer writer(fd, pageSize, firstBlock);
-    std::vector<std::vector<std::uint8_t>> headers;
+    const std::uint32_t blocksPerPage = static_cast<std::uint32_t>(pageSize / 512);
+    std::vector<std::uint32_t> starts;
+    std::uint64_t next = firstBlock;
     for (std::size_t t = 0; t < tags.size(); ++t) {
-        IndexTag& tag = tags[t];
-        tag.headerBlock = writer.Reserve();
-        headers.emplace_back(static_cast<std::size_t>(pageSize), 0);
-        if (Error error = writer.Put(tag.headerBlock, headers.back()))
-            return error;
-        if (Error error = WriteTree(writer, tag, collected[t], orders[t], pageSize)) {
+        starts.push_back(static_cast<std::uint32_t>(next));
+        next +=
+            std::uint64_t(1 + TreePages(orders[t].size(), tags[t].shape.maxKeys)) * blocksPerPage;
+    }
+    if (next > 0xFFFFFF00u)
+        return {ErrorKind::Invalid, path, "index file too large"};
+    const std::uint32_t totalBlocks = static_cast<std::uint32_t>(next);
+    std::vector<std::vector<std::uint8_t>> headers(tags.size());
+    std::vector<Error> errors(tags.size());
+    {
+        std::vector<std::thread> threads;
+        for (std::size_t t = 0; t < tags.size(); ++t) {
+            threads.emplace_back([&, t] {
+                IndexTag& tag = tags[t];
+                Writer writer(fd, pageSize, starts[t]);
+                tag.headerBlock = writer.Reserve();
+                headers[t].assign(static_cast<std::size_t>(pageSize), 0);
+                Error error = writer.Put(tag.headerBlock, headers[t]);
+                if (!error)
+                    error = WriteTree(writer, tag, collected[t], orders[t], pageSize);
+                if (!error)
+                    error = writer.Drain();
+                const std::uint32_t end = t + 1 < tags.size() ? starts[t + 1] : totalBlocks;
+                if (!error && writer.NextBlock() != end)
+                    error = {ErrorKind::Invalid, {}, "index pages miscounted"};
+                collected[t] = {};
+                orders[t] = {};
+                errors[t] = error;
+            });
+        }
+        for (auto& thread : threads)
+            thread.join();
+    }
+    for (Error& error : errors) {
+        if (error) {
             error.path = path;
             return error;
         }
-        collected[t] = {};
-        orders[t] = {};
     }
-    if (Error error = writer.Drain()) {
-        error.path = path;
-        return error;
-    }
-    const std::uint32_t totalBlocks = writer.NextBlock();
 
+    Writer writer(fd, pageSize, firstBlock);
     std::vector<std::uint8_t> head(static_cast<std::size_t>(firstBlock) * 512, 0);
     head[kHeaderVersion] = 2;
     PutDate(head.data() + kHeaderCreated);

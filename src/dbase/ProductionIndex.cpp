@@ -2,15 +2,20 @@
 
 #include "dbase/Bytes.h"
 #include "dbase/CaseMap.h"
+#include "dbase/EntrySort.h"
 #include "dbase/FileSetReplacement.h"
 #include "dbase/IndexBuilder.h"
 #include "dbase/IndexLayout.h"
 #include "dbase/PageCache.h"
 #include "dbase/TagTree.h"
+#include "dbase/TreeWriter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <numeric>
 #include <set>
+#include <thread>
 
 namespace dbase {
 namespace {
@@ -19,6 +24,10 @@ namespace {
 // pages out early (the mark in the header protects them).
 constexpr std::size_t kCleanBudget = 16u << 20;
 constexpr std::size_t kDirtyBudget = 256u << 20;
+// Appends kept back before they enter the trees, and the number per tag from which they are
+// merged with the tree in one pass instead of being inserted one by one.
+constexpr std::size_t kPendingBudget = 96u << 20;
+constexpr std::size_t kMergeThreshold = 4096;
 
 Error Damaged(const std::string& path, const std::string& detail)
 {
@@ -224,6 +233,10 @@ Error ProductionIndex::Load()
     m_pages = std::make_unique<PageCache>(*m_file, pageSize, firstBlock);
     m_pages->totalBlocks = totalBlocks;
     m_pages->firstFree = GetU32(m_head.data() + kHeaderFirstFree);
+    m_pending.assign(m_tags.size(), {});
+    m_pendingBytes = 0;
+    m_lastAppend = 0;
+    m_maxRecNo = std::max(m_maxRecNo, m_source.RecordCount());
     return {};
 }
 
@@ -267,6 +280,7 @@ Error ProductionIndex::Refresh()
             m_pages->firstFree = GetU32(head.data() + kHeaderFirstFree);
             m_head = std::move(head);
             m_counter = GetU64(m_head.data() + kHeaderChangeCounter);
+            m_maxRecNo = std::max(m_maxRecNo, m_source.RecordCount());
             if (Error error = ReadRoots())
                 return error;
         }
@@ -351,12 +365,14 @@ void ProductionIndex::Leave()
 }
 
 template <class F>
-Error ProductionIndex::Guarded(IndexLock kind, F&& f)
+Error ProductionIndex::Guarded(IndexLock kind, F&& f, bool applyPending)
 {
     if (Error error = Enter(kind))
         return error;
     Error result;
     try {
+        if (applyPending)
+            ApplyPending();
         result = f();
     } catch (const IndexDamaged& damaged) {
         result = Damaged(m_path, damaged.what());
@@ -409,9 +425,13 @@ Error ProductionIndex::Flush()
     if (!m_writing)
         return {};
     try {
+        ApplyPending();
         WriteRoots();
-    } catch (const IndexDamaged& damaged) {
+    } catch (const IndexDamaged&) {
         m_broken = true;
+    } catch (const IndexIoFailure& failure) {
+        m_broken = true;
+        return failure.error;
     }
     if (Error error = m_pages->WriteBack())
         return error;
@@ -471,32 +491,179 @@ bool ProductionIndex::ContainsKey(IndexTag& tag, const std::string& key, std::ui
 
 Error ProductionIndex::Appending(std::uint32_t recNo, const RecordAccess& record)
 {
-    return Guarded(IndexLock::Write, [&]() -> Error {
-        std::vector<std::optional<std::string>> keys;
-        for (const IndexTag& tag : m_tags)
-            keys.push_back(tag.KeyOf(record));
+    return Guarded(
+        IndexLock::Write,
+        [&]() -> Error {
+            std::vector<std::optional<std::string>> keys;
+            bool anyUnique = false;
+            for (const IndexTag& tag : m_tags) {
+                keys.push_back(tag.KeyOf(record));
+                anyUnique = anyUnique || tag.definition.unique;
+            }
+            // The same record number again: the last append never reached the table.
+            const bool retry = m_lastAppend == recNo && m_lastAppendKeys.size() == m_tags.size();
+            if (anyUnique || (retry && !m_lastAppendBuffered))
+                ApplyPending();
+            for (std::size_t t = 0; t < m_tags.size(); ++t) {
+                if (m_tags[t].definition.unique && keys[t] &&
+                    ContainsKey(m_tags[t], *keys[t], retry ? recNo : 0))
+                    return {ErrorKind::DuplicateKey, m_path,
+                            "key exists in " + m_tags[t].definition.name};
+            }
+            if (Error error = BeginChange())
+                return error;
+            if (retry) {
+                for (std::size_t t = 0; t < m_tags.size(); ++t) {
+                    if (!m_lastAppendKeys[t])
+                        continue;
+                    Pending& pending = m_pending[t];
+                    if (m_lastAppendBuffered && !pending.recNos.empty() &&
+                        pending.recNos.back() == recNo) {
+                        pending.recNos.pop_back();
+                        pending.keys.resize(pending.keys.size() - m_lastAppendKeys[t]->size());
+                    } else {
+                        TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
+                        tree.Remove(*m_lastAppendKeys[t], recNo);
+                    }
+                }
+            }
+            const bool newest = recNo > m_maxRecNo || (retry && recNo == m_maxRecNo);
+            const bool buffered = newest && !anyUnique;
+            for (std::size_t t = 0; t < m_tags.size(); ++t) {
+                if (!keys[t])
+                    continue;
+                if (buffered) {
+                    m_pending[t].keys += *keys[t];
+                    m_pending[t].recNos.push_back(recNo);
+                    m_pendingBytes += keys[t]->size() + 4;
+                } else {
+                    TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
+                    tree.Insert(*keys[t], recNo, newest);
+                }
+            }
+            m_maxRecNo = std::max(m_maxRecNo, recNo);
+            m_lastAppend = recNo;
+            m_lastAppendKeys = std::move(keys);
+            m_lastAppendBuffered = buffered;
+            if (m_pendingBytes > kPendingBudget)
+                ApplyPending();
+            Spill();
+            return {};
+        },
+        false);
+}
+
+void ProductionIndex::ApplyPending()
+{
+    if (m_pendingBytes == 0)
+        return;
+    // The tags' pending entries are sorted side by side; the trees take them one after another.
+    std::vector<std::vector<std::uint32_t>> orders(m_tags.size());
+    {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const unsigned pieces =
+            std::clamp(cores / std::max<unsigned>(1, unsigned(m_tags.size())), 1u, 4u);
+        std::vector<std::thread> threads;
         for (std::size_t t = 0; t < m_tags.size(); ++t) {
-            if (m_tags[t].definition.unique && keys[t] &&
-                ContainsKey(m_tags[t], *keys[t], m_lastAppend == recNo ? recNo : 0))
-                return {ErrorKind::DuplicateKey, m_path,
-                        "key exists in " + m_tags[t].definition.name};
+            const Pending& pending = m_pending[t];
+            if (pending.recNos.empty())
+                continue;
+            auto sort = [&, t] {
+                orders[t] = SortEntries(m_tags[t].format, m_tags[t].definition.descending, false,
+                                        m_pending[t].keys.data(), m_pending[t].recNos, pieces);
+            };
+            if (pending.recNos.size() < kMergeThreshold)
+                sort();
+            else
+                threads.emplace_back(sort);
         }
-        if (Error error = BeginChange())
-            return error;
-        const bool retry = m_lastAppend == recNo && m_lastAppendKeys.size() == m_tags.size();
-        const bool newest = !retry && recNo > m_source.RecordCount();
-        for (std::size_t t = 0; t < m_tags.size(); ++t) {
-            TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
-            if (retry && m_lastAppendKeys[t])
-                tree.Remove(*m_lastAppendKeys[t], recNo);
-            if (keys[t])
-                tree.Insert(*keys[t], recNo, newest);
+        for (auto& thread : threads)
+            thread.join();
+    }
+    for (std::size_t t = 0; t < m_tags.size(); ++t) {
+        IndexTag& tag = m_tags[t];
+        Pending& pending = m_pending[t];
+        const std::size_t n = pending.recNos.size();
+        if (n == 0)
+            continue;
+        const std::size_t length = static_cast<std::size_t>(tag.format.length);
+        if (n < kMergeThreshold) {
+            TagTree tree(*m_pages, tag.shape, tag.root);
+            for (const std::uint32_t i : orders[t])
+                tree.Insert(std::string_view(pending.keys.data() + i * length, length),
+                            pending.recNos[i], true);
+        } else {
+            MergePending(tag, orders[t], pending.keys, pending.recNos);
         }
-        m_lastAppend = recNo;
-        m_lastAppendKeys = std::move(keys);
-        Spill();
-        return {};
-    });
+        pending = {};
+    }
+    m_pendingBytes = 0;
+    // The entries of the last append are in the trees now.
+    m_lastAppendBuffered = false;
+}
+
+void ProductionIndex::MergePending(IndexTag& tag, const std::vector<std::uint32_t>& order,
+                                   const std::string& keys,
+                                   const std::vector<std::uint32_t>& recNos)
+{
+    const int length = tag.format.length;
+    TagTree tree(*m_pages, tag.shape, tag.root);
+    // The pages of the old tree, freed once the new one stands.
+    std::vector<std::uint32_t> old;
+    {
+        std::vector<std::uint32_t> stack{tag.root};
+        const std::size_t limit = m_pages->totalBlocks / m_pages->BlocksPerPage() + 1;
+        while (!stack.empty()) {
+            const std::uint32_t block = stack.back();
+            stack.pop_back();
+            old.push_back(block);
+            if (old.size() > limit)
+                throw IndexDamaged("index tree refers to pages twice");
+            const std::uint8_t* page = m_pages->Read(block);
+            const std::uint32_t count = GetU32(page);
+            if (count > static_cast<std::uint32_t>(tag.shape.maxKeys))
+                throw IndexDamaged("index page holds more entries than fit");
+            const auto pointer = [&](std::uint32_t slot) {
+                return GetU32(page + 8 + slot * static_cast<std::uint32_t>(tag.shape.itemLength));
+            };
+            if (pointer(count) == 0)
+                continue; // a leaf
+            for (std::uint32_t slot = 0; slot <= count; ++slot)
+                stack.push_back(pointer(slot));
+        }
+    }
+    TreeWriter writer(tag.shape, m_pageSize,
+                      [&](const std::vector<std::uint8_t>& page, std::uint32_t& block) {
+                          block = m_pages->Allocate();
+                          std::memcpy(m_pages->Write(block), page.data(), page.size());
+                          return Error{};
+                      });
+    TagTree::Path path;
+    bool more = tree.First(path);
+    std::size_t next = 0;
+    while (more || next < order.size()) {
+        const char* fresh =
+            next < order.size() ? keys.data() + std::size_t(order[next]) * length : nullptr;
+        bool takeOld = more;
+        if (more && fresh)
+            takeOld = tree.Compare(tree.KeyAt(path).data(), fresh, length) <= 0;
+        Error error;
+        if (takeOld) {
+            error = writer.Add(tree.KeyAt(path).data(), tree.RecNoAt(path));
+            more = tree.Next(path);
+        } else {
+            error = writer.Add(fresh, recNos[order[next]]);
+            ++next;
+        }
+        if (error)
+            throw IndexIoFailure(error);
+    }
+    std::uint32_t root = 0;
+    if (Error error = writer.Finish(root))
+        throw IndexIoFailure(error);
+    tag.root = root;
+    for (const std::uint32_t block : old)
+        m_pages->Free(block);
 }
 
 Error ProductionIndex::Changing(std::uint32_t recNo, const RecordAccess& before,

@@ -135,7 +135,10 @@ private:
     Error BeginChange();
     void WriteRoots();
     template <class F>
-    Error Guarded(IndexLock kind, F&& f);
+    Error Guarded(IndexLock kind, F&& f, bool applyPending = true);
+    void ApplyPending();
+    void MergePending(IndexTag& tag, const std::vector<std::uint32_t>& order,
+                      const std::string& keys, const std::vector<std::uint32_t>& recNos);
     static std::string TableNameOf(const std::string& path);
 
     bool ContainsKey(IndexTag& tag, const std::string& key, std::uint32_t except);
@@ -158,6 +161,18 @@ private:
     // append never reached the table and its entries go first.
     std::uint32_t m_lastAppend = 0;
     std::vector<std::optional<std::string>> m_lastAppendKeys;
+    bool m_lastAppendBuffered = false;
+    // Appends of a change cycle wait here, per tag, and enter the trees in key order when
+    // anything reads or changes the tags, at Flush, or when they grow large; many of them are
+    // merged with the tree in one sequential pass.
+    struct Pending
+    {
+        std::string keys;
+        std::vector<std::uint32_t> recNos;
+    };
+    std::vector<Pending> m_pending;
+    std::size_t m_pendingBytes = 0;
+    std::uint32_t m_maxRecNo = 0; // no entry of any tag has a higher record number
 };
 
 } // namespace dbase

@@ -2,6 +2,7 @@
 
 #include "dbase/Companion.h"
 #include "dbase/FileSetReplacement.h"
+#include "dbase/InPlaceCompaction.h"
 #include "dbase/TableLocks.h"
 
 #include <algorithm>
@@ -142,7 +143,8 @@ Result<std::unique_ptr<Table>> Table::Create(const std::string& path, std::vecto
             auto memo = MemoFile::Create(fs, memoPath, options.memoFormat, options.memoBlockSize,
                                          BaseName(path));
             error = memo ? (*memo)->Sync() : memo.GetError();
-            if (!memo && memo.GetError().kind != ErrorKind::Exists)
+            // A memo file that was there before is not ours to remove.
+            if (error && error.kind != ErrorKind::Exists)
                 fs.Remove(memoPath);
         }
         if (error) {
@@ -185,6 +187,11 @@ Result<std::unique_ptr<Table>> Table::Open(const std::string& path, const OpenOp
     if (!current)
         return current.GetError();
     table->m_header.recordCount = current->recordCount;
+    // A removal cut short is finished here only when its index can be told of it too.
+    bool finished = false;
+    if (!table->ProductionIndexFlag() || options.productionIndex)
+        if (Error error = table->FinishUnfinished(finished))
+            return error;
     if (table->m_header.HasMemo()) {
         const std::string memoPath = CompanionPath(path, "DBT");
         auto memo =
@@ -200,6 +207,9 @@ Result<std::unique_ptr<Table>> Table::Open(const std::string& path, const OpenOp
         if (!index)
             return index.GetError();
         table->SetIndex(std::move(*index));
+        if (finished && table->m_index)
+            if (Error error = table->m_index->Rebuild())
+                return error;
     }
     return table;
 }
@@ -329,10 +339,18 @@ void Table::AppendStart()
     m_record.SetRecNo(0);
 }
 
-Error Table::Writable() const
+Error Table::Writable()
 {
     if (m_readOnly)
         return {ErrorKind::Invalid, m_path, "table opened read-only"};
+    if (m_unfinished) {
+        bool finished = false;
+        if (Error error = FinishUnfinished(finished))
+            return error;
+        m_unfinished = false;
+        if (finished && m_index)
+            return m_index->Rebuild();
+    }
     return {};
 }
 
@@ -602,16 +620,22 @@ Error Table::SetProductionIndexFlag(bool present)
 
 Error Table::RemoveRecords(std::uint32_t first, std::uint32_t last)
 {
-    if (first == 0)
-        first = 1;
+    first = std::max<std::uint32_t>(first, 1);
+    if (last < first)
+        return {};
+    InPlaceCompaction::Progress progress;
+    progress.kind = InPlaceCompaction::Kind::Range;
+    progress.first = first;
+    progress.last = last;
     return Rewrite(
-        [=](std::uint32_t recNo, std::string_view) { return recNo < first || recNo > last; },
-        false);
+        [=](std::uint32_t recNo, std::string_view) { return recNo < first || recNo > last; }, false,
+        progress);
 }
 
 Error Table::Pack()
 {
-    return Rewrite([](std::uint32_t, std::string_view record) { return record[0] != '*'; }, false);
+    return Rewrite([](std::uint32_t, std::string_view record) { return record[0] != '*'; }, false,
+                   InPlaceCompaction::Progress{});
 }
 
 Error Table::CompressMemo()
@@ -620,18 +644,18 @@ Error Table::CompressMemo()
         return {};
     if (!m_exclusive)
         return {ErrorKind::Locked, m_path, "compressing the memo file needs exclusive access"};
-    return Rewrite([](std::uint32_t, std::string_view) { return true; }, true);
+    return Rewrite([](std::uint32_t, std::string_view) { return true; }, true, {});
 }
 
 Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>& keep,
-                     bool compressMemo)
+                     bool compressMemo, InPlaceCompaction::Progress inPlace)
 {
     if (Error error = Writable())
         return error;
     if (m_batch)
         return {ErrorKind::Invalid, m_path, "a batch is running"};
     if (!m_exclusive)
-        return RewriteInPlace(keep);
+        return RewriteInPlace(inPlace);
 
     // Exclusive: the successors are built beside the files and replace them once complete.
     FileSetReplacement replacement;
@@ -715,11 +739,9 @@ Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>&
     return {};
 }
 
-Error Table::RewriteInPlace(const std::function<bool(std::uint32_t, std::string_view)>& keep)
+Error Table::RewriteInPlace(InPlaceCompaction::Progress progress)
 {
-    // Shared: the file stays where others have it open, so records move up within it. Each
-    // record is read before its slot is written and lands at or before its own place, so no
-    // record that stays is ever missing from the file.
+    // Shared: the file stays where others have it open, so records move up within it.
     const bool guard = !m_locks->HoldsAll();
     if (guard)
         if (Error error = m_locks->LockAll())
@@ -731,52 +753,55 @@ Error Table::RewriteInPlace(const std::function<bool(std::uint32_t, std::string_
     if (Error error = RefreshCount())
         return error;
     const std::uint32_t total = m_header.recordCount;
-    const std::uint32_t perChunk = std::max<std::uint32_t>(1, ScanBytes / m_header.recordLength);
-    std::string chunk;
-    std::string kept;
-    std::uint32_t count = 0;
-    for (std::uint32_t recNo = 1; recNo <= total; recNo += perChunk) {
-        const std::uint32_t n = std::min(perChunk, total - recNo + 1);
-        if (Error error = ReadRecords(recNo, n, chunk))
-            return error;
-        kept.clear();
-        std::uint32_t start = count + 1;
-        for (std::uint32_t i = 0; i < n; ++i) {
-            std::string_view bytes(chunk.data() + std::size_t(i) * m_header.recordLength,
-                                   m_header.recordLength);
-            if (keep(recNo + i, bytes)) {
-                kept.append(bytes);
-                ++count;
-            }
-        }
-        if (start == recNo && kept.size() == chunk.size())
-            continue;
-        if (!kept.empty()) {
-            const auto moved = std::uint32_t(kept.size() / m_header.recordLength);
-            if (Error error = m_locks->BeginWrite(start, moved))
-                return error;
-            Error error = m_file->WriteAt(m_header.RecordOffset(start), kept);
-            m_locks->EndAccess(start, moved);
-            if (error)
-                return error;
-        }
-    }
-    if (count != total) {
-        m_header.recordCount = count;
-        if (Error error = WriteDateAndCount())
-            return error;
-        if (Error error = m_file->WriteAt(m_header.RecordOffset(std::uint64_t(count) + 1),
-                                          std::string(1, EndOfFile)))
-            return error;
-        if (Error error = m_file->Truncate(m_header.RecordOffset(std::uint64_t(count) + 1) + 1))
-            return error;
+    if (progress.kind == InPlaceCompaction::Kind::Range) {
+        if (progress.first > total)
+            return {};
+        progress.last = std::min(progress.last, total);
     }
     m_record.SetRecNo(0);
-    if (Error error = m_file->Sync())
-        return error;
-    if (m_index && count != total)
+    Error error = InPlaceCompaction::Run(*m_file, *m_locks, m_header, progress);
+    if (error) {
+        // Once more from the last note: a passing failure should not leave the run for others.
+        ReadCount();
+        if (const auto unfinished = InPlaceCompaction::Unfinished(*m_file, m_header)) {
+            if (!InPlaceCompaction::Run(*m_file, *m_locks, m_header, *unfinished))
+                error = {};
+            else
+                m_unfinished = true;
+        }
+        if (error) {
+            ReadCount();
+            return error;
+        }
+    }
+    if (m_index && m_header.recordCount != total)
         return m_index->Rebuild();
     return {};
+}
+
+Error Table::FinishUnfinished(bool& finished)
+{
+    finished = false;
+    if (m_readOnly)
+        return {};
+    const auto unfinished = InPlaceCompaction::Unfinished(*m_file, m_header);
+    if (!unfinished)
+        return {};
+    // A run that somebody still works on holds the whole table; one that was cut short does not.
+    const bool guard = Shared() && !m_locks->HoldsAll();
+    if (guard) {
+        if (m_locks->LockAll())
+            return {};
+        if (Error error = ReadCount()) {
+            m_locks->UnlockAll();
+            return error;
+        }
+    }
+    Error error = InPlaceCompaction::Run(*m_file, *m_locks, m_header, *unfinished);
+    if (guard)
+        m_locks->UnlockAll();
+    finished = !error;
+    return error;
 }
 
 } // namespace dbase

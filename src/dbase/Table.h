@@ -6,6 +6,7 @@
 
 #include "dbase/Field.h"
 #include "dbase/File.h"
+#include "dbase/InPlaceCompaction.h"
 #include "dbase/IndexHooks.h"
 #include "dbase/MemoFile.h"
 #include "dbase/RecordBuffer.h"
@@ -139,10 +140,13 @@ private:
     Error WriteMemos(RecordBuffer& record, bool sync);
     Error WritePending();
     Error WriteDateAndCount();
-    Error Writable() const;
+    // Refuses writes to a read-only table; first finishes a removal this table left unfinished.
+    Error Writable();
     Error Rewrite(const std::function<bool(std::uint32_t, std::string_view)>& keep,
-                  bool compressMemo);
-    Error RewriteInPlace(const std::function<bool(std::uint32_t, std::string_view)>& keep);
+                  bool compressMemo, InPlaceCompaction::Progress inPlace);
+    Error RewriteInPlace(InPlaceCompaction::Progress progress);
+    // Finishes a removal that another writer left unfinished in the file.
+    Error FinishUnfinished(bool& finished);
 
     FileSystem* m_fs;
     std::string m_path;
@@ -156,6 +160,7 @@ private:
     bool m_exclusive;
     std::unique_ptr<IndexHooks> m_index;
 
+    bool m_unfinished = false;     // a removal of ours stopped halfway and is still to finish
     std::uint64_t m_knownSize = 0; // the file's size when it was last asked for
     bool m_batch = false;
     bool m_batchTookAppend = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -19,6 +20,16 @@ public:
     bool IsActive() const { return m_engine != nullptr; }
     // Speaks the text when active; the caller does not wait for it.
     void Say(const QString& text);
+
+    // The voices of the engine and how it speaks; stored under "Sprachausgabe" and applied
+    // whenever speech is switched on.
+    QStringList Voices() const;
+    QString Voice() const;
+    double Rate() const;   // -1 slow to 1 fast
+    double Volume() const; // 0 to 1
+    void SetVoice(const QString& name);
+    void SetRate(double rate);
+    void SetVolume(double volume);
 
 private:
     Speech();

@@ -210,3 +210,13 @@ TEST(TabellenFormat, ATableLayoutOfTheLargestSizeKeepsItsSettings)
     EXPECT_EQ(MaxObjects(KatalogArt::Etikett), 119);
     EXPECT_EQ(MaxObjects(KatalogArt::Liste), 120);
 }
+
+TEST_F(FormatkatalogTest, TheLastFormatIsRememberedPerFileAndKind)
+{
+    const QString other = PathOf(u"Lieferanten.tvn"_qs);
+    SetLastFormat(KatalogArt::Etikett, AddressFile(), u"Avery"_qs);
+    SetLastFormat(KatalogArt::Liste, AddressFile(), u"Telefonliste"_qs);
+    EXPECT_EQ(LastFormat(KatalogArt::Etikett, AddressFile()), u"Avery");
+    EXPECT_EQ(LastFormat(KatalogArt::Liste, AddressFile()), u"Telefonliste");
+    EXPECT_EQ(LastFormat(KatalogArt::Etikett, other), u"");
+}

@@ -275,3 +275,14 @@ TEST_F(MaskTableTest, AnEmptyOldestTableIsNotConverted)
     ASSERT_TRUE(old);
     EXPECT_FALSE(ConvertMaskTable(*old));
 }
+
+TEST_F(MaskTableTest, CreatesAnEmptyMaskTableOfTheCurrentLayout)
+{
+    auto mask = MaskTable::Create(AddressFile());
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->Format(), MaskFormat::Current);
+    EXPECT_EQ(mask->Table().Fields().size(), 38u);
+    EXPECT_TRUE(mask->Read()->empty());
+    EXPECT_TRUE(mask->Close());
+    EXPECT_EQ(Files(), QStringList{u"Kunden.msk"_qs});
+}

@@ -8,6 +8,7 @@
 
 using namespace dbase;
 using dbasetest::FaultyFileSystem;
+using dbasetest::TableTest;
 
 namespace {
 
@@ -25,26 +26,13 @@ struct Step
     std::function<Error(Table&)> run;
     std::function<void(State&)> apply;
     bool prefixes = false; // a batch cut short may leave any first part of its records
-    // Removal in a shared file moves records up within it: cut short, it may show a record twice
-    // but never lose one.
-    bool moves = false;
 };
-
-bool Contains(const State& found, const Rec& rec)
-{
-    return std::find(found.begin(), found.end(), rec) != found.end();
-}
 
 // Whether the records found are what the step left wholly, not at all, or, for a batch, in part.
 bool Acceptable(const State& found, const State& before, const State& after, const Step& step)
 {
     if (found == before || found == after)
         return true;
-    if (step.moves)
-        return std::all_of(after.begin(), after.end(),
-                           [&](const Rec& rec) { return Contains(found, rec); }) &&
-               std::all_of(found.begin(), found.end(),
-                           [&](const Rec& rec) { return Contains(before, rec); });
     const bool prefixes = step.prefixes;
     if (!prefixes || found.size() < before.size() || found.size() > after.size())
         return false;
@@ -126,13 +114,11 @@ std::vector<Step> Workload(bool exclusive)
                      },
                      true});
     steps.push_back({[](Table& t) { return t.RemoveRecords(4, 5); },
-                     [](State& s) { s.erase(s.begin() + 3, s.begin() + 5); }, false, !exclusive});
-    if (exclusive) {
-        steps.push_back(
-            {[](Table& t) { return t.Pack(); },
-             [](State& s) { std::erase_if(s, [](const Rec& r) { return r.deleted; }); }});
+                     [](State& s) { s.erase(s.begin() + 3, s.begin() + 5); }});
+    steps.push_back({[](Table& t) { return t.Pack(); },
+                     [](State& s) { std::erase_if(s, [](const Rec& r) { return r.deleted; }); }});
+    if (exclusive)
         steps.push_back({[](Table& t) { return t.CompressMemo(); }, [](State&) {}});
-    }
     return steps;
 }
 
@@ -236,3 +222,68 @@ TEST_P(CrashSafety, EveryWriteOfTheWorkload)
 
 INSTANTIATE_TEST_SUITE_P(Access, CrashSafety, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Exclusive" : "Shared"; });
+
+namespace {
+
+class CountingIndex final : public IndexHooks
+{
+public:
+    explicit CountingIndex(int& rebuilds)
+        : m_rebuilds(rebuilds)
+    {}
+    Error Appending(std::uint32_t, const RecordAccess&) override { return {}; }
+    Error Changing(std::uint32_t, const RecordAccess&, const RecordAccess&) override { return {}; }
+    Error Rebuild() override
+    {
+        ++m_rebuilds;
+        return {};
+    }
+    Error Flush() override { return {}; }
+
+private:
+    int& m_rebuilds;
+};
+
+} // namespace
+
+TEST_F(TableTest, TheNextWriterFinishesARemovalCutShort)
+{
+    const auto path = PathOf("halb.dbf");
+    {
+        auto table = CreateTable(path);
+        ASSERT_FALSE(table->BeginBatch());
+        for (int i = 1; i <= 300; ++i) {
+            table->Blank();
+            ASSERT_FALSE(Put(*table, i));
+            ASSERT_FALSE(table->Append());
+        }
+        ASSERT_FALSE(table->EndBatch());
+    }
+    {
+        // The removal moves the later records up ten at a time and stops in the middle.
+        FaultyFileSystem fs(20, FaultyFileSystem::Fault::Stop);
+        auto table = OpenTable(path, {.fileSystem = &fs});
+        EXPECT_TRUE(table->RemoveRecords(5, 14));
+        EXPECT_TRUE(fs.Stopped());
+    }
+    auto reader = OpenTable(path, {.readOnly = true});
+    EXPECT_EQ(reader->RecCount(), 300u); // a reader leaves it as it is
+
+    int rebuilds = 0;
+    OpenOptions options;
+    options.productionIndex = [&](Table&) -> Result<std::unique_ptr<IndexHooks>> {
+        return std::unique_ptr<IndexHooks>(std::make_unique<CountingIndex>(rebuilds));
+    };
+    auto table = OpenTable(path, options);
+    EXPECT_EQ(rebuilds, 1);
+    ASSERT_EQ(table->RecCount(), 290u);
+    for (std::uint32_t n = 1; n <= 290; ++n) {
+        ASSERT_FALSE(table->Go(n));
+        const int i = n < 5 ? int(n) : int(n) + 10;
+        ASSERT_EQ(table->Record().Text(0), Name(i)) << n;
+        ASSERT_EQ(table->Record().Memo(4), MemoFor(i)) << n;
+    }
+    table.reset();
+    EXPECT_EQ(OpenTable(path, options)->RecCount(), 290u);
+    EXPECT_EQ(rebuilds, 1);
+}

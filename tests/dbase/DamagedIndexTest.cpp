@@ -30,8 +30,7 @@ class DamagedIndex : public IndexFixture
 TEST_F(DamagedIndex, MutatedFilesGiveErrorsNotCrashes)
 {
     std::mt19937 random(31);
-    for (std::uint32_t i = 1; i <= 1500; ++i)
-        table.Store(RandomRecord(random, i));
+    StoreRandom(random, 1500);
     std::unique_ptr<ProductionIndex> index;
     ASSERT_FALSE(CreateInto(Path(), table, AddressTags(), index));
     index.reset();

@@ -113,6 +113,13 @@ protected:
         return r;
     }
 
+    // Stores count random records numbered from 1 on.
+    void StoreRandom(std::mt19937& random, std::uint32_t count)
+    {
+        for (std::uint32_t i = 1; i <= count; ++i)
+            table.Store(RandomRecord(random, i));
+    }
+
     // The entries a tag must hold, from the records alone, in tag order.
     std::vector<IndexEntry> Expected(const ProductionIndex& index, int tag) const
     {

@@ -16,8 +16,7 @@ protected:
     void SetUp() override
     {
         std::mt19937 random(21);
-        for (std::uint32_t i = 1; i <= 400; ++i)
-            table.Store(RandomRecord(random, i));
+        StoreRandom(random, 400);
         ASSERT_FALSE(CreateInto(Path(), table, AddressTags(), writer));
         ASSERT_FALSE(OpenInto(Path(), table, reader));
     }

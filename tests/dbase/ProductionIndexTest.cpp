@@ -27,8 +27,7 @@ class ProductionIndexTest : public IndexFixture
 TEST_F(ProductionIndexTest, BuiltTagsAgreeWithTheRecordsAndKeepTheirDefinitions)
 {
     std::mt19937 random(7);
-    for (std::uint32_t i = 1; i <= 3000; ++i)
-        table.Store(RandomRecord(random, i));
+    StoreRandom(random, 3000);
     auto index = CreateIndex(Path(), table, AddressTags());
     ASSERT_TRUE(index);
     ExpectTagsAgree(*index);
@@ -45,8 +44,7 @@ TEST_F(ProductionIndexTest, BuiltTagsAgreeWithTheRecordsAndKeepTheirDefinitions)
 TEST_F(ProductionIndexTest, RandomChangesAgreeWithTheModel)
 {
     std::mt19937 random(11);
-    for (std::uint32_t i = 1; i <= 500; ++i)
-        table.Store(RandomRecord(random, i));
+    StoreRandom(random, 500);
     auto index = CreateIndex(Path(), table, AddressTags());
     ASSERT_TRUE(index);
     std::uint32_t number = 501;
@@ -87,8 +85,7 @@ TEST_F(ProductionIndexTest, RandomChangesAgreeWithTheModel)
 TEST_F(ProductionIndexTest, UniqueTagRefusesAKeyItHoldsAlready)
 {
     std::mt19937 random(3);
-    for (std::uint32_t i = 1; i <= 10; ++i)
-        table.Store(RandomRecord(random, i));
+    StoreRandom(random, 10);
     table.records[4].SetDeleted(false);
     auto index = CreateIndex(Path(), table, AddressTags());
     ASSERT_TRUE(index);
@@ -104,6 +101,27 @@ TEST_F(ProductionIndexTest, UniqueTagRefusesAKeyItHoldsAlready)
     same.Set("ORT", "Bremen");
     EXPECT_FALSE(index->Changing(5, table.records[4], same));
     table.records[4] = same;
+    ASSERT_FALSE(index->Flush());
+    ExpectTagsAgree(*index);
+}
+
+TEST_F(ProductionIndexTest, AnAppendAskedAgainReplacesTheOneThatNeverLanded)
+{
+    std::mt19937 random(13);
+    StoreRandom(random, 20);
+    auto index = CreateIndex(Path(), table, AddressTags());
+    ASSERT_TRUE(index);
+    for (const bool flushBetween : {false, true}) {
+        const MemoryRecord lost = RandomRecord(random, table.RecordCount() + 1);
+        ASSERT_FALSE(index->Appending(table.RecordCount() + 1, lost));
+        if (flushBetween) {
+            ASSERT_FALSE(index->Flush());
+        }
+        MemoryRecord stored = RandomRecord(random, table.RecordCount() + 1);
+        stored.SetDeleted(false);
+        ASSERT_FALSE(index->Appending(table.RecordCount() + 1, stored));
+        table.Store(stored);
+    }
     ASSERT_FALSE(index->Flush());
     ExpectTagsAgree(*index);
 }
@@ -205,8 +223,7 @@ TEST_F(ProductionIndexTest, NumberDateAndLogicalKeysOrderByValue)
 TEST_F(ProductionIndexTest, ManyTagsAndLongKeysLeaveTheStandardLayoutOnly)
 {
     std::mt19937 random(5);
-    for (std::uint32_t i = 1; i <= 300; ++i)
-        table.Store(RandomRecord(random, i));
+    StoreRandom(random, 300);
     std::vector<TagDefinition> many;
     for (int i = 0; i < 60; ++i) {
         std::string name = "T";
@@ -248,8 +265,7 @@ TEST_F(ProductionIndexTest, IndexDumpWalksOurCharacterTagsInOurOrder)
     if (QProcess::execute("sh", {"-c", "command -v index_dump >/dev/null"}) != 0)
         GTEST_SKIP() << "index_dump is not installed";
     std::mt19937 random(9);
-    for (std::uint32_t i = 1; i <= 2500; ++i)
-        table.Store(RandomRecord(random, i));
+    StoreRandom(random, 2500);
     auto index = CreateIndex(Path(), table, AddressTags());
     ASSERT_TRUE(index);
     for (const char* name : {"DEL_TAG", "NR_TAG", "NAME_", "ORT_AB", "DBL_TAG"}) {

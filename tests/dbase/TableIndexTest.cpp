@@ -9,6 +9,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace dbase;
 
@@ -106,9 +108,9 @@ TEST_F(TableIndex, TagsFollowTheTableThroughAppendChangeDeleteAndPack)
     ASSERT_TRUE(table);
     ExpectTagsAgree(*table);
 
-    // A batch of appends.
+    // A batch of appends, enough to be merged with the trees in one pass.
     ASSERT_FALSE(table->BeginBatch());
-    Fill(*table, 301, 2000);
+    Fill(*table, 301, 7000);
     ASSERT_FALSE(table->EndBatch());
     ExpectTagsAgree(*table);
 }
@@ -128,4 +130,71 @@ TEST_F(TableIndex, ATableWhoseIndexIsMissingOpens)
     ASSERT_TRUE(table);
     EXPECT_TRUE(table->ProductionIndexFlag());
     EXPECT_FALSE(ProductionIndexOf(*table));
+}
+
+// Four processes append and change records of one table at once, each through its own copy of
+// the index; afterwards every tag agrees with the table.
+TEST_F(TableIndex, FourProcessesKeepOneIndexInStep)
+{
+    const std::string path = PathOf("geteilt.tvn");
+    {
+        CreateOptions create;
+        create.productionIndex = BuildProductionIndex(Tags());
+        auto table = CreateTable(path, dbasetest::SampleFields(), create);
+        ASSERT_TRUE(table);
+        Fill(*table, 1, 50);
+    }
+    std::vector<pid_t> children;
+    for (int worker = 0; worker < 4; ++worker) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child != 0) {
+            children.push_back(child);
+            continue;
+        }
+        OpenOptions open;
+        open.productionIndex = OpenProductionIndex();
+        open.lockWait = std::chrono::milliseconds(3000);
+        auto opened = Table::Open(path, open);
+        if (!opened || !ProductionIndexOf(**opened))
+            ::_exit(2);
+        Table& table = **opened;
+        int failures = 0;
+        for (int i = 0; i < 40; ++i) {
+            if (i % 2 == 0) {
+                table.Blank();
+                char numer[16];
+                std::snprintf(numer, sizeof numer, "%08d", 1000 * (worker + 1) + i);
+                table.Record().SetText(5, numer);
+                table.Record().SetText(0, "Neu" + std::to_string(worker));
+                table.Record().SetMemo(4, "von " + std::to_string(worker));
+                failures += table.Append() ? 1 : 0;
+            } else {
+                const std::uint32_t recNo = 1 + static_cast<std::uint32_t>((worker * 13 + i) % 50);
+                if (table.LockRecord(recNo)) {
+                    ++failures;
+                    continue;
+                }
+                if (!table.Go(recNo)) {
+                    table.Record().SetText(0, "Geaendert" + std::to_string(worker * 100 + i));
+                    table.Record().SetDeleted(i % 3 == 0);
+                    failures += table.Change() ? 1 : 0;
+                }
+                table.UnlockRecord(recNo);
+            }
+        }
+        ::_exit(failures == 0 ? 0 : 3);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "worker ended with " << WEXITSTATUS(status);
+    }
+    OpenOptions open;
+    open.productionIndex = OpenProductionIndex();
+    auto table = OpenTable(path, open);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->RecCount(), 50u + 4 * 20);
+    ExpectTagsAgree(*table);
 }

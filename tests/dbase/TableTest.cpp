@@ -353,3 +353,81 @@ TEST_F(TableTest, FilesBeyondFourGigabytes)
     EXPECT_EQ(table->Record().Memo(120), "Notiz jenseits von 4 GB");
     EXPECT_GT(QFileInfo(QString::fromStdString(path)).size(), qint64(1ull << 32));
 }
+
+namespace {
+
+// Records what the table tells its index, and refuses appends of a chosen name.
+class RecordingIndex final : public IndexHooks
+{
+public:
+    std::vector<std::string> calls;
+    std::string refuse;
+
+    Error Appending(std::uint32_t recNo, const RecordAccess& record) override
+    {
+        calls.push_back("append " + std::to_string(recNo) + " " + Text(record) + " " +
+                        record.Memo(4) + " " + std::to_string(record.RecNo()));
+        if (Text(record) == refuse)
+            return {ErrorKind::DuplicateKey, "", "unique"};
+        return {};
+    }
+    Error Changing(std::uint32_t recNo, const RecordAccess& before,
+                   const RecordAccess& after) override
+    {
+        calls.push_back("change " + std::to_string(recNo) + " " + Text(before) + "/" +
+                        before.Memo(4) + (before.Deleted() ? "*" : "") + " -> " + Text(after) +
+                        "/" + after.Memo(4) + (after.Deleted() ? "*" : ""));
+        return {};
+    }
+    Error Rebuild() override
+    {
+        calls.push_back("rebuild");
+        return {};
+    }
+    Error Flush() override
+    {
+        calls.push_back("flush");
+        return {};
+    }
+
+private:
+    static std::string Text(const RecordAccess& record)
+    {
+        std::string text(record.Bytes(0));
+        return text.substr(0, text.find(' '));
+    }
+};
+
+} // namespace
+
+TEST_F(TableTest, TellsItsIndexBeforeEveryWrite)
+{
+    auto table = CreateTable(PathOf("index.dbf"));
+    auto owned = std::make_unique<RecordingIndex>();
+    RecordingIndex& index = *owned;
+    table->SetIndex(std::move(owned));
+    index.refuse = "Doppelt";
+
+    table->Blank();
+    ASSERT_FALSE(table->Record().SetText(0, "Anna"));
+    ASSERT_FALSE(table->Record().SetMemo(4, "eins"));
+    ASSERT_FALSE(table->Append());
+    ASSERT_FALSE(table->Record().SetText(0, "Berta"));
+    ASSERT_FALSE(table->Record().SetMemo(4, "zwei"));
+    ASSERT_FALSE(table->Change());
+    ASSERT_FALSE(table->Delete());
+
+    const auto memoSize = QFileInfo(QString::fromStdString(table->MemoPath())).size();
+    table->AppendStart();
+    ASSERT_FALSE(table->Record().SetText(0, "Doppelt"));
+    ASSERT_FALSE(table->Record().SetMemo(4, "nie"));
+    EXPECT_EQ(table->Append().kind, ErrorKind::DuplicateKey);
+    EXPECT_EQ(table->RecCount(), 1u);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(table->MemoPath())).size(), memoSize);
+
+    ASSERT_FALSE(table->Pack());
+    EXPECT_EQ(index.calls, (std::vector<std::string>{"append 1 Anna eins 0", "flush",
+                                                     "change 1 Anna/eins -> Berta/zwei", "flush",
+                                                     "change 1 Berta/zwei -> Berta/zwei*", "flush",
+                                                     "append 2 Doppelt nie 0", "rebuild"}));
+}

@@ -3,8 +3,10 @@
 #include "addressfile/TableHelpers.h"
 #include "foundation/Messages.h"
 #include "platform/Paths.h"
+#include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
+#include "shell/Session.h"
 
 #include <QFileInfo>
 
@@ -58,6 +60,27 @@ QString KatalogEndung(KatalogArt art)
 QString KatalogName(const QString& name)
 {
     return name.trimmed().left(KatalogNamenLaenge).trimmed();
+}
+
+namespace {
+
+QString LastFormatName(KatalogArt art, const QString& addressFile)
+{
+    return QStringLiteral("Format_") + KatalogEndung(art).toUpper() + u':' + addressFile;
+}
+
+} // namespace
+
+QString LastFormat(KatalogArt art, const QString& addressFile)
+{
+    return Settings().String(Session::Current().UserName(), LastFormatName(art, addressFile));
+}
+
+void SetLastFormat(KatalogArt art, const QString& addressFile, const QString& name)
+{
+    Settings settings;
+    settings.SetValue(Session::Current().UserName(), LastFormatName(art, addressFile), name);
+    settings.Sync();
 }
 
 QString Formatkatalog::PathFor(const QString& addressFile, KatalogArt art)
@@ -232,7 +255,7 @@ bool Formatkatalog::Reopen(bool exclusive)
         // Someone else has it open; the shared handle comes back below.
         return false;
     }
-    ShowMessageText(text::FileCannotBeOpened.Str() + m_path, Buttons::Ok, Icon::Error);
+    ShowMessageWithPath(text::FileCannotBeOpened, m_path);
     return false;
 }
 

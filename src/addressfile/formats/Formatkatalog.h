@@ -36,6 +36,11 @@ QString KatalogEndung(KatalogArt art);
 // The name as it is stored and compared: blanks at both ends removed, cut to 30 characters.
 QString KatalogName(const QString& name);
 
+// The name of the format of the kind last used for the address file, kept per user in the value
+// "Format_" + kind + ":" + the address file's path.
+QString LastFormat(KatalogArt art, const QString& addressFile);
+void SetLastFormat(KatalogArt art, const QString& addressFile, const QString& name);
+
 struct Format
 {
     QString name;

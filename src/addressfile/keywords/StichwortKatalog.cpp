@@ -29,7 +29,7 @@ std::unique_ptr<StichwortKatalog> StichwortKatalog::Open(const QString& addressF
     if (QFileInfo::exists(path)) {
         auto opened = dbase::Table::Open(NativePath(path));
         if (!opened) {
-            ShowMessageText(text::FileCannotBeOpened.Str() + path, Buttons::Ok, Icon::Error);
+            ShowMessageWithPath(text::FileCannotBeOpened, path);
             return nullptr;
         }
         table = std::move(*opened);
@@ -66,7 +66,7 @@ bool StichwortKatalog::Contains(const QString& keyword)
 
 bool StichwortKatalog::Add(const QString& keyword)
 {
-    if (keyword.isEmpty() || Contains(keyword))
+    if (keyword.isEmpty())
         return true;
     qsizetype bad = -1;
     const std::string bytes = cp1252::Encode(keyword.left(StichwortLaenge), &bad);
@@ -74,8 +74,14 @@ bool StichwortKatalog::Add(const QString& keyword)
         ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
         return false;
     }
+    // The test runs under the append lock, so two users adding one keyword store it once.
     if (!BeginAppendRecord(*m_table, m_addressFile, false))
         return false;
+    if (Contains(keyword)) {
+        m_table->Unlock();
+        return true;
+    }
+    m_table->Blank();
     m_table->Record().SetText(0, bytes);
     return FinishAppendRecord(*m_table, true);
 }

@@ -37,12 +37,12 @@ std::unique_ptr<MaskTable> MaskTable::Open(const QString& path, const dbase::Ope
 {
     const QString maskPath = PathFor(path);
     if (!QFileInfo::exists(maskPath)) {
-        ShowMessageText(text::FileDoesNotExistColon.Str() + maskPath, Buttons::Ok, Icon::Error);
+        ShowMessageWithPath(text::FileDoesNotExistColon, maskPath);
         return nullptr;
     }
     auto opened = dbase::Table::Open(NativePath(maskPath), options);
     if (!opened) {
-        ShowMessageText(text::FileCannotBeOpened.Str() + maskPath, Buttons::Ok, Icon::Error);
+        ShowMessageWithPath(text::FileCannotBeOpened, maskPath);
         return nullptr;
     }
     const MaskFormat format = MaskFormatOfFieldCount(int((*opened)->Fields().size()));
@@ -71,7 +71,7 @@ std::optional<std::vector<MaskObject>> MaskTable::Read()
     const std::uint32_t count = m_table->RecCount();
     for (std::uint32_t recNo = 1; recNo <= count; ++recNo) {
         if (m_table->Go(recNo)) {
-            ShowMessageText(text::FileCannotBeOpened.Str() + m_path, Buttons::Ok, Icon::Error);
+            ShowMessageWithPath(text::FileCannotBeOpened, m_path);
             return std::nullopt;
         }
         if (m_table->Record().Deleted())

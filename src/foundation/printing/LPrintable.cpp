@@ -1,5 +1,6 @@
 #include "foundation/printing/LPrintable.h"
 
+#include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/printing/LPrintPreview.h"
 #include "foundation/printing/PrinterChoice.h"
@@ -44,17 +45,19 @@ bool LPrintable::PrintTo(QPrinter& printer, bool preview)
     return painter.end();
 }
 
-bool LPrintable::Print(QWidget* parent)
+bool LPrintable::PrintOn(QPrinter& printer, QWidget* parent, bool withoutDialog)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!PrinterChoice::Choose(printer, parent))
+    if (!(withoutDialog && PrinterChoice::HasPrinter()) && !PrinterChoice::Choose(printer, parent))
         return false;
-    BusyScope busy;
-    if (!PrintTo(printer)) {
-        ShowMessageById(text::PrintFailed, Buttons::Ok, Icon::Error);
-        return false;
+    bool good;
+    {
+        LWaitCursor wait;
+        BusyScope busy;
+        good = PrintTo(printer);
     }
-    return true;
+    if (!good)
+        ShowMessageById(text::PrintFailed, Buttons::Ok, Icon::Error);
+    return good;
 }
 
 void LPrintable::ShowPrintPreview(QWidget* origin, std::function<void()> print)

@@ -28,6 +28,10 @@ inline constexpr Text RecordLockedForDelete{
 inline constexpr Text Indexing{20122, u"Die Datei wird indiziert. Biite warten."};
 inline constexpr Text StatusIndexing{10010, u" Indizieren"};
 inline constexpr Text StatusWriting{10012, u" Schreiben"};
+inline constexpr Text ExtensionReserved{
+    20150, u"Diese Dateiendung ist reserviert! Bitte andere Endung (Suffix) verwenden."};
+inline constexpr Text FileNameTaken{
+    20151, u"Eine Datei mit diesem Namen ist schon vorhanden! Bitte ändern."};
 
 // Mask table
 inline constexpr Text MaskOldOrDamaged{
@@ -76,7 +80,7 @@ inline constexpr Text RangeMarkedMany{12182, u"&Markierte Datensätze ("};
 inline constexpr Text AddToAddressBookTitle{12495, u"Zufügen in E-Mail-Adressbuch..."};
 
 // Field checks
-inline constexpr Text AddressNumberTaken{20485, u"Die Adressen-Nummer ist bereits vorhanden! Soll "
+inline constexpr Text AddressNumberInUse{20485, u"Die Adressen-Nummer ist bereits vorhanden! Soll "
                                                 u"die Nummer automatisch hochgezählt werden?"};
 inline constexpr Text DuplicateListTitle{12535, u"Dublette? ("};
 inline constexpr Text ChosenRecord{20162, u"Ausgewählter Datensatz."};

@@ -44,3 +44,41 @@ inline constexpr Text StatusShow{10001, u" Anzeigen"};
 inline constexpr Text ToolBarStandard{12170, u"Standard"};
 
 } // namespace text
+
+namespace text {
+
+// Splash and about window
+inline constexpr Text ProgramVersion{0, u"Tolvarin 3"};
+inline constexpr Text ReleaseLine{0, u"Version 0.1 – Adressverwaltung mit Benutzern und Rechten"};
+inline constexpr Text MakerNotice{12006, u"© 2026 Norvex Software GmbH"};
+inline constexpr Text RightsNotice{12007, u"Alle Rechte vorbehalten."};
+inline constexpr Text ProgrammingHeading{12008, u"Programmierung u. Organisation:"};
+inline constexpr Text ProgrammingName{0, u"Das Tolvarin-Team der Norvex Software GmbH"};
+inline constexpr Text ContributionHeading{12010, u"Mitarbeit:"};
+inline constexpr Text ContributionLines{
+    0, u"Qt 6 – Bedienoberfläche\nBreeze – Symbole\nLiberation – Schriften"};
+
+// Tip of the day
+inline constexpr Text TipsTitle{0, u"Tipps und Tricks"};
+inline constexpr Text TipsHeading{12002, u"Wussten Sie schon..."};
+inline constexpr Text TipsMissing{
+    12003, u"Tipps-Datei ist im vorgeschriebenen Verzeichnis nicht vorhanden"};
+inline constexpr Text TipsUnreadable{12004, u"Probleme beim Lesen der Tipps-Datei"};
+inline constexpr Text TipsAtStart{0, u"&Tipps beim Starten anzeigen"};
+inline constexpr Text TipsNext{0, u"&Nächster Tipp"};
+
+} // namespace text
+
+namespace text {
+
+// Speech settings
+inline constexpr Text SpeechTitle{0, u"Sprachausgabe"};
+inline constexpr Text SpeechVoice{0, u"&Stimme:"};
+inline constexpr Text SpeechRate{0, u"&Tempo:"};
+inline constexpr Text SpeechVolume{0, u"&Lautstärke:"};
+inline constexpr Text SpeechTry{0, u"&Probe"};
+inline constexpr Text SpeechSample{0, u"Hallo, so klingt die Sprachausgabe."};
+inline constexpr Text SpeechSlow{0, u"langsam"};
+inline constexpr Text SpeechFast{0, u"schnell"};
+
+} // namespace text

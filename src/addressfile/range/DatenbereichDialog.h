@@ -1,0 +1,46 @@
+// Asks which records a command shall act on: all, the found ones, the current one or the marked
+// rows of the table view. The default and the choices offered follow the window's state, which
+// the caller describes; the dialog opens no window of its own beyond itself.
+#pragma once
+
+#include "addressfile/range/RecordRange.h"
+
+#include <QDialog>
+
+class QRadioButton;
+
+struct DatenbereichLage
+{
+    bool enteringRecord = false; // a new or duplicated record is being entered
+    bool tableMode = false;
+    int markedRows = 0; // marked rows of the table view; 0 outside table mode
+    bool filterOn = false;
+};
+
+// The choice the dialog starts with.
+Datenbereich DefaultDatenbereich(const DatenbereichLage& lage);
+
+class DatenbereichDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // A non-empty title replaces the caption "Zuordnen...".
+    DatenbereichDialog(const DatenbereichLage& lage, QWidget* parent, const QString& title = {});
+
+    Datenbereich Choice() const { return m_choice; }
+    // The marked rows when the dialog was made.
+    int MarkedCount() const { return m_marked; }
+
+    void accept() override;
+
+private:
+    QRadioButton* Button(Datenbereich choice) const;
+
+    Datenbereich m_choice;
+    int m_marked;
+    QRadioButton* m_all;
+    QRadioButton* m_found;
+    QRadioButton* m_current;
+    QRadioButton* m_markedButton;
+};

@@ -1,0 +1,50 @@
+#include "addressfile/range/RecordRange.h"
+
+#include "dbase/TableIndex.h"
+
+namespace {
+
+constexpr std::uint32_t RecordsPerRead = 4096;
+
+} // namespace
+
+dbase::Error RecordRange::All(dbase::Table& table, std::optional<int> tag, RecordRange& range)
+{
+    std::vector<std::uint32_t> recNos;
+    dbase::ProductionIndex* index = dbase::ProductionIndexOf(table);
+    if (tag && index) {
+        const dbase::TagDefinition& definition = index->Definition(*tag);
+        const bool filtered = !definition.filter.empty();
+        dbase::Error failed;
+        std::string bytes;
+        if (dbase::Error error =
+                index->Walk(*tag, false, [&](std::string_view, std::uint32_t recNo) {
+                    if (!filtered) {
+                        // A tag without a filter holds deleted records too.
+                        if ((failed = table.ReadRecords(recNo, 1, bytes)))
+                            return false;
+                        if (!bytes.empty() && bytes[0] == '*')
+                            return true;
+                    }
+                    recNos.push_back(recNo);
+                    return true;
+                }))
+            return error;
+        if (failed)
+            return failed;
+    } else {
+        const std::uint32_t count = table.RecCount();
+        const auto length = std::size_t(table.RecordLength());
+        std::string bytes;
+        for (std::uint32_t first = 1; first <= count; first += RecordsPerRead) {
+            const std::uint32_t n = std::min(RecordsPerRead, count - first + 1);
+            if (dbase::Error error = table.ReadRecords(first, n, bytes))
+                return error;
+            for (std::uint32_t i = 0; i < n; ++i)
+                if (bytes[std::size_t(i) * length] != '*')
+                    recNos.push_back(first + i);
+        }
+    }
+    range = RecordRange(Datenbereich::Alle, std::move(recNos));
+    return {};
+}

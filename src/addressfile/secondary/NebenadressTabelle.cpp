@@ -1,0 +1,304 @@
+#include "addressfile/secondary/NebenadressTabelle.h"
+
+#include "addressfile/TableHelpers.h"
+#include "dbase/TableIndex.h"
+#include "foundation/GermanText.h"
+#include "foundation/Messages.h"
+#include "foundation/Numbers.h"
+#include "platform/DiskSpace.h"
+#include "platform/Paths.h"
+#include "platform/Settings.h"
+#include "platform/Windows1252.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
+#include "shell/StatusPanes.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int MaxUserFields = 100;
+constexpr int CheckBoxColumnWidth = 35;
+
+// While an index is built the status bar says so; the document writes its panes anew afterwards.
+void ShowIndexing()
+{
+    auto* panes = dynamic_cast<StatusPanes*>(StatusProgress::Current());
+    if (!panes)
+        return;
+    panes->Clear();
+    panes->SetText(0, text::Indexing);
+    panes->SetText(3, text::StatusIndexing);
+}
+
+std::string Key(unsigned number)
+{
+    return FormatZeroPadded(int(number), 8).toStdString();
+}
+
+// The field objects of the secondary-address dialog, in mask order.
+std::vector<const MaskObject*> SecondaryFields(const std::vector<MaskObject>& mask)
+{
+    std::vector<const MaskObject*> fields;
+    for (const MaskObject& object : mask)
+        if (object.InSecondaryDialog() && object.kind >= MaskKind::Edit &&
+            object.kind <= MaskKind::CheckBox && !object.field.trimmed().isEmpty())
+            fields.push_back(&object);
+    return fields;
+}
+
+} // namespace
+
+bool HasSecondaryDialog(const std::vector<MaskObject>& mask)
+{
+    return std::any_of(mask.begin(), mask.end(), [](const MaskObject& object) {
+        return object.kind == MaskKind::Card && object.InSecondaryDialog();
+    });
+}
+
+NebenadressBeschreibung DescribeSecondaryAddresses(const std::vector<MaskObject>& mask)
+{
+    NebenadressBeschreibung description;
+    for (const MaskObject& object : mask)
+        if (object.kind == MaskKind::Card && object.InSecondaryDialog())
+            description.caption = object.text.trimmed();
+    if (description.caption.isEmpty())
+        description.caption = text::SecondaryAddressTitle;
+    for (const MaskObject* object : SecondaryFields(mask)) {
+        NebenadressSpalte column;
+        column.field = object->field.trimmed().toUpper();
+        column.heading = object->text.trimmed();
+        if (column.heading.isEmpty() || object->kind == MaskKind::ListBox)
+            column.heading = FieldNameToDisplayName(column.field);
+        column.width =
+            object->kind == MaskKind::CheckBox ? CheckBoxColumnWidth : object->rect.width();
+        column.role = object->role;
+        description.columns.push_back(column);
+    }
+    return description;
+}
+
+std::vector<dbase::Field> SecondaryTableFields(const std::vector<MaskObject>& mask)
+{
+    using dbase::FieldType;
+    std::vector<dbase::Field> fields;
+    QStringList names;
+    for (const MaskObject* object : SecondaryFields(mask)) {
+        const QString name = object->field.trimmed().toUpper();
+        if (names.contains(name) || int(fields.size()) >= MaxUserFields)
+            continue;
+        names << name;
+        dbase::Field field{name.toStdString(), FieldType::Character, object->length, 0};
+        if (object->kind == MaskKind::CheckBox) {
+            field.type = FieldType::Logical;
+            field.length = 1;
+        } else if (object->kind == MaskKind::Edit) {
+            switch (object->type) {
+            case 1:
+                field.type = FieldType::Numeric;
+                field.decimals = object->decimals;
+                break;
+            case 2:
+                field.type = FieldType::Date;
+                field.length = 8;
+                break;
+            case 3:
+                field.type = FieldType::Logical;
+                field.length = 1;
+                break;
+            default:
+                break;
+            }
+        }
+        fields.push_back(field);
+    }
+    fields.push_back({"NUMER", FieldType::Character, 8});
+    fields.push_back({"A_NUMER", FieldType::Character, 8});
+    return fields;
+}
+
+std::vector<dbase::TagDefinition> SecondaryTableTags()
+{
+    return {
+        {"NR_TAG", "NUMER", ".NOT.DELETED()"},
+        {"POS_TAG", "A_NUMER+NUMER", ".NOT.DELETED()"},
+        {"DEL_TAG", "A_NUMER", "DELETED()"},
+    };
+}
+
+std::vector<int> SecondaryColumnWidths(const QString& addressFile,
+                                       const NebenadressBeschreibung& description)
+{
+    Settings settings;
+    auto name = [&](std::size_t column) {
+        return addressFile + u':' + QString::number(column + 1);
+    };
+    std::vector<int> stored;
+    for (std::size_t i = 0; i < description.columns.size(); ++i) {
+        const int width = settings.Int(u"Nebenadresse", name(i), 0);
+        if (width == 0)
+            break;
+        stored.push_back(width);
+    }
+    if (stored.size() == description.columns.size())
+        return stored;
+    std::vector<int> widths;
+    for (std::size_t i = 0; i < description.columns.size(); ++i) {
+        widths.push_back(description.columns[i].width);
+        settings.SetValue(u"Nebenadresse", name(i), 0);
+    }
+    return widths;
+}
+
+QString NebenadressTabelle::PathFor(const QString& addressFile)
+{
+    const QFileInfo info(addressFile);
+    return paths::Resolve(info.dir().filePath(info.completeBaseName() + QStringLiteral("_.tvs")));
+}
+
+NebenadressTabelle::NebenadressTabelle(std::unique_ptr<dbase::Table> table)
+    : m_table(std::move(table))
+{}
+
+NebenadressTabelle::~NebenadressTabelle() = default;
+
+std::unique_ptr<NebenadressTabelle> NebenadressTabelle::Open(const QString& addressFile)
+{
+    const QString path = PathFor(addressFile);
+    auto plain = OpenTable(path, 0);
+    if (!plain)
+        return nullptr;
+    if (!plain->FieldIndex("NUMER") || !plain->FieldIndex("A_NUMER")) {
+        plain.reset();
+        ShowMessageWithPath(text::NotATolvarinFile, path);
+        return nullptr;
+    }
+    const QString indexPath = paths::Companion(path, u"mdx");
+    const bool build = !QFileInfo::exists(indexPath);
+    const qint64 tableBytes = QFileInfo(path).size();
+    plain.reset();
+
+    if (build) {
+        const auto free = disk::FreeBytes(path);
+        if (free && *free < 2 * tableBytes) {
+            ShowMessageById(text::NotEnoughSpace);
+            return nullptr;
+        }
+        // The index is built with the table held alone, then the table is opened as usual.
+        ShowIndexing();
+        auto alone = dbase::Table::Open(
+            NativePath(path),
+            {.exclusive = true,
+             .productionIndex = dbase::BuildProductionIndex(SecondaryTableTags())});
+        if (!alone) {
+            ShowMessageWithPath(text::FileBuildFailed, path);
+            return nullptr;
+        }
+        if (!CloseTable(*alone))
+            return nullptr;
+    }
+    auto opened =
+        dbase::Table::Open(NativePath(path), {.productionIndex = dbase::OpenProductionIndex()});
+    if (!opened || !dbase::ProductionIndexOf(**opened)) {
+        ShowMessageWithPath(text::FileCannotBeOpened, path);
+        return nullptr;
+    }
+    return std::unique_ptr<NebenadressTabelle>(new NebenadressTabelle(std::move(*opened)));
+}
+
+std::unique_ptr<NebenadressTabelle> NebenadressTabelle::Create(const QString& addressFile,
+                                                               const std::vector<MaskObject>& mask)
+{
+    const QString path = PathFor(addressFile);
+    auto table =
+        CreateTable(path, SecondaryTableFields(mask),
+                    {.productionIndex = dbase::BuildProductionIndex(SecondaryTableTags())});
+    if (!table)
+        return nullptr;
+    return std::unique_ptr<NebenadressTabelle>(new NebenadressTabelle(std::move(table)));
+}
+
+std::optional<NebenadressBeschreibung>
+NebenadressTabelle::Check(const std::vector<MaskObject>& mask)
+{
+    NebenadressBeschreibung description = DescribeSecondaryAddresses(mask);
+    for (const NebenadressSpalte& column : description.columns) {
+        if (!m_table->FieldIndex(column.field.toStdString())) {
+            ShowMessageById(text::SecondaryDescriptionChanged, Buttons::Ok, Icon::Error);
+            return std::nullopt;
+        }
+    }
+    if (description.columns.empty())
+        return std::nullopt;
+    return description;
+}
+
+dbase::ProductionIndex* NebenadressTabelle::Index() const
+{
+    return dbase::ProductionIndexOf(*m_table);
+}
+
+std::optional<int> NebenadressTabelle::Tag(const char* name) const
+{
+    return Index() ? Index()->FindTag(name) : std::nullopt;
+}
+
+dbase::Error NebenadressTabelle::RecordsOf(unsigned addressNumber,
+                                           std::vector<std::uint32_t>& recNos)
+{
+    recNos.clear();
+    const auto tag = Tag("POS_TAG");
+    if (!tag)
+        return {dbase::ErrorKind::Invalid, m_table->Path(), "no POS_TAG"};
+    const std::string key = Key(addressNumber);
+    dbase::SeekResult result{};
+    std::optional<dbase::IndexEntry> entry;
+    if (dbase::Error error = Index()->Seek(*tag, key, result, entry))
+        return error;
+    while (entry && entry->key.compare(0, key.size(), key) == 0) {
+        recNos.push_back(entry->recNo);
+        std::optional<dbase::IndexEntry> next;
+        if (dbase::Error error = Index()->Step(*tag, entry, 1, next))
+            return error;
+        entry = next;
+    }
+    return {};
+}
+
+dbase::Error NebenadressTabelle::DeleteOf(unsigned addressNumber)
+{
+    std::vector<std::uint32_t> recNos;
+    if (dbase::Error error = RecordsOf(addressNumber, recNos))
+        return error;
+    for (std::uint32_t recNo : recNos) {
+        if (dbase::Error error = m_table->LockRecord(recNo))
+            return error;
+        dbase::Error error = m_table->Go(recNo);
+        if (!error && !m_table->Record().Deleted())
+            error = m_table->Delete();
+        m_table->UnlockRecord(recNo);
+        if (error)
+            return error;
+    }
+    return {};
+}
+
+bool NebenadressTabelle::SeekNumber(unsigned number)
+{
+    const auto tag = Tag("NR_TAG");
+    if (!tag)
+        return false;
+    dbase::SeekResult result{};
+    std::optional<dbase::IndexEntry> entry;
+    if (Index()->Seek(*tag, Key(number), result, entry) || result != dbase::SeekResult::Found ||
+        !entry)
+        return false;
+    return !m_table->Go(entry->recNo);
+}
+
+bool NebenadressTabelle::Close()
+{
+    return CloseTable(m_table);
+}

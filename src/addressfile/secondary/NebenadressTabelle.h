@@ -1,0 +1,87 @@
+// The secondary-address table of an address file (base name + "_.tvs", with its index "_.mdx"):
+// any number of further addresses per address record, linked by A_NUMER to the record's NUMER.
+// Its user fields are described by the mask's records of the secondary-address dialog (GRUPPE 9).
+// The address document opens it with the file and closes it (the destructor) with the file.
+#pragma once
+
+#include "addressfile/MaskObject.h"
+#include "dbase/ProductionIndex.h"
+#include "dbase/Table.h"
+#include "dbase/TagDefinition.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// One column of the side window's list: a field of the table.
+struct NebenadressSpalte
+{
+    QString field;
+    QString heading;
+    int width = 0;
+    int role = 0;
+};
+
+// What the mask says of the secondary addresses: the window's caption and the fields.
+struct NebenadressBeschreibung
+{
+    QString caption;
+    std::vector<NebenadressSpalte> columns;
+};
+
+// True when the mask holds a secondary-address dialog (a card of GRUPPE 9).
+bool HasSecondaryDialog(const std::vector<MaskObject>& mask);
+// The description from the mask, without looking at the table.
+NebenadressBeschreibung DescribeSecondaryAddresses(const std::vector<MaskObject>& mask);
+// The fields of the table the mask describes: its user fields (each name once, at most 100),
+// then NUMER and A_NUMER.
+std::vector<dbase::Field> SecondaryTableFields(const std::vector<MaskObject>& mask);
+std::vector<dbase::TagDefinition> SecondaryTableTags();
+
+// The stored widths of the list's columns, or the mask's widths when not every column has one
+// (the stored ones are then reset to 0).
+std::vector<int> SecondaryColumnWidths(const QString& addressFile,
+                                       const NebenadressBeschreibung& description);
+
+class NebenadressTabelle
+{
+public:
+    static QString PathFor(const QString& addressFile);
+
+    // Opens the table shared with its index; a missing index is built first, with the table
+    // held alone. Messages: 20118 missing, 20121 no dBASE file, 20114 cannot be opened, 20120
+    // NUMER or A_NUMER missing, 20005 too little room for the index, 20115 the index cannot be
+    // built. Null after a message.
+    static std::unique_ptr<NebenadressTabelle> Open(const QString& addressFile);
+
+    // Creates the table with its index for the mask's description and leaves it open.
+    static std::unique_ptr<NebenadressTabelle> Create(const QString& addressFile,
+                                                      const std::vector<MaskObject>& mask);
+
+    NebenadressTabelle(const NebenadressTabelle&) = delete;
+    NebenadressTabelle& operator=(const NebenadressTabelle&) = delete;
+    ~NebenadressTabelle();
+
+    // The description, when every field it names is in the table; 20312 otherwise.
+    std::optional<NebenadressBeschreibung> Check(const std::vector<MaskObject>& mask);
+
+    // Marks every secondary address of the address deleted (restorable until the file is
+    // reorganised).
+    dbase::Error DeleteOf(unsigned addressNumber);
+    // The record numbers of the address's secondary addresses, in the order of their numbers.
+    dbase::Error RecordsOf(unsigned addressNumber, std::vector<std::uint32_t>& recNos);
+    // Positions the table on the secondary address of that number; false when there is none.
+    bool SeekNumber(unsigned number);
+
+    dbase::Table& Table() { return *m_table; }
+    bool Close();
+
+private:
+    explicit NebenadressTabelle(std::unique_ptr<dbase::Table> table);
+    dbase::ProductionIndex* Index() const;
+    std::optional<int> Tag(const char* name) const;
+
+    std::unique_ptr<dbase::Table> m_table;
+};

@@ -1,0 +1,50 @@
+#include "app/options/Einstellungen.h"
+
+#include "app/options/EinstellungenAllgemein.h"
+#include "app/options/EinstellungenBearbeiten.h"
+#include "app/options/EinstellungenFilteraufbau.h"
+#include "app/options/EinstellungenStandort.h"
+#include "app/options/EinstellungenTelekommunikation.h"
+#include "app/options/EinstellungenTerminplaner.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Options.h"
+#include "shell/ProgramSettings.h"
+
+Einstellungen::Einstellungen(const QString& caption, QWidget* parent, int startPage)
+    : CPropertyDialog(caption, parent)
+{
+    // Neither ISDN lines nor the directory data are part of this installation.
+    const bool isdn = false;
+    const bool lookupSupport = false;
+    const std::pair<EinstellungenSeite*, const Text*> pages[] = {
+        {new EinstellungenStandort(this), &text::PageLocation},
+        {new EinstellungenBearbeiten(this), &text::PageEditing},
+        {new EinstellungenFilteraufbau(this), &text::PageFilter},
+        {new EinstellungenTerminplaner(this), &text::PagePlanner},
+        {new EinstellungenTelekommunikation(isdn, this), &text::PageTelecom},
+        {new EinstellungenAllgemein(lookupSupport, this), &text::PageGeneral},
+    };
+    for (const auto& [page, caption] : pages) {
+        m_pages.push_back(page);
+        AddPage(page, *caption);
+    }
+    SetCurrentPage(startPage);
+    connect(this, &CPropertyDialog::Apply, this, &Einstellungen::StoreShownPages);
+}
+
+void Einstellungen::StoreShownPages()
+{
+    for (EinstellungenSeite* page : m_pages) {
+        if (page->WasShown())
+            page->Store();
+    }
+}
+
+bool Einstellungen::Run(QWidget* parent, int startPage)
+{
+    Einstellungen sheet(text::OptionsTitle, parent, startPage);
+    if (sheet.exec() != QDialog::Accepted)
+        return false;
+    ProgramSettings::Current().Save();
+    return true;
+}

@@ -1,0 +1,38 @@
+// The options sheet: six pages of the settings a user may change, opened by every
+// "Einstellungen..." command on a start page. OK writes what the pages hold into the program
+// settings; the caller then saves them.
+#pragma once
+
+#include "foundation/dialogs/CPropertyDialog.h"
+
+#include <vector>
+
+class EinstellungenSeite;
+
+class Einstellungen : public CPropertyDialog
+{
+    Q_OBJECT
+
+public:
+    enum Page
+    {
+        Standort = 0,
+        Bearbeiten,
+        Filteraufbau,
+        Terminplaner,
+        Telekommunikation,
+        Allgemein,
+    };
+
+    Einstellungen(const QString& caption, QWidget* parent, int startPage = Standort);
+
+    EinstellungenSeite* PageAt(int index) const { return m_pages[size_t(index)]; }
+
+    // Shows the sheet on the page; with OK the settings are stored and saved.
+    static bool Run(QWidget* parent, int startPage = Standort);
+
+private:
+    void StoreShownPages();
+
+    std::vector<EinstellungenSeite*> m_pages;
+};

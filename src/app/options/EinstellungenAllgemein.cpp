@@ -1,0 +1,133 @@
+#include "app/options/EinstellungenAllgemein.h"
+
+#include "foundation/Messages.h"
+#include "foundation/Speech.h"
+#include "platform/Settings.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Options.h"
+#include "shell/ProgramSettings.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFontComboBox>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Stored colours are 0x00BBGGRR.
+QColor FromStored(int value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+int ToStored(const QColor& colour)
+{
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+} // namespace
+
+EinstellungenAllgemein::EinstellungenAllgemein(bool lookupSupport, QWidget* parent)
+    : EinstellungenSeite(parent)
+{
+    const ProgramSettings& s = ProgramSettings::Current();
+    m_font = s.PrintFont();
+    m_colour = FromStored(s.printFontColor);
+
+    auto* group = new QGroupBox(text::PrintFontGroup, this);
+    m_face = new QFontComboBox(group);
+    m_face->setCurrentFont(m_font);
+    m_more = new QPushButton(text::PrintFontMore, group);
+    m_more->setToolTip(QStringLiteral("Schriftart, Größe und Stil wählen"));
+    m_colourButton = new QPushButton(text::PrintFontColour, group);
+    auto* hint = new QLabel(text::PrintFontHint, group);
+    hint->setStyleSheet(QStringLiteral("QLabel { color: #000080; background: #FFFFDC; border: 1px "
+                                       "solid #808080; padding: 3px; }"));
+    auto* fontRow = new QHBoxLayout;
+    fontRow->addWidget(m_face, 1);
+    fontRow->addWidget(m_more);
+    fontRow->addWidget(m_colourButton);
+    auto* inner = new QVBoxLayout(group);
+    inner->addLayout(fontRow);
+    inner->addWidget(hint);
+    ShowColour();
+
+    connect(m_face, &QFontComboBox::currentFontChanged, this, [this](const QFont& font) {
+        if (!font.family().isEmpty())
+            m_font.setFamily(font.family().left(31));
+    });
+    connect(m_more, &QPushButton::clicked, this, [this] {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, m_font, this);
+        if (!ok)
+            return;
+        m_font = chosen;
+        m_face->setCurrentFont(chosen);
+    });
+    connect(m_colourButton, &QPushButton::clicked, this, [this] {
+        const QColor chosen = QColorDialog::getColor(m_colour, this);
+        if (!chosen.isValid())
+            return;
+        m_colour = chosen;
+        ShowColour();
+    });
+
+    m_flat = new QCheckBox(text::FlatButtons, this);
+    m_flat->setChecked(Settings().Int(u"Cool", u"CoolControls", 0) != 0);
+    m_assistant = new QCheckBox(text::AssistantActive, this);
+    m_assistant->setChecked(lookupSupport && s.assistantActive);
+    m_assistant->setEnabled(lookupSupport);
+    m_speech = new QCheckBox(text::SpeechActive, this);
+    m_speech->setChecked(s.speechActive);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addSpacing(8);
+    layout->addWidget(m_flat);
+    layout->addWidget(m_assistant);
+    layout->addWidget(m_speech);
+    layout->addStretch(1);
+}
+
+void EinstellungenAllgemein::ShowColour()
+{
+    QPixmap swatch(16, 16);
+    swatch.fill(m_colour);
+    m_colourButton->setIcon(QIcon(swatch));
+}
+
+void EinstellungenAllgemein::Store()
+{
+    // Flat buttons take effect at the next start, so they are written at once.
+    Settings settings;
+    settings.SetValue(u"Cool", u"CoolControls", m_flat->isChecked() ? 1 : 0);
+    settings.Sync();
+
+    ProgramSettings& s = ProgramSettings::Current();
+    s.assistantActive = m_assistant->isChecked();
+    s.printFontFace = m_font.family().left(31);
+    s.printFontHeight =
+        m_font.pixelSize() > 0 ? m_font.pixelSize() : qRound(m_font.pointSizeF() * 96.0 / 72.0);
+    s.printFontWeight = m_font.bold() ? 700 : 400;
+    s.printFontItalic = m_font.italic();
+    s.printFontUnderline = m_font.underline();
+    s.printFontStrikeOut = m_font.strikeOut();
+    s.printFontColor = ToStored(m_colour);
+
+    const bool speech = m_speech->isChecked();
+    s.speechActive = speech;
+    Speech& voice = Speech::Instance();
+    if (speech && !voice.IsActive()) {
+        if (voice.SetEnabled(true))
+            voice.Say(text::SpeechHello);
+        else
+            ShowMessageText(text::SpeechNotReady);
+    } else if (!speech && voice.IsActive()) {
+        voice.SetEnabled(false);
+    }
+}

@@ -1,0 +1,36 @@
+// Options page "Allgemein": the print font of notes and lists, flat buttons, the assistant and
+// speech output.
+#pragma once
+
+#include "app/options/EinstellungenSeite.h"
+
+#include <QColor>
+#include <QFont>
+
+class QCheckBox;
+class QFontComboBox;
+class QPushButton;
+
+class EinstellungenAllgemein : public EinstellungenSeite
+{
+    Q_OBJECT
+
+public:
+    // lookupSupport: whether the directory data that the assistant needs are there.
+    explicit EinstellungenAllgemein(bool lookupSupport, QWidget* parent = nullptr);
+    void Store() override;
+
+    QCheckBox* AssistantBox() const { return m_assistant; }
+    QCheckBox* SpeechBox() const { return m_speech; }
+    QFontComboBox* FontBox() const { return m_face; }
+
+private:
+    void ShowColour();
+
+    QFont m_font;
+    QColor m_colour;
+    QFontComboBox* m_face;
+    QPushButton* m_more;
+    QPushButton* m_colourButton;
+    QCheckBox *m_flat, *m_assistant, *m_speech;
+};

@@ -1,0 +1,79 @@
+// Texts of the options sheet.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+inline constexpr Text PageLocation{0, u"&Standort"};
+inline constexpr Text PageEditing{0, u"&Bearbeiten"};
+inline constexpr Text PageFilter{0, u"&Filteraufbau"};
+inline constexpr Text PagePlanner{0, u"&Terminplaner"};
+inline constexpr Text PageTelecom{0, u"Tele&komunikation"};
+inline constexpr Text PageGeneral{0, u"All&gemein"};
+
+// Location
+inline constexpr Text LocationGroup{0, u"Eingaben über Adresse, Telefon und Fax"};
+inline constexpr Text LocationName{0, u"&Name:"};
+inline constexpr Text LocationCity{0, u"&PLZ/Ort:"};
+inline constexpr Text LocationStreet{0, u"&Strasse/Hausnr:"};
+inline constexpr Text LocationPhone{0, u"Vorwahl/&Telefon:"};
+inline constexpr Text LocationFax{0, u"Tele&fax-Nr:"};
+
+// Editing
+inline constexpr Text EditingGroup{0, u"Adressenerfassung"};
+inline constexpr Text LetterSalutation{0, u"&Briefanrede:"};
+inline constexpr Text LetterSalutations{
+    0, u"Sehr geehrte Damen und Herren,;Sehr geehrte Frau;Sehr geehrter Herr"};
+inline constexpr Text PersonSalutation{0, u"An &Person:"};
+inline constexpr Text PersonSalutations{0, u"Firma;Frau;Herrn"};
+inline constexpr Text CountryCode{0, u"&LKZ/Land:"};
+inline constexpr Text ConfirmSave{0, u"Sp&eichern bestätigen"};
+inline constexpr Text DuplicateNotes{0, u"&Notizen und Stichwörter duplizieren"};
+inline constexpr Text DuplicateDocuments{0, u"Do&kumente duplizieren"};
+inline constexpr Text DuplicateSecondary{0, u"Nebenadre&ssen duplizieren"};
+inline constexpr Text OptimiseAccess{0, u"Daten&zugriffe beim nächsten Start optimieren"};
+inline constexpr Text DuplicateCheck{0, u"&Dublettenkotrolle"};
+inline constexpr Text LeadingZeros{0, u"Adressen-Nummer mit &führenden Nullen"};
+
+// Filter
+inline constexpr Text FilterFields{0, u"Dateifelder"};
+inline constexpr Text FilterNote{0, u"Notiz"};
+inline constexpr Text FilterDocuments{0, u"Dokumente"};
+inline constexpr Text FilterKeywords{0, u"Stichwörter"};
+inline constexpr Text FilterSecondary{0, u"Nebenadressen"};
+inline constexpr Text FilterPrefill{0, u"Letzte &Suchkriterien vorbelegen"};
+
+// Planner
+inline constexpr Text ReminderActive{0, u"&Terminerinnerung aktivieren"};
+inline constexpr Text ReminderInterval{0, u"&Zeitinterval:"};
+inline constexpr Text ReminderMinutes{0, u"Minuten"};
+inline constexpr Text ReminderSound{0, u"&Sound abspielen"};
+
+// Telecommunication
+inline constexpr Text TelephoneGroup{0, u"Telefon"};
+inline constexpr Text TelephoneLine{0, u"&Anschluss:"};
+inline constexpr Text LineNone{0, u"Kein"};
+inline constexpr Text LineModem{0, u"Modem - TAPI"};
+inline constexpr Text LineIsdn{12476, u"ISDN - CAPI"};
+inline constexpr Text TelephoneManager{0, u"&Telefon-Manager aktiv"};
+inline constexpr Text TelephoneSearch{0, u"&Suchen in Aktiv-Datei nach Rufnummernidentifikation"};
+inline constexpr Text CallSound{0, u"Sound bei ankommenden Anrufen"};
+inline constexpr Text FaxGroup{0, u"Telefax"};
+inline constexpr Text FaxLine{0, u"Anschl&uss:"};
+inline constexpr Text FaxResolution{0, u"Auf&lösung:"};
+inline constexpr Text FaxStandard{0, u"Standard"};
+inline constexpr Text FaxFine{0, u"Fein"};
+
+// General
+inline constexpr Text PrintFontGroup{0, u"Zusatzschriftart"};
+inline constexpr Text PrintFontHint{0,
+                                    u" Schriftart für Ausdruck der Notizen, Auskunftslisten,..."};
+inline constexpr Text PrintFontMore{0, u"...."};
+inline constexpr Text PrintFontColour{0, u"Farbe..."};
+inline constexpr Text FlatButtons{0, u"&Schaltflächen anzeigen beim nächsten Start \"flach\" "};
+inline constexpr Text AssistantActive{0, u"Assistent a&ktiv"};
+inline constexpr Text SpeechActive{0, u"&Sprachausgabe aktiv"};
+inline constexpr Text SpeechHello{0, u"Hallo"};
+
+} // namespace text

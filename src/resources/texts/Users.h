@@ -1,0 +1,81 @@
+// Texts of the login and of the user administration.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+// Login
+inline constexpr Text LoginTitle{0, u"Benutzer-Anmeldung..."};
+inline constexpr Text LoginUser{0, u"&Benutzer:"};
+inline constexpr Text LoginPassword{0, u"&Passwort:"};
+inline constexpr Text LoginAccessCodeHint{
+    0, u"Geben Sie die Verwalter-ID und das Werkpasswort dieser Installation ein."};
+inline constexpr Text LoginHint{0, u"Bitte melden Sie sich mit Benutzer-ID und Passwort an."};
+inline constexpr Text UserIdMissing{20013, u"Benutzer-ID nicht vorhanden! Bitte korrigieren."};
+inline constexpr Text PasswordMissing{20012, u"Passwort nicht vorhanden! Bitte korrigieren."};
+inline constexpr Text UserNameMissing{20014, u"Benutzername nicht vorhanden! Bitte korrigieren."};
+inline constexpr Text WrongPassword{20297, u"Falsches Passwort!"};
+inline constexpr Text WrongPasswordLastTry{20296,
+                                           u"Falsches Passwort! Das ist der letzete Versuch. "
+                                           u"Danach wird das Programm abgebrochen."};
+inline constexpr Text WrongAccessCode{20295, u"Falsches Werkpasswort!"};
+inline constexpr Text WrongAccessCodeLastTry{20294,
+                                             u"Falsches Werkpasswort! Das ist der letzete "
+                                             u"Versuch. Danach wird das Programm abgebrochen."};
+inline constexpr Text UserTableDeleted{20292,
+                                       u"Benutzerdatei wurde inzwischen gelöscht! Um neue Datei "
+                                       u"anzulegen geben Sie das Werkpasswort ein."};
+inline constexpr Text UserTableRecreated{20293, u"Benutzerdatei wurde neu angelegt."};
+inline constexpr Text NoAccessCodeConfigured{
+    0, u"Benutzerdatei wurde inzwischen gelöscht! Für diese Installation ist kein Werkpasswort "
+       u"eingerichtet, die Benutzerdatei kann daher nicht neu angelegt werden. Bitte wenden Sie "
+       u"sich an den Systemverwalter."};
+inline constexpr Text UserTableUnreadable{
+    0, u"Die Benutzerdatei kann nicht gelesen werden. Das Programm wird abgebrochen."};
+inline constexpr Text CannotCreateFile{20115, u"Fehler während Aufbau der Datei:\n"};
+inline constexpr Text DiskFullOnCreate{
+    20127, u"Die Datei konnte nicht angelegt werden! Auf dem Datenträger ist kein Platz mehr."};
+inline constexpr Text IndexingFailed{
+    20116, u"Fehler beim Indizieren der Datei! Die Datei kann nicht bearbeitet werden."};
+inline constexpr Text CloseFailed{20119, u"Fehler beim Schließen der Datei!"};
+
+// User administration
+inline constexpr Text UserListTitle{0, u"Benutzerliste..."};
+inline constexpr Text UserNew{0, u"&Neu"};
+inline constexpr Text UserChange{0, u"Än&dern"};
+inline constexpr Text UserDelete{0, u"Löschen"};
+inline constexpr Text UserSheetTitle{12229, u"Benutzer..."};
+inline constexpr Text UserPageGeneral{0, u" Allgemein "};
+inline constexpr Text UserPageRights{0, u" Berechtigungen "};
+inline constexpr Text UserFirstName{0, u"&Vorname:"};
+inline constexpr Text UserSurname{0, u"&Name:"};
+inline constexpr Text UserSalutation{0, u"&Anrede:"};
+inline constexpr Text UserId{0, u"Benutzer-&ID:"};
+inline constexpr Text UserPassword{0, u"&Passwort:"};
+inline constexpr Text UserAdministrator{0, u"&Systemverwalter"};
+inline constexpr Text SalutationWoman{12211, u"Frau"};
+inline constexpr Text SalutationMan{0, u"Herrn"};
+inline constexpr Text RightNames{12169,
+                                 u"Daten hinzufügen;Daten ändern;Daten löschen;Daten drucken;Daten "
+                                 u"exportieren, kopieren, senden,...;Zugrif zur Datei;Termine "
+                                 u"anderen Benutzer anzeigen;Maske;Tabellen;Listen;Etiketten;"
+                                 u"Karteikarten;Dokumentvorlagen"};
+inline constexpr Text RightGroupGeneral{12530, u" Allgemein"};
+inline constexpr Text RightGroupPlanner{12531, u" Terminplaner"};
+inline constexpr Text RightGroupDesigner{12532, u" Designer"};
+inline constexpr Text LastAdministrator{
+    20010, u"Der letzte Systemverwalter darf nicht gelöscht werden! Aktion ist unzulässig."};
+inline constexpr Text ReallyDeleteUser{20011, u"Wollen Sie wirklich die Benutzerdaten löschen?"};
+inline constexpr Text ReadOnlyUser{20015, u"Benutzer darf die Daten nur lesen. Ist die Einstellung "
+                                          u"korrekt?"};
+inline constexpr Text UserAlreadyExists{
+    0, u"Ein Benutzer mit dieser Benutzer-ID und diesem Passwort existiert bereits. Bitte wählen "
+       u"Sie ein anderes Passwort."};
+inline constexpr Text UserTableLocked{
+    0, u"Die Benutzerdatei wird gerade von einem anderen Benutzer bearbeitet. Bitte versuchen Sie "
+       u"es später noch einmal."};
+inline constexpr Text UserTableWriteFailed{0,
+                                           u"Die Benutzerdaten konnten nicht gespeichert werden."};
+
+} // namespace text

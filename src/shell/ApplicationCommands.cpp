@@ -1,0 +1,81 @@
+#include "shell/ApplicationCommands.h"
+
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "foundation/Speech.h"
+#include "platform/ProgramFolder.h"
+#include "resources/commands/Application.h"
+#include "shell/ApplicationPrinter.h"
+#include "shell/CMainFrame.h"
+#include "shell/FileDelete.h"
+#include "shell/SpeechDialog.h"
+#include "shell/StartBild.h"
+#include "shell/TippDialog.h"
+#include "shell/commands/CommandTable.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+QUrl ShortcutAddress(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    bool inShortcut = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine(4096)).trimmed();
+        if (line.startsWith(u'[')) {
+            inShortcut =
+                line.compare(QStringLiteral("[InternetShortcut]"), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (!inShortcut || !line.startsWith(QStringLiteral("URL="), Qt::CaseInsensitive))
+            continue;
+        const QUrl url(line.mid(4), QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        if (url.isValid() && !url.host().isEmpty() &&
+            (scheme == QStringLiteral("http") || scheme == QStringLiteral("https")))
+            return url;
+        return {};
+    }
+    return {};
+}
+
+namespace {
+
+QString ShortcutFile(const Command& command)
+{
+    return ProgramFolder::File(command.id == command::WebSite.id ? u"Norvex.url" : u"Support.url");
+}
+
+void OpenShortcut(const Command& command)
+{
+    const LWaitCursor wait;
+    const QUrl url = ShortcutAddress(ShortcutFile(command));
+    if (url.isEmpty() || !QDesktopServices::openUrl(url))
+        ErrorFeedback(Refusal::NotPossible);
+}
+
+} // namespace
+
+void InstallApplicationCommands(CommandTable& commands)
+{
+    commands.Add(command::About,
+                 {.run = [] { StartBild::ShowAbout(CMainFrame::Instance()); }, .whileBusy = true});
+    commands.Add(command::Tips, {.run = [] { TippDialog::Run(CMainFrame::Instance()); }});
+    for (const Command& shortcut : {command::WebSite, command::Support}) {
+        // Greyed while the installation has not put the shortcut file in the program folder.
+        commands.Add(shortcut,
+                     {.run = [shortcut] { OpenShortcut(shortcut); },
+                      .enabled = [shortcut] { return QFileInfo::exists(ShortcutFile(shortcut)); }});
+    }
+    commands.Add(command::SpeechOptions, {.run = [] { SpeechDialog::Run(CMainFrame::Instance()); },
+                                          .enabled = [] { return Speech::Instance().IsActive(); }});
+    commands.Add(command::DeleteFile, {.run = FileDelete::OnFileDelete});
+    commands.Add(command::PageSetup,
+                 {.run = [] { ApplicationPrinter::OnFilePageSetup(CMainFrame::Instance()); }});
+    commands.Add(command::PrintSetup,
+                 {.run = [] { ApplicationPrinter::OnFilePrintSetup(CMainFrame::Instance()); }});
+}

@@ -1,0 +1,59 @@
+#include "shell/ApplicationPrinter.h"
+
+#include "shell/ProgramSettings.h"
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace ApplicationPrinter {
+namespace {
+
+// The settings keep margins in hundredths of a millimetre.
+QMarginsF SettingsMargins()
+{
+    const ProgramSettings& s = ProgramSettings::Current();
+    return QMarginsF(s.marginLeft, s.marginTop, s.marginRight, s.marginBottom) / 100.0;
+}
+
+} // namespace
+
+QPrinter& Printer()
+{
+    static QPrinter* printer = [] {
+        auto* made = new QPrinter(QPrinter::HighResolution);
+        if (QPrinterInfo::availablePrinters().isEmpty())
+            made->setOutputFormat(QPrinter::PdfFormat);
+        return made;
+    }();
+    printer->setPageMargins(SettingsMargins(), QPageLayout::Millimeter);
+    return *printer;
+}
+
+void OnFilePageSetup(QWidget* parent)
+{
+    QPrinter& printer = Printer();
+    QPageSetupDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter) * 100.0;
+    ProgramSettings& s = ProgramSettings::Current();
+    s.marginLeft = qRound(margins.left());
+    s.marginTop = qRound(margins.top());
+    s.marginRight = qRound(margins.right());
+    s.marginBottom = qRound(margins.bottom());
+}
+
+void OnFilePrintSetup(QWidget* parent)
+{
+    QPrinter& printer = Printer();
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.exec();
+}
+
+} // namespace ApplicationPrinter

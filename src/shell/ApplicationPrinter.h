@@ -1,0 +1,18 @@
+// The application's printer and page margins, chosen with the page setup and the printer setup
+// of the File menu and used by every print that does not choose its own.
+#pragma once
+
+class QPrinter;
+class QWidget;
+
+namespace ApplicationPrinter {
+
+// The printer, set up with the margins of the program settings.
+QPrinter& Printer();
+
+// The page setup: paper and the four margins, which the settings keep.
+void OnFilePageSetup(QWidget* parent);
+// The printer setup: which printer, and its options.
+void OnFilePrintSetup(QWidget* parent);
+
+} // namespace ApplicationPrinter

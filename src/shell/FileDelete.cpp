@@ -1,0 +1,127 @@
+#include "shell/FileDelete.h"
+
+#include "dbase/Table.h"
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "platform/Paths.h"
+#include "platform/Settings.h"
+#include "resources/texts/Application.h"
+#include "shell/CMainFrame.h"
+#include "shell/Documents.h"
+#include "shell/RecentFiles.h"
+#include "shell/Session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace FileDelete {
+namespace {
+
+// The fourteen fields that every address table carries after the user's own.
+constexpr const char* kSystemFields[] = {"NUMER",   "CTY_NR1", "CTY_PL1", "CTY_PP1", "CTY_NR2",
+                                         "CTY_PL2", "CTY_PP2", "SE_NAME", "SE_DATE", "SA_NAME",
+                                         "SA_DATE", "MEMO1",   "MEMO2",   "MEMO3"};
+
+constexpr const char16_t* kCompanions[] = {u"DBT", u"MDX", u"STW", u"MSK", u"TAB",
+                                           u"LST", u"ETK", u"KRT", u"DOK"};
+
+QString StartFolder()
+{
+    const QString program = Session::Current().ProgramFolder() + u'/';
+    const QString stored =
+        Settings().String(Session::Current().UserName(), u"LastFilesDirOpen", program);
+    return QFileInfo(stored).isDir() ? stored : program;
+}
+
+} // namespace
+
+Check Examine(const QString& path)
+{
+    dbase::OpenOptions options;
+    options.exclusive = true;
+    auto table = dbase::Table::Open(QFile::encodeName(path).toStdString(), options);
+    if (!table)
+        return table.GetError().kind == dbase::ErrorKind::NotDataFile ? Check::NotADbfFile
+                                                                      : Check::CannotOpen;
+    for (const char* field : kSystemFields) {
+        if (!(*table)->FieldIndex(field))
+            return Check::NotAnAddress;
+    }
+    return Check::AddressTable;
+}
+
+QStringList FilesOf(const QString& path)
+{
+    QStringList files{path};
+    for (const char16_t* extension : kCompanions)
+        files << paths::Companion(path, QStringView(extension));
+    const QFileInfo info(path);
+    const QString secondary = paths::Resolve(
+        info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("_.TVS")));
+    files << secondary << paths::Companion(secondary, u"MDX");
+    QStringList existing;
+    for (const QString& file : files) {
+        if (QFileInfo(file).isFile() && !existing.contains(file))
+            existing << file;
+    }
+    return existing;
+}
+
+QStringList DeleteSet(const QString& path)
+{
+    QStringList failed;
+    for (const QString& file : FilesOf(path)) {
+        if (!QFile::remove(file))
+            failed << file;
+    }
+    return failed;
+}
+
+void OnFileDelete()
+{
+    QFileDialog dialog(CMainFrame::Instance(), text::DeleteFileTitle, StartFolder(),
+                       text::TvnFiles.Str() + QStringLiteral(";;") + text::AllFiles.Str());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("tvn"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setLabelText(QFileDialog::Accept, text::DeleteButton.Str().remove(u'&'));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    if (path.isEmpty())
+        return;
+    if (Documents::FindByPath(DocumentKind::Address, path)) {
+        ShowMessageById(text::FileAlreadyOpen);
+        return;
+    }
+    switch (Examine(path)) {
+    case Check::NotADbfFile:
+        ShowMessageById(text::NotADbfFile, Buttons::Ok, Icon::Error);
+        return;
+    case Check::CannotOpen:
+        ShowMessageById(text::CannotOpenExclusively, Buttons::Ok, Icon::Error);
+        return;
+    case Check::NotAnAddress:
+        ShowMessageText(text::NotATolvarinFile.Str() + QDir::toNativeSeparators(path), Buttons::Ok,
+                        Icon::Error);
+        return;
+    case Check::AddressTable:
+        break;
+    }
+    if (ShowMessageById(text::ReallyDeleteFile, Buttons::OkCancel, Icon::Error) != Answer::Ok)
+        return;
+    QStringList failed;
+    {
+        const LWaitCursor wait;
+        failed = DeleteSet(path);
+    }
+    if (!QFileInfo::exists(path))
+        RecentFiles::Remove(path, Qt::CaseSensitive);
+    if (!failed.isEmpty())
+        ShowMessageText(text::DeleteFailed.Str() + u'\n' + failed.join(u'\n'), Buttons::Ok,
+                        Icon::Error);
+}
+
+} // namespace FileDelete

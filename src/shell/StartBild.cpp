@@ -1,0 +1,101 @@
+#include "shell/StartBild.h"
+
+#include "foundation/Messages.h"
+#include "platform/ProgramFolder.h"
+#include "resources/texts/Application.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+StartBild::StartBild(Mode mode, QWidget* owner)
+    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_mode(mode)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(mode == Mode::Splash ? QStringLiteral("Startbild") : QStringLiteral("Info"));
+}
+
+QString StartBild::PicturePath()
+{
+    return ProgramFolder::File(u"TOLVDAT.LOG");
+}
+
+bool StartBild::Load(const QString& path)
+{
+    // The file's content decides its format, whatever its extension says.
+    if (!QFileInfo(path).isFile() || !m_picture.load(path) || m_picture.isNull())
+        return false;
+    setFixedSize(m_picture.deviceIndependentSize().toSize());
+    return true;
+}
+
+void StartBild::Show()
+{
+    const QWidget* owner = parentWidget();
+    const QRect area = owner && owner->isVisible() ? owner->frameGeometry()
+                       : screen()                  ? screen()->availableGeometry()
+                                                   : QRect();
+    if (area.isValid())
+        move(area.center() - rect().center());
+    show();
+    raise();
+}
+
+void StartBild::ShowAbout(QWidget* owner)
+{
+    if (!QFileInfo::exists(PicturePath())) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    auto* about = new StartBild(Mode::About, owner);
+    if (!about->Load(PicturePath())) {
+        delete about;
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    about->Show();
+    about->setFocus();
+}
+
+void StartBild::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+    painter.setPen(QColor(0x1d, 0x27, 0x33));
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(12);
+    const int y0 = m_mode == Mode::Splash ? 94 : 86;
+    const auto line = [&](int x, int y, const QString& text, bool underline = false) {
+        QFont shown = font;
+        shown.setUnderline(underline);
+        painter.setFont(shown);
+        painter.drawText(QPoint(x, y + 12), text);
+    };
+    QFont bold = font;
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.drawText(QPoint(10, y0 + 12), text::ProgramVersion);
+    line(18, y0 + 15, text::ReleaseLine);
+    line(10, y0 + 39, text::MakerNotice);
+    line(10, y0 + 54, text::RightsNotice);
+    if (m_mode != Mode::About)
+        return;
+    line(10, y0 + 132 - 54, text::ProgrammingHeading, true);
+    line(18, y0 + 147 - 54, text::ProgrammingName);
+    line(10, y0 + 171 - 54, text::ContributionHeading, true);
+    const QStringList contributors = text::ContributionLines.Str().split(u'\n');
+    for (int n = 0; n < contributors.size() && n < 6; ++n)
+        line(18, y0 + 186 - 54 + 13 * n, contributors[n]);
+}
+
+void StartBild::keyPressEvent(QKeyEvent*)
+{
+    close();
+}
+
+void StartBild::mousePressEvent(QMouseEvent*)
+{
+    close();
+}

@@ -1,0 +1,40 @@
+// The program's picture with a few lines of text, shown in two ways: as the splash while the
+// program starts and as the about window. Any key or click closes it; it deletes itself when
+// closed. Without the picture file neither is shown.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class StartBild : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Mode
+    {
+        About = 0,
+        Splash = 1,
+    };
+
+    StartBild(Mode mode, QWidget* owner = nullptr);
+
+    // The picture file in the program folder.
+    static QString PicturePath();
+    // Loads the picture; false when it is missing or no picture.
+    bool Load(const QString& path);
+    // Shows the window centred on the screen (or on its owner).
+    void Show();
+
+    // The about command: refuses with a beep when the picture is missing or unreadable.
+    static void ShowAbout(QWidget* owner);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    Mode m_mode;
+    QPixmap m_picture;
+};

@@ -1,0 +1,23 @@
+// The login of the start-up: nobody logs in while the user table holds no live user; otherwise
+// the login dialog asks for ID and password. A vanished user table is re-created only after the
+// installation's access code was given.
+#pragma once
+
+class QWidget;
+
+class Anmeldung
+{
+public:
+    explicit Anmeldung(QWidget* parent = nullptr)
+        : m_parent(parent)
+    {}
+
+    // True when a user is known (or the table is empty) and the start-up goes on; the session
+    // then holds the user and the rights.
+    bool Run();
+
+private:
+    bool RecreateTable(const QString& path);
+
+    QWidget* m_parent;
+};

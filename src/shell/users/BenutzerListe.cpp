@@ -1,0 +1,195 @@
+#include "shell/users/BenutzerListe.h"
+
+#include "foundation/GermanText.h"
+#include "foundation/Messages.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
+#include "resources/texts/Users.h"
+#include "shell/CMainFrame.h"
+#include "shell/Session.h"
+#include "shell/StatusPanes.h"
+#include "shell/users/BenutzerBogen.h"
+#include "shell/users/UserTable.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kDialogId = 663;
+}
+
+BenutzerListe::BenutzerListe(UserTable& table, QWidget* parent)
+    : LResizableDialog(kDialogId, parent)
+    , m_table(table)
+    , m_list(new QListWidget(this))
+{
+    setWindowTitle(text::UserListTitle);
+    m_list->setViewMode(QListView::IconMode);
+    m_list->setIconSize(QSize(32, 32));
+    m_list->setGridSize(
+        QSize(fontMetrics().averageCharWidth() * 22, 32 + fontMetrics().height() * 3));
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setMovement(QListView::Static);
+    m_list->setWordWrap(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->installEventFilter(this);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &BenutzerListe::OnChange);
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &BenutzerListe::ScheduleUpdate);
+
+    auto* newButton = new QPushButton(text::UserNew, this);
+    m_change = new QPushButton(text::UserChange, this);
+    m_delete = new QPushButton(text::UserDelete, this);
+    auto* close = new QPushButton(text::ButtonClose, this);
+    close->setDefault(true);
+    connect(newButton, &QPushButton::clicked, this, &BenutzerListe::OnNew);
+    connect(m_change, &QPushButton::clicked, this, &BenutzerListe::OnChange);
+    connect(m_delete, &QPushButton::clicked, this, &BenutzerListe::OnDelete);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(newButton);
+    buttons->addWidget(m_change);
+    buttons->addWidget(m_delete);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_list, 1);
+    layout->addSpacing(7);
+    layout->addLayout(buttons);
+    resize(fontMetrics().averageCharWidth() * 80, fontMetrics().height() * 22);
+    Fill();
+}
+
+void BenutzerListe::Run(QWidget* parent)
+{
+    const QString path = UserTable::PathIn(Session::Current().DataFolder());
+    if (!QFileInfo(path).isFile()) {
+        ShowMessageText(text::FileDoesNotExistColon.Str() + path, Buttons::Ok, Icon::Error);
+        return;
+    }
+    auto table = UserTable::Open(path);
+    if (!table) {
+        ShowMessageById(text::CannotOpenExclusively, Buttons::Ok, Icon::Error);
+        return;
+    }
+    if ((*table)->LockAll()) {
+        ShowMessageById(text::UserTableLocked, Buttons::Ok, Icon::Error);
+        return;
+    }
+    BenutzerListe dialog(**table, parent);
+    dialog.exec();
+    (*table)->Unlock();
+}
+
+QIcon BenutzerListe::IconOf(const Benutzer& user)
+{
+    const bool woman = MakeUpperGerman(user.salutation) == MakeUpperGerman(text::SalutationWoman);
+    QPixmap picture = QIcon(woman ? QStringLiteral(":/icons/user-woman.svg")
+                                  : QStringLiteral(":/icons/user-other.svg"))
+                          .pixmap(32, 32);
+    if (user.administrator) {
+        QPainter painter(&picture);
+        QIcon(QStringLiteral(":/icons/user-admin-badge.svg"))
+            .paint(&painter, QRect(QPoint(18, 18), QSize(14, 14)));
+    }
+    return QIcon(picture);
+}
+
+void BenutzerListe::Fill()
+{
+    const int selected = m_list->currentRow();
+    m_list->clear();
+    if (m_table.LiveUsers(m_users))
+        ShowMessageById(text::UserTableUnreadable, Buttons::Ok, Icon::Error);
+    for (const Benutzer& user : m_users)
+        new QListWidgetItem(IconOf(user), user.DisplayName(), m_list);
+    if (!m_users.empty()) {
+        m_list->setCurrentRow(
+            selected >= 0 && selected < int(m_users.size()) ? selected : int(m_users.size()) - 1);
+        m_list->setFocus();
+        if (CMainFrame* frame = CMainFrame::Instance())
+            frame->Status().SetText(2, text::StatusShow);
+    }
+    ScheduleUpdate();
+}
+
+void BenutzerListe::UpdateControls()
+{
+    const bool any = Selected() != nullptr;
+    m_change->setEnabled(any);
+    m_delete->setEnabled(any);
+}
+
+const Benutzer* BenutzerListe::Selected() const
+{
+    const int row = m_list->currentRow();
+    if (row < 0 || row >= int(m_users.size()) || !m_list->item(row)->isSelected())
+        return nullptr;
+    return &m_users[size_t(row)];
+}
+
+void BenutzerListe::OnNew()
+{
+    BenutzerBogen sheet(BenutzerBogen::Mode::New, m_table, Benutzer{}, m_users.empty(), this);
+    if (sheet.exec() == QDialog::Accepted)
+        Fill();
+    m_list->setFocus();
+}
+
+void BenutzerListe::OnChange()
+{
+    const Benutzer* user = Selected();
+    if (!user) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    BenutzerBogen sheet(BenutzerBogen::Mode::Change, m_table, *user, false, this);
+    if (sheet.exec() == QDialog::Accepted)
+        Fill();
+    m_list->setFocus();
+}
+
+void BenutzerListe::OnDelete()
+{
+    const Benutzer* user = Selected();
+    if (!user) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (m_users.size() > 1 && user->administrator) {
+        bool another = false;
+        if (m_table.AnotherAdministrator(user->recNo, another)) {
+            ShowMessageById(text::UserTableUnreadable, Buttons::Ok, Icon::Error);
+            return;
+        }
+        if (!another) {
+            ShowMessageById(text::LastAdministrator);
+            return;
+        }
+    }
+    if (ShowMessageById(text::ReallyDeleteUser, Buttons::OkCancel, Icon::Question) != Answer::Ok)
+        return;
+    if (m_table.Remove(user->recNo)) {
+        ShowMessageById(text::UserTableWriteFailed, Buttons::Ok, Icon::Error);
+        return;
+    }
+    Fill();
+    // Without users the rest of this run works in the settings section of nobody.
+    if (m_users.empty())
+        Session::Current().SetUserName(QStringLiteral("@"));
+}
+
+bool BenutzerListe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && Selected()) {
+        OnDelete();
+        return true;
+    }
+    return LResizableDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,119 @@
+#include "addressfile/secondary/NebenadressTabelle.h"
+
+#include "AddressFileFixture.h"
+#include "addressfile/TableHelpers.h"
+#include "resources/texts/AddressFile.h"
+
+#include <QFile>
+
+using NebenadressTabelleTest = AddressFileTest;
+
+namespace {
+
+MaskObject Secondary(MaskKind kind, const QString& field, const QString& label)
+{
+    MaskObject object;
+    object.kind = kind;
+    object.roleSet = 9;
+    object.field = field;
+    object.text = label;
+    object.length = 30;
+    object.rect = QRect(0, 0, 80, 20);
+    return object;
+}
+
+std::vector<MaskObject> Mask()
+{
+    MaskObject mainCard;
+    mainCard.kind = MaskKind::Card;
+    MaskObject mainField = Secondary(MaskKind::Edit, u"NACHNAME"_qs, u"Name"_qs);
+    mainField.roleSet = 0;
+    MaskObject date = Secondary(MaskKind::Edit, u"SEIT"_qs, u""_qs);
+    date.type = 2;
+    return {mainCard,
+            mainField,
+            Secondary(MaskKind::Card, {}, u"Ansprechpartner "_qs),
+            Secondary(MaskKind::Edit, u"ORT"_qs, u"Ort"_qs),
+            date,
+            Secondary(MaskKind::CheckBox, u"AKTIV"_qs, u"Aktiv"_qs),
+            Secondary(MaskKind::Edit, u"ORT"_qs, u"Ort noch einmal"_qs)};
+}
+
+void Add(dbase::Table& table, const char* number, const char* owner)
+{
+    table.Blank();
+    table.Record().SetText(*table.FieldIndex("NUMER"), number);
+    table.Record().SetText(*table.FieldIndex("A_NUMER"), owner);
+    table.Record().SetText(*table.FieldIndex("ORT"), "Bonn");
+    ASSERT_FALSE(table.Append());
+}
+
+} // namespace
+
+TEST_F(NebenadressTabelleTest, DescribesTheTableFromTheMask)
+{
+    const auto mask = Mask();
+    EXPECT_TRUE(HasSecondaryDialog(mask));
+    const auto description = DescribeSecondaryAddresses(mask);
+    EXPECT_EQ(description.caption, u"Ansprechpartner");
+    ASSERT_EQ(description.columns.size(), 4u);
+    EXPECT_EQ(description.columns[1].heading, u"Seit");
+    EXPECT_EQ(description.columns[2].width, 35);
+    const auto fields = SecondaryTableFields(mask);
+    ASSERT_EQ(fields.size(), 5u); // ORT once, SEIT, AKTIV, NUMER, A_NUMER
+    EXPECT_EQ(fields[1].type, dbase::FieldType::Date);
+    EXPECT_EQ(fields[2].type, dbase::FieldType::Logical);
+    EXPECT_EQ(fields[4].name, "A_NUMER");
+    EXPECT_FALSE(HasSecondaryDialog({mask[0], mask[1]}));
+}
+
+TEST_F(NebenadressTabelleTest, RebuildsAMissingIndexAndDeletesAnAddressesSecondaries)
+{
+    {
+        auto created = NebenadressTabelle::Create(AddressFile(), Mask());
+        ASSERT_TRUE(created);
+        Add(created->Table(), "00000002", "00000005");
+        Add(created->Table(), "00000001", "00000005");
+        Add(created->Table(), "00000003", "00000007");
+    }
+    EXPECT_TRUE(Files().contains(u"Kunden_.tvs"_qs));
+    ASSERT_TRUE(QFile::remove(PathOf(u"Kunden_.mdx"_qs)));
+
+    auto table = NebenadressTabelle::Open(AddressFile());
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(Files().contains(u"Kunden_.mdx"_qs));
+    ASSERT_TRUE(table->Check(Mask()));
+    std::vector<std::uint32_t> recNos;
+    ASSERT_FALSE(table->RecordsOf(5, recNos));
+    EXPECT_EQ(recNos, (std::vector<std::uint32_t>{2, 1}));
+    ASSERT_FALSE(table->DeleteOf(5));
+    ASSERT_FALSE(table->DeleteOf(9)); // none: nothing changes
+    ASSERT_FALSE(table->RecordsOf(5, recNos));
+    EXPECT_TRUE(recNos.empty());
+    EXPECT_FALSE(table->SeekNumber(1));
+    ASSERT_TRUE(table->SeekNumber(3));
+    EXPECT_EQ(table->Table().RecNo(), 3u);
+    ASSERT_FALSE(table->Table().Go(1));
+    EXPECT_TRUE(table->Table().Record().Deleted());
+}
+
+TEST_F(NebenadressTabelleTest, RefusesTablesThatDoNotFit)
+{
+    messages.ExpectContaining(u"Die Datei existiert nicht:"_qs);
+    EXPECT_FALSE(NebenadressTabelle::Open(AddressFile()));
+
+    ASSERT_TRUE(CreateTable(NebenadressTabelle::PathFor(AddressFile()),
+                            {{"NUMER", dbase::FieldType::Character, 8}}));
+    messages.ExpectContaining(u"Die Datei ist keine Tolvarin-Datei:"_qs);
+    EXPECT_FALSE(NebenadressTabelle::Open(AddressFile()));
+    ASSERT_TRUE(QFile::remove(NebenadressTabelle::PathFor(AddressFile())));
+
+    auto mask = Mask();
+    mask.pop_back();
+    mask.pop_back(); // no AKTIV in the table
+    ASSERT_TRUE(NebenadressTabelle::Create(AddressFile(), mask));
+    auto table = NebenadressTabelle::Open(AddressFile());
+    ASSERT_TRUE(table);
+    messages.Expect(text::SecondaryDescriptionChanged);
+    EXPECT_FALSE(table->Check(Mask()));
+}

@@ -1,0 +1,166 @@
+#include "UserFixture.h"
+#include "resources/texts/Users.h"
+#include "shell/users/Anmeldung.h"
+#include "shell/users/AnmeldungDialog.h"
+#include "support/MessageScript.h"
+#include "support/ModalDriver.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Types into the dialog and presses OK, as a user would after moving to the password.
+void TypeAndConfirm(AnmeldungDialog& dialog, const QString& id, const QString& password)
+{
+    dialog.IdEdit()->setText(id);
+    dialog.PasswordEdit()->setText(password);
+    dialog.PasswordEdit()->setFocus();
+    dialog.OkButton()->setEnabled(true);
+    dialog.OkButton()->click();
+}
+
+} // namespace
+
+class LoginTest : public UserFixture
+{
+protected:
+    void AddUsers()
+    {
+        auto table = CreateAndOpen();
+        Benutzer admin = User(QStringLiteral("Eva"), QStringLiteral("Roth"), QStringLiteral("EVA"),
+                              QStringLiteral("chefin"), true);
+        Benutzer clerk = User(QString(), QStringLiteral("Brandt"), QStringLiteral("UDO"),
+                              QStringLiteral("udo1"));
+        clerk.shortCode = QStringLiteral("U");
+        ASSERT_FALSE(table->Add(admin));
+        ASSERT_FALSE(table->Add(clerk));
+    }
+};
+
+TEST_F(LoginTest, AnEmptyTableLogsNobodyInWithEveryRight)
+{
+    CreateAndOpen();
+    MessageScript messages;
+    EXPECT_TRUE(Anmeldung().Run());
+    EXPECT_EQ(Session::Current().UserName(), QStringLiteral("@"));
+    EXPECT_TRUE(Session::Current().AllRights().all());
+}
+
+TEST_F(LoginTest, OnlyDeletedUsersCountAsAnEmptyTable)
+{
+    {
+        auto table = CreateAndOpen();
+        Benutzer gone = User(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A"),
+                             QStringLiteral("a"));
+        ASSERT_FALSE(table->Add(gone));
+        ASSERT_FALSE(table->Remove(gone.recNo));
+    }
+    MessageScript messages;
+    EXPECT_TRUE(Anmeldung().Run());
+    EXPECT_EQ(Session::Current().UserName(), QStringLiteral("@"));
+}
+
+TEST_F(LoginTest, AUserLogsInWithTheRightsOfTheTableAndTheIdIsRemembered)
+{
+    AddUsers();
+    WhenShown<AnmeldungDialog>([](AnmeldungDialog& dialog) {
+        TypeAndConfirm(dialog, QStringLiteral("UDO"), QStringLiteral("udo1"));
+    });
+    EXPECT_TRUE(Anmeldung().Run());
+    const Session& session = Session::Current();
+    EXPECT_EQ(session.UserName(), QStringLiteral(" Brandt"));
+    EXPECT_EQ(session.UserNumber(), 2);
+    EXPECT_EQ(session.ShortCode(), QStringLiteral("U"));
+    EXPECT_TRUE(session.Has(Right::Add));
+    EXPECT_TRUE(session.Has(Right::Change));
+    EXPECT_FALSE(session.Has(Right::Delete));
+    EXPECT_FALSE(session.Has(Right::Administrator));
+    EXPECT_EQ(Settings().String(u"Allgemein", u"Benutzer-ID"), QStringLiteral("UDO"));
+
+    QString prefilled;
+    bool passwordFocused = false;
+    WhenShown<AnmeldungDialog>([&](AnmeldungDialog& dialog) {
+        prefilled = dialog.IdEdit()->text();
+        passwordFocused = dialog.focusWidget() == dialog.PasswordEdit();
+        TypeAndConfirm(dialog, QStringLiteral("EVA"), QStringLiteral("chefin"));
+    });
+    EXPECT_TRUE(Anmeldung().Run());
+    EXPECT_EQ(prefilled, QStringLiteral("UDO"));
+    EXPECT_TRUE(passwordFocused);
+    EXPECT_TRUE(Session::Current().AllRights().all()) << "an administrator has every right";
+}
+
+TEST_F(LoginTest, ThreeWrongPasswordsEndTheProgram)
+{
+    AddUsers();
+    MessageScript messages;
+    messages.Expect(text::WrongPassword).Expect(text::WrongPasswordLastTry);
+    WhenShown<AnmeldungDialog>([](AnmeldungDialog& dialog) {
+        for (int n = 0; n < 3; ++n)
+            TypeAndConfirm(dialog, QStringLiteral("UDO"), QStringLiteral("UDO1"));
+    });
+    EXPECT_FALSE(Anmeldung().Run());
+}
+
+TEST_F(LoginTest, AVanishedTableNeedsTheInstallationsAccessCode)
+{
+    {
+        MessageScript messages;
+        messages.Expect(text::NoAccessCodeConfigured);
+        EXPECT_FALSE(Anmeldung().Run()) << "without an access code nothing opens the program";
+    }
+    Settings installation(Settings::Scope::Installation);
+    installation.SetValue(u"Sicherheit", u"Verwalter-ID", QStringLiteral("Verwalter"));
+    installation.SetValue(
+        u"Sicherheit", u"Werkpasswort",
+        QStringLiteral("sha256:") +
+            QString::fromLatin1(
+                QCryptographicHash::hash("richtig", QCryptographicHash::Sha256).toHex()));
+    installation.Sync();
+
+    MessageScript messages;
+    messages.Expect(text::UserTableDeleted)
+        .Expect(text::WrongAccessCode)
+        .Expect(text::UserTableRecreated);
+    WhenShown<AnmeldungDialog>([](AnmeldungDialog& dialog) {
+        TypeAndConfirm(dialog, QStringLiteral("Verwalter"), QStringLiteral("falsch"));
+        TypeAndConfirm(dialog, QStringLiteral("Verwalter"), QStringLiteral("richtig"));
+    });
+    EXPECT_TRUE(Anmeldung().Run());
+    EXPECT_TRUE(QFileInfo::exists(TablePath()));
+    EXPECT_TRUE(Session::Current().AllRights().all());
+}
+
+TEST_F(LoginTest, AStaleOrMissingIndexNeitherSkipsTheLoginNorStopsIt)
+{
+    AddUsers();
+    const QString index = m_dir.path() + QStringLiteral("/DBUSER.MDX");
+    ASSERT_TRUE(QFileInfo::exists(index));
+
+    // The index of an empty user table in place of the real one.
+    QTemporaryDir other;
+    ASSERT_FALSE(UserTable::Create(other.path() + QStringLiteral("/DBUSER.DAT")));
+    ASSERT_TRUE(QFile::remove(index));
+    ASSERT_TRUE(QFile::copy(other.path() + QStringLiteral("/DBUSER.MDX"), index));
+    bool asked = false;
+    WhenShown<AnmeldungDialog>([&](AnmeldungDialog& dialog) {
+        asked = true;
+        TypeAndConfirm(dialog, QStringLiteral("UDO"), QStringLiteral("udo1"));
+    });
+    EXPECT_TRUE(Anmeldung().Run());
+    EXPECT_TRUE(asked);
+
+    // Without its index the table gets a new one, silently.
+    ASSERT_TRUE(QFile::remove(index));
+    WhenShown<AnmeldungDialog>([](AnmeldungDialog& dialog) {
+        TypeAndConfirm(dialog, QStringLiteral("EVA"), QStringLiteral("chefin"));
+    });
+    MessageScript messages;
+    EXPECT_TRUE(Anmeldung().Run());
+    EXPECT_TRUE(QFileInfo::exists(index));
+}

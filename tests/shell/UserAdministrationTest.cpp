@@ -1,0 +1,201 @@
+#include "UserFixture.h"
+#include "resources/texts/Users.h"
+#include "shell/users/BenutzerBogen.h"
+#include "shell/users/BenutzerListe.h"
+#include "support/MessageScript.h"
+#include "support/ModalDriver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTreeWidgetItem>
+
+class UserAdministrationTest : public UserFixture
+{
+protected:
+    void SetUp() override
+    {
+        UserFixture::SetUp();
+        m_table = CreateAndOpen();
+    }
+
+    static void FillGeneral(BenutzerBogen& sheet, const QString& surname, const QString& id,
+                            const QString& password)
+    {
+        sheet.SurnameEdit()->setText(surname);
+        sheet.IdEdit()->setText(id);
+        sheet.PasswordEdit()->setText(password);
+    }
+
+    static bool Checked(const BenutzerBogen& sheet, Right right)
+    {
+        return sheet.RightItem(right)->checkState(0) == Qt::Checked;
+    }
+
+    std::vector<Benutzer> Users()
+    {
+        std::vector<Benutzer> users;
+        EXPECT_FALSE(m_table->LiveUsers(users));
+        return users;
+    }
+
+    Benutzer Named(const QString& name)
+    {
+        for (const Benutzer& user : Users()) {
+            if (user.DisplayName() == name)
+                return user;
+        }
+        ADD_FAILURE() << "no user " << name.toStdString();
+        return {};
+    }
+
+    static int RowOf(QListWidget& list, const QString& name)
+    {
+        for (int n = 0; n < list.count(); ++n) {
+            if (list.item(n)->text() == name)
+                return n;
+        }
+        return -1;
+    }
+
+    std::unique_ptr<UserTable> m_table;
+};
+
+TEST_F(UserAdministrationTest, TheFirstUserIsAnAdministratorWithNumberOne)
+{
+    BenutzerBogen sheet(BenutzerBogen::Mode::New, *m_table, Benutzer{}, true);
+    sheet.show();
+    EXPECT_TRUE(sheet.AdministratorBox()->isChecked());
+    EXPECT_FALSE(sheet.AdministratorBox()->isEnabled());
+    sheet.FirstNameEdit()->setText(QStringLiteral("Eva"));
+    FillGeneral(sheet, QStringLiteral("Roth"), QStringLiteral("eva"), QStringLiteral("geheim"));
+    sheet.next();
+    EXPECT_TRUE(Checked(sheet, Right::OthersAppointments)) << "an administrator has every right";
+    EXPECT_FALSE(sheet.RightItem(Right::Delete)->flags() & Qt::ItemIsEnabled);
+    ASSERT_TRUE(sheet.validateCurrentPage());
+
+    const std::vector<Benutzer> users = Users();
+    ASSERT_EQ(users.size(), 1u);
+    EXPECT_EQ(users[0].number, 1);
+    EXPECT_TRUE(users[0].administrator);
+    EXPECT_EQ(users[0].id, QStringLiteral("EVA"));
+    EXPECT_EQ(Session::Current().UserName(), QStringLiteral("Eva Roth"));
+}
+
+TEST_F(UserAdministrationTest, TheGeneralPageNeedsSurnameIdAndPassword)
+{
+    BenutzerBogen sheet(BenutzerBogen::Mode::New, *m_table, Benutzer{}, true);
+    sheet.show();
+    MessageScript messages;
+    messages.Expect(text::UserNameMissing)
+        .Expect(text::UserIdMissing)
+        .Expect(text::PasswordMissing);
+    FillGeneral(sheet, QStringLiteral("   "), QStringLiteral("A"), QStringLiteral("a"));
+    EXPECT_FALSE(sheet.validateCurrentPage());
+    FillGeneral(sheet, QStringLiteral("Roth"), QString(), QStringLiteral("a"));
+    EXPECT_FALSE(sheet.validateCurrentPage());
+    FillGeneral(sheet, QStringLiteral("Roth"), QStringLiteral("A"), QStringLiteral(" "));
+    EXPECT_FALSE(sheet.validateCurrentPage());
+}
+
+TEST_F(UserAdministrationTest, RightsOfANewUserAndTheirRulesOnFinish)
+{
+    Benutzer admin = User(QStringLiteral("Eva"), QStringLiteral("Roth"), QStringLiteral("EVA"),
+                          QStringLiteral("x"), true);
+    ASSERT_FALSE(m_table->Add(admin));
+
+    BenutzerBogen sheet(BenutzerBogen::Mode::New, *m_table, Benutzer{}, false);
+    sheet.show();
+    EXPECT_FALSE(sheet.AdministratorBox()->isChecked());
+    FillGeneral(sheet, QStringLiteral("Brandt"), QStringLiteral("UDO"), QStringLiteral("u"));
+    sheet.next();
+    EXPECT_TRUE(Checked(sheet, Right::Templates));
+    EXPECT_FALSE(Checked(sheet, Right::OthersAppointments)) << "every right but the seventh";
+
+    // A user who may neither add, change nor delete is asked about; No keeps the sheet.
+    for (Right right : {Right::Add, Right::Change, Right::Delete, Right::Appointments})
+        sheet.RightItem(right)->setCheckState(0, Qt::Unchecked);
+    sheet.RightItem(Right::OthersAppointments)->setCheckState(0, Qt::Checked);
+    {
+        MessageScript messages;
+        messages.Expect(text::ReadOnlyUser, Answer::No);
+        EXPECT_FALSE(sheet.validateCurrentPage());
+    }
+    MessageScript messages;
+    messages.Expect(text::ReadOnlyUser, Answer::Yes);
+    ASSERT_TRUE(sheet.validateCurrentPage());
+    const Benutzer& stored = sheet.Stored();
+    EXPECT_EQ(stored.number, 2);
+    EXPECT_TRUE(stored.rights.test(size_t(Right::Appointments)))
+        << "showing others' appointments needs the appointment file";
+    EXPECT_FALSE(stored.rights.test(size_t(Right::Add)));
+    EXPECT_EQ(Session::Current().UserName(), QStringLiteral("@"))
+        << "only the first user renames the settings section";
+}
+
+TEST_F(UserAdministrationTest, TheLastAdministratorStays)
+{
+    Benutzer admin = User(QStringLiteral("Eva"), QStringLiteral("Roth"), QStringLiteral("EVA"),
+                          QStringLiteral("x"), true);
+    Benutzer clerk = User(QStringLiteral("Udo"), QStringLiteral("Brandt"), QStringLiteral("UDO"),
+                          QStringLiteral("u"));
+    ASSERT_FALSE(m_table->Add(admin));
+    ASSERT_FALSE(m_table->Add(clerk));
+
+    {
+        BenutzerBogen sheet(BenutzerBogen::Mode::Change, *m_table,
+                            Named(QStringLiteral("Eva Roth")), false);
+        sheet.show();
+        sheet.AdministratorBox()->setChecked(false);
+        sheet.next();
+        MessageScript messages;
+        messages.Expect(text::LastAdministrator);
+        ASSERT_TRUE(sheet.validateCurrentPage());
+        EXPECT_TRUE(sheet.Stored().administrator);
+        EXPECT_TRUE(Checked(sheet, Right::Masks));
+    }
+
+    BenutzerListe list(*m_table);
+    list.List()->setCurrentRow(RowOf(*list.List(), QStringLiteral("Eva Roth")));
+    {
+        MessageScript messages;
+        messages.Expect(text::LastAdministrator);
+        list.OnDelete();
+    }
+    EXPECT_EQ(Users().size(), 2u);
+
+    // The last remaining user may go, administrator or not: the next start needs no login.
+    list.List()->setCurrentRow(RowOf(*list.List(), QStringLiteral("Udo Brandt")));
+    MessageScript messages;
+    messages.Expect(text::ReallyDeleteUser).Expect(text::ReallyDeleteUser);
+    list.OnDelete();
+    list.List()->setCurrentRow(0);
+    list.OnDelete();
+    EXPECT_TRUE(Users().empty());
+    EXPECT_EQ(list.List()->count(), 0);
+    EXPECT_EQ(Session::Current().UserName(), QStringLiteral("@"));
+}
+
+TEST_F(UserAdministrationTest, TheListShowsNamesAndAddsThroughTheSheet)
+{
+    Benutzer admin = User(QStringLiteral("Eva"), QStringLiteral("Roth"), QStringLiteral("EVA"),
+                          QStringLiteral("x"), true);
+    ASSERT_FALSE(m_table->Add(admin));
+    BenutzerListe list(*m_table);
+    ASSERT_EQ(list.List()->count(), 1);
+
+    WhenShown<BenutzerBogen>([this](BenutzerBogen& sheet) {
+        sheet.FirstNameEdit()->setText(QStringLiteral("Ina"));
+        FillGeneral(sheet, QStringLiteral("Wolf"), QStringLiteral("INA"), QStringLiteral("i"));
+        sheet.SalutationBox()->setCurrentIndex(0);
+        sheet.next();
+        sheet.accept();
+    });
+    list.OnNew();
+    ASSERT_EQ(list.List()->count(), 2);
+    QStringList names;
+    for (int n = 0; n < list.List()->count(); ++n)
+        names << list.List()->item(n)->text();
+    EXPECT_TRUE(names.contains(QStringLiteral("Ina Wolf")));
+}
