@@ -19,6 +19,12 @@ const Field* Find(const std::vector<Field>& fields, const std::string& name)
     return it == fields.end() ? nullptr : &*it;
 }
 
+// Mask text enters a tag expression only as the name of a field the table has.
+const Field* ExistingField(const std::vector<Field>& fields, const std::string& name)
+{
+    return dbase::IsFieldName(name) ? Find(fields, name) : nullptr;
+}
+
 std::string NameOf(const QString& text)
 {
     return text.trimmed().toUpper().toStdString();
@@ -35,7 +41,8 @@ std::string KeyPart(const Field& field, int count)
         return "IIF(" + name + ",'A','B')";
     case FieldType::Numeric:
     case FieldType::Float:
-        return "STR(" + name + "," + std::to_string(count) + "," + std::to_string(field.decimals) + ")";
+        return "STR(" + name + "," + std::to_string(count) + "," + std::to_string(field.decimals) +
+               ")";
     default:
         if (count >= field.length)
             return "UPPER(" + name + ")";
@@ -54,18 +61,26 @@ void AddUnique(std::vector<TagDefinition>& tags, TagDefinition tag)
     tags.push_back(std::move(tag));
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Field> Definitions()
 {
     const auto text = [](const char* name, int length) {
         return Field{name, FieldType::Character, length, 0, 0};
     };
-    return {text("NUMER", 8),   text("CTY_NR1", 8), text("CTY_PL1", 1),
-            text("CTY_PP1", 1), text("CTY_NR2", 8), text("CTY_PL2", 1),
-            text("CTY_PP2", 1), text("SE_NAME", 35), Field{"SE_DATE", FieldType::Date, 8, 0, 0},
-            text("SA_NAME", 35), Field{"SA_DATE", FieldType::Date, 8, 0, 0},
-            Field{"MEMO1", FieldType::Memo, 10, 0, 0}, Field{"MEMO2", FieldType::Memo, 10, 0, 0},
+    return {text("NUMER", 8),
+            text("CTY_NR1", 8),
+            text("CTY_PL1", 1),
+            text("CTY_PP1", 1),
+            text("CTY_NR2", 8),
+            text("CTY_PL2", 1),
+            text("CTY_PP2", 1),
+            text("SE_NAME", 35),
+            Field{"SE_DATE", FieldType::Date, 8, 0, 0},
+            text("SA_NAME", 35),
+            Field{"SA_DATE", FieldType::Date, 8, 0, 0},
+            Field{"MEMO1", FieldType::Memo, 10, 0, 0},
+            Field{"MEMO2", FieldType::Memo, 10, 0, 0},
             Field{"MEMO3", FieldType::Memo, 10, 0, 0}};
 }
 
@@ -104,7 +119,7 @@ std::string DuplicateKey(const std::vector<MaskObject>& mask, const std::vector<
 {
     std::string key;
     for (const auto& [name, count] : DuplicateDefinition(mask)) {
-        const Field* field = dbase::IsFieldName(name) ? Find(fields, name) : nullptr;
+        const Field* field = ExistingField(fields, name);
         if (!field)
             continue;
         if (!key.empty())
@@ -124,11 +139,12 @@ std::vector<TagDefinition> TagCatalogue(const std::vector<MaskObject>& mask,
         tags.push_back({kDuplicateTag, duplicateKey, ".NOT.DELETED()", false, false});
 
     for (const MaskObject& object : mask) {
-        const bool searchable = object.kind == MaskKind::Edit || object.kind == MaskKind::AddressNumber;
+        const bool searchable =
+            object.kind == MaskKind::Edit || object.kind == MaskKind::AddressNumber;
         if (!searchable || object.InSecondaryDialog() || !object.quickSearch)
             continue;
         const std::string name = NameOf(object.field);
-        if (!dbase::IsFieldName(name))
+        if (!ExistingField(fields, name))
             continue;
         const int length = object.length < 31 ? object.length : 30;
         const std::string expression =
@@ -140,7 +156,7 @@ std::vector<TagDefinition> TagCatalogue(const std::vector<MaskObject>& mask,
         if (object.kind != MaskKind::AddressNumber || object.InSecondaryDialog())
             continue;
         const std::string name = NameOf(object.field);
-        if (dbase::IsFieldName(name))
+        if (ExistingField(fields, name))
             AddUnique(tags, {name + "$", name, "", false, false});
     }
 
@@ -171,7 +187,7 @@ std::vector<TagDefinition> TagCatalogue(const std::vector<MaskObject>& mask,
             sort.filter = ".NOT.DELETED()";
         }
         const std::string fieldName = NameOf(object.field);
-        const Field* field = dbase::IsFieldName(fieldName) ? Find(fields, fieldName) : nullptr;
+        const Field* field = ExistingField(fields, fieldName);
         if (!field)
             continue;
         if (!sort.expression.empty())
@@ -183,4 +199,4 @@ std::vector<TagDefinition> TagCatalogue(const std::vector<MaskObject>& mask,
     return tags;
 }
 
-}  // namespace SystemFields
+} // namespace SystemFields
