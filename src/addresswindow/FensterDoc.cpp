@@ -88,12 +88,11 @@ QString PicturePath(const QString& memo, const QString& name)
     return {};
 }
 
-}  // namespace
+} // namespace
 
 FensterDoc::FensterDoc(const QString& path)
     : m_path(path)
-{
-}
+{}
 
 FensterDoc::~FensterDoc()
 {
@@ -114,7 +113,8 @@ bool FensterDoc::OpenInWindow(const QString& path)
 {
     if (!Documents::OfKind(DocumentKind::MaskDesigner).empty())
         return false;
-    if (Document* open = Documents::FindByPath(DocumentKind::Address, path); open && open->IsOpen()) {
+    if (Document* open = Documents::FindByPath(DocumentKind::Address, path);
+        open && open->IsOpen()) {
         ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
         CMainFrame::Instance()->Activate(*open);
         return false;
@@ -228,6 +228,7 @@ bool FensterDoc::CloseFile(bool ask)
         frame->RemoveWindow(*this);
     }
     Documents::Remove(this);
+    m_relation.Clear();
     m_table.reset();
     if (m_frame)
         m_frame->deleteLater();
@@ -301,8 +302,8 @@ void FensterDoc::EnterEditState()
     m_flags = flags;
     m_status[2] = text::PaneEdit;
     RefreshStatusAndSortMenu();
-    if (m_view->isVisible() && (m_mode == Mode::New || m_mode == Mode::Duplicate ||
-                                m_mode == Mode::Criteria))
+    if (m_view->isVisible() &&
+        (m_mode == Mode::New || m_mode == Mode::Duplicate || m_mode == Mode::Criteria))
         m_view->FocusFirstField();
     emit StateChanged();
     CommandRouter::Instance().ScheduleUpdate();
@@ -399,7 +400,8 @@ void FensterDoc::ClearForm(bool pictures)
             field.selector->StoreText();
         }
         if (field.checkBox)
-            field.checkBox->SetState(m_mode == Mode::Criteria ? Qt::PartiallyChecked : Qt::Unchecked);
+            field.checkBox->SetState(m_mode == Mode::Criteria ? Qt::PartiallyChecked
+                                                              : Qt::Unchecked);
         edit.StoreText();
     }
     if (pictures) {
@@ -576,8 +578,8 @@ void FensterDoc::PresetAddressNumbers()
                 ErrorFeedback(Refusal::NotPossible);
             break;
         }
-        const QString shown =
-            leadingZeros ? QStringLiteral("%1").arg(*next, 9, 10, QChar(u'0')) : QString::number(*next);
+        const QString shown = leadingZeros ? QStringLiteral("%1").arg(*next, 9, 10, QChar(u'0'))
+                                           : QString::number(*next);
         m_fillingForm = true;
         for (FensterView::Field& field : m_view->Fields()) {
             if (field.edit->IsAddressNumber() && field.edit->FieldName() == name)
@@ -631,10 +633,10 @@ bool FensterDoc::QuerySaveRecord()
         return true;
     Answer answer = Answer::Yes;
     if (ProgramSettings::Current().confirmSave) {
-        answer = ShowMessageById(m_mode == Mode::New || m_mode == Mode::Duplicate
-                                     ? text::CreateNewRecord
-                                     : text::SaveChanges,
-                                 Buttons::YesNoCancel, Icon::Question, Answer::Yes);
+        answer =
+            ShowMessageById(m_mode == Mode::New || m_mode == Mode::Duplicate ? text::CreateNewRecord
+                                                                             : text::SaveChanges,
+                            Buttons::YesNoCancel, Icon::Question, Answer::Yes);
     }
     if (answer == Answer::Cancel)
         return false;
@@ -788,13 +790,28 @@ void FensterDoc::OnSaveRecord()
     emit StateChanged();
 }
 
+void FensterDoc::BeginLongRun()
+{
+    m_mode = Mode::LongRun;
+    emit StateChanged();
+}
+
+void FensterDoc::EndLongRun()
+{
+    if (m_mode != Mode::LongRun)
+        return;
+    m_mode = Mode::Browse;
+    emit StateChanged();
+}
+
 void FensterDoc::OnRevertRecord()
 {
     if (m_state != State::Edit && m_mode != Mode::LongRun)
         return;
     const Mode mode = m_mode;
     if (mode == Mode::LongRun && BusyState::Instance().IsBusy()) {
-        if (ShowMessageById(text::CancelAction, Buttons::OkCancel, Icon::Question) == Answer::Cancel)
+        if (ShowMessageById(text::CancelAction, Buttons::OkCancel, Icon::Question) ==
+            Answer::Cancel)
             return;
         BusyState::Instance().SetBusy(false);
     }
