@@ -210,6 +210,7 @@ bool FensterDoc::CloseFile(bool ask)
         frame->RemoveWindow(*this);
     }
     Documents::Remove(this);
+    m_relation.Clear();
     m_table.reset();
     if (m_frame)
         m_frame->deleteLater();
@@ -746,6 +747,20 @@ void FensterDoc::OnSaveRecord()
         }
     }
     m_saving = false;
+    emit StateChanged();
+}
+
+void FensterDoc::BeginLongRun()
+{
+    m_mode = Mode::LongRun;
+    emit StateChanged();
+}
+
+void FensterDoc::EndLongRun()
+{
+    if (m_mode != Mode::LongRun)
+        return;
+    m_mode = Mode::Browse;
     emit StateChanged();
 }
 
