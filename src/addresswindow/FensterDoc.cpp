@@ -40,7 +40,6 @@
 
 namespace {
 
-
 QString Problem(AdressTabelle::Problem problem, const QString& path, int* id)
 {
     const auto say = [&](const Text& text, bool withPath) {
