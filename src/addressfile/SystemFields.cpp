@@ -1,5 +1,6 @@
 #include "addressfile/SystemFields.h"
 
+#include "addressfile/checks/FeldPruefung.h"
 #include "dbase/Names.h"
 
 #include <algorithm>
@@ -105,20 +106,12 @@ void AddBaseTags(std::vector<TagDefinition>& tags)
     tags.push_back({kNumberTag, kNumber, ".NOT.DELETED()", false, false});
 }
 
-std::vector<std::pair<std::string, int>> DuplicateDefinition(const std::vector<MaskObject>& mask)
-{
-    std::vector<std::pair<std::string, int>> definition;
-    for (const MaskObject& object : mask) {
-        if (object.kind == MaskKind::DuplicateDefinition && object.rect.width() > 0)
-            definition.emplace_back(NameOf(object.text), object.rect.width());
-    }
-    return definition;
-}
-
 std::string DuplicateKey(const std::vector<MaskObject>& mask, const std::vector<Field>& fields)
 {
     std::string key;
-    for (const auto& [name, count] : DuplicateDefinition(mask)) {
+    for (const DublettenEintrag& entry : ::DuplicateDefinition(mask)) {
+        const std::string name = NameOf(entry.field);
+        const int count = entry.count;
         const Field* field = ExistingField(fields, name);
         if (!field)
             continue;

@@ -32,9 +32,6 @@ std::string FirstMissing(const std::vector<dbase::Field>& fields);
 // DEL_TAG and NR_TAG.
 void AddBaseTags(std::vector<dbase::TagDefinition>& tags);
 
-// The duplicate definition of a mask: field names with the number of leading characters
-// compared, in mask order; entries that compare no character are left out.
-std::vector<std::pair<std::string, int>> DuplicateDefinition(const std::vector<MaskObject>& mask);
 // The key expression of the duplicate definition over the table's fields; empty when no part
 // names an existing field.
 std::string DuplicateKey(const std::vector<MaskObject>& mask,

@@ -124,7 +124,6 @@ private:
     void OnFieldEdited(int index);
     bool RefuseWithoutRight(Right right, const Text& message);
     void Move(const std::function<dbase::Error()>& step, const Text& atEnd);
-    void ReportWriteError(const dbase::Error& error);
     void InstallCommands();
 
     QString m_path;

@@ -7,8 +7,10 @@
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/Common.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
+#include <QScreen>
 #include <QTimer>
 
 void LPrintable::BeginPrinting(QPainter&, PrintInfo&) {}
@@ -68,10 +70,18 @@ void LPrintable::ShowPrintPreview(QWidget* origin, std::function<void()> print)
     QPrinter printer(QPrinter::HighResolution);
     if (!PrinterChoice::HasPrinter())
         printer.setOutputFormat(QPrinter::PdfFormat);
-    LPrintPreview preview(*this, printer, origin);
-    preview.showMaximized();
-    preview.exec();
-    if (preview.PrintChosen() && print) {
+    bool printChosen = false;
+    {
+        LPrintPreview preview(*this, printer, origin);
+        // The whole screen also where no window manager maximises.
+        if (const QScreen* screen = origin ? origin->screen() : QGuiApplication::primaryScreen())
+            preview.setGeometry(screen->availableGeometry());
+        preview.showMaximized();
+        preview.exec();
+        printChosen = preview.PrintChosen();
+    }
+    // The preview is gone before the real printout starts.
+    if (printChosen && print) {
         if (origin)
             origin->activateWindow();
         print();
