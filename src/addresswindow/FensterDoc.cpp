@@ -40,8 +40,6 @@
 
 namespace {
 
-const QChar kEntryEnd(char16_t(31));
-
 QString Problem(AdressTabelle::Problem problem, const QString& path, int* id)
 {
     const auto say = [&](const Text& text, bool withPath) {
