@@ -28,6 +28,8 @@ Einstellungen::Einstellungen(const QString& caption, QWidget* parent, int startP
         m_pages.push_back(page);
         AddPage(page, *caption);
     }
+    // Every tab stays readable: the sheet grows to show them all.
+    Pages()->setUsesScrollButtons(false);
     SetCurrentPage(startPage);
     connect(this, &CPropertyDialog::Apply, this, &Einstellungen::StoreShownPages);
 }
