@@ -1,5 +1,6 @@
 #include "addressfile/SystemFields.h"
 
+#include "addressfile/checks/FeldPruefung.h"
 #include "dbase/Names.h"
 
 #include <algorithm>
@@ -19,6 +20,12 @@ const Field* Find(const std::vector<Field>& fields, const std::string& name)
     return it == fields.end() ? nullptr : &*it;
 }
 
+// Mask text enters a tag expression only as the name of a field the table has.
+const Field* ExistingField(const std::vector<Field>& fields, const std::string& name)
+{
+    return dbase::IsFieldName(name) ? Find(fields, name) : nullptr;
+}
+
 std::string NameOf(const QString& text)
 {
     return text.trimmed().toUpper().toStdString();
@@ -35,7 +42,8 @@ std::string KeyPart(const Field& field, int count)
         return "IIF(" + name + ",'A','B')";
     case FieldType::Numeric:
     case FieldType::Float:
-        return "STR(" + name + "," + std::to_string(count) + "," + std::to_string(field.decimals) + ")";
+        return "STR(" + name + "," + std::to_string(count) + "," + std::to_string(field.decimals) +
+               ")";
     default:
         if (count >= field.length)
             return "UPPER(" + name + ")";
@@ -54,18 +62,26 @@ void AddUnique(std::vector<TagDefinition>& tags, TagDefinition tag)
     tags.push_back(std::move(tag));
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Field> Definitions()
 {
     const auto text = [](const char* name, int length) {
         return Field{name, FieldType::Character, length, 0, 0};
     };
-    return {text("NUMER", 8),   text("CTY_NR1", 8), text("CTY_PL1", 1),
-            text("CTY_PP1", 1), text("CTY_NR2", 8), text("CTY_PL2", 1),
-            text("CTY_PP2", 1), text("SE_NAME", 35), Field{"SE_DATE", FieldType::Date, 8, 0, 0},
-            text("SA_NAME", 35), Field{"SA_DATE", FieldType::Date, 8, 0, 0},
-            Field{"MEMO1", FieldType::Memo, 10, 0, 0}, Field{"MEMO2", FieldType::Memo, 10, 0, 0},
+    return {text("NUMER", 8),
+            text("CTY_NR1", 8),
+            text("CTY_PL1", 1),
+            text("CTY_PP1", 1),
+            text("CTY_NR2", 8),
+            text("CTY_PL2", 1),
+            text("CTY_PP2", 1),
+            text("SE_NAME", 35),
+            Field{"SE_DATE", FieldType::Date, 8, 0, 0},
+            text("SA_NAME", 35),
+            Field{"SA_DATE", FieldType::Date, 8, 0, 0},
+            Field{"MEMO1", FieldType::Memo, 10, 0, 0},
+            Field{"MEMO2", FieldType::Memo, 10, 0, 0},
             Field{"MEMO3", FieldType::Memo, 10, 0, 0}};
 }
 
@@ -90,21 +106,13 @@ void AddBaseTags(std::vector<TagDefinition>& tags)
     tags.push_back({kNumberTag, kNumber, ".NOT.DELETED()", false, false});
 }
 
-std::vector<std::pair<std::string, int>> DuplicateDefinition(const std::vector<MaskObject>& mask)
-{
-    std::vector<std::pair<std::string, int>> definition;
-    for (const MaskObject& object : mask) {
-        if (object.kind == MaskKind::DuplicateDefinition && object.rect.width() > 0)
-            definition.emplace_back(NameOf(object.text), object.rect.width());
-    }
-    return definition;
-}
-
 std::string DuplicateKey(const std::vector<MaskObject>& mask, const std::vector<Field>& fields)
 {
     std::string key;
-    for (const auto& [name, count] : DuplicateDefinition(mask)) {
-        const Field* field = dbase::IsFieldName(name) ? Find(fields, name) : nullptr;
+    for (const DublettenEintrag& entry : ::DuplicateDefinition(mask)) {
+        const std::string name = NameOf(entry.field);
+        const int count = entry.count;
+        const Field* field = ExistingField(fields, name);
         if (!field)
             continue;
         if (!key.empty())
@@ -124,11 +132,12 @@ std::vector<TagDefinition> TagCatalogue(const std::vector<MaskObject>& mask,
         tags.push_back({kDuplicateTag, duplicateKey, ".NOT.DELETED()", false, false});
 
     for (const MaskObject& object : mask) {
-        const bool searchable = object.kind == MaskKind::Edit || object.kind == MaskKind::AddressNumber;
+        const bool searchable =
+            object.kind == MaskKind::Edit || object.kind == MaskKind::AddressNumber;
         if (!searchable || object.InSecondaryDialog() || !object.quickSearch)
             continue;
         const std::string name = NameOf(object.field);
-        if (!dbase::IsFieldName(name))
+        if (!ExistingField(fields, name))
             continue;
         const int length = object.length < 31 ? object.length : 30;
         const std::string expression =
@@ -140,7 +149,7 @@ std::vector<TagDefinition> TagCatalogue(const std::vector<MaskObject>& mask,
         if (object.kind != MaskKind::AddressNumber || object.InSecondaryDialog())
             continue;
         const std::string name = NameOf(object.field);
-        if (dbase::IsFieldName(name))
+        if (ExistingField(fields, name))
             AddUnique(tags, {name + "$", name, "", false, false});
     }
 
@@ -171,7 +180,7 @@ std::vector<TagDefinition> TagCatalogue(const std::vector<MaskObject>& mask,
             sort.filter = ".NOT.DELETED()";
         }
         const std::string fieldName = NameOf(object.field);
-        const Field* field = dbase::IsFieldName(fieldName) ? Find(fields, fieldName) : nullptr;
+        const Field* field = ExistingField(fields, fieldName);
         if (!field)
             continue;
         if (!sort.expression.empty())
@@ -183,4 +192,4 @@ std::vector<TagDefinition> TagCatalogue(const std::vector<MaskObject>& mask,
     return tags;
 }
 
-}  // namespace SystemFields
+} // namespace SystemFields

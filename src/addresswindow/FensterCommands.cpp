@@ -49,21 +49,21 @@ void BuildAddressMenu()
                     E::Item(c::TextModules), E::Item(c::ManageFavourites), E::Separator(),
                     E::Item(c::Users), E::Item(c::Options),
                     E::Anchor(QStringLiteral("Extras.Ende"))}),
-        E::Submenu(text::MenuCommunication, QStringLiteral("Kommunikation"),
-                   {E::Item(c::Telephone), E::Item(c::Fax), E::Item(c::EMail),
-                    E::Item(c::Internet)}),
+        E::Submenu(
+            text::MenuCommunication, QStringLiteral("Kommunikation"),
+            {E::Item(c::Telephone), E::Item(c::Fax), E::Item(c::EMail), E::Item(c::Internet)}),
         E::Submenu(text::MenuWindow, QStringLiteral("Fenster"),
                    {E::Item(c::Cascade), E::Item(c::TileHorizontally), E::Item(c::TileVertically),
                     E::Item(c::ArrangeIcons), E::Separator(), E::Item(c::CloseWindow),
                     E::Item(c::CloseAll), E::Separator(),
                     E::Anchor(QStringLiteral("Fenster.Liste"))}),
         E::Submenu(text::MenuHelp, QStringLiteral("Hilfe"),
-                   {E::Item(c::HelpContents), E::Item(c::Tips), E::Separator(),
-                    E::Item(c::WebSite), E::Item(c::Support), E::Separator(), E::Item(c::About)}),
+                   {E::Item(c::HelpContents), E::Item(c::Tips), E::Separator(), E::Item(c::WebSite),
+                    E::Item(c::Support), E::Separator(), E::Item(c::About)}),
     });
 }
 
-}  // namespace
+} // namespace
 
 void FensterDoc::InstallCommands()
 {
@@ -85,8 +85,9 @@ void FensterDoc::InstallCommands()
                    {.run = [this] { OnSaveRecord(); }, .enabled = flag(&CommandFlags::save)});
     m_commands.Add(c::RevertRecord,
                    {.run = [this] { OnRevertRecord(); }, .enabled = flag(&CommandFlags::save)});
-    m_commands.Add(c::Refresh, {.run = [this] { OnRefresh(); },
-                                .enabled = [this] { return m_flags.recordPresent || m_flags.save; }});
+    m_commands.Add(c::Refresh,
+                   {.run = [this] { OnRefresh(); },
+                    .enabled = [this] { return m_flags.recordPresent || m_flags.save; }});
     const auto navigate = [this] { return m_flags.navigate && m_currentNumber != 0; };
     m_commands.Add(c::FirstRecord, {.run = [this] { OnFirstRecord(); }, .enabled = navigate});
     m_commands.Add(c::PreviousRecord, {.run = [this] { OnPreviousRecord(); }, .enabled = navigate});

@@ -120,8 +120,9 @@ void FensterView::EnableFields(bool enabled)
 {
     m_enabled = enabled;
     for (const Field& field : m_fields) {
-        for (QWidget* control : {static_cast<QWidget*>(field.edit), static_cast<QWidget*>(field.selector),
-                                 static_cast<QWidget*>(field.checkBox)}) {
+        for (QWidget* control :
+             {static_cast<QWidget*>(field.edit), static_cast<QWidget*>(field.selector),
+              static_cast<QWidget*>(field.checkBox)}) {
             if (control)
                 control->setEnabled(enabled);
         }

@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/FileDialogs.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/RecentFiles.h"

@@ -124,7 +124,7 @@ std::vector<MaskObject> SampleMask()
         .Field(MaskKind::Edit, QStringLiteral("Nachname:"), QStringLiteral("NACHNAME"), 30, 3, 280)
         .quickSearch = true;
     address.Gap(10);
-    address.Frame(QStringLiteral("Anschrift"), 4);
+    address.Frame(QStringLiteral("Anschrift"), 3);
     address.Field(MaskKind::Edit, QStringLiteral("Straße/Nr.:"), QStringLiteral("STRASSE"), 40, 12,
                   330);
     address.Field(MaskKind::Edit, QString(), QStringLiteral("HAUSNR"), 8, 13, 90, 490);
@@ -134,7 +134,7 @@ std::vector<MaskObject> SampleMask()
         true;
     address.Field(MaskKind::Edit, QStringLiteral("Land:"), QStringLiteral("LKZ"), 3, 9, 50);
     address.Field(MaskKind::Edit, QString(), QStringLiteral("LAND"), 25, 10, 220, 210);
-    address.Gap(14);
+    address.Gap(26);
     address
         .Field(MaskKind::AddressNumber, QStringLiteral("Kundennummer:"), QStringLiteral("KUNDENNR"),
                9, 0, 110)

@@ -1,9 +1,9 @@
 #include "addresswindow/form/KartenReiter.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
-#include <QApplication>
 
 KartenReiter::KartenReiter(const QString& caption, int card, const QRect& rect, const QFont& font,
                            const QColor& color)
@@ -12,8 +12,7 @@ KartenReiter::KartenReiter(const QString& caption, int card, const QRect& rect, 
     , m_rect(rect)
     , m_font(font)
     , m_color(color)
-{
-}
+{}
 
 QChar KartenReiter::GetHotkey() const
 {
@@ -39,7 +38,8 @@ void KartenReiter::Draw(QPainter& painter, bool active) const
     path.lineTo(shape.right() - 4, shape.top());
     path.quadTo(shape.right(), shape.top(), shape.right(), shape.top() + 4);
     path.lineTo(shape.right(), shape.bottom() + 1);
-    painter.fillPath(path, active ? palette.color(QPalette::Base) : palette.color(QPalette::Button));
+    painter.fillPath(path,
+                     active ? palette.color(QPalette::Base) : palette.color(QPalette::Button));
     painter.setPen(palette.color(QPalette::Mid));
     painter.drawPath(path);
     painter.setFont(m_font);

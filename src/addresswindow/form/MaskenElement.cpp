@@ -42,11 +42,11 @@ void MaskenElement::Draw(QPainter& painter) const
     case MaskKind::Label: {
         painter.setFont(FieldStyle::FontOf(m_object));
         painter.setPen(m_object.fontName.trimmed().isEmpty() ? QColor(Qt::black)
-                                                              : m_object.textColor);
+                                                             : m_object.textColor);
         const int align[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
         const int horizontal = align[qBound(0, m_object.decimals, 3)];
-        painter.drawText(rect.adjusted(2, 0, -2, 0), horizontal | Qt::AlignVCenter | Qt::TextWordWrap,
-                         m_object.text.trimmed());
+        painter.drawText(rect.adjusted(2, 0, -2, 0),
+                         horizontal | Qt::AlignVCenter | Qt::TextWordWrap, m_object.text.trimmed());
         break;
     }
     case MaskKind::GroupFrame: {
@@ -62,7 +62,7 @@ void MaskenElement::Draw(QPainter& painter) const
             painter.fillRect(label, QApplication::palette().color(QPalette::Window));
             painter.setFont(font);
             painter.setPen(m_object.fontName.trimmed().isEmpty() ? QColor(Qt::black)
-                                                                  : m_object.textColor);
+                                                                 : m_object.textColor);
             painter.drawText(label, Qt::AlignCenter, caption);
         }
         break;
@@ -89,14 +89,14 @@ void MaskenElement::DrawPicture(QPainter& painter) const
         return;
     }
     switch (m_object.decimals) {
-    case 1:  // full size: the picture fills the element
+    case 1: // full size: the picture fills the element
         painter.drawImage(rect, m_picture);
         break;
-    case 2:  // original size, from the top-left corner
+    case 2: // original size, from the top-left corner
         painter.setClipRect(rect);
         painter.drawImage(rect.topLeft(), m_picture);
         break;
-    default: {  // scaled to fit, keeping its proportions (with a frame when 3)
+    default: { // scaled to fit, keeping its proportions (with a frame when 3)
         const QRect inner = m_object.decimals == 3 ? rect.adjusted(3, 3, -3, -3) : rect;
         QSize size = m_picture.size();
         size.scale(inner.size(), Qt::KeepAspectRatio);
@@ -113,7 +113,8 @@ void MaskenElement::DrawBorder(QPainter& painter) const
     const QRect rect = m_object.rect.adjusted(0, 0, -1, -1);
     const QPalette palette = QApplication::palette();
     const QString style = m_object.frame.trimmed();
-    if (style == QStringLiteral("1") || style == QStringLiteral("Y") || style == QStringLiteral("2")) {
+    if (style == QStringLiteral("1") || style == QStringLiteral("Y") ||
+        style == QStringLiteral("2")) {
         const bool sunken = style != QStringLiteral("2");
         painter.setPen(sunken ? palette.color(QPalette::Dark) : palette.color(QPalette::Light));
         painter.drawLine(rect.topLeft(), rect.topRight());

@@ -25,4 +25,4 @@ inline constexpr Command NextRecord{18105, u"&Nächster\nNächster Datensatz", "
                                     "go-next"};
 inline constexpr Command LastRecord{18106, u"&Letzter\nLetzter Datensatz", "Ctrl+End", "go-last"};
 
-}  // namespace command
+} // namespace command

@@ -14,6 +14,7 @@
 #include "shell/users/UserTable.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -40,6 +41,33 @@ AppFixture::~AppFixture() = default;
 void AppFixture::SetUp()
 {
     m_messages = std::make_unique<MessageScript>();
+    // The tip of the day would wait for a user at every start.
+    Settings().SetValue(u"@", u"TipsTricks", 0);
+    // A window that waits for a user fails the test instead of hanging it: one that is still
+    // open after a second is named and closed.
+    m_watchdog = std::make_unique<QTimer>();
+    m_watchdog->setInterval(250);
+    QObject::connect(m_watchdog.get(), &QTimer::timeout, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            m_modalSince.invalidate();
+            return;
+        }
+        if (!m_modalSince.isValid()) {
+            m_modalSince.start();
+            return;
+        }
+        if (m_modalSince.elapsed() < 1000)
+            return;
+        ADD_FAILURE() << "a window waited for a user: " << modal->windowTitle().toStdString()
+                      << " (" << modal->metaObject()->className() << ")";
+        m_modalSince.invalidate();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    m_watchdog->start();
     m_folder = ProgramFolder::Home() + QStringLiteral("/Daten-") +
                QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
     QDir(m_folder).removeRecursively();
@@ -58,6 +86,7 @@ void AppFixture::TearDown()
 {
     if (m_app)
         Stop();
+    m_watchdog.reset();
     m_messages.reset();
 }
 
