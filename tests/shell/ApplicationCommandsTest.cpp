@@ -3,8 +3,13 @@
 #include "dbase/Table.h"
 #include "platform/Settings.h"
 #include "shell/FileDelete.h"
+#include "shell/ProgramSettings.h"
+#include "shell/Session.h"
 #include "shell/TipFile.h"
+#include "shell/TippDialog.h"
+#include "support/ModalDriver.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -128,4 +133,25 @@ TEST(FileDeleteTest, OnlyAnAddressTableIsDeletedAndAllItsCompanionsGoWithIt)
     QStringList left = QDir(dir.path()).entryList(QDir::Files);
     left.sort();
     EXPECT_EQ(left, (QStringList{QStringLiteral("andere.dbt"), QStringLiteral("notiz.txt")}));
+}
+
+TEST(TippDialogTest, CloseStoresTheStartSwitchAndTheCloseBoxKeepsIt)
+{
+    Settings().SetValue(Session::Current().UserName(), u"TipsTricks", 1);
+    ProgramSettings::Current().tipsAtStart = true;
+    WhenShown<TippDialog>([](TippDialog& dialog) {
+        dialog.AtStartBox()->setChecked(false);
+        dialog.reject();
+    });
+    TippDialog::Run(nullptr);
+    EXPECT_TRUE(ProgramSettings::Current().tipsAtStart);
+    EXPECT_EQ(Settings().Int(Session::Current().UserName(), u"TipsTricks", -1), 1);
+
+    WhenShown<TippDialog>([](TippDialog& dialog) {
+        dialog.AtStartBox()->setChecked(false);
+        dialog.accept();
+    });
+    TippDialog::Run(nullptr);
+    EXPECT_FALSE(ProgramSettings::Current().tipsAtStart);
+    EXPECT_EQ(Settings().Int(Session::Current().UserName(), u"TipsTricks", -1), 0);
 }

@@ -8,14 +8,20 @@
 #include "shell/users/AnmeldungDialog.h"
 #include "shell/users/BenutzerBogen.h"
 #include "shell/users/BenutzerListe.h"
+#include "shell/users/UserTable.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTreeWidgetItem>
 
 using Users = AppFixture;
@@ -93,4 +99,29 @@ TEST_F(Users, AFreshProgramNeedsNoLoginUntilAnAdministratorCreatesUsers)
     EXPECT_TRUE(Greyed(command::NewRecord)) << "Udo may not add records";
     EXPECT_FALSE(Trigger(command::NewRecord));
     EXPECT_FALSE(Greyed(command::ChangeRecord));
+}
+
+TEST(FirstStart, ANewProgramFolderGetsAnEmptyUserTable)
+{
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TOLVARIN_HOME"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/tolvarin"), {});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    const QString users = home.path() + QStringLiteral("/DBUSER.DAT");
+    for (int waited = 0; waited < 5000 && !QFileInfo::exists(users); waited += 50)
+        QThread::msleep(50);
+    // Give the start-up the time to reach its login.
+    QThread::msleep(300);
+    program.kill();
+    program.waitForFinished(5000);
+
+    auto table = UserTable::Open(users);
+    ASSERT_TRUE(table.Ok()) << "the first start creates the user table";
+    std::vector<Benutzer> live;
+    ASSERT_FALSE((*table)->LiveUsers(live));
+    EXPECT_TRUE(live.empty()) << "so nobody is asked for a password";
 }

@@ -6,6 +6,8 @@
 #include "app/options/EinstellungenStandort.h"
 #include "app/options/EinstellungenTelekommunikation.h"
 #include "app/options/EinstellungenTerminplaner.h"
+#include "foundation/Messages.h"
+#include "platform/Settings.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Options.h"
 #include "shell/ProgramSettings.h"
@@ -47,6 +49,7 @@ bool Einstellungen::Run(QWidget* parent, int startPage)
     Einstellungen sheet(text::OptionsTitle, parent, startPage);
     if (sheet.exec() != QDialog::Accepted)
         return false;
-    ProgramSettings::Current().Save();
+    if (!ProgramSettings::Current().Save())
+        ReportFileError(FileProblem::Other, Settings::FileName(Settings::Scope::User));
     return true;
 }
