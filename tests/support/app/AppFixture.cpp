@@ -75,8 +75,9 @@ void AppFixture::SetUp()
     // Like a new installation: an empty user table, so nobody logs in. And the tip of the day
     // would wait for a user at every start.
     const QString users = UserTable::PathIn(ProgramFolder::Path());
-    if (!QFileInfo::exists(users))
+    if (!QFileInfo::exists(users)) {
         ASSERT_FALSE(UserTable::Create(users));
+    }
     Settings settings;
     settings.SetValue(u"@", u"TipsTricks", 0);
     settings.Sync();
