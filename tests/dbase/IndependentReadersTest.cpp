@@ -17,11 +17,12 @@ std::vector<std::uint32_t> TagOrder(Table& table, const char* name)
     std::vector<std::uint32_t> order;
     ProductionIndex* index = ProductionIndexOf(table);
     EXPECT_TRUE(index && index->FindTag(name)) << name;
-    if (index && index->FindTag(name))
+    if (index && index->FindTag(name)) {
         EXPECT_FALSE(index->Walk(*index->FindTag(name), false, [&](std::string_view, auto recNo) {
             order.push_back(recNo);
             return true;
         }));
+    }
     return order;
 }
 
