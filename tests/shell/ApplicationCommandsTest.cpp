@@ -1,10 +1,12 @@
 #include "shell/ApplicationCommands.h"
 
 #include "dbase/Table.h"
+#include "foundation/Messages.h"
 #include "platform/Settings.h"
 #include "shell/FileDelete.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
+#include "shell/StartBild.h"
 #include "shell/TipFile.h"
 #include "shell/TippDialog.h"
 #include "support/ModalDriver.h"
@@ -13,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -154,4 +157,22 @@ TEST(TippDialogTest, CloseStoresTheStartSwitchAndTheCloseBoxKeepsIt)
     TippDialog::Run(nullptr);
     EXPECT_FALSE(ProgramSettings::Current().tipsAtStart);
     EXPECT_EQ(Settings().Int(Session::Current().UserName(), u"TipsTricks", -1), 0);
+}
+
+TEST(StartBildTest, TheAboutWindowShowsOurPictureAndRefusesWithoutIt)
+{
+    const QString picture = StartBild::PicturePath();
+    ASSERT_TRUE(QFileInfo::exists(picture)) << "the program folder gets the shipped picture";
+    StartBild about(StartBild::Mode::About);
+    ASSERT_TRUE(about.Load(picture)) << "a picture despite its extension";
+    EXPECT_GE(about.width(), 400);
+
+    std::vector<Refusal> refusals;
+    SetRefusalHook([&refusals](Refusal refusal) { refusals.push_back(refusal); });
+    const QString aside = picture + QStringLiteral(".aside");
+    ASSERT_TRUE(QFile::rename(picture, aside));
+    StartBild::ShowAbout(nullptr);
+    QFile::rename(aside, picture);
+    SetRefusalHook({});
+    EXPECT_EQ(refusals.size(), 1u);
 }
