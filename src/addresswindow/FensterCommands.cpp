@@ -36,11 +36,13 @@ void BuildAddressMenu()
         E::Submenu(kMenuRecord, QStringLiteral("Datensatz"),
                    {E::Item(c::NewRecord), E::Item(c::DuplicateRecord), E::Item(c::ChangeRecord),
                     E::Item(c::SaveRecord), E::Item(c::RevertRecord), E::Separator(),
-                    E::Anchor(QStringLiteral("Datensatz.Loeschen")), E::Separator(),
-                    E::Item(c::FirstRecord), E::Item(c::PreviousRecord), E::Item(c::NextRecord),
-                    E::Item(c::LastRecord), E::Anchor(QStringLiteral("Datensatz.Ende"))}),
+                    E::Item(c::DeleteRecord), E::Anchor(QStringLiteral("Datensatz.Loeschen")),
+                    E::Separator(), E::Item(c::FirstRecord), E::Item(c::PreviousRecord),
+                    E::Item(c::NextRecord), E::Item(c::LastRecord),
+                    E::Anchor(QStringLiteral("Datensatz.Ende"))}),
         E::Submenu(kMenuSearch, QStringLiteral("Suchen"),
-                   {E::Item(c::SearchFilter), E::Anchor(QStringLiteral("Suchen.Ende"))}),
+                   {E::Item(c::SearchFilter), E::Item(c::StartSearch),
+                    E::Anchor(QStringLiteral("Suchen.Ende"))}),
         E::Submenu(kMenuSort, QStringLiteral("Sortieren"),
                    {E::Anchor(QStringLiteral("Sortieren.Ende"))}),
         E::Submenu(text::MenuExtras, QStringLiteral("Extras"),
@@ -49,21 +51,21 @@ void BuildAddressMenu()
                     E::Item(c::TextModules), E::Item(c::ManageFavourites), E::Separator(),
                     E::Item(c::Users), E::Item(c::Options),
                     E::Anchor(QStringLiteral("Extras.Ende"))}),
-        E::Submenu(text::MenuCommunication, QStringLiteral("Kommunikation"),
-                   {E::Item(c::Telephone), E::Item(c::Fax), E::Item(c::EMail),
-                    E::Item(c::Internet)}),
+        E::Submenu(
+            text::MenuCommunication, QStringLiteral("Kommunikation"),
+            {E::Item(c::Telephone), E::Item(c::Fax), E::Item(c::EMail), E::Item(c::Internet)}),
         E::Submenu(text::MenuWindow, QStringLiteral("Fenster"),
                    {E::Item(c::Cascade), E::Item(c::TileHorizontally), E::Item(c::TileVertically),
                     E::Item(c::ArrangeIcons), E::Separator(), E::Item(c::CloseWindow),
                     E::Item(c::CloseAll), E::Separator(),
                     E::Anchor(QStringLiteral("Fenster.Liste"))}),
         E::Submenu(text::MenuHelp, QStringLiteral("Hilfe"),
-                   {E::Item(c::HelpContents), E::Item(c::Tips), E::Separator(),
-                    E::Item(c::WebSite), E::Item(c::Support), E::Separator(), E::Item(c::About)}),
+                   {E::Item(c::HelpContents), E::Item(c::Tips), E::Separator(), E::Item(c::WebSite),
+                    E::Item(c::Support), E::Separator(), E::Item(c::About)}),
     });
 }
 
-}  // namespace
+} // namespace
 
 void FensterDoc::InstallCommands()
 {
@@ -82,15 +84,23 @@ void FensterDoc::InstallCommands()
                                      .enabled = flag(&CommandFlags::change),
                                      .needs = Right::Change});
     m_commands.Add(c::SaveRecord,
-                   {.run = [this] { OnSaveRecord(); }, .enabled = flag(&CommandFlags::save)});
+                   {.run = [this] { OnSaveRecord(); },
+                    .enabled = [this] { return m_flags.editing && m_mode != Mode::Criteria; }});
     m_commands.Add(c::RevertRecord,
-                   {.run = [this] { OnRevertRecord(); }, .enabled = flag(&CommandFlags::save)});
-    m_commands.Add(c::Refresh, {.run = [this] { OnRefresh(); },
-                                .enabled = [this] { return m_flags.recordPresent || m_flags.save; }});
-    const auto navigate = [this] { return m_flags.navigate && m_currentNumber != 0; };
+                   {.run = [this] { OnRevertRecord(); }, .enabled = flag(&CommandFlags::editing)});
+    m_commands.Add(c::DeleteRecord, {.run = [this] { OnDeleteRecord(); },
+                                     .enabled = flag(&CommandFlags::remove),
+                                     .needs = Right::Delete});
+    // Re-reading has something to do only for a found set or the table view.
+    m_commands.Add(c::Refresh,
+                   {.run = [this] { OnRefresh(); }, .enabled = flag(&CommandFlags::refresh)});
+    const auto navigate = flag(&CommandFlags::navigate);
     m_commands.Add(c::FirstRecord, {.run = [this] { OnFirstRecord(); }, .enabled = navigate});
     m_commands.Add(c::PreviousRecord, {.run = [this] { OnPreviousRecord(); }, .enabled = navigate});
     m_commands.Add(c::NextRecord, {.run = [this] { OnNextRecord(); }, .enabled = navigate});
     m_commands.Add(c::LastRecord, {.run = [this] { OnLastRecord(); }, .enabled = navigate});
+    m_commands.Add(c::StartSearch,
+                   {.run = [this] { OnStartSearch(); },
+                    .enabled = [this] { return m_mode == Mode::Criteria || m_typedSearch; }});
     m_commands.Add(c::Close, {.run = [this] { CloseFile(true); }});
 }

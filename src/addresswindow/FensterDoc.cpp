@@ -88,12 +88,11 @@ QString PicturePath(const QString& memo, const QString& name)
     return {};
 }
 
-}  // namespace
+} // namespace
 
 FensterDoc::FensterDoc(const QString& path)
     : m_path(path)
-{
-}
+{}
 
 FensterDoc::~FensterDoc()
 {
@@ -114,7 +113,8 @@ bool FensterDoc::OpenInWindow(const QString& path)
 {
     if (!Documents::OfKind(DocumentKind::MaskDesigner).empty())
         return false;
-    if (Document* open = Documents::FindByPath(DocumentKind::Address, path); open && open->IsOpen()) {
+    if (Document* open = Documents::FindByPath(DocumentKind::Address, path);
+        open && open->IsOpen()) {
         ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
         CMainFrame::Instance()->Activate(*open);
         return false;
@@ -155,6 +155,19 @@ bool FensterDoc::OnOpenDocument()
         return false;
     }
     connect(m_view, &FensterView::FieldEdited, this, &FensterDoc::OnFieldEdited);
+    connect(m_view, &FensterView::FieldLeft, this, &FensterDoc::OnFieldExit);
+    // Esc in a field and another card end a typed search with the fields' own texts.
+    connect(m_view, &FensterView::FieldEscaped, this, [this] {
+        if (m_typedSearch)
+            EndTypedSearch(true);
+    });
+    connect(m_view, &FensterView::CardChanged, this, [this] {
+        if (m_typedSearch && !m_searching)
+            EndTypedSearch(true);
+    });
+    m_secondary = std::any_of(m_mask.begin(), m_mask.end(), [](const MaskObject& object) {
+        return object.InSecondaryDialog() && object.kind == MaskKind::Card;
+    });
 
     // The sort order and record the user left the file with.
     const Settings settings;
@@ -259,6 +272,8 @@ void FensterDoc::EnterBrowseState()
     m_mode = Mode::Browse;
     if (m_state == State::Browse)
         return;
+    if (m_typedSearch)
+        EndTypedSearch(false);
     m_state = State::Browse;
     const bool present = m_currentNumber != 0 || (m_table && !m_table->AtEnd());
     CommandFlags flags;
@@ -271,7 +286,7 @@ void FensterDoc::EnterBrowseState()
         flags.search = true;
         m_status[1].clear();
         m_status[2] = text::StatusShow;
-        m_status[3] = QStringLiteral(" ") + LString::Format(u"Nr. %d", m_currentNumber);
+        UpdateRecordInfoPane();
     } else {
         m_view->EnableFields(false);
         flags.reorganise = flags.import = flags.newRecord = flags.navigate = flags.sort = true;
@@ -301,8 +316,8 @@ void FensterDoc::EnterEditState()
     m_flags = flags;
     m_status[2] = text::PaneEdit;
     RefreshStatusAndSortMenu();
-    if (m_view->isVisible() && (m_mode == Mode::New || m_mode == Mode::Duplicate ||
-                                m_mode == Mode::Criteria))
+    if (m_view->isVisible() &&
+        (m_mode == Mode::New || m_mode == Mode::Duplicate || m_mode == Mode::Criteria))
         m_view->FocusFirstField();
     emit StateChanged();
     CommandRouter::Instance().ScheduleUpdate();
@@ -399,7 +414,8 @@ void FensterDoc::ClearForm(bool pictures)
             field.selector->StoreText();
         }
         if (field.checkBox)
-            field.checkBox->SetState(m_mode == Mode::Criteria ? Qt::PartiallyChecked : Qt::Unchecked);
+            field.checkBox->SetState(m_mode == Mode::Criteria ? Qt::PartiallyChecked
+                                                              : Qt::Unchecked);
         edit.StoreText();
     }
     if (pictures) {
@@ -576,8 +592,8 @@ void FensterDoc::PresetAddressNumbers()
                 ErrorFeedback(Refusal::NotPossible);
             break;
         }
-        const QString shown =
-            leadingZeros ? QStringLiteral("%1").arg(*next, 9, 10, QChar(u'0')) : QString::number(*next);
+        const QString shown = leadingZeros ? QStringLiteral("%1").arg(*next, 9, 10, QChar(u'0'))
+                                           : QString::number(*next);
         m_fillingForm = true;
         for (FensterView::Field& field : m_view->Fields()) {
             if (field.edit->IsAddressNumber() && field.edit->FieldName() == name)
@@ -631,10 +647,10 @@ bool FensterDoc::QuerySaveRecord()
         return true;
     Answer answer = Answer::Yes;
     if (ProgramSettings::Current().confirmSave) {
-        answer = ShowMessageById(m_mode == Mode::New || m_mode == Mode::Duplicate
-                                     ? text::CreateNewRecord
-                                     : text::SaveChanges,
-                                 Buttons::YesNoCancel, Icon::Question, Answer::Yes);
+        answer =
+            ShowMessageById(m_mode == Mode::New || m_mode == Mode::Duplicate ? text::CreateNewRecord
+                                                                             : text::SaveChanges,
+                            Buttons::YesNoCancel, Icon::Question, Answer::Yes);
     }
     if (answer == Answer::Cancel)
         return false;
@@ -668,6 +684,14 @@ void FensterDoc::OnFieldEdited(int index)
         // An empty file takes input only as a new record.
         OnNewRecord();
         return;
+    }
+    if (index >= 0 && index < int(m_view->Fields().size())) {
+        const EingabeFeld& edit = *m_view->Fields()[size_t(index)].edit;
+        if (edit.IsQuickSearch() && !edit.IsMultiLine() && !edit.IsDateField() &&
+            edit.CompanionKind() == EingabeFeld::Companion::None) {
+            BeginTypedSearch(index);
+            return;
+        }
     }
     if (!Session::Current().Has(Right::Change)) {
         ShowMessageById(text::NotAllowedToChangeTyped);
@@ -794,7 +818,8 @@ void FensterDoc::OnRevertRecord()
         return;
     const Mode mode = m_mode;
     if (mode == Mode::LongRun && BusyState::Instance().IsBusy()) {
-        if (ShowMessageById(text::CancelAction, Buttons::OkCancel, Icon::Question) == Answer::Cancel)
+        if (ShowMessageById(text::CancelAction, Buttons::OkCancel, Icon::Question) ==
+            Answer::Cancel)
             return;
         BusyState::Instance().SetBusy(false);
     }
@@ -812,77 +837,4 @@ void FensterDoc::OnRevertRecord()
     ShowRecord(true);
     SetStatusText(0, mode == Mode::Change ? text::RecordNotChanged : text::RecordNotCreated);
     m_view->FocusFirstField();
-}
-
-void FensterDoc::Move(const std::function<dbase::Error()>& step, const Text& atEnd)
-{
-    if (!QuerySaveRecord())
-        return;
-    if (m_currentNumber)
-        m_table->GoToNumber(m_currentNumber);
-    const dbase::Error error = step();
-    if (error && error.kind == dbase::ErrorKind::Locked) {
-        SetStatusText(0, text::RecordLockedRetry);
-        return;
-    }
-    if (m_table->AtEnd()) {
-        m_table->Bottom();
-        if (m_table->AtEnd()) {
-            m_currentNumber = 0;
-            m_state = State::None;
-            EnterBrowseState();
-            return;
-        }
-        SetStatusText(0, atEnd);
-    } else {
-        SetStatusText(0, QString());
-    }
-    m_state = State::None;
-    EnterBrowseState();
-    ShowRecord(true);
-}
-
-void FensterDoc::OnFirstRecord()
-{
-    Move([this] { return m_table->Top(); }, text::FirstRecord);
-    SetStatusText(0, text::FirstRecord);
-}
-
-void FensterDoc::OnPreviousRecord()
-{
-    if (!QuerySaveRecord())
-        return;
-    if (m_currentNumber)
-        m_table->GoToNumber(m_currentNumber);
-    m_table->Skip(-1);
-    if (m_table->AtBeginning() && m_table->CurrentNumber() == m_currentNumber) {
-        SetStatusText(0, text::FirstRecord);
-        return;
-    }
-    m_state = State::None;
-    EnterBrowseState();
-    ShowRecord(true);
-    SetStatusText(0, m_table->AtBeginning() ? text::FirstRecord.Str() : QString());
-}
-
-void FensterDoc::OnNextRecord()
-{
-    Move([this] { return m_table->Skip(1); }, text::LastRecord);
-}
-
-void FensterDoc::OnLastRecord()
-{
-    Move([this] { return m_table->Bottom(); }, text::LastRecord);
-    SetStatusText(0, text::LastRecord);
-}
-
-void FensterDoc::OnRefresh()
-{
-    if (!QuerySaveRecord())
-        return;
-    RefindCurrentRecord(true);
-    m_state = State::None;
-    EnterBrowseState();
-    if (m_currentNumber)
-        ShowRecord(true);
 }

@@ -15,6 +15,7 @@
 class AuswahlFeld;
 class EingabeFeld;
 class KontrollFeld;
+class QLabel;
 
 class FensterView : public QWidget
 {
@@ -43,8 +44,11 @@ public:
     QWidget* ShownControl(int index) const;
 
     int CurrentCard() const { return m_card; }
+    // Shows the card of that number (the KARTE of its fields); the first card when there is
+    // none of that number.
     void ShowCard(int card);
     int CardCount() const { return int(m_cards.size()); }
+    bool HasCard(int card) const;
     // The index of the field that has the focus; -1 when none has it.
     int FocusFieldIndex() const;
     void FocusFirstField();
@@ -56,10 +60,19 @@ public:
     // Lays the form out once the builder has finished: sizes, tab order, the first card.
     void FinishBuild();
 
+    // The focus to the next (or previous) shown field of the card after field index, round.
+    void FocusField(int index, bool forward);
+
+    // The mark beside a quick-search field while its typed text waits to be searched for.
+    void ShowSearchHint(int index);
+    void HideSearchHint();
+
 signals:
     // The user changed field i (or the notes, with -1).
     void FieldEdited(int index);
     void FieldLeft(int index);
+    // Esc in field index.
+    void FieldEscaped(int index);
     void CardChanged(int card);
 
 protected:
@@ -79,4 +92,5 @@ private:
     bool m_enabled = true;
     bool m_criteria = false;
     QSize m_extent;
+    QLabel* m_searchHint = nullptr;
 };

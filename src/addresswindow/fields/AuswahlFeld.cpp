@@ -1,8 +1,12 @@
 #include "addresswindow/fields/AuswahlFeld.h"
 
+#include "addresswindow/fields/FieldKeys.h"
 #include "addresswindow/fields/FieldStyle.h"
+#include "foundation/Messages.h"
 #include "foundation/controls/StorableText.h"
+#include "resources/texts/AddressWindow.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 AuswahlFeld::AuswahlFeld(const MaskObject& object, int index, bool readOnly, bool list,
@@ -18,10 +22,16 @@ AuswahlFeld::AuswahlFeld(const MaskObject& object, int index, bool readOnly, boo
     if (lineEdit())
         lineEdit()->setReadOnly(readOnly);
     FieldStyle::Apply(*this, object);
+    installEventFilter(this);
+    if (lineEdit())
+        lineEdit()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, [this](int) {
         if (m_readOnly) {
-            // A read-only field shows its stored value again: a refused pick must not stay.
+            // Tested before anything else, in any state: a refused pick must not stay shown.
+            const bool changed = Text() != m_storedText;
             SetText(m_storedText);
+            if (changed)
+                ShowMessageById(text::NotAllowedToChangeTyped);
             return;
         }
         emit Edited(m_index);
@@ -37,6 +47,19 @@ AuswahlFeld::AuswahlFeld(const MaskObject& object, int index, bool readOnly, boo
             emit Edited(m_index);
         });
     }
+}
+
+bool AuswahlFeld::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const FieldKeys::Action action =
+            FieldKeys::For(*static_cast<QKeyEvent*>(event), FieldKeys::Kind::Combo);
+        if (action == FieldKeys::Action::NextField || action == FieldKeys::Action::PreviousField) {
+            emit Navigate(m_index, action == FieldKeys::Action::NextField);
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void AuswahlFeld::SetText(const QString& text)

@@ -28,6 +28,11 @@ public:
 
 signals:
     void Edited(int index);
+    // Tab or Enter asks for the next or the previous field of the card.
+    void Navigate(int index, bool forward);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int m_index;

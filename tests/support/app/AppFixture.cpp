@@ -9,7 +9,9 @@
 #include "platform/ProgramFolder.h"
 #include "shell/CMainFrame.h"
 #include "shell/StatusPanes.h"
+#include "shell/TippDialog.h"
 #include "shell/commands/CommandRouter.h"
+#include "support/ModalDriver.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,6 +63,8 @@ QString AppFixture::WriteSample(int records)
 bool AppFixture::Start(const QStringList& files)
 {
     m_app = std::make_unique<CMainApp>();
+    // The tip of the day of a first start is closed as a user would close it.
+    WhenShown<TippDialog>([](TippDialog& tips) { tips.reject(); }, 2000);
     const bool started = m_app->InitInstance(files);
     QApplication::processEvents();
     return started;
