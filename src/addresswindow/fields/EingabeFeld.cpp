@@ -44,6 +44,23 @@ constexpr int kRoleInternet = 23;
 // The limit of what a number field of the form holds.
 constexpr double kNumberLimit = 999999999.999;
 
+bool IsWindowKey(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    switch (key.key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Escape:
+        return modifiers == Qt::ShiftModifier;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return modifiers == Qt::ControlModifier;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 EingabeFeld::EingabeFeld(const MaskObject& object, int index, bool readOnly, QWidget* parent)
@@ -138,6 +155,13 @@ void EingabeFeld::SetMaxLength(int length)
 bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // The window's keys for deleting, reverting and moving win over the edit's own.
+        if (IsWindowKey(*static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+        break;
     case QEvent::FocusOut:
         if (m_line) {
             // The end of the text stays in view, the selection goes.

@@ -24,7 +24,7 @@ public:
     // The record chosen with "Gehe zu".
     std::uint32_t ChosenRecNo() const { return m_chosen; }
 
-protected:
+    // Ends the list with the selected record; refused unless one row is selected.
     void accept() override;
 
 private:
