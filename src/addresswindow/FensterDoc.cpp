@@ -186,6 +186,7 @@ bool FensterDoc::OnOpenDocument()
     InstallCommands();
     Documents::Add(this);
     CMainFrame::Instance()->AddWindow(*this);
+    m_frame->AttachToWindowArea();
     RecentFiles::Add(m_path);
 
     const dbase::Error first = m_table->Top();

@@ -240,6 +240,16 @@ void FensterView::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
+bool FensterView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        qApp->removeEventFilter(this);
+        if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier)
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 bool FensterView::event(QEvent* event)
 {
     // Alt with a card's underlined letter shows that card.
@@ -251,6 +261,8 @@ bool FensterView::event(QEvent* event)
                 if (!card.GetHotkey().isNull() && card.GetHotkey() == wanted) {
                     ShowCard(card.Card());
                     event->accept();
+                    // The key itself must not reach the field that now has the focus.
+                    qApp->installEventFilter(this);
                     return true;
                 }
             }

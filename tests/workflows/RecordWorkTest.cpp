@@ -152,6 +152,16 @@ TEST_F(RecordWork, MovesSayWhereTheyWentAndStopAtTheEnds)
     ASSERT_TRUE(Trigger(command::PreviousRecord));
     EXPECT_EQ(Pane(0), text::PreviousRecord.Str());
 
+    // The same from the keyboard, with the focus in a field.
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(Doc().CurrentNumber(), first);
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(Pane(0), text::NextRecord.Str());
+    Press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Doc().CurrentNumber(), last);
+    Press(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(Pane(0), text::PreviousRecord.Str());
+
     // Pane 3: when the record was entered.
     EXPECT_TRUE(Pane(3).startsWith(text::CreatedOnPrefix.Str())) << Pane(3).toStdString();
     const int created = Enter(QStringLiteral("Neuling"));

@@ -124,7 +124,7 @@ std::vector<MaskObject> SampleMask()
         .Field(MaskKind::Edit, QStringLiteral("Nachname:"), QStringLiteral("NACHNAME"), 30, 3, 280)
         .quickSearch = true;
     address.Gap(10);
-    address.Frame(QStringLiteral("Anschrift"), 4);
+    address.Frame(QStringLiteral("Anschrift"), 3);
     address.Field(MaskKind::Edit, QStringLiteral("Straße/Nr.:"), QStringLiteral("STRASSE"), 40, 12,
                   330);
     address.Field(MaskKind::Edit, QString(), QStringLiteral("HAUSNR"), 8, 13, 90, 490);

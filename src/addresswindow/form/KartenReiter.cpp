@@ -75,8 +75,10 @@ void KartenReiter::Draw(QPainter& painter) const
         font.setBold(true);
     painter.setFont(font);
     painter.setPen(m_color);
-    QRect caption = painter.fontMetrics().boundingRect(QString(m_caption).remove(u'&'));
-    caption.moveTo(x + (w - caption.width()) / 2, y + (h - caption.height()) / 2);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QSize extent(metrics.horizontalAdvance(QString(m_caption).remove(u'&')),
+                       metrics.height());
+    QRect caption(QPoint(x + (w - extent.width()) / 2, y + (h - extent.height()) / 2), extent);
     if (caption.width() > w - 2 * q) {
         caption.setLeft(x + q);
         caption.setWidth(w - 2 * q);
