@@ -45,7 +45,7 @@ std::optional<std::string> NumberBytes(const dbase::Field& field, double value)
     return std::string(size_t(field.length - int(digits.size())), ' ') + digits;
 }
 
-}  // namespace
+} // namespace
 
 QString Shown(const dbase::Field& field, std::string_view stored)
 {
@@ -91,8 +91,8 @@ std::optional<std::string> FromTyped(const dbase::Field& field, const QString& t
     }
     case dbase::FieldType::Logical: {
         const QString value = typed.trimmed().toUpper();
-        const bool yes = value == u'J' || value == u'Y' || value == u'T' ||
-                         value == QStringLiteral("JA");
+        const bool yes =
+            value == u'J' || value == u'Y' || value == u'T' || value == QStringLiteral("JA");
         return std::string(1, yes ? 'Y' : 'N');
     }
     case dbase::FieldType::Character:
@@ -116,28 +116,8 @@ std::optional<std::string> FromTyped(const dbase::Field& field, const QString& t
 bool IsTrue(std::string_view stored)
 {
     const std::string_view value = Trimmed(stored);
-    return !value.empty() && (value[0] == 'T' || value[0] == 't' || value[0] == 'Y' ||
-                              value[0] == 'y');
+    return !value.empty() &&
+           (value[0] == 'T' || value[0] == 't' || value[0] == 'Y' || value[0] == 'y');
 }
 
-QString AddressNumberShown(std::string_view stored, bool leadingZeros)
-{
-    const std::string_view digits = Trimmed(stored);
-    bool ok = false;
-    const qlonglong number = QString::fromLatin1(digits.data(), qsizetype(digits.size())).toLongLong(&ok);
-    if (!ok || number <= 0)
-        return {};
-    return leadingZeros ? QStringLiteral("%1").arg(number, 9, 10, QChar(u'0'))
-                        : QString::number(number);
-}
-
-std::string AddressNumberStored(const QString& typed)
-{
-    bool ok = false;
-    const qlonglong number = typed.trimmed().toLongLong(&ok);
-    if (!ok || number < 1 || number > 999999999)
-        return {};
-    return QStringLiteral("%1").arg(number, 9, 10, QChar(u'0')).toStdString();
-}
-
-}  // namespace FieldValue
+} // namespace FieldValue

@@ -26,9 +26,4 @@ std::optional<std::string> FromTyped(const dbase::Field& field, const QString& t
 // True for the stored values that mean yes (T, t, Y, y).
 bool IsTrue(std::string_view stored);
 
-// An address number as the user sees it: with or without leading zeros; empty for none.
-QString AddressNumberShown(std::string_view stored, bool leadingZeros);
-// The text of an address-number field as stored: nine digits for 1 to 999999999, else empty.
-std::string AddressNumberStored(const QString& typed);
-
-}  // namespace FieldValue
+} // namespace FieldValue

@@ -1,5 +1,6 @@
 #include "addressfile/SystemFields.h"
 
+#include "addressfile/checks/FeldPruefung.h"
 #include "dbase/Names.h"
 
 #include <algorithm>
@@ -35,7 +36,8 @@ std::string KeyPart(const Field& field, int count)
         return "IIF(" + name + ",'A','B')";
     case FieldType::Numeric:
     case FieldType::Float:
-        return "STR(" + name + "," + std::to_string(count) + "," + std::to_string(field.decimals) + ")";
+        return "STR(" + name + "," + std::to_string(count) + "," + std::to_string(field.decimals) +
+               ")";
     default:
         if (count >= field.length)
             return "UPPER(" + name + ")";
@@ -54,18 +56,26 @@ void AddUnique(std::vector<TagDefinition>& tags, TagDefinition tag)
     tags.push_back(std::move(tag));
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Field> Definitions()
 {
     const auto text = [](const char* name, int length) {
         return Field{name, FieldType::Character, length, 0, 0};
     };
-    return {text("NUMER", 8),   text("CTY_NR1", 8), text("CTY_PL1", 1),
-            text("CTY_PP1", 1), text("CTY_NR2", 8), text("CTY_PL2", 1),
-            text("CTY_PP2", 1), text("SE_NAME", 35), Field{"SE_DATE", FieldType::Date, 8, 0, 0},
-            text("SA_NAME", 35), Field{"SA_DATE", FieldType::Date, 8, 0, 0},
-            Field{"MEMO1", FieldType::Memo, 10, 0, 0}, Field{"MEMO2", FieldType::Memo, 10, 0, 0},
+    return {text("NUMER", 8),
+            text("CTY_NR1", 8),
+            text("CTY_PL1", 1),
+            text("CTY_PP1", 1),
+            text("CTY_NR2", 8),
+            text("CTY_PL2", 1),
+            text("CTY_PP2", 1),
+            text("SE_NAME", 35),
+            Field{"SE_DATE", FieldType::Date, 8, 0, 0},
+            text("SA_NAME", 35),
+            Field{"SA_DATE", FieldType::Date, 8, 0, 0},
+            Field{"MEMO1", FieldType::Memo, 10, 0, 0},
+            Field{"MEMO2", FieldType::Memo, 10, 0, 0},
             Field{"MEMO3", FieldType::Memo, 10, 0, 0}};
 }
 
@@ -90,20 +100,12 @@ void AddBaseTags(std::vector<TagDefinition>& tags)
     tags.push_back({kNumberTag, kNumber, ".NOT.DELETED()", false, false});
 }
 
-std::vector<std::pair<std::string, int>> DuplicateDefinition(const std::vector<MaskObject>& mask)
-{
-    std::vector<std::pair<std::string, int>> definition;
-    for (const MaskObject& object : mask) {
-        if (object.kind == MaskKind::DuplicateDefinition && object.rect.width() > 0)
-            definition.emplace_back(NameOf(object.text), object.rect.width());
-    }
-    return definition;
-}
-
 std::string DuplicateKey(const std::vector<MaskObject>& mask, const std::vector<Field>& fields)
 {
     std::string key;
-    for (const auto& [name, count] : DuplicateDefinition(mask)) {
+    for (const DublettenEintrag& entry : ::DuplicateDefinition(mask)) {
+        const std::string name = NameOf(entry.field);
+        const int count = entry.count;
         const Field* field = dbase::IsFieldName(name) ? Find(fields, name) : nullptr;
         if (!field)
             continue;
@@ -124,7 +126,8 @@ std::vector<TagDefinition> TagCatalogue(const std::vector<MaskObject>& mask,
         tags.push_back({kDuplicateTag, duplicateKey, ".NOT.DELETED()", false, false});
 
     for (const MaskObject& object : mask) {
-        const bool searchable = object.kind == MaskKind::Edit || object.kind == MaskKind::AddressNumber;
+        const bool searchable =
+            object.kind == MaskKind::Edit || object.kind == MaskKind::AddressNumber;
         if (!searchable || object.InSecondaryDialog() || !object.quickSearch)
             continue;
         const std::string name = NameOf(object.field);
@@ -183,4 +186,4 @@ std::vector<TagDefinition> TagCatalogue(const std::vector<MaskObject>& mask,
     return tags;
 }
 
-}  // namespace SystemFields
+} // namespace SystemFields

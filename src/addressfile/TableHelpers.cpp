@@ -1,19 +1,13 @@
 #include "addressfile/TableHelpers.h"
 
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
-#include "platform/DiskSpace.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-namespace {
-
-constexpr qint64 MinimumFreeForAppend = 12400;
-
-} // namespace
 
 void ShowMessageWithPath(const Text& text, const QString& path)
 {
@@ -96,13 +90,8 @@ bool FlushTable(dbase::Table& table, bool unlock)
 
 bool BeginAppendRecord(dbase::Table& table, const QString& path, bool unlock)
 {
-    if (!path.isEmpty()) {
-        const auto free = disk::FreeBytes(path);
-        if (free && *free != 0 && *free < MinimumFreeForAppend) {
-            ShowMessageById(text::NotEnoughSpace);
-            return false;
-        }
-    }
+    if (!path.isEmpty() && !CheckFreeSpace(path))
+        return false;
     if (table.LockAppend()) {
         ShowMessageById(text::TableLockFailed);
         return false;

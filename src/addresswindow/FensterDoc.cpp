@@ -2,6 +2,9 @@
 
 #include "addressfile/FieldValue.h"
 #include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
+#include "addressfile/checks/FeldPruefung.h"
+#include "addressfile/memo/Memo3.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/AuswahlFeld.h"
@@ -18,6 +21,7 @@
 #include "platform/DiskSpace.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
@@ -64,28 +68,6 @@ QString Problem(AdressTabelle::Problem problem, const QString& path, int* id)
         break;
     }
     return say(text::FileCannotBeOpened, true);
-}
-
-// The values of one field kept in MEMO3: every entry "NAME=value" at an entry's start.
-QStringList StoredEntries(const QString& memo, const QString& name)
-{
-    QStringList values;
-    const QString prefix = name.toUpper() + u'=';
-    for (const QString& entry : memo.split(kEntryEnd)) {
-        if (entry.startsWith(prefix))
-            values << entry.mid(prefix.size());
-    }
-    return values;
-}
-
-QString PicturePath(const QString& memo, const QString& name)
-{
-    const QString prefix = name + u':';
-    for (const QString& entry : memo.split(kEntryEnd)) {
-        if (entry.startsWith(prefix))
-            return entry.mid(prefix.size()).trimmed();
-    }
-    return {};
 }
 
 } // namespace
@@ -202,7 +184,7 @@ bool FensterDoc::OnOpenDocument()
     } else {
         const int wanted = saved.GetToken(1, u',').toInt();
         if (wanted > 0 && m_table->GoToNumber(wanted)) {
-            m_status[0] = text::ChosenRecord;
+            m_status[0] = text::SelectedRecordShown;
         } else {
             m_table->Top();
             m_status[0] = text::FirstRecord;
@@ -331,8 +313,8 @@ void FensterDoc::ShowRecord(bool pictures)
     m_currentNumber = m_table->CurrentNumber();
     m_duplicateSource = m_currentNumber;
     const auto memoIndex = m_table->FieldIndex(QString::fromLatin1(SystemFields::kEntries));
-    const QString entries =
-        memoIndex ? LString(cp1252::Decode(record.Memo(*memoIndex))).TrimRight() : QString();
+    const Memo3 entries = Memo3::Parse(
+        memoIndex ? LString(cp1252::Decode(record.Memo(*memoIndex))).TrimRight() : QString());
     const bool leadingZeros = ProgramSettings::Current().leadingZeros;
     for (FensterView::Field& field : m_view->Fields()) {
         EingabeFeld& edit = *field.edit;
@@ -347,7 +329,8 @@ void FensterDoc::ShowRecord(bool pictures)
                 field.checkBox->SetState(FieldValue::IsTrue(stored) ? Qt::Checked : Qt::Unchecked);
             edit.SetText(FieldValue::IsTrue(stored) ? QStringLiteral("Y") : QStringLiteral("N"));
         } else if (edit.IsAddressNumber()) {
-            edit.SetText(FieldValue::AddressNumberShown(stored, leadingZeros));
+            const auto number = CleanAddressNumber(FieldValue::Shown(definition, stored));
+            edit.SetText(number ? AddressNumberText(*number, leadingZeros) : QString());
         } else {
             edit.SetText(FieldValue::Shown(definition, stored));
         }
@@ -355,7 +338,7 @@ void FensterDoc::ShowRecord(bool pictures)
             if (!field.selector->IsList()) {
                 field.selector->clear();
                 field.selector->addItem(QString());
-                for (const QString& value : StoredEntries(entries, edit.FieldName())) {
+                for (const QString& value : entries.ComboEntries(edit.FieldName())) {
                     if (!value.isEmpty())
                         field.selector->addItem(value);
                 }
@@ -369,7 +352,7 @@ void FensterDoc::ShowRecord(bool pictures)
         for (MaskenElement& element : m_view->Elements()) {
             if (element.Kind() != MaskKind::PictureField)
                 continue;
-            const QString path = PicturePath(entries, element.PictureName());
+            const QString path = entries.PicturePath(element.PictureName());
             if (path.isEmpty() || !element.LoadPicture(path))
                 element.ReleasePicture();
         }
@@ -458,7 +441,9 @@ bool FensterDoc::StoreFormInRecord()
                 typed = field.selector->Text();
             }
             if (edit.IsAddressNumber()) {
-                std::string number = FieldValue::AddressNumberStored(typed);
+                const auto clean = CleanAddressNumber(typed);
+                std::string number =
+                    clean ? AddressNumberText(*clean, true).toStdString() : std::string();
                 number.resize(size_t(std::max(0, definition.length)), ' ');
                 bytes = number;
                 break;
@@ -483,56 +468,31 @@ bool FensterDoc::StoreFormInRecord()
             record.SetBytes(*index, *bytes);
     }
 
-    // MEMO3: the paths of picture fields, then the entries of the combo boxes.
+    // MEMO3: the paths of picture fields, then the entries of the combo boxes. Entries the form
+    // does not write (read-only combo boxes, hidden picture fields) stay as they were.
     const auto memoIndex = m_table->FieldIndex(QString::fromLatin1(SystemFields::kEntries));
     if (!memoIndex)
         return true;
-    const QString previous = cp1252::Decode(record.Memo(*memoIndex));
-    QString entries;
+    Memo3 entries = Memo3::Parse(cp1252::Decode(record.Memo(*memoIndex)));
     for (const MaskenElement& element : m_view->Elements()) {
-        if (element.Kind() == MaskKind::PictureField && element.HasPicture())
-            entries += element.PictureName() + u':' + element.PicturePath() + kEntryEnd;
+        if (element.Kind() == MaskKind::PictureField)
+            entries.SetPicturePath(element.PictureName(),
+                                   element.HasPicture() ? element.PicturePath() : QString());
     }
     for (const FensterView::Field& field : fields) {
-        if (!field.selector || field.selector->IsList())
+        if (!field.selector || field.selector->IsList() || field.selector->IsReadOnly())
             continue;
-        const QString name = field.edit->FieldName().toUpper();
-        if (field.selector->IsReadOnly()) {
-            // A read-only combo box keeps the entries it had.
-            for (const QString& value : StoredEntries(previous, name))
-                entries += name + u'=' + value + kEntryEnd;
-            continue;
-        }
-        const QStringList offered = field.selector->Entries();
-        for (const QString& value : offered)
-            entries += name + u'=' + value + kEntryEnd;
+        QStringList kept = field.selector->Entries();
         const QString current = field.selector->Text();
-        if (!current.isEmpty() && !offered.contains(current))
-            entries += name + u'=' + current + kEntryEnd;
+        if (!current.isEmpty() && !kept.contains(current))
+            kept << current;
+        entries.SetComboEntries(field.edit->FieldName().toUpper(), kept);
     }
     qsizetype bad = -1;
-    const std::string bytes = cp1252::Encode(entries, &bad);
+    const std::string bytes = cp1252::Encode(entries.Text(), &bad);
     if (bad < 0)
         record.SetMemo(*memoIndex, bytes);
     return true;
-}
-
-void FensterDoc::ReportWriteError(const dbase::Error& error)
-{
-    switch (error.kind) {
-    case dbase::ErrorKind::Locked:
-        ShowMessageById(text::RecordLockedWrite, Buttons::Ok, Icon::Error);
-        break;
-    case dbase::ErrorKind::DiskFull:
-        ShowMessageById(text::RecordWriteDiskFull, Buttons::Ok, Icon::Error);
-        break;
-    case dbase::ErrorKind::Exists:
-        ShowMessageById(text::RecordExists, Buttons::Ok, Icon::Error);
-        break;
-    default:
-        ShowMessageById(text::RecordWriteError, Buttons::Ok, Icon::Error);
-        break;
-    }
 }
 
 bool FensterDoc::UpdateRecord()

@@ -149,7 +149,6 @@ private:
     void EndMove();
     // Writes a pane of the status bar without making it the document's own text.
     void ShowPane(int pane, const QString& text);
-    void ReportWriteError(const dbase::Error& error);
     void InstallCommands();
     void AfterDelete();
     void FormatField(int index);

@@ -1,11 +1,13 @@
 // Deleting the record shown: asked first, stamped with who deleted it and when, marked deleted
 // (restorable until the file is reorganised) with its secondary addresses; then the next one.
 
+#include "addressfile/TableHelpers.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/Session.h"
 
@@ -68,7 +70,7 @@ void FensterDoc::OnDeleteRecord()
         if (m_secondary && QFileInfo::exists(NebenadressTabelle::PathFor(m_path))) {
             if (auto secondary = NebenadressTabelle::Open(m_path)) {
                 if (secondary->DeleteOf(unsigned(number)))
-                    ShowMessageById(text::RecordWriteError, Buttons::Ok, Icon::Error);
+                    ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
             }
         }
     }

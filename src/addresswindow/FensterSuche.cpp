@@ -8,6 +8,7 @@
 #include "addresswindow/lists/AdressAuswahlListe.h"
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 
 #include <QApplication>
@@ -168,7 +169,7 @@ void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromFie
                               typed + QStringLiteral(" ...)");
         AdressAuswahlListe list(*m_view, *m_table, index, title, found.recNos);
         if (list.exec() == QDialog::Accepted) {
-            show(list.ChosenRecNo(), text::PickedRecord);
+            show(list.ChosenRecNo(), text::ChosenRecord);
         } else {
             stayOnCurrent();
             restoreField();

@@ -45,6 +45,9 @@ Error IndexFile::Open(const std::string& path, bool writable)
 {
     Close();
     m_fd = ::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    // A file the user may only read is still read; changes to it fail when they are tried.
+    if (m_fd < 0 && writable && (errno == EACCES || errno == EROFS || errno == EPERM))
+        m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (m_fd < 0) {
         if (errno == ENOENT)
             return {ErrorKind::NotFound, path, "index file missing"};

@@ -22,7 +22,7 @@ namespace {
 
 // Clean pages kept between operations, and the most a change cycle holds before it writes its
 // pages out early (the mark in the header protects them).
-constexpr std::size_t kCleanBudget = 16u << 20;
+constexpr std::size_t kCleanBudget = 8u << 20;
 constexpr std::size_t kDirtyBudget = 256u << 20;
 // Appends kept back before they enter the trees, and the number per tag from which they are
 // merged with the tree in one pass instead of being inserted one by one.
@@ -107,6 +107,12 @@ Error ProductionIndex::Build(const std::string& path, const RecordSource& source
         if (!names.insert(tags[i].definition.name).second)
             return {ErrorKind::Invalid, path, "tag name twice: " + tags[i].definition.name};
     }
+    // Whoever uses an old file keeps it until its change cycle ends; only then is the new one
+    // built beside it and renamed over it.
+    IndexFile previous;
+    if (!previous.Open(path, true))
+        if (Error error = previous.Lock(IndexLock::Write))
+            return error;
     FileSetReplacement replacement;
     const std::string successor = replacement.Add(path);
     try {
@@ -159,11 +165,16 @@ Error ProductionIndex::OpenFile()
 {
     if (Error error = m_file->Open(m_path, true))
         return error;
-    if (Error error = m_file->Lock(IndexLock::Read))
-        return error;
+    // While another user's change cycle runs, the tags are learnt all the same (their
+    // definitions never change in place); the first read then waits for that user as any does.
+    const Error locked = m_file->Lock(IndexLock::Read);
+    if (locked && locked.kind != ErrorKind::Locked)
+        return locked;
     Error error = Load();
-    if (!error)
+    if (!error && !locked)
         error = Refresh(); // rebuilds a file caught in mid-change
+    else if (!error)
+        m_counter = ~std::uint64_t(0); // read everything afresh under the first lock
     m_file->Unlock();
     return error;
 }
@@ -383,6 +394,8 @@ Error ProductionIndex::Guarded(IndexLock kind, F&& f, bool applyPending)
     }
     if (result && m_writing)
         m_broken = true;
+    if (!m_writing)
+        m_pages->Trim(kCleanBudget);
     Leave();
     return result;
 }
@@ -678,7 +691,8 @@ Error ProductionIndex::Changing(std::uint32_t recNo, const RecordAccess& before,
         for (std::size_t t = 0; t < m_tags.size(); ++t) {
             if (m_tags[t].definition.unique && now[t] && old[t] != now[t] &&
                 ContainsKey(m_tags[t], *now[t], recNo))
-                return {ErrorKind::DuplicateKey, m_path, "key exists in " + m_tags[t].definition.name};
+                return {ErrorKind::DuplicateKey, m_path,
+                        "key exists in " + m_tags[t].definition.name};
         }
         bool any = false;
         for (std::size_t t = 0; t < m_tags.size(); ++t)
@@ -785,9 +799,12 @@ Error ProductionIndex::Walk(int tag, bool reverse,
         TagTree tree(*m_pages, t.shape, t.root);
         TagTree::Path path;
         bool ok = reverse ? tree.Last(path) : tree.First(path);
-        while (ok) {
+        for (std::size_t seen = 1; ok; ++seen) {
             if (!visit(tree.KeyAt(path), tree.RecNoAt(path)))
                 break;
+            // A long walk keeps only a bounded number of pages (the path holds no page itself).
+            if (seen % 4096 == 0 && !m_writing)
+                m_pages->Trim(kCleanBudget);
             ok = reverse ? tree.Prev(path) : tree.Next(path);
         }
         return {};

@@ -16,6 +16,8 @@ IndexOpener OpenProductionIndex()
         if (::stat(path.c_str(), &st) != 0)
             return std::unique_ptr<IndexHooks>();
         auto index = ProductionIndex::Open(path, std::make_unique<TableRecords>(table));
+        if (!index && index.GetError().kind == ErrorKind::Damaged)
+            return std::unique_ptr<IndexHooks>(); // as good as missing: to be built anew
         if (!index)
             return index.GetError();
         return std::unique_ptr<IndexHooks>(std::move(*index));

@@ -12,7 +12,8 @@
 
 namespace dbase {
 
-// Opens the table's index file when it exists.
+// Opens the table's index file when it exists. A damaged file counts as missing, so that the
+// table opens and its owner builds the index anew.
 IndexOpener OpenProductionIndex();
 // Builds the table's index file from the definitions (beside the old one, renamed over it).
 IndexOpener BuildProductionIndex(std::vector<TagDefinition> tags);

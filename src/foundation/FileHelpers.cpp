@@ -61,14 +61,17 @@ qint64 GetFileLength(const QString& path)
     return info.isFile() ? info.size() : 0;
 }
 
+bool HasRoomToWrite(std::optional<qint64> freeBytes)
+{
+    return !freeBytes || *freeBytes >= 12400;
+}
+
 bool CheckFreeSpace(const QString& path)
 {
-    const auto free = disk::FreeBytes(path);
-    if (free && *free < 12400) {
-        ShowMessageById(text::NotEnoughSpace, Buttons::Ok, Icon::Warning);
-        return false;
-    }
-    return true;
+    if (HasRoomToWrite(disk::FreeBytes(path)))
+        return true;
+    ShowMessageById(text::NotEnoughSpace, Buttons::Ok, Icon::Warning);
+    return false;
 }
 
 bool HasDefaultPrinter()

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 // The text after the last '.' of the file name (a '.' in a folder name does not count).
@@ -19,9 +21,12 @@ QString WriteInternetShortcut(const QString& address);
 // The length of the file in bytes, 0 when it does not exist.
 qint64 GetFileLength(const QString& path);
 
-// The program's rule before writing: a drive with less than 12,400 bytes free stops the action
-// with a message. When the system cannot tell the free space, the action goes on.
+// The program's rule before writing: a drive with less than 12,400 bytes free (a full one
+// included) stops the action with a message. When the system cannot tell the free space, the
+// action goes on.
 bool CheckFreeSpace(const QString& path);
+// The rule alone: false for a known free space below 12,400 bytes, 0 included.
+bool HasRoomToWrite(std::optional<qint64> freeBytes);
 
 bool HasDefaultPrinter();
 // The default printer's name, or "nicht vorhanden".

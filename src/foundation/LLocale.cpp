@@ -2,9 +2,12 @@
 
 #include <QRegularExpression>
 
+#include <clocale>
+
 void LLocale::Install()
 {
     QLocale::setDefault(German());
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 QString LLocale::FormatDate(const QDate& date)

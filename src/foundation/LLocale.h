@@ -11,7 +11,10 @@
 class LLocale
 {
 public:
-    // Makes German the default locale of every formatting and parsing done through Qt.
+    // Makes German the default locale of every formatting and parsing done through Qt, and keeps
+    // the C library's numbers in the form that files store ("3.14"), whatever the desktop's
+    // language: the application object has by then taken the desktop's C locale. Called once
+    // the application object exists.
     static void Install();
     static QLocale German() { return QLocale(QLocale::German, QLocale::Germany); }
 

@@ -60,8 +60,7 @@ QString Path()
     static QString filled;
     const QString home = Home();
     if (filled != home) {
-        g_new = !QFileInfo::exists(home + QStringLiteral("/settings")) &&
-                !QFileInfo::exists(home + QStringLiteral("/DBUSER.DAT")) &&
+        g_new = !QFileInfo::exists(home + QStringLiteral("/DBUSER.DAT")) &&
                 !QFileInfo::exists(home + QStringLiteral("/Beispieldateien"));
         QDir().mkpath(home);
         FillFrom(InstalledData(), home);

@@ -7,6 +7,7 @@
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/FileDialogs.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Openers.h"

@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/FileDialogs.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/RecentFiles.h"
@@ -60,7 +61,9 @@ QStringList FilesOf(const QString& path)
     const QFileInfo info(path);
     const QString secondary = paths::Resolve(
         info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("_.TVS")));
-    files << secondary << paths::Companion(secondary, u"MDX");
+    // The secondary-address table goes with its index and, when it has memos, its memo file.
+    files << secondary << paths::Companion(secondary, u"MDX")
+          << paths::Companion(secondary, u"DBT");
     QStringList existing;
     for (const QString& file : files) {
         if (QFileInfo(file).isFile() && !existing.contains(file))

@@ -20,7 +20,7 @@ enum class Check
 Check Examine(const QString& path);
 
 // The files of the set that exist: the table, its companions and the secondary-address table
-// with its index.
+// with its index and memo file.
 QStringList FilesOf(const QString& path);
 
 // Deletes every file of the set; returns the ones that could not be deleted.

@@ -61,16 +61,20 @@ TEST_F(FormatkatalogTest, SavesChangesAndKeepsDuplicatesApart)
     ASSERT_EQ(first.recNo, 1u);
     // The name is cut before the duplicate test, so the same 30 letters are a duplicate.
     messages.Expect(text::FormatNameExists, Answer::Ok);
-    ASSERT_TRUE(ConfirmFormatName(*catalogue, KatalogArt::Liste, QString(32, u'N'), 0));
+    ASSERT_TRUE(ConfirmFormatName(*catalogue, KatalogArt::Liste, QString(32, u'N'), {}));
     const auto second =
         catalogue->Save({}, QString(30, u'N'), {Entry({"70", "0", "b"})}, AddressFile());
     ASSERT_EQ(second.recNo, 2u);
-    EXPECT_TRUE(ConfirmFormatName(*catalogue, KatalogArt::Liste, u"n"_qs, 0)); // case counts
+    EXPECT_TRUE(ConfirmFormatName(*catalogue, KatalogArt::Liste, u"n"_qs, {})); // case counts
 
     // Changing the second of two same-named formats changes that one, not the first.
     auto loaded = catalogue->Load(second.recNo);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->name, QString(30, u'N'));
+    // Keeping its own name is no duplicate, though the first format has it too.
+    EXPECT_TRUE(ConfirmFormatName(*catalogue, KatalogArt::Liste, loaded->name, *loaded));
+    messages.Expect(text::FormatNameExists, Answer::Cancel);
+    EXPECT_FALSE(ConfirmFormatName(*catalogue, KatalogArt::Liste, loaded->name, {}));
     ASSERT_EQ(
         catalogue->Save(*loaded, u"Zweite"_qs, {Entry({"70", "0", "c"})}, AddressFile()).recNo, 2u);
     EXPECT_EQ(catalogue->Load(1)->entries, QStringList{Entry({"70", "0", "a"})});

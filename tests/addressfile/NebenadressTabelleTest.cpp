@@ -2,6 +2,7 @@
 
 #include "AddressFileFixture.h"
 #include "addressfile/TableHelpers.h"
+#include "platform/Settings.h"
 #include "resources/texts/AddressFile.h"
 
 #include <QFile>
@@ -116,4 +117,21 @@ TEST_F(NebenadressTabelleTest, RefusesTablesThatDoNotFit)
     ASSERT_TRUE(table);
     messages.Expect(text::SecondaryDescriptionChanged);
     EXPECT_FALSE(table->Check(Mask()));
+}
+
+TEST_F(NebenadressTabelleTest, ColumnWidthsComeFromTheSettingsOnlyWhenAllAreStored)
+{
+    const auto description = DescribeSecondaryAddresses(Mask());
+    const QString section = u"Nebenadresse"_qs;
+    auto name = [&](int column) { return AddressFile() + u':' + QString::number(column); };
+    Settings settings;
+    settings.SetValue(section, name(1), 120);
+    settings.SetValue(section, name(2), 90);
+    EXPECT_EQ(SecondaryColumnWidths(AddressFile(), description),
+              (std::vector<int>{80, 80, 35, 80}));
+    EXPECT_EQ(Settings().Int(section, name(1), -1), 0);
+    for (int column = 1; column <= 4; ++column)
+        settings.SetValue(section, name(column), 50 + column);
+    EXPECT_EQ(SecondaryColumnWidths(AddressFile(), description),
+              (std::vector<int>{51, 52, 53, 54}));
 }

@@ -2,6 +2,7 @@
 
 #include "MemoryTable.h"
 #include "dbase/CaseMap.h"
+#include "dbase/ExpressionLiteral.h"
 #include "dbase/ValueText.h"
 
 #include <cstdio>
@@ -32,7 +33,9 @@ MemoryRecord Meier(const MemoryTable& table)
     r.Set("BETRAG", "   1234.50");
     r.Set("SE_DATE", "20240229");
     r.Set("AKTIV", "Y");
-    r.memos[5] = std::string(70000, 'x') + "Geheimnis";
+    std::string memo(70000, 'x');
+    memo += "Geheimnis";
+    r.memos[5] = std::move(memo);
     return r;
 }
 
@@ -196,4 +199,14 @@ TEST(CaseMap, UpperGermanKeepsSharpS)
               "STRA\xdf"
               "E \xc4\xd6\xdc \xc9\xc0 \x9f\x8a");
     EXPECT_EQ(MakeUpperGerman("\xf7\xd7"), "\xf7\xd7");
+}
+
+TEST(ExpressionLiteral, AnyTextComesBackAsItself)
+{
+    const MemoryTable table = AddressTable();
+    const MemoryRecord r = Meier(table);
+    for (const std::string text :
+         {"", "Berlin", "O'Brien", "5\" Zoll", "a'b\"c'd\"", "'\"'\"", "x.AND.y", "\"'"}) {
+        EXPECT_EQ(Eval(table, r, TextLiteral(text)), "C:" + text) << TextLiteral(text);
+    }
 }

@@ -33,8 +33,12 @@ TEST_F(IndexSharing, ReadersWaitForAChangeCycleAndThenSeeIt)
     SeekResult result;
     std::optional<IndexEntry> entry;
     EXPECT_EQ(reader->Seek(1, "00000401", result, entry).kind, ErrorKind::Locked);
+    // Opening meanwhile works; reading waits for the writer like any read.
+    std::unique_ptr<ProductionIndex> late;
+    ASSERT_FALSE(OpenInto(Path(), table, late));
     ASSERT_FALSE(writer->Flush());
     table.Store(r);
+    ExpectTagsAgree(*late);
     ASSERT_FALSE(reader->Seek(1, "00000401", result, entry));
     EXPECT_EQ(result, SeekResult::Found);
     ExpectTagsAgree(*reader);

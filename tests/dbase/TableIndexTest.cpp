@@ -115,21 +115,30 @@ TEST_F(TableIndex, TagsFollowTheTableThroughAppendChangeDeleteAndPack)
     ExpectTagsAgree(*table);
 }
 
-TEST_F(TableIndex, ATableWhoseIndexIsMissingOpens)
+TEST_F(TableIndex, ATableWhoseIndexIsMissingOrDamagedOpens)
 {
-    const std::string path = PathOf("adressen.tvn");
-    CreateOptions create;
-    create.productionIndex = BuildProductionIndex(Tags());
-    auto table = CreateTable(path, dbasetest::SampleFields(), create);
-    ASSERT_TRUE(table);
-    table.reset();
-    ASSERT_TRUE(QFile::remove(QString::fromStdString(CompanionPath(path, "MDX"))));
-    OpenOptions open;
-    open.productionIndex = OpenProductionIndex();
-    table = OpenTable(path, open);
-    ASSERT_TRUE(table);
-    EXPECT_TRUE(table->ProductionIndexFlag());
-    EXPECT_FALSE(ProductionIndexOf(*table));
+    for (const bool missing : {true, false}) {
+        const std::string path = PathOf(missing ? "ohne.tvn" : "kaputt.tvn");
+        const QString mdx = QString::fromStdString(CompanionPath(path, "MDX"));
+        CreateOptions create;
+        create.productionIndex = BuildProductionIndex(Tags());
+        auto table = CreateTable(path, dbasetest::SampleFields(), create);
+        ASSERT_TRUE(table);
+        table.reset();
+        if (missing) {
+            ASSERT_TRUE(QFile::remove(mdx));
+        } else {
+            QFile file(mdx);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.write("garbage");
+        }
+        OpenOptions open;
+        open.productionIndex = OpenProductionIndex();
+        table = OpenTable(path, open);
+        ASSERT_TRUE(table);
+        EXPECT_TRUE(table->ProductionIndexFlag());
+        EXPECT_FALSE(ProductionIndexOf(*table));
+    }
 }
 
 // Four processes append and change records of one table at once, each through its own copy of
@@ -196,5 +205,30 @@ TEST_F(TableIndex, FourProcessesKeepOneIndexInStep)
     auto table = OpenTable(path, open);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->RecCount(), 50u + 4 * 20);
+    ExpectTagsAgree(*table);
+}
+
+// A table whose index Free Pascal's TDbf wrote: our engine reads its tags and keeps them up.
+TEST_F(TableIndex, ReadsAndKeepsUpTheIndexOfAnotherWriter)
+{
+    const QString source = QStringLiteral(TOLVARIN_TEST_DATA "/tdbf/kunden.");
+    for (const char* extension : {"dbf", "dbt", "mdx"})
+        ASSERT_TRUE(
+            QFile::copy(source + extension, QString::fromStdString(PathOf("kunden.")) + extension));
+    OpenOptions open;
+    open.productionIndex = OpenProductionIndex();
+    auto table = OpenTable(PathOf("kunden.dbf"), open);
+    ASSERT_TRUE(table);
+    ProductionIndex* index = ProductionIndexOf(*table);
+    ASSERT_TRUE(index);
+    ASSERT_EQ(index->TagCount(), 2);
+    EXPECT_EQ(index->Definition(0).name, "NAME_TAG");
+    EXPECT_EQ(index->Definition(1).expression, "UPPER(ORT)");
+    EXPECT_TRUE(index->Definition(1).descending);
+    ExpectTagsAgree(*table);
+    table->Blank();
+    ASSERT_FALSE(table->Record().SetText(*table->FieldIndex("NAME"), "Adler"));
+    ASSERT_FALSE(table->Record().SetText(*table->FieldIndex("ORT"), "Celle"));
+    ASSERT_FALSE(table->Append());
     ExpectTagsAgree(*table);
 }

@@ -13,11 +13,14 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +127,34 @@ TEST(LFileDialog, OpenDialogEmptiesTheNameOnTypeOrFolderChange)
     dialog.GoToPlace(Place::StartFolder);
     EXPECT_EQ(dialog.FileNameEdit()->text(), "");
     EXPECT_EQ(dialog.directory().absolutePath(), QDir(dir.path()).absolutePath());
+}
+
+TEST(LFileDialog, FileListShowsGermanSizesAndDates)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath(QStringLiteral("brief.txt")), QByteArray(1536, 'x'));
+    QFile file(dir.filePath(QStringLiteral("brief.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2024, 3, 9), QTime(14, 5)),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    LFileDialog dialog(true, PreviewKind::None, {});
+    dialog.setDirectory(dir.path());
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_TRUE(details);
+    QAbstractItemModel* list = details->model();
+    QModelIndex row;
+    for (int wait = 0; wait < 100 && !row.isValid(); ++wait) {
+        QTest::qWait(20);
+        const QModelIndex root = details->rootIndex();
+        for (int i = 0; i < list->rowCount(root); ++i)
+            if (list->index(i, 0, root).data().toString() == u"brief.txt")
+                row = list->index(i, 0, root);
+    }
+    ASSERT_TRUE(row.isValid());
+    EXPECT_EQ(row.siblingAtColumn(3).data().toString(), "09.03.2024 14:05");
+    EXPECT_TRUE(row.siblingAtColumn(1).data().toString().startsWith(u"1,5"))
+        << row.siblingAtColumn(1).data().toString().toStdString();
 }
 
 TEST(LFileDialog, PlaceInSaveDialogKeepsTheTypedName)

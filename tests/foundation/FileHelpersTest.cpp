@@ -57,3 +57,13 @@ TEST(FileHelpers, PastesCopiedRecordsAsText)
     SetRefusalHook({});
     EXPECT_EQ(refusals, 1);
 }
+
+TEST(FileHelpers, AFullDiskStopsWritingAndAnUnknownOneDoesNot)
+{
+    EXPECT_FALSE(HasRoomToWrite(0));
+    EXPECT_FALSE(HasRoomToWrite(12399));
+    EXPECT_TRUE(HasRoomToWrite(12400));
+    EXPECT_TRUE(HasRoomToWrite(std::nullopt));
+    // Beyond 4 GB nothing wraps: 4 GB and 100 bytes are plenty, not 100 bytes.
+    EXPECT_TRUE(HasRoomToWrite((qint64(1) << 32) + 100));
+}

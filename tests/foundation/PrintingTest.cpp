@@ -1,9 +1,16 @@
+#include "foundation/printing/LPrintPreview.h"
 #include "foundation/printing/LPrintable.h"
 #include "platform/TempFolder.h"
+#include "resources/texts/Common.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QStatusBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -60,4 +67,65 @@ TEST(LPrintable, FailsWhenThePrinterCannotStart)
     printer.setOutputFileName(QStringLiteral("/nonexistent-folder/x.pdf"));
     Pages pages;
     EXPECT_FALSE(pages.PrintTo(printer));
+}
+
+namespace {
+
+std::vector<LPrintPreview*> OpenPreviews()
+{
+    std::vector<LPrintPreview*> open;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* preview = qobject_cast<LPrintPreview*>(widget); preview && preview->isVisible())
+            open.push_back(preview);
+    }
+    return open;
+}
+
+QAction* Button(QWidget* preview, const Text& label)
+{
+    for (QAction* action : preview->findChildren<QAction*>()) {
+        if (action->text() == label.Str())
+            return action;
+    }
+    return nullptr;
+}
+
+QString PageText(QWidget* preview)
+{
+    return preview->findChild<QStatusBar*>()->findChild<QLabel*>()->text();
+}
+
+} // namespace
+
+TEST(LPrintPreview, WalksThePagesAndPrintsOnlyOnceItIsClosed)
+{
+    Pages pages;
+    bool previewOpenWhilePrinting = true;
+    int printed = 0;
+    QTimer::singleShot(0, [&] {
+        ASSERT_EQ(OpenPreviews().size(), 1u);
+        QWidget* preview = OpenPreviews().front();
+        EXPECT_TRUE(pages.IsPreviewOpen());
+        // A second call only brings the open preview to the front.
+        pages.ShowPrintPreview(nullptr, [] {});
+        EXPECT_EQ(OpenPreviews().size(), 1u);
+
+        EXPECT_EQ(PageText(preview), u"Seite 1");
+        EXPECT_FALSE(Button(preview, text::PreviewPrevious)->isEnabled());
+        Button(preview, text::PreviewNext)->trigger();
+        EXPECT_EQ(PageText(preview), u"Seite 2");
+        Button(preview, text::PreviewPages)->trigger();
+        EXPECT_EQ(PageText(preview), u"Seiten 2-3");
+        EXPECT_FALSE(Button(preview, text::PreviewNext)->isEnabled());
+        Button(preview, text::PreviewPrevious)->trigger();
+        EXPECT_EQ(PageText(preview), u"Seite 1");
+        Button(preview, text::PreviewPrint)->trigger();
+    });
+    pages.ShowPrintPreview(nullptr, [&] {
+        ++printed;
+        previewOpenWhilePrinting = pages.IsPreviewOpen() || !OpenPreviews().empty();
+    });
+    EXPECT_EQ(printed, 1);
+    EXPECT_FALSE(previewOpenWhilePrinting);
+    EXPECT_FALSE(pages.IsPreviewOpen());
 }

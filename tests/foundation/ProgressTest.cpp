@@ -54,6 +54,19 @@ TEST(LongRun, CancelAskedAndConfirmedStopsTheRun)
     EXPECT_FALSE(BusyState::Instance().IsBusy());
 }
 
+TEST(LongRun, CancelInsideARunStopsTheRunAroundIt)
+{
+    MessageScript script;
+    script.Expect(text::CancelAction, Answer::Yes);
+    BusyScope outer;
+    {
+        LongRun inner({.title = QStringLiteral("Drucken"), .total = 100000});
+        QTimer::singleShot(60, [] { VisibleProgressWindow()->reject(); });
+        RunUntilCancelled(inner, 100000);
+    }
+    EXPECT_FALSE(BusyState::Instance().IsBusy());
+}
+
 TEST(LongRun, ShortRunsUseNoWindowAndEndNotBusy)
 {
     {

@@ -4,9 +4,15 @@
 #include "foundation/Numbers.h"
 #include "foundation/Scrambler.h"
 #include "foundation/SearchText.h"
+#include "platform/TempFolder.h"
 #include "resources/texts/Search.h"
 #include "support/MessageScript.h"
 
+#include <QDir>
+#include <QProcess>
+
+#include <clocale>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 TEST(Numbers, FormatsGermanAndRoundsBeforeGrouping)
@@ -53,6 +59,36 @@ TEST(LLocale, ShowsAndReadsDates)
     EXPECT_EQ(LLocale::NormalizeDateText(QStringLiteral("31.02.2001")), u"");
     EXPECT_EQ(LLocale::NormalizeDateText(QStringLiteral("morgen")), u"");
     EXPECT_EQ(LLocale::NormalizeDateText(QStringLiteral("  ")), u"");
+}
+
+TEST(LLocale, NumbersInFilesKeepTheirPointUnderAGermanDesktop)
+{
+    // The application object takes the desktop's C locale, which on a German desktop writes
+    // "3,14" where a file stores "3.14". A German locale of our own stands in for the desktop's.
+    const QString folder = TempFolder::Path() + QStringLiteral("/locales");
+    QDir().mkpath(folder);
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("localedef"),
+                          {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                           QStringLiteral("UTF-8"), folder + QStringLiteral("/de_DE.UTF-8")}),
+        0);
+    qputenv("LOCPATH", folder.toLocal8Bit());
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+    const auto printed = [] {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.2f", 3.14);
+        return std::string(text);
+    };
+    EXPECT_EQ(printed(), "3,14");
+
+    LLocale::Install();
+    EXPECT_EQ(printed(), "3.14");
+    EXPECT_DOUBLE_EQ(ParseLocalizedNumber(QStringLiteral("1.234,56")), 1234.56);
+    EXPECT_EQ(FormatNumber(1234.5, 2), u"1.234,50");
+
+    std::setlocale(LC_ALL, previous.c_str());
+    qunsetenv("LOCPATH");
 }
 
 TEST(GermanText, UpperCaseKeepsTheLength)

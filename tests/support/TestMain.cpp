@@ -1,5 +1,6 @@
 // Runs every test inside one QApplication on the offscreen platform, in a temporary program folder.
 
+#include "foundation/LLocale.h"
 #include "support/TestHome.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     Q_INIT_RESOURCE(resources);
     TestHome home;
     QApplication app(argc, argv);
+    LLocale::Install();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

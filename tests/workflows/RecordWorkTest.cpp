@@ -9,6 +9,7 @@
 #include "dbase/Table.h"
 #include "foundation/LLocale.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/Session.h"
 #include "support/ModalDriver.h"
@@ -198,7 +199,7 @@ TEST_F(RecordWork, TypingIntoAQuickSearchFieldFindsTheRecord)
     Type(QStringLiteral("NACHNAME"), QStringLiteral("Zwieb"));
     Press(Qt::Key_Tab);
     EXPECT_EQ(Doc().CurrentNumber(), fisch);
-    EXPECT_EQ(Pane(0), text::PickedRecord.Str());
+    EXPECT_EQ(Pane(0), text::ChosenRecord.Str());
 
     // Cancelling the list keeps the record and the field's own text.
     ASSERT_TRUE(Trigger(command::FirstRecord));

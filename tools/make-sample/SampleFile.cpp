@@ -3,7 +3,9 @@
 #include "SampleData.h"
 #include "SampleMask.h"
 #include "addressfile/SystemFields.h"
+#include "addressfile/keywords/StichwortKatalog.h"
 #include "addressfile/mask/MaskTable.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "dbase/TableIndex.h"
 #include "foundation/Separators.h"
 #include "platform/Windows1252.h"
@@ -97,6 +99,40 @@ QString WriteSampleFile(const QString& folder, int count, QString* problem)
     if (table.EndBatch())
         return Fail(QStringLiteral("cannot write ") + path);
     created->reset();
+
+    // The keyword catalogue and, for the firms, their contact people.
+    auto catalogue = StichwortKatalog::Open(path);
+    if (!catalogue)
+        return Fail(QStringLiteral("cannot write the keyword catalogue"));
+    for (const QString& keyword : SampleKeywords())
+        catalogue->Add(keyword);
+    catalogue->Close();
+    auto secondary = NebenadressTabelle::Create(path, mask);
+    if (!secondary)
+        return Fail(QStringLiteral("cannot create the secondary addresses"));
+    dbase::Table& people = secondary->Table();
+    int person = 0;
+    const std::vector<SampleContact> contacts = SampleContacts(count);
+    for (size_t i = 0; i < contacts.size(); ++i) {
+        const SampleContact& c = contacts[i];
+        if (c.firm.isEmpty())
+            continue;
+        const QStringList roles = {QStringLiteral("Geschäftsführung"), QStringLiteral("Einkauf")};
+        for (int k = 0; k < 2; ++k) {
+            people.Blank();
+            Set(people, "NUMER", QStringLiteral("%1").arg(++person, 8, 10, QChar(u'0')));
+            Set(people, "A_NUMER", QStringLiteral("%1").arg(int(i) + 1, 8, 10, QChar(u'0')));
+            Set(people, "NAME",
+                (k ? contacts[(i + 7) % contacts.size()].firstName : c.firstName) + u' ' +
+                    (k ? contacts[(i + 3) % contacts.size()].lastName : c.lastName));
+            Set(people, "FUNKTION", roles[k]);
+            Set(people, "TELEFON",
+                c.telephone.left(c.telephone.size() - 1) + QString::number(k + 1));
+            if (people.Append())
+                return Fail(QStringLiteral("cannot write the secondary addresses"));
+        }
+    }
+    secondary.reset();
 
     auto indexed = dbase::Table::Open(
         QFile::encodeName(path).toStdString(),

@@ -134,7 +134,7 @@ std::vector<MaskObject> SampleMask()
         true;
     address.Field(MaskKind::Edit, QStringLiteral("Land:"), QStringLiteral("LKZ"), 3, 9, 50);
     address.Field(MaskKind::Edit, QString(), QStringLiteral("LAND"), 25, 10, 220, 210);
-    address.Gap(14);
+    address.Gap(26);
     address
         .Field(MaskKind::AddressNumber, QStringLiteral("Kundennummer:"), QStringLiteral("KUNDENNR"),
                9, 0, 110)

@@ -97,6 +97,8 @@ Formatkatalog::~Formatkatalog() = default;
 
 std::unique_ptr<Formatkatalog> Formatkatalog::Open(const QString& path, Missing missing)
 {
+    if (path.isEmpty())
+        return nullptr;
     std::unique_ptr<dbase::Table> table;
     if (QFileInfo::exists(path))
         table = OpenTable(path, 1 + KatalogEintraege);
@@ -265,9 +267,12 @@ bool Formatkatalog::Close()
 }
 
 bool ConfirmFormatName(Formatkatalog& catalogue, KatalogArt art, const QString& name,
-                       std::uint32_t ownRecNo)
+                       const Format& loaded)
 {
-    if (!catalogue.FindOther(KatalogName(name), ownRecNo))
+    const QString stored = KatalogName(name);
+    if (loaded.recNo != 0 && stored == loaded.name)
+        return true;
+    if (!catalogue.FindOther(stored, loaded.recNo))
         return true;
     const Text& question =
         art == KatalogArt::Tabelle ? text::TableNameExists : text::FormatNameExists;

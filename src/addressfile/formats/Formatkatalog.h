@@ -107,6 +107,7 @@ private:
 };
 
 // Asks whether a format may be saved under a name another format has already (20263 for a table
-// layout, 20283 for a print format). True when the name is free or the user said OK.
+// layout, 20283 for a print format). True when the name is free, when a loaded format keeps its
+// own name, or when the user said OK. New formats pass an empty Format.
 bool ConfirmFormatName(Formatkatalog& catalogue, KatalogArt art, const QString& name,
-                       std::uint32_t ownRecNo);
+                       const Format& loaded);

@@ -2,11 +2,11 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/mask/MaskTable.h"
 #include "dbase/FileSetReplacement.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/LStringEx.h"
 #include "foundation/Messages.h"
 #include "foundation/Separators.h"
 #include "foundation/progress/StatusProgress.h"
-#include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr qint64 MinimumFree = 12400;
 constexpr int OldestFieldCount = 32;
 
 QPalette CurrentPalette()
@@ -154,11 +153,8 @@ std::unique_ptr<MaskTable> ConvertMaskTable(MaskTable& old)
     if (old.Format() != MaskFormat::Oldest || count == 0)
         return nullptr;
     const QString maskPath = old.Path();
-    const auto free = disk::FreeBytes(maskPath);
-    if (free && *free != 0 && *free < MinimumFree) {
-        ShowMessageById(text::NotEnoughSpace);
+    if (!CheckFreeSpace(maskPath))
         return nullptr;
-    }
 
     dbase::FileSetReplacement replacement;
     std::vector<dbase::Field> fields = source.Fields();

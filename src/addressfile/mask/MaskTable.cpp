@@ -3,8 +3,8 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/mask/MaskRecord.h"
 #include "dbase/FileSetReplacement.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
-#include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
@@ -15,17 +15,6 @@
 namespace {
 
 constexpr QChar ListEntrySeparator{char16_t(29)};
-constexpr qint64 MinimumFree = 12400;
-
-bool EnoughSpace(const QString& path)
-{
-    const auto free = disk::FreeBytes(path);
-    if (free && *free != 0 && *free < MinimumFree) {
-        ShowMessageById(text::NotEnoughSpace);
-        return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -108,7 +97,7 @@ bool MaskTable::Close()
 bool WriteMaskTable(const QString& addressFile, const std::vector<MaskObject>& objects)
 {
     const QString maskPath = MaskTable::PathFor(addressFile);
-    if (!EnoughSpace(maskPath))
+    if (!CheckFreeSpace(maskPath))
         return false;
     dbase::FileSetReplacement replacement;
     const QString successor = QString::fromStdString(replacement.Add(NativePath(maskPath)));

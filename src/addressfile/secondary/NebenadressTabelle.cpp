@@ -182,7 +182,7 @@ std::unique_ptr<NebenadressTabelle> NebenadressTabelle::Open(const QString& addr
 
     if (build) {
         const auto free = disk::FreeBytes(path);
-        if (free && *free != 0 && *free < 2 * tableBytes) {
+        if (free && *free < 2 * tableBytes) {
             ShowMessageById(text::NotEnoughSpace);
             return nullptr;
         }

@@ -43,4 +43,4 @@ void Apply(QWidget& control, const MaskObject& object)
         frame->setFrameShape(QFrame::NoFrame);
 }
 
-}  // namespace FieldStyle
+} // namespace FieldStyle

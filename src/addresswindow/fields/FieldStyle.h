@@ -13,4 +13,4 @@ namespace FieldStyle {
 QFont FontOf(const MaskObject& object);
 void Apply(QWidget& control, const MaskObject& object);
 
-}  // namespace FieldStyle
+} // namespace FieldStyle

@@ -13,9 +13,9 @@ class FensterView;
 
 struct FormBackground
 {
-    QColor color;        // invalid: the window colour
+    QColor color; // invalid: the window colour
     QImage picture;
-    int pictureMode = 0;  // 0 none, 1 tiled, 2 centred
+    int pictureMode = 0; // 0 none, 1 tiled, 2 centred
 };
 
 namespace FormBuilder {
@@ -26,4 +26,4 @@ namespace FormBuilder {
 bool BuildForm(FensterView& view, const std::vector<MaskObject>& mask,
                const std::vector<dbase::Field>& fields, bool unlocked, FormBackground& background);
 
-}  // namespace FormBuilder
+} // namespace FormBuilder

@@ -1,6 +1,7 @@
 #include "addresswindow/mask/MaskLoader.h"
 
 #include "addressfile/mask/MaskTable.h"
+#include "addressfile/passwords/DateiPasswortDialog.h"
 #include "foundation/Messages.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressWindow.h"
@@ -61,8 +62,17 @@ Result Load(const QString& addressFile)
             result.unlocked = true;
             break;
         }
-        // A mask with an open password opens only through the file-password prompt.
-        return result;
+        DateiPasswortDialog prompt(QFileInfo(addressFile).fileName(), owner, password);
+        switch (prompt.Ask()) {
+        case DateiPasswortDialog::Treffer::Erstes:
+            result.unlocked = true;
+            break;
+        case DateiPasswortDialog::Treffer::Zweites:
+            break;
+        case DateiPasswortDialog::Treffer::Keiner:
+            return result;
+        }
+        break;
     }
     result.ok = true;
     return result;

@@ -14,7 +14,7 @@ LPlaceButton::LPlaceButton(const QString& caption, const QIcon& image, int comma
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // Light caption on the dark ground of the bar, greyed when inactive.
     QPalette colours = palette();
-    const QColor ground = colours.color(QPalette::Dark).darker(150);
+    const QColor ground = Ground(colours);
     colours.setColor(QPalette::Button, ground);
     colours.setColor(QPalette::Window, ground);
     colours.setColor(QPalette::ButtonText, Qt::white);
@@ -35,4 +35,9 @@ QSize LPlaceButton::sizeHint() const
     // Room around image and caption, as on a bar of large buttons.
     const QSize base = QToolButton::sizeHint();
     return QSize(qMax(base.width() + 12, 84), base.height() + 14);
+}
+
+QColor LPlaceButton::Ground(const QPalette& palette)
+{
+    return palette.color(QPalette::Dark).darker(150);
 }

@@ -21,6 +21,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // The dark ground of a places bar, for the bar around the buttons.
+    static QColor Ground(const QPalette& palette);
+
 signals:
     void CommandTriggered(int command);
 

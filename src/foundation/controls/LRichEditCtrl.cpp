@@ -3,12 +3,8 @@
 #include "foundation/Drawing.h"
 #include "foundation/LLocale.h"
 #include "foundation/LString.h"
-#include "foundation/LWaitCursor.h"
-#include "foundation/Messages.h"
 #include "foundation/controls/StorableText.h"
 #include "foundation/printing/PrintSettings.h"
-#include "foundation/printing/PrinterChoice.h"
-#include "foundation/progress/BusyState.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Notes.h"
@@ -153,17 +149,7 @@ bool LRichEditCtrl::Print(const QString& documentName, bool withoutDialog)
     m_documentName = documentName;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
-    if (!(withoutDialog && PrinterChoice::HasPrinter()) && !PrinterChoice::Choose(printer, this))
-        return false;
-    bool good;
-    {
-        LWaitCursor wait;
-        BusyScope busy;
-        good = PrintTo(printer);
-    }
-    if (!good)
-        ShowMessageById(text::PrintFailed, Buttons::Ok, Icon::Error);
-    return good;
+    return PrintOn(printer, this, withoutDialog);
 }
 
 void LRichEditCtrl::PrintPreview(const QString& documentName)

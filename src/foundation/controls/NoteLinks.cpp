@@ -4,7 +4,8 @@ namespace NoteLinks {
 
 QStringList DefaultPrefixes()
 {
-    return {QStringLiteral("mailto:"), QStringLiteral("http://"), QStringLiteral("https://")};
+    return {QStringLiteral("mailto:"), QStringLiteral("http://"), QStringLiteral("https://"),
+            QStringLiteral("ftp://")};
 }
 
 namespace {
@@ -48,7 +49,8 @@ QUrl ToUrl(const QString& link)
 {
     const QUrl url(link, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != u"http" && scheme != u"https" && scheme != u"mailto"))
+    if (!url.isValid() ||
+        (scheme != u"http" && scheme != u"https" && scheme != u"ftp" && scheme != u"mailto"))
         return {};
     if (scheme != u"mailto" && url.host().isEmpty())
         return {};

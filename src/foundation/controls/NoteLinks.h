@@ -17,12 +17,12 @@ struct Link
     qsizetype end; // after the last character
 };
 
-// "mailto:", "http://", "https://".
+// "mailto:", "http://", "https://", "ftp://".
 QStringList DefaultPrefixes();
 
 std::vector<Link> Find(const QString& text, const QStringList& prefixes);
 
-// The address as a URL to open: only http, https and mailto, with every character that a URL
+// The address as a URL to open: only http, https, ftp and mailto, with every character that a URL
 // cannot hold encoded; invalid otherwise.
 QUrl ToUrl(const QString& link);
 

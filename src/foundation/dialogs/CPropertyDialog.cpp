@@ -4,6 +4,8 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -53,4 +55,16 @@ void CPropertyDialog::SetCurrentPage(int index)
 int CPropertyDialog::CurrentPage() const
 {
     return m_tabs->currentIndex();
+}
+
+void CPropertyDialog::showEvent(QShowEvent* event)
+{
+    LDialog::showEvent(event);
+    const QMargins margins = layout()->contentsMargins();
+    int wanted = m_tabs->tabBar()->sizeHint().width() + margins.left() + margins.right() +
+                 2 * style()->pixelMetric(QStyle::PM_TabBarBaseOverlap);
+    if (const QScreen* shown = screen())
+        wanted = qMin(wanted, shown->availableGeometry().width() * 9 / 10);
+    if (width() < wanted)
+        resize(wanted, height());
 }

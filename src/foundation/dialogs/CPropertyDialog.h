@@ -30,6 +30,10 @@ signals:
     // The user pressed "Übernehmen", or "OK" before the sheet closes.
     void Apply();
 
+protected:
+    // Opens wide enough for every tab caption, as far as the screen allows.
+    void showEvent(QShowEvent* event) override;
+
 private:
     QTabWidget* m_tabs;
     QDialogButtonBox* m_buttons;

@@ -1,17 +1,54 @@
 #include "foundation/filedialogs/FileDialogLook.h"
 
+#include "foundation/LLocale.h"
 #include "resources/texts/FileDialogs.h"
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLabel>
 #include <QTreeView>
+
+namespace {
+
+// Qt's file list writes sizes and dates in the desktop's language; ours are German.
+class GermanFileList : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != 1 && index.column() != 3))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == 1)
+            return files->isDir(source) ? QString()
+                                        : LLocale::German().formattedDataSize(files->size(source));
+        const QDateTime changed = files->lastModified(source);
+        return changed.isValid() ? LLocale::FormatDate(changed.date()) + u' ' +
+                                       LLocale::FormatTime(changed.time())
+                                 : QString();
+    }
+};
+
+} // namespace
 
 void ApplyProgramLook(QFileDialog& dialog)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new GermanFileList(&dialog));
     dialog.setLabelText(QFileDialog::LookIn, text::LookInLabel);
     dialog.setLabelText(QFileDialog::FileName, text::FileNameLabel);
     dialog.setLabelText(QFileDialog::FileType, text::FileTypeLabel);
+    // Qt leaves the type label without its field, so its mnemonic would show as "&".
+    auto* typeLabel = dialog.findChild<QLabel*>(QStringLiteral("fileTypeLabel"));
+    if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        typeLabel && types)
+        typeLabel->setBuddy(types);
     if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         const int widths[] = {230, 80, 120, 130};
         for (int column = 0; column < 4; ++column)

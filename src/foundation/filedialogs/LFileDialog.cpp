@@ -1,5 +1,6 @@
 #include "foundation/filedialogs/LFileDialog.h"
 
+#include "foundation/controls/LPlaceButton.h"
 #include "foundation/filedialogs/FileDialogLook.h"
 #include "foundation/filedialogs/FileTypeFilters.h"
 #include "platform/ProgramFolder.h"
@@ -53,6 +54,9 @@ protected:
 private:
     LFileDialog* m_dialog;
 };
+
+// The command of the first place; the others follow in the order of the bar.
+constexpr int kFirstPlaceCommand = 4097;
 
 struct PlaceRow
 {
@@ -136,25 +140,23 @@ void LFileDialog::BuildPlacesBar()
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("placesBar"));
     bar->setAutoFillBackground(true);
-    bar->setBackgroundRole(QPalette::Mid);
+    QPalette ground = bar->palette();
+    ground.setColor(QPalette::Window, LPlaceButton::Ground(ground));
+    bar->setPalette(ground);
     auto* layout = new QVBoxLayout(bar);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
     m_places = new QButtonGroup(this);
     m_places->setExclusive(true);
     for (const PlaceRow& row : Places) {
-        auto* button = new QToolButton(bar);
-        button->setText(row.caption);
-        button->setIcon(QIcon::fromTheme(QString::fromLatin1(row.icon),
-                                         style()->standardIcon(QStyle::SP_DirIcon)));
-        button->setIconSize(QSize(32, 32));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setAutoRaise(true);
-        button->setCheckable(true);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        button->setMinimumWidth(88);
+        auto* button = new LPlaceButton(row.caption,
+                                        QIcon::fromTheme(QString::fromLatin1(row.icon),
+                                                         style()->standardIcon(QStyle::SP_DirIcon)),
+                                        kFirstPlaceCommand + int(row.place), bar);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setToolTip(row.place == Place::StartFolder ? QDir::toNativeSeparators(m_startFolder)
                                                            : QString());
+        button->SetActive(true);
         m_places->addButton(button, int(row.place));
         layout->addWidget(button);
     }

@@ -21,7 +21,7 @@ LPrintPreview::LPrintPreview(LPrintable& printable, QPrinter& printer, QWidget* 
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     m_printable.m_preview = this;
 
-    auto* bar = new QToolBar(this);
+    auto* bar = m_bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     const auto add = [&](const char* icon, const Text& label, const char* keys, auto slot) {
         QAction* action = bar->addAction(QIcon::fromTheme(QString::fromLatin1(icon)), label);
@@ -36,26 +36,28 @@ LPrintPreview::LPrintPreview(LPrintable& printable, QPrinter& printer, QWidget* 
         accept();
     });
     bar->addSeparator();
-    add("go-next", text::PreviewNext, "PgDown", [this] {
-        m_view->setCurrentPage(m_view->currentPage() + (m_twoPages ? 2 : 1));
-        UpdatePageText();
-    });
-    add("go-previous", text::PreviewPrevious, "PgUp", [this] {
-        m_view->setCurrentPage(qMax(1, m_view->currentPage() - (m_twoPages ? 2 : 1)));
-        UpdatePageText();
-    });
-    add("view-pages-facing", text::PreviewPages, nullptr, [this] {
-        m_twoPages = !m_twoPages;
+    m_next = add("go-next", text::PreviewNext, "PgDown",
+                 [this] { ShowPage(RowEnd(RowStart(m_view->currentPage())) + 1); });
+    m_previous = add("go-previous", text::PreviewPrevious, "PgUp",
+                     [this] { ShowPage(RowStart(RowStart(m_view->currentPage()) - 1)); });
+    // Pressed while two pages are shown side by side.
+    m_pages = add("view-pages-facing", text::PreviewPages, nullptr, [this] {
+        m_twoPages = m_pages->isChecked();
+        const int current = m_view->currentPage();
         m_view->setViewMode(m_twoPages ? QPrintPreviewWidget::FacingPagesView
                                        : QPrintPreviewWidget::SinglePageView);
-        UpdatePageText();
+        ShowPage(RowStart(current));
     });
+    m_pages->setCheckable(true);
     add("zoom-in", text::PreviewZoomIn, "Ctrl++", [this] { m_view->zoomIn(); });
     add("zoom-out", text::PreviewZoomOut, "Ctrl+-", [this] { m_view->zoomOut(); });
     bar->addSeparator();
     add("window-close", text::PreviewClose, nullptr, [this] { reject(); });
 
+    m_fullBarWidth = bar->sizeHint().width();
+
     auto* status = new QStatusBar(this);
+    m_page->setContentsMargins(6, 0, 6, 0);
     status->addWidget(m_page);
     status->setSizeGripEnabled(false);
 
@@ -68,7 +70,7 @@ LPrintPreview::LPrintPreview(LPrintable& printable, QPrinter& printer, QWidget* 
 
     connect(m_view, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter* target) { m_printable.PrintTo(*target, true); });
-    connect(m_view, &QPrintPreviewWidget::previewChanged, this, &LPrintPreview::UpdatePageText);
+    connect(m_view, &QPrintPreviewWidget::previewChanged, this, &LPrintPreview::UpdatePageState);
     m_view->setViewMode(QPrintPreviewWidget::SinglePageView);
     m_view->fitInView();
 }
@@ -78,11 +80,44 @@ LPrintPreview::~LPrintPreview()
     m_printable.m_preview = nullptr;
 }
 
-void LPrintPreview::UpdatePageText()
+void LPrintPreview::resizeEvent(QResizeEvent* event)
 {
-    const int current = m_view->currentPage();
-    const int last = qMin(m_view->pageCount(), current + 1);
-    m_page->setText(m_twoPages && last > current
-                        ? LString::Format(text::PreviewPageSpan, current, last)
-                        : LString::Format(text::PreviewPage, current));
+    QDialog::resizeEvent(event);
+    // Where the captions find no room the buttons show their pictures only; each keeps its tool
+    // tip.
+    m_bar->setToolButtonStyle(width() >= m_fullBarWidth ? Qt::ToolButtonTextBesideIcon
+                                                        : Qt::ToolButtonIconOnly);
+}
+
+int LPrintPreview::RowStart(int page) const
+{
+    // Side by side, the first page stands alone and then 2 and 3, 4 and 5 and so on share a row.
+    page = qBound(1, page, qMax(1, m_view->pageCount()));
+    if (!m_twoPages || page == 1)
+        return page;
+    return page % 2 == 0 ? page : page - 1;
+}
+
+int LPrintPreview::RowEnd(int start) const
+{
+    if (!m_twoPages || start == 1)
+        return start;
+    return qMin(m_view->pageCount(), start + 1);
+}
+
+void LPrintPreview::ShowPage(int page)
+{
+    m_view->setCurrentPage(RowStart(page));
+    UpdatePageState();
+}
+
+void LPrintPreview::UpdatePageState()
+{
+    const int first = RowStart(m_view->currentPage());
+    const int last = RowEnd(first);
+    m_page->setText(last > first ? LString::Format(text::PreviewPageSpan, first, last)
+                                 : LString::Format(text::PreviewPage, first));
+    m_next->setEnabled(last < m_view->pageCount());
+    m_previous->setEnabled(first > 1);
+    m_pages->setEnabled(m_view->pageCount() > 1 || m_twoPages);
 }

@@ -5,9 +5,11 @@
 #include <QDialog>
 
 class LPrintable;
+class QAction;
 class QLabel;
 class QPrintPreviewWidget;
 class QPrinter;
+class QToolBar;
 
 class LPrintPreview : public QDialog
 {
@@ -20,12 +22,25 @@ public:
     // True when the user left the preview with its print button.
     bool PrintChosen() const { return m_printChosen; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
-    void UpdatePageText();
+    // The first page of the row that shows the page, and the last page of a row.
+    int RowStart(int page) const;
+    int RowEnd(int start) const;
+    void ShowPage(int page);
+    // The page text, and the buttons greyed where they have nothing to do.
+    void UpdatePageState();
 
     LPrintable& m_printable;
     QPrintPreviewWidget* m_view;
     QLabel* m_page;
+    QToolBar* m_bar = nullptr;
+    int m_fullBarWidth = 0;
+    QAction* m_next = nullptr;
+    QAction* m_previous = nullptr;
+    QAction* m_pages = nullptr;
     bool m_printChosen = false;
     bool m_twoPages = false;
 };

@@ -1,13 +1,16 @@
 #include "foundation/printing/LPrintable.h"
 
+#include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/printing/LPrintPreview.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/Common.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
+#include <QScreen>
 #include <QTimer>
 
 void LPrintable::BeginPrinting(QPainter&, PrintInfo&) {}
@@ -42,17 +45,19 @@ bool LPrintable::PrintTo(QPrinter& printer, bool preview)
     return painter.end();
 }
 
-bool LPrintable::Print(QWidget* parent)
+bool LPrintable::PrintOn(QPrinter& printer, QWidget* parent, bool withoutDialog)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!PrinterChoice::Choose(printer, parent))
+    if (!(withoutDialog && PrinterChoice::HasPrinter()) && !PrinterChoice::Choose(printer, parent))
         return false;
-    BusyScope busy;
-    if (!PrintTo(printer)) {
-        ShowMessageById(text::PrintFailed, Buttons::Ok, Icon::Error);
-        return false;
+    bool good;
+    {
+        LWaitCursor wait;
+        BusyScope busy;
+        good = PrintTo(printer);
     }
-    return true;
+    if (!good)
+        ShowMessageById(text::PrintFailed, Buttons::Ok, Icon::Error);
+    return good;
 }
 
 void LPrintable::ShowPrintPreview(QWidget* origin, std::function<void()> print)
@@ -65,10 +70,18 @@ void LPrintable::ShowPrintPreview(QWidget* origin, std::function<void()> print)
     QPrinter printer(QPrinter::HighResolution);
     if (!PrinterChoice::HasPrinter())
         printer.setOutputFormat(QPrinter::PdfFormat);
-    LPrintPreview preview(*this, printer, origin);
-    preview.showMaximized();
-    preview.exec();
-    if (preview.PrintChosen() && print) {
+    bool printChosen = false;
+    {
+        LPrintPreview preview(*this, printer, origin);
+        // The whole screen also where no window manager maximises.
+        if (const QScreen* screen = origin ? origin->screen() : QGuiApplication::primaryScreen())
+            preview.setGeometry(screen->availableGeometry());
+        preview.showMaximized();
+        preview.exec();
+        printChosen = preview.PrintChosen();
+    }
+    // The preview is gone before the real printout starts.
+    if (printChosen && print) {
         if (origin)
             origin->activateWindow();
         print();

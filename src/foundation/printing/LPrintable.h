@@ -35,8 +35,10 @@ public:
     // Draws every page onto the printer; false when the printer could not be started.
     bool PrintTo(QPrinter& printer, bool preview = false);
 
-    // Asks for the printer (PDF when none is installed) and prints.
-    bool Print(QWidget* parent);
+    // Prints with the program busy: on the installed default printer without asking when told
+    // so and one is there, else on the one the user chooses (a PDF file when none is installed).
+    // False after Cancel or a failure, which is reported.
+    bool PrintOn(QPrinter& printer, QWidget* parent, bool withoutDialog = false);
 
     // Opens the print preview. Its print button closes the preview and then calls print, which
     // prints for real; a second call while the preview is open only brings it to the front.

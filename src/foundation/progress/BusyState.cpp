@@ -22,5 +22,7 @@ BusyScope::BusyScope()
 
 BusyScope::~BusyScope()
 {
-    BusyState::Instance().SetBusy(m_previous);
+    // A Cancel inside cleared the flag for the whole action: an enclosing run stops as well.
+    if (BusyState::Instance().IsBusy())
+        BusyState::Instance().SetBusy(m_previous);
 }

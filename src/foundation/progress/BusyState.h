@@ -23,7 +23,8 @@ private:
     bool m_busy = false;
 };
 
-// Sets the busy flag for its lifetime and gives back the state it found.
+// Sets the busy flag for its lifetime and gives back the state it found, unless a Cancel has
+// cleared it meanwhile.
 class BusyScope
 {
 public:

@@ -53,7 +53,8 @@ LProgressDialog::LProgressDialog(QWidget* parent, ProgressKind kind, const QStri
     heading->setWordWrap(true);
     auto* wait = new QLabel(text::ProgressWait, this);
     m_bar->setRange(0, 100);
-    m_counter->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+    // Wide enough that a label of one sentence stays on one or two lines.
+    m_counter->setMinimumWidth(fontMetrics().averageCharWidth() * 56);
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(text::ProgressCancel, QDialogButtonBox::RejectRole);

@@ -2,14 +2,13 @@
 #pragma once
 
 #include "resources/Text.h"
+#include "resources/texts/AddressFile.h"
 
 namespace text {
 
 inline constexpr Text MaskFieldsChanged{
     20193, u"Die Datei wurde unzulässig geändert! Ein oder mehrere Felder wurden umbenannt oder "
            u"gelöscht: "};
-inline constexpr Text FileCannotBeOpened{20114, u"Die Datei konnte nicht geöffnet werden:\n"};
-inline constexpr Text ErrorClosingFile{20119, u"Fehler beim Schließen der Datei!"};
 inline constexpr Text MaskFileMissing{
     20270, u"Die Maskendatei existiert nicht! Die Datei kann nicht geöffnet werden. Bitte legen "
            u"Sie die neue Datei an und importieren Sie die Datensätze."};
@@ -21,12 +20,10 @@ inline constexpr Text ConvertVersion1{
 inline constexpr Text FileLockedForReading{
     20199, u"Die Datei ist zum Lesen gesperrt! Die Datensätze können zur Zeit nicht bearbeitet "
            u"werden."};
-inline constexpr Text IndexingFile{20122, u"Die Datei wird indiziert. Biite warten."};
-inline constexpr Text IndexingPane{10010, u" Indizieren"};
 inline constexpr Text IndexingFailed{
     20116, u"Fehler beim Indizieren der Datei! Die Datei kann nicht bearbeitet werden."};
 inline constexpr Text FirstRecord{20152, u"Erster Datensatz."};
-inline constexpr Text ChosenRecord{20160, u"Ausgewählter Datensatz."};
+inline constexpr Text SelectedRecordShown{20160, u"Ausgewählter Datensatz."};
 inline constexpr Text NoRecord{20141, u"Kein Datensatz vorhanden."};
 inline constexpr Text RecordLockedRetry{
     20139, u"Der folgende Datensatz ist bereits gesperrt. Bitte wiederholen."};
@@ -36,9 +33,6 @@ inline constexpr Text FileAlreadyLocked{
 inline constexpr Text RecordLockedWrite{
     20123, u"Der Datensatz ist bereits gesperrt! Das Zurückschreiben der Daten ist zur Zeit nicht "
            u"möglich. Bitte wiederholen."};
-inline constexpr Text RecordWriteError{20125, u"Fehler beim Schreiben des Datensatzes!"};
-inline constexpr Text RecordWriteDiskFull{
-    20126, u"Fehler beim Schreiben des Datensatzes! Auf dem Datenträger ist kein Platz mehr."};
 inline constexpr Text RecordExists{
     20124, u"Der Datensatz existiert bereits! Die Daten können nicht doppelt angelegt werden."};
 inline constexpr Text RecordDeletedMeanwhile{20132,
@@ -106,8 +100,6 @@ inline constexpr Text DeletingRecord{20170, u"Datensatz löschen."};
 inline constexpr Text ReallyDeleteRecord{20171, u"Wollen Sie wirklich den Datensatz löschen?"};
 inline constexpr Text RecordDeleted{20172, u"Datensatz wurde gelöscht."};
 inline constexpr Text RecordNotDeleted{20173, u"Datensatz wurde nicht gelöscht."};
-inline constexpr Text RecordLockedForDelete{
-    20129, u"Datensatz ist bereits gesperrt! Das Löschen der Daten ist zur Zeit nicht möglich."};
 inline constexpr Text PaneDelete{10004, u" Löschen"};
 
 // Moving and record information.
@@ -118,7 +110,6 @@ inline constexpr Text CreatedOnPrefix{12465, u"E: "};
 // The search by a field's value.
 inline constexpr Text PaneTypedSearch{10022, u" Suchen"};
 inline constexpr Text FoundRecord{20161, u"Gefundener Datensatz."};
-inline constexpr Text PickedRecord{20162, u"Ausgewählter Datensatz."};
 inline constexpr Text SearchTermNotFound{20163, u"Suchbegriff nicht gefunden."};
 inline constexpr Text RecordNotPicked{20164, u"Datensatz wurde nicht ausgewählt."};
 inline constexpr Text PickARecord{20165, u"Wählen Sie einen Datensatz aus."};

@@ -18,7 +18,6 @@ inline constexpr Text FileDoesNotExistColon{20118, u"Die Datei existiert nicht:\
 inline constexpr Text FileAlreadyOpen{
     20146, u"Datei wurde schon geöffnet. Datei wird bereits bearbeitet."};
 inline constexpr Text TvnFiles{12441, u"Tolvarin (*.tvn)"};
-inline constexpr Text AllFiles{12442, u"Alle Dateien (*.*)"};
 inline constexpr Text OpenFileTitle{12415, u"Datei öffnen..."};
 inline constexpr Text DeleteFileTitle{12440, u"Datei löschen..."};
 inline constexpr Text DeleteButton{12311, u"&Löschen"};

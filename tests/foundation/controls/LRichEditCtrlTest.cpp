@@ -74,7 +74,8 @@ TEST(NoteLinks, FindsAddressesUpToTheNextBlank)
              Case{u"Seite http:// und mehr", {}},
              Case{u"Siehe https://www.firma.de/a?b=1.\tund http://x.de\nEnde",
                   {QStringLiteral("https://www.firma.de/a?b=1."), QStringLiteral("http://x.de")}},
-             Case{u"HTTPS://GROSS.DE ftp://alt.de", {QStringLiteral("HTTPS://GROSS.DE")}},
+             Case{u"HTTPS://GROSS.DE ftp://alt.de",
+                  {QStringLiteral("HTTPS://GROSS.DE"), QStringLiteral("ftp://alt.de")}},
          })
         EXPECT_EQ(LinksIn(QString::fromUtf16(c.text)), c.links)
             << QString::fromUtf16(c.text).toStdString();
@@ -85,6 +86,7 @@ TEST(NoteLinks, OpensOnlyWebAndMailAddressesEncoded)
     EXPECT_EQ(NoteLinks::ToUrl(QStringLiteral("http://x.de/Straße 1")).toEncoded(),
               QByteArray("http://x.de/Stra%C3%9Fe%201"));
     EXPECT_TRUE(NoteLinks::ToUrl(QStringLiteral("mailto:a@b.de")).isValid());
+    EXPECT_TRUE(NoteLinks::ToUrl(QStringLiteral("ftp://dateien.firma.de/preise.pdf")).isValid());
     EXPECT_FALSE(NoteLinks::ToUrl(QStringLiteral("file:///etc/passwd")).isValid());
     EXPECT_FALSE(NoteLinks::ToUrl(QStringLiteral("http://")).isValid());
 }

@@ -7,13 +7,13 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "app/CMainApp.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
 #include "shell/CMainFrame.h"
 #include "shell/StatusPanes.h"
-#include "shell/TippDialog.h"
 #include "shell/commands/CommandRouter.h"
-#include "support/ModalDriver.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -49,6 +49,33 @@ AppFixture::~AppFixture() = default;
 void AppFixture::SetUp()
 {
     m_messages = std::make_unique<MessageScript>();
+    // The tip of the day would wait for a user at every start.
+    Settings().SetValue(u"@", u"TipsTricks", 0);
+    // A window that waits for a user fails the test instead of hanging it: one that is still
+    // open after a second is named and closed.
+    m_watchdog = std::make_unique<QTimer>();
+    m_watchdog->setInterval(250);
+    QObject::connect(m_watchdog.get(), &QTimer::timeout, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            m_modalSince.invalidate();
+            return;
+        }
+        if (!m_modalSince.isValid()) {
+            m_modalSince.start();
+            return;
+        }
+        if (m_modalSince.elapsed() < 1000)
+            return;
+        ADD_FAILURE() << "a window waited for a user: " << modal->windowTitle().toStdString()
+                      << " (" << modal->metaObject()->className() << ")";
+        m_modalSince.invalidate();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    m_watchdog->start();
     m_folder = ProgramFolder::Home() + QStringLiteral("/Daten-") +
                QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
     QDir(m_folder).removeRecursively();
@@ -59,6 +86,7 @@ void AppFixture::TearDown()
 {
     if (m_app)
         Stop();
+    m_watchdog.reset();
     m_messages.reset();
 }
 
@@ -73,8 +101,6 @@ QString AppFixture::WriteSample(int records)
 bool AppFixture::Start(const QStringList& files)
 {
     m_app = std::make_unique<CMainApp>();
-    // The tip of the day of a first start is closed as a user would close it.
-    WhenShown<TippDialog>([](TippDialog& tips) { tips.reject(); }, 2000);
     const bool started = m_app->InitInstance(files);
     QApplication::processEvents();
     // Keys go where a user's would: to the focus of the active main window.

@@ -5,7 +5,9 @@
 
 #include "support/MessageScript.h"
 
+#include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -54,5 +56,7 @@ protected:
 private:
     std::unique_ptr<MessageScript> m_messages;
     std::unique_ptr<CMainApp> m_app;
+    std::unique_ptr<QTimer> m_watchdog;
+    QElapsedTimer m_modalSince;
     QString m_folder;
 };

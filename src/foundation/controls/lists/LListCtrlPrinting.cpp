@@ -9,8 +9,6 @@
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/controls/lists/ListPrintLayout.h"
 #include "foundation/printing/PrintSettings.h"
-#include "foundation/printing/PrinterChoice.h"
-#include "foundation/progress/BusyState.h"
 #include "foundation/progress/LongRun.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Lists.h"
@@ -49,15 +47,7 @@ bool LListCtrl::Print(const QString& title, bool withoutDialog, const QString& s
     SetPrintTitles(title, subTitle1, subTitle2, subTitle3);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Tolvarin"));
-    if (!(withoutDialog && PrinterChoice::HasPrinter()) && !PrinterChoice::Choose(printer, this))
-        return false;
-    bool good;
-    {
-        BusyScope busy;
-        good = PrintTo(printer);
-    }
-    if (!good)
-        ShowMessageById(text::PrintFailed, Buttons::Ok, Icon::Error);
+    const bool good = PrintOn(printer, this, withoutDialog);
     setFocus();
     return good;
 }

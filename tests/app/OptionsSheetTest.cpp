@@ -1,0 +1,81 @@
+#include "app/options/Einstellungen.h"
+#include "app/options/EinstellungenBearbeiten.h"
+#include "app/options/EinstellungenTelekommunikation.h"
+#include "app/options/EinstellungenTerminplaner.h"
+#include "shell/ProgramSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(OptionsSheetTest, TheIntervalIsCorrectedWhileTypingAndClampedOnOk)
+{
+    const struct
+    {
+        const char* typed;
+        const char* shown;
+        int stored;
+    } cases[] = {
+        {"2000", "1440", 2000}, {"0", "1", 1},    {"x", "1", 1},
+        {"-5", "1", 1},         {"90", "90", 90}, {"5000", "1440", 3000},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromLatin1(c.typed);
+        EXPECT_EQ(EinstellungenTerminplaner::CorrectedWhileTyping(typed), QLatin1String(c.shown))
+            << c.typed;
+        EXPECT_EQ(EinstellungenTerminplaner::StoredInterval(typed), c.stored) << c.typed;
+    }
+
+    EinstellungenTerminplaner page;
+    page.show();
+    QLineEdit* edit = page.IntervalBox()->lineEdit();
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("2000"));
+    EXPECT_EQ(page.IntervalBox()->currentText(), QStringLiteral("1440"));
+}
+
+TEST(OptionsSheetTest, WithoutIsdnTheTelephoneManagerIsOffAndTheFaxLineFixed)
+{
+    ProgramSettings::Current().telephoneLine = 2;
+    ProgramSettings::Current().telephoneManager = true;
+    EinstellungenTelekommunikation page(false);
+    EXPECT_EQ(page.TelephoneLine()->count(), 2);
+    EXPECT_EQ(page.TelephoneLine()->currentText(), QStringLiteral("Modem - TAPI"));
+    EXPECT_FALSE(page.ManagerBox()->isChecked());
+    EXPECT_FALSE(page.ManagerBox()->isEnabled());
+    EXPECT_FALSE(page.FaxLine()->isEnabled());
+
+    EinstellungenTelekommunikation isdn(true);
+    isdn.TelephoneLine()->setCurrentIndex(2);
+    isdn.CallSoundBox()->setChecked(false);
+    isdn.ManagerBox()->setChecked(false);
+    isdn.CallSoundBox()->setChecked(true);
+    EXPECT_TRUE(isdn.ManagerBox()->isChecked()) << "the call sound needs the telephone manager";
+}
+
+TEST(OptionsSheetTest, OkStoresOnlyThePagesTheUserHasSeen)
+{
+    ProgramSettings& settings = ProgramSettings::Current();
+    settings.countryCode = QStringLiteral("D  ");
+    settings.reminderMinutes = 15;
+    Einstellungen sheet(QStringLiteral("Einstellungen..."), nullptr, Einstellungen::Bearbeiten);
+    sheet.show();
+    auto* editing = static_cast<EinstellungenBearbeiten*>(sheet.PageAt(Einstellungen::Bearbeiten));
+    QLineEdit* code = editing->CountryCodeEdit();
+    code->clear();
+    QTest::keyClicks(code, QStringLiteral("chxy"));
+    EXPECT_EQ(code->text(), QStringLiteral("CHX")) << "upper case, three places";
+    auto* planner =
+        static_cast<EinstellungenTerminplaner*>(sheet.PageAt(Einstellungen::Terminplaner));
+    planner->IntervalBox()->setEditText(QStringLiteral("30"));
+    sheet.Pages()->setCurrentIndex(0);
+
+    emit sheet.Apply();
+    EXPECT_EQ(settings.countryCode, QStringLiteral("CHX"));
+    EXPECT_EQ(settings.reminderMinutes, 15) << "the planner page was never shown";
+}

@@ -1,0 +1,131 @@
+#include "shell/ApplicationCommands.h"
+
+#include "dbase/Table.h"
+#include "platform/Settings.h"
+#include "shell/FileDelete.h"
+#include "shell/TipFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Write(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+void MakeTable(const QString& path, std::vector<dbase::Field> fields)
+{
+    auto table = dbase::Table::Create(QFile::encodeName(path).toStdString(), std::move(fields));
+    ASSERT_TRUE(table.Ok());
+}
+
+std::vector<dbase::Field> AddressFields()
+{
+    using dbase::FieldType;
+    std::vector<dbase::Field> fields{{"NAME", FieldType::Character, 30}};
+    for (const char* name : {"NUMER", "CTY_NR1", "CTY_PL1", "CTY_PP1", "CTY_NR2", "CTY_PL2",
+                             "CTY_PP2", "SE_NAME", "SA_NAME"})
+        fields.push_back({name, FieldType::Character, 8});
+    fields.push_back({"SE_DATE", FieldType::Date, 8});
+    fields.push_back({"SA_DATE", FieldType::Date, 8});
+    for (const char* name : {"MEMO1", "MEMO2", "MEMO3"})
+        fields.push_back({name, FieldType::Memo, 10});
+    return fields;
+}
+
+} // namespace
+
+TEST(TipFileTest, WalksTheTipsAcrossShowingsSkipsCommentsAndStartsAgainWhenChanged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tipps.txt"));
+    Write(path, "; comment\nerster Tipp\n\n zweiter ist Kommentar\n\tauch\nzweiter Tipp\n");
+    Settings().RemoveSection(u"Tip");
+    {
+        TipFile tips(path);
+        EXPECT_EQ(tips.Tip(), QStringLiteral("erster Tipp"));
+    }
+    {
+        TipFile tips(path);
+        EXPECT_EQ(tips.Tip(), QStringLiteral("zweiter Tipp")) << "the next showing goes on";
+        ASSERT_TRUE(tips.Next());
+        EXPECT_EQ(tips.Tip(), QStringLiteral("erster Tipp")) << "after the last, the first";
+    }
+    // A changed file starts at its first tip.
+    Write(path, "neuer Tipp\nnoch einer\n");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime);
+    file.close();
+    TipFile changed(path);
+    EXPECT_EQ(changed.Tip(), QStringLiteral("neuer Tipp"));
+}
+
+TEST(TipFileTest, AFileWithoutTipsOrWithoutFileEndsTheSearch)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tipps.txt"));
+    Write(path, "; nur Kommentare\n\n");
+    TipFile empty(path);
+    EXPECT_FALSE(empty.Next());
+    TipFile missing(dir.filePath(QStringLiteral("fehlt.txt")));
+    EXPECT_FALSE(missing.IsOpen());
+    EXPECT_EQ(missing.Tip(),
+              QStringLiteral("Tipps-Datei ist im vorgeschriebenen Verzeichnis nicht vorhanden"));
+}
+
+TEST(ShortcutTest, OnlyWebAddressesAreOpened)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Norvex.url"));
+    const struct
+    {
+        QByteArray content;
+        QString expected;
+    } cases[] = {
+        {"[InternetShortcut]\r\nURL=https://example.org/tolvarin\r\n",
+         QStringLiteral("https://example.org/tolvarin")},
+        {"[InternetShortcut]\nurl=http://example.org\n", QStringLiteral("http://example.org")},
+        {"[InternetShortcut]\nURL=file:///etc/passwd\n", QString()},
+        {"[InternetShortcut]\nURL=/usr/bin/xterm\n", QString()},
+        {"[Other]\nURL=https://example.org\n", QString()},
+        {"", QString()},
+    };
+    for (const auto& [content, expected] : cases) {
+        Write(path, content);
+        EXPECT_EQ(ShortcutAddress(path).toString(), expected) << content.toStdString();
+    }
+}
+
+TEST(FileDeleteTest, OnlyAnAddressTableIsDeletedAndAllItsCompanionsGoWithIt)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("kunden.tvn"));
+    MakeTable(file, AddressFields());
+    MakeTable(dir.filePath(QStringLiteral("kunden.msk")),
+              {{"NUMMER", dbase::FieldType::Character, 8}});
+    MakeTable(dir.filePath(QStringLiteral("kunden_.TVS")), AddressFields());
+    Write(dir.filePath(QStringLiteral("KUNDEN.STW")), "x");
+    Write(dir.filePath(QStringLiteral("andere.dbt")), "x");
+    Write(dir.filePath(QStringLiteral("notiz.txt")), "kein dBASE");
+
+    EXPECT_EQ(FileDelete::Examine(dir.filePath(QStringLiteral("kunden.msk"))),
+              FileDelete::Check::NotAnAddress)
+        << "a mask never takes its address file with it";
+    EXPECT_EQ(FileDelete::Examine(dir.filePath(QStringLiteral("notiz.txt"))),
+              FileDelete::Check::NotADbfFile);
+    EXPECT_EQ(FileDelete::Examine(file), FileDelete::Check::AddressTable);
+
+    EXPECT_TRUE(FileDelete::DeleteSet(file).isEmpty());
+    QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{QStringLiteral("andere.dbt"), QStringLiteral("notiz.txt")}));
+}
