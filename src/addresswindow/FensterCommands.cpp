@@ -74,13 +74,21 @@ void FensterDoc::InstallCommands()
     const auto flag = [this](bool CommandFlags::*member) {
         return [this, member] { return m_flags.*member; };
     };
-    m_commands.Add(c::NewRecord, {.run = [this] { OnNewRecord(); },
+    // A half-typed search never goes into another command: the fields get their texts back.
+    const auto fresh = [this](void (FensterDoc::*handler)()) {
+        return [this, handler] {
+            if (m_typedSearch)
+                EndTypedSearch(true);
+            (this->*handler)();
+        };
+    };
+    m_commands.Add(c::NewRecord, {.run = fresh(&FensterDoc::OnNewRecord),
                                   .enabled = flag(&CommandFlags::newRecord),
                                   .needs = Right::Add});
-    m_commands.Add(c::DuplicateRecord, {.run = [this] { OnDuplicateRecord(); },
+    m_commands.Add(c::DuplicateRecord, {.run = fresh(&FensterDoc::OnDuplicateRecord),
                                         .enabled = flag(&CommandFlags::duplicate),
                                         .needs = Right::Add});
-    m_commands.Add(c::ChangeRecord, {.run = [this] { OnChangeRecord(); },
+    m_commands.Add(c::ChangeRecord, {.run = fresh(&FensterDoc::OnChangeRecord),
                                      .enabled = flag(&CommandFlags::change),
                                      .needs = Right::Change});
     m_commands.Add(c::SaveRecord,
@@ -102,5 +110,9 @@ void FensterDoc::InstallCommands()
     m_commands.Add(c::StartSearch,
                    {.run = [this] { OnStartSearch(); },
                     .enabled = [this] { return m_mode == Mode::Criteria || m_typedSearch; }});
-    m_commands.Add(c::Close, {.run = [this] { CloseFile(true); }});
+    m_commands.Add(c::Close, {.run = [this] {
+                       if (m_typedSearch)
+                           EndTypedSearch(true);
+                       CloseFile(true);
+                   }});
 }

@@ -7,8 +7,10 @@
 #include "addresswindow/FensterView.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "platform/DiskSpace.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 
 #include <QFileInfo>
@@ -19,6 +21,10 @@ void FensterDoc::OnDeleteRecord()
         EndTypedSearch(true);
     if (!Session::Current().Has(Right::Delete)) {
         ShowMessageById(text::NotAllowedToDelete);
+        return;
+    }
+    if (ProgramSettings::Current().optimise && disk::IsNetworkPath(m_path)) {
+        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
         return;
     }
     if (m_state == State::Edit)

@@ -230,6 +230,12 @@ TEST_F(RecordWork, TypingIntoAQuickSearchFieldFindsTheRecord)
     EXPECT_EQ(Doc().CurrentNumber(), mann);
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Zwiebelmann");
     EXPECT_EQ(Pane(0), text::SearchTermNotFound.Str());
+
+    // Another command ends the search first: a duplicate takes the record's own values.
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Zwie"));
+    ASSERT_TRUE(Trigger(command::DuplicateRecord));
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Zwiebelmann");
+    EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::Duplicate);
 }
 
 TEST_F(RecordWork, ARecordIsEnteredChangedDuplicatedFoundAndDeletedByKeyboardAlone)
