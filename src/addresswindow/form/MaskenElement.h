@@ -18,6 +18,8 @@ public:
     MaskKind Kind() const { return m_object.kind; }
     int Card() const { return m_object.card; }
     QRect Rect() const { return m_object.rect; }
+    // The label's text or the frame's caption.
+    QString Text() const { return m_object.text; }
     // The record's field that names the picture of a picture field.
     QString PictureName() const { return m_object.field.trimmed(); }
 
