@@ -11,7 +11,6 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 
-#include <QApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -44,9 +43,8 @@ void FensterDoc::OnFieldExit(int index)
         const int now = m_view->FocusFieldIndex();
         if (now == index)
             return;
-        // Leaving the form altogether only ends the search.
-        if (now < 0 && QApplication::focusWidget() &&
-            !m_view->isAncestorOf(QApplication::focusWidget())) {
+        // Leaving the fields altogether only ends the search.
+        if (now < 0) {
             EndTypedSearch(true);
             return;
         }
@@ -138,7 +136,7 @@ void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromFie
     };
     const auto stayOnCurrent = [&] {
         if (m_currentNumber)
-            m_table->GoToNumber(m_currentNumber);
+            GoToRecord(m_currentNumber, false);
     };
 
     switch (found.art) {

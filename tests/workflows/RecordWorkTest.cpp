@@ -170,6 +170,20 @@ TEST_F(RecordWork, MovesSayWhereTheyWentAndStopAtTheEnds)
     EXPECT_EQ(Pane(3), text::CreatedOnPrefix.Str() + LLocale::CurrentDateText());
 }
 
+TEST_F(RecordWork, LeavingADateOrANumberFieldWritesItAsTheFormShowsIt)
+{
+    const QString path = WriteSample(2);
+    ASSERT_TRUE(Start({path}));
+    Type(QStringLiteral("GEBURTSTAG"), QStringLiteral("3.4.71"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Shown(QStringLiteral("GEBURTSTAG")), u"03.04.1971");
+    Type(QStringLiteral("UMSATZ"), QStringLiteral("12345,5"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Shown(QStringLiteral("UMSATZ")), u"12.345,50");
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Shown(QStringLiteral("UMSATZ")), u"12.345,50");
+}
+
 TEST_F(RecordWork, TypingIntoAQuickSearchFieldFindsTheRecord)
 {
     const QString path = WriteSample(5);

@@ -16,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -162,7 +163,11 @@ bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         break;
-    case QEvent::FocusOut:
+    case QEvent::FocusOut: {
+        // A menu or another program in front does not take the field away from the form.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            break;
         if (m_line) {
             // The end of the text stays in view, the selection goes.
             m_line->deselect();
@@ -170,6 +175,7 @@ bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
         }
         emit Left(m_index);
         break;
+    }
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         const FieldKeys::Action action =
