@@ -570,26 +570,13 @@ bool FensterDoc::RefindCurrentRecord(bool withMessages)
 {
     if (!m_currentNumber)
         return true;
-    dbase::Error error;
-    if (m_table->GoToNumber(m_currentNumber, &error))
+    if (GoToRecord(m_currentNumber, withMessages))
         return true;
-    if (withMessages) {
-        if (error.kind == dbase::ErrorKind::Locked)
-            ShowMessageById(text::RecordLockedRead);
-        else if (error)
-            ShowMessageById(text::PositioningError);
-        else
-            ShowMessageById(text::RecordDeletedMeanwhile);
-    }
     // The record went: show the one that followed it, else the last.
     if (m_table->AtEnd()) {
         m_table->Bottom();
         if (m_table->AtEnd()) {
-            ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
-            m_currentNumber = 0;
-            m_state = State::None;
-            EnterBrowseState();
-            OnNewRecord();
+            BeginInEmptyFile();
             return false;
         }
         SetStatusText(0, text::LastRecord);

@@ -147,6 +147,11 @@ private:
     };
     void Move(Step step);
     void EndMove();
+    // Puts the table back on the record shown, after learning whether the file has become
+    // empty meanwhile; false (after saying why) when the command cannot go on.
+    bool BackOnCurrentRecord();
+    // The file has become empty: says so and begins a new record.
+    void BeginInEmptyFile();
     // Writes a pane of the status bar without making it the document's own text.
     void ShowPane(int pane, const QString& text);
     void InstallCommands();

@@ -30,21 +30,7 @@ void FensterDoc::OnDeleteRecord()
     if (m_state == State::Edit)
         return;
 
-    // Whether the file has become empty, whatever others did meanwhile.
-    if (const dbase::Error top = m_table->Top()) {
-        RefindCurrentRecord(true);
-        SetStatusText(0, text::RecordLockedRetry);
-        return;
-    }
-    if (m_table->AtEnd()) {
-        ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
-        m_currentNumber = 0;
-        m_state = State::None;
-        EnterBrowseState();
-        OnNewRecord();
-        return;
-    }
-    if (!RefindCurrentRecord(true))
+    if (!BackOnCurrentRecord())
         return;
     ShowPane(0, text::DeletingRecord);
     ShowPane(2, text::PaneDelete);

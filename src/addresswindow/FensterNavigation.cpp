@@ -32,32 +32,18 @@ void FensterDoc::Move(Step step)
         SetStatusText(0, text::RecordLockedRetry);
         return true;
     };
-    const auto empty = [this] {
-        ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
-        m_currentNumber = 0;
-        m_state = State::None;
-        EnterBrowseState();
-        OnNewRecord();
-    };
 
     const Text* status = nullptr;
     if (step == Step::First || step == Step::Last) {
         if (failed(step == Step::First ? m_table->Top() : m_table->Bottom()))
             return;
         if (m_table->AtEnd()) {
-            empty();
+            BeginInEmptyFile();
             return;
         }
         status = step == Step::First ? &text::FirstRecord : &text::LastRecord;
     } else {
-        // Whether the file is empty now, whatever others did meanwhile.
-        if (failed(m_table->Top()))
-            return;
-        if (m_table->AtEnd()) {
-            empty();
-            return;
-        }
-        if (!RefindCurrentRecord(true))
+        if (!BackOnCurrentRecord())
             return;
         const bool back = step == Step::Previous;
         if (failed(m_table->Skip(back ? -1 : 1)))
@@ -117,6 +103,30 @@ bool FensterDoc::RefreshRecords(bool /*recount*/)
     // The form without a search filter shows the record it re-reads on every move; only a
     // found set has something to count again.
     return true;
+}
+
+bool FensterDoc::BackOnCurrentRecord()
+{
+    // Whether the file is empty now, whatever others did meanwhile.
+    if (m_table->Top()) {
+        RefindCurrentRecord(true);
+        SetStatusText(0, text::RecordLockedRetry);
+        return false;
+    }
+    if (m_table->AtEnd()) {
+        BeginInEmptyFile();
+        return false;
+    }
+    return RefindCurrentRecord(true);
+}
+
+void FensterDoc::BeginInEmptyFile()
+{
+    ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
+    m_currentNumber = 0;
+    m_state = State::None;
+    EnterBrowseState();
+    OnNewRecord();
 }
 
 bool FensterDoc::GoToRecord(int number, bool withMessages)
