@@ -88,10 +88,11 @@ TEST_F(RecordWork, DeletingAsksStampsTheRecordAndShowsTheNextOne)
     EXPECT_EQ(Text(*record, **table, SystemFields::kChangedOn),
               QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toStdString());
     const QString user = Session::Current().UserName();
-    if (user != u"@")
+    if (user != u"@") {
         EXPECT_EQ(
             QString::fromStdString(Text(*record, **table, SystemFields::kChangedBy)).trimmed(),
             user);
+    }
 
     ASSERT_TRUE(Start({path}));
     EXPECT_NE(Doc().CurrentNumber(), first);

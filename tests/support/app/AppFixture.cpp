@@ -29,7 +29,7 @@ void ActivateMainWindow()
     if (!frame || frame->isActiveWindow())
         return;
     frame->activateWindow();
-    QTest::qWaitForWindowActive(frame, 2000);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame, 2000));
 }
 
 EingabeFeld* FieldOf(FensterDoc& doc, const QString& name)
