@@ -54,6 +54,12 @@ public:
     // The sort order in use; empty for the order of address numbers.
     QString CurrentSort() const { return m_sortName; }
     bool SelectSort(const QString& name);
+    // The tag of the order in use; none when the file has no index.
+    std::optional<int> SortTag() const { return m_sortTag; }
+    // The production index; null while the file has none.
+    dbase::ProductionIndex* Index() const;
+    // The records as a search reads them.
+    const dbase::RecordSource& Records() const { return *m_records; }
 
     // Moves in the current order; the record is read into the buffer. End() after the last.
     dbase::Error Top();

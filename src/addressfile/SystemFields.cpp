@@ -20,6 +20,12 @@ const Field* Find(const std::vector<Field>& fields, const std::string& name)
     return it == fields.end() ? nullptr : &*it;
 }
 
+// Mask text enters a tag expression only as the name of a field the table has.
+const Field* ExistingField(const std::vector<Field>& fields, const std::string& name)
+{
+    return dbase::IsFieldName(name) ? Find(fields, name) : nullptr;
+}
+
 std::string NameOf(const QString& text)
 {
     return text.trimmed().toUpper().toStdString();
@@ -106,7 +112,7 @@ std::string DuplicateKey(const std::vector<MaskObject>& mask, const std::vector<
     for (const DublettenEintrag& entry : ::DuplicateDefinition(mask)) {
         const std::string name = NameOf(entry.field);
         const int count = entry.count;
-        const Field* field = dbase::IsFieldName(name) ? Find(fields, name) : nullptr;
+        const Field* field = ExistingField(fields, name);
         if (!field)
             continue;
         if (!key.empty())
@@ -131,7 +137,7 @@ std::vector<TagDefinition> TagCatalogue(const std::vector<MaskObject>& mask,
         if (!searchable || object.InSecondaryDialog() || !object.quickSearch)
             continue;
         const std::string name = NameOf(object.field);
-        if (!dbase::IsFieldName(name))
+        if (!ExistingField(fields, name))
             continue;
         const int length = object.length < 31 ? object.length : 30;
         const std::string expression =
@@ -143,7 +149,7 @@ std::vector<TagDefinition> TagCatalogue(const std::vector<MaskObject>& mask,
         if (object.kind != MaskKind::AddressNumber || object.InSecondaryDialog())
             continue;
         const std::string name = NameOf(object.field);
-        if (dbase::IsFieldName(name))
+        if (ExistingField(fields, name))
             AddUnique(tags, {name + "$", name, "", false, false});
     }
 
@@ -174,7 +180,7 @@ std::vector<TagDefinition> TagCatalogue(const std::vector<MaskObject>& mask,
             sort.filter = ".NOT.DELETED()";
         }
         const std::string fieldName = NameOf(object.field);
-        const Field* field = dbase::IsFieldName(fieldName) ? Find(fields, fieldName) : nullptr;
+        const Field* field = ExistingField(fields, fieldName);
         if (!field)
             continue;
         if (!sort.expression.empty())

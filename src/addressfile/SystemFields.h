@@ -38,8 +38,9 @@ std::string DuplicateKey(const std::vector<MaskObject>& mask,
                          const std::vector<dbase::Field>& fields);
 
 // Every tag of an address table with this mask: the base tags, the duplicate tag, one search
-// tag per quick-search field, one per address-number field and one per sort definition. Names
-// from the mask enter an expression only when they are proper field names.
+// tag per quick-search field, one per address-number field and one per sort definition. Text
+// from the mask enters an expression only as the name of a field of the table, and a tag only
+// under a valid tag name.
 std::vector<dbase::TagDefinition> TagCatalogue(const std::vector<MaskObject>& mask,
                                                const std::vector<dbase::Field>& fields);
 

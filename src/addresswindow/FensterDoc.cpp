@@ -40,8 +40,6 @@
 
 namespace {
 
-const QChar kEntryEnd(char16_t(31));
-
 QString Problem(AdressTabelle::Problem problem, const QString& path, int* id)
 {
     const auto say = [&](const Text& text, bool withPath) {
@@ -224,6 +222,7 @@ bool FensterDoc::CloseFile(bool ask)
         frame->RemoveWindow(*this);
     }
     Documents::Remove(this);
+    m_relation.Clear();
     m_table.reset();
     if (m_frame)
         m_frame->deleteLater();
@@ -757,6 +756,20 @@ void FensterDoc::OnSaveRecord()
         }
     }
     m_saving = false;
+    emit StateChanged();
+}
+
+void FensterDoc::BeginLongRun()
+{
+    m_mode = Mode::LongRun;
+    emit StateChanged();
+}
+
+void FensterDoc::EndLongRun()
+{
+    if (m_mode != Mode::LongRun)
+        return;
+    m_mode = Mode::Browse;
     emit StateChanged();
 }
 

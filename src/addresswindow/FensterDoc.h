@@ -5,6 +5,7 @@
 
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/MaskObject.h"
+#include "addresswindow/FensterRelation.h"
 #include "resources/Text.h"
 #include "shell/Document.h"
 #include "shell/commands/CommandTable.h"
@@ -65,6 +66,8 @@ public:
     FensterView& View() const { return *m_view; }
     FensterRahmen& Frame() const;
     const std::vector<MaskObject>& Mask() const { return m_mask; }
+    // The search relation over the address table.
+    FensterRelation& Relation() { return m_relation; }
 
     Mode OperationMode() const { return m_mode; }
     State EditState() const { return m_state; }
@@ -85,6 +88,10 @@ public:
     bool RefindCurrentRecord(bool withMessages);
 
     void EnterBrowseState();
+    // Operation mode 8 while a long run goes over the records (a search, a replacement): the
+    // relation shows its progress then. Ending it gives the browse mode back.
+    void BeginLongRun();
+    void EndLongRun();
     void EnterEditState();
     void RefreshStatusAndSortMenu();
     void SetStatusText(int pane, const QString& text, bool show = true);
@@ -166,6 +173,7 @@ private:
     QPointer<FensterRahmen> m_frame;
     FensterView* m_view = nullptr;
     CommandTable m_commands;
+    FensterRelation m_relation{*this};
 
     Mode m_mode = Mode::Browse;
     State m_state = State::None;

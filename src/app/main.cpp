@@ -2,10 +2,10 @@
 // application object.
 
 #include "app/CMainApp.h"
+#include "foundation/LApplication.h"
 #include "foundation/LLocale.h"
 #include "resources/texts/Application.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -13,7 +13,7 @@
 int main(int argc, char** argv)
 {
     Q_INIT_RESOURCE(resources);
-    QApplication app(argc, argv);
+    LApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Norvex Software GmbH"));
     QApplication::setApplicationName(QStringLiteral("Tolvarin"));
     QApplication::setApplicationDisplayName(text::ProgramName);

@@ -22,7 +22,7 @@ struct Field
     FieldType type = FieldType::Character;
     int length = 0;   // bytes in the record
     int decimals = 0; // numeric fields only
-    int offset = 0;   // from the start of the record, after the deletion mark
+    int offset = 0;   // from the start of the record, its deletion mark included
 };
 
 } // namespace dbase

@@ -108,10 +108,12 @@ void PageCache::Clear()
 
 void PageCache::Trim(std::size_t budgetBytes)
 {
-    const std::size_t held = m_pages.size() * static_cast<std::size_t>(m_pageSize);
-    if (held <= budgetBytes)
+    if (HeldBytes() <= budgetBytes)
         return;
-    for (auto it = m_pages.begin(); it != m_pages.end();) {
+    // Clean pages go in the map's own order, which has nothing to do with their use, until a
+    // quarter of the budget is free again: the rest stays at hand for the next reads.
+    const std::size_t keep = budgetBytes / static_cast<std::size_t>(m_pageSize) * 3 / 4;
+    for (auto it = m_pages.begin(); it != m_pages.end() && m_pages.size() > keep;) {
         if (!it->second.dirty)
             it = m_pages.erase(it);
         else

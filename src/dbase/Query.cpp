@@ -56,15 +56,20 @@ public:
         const bool ordered = m_request.index && m_request.tag;
         if (ordered) {
             order.reserve(m_total);
+            m_inTag.assign(static_cast<std::size_t>(m_total) + 1, false);
             if (Error error = m_request.index->Walk(*m_request.tag, m_request.reverse,
                                                     [&](std::string_view, std::uint32_t recNo) {
-                                                        if (recNo >= 1 && recNo <= m_total)
+                                                        if (recNo >= 1 && recNo <= m_total) {
                                                             order.push_back(recNo);
+                                                            m_inTag[recNo] = true;
+                                                        }
                                                         return true;
                                                     }))
                 return error;
         }
-        const std::uint64_t count = ordered ? order.size() : m_total;
+        // The records are read in record order, the fastest way through the file (those the tag
+        // leaves out are passed over), and the matches are put in the tag's order afterwards.
+        const std::uint64_t count = m_total;
         const std::size_t chunks = static_cast<std::size_t>((count + kChunk - 1) / kChunk);
         std::vector<std::vector<std::uint32_t>> found(chunks);
         std::vector<Error> errors(chunks);
@@ -72,26 +77,12 @@ public:
         auto work = [&](std::size_t chunk) {
             const std::uint64_t begin = std::uint64_t(chunk) * kChunk;
             const std::uint64_t end = std::min<std::uint64_t>(count, begin + kChunk);
-            if (!ordered && !m_request.reverse) {
-                errors[chunk] =
-                    table.Scan(static_cast<std::uint32_t>(begin + 1),
-                               static_cast<std::uint32_t>(end), [&](const RecordAccess& record) {
-                                   Examine(record, found[chunk]);
-                                   return !m_stop.load(std::memory_order_relaxed);
-                               });
-                return;
-            }
-            for (std::uint64_t i = begin; i < end && !m_stop.load(std::memory_order_relaxed); ++i) {
-                const std::uint32_t recNo =
-                    ordered ? order[i] : static_cast<std::uint32_t>(count - i);
-                if (Error error = table.Scan(recNo, recNo, [&](const RecordAccess& record) {
-                        Examine(record, found[chunk]);
-                        return false;
-                    })) {
-                    errors[chunk] = error;
-                    return;
-                }
-            }
+            errors[chunk] =
+                table.Scan(static_cast<std::uint32_t>(begin + 1), static_cast<std::uint32_t>(end),
+                           [&](const RecordAccess& record) {
+                               Examine(record, found[chunk]);
+                               return !m_stop.load(std::memory_order_relaxed);
+                           });
         };
 
         const bool parallel = !m_request.relation && table.ConcurrentScans() && chunks > 1;
@@ -128,8 +119,20 @@ public:
         }
         Report(true);
         result.clear();
+        if (ordered) {
+            std::vector<bool> match(static_cast<std::size_t>(m_total) + 1);
+            for (const auto& part : found)
+                for (std::uint32_t recNo : part)
+                    match[recNo] = true;
+            for (std::uint32_t recNo : order)
+                if (match[recNo])
+                    result.push_back(recNo);
+            return {};
+        }
         for (auto& part : found)
             result.insert(result.end(), part.begin(), part.end());
+        if (m_request.reverse)
+            std::reverse(result.begin(), result.end());
         return {};
     }
 
@@ -137,6 +140,8 @@ private:
     // Also called from worker threads: only atomics are touched besides the chunk's own list.
     void Examine(const RecordAccess& record, std::vector<std::uint32_t>& out)
     {
+        if (!m_inTag.empty() && !m_inTag[record.RecNo()])
+            return;
         const std::uint64_t examined = ++m_examined;
         if (m_request.relation ? Matches(record)
                                : (!m_filter || m_filter->Evaluate(record).logical)) {
@@ -216,6 +221,7 @@ private:
     const QueryCallbacks& m_callbacks;
     std::optional<Expression> m_filter;
     std::optional<Expression> m_masterKey;
+    std::vector<bool> m_inTag; // in a tag's order: the records it holds; only read while scanning
     std::uint32_t m_total = 0;
     std::atomic<std::uint64_t> m_examined{0};
     std::atomic<std::uint64_t> m_found{0};

@@ -427,6 +427,13 @@ Error Table::Append()
     if (m_index)
         if (Error error = m_index->Appending(recNo, m_record))
             return error;
+    // The index has taken the record in; should the table not, its tags are built again from
+    // what the table holds (or, failing that, at the next open).
+    bool stored = false;
+    Releaser resync([&] {
+        if (m_index && !stored)
+            m_index->Rebuild();
+    });
     if (Error error = WriteMemos(m_record, !m_batch))
         return error;
     if (m_batch) {
@@ -435,6 +442,7 @@ Error Table::Append()
         m_unwritten += m_record.Raw();
         ++m_header.recordCount;
         m_record.SetRecNo(recNo);
+        stored = true;
         if (m_unwritten.size() >= BatchBytes)
             return WritePending();
         return {};
@@ -450,6 +458,7 @@ Error Table::Append()
         return error;
     }
     m_record.SetRecNo(recNo);
+    stored = true;
     if (Error error = m_file->Sync())
         return error;
     if (m_index)
@@ -482,6 +491,12 @@ Error Table::Change()
         if (Error error = m_index->Changing(recNo, before, m_record))
             return error;
     }
+    // As for an append: tags that took a change the table did not are built again.
+    bool written = false;
+    Releaser resync([&] {
+        if (m_index && !written)
+            m_index->Rebuild();
+    });
     if (Error error = WriteMemos(m_record, true))
         return error;
     if (Shared())
@@ -492,6 +507,7 @@ Error Table::Change()
         m_locks->EndAccess(recNo, 1);
     if (error)
         return error;
+    written = true;
     if (StampChanged(m_header))
         if (Error stamp = WriteDateAndCount())
             return stamp;

@@ -166,6 +166,18 @@ void ReportFileError(FileProblem problem, const QString& path)
     ShowMessage({cause->id, message, Buttons::Ok, Icon::Error});
 }
 
+void ReportException(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        ShowMessageById(text::OutOfMemory);
+        return;
+    } catch (...) {
+    }
+    ShowMessageById(text::UnexpectedError, Buttons::Ok, Icon::Error);
+}
+
 void SetMessageHook(MessageHook hook)
 {
     Hook() = std::move(hook);

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 enum class Buttons
@@ -73,6 +74,10 @@ enum class FileProblem
     Other,
 };
 void ReportFileError(FileProblem problem, const QString& path);
+
+// A failure nobody handled: "Zu wenig Speicher!" when memory ran out, else the message of an
+// unexpected error.
+void ReportException(std::exception_ptr error);
 
 // Replaces the message box for every message, as tests do; an empty hook restores the box.
 using MessageHook = std::function<Answer(const Message&)>;

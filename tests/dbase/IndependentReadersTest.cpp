@@ -1,5 +1,6 @@
 // Other programs read what we write, and we read what another writer made.
 #include "TableFixture.h"
+#include "dbase/TableIndex.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,21 @@ using namespace dbase;
 using dbasetest::TableTest;
 
 namespace {
+
+// The record numbers of a tag in its order.
+std::vector<std::uint32_t> TagOrder(Table& table, const char* name)
+{
+    std::vector<std::uint32_t> order;
+    ProductionIndex* index = ProductionIndexOf(table);
+    EXPECT_TRUE(index && index->FindTag(name)) << name;
+    if (index && index->FindTag(name)) {
+        EXPECT_FALSE(index->Walk(*index->FindTag(name), false, [&](std::string_view, auto recNo) {
+            order.push_back(recNo);
+            return true;
+        }));
+    }
+    return order;
+}
 
 QStringList RunReader(const QString& program, const QStringList& arguments)
 {
@@ -93,9 +109,12 @@ TEST_F(TableTest, ReadsAndExtendsATableOfAnotherWriter)
         ASSERT_TRUE(QFile::copy(source + extension, m_dir.filePath("kunden.") + extension));
     const auto path = PathOf("kunden.dbf");
     {
-        auto table = OpenTable(path);
+        auto table = OpenTable(path, {.productionIndex = OpenProductionIndex()});
         ASSERT_TRUE(table);
         EXPECT_EQ(table->LanguageDriver(), 0x57);
+        // Its index: an ascending tag in byte order and a descending one over an expression.
+        EXPECT_EQ(TagOrder(*table, "NAME_TAG"), (std::vector<std::uint32_t>{1, 3, 2}));
+        EXPECT_EQ(TagOrder(*table, "ORT_TAG"), (std::vector<std::uint32_t>{1, 2, 3}));
         EXPECT_EQ(table->Version(), version::DBase4Memo);
         ASSERT_EQ(table->RecCount(), 3u);
         const auto& r = table->Record();
@@ -117,7 +136,14 @@ TEST_F(TableTest, ReadsAndExtendsATableOfAnotherWriter)
         ASSERT_FALSE(table->Record().SetText(*table->FieldIndex("NAME"), "Neu"));
         ASSERT_FALSE(table->Record().SetMemo(*table->FieldIndex("NOTIZ"), "von uns"));
         ASSERT_FALSE(table->Append());
+        EXPECT_EQ(TagOrder(*table, "NAME_TAG"), (std::vector<std::uint32_t>{1, 4, 3, 2}));
     }
+    // The index kept up by us still reads for the other side.
+    QStringList walked;
+    for (const QString& line : RunReader(
+             "/usr/bin/index_dump", {QString::fromStdString(PathOf("kunden.mdx")), "NAME_TAG"}))
+        walked << line.section(' ', -1).trimmed();
+    EXPECT_EQ(walked, (QStringList{"1", "4", "3", "2"}));
     const auto lines = RunReader(
         "/usr/bin/dbf_dump", {"--fs", "|", "--fields", "NAME,NOTIZ", QString::fromStdString(path)});
     ASSERT_EQ(lines.size(), 5); // the first memo holds a line break

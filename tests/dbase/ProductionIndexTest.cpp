@@ -262,8 +262,8 @@ TEST_F(ProductionIndexTest, RefusesBadTagNamesAndExpressions)
 
 TEST_F(ProductionIndexTest, IndexDumpWalksOurCharacterTagsInOurOrder)
 {
-    if (QProcess::execute("sh", {"-c", "command -v index_dump >/dev/null"}) != 0)
-        GTEST_SKIP() << "index_dump is not installed";
+    // index_dump comes with the packages the build installs; without it this must fail, not pass.
+    ASSERT_TRUE(QFile::exists("/usr/bin/index_dump"));
     std::mt19937 random(9);
     StoreRandom(random, 2500);
     auto index = CreateIndex(Path(), table, AddressTags());
@@ -271,7 +271,7 @@ TEST_F(ProductionIndexTest, IndexDumpWalksOurCharacterTagsInOurOrder)
     for (const char* name : {"DEL_TAG", "NR_TAG", "NAME_", "ORT_AB", "DBL_TAG"}) {
         const int tag = *index->FindTag(name);
         QProcess dump;
-        dump.start("index_dump", {QString::fromStdString(Path()), name});
+        dump.start("/usr/bin/index_dump", {QString::fromStdString(Path()), name});
         ASSERT_TRUE(dump.waitForFinished(60000));
         const QList<QByteArray> lines = dump.readAllStandardOutput().split('\n');
         std::vector<std::uint32_t> seen;
@@ -284,5 +284,19 @@ TEST_F(ProductionIndexTest, IndexDumpWalksOurCharacterTagsInOurOrder)
         for (const auto& e : Walked(*index, tag))
             ours.push_back(e.recNo);
         EXPECT_EQ(seen, ours) << name;
+
+        // Nothing here evaluates the filters, so the records a filtered tag must hold come from
+        // the deletion marks (the numbers rise with the records, so NUMER order is theirs).
+        const std::string filter = index->Definition(tag).filter;
+        if (filter.empty())
+            continue;
+        std::vector<std::uint32_t> wanted;
+        for (const MemoryRecord& r : table.records) {
+            if (r.Deleted() == (filter == "DELETED()"))
+                wanted.push_back(r.RecNo());
+        }
+        if (std::string(name) != "DEL_TAG" && std::string(name) != "NR_TAG")
+            std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, wanted) << name;
     }
 }

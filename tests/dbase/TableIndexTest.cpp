@@ -1,5 +1,6 @@
 #include "dbase/TableIndex.h"
 
+#include "FaultyFileSystem.h"
 #include "IndexFixture.h"
 #include "TableFixture.h"
 #include "dbase/Companion.h"
@@ -231,4 +232,38 @@ TEST_F(TableIndex, ReadsAndKeepsUpTheIndexOfAnotherWriter)
     ASSERT_FALSE(table->Record().SetText(*table->FieldIndex("ORT"), "Celle"));
     ASSERT_FALSE(table->Append());
     ExpectTagsAgree(*table);
+}
+
+TEST_F(TableIndex, TagsLeaveOutWhatTheTableCouldNotWrite)
+{
+    const std::string path = PathOf("voll.tvn");
+    CreateOptions create;
+    create.productionIndex = BuildProductionIndex(Tags());
+    {
+        auto table = CreateTable(path, dbasetest::SampleFields(), create);
+        ASSERT_TRUE(table);
+        Fill(*table, 1, 20);
+    }
+    // The disk fills at the first write: the memo of the appended record, then the change.
+    for (const bool append : {true, false}) {
+        dbasetest::FaultyFileSystem disk(1, dbasetest::FaultyFileSystem::Fault::DiskFull);
+        OpenOptions open;
+        open.fileSystem = &disk;
+        open.productionIndex = OpenProductionIndex();
+        auto table = OpenTable(path, open);
+        ASSERT_TRUE(table);
+        if (append) {
+            table->Blank();
+            ASSERT_FALSE(table->Record().SetText(5, "00000099"));
+            ASSERT_FALSE(table->Record().SetText(0, "Neu"));
+            ASSERT_FALSE(table->Record().SetMemo(4, "Notiz"));
+            EXPECT_EQ(table->Append().kind, ErrorKind::DiskFull);
+        } else {
+            ASSERT_FALSE(table->Go(3));
+            ASSERT_FALSE(table->Record().SetText(0, "Anders"));
+            EXPECT_EQ(table->Change().kind, ErrorKind::DiskFull);
+        }
+        EXPECT_EQ(table->RecCount(), 20u);
+        ExpectTagsAgree(*table);
+    }
 }

@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -68,6 +69,20 @@ TEST(LResizableDialog, IgnoresIncompletePlacement)
     Sample dialog(0x2bd);
     dialog.show();
     EXPECT_LT(dialog.height(), 900);
+    dialog.reject();
+}
+
+TEST(LResizableDialog, KeepsTheSizeButNotAPlaceOffEveryScreen)
+{
+    Settings settings;
+    settings.SetValue(u"Dialogs\\2bf", u"X", -5000);
+    settings.SetValue(u"Dialogs\\2bf", u"Y", -5000);
+    settings.SetValue(u"Dialogs\\2bf", u"CX", 420);
+    settings.SetValue(u"Dialogs\\2bf", u"CY", 260);
+    Sample dialog(0x2bf);
+    dialog.show();
+    EXPECT_EQ(dialog.size(), QSize(420, 260));
+    EXPECT_NE(QGuiApplication::screenAt(dialog.geometry().center()), nullptr);
     dialog.reject();
 }
 

@@ -1,9 +1,8 @@
 // Runs every test inside one QApplication on the offscreen platform, in a temporary program folder.
 
+#include "foundation/LApplication.h"
 #include "foundation/LLocale.h"
 #include "support/TestHome.h"
-
-#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,7 @@ int main(int argc, char** argv)
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     Q_INIT_RESOURCE(resources);
     TestHome home;
-    QApplication app(argc, argv);
+    LApplication app(argc, argv);
     LLocale::Install();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,13 +1,17 @@
 // benchmark [N]: makes N address-like records (default 1,000,000) and runs each job on our engine
-// and on SQLite, checking that both give the same answers. One line per job: name, our seconds,
+// and on SQLite, checking that both give the same answers; then times opening and browsing the
+// sample address file of N records against one of 1,000. One line per job: name, our seconds,
 // the peer's seconds, and the ratio of the two.
 #include "AddressData.h"
+#include "AddressFileJobs.h"
 #include "SqlitePeer.h"
 #include "dbase/CaseMap.h"
 #include "dbase/Query.h"
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
 #include "dbase/TableRecords.h"
+
+#include <QCoreApplication>
 
 #include <chrono>
 #include <cstdio>
@@ -76,6 +80,7 @@ std::vector<std::uint32_t> RunQuery(dbase::Table& table, const std::string& filt
 
 int main(int argc, char** argv)
 {
+    QCoreApplication application(argc, argv);
     const std::uint32_t count = argc > 1 ? static_cast<std::uint32_t>(std::atol(argv[1])) : 1000000;
     if (count < 1)
         Fail("the number of records must be at least 1");
@@ -182,5 +187,10 @@ int main(int argc, char** argv)
         Seconds([&] { ours = RunQuery(*table, ContainsFilter(ourFields, "ZEBRAFINK")); });
     const double peerFull = Seconds([&] { theirs = peer.Contains(peerFields, "zebrafink"); });
     Line("fulltext", oursFull, peerFull, ours == theirs && !ours.empty());
+
+    // open and browse: the address window's own jobs; the peer column holds the same job on a
+    // file of 1,000 records.
+    table.reset();
+    RunAddressFileJobs(folder, count, Line);
     return g_mismatch ? 1 : 0;
 }

@@ -15,9 +15,14 @@ LMenuDialog::LMenuDialog(int dialogId, QWidget* parent)
     , m_body(new QVBoxLayout)
 {
     m_toolBar->setIconSize(QSize(22, 22));
+    // Menu and tool bar run from edge to edge; the dialog's own controls keep the usual margins.
     auto* layout = new QVBoxLayout(this);
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->setMenuBar(m_menuBar);
     layout->addWidget(m_toolBar);
+    m_body->setContentsMargins(margins);
     layout->addLayout(m_body, 1);
     setMinimumSize(400, 250);
     ShowSizeGrip(true);

@@ -2,7 +2,9 @@
 
 #include "platform/Settings.h"
 
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
 
 LResizableDialog::LResizableDialog(int dialogId, QWidget* parent)
     : LDialog(parent)
@@ -25,7 +27,10 @@ void LResizableDialog::showEvent(QShowEvent* event)
             const int x = settings.Int(section, u"X", -1), y = settings.Int(section, u"Y", -1);
             const int cx = settings.Int(section, u"CX", 0), cy = settings.Int(section, u"CY", 0);
             if (x != -1 && y != -1 && cx != 0 && cy != 0) {
-                setGeometry(x, y, qMax(cx, minimumWidth()), qMax(cy, minimumHeight()));
+                resize(qMax(cx, minimumWidth()), qMax(cy, minimumHeight()));
+                // A place on a screen that is gone is forgotten; the size is kept.
+                if (QGuiApplication::screenAt(QPoint(x, y)))
+                    move(x, y);
                 m_resized = true;
             }
         }

@@ -1,0 +1,16 @@
+// The Qt application object of the program: an exception that escapes the handling of an event
+// is reported to the user (ReportException) and the program goes on, instead of ending with
+// the user's unsaved input.
+#pragma once
+
+#include <QApplication>
+
+class LApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    LApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};

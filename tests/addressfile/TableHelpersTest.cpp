@@ -1,0 +1,81 @@
+#include "addressfile/TableHelpers.h"
+
+#include "AddressFileFixture.h"
+#include "dbase/FaultyFileSystem.h"
+#include "dbase/TableIndex.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/Application.h"
+
+#include <QFile>
+
+namespace {
+
+std::vector<dbase::Field> TwoFields()
+{
+    return {{"NAME", dbase::FieldType::Character, 20, 0, 0},
+            {"NUMER", dbase::FieldType::Character, 8, 0, 0}};
+}
+
+} // namespace
+
+using TableHelpers = AddressFileTest;
+
+TEST_F(TableHelpers, OpenTellsWhyATableDidNotOpen)
+{
+    const QString table = PathOf(QStringLiteral("kunden.dat"));
+    ASSERT_TRUE(CreateTable(table, TwoFields()));
+    const QString text = PathOf(QStringLiteral("notiz.dat"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Das ist keine Tabelle, nur ein Text von genug Bytes für einen Kopf.");
+    file.close();
+
+    OpenOutcome outcome = OpenOutcome::Opened;
+    const QString missing = PathOf(QStringLiteral("fehlt.dat"));
+    messages.ExpectContaining(text::FileDoesNotExistColon.Str() + missing);
+    EXPECT_FALSE(OpenTable(missing, 0, &outcome));
+    EXPECT_EQ(outcome, OpenOutcome::Missing);
+
+    messages.Expect(text::NotADbfFile);
+    EXPECT_FALSE(OpenTable(text, 0, &outcome));
+    EXPECT_EQ(outcome, OpenOutcome::Failed);
+
+    messages.ExpectContaining(text::NotATolvarinFile.Str() + table);
+    EXPECT_FALSE(OpenTable(table, 3, &outcome));
+    EXPECT_EQ(outcome, OpenOutcome::Failed);
+
+    EXPECT_TRUE(OpenTable(table, 2, &outcome));
+    EXPECT_EQ(outcome, OpenOutcome::Opened);
+}
+
+// A write that finds the disk full says so (20126), apart from the other write failures.
+TEST_F(TableHelpers, AppendOnAFullDiskSaysTheDiskIsFull)
+{
+    const QString path = PathOf(QStringLiteral("kunden.dat"));
+    ASSERT_TRUE(CreateTable(path, TwoFields()));
+    dbasetest::FaultyFileSystem full(1, dbasetest::FaultyFileSystem::Fault::DiskFull);
+    auto table = OpenTable(path, 2, nullptr, {.fileSystem = &full});
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(BeginAppendRecord(*table, QString(), false));
+    ASSERT_FALSE(table->Record().SetText(0, "Meier"));
+    messages.Expect(text::RecordWriteDiskFull);
+    EXPECT_FALSE(FinishAppendRecord(*table, true));
+    EXPECT_EQ(table->RecCount(), 0u);
+}
+
+TEST_F(TableHelpers, AppendOfAKeyTheUniqueTagHoldsSaysTheRecordExists)
+{
+    const QString path = PathOf(QStringLiteral("kunden.dat"));
+    auto table = CreateTable(
+        path, TwoFields(),
+        {.productionIndex = dbase::BuildProductionIndex({{"NR_TAG", "NUMER", "", true, false}})});
+    ASSERT_TRUE(table);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(BeginAppendRecord(*table, path, false));
+        ASSERT_FALSE(table->Record().SetText(1, "00000001"));
+        if (round == 1)
+            messages.Expect(text::RecordExistsAlready);
+        EXPECT_EQ(FinishAppendRecord(*table, true), round == 0);
+    }
+    EXPECT_EQ(table->RecCount(), 1u);
+}

@@ -1,0 +1,15 @@
+// The address window's jobs on the sample file: opening it to its first record, and browsing
+// 1,000 records in its sort order, timed on a large file against the same on 1,000 records.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace benchmark {
+
+using JobLine = std::function<void(const char* job, double large, double small, bool same)>;
+
+void RunAddressFileJobs(const std::string& folder, std::uint32_t count, const JobLine& line);
+
+} // namespace benchmark
