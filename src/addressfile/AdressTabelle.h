@@ -86,8 +86,7 @@ public:
     // the record names who deleted it and when. The caller holds the record's lock.
     dbase::Error DeleteRecord(const QString& user);
 
-    // The production index and one of its tags (a quick-search tag "FIELD_", say) by name.
-    dbase::ProductionIndex* Index() const;
+    // A tag of the production index (a quick-search tag "FIELD_", say) by name.
     std::optional<int> FindTag(const QString& name) const;
     // Reads the record into the buffer and puts the browsing order on it.
     dbase::Error GoToRecNo(std::uint32_t recNo);
