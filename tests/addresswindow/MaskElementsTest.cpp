@@ -1,4 +1,7 @@
-// Where mask elements put their content and which card tab a key shows.
+// Where mask elements put their content, which card tab a key shows, and which card a field
+// appears on.
+#include "addresswindow/FensterView.h"
+#include "addresswindow/form/FormBuilder.h"
 #include "addresswindow/form/KartenReiter.h"
 #include "addresswindow/form/MaskenElement.h"
 
@@ -80,4 +83,48 @@ TEST(KartenReiter, TheHotkeyIsTheCharacterAfterTheFirstAmpersand)
     for (const auto& c : cases)
         EXPECT_EQ(KartenReiter::ParseHotkey(QString::fromUtf16(c.caption)), c.hotkey)
             << QString::fromUtf16(c.caption).toStdString();
+}
+
+TEST(FormBuilder, ACardLeftOutKeepsTheNumbersOfTheCardsAfterIt)
+{
+    const auto card = [](const QString& caption, int number, MaskAccess access) {
+        MaskObject object;
+        object.kind = MaskKind::Card;
+        object.text = caption;
+        object.card = number;
+        object.access = access;
+        return object;
+    };
+    const auto field = [](const QString& name, int number) {
+        MaskObject object;
+        object.kind = MaskKind::Edit;
+        object.field = name;
+        object.card = number;
+        object.rect = QRect(150, 40, 200, 22);
+        return object;
+    };
+    const std::vector<MaskObject> mask = {
+        card(u"&Adresse"_qs, 0, MaskAccess::Writable),  field(u"NAME"_qs, 0),
+        card(u"&Intern"_qs, 1, MaskAccess::Invisible),  field(u"INTERN"_qs, 1),
+        card(u"&Weiteres"_qs, 2, MaskAccess::Writable), field(u"ORT"_qs, 2)};
+    const std::vector<dbase::Field> fields = {{"NAME", dbase::FieldType::Character, 30, 0, 0},
+                                              {"INTERN", dbase::FieldType::Character, 30, 0, 0},
+                                              {"ORT", dbase::FieldType::Character, 30, 0, 0}};
+    FensterView view;
+    FormBackground background;
+    ASSERT_TRUE(FormBuilder::BuildForm(view, mask, fields, false, background));
+    ASSERT_EQ(view.CardCount(), 2);
+    EXPECT_EQ(view.Cards()[1].Caption(), u"&Weiteres");
+    EXPECT_EQ(view.Cards()[1].Card(), 2);
+    // The tabs touch: the second starts where the first ends.
+    EXPECT_EQ(view.Cards()[1].Rect().left(), view.Cards()[0].Rect().right() + 1);
+
+    view.ShowCard(2);
+    EXPECT_EQ(view.CurrentCard(), 2);
+    EXPECT_TRUE(view.ShownControl(2)->isVisibleTo(&view));
+    EXPECT_FALSE(view.ShownControl(1)->isVisibleTo(&view));
+    // The hidden card cannot be shown; its number gives the first card.
+    view.ShowCard(1);
+    EXPECT_EQ(view.CurrentCard(), 0);
+    EXPECT_FALSE(view.ShownControl(1)->isVisibleTo(&view));
 }

@@ -12,6 +12,7 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/Session.h"
+#include "shell/commands/CommandRouter.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
@@ -368,4 +369,39 @@ TEST_F(RecordWork, TwoUsersOfOneFileGetDistinctNumbersAndSeeEachOthersChanges)
         QString::fromStdString(other->Record().Text(*other->FieldIndex(QStringLiteral("STRASSE"))))
             .trimmed(),
         u"Gesperrter Weg 5");
+}
+
+TEST_F(RecordWork, CommandsFollowTheStateOfTheWindow)
+{
+    const auto enabled = [](const Command& command) {
+        CommandRouter::Instance().UpdateStates();
+        return CommandRouter::Instance().IsEnabled(command.id);
+    };
+    namespace c = command;
+    const QString path = WriteSample(2);
+    ASSERT_TRUE(Start({path}));
+    for (const Command& on : {c::NewRecord, c::DuplicateRecord, c::ChangeRecord, c::DeleteRecord,
+                              c::FirstRecord, c::NextRecord})
+        EXPECT_TRUE(enabled(on)) << on.id;
+    // Without a found set there is nothing to re-read; without typing nothing to search for.
+    for (const Command& off : {c::SaveRecord, c::RevertRecord, c::Refresh, c::StartSearch})
+        EXPECT_FALSE(enabled(off)) << off.id;
+
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Me"));
+    EXPECT_TRUE(enabled(c::StartSearch));
+    Press(Qt::Key_Escape);
+
+    Type(QStringLiteral("VORNAME"), QStringLiteral("Eva"));
+    for (const Command& on : {c::SaveRecord, c::RevertRecord, c::FirstRecord, c::LastRecord})
+        EXPECT_TRUE(enabled(on)) << on.id;
+    for (const Command& off : {c::NewRecord, c::DuplicateRecord, c::ChangeRecord, c::DeleteRecord})
+        EXPECT_FALSE(enabled(off)) << off.id;
+    ASSERT_TRUE(Trigger(c::RevertRecord));
+
+    Stop();
+    ASSERT_TRUE(Start({WriteSample(0)}));
+    ASSERT_TRUE(Trigger(c::RevertRecord));
+    EXPECT_TRUE(enabled(c::NewRecord));
+    for (const Command& off : {c::DuplicateRecord, c::ChangeRecord, c::DeleteRecord})
+        EXPECT_FALSE(enabled(off)) << off.id;
 }
