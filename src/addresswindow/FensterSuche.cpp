@@ -7,6 +7,7 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
 #include "foundation/GermanText.h"
+#include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
@@ -120,7 +121,11 @@ void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromFie
 
     // The message box and the list take the focus; leaving the field must not search again.
     m_searching = true;
-    FeldSuchErgebnis found = SucheNachFeldwert(*m_table, edit.FieldName(), text);
+    FeldSuchErgebnis found;
+    {
+        const LWaitCursor wait;
+        found = SucheNachFeldwert(*m_table, edit.FieldName(), text);
+    }
     const auto show = [&](std::uint32_t recNo, const Text& status) {
         m_table->GoToRecNo(recNo);
         EndTypedSearch(false);

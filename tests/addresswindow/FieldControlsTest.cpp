@@ -126,10 +126,16 @@ TEST(AuswahlFeld, AListKeepsAStoredValueItDoesNotOffer)
     list.SetText(u"Frau"_qs);
     list.SetText(u"Dr. med."_qs);
     EXPECT_EQ(list.Text(), u"Dr. med.");
+    list.SetText(u"Prof."_qs);
+    EXPECT_EQ(list.Text(), u"Prof.");
+    EXPECT_EQ(list.count(), 4);
     list.SetText(QString());
     EXPECT_EQ(list.currentIndex(), 0);
+    // The next record's list offers only the mask's entries again.
     list.SetText(u"Herr"_qs);
     EXPECT_EQ(list.Text(), u"Herr");
+    EXPECT_EQ(list.count(), 3);
+    EXPECT_EQ(list.Entries(), QStringList({u"Herr"_qs, u"Frau"_qs}));
 }
 
 TEST(AuswahlFeld, AReadOnlyComboRefusesAPickAndShowsItsValueAgain)

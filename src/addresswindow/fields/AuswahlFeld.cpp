@@ -70,9 +70,18 @@ void AuswahlFeld::SetText(const QString& text)
     } else {
         int found = findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
         if (found < 0 && !text.isEmpty()) {
-            // A stored value that the list does not offer is shown, not replaced.
-            addItem(text);
-            found = count() - 1;
+            // A stored value that the list does not offer is shown and kept, not replaced; it is
+            // offered only while its record is shown.
+            if (m_extraEntry < 0) {
+                addItem(text);
+                m_extraEntry = count() - 1;
+            } else {
+                setItemText(m_extraEntry, text);
+            }
+            found = m_extraEntry;
+        } else if (m_extraEntry >= 0 && found != m_extraEntry) {
+            removeItem(m_extraEntry);
+            m_extraEntry = -1;
         }
         setCurrentIndex(found < 0 ? 0 : found);
     }

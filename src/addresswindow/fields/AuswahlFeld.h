@@ -39,5 +39,6 @@ private:
     bool m_readOnly;
     bool m_list;
     bool m_settingText = false;
+    int m_extraEntry = -1; // the entry that shows a stored value the list does not offer
     QString m_storedText;
 };
