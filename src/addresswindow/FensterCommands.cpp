@@ -107,9 +107,9 @@ void FensterDoc::InstallCommands()
     m_commands.Add(c::PreviousRecord, {.run = [this] { OnPreviousRecord(); }, .enabled = navigate});
     m_commands.Add(c::NextRecord, {.run = [this] { OnNextRecord(); }, .enabled = navigate});
     m_commands.Add(c::LastRecord, {.run = [this] { OnLastRecord(); }, .enabled = navigate});
-    m_commands.Add(c::StartSearch,
-                   {.run = [this] { OnStartSearch(); },
-                    .enabled = [this] { return m_mode == Mode::Criteria || m_typedSearch; }});
+    // The search by criteria adds its own start when it comes; this one searches by the field.
+    m_commands.Add(c::StartSearch, {.run = [this] { OnStartSearch(); },
+                                    .enabled = [this] { return m_typedSearch; }});
     m_commands.Add(c::Close, {.run = [this] {
                        if (m_typedSearch)
                            EndTypedSearch(true);

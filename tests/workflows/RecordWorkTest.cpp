@@ -2,6 +2,7 @@
 // keyboard alone, and a second user of the same file.
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/SystemFields.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
@@ -404,4 +405,34 @@ TEST_F(RecordWork, CommandsFollowTheStateOfTheWindow)
     EXPECT_TRUE(enabled(c::NewRecord));
     for (const Command& off : {c::DuplicateRecord, c::ChangeRecord, c::DeleteRecord})
         EXPECT_FALSE(enabled(off)) << off.id;
+}
+
+TEST_F(RecordWork, ARecordsSecondaryAddressesAreDeletedWithIt)
+{
+    const QString path = WriteSample(40);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Doc().HasSecondaryAddresses());
+    unsigned number = 0;
+    {
+        auto secondary = NebenadressTabelle::Open(path);
+        ASSERT_TRUE(secondary);
+        std::vector<std::uint32_t> recNos;
+        for (unsigned candidate = 1; candidate <= 40 && !number; ++candidate) {
+            ASSERT_FALSE(secondary->RecordsOf(candidate, recNos));
+            if (!recNos.empty())
+                number = candidate;
+        }
+    }
+    ASSERT_NE(number, 0u) << "the sample has no secondary addresses";
+    ASSERT_TRUE(Doc().GoToRecord(int(number), true));
+    Doc().ShowRecord(true);
+    Messages().Expect(text::ReallyDeleteRecord, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::DeleteRecord));
+    EXPECT_NE(Doc().CurrentNumber(), int(number));
+
+    auto secondary = NebenadressTabelle::Open(path);
+    ASSERT_TRUE(secondary);
+    std::vector<std::uint32_t> recNos;
+    ASSERT_FALSE(secondary->RecordsOf(number, recNos));
+    EXPECT_TRUE(recNos.empty());
 }
