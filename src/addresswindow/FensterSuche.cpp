@@ -108,11 +108,9 @@ void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromFie
             return;
         }
         if (text.isEmpty() || edit.Text() == edit.StoredText() || text == edit.StoredText()) {
-            if (text != edit.StoredText()) {
-                m_fillingForm = true;
-                edit.SetText(text);
-                m_fillingForm = false;
-            }
+            // Nothing to search for: the field shows the record's value again, never blanks
+            // that the record does not hold.
+            restoreField();
             ShowPane(0, m_status[0]);
             EndTypedSearch(false);
             return;

@@ -235,6 +235,12 @@ TEST_F(RecordWork, TypingIntoAQuickSearchFieldFindsTheRecord)
     Press(Qt::Key_Tab);
     EXPECT_EQ(Doc().CurrentNumber(), first);
 
+    // Blanks are nothing to search for: the field shows its value again.
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("   "));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Doc().CurrentNumber(), first);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), firstName);
+
     // The start-search command searches by the field that has the focus.
     Type(QStringLiteral("NACHNAME"), QStringLiteral("Zwiebelmann"));
     ASSERT_TRUE(Trigger(command::StartSearch));
