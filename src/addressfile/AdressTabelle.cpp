@@ -335,3 +335,30 @@ dbase::Error AdressTabelle::UpdateRecord(const QString& user)
     record.SetText(*table.FieldIndex(SystemFields::kChangedOn), Today().toStdString());
     return table.Change();
 }
+
+dbase::Error AdressTabelle::DeleteRecord(const QString& user)
+{
+    dbase::Table& table = *m_table;
+    if (table.RecNo() == 0)
+        return {dbase::ErrorKind::Invalid, {}, "no current record"};
+    // The stored record gets the stamp, not what a form may have left in the buffer.
+    if (dbase::Error error = table.Go(table.RecNo()))
+        return error;
+    if (dbase::Error error = UpdateRecord(user))
+        return error;
+    if (dbase::Error error = table.Flush())
+        return error;
+    return table.Delete();
+}
+
+std::optional<int> AdressTabelle::FindTag(const QString& name) const
+{
+    return Tag(MakeUpperGerman(name).toStdString());
+}
+
+dbase::Error AdressTabelle::GoToRecNo(std::uint32_t recNo)
+{
+    if (dbase::Error error = m_cursor->Go(recNo))
+        return error;
+    return Read();
+}

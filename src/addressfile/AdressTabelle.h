@@ -82,6 +82,14 @@ public:
     dbase::Error AppendRecord(const QString& user, int& number);
     // Writes the buffer over the current record with the change stamp; the record is locked.
     dbase::Error UpdateRecord(const QString& user);
+    // Marks the current record deleted, its change stamp first written and on the disk, so that
+    // the record names who deleted it and when. The caller holds the record's lock.
+    dbase::Error DeleteRecord(const QString& user);
+
+    // A tag of the production index (a quick-search tag "FIELD_", say) by name.
+    std::optional<int> FindTag(const QString& name) const;
+    // Reads the record into the buffer and puts the browsing order on it.
+    dbase::Error GoToRecNo(std::uint32_t recNo);
 
 private:
     AdressTabelle(QString path, std::unique_ptr<dbase::Table> table);

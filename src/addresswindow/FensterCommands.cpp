@@ -36,11 +36,13 @@ void BuildAddressMenu()
         E::Submenu(kMenuRecord, QStringLiteral("Datensatz"),
                    {E::Item(c::NewRecord), E::Item(c::DuplicateRecord), E::Item(c::ChangeRecord),
                     E::Item(c::SaveRecord), E::Item(c::RevertRecord), E::Separator(),
-                    E::Anchor(QStringLiteral("Datensatz.Loeschen")), E::Separator(),
-                    E::Item(c::FirstRecord), E::Item(c::PreviousRecord), E::Item(c::NextRecord),
-                    E::Item(c::LastRecord), E::Anchor(QStringLiteral("Datensatz.Ende"))}),
+                    E::Item(c::DeleteRecord), E::Anchor(QStringLiteral("Datensatz.Loeschen")),
+                    E::Separator(), E::Item(c::FirstRecord), E::Item(c::PreviousRecord),
+                    E::Item(c::NextRecord), E::Item(c::LastRecord),
+                    E::Anchor(QStringLiteral("Datensatz.Ende"))}),
         E::Submenu(kMenuSearch, QStringLiteral("Suchen"),
-                   {E::Item(c::SearchFilter), E::Anchor(QStringLiteral("Suchen.Ende"))}),
+                   {E::Item(c::SearchFilter), E::Item(c::StartSearch),
+                    E::Anchor(QStringLiteral("Suchen.Ende"))}),
         E::Submenu(kMenuSort, QStringLiteral("Sortieren"),
                    {E::Anchor(QStringLiteral("Sortieren.Ende"))}),
         E::Submenu(text::MenuExtras, QStringLiteral("Extras"),
@@ -72,26 +74,45 @@ void FensterDoc::InstallCommands()
     const auto flag = [this](bool CommandFlags::*member) {
         return [this, member] { return m_flags.*member; };
     };
-    m_commands.Add(c::NewRecord, {.run = [this] { OnNewRecord(); },
+    // A half-typed search never goes into another command: the fields get their texts back.
+    const auto fresh = [this](void (FensterDoc::*handler)()) {
+        return [this, handler] {
+            if (m_typedSearch)
+                EndTypedSearch(true);
+            (this->*handler)();
+        };
+    };
+    m_commands.Add(c::NewRecord, {.run = fresh(&FensterDoc::OnNewRecord),
                                   .enabled = flag(&CommandFlags::newRecord),
                                   .needs = Right::Add});
-    m_commands.Add(c::DuplicateRecord, {.run = [this] { OnDuplicateRecord(); },
+    m_commands.Add(c::DuplicateRecord, {.run = fresh(&FensterDoc::OnDuplicateRecord),
                                         .enabled = flag(&CommandFlags::duplicate),
                                         .needs = Right::Add});
-    m_commands.Add(c::ChangeRecord, {.run = [this] { OnChangeRecord(); },
+    m_commands.Add(c::ChangeRecord, {.run = fresh(&FensterDoc::OnChangeRecord),
                                      .enabled = flag(&CommandFlags::change),
                                      .needs = Right::Change});
     m_commands.Add(c::SaveRecord,
-                   {.run = [this] { OnSaveRecord(); }, .enabled = flag(&CommandFlags::save)});
+                   {.run = [this] { OnSaveRecord(); },
+                    .enabled = [this] { return m_flags.editing && m_mode != Mode::Criteria; }});
     m_commands.Add(c::RevertRecord,
-                   {.run = [this] { OnRevertRecord(); }, .enabled = flag(&CommandFlags::save)});
+                   {.run = [this] { OnRevertRecord(); }, .enabled = flag(&CommandFlags::editing)});
+    m_commands.Add(c::DeleteRecord, {.run = [this] { OnDeleteRecord(); },
+                                     .enabled = flag(&CommandFlags::remove),
+                                     .needs = Right::Delete});
+    // Re-reading has something to do only for a found set or the table view.
     m_commands.Add(c::Refresh,
-                   {.run = [this] { OnRefresh(); },
-                    .enabled = [this] { return m_flags.recordPresent || m_flags.save; }});
-    const auto navigate = [this] { return m_flags.navigate && m_currentNumber != 0; };
+                   {.run = [this] { OnRefresh(); }, .enabled = flag(&CommandFlags::refresh)});
+    const auto navigate = flag(&CommandFlags::navigate);
     m_commands.Add(c::FirstRecord, {.run = [this] { OnFirstRecord(); }, .enabled = navigate});
     m_commands.Add(c::PreviousRecord, {.run = [this] { OnPreviousRecord(); }, .enabled = navigate});
     m_commands.Add(c::NextRecord, {.run = [this] { OnNextRecord(); }, .enabled = navigate});
     m_commands.Add(c::LastRecord, {.run = [this] { OnLastRecord(); }, .enabled = navigate});
-    m_commands.Add(c::Close, {.run = [this] { CloseFile(true); }});
+    // The search by criteria adds its own start when it comes; this one searches by the field.
+    m_commands.Add(c::StartSearch, {.run = [this] { OnStartSearch(); },
+                                    .enabled = [this] { return m_typedSearch; }});
+    m_commands.Add(c::Close, {.run = [this] {
+                       if (m_typedSearch)
+                           EndTypedSearch(true);
+                       CloseFile(true);
+                   }});
 }

@@ -135,6 +135,19 @@ bool FensterDoc::OnOpenDocument()
         return false;
     }
     connect(m_view, &FensterView::FieldEdited, this, &FensterDoc::OnFieldEdited);
+    connect(m_view, &FensterView::FieldLeft, this, &FensterDoc::OnFieldExit);
+    // Esc in a field and another card end a typed search with the fields' own texts.
+    connect(m_view, &FensterView::FieldEscaped, this, [this] {
+        if (m_typedSearch)
+            EndTypedSearch(true);
+    });
+    connect(m_view, &FensterView::CardChanged, this, [this] {
+        if (m_typedSearch && !m_searching)
+            EndTypedSearch(true);
+    });
+    m_secondary = std::any_of(m_mask.begin(), m_mask.end(), [](const MaskObject& object) {
+        return object.InSecondaryDialog() && object.kind == MaskKind::Card;
+    });
 
     // The sort order and record the user left the file with.
     const Settings settings;
@@ -153,6 +166,7 @@ bool FensterDoc::OnOpenDocument()
     InstallCommands();
     Documents::Add(this);
     CMainFrame::Instance()->AddWindow(*this);
+    m_frame->AttachToWindowArea();
     RecentFiles::Add(m_path);
 
     const dbase::Error first = m_table->Top();
@@ -240,6 +254,8 @@ void FensterDoc::EnterBrowseState()
     m_mode = Mode::Browse;
     if (m_state == State::Browse)
         return;
+    if (m_typedSearch)
+        EndTypedSearch(false);
     m_state = State::Browse;
     const bool present = m_currentNumber != 0 || (m_table && !m_table->AtEnd());
     CommandFlags flags;
@@ -252,7 +268,7 @@ void FensterDoc::EnterBrowseState()
         flags.search = true;
         m_status[1].clear();
         m_status[2] = text::StatusShow;
-        m_status[3] = QStringLiteral(" ") + LString::Format(u"Nr. %d", m_currentNumber);
+        UpdateRecordInfoPane();
     } else {
         m_view->EnableFields(false);
         flags.reorganise = flags.import = flags.newRecord = flags.navigate = flags.sort = true;
@@ -553,26 +569,13 @@ bool FensterDoc::RefindCurrentRecord(bool withMessages)
 {
     if (!m_currentNumber)
         return true;
-    dbase::Error error;
-    if (m_table->GoToNumber(m_currentNumber, &error))
+    if (GoToRecord(m_currentNumber, withMessages))
         return true;
-    if (withMessages) {
-        if (error.kind == dbase::ErrorKind::Locked)
-            ShowMessageById(text::RecordLockedRead);
-        else if (error)
-            ShowMessageById(text::PositioningError);
-        else
-            ShowMessageById(text::RecordDeletedMeanwhile);
-    }
     // The record went: show the one that followed it, else the last.
     if (m_table->AtEnd()) {
         m_table->Bottom();
         if (m_table->AtEnd()) {
-            ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
-            m_currentNumber = 0;
-            m_state = State::None;
-            EnterBrowseState();
-            OnNewRecord();
+            BeginInEmptyFile();
             return false;
         }
         SetStatusText(0, text::LastRecord);
@@ -628,6 +631,14 @@ void FensterDoc::OnFieldEdited(int index)
         // An empty file takes input only as a new record.
         OnNewRecord();
         return;
+    }
+    if (index >= 0 && index < int(m_view->Fields().size())) {
+        const EingabeFeld& edit = *m_view->Fields()[size_t(index)].edit;
+        if (edit.IsQuickSearch() && !edit.IsMultiLine() && !edit.IsDateField() &&
+            edit.CompanionKind() == EingabeFeld::Companion::None) {
+            BeginTypedSearch(index);
+            return;
+        }
     }
     if (!Session::Current().Has(Right::Change)) {
         ShowMessageById(text::NotAllowedToChangeTyped);
@@ -787,77 +798,4 @@ void FensterDoc::OnRevertRecord()
     ShowRecord(true);
     SetStatusText(0, mode == Mode::Change ? text::RecordNotChanged : text::RecordNotCreated);
     m_view->FocusFirstField();
-}
-
-void FensterDoc::Move(const std::function<dbase::Error()>& step, const Text& atEnd)
-{
-    if (!QuerySaveRecord())
-        return;
-    if (m_currentNumber)
-        m_table->GoToNumber(m_currentNumber);
-    const dbase::Error error = step();
-    if (error && error.kind == dbase::ErrorKind::Locked) {
-        SetStatusText(0, text::RecordLockedRetry);
-        return;
-    }
-    if (m_table->AtEnd()) {
-        m_table->Bottom();
-        if (m_table->AtEnd()) {
-            m_currentNumber = 0;
-            m_state = State::None;
-            EnterBrowseState();
-            return;
-        }
-        SetStatusText(0, atEnd);
-    } else {
-        SetStatusText(0, QString());
-    }
-    m_state = State::None;
-    EnterBrowseState();
-    ShowRecord(true);
-}
-
-void FensterDoc::OnFirstRecord()
-{
-    Move([this] { return m_table->Top(); }, text::FirstRecord);
-    SetStatusText(0, text::FirstRecord);
-}
-
-void FensterDoc::OnPreviousRecord()
-{
-    if (!QuerySaveRecord())
-        return;
-    if (m_currentNumber)
-        m_table->GoToNumber(m_currentNumber);
-    m_table->Skip(-1);
-    if (m_table->AtBeginning() && m_table->CurrentNumber() == m_currentNumber) {
-        SetStatusText(0, text::FirstRecord);
-        return;
-    }
-    m_state = State::None;
-    EnterBrowseState();
-    ShowRecord(true);
-    SetStatusText(0, m_table->AtBeginning() ? text::FirstRecord.Str() : QString());
-}
-
-void FensterDoc::OnNextRecord()
-{
-    Move([this] { return m_table->Skip(1); }, text::LastRecord);
-}
-
-void FensterDoc::OnLastRecord()
-{
-    Move([this] { return m_table->Bottom(); }, text::LastRecord);
-    SetStatusText(0, text::LastRecord);
-}
-
-void FensterDoc::OnRefresh()
-{
-    if (!QuerySaveRecord())
-        return;
-    RefindCurrentRecord(true);
-    m_state = State::None;
-    EnterBrowseState();
-    if (m_currentNumber)
-        ShowRecord(true);
 }

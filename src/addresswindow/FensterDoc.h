@@ -111,6 +111,28 @@ public:
     void OnNextRecord();
     void OnLastRecord();
     void OnRefresh();
+    void OnDeleteRecord();
+    void OnStartSearch();
+
+    // Re-reads the records after others or a command changed them; false when the user
+    // cancelled, the table could not be locked or nothing is left to show.
+    bool RefreshRecords(bool recount);
+    // Puts the table on the record with the address number (with messages when it is gone).
+    bool GoToRecord(int number, bool withMessages);
+    // Pane 3: the creation date of the record shown.
+    void UpdateRecordInfoPane();
+
+    // The typed search: typing into a quick-search field while browsing searches by its value
+    // when the field is left, instead of beginning an edit.
+    bool InTypedSearch() const { return m_typedSearch; }
+    void EndTypedSearch(bool restoreFields);
+    // Finds a record by a field's value through the field's search tag and shows it.
+    void SearchByFieldValue(const QString& text, int index, bool fromField);
+    // Runs when the focus leaves field index: normalises what was typed, or searches by it.
+    void OnFieldExit(int index);
+
+    // The mask describes a dialog of secondary addresses, which are deleted with their record.
+    bool HasSecondaryAddresses() const { return m_secondary; }
 
 signals:
     // A record (or an empty form) is shown; side windows follow.
@@ -123,8 +145,27 @@ private:
     bool OnOpenDocument();
     void OnFieldEdited(int index);
     bool RefuseWithoutRight(Right right, const Text& message);
-    void Move(const std::function<dbase::Error()>& step, const Text& atEnd);
+    enum class Step
+    {
+        First,
+        Previous,
+        Next,
+        Last,
+    };
+    void Move(Step step);
+    void EndMove();
+    // Puts the table back on the record shown, after learning whether the file has become
+    // empty meanwhile; false (after saying why) when the command cannot go on.
+    bool BackOnCurrentRecord();
+    // The file has become empty: says so and begins a new record.
+    void BeginInEmptyFile();
+    // Writes a pane of the status bar without making it the document's own text.
+    void ShowPane(int pane, const QString& text);
     void InstallCommands();
+    void AfterDelete();
+    void FormatField(int index);
+    void SearchFromField(int index);
+    void BeginTypedSearch(int index);
 
     QString m_path;
     std::unique_ptr<AdressTabelle> m_table;
@@ -142,5 +183,8 @@ private:
     bool m_fillingForm = false;
     bool m_saving = false;
     bool m_closing = false;
+    bool m_typedSearch = false;
+    bool m_searching = false;
+    bool m_secondary = false;
     std::array<QString, 5> m_status;
 };

@@ -4,10 +4,24 @@
 #include "addresswindow/FensterView.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
+#include "platform/Settings.h"
+#include "shell/CMainFrame.h"
+#include "shell/Session.h"
 
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollArea>
+
+namespace {
+
+constexpr QStringView kLayoutName = u"Leisten";
+// A layout is kept only from a window of about the size of the free area, so that one taken in
+// a small or cascaded window never replaces it.
+constexpr int kLayoutTolerance = 100;
+
+} // namespace
 
 FensterRahmen::FensterRahmen(FensterDoc& document, FensterView* view)
     : m_document(document)
@@ -29,6 +43,92 @@ void FensterRahmen::AddSideBar(QDockWidget* bar)
     else
         addDockWidget(Qt::RightDockWidgetArea, bar);
     m_lastBar = bar;
+    m_bars.push_back({bar, !bar->isHidden()});
+    // A bar the user closes stays closed, also when the window comes back to the front.
+    bar->installEventFilter(this);
+}
+
+void FensterRahmen::ToggleSideBar(QDockWidget* bar)
+{
+    for (SideBar& side : m_bars) {
+        if (side.bar == bar) {
+            side.shown = !bar->isVisible();
+            bar->setVisible(side.shown);
+        }
+    }
+}
+
+bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
+{
+    // What the user shows or closes while the window is in front is what the user wants.
+    const bool closed = event->type() == QEvent::Close;
+    if (closed || (event->type() == QEvent::Show && m_active)) {
+        for (SideBar& side : m_bars) {
+            if (side.bar == watched)
+                side.shown = !closed;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QString FensterRahmen::LayoutSection() const
+{
+    return Session::Current().UserName() + m_document.Path();
+}
+
+void FensterRahmen::AttachToWindowArea()
+{
+    CMainFrame* main = CMainFrame::Instance();
+    m_window = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!main || !m_window)
+        return;
+    m_clientSize = main->WindowArea().viewport()->size();
+    LoadLayout();
+    // The window area has just made this window the active one.
+    m_active = true;
+    connect(&main->WindowArea(), &QMdiArea::subWindowActivated, this,
+            &FensterRahmen::OnAreaActivated);
+}
+
+void FensterRahmen::LoadLayout()
+{
+    const QString stored = Settings().String(LayoutSection(), kLayoutName);
+    if (!stored.isEmpty())
+        restoreState(QByteArray::fromBase64(stored.toLatin1()));
+    for (SideBar& side : m_bars) {
+        if (side.bar)
+            side.shown = !side.bar->isHidden();
+    }
+}
+
+void FensterRahmen::SaveLayout()
+{
+    if (!m_window || m_window->isMinimized())
+        return;
+    const QSize size = m_window->size();
+    if (qAbs(size.width() - m_clientSize.width()) >= kLayoutTolerance ||
+        qAbs(size.height() - m_clientSize.height()) >= kLayoutTolerance)
+        return;
+    Settings().SetValue(LayoutSection(), kLayoutName, QString::fromLatin1(saveState().toBase64()));
+}
+
+void FensterRahmen::OnAreaActivated(QMdiSubWindow* window)
+{
+    const bool active = window == m_window && m_window;
+    if (active == m_active)
+        return;
+    if (m_active)
+        SaveLayout();
+    m_active = active;
+    // Bars floating beside the window belong to it: they are not left over another one.
+    for (const SideBar& side : m_bars) {
+        if (!side.bar || !side.shown || !side.bar->isFloating())
+            continue;
+        if (active && side.bar->isHidden())
+            side.bar->show();
+        else if (!active && side.bar->isVisible())
+            side.bar->hide();
+    }
 }
 
 void FensterRahmen::closeEvent(QCloseEvent* event)

@@ -1,12 +1,18 @@
 // The window of an address file inside the main frame: the form in a scrolling area and the
-// places of the side bars that follow the current record. Closing goes through the document.
+// side bars that follow the current record. Every user keeps the bars of each file where they
+// were left; bars floating beside the window come and go with it. Closing goes through the
+// document.
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+
+#include <vector>
 
 class FensterDoc;
 class FensterView;
 class QDockWidget;
+class QMdiSubWindow;
 
 class FensterRahmen : public QMainWindow
 {
@@ -15,13 +21,37 @@ class FensterRahmen : public QMainWindow
 public:
     FensterRahmen(FensterDoc& document, FensterView* view);
 
-    // Puts a side bar at the right border; the bars share it in the order they come.
+    // Puts a side bar at the right border; the bars share it in the order they come. The bar
+    // needs an object name, under which its place is kept.
     void AddSideBar(QDockWidget* bar);
+    // Shows a hidden bar or hides a shown one, as its menu entry does.
+    void ToggleSideBar(QDockWidget* bar);
+
+    // Once the window is in the window area: the user's bar layout for this file is restored and
+    // the window follows activation from now on.
+    void AttachToWindowArea();
+
+    // The settings section of the layout: the user's name followed by the file's path.
+    QString LayoutSection() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct SideBar
+    {
+        QPointer<QDockWidget> bar;
+        bool shown = false; // whether the user wants it shown
+    };
+    void OnAreaActivated(QMdiSubWindow* window);
+    void SaveLayout();
+    void LoadLayout();
+
     FensterDoc& m_document;
     QDockWidget* m_lastBar = nullptr;
+    std::vector<SideBar> m_bars;
+    QPointer<QMdiSubWindow> m_window;
+    QSize m_clientSize;
+    bool m_active = false;
 };

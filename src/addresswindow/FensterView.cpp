@@ -3,9 +3,12 @@
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/KontrollFeld.h"
+#include "resources/texts/AddressWindow.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -53,6 +56,9 @@ void FensterView::FinishBuild()
     for (const KartenReiter& card : m_cards)
         extent |= card.Rect();
     m_extent = extent.size() + QSize(10, 10);
+    for (size_t i = 0; i < m_cards.size(); ++i)
+        m_cards[i].SetNeighbours(i > 0 ? m_cards[i - 1].Card() : -1,
+                                 i + 1 < m_cards.size() ? m_cards[i + 1].Card() : -1);
     setMinimumSize(m_extent);
     m_card = -1;
     ShowCard(0);
@@ -63,10 +69,16 @@ QSize FensterView::sizeHint() const
     return m_extent.isValid() ? m_extent : QSize(400, 300);
 }
 
+bool FensterView::HasCard(int card) const
+{
+    return std::any_of(m_cards.begin(), m_cards.end(),
+                       [card](const KartenReiter& tab) { return tab.Card() == card; });
+}
+
 void FensterView::ShowCard(int card)
 {
-    if (!m_cards.empty() && (card < 0 || card >= int(m_cards.size())))
-        card = 0;
+    if (!m_cards.empty() && !HasCard(card))
+        card = m_cards.front().Card();
     if (card == m_card)
         return;
     m_card = card;
@@ -84,9 +96,62 @@ void FensterView::ShowCard(int card)
             previous = control;
         }
     }
+    for (KartenReiter& tab : m_cards)
+        tab.SetActiveCard(card);
     update();
     FocusFirstField();
     emit CardChanged(card);
+}
+
+void FensterView::FocusField(int index, bool forward)
+{
+    std::vector<int> shown;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        const QWidget* control = ShownControl(int(i));
+        if (control && control->isVisible() && control->isEnabled())
+            shown.push_back(int(i));
+    }
+    if (shown.empty())
+        return;
+    const int count = int(shown.size());
+    const auto at = std::find(shown.begin(), shown.end(), index);
+    int next = 0;
+    if (at != shown.end()) {
+        next = (int(at - shown.begin()) + (forward ? 1 : count - 1)) % count;
+    } else if (forward) {
+        next = int(std::upper_bound(shown.begin(), shown.end(), index) - shown.begin()) % count;
+    } else {
+        const int before = int(std::lower_bound(shown.begin(), shown.end(), index) - shown.begin());
+        next = (before + count - 1) % count;
+    }
+    ShownControl(shown[size_t(next)])
+        ->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void FensterView::ShowSearchHint(int index)
+{
+    QWidget* control = ShownControl(index);
+    if (!control)
+        return;
+    if (!m_searchHint) {
+        m_searchHint = new QLabel(this);
+        m_searchHint->setObjectName(QStringLiteral("Suchhinweis"));
+        m_searchHint->setPixmap(
+            QIcon::fromTheme(QStringLiteral("edit-find")).pixmap(QSize(20, 20)));
+        m_searchHint->setAlignment(Qt::AlignCenter);
+    }
+    if (m_searchHint->isVisible())
+        return;
+    const QRect field = control->geometry();
+    m_searchHint->setGeometry(field.right() + 3, field.top(), 32, qMax(22, field.height()));
+    m_searchHint->setToolTip(text::SearchHintTip);
+    m_searchHint->show();
+}
+
+void FensterView::HideSearchHint()
+{
+    if (m_searchHint)
+        m_searchHint->hide();
 }
 
 int FensterView::FocusFieldIndex() const
@@ -148,13 +213,13 @@ void FensterView::paintEvent(QPaintEvent* event)
         painter.drawImage((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2,
                           m_picture);
     }
-    if (!m_cards.empty()) {
-        painter.setPen(QApplication::palette().color(QPalette::Mid));
-        const int line = m_cards.front().Rect().bottom() + 1;
-        painter.drawLine(0, line, width(), line);
-        for (const KartenReiter& card : m_cards)
-            card.Draw(painter, card.Card() == m_card);
-    }
+    for (const KartenReiter& card : m_cards)
+        card.Draw(painter);
+    // The line under the tabs, which the inactive tabs continue and the shown one opens.
+    painter.setPen(QApplication::palette().color(QPalette::Light));
+    painter.drawLine(0, 27, 5, 27);
+    if (!m_cards.empty())
+        painter.drawLine(m_cards.back().Rect().right() + 1, 27, width(), 27);
     for (const MaskenElement& element : m_elements) {
         if (element.Card() != m_card)
             continue;
@@ -175,6 +240,16 @@ void FensterView::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
+bool FensterView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        qApp->removeEventFilter(this);
+        if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier)
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 bool FensterView::event(QEvent* event)
 {
     // Alt with a card's underlined letter shows that card.
@@ -186,6 +261,8 @@ bool FensterView::event(QEvent* event)
                 if (!card.GetHotkey().isNull() && card.GetHotkey() == wanted) {
                     ShowCard(card.Card());
                     event->accept();
+                    // The key itself must not reach the field that now has the focus.
+                    qApp->installEventFilter(this);
                     return true;
                 }
             }

@@ -15,6 +15,7 @@
 class AuswahlFeld;
 class EingabeFeld;
 class KontrollFeld;
+class QLabel;
 
 class FensterView : public QWidget
 {
@@ -43,8 +44,11 @@ public:
     QWidget* ShownControl(int index) const;
 
     int CurrentCard() const { return m_card; }
+    // Shows the card of that number (the KARTE of its fields); the first card when there is
+    // none of that number.
     void ShowCard(int card);
     int CardCount() const { return int(m_cards.size()); }
+    bool HasCard(int card) const;
     // The index of the field that has the focus; -1 when none has it.
     int FocusFieldIndex() const;
     void FocusFirstField();
@@ -56,16 +60,26 @@ public:
     // Lays the form out once the builder has finished: sizes, tab order, the first card.
     void FinishBuild();
 
+    // The focus to the next (or previous) shown field of the card after field index, round.
+    void FocusField(int index, bool forward);
+
+    // The mark beside a quick-search field while its typed text waits to be searched for.
+    void ShowSearchHint(int index);
+    void HideSearchHint();
+
 signals:
     // The user changed field i (or the notes, with -1).
     void FieldEdited(int index);
     void FieldLeft(int index);
+    // Esc in field index.
+    void FieldEscaped(int index);
     void CardChanged(int card);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QSize sizeHint() const override;
 
 private:
@@ -79,4 +93,5 @@ private:
     bool m_enabled = true;
     bool m_criteria = false;
     QSize m_extent;
+    QLabel* m_searchHint = nullptr;
 };

@@ -33,14 +33,14 @@ TEST_F(AddressWindow, TypingChangesTheRecordAndRevertGivesItBack)
 {
     const QString path = WriteSample(3);
     ASSERT_TRUE(Start({path}));
-    const QString before = Shown(QStringLiteral("ORT"));
-    Type(QStringLiteral("ORT"), QStringLiteral("Entenhausen"));
+    const QString before = Shown(QStringLiteral("STRASSE"));
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 1"));
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
     EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::Change);
     ASSERT_TRUE(Trigger(command::RevertRecord));
-    EXPECT_EQ(Shown(QStringLiteral("ORT")), before);
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), before);
 
-    Type(QStringLiteral("ORT"), QStringLiteral("Entenhausen"));
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 1"));
     ASSERT_TRUE(Trigger(command::SaveRecord));
     EXPECT_EQ(Pane(0), text::RecordChanged.Str());
     const int number = Doc().CurrentNumber();
@@ -48,7 +48,7 @@ TEST_F(AddressWindow, TypingChangesTheRecordAndRevertGivesItBack)
     EXPECT_NE(Doc().CurrentNumber(), number);
     ASSERT_TRUE(Trigger(command::PreviousRecord));
     EXPECT_EQ(Doc().CurrentNumber(), number);
-    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Entenhausen");
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"Entenweg 1");
 }
 
 TEST_F(AddressWindow, MovingOnSavesTheEditedRecord)
@@ -56,11 +56,11 @@ TEST_F(AddressWindow, MovingOnSavesTheEditedRecord)
     const QString path = WriteSample(3);
     ASSERT_TRUE(Start({path}));
     const int number = Doc().CurrentNumber();
-    Type(QStringLiteral("TELEFON"), QStringLiteral("030 5550000"));
+    Type(QStringLiteral("HANDY"), QStringLiteral("030 5550000"));
     ASSERT_TRUE(Trigger(command::NextRecord));
     ASSERT_TRUE(Trigger(command::PreviousRecord));
     EXPECT_EQ(Doc().CurrentNumber(), number);
-    EXPECT_EQ(Shown(QStringLiteral("TELEFON")), u"030 5550000");
+    EXPECT_EQ(Shown(QStringLiteral("HANDY")), u"030 5550000");
 }
 
 TEST_F(AddressWindow, AnEmptyFileOpensForANewRecordAndKeepsTheFirstOne)
@@ -79,8 +79,8 @@ TEST_F(AddressWindow, ACharacterOutsideTheCodePageIsRefusedWhereItIsTyped)
     const QString path = WriteSample(2);
     ASSERT_TRUE(Start({path}));
     Messages().ExpectContaining(QStringLiteral("„Ł“"));
-    Type(QStringLiteral("NACHNAME"), QStringLiteral("Łukasz"));
-    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"ukasz");
+    Type(QStringLiteral("VORNAME"), QStringLiteral("Łukasz"));
+    EXPECT_EQ(Shown(QStringLiteral("VORNAME")), u"ukasz");
     ASSERT_TRUE(Trigger(command::SaveRecord));
     EXPECT_EQ(Pane(0), text::RecordChanged.Str());
 }

@@ -1,8 +1,12 @@
 #include "addresswindow/fields/AuswahlFeld.h"
 
+#include "addresswindow/fields/FieldKeys.h"
 #include "addresswindow/fields/FieldStyle.h"
+#include "foundation/Messages.h"
 #include "foundation/controls/StorableText.h"
+#include "resources/texts/AddressWindow.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 AuswahlFeld::AuswahlFeld(const MaskObject& object, int index, bool readOnly, bool list,
@@ -18,10 +22,16 @@ AuswahlFeld::AuswahlFeld(const MaskObject& object, int index, bool readOnly, boo
     if (lineEdit())
         lineEdit()->setReadOnly(readOnly);
     FieldStyle::Apply(*this, object);
+    installEventFilter(this);
+    if (lineEdit())
+        lineEdit()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, [this](int) {
         if (m_readOnly) {
-            // A read-only field shows its stored value again: a refused pick must not stay.
+            // Tested before anything else, in any state: a refused pick must not stay shown.
+            const bool changed = Text() != m_storedText;
             SetText(m_storedText);
+            if (changed)
+                ShowMessageById(text::NotAllowedToChangeTyped);
             return;
         }
         emit Edited(m_index);
@@ -39,6 +49,19 @@ AuswahlFeld::AuswahlFeld(const MaskObject& object, int index, bool readOnly, boo
     }
 }
 
+bool AuswahlFeld::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const FieldKeys::Action action =
+            FieldKeys::For(*static_cast<QKeyEvent*>(event), FieldKeys::Kind::Combo);
+        if (action == FieldKeys::Action::NextField || action == FieldKeys::Action::PreviousField) {
+            emit Navigate(m_index, action == FieldKeys::Action::NextField);
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
 void AuswahlFeld::SetText(const QString& text)
 {
     m_settingText = true;
@@ -47,9 +70,18 @@ void AuswahlFeld::SetText(const QString& text)
     } else {
         int found = findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
         if (found < 0 && !text.isEmpty()) {
-            // A stored value that the list does not offer is shown, not replaced.
-            addItem(text);
-            found = count() - 1;
+            // A stored value that the list does not offer is shown and kept, not replaced; it is
+            // offered only while its record is shown.
+            if (m_extraEntry < 0) {
+                addItem(text);
+                m_extraEntry = count() - 1;
+            } else {
+                setItemText(m_extraEntry, text);
+            }
+            found = m_extraEntry;
+        } else if (m_extraEntry >= 0 && found != m_extraEntry) {
+            removeItem(m_extraEntry);
+            m_extraEntry = -1;
         }
         setCurrentIndex(found < 0 ? 0 : found);
     }

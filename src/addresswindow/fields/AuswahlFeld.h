@@ -28,11 +28,17 @@ public:
 
 signals:
     void Edited(int index);
+    // Tab or Enter asks for the next or the previous field of the card.
+    void Navigate(int index, bool forward);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int m_index;
     bool m_readOnly;
     bool m_list;
     bool m_settingText = false;
+    int m_extraEntry = -1; // the entry that shows a stored value the list does not offer
     QString m_storedText;
 };

@@ -1,12 +1,27 @@
 #include "addresswindow/fields/EingabeFeld.h"
 
+#include "addresswindow/fields/FeldLink.h"
+#include "addresswindow/fields/FieldKeys.h"
 #include "addresswindow/fields/FieldStyle.h"
+#include "foundation/LLocale.h"
+#include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/controls/StorableText.h"
+#include "foundation/progress/BusyState.h"
+#include "resources/texts/AddressWindow.h"
+#include "shell/Session.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,6 +37,28 @@ EingabeFeld::Companion CompanionOf(MaskKind kind)
         return EingabeFeld::Companion::CheckBox;
     default:
         return EingabeFeld::Companion::None;
+    }
+}
+
+constexpr int kRoleEMail = 22;
+constexpr int kRoleInternet = 23;
+// The limit of what a number field of the form holds.
+constexpr double kNumberLimit = 999999999.999;
+
+bool IsWindowKey(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    switch (key.key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Escape:
+        return modifiers == Qt::ShiftModifier;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return modifiers == Qt::ControlModifier;
+    default:
+        return false;
     }
 }
 
@@ -59,6 +96,8 @@ EingabeFeld::EingabeFeld(const MaskObject& object, int index, bool readOnly, QWi
                                                             : QPlainTextEdit::WidgetWidth);
         m_multiLine->setReadOnly(readOnly);
         m_multiLine->installEventFilter(this);
+        m_multiLine->viewport()->installEventFilter(this);
+        m_multiLine->setContextMenuPolicy(Qt::NoContextMenu);
         connect(m_multiLine, &QPlainTextEdit::textChanged, this, [this] {
             if (m_settingText)
                 return;
@@ -73,6 +112,7 @@ EingabeFeld::EingabeFeld(const MaskObject& object, int index, bool readOnly, QWi
         m_line = new QLineEdit(this);
         m_line->setReadOnly(readOnly);
         m_line->installEventFilter(this);
+        m_line->setContextMenuPolicy(Qt::NoContextMenu);
         connect(m_line, &QLineEdit::textEdited, this, [this](const QString& text) {
             // What is pasted is checked like what is typed.
             if (RefuseUnstorable(text)) {
@@ -115,11 +155,190 @@ void EingabeFeld::SetMaxLength(int length)
 
 bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut)
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // The window's keys for deleting, reverting and moving win over the edit's own.
+        if (IsWindowKey(*static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::FocusOut: {
+        // A menu or another program in front does not take the field away from the form.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            break;
+        if (m_line) {
+            // The end of the text stays in view, the selection goes.
+            m_line->deselect();
+            m_line->end(false);
+        }
         emit Left(m_index);
-    // A character the file cannot keep is refused where it is typed.
-    if (event->type() == QEvent::KeyPress &&
-        RefuseUnstorable(static_cast<QKeyEvent*>(event)->text()))
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const FieldKeys::Action action =
+            FieldKeys::For(*key, m_multiLine ? FieldKeys::Kind::MultiLine : FieldKeys::Kind::Line);
+        if (action == FieldKeys::Action::NextField || action == FieldKeys::Action::PreviousField) {
+            emit Navigate(m_index, action == FieldKeys::Action::NextField);
+            return true;
+        }
+        if (action == FieldKeys::Action::Escape) {
+            emit Escaped(m_index);
+            return true;
+        }
+        // A character the file cannot keep is refused where it is typed.
+        if (RefuseUnstorable(key->text()))
+            return true;
+        break;
+    }
+    case QEvent::ContextMenu:
+        ShowContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
+    case QEvent::MouseButtonDblClick:
+        if (BusyState::Instance().IsBusy()) {
+            ErrorFeedback(Refusal::NotPossible);
+            return true;
+        }
+        if ((m_role == kRoleEMail || m_role == kRoleInternet) && OpenLink())
+            return true;
+        break;
+    default:
+        break;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void EingabeFeld::FormatInput(int decimals)
+{
+    if (m_dateField) {
+        SetText(LLocale::NormalizeDateText(Text()));
+        StoreText();
+        return;
+    }
+    if (decimals < 0)
+        return;
+    if (!Text().trimmed().isEmpty()) {
+        const double value =
+            std::clamp(ParseLocalizedNumber(Text().trimmed()), -kNumberLimit, kNumberLimit);
+        SetText(decimals <= 3 ? FormatNumber(value, unsigned(decimals))
+                              : LLocale::German().toString(value, 'f', decimals));
+    }
+    StoreText();
+}
+
+bool EingabeFeld::OpenLink()
+{
+    const QString text = Text().trimmed();
+    const std::optional<QUrl> url =
+        m_role == kRoleEMail ? FeldLink::MailTo(text) : FeldLink::WebPage(text);
+    if (!url)
+        return false;
+    if (!QDesktopServices::openUrl(*url))
+        ErrorFeedback(Refusal::NotPossible);
+    return true;
+}
+
+void EingabeFeld::PasteJoined()
+{
+    QString text = QApplication::clipboard()->text();
+    if (text.isEmpty())
+        return;
+    const QChar fieldEnd(char16_t(30));
+    if (text.contains(fieldEnd)) {
+        // Fields copied from a record: lines in a multi-line field, blanks in a line.
+        QStringList parts = text.split(fieldEnd);
+        while (!parts.isEmpty() && parts.last().trimmed().isEmpty())
+            parts.removeLast();
+        text = parts.join(m_multiLine ? QStringLiteral("\n") : QStringLiteral(" "));
+        if (RefuseUnstorable(text))
+            return;
+        if (m_multiLine)
+            m_multiLine->insertPlainText(text);
+        else
+            m_line->insert(text);
+        if (m_line)
+            emit Edited(m_index);
+        return;
+    }
+    if (m_multiLine)
+        m_multiLine->paste();
+    else
+        m_line->paste();
+}
+
+void EingabeFeld::ShowContextMenu(const QPoint& at)
+{
+    if (BusyState::Instance().IsBusy()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    const bool mayChange = Session::Current().Has(Right::Change) && !m_readOnly;
+    const bool selection =
+        m_line ? m_line->hasSelectedText() : m_multiLine->textCursor().hasSelection();
+    const QString text = Text().trimmed();
+    QMenu menu(this);
+    QAction* undo = menu.addAction(text::FieldUndo.Str());
+    undo->setEnabled(m_line ? m_line->isUndoAvailable()
+                            : m_multiLine->document()->isUndoAvailable());
+    menu.addSeparator();
+    QAction* cut = menu.addAction(text::FieldCut.Str());
+    QAction* copy = menu.addAction(text::FieldCopy.Str());
+    QAction* paste = menu.addAction(text::FieldPaste.Str());
+    QAction* clear = menu.addAction(text::FieldDelete.Str());
+    cut->setEnabled(mayChange && selection);
+    copy->setEnabled(selection);
+    clear->setEnabled(mayChange && selection);
+    paste->setEnabled(mayChange && !QApplication::clipboard()->text().isEmpty());
+    menu.addSeparator();
+    QAction* all = menu.addAction(text::FieldSelectAll.Str());
+    all->setEnabled(!text.isEmpty());
+    QAction* link = nullptr;
+    if (!m_dateField && (m_role == kRoleEMail || m_role == kRoleInternet)) {
+        menu.addSeparator();
+        link = menu.addAction(m_role == kRoleEMail ? text::FieldSendMail.Str()
+                                                   : text::FieldOpenPage.Str());
+        link->setEnabled(m_role == kRoleEMail ? text.contains(u'@') : !text.isEmpty());
+    }
+    QAction* chosen = menu.exec(at);
+    if (!chosen)
+        return;
+    if (chosen == undo) {
+        if (m_line) {
+            m_line->undo();
+            emit Edited(m_index);
+        } else {
+            m_multiLine->undo();
+        }
+    } else if (chosen == cut) {
+        if (m_line)
+            m_line->cut();
+        else
+            m_multiLine->cut();
+        if (m_line)
+            emit Edited(m_index);
+    } else if (chosen == copy) {
+        if (m_line)
+            m_line->copy();
+        else
+            m_multiLine->copy();
+    } else if (chosen == paste) {
+        PasteJoined();
+    } else if (chosen == clear) {
+        if (m_line) {
+            m_line->del();
+            emit Edited(m_index);
+        } else {
+            m_multiLine->textCursor().removeSelectedText();
+        }
+    } else if (chosen == all) {
+        if (m_line)
+            m_line->selectAll();
+        else
+            m_multiLine->selectAll();
+    } else if (chosen == link) {
+        if (!OpenLink())
+            ErrorFeedback(Refusal::NotPossible);
+    }
 }

@@ -56,14 +56,29 @@ public:
     // The widget that takes the focus.
     QWidget* Editor() const;
 
+    // Normalises what was typed when the field is left: a date into the German form (empty
+    // when it cannot be read), a number with the field's decimals (-1: the field is no number),
+    // limited to what the form can hold. The result becomes the stored text.
+    void FormatInput(int decimals);
+
 signals:
     // The user changed the text.
     void Edited(int index);
     // The focus left the field.
     void Left(int index);
+    // Tab, Enter or an arrow key asks for the next or the previous field of the card.
+    void Navigate(int index, bool forward);
+    // Esc in the field.
+    void Escaped(int index);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowContextMenu(const QPoint& at);
+    // Mail and web addresses of the field's role, opened by the desktop.
+    bool OpenLink();
+    void PasteJoined();
 
 private:
     int m_index;

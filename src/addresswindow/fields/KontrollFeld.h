@@ -20,6 +20,11 @@ public:
 
 signals:
     void Edited(int index);
+    // Tab, Enter or an arrow key asks for the next or the previous field of the card.
+    void Navigate(int index, bool forward);
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     int m_index;

@@ -5,6 +5,7 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/FieldStyle.h"
 #include "addresswindow/fields/KontrollFeld.h"
+#include "foundation/Drawing.h"
 #include "foundation/Messages.h"
 #include "resources/texts/AddressWindow.h"
 
@@ -23,7 +24,9 @@ const dbase::Field* FindField(const std::vector<dbase::Field>& fields, const QSt
     return nullptr;
 }
 
-void AddCard(FensterView& view, const MaskObject& object, int& offset)
+// card is the card's number in the mask, which its fields carry; a card left out keeps its
+// number from going to the next one, so that no field appears under another card's caption.
+void AddCard(FensterView& view, const MaskObject& object, int card, int& offset)
 {
     const int index = view.CardCount();
     const QString caption = object.text.trimmed();
@@ -33,8 +36,10 @@ void AddCard(FensterView& view, const MaskObject& object, int& offset)
     const int width = QFontMetrics(font).horizontalAdvance(plain);
     const QRect rect(5 + 10 * index + offset, 5, 3 * width / 2 + 10, 25);
     offset += 3 * width / 2;
-    const QColor color = object.fontName.trimmed().isEmpty() ? QColor(Qt::black) : object.textColor;
-    view.Cards().emplace_back(caption, index, rect, font, color);
+    // Tab captions take the nearest of the standard colours; one outside them is black.
+    const int standard =
+        object.fontName.trimmed().isEmpty() ? 0 : FindStandardColor(object.textColor);
+    view.Cards().emplace_back(caption, card, rect, font, GetStandardColor(std::max(0, standard)));
 }
 
 } // namespace
@@ -43,6 +48,7 @@ bool BuildForm(FensterView& view, const std::vector<MaskObject>& mask,
                const std::vector<dbase::Field>& fields, bool unlocked, FormBackground& background)
 {
     int tabOffset = 0;
+    int cardsSeen = 0;
     QString previousNumber;
     bool previousWasList = false;
     for (const MaskObject& object : mask) {
@@ -51,8 +57,9 @@ bool BuildForm(FensterView& view, const std::vector<MaskObject>& mask,
         const bool hiddenWhileLocked = !unlocked && object.access == MaskAccess::Invisible;
         switch (object.kind) {
         case MaskKind::Card:
-            if (view.CardCount() < 10 && !hiddenWhileLocked)
-                AddCard(view, object, tabOffset);
+            if (cardsSeen < 10 && !hiddenWhileLocked)
+                AddCard(view, object, cardsSeen, tabOffset);
+            ++cardsSeen;
             break;
         case MaskKind::Edit:
         case MaskKind::MultiLineEdit:
@@ -103,12 +110,20 @@ bool BuildForm(FensterView& view, const std::vector<MaskObject>& mask,
             }
             QObject::connect(edit, &EingabeFeld::Edited, &view, &FensterView::FieldEdited);
             QObject::connect(edit, &EingabeFeld::Left, &view, &FensterView::FieldLeft);
-            if (entry.selector)
+            QObject::connect(edit, &EingabeFeld::Navigate, &view, &FensterView::FocusField);
+            QObject::connect(edit, &EingabeFeld::Escaped, &view, &FensterView::FieldEscaped);
+            if (entry.selector) {
                 QObject::connect(entry.selector, &AuswahlFeld::Edited, &view,
                                  &FensterView::FieldEdited);
-            if (entry.checkBox)
+                QObject::connect(entry.selector, &AuswahlFeld::Navigate, &view,
+                                 &FensterView::FocusField);
+            }
+            if (entry.checkBox) {
                 QObject::connect(entry.checkBox, &KontrollFeld::Edited, &view,
                                  &FensterView::FieldEdited);
+                QObject::connect(entry.checkBox, &KontrollFeld::Navigate, &view,
+                                 &FensterView::FocusField);
+            }
             control->setGeometry(object.rect);
             if (control != edit)
                 edit->hide();

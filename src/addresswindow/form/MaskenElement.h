@@ -1,9 +1,11 @@
 // A static element of the address form: a label, a group frame, a picture or a picture field
-// that shows the record's own picture. The form paints it; the mask designer paints it the same.
+// that shows the record's own picture. It paints itself (fill, text or picture, border) on the
+// mask's own pixels; the form and the secondary-address dialog paint their elements with it.
 #pragma once
 
 #include "addressfile/MaskObject.h"
 
+#include <QFont>
 #include <QImage>
 
 class QPainter;
@@ -16,22 +18,36 @@ public:
     MaskKind Kind() const { return m_object.kind; }
     int Card() const { return m_object.card; }
     QRect Rect() const { return m_object.rect; }
+    // The label's text or the frame's caption.
+    QString Text() const { return m_object.text; }
     // The record's field that names the picture of a picture field.
     QString PictureName() const { return m_object.field.trimmed(); }
 
-    // Loads the picture; an unreadable file leaves the element without one.
+    // Loads the picture. A missing file leaves the element without one (true); a file that
+    // cannot be read as a picture as well, but gives false.
     bool LoadPicture(const QString& path);
     void ReleasePicture();
     bool HasPicture() const { return !m_picture.isNull(); }
     QString PicturePath() const { return m_picturePath; }
 
+    // The frame style: 0 none, 1 sunken, 2 raised, 3 flat sides, 4 flat frame with shadow.
+    int BorderStyle() const { return m_border; }
+    // Where the text, picture and border go: the rectangle inside the border (and its shadow).
+    QRect InnerRect() const;
+    // The font the element draws with: the mask's height as points of 0.8, in 96-dpi pixels.
+    QFont DrawingFont() const;
+
     void Draw(QPainter& painter) const;
 
 private:
-    void DrawBorder(QPainter& painter) const;
-    void DrawPicture(QPainter& painter) const;
+    void DrawLabel(QPainter& painter, const QRect& inner, int inset) const;
+    void DrawGroupFrame(QPainter& painter) const;
+    // Returns the rectangle the picture took, empty when nothing was drawn.
+    QRect DrawPicture(QPainter& painter, const QRect& inner) const;
+    void DrawBorder(QPainter& painter, const QRect& inner) const;
 
     MaskObject m_object;
+    int m_border = 0;
     QImage m_picture;
     QString m_picturePath;
 };

@@ -14,7 +14,7 @@ inline constexpr Command SaveRecord{18092, u"S&peichern\nDatensatz speichern", "
                                     "document-save"};
 inline constexpr Command RevertRecord{18091, u"&Zurücklesen/Abbrechen\nEingaben verwerfen",
                                       "Shift+Esc", "document-revert"};
-inline constexpr Command DeleteRecord{18089, u"&Löschen\nDatensatz löschen", nullptr,
+inline constexpr Command DeleteRecord{18089, u"&Löschen\nDatensatz löschen", "Shift+Del",
                                       "edit-delete"};
 inline constexpr Command Refresh{18097, u"Aktualisieren\nDatensätze neu einlesen", "F5",
                                  "view-refresh"};
@@ -23,6 +23,7 @@ inline constexpr Command PreviousRecord{18104, u"&Vorheriger\nVorheriger Datensa
                                         "go-previous"};
 inline constexpr Command NextRecord{18105, u"&Nächster\nNächster Datensatz", "Ctrl+PgDown",
                                     "go-next"};
+inline constexpr Command StartSearch{18907, u"Suchvorgang s&tarten\nSuche starten"};
 inline constexpr Command LastRecord{18106, u"&Letzter\nLetzter Datensatz", "Ctrl+End", "go-last"};
 
 } // namespace command

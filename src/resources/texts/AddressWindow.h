@@ -95,4 +95,38 @@ inline constexpr Text NotAllowedToChange{
 inline constexpr Text NotAllowedToDelete{
     20425, u"Benutzer ist nicht berechtigt die Daten zu löschen! Die Aktion wird abgebrochen."};
 
+// Deleting.
+inline constexpr Text DeletingRecord{20170, u"Datensatz löschen."};
+inline constexpr Text ReallyDeleteRecord{20171, u"Wollen Sie wirklich den Datensatz löschen?"};
+inline constexpr Text RecordDeleted{20172, u"Datensatz wurde gelöscht."};
+inline constexpr Text RecordNotDeleted{20173, u"Datensatz wurde nicht gelöscht."};
+inline constexpr Text PaneDelete{10004, u" Löschen"};
+
+// Moving and record information.
+inline constexpr Text PreviousRecord{20154, u"Vorheriger Datensatz."};
+inline constexpr Text NextRecord{20156, u"Nächster Datensatz."};
+inline constexpr Text CreatedOnPrefix{12465, u"E: "};
+
+// The search by a field's value.
+inline constexpr Text PaneTypedSearch{10022, u" Suchen"};
+inline constexpr Text FoundRecord{20161, u"Gefundener Datensatz."};
+inline constexpr Text SearchTermNotFound{20163, u"Suchbegriff nicht gefunden."};
+inline constexpr Text RecordNotPicked{20164, u"Datensatz wurde nicht ausgewählt."};
+inline constexpr Text PickARecord{20165, u"Wählen Sie einen Datensatz aus."};
+inline constexpr Text SearchTermNotFoundMessage{20202,
+                                                u"Suchbegriff konnte nicht gefunden werden!"};
+inline constexpr Text SearchHintTip{0, u"Beim Verlassen des Feldes wird nach dem Wert gesucht"};
+inline constexpr Text PickListGoTo{0, u"&Gehe zu"};
+inline constexpr Text PickListClose{0, u"&Schließen"};
+
+// The context menu of a field.
+inline constexpr Text FieldUndo{57643, u"&Rückgängig"};
+inline constexpr Text FieldCut{57635, u"&Ausschneiden"};
+inline constexpr Text FieldCopy{57634, u"&Kopieren"};
+inline constexpr Text FieldPaste{57637, u"&Einfügen"};
+inline constexpr Text FieldDelete{57632, u"Löschen"};
+inline constexpr Text FieldSelectAll{57642, u"Alles &markieren"};
+inline constexpr Text FieldSendMail{18036, u"E-Mail se&nden"};
+inline constexpr Text FieldOpenPage{18037, u"&Internetseite öffnen"};
+
 } // namespace text

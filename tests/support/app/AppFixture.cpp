@@ -24,6 +24,16 @@
 
 namespace {
 
+// A closed dialog may leave no window active; keys need the main window to be.
+void ActivateMainWindow()
+{
+    CMainFrame* frame = CMainFrame::Instance();
+    if (!frame || frame->isActiveWindow())
+        return;
+    frame->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame, 2000));
+}
+
 EingabeFeld* FieldOf(FensterDoc& doc, const QString& name)
 {
     for (const FensterView::Field& field : doc.View().Fields()) {
@@ -104,6 +114,11 @@ bool AppFixture::Start(const QStringList& files)
     m_app = std::make_unique<CMainApp>();
     const bool started = m_app->InitInstance(files);
     QApplication::processEvents();
+    // Keys go where a user's would: to the focus of the active main window.
+    if (CMainFrame* frame = CMainFrame::Instance(); started && frame) {
+        frame->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame, 2000));
+    }
     return started;
 }
 
@@ -137,6 +152,7 @@ void AppFixture::Type(const QString& field, const QString& text)
 {
     EingabeFeld* edit = FieldOf(Doc(), field);
     ASSERT_TRUE(edit) << field.toStdString();
+    ActivateMainWindow();
     FensterView& view = Doc().View();
     view.ShowCard(edit->Card());
     QWidget* control = view.ShownControl(edit->Index());
@@ -150,7 +166,15 @@ void AppFixture::Type(const QString& field, const QString& text)
     else if (auto* multi = qobject_cast<QPlainTextEdit*>(control))
         multi->selectAll();
     QTest::keyClick(control, Qt::Key_Delete);
+    TypeHere(text);
+}
+
+void AppFixture::TypeHere(const QString& text)
+{
+    ActivateMainWindow();
     for (const QChar c : text) {
+        QWidget* control = QApplication::focusWidget();
+        ASSERT_TRUE(control);
         // Characters beyond ASCII arrive as a key event that carries only their text.
         QKeyEvent press(QEvent::KeyPress, c.unicode() < 128 ? int(c.toUpper().unicode()) : 0,
                         Qt::NoModifier, QString(c));
@@ -159,6 +183,23 @@ void AppFixture::Type(const QString& field, const QString& text)
         QApplication::sendEvent(control, &release);
     }
     QApplication::processEvents();
+}
+
+void AppFixture::Press(int key, Qt::KeyboardModifiers modifiers)
+{
+    CommandRouter::Instance().UpdateStates();
+    ActivateMainWindow();
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = CMainFrame::Instance();
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+    QApplication::processEvents();
+}
+
+QString AppFixture::Focused()
+{
+    const int index = Doc().View().FocusFieldIndex();
+    return index < 0 ? QString() : Doc().View().Fields()[size_t(index)].edit->FieldName();
 }
 
 QString AppFixture::Shown(const QString& field)

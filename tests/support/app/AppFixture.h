@@ -39,6 +39,12 @@ protected:
     bool Trigger(const Command& command);
     // Types the text into the field bound to the table field (replacing what it shows).
     void Type(const QString& field, const QString& text);
+    // Types the text where the focus is, key by key, as the keyboard would.
+    void TypeHere(const QString& text);
+    // Presses a key where the focus is (shortcuts of the menu included).
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The table field whose control has the focus; empty when the focus is elsewhere.
+    QString Focused();
     // The text that the field bound to the table field shows.
     QString Shown(const QString& field);
     // The text of a pane of the status bar.

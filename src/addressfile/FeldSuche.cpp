@@ -1,0 +1,123 @@
+#include "addressfile/FeldSuche.h"
+
+#include "addressfile/AdressTabelle.h"
+#include "dbase/DateCalc.h"
+#include "foundation/GermanText.h"
+#include "foundation/LLocale.h"
+#include "foundation/Numbers.h"
+#include "platform/Windows1252.h"
+
+namespace {
+
+using Art = FeldSuchErgebnis::Art;
+
+// Every entry from the first one found on whose key begins with the prefix.
+dbase::Error Collect(dbase::ProductionIndex& index, int tag, std::optional<dbase::IndexEntry> at,
+                     const std::string& prefix, std::vector<std::uint32_t>& recNos)
+{
+    while (at && at->key.compare(0, prefix.size(), prefix) == 0) {
+        recNos.push_back(at->recNo);
+        std::optional<dbase::IndexEntry> next;
+        if (dbase::Error error = index.Step(tag, at, 1, next))
+            return error;
+        at = std::move(next);
+    }
+    return {};
+}
+
+// Values of a number or date tag are found whole: the key of the typed value, every record
+// that has it.
+FeldSuchErgebnis SearchWhole(dbase::ProductionIndex& index, int tag, const QString& text)
+{
+    FeldSuchErgebnis result;
+    const dbase::KeyFormat& format = index.Format(tag);
+    dbase::Value value;
+    if (format.type == dbase::KeyType::Date) {
+        const QDate date = LLocale::ParseDate(text);
+        if (!date.isValid()) {
+            result.art = Art::Keiner;
+            return result;
+        }
+        value = dbase::Value::Date(dbase::DayNumberFromDate(date.year(), date.month(), date.day()));
+    } else {
+        value = dbase::Value::Number(ParseLocalizedNumber(text));
+    }
+    const std::string key = index.SearchKey(tag, value);
+    dbase::SeekResult found{};
+    std::optional<dbase::IndexEntry> entry;
+    if (index.Seek(tag, key, found, entry))
+        return result;
+    if (found == dbase::SeekResult::Found) {
+        for (std::optional<dbase::IndexEntry> at = entry; at && at->key == entry->key;) {
+            result.recNos.push_back(at->recNo);
+            std::optional<dbase::IndexEntry> next;
+            if (index.Step(tag, at, 1, next))
+                return {};
+            at = next;
+        }
+    }
+    result.matched = int(text.size());
+    result.art = result.recNos.empty()       ? Art::Keiner
+                 : result.recNos.size() == 1 ? Art::Eindeutig
+                                             : Art::Mehrere;
+    return result;
+}
+
+} // namespace
+
+FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& field,
+                                   const QString& text)
+{
+    FeldSuchErgebnis result;
+    dbase::ProductionIndex* index = table.Index();
+    const std::optional<int> tag = table.FindTag(field + u'_');
+    if (!index || !tag)
+        return result;
+    if (index->Format(*tag).type != dbase::KeyType::Character)
+        return SearchWhole(*index, *tag, text);
+
+    const int keyLength = index->Format(*tag).length;
+    QString typed = MakeUpperGerman(text);
+    std::string key = cp1252::Encode(typed.left(keyLength));
+
+    // The whole value: the key followed by blanks, held by no second record.
+    {
+        std::string whole = key;
+        whole.resize(std::min<std::size_t>(size_t(keyLength), key.size() + 2), ' ');
+        dbase::SeekResult found{};
+        std::optional<dbase::IndexEntry> entry;
+        if (index->Seek(*tag, whole, found, entry))
+            return result;
+        if (found == dbase::SeekResult::Found && entry) {
+            std::optional<dbase::IndexEntry> next;
+            if (index->Step(*tag, entry, 1, next))
+                return result;
+            if (!next || next->key != entry->key) {
+                result.art = Art::Eindeutig;
+                result.recNos = {entry->recNo};
+                result.matched = int(typed.size());
+                return result;
+            }
+        }
+    }
+
+    // The values that begin with the text, shortened from its end until there are some.
+    std::optional<dbase::IndexEntry> first;
+    while (!key.empty()) {
+        dbase::SeekResult found{};
+        if (index->Seek(*tag, key, found, first))
+            return result;
+        if (found == dbase::SeekResult::Found)
+            break;
+        key.pop_back();
+    }
+    if (key.empty()) {
+        result.art = Art::Keiner;
+        return result;
+    }
+    if (Collect(*index, *tag, first, key, result.recNos))
+        return {};
+    result.matched = int(key.size());
+    result.art = result.recNos.size() == 1 ? Art::Einer : Art::Mehrere;
+    return result;
+}

@@ -1,0 +1,96 @@
+// Deleting the record shown: asked first, stamped with who deleted it and when, marked deleted
+// (restorable until the file is reorganised) with its secondary addresses; then the next one.
+
+#include "addressfile/TableHelpers.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "platform/DiskSpace.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
+#include "shell/ProgramSettings.h"
+#include "shell/Session.h"
+
+#include <QFileInfo>
+
+void FensterDoc::OnDeleteRecord()
+{
+    if (m_typedSearch)
+        EndTypedSearch(true);
+    if (!Session::Current().Has(Right::Delete)) {
+        ShowMessageById(text::NotAllowedToDelete);
+        return;
+    }
+    if (ProgramSettings::Current().optimise && disk::IsNetworkPath(m_path)) {
+        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+        return;
+    }
+    if (m_state == State::Edit)
+        return;
+
+    if (!BackOnCurrentRecord())
+        return;
+    ShowPane(0, text::DeletingRecord);
+    ShowPane(2, text::PaneDelete);
+    if (ShowMessageById(text::ReallyDeleteRecord, Buttons::OkCancel, Icon::Question) !=
+        Answer::Ok) {
+        SetStatusText(0, text::RecordNotDeleted, false);
+        RefreshStatusAndSortMenu();
+        return;
+    }
+    if (!RefindCurrentRecord(true))
+        return;
+    const std::uint32_t recNo = m_table->RecNo();
+    if (m_table->Table().LockRecord(recNo)) {
+        ShowMessageById(text::RecordLockedForDelete);
+        RefreshStatusAndSortMenu();
+        return;
+    }
+    const int number = m_currentNumber;
+    {
+        const LWaitCursor wait;
+        const dbase::Error error = m_table->DeleteRecord(Session::Current().UserName());
+        m_table->Table().UnlockRecord(recNo);
+        if (error) {
+            ReportWriteError(error);
+            RefindCurrentRecord(true);
+            RefreshStatusAndSortMenu();
+            return;
+        }
+        if (m_secondary && QFileInfo::exists(NebenadressTabelle::PathFor(m_path))) {
+            if (auto secondary = NebenadressTabelle::Open(m_path)) {
+                if (secondary->DeleteOf(unsigned(number)))
+                    ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
+            }
+        }
+    }
+    SetStatusText(0, text::RecordDeleted, false);
+    AfterDelete();
+}
+
+void FensterDoc::AfterDelete()
+{
+    // The record that followed the deleted one, else the last of the file.
+    dbase::Error error = m_table->Skip(1);
+    if (!error && m_table->AtEnd())
+        error = m_table->Bottom();
+    if (error) {
+        m_table->Top();
+        SetStatusText(0, text::RecordLockedRetry, false);
+    }
+    if (m_table->AtEnd()) {
+        m_currentNumber = 0;
+        m_state = State::None;
+        ClearForm(true);
+        EnterBrowseState();
+        OnNewRecord();
+        return;
+    }
+    m_state = State::None;
+    EnterBrowseState();
+    ShowRecord(true);
+    UpdateRecordInfoPane();
+    RefreshStatusAndSortMenu();
+}

@@ -1,0 +1,191 @@
+// Moving through the address file record by record, re-reading it, the record information in
+// the status bar, and the typed search that ends before every command.
+
+#include "addressfile/SystemFields.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/fields/AuswahlFeld.h"
+#include "addresswindow/fields/EingabeFeld.h"
+#include "foundation/LLocale.h"
+#include "foundation/Messages.h"
+#include "resources/texts/AddressWindow.h"
+#include "shell/CMainFrame.h"
+#include "shell/StatusPanes.h"
+
+void FensterDoc::ShowPane(int pane, const QString& text)
+{
+    if (CMainFrame* frame = CMainFrame::Instance(); frame && frame->ActiveDocument() == this)
+        frame->Status().SetText(pane, text);
+}
+
+void FensterDoc::Move(Step step)
+{
+    if (m_typedSearch)
+        EndTypedSearch(true);
+    if (!QuerySaveRecord())
+        return;
+
+    const auto failed = [this](const dbase::Error& error) {
+        if (!error)
+            return false;
+        RefindCurrentRecord(true);
+        SetStatusText(0, text::RecordLockedRetry);
+        return true;
+    };
+
+    const Text* status = nullptr;
+    if (step == Step::First || step == Step::Last) {
+        if (failed(step == Step::First ? m_table->Top() : m_table->Bottom()))
+            return;
+        if (m_table->AtEnd()) {
+            BeginInEmptyFile();
+            return;
+        }
+        status = step == Step::First ? &text::FirstRecord : &text::LastRecord;
+    } else {
+        if (!BackOnCurrentRecord())
+            return;
+        const bool back = step == Step::Previous;
+        if (failed(m_table->Skip(back ? -1 : 1)))
+            return;
+        status = back ? &text::PreviousRecord : &text::NextRecord;
+        if (back && m_table->AtBeginning()) {
+            if (failed(m_table->Top()))
+                return;
+            status = &text::FirstRecord;
+        } else if (!back && m_table->AtEnd()) {
+            if (failed(m_table->Bottom()))
+                return;
+            status = &text::LastRecord;
+        }
+    }
+    SetStatusText(0, *status);
+    EndMove();
+}
+
+void FensterDoc::EndMove()
+{
+    m_state = State::None;
+    EnterBrowseState();
+    ShowRecord(true);
+    UpdateRecordInfoPane();
+}
+
+void FensterDoc::OnFirstRecord()
+{
+    Move(Step::First);
+}
+
+void FensterDoc::OnPreviousRecord()
+{
+    Move(Step::Previous);
+}
+
+void FensterDoc::OnNextRecord()
+{
+    Move(Step::Next);
+}
+
+void FensterDoc::OnLastRecord()
+{
+    Move(Step::Last);
+}
+
+void FensterDoc::OnRefresh()
+{
+    if (m_typedSearch)
+        EndTypedSearch(true);
+    RefreshRecords(true);
+}
+
+bool FensterDoc::RefreshRecords(bool /*recount*/)
+{
+    // The form without a search filter shows the record it re-reads on every move; only a
+    // found set has something to count again.
+    return true;
+}
+
+bool FensterDoc::BackOnCurrentRecord()
+{
+    // Whether the file is empty now, whatever others did meanwhile.
+    if (m_table->Top()) {
+        RefindCurrentRecord(true);
+        SetStatusText(0, text::RecordLockedRetry);
+        return false;
+    }
+    if (m_table->AtEnd()) {
+        BeginInEmptyFile();
+        return false;
+    }
+    return RefindCurrentRecord(true);
+}
+
+void FensterDoc::BeginInEmptyFile()
+{
+    ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
+    m_currentNumber = 0;
+    m_state = State::None;
+    EnterBrowseState();
+    OnNewRecord();
+}
+
+bool FensterDoc::GoToRecord(int number, bool withMessages)
+{
+    dbase::Error error;
+    if (m_table->GoToNumber(number, &error))
+        return true;
+    if (withMessages) {
+        if (error.kind == dbase::ErrorKind::Locked)
+            ShowMessageById(text::RecordLockedRead);
+        else if (error)
+            ShowMessageById(text::PositioningError);
+        else
+            ShowMessageById(text::RecordDeletedMeanwhile);
+    }
+    return false;
+}
+
+void FensterDoc::UpdateRecordInfoPane()
+{
+    if (m_table->RecordCount() < 1) {
+        m_status[3].clear();
+    } else if (m_currentNumber == 0) {
+        return;
+    } else {
+        const auto created = m_table->FieldIndex(QString::fromLatin1(SystemFields::kCreatedOn));
+        const QString date =
+            created ? LLocale::FormatDateField(m_table->Record().Bytes(*created)) : QString();
+        m_status[3] = date.isEmpty() ? QString() : text::CreatedOnPrefix.Str() + date;
+    }
+    if (m_view->isVisible())
+        ShowPane(3, m_status[3]);
+}
+
+void FensterDoc::EndTypedSearch(bool restoreFields)
+{
+    m_view->HideSearchHint();
+    if (m_typedSearch && restoreFields) {
+        m_fillingForm = true;
+        for (FensterView::Field& field : m_view->Fields()) {
+            if (field.edit->IsQuickSearch() &&
+                field.edit->CompanionKind() == EingabeFeld::Companion::None)
+                field.edit->SetText(field.edit->StoredText());
+        }
+        m_fillingForm = false;
+    }
+    ShowPane(3, m_status[3]);
+    m_typedSearch = false;
+    emit StateChanged();
+}
+
+void FensterDoc::OnStartSearch()
+{
+    if (!m_typedSearch)
+        return;
+    const int index = m_view->FocusFieldIndex();
+    if (index < 0) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    SearchFromField(index);
+}

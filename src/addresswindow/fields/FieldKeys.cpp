@@ -1,0 +1,36 @@
+#include "addresswindow/fields/FieldKeys.h"
+
+#include <QKeyEvent>
+
+namespace FieldKeys {
+
+Action For(const QKeyEvent& key, Kind kind)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool shift = modifiers & Qt::ShiftModifier;
+    const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!plain)
+        return Action::None;
+    switch (key.key()) {
+    case Qt::Key_Tab:
+        return shift ? Action::PreviousField : Action::NextField;
+    case Qt::Key_Backtab:
+        return Action::PreviousField;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return shift || kind == Kind::MultiLine ? Action::None : Action::NextField;
+    case Qt::Key_Down:
+        return !shift && (kind == Kind::Line || kind == Kind::CheckBox) ? Action::NextField
+                                                                        : Action::None;
+    case Qt::Key_Up:
+        return !shift && (kind == Kind::Line || kind == Kind::CheckBox) ? Action::PreviousField
+                                                                        : Action::None;
+    case Qt::Key_Escape:
+        return !shift && (kind == Kind::Line || kind == Kind::MultiLine) ? Action::Escape
+                                                                         : Action::None;
+    default:
+        return Action::None;
+    }
+}
+
+} // namespace FieldKeys

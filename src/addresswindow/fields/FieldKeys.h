@@ -1,0 +1,28 @@
+// What a key does in a field of the address form before the control sees it: Tab, Enter and the
+// arrow keys walk the fields of the card, Esc ends a typed search. Shift+Enter and Shift+Esc go
+// on to the window's save and revert.
+#pragma once
+
+class QKeyEvent;
+
+namespace FieldKeys {
+
+enum class Kind
+{
+    Line,      // a one-line edit field
+    MultiLine, // a multi-line edit field: Enter, Up and Down stay in the text
+    Combo,     // a combo box or list: Up and Down choose an entry
+    CheckBox,
+};
+
+enum class Action
+{
+    None,
+    NextField,
+    PreviousField,
+    Escape,
+};
+
+Action For(const QKeyEvent& key, Kind kind);
+
+} // namespace FieldKeys

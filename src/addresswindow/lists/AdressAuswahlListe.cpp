@@ -1,0 +1,192 @@
+#include "addresswindow/lists/AdressAuswahlListe.h"
+
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/FieldValue.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/fields/EingabeFeld.h"
+#include "foundation/GermanText.h"
+#include "foundation/Messages.h"
+#include "resources/texts/AddressWindow.h"
+
+#include <QAbstractTableModel>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// The rows of the list: one record each, its columns read when the row is shown.
+class AuswahlModell : public QAbstractTableModel
+{
+public:
+    AuswahlModell(AdressTabelle& table, std::vector<int> columns, QStringList titles,
+                  const std::vector<std::uint32_t>& recNos)
+        : m_table(table)
+        , m_columns(std::move(columns))
+        , m_titles(std::move(titles))
+        , m_recNos(recNos)
+    {}
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_recNos.size());
+    }
+    int columnCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_columns.size());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        return m_titles.value(section);
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        dbase::Table& table = m_table.Table();
+        const std::uint32_t recNo = m_recNos[size_t(index.row())];
+        if (table.RecNo() != recNo && table.Go(recNo))
+            return {};
+        const int field = m_columns[size_t(index.column())];
+        return FieldValue::Shown(m_table.Fields()[size_t(field)], table.Record().Bytes(field));
+    }
+
+private:
+    AdressTabelle& m_table;
+    std::vector<int> m_columns;
+    QStringList m_titles;
+    const std::vector<std::uint32_t>& m_recNos;
+};
+
+// What the form calls a field: the label in front of it on its row, else its name.
+QString TitleOf(FensterView& view, const EingabeFeld& edit)
+{
+    const QWidget* control = view.ShownControl(edit.Index());
+    const QRect field = control ? control->geometry() : QRect();
+    const MaskenElement* nearest = nullptr;
+    for (const MaskenElement& element : view.Elements()) {
+        const QRect label = element.Rect();
+        if (element.Kind() != MaskKind::Label || element.Card() != edit.Card() ||
+            label.right() > field.left() || label.center().y() < field.top() ||
+            label.center().y() > field.bottom())
+            continue;
+        if (!nearest || label.right() > nearest->Rect().right())
+            nearest = &element;
+    }
+    // A label shared with a field before this one ("PLZ/Ort:") names neither alone.
+    for (size_t i = 0; nearest && i < view.Fields().size(); ++i) {
+        const QWidget* other = view.ShownControl(int(i));
+        if (other && other != control && view.Fields()[i].edit->Card() == edit.Card() &&
+            other->geometry().left() > nearest->Rect().right() &&
+            other->geometry().right() < field.left() &&
+            other->geometry().center().y() >= field.top() &&
+            other->geometry().center().y() <= field.bottom())
+            nearest = nullptr;
+    }
+    QString title = nearest ? nearest->Text() : QString();
+    while (title.endsWith(u':') || title.endsWith(u' '))
+        title.chop(1);
+    // "Straße/Nr.:" in front of the first of two fields in a row names the first part.
+    const bool followed =
+        std::any_of(view.Fields().begin(), view.Fields().end(), [&](const auto& f) {
+            const QWidget* other = view.ShownControl(f.edit->Index());
+            return other && other != control && f.edit->Card() == edit.Card() &&
+                   other->geometry().left() > field.right() &&
+                   other->geometry().center().y() >= field.top() &&
+                   other->geometry().center().y() <= field.bottom();
+        });
+    if (followed && title.contains(u'/'))
+        title = title.section(u'/', 0, 0);
+    return title.isEmpty() ? FieldNameToDisplayName(edit.FieldName()) : title.remove(u'&');
+}
+
+// The searched field, then the form's name and place fields, each table field once.
+std::vector<int> ColumnsOf(FensterView& view, const AdressTabelle& table, int keyField,
+                           QStringList& titles)
+{
+    std::vector<int> columns;
+    const auto add = [&](const EingabeFeld& edit) {
+        const auto index = table.FieldIndex(edit.FieldName());
+        if (index && std::find(columns.begin(), columns.end(), *index) == columns.end()) {
+            columns.push_back(*index);
+            titles << TitleOf(view, edit);
+        }
+    };
+    const auto& fields = view.Fields();
+    if (keyField >= 0 && keyField < int(fields.size()))
+        add(*fields[size_t(keyField)].edit);
+    for (int role : {1, 3, 4, 12, 15, 11}) {
+        for (const FensterView::Field& field : fields) {
+            if (field.edit->Role() == role && field.edit->Group() == 0) {
+                add(*field.edit);
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+} // namespace
+
+AdressAuswahlListe::AdressAuswahlListe(FensterView& view, AdressTabelle& table, int keyField,
+                                       const QString& title, std::vector<std::uint32_t> recNos)
+    : LResizableDialog(676, &view)
+    , m_list(new QTableView(this))
+    , m_recNos(std::move(recNos))
+{
+    setWindowTitle(title);
+    QStringList titles;
+    const std::vector<int> columns = ColumnsOf(view, table, keyField, titles);
+    auto* model = new AuswahlModell(table, columns, titles, m_recNos);
+    model->setParent(this);
+    m_list->setModel(model);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_list->setAlternatingRowColors(true);
+    m_list->setWordWrap(false);
+    // Columns as wide as their fields' usual contents, without reading every row for it.
+    const int character = fontMetrics().averageCharWidth();
+    for (size_t column = 0; column < columns.size(); ++column) {
+        const int length = table.Fields()[size_t(columns[column])].length;
+        m_list->setColumnWidth(
+            int(column), std::clamp(length * character * 2 / 3, 8 * character, 22 * character));
+    }
+    connect(m_list, &QTableView::doubleClicked, this, &AdressAuswahlListe::accept);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* go = buttons->addButton(text::PickListGoTo, QDialogButtonBox::AcceptRole);
+    buttons->addButton(text::PickListClose, QDialogButtonBox::RejectRole);
+    go->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &AdressAuswahlListe::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &AdressAuswahlListe::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list);
+    layout->addWidget(buttons);
+    resize(720, 380);
+    if (!m_recNos.empty())
+        m_list->selectRow(0);
+    m_list->setFocus();
+}
+
+AdressAuswahlListe::~AdressAuswahlListe() = default;
+
+void AdressAuswahlListe::accept()
+{
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    if (rows.size() != 1) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    m_chosen = m_recNos[size_t(rows.front().row())];
+    LResizableDialog::accept();
+}

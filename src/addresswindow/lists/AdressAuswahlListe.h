@@ -1,0 +1,34 @@
+// The list of records to pick one from when several match a search: the searched field first,
+// then the name and place fields of the form. Rows are read from the table as they come into
+// view, so a long list opens at once. "Gehe zu" ends it with the chosen record.
+#pragma once
+
+#include "foundation/dialogs/LResizableDialog.h"
+
+#include <cstdint>
+#include <vector>
+
+class AdressTabelle;
+class FensterView;
+class QTableView;
+
+class AdressAuswahlListe : public LResizableDialog
+{
+    Q_OBJECT
+
+public:
+    AdressAuswahlListe(FensterView& view, AdressTabelle& table, int keyField, const QString& title,
+                       std::vector<std::uint32_t> recNos);
+    ~AdressAuswahlListe() override;
+
+    // The record chosen with "Gehe zu".
+    std::uint32_t ChosenRecNo() const { return m_chosen; }
+
+    // Ends the list with the selected record; refused unless one row is selected.
+    void accept() override;
+
+private:
+    QTableView* m_list;
+    std::vector<std::uint32_t> m_recNos;
+    std::uint32_t m_chosen = 0;
+};

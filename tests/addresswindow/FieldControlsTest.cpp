@@ -1,0 +1,177 @@
+// The rules of the form's field controls: keys, links, typed dates and numbers, and controls
+// that must keep the value they were given.
+#include "addresswindow/fields/AuswahlFeld.h"
+#include "addresswindow/fields/EingabeFeld.h"
+#include "addresswindow/fields/FeldLink.h"
+#include "addresswindow/fields/FieldKeys.h"
+#include "addresswindow/fields/KontrollFeld.h"
+#include "resources/texts/AddressWindow.h"
+#include "support/MessageScript.h"
+
+#include <QKeyEvent>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+MaskObject Object(MaskKind kind, int type = 0)
+{
+    MaskObject object;
+    object.kind = kind;
+    object.type = type;
+    object.field = QStringLiteral("FELD");
+    object.rect = QRect(0, 0, 120, 22);
+    return object;
+}
+
+} // namespace
+
+TEST(FieldKeys, WalkTheCardAndLeaveSaveAndRevertToTheWindow)
+{
+    using FieldKeys::Action;
+    using FieldKeys::Kind;
+    struct Case
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        Kind kind;
+        Action action;
+    } cases[] = {
+        {Qt::Key_Tab, Qt::NoModifier, Kind::Line, Action::NextField},
+        {Qt::Key_Backtab, Qt::ShiftModifier, Kind::Combo, Action::PreviousField},
+        {Qt::Key_Return, Qt::NoModifier, Kind::Line, Action::NextField},
+        {Qt::Key_Enter, Qt::KeypadModifier, Kind::CheckBox, Action::NextField},
+        {Qt::Key_Return, Qt::NoModifier, Kind::MultiLine, Action::None},
+        {Qt::Key_Return, Qt::ShiftModifier, Kind::Line, Action::None}, // saves the record
+        {Qt::Key_Down, Qt::NoModifier, Kind::Line, Action::NextField},
+        {Qt::Key_Up, Qt::NoModifier, Kind::CheckBox, Action::PreviousField},
+        {Qt::Key_Down, Qt::NoModifier, Kind::Combo, Action::None},
+        {Qt::Key_Up, Qt::NoModifier, Kind::MultiLine, Action::None},
+        {Qt::Key_Escape, Qt::NoModifier, Kind::MultiLine, Action::Escape},
+        {Qt::Key_Escape, Qt::ShiftModifier, Kind::Line, Action::None}, // reverts the record
+        {Qt::Key_Escape, Qt::NoModifier, Kind::Combo, Action::None},
+        {Qt::Key_Tab, Qt::ControlModifier, Kind::Line, Action::None},
+    };
+    for (const Case& c : cases) {
+        const QKeyEvent key(QEvent::KeyPress, c.key, c.modifiers);
+        EXPECT_EQ(FieldKeys::For(key, c.kind), c.action) << c.key << " " << int(c.kind);
+    }
+}
+
+TEST(FeldLink, OnlyMailAndWebLinksAreMadeAndTheTextStaysInsideThem)
+{
+    EXPECT_EQ(FeldLink::MailTo(u" anna@example.de "_qs)->toString(), u"mailto:anna@example.de");
+    // A query written into the field cannot add a subject, a body or other recipients.
+    const QUrl mail = *FeldLink::MailTo(u"a@example.de?cc=b@example.de&body=x"_qs);
+    EXPECT_EQ(mail.scheme(), u"mailto");
+    EXPECT_FALSE(mail.hasQuery());
+    EXPECT_FALSE(FeldLink::MailTo(u"keine Adresse"_qs));
+    EXPECT_FALSE(FeldLink::MailTo(u"a b@example.de"_qs));
+    EXPECT_FALSE(FeldLink::MailTo(u"a@example.de\nBcc: c@example.de"_qs));
+
+    EXPECT_EQ(FeldLink::WebPage(u"www.example.de/kontakt"_qs)->toString(),
+              u"http://www.example.de/kontakt");
+    EXPECT_EQ(FeldLink::WebPage(u"HTTPS://example.org"_qs)->scheme(), u"https");
+    for (const char16_t* refused : {u"file:///etc/passwd", u"javascript://alert(1)",
+                                    u"smb://server/share", u"", u"http://"}) {
+        EXPECT_FALSE(FeldLink::WebPage(QString::fromUtf16(refused)))
+            << QString::fromUtf16(refused).toStdString();
+    }
+}
+
+TEST(EingabeFeld, TypedDatesAndNumbersAreWrittenAsTheFormShowsThem)
+{
+    QWidget form;
+    EingabeFeld date(Object(MaskKind::Edit, 2), 0, false, &form);
+    date.SetText(u"1.2.60"_qs);
+    date.FormatInput(-1);
+    EXPECT_EQ(date.Text(), u"01.02.1960");
+    EXPECT_EQ(date.StoredText(), u"01.02.1960");
+    date.SetText(u"31.2.2020"_qs);
+    date.FormatInput(-1);
+    EXPECT_EQ(date.Text(), QString());
+
+    EingabeFeld number(Object(MaskKind::Edit, 1), 1, false, &form);
+    const struct
+    {
+        const char16_t* typed;
+        int decimals;
+        const char16_t* shown;
+    } cases[] = {
+        {u"1234,5", 2, u"1.234,50"},
+        {u"1.000.000.000.000", 3, u"999.999.999,999"},
+        {u"-5000000000", 0, u"-1.000.000.000"},
+        {u"12abc", 2, u"12,00"},
+        {u"", 2, u""},
+    };
+    for (const auto& c : cases) {
+        number.SetText(QString::fromUtf16(c.typed));
+        number.FormatInput(c.decimals);
+        EXPECT_EQ(number.Text(), QString::fromUtf16(c.shown))
+            << QString::fromUtf16(c.typed).toStdString();
+    }
+    // A text field is left as it was typed.
+    number.SetText(u"7,5"_qs);
+    number.FormatInput(-1);
+    EXPECT_EQ(number.Text(), u"7,5");
+}
+
+TEST(AuswahlFeld, AListKeepsAStoredValueItDoesNotOffer)
+{
+    QWidget form;
+    AuswahlFeld list(Object(MaskKind::ListBox), 0, false, true, &form);
+    list.addItems({QString(), u"Herr"_qs, u"Frau"_qs});
+    list.SetText(u"Frau"_qs);
+    list.SetText(u"Dr. med."_qs);
+    EXPECT_EQ(list.Text(), u"Dr. med.");
+    list.SetText(u"Prof."_qs);
+    EXPECT_EQ(list.Text(), u"Prof.");
+    EXPECT_EQ(list.count(), 4);
+    list.SetText(QString());
+    EXPECT_EQ(list.currentIndex(), 0);
+    // The next record's list offers only the mask's entries again.
+    list.SetText(u"Herr"_qs);
+    EXPECT_EQ(list.Text(), u"Herr");
+    EXPECT_EQ(list.count(), 3);
+    EXPECT_EQ(list.Entries(), QStringList({u"Herr"_qs, u"Frau"_qs}));
+}
+
+TEST(AuswahlFeld, AReadOnlyComboRefusesAPickAndShowsItsValueAgain)
+{
+    MessageScript messages;
+    QWidget form;
+    AuswahlFeld combo(Object(MaskKind::ComboBox), 0, true, false, &form);
+    combo.addItems({QString(), u"Kunde"_qs, u"Lieferant"_qs});
+    combo.SetText(u"Kunde"_qs);
+    combo.StoreText();
+    int edits = 0;
+    QObject::connect(&combo, &AuswahlFeld::Edited, [&] { ++edits; });
+    messages.Expect(text::NotAllowedToChangeTyped);
+    combo.setCurrentIndex(2);
+    emit combo.activated(2);
+    EXPECT_EQ(combo.Text(), u"Kunde");
+    EXPECT_EQ(edits, 0);
+    EXPECT_TRUE(messages.Done());
+}
+
+TEST(KontrollFeld, AReadOnlyCheckBoxGoesBackToItsState)
+{
+    MessageScript messages;
+    QWidget form;
+    KontrollFeld box(Object(MaskKind::CheckBox), 0, true, &form);
+    box.SetState(Qt::Checked);
+    int edits = 0;
+    QObject::connect(&box, &KontrollFeld::Edited, [&] { ++edits; });
+    messages.Expect(text::NotAllowedToChangeTyped);
+    box.click();
+    EXPECT_EQ(box.checkState(), Qt::Checked);
+    EXPECT_EQ(edits, 0);
+
+    KontrollFeld writable(Object(MaskKind::CheckBox), 1, false, &form);
+    QObject::connect(&writable, &KontrollFeld::Edited, [&] { ++edits; });
+    writable.click();
+    EXPECT_EQ(writable.checkState(), Qt::Checked);
+    EXPECT_EQ(edits, 1);
+}

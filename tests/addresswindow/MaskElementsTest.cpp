@@ -1,0 +1,130 @@
+// Where mask elements put their content, which card tab a key shows, and which card a field
+// appears on.
+#include "addresswindow/FensterView.h"
+#include "addresswindow/form/FormBuilder.h"
+#include "addresswindow/form/KartenReiter.h"
+#include "addresswindow/form/MaskenElement.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+MaskObject Label(const QString& frame, int width, bool t, bool b, bool l, bool r)
+{
+    MaskObject object;
+    object.kind = MaskKind::Label;
+    object.rect = QRect(10, 20, 100, 40);
+    object.frame = frame;
+    object.borderWidth = width;
+    object.borderTop = t;
+    object.borderBottom = b;
+    object.borderLeft = l;
+    object.borderRight = r;
+    return object;
+}
+
+} // namespace
+
+TEST(MaskenElement, TheBorderStyleDecidesWhereTheContentGoes)
+{
+    const struct
+    {
+        const char* frame;
+        int width;
+        bool t, b, l, r;
+        QRect inner;
+    } cases[] = {
+        {"0", 3, true, true, true, true, QRect(10, 20, 100, 40)},
+        // Sunken and raised: one pixel all round, whatever width and sides say.
+        {"1", 5, false, false, false, false, QRect(11, 21, 98, 38)},
+        {"Y", 5, true, false, false, false, QRect(11, 21, 98, 38)},
+        {"2", 3, false, true, false, false, QRect(11, 21, 98, 38)},
+        // Flat sides: only the flagged ones.
+        {"3", 2, false, false, true, true, QRect(12, 20, 96, 40)},
+        {"3", 2, true, false, false, false, QRect(10, 22, 100, 38)},
+        // Flat with shadow, all sides: room for the shadow, moved right.
+        {"4", 2, true, true, true, true, QRect(16, 22, 92, 32)},
+        // Shadow at the upper left: moved right and down.
+        {"4", 1, true, false, true, false, QRect(13, 23, 96, 36)},
+    };
+    for (const auto& c : cases) {
+        const MaskenElement element(
+            Label(QString::fromLatin1(c.frame), c.width, c.t, c.b, c.l, c.r));
+        EXPECT_EQ(element.InnerRect(), c.inner) << c.frame << " " << c.width;
+    }
+    MaskObject frame = Label(QStringLiteral("4"), 3, true, true, true, true);
+    frame.kind = MaskKind::GroupFrame;
+    EXPECT_EQ(MaskenElement(frame).InnerRect(), frame.rect);
+}
+
+TEST(MaskenElement, AMissingPictureIsNoFaultButAnUnreadableOneIs)
+{
+    MaskObject object;
+    object.kind = MaskKind::PictureField;
+    MaskenElement element(object);
+    EXPECT_TRUE(element.LoadPicture(QStringLiteral("/nonexistent/bild.png")));
+    EXPECT_FALSE(element.HasPicture());
+    EXPECT_FALSE(
+        element.LoadPicture(QString::fromUtf8(TOLVARIN_TEST_DATA) + u"/tdbf/kunden.dbf"_qs));
+    EXPECT_FALSE(element.HasPicture());
+}
+
+TEST(KartenReiter, TheHotkeyIsTheCharacterAfterTheFirstAmpersand)
+{
+    const struct
+    {
+        const char16_t* caption;
+        QChar hotkey;
+    } cases[] = {
+        {u"&Adresse", u'A'},      {u"Kommuni&kation", u'K'}, {u"Karte &2", u'2'},
+        {u"&&Co", QChar()},       {u"Ende&", QChar()},       {u"&", QChar()},
+        {u"&Übersicht", QChar()}, {u"Ohne", QChar()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KartenReiter::ParseHotkey(QString::fromUtf16(c.caption)), c.hotkey)
+            << QString::fromUtf16(c.caption).toStdString();
+}
+
+TEST(FormBuilder, ACardLeftOutKeepsTheNumbersOfTheCardsAfterIt)
+{
+    const auto card = [](const QString& caption, int number, MaskAccess access) {
+        MaskObject object;
+        object.kind = MaskKind::Card;
+        object.text = caption;
+        object.card = number;
+        object.access = access;
+        return object;
+    };
+    const auto field = [](const QString& name, int number) {
+        MaskObject object;
+        object.kind = MaskKind::Edit;
+        object.field = name;
+        object.card = number;
+        object.rect = QRect(150, 40, 200, 22);
+        return object;
+    };
+    const std::vector<MaskObject> mask = {
+        card(u"&Adresse"_qs, 0, MaskAccess::Writable),  field(u"NAME"_qs, 0),
+        card(u"&Intern"_qs, 1, MaskAccess::Invisible),  field(u"INTERN"_qs, 1),
+        card(u"&Weiteres"_qs, 2, MaskAccess::Writable), field(u"ORT"_qs, 2)};
+    const std::vector<dbase::Field> fields = {{"NAME", dbase::FieldType::Character, 30, 0, 0},
+                                              {"INTERN", dbase::FieldType::Character, 30, 0, 0},
+                                              {"ORT", dbase::FieldType::Character, 30, 0, 0}};
+    FensterView view;
+    FormBackground background;
+    ASSERT_TRUE(FormBuilder::BuildForm(view, mask, fields, false, background));
+    ASSERT_EQ(view.CardCount(), 2);
+    EXPECT_EQ(view.Cards()[1].Caption(), u"&Weiteres");
+    EXPECT_EQ(view.Cards()[1].Card(), 2);
+    // The tabs touch: the second starts where the first ends.
+    EXPECT_EQ(view.Cards()[1].Rect().left(), view.Cards()[0].Rect().right() + 1);
+
+    view.ShowCard(2);
+    EXPECT_EQ(view.CurrentCard(), 2);
+    EXPECT_TRUE(view.ShownControl(2)->isVisibleTo(&view));
+    EXPECT_FALSE(view.ShownControl(1)->isVisibleTo(&view));
+    // The hidden card cannot be shown; its number gives the first card.
+    view.ShowCard(1);
+    EXPECT_EQ(view.CurrentCard(), 0);
+    EXPECT_FALSE(view.ShownControl(1)->isVisibleTo(&view));
+}

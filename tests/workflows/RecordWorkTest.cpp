@@ -1,0 +1,444 @@
+// Whole jobs on the records of an address window: deleting, moving, searching by typing, the
+// keyboard alone, and a second user of the same file.
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/lists/AdressAuswahlListe.h"
+#include "addresswindow/mask/MaskLoader.h"
+#include "dbase/Table.h"
+#include "foundation/LLocale.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
+#include "shell/Session.h"
+#include "shell/commands/CommandRouter.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+class RecordWork : public AppFixture
+{
+protected:
+    // Enters a new record with the surname and saves it; its address number.
+    int Enter(const QString& surname)
+    {
+        EXPECT_TRUE(Trigger(command::NewRecord));
+        Type(QStringLiteral("NACHNAME"), surname);
+        EXPECT_TRUE(Trigger(command::SaveRecord));
+        return Doc().CurrentNumber();
+    }
+
+    // The stored record with the address number, deleted or not, read from the file itself.
+    static std::optional<dbase::RecordBuffer> Stored(const QString& path, int number)
+    {
+        auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
+        if (!table)
+            return std::nullopt;
+        const int field = *(*table)->FieldIndex(SystemFields::kNumber);
+        for (std::uint32_t recNo = 1; recNo <= (*table)->RecCount(); ++recNo) {
+            (*table)->Go(recNo);
+            if (QString::fromStdString((*table)->Record().Text(field)).toInt() == number)
+                return (*table)->Record();
+        }
+        return std::nullopt;
+    }
+
+    static std::string Text(const dbase::RecordBuffer& record, const dbase::Table& table,
+                            const char* field)
+    {
+        return record.Text(*table.FieldIndex(field));
+    }
+};
+
+} // namespace
+
+TEST_F(RecordWork, DeletingAsksStampsTheRecordAndShowsTheNextOne)
+{
+    const QString path = WriteSample(4);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    const int first = Doc().CurrentNumber();
+
+    Messages().Expect(text::ReallyDeleteRecord, Answer::Cancel);
+    ASSERT_TRUE(Trigger(command::DeleteRecord));
+    EXPECT_EQ(Doc().CurrentNumber(), first);
+    EXPECT_EQ(Pane(0), text::RecordNotDeleted.Str());
+
+    const QString surname = Shown(QStringLiteral("NACHNAME"));
+    Messages().Expect(text::ReallyDeleteRecord, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::DeleteRecord));
+    EXPECT_NE(Doc().CurrentNumber(), first);
+    EXPECT_NE(Doc().CurrentNumber(), 0);
+    EXPECT_EQ(Pane(0), text::RecordDeleted.Str());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    Stop();
+
+    // Still in the file, restorable: its data kept, and who deleted it and when.
+    auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
+    ASSERT_TRUE(table);
+    const auto record = Stored(path, first);
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->Deleted());
+    EXPECT_EQ(QString::fromLatin1(Text(*record, **table, "NACHNAME")).trimmed(), surname);
+    EXPECT_EQ(Text(*record, **table, SystemFields::kChangedOn),
+              QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toStdString());
+    const QString user = Session::Current().UserName();
+    if (user != u"@") {
+        EXPECT_EQ(
+            QString::fromStdString(Text(*record, **table, SystemFields::kChangedBy)).trimmed(),
+            user);
+    }
+
+    ASSERT_TRUE(Start({path}));
+    EXPECT_NE(Doc().CurrentNumber(), first);
+}
+
+TEST_F(RecordWork, DeletingTheOnlyRecordBeginsANewOne)
+{
+    const QString path = WriteSample(1);
+    ASSERT_TRUE(Start({path}));
+    Messages().Expect(text::ReallyDeleteRecord, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::DeleteRecord));
+    EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::New);
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), QString());
+}
+
+TEST_F(RecordWork, DeletingNeedsTheRightAndAFreeRecord)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    const int number = Doc().CurrentNumber();
+    {
+        // Another user holds the record.
+        const auto mask = MaskLoader::Load(path);
+        AdressTabelle::Problem problem{};
+        auto other = AdressTabelle::Open(path, mask.objects, problem);
+        ASSERT_TRUE(other);
+        ASSERT_TRUE(other->GoToNumber(number));
+        ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
+        Messages().Expect(text::ReallyDeleteRecord, Answer::Ok).Expect(text::RecordLockedForDelete);
+        ASSERT_TRUE(Trigger(command::DeleteRecord));
+        EXPECT_EQ(Doc().CurrentNumber(), number);
+    }
+    EXPECT_FALSE(Stored(path, number)->Deleted());
+
+    Rights rights = Session::Current().AllRights();
+    rights.reset(size_t(Right::Delete));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    EXPECT_FALSE(Trigger(command::DeleteRecord));
+}
+
+TEST_F(RecordWork, MovesSayWhereTheyWentAndStopAtTheEnds)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    EXPECT_EQ(Pane(0), text::FirstRecord.Str());
+    const int first = Doc().CurrentNumber();
+    ASSERT_TRUE(Trigger(command::PreviousRecord));
+    EXPECT_EQ(Pane(0), text::FirstRecord.Str());
+    EXPECT_EQ(Doc().CurrentNumber(), first);
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    EXPECT_EQ(Pane(0), text::NextRecord.Str());
+    ASSERT_TRUE(Trigger(command::LastRecord));
+    const int last = Doc().CurrentNumber();
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    EXPECT_EQ(Pane(0), text::LastRecord.Str());
+    EXPECT_EQ(Doc().CurrentNumber(), last);
+    ASSERT_TRUE(Trigger(command::PreviousRecord));
+    EXPECT_EQ(Pane(0), text::PreviousRecord.Str());
+
+    // The same from the keyboard, with the focus in a field.
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(Doc().CurrentNumber(), first);
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(Pane(0), text::NextRecord.Str());
+    Press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Doc().CurrentNumber(), last);
+    Press(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(Pane(0), text::PreviousRecord.Str());
+
+    // Pane 3: when the record was entered.
+    EXPECT_TRUE(Pane(3).startsWith(text::CreatedOnPrefix.Str())) << Pane(3).toStdString();
+    const int created = Enter(QStringLiteral("Neuling"));
+    ASSERT_TRUE(created > 0);
+    EXPECT_EQ(Pane(3), text::CreatedOnPrefix.Str() + LLocale::CurrentDateText());
+}
+
+TEST_F(RecordWork, LeavingADateOrANumberFieldWritesItAsTheFormShowsIt)
+{
+    const QString path = WriteSample(2);
+    ASSERT_TRUE(Start({path}));
+    Type(QStringLiteral("GEBURTSTAG"), QStringLiteral("3.4.71"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Shown(QStringLiteral("GEBURTSTAG")), u"03.04.1971");
+    Type(QStringLiteral("UMSATZ"), QStringLiteral("12345,5"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Shown(QStringLiteral("UMSATZ")), u"12.345,50");
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Shown(QStringLiteral("UMSATZ")), u"12.345,50");
+}
+
+TEST_F(RecordWork, TypingIntoAQuickSearchFieldFindsTheRecord)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    const int fisch = Enter(QStringLiteral("Zwiebelfisch"));
+    const int mann = Enter(QStringLiteral("Zwiebelmann"));
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    const int first = Doc().CurrentNumber();
+    const QString firstName = Shown(QStringLiteral("NACHNAME"));
+
+    // The whole value of one record: shown at once, nothing was edited.
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("zwiebelfisch"));
+    EXPECT_TRUE(Doc().InTypedSearch());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    EXPECT_EQ(Pane(3), text::PaneTypedSearch.Str());
+    Press(Qt::Key_Tab);
+    EXPECT_FALSE(Doc().InTypedSearch());
+    EXPECT_EQ(Doc().CurrentNumber(), fisch);
+    EXPECT_EQ(Pane(0), text::FoundRecord.Str());
+
+    // A beginning that two records share: picked from the list.
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    WhenShown<AdressAuswahlListe>([](AdressAuswahlListe& list) {
+        EXPECT_EQ(list.windowTitle(), u"Nachname (Zwieb ...)");
+        list.accept();
+    });
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Zwieb"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Doc().CurrentNumber(), fisch);
+    EXPECT_EQ(Pane(0), text::ChosenRecord.Str());
+
+    // Cancelling the list keeps the record and the field's own text.
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    WhenShown<AdressAuswahlListe>([](AdressAuswahlListe& list) { list.reject(); });
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("ZwiebelXY"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Doc().CurrentNumber(), first);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), firstName);
+    EXPECT_EQ(Pane(0), text::RecordNotPicked.Str());
+
+    // Esc gives the field its text back and searches nothing.
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Zwiebelmann"));
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(Doc().InTypedSearch());
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), firstName);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Doc().CurrentNumber(), first);
+
+    // Blanks are nothing to search for: the field shows its value again.
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("   "));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Doc().CurrentNumber(), first);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), firstName);
+
+    // The start-search command searches by the field that has the focus.
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Zwiebelmann"));
+    ASSERT_TRUE(Trigger(command::StartSearch));
+    EXPECT_EQ(Doc().CurrentNumber(), mann);
+
+    // Not even the first character begins a value.
+    Messages().Expect(text::SearchTermNotFoundMessage);
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Ÿ"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Doc().CurrentNumber(), mann);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Zwiebelmann");
+    EXPECT_EQ(Pane(0), text::SearchTermNotFound.Str());
+
+    // Another command ends the search first: a duplicate takes the record's own values.
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Zwie"));
+    ASSERT_TRUE(Trigger(command::DuplicateRecord));
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Zwiebelmann");
+    EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::Duplicate);
+}
+
+TEST_F(RecordWork, ARecordIsEnteredChangedDuplicatedFoundAndDeletedByKeyboardAlone)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    Press(Qt::Key_F2);
+    ASSERT_EQ(Doc().OperationMode(), FensterDoc::Mode::New);
+    // From the first field of the card to the surname by Tab: firm, salutation, title, first name.
+    EXPECT_EQ(Focused(), u"FIRMA");
+    for (const char* next : {"ANREDE", "TITEL", "VORNAME", "NACHNAME"}) {
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focused(), QString::fromLatin1(next));
+    }
+    TypeHere(QStringLiteral("Tastmann"));
+    Press(Qt::Key_Up);
+    EXPECT_EQ(Focused(), u"VORNAME");
+    TypeHere(QStringLiteral("Tina"));
+    Press(Qt::Key_Return, Qt::ShiftModifier);
+    ASSERT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    const int entered = Doc().CurrentNumber();
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Tastmann");
+
+    // Change: Shift+F4, then a new first name.
+    Press(Qt::Key_F4, Qt::ShiftModifier);
+    ASSERT_EQ(Doc().OperationMode(), FensterDoc::Mode::Change);
+    while (Focused() != u"VORNAME")
+        Press(Qt::Key_Tab);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    TypeHere(QStringLiteral("Tom"));
+    Press(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(Shown(QStringLiteral("VORNAME")), u"Tom");
+
+    // Duplicate: F4 and save, a second record of the same name.
+    Press(Qt::Key_F4);
+    ASSERT_EQ(Doc().OperationMode(), FensterDoc::Mode::Duplicate);
+    Press(Qt::Key_Return, Qt::ShiftModifier);
+    const int duplicate = Doc().CurrentNumber();
+    EXPECT_NE(duplicate, entered);
+    EXPECT_EQ(Shown(QStringLiteral("VORNAME")), u"Tom");
+
+    // Found by typing: from the first record, the surname typed and the field left.
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    while (Focused() != u"NACHNAME")
+        Press(Qt::Key_Tab);
+    WhenShown<AdressAuswahlListe>([](AdressAuswahlListe& list) {
+        // The list in the order of entry: the duplicate is the second row.
+        QWidget* rows = list.focusWidget();
+        ASSERT_TRUE(rows);
+        QTest::keyClick(rows, Qt::Key_Down);
+        QTest::keyClick(rows, Qt::Key_Return);
+    });
+    Press(Qt::Key_A, Qt::ControlModifier);
+    TypeHere(QStringLiteral("Tastmann"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Doc().CurrentNumber(), duplicate);
+
+    // Deleted: Shift+Del and OK.
+    Messages().Expect(text::ReallyDeleteRecord, Answer::Ok);
+    Press(Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_NE(Doc().CurrentNumber(), duplicate);
+    Stop();
+
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Stored(path, entered));
+    EXPECT_FALSE(Stored(path, entered)->Deleted());
+    EXPECT_TRUE(Stored(path, duplicate)->Deleted());
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Tastmann"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Doc().CurrentNumber(), entered);
+    EXPECT_EQ(Shown(QStringLiteral("VORNAME")), u"Tom");
+}
+
+TEST_F(RecordWork, TwoUsersOfOneFileGetDistinctNumbersAndSeeEachOthersChanges)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    const auto mask = MaskLoader::Load(path);
+    AdressTabelle::Problem problem{};
+    auto other = AdressTabelle::Open(path, mask.objects, problem);
+    ASSERT_TRUE(other);
+
+    // The other user appends first; this window's new record gets the number after it.
+    other->Record().Blank();
+    other->Record().SetText(*other->FieldIndex(QStringLiteral("NACHNAME")), "Anderer");
+    int theirs = 0;
+    ASSERT_FALSE(other->AppendRecord(QStringLiteral("Nachbar"), theirs));
+    const int ours = Enter(QStringLiteral("Eigener"));
+    EXPECT_EQ(theirs, 4);
+    EXPECT_EQ(ours, 5);
+
+    // What the other user changes shows when the record is shown again.
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    const int shown = Doc().CurrentNumber();
+    ASSERT_TRUE(other->GoToNumber(shown));
+    other->Record().SetText(*other->FieldIndex(QStringLiteral("ORT")), "Fernstadt");
+    ASSERT_FALSE(other->UpdateRecord(QStringLiteral("Nachbar")));
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    ASSERT_TRUE(Trigger(command::PreviousRecord));
+    EXPECT_EQ(Doc().CurrentNumber(), shown);
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Fernstadt");
+
+    // A record the other user holds keeps what was typed.
+    ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Gesperrter Weg 5"));
+    Messages().Expect(text::RecordLockedForChange);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"Gesperrter Weg 5");
+    other->Table().UnlockRecord(other->RecNo());
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Pane(0), text::RecordChanged.Str());
+    ASSERT_TRUE(other->GoToNumber(shown));
+    EXPECT_EQ(
+        QString::fromStdString(other->Record().Text(*other->FieldIndex(QStringLiteral("STRASSE"))))
+            .trimmed(),
+        u"Gesperrter Weg 5");
+}
+
+TEST_F(RecordWork, CommandsFollowTheStateOfTheWindow)
+{
+    const auto enabled = [](const Command& command) {
+        CommandRouter::Instance().UpdateStates();
+        return CommandRouter::Instance().IsEnabled(command.id);
+    };
+    namespace c = command;
+    const QString path = WriteSample(2);
+    ASSERT_TRUE(Start({path}));
+    for (const Command& on : {c::NewRecord, c::DuplicateRecord, c::ChangeRecord, c::DeleteRecord,
+                              c::FirstRecord, c::NextRecord})
+        EXPECT_TRUE(enabled(on)) << on.id;
+    // Without a found set there is nothing to re-read; without typing nothing to search for.
+    for (const Command& off : {c::SaveRecord, c::RevertRecord, c::Refresh, c::StartSearch})
+        EXPECT_FALSE(enabled(off)) << off.id;
+
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Me"));
+    EXPECT_TRUE(enabled(c::StartSearch));
+    Press(Qt::Key_Escape);
+
+    Type(QStringLiteral("VORNAME"), QStringLiteral("Eva"));
+    for (const Command& on : {c::SaveRecord, c::RevertRecord, c::FirstRecord, c::LastRecord})
+        EXPECT_TRUE(enabled(on)) << on.id;
+    for (const Command& off : {c::NewRecord, c::DuplicateRecord, c::ChangeRecord, c::DeleteRecord})
+        EXPECT_FALSE(enabled(off)) << off.id;
+    ASSERT_TRUE(Trigger(c::RevertRecord));
+
+    Stop();
+    ASSERT_TRUE(Start({WriteSample(0)}));
+    ASSERT_TRUE(Trigger(c::RevertRecord));
+    EXPECT_TRUE(enabled(c::NewRecord));
+    for (const Command& off : {c::DuplicateRecord, c::ChangeRecord, c::DeleteRecord})
+        EXPECT_FALSE(enabled(off)) << off.id;
+}
+
+TEST_F(RecordWork, ARecordsSecondaryAddressesAreDeletedWithIt)
+{
+    const QString path = WriteSample(40);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Doc().HasSecondaryAddresses());
+    unsigned number = 0;
+    {
+        auto secondary = NebenadressTabelle::Open(path);
+        ASSERT_TRUE(secondary);
+        std::vector<std::uint32_t> recNos;
+        for (unsigned candidate = 1; candidate <= 40 && !number; ++candidate) {
+            ASSERT_FALSE(secondary->RecordsOf(candidate, recNos));
+            if (!recNos.empty())
+                number = candidate;
+        }
+    }
+    ASSERT_NE(number, 0u) << "the sample has no secondary addresses";
+    ASSERT_TRUE(Doc().GoToRecord(int(number), true));
+    Doc().ShowRecord(true);
+    Messages().Expect(text::ReallyDeleteRecord, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::DeleteRecord));
+    EXPECT_NE(Doc().CurrentNumber(), int(number));
+
+    auto secondary = NebenadressTabelle::Open(path);
+    ASSERT_TRUE(secondary);
+    std::vector<std::uint32_t> recNos;
+    ASSERT_FALSE(secondary->RecordsOf(number, recNos));
+    EXPECT_TRUE(recNos.empty());
+}
