@@ -716,7 +716,7 @@ void FensterDoc::OnSaveRecord()
         return;
     m_saving = true;
     if (m_mode == Mode::New || m_mode == Mode::Duplicate) {
-        if (AppendRecord()) {
+        if (CheckFormFields(true) && AppendRecord()) {
             m_table->GoToNumber(m_currentNumber);
             m_state = State::None;
             EnterBrowseState();
@@ -733,15 +733,16 @@ void FensterDoc::OnSaveRecord()
             m_saving = false;
             return;
         }
-        const dbase::Error lock = m_table->Table().LockRecord(m_table->RecNo());
+        const std::uint32_t recNo = m_table->RecNo();
+        const dbase::Error lock = m_table->Table().LockRecord(recNo);
         bool saved = false;
         if (lock) {
             ShowMessageById(lock.kind == dbase::ErrorKind::Locked ? text::RecordLockedForChange
                                                                   : text::RecordLockFailed);
         } else {
             // The lock read the record again: the form's values go over what is stored now.
-            saved = UpdateRecord();
-            m_table->Table().UnlockRecord(m_table->RecNo());
+            saved = CheckFormFields(true) && UpdateRecord();
+            m_table->Table().UnlockRecord(recNo);
         }
         if (saved) {
             m_mode = Mode::Browse;

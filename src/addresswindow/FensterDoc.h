@@ -96,6 +96,11 @@ public:
     void RefreshStatusAndSortMenu();
     void SetStatusText(int pane, const QString& text, bool show = true);
 
+    // Prepares the form for writing and stops a save that must not happen: shared fields, typed
+    // dates and numbers, address numbers that must be unique, the duplicate check. With full
+    // false (a card change) only the shared fields are looked at. False: nothing is to be saved.
+    bool CheckFormFields(bool full);
+
     // Before a command leaves the record being edited: saves (or discards) it as the settings
     // say. False when the user cancelled or the record could not be saved and is still edited.
     bool QuerySaveRecord();

@@ -1,7 +1,11 @@
 #include "resources/texts/AddressWindow.h"
 
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/lists/AdressAuswahlListe.h"
+#include "platform/Settings.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/AddressFile.h"
+#include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
 using AddressWindow = AppFixture;
@@ -83,4 +87,54 @@ TEST_F(AddressWindow, ACharacterOutsideTheCodePageIsRefusedWhereItIsTyped)
     EXPECT_EQ(Shown(QStringLiteral("VORNAME")), u"ukasz");
     ASSERT_TRUE(Trigger(command::SaveRecord));
     EXPECT_EQ(Pane(0), text::RecordChanged.Str());
+}
+
+TEST_F(AddressWindow, ADuplicateIsListedBeforeItIsSavedAndSavedOnlyWhenChosen)
+{
+    const QString path = WriteSample(12);
+    Settings().SetValue(u"@", u"DubletteKontrolle", 1);
+    ASSERT_TRUE(Start({path}));
+    const QString last = Shown(QStringLiteral("NACHNAME"));
+    const QString first = Shown(QStringLiteral("VORNAME"));
+    const QString code = Shown(QStringLiteral("PLZ"));
+    const int records = int(Doc().Table()->RecordCount());
+
+    for (const bool save : {false, true}) {
+        ASSERT_TRUE(Trigger(command::NewRecord));
+        Type(QStringLiteral("NACHNAME"), last);
+        Type(QStringLiteral("VORNAME"), first);
+        Type(QStringLiteral("PLZ"), code);
+        bool listed = false;
+        WhenShown<AdressAuswahlListe>([&](AdressAuswahlListe& list) {
+            listed = list.windowTitle().startsWith(QStringLiteral("Dublette? ("));
+            list.done(save ? AdressAuswahlListe::Save : QDialog::Rejected);
+        });
+        Trigger(command::SaveRecord);
+        EXPECT_TRUE(listed);
+        EXPECT_EQ(int(Doc().Table()->RecordCount()), records + (save ? 1 : 0));
+        EXPECT_EQ(Doc().EditState(), save ? FensterDoc::State::Browse : FensterDoc::State::Edit);
+        if (!save) {
+            ASSERT_TRUE(Trigger(command::RevertRecord));
+        }
+    }
+}
+
+TEST_F(AddressWindow, ATakenCustomerNumberIsRefusedOrRenumbered)
+{
+    const QString path = WriteSample(4);
+    ASSERT_TRUE(Start({path}));
+    const QString taken = Shown(QStringLiteral("KUNDENNR"));
+    const int records = int(Doc().Table()->RecordCount());
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Neumann-Einzig"));
+    Type(QStringLiteral("KUNDENNR"), taken);
+    Messages().Expect(text::AddressNumberInUse, Answer::Cancel);
+    Trigger(command::SaveRecord);
+    EXPECT_EQ(int(Doc().Table()->RecordCount()), records);
+    EXPECT_EQ(Shown(QStringLiteral("KUNDENNR")), taken);
+
+    Messages().Expect(text::AddressNumberInUse, Answer::Ok);
+    Trigger(command::SaveRecord);
+    EXPECT_EQ(int(Doc().Table()->RecordCount()), records + 1);
+    EXPECT_NE(Shown(QStringLiteral("KUNDENNR")), taken);
 }

@@ -152,6 +152,16 @@ bool BuildForm(FensterView& view, const std::vector<MaskObject>& mask,
             break;
         }
     }
+    // A table field shown by more than one visible control: whichever the user changes is stored.
+    for (FensterView::Field& field : view.Fields()) {
+        if (!field.edit->IsVisibleInMask())
+            continue;
+        for (const FensterView::Field& other : view.Fields()) {
+            if (other.edit != field.edit && other.edit->IsVisibleInMask() &&
+                other.edit->FieldName() == field.edit->FieldName())
+                field.edit->SetShared(true);
+        }
+    }
     view.SetBackground(background.color, background.picture, background.pictureMode);
     view.FinishBuild();
     return true;

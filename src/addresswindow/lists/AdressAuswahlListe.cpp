@@ -6,6 +6,7 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
+#include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
 
 #include <QAbstractTableModel>
@@ -162,7 +163,7 @@ AdressAuswahlListe::AdressAuswahlListe(FensterView& view, AdressTabelle& table, 
     }
     connect(m_list, &QTableView::doubleClicked, this, &AdressAuswahlListe::accept);
 
-    auto* buttons = new QDialogButtonBox(this);
+    auto* buttons = m_buttons = new QDialogButtonBox(this);
     QPushButton* go = buttons->addButton(text::PickListGoTo, QDialogButtonBox::AcceptRole);
     buttons->addButton(text::PickListClose, QDialogButtonBox::RejectRole);
     go->setDefault(true);
@@ -179,6 +180,13 @@ AdressAuswahlListe::AdressAuswahlListe(FensterView& view, AdressTabelle& table, 
 }
 
 AdressAuswahlListe::~AdressAuswahlListe() = default;
+
+void AdressAuswahlListe::OfferSave()
+{
+    QPushButton* save =
+        m_buttons->addButton(command::SaveRecord.MenuText(), QDialogButtonBox::ActionRole);
+    connect(save, &QPushButton::clicked, this, [this] { done(Save); });
+}
 
 void AdressAuswahlListe::accept()
 {

@@ -10,6 +10,7 @@
 
 class AdressTabelle;
 class FensterView;
+class QDialogButtonBox;
 class QTableView;
 
 class AdressAuswahlListe : public LResizableDialog
@@ -24,11 +25,16 @@ public:
     // The record chosen with "Gehe zu".
     std::uint32_t ChosenRecNo() const { return m_chosen; }
 
+    // Adds the choice to save the record being edited after all; the list then ends with Save.
+    void OfferSave();
+    static constexpr int Save = 2;
+
     // Ends the list with the selected record; refused unless one row is selected.
     void accept() override;
 
 private:
     QTableView* m_list;
+    QDialogButtonBox* m_buttons = nullptr;
     std::vector<std::uint32_t> m_recNos;
     std::uint32_t m_chosen = 0;
 };

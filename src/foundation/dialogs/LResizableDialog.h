@@ -11,6 +11,8 @@ class LResizableDialog : public LDialog
     Q_OBJECT
 
 public:
+    // Stores the placement as the dialog ends.
+    void done(int result) override;
     LResizableDialog(int dialogId, QWidget* parent = nullptr);
 
     void ShowSizeGrip(bool show) { setSizeGripEnabled(show); }
@@ -22,7 +24,6 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void done(int result) override;
 
 private:
     void StorePlacement();

@@ -53,6 +53,9 @@ void AppFixture::SetUp()
     m_messages = std::make_unique<MessageScript>();
     // The tip of the day would wait for a user at every start.
     Settings().SetValue(u"@", u"TipsTricks", 0);
+    // Most jobs are not about duplicates; the sample holds some, so the check is on only where a
+    // test asks for it.
+    Settings().SetValue(u"@", u"DubletteKontrolle", 0);
     // A window that waits for a user fails the test instead of hanging it: one that is still
     // open after a second is named and closed.
     m_watchdog = std::make_unique<QTimer>();
