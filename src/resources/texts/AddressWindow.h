@@ -128,5 +128,6 @@ inline constexpr Text FieldDelete{57632, u"Löschen"};
 inline constexpr Text FieldSelectAll{57642, u"Alles &markieren"};
 inline constexpr Text FieldSendMail{18036, u"E-Mail se&nden"};
 inline constexpr Text FieldOpenPage{18037, u"&Internetseite öffnen"};
+inline constexpr Text FieldCalendar{18929, u"Ka&lender"};
 
 } // namespace text
