@@ -124,8 +124,19 @@ void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromFie
         const LWaitCursor wait;
         found = SucheNachFeldwert(*m_table, edit.FieldName(), text);
     }
+    const auto stayOnCurrent = [&] {
+        if (m_currentNumber)
+            GoToRecord(m_currentNumber, false);
+    };
     const auto show = [&](std::uint32_t recNo, const Text& status) {
-        m_table->GoToRecNo(recNo);
+        // Another user may have deleted the record since it was found.
+        if (m_table->GoToRecNo(recNo) || m_table->Record().Deleted()) {
+            ShowMessageById(text::RecordDeletedMeanwhile);
+            stayOnCurrent();
+            restoreField();
+            EndTypedSearch(false);
+            return;
+        }
         EndTypedSearch(false);
         SetStatusText(0, status);
         m_state = State::None;
@@ -137,11 +148,6 @@ void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromFie
         if (QWidget* control = m_view->ShownControl(index))
             control->setFocus();
     };
-    const auto stayOnCurrent = [&] {
-        if (m_currentNumber)
-            GoToRecord(m_currentNumber, false);
-    };
-
     switch (found.art) {
     case FeldSuchErgebnis::Art::KeinTag:
         restoreField();

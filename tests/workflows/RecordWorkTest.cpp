@@ -442,3 +442,30 @@ TEST_F(RecordWork, ARecordsSecondaryAddressesAreDeletedWithIt)
     ASSERT_FALSE(secondary->RecordsOf(number, recNos));
     EXPECT_TRUE(recNos.empty());
 }
+
+TEST_F(RecordWork, ARecordDeletedByAnotherUserWhileTheListIsOpenIsNotShown)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    const int fisch = Enter(QStringLiteral("Zwiebelfisch"));
+    Enter(QStringLiteral("Zwiebelmann"));
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    const int first = Doc().CurrentNumber();
+
+    const auto mask = MaskLoader::Load(path);
+    AdressTabelle::Problem problem{};
+    auto other = AdressTabelle::Open(path, mask.objects, problem);
+    ASSERT_TRUE(other);
+    WhenShown<AdressAuswahlListe>([&](AdressAuswahlListe& list) {
+        ASSERT_TRUE(other->GoToNumber(fisch));
+        ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
+        ASSERT_FALSE(other->DeleteRecord(QStringLiteral("Nachbar")));
+        other->Table().UnlockRecord(other->RecNo());
+        list.accept();
+    });
+    Messages().Expect(text::RecordDeletedMeanwhile);
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Zwieb"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Doc().CurrentNumber(), first);
+    EXPECT_FALSE(Doc().InTypedSearch());
+}
