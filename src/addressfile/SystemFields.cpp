@@ -137,12 +137,15 @@ std::vector<TagDefinition> TagCatalogue(const std::vector<MaskObject>& mask,
         if (!searchable || object.InSecondaryDialog() || !object.quickSearch)
             continue;
         const std::string name = NameOf(object.field);
-        if (!ExistingField(fields, name))
+        const Field* field = ExistingField(fields, name);
+        if (!field)
             continue;
         const int length = object.length < 31 ? object.length : 30;
+        // A field that the table keeps as no text is searched by its own value, whatever the
+        // mask says of it: a text key over it would stop the whole index.
+        const bool text = field->type == FieldType::Character && object.type == 0;
         const std::string expression =
-            object.type != 0 ? name
-                             : "UPPER(SUBSTR(" + name + ",0," + std::to_string(length) + "))";
+            !text ? name : "UPPER(SUBSTR(" + name + ",0," + std::to_string(length) + "))";
         AddUnique(tags, {name + "_", expression, ".NOT.DELETED()", false, false});
     }
     for (const MaskObject& object : mask) {

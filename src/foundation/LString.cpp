@@ -2,23 +2,23 @@
 
 namespace {
 
-struct Spec
+struct Flags
 {
     bool left = false, zero = false, plus = false, space = false, alternate = false;
     int width = -1;
     int precision = -1;
 };
 
-QString Pad(QString text, const Spec& spec)
+QString Pad(QString text, const Flags& flags)
 {
-    if (spec.width < 0 || text.size() >= spec.width)
+    if (flags.width < 0 || text.size() >= flags.width)
         return text;
-    const qsizetype missing = spec.width - text.size();
-    if (spec.left)
+    const qsizetype missing = flags.width - text.size();
+    if (flags.left)
         return text + QString(missing, u' ');
-    if (spec.zero && !text.isEmpty() && (text[0] == u'-' || text[0] == u'+'))
+    if (flags.zero && !text.isEmpty() && (text[0] == u'-' || text[0] == u'+'))
         return text.left(1) + QString(missing, u'0') + text.mid(1);
-    return QString(missing, spec.zero ? u'0' : u' ') + text;
+    return QString(missing, flags.zero ? u'0' : u' ') + text;
 }
 
 QString AsText(const LString::Value& value)
@@ -52,48 +52,48 @@ double AsDouble(const LString::Value& value)
     return double(AsInteger(value));
 }
 
-QString Convert(QChar conversion, const Spec& spec, const LString::Value& value)
+QString Convert(QChar conversion, const Flags& flags, const LString::Value& value)
 {
     switch (conversion.unicode()) {
     case u'd':
     case u'i': {
         const qlonglong number = AsInteger(value);
         QString text = QString::number(number);
-        if (number >= 0 && spec.plus)
+        if (number >= 0 && flags.plus)
             text.prepend(u'+');
-        else if (number >= 0 && spec.space)
+        else if (number >= 0 && flags.space)
             text.prepend(u' ');
-        return Pad(text, spec);
+        return Pad(text, flags);
     }
     case u'u':
-        return Pad(QString::number(qulonglong(AsInteger(value))), spec);
+        return Pad(QString::number(qulonglong(AsInteger(value))), flags);
     case u'x':
     case u'X': {
         QString text = QString::number(qulonglong(AsInteger(value)), 16);
-        return Pad(conversion == u'X' ? text.toUpper() : text, spec);
+        return Pad(conversion == u'X' ? text.toUpper() : text, flags);
     }
     case u'f':
     case u'e':
     case u'g': {
         const double number = AsDouble(value);
         QString text = QString::number(number, char(conversion.unicode()),
-                                       spec.precision < 0 ? 6 : spec.precision);
-        if (number >= 0 && spec.plus)
+                                       flags.precision < 0 ? 6 : flags.precision);
+        if (number >= 0 && flags.plus)
             text.prepend(u'+');
-        return Pad(text, spec);
+        return Pad(text, flags);
     }
     case u'c': {
         const QString text = AsText(value);
         return Pad(std::holds_alternative<QString>(value)
                        ? text.left(1)
                        : QString(QChar(char16_t(AsInteger(value)))),
-                   spec);
+                   flags);
     }
     default: {
         QString text = AsText(value);
-        if (spec.precision >= 0)
-            text.truncate(spec.precision);
-        return Pad(text, spec);
+        if (flags.precision >= 0)
+            text.truncate(flags.precision);
+        return Pad(text, flags);
     }
     }
 }
@@ -117,29 +117,29 @@ LString LString::FormatList(QStringView format, const std::vector<Value>& values
             ++i;
             continue;
         }
-        Spec spec;
+        Flags flags;
         qsizetype j = i + 1;
         for (; j < format.size(); ++j) {
             const QChar flag = format[j];
             if (flag == u'-')
-                spec.left = true;
+                flags.left = true;
             else if (flag == u'0')
-                spec.zero = true;
+                flags.zero = true;
             else if (flag == u'+')
-                spec.plus = true;
+                flags.plus = true;
             else if (flag == u' ')
-                spec.space = true;
+                flags.space = true;
             else if (flag == u'#')
-                spec.alternate = true;
+                flags.alternate = true;
             else
                 break;
         }
         for (; j < format.size() && format[j].isDigit(); ++j)
-            spec.width = qMax(spec.width, 0) * 10 + format[j].digitValue();
+            flags.width = qMax(flags.width, 0) * 10 + format[j].digitValue();
         if (j < format.size() && format[j] == u'.') {
-            spec.precision = 0;
+            flags.precision = 0;
             for (++j; j < format.size() && format[j].isDigit(); ++j)
-                spec.precision = spec.precision * 10 + format[j].digitValue();
+                flags.precision = flags.precision * 10 + format[j].digitValue();
         }
         while (j < format.size() && (format[j] == u'l' || format[j] == u'h'))
             ++j;
@@ -157,7 +157,7 @@ LString LString::FormatList(QStringView format, const std::vector<Value>& values
         }
         const Value value = next < values.size() ? values[next] : Value(QString());
         ++next;
-        out += Convert(format[j], spec, value);
+        out += Convert(format[j], flags, value);
         i = j;
     }
     return out;

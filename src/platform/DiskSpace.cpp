@@ -1,6 +1,7 @@
 #include "platform/DiskSpace.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 
@@ -48,6 +49,26 @@ bool IsNetworkPath(const QString& path)
     const QByteArray type = QStorageInfo(existing).fileSystemType().toLower();
     return type.startsWith("nfs") || type == "cifs" || type.startsWith("smb") ||
            type == "fuse.sshfs" || type == "9p";
+}
+
+bool IsRemovablePath(const QString& path)
+{
+    const QString existing = NearestExisting(path);
+    if (existing.isEmpty())
+        return false;
+    // The block device of the mount, and the disk it is a partition of: the kernel tells
+    // whether that disk is removable (sticks, card readers, optical drives).
+    const QString device = QString::fromLocal8Bit(QStorageInfo(existing).device());
+    if (!device.startsWith(QStringLiteral("/dev/")))
+        return false;
+    const QFileInfo block(QStringLiteral("/sys/class/block/") + QFileInfo(device).fileName());
+    if (!block.exists())
+        return false;
+    QString disk = block.canonicalFilePath();
+    if (QFileInfo::exists(disk + QStringLiteral("/partition")))
+        disk = QFileInfo(disk).absolutePath();
+    QFile removable(disk + QStringLiteral("/removable"));
+    return removable.open(QIODevice::ReadOnly) && removable.read(1) == "1";
 }
 
 } // namespace disk

@@ -14,4 +14,7 @@ std::optional<qint64> FreeBytes(const QString& path);
 // True for a path on an NFS or SMB mount, or a UNC-style path ("\\server\share", "//server").
 bool IsNetworkPath(const QString& path);
 
+// True for a path on a removable drive (a stick, a card, a disc).
+bool IsRemovablePath(const QString& path);
+
 } // namespace disk

@@ -37,9 +37,10 @@ bool ActivateIfOpen(const QString& path)
     return true;
 }
 
+// Only a folder on a fixed drive is worth starting from next time.
 void RememberFolder(const QString& path)
 {
-    if (disk::IsNetworkPath(path))
+    if (disk::IsNetworkPath(path) || disk::IsRemovablePath(path))
         return;
     Settings settings;
     settings.SetValue(Session::Current().UserName(), u"LastFilesDirOpen",

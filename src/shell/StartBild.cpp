@@ -82,12 +82,15 @@ void StartBild::paintEvent(QPaintEvent*)
     line(10, y0 + 54, text::RightsNotice);
     if (m_mode != Mode::About)
         return;
-    line(10, y0 + 132 - 54, text::ProgrammingHeading, true);
-    line(18, y0 + 147 - 54, text::ProgrammingName);
-    line(10, y0 + 171 - 54, text::ContributionHeading, true);
+    // The lines of the directory, map and tariff suppliers stay out: this program ships none of
+    // their data, so the about lines follow the rights notice directly.
+    const int y1 = y0 + 78;
+    line(10, y1, text::ProgrammingHeading, true);
+    line(18, y1 + 15, text::ProgrammingName);
+    line(10, y1 + 39, text::ContributionHeading, true);
     const QStringList contributors = text::ContributionLines.Str().split(u'\n');
     for (int n = 0; n < contributors.size() && n < 6; ++n)
-        line(18, y0 + 186 - 54 + 13 * n, contributors[n]);
+        line(18, y1 + 54 + 13 * n, contributors[n]);
 }
 
 void StartBild::keyPressEvent(QKeyEvent*)

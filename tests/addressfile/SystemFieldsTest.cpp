@@ -25,21 +25,24 @@ MaskObject Object(MaskKind kind, const QString& field, const QString& text = {},
 std::vector<dbase::Field> UserAndSystemFields()
 {
     std::vector<dbase::Field> fields{{"NACHNAME", dbase::FieldType::Character, 30, 0, 0},
-                                     {"KUNDENNR", dbase::FieldType::Numeric, 9, 0, 0}};
+                                     {"KUNDENNR", dbase::FieldType::Numeric, 9, 0, 0},
+                                     {"UMSATZ", dbase::FieldType::Numeric, 12, 2, 0}};
     SystemFields::AddSystemFields(fields);
     return fields;
 }
 
 } // namespace
 
-// Text of the mask that is no field of the table (a field removed since, or text made to look
-// like an expression) gives no tag; the index of the rest is still built.
+// A quick-search field that the table keeps as a number is searched by its value, though the mask
+// calls it text. Text of the mask that is no field of the table (a field removed since, or text
+// made to look like an expression) gives no tag; the index of the rest is still built.
 TEST(SystemFields, MaskTextEntersTagsOnlyAsExistingFieldsAndValidTagNames)
 {
     const std::vector<MaskObject> mask{
         Object(MaskKind::Edit, "NACHNAME"),
         Object(MaskKind::Edit, "ALTFELD"),
         Object(MaskKind::Edit, "NACHNAME)+STR(1"),
+        Object(MaskKind::Edit, "UMSATZ"),
         Object(MaskKind::AddressNumber, "KUNDENNR"),
         Object(MaskKind::AddressNumber, "WEG"),
         Object(MaskKind::DuplicateDefinition, {}, "nachname", 5),
@@ -59,6 +62,7 @@ TEST(SystemFields, MaskTextEntersTagsOnlyAsExistingFieldsAndValidTagNames)
         {"NR_TAG", "NUMER"},
         {"DBL_TAG", "UPPER(SUBSTR(NACHNAME,1,5))"},
         {"NACHNAME_", "UPPER(SUBSTR(NACHNAME,0,20))"},
+        {"UMSATZ_", "UMSATZ"},
         {"KUNDENNR_", "KUNDENNR"},
         {"KUNDENNR$", "KUNDENNR"},
         {"NAME", "UPPER(SUBSTR(NACHNAME,1,10))"},

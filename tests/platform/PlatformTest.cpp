@@ -83,6 +83,8 @@ TEST(DiskSpace, KnowsFreeSpaceAndLocalDrives)
     EXPECT_TRUE(disk::IsNetworkPath(QStringLiteral("\\\\srv\\x")));
     EXPECT_FALSE(disk::IsNetworkPath(QString()));
     EXPECT_FALSE(disk::IsNetworkPath(QDir::tempPath()));
+    EXPECT_FALSE(disk::IsRemovablePath(QDir::tempPath()));
+    EXPECT_FALSE(disk::IsRemovablePath(QString()));
 }
 
 TEST(TempFolder, IsPrivate)

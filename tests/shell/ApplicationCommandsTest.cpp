@@ -1,13 +1,21 @@
 #include "shell/ApplicationCommands.h"
 
 #include "dbase/Table.h"
+#include "foundation/Messages.h"
 #include "platform/Settings.h"
 #include "shell/FileDelete.h"
+#include "shell/ProgramSettings.h"
+#include "shell/Session.h"
+#include "shell/StartBild.h"
 #include "shell/TipFile.h"
+#include "shell/TippDialog.h"
+#include "support/ModalDriver.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -128,4 +136,43 @@ TEST(FileDeleteTest, OnlyAnAddressTableIsDeletedAndAllItsCompanionsGoWithIt)
     QStringList left = QDir(dir.path()).entryList(QDir::Files);
     left.sort();
     EXPECT_EQ(left, (QStringList{QStringLiteral("andere.dbt"), QStringLiteral("notiz.txt")}));
+}
+
+TEST(TippDialogTest, CloseStoresTheStartSwitchAndTheCloseBoxKeepsIt)
+{
+    Settings().SetValue(Session::Current().UserName(), u"TipsTricks", 1);
+    ProgramSettings::Current().tipsAtStart = true;
+    WhenShown<TippDialog>([](TippDialog& dialog) {
+        dialog.AtStartBox()->setChecked(false);
+        dialog.reject();
+    });
+    TippDialog::Run(nullptr);
+    EXPECT_TRUE(ProgramSettings::Current().tipsAtStart);
+    EXPECT_EQ(Settings().Int(Session::Current().UserName(), u"TipsTricks", -1), 1);
+
+    WhenShown<TippDialog>([](TippDialog& dialog) {
+        dialog.AtStartBox()->setChecked(false);
+        dialog.accept();
+    });
+    TippDialog::Run(nullptr);
+    EXPECT_FALSE(ProgramSettings::Current().tipsAtStart);
+    EXPECT_EQ(Settings().Int(Session::Current().UserName(), u"TipsTricks", -1), 0);
+}
+
+TEST(StartBildTest, TheAboutWindowShowsOurPictureAndRefusesWithoutIt)
+{
+    const QString picture = StartBild::PicturePath();
+    ASSERT_TRUE(QFileInfo::exists(picture)) << "the program folder gets the shipped picture";
+    StartBild about(StartBild::Mode::About);
+    ASSERT_TRUE(about.Load(picture)) << "a picture despite its extension";
+    EXPECT_GE(about.width(), 400);
+
+    std::vector<Refusal> refusals;
+    SetRefusalHook([&refusals](Refusal refusal) { refusals.push_back(refusal); });
+    const QString aside = picture + QStringLiteral(".aside");
+    ASSERT_TRUE(QFile::rename(picture, aside));
+    StartBild::ShowAbout(nullptr);
+    QFile::rename(aside, picture);
+    SetRefusalHook({});
+    EXPECT_EQ(refusals.size(), 1u);
 }

@@ -2,6 +2,7 @@
 // into the folder, through the program's own code.
 
 #include "SampleFile.h"
+#include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    LLocale::Install();
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2) {
         std::fprintf(stderr, "usage: make-sample FOLDER [RECORDS]\n");

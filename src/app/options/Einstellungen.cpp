@@ -6,6 +6,8 @@
 #include "app/options/EinstellungenStandort.h"
 #include "app/options/EinstellungenTelekommunikation.h"
 #include "app/options/EinstellungenTerminplaner.h"
+#include "foundation/Messages.h"
+#include "platform/Settings.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Options.h"
 #include "shell/ProgramSettings.h"
@@ -28,6 +30,8 @@ Einstellungen::Einstellungen(const QString& caption, QWidget* parent, int startP
         m_pages.push_back(page);
         AddPage(page, *caption);
     }
+    // Every tab stays readable: the sheet grows to show them all.
+    Pages()->setUsesScrollButtons(false);
     SetCurrentPage(startPage);
     connect(this, &CPropertyDialog::Apply, this, &Einstellungen::StoreShownPages);
 }
@@ -45,6 +49,7 @@ bool Einstellungen::Run(QWidget* parent, int startPage)
     Einstellungen sheet(text::OptionsTitle, parent, startPage);
     if (sheet.exec() != QDialog::Accepted)
         return false;
-    ProgramSettings::Current().Save();
+    if (!ProgramSettings::Current().Save())
+        ReportFileError(FileProblem::Other, Settings::FileName(Settings::Scope::User));
     return true;
 }

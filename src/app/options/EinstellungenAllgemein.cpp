@@ -43,6 +43,7 @@ EinstellungenAllgemein::EinstellungenAllgemein(bool lookupSupport, QWidget* pare
     m_face = new QFontComboBox(group);
     m_face->setCurrentFont(m_font);
     m_more = new QPushButton(text::PrintFontMore, group);
+    m_more->setFixedWidth(m_more->fontMetrics().horizontalAdvance(QStringLiteral("......")) + 24);
     m_more->setToolTip(QStringLiteral("Schriftart, Größe und Stil wählen"));
     m_colourButton = new QPushButton(text::PrintFontColour, group);
     auto* hint = new QLabel(text::PrintFontHint, group);

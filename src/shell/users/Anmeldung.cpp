@@ -18,9 +18,11 @@ bool Anmeldung::Run()
     if (!QFileInfo(path).isFile())
         return RecreateTable(path);
 
-    auto table = UserTable::Open(path);
+    bool indexFailed = false;
+    auto table = UserTable::Open(path, &indexFailed);
     if (!table) {
-        ShowMessageById(text::CannotOpenExclusively, Buttons::Ok, Icon::Error);
+        ShowMessageById(indexFailed ? text::IndexingFailed : text::CannotOpenExclusively,
+                        Buttons::Ok, Icon::Error);
         return false;
     }
     std::vector<Benutzer> users;

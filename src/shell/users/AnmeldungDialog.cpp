@@ -63,8 +63,8 @@ AnmeldungDialog::AnmeldungDialog(Mode mode, UserTable* table, QWidget* parent)
     buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &AnmeldungDialog::OnOk);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_id, &QLineEdit::textChanged, this, &AnmeldungDialog::ScheduleUpdate);
-    connect(m_password, &QLineEdit::textChanged, this, &AnmeldungDialog::ScheduleUpdate);
+    connect(m_id, &QLineEdit::textChanged, this, &AnmeldungDialog::UpdateControls);
+    connect(m_password, &QLineEdit::textChanged, this, &AnmeldungDialog::UpdateControls);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(head);

@@ -51,15 +51,20 @@ dbase::Error UserTable::RebuildIndex(const QString& path)
     return table ? dbase::Error{} : table.GetError();
 }
 
-dbase::Result<std::unique_ptr<UserTable>> UserTable::Open(const QString& path)
+dbase::Result<std::unique_ptr<UserTable>> UserTable::Open(const QString& path, bool* indexFailed)
 {
+    if (indexFailed)
+        *indexFailed = false;
     auto table =
         dbase::Table::Open(Native(path), {.productionIndex = dbase::OpenProductionIndex()});
     if (table && !dbase::ProductionIndexOf(**table)) {
         // A missing index is built again before anybody works with the table.
         table->reset();
-        if (dbase::Error error = RebuildIndex(path))
+        if (dbase::Error error = RebuildIndex(path)) {
+            if (indexFailed)
+                *indexFailed = error.kind != dbase::ErrorKind::Locked;
             return error;
+        }
         table = dbase::Table::Open(Native(path), {.productionIndex = dbase::OpenProductionIndex()});
     }
     if (!table)

@@ -26,8 +26,10 @@ public:
 
     // Creates an empty user table (with its index); Exists when there is one already.
     static dbase::Error Create(const QString& path, bool exclusive = false);
-    // Opens the table shared; the index is rebuilt when it is missing.
-    static dbase::Result<std::unique_ptr<UserTable>> Open(const QString& path);
+    // Opens the table shared; the index is rebuilt when it is missing (indexFailed tells when
+    // that was what failed).
+    static dbase::Result<std::unique_ptr<UserTable>> Open(const QString& path,
+                                                          bool* indexFailed = nullptr);
     // Builds the index of the table again, holding the table alone meanwhile.
     static dbase::Error RebuildIndex(const QString& path);
 

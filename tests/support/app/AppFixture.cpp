@@ -11,10 +11,12 @@
 #include "shell/CMainFrame.h"
 #include "shell/StatusPanes.h"
 #include "shell/commands/CommandRouter.h"
+#include "shell/users/UserTable.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -80,6 +82,15 @@ void AppFixture::SetUp()
                QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
     QDir(m_folder).removeRecursively();
     QDir().mkpath(m_folder);
+    // Like a new installation: an empty user table, so nobody logs in. And the tip of the day
+    // would wait for a user at every start.
+    const QString users = UserTable::PathIn(ProgramFolder::Path());
+    if (!QFileInfo::exists(users)) {
+        ASSERT_FALSE(UserTable::Create(users));
+    }
+    Settings settings;
+    settings.SetValue(u"@", u"TipsTricks", 0);
+    settings.Sync();
 }
 
 void AppFixture::TearDown()

@@ -1,0 +1,86 @@
+// Measures how long the program takes from the start of its process to its first painted main
+// window, against an empty Qt main window started the same way, and prints the milliseconds.
+//
+//     startup-time           the program, with its whole start-up
+//     startup-time --empty   an empty QMainWindow
+//
+// Run it in a fresh TOLVARIN_HOME for a first start and again for a later one.
+
+#include "app/CMainApp.h"
+#include "foundation/LLocale.h"
+#include "shell/CMainFrame.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+namespace {
+
+// Milliseconds since this process was started, as the system counts it.
+double SinceProcessStart()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const double startTicks = fields.value(19).toDouble();
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double nowMs = double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+    return nowMs - startTicks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+class FirstPaint : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            QTimer::singleShot(0, [] {
+                std::printf("%.0f\n", SinceProcessStart());
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_done = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Q_INIT_RESOURCE(resources);
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Norvex Software GmbH"));
+    QApplication::setApplicationName(QStringLiteral("Tolvarin"));
+    FirstPaint watcher;
+    if (argc > 1 && QByteArray(argv[1]) == "--empty") {
+        QMainWindow window;
+        window.installEventFilter(&watcher);
+        window.showMaximized();
+        return app.exec();
+    }
+    LLocale::Install();
+    CMainApp program;
+    // The frame exists once the start-up has built it; its first paint ends the run.
+    QTimer::singleShot(0, [&watcher] {
+        if (CMainFrame* frame = CMainFrame::Instance())
+            frame->installEventFilter(&watcher);
+    });
+    if (!program.InitInstance({}))
+        return 1;
+    if (CMainFrame* frame = CMainFrame::Instance())
+        frame->installEventFilter(&watcher);
+    return app.exec();
+}
