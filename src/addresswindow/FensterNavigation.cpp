@@ -4,7 +4,6 @@
 #include "addressfile/SystemFields.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
-#include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"

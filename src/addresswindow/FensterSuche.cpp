@@ -14,12 +14,6 @@
 
 #include <QRegularExpression>
 
-namespace {
-
-const Text kSearchingFor{12273, u" Suchen nach "};
-
-} // namespace
-
 void FensterDoc::BeginTypedSearch(int index)
 {
     EingabeFeld& edit = *m_view->Fields()[size_t(index)].edit;
@@ -28,7 +22,7 @@ void FensterDoc::BeginTypedSearch(int index)
         return;
     m_typedSearch = true;
     m_view->ShowSearchHint(index);
-    ShowPane(0, kSearchingFor.Str() + FieldNameToDisplayName(edit.FieldName()) +
+    ShowPane(0, text::SearchingFor.Str() + FieldNameToDisplayName(edit.FieldName()) +
                     QStringLiteral(" ..."));
     ShowPane(3, text::PaneTypedSearch);
     emit StateChanged();

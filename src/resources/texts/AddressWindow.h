@@ -109,6 +109,7 @@ inline constexpr Text CreatedOnPrefix{12465, u"E: "};
 
 // The search by a field's value.
 inline constexpr Text PaneTypedSearch{10022, u" Suchen"};
+inline constexpr Text SearchingFor{12273, u" Suchen nach "};
 inline constexpr Text FoundRecord{20161, u"Gefundener Datensatz."};
 inline constexpr Text SearchTermNotFound{20163, u"Suchbegriff nicht gefunden."};
 inline constexpr Text RecordNotPicked{20164, u"Datensatz wurde nicht ausgewählt."};
