@@ -4,6 +4,7 @@
 #include "addressfile/SystemFields.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
 #include "addresswindow/mask/MaskLoader.h"
@@ -19,6 +20,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace {
@@ -155,6 +157,13 @@ TEST_F(RecordWork, MovesSayWhereTheyWentAndStopAtTheEnds)
     EXPECT_EQ(Doc().CurrentNumber(), last);
     ASSERT_TRUE(Trigger(command::PreviousRecord));
     EXPECT_EQ(Pane(0), text::PreviousRecord.Str());
+
+    // A minimised window comes back for a move.
+    auto* window = qobject_cast<QMdiSubWindow*>(Doc().Frame().parentWidget());
+    ASSERT_TRUE(window);
+    window->showMinimized();
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    EXPECT_FALSE(window->isMinimized());
 
     // The same from the keyboard, with the focus in a field.
     Press(Qt::Key_Home, Qt::ControlModifier);
