@@ -4,6 +4,7 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
@@ -17,6 +18,8 @@
 
 void FensterDoc::OnDeleteRecord()
 {
+    if (m_frame)
+        m_frame->RestoreIfMinimised();
     if (m_typedSearch)
         EndTypedSearch(true);
     if (!Session::Current().Has(Right::Delete)) {

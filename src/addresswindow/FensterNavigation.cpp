@@ -3,8 +3,8 @@
 
 #include "addressfile/SystemFields.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
-#include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
@@ -20,6 +20,8 @@ void FensterDoc::ShowPane(int pane, const QString& text)
 
 void FensterDoc::Move(Step step)
 {
+    if (m_frame)
+        m_frame->RestoreIfMinimised();
     if (m_typedSearch)
         EndTypedSearch(true);
     if (!QuerySaveRecord())

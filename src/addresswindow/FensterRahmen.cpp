@@ -90,6 +90,12 @@ void FensterRahmen::AttachToWindowArea()
             &FensterRahmen::OnAreaActivated);
 }
 
+void FensterRahmen::RestoreIfMinimised()
+{
+    if (m_window && m_window->isMinimized())
+        m_window->showNormal();
+}
+
 void FensterRahmen::LoadLayout()
 {
     const QString stored = Settings().String(LayoutSection(), kLayoutName);

@@ -31,6 +31,9 @@ public:
     // the window follows activation from now on.
     void AttachToWindowArea();
 
+    // A minimised window is shown again before a command works on its record.
+    void RestoreIfMinimised();
+
     // The settings section of the layout: the user's name followed by the file's path.
     QString LayoutSection() const;
 

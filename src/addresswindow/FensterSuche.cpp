@@ -14,12 +14,6 @@
 
 #include <QRegularExpression>
 
-namespace {
-
-const Text kSearchingFor{12273, u" Suchen nach "};
-
-} // namespace
-
 void FensterDoc::BeginTypedSearch(int index)
 {
     EingabeFeld& edit = *m_view->Fields()[size_t(index)].edit;
@@ -28,7 +22,7 @@ void FensterDoc::BeginTypedSearch(int index)
         return;
     m_typedSearch = true;
     m_view->ShowSearchHint(index);
-    ShowPane(0, kSearchingFor.Str() + FieldNameToDisplayName(edit.FieldName()) +
+    ShowPane(0, text::SearchingFor.Str() + FieldNameToDisplayName(edit.FieldName()) +
                     QStringLiteral(" ..."));
     ShowPane(3, text::PaneTypedSearch);
     emit StateChanged();
@@ -124,8 +118,19 @@ void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromFie
         const LWaitCursor wait;
         found = SucheNachFeldwert(*m_table, edit.FieldName(), text);
     }
+    const auto stayOnCurrent = [&] {
+        if (m_currentNumber)
+            GoToRecord(m_currentNumber, false);
+    };
     const auto show = [&](std::uint32_t recNo, const Text& status) {
-        m_table->GoToRecNo(recNo);
+        // Another user may have deleted the record since it was found.
+        if (m_table->GoToRecNo(recNo) || m_table->Record().Deleted()) {
+            ShowMessageById(text::RecordDeletedMeanwhile);
+            stayOnCurrent();
+            restoreField();
+            EndTypedSearch(false);
+            return;
+        }
         EndTypedSearch(false);
         SetStatusText(0, status);
         m_state = State::None;
@@ -137,11 +142,6 @@ void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromFie
         if (QWidget* control = m_view->ShownControl(index))
             control->setFocus();
     };
-    const auto stayOnCurrent = [&] {
-        if (m_currentNumber)
-            GoToRecord(m_currentNumber, false);
-    };
-
     switch (found.art) {
     case FeldSuchErgebnis::Art::KeinTag:
         restoreField();

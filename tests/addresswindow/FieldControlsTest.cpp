@@ -5,9 +5,13 @@
 #include "addresswindow/fields/FeldLink.h"
 #include "addresswindow/fields/FieldKeys.h"
 #include "addresswindow/fields/KontrollFeld.h"
+#include "foundation/dialogs/KalenderDialog.h"
 #include "resources/texts/AddressWindow.h"
+#include "shell/Session.h"
 #include "support/MessageScript.h"
+#include "support/ModalDriver.h"
 
+#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
@@ -174,4 +178,42 @@ TEST(KontrollFeld, AReadOnlyCheckBoxGoesBackToItsState)
     writable.click();
     EXPECT_EQ(writable.checkState(), Qt::Checked);
     EXPECT_EQ(edits, 1);
+}
+
+TEST(EingabeFeld, ADoubleClickOnADateFieldPicksTheDateFromTheCalendar)
+{
+    MessageScript messages;
+    const Rights before = Session::Current().AllRights();
+    Session::Current().LogIn(u"Test"_qs, 1, QString(), {}, Rights().set());
+    QWidget form;
+    EingabeFeld date(Object(MaskKind::Edit, 2), 0, false, &form);
+    date.SetText(u"01.02.1960"_qs);
+    date.StoreText();
+    int edits = 0;
+    QObject::connect(&date, &EingabeFeld::Edited, [&] { ++edits; });
+
+    WhenShown<KalenderDialog>([](KalenderDialog& calendar) {
+        auto* days = calendar.findChild<QCalendarWidget*>();
+        ASSERT_TRUE(days);
+        EXPECT_EQ(days->selectedDate(), QDate(1960, 2, 1));
+        days->setSelectedDate(QDate(2024, 3, 15));
+        calendar.accept();
+    });
+    QTest::mouseDClick(date.Editor(), Qt::LeftButton);
+    EXPECT_EQ(date.Text(), u"15.03.2024");
+    EXPECT_EQ(date.StoredText(), u"15.03.2024");
+    EXPECT_EQ(edits, 1);
+
+    // The same date again writes nothing.
+    WhenShown<KalenderDialog>([](KalenderDialog& calendar) { calendar.accept(); });
+    QTest::mouseDClick(date.Editor(), Qt::LeftButton);
+    EXPECT_EQ(edits, 1);
+
+    // Without the right to change data the calendar does not open.
+    Session::Current().LogIn(u"Test"_qs, 1, QString(), {}, Rights());
+    messages.Expect(text::NotAllowedToChange);
+    QTest::mouseDClick(date.Editor(), Qt::LeftButton);
+    EXPECT_TRUE(messages.Done());
+    EXPECT_EQ(date.Text(), u"15.03.2024");
+    Session::Current().LogIn(u"@"_qs, 0, QString(), {}, before);
 }

@@ -4,6 +4,7 @@
 #include "addressfile/SystemFields.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
 #include "addresswindow/mask/MaskLoader.h"
@@ -19,6 +20,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace {
@@ -155,6 +157,13 @@ TEST_F(RecordWork, MovesSayWhereTheyWentAndStopAtTheEnds)
     EXPECT_EQ(Doc().CurrentNumber(), last);
     ASSERT_TRUE(Trigger(command::PreviousRecord));
     EXPECT_EQ(Pane(0), text::PreviousRecord.Str());
+
+    // A minimised window comes back for a move.
+    auto* window = qobject_cast<QMdiSubWindow*>(Doc().Frame().parentWidget());
+    ASSERT_TRUE(window);
+    window->showMinimized();
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    EXPECT_FALSE(window->isMinimized());
 
     // The same from the keyboard, with the focus in a field.
     Press(Qt::Key_Home, Qt::ControlModifier);
@@ -441,4 +450,31 @@ TEST_F(RecordWork, ARecordsSecondaryAddressesAreDeletedWithIt)
     std::vector<std::uint32_t> recNos;
     ASSERT_FALSE(secondary->RecordsOf(number, recNos));
     EXPECT_TRUE(recNos.empty());
+}
+
+TEST_F(RecordWork, ARecordDeletedByAnotherUserWhileTheListIsOpenIsNotShown)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    const int fisch = Enter(QStringLiteral("Zwiebelfisch"));
+    Enter(QStringLiteral("Zwiebelmann"));
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    const int first = Doc().CurrentNumber();
+
+    const auto mask = MaskLoader::Load(path);
+    AdressTabelle::Problem problem{};
+    auto other = AdressTabelle::Open(path, mask.objects, problem);
+    ASSERT_TRUE(other);
+    WhenShown<AdressAuswahlListe>([&](AdressAuswahlListe& list) {
+        ASSERT_TRUE(other->GoToNumber(fisch));
+        ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
+        ASSERT_FALSE(other->DeleteRecord(QStringLiteral("Nachbar")));
+        other->Table().UnlockRecord(other->RecNo());
+        list.accept();
+    });
+    Messages().Expect(text::RecordDeletedMeanwhile);
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Zwieb"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Doc().CurrentNumber(), first);
+    EXPECT_FALSE(Doc().InTypedSearch());
 }

@@ -7,6 +7,7 @@
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/StorableText.h"
+#include "foundation/dialogs/KalenderDialog.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/Session.h"
@@ -201,6 +202,13 @@ bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
             ErrorFeedback(Refusal::NotPossible);
             return true;
         }
+        if (m_dateField) {
+            if (Session::Current().Has(Right::Change) && !m_readOnly)
+                PickDate();
+            else
+                ShowMessageById(text::NotAllowedToChange);
+            return true;
+        }
         if ((m_role == kRoleEMail || m_role == kRoleInternet) && OpenLink())
             return true;
         break;
@@ -238,6 +246,24 @@ bool EingabeFeld::OpenLink()
     if (!QDesktopServices::openUrl(*url))
         ErrorFeedback(Refusal::NotPossible);
     return true;
+}
+
+void EingabeFeld::PickDate()
+{
+    if (BusyState::Instance().IsBusy()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    const QString text = Text().trimmed();
+    KalenderDialog calendar(this, text, true, QRect(mapToGlobal(QPoint(0, 0)), size()));
+    if (calendar.exec() != QDialog::Accepted)
+        return;
+    const QString chosen = LLocale::FormatDate(calendar.Date());
+    if (chosen == text)
+        return;
+    SetText(chosen);
+    emit Edited(m_index);
+    StoreText();
 }
 
 void EingabeFeld::PasteJoined()
@@ -295,7 +321,12 @@ void EingabeFeld::ShowContextMenu(const QPoint& at)
     QAction* all = menu.addAction(text::FieldSelectAll.Str());
     all->setEnabled(!text.isEmpty());
     QAction* link = nullptr;
-    if (!m_dateField && (m_role == kRoleEMail || m_role == kRoleInternet)) {
+    QAction* calendar = nullptr;
+    if (m_dateField) {
+        menu.addSeparator();
+        calendar = menu.addAction(text::FieldCalendar.Str());
+        calendar->setEnabled(mayChange);
+    } else if (m_role == kRoleEMail || m_role == kRoleInternet) {
         menu.addSeparator();
         link = menu.addAction(m_role == kRoleEMail ? text::FieldSendMail.Str()
                                                    : text::FieldOpenPage.Str());
@@ -337,6 +368,8 @@ void EingabeFeld::ShowContextMenu(const QPoint& at)
             m_line->selectAll();
         else
             m_multiLine->selectAll();
+    } else if (chosen == calendar) {
+        PickDate();
     } else if (chosen == link) {
         if (!OpenLink())
             ErrorFeedback(Refusal::NotPossible);

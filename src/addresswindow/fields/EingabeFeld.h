@@ -79,6 +79,8 @@ private:
     // Mail and web addresses of the field's role, opened by the desktop.
     bool OpenLink();
     void PasteJoined();
+    // Picks the date of a date field from the calendar below it.
+    void PickDate();
 
 private:
     int m_index;

@@ -109,6 +109,7 @@ inline constexpr Text CreatedOnPrefix{12465, u"E: "};
 
 // The search by a field's value.
 inline constexpr Text PaneTypedSearch{10022, u" Suchen"};
+inline constexpr Text SearchingFor{12273, u" Suchen nach "};
 inline constexpr Text FoundRecord{20161, u"Gefundener Datensatz."};
 inline constexpr Text SearchTermNotFound{20163, u"Suchbegriff nicht gefunden."};
 inline constexpr Text RecordNotPicked{20164, u"Datensatz wurde nicht ausgewählt."};
@@ -128,5 +129,6 @@ inline constexpr Text FieldDelete{57632, u"Löschen"};
 inline constexpr Text FieldSelectAll{57642, u"Alles &markieren"};
 inline constexpr Text FieldSendMail{18036, u"E-Mail se&nden"};
 inline constexpr Text FieldOpenPage{18037, u"&Internetseite öffnen"};
+inline constexpr Text FieldCalendar{18929, u"Ka&lender"};
 
 } // namespace text

@@ -29,4 +29,6 @@ inline constexpr Text StandardColorNames[16] = {
     {0, u"Rot"},       {0, u"Rosa"},       {0, u"Gelb"},       {0, u"Weiß"},
 };
 
+inline constexpr Text CalendarTitle{0, u"Kalender..."};
+
 } // namespace text

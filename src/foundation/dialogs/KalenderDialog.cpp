@@ -1,0 +1,50 @@
+#include "foundation/dialogs/KalenderDialog.h"
+
+#include "foundation/LLocale.h"
+#include "resources/texts/Controls.h"
+
+#include <QCalendarWidget>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+KalenderDialog::KalenderDialog(QWidget* owner, const QString& dateText, bool popup,
+                               const QRect& placement)
+    : QDialog(owner, popup ? Qt::Popup : Qt::Dialog)
+    , m_calendar(new QCalendarWidget(this))
+{
+    setObjectName(QStringLiteral("KalenderDialog"));
+    m_calendar->setLocale(LLocale::German());
+    m_calendar->setFirstDayOfWeek(Qt::Monday);
+    m_calendar->setGridVisible(true);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+    const QDate shown = LLocale::ParseDate(dateText.trimmed());
+    m_calendar->setSelectedDate(shown.isValid() ? shown : QDate::currentDate());
+    connect(m_calendar, &QCalendarWidget::activated, this, &KalenderDialog::accept);
+    if (popup)
+        connect(m_calendar, &QCalendarWidget::clicked, this, &KalenderDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(popup ? QMargins(1, 1, 1, 1) : QMargins(9, 9, 9, 9));
+    layout->addWidget(m_calendar);
+    if (!popup) {
+        setWindowTitle(text::CalendarTitle);
+        return;
+    }
+    // Below the field, kept on its screen.
+    adjustSize();
+    QPoint at = placement.bottomLeft() + QPoint(0, 1);
+    if (const QScreen* screen = QGuiApplication::screenAt(placement.center())) {
+        const QRect free = screen->availableGeometry();
+        if (at.y() + height() > free.bottom())
+            at.setY(placement.top() - height() - 1);
+        at.setX(qBound(free.left(), at.x(), free.right() - width()));
+    }
+    move(at);
+}
+
+void KalenderDialog::accept()
+{
+    m_date = m_calendar->selectedDate();
+    QDialog::accept();
+}
