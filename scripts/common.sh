@@ -23,10 +23,24 @@ export CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-10G}
 
+# Qt's moc keeps what it found in each folder; when files come or go it may miss a new class, so
+# its results are dropped whenever the list of sources changes.
+forget_stale_moc() {
+  local folder=$1 list
+  list=$(cd "$root" && find src tests tools -name '*.h' -o -name '*.cpp' | sort | sha1sum)
+  if [[ -d $folder && $(cat "$folder/.sources" 2>/dev/null) != "$list" ]]; then
+    find "$folder" -maxdepth 4 -type d -name '*_autogen' -prune -exec rm -rf {} +
+  fi
+  mkdir -p "$folder" && printf '%s' "$list" >"$folder/.sources"
+}
+
 # build PRESET [cmake options...]: configures once, then builds.
 build() {
   local preset=$1
   shift
+  local folder="$root/build"
+  [[ $preset == release ]] || folder="$root/build-$preset"
+  forget_stale_moc "$folder"
   cmake --preset "$preset" "$@" >/dev/null
   cmake --build --preset "$preset" -- -j"${JOBS:-$(nproc)}"
 }
