@@ -523,7 +523,7 @@ bool FensterDoc::AppendRecord()
         if (error.kind == dbase::ErrorKind::Invalid)
             ShowMessageById(text::RecordNumberExhausted, Buttons::Ok, Icon::Error);
         else if (error.kind == dbase::ErrorKind::Locked && number == 0)
-            ShowMessageById(text::FileAlreadyLocked);
+            ShowMessageById(text::TableLockFailed);
         else
             ReportWriteError(error);
         return false;

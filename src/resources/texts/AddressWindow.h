@@ -27,14 +27,6 @@ inline constexpr Text SelectedRecordShown{20160, u"Ausgewählter Datensatz."};
 inline constexpr Text NoRecord{20141, u"Kein Datensatz vorhanden."};
 inline constexpr Text RecordLockedRetry{
     20139, u"Der folgende Datensatz ist bereits gesperrt. Bitte wiederholen."};
-inline constexpr Text FileAlreadyLocked{
-    20367,
-    u"Die Datei ist bereits gesperrt! Ein erforderlicher Sperrversuch ist fehlgeschlagen!\n"};
-inline constexpr Text RecordLockedWrite{
-    20123, u"Der Datensatz ist bereits gesperrt! Das Zurückschreiben der Daten ist zur Zeit nicht "
-           u"möglich. Bitte wiederholen."};
-inline constexpr Text RecordExists{
-    20124, u"Der Datensatz existiert bereits! Die Daten können nicht doppelt angelegt werden."};
 inline constexpr Text RecordDeletedMeanwhile{20132,
                                              u"Der aktuelle Datensatz wurde inzwischen gelöscht!"};
 inline constexpr Text RecordLockedRead{

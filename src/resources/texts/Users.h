@@ -2,6 +2,8 @@
 #pragma once
 
 #include "resources/Text.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
 
 namespace text {
 
@@ -13,12 +15,10 @@ inline constexpr Text LoginAccessCodeHint{
     0, u"Geben Sie die Verwalter-ID und das Werkpasswort dieser Installation ein."};
 inline constexpr Text LoginHint{0, u"Bitte melden Sie sich mit Benutzer-ID und Passwort an."};
 inline constexpr Text UserIdMissing{20013, u"Benutzer-ID nicht vorhanden! Bitte korrigieren."};
-inline constexpr Text PasswordMissing{20012, u"Passwort nicht vorhanden! Bitte korrigieren."};
 inline constexpr Text UserNameMissing{20014, u"Benutzername nicht vorhanden! Bitte korrigieren."};
-inline constexpr Text WrongPassword{20297, u"Falsches Passwort!"};
-inline constexpr Text WrongPasswordLastTry{20296,
-                                           u"Falsches Passwort! Das ist der letzete Versuch. "
-                                           u"Danach wird das Programm abgebrochen."};
+inline constexpr Text WrongPasswordLastLogin{20296,
+                                             u"Falsches Passwort! Das ist der letzete Versuch. "
+                                             u"Danach wird das Programm abgebrochen."};
 inline constexpr Text WrongAccessCode{20295, u"Falsches Werkpasswort!"};
 inline constexpr Text WrongAccessCodeLastTry{20294,
                                              u"Falsches Werkpasswort! Das ist der letzete "
@@ -33,12 +33,6 @@ inline constexpr Text NoAccessCodeConfigured{
        u"sich an den Systemverwalter."};
 inline constexpr Text UserTableUnreadable{
     0, u"Die Benutzerdatei kann nicht gelesen werden. Das Programm wird abgebrochen."};
-inline constexpr Text CannotCreateFile{20115, u"Fehler während Aufbau der Datei:\n"};
-inline constexpr Text DiskFullOnCreate{
-    20127, u"Die Datei konnte nicht angelegt werden! Auf dem Datenträger ist kein Platz mehr."};
-inline constexpr Text IndexingFailed{
-    20116, u"Fehler beim Indizieren der Datei! Die Datei kann nicht bearbeitet werden."};
-inline constexpr Text CloseFailed{20119, u"Fehler beim Schließen der Datei!"};
 
 // User administration
 inline constexpr Text UserListTitle{0, u"Benutzerliste..."};

@@ -58,9 +58,9 @@ bool Anmeldung::RecreateTable(const QString& path)
     Session::Current().LogInNobody();
     if (const dbase::Error error = UserTable::Create(path, true)) {
         if (error.kind == dbase::ErrorKind::DiskFull)
-            ShowMessageById(text::DiskFullOnCreate, Buttons::Ok, Icon::Error);
+            ShowMessageById(text::FileCreateDiskFull, Buttons::Ok, Icon::Error);
         else
-            ShowMessageText(text::CannotCreateFile.Str() + QStringLiteral("dbuser.dat"),
+            ShowMessageText(text::FileBuildFailed.Str() + QStringLiteral("dbuser.dat"),
                             Buttons::Ok, Icon::Error);
         return false;
     }

@@ -147,7 +147,7 @@ void AnmeldungDialog::OnOk()
     }
     if (!user) {
         m_id->clear();
-        Failed(text::WrongPassword, text::WrongPasswordLastTry);
+        Failed(text::WrongPassword, text::WrongPasswordLastLogin);
         return;
     }
     m_user = std::move(user);

@@ -248,7 +248,7 @@ bool BenutzerBogen::Finish()
     }
     const dbase::Error error = m_mode == Mode::New ? m_table.Add(user) : m_table.Change(user);
     if (error) {
-        ShowMessageById(error.kind == dbase::ErrorKind::DiskFull ? text::DiskFullOnCreate
+        ShowMessageById(error.kind == dbase::ErrorKind::DiskFull ? text::FileCreateDiskFull
                         : error.kind == dbase::ErrorKind::Locked ? text::UserTableLocked
                                                                  : text::UserTableWriteFailed,
                         Buttons::Ok, Icon::Error);
