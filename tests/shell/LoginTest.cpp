@@ -99,7 +99,7 @@ TEST_F(LoginTest, ThreeWrongPasswordsEndTheProgram)
 {
     AddUsers();
     MessageScript messages;
-    messages.Expect(text::WrongPassword).Expect(text::WrongPasswordLastTry);
+    messages.Expect(text::WrongPassword).Expect(text::WrongPasswordLastLogin);
     WhenShown<AnmeldungDialog>([](AnmeldungDialog& dialog) {
         for (int n = 0; n < 3; ++n)
             TypeAndConfirm(dialog, QStringLiteral("UDO"), QStringLiteral("UDO1"));
