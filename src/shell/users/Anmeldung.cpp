@@ -60,8 +60,8 @@ bool Anmeldung::RecreateTable(const QString& path)
         if (error.kind == dbase::ErrorKind::DiskFull)
             ShowMessageById(text::FileCreateDiskFull, Buttons::Ok, Icon::Error);
         else
-            ShowMessageText(text::FileBuildFailed.Str() + QStringLiteral("dbuser.dat"),
-                            Buttons::Ok, Icon::Error);
+            ShowMessageText(text::FileBuildFailed.Str() + QStringLiteral("dbuser.dat"), Buttons::Ok,
+                            Icon::Error);
         return false;
     }
     ShowMessageById(text::UserTableRecreated, Buttons::Ok, Icon::Information);
