@@ -2,6 +2,7 @@
 
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
+#include "foundation/filedialogs/FileDialogLook.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
@@ -108,7 +109,9 @@ void OnFileOpen()
     QFileDialog dialog(CMainFrame::Instance(), text::OpenFileTitle, StartFolder(), FileFilter());
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("tvn"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // German dates and sizes, and room for the list's columns, as in every file dialog.
+    ApplyProgramLook(dialog);
+    dialog.resize(760, 460);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();

@@ -3,6 +3,7 @@
 #include "dbase/Table.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/filedialogs/FileDialogLook.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "resources/texts/Application.h"
@@ -88,7 +89,9 @@ void OnFileDelete()
                        text::TvnFiles.Str() + QStringLiteral(";;") + text::AllFiles.Str());
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("tvn"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // German dates and sizes, and room for the list's columns, as in every file dialog.
+    ApplyProgramLook(dialog);
+    dialog.resize(760, 460);
     dialog.setLabelText(QFileDialog::Accept, text::DeleteButton.Str().remove(u'&'));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

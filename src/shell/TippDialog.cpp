@@ -77,7 +77,8 @@ void TippDialog::paintEvent(QPaintEvent*)
                      palette().color(QPalette::Mid));
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(area.adjusted(0, 0, -1, -1));
-    QIcon::fromTheme(QStringLiteral("help-hint"))
+    // Breeze draws the hint icon at 22 pixels at most; the information icon has a large size.
+    QIcon::fromTheme(QStringLiteral("dialog-information"))
         .paint(&painter, QRect(area.left() + (band - 40) / 2, area.top() + 16, 40, 40));
 
     const QRect text = area.adjusted(band + 16, 14, -16, -14);
