@@ -4,6 +4,7 @@
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/Application.h"
+#include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
 
 namespace {
@@ -51,17 +52,9 @@ void BuildAddressMenu()
                     E::Item(c::TextModules), E::Item(c::ManageFavourites), E::Separator(),
                     E::Item(c::Users), E::Item(c::Options),
                     E::Anchor(QStringLiteral("Extras.Ende"))}),
-        E::Submenu(
-            text::MenuCommunication, QStringLiteral("Kommunikation"),
-            {E::Item(c::Telephone), E::Item(c::Fax), E::Item(c::EMail), E::Item(c::Internet)}),
-        E::Submenu(text::MenuWindow, QStringLiteral("Fenster"),
-                   {E::Item(c::Cascade), E::Item(c::TileHorizontally), E::Item(c::TileVertically),
-                    E::Item(c::ArrangeIcons), E::Separator(), E::Item(c::CloseWindow),
-                    E::Item(c::CloseAll), E::Separator(),
-                    E::Anchor(QStringLiteral("Fenster.Liste"))}),
-        E::Submenu(text::MenuHelp, QStringLiteral("Hilfe"),
-                   {E::Item(c::HelpContents), E::Item(c::Tips), E::Separator(), E::Item(c::WebSite),
-                    E::Item(c::Support), E::Separator(), E::Item(c::About)}),
+        CommunicationMenu(),
+        WindowMenu(),
+        HelpMenu(),
     });
 }
 

@@ -5,6 +5,36 @@
 #include "resources/texts/Application.h"
 #include "shell/menus/Menus.h"
 
+MenuEntry CommunicationMenu()
+{
+    using E = MenuEntry;
+    namespace c = command;
+    return E::Submenu(
+        text::MenuCommunication, QStringLiteral("Kommunikation"),
+        {E::Item(c::Telephone), E::Item(c::Fax), E::Item(c::EMail), E::Item(c::Internet)});
+}
+
+MenuEntry WindowMenu()
+{
+    using E = MenuEntry;
+    namespace c = command;
+    return E::Submenu(text::MenuWindow, QStringLiteral("Fenster"),
+                      {E::Item(c::Cascade), E::Item(c::TileHorizontally),
+                       E::Item(c::TileVertically), E::Item(c::ArrangeIcons), E::Separator(),
+                       E::Item(c::CloseWindow), E::Item(c::CloseAll), E::Separator(),
+                       E::Anchor(QStringLiteral("Fenster.Liste"))});
+}
+
+MenuEntry HelpMenu()
+{
+    using E = MenuEntry;
+    namespace c = command;
+    return E::Submenu(text::MenuHelp, QStringLiteral("Hilfe"),
+                      {E::Item(c::HelpContents), E::Item(c::Tips), E::Separator(),
+                       E::Item(c::WebSite), E::Item(c::Support), E::Separator(),
+                       E::Item(c::About)});
+}
+
 void BuildApplicationMenu()
 {
     using E = MenuEntry;
@@ -23,17 +53,9 @@ void BuildApplicationMenu()
                     E::Item(c::ManageFavourites), E::Item(c::AddressBook), E::Separator(),
                     E::Item(c::Users), E::Item(c::Options), E::Item(c::SpeechOptions),
                     E::Anchor(QStringLiteral("Extras.Ende"))}),
-        E::Submenu(
-            text::MenuCommunication, QStringLiteral("Kommunikation"),
-            {E::Item(c::Telephone), E::Item(c::Fax), E::Item(c::EMail), E::Item(c::Internet)}),
-        E::Submenu(text::MenuWindow, QStringLiteral("Fenster"),
-                   {E::Item(c::Cascade), E::Item(c::TileHorizontally), E::Item(c::TileVertically),
-                    E::Item(c::ArrangeIcons), E::Separator(), E::Item(c::CloseWindow),
-                    E::Item(c::CloseAll), E::Separator(),
-                    E::Anchor(QStringLiteral("Fenster.Liste"))}),
-        E::Submenu(text::MenuHelp, QStringLiteral("Hilfe"),
-                   {E::Item(c::HelpContents), E::Item(c::Tips), E::Separator(), E::Item(c::WebSite),
-                    E::Item(c::Support), E::Separator(), E::Item(c::About)}),
+        CommunicationMenu(),
+        WindowMenu(),
+        HelpMenu(),
     });
     const Command separator = Menus::kSeparator;
     Menus::ToolBar(DocumentKind::None) = {
