@@ -17,6 +17,47 @@ bool Flag(const Settings& settings, QStringView section, QStringView name, bool 
     return settings.Int(section, name, fallback ? 1 : 0) != 0;
 }
 
+// The user's switches, each read and written under its name with its default.
+struct Switch
+{
+    const char16_t* name;
+    bool ProgramSettings::*member;
+    bool fallback;
+};
+constexpr Switch kSwitches[] = {
+    {u"AssistentAktiv", &ProgramSettings::assistantActive, true},
+    {u"OptimierungAktiv", &ProgramSettings::optimise, true},
+    {u"DubletteKontrolle", &ProgramSettings::duplicateCheck, true},
+    {u"DubletteKontrolleLeer", &ProgramSettings::duplicateCheckEmpty, true},
+    {u"SpeichernBestaetigung", &ProgramSettings::confirmSave, false},
+    {u"NotizenDuplizieren", &ProgramSettings::duplicateNotes, false},
+    {u"DokumenteDuplizieren", &ProgramSettings::duplicateDocuments, false},
+    {u"NebenadressenDuplizieren", &ProgramSettings::duplicateSecondaryAddresses, false},
+    {u"TipsTricks", &ProgramSettings::tipsAtStart, true},
+    {u"FuehrendeNull", &ProgramSettings::leadingZeros, false},
+};
+
+// The numbers of the telephone lookup's display, in the section "TelefonAuskunft".
+struct LookupNumber
+{
+    const char16_t* name;
+    int LookupDisplay::*member;
+};
+constexpr LookupNumber kLookupNumbers[] = {
+    {u"Color.ListBackA", &LookupDisplay::listBackA},
+    {u"Color.ListBackB", &LookupDisplay::listBackB},
+    {u"Color.ListText", &LookupDisplay::listText},
+    {u"Color.InfoBackA", &LookupDisplay::infoBackA},
+    {u"Color.InfoBackB", &LookupDisplay::infoBackB},
+    {u"Color.InfoText", &LookupDisplay::infoText},
+    {u"Color.MarkBack", &LookupDisplay::markBack},
+    {u"Color.MarkText", &LookupDisplay::markText},
+    {u"General.BlankInPhoneNr", &LookupDisplay::blankInPhoneNumber},
+    {u"General.AutoOpen", &LookupDisplay::autoOpen},
+    {u"General.ShowLine", &LookupDisplay::showLine},
+    {u"General.ViewMode", &LookupDisplay::viewMode},
+};
+
 } // namespace
 
 ProgramSettings& ProgramSettings::Current()
@@ -40,16 +81,8 @@ void ProgramSettings::Load()
 {
     const Settings s;
     const QString user = Session::Current().UserName();
-    assistantActive = Flag(s, user, u"AssistentAktiv", true);
-    optimise = Flag(s, user, u"OptimierungAktiv", true);
-    duplicateCheck = Flag(s, user, u"DubletteKontrolle", true);
-    duplicateCheckEmpty = Flag(s, user, u"DubletteKontrolleLeer", true);
-    confirmSave = Flag(s, user, u"SpeichernBestaetigung", false);
-    duplicateNotes = Flag(s, user, u"NotizenDuplizieren", false);
-    duplicateDocuments = Flag(s, user, u"DokumenteDuplizieren", false);
-    duplicateSecondaryAddresses = Flag(s, user, u"NebenadressenDuplizieren", false);
-    tipsAtStart = Flag(s, user, u"TipsTricks", true);
-    leadingZeros = Flag(s, user, u"FuehrendeNull", false);
+    for (const Switch& entry : kSwitches)
+        this->*entry.member = Flag(s, user, entry.name, entry.fallback);
     filterMask = Join(s, user, u"FilterMaske");
     filterDocument = Join(s, user, u"FilterDokument");
     filterKeyword = Join(s, user, u"FilterStichwort");
@@ -103,23 +136,12 @@ void ProgramSettings::Load()
     location.x = s.Int(u"Standort", u"Location.X", 0);
     location.y = s.Int(u"Standort", u"Location.Y", 0);
 
-    const auto colour = [&](QStringView name, int& value) {
-        const int stored = s.Int(u"TelefonAuskunft", name, -1);
+    // A stored -1 keeps the default.
+    for (const LookupNumber& entry : kLookupNumbers) {
+        const int stored = s.Int(u"TelefonAuskunft", entry.name, -1);
         if (stored != -1)
-            value = stored;
-    };
-    colour(u"Color.ListBackA", lookup.listBackA);
-    colour(u"Color.ListBackB", lookup.listBackB);
-    colour(u"Color.ListText", lookup.listText);
-    colour(u"Color.InfoBackA", lookup.infoBackA);
-    colour(u"Color.InfoBackB", lookup.infoBackB);
-    colour(u"Color.InfoText", lookup.infoText);
-    colour(u"Color.MarkBack", lookup.markBack);
-    colour(u"Color.MarkText", lookup.markText);
-    colour(u"General.BlankInPhoneNr", lookup.blankInPhoneNumber);
-    colour(u"General.AutoOpen", lookup.autoOpen);
-    colour(u"General.ShowLine", lookup.showLine);
-    colour(u"General.ViewMode", lookup.viewMode);
+            lookup.*entry.member = stored;
+    }
     lookup.viewMode &= 0x71F3F;
     lookup.viewModeCity = s.String(u"TelefonAuskunft", u"General.ViewModeCity");
     lookup.viewModeCityBranch = s.String(u"TelefonAuskunft", u"General.ViewModeCityBranch");
@@ -130,17 +152,9 @@ bool ProgramSettings::Save() const
     Settings s;
     const QString user = Session::Current().UserName();
     const auto flag = [&](QStringView name, bool value) { s.SetValue(user, name, value ? 1 : 0); };
-    flag(u"AssistentAktiv", assistantActive);
+    for (const Switch& entry : kSwitches)
+        flag(entry.name, this->*entry.member);
     s.SetValue(u"Sprachausgabe", u"Aktiv", speechActive ? 1 : 0);
-    flag(u"OptimierungAktiv", optimise);
-    flag(u"DubletteKontrolle", duplicateCheck);
-    flag(u"DubletteKontrolleLeer", duplicateCheckEmpty);
-    flag(u"SpeichernBestaetigung", confirmSave);
-    flag(u"NotizenDuplizieren", duplicateNotes);
-    flag(u"DokumenteDuplizieren", duplicateDocuments);
-    flag(u"NebenadressenDuplizieren", duplicateSecondaryAddresses);
-    flag(u"TipsTricks", tipsAtStart);
-    flag(u"FuehrendeNull", leadingZeros);
     s.SetValue(user, u"FilterMaske", filterMask);
     s.SetValue(user, u"FilterStichwort", filterKeyword);
     s.SetValue(user, u"FilterNebenadresse", filterSecondary);
@@ -186,18 +200,8 @@ bool ProgramSettings::Save() const
     s.SetValue(u"Standort", u"Location.FaxNr", location.fax);
 
     s.SetValue(u"TelefonAuskunft", u"TelekomSound", callSound ? 1 : 0);
-    s.SetValue(u"TelefonAuskunft", u"Color.ListBackA", lookup.listBackA);
-    s.SetValue(u"TelefonAuskunft", u"Color.ListBackB", lookup.listBackB);
-    s.SetValue(u"TelefonAuskunft", u"Color.ListText", lookup.listText);
-    s.SetValue(u"TelefonAuskunft", u"Color.InfoBackA", lookup.infoBackA);
-    s.SetValue(u"TelefonAuskunft", u"Color.InfoBackB", lookup.infoBackB);
-    s.SetValue(u"TelefonAuskunft", u"Color.InfoText", lookup.infoText);
-    s.SetValue(u"TelefonAuskunft", u"Color.MarkBack", lookup.markBack);
-    s.SetValue(u"TelefonAuskunft", u"Color.MarkText", lookup.markText);
-    s.SetValue(u"TelefonAuskunft", u"General.BlankInPhoneNr", lookup.blankInPhoneNumber);
-    s.SetValue(u"TelefonAuskunft", u"General.AutoOpen", lookup.autoOpen);
-    s.SetValue(u"TelefonAuskunft", u"General.ShowLine", lookup.showLine);
-    s.SetValue(u"TelefonAuskunft", u"General.ViewMode", lookup.viewMode);
+    for (const LookupNumber& entry : kLookupNumbers)
+        s.SetValue(u"TelefonAuskunft", entry.name, lookup.*entry.member);
     s.SetValue(u"TelefonAuskunft", u"General.ViewModeCity", lookup.viewModeCity);
     s.SetValue(u"TelefonAuskunft", u"General.ViewModeCityBranch", lookup.viewModeCityBranch);
     return s.Sync();

@@ -1,0 +1,46 @@
+#include "shell/ProgramSettings.h"
+
+#include "platform/Settings.h"
+#include "shell/Session.h"
+
+#include <gtest/gtest.h>
+
+// What Save writes, Load reads back, under the user's section; odd stored values follow the
+// rules of their keys.
+TEST(ProgramSettings, SavedValuesComeBackAndOddOnesFollowTheirRules)
+{
+    Session::Current().SetUserName(QStringLiteral("Probe Nutzer"));
+    ProgramSettings saved;
+    saved.confirmSave = true;
+    saved.tipsAtStart = false;
+    saved.leadingZeros = true;
+    saved.lookup.markBack = 0x123456;
+    saved.lookup.viewMode = 0x11;
+    saved.printFontFace = QStringLiteral("Times New Roman");
+    saved.printFontCharset = 0;
+    ASSERT_TRUE(saved.Save());
+
+    ProgramSettings loaded;
+    loaded.Load();
+    EXPECT_TRUE(loaded.confirmSave);
+    EXPECT_FALSE(loaded.tipsAtStart);
+    EXPECT_TRUE(loaded.leadingZeros);
+    EXPECT_TRUE(loaded.duplicateCheck);
+    EXPECT_EQ(loaded.lookup.markBack, 0x123456);
+    EXPECT_EQ(loaded.lookup.viewMode, 0x11);
+    EXPECT_EQ(loaded.printFontFace, u"Times New Roman");
+    EXPECT_EQ(loaded.printFontCharset, 0);
+
+    Settings store;
+    store.SetValue(u"Probe Nutzer", u"FilterMaske", 5);
+    store.SetValue(u"TelefonAuskunft", u"Color.ListText", -1);
+    store.SetValue(u"Probe Nutzer", u"TelefonAnschluss", 0);
+    store.SetValue(u"Probe Nutzer", u"TelefonManager", 1);
+    ProgramSettings odd;
+    odd.lookup.listText = 42;
+    odd.Load();
+    EXPECT_EQ(odd.filterMask, 1);
+    EXPECT_EQ(odd.lookup.listText, 42);
+    EXPECT_FALSE(odd.telephoneManager);
+    Session::Current().SetUserName(QStringLiteral("@"));
+}
