@@ -1,6 +1,7 @@
 #include "resources/texts/AddressWindow.h"
 
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
 #include "platform/Settings.h"
 #include "resources/commands/Records.h"
@@ -137,4 +138,21 @@ TEST_F(AddressWindow, ATakenCustomerNumberIsRefusedOrRenumbered)
     Trigger(command::SaveRecord);
     EXPECT_EQ(int(Doc().Table()->RecordCount()), records + 1);
     EXPECT_NE(Shown(QStringLiteral("KUNDENNR")), taken);
+}
+
+TEST_F(AddressWindow, WalkingThroughTheFieldsOfEveryCardChangesNothing)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    FensterView& view = Doc().View();
+    for (int card = 0; card < view.CardCount(); ++card) {
+        view.ShowCard(card);
+        const int fields = int(view.Fields().size());
+        for (int step = 0; step <= fields; ++step)
+            Press(Qt::Key_Tab);
+        EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse) << "card " << card;
+    }
+    // Switching away from a card whose combo box had the focus is no change either.
+    view.ShowCard(0);
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
 }
