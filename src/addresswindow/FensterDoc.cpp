@@ -257,6 +257,7 @@ void FensterDoc::EnterBrowseState()
     if (m_typedSearch)
         EndTypedSearch(false);
     m_state = State::Browse;
+    m_inputRefused = false;
     const bool present = m_currentNumber != 0 || (m_table && !m_table->AtEnd());
     CommandFlags flags;
     flags.paste = true;
@@ -612,27 +613,50 @@ bool FensterDoc::QuerySaveRecord()
 
 bool FensterDoc::RefuseWithoutRight(Right right, const Text& message)
 {
-    if (Session::Current().Has(right))
-        return false;
-    if (m_currentNumber != 0 || right != Right::Add)
-        ShowMessageById(message);
-    return true;
+    if (m_frame)
+        m_frame->RestoreIfMinimised();
+    if (!Session::Current().Has(right)) {
+        if (m_currentNumber != 0 || right != Right::Add)
+            ShowMessageById(message);
+        return true;
+    }
+    if (RefusedOnNetwork()) {
+        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+        return true;
+    }
+    return false;
+}
+
+bool FensterDoc::RefusedOnNetwork() const
+{
+    return ProgramSettings::Current().optimise && disk::IsNetworkPath(m_path);
 }
 
 void FensterDoc::OnFieldEdited(int index)
 {
-    if (m_fillingForm)
+    if (m_fillingForm || m_mode == Mode::Criteria || BusyState::Instance().IsBusy())
         return;
-    if (index >= 0 && index < int(m_view->Fields().size()))
+    if (m_inputRefused) {
+        // Said once for the record; what is typed further goes without another message.
+        if (m_currentNumber == 0)
+            ClearForm(false);
+        else
+            ShowRecord(false);
+        return;
+    }
+    const bool field = index >= 0 && index < int(m_view->Fields().size());
+    if (field)
         m_view->Fields()[size_t(index)].edit->SetChanged(true);
     if (m_state == State::Edit)
         return;
-    if (m_state == State::None) {
-        // An empty file takes input only as a new record.
-        OnNewRecord();
+    if (m_currentNumber == 0) {
+        // An empty file takes input only through New.
+        ShowMessageById(text::EmptyFileNotice);
+        ClearForm(true);
+        m_inputRefused = true;
         return;
     }
-    if (index >= 0 && index < int(m_view->Fields().size())) {
+    if (field) {
         const EingabeFeld& edit = *m_view->Fields()[size_t(index)].edit;
         if (edit.IsQuickSearch() && !edit.IsMultiLine() && !edit.IsDateField() &&
             edit.CompanionKind() == EingabeFeld::Companion::None) {
@@ -640,8 +664,12 @@ void FensterDoc::OnFieldEdited(int index)
             return;
         }
     }
-    if (!Session::Current().Has(Right::Change)) {
-        ShowMessageById(text::NotAllowedToChangeTyped);
+    const bool network = RefusedOnNetwork();
+    if (network || !Session::Current().Has(Right::Change)) {
+        // One message; what is typed further on this record is undone without one.
+        ShowMessageById(network ? text::NoEditingOnNetworkWithOptimisation
+                                : text::NotAllowedToChangeTyped);
+        m_inputRefused = true;
         ShowRecord(false);
         return;
     }
@@ -797,6 +825,11 @@ void FensterDoc::OnRevertRecord()
     }
     EnterBrowseState();
     ShowRecord(true);
-    SetStatusText(0, mode == Mode::Change ? text::RecordNotChanged : text::RecordNotCreated);
+    if (mode == Mode::Change)
+        SetStatusText(0, text::RecordNotChanged);
+    else if (mode == Mode::New || mode == Mode::Duplicate)
+        SetStatusText(0, text::RecordNotCreated);
+    else if (mode == Mode::Criteria)
+        SetStatusText(0, text::SearchCancelled);
     m_view->FocusFirstField();
 }

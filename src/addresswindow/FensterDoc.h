@@ -149,7 +149,9 @@ private:
     explicit FensterDoc(const QString& path);
     bool OnOpenDocument();
     void OnFieldEdited(int index);
+    // New, Duplicate and Change: the right, and no editing on a network with optimised access.
     bool RefuseWithoutRight(Right right, const Text& message);
+    bool RefusedOnNetwork() const;
     enum class Step
     {
         First,
@@ -191,5 +193,8 @@ private:
     bool m_typedSearch = false;
     bool m_searching = false;
     bool m_secondary = false;
+    // A keystroke on this record was refused; further ones are undone quietly until the
+    // document shows another record.
+    bool m_inputRefused = false;
     std::array<QString, 5> m_status;
 };

@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
+#include "shell/Session.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
@@ -155,4 +156,29 @@ TEST_F(AddressWindow, WalkingThroughTheFieldsOfEveryCardChangesNothing)
     // Switching away from a card whose combo box had the focus is no change either.
     view.ShowCard(0);
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+}
+
+TEST_F(AddressWindow, TypingWithoutTheRightToChangeIsRefusedOncePerRecord)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    Rights rights = Session::Current().AllRights();
+    rights.reset(size_t(Right::Change));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    const QString street = Shown(QStringLiteral("STRASSE"));
+
+    Messages().Expect(text::NotAllowedToChangeTyped);
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 1"));
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), street);
+    // Further keys on the same record bring no second message and no edit.
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 2"));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), street);
+
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    Messages().Expect(text::NotAllowedToChangeTyped);
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 3"));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    ASSERT_TRUE(Trigger(command::PreviousRecord));
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), street);
 }
