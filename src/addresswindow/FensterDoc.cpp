@@ -5,6 +5,7 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/checks/FeldPruefung.h"
 #include "addressfile/memo/Memo3.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/AuswahlFeld.h"
@@ -15,6 +16,7 @@
 #include "foundation/LLocale.h"
 #include "foundation/LString.h"
 #include "foundation/LStringEx.h"
+#include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/Separators.h"
 #include "foundation/progress/BusyState.h"
@@ -744,7 +746,10 @@ void FensterDoc::OnSaveRecord()
         return;
     m_saving = true;
     if (m_mode == Mode::New || m_mode == Mode::Duplicate) {
+        const int source = m_mode == Mode::Duplicate ? m_duplicateSource : 0;
         if (CheckFormFields(true) && AppendRecord()) {
+            if (source > 0)
+                CopySecondaryAddresses(source, m_currentNumber);
             m_table->GoToNumber(m_currentNumber);
             m_state = State::None;
             EnterBrowseState();
@@ -786,6 +791,18 @@ void FensterDoc::OnSaveRecord()
     }
     m_saving = false;
     emit StateChanged();
+}
+
+void FensterDoc::CopySecondaryAddresses(int from, int to)
+{
+    if (!m_secondary || !ProgramSettings::Current().duplicateSecondaryAddresses ||
+        !QFileInfo::exists(NebenadressTabelle::PathFor(m_path)))
+        return;
+    const LWaitCursor wait;
+    if (auto secondary = NebenadressTabelle::Open(m_path)) {
+        if (secondary->CopyOf(unsigned(from), unsigned(to)))
+            ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
+    }
 }
 
 void FensterDoc::BeginLongRun()

@@ -170,6 +170,8 @@ private:
     void ShowPane(int pane, const QString& text);
     void InstallCommands();
     void AfterDelete();
+    // A saved duplicate takes over the secondary addresses of its source, when the user wants.
+    void CopySecondaryAddresses(int from, int to);
     void FormatField(int index);
     void SearchFromField(int index);
     void BeginTypedSearch(int index);

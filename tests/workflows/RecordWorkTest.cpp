@@ -13,6 +13,7 @@
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
 #include "support/ModalDriver.h"
@@ -422,22 +423,64 @@ TEST_F(RecordWork, CommandsFollowTheStateOfTheWindow)
         EXPECT_FALSE(enabled(off)) << off.id;
 }
 
+namespace {
+
+// How many secondary addresses the address has, read from the file.
+size_t SecondaryCount(const QString& path, unsigned number)
+{
+    auto secondary = NebenadressTabelle::Open(path);
+    std::vector<std::uint32_t> recNos;
+    if (!secondary || secondary->RecordsOf(number, recNos))
+        return size_t(-1);
+    return recNos.size();
+}
+
+// The first address of the sample that has secondary addresses.
+unsigned WithSecondaryAddresses(const QString& path)
+{
+    for (unsigned candidate = 1; candidate <= 40; ++candidate) {
+        const size_t count = SecondaryCount(path, candidate);
+        if (count != 0 && count != size_t(-1))
+            return candidate;
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST_F(RecordWork, ASavedDuplicateTakesTheSecondaryAddressesOnlyWhenTheUserWantsThem)
+{
+    const QString path = WriteSample(40);
+    ASSERT_TRUE(Start({path}));
+    const unsigned number = WithSecondaryAddresses(path);
+    ASSERT_NE(number, 0u) << "the sample has no secondary addresses";
+    const size_t count = SecondaryCount(path, number);
+
+    for (const bool wanted : {false, true}) {
+        ProgramSettings::Current().duplicateSecondaryAddresses = wanted;
+        ASSERT_TRUE(Doc().GoToRecord(int(number), true));
+        Doc().ShowRecord(true);
+        ASSERT_TRUE(Trigger(command::DuplicateRecord));
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+        const unsigned copy = unsigned(Doc().CurrentNumber());
+        ASSERT_NE(copy, number);
+        EXPECT_EQ(SecondaryCount(path, copy), wanted ? count : 0u);
+        EXPECT_EQ(SecondaryCount(path, number), count);
+    }
+    // A new record has no source to take any from.
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Ohnenebenadresse"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(SecondaryCount(path, unsigned(Doc().CurrentNumber())), 0u);
+    ProgramSettings::Current().duplicateSecondaryAddresses = false;
+}
+
 TEST_F(RecordWork, ARecordsSecondaryAddressesAreDeletedWithIt)
 {
     const QString path = WriteSample(40);
     ASSERT_TRUE(Start({path}));
     ASSERT_TRUE(Doc().HasSecondaryAddresses());
-    unsigned number = 0;
-    {
-        auto secondary = NebenadressTabelle::Open(path);
-        ASSERT_TRUE(secondary);
-        std::vector<std::uint32_t> recNos;
-        for (unsigned candidate = 1; candidate <= 40 && !number; ++candidate) {
-            ASSERT_FALSE(secondary->RecordsOf(candidate, recNos));
-            if (!recNos.empty())
-                number = candidate;
-        }
-    }
+    const unsigned number = WithSecondaryAddresses(path);
     ASSERT_NE(number, 0u) << "the sample has no secondary addresses";
     ASSERT_TRUE(Doc().GoToRecord(int(number), true));
     Doc().ShowRecord(true);
