@@ -3,12 +3,18 @@
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/KontrollFeld.h"
+#include "foundation/Messages.h"
+#include "foundation/progress/BusyState.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
 #include "resources/texts/AddressWindow.h"
+#include "shell/commands/CommandRouter.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -238,6 +244,49 @@ void FensterView::mousePressEvent(QMouseEvent* event)
         }
     }
     QWidget::mousePressEvent(event);
+}
+
+const MaskenElement* FensterView::PictureAt(const QPoint& point) const
+{
+    // The topmost first: the last element drawn is the one the user sees.
+    for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it) {
+        if (it->Card() == m_card && it->Rect().contains(point) &&
+            (it->Kind() == MaskKind::Picture || it->Kind() == MaskKind::PictureField))
+            return &*it;
+    }
+    return nullptr;
+}
+
+void FensterView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Away from the fields and pictures a double click shows what the file and record are.
+    if (BusyState::Instance().IsBusy() || PictureAt(event->position().toPoint())) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    CommandRouter::Instance().Trigger(command::Properties.id);
+}
+
+void FensterView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (BusyState::Instance().IsBusy() || m_criteria || PictureAt(event->pos())) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    // The record's menu: its commands are greyed as the window's menus grey them.
+    CommandRouter& router = CommandRouter::Instance();
+    router.UpdateStates();
+    QMenu menu(this);
+    namespace c = command;
+    menu.addAction(router.Action(c::CutRecord));
+    menu.addAction(router.Action(c::CopyRecord));
+    menu.addAction(router.Action(c::PasteRecord));
+    menu.addSeparator();
+    menu.addAction(router.Action(c::AddFavourite));
+    menu.addAction(router.Action(c::ManageFavourites));
+    menu.addSeparator();
+    menu.addAction(router.Action(c::Properties));
+    menu.exec(event->globalPos());
 }
 
 bool FensterView::eventFilter(QObject* watched, QEvent* event)

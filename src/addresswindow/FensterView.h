@@ -78,11 +78,16 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     QSize sizeHint() const override;
 
 private:
+    // The picture or picture field of the shown card under the point, if any.
+    const MaskenElement* PictureAt(const QPoint& point) const;
+
     std::vector<Field> m_fields;
     std::vector<KartenReiter> m_cards;
     std::vector<MaskenElement> m_elements;

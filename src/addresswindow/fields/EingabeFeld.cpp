@@ -41,6 +41,9 @@ EingabeFeld::Companion CompanionOf(MaskKind kind)
     }
 }
 
+constexpr int kRolePhone = 19;
+constexpr int kRoleMobile = 20;
+constexpr int kRoleFax = 21;
 constexpr int kRoleEMail = 22;
 constexpr int kRoleInternet = 23;
 // The limit of what a number field of the form holds.
@@ -312,9 +315,11 @@ void EingabeFeld::ShowContextMenu(const QPoint& at)
     QAction* cut = menu.addAction(text::FieldCut.Str());
     QAction* copy = menu.addAction(text::FieldCopy.Str());
     QAction* paste = menu.addAction(text::FieldPaste.Str());
+    // The text modules have a window of their own; without it the entry stays greyed.
+    menu.addAction(text::FieldInsertTextModule.Str())->setEnabled(false);
     QAction* clear = menu.addAction(text::FieldDelete.Str());
     cut->setEnabled(mayChange && selection);
-    copy->setEnabled(selection);
+    copy->setEnabled(Session::Current().Has(Right::Change) && selection);
     clear->setEnabled(mayChange && selection);
     paste->setEnabled(mayChange && !QApplication::clipboard()->text().isEmpty());
     menu.addSeparator();
@@ -326,6 +331,12 @@ void EingabeFeld::ShowContextMenu(const QPoint& at)
         menu.addSeparator();
         calendar = menu.addAction(text::FieldCalendar.Str());
         calendar->setEnabled(mayChange);
+    } else if (m_role == kRolePhone || m_role == kRoleMobile || m_role == kRoleFax) {
+        // Dialling and faxing are done by the communication windows; without them the entry
+        // stays greyed.
+        menu.addSeparator();
+        menu.addAction(m_role == kRoleFax ? text::FieldSendFax.Str() : text::FieldPhone.Str())
+            ->setEnabled(false);
     } else if (m_role == kRoleEMail || m_role == kRoleInternet) {
         menu.addSeparator();
         link = menu.addAction(m_role == kRoleEMail ? text::FieldSendMail.Str()
