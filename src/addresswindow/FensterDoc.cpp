@@ -4,6 +4,7 @@
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/checks/FeldPruefung.h"
+#include "addressfile/memo/Memo2.h"
 #include "addressfile/memo/Memo3.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterRahmen.h"
@@ -518,6 +519,8 @@ bool FensterDoc::AppendRecord()
     }
     if (m_mode == Mode::New)
         m_table->Record().Blank();
+    else if (m_mode == Mode::Duplicate)
+        LeaveWhatADuplicateDoesNotTake();
     if (!StoreFormInRecord())
         return false;
     int number = 0;
@@ -533,6 +536,26 @@ bool FensterDoc::AppendRecord()
     }
     m_currentNumber = number;
     return true;
+}
+
+void FensterDoc::LeaveWhatADuplicateDoesNotTake()
+{
+    // The buffer still holds the source record: its notes, keywords and documents go with the
+    // copy only when the user wants them to.
+    const ProgramSettings& settings = ProgramSettings::Current();
+    dbase::RecordBuffer& record = m_table->Record();
+    if (const auto notes = m_table->FieldIndex(QString::fromLatin1(SystemFields::kNotes));
+        notes && !settings.duplicateNotes)
+        record.SetMemo(*notes, std::string());
+    const auto lists = m_table->FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    if (!lists || (settings.duplicateNotes && settings.duplicateDocuments))
+        return;
+    Memo2 memo = Memo2::Parse(cp1252::Decode(record.Memo(*lists)));
+    if (!settings.duplicateNotes)
+        memo.keywords = EintragsListe();
+    if (!settings.duplicateDocuments)
+        memo.documents = EintragsListe();
+    record.SetMemo(*lists, cp1252::Encode(memo.Text(Memo2::Form::Record)));
 }
 
 void FensterDoc::PresetAddressNumbers()
@@ -683,12 +706,10 @@ void FensterDoc::OnNewRecord()
 {
     if (RefuseWithoutRight(Right::Add, text::NotAllowedToAdd))
         return;
-    const Mode previous = m_mode;
-    m_mode = Mode::New;
-    if (m_view->isVisible() && previous != Mode::New && !QuerySaveRecord()) {
-        m_mode = previous;
+    // The record being edited is saved as what it is: a change stays a change, and a new record
+    // begun before is kept.
+    if (m_view->isVisible() && !QuerySaveRecord())
         return;
-    }
     m_mode = Mode::New;
     m_state = State::None;
     ClearForm(true);

@@ -170,6 +170,9 @@ private:
     void ShowPane(int pane, const QString& text);
     void InstallCommands();
     void AfterDelete();
+    // The record buffer of a duplicate loses the notes, keywords and documents of its source
+    // that the user's settings do not copy.
+    void LeaveWhatADuplicateDoesNotTake();
     // A saved duplicate takes over the secondary addresses of its source, when the user wants.
     void CopySecondaryAddresses(int from, int to);
     void FormatField(int index);

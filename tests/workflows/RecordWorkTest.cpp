@@ -475,6 +475,45 @@ TEST_F(RecordWork, ASavedDuplicateTakesTheSecondaryAddressesOnlyWhenTheUserWants
     ProgramSettings::Current().duplicateSecondaryAddresses = false;
 }
 
+TEST_F(RecordWork, ASavedDuplicateTakesNotesKeywordsAndDocumentsOnlyWhenTheUserWantsThem)
+{
+    const QString path = WriteSample(40);
+    ASSERT_TRUE(Start({path}));
+    AdressTabelle& table = *Doc().Table();
+    const int notes = *table.FieldIndex(QString::fromLatin1(SystemFields::kNotes));
+    const int lists = *table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    const auto memos = [&](int number) {
+        EXPECT_TRUE(table.GoToNumber(number));
+        return std::pair(table.Record().Memo(notes), table.Record().Memo(lists));
+    };
+    int source = 0;
+    for (int number = 1; number <= 40 && !source; ++number) {
+        const auto [note, list] = memos(number);
+        if (!note.empty() && !list.empty())
+            source = number;
+    }
+    ASSERT_NE(source, 0) << "the sample has no record with notes and keywords";
+    const auto original = memos(source);
+
+    ProgramSettings& settings = ProgramSettings::Current();
+    for (const bool wanted : {false, true}) {
+        settings.duplicateNotes = settings.duplicateDocuments = wanted;
+        ASSERT_TRUE(Doc().GoToRecord(source, true));
+        Doc().ShowRecord(true);
+        ASSERT_TRUE(Trigger(command::DuplicateRecord));
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+        const auto copy = memos(Doc().CurrentNumber());
+        if (wanted) {
+            EXPECT_EQ(copy, original);
+        } else {
+            EXPECT_EQ(copy.first, "");
+            EXPECT_EQ(copy.second, "");
+        }
+        EXPECT_EQ(memos(source), original);
+    }
+    settings.duplicateNotes = settings.duplicateDocuments = false;
+}
+
 TEST_F(RecordWork, ARecordsSecondaryAddressesAreDeletedWithIt)
 {
     const QString path = WriteSample(40);
