@@ -137,6 +137,13 @@ bool FensterDoc::OnOpenDocument()
         m_table.reset();
         return false;
     }
+    m_view->SetRecordReader([this](const QString& name) {
+        const auto index = m_table ? m_table->FieldIndex(name) : std::nullopt;
+        if (!index || m_currentNumber == 0)
+            return QString();
+        return FieldValue::Shown(m_table->Fields()[size_t(*index)],
+                                 m_table->Record().Bytes(*index));
+    });
     connect(m_view, &FensterView::FieldEdited, this, &FensterDoc::OnFieldEdited);
     connect(m_view, &FensterView::FieldLeft, this, &FensterDoc::OnFieldExit);
     // Esc in a field and another card end a typed search with the fields' own texts.
@@ -147,6 +154,9 @@ bool FensterDoc::OnOpenDocument()
     connect(m_view, &FensterView::CardChanged, this, [this] {
         if (m_typedSearch && !m_searching)
             EndTypedSearch(true);
+        // A field typed on one card and shown on another keeps the value typed.
+        if (m_state == State::Edit && m_view->isVisible())
+            CheckFormFields(false);
     });
     m_secondary = std::any_of(m_mask.begin(), m_mask.end(), [](const MaskObject& object) {
         return object.InSecondaryDialog() && object.kind == MaskKind::Card;

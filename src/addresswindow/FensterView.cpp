@@ -246,6 +246,33 @@ void FensterView::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
+RollenWerte FensterView::RoleValues() const
+{
+    RollenWerte values;
+    if (!m_recordReader)
+        return values;
+    for (const Field& field : m_fields) {
+        if (field.edit->Role() != 0)
+            values.emplace_back(field.edit->Role(), m_recordReader(field.edit->FieldName()));
+    }
+    return values;
+}
+
+QString FensterView::GetRoleFieldText(int role) const
+{
+    return RoleFieldText(RoleValues(), role);
+}
+
+QString FensterView::GetDisplayName() const
+{
+    return DisplayName(RoleValues());
+}
+
+QString FensterView::GetPhoneWithAreaCode() const
+{
+    return PhoneWithAreaCode(RoleValues());
+}
+
 const MaskenElement* FensterView::PictureAt(const QPoint& point) const
 {
     // The topmost first: the last element drawn is the one the user sees.

@@ -3,12 +3,14 @@
 // paints background, tabs and elements, and reports every edit to its document.
 #pragma once
 
+#include "addresswindow/fields/RollenText.h"
 #include "addresswindow/form/KartenReiter.h"
 #include "addresswindow/form/MaskenElement.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -63,6 +65,18 @@ public:
     // The focus to the next (or previous) shown field of the card after field index, round.
     void FocusField(int index, bool forward);
 
+    // Where the role texts below read a table field's value of the record shown (not what a
+    // control may show meanwhile); the document sets it.
+    void SetRecordReader(std::function<QString(const QString& field)> reader)
+    {
+        m_recordReader = std::move(reader);
+    }
+    // The first value of a role, the address's name and its telephone number with area code,
+    // from the record shown.
+    QString GetRoleFieldText(int role) const;
+    QString GetDisplayName() const;
+    QString GetPhoneWithAreaCode() const;
+
     // The mark beside a quick-search field while its typed text waits to be searched for.
     void ShowSearchHint(int index);
     void HideSearchHint();
@@ -85,9 +99,11 @@ protected:
     QSize sizeHint() const override;
 
 private:
+    RollenWerte RoleValues() const;
     // The picture or picture field of the shown card under the point, if any.
     const MaskenElement* PictureAt(const QPoint& point) const;
 
+    std::function<QString(const QString& field)> m_recordReader;
     std::vector<Field> m_fields;
     std::vector<KartenReiter> m_cards;
     std::vector<MaskenElement> m_elements;

@@ -33,6 +33,8 @@ TEST_F(AddressWindow, NewRecordIsStoredAndShownAfterARestart)
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Zufall");
     EXPECT_EQ(Shown(QStringLiteral("VORNAME")), u"Zoë");
     EXPECT_EQ(Shown(QStringLiteral("GEBURTSTAG")), u"01.02.1960");
+    // The name the other windows call the address by comes from the stored record.
+    EXPECT_EQ(Doc().View().GetDisplayName(), u"Zoë Zufall");
 }
 
 TEST_F(AddressWindow, TypingChangesTheRecordAndRevertGivesItBack)
