@@ -836,17 +836,13 @@ void FensterDoc::CopySecondaryAddresses(int from, int to)
     }
 }
 
-void FensterDoc::BeginLongRun()
+void FensterDoc::SetOperationMode(Mode mode)
 {
-    m_mode = Mode::LongRun;
-    emit StateChanged();
-}
-
-void FensterDoc::EndLongRun()
-{
-    if (m_mode != Mode::LongRun)
-        return;
-    m_mode = Mode::Browse;
+    const bool run = mode != Mode::Browse;
+    BusyState::Instance().SetBusy(run);
+    m_mode = mode;
+    if (m_frame)
+        m_frame->setEnabled(!run);
     emit StateChanged();
 }
 

@@ -88,10 +88,10 @@ public:
     bool RefindCurrentRecord(bool withMessages);
 
     void EnterBrowseState();
-    // Operation mode 8 while a long run goes over the records (a search, a replacement): the
-    // relation shows its progress then. Ending it gives the browse mode back.
-    void BeginLongRun();
-    void EndLongRun();
+    // Mode::LongRun while a run goes over the records (a search, a replacement, deleting the
+    // marked rows): the busy flag is set, the window takes no input and the relation shows its
+    // progress. Mode::Browse ends it: the flag is cleared and the window enabled again.
+    void SetOperationMode(Mode mode);
     void EnterEditState();
     void RefreshStatusAndSortMenu();
     void SetStatusText(int pane, const QString& text, bool show = true);

@@ -10,6 +10,7 @@
 #include "addresswindow/mask/MaskLoader.h"
 #include "dbase/Table.h"
 #include "foundation/LLocale.h"
+#include "foundation/progress/BusyState.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
@@ -414,6 +415,16 @@ TEST_F(RecordWork, CommandsFollowTheStateOfTheWindow)
     for (const Command& off : {c::NewRecord, c::DuplicateRecord, c::ChangeRecord, c::DeleteRecord})
         EXPECT_FALSE(enabled(off)) << off.id;
     ASSERT_TRUE(Trigger(c::RevertRecord));
+
+    // A run over the records holds the window and its commands until it ends.
+    Doc().SetOperationMode(FensterDoc::Mode::LongRun);
+    EXPECT_TRUE(BusyState::Instance().IsBusy());
+    EXPECT_FALSE(Doc().Frame().isEnabled());
+    EXPECT_FALSE(enabled(c::NextRecord));
+    Doc().SetOperationMode(FensterDoc::Mode::Browse);
+    EXPECT_FALSE(BusyState::Instance().IsBusy());
+    EXPECT_TRUE(Doc().Frame().isEnabled());
+    EXPECT_TRUE(enabled(c::NextRecord));
 
     Stop();
     ASSERT_TRUE(Start({WriteSample(0)}));
