@@ -145,6 +145,7 @@ bool FensterDoc::OnOpenDocument()
                                  m_table->Record().Bytes(*index));
     });
     connect(m_view, &FensterView::FieldEdited, this, &FensterDoc::OnFieldEdited);
+    connect(m_view, &FensterView::FilesDropped, this, &FensterDoc::OnDropFiles);
     connect(m_view, &FensterView::FieldLeft, this, &FensterDoc::OnFieldExit);
     // Esc in a field and another card end a typed search with the fields' own texts.
     connect(m_view, &FensterView::FieldEscaped, this, [this] {
@@ -822,6 +823,61 @@ void FensterDoc::OnSaveRecord()
     }
     m_saving = false;
     emit StateChanged();
+}
+
+void FensterDoc::OnDropFiles(const QPoint& point, const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    if (BusyState::Instance().IsBusy() || m_inputRefused || m_mode == Mode::Criteria) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (!Session::Current().Has(Right::Add)) {
+        ShowMessageById(text::NotAllowedToAdd);
+        return;
+    }
+    const bool entering = m_mode == Mode::New || m_mode == Mode::Duplicate;
+    if (m_state != State::Edit && !entering && m_currentNumber == 0) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    const LWaitCursor wait;
+    const int card = m_view->CurrentCard();
+    MaskenElement* target = nullptr;
+    for (MaskenElement& element : m_view->Elements()) {
+        if (element.Card() == card && element.Kind() == MaskKind::PictureField &&
+            element.Rect().contains(point)) {
+            target = &element;
+            break;
+        }
+    }
+    if (!target)
+        return;
+    // Every picture field of the same name shows the file, on whatever card it stands.
+    const QString path = paths.first().left(260);
+    const QString name = target->PictureName();
+    for (MaskenElement& element : m_view->Elements()) {
+        if (element.Kind() == MaskKind::PictureField && element.PictureName() == name)
+            element.LoadPicture(path);
+    }
+    m_view->update();
+    if (m_state == State::Edit || entering)
+        return;
+    // While browsing the picture is the record's at once; an edit keeps it for its save.
+    if (!RefindCurrentRecord(true))
+        return;
+    const std::uint32_t recNo = m_table->RecNo();
+    if (const dbase::Error lock = m_table->Table().LockRecord(recNo)) {
+        ShowMessageById(lock.kind == dbase::ErrorKind::Locked ? text::RecordLockedForChange
+                                                              : text::RecordLockFailed);
+        ShowRecord(true);
+        return;
+    }
+    const bool saved = UpdateRecord();
+    m_table->Table().UnlockRecord(recNo);
+    if (!saved)
+        ShowRecord(true);
 }
 
 void FensterDoc::CopySecondaryAddresses(int from, int to)

@@ -118,6 +118,9 @@ public:
     void OnRefresh();
     void OnDeleteRecord();
     void OnStartSearch();
+    // Files dropped on the form: the first one becomes the picture of the picture field under
+    // the point, stored at once while browsing, with the record otherwise.
+    void OnDropFiles(const QPoint& point, const QStringList& paths);
 
     // Re-reads the records after others or a command changed them; false when the user
     // cancelled, the table could not be locked or nothing is left to show.

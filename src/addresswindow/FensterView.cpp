@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,6 +25,8 @@ FensterView::FensterView(QWidget* parent)
 {
     setObjectName(QStringLiteral("FensterView"));
     setFocusPolicy(Qt::NoFocus);
+    // A picture file dropped on a picture field becomes the record's picture.
+    setAcceptDrops(true);
 }
 
 FensterView::~FensterView() = default;
@@ -314,6 +317,25 @@ void FensterView::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     menu.addAction(router.Action(c::Properties));
     menu.exec(event->globalPos());
+}
+
+void FensterView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void FensterView::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit FilesDropped(event->position().toPoint(), paths);
 }
 
 bool FensterView::eventFilter(QObject* watched, QEvent* event)

@@ -88,12 +88,16 @@ signals:
     // Esc in field index.
     void FieldEscaped(int index);
     void CardChanged(int card);
+    // Files were dropped on the form at the point.
+    void FilesDropped(const QPoint& point, const QStringList& paths);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     QSize sizeHint() const override;

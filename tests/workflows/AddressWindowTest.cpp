@@ -1,14 +1,25 @@
 #include "resources/texts/AddressWindow.h"
 
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/mask/MaskTable.h"
+#include "addressfile/memo/Memo3.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
+#include "addresswindow/mask/MaskLoader.h"
 #include "platform/Settings.h"
+#include "platform/Windows1252.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
 #include "shell/Session.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QImage>
+#include <QMimeData>
 
 using AddressWindow = AppFixture;
 
@@ -183,4 +194,53 @@ TEST_F(AddressWindow, TypingWithoutTheRightToChangeIsRefusedOncePerRecord)
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
     ASSERT_TRUE(Trigger(command::PreviousRecord));
     EXPECT_EQ(Shown(QStringLiteral("STRASSE")), street);
+}
+
+TEST_F(AddressWindow, APictureDroppedOnAPictureFieldIsStoredAtOnceWhileBrowsing)
+{
+    const QString path = WriteSample(3);
+    std::vector<MaskObject> mask = MaskLoader::Load(path).objects;
+    MaskObject picture;
+    picture.kind = MaskKind::PictureField;
+    picture.card = 0;
+    picture.field = QStringLiteral("FOTO");
+    picture.rect = QRect(700, 120, 120, 140);
+    mask.push_back(picture);
+    ASSERT_TRUE(WriteMaskTable(path, mask));
+    const QString file = Folder() + QStringLiteral("/Foto.png");
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(file));
+
+    ASSERT_TRUE(Start({path}));
+    const int number = Doc().CurrentNumber();
+    const auto drop = [&](const QPoint& at) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&Doc().View(), &enter);
+        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&Doc().View(), &event);
+    };
+    const auto stored = [&] {
+        AdressTabelle& table = *Doc().Table();
+        EXPECT_TRUE(table.GoToNumber(number));
+        const int memo = *table.FieldIndex(QString::fromLatin1(SystemFields::kEntries));
+        return Memo3::Parse(cp1252::Decode(table.Record().Memo(memo))).PicturePath(u"FOTO"_qs);
+    };
+    // Beside the picture field nothing happens.
+    drop(QPoint(650, 300));
+    EXPECT_EQ(stored(), u"");
+    drop(QPoint(760, 190));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    EXPECT_EQ(stored(), file);
+    Stop();
+
+    ASSERT_TRUE(Start({path}));
+    const auto shown = std::find_if(
+        Doc().View().Elements().begin(), Doc().View().Elements().end(),
+        [](const MaskenElement& element) { return element.Kind() == MaskKind::PictureField; });
+    ASSERT_NE(shown, Doc().View().Elements().end());
+    EXPECT_TRUE(shown->HasPicture());
+    EXPECT_EQ(shown->PicturePath(), file);
 }
