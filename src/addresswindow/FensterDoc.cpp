@@ -907,22 +907,36 @@ void FensterDoc::OnRevertRecord()
     if (m_state != State::Edit && m_mode != Mode::LongRun)
         return;
     const Mode mode = m_mode;
-    if (mode == Mode::LongRun && BusyState::Instance().IsBusy()) {
+    // A run over the records goes on from where it is; only the form is given back.
+    const bool running = BusyState::Instance().IsBusy();
+    if (mode == Mode::LongRun && running) {
         if (ShowMessageById(text::CancelAction, Buttons::OkCancel, Icon::Question) ==
             Answer::Cancel)
             return;
         BusyState::Instance().SetBusy(false);
     }
-    m_mode = Mode::Browse;
-    m_state = State::None;
-    if (m_currentNumber == 0 || !m_table->GoToNumber(m_currentNumber)) {
-        m_table->Top();
-        if (m_table->AtEnd()) {
+    if (!running) {
+        const dbase::Error top = m_table->Top();
+        if (!top && m_table->AtEnd()) {
+            // The file is empty (perhaps only now): an empty form, nothing to edit.
+            m_table->Record().Blank();
+            m_mode = Mode::Browse;
+            m_state = State::None;
             ClearForm(true);
             EnterBrowseState();
+            m_view->FocusFirstField();
             return;
         }
+        if (top) {
+            RefindCurrentRecord(false);
+            return;
+        }
+        // A record another user deleted meanwhile is reported, and the one after it shown.
+        if (!RefindCurrentRecord(true))
+            return;
     }
+    m_mode = Mode::Browse;
+    m_state = State::None;
     EnterBrowseState();
     ShowRecord(true);
     if (mode == Mode::Change)

@@ -571,3 +571,30 @@ TEST_F(RecordWork, ARecordDeletedByAnotherUserWhileTheListIsOpenIsNotShown)
     EXPECT_EQ(Doc().CurrentNumber(), first);
     EXPECT_FALSE(Doc().InTypedSearch());
 }
+
+TEST_F(RecordWork, RevertingARecordAnotherUserDeletedSaysSoAndShowsTheNextOne)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    const int first = Doc().CurrentNumber();
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 1"));
+    ASSERT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+
+    const auto mask = MaskLoader::Load(path);
+    AdressTabelle::Problem problem{};
+    auto other = AdressTabelle::Open(path, mask.objects, problem);
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(other->GoToNumber(first));
+    ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
+    ASSERT_FALSE(other->DeleteRecord(QStringLiteral("Nachbar")));
+    other->Table().UnlockRecord(other->RecNo());
+
+    Messages().Expect(text::RecordDeletedMeanwhile);
+    ASSERT_TRUE(Trigger(command::RevertRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    EXPECT_NE(Doc().CurrentNumber(), first);
+    EXPECT_NE(Doc().CurrentNumber(), 0);
+    EXPECT_NE(Shown(QStringLiteral("STRASSE")), u"Entenweg 1");
+}
