@@ -4,10 +4,13 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/KontrollFeld.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/LMagnifierWnd.h"
 #include "foundation/progress/BusyState.h"
+#include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/AddressWindow.h"
+#include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
 
 #include <QApplication>
@@ -240,11 +243,22 @@ void FensterView::paintEvent(QPaintEvent* event)
 
 void FensterView::mousePressEvent(QMouseEvent* event)
 {
+    const QPoint point = event->position().toPoint();
     for (const KartenReiter& card : m_cards) {
-        if (card.Rect().contains(event->position().toPoint())) {
+        if (card.Rect().contains(point)) {
             ShowCard(card.Card());
             return;
         }
+    }
+    // Shift and the left button on a picture: the lens over the form while the button is held.
+    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) &&
+        PictureAt(point)) {
+        if (!m_magnifier)
+            m_magnifier = new LMagnifierWnd(this);
+        m_magnifier->LoadSettings(Settings(), Session::Current().UserName());
+        m_magnifier->SetBounds(rect());
+        m_magnifier->Start(point);
+        return;
     }
     QWidget::mousePressEvent(event);
 }

@@ -17,6 +17,7 @@
 class AuswahlFeld;
 class EingabeFeld;
 class KontrollFeld;
+class LMagnifierWnd;
 class QLabel;
 
 class FensterView : public QWidget
@@ -108,6 +109,7 @@ private:
     const MaskenElement* PictureAt(const QPoint& point) const;
 
     std::function<QString(const QString& field)> m_recordReader;
+    LMagnifierWnd* m_magnifier = nullptr;
     std::vector<Field> m_fields;
     std::vector<KartenReiter> m_cards;
     std::vector<MaskenElement> m_elements;

@@ -8,6 +8,7 @@
 #include "addresswindow/FensterView.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
 #include "addresswindow/mask/MaskLoader.h"
+#include "foundation/controls/LMagnifierWnd.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Records.h"
@@ -20,6 +21,7 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QMimeData>
+#include <QTest>
 
 using AddressWindow = AppFixture;
 
@@ -196,7 +198,7 @@ TEST_F(AddressWindow, TypingWithoutTheRightToChangeIsRefusedOncePerRecord)
     EXPECT_EQ(Shown(QStringLiteral("STRASSE")), street);
 }
 
-TEST_F(AddressWindow, APictureDroppedOnAPictureFieldIsStoredAtOnceWhileBrowsing)
+TEST_F(AddressWindow, APictureDroppedOnAPictureFieldIsStoredAtOnceAndShownUnderTheLens)
 {
     const QString path = WriteSample(3);
     std::vector<MaskObject> mask = MaskLoader::Load(path).objects;
@@ -243,4 +245,12 @@ TEST_F(AddressWindow, APictureDroppedOnAPictureFieldIsStoredAtOnceWhileBrowsing)
     ASSERT_NE(shown, Doc().View().Elements().end());
     EXPECT_TRUE(shown->HasPicture());
     EXPECT_EQ(shown->PicturePath(), file);
+
+    // Shift and the left button on it hold the lens over the form.
+    QTest::mousePress(&Doc().View(), Qt::LeftButton, Qt::ShiftModifier, QPoint(760, 190));
+    auto* lens = Doc().View().findChild<LMagnifierWnd*>();
+    ASSERT_TRUE(lens);
+    EXPECT_TRUE(lens->isVisible());
+    QTest::mouseRelease(lens, Qt::LeftButton, Qt::ShiftModifier, QPoint(760, 190));
+    EXPECT_FALSE(lens->isVisible());
 }
