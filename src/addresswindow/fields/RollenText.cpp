@@ -1,14 +1,8 @@
 #include "addresswindow/fields/RollenText.h"
 
-namespace {
+#include "addresswindow/fields/FieldRoles.h"
 
-constexpr int kRoleName1 = 1;
-constexpr int kRoleName2 = 2;
-constexpr int kRoleSurname = 3;
-constexpr int kRoleFirstName = 4;
-constexpr int kRoleAreaCode = 18;
-constexpr int kRolePhone = 19;
-constexpr int kRoleEMail = 22;
+namespace {
 
 // The first value of the role, empty or not: the name parts are joined even when one is empty.
 QString FirstOfRole(const RollenWerte& values, int role)
@@ -35,7 +29,7 @@ QString RoleFieldText(const RollenWerte& values, int role)
         if (fieldRole != role)
             continue;
         const QString text = value.trimmed();
-        if (text.isEmpty() || (role == kRoleEMail && !text.contains(u'@')))
+        if (text.isEmpty() || (role == role::EMail && !text.contains(u'@')))
             continue;
         return text;
     }
@@ -45,22 +39,23 @@ QString RoleFieldText(const RollenWerte& values, int role)
 QString DisplayName(const RollenWerte& values)
 {
     const QString name =
-        Joined(FirstOfRole(values, kRoleName1), FirstOfRole(values, kRoleName2)).trimmed();
+        Joined(FirstOfRole(values, role::Name1), FirstOfRole(values, role::Name2)).trimmed();
     if (!name.isEmpty())
         return name;
-    return Joined(FirstOfRole(values, kRoleFirstName), FirstOfRole(values, kRoleSurname)).trimmed();
+    return Joined(FirstOfRole(values, role::FirstName), FirstOfRole(values, role::Surname))
+        .trimmed();
 }
 
 QString PhoneWithAreaCode(const RollenWerte& values)
 {
-    const QString number = RoleFieldText(values, kRolePhone);
+    const QString number = RoleFieldText(values, role::Phone);
     if (number.isEmpty())
         return number;
     const qsizetype open = number.indexOf(u'(');
     const bool bracketed = open >= 0 && number.indexOf(u')', open) > 1;
     const qsizetype slash = number.indexOf(u'/');
     if (!bracketed && slash <= 0) {
-        const QString area = RoleFieldText(values, kRoleAreaCode);
+        const QString area = RoleFieldText(values, role::AreaCode);
         return area.isEmpty() ? number : u'(' + area + QStringLiteral(") ") + number;
     }
     if (slash > 0)
