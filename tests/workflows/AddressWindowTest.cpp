@@ -13,6 +13,7 @@
 #include "platform/Windows1252.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
+#include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
@@ -82,6 +83,44 @@ TEST_F(AddressWindow, MovingOnSavesTheEditedRecord)
     ASSERT_TRUE(Trigger(command::PreviousRecord));
     EXPECT_EQ(Doc().CurrentNumber(), number);
     EXPECT_EQ(Shown(QStringLiteral("HANDY")), u"030 5550000");
+}
+
+TEST_F(AddressWindow, WithConfirmationMovingOnAsksToSaveDiscardOrStay)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ProgramSettings::Current().confirmSave = true;
+    const int number = Doc().CurrentNumber();
+    const QString before = Shown(QStringLiteral("HANDY"));
+    struct Case
+    {
+        Answer answer;
+        bool moved;
+        const char16_t* kept;
+    } cases[] = {
+        {Answer::Cancel, false, nullptr},
+        {Answer::No, true, nullptr},
+        {Answer::Yes, true, u"030 3"},
+    };
+    int typed = 0;
+    for (const Case& c : cases) {
+        const QString text = QStringLiteral("030 %1").arg(++typed);
+        Type(QStringLiteral("HANDY"), text);
+        Messages().Expect(text::SaveChanges, c.answer);
+        ASSERT_TRUE(Trigger(command::NextRecord));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(Doc().CurrentNumber() != number, c.moved);
+        if (!c.moved) {
+            EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+            EXPECT_EQ(Shown(QStringLiteral("HANDY")), text);
+            ASSERT_TRUE(Trigger(command::RevertRecord));
+            continue;
+        }
+        ASSERT_TRUE(Trigger(command::PreviousRecord));
+        EXPECT_EQ(Doc().CurrentNumber(), number);
+        EXPECT_EQ(Shown(QStringLiteral("HANDY")), c.kept ? QString::fromUtf16(c.kept) : before);
+    }
+    ProgramSettings::Current().confirmSave = false;
 }
 
 TEST_F(AddressWindow, AnEmptyFileOpensForANewRecordAndKeepsTheFirstOne)
