@@ -2,7 +2,9 @@
 
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
+#include "addressfile/mask/MaskTable.h"
 #include "addressfile/rebuild/FeldBeschreibung.h"
+#include "addressfile/rebuild/FirstTableLayout.h"
 #include "addressfile/rebuild/RecordCopy.h"
 #include "addressfile/rebuild/TableReplacement.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
@@ -136,4 +138,13 @@ bool RebuildSecondaryTable(const QString& addressFile, const std::vector<MaskObj
     if (!QFileInfo::exists(path))
         return CreateSecondaryTable(addressFile, objects);
     return Rebuild(path, SecondaryFields(objects));
+}
+
+bool CreateNewFile(const QString& addressFile, const std::vector<MaskObject>& objects)
+{
+    if (!CreateAddressTable(addressFile, objects) || !CreateSecondaryTable(addressFile, objects) ||
+        !WriteMaskTable(addressFile, objects))
+        return false;
+    WriteTableLayout(addressFile, objects);
+    return true;
 }

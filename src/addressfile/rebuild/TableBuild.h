@@ -45,3 +45,8 @@ bool CreateSecondaryTable(const QString& addressFile, const std::vector<MaskObje
 // RebuildAddressTable does; creates it when it does not exist yet. True without doing anything
 // when the mask has no dialog fields.
 bool RebuildSecondaryTable(const QString& addressFile, const std::vector<MaskObject>& objects);
+
+// Every file of a new address file from its mask, in an order that leaves the older files of the
+// name whole until the new address table is complete: the address table, the secondary-address
+// table, the mask table, then the first table layout (whose failure only costs the layout).
+bool CreateNewFile(const QString& addressFile, const std::vector<MaskObject>& objects);

@@ -1,0 +1,32 @@
+#include "maskdesigner/MaskeAufbau.h"
+
+#include "maskdesigner/MaskeAufbauDateiname.h"
+#include "maskdesigner/MaskeAufbauVorlage.h"
+#include "resources/texts/NewFile.h"
+
+MaskeAufbau::MaskeAufbau(QWidget* parent)
+    : QWizard(parent)
+    , m_file(new MaskeAufbauDateiname(this))
+    , m_template(new MaskeAufbauVorlage(this))
+{
+    setWindowTitle(text::NewFileWizardTitle);
+    setWizardStyle(QWizard::ClassicStyle);
+    setOption(QWizard::NoBackButtonOnStartPage);
+    setButtonText(QWizard::BackButton, QStringLiteral("< &Zurück"));
+    setButtonText(QWizard::NextButton, QStringLiteral("&Weiter >"));
+    setButtonText(QWizard::FinishButton, QStringLiteral("&Fertig stellen"));
+    setButtonText(QWizard::CancelButton, QStringLiteral("Abbrechen"));
+    addPage(m_file);
+    addPage(m_template);
+    resize(560, 340);
+}
+
+QString MaskeAufbau::NewFile() const
+{
+    return m_file->Result();
+}
+
+QString MaskeAufbau::Template() const
+{
+    return m_template->Result();
+}
