@@ -1,0 +1,75 @@
+#include "designer/ListeneintragDialog.h"
+
+#include "designer/ListenEintraege.h"
+#include "foundation/Messages.h"
+#include "foundation/controls/StorableText.h"
+#include "resources/texts/DesignerDialogs.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString TrimmedRight(QString text)
+{
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+ListeneintragDialog::ListeneintragDialog(QWidget* parent, const QString& entry)
+    : LDialog(parent)
+    , m_entry(entry)
+{
+    setWindowTitle(text::EntryTitle);
+    m_box = new QLineEdit(entry, this);
+    m_box->setMinimumWidth(320);
+    // The separators of the stored list cannot be part of an entry.
+    m_box->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[^\\x1d\\x1e\\x1f]*")), m_box));
+    auto* form = new QFormLayout;
+    form->addRow(text::EntryPosition, m_box);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    if (!entry.isEmpty())
+        m_box->deselect();
+    m_box->setFocus();
+}
+
+void ListeneintragDialog::UpdateControls()
+{
+    m_ok->setEnabled(!TrimmedRight(m_box->text()).isEmpty());
+}
+
+void ListeneintragDialog::accept()
+{
+    QString entry = TrimmedRight(m_box->text());
+    if (entry.isEmpty()) {
+        ShowMessageById(text::EntryMissing);
+        m_box->setFocus();
+        return;
+    }
+    if (RefuseUnstorable(entry)) {
+        m_box->setFocus();
+        return;
+    }
+    if (entry.size() > ListenEintraege::MaxLength) {
+        if (ShowMessageById(text::EntryTooLong, Buttons::YesNo, Icon::Question) != Answer::Yes) {
+            m_box->setFocus();
+            return;
+        }
+        entry.truncate(ListenEintraege::MaxLength);
+    }
+    m_entry = entry;
+    LDialog::accept();
+}

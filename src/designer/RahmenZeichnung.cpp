@@ -1,0 +1,120 @@
+#include "designer/RahmenZeichnung.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+
+namespace {
+
+QPalette Palette()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::palette()
+                                                                     : QPalette();
+}
+
+void Edge(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+{
+    painter.setPen(topLeft);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+}
+
+} // namespace
+
+void DrawFrameStyle(QPainter& painter, const QRect& rect, int style, const QColor& color)
+{
+    const QPalette palette = Palette();
+    const QColor dark = palette.color(QPalette::Dark);
+    const QColor shadow = palette.color(QPalette::Shadow);
+    const QColor light = palette.color(QPalette::Light);
+    const QColor mid = palette.color(QPalette::Mid);
+    painter.save();
+    const QRect r = rect.adjusted(0, 0, -1, -1);
+    QRect body = r;
+    if (style >= 12 && style <= 15) {
+        // The shadow takes two pixels on the sides it falls to.
+        const bool left = style == 13 || style == 14, top = style == 13 || style == 15;
+        body = r.adjusted(left ? 2 : 0, top ? 2 : 0, left ? 0 : -2, top ? 0 : -2);
+        QRect shade = body.translated(left ? -2 : 2, top ? -2 : 2);
+        painter.fillRect(shade.adjusted(0, 0, 1, 1), mid);
+        painter.fillRect(body.adjusted(0, 0, 1, 1), palette.color(QPalette::Base));
+    }
+    painter.setPen(color);
+    switch (style) {
+    case 1:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+        painter.drawRect(body);
+        break;
+    case 2:
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        break;
+    case 3:
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        break;
+    case 4:
+        painter.drawLine(r.topLeft(), r.topRight());
+        break;
+    case 5:
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        break;
+    case 6:
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        break;
+    case 7:
+        painter.drawLine(r.topRight(), r.bottomRight());
+        break;
+    case 8:
+        Edge(painter, r, dark, light);
+        break;
+    case 9:
+        Edge(painter, r, dark, light);
+        Edge(painter, r.adjusted(1, 1, -1, -1), shadow, mid);
+        break;
+    case 10:
+        Edge(painter, r, light, dark);
+        break;
+    case 11:
+        Edge(painter, r, mid, shadow);
+        Edge(painter, r.adjusted(1, 1, -1, -1), light, dark);
+        Edge(painter, r.adjusted(2, 2, -2, -2), mid, mid);
+        break;
+    default:
+        break;
+    }
+    painter.restore();
+}
+
+QPixmap FrameStyleIcon(int style)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const QRect sheet(1, 2, 14, 12);
+    painter.fillRect(sheet, Palette().color(QPalette::Base));
+    painter.setPen(QColor(200, 200, 200));
+    for (int y = sheet.top() + 3; y < sheet.bottom() - 1; y += 3)
+        painter.drawLine(sheet.left() + 3, y, sheet.right() - 3, y);
+    DrawFrameStyle(painter, sheet, style, Qt::black);
+    return pixmap;
+}
+
+QPixmap FrameStyleExample(int style, const QSize& size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Palette().color(QPalette::Window));
+    QPainter painter(&pixmap);
+    const QRect field(QPoint(0, 0), size);
+    painter.fillRect(field.adjusted(1, 1, -1, -1), Palette().color(QPalette::Base));
+    painter.setPen(Palette().color(QPalette::Text));
+    painter.drawText(field.adjusted(6, 0, 0, 0), Qt::AlignVCenter, QStringLiteral("Text"));
+    DrawFrameStyle(painter, field, style, Qt::black);
+    return pixmap;
+}
