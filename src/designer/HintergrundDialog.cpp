@@ -69,7 +69,7 @@ HintergrundDialog::HintergrundDialog(QWidget* parent, const MaskenHintergrund& v
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedWidth(m_gallery->width() + scroll->verticalScrollBar()->sizeHint().width() +
                           2 * scroll->frameWidth());
-    scroll->setFixedHeight(2 * KachelVorlagenView::Cell + 2 * scroll->frameWidth() + 4);
+    scroll->setFixedHeight(3 * KachelVorlagenView::Cell + 2 * scroll->frameWidth() + 4);
     scroll->verticalScrollBar()->setSingleStep(KachelVorlagenView::Cell);
     galleryLayout->addWidget(scroll);
 

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTimer>
 
 KachelVorlagenView::KachelVorlagenView(const QString& folder, int chosen, QWidget* parent)
     : QWidget(parent)
@@ -40,6 +41,19 @@ QSize KachelVorlagenView::sizeHint() const
 }
 
 void KachelVorlagenView::ShowTile(int index)
+{
+    // After the layout has given the gallery its size.
+    QTimer::singleShot(0, this, [this, index] { ScrollTo(index); });
+}
+
+void KachelVorlagenView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_selected >= 0)
+        ShowTile(m_selected);
+}
+
+void KachelVorlagenView::ScrollTo(int index)
 {
     for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
         if (auto* scroll = qobject_cast<QScrollArea*>(w)) {

@@ -41,9 +41,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ShowTile(int index);
+    void ScrollTo(int index);
 
     QString m_folder;
     std::array<QImage, Count> m_tiles;

@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,9 +42,17 @@ ListeneintragDialog::ListeneintragDialog(QWidget* parent, const QString& entry)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
-    if (!entry.isEmpty())
-        m_box->deselect();
     m_box->setFocus();
+}
+
+void ListeneintragDialog::showEvent(QShowEvent* event)
+{
+    LDialog::showEvent(event);
+    // The entry is shown for changing, not for typing over.
+    QTimer::singleShot(0, m_box, [box = m_box] {
+        box->deselect();
+        box->end(false);
+    });
 }
 
 void ListeneintragDialog::UpdateControls()

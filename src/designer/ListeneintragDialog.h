@@ -22,6 +22,7 @@ public:
 
 protected:
     void UpdateControls() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QString m_entry;

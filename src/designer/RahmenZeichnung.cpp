@@ -27,20 +27,23 @@ void Edge(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor
 void DrawFrameStyle(QPainter& painter, const QRect& rect, int style, const QColor& color)
 {
     const QPalette palette = Palette();
-    const QColor dark = palette.color(QPalette::Dark);
+    // Strong enough to tell the edges apart at 16 pixels.
+    const QColor dark = palette.color(QPalette::Dark).darker(130);
     const QColor shadow = palette.color(QPalette::Shadow);
-    const QColor light = palette.color(QPalette::Light);
+    const QColor light = Qt::white;
     const QColor mid = palette.color(QPalette::Mid);
     painter.save();
     const QRect r = rect.adjusted(0, 0, -1, -1);
     QRect body = r;
     if (style >= 12 && style <= 15) {
-        // The shadow takes two pixels on the sides it falls to.
+        // The shadow takes two pixels on the sides it falls to, as two strips beside the body.
         const bool left = style == 13 || style == 14, top = style == 13 || style == 15;
         body = r.adjusted(left ? 2 : 0, top ? 2 : 0, left ? 0 : -2, top ? 0 : -2);
-        QRect shade = body.translated(left ? -2 : 2, top ? -2 : 2);
-        painter.fillRect(shade.adjusted(0, 0, 1, 1), mid);
-        painter.fillRect(body.adjusted(0, 0, 1, 1), palette.color(QPalette::Base));
+        const QRect shade = body.translated(left ? -2 : 2, top ? -2 : 2).adjusted(0, 0, 1, 1);
+        const int x = left ? shade.left() : body.right() + 1;
+        const int y = top ? shade.top() : body.bottom() + 1;
+        painter.fillRect(x, shade.top(), 2, shade.height(), mid);
+        painter.fillRect(shade.left(), y, shade.width(), 2, mid);
     }
     painter.setPen(color);
     switch (style) {
@@ -98,8 +101,9 @@ QPixmap FrameStyleIcon(int style)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     const QRect sheet(1, 2, 14, 12);
-    painter.fillRect(sheet, Palette().color(QPalette::Base));
-    painter.setPen(QColor(200, 200, 200));
+    // A pale grey sheet, so that the white side of a 3-D edge shows.
+    painter.fillRect(sheet, QColor(228, 228, 228));
+    painter.setPen(QColor(170, 170, 170));
     for (int y = sheet.top() + 3; y < sheet.bottom() - 1; y += 3)
         painter.drawLine(sheet.left() + 3, y, sheet.right() - 3, y);
     DrawFrameStyle(painter, sheet, style, Qt::black);
