@@ -1,7 +1,9 @@
 #include "designer/PasswortDialog.h"
 
 #include "foundation/Messages.h"
+#include "platform/Windows1252.h"
 #include "resources/texts/DesignerDialogs.h"
+#include "shell/Session.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -63,6 +65,11 @@ PasswortDialog::PasswortDialog(QWidget* parent, const MaskenPasswoerter& values,
     layout->addLayout(top);
     layout->addWidget(note);
     layout->addWidget(buttons);
+}
+
+QString PasswortDialog::LoginOwner()
+{
+    return TrimmedRight(cp1252::Decode(Session::Current().StoredPassword()));
 }
 
 void PasswortDialog::accept()

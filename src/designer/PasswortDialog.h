@@ -25,6 +25,13 @@ public:
     // A mask without owner presets the owner box with ownerPreset (the logged-in user's
     // password), so that the user who protects a mask becomes its owner.
     PasswortDialog(QWidget* parent, const MaskenPasswoerter& values, const QString& ownerPreset);
+    PasswortDialog(QWidget* parent, const MaskenPasswoerter& values)
+        : PasswortDialog(parent, values, LoginOwner())
+    {}
+
+    // The logged-in user's password as the user table keeps it, in the form the address window
+    // compares a mask's owner with; empty when nobody is logged in.
+    static QString LoginOwner();
 
     // After OK: both trimmed at the right, the owner standing in for a missing password.
     const MaskenPasswoerter& Values() const { return m_values; }

@@ -240,14 +240,23 @@ TEST_F(TableBuildTest, ACancelledRebuildLeavesTheOldFileWhole)
     EXPECT_EQ(Files().filter(u".tvn."_qs), QStringList());
 }
 
-TEST_F(TableBuildTest, ATableInUseElsewhereIsNotRebuilt)
+TEST_F(TableBuildTest, ATableInUseElsewhereIsNeitherRebuiltNorReindexed)
 {
     ASSERT_TRUE(CreateAddressTable(AddressFile(), FirstMask()));
     auto held = dbase::Table::Open(NativePath(AddressFile()), {.exclusive = true});
     ASSERT_TRUE(held);
-    messages.Expect(text::CannotOpenExclusively);
+    messages.Expect(text::CannotOpenExclusively).Expect(text::CannotOpenExclusively);
     EXPECT_FALSE(RebuildAddressTable(AddressFile(), {Field(MaskKind::Edit, "X")}));
-    EXPECT_TRUE((*held)->FieldIndex("NACHNAME"));
+    QFile index(PathOf(u"Kunden.mdx"_qs));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.close();
+    EXPECT_FALSE(RemoveIndex(AddressFile()));
+    EXPECT_TRUE(index.exists());
+    EXPECT_TRUE((*held)->FieldIndex("NACHNAME")); // the table is as it was
+
+    (*held).reset(); // the other user closes the file
+    EXPECT_TRUE(RemoveIndex(AddressFile()));
+    EXPECT_FALSE(index.exists());
 }
 
 TEST_F(TableBuildTest, ANewFileReplacesAnOlderOneOfTheNameButKeepsTheMask)

@@ -123,6 +123,19 @@ bool RebuildAddressTable(const QString& addressFile, const std::vector<MaskObjec
     return Rebuild(addressFile, AddressTableFields(objects));
 }
 
+bool RemoveIndex(const QString& addressFile)
+{
+    std::unique_ptr<dbase::Table> held;
+    if (!HoldAlone(addressFile, held))
+        return false;
+    const QString index = paths::Companion(addressFile, u"mdx");
+    if (QFileInfo::exists(index) && !QFile::remove(index)) {
+        ShowMessageById(text::FileDeleteFailed, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    return true;
+}
+
 bool CreateSecondaryTable(const QString& addressFile, const std::vector<MaskObject>& objects)
 {
     if (DescribeFields(objects, true).empty())

@@ -36,6 +36,12 @@ bool CreateAddressTable(const QString& addressFile, const std::vector<MaskObject
 // many numbers no longer fitted their field.
 bool RebuildAddressTable(const QString& addressFile, const std::vector<MaskObject>& objects);
 
+// Removes the address table's index after only its quick-search or address-number fields changed;
+// the index is built again at the next opening. The table is held alone meanwhile, so that nobody
+// loses the index while working. True when there is none. Messages: 20117 the table is open
+// elsewhere, 20213 the index cannot be removed.
+bool RemoveIndex(const QString& addressFile);
+
 // Creates an empty secondary-address table from the fields of the mask's secondary-address dialog
 // (GRUPPE 9), replacing an older one once it is complete. True without creating anything when the
 // mask has no such fields.
