@@ -63,11 +63,13 @@ void Add(dbase::Table& table, std::initializer_list<std::pair<const char*, const
          bool deleted = false)
 {
     table.Blank();
-    for (const auto& [field, value] : values)
+    for (const auto& [field, value] : values) {
         ASSERT_FALSE(table.Record().SetText(*table.FieldIndex(field), value)) << field;
+    }
     ASSERT_FALSE(table.Append());
-    if (deleted)
+    if (deleted) {
         ASSERT_FALSE(table.Delete());
+    }
 }
 
 } // namespace

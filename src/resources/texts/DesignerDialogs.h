@@ -17,8 +17,7 @@ inline constexpr Text EntryDelete{18007, u"&Löschen"};
 inline constexpr Text ReallyDelete{20148, u"Soll gelöscht werden?"};
 inline constexpr Text EntryMissing{20308, u"Listen-Eintrag nicht vorhanden! Bitte korrigieren."};
 inline constexpr Text EntryTooLong{
-    20486,
-    u"Listeneintrag zu lang (maximal 250 Zeichen). Soll die Bezeichnung gekürzt werden?"};
+    20486, u"Listeneintrag zu lang (maximal 250 Zeichen). Soll die Bezeichnung gekürzt werden?"};
 
 // Background
 inline constexpr Text BackgroundTitle{0, u"Hintergrund..."};
