@@ -1,6 +1,7 @@
 #include "designer/ListeneintragDialog.h"
 
 #include "designer/ListenEintraege.h"
+#include "foundation/LString.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/StorableText.h"
 #include "resources/texts/DesignerDialogs.h"
@@ -14,11 +15,9 @@
 
 namespace {
 
-QString TrimmedRight(QString text)
+QString TrimmedRight(const QString& text)
 {
-    while (!text.isEmpty() && text.back().isSpace())
-        text.chop(1);
-    return text;
+    return LString(text).TrimRight();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "designer/PasswortDialog.h"
 
+#include "foundation/LString.h"
 #include "foundation/Messages.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/DesignerDialogs.h"
@@ -15,11 +16,9 @@
 
 namespace {
 
-QString TrimmedRight(QString text)
+QString TrimmedRight(const QString& text)
 {
-    while (!text.isEmpty() && text.back().isSpace())
-        text.chop(1);
-    return text;
+    return LString(text).TrimRight();
 }
 
 QLineEdit* SecretBox(QWidget* parent, const QString& value)

@@ -1,5 +1,6 @@
 #include "designer/RahmenVorschau.h"
 
+#include "designer/RahmenZeichnung.h"
 #include "foundation/Drawing.h"
 
 #include <QPainter>
@@ -22,18 +23,6 @@ void DummyText(QPainter& painter, const QRect& content, const QColor& color, boo
         if (length > 0)
             painter.fillRect(content.left() + x, content.top() + 4 + 6 * i, length, 2, color);
     }
-}
-
-void Edge3D(QPainter& painter, const QRect& content, const QColor& topLeft,
-            const QColor& bottomRight)
-{
-    const QRect r = content.adjusted(-1, -1, 1, 1);
-    painter.setPen(topLeft);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
 }
 
 } // namespace
@@ -68,10 +57,12 @@ void DrawFramePreview(QPainter& painter, const QRect& rect, const RahmenWerte& f
     case RahmenTyp::Ohne:
         return;
     case RahmenTyp::Vertieft:
-        Edge3D(painter, content, palette.color(QPalette::Dark), palette.color(QPalette::Light));
+        DrawEdge(painter, content.adjusted(-1, -1, 1, 1), palette.color(QPalette::Dark),
+                 palette.color(QPalette::Light));
         return;
     case RahmenTyp::Erhoeht:
-        Edge3D(painter, content, palette.color(QPalette::Light), palette.color(QPalette::Dark));
+        DrawEdge(painter, content.adjusted(-1, -1, 1, 1), palette.color(QPalette::Light),
+                 palette.color(QPalette::Dark));
         return;
     default:
         break;

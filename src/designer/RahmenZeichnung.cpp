@@ -12,7 +12,9 @@ QPalette Palette()
                                                                      : QPalette();
 }
 
-void Edge(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+} // namespace
+
+void DrawEdge(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
 {
     painter.setPen(topLeft);
     painter.drawLine(r.topLeft(), r.topRight());
@@ -21,8 +23,6 @@ void Edge(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
 }
-
-} // namespace
 
 void DrawFrameStyle(QPainter& painter, const QRect& rect, int style, const QColor& color)
 {
@@ -75,19 +75,19 @@ void DrawFrameStyle(QPainter& painter, const QRect& rect, int style, const QColo
         painter.drawLine(r.topRight(), r.bottomRight());
         break;
     case 8:
-        Edge(painter, r, dark, light);
+        DrawEdge(painter, r, dark, light);
         break;
     case 9:
-        Edge(painter, r, dark, light);
-        Edge(painter, r.adjusted(1, 1, -1, -1), shadow, mid);
+        DrawEdge(painter, r, dark, light);
+        DrawEdge(painter, r.adjusted(1, 1, -1, -1), shadow, mid);
         break;
     case 10:
-        Edge(painter, r, light, dark);
+        DrawEdge(painter, r, light, dark);
         break;
     case 11:
-        Edge(painter, r, mid, shadow);
-        Edge(painter, r.adjusted(1, 1, -1, -1), light, dark);
-        Edge(painter, r.adjusted(2, 2, -2, -2), mid, mid);
+        DrawEdge(painter, r, mid, shadow);
+        DrawEdge(painter, r.adjusted(1, 1, -1, -1), light, dark);
+        DrawEdge(painter, r.adjusted(2, 2, -2, -2), mid, mid);
         break;
     default:
         break;

@@ -15,6 +15,11 @@ inline constexpr int FrameStyleCount = 16;
 // Draws the style around the rectangle, lines in the colour.
 void DrawFrameStyle(QPainter& painter, const QRect& rect, int style, const QColor& color);
 
+// A one-pixel 3-D edge on the rectangle's own border: top and left in one colour, bottom and
+// right in the other.
+void DrawEdge(QPainter& painter, const QRect& rect, const QColor& topLeft,
+              const QColor& bottomRight);
+
 // A 16-pixel icon of the style: a sheet with its frame.
 QPixmap FrameStyleIcon(int style);
 

@@ -1,5 +1,6 @@
 #include "maskdesigner/MaskeAufbau.h"
 
+#include "foundation/dialogs/WizardLook.h"
 #include "maskdesigner/MaskeAufbauDateiname.h"
 #include "maskdesigner/MaskeAufbauVorlage.h"
 #include "resources/texts/NewFile.h"
@@ -10,12 +11,7 @@ MaskeAufbau::MaskeAufbau(QWidget* parent)
     , m_template(new MaskeAufbauVorlage(this))
 {
     setWindowTitle(text::NewFileWizardTitle);
-    setWizardStyle(QWizard::ClassicStyle);
-    setOption(QWizard::NoBackButtonOnStartPage);
-    setButtonText(QWizard::BackButton, QStringLiteral("< &Zurück"));
-    setButtonText(QWizard::NextButton, QStringLiteral("&Weiter >"));
-    setButtonText(QWizard::FinishButton, QStringLiteral("&Fertig stellen"));
-    setButtonText(QWizard::CancelButton, QStringLiteral("Abbrechen"));
+    ApplyWizardLook(*this);
     addPage(m_file);
     addPage(m_template);
     resize(560, 340);
