@@ -2,6 +2,7 @@
 
 #include "foundation/Messages.h"
 #include "platform/Paths.h"
+#include "shell/Session.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -22,6 +23,11 @@ KachelVorlagenView::KachelVorlagenView(const QString& folder, int chosen, QWidge
     m_selected = chosen >= 0 && chosen < Count && Available(chosen) ? chosen : -1;
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(sizeHint());
+}
+
+QString KachelVorlagenView::ProgramTileFolder()
+{
+    return paths::Resolve(Session::Current().ProgramFolder() + QStringLiteral("/GRAFIK"));
 }
 
 QString KachelVorlagenView::TilePath(const QString& folder, int index)

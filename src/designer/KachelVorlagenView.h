@@ -21,6 +21,8 @@ public:
     // The tile files of the folder; chosen is marked (-1: none).
     KachelVorlagenView(const QString& folder, int chosen, QWidget* parent = nullptr);
 
+    // The folder of the tiles that ship with the program.
+    static QString ProgramTileFolder();
     static QString TilePath(const QString& folder, int index);
     QString TilePath(int index) const { return TilePath(m_folder, index); }
     bool Available(int index) const { return !m_tiles[index].isNull(); }

@@ -1,14 +1,12 @@
 #include "maskdesigner/NeueDatei.h"
 
-#include "addressfile/mask/MaskTable.h"
+#include "addressfile/mask/MaskTemplate.h"
 #include "addressfile/rebuild/TableBuild.h"
 #include "foundation/Messages.h"
 #include "maskdesigner/MaskeAufbau.h"
 #include "platform/DiskSpace.h"
 #include "platform/Settings.h"
-#include "platform/TempFolder.h"
 #include "resources/commands/Application.h"
-#include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -16,10 +14,7 @@
 #include "shell/Session.h"
 #include "shell/commands/CommandTable.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -43,29 +38,6 @@ void RememberFolder(const QString& path)
                         QFileInfo(path).absolutePath() + u'/');
 }
 
-// The template's objects; an oldest layout is converted on a private copy.
-std::optional<std::vector<MaskObject>> ReadTemplate(const QString& path)
-{
-    auto mask = MaskTable::Open(path);
-    if (!mask)
-        return std::nullopt;
-    if (mask->Format() != MaskFormat::Oldest)
-        return mask->Read();
-    mask.reset();
-    QTemporaryDir folder(TempFolder::Path() + QStringLiteral("/vorlage-XXXXXX"));
-    const QString copy = folder.filePath(QStringLiteral("vorlage.msk"));
-    if (!folder.isValid() || !QFile::copy(path, copy)) {
-        ShowMessageById(text::FileCopyFailed, Buttons::Ok, Icon::Error);
-        return std::nullopt;
-    }
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    auto old = MaskTable::Open(copy);
-    auto converted = old ? ConvertMaskTable(*old) : nullptr;
-    if (!converted)
-        return std::nullopt;
-    return converted->Read();
-}
-
 } // namespace
 
 void SetNewFileStarter(NeueDateiStarter starter)
@@ -77,7 +49,7 @@ bool BuildFromTemplate(const NeueDatei& request)
 {
     if (request.templatePath.isEmpty())
         return false;
-    const auto objects = ReadTemplate(request.templatePath);
+    const auto objects = ReadTemplateMask(request.templatePath);
     if (!objects || !CreateNewFile(request.path, *objects))
         return false;
     return Openers::Open(DocumentKind::Address, request.path);

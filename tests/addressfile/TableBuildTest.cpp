@@ -341,6 +341,10 @@ TEST_F(TableBuildTest, FirstLayoutHasAColumnPerVisibleFieldWithARole)
     const auto column = Formatobjekt::FromEntry(stored->entries[1]);
     EXPECT_EQ(column.Text(2), u"ORT");
     EXPECT_EQ(column.Number(4), 240);
+    QStringList tail;
+    for (int i = 15; i <= 28; ++i)
+        tail << column.Item(i);
+    EXPECT_EQ(tail.join(u','), u"0,255,255,255,0,0,,0,1,1,1,1,0,1"_qs);
     EXPECT_EQ(Formatobjekt::FromEntry(stored->entries[3]).Kind(), ObjektArt::Titelzeile);
     EXPECT_EQ(Formatobjekt::FromEntry(stored->entries[4]).Entry(), QStringLiteral("96\x1f"
                                                                                   "1\x1f"

@@ -9,6 +9,7 @@
 #include "addressfile/rebuild/TableReplacement.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "foundation/FileHelpers.h"
+#include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
@@ -62,6 +63,7 @@ bool RoomToRebuild(const QString& path)
 
 bool Create(const QString& path, std::vector<dbase::Field> fields)
 {
+    const LWaitCursor wait;
     if (!CheckFreeSpace(path))
         return false;
     std::unique_ptr<dbase::Table> old;
