@@ -263,6 +263,11 @@ TEST_F(TableBuildTest, ATableInUseElsewhereIsNeitherRebuiltNorReindexed)
 
 TEST_F(TableBuildTest, ANewFileReplacesAnOlderOneOfTheNameButKeepsTheMask)
 {
+    {
+        QFile notATable(AddressFile()); // the user chose to overwrite it
+        ASSERT_TRUE(notATable.open(QIODevice::WriteOnly));
+        notATable.write("kein dBASE");
+    }
     ASSERT_TRUE(CreateAddressTable(AddressFile(), FirstMask()));
     for (const char* name : {"Kunden.msk", "Kunden.stw", "Kunden.tab", "Kunden.mdx"}) {
         QFile file(PathOf(QString::fromLatin1(name)));

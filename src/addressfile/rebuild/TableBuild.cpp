@@ -35,19 +35,23 @@ std::vector<dbase::Field> SecondaryFields(std::vector<MaskObject> objects)
     return fields;
 }
 
-// The old table, held alone until the new one has replaced it; null after 20117. A table that
-// does not exist gives an empty holder and no message.
-bool HoldAlone(const QString& path, std::unique_ptr<dbase::Table>& held)
+// The old table, held alone until the new one has replaced it; false after 20117. A table that
+// does not exist gives an empty holder and no message; so does, when it may be replaced unread, a
+// file that is no table (the user chose to overwrite it).
+bool HoldAlone(const QString& path, std::unique_ptr<dbase::Table>& held, bool unread = false)
 {
     if (!QFileInfo::exists(path))
         return true;
     auto opened = dbase::Table::Open(NativePath(path), {.exclusive = true});
-    if (!opened) {
-        ShowMessageById(text::CannotOpenExclusively, Buttons::Ok, Icon::Error);
-        return false;
+    if (opened) {
+        held = std::move(*opened);
+        return true;
     }
-    held = std::move(*opened);
-    return true;
+    const dbase::ErrorKind kind = opened.GetError().kind;
+    if (unread && (kind == dbase::ErrorKind::NotDataFile || kind == dbase::ErrorKind::Damaged))
+        return true;
+    ShowMessageById(text::CannotOpenExclusively, Buttons::Ok, Icon::Error);
+    return false;
 }
 
 // A rebuild needs room for the old table, the new one and their indexes.
@@ -67,7 +71,7 @@ bool Create(const QString& path, std::vector<dbase::Field> fields)
     if (!CheckFreeSpace(path))
         return false;
     std::unique_ptr<dbase::Table> old;
-    if (!HoldAlone(path, old))
+    if (!HoldAlone(path, old, true))
         return false;
     TableReplacement replacement(path);
     auto table = replacement.Create(std::move(fields));
