@@ -4,6 +4,7 @@
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/formats/Formatobjekt.h"
+#include "addressfile/mask/MaskTable.h"
 #include "addressfile/rebuild/FeldBeschreibung.h"
 #include "addressfile/rebuild/FirstTableLayout.h"
 #include "addressfile/rebuild/RecordCopy.h"
@@ -285,6 +286,23 @@ TEST_F(TableBuildTest, ANewFileReplacesAnOlderOneOfTheNameButKeepsTheMask)
     auto table = Open(AddressFile());
     EXPECT_TRUE(table->FieldIndex("FIRMA"));
     EXPECT_FALSE(table->FieldIndex("NACHNAME"));
+}
+
+TEST_F(TableBuildTest, TheStoredMaskBuildsAndRebuildsTheTables)
+{
+    auto mask = FirstMask();
+    mask[0].role = 3;
+    ASSERT_TRUE(WriteMaskTable(AddressFile(), mask));
+    ASSERT_TRUE(CreateTablesOfStoredMask(AddressFile()));
+    for (const char* file : {"Kunden.tvn", "Kunden.dbt", "Kunden_.tvs", "Kunden.tab"})
+        EXPECT_TRUE(Files().contains(QString::fromLatin1(file))) << file;
+    mask[1].length = 4;
+    mask[7].length = 12;
+    ASSERT_TRUE(WriteMaskTable(AddressFile(), mask));
+    ASSERT_TRUE(RebuildAddressTableOfStoredMask(AddressFile()));
+    ASSERT_TRUE(RebuildSecondaryTableOfStoredMask(AddressFile()));
+    EXPECT_EQ(Open(AddressFile())->Fields()[1].length, 4);
+    EXPECT_EQ(Open(NebenadressTabelle::PathFor(AddressFile()))->Fields()[1].length, 12);
 }
 
 TEST_F(TableBuildTest, SecondaryRebuildFollowsTheDialogAndCreatesAMissingTable)

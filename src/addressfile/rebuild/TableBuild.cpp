@@ -97,6 +97,12 @@ bool Rebuild(const QString& path, std::vector<dbase::Field> fields)
     return true;
 }
 
+std::optional<std::vector<MaskObject>> StoredMask(const QString& addressFile)
+{
+    auto mask = MaskTable::Open(addressFile);
+    return mask ? mask->Read() : std::nullopt;
+}
+
 } // namespace
 
 std::vector<dbase::Field> AddressTableFields(const std::vector<MaskObject>& objects)
@@ -166,4 +172,26 @@ bool CreateNewFile(const QString& addressFile, const std::vector<MaskObject>& ob
         return false;
     WriteTableLayout(addressFile, objects);
     return true;
+}
+
+bool CreateTablesOfStoredMask(const QString& addressFile)
+{
+    const auto objects = StoredMask(addressFile);
+    if (!objects || !CreateAddressTable(addressFile, *objects) ||
+        !CreateSecondaryTable(addressFile, *objects))
+        return false;
+    WriteTableLayout(addressFile, *objects);
+    return true;
+}
+
+bool RebuildAddressTableOfStoredMask(const QString& addressFile)
+{
+    const auto objects = StoredMask(addressFile);
+    return objects && RebuildAddressTable(addressFile, *objects);
+}
+
+bool RebuildSecondaryTableOfStoredMask(const QString& addressFile)
+{
+    const auto objects = StoredMask(addressFile);
+    return objects && RebuildSecondaryTable(addressFile, *objects);
 }

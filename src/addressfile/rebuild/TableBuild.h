@@ -56,3 +56,11 @@ bool RebuildSecondaryTable(const QString& addressFile, const std::vector<MaskObj
 // name whole until the new address table is complete: the address table, the secondary-address
 // table, the mask table, then the first table layout (whose failure only costs the layout).
 bool CreateNewFile(const QString& addressFile, const std::vector<MaskObject>& objects);
+
+// The same for the mask as its table now stores it beside the address file, for a designer that
+// has saved the mask before it closes: the tables of a new file (address table, secondary-address
+// table and first table layout), and the rebuilds after the fields changed. False after a message,
+// also when the mask table cannot be read.
+bool CreateTablesOfStoredMask(const QString& addressFile);
+bool RebuildAddressTableOfStoredMask(const QString& addressFile);
+bool RebuildSecondaryTableOfStoredMask(const QString& addressFile);
