@@ -288,6 +288,19 @@ TEST_F(TableBuildTest, ANewFileReplacesAnOlderOneOfTheNameButKeepsTheMask)
     EXPECT_FALSE(table->FieldIndex("NACHNAME"));
 }
 
+TEST_F(TableBuildTest, ANewFileOverAnOldOneInUseLeavesTheOldFilesWhole)
+{
+    ASSERT_TRUE(CreateNewFile(AddressFile(), FirstMask()));
+    auto held = dbase::Table::Open(NativePath(AddressFile()), {.exclusive = true});
+    ASSERT_TRUE(held);
+    messages.Expect(text::CannotOpenExclusively);
+    EXPECT_FALSE(CreateNewFile(AddressFile(), {Field(MaskKind::Edit, "FIRMA", 0, 40)}));
+    auto mask = MaskTable::Open(AddressFile());
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->Read()->size(), FirstMask().size());
+    EXPECT_TRUE(Files().contains(u"Kunden_.tvs"_qs));
+}
+
 TEST_F(TableBuildTest, TheStoredMaskBuildsAndRebuildsTheTables)
 {
     auto mask = FirstMask();
