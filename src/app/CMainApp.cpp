@@ -1,6 +1,7 @@
 #include "app/CMainApp.h"
 
 #include "addresswindow/FensterDoc.h"
+#include "sidewindows/SideWindows.h"
 #include "app/SingleInstance.h"
 #include "app/options/Einstellungen.h"
 #include "foundation/LLocale.h"
@@ -134,6 +135,7 @@ void CMainApp::InstallCommands()
     InstallWindowCommands(m_commands, *m_frame);
     InstallUserCommands(m_commands);
     InstallApplicationCommands(m_commands);
+    InstallSideWindows(m_commands);
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
     m_commands.Add(command::Exit, {.run = [this] { m_frame->close(); }});

@@ -1,0 +1,29 @@
+#include "sidewindows/secondary/NebenadressFelder.h"
+
+std::vector<NebenadressFeld> UsableSecondaryFields(const std::vector<MaskObject>& mask,
+                                                   const NebenadressBeschreibung& description,
+                                                   dbase::Table& table, bool unlocked)
+{
+    std::vector<NebenadressFeld> fields;
+    for (const NebenadressSpalte& column : description.columns) {
+        const MaskObject* object = nullptr;
+        for (const MaskObject& candidate : mask) {
+            if (candidate.InSecondaryDialog() && candidate.IsFieldObject() &&
+                candidate.field.compare(column.field, Qt::CaseInsensitive) == 0) {
+                object = &candidate;
+                break;
+            }
+        }
+        const auto index = table.FieldIndex(column.field.toUpper().toStdString());
+        if (!index)
+            continue;
+        const MaskAccess access = object ? object->access : MaskAccess::Writable;
+        if (access == MaskAccess::Invisible && !unlocked)
+            continue;
+        fields.push_back({.column = column,
+                          .index = *index,
+                          .readOnly = access == MaskAccess::ReadOnly && !unlocked,
+                          .checkBox = object && object->kind == MaskKind::CheckBox});
+    }
+    return fields;
+}

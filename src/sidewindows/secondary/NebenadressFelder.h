@@ -1,0 +1,24 @@
+// The fields of the secondary-address table that the side window and its dialog work with: the
+// columns the mask describes, each with its object's access. A field hidden by the mask's
+// protection is neither listed, printed, copied nor shown while the protection holds.
+#pragma once
+
+#include "addressfile/MaskObject.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+
+#include <QString>
+
+#include <vector>
+
+struct NebenadressFeld
+{
+    NebenadressSpalte column;
+    int index = -1;        // in the table
+    bool readOnly = false; // shown, not written
+    bool checkBox = false;
+};
+
+// The usable fields in the order of the dialog's objects.
+std::vector<NebenadressFeld> UsableSecondaryFields(const std::vector<MaskObject>& mask,
+                                                   const NebenadressBeschreibung& description,
+                                                   dbase::Table& table, bool unlocked);

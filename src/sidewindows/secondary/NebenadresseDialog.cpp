@@ -1,0 +1,173 @@
+#include "sidewindows/secondary/NebenadresseDialog.h"
+
+#include "addressfile/FieldValue.h"
+#include "addressfile/TableHelpers.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "foundation/Messages.h"
+#include "platform/Windows1252.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Common.h"
+#include "resources/texts/Notes.h"
+#include "resources/texts/SideWindows.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+std::string NumberText(unsigned number)
+{
+    return QStringLiteral("%1").arg(number, 8, 10, QLatin1Char('0')).toStdString();
+}
+
+} // namespace
+
+NebenadresseDialog::NebenadresseDialog(NebenadressTabelle& table,
+                                       std::vector<NebenadressFeld> fields,
+                                       const QString& addressFile, int owner, std::uint32_t recNo,
+                                       const QString& caption, QWidget* parent)
+    : LDialog(parent)
+    , m_table(table)
+    , m_fields(std::move(fields))
+    , m_addressFile(addressFile)
+    , m_owner(owner)
+    , m_recNo(recNo)
+{
+    setWindowTitle(caption);
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    dbase::Table& data = table.Table();
+    const bool existing = recNo != 0 && !data.Go(recNo);
+    for (const NebenadressFeld& field : m_fields) {
+        const dbase::Field& definition = data.Fields()[size_t(field.index)];
+        const std::string_view stored =
+            existing ? data.Record().Bytes(field.index) : std::string_view();
+        QWidget* control = nullptr;
+        if (definition.type == dbase::FieldType::Logical) {
+            auto* box = new QCheckBox(this);
+            box->setChecked(existing && FieldValue::IsTrue(stored));
+            control = box;
+        } else {
+            auto* edit = new QLineEdit(this);
+            edit->setMaxLength(std::max(definition.length, 10));
+            if (existing)
+                edit->setText(FieldValue::Shown(definition, stored));
+            edit->setMinimumWidth(260);
+            control = edit;
+        }
+        control->setObjectName(field.column.field);
+        control->setEnabled(!field.readOnly);
+        form->addRow(field.column.heading + u':', control);
+        m_controls.push_back(control);
+    }
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &NebenadresseDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    if (!m_controls.empty())
+        m_controls.front()->setFocus();
+}
+
+QWidget* NebenadresseDialog::Control(const QString& field) const
+{
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i].column.field.compare(field, Qt::CaseInsensitive) == 0)
+            return m_controls[i];
+    }
+    return nullptr;
+}
+
+bool NebenadresseDialog::Collect(std::vector<std::pair<int, std::string>>& values)
+{
+    const dbase::Table& data = m_table.Table();
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        const NebenadressFeld& field = m_fields[i];
+        if (field.readOnly)
+            continue;
+        const dbase::Field& definition = data.Fields()[size_t(field.index)];
+        if (auto* box = qobject_cast<QCheckBox*>(m_controls[i])) {
+            values.emplace_back(field.index, box->isChecked() ? "Y" : "N");
+            continue;
+        }
+        const QString typed = static_cast<QLineEdit*>(m_controls[i])->text();
+        qsizetype bad = -1;
+        auto bytes = FieldValue::FromTyped(definition, typed, &bad);
+        const bool blankDate = definition.type == dbase::FieldType::Date && bytes &&
+                               QString::fromStdString(*bytes).trimmed().isEmpty() &&
+                               !typed.trimmed().isEmpty();
+        if (!bytes || blankDate) {
+            // A date or number that cannot be stored is never stored blank in its place.
+            QString message;
+            if (bad >= 0)
+                message = QString(text::CharacterNotStorable.Str()).replace(QStringLiteral("%s"), typed[bad]);
+            else if (definition.type == dbase::FieldType::Date)
+                message = QString(text::SecondaryBadDate.Str()).replace(QStringLiteral("%s"), typed.trimmed());
+            else
+                message = QString(text::SecondaryBadNumber.Str()).replace(QStringLiteral("%s"), typed.trimmed());
+            ShowMessageText(message, Buttons::Ok, Icon::Warning);
+            m_controls[i]->setFocus();
+            return false;
+        }
+        values.emplace_back(field.index, *bytes);
+    }
+    return true;
+}
+
+bool NebenadresseDialog::Write(const std::vector<std::pair<int, std::string>>& values)
+{
+    dbase::Table& data = m_table.Table();
+    const auto numberField = data.FieldIndex("NUMER");
+    const auto ownerField = data.FieldIndex("A_NUMER");
+    if (!numberField || !ownerField)
+        return false;
+    if (m_recNo == 0) {
+        if (!BeginAppendRecord(data, m_addressFile, false))
+            return false;
+        // The number is taken under the append lock, so two users never get the same one.
+        unsigned highest = 0;
+        for (std::uint32_t recNo = 1; recNo <= data.RecCount(); ++recNo) {
+            if (!data.Go(recNo))
+                highest = std::max(highest,
+                                   unsigned(QString::fromStdString(std::string(
+                                                data.Record().Bytes(*numberField)))
+                                                .trimmed()
+                                                .toUInt()));
+        }
+        data.Blank();
+        data.Record().SetText(*numberField, NumberText(highest + 1));
+        data.Record().SetText(*ownerField, NumberText(unsigned(m_owner)));
+        for (const auto& [index, bytes] : values)
+            data.Record().SetBytes(index, bytes);
+        return FinishAppendRecord(data, true);
+    }
+    if (dbase::Error error = data.LockRecord(m_recNo)) {
+        ShowMessageById(text::RecordLockedForChange);
+        return false;
+    }
+    bool written = false;
+    if (dbase::Error error = data.Go(m_recNo); !error && !data.Record().Deleted()) {
+        for (const auto& [index, bytes] : values)
+            data.Record().SetBytes(index, bytes);
+        written = FlushTable(data, false);
+    } else {
+        ShowMessageById(text::RecordDeletedMeanwhile);
+    }
+    data.UnlockRecord(m_recNo);
+    return written;
+}
+
+void NebenadresseDialog::accept()
+{
+    std::vector<std::pair<int, std::string>> values;
+    if (!Collect(values) || !Write(values))
+        return;
+    LDialog::accept();
+}

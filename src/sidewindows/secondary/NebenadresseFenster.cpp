@@ -1,0 +1,283 @@
+#include "sidewindows/secondary/NebenadresseFenster.h"
+
+#include "addressfile/FieldValue.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/progress/BusyState.h"
+#include "platform/Settings.h"
+#include "resources/commands/SideWindows.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/SideWindows.h"
+#include "shell/Session.h"
+#include "sidewindows/secondary/NebenadresseDialog.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace {
+
+bool Has(Right right)
+{
+    return Session::Current().Has(right);
+}
+
+bool Allowed(Right right, const Text& refusal)
+{
+    if (Has(right))
+        return true;
+    ShowMessageById(refusal);
+    return false;
+}
+
+} // namespace
+
+NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<NebenadressTabelle> table,
+                                         const NebenadressBeschreibung& description)
+    : QDockWidget(description.caption.isEmpty() ? text::SecondaryAddressTitle.Str()
+                                                : description.caption,
+                  &doc.Frame())
+    , m_doc(doc)
+    , m_table(std::move(table))
+    , m_caption(windowTitle())
+    , m_fields(UsableSecondaryFields(doc.Mask(), description, m_table->Table(),
+                                     doc.ProtectionUnlocked()))
+    , m_list(new LListCtrl(this))
+{
+    setObjectName(QStringLiteral("Nebenadressen"));
+    m_list->setObjectName(QStringLiteral("Nebenadressliste"));
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->SetShowSelAlways(true);
+    m_list->SetGridLines(true, true);
+    m_list->SetPrintTitles(m_caption);
+    const std::vector<int> widths = SecondaryColumnWidths(doc.Path(), description);
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        int width = m_fields[i].checkBox ? 35 : m_fields[i].column.width;
+        for (size_t c = 0; c < description.columns.size() && c < widths.size(); ++c) {
+            if (description.columns[c].field == m_fields[i].column.field && widths[c] > 0)
+                width = widths[c];
+        }
+        m_list->InsertColumn(int(i), m_fields[i].column.heading, Qt::AlignLeft,
+                             std::max(width, 40));
+    }
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this,
+            &NebenadresseFenster::ShowContextMenu);
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this] {
+        if (m_list->SelectedRows().size() == 1)
+            OnChange();
+        else
+            OnNew();
+    });
+    setWidget(m_list);
+    doc.AddRecordPart(this);
+}
+
+NebenadresseFenster::~NebenadresseFenster()
+{
+    m_doc.RemoveRecordPart(this);
+}
+
+NebenadresseFenster* NebenadresseFenster::Install(FensterDoc& doc)
+{
+    if (!doc.HasSecondaryAddresses())
+        return nullptr;
+    std::unique_ptr<NebenadressTabelle> table = NebenadressTabelle::Open(doc.Path());
+    if (!table)
+        return nullptr;
+    const auto description = table->Check(doc.Mask());
+    if (!description)
+        return nullptr;
+    auto* bar = new NebenadresseFenster(doc, std::move(table), *description);
+    doc.Frame().AddSideBar(bar);
+    bar->InstallCommands();
+    return bar;
+}
+
+void NebenadresseFenster::ShowRecordPart(AdressTabelle&)
+{
+    m_owner = m_doc.CurrentNumber();
+    Refresh();
+}
+
+void NebenadresseFenster::ClearRecordPart()
+{
+    m_owner = 0;
+    m_rows.clear();
+    m_list->DeleteAllItems();
+}
+
+void NebenadresseFenster::Refresh()
+{
+    m_rows.clear();
+    m_list->EnableRedraw(false);
+    m_list->DeleteAllItems();
+    if (m_owner > 0 && !m_table->RecordsOf(unsigned(m_owner), m_rows)) {
+        dbase::Table& data = m_table->Table();
+        for (std::uint32_t recNo : m_rows) {
+            QStringList cells;
+            if (!data.Go(recNo)) {
+                for (const NebenadressFeld& field : m_fields) {
+                    const dbase::Field& definition = data.Fields()[size_t(field.index)];
+                    QString shown = FieldValue::Shown(definition, data.Record().Bytes(field.index));
+                    if (definition.type == dbase::FieldType::Logical)
+                        shown = FieldValue::IsTrue(data.Record().Bytes(field.index))
+                                    ? text::CellYes.Str()
+                                    : text::CellNo.Str();
+                    cells << shown;
+                }
+            }
+            m_list->AddItem(cells);
+        }
+    }
+    m_list->EnableRedraw(true);
+}
+
+bool NebenadresseFenster::Usable() const
+{
+    const FensterDoc::Mode mode = m_doc.OperationMode();
+    return !BusyState::Instance().IsBusy() && mode != FensterDoc::Mode::New &&
+           mode != FensterDoc::Mode::Duplicate && mode != FensterDoc::Mode::Criteria &&
+           m_owner > 0;
+}
+
+void NebenadresseFenster::Reveal()
+{
+    if (!isVisible())
+        m_doc.Frame().ToggleSideBar(this);
+}
+
+void NebenadresseFenster::RunDialog(std::uint32_t recNo)
+{
+    NebenadresseDialog dialog(*m_table, m_fields, m_doc.Path(), m_owner, recNo, m_caption,
+                              window());
+    if (dialog.exec() == QDialog::Accepted)
+        Refresh();
+}
+
+void NebenadresseFenster::OnNew()
+{
+    if (!Usable()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (!Allowed(Right::Add, text::NotAllowedToAdd))
+        return;
+    Reveal();
+    RunDialog(0);
+}
+
+void NebenadresseFenster::OnChange()
+{
+    if (!Usable()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (!Allowed(Right::Change, text::NotAllowedToChange))
+        return;
+    Reveal();
+    const auto selected = m_list->SelectedRows();
+    if (selected.empty() || size_t(selected.front()) >= m_rows.size()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    RunDialog(m_rows[size_t(selected.front())]);
+}
+
+bool NebenadresseFenster::DeleteSelected(bool ask)
+{
+    if (!Allowed(Right::Delete, text::NotAllowedToDelete))
+        return false;
+    const auto selected = m_list->SelectedRows();
+    if (selected.empty() || !Usable()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    if (ask && ShowMessageById(text::ReallyDelete, Buttons::YesNo, Icon::Question, Answer::Yes) !=
+                   Answer::Yes)
+        return false;
+    LWaitCursor wait;
+    dbase::Table& data = m_table->Table();
+    for (int row : selected) {
+        if (size_t(row) >= m_rows.size())
+            continue;
+        const std::uint32_t recNo = m_rows[size_t(row)];
+        if (data.LockRecord(recNo)) {
+            ShowMessageById(text::RecordLockedForDelete);
+            break;
+        }
+        dbase::Error error = data.Go(recNo);
+        if (!error && !data.Record().Deleted())
+            error = data.Delete();
+        data.UnlockRecord(recNo);
+        if (error) {
+            ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
+            break;
+        }
+    }
+    Refresh();
+    return true;
+}
+
+void NebenadresseFenster::Print(bool preview)
+{
+    if (!Allowed(Right::Print, text::NotAllowedToPrint))
+        return;
+    Reveal();
+    if (preview)
+        m_list->PrintPreview(m_caption);
+    else
+        m_list->Print(m_caption);
+}
+
+void NebenadresseFenster::InstallCommands()
+{
+    CommandTable& commands = m_doc.Commands();
+    const auto usable = [this] { return Usable(); };
+    commands.Add(command::NewSecondary,
+                 {.run = [this] { OnNew(); }, .enabled = usable, .needs = Right::Add});
+    commands.Add(command::ChangeSecondary,
+                 {.run = [this] { OnChange(); },
+                  .enabled = [this] { return Usable() && m_list->SelectedRows().size() == 1; },
+                  .needs = Right::Change});
+    commands.Add(command::DeleteSecondary,
+                 {.run = [this] { DeleteSelected(true); },
+                  .enabled = [this] { return Usable() && !m_list->SelectedRows().empty(); },
+                  .needs = Right::Delete});
+    const auto printable = [this] {
+        return !BusyState::Instance().IsBusy() && m_list->GetItemCount() > 0;
+    };
+    commands.Add(command::PreviewSecondary,
+                 {.run = [this] { Print(true); }, .enabled = printable, .needs = Right::Print});
+    commands.Add(command::PrintSecondary,
+                 {.run = [this] { Print(false); }, .enabled = printable, .needs = Right::Print});
+    commands.Add(command::ShowSecondaryBar, {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
+                                             .checked = [this] { return isVisible(); }});
+}
+
+void NebenadresseFenster::ShowContextMenu(const QPoint& at)
+{
+    if (BusyState::Instance().IsBusy())
+        return;
+    const int selected = int(m_list->SelectedRows().size());
+    const bool rows = m_list->GetItemCount() > 0;
+    QMenu menu(this);
+    auto add = [&](const Command& command, bool enabled, auto run) {
+        menu.addAction(command.MenuText(), this, run)->setEnabled(enabled);
+    };
+    add(command::NewSecondary, Usable() && Has(Right::Add), [this] { OnNew(); });
+    add(command::ChangeSecondary, Usable() && selected == 1 && Has(Right::Change),
+        [this] { OnChange(); });
+    add(command::DeleteSecondary, Usable() && selected > 0 && Has(Right::Delete),
+        [this] { DeleteSelected(true); });
+    menu.addSeparator();
+    add(command::PreviewSecondary, rows && Has(Right::Print), [this] { Print(true); });
+    add(command::PrintSecondary, rows && Has(Right::Print), [this] { Print(false); });
+    menu.exec(m_list->viewport()->mapToGlobal(at));
+}

@@ -1,0 +1,56 @@
+// The secondary-address bar of an address window whose mask describes secondary addresses: the
+// secondary addresses of the record shown, one row each, with the commands to add, change,
+// delete, print and preview them. Only the fields the user may see are listed.
+#pragma once
+
+#include "addresswindow/RecordPart.h"
+#include "sidewindows/secondary/NebenadressFelder.h"
+
+#include <QDockWidget>
+
+#include <memory>
+
+class FensterDoc;
+class LListCtrl;
+class NebenadressTabelle;
+
+class NebenadresseFenster : public QDockWidget, public RecordPart
+{
+    Q_OBJECT
+
+public:
+    NebenadresseFenster(FensterDoc& doc, std::unique_ptr<NebenadressTabelle> table,
+                        const NebenadressBeschreibung& description);
+    ~NebenadresseFenster() override;
+
+    // Nothing for a file without secondary addresses or when their table cannot be opened.
+    static NebenadresseFenster* Install(FensterDoc& doc);
+
+    LListCtrl& List() const { return *m_list; }
+    NebenadressTabelle& Table() const { return *m_table; }
+
+    void Refresh();
+    void OnNew();
+    void OnChange();
+    bool DeleteSelected(bool ask);
+    void Print(bool preview);
+
+    void ShowRecordPart(AdressTabelle& table) override;
+    void ClearRecordPart() override;
+    bool StoreRecordPart(AdressTabelle&) override { return true; }
+
+private:
+    void InstallCommands();
+    void Reveal();
+    bool Usable() const;
+    void RunDialog(std::uint32_t recNo);
+    void ShowContextMenu(const QPoint& at);
+
+    FensterDoc& m_doc;
+    std::unique_ptr<NebenadressTabelle> m_table;
+    QString m_caption;
+    std::vector<NebenadressFeld> m_fields;
+    LListCtrl* m_list;
+    std::vector<std::uint32_t> m_rows;
+    int m_owner = 0;
+};
