@@ -1,7 +1,6 @@
 #include "app/CMainApp.h"
 
 #include "addresswindow/FensterDoc.h"
-#include "sidewindows/SideWindows.h"
 #include "app/SingleInstance.h"
 #include "app/options/Einstellungen.h"
 #include "foundation/LLocale.h"
@@ -28,6 +27,7 @@
 #include "shell/users/Anmeldung.h"
 #include "shell/users/UserCommands.h"
 #include "shell/users/UserTable.h"
+#include "sidewindows/SideWindows.h"
 
 #include <QApplication>
 #include <QDir>

@@ -22,20 +22,19 @@ void InstallMenus()
     MenuModel& model = Menus::Model(DocumentKind::Address);
     if (model.Has(QStringLiteral("Notizen")))
         return;
-    model.Insert(QStringLiteral("Bearbeiten.Ende"),
-                 {E::Submenu(text::MenuNotes, QStringLiteral("Notizen"),
-                             {E::Item(c::NotesTextModule), E::Item(c::NotesDate),
-                              E::Item(c::NotesTime), E::Item(c::NotesUserName),
-                              E::Item(c::NotesHyperlink), E::Separator(), E::Item(c::NotesSend),
-                              E::Item(c::NotesPreview), E::Item(c::NotesPrint)}),
-                  E::Submenu(text::MenuKeywords, QStringLiteral("Stichwoerter"),
-                             {E::Item(c::NewKeyword), E::Item(c::ChangeKeyword),
-                              E::Item(c::DeleteKeyword), E::Separator(),
-                              E::Item(c::KeywordCatalogue)}),
-                  E::Submenu(text::MenuSecondary, QStringLiteral("Nebenadressen"),
-                             {E::Item(c::NewSecondary), E::Item(c::ChangeSecondary),
-                              E::Item(c::DeleteSecondary), E::Separator(),
-                              E::Item(c::PreviewSecondary), E::Item(c::PrintSecondary)})});
+    model.Insert(
+        QStringLiteral("Bearbeiten.Ende"),
+        {E::Submenu(text::MenuNotes, QStringLiteral("Notizen"),
+                    {E::Item(c::NotesTextModule), E::Item(c::NotesDate), E::Item(c::NotesTime),
+                     E::Item(c::NotesUserName), E::Item(c::NotesHyperlink), E::Separator(),
+                     E::Item(c::NotesSend), E::Item(c::NotesPreview), E::Item(c::NotesPrint)}),
+         E::Submenu(text::MenuKeywords, QStringLiteral("Stichwoerter"),
+                    {E::Item(c::NewKeyword), E::Item(c::ChangeKeyword), E::Item(c::DeleteKeyword),
+                     E::Separator(), E::Item(c::KeywordCatalogue)}),
+         E::Submenu(text::MenuSecondary, QStringLiteral("Nebenadressen"),
+                    {E::Item(c::NewSecondary), E::Item(c::ChangeSecondary),
+                     E::Item(c::DeleteSecondary), E::Separator(), E::Item(c::PreviewSecondary),
+                     E::Item(c::PrintSecondary)})});
     model.Insert(QStringLiteral("Ansicht.Seitenleisten"),
                  {E::Separator(), E::Item(c::ShowNotesBar), E::Item(c::ShowKeywordsBar),
                   E::Item(c::ShowSecondaryBar)});
@@ -51,13 +50,13 @@ void InstallSideWindows(CommandTable& applicationCommands)
         FensterDoc::AddFeature([](FensterDoc& doc) {
             InstallMenus();
             StichwortFenster::Install(doc);
-        NotizFenster::Install(doc);
+            NotizFenster::Install(doc);
             NebenadresseFenster::Install(doc);
         });
     }
     applicationCommands.Add(command::TextModules, {.run = [] {
-        TextbausteinDialog dialog(TextbausteinDialog::Mode::Maintain,
-                                  QApplication::activeWindow());
-        dialog.exec();
-    }});
+                                TextbausteinDialog dialog(TextbausteinDialog::Mode::Maintain,
+                                                          QApplication::activeWindow());
+                                dialog.exec();
+                            }});
 }

@@ -18,6 +18,7 @@ enum class MemoAenderung
 
 // edit receives the memo's current text and returns true when it changed it; beforeWrite, when
 // given, adds to a changed record what is to be written with it (a change stamp).
-MemoAenderung ChangeMemoUnderLock(dbase::Table& table, std::uint32_t recNo, int memoField,
-                                  const std::function<bool(QString&)>& edit,
-                                  const std::function<void(dbase::RecordBuffer&)>& beforeWrite = {});
+MemoAenderung
+ChangeMemoUnderLock(dbase::Table& table, std::uint32_t recNo, int memoField,
+                    const std::function<bool(QString&)>& edit,
+                    const std::function<void(dbase::RecordBuffer&)>& beforeWrite = {});

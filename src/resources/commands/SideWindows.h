@@ -21,8 +21,7 @@ inline constexpr Command NotesSend{18746, u"Se&nden\nNotizen als E-Mail senden",
                                    "mail-send"};
 inline constexpr Command NotesPreview{18779, u"&Vorschau\nSeitenansicht der Notizen", nullptr,
                                       "document-print-preview"};
-inline constexpr Command NotesPrint{18532, u"&Drucken\nNotizen drucken", nullptr,
-                                    "document-print"};
+inline constexpr Command NotesPrint{18532, u"&Drucken\nNotizen drucken", nullptr, "document-print"};
 
 // Keywords
 inline constexpr Command NewKeyword{18544, u"&Neu...\nNeu", "F2", "list-add"};
@@ -38,8 +37,8 @@ inline constexpr Command PreviewSecondary{18910, u"&Vorschau"};
 inline constexpr Command PrintSecondary{18911, u"&Drucken"};
 
 // The list windows of the keyword catalogue and the text modules
-inline constexpr Command CatalogueAssign{18852, u"In Adressdatei &zuordnen...\nIn Adressdatei zuordnen",
-                                         nullptr, "go-jump"};
+inline constexpr Command CatalogueAssign{
+    18852, u"In Adressdatei &zuordnen...\nIn Adressdatei zuordnen", nullptr, "go-jump"};
 inline constexpr Command CatalogueSave{18541, u"S&peichern\nSpeichern", "Ctrl+S", "document-save"};
 inline constexpr Command CatalogueRestore{18543, u"&Wiederherstellen\nWiederherstellen", nullptr,
                                           "document-revert"};

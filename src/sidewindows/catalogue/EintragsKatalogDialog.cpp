@@ -73,34 +73,49 @@ void EintragsKatalogDialog::Build(QMenu* catalogueMenu)
     const auto printable = [this] {
         return Has(Right::Print) && !m_modified && m_list->GetItemCount() > 0;
     };
-    Add(file, command::CatalogueSave, [this] { OnSave(); }, modified);
-    Add(file, command::CatalogueRestore, [this] { Fill(); }, modified);
+    Add(
+        file, command::CatalogueSave, [this] { OnSave(); }, modified);
+    Add(
+        file, command::CatalogueRestore, [this] { Fill(); }, modified);
     file->addSeparator();
-    Add(file, command::ListPreview, [this] { Print(true); }, printable);
-    Add(file, command::ListPrint, [this] { Print(false); }, printable);
+    Add(
+        file, command::ListPreview, [this] { Print(true); }, printable);
+    Add(
+        file, command::ListPrint, [this] { Print(false); }, printable);
     file->addSeparator();
-    Add(file, command::CatalogueClose, [this] {
-        if (OnClose())
-            QDialog::reject();
-    }, {});
+    Add(file, command::CatalogueClose,
+        [this] {
+            if (OnClose())
+                QDialog::reject();
+        },
+        {});
 
     QMenu* edit = MenuBar()->addMenu(text::MenuEdit);
     const auto one = [this] { return Selected().size() == 1; };
     const auto some = [this] { return !Selected().empty(); };
-    Add(edit, command::ListCut, [this] { OnCut(); },
+    Add(
+        edit, command::ListCut, [this] { OnCut(); },
         [=] { return some() && Has(Right::Delete) && Has(Right::Export); });
-    Add(edit, command::ListCopy, [this] { OnCopy(); }, [=] { return some() && Has(Right::Export); });
-    Add(edit, command::ListPaste, [this] { OnPaste(); }, [] { return Has(Right::Add); });
+    Add(
+        edit, command::ListCopy, [this] { OnCopy(); },
+        [=] { return some() && Has(Right::Export); });
+    Add(
+        edit, command::ListPaste, [this] { OnPaste(); }, [] { return Has(Right::Add); });
     edit->addSeparator();
-    Add(edit, command::ListSelectAll, [this] { m_list->selectAll(); },
+    Add(
+        edit, command::ListSelectAll, [this] { m_list->selectAll(); },
         [this] { return m_list->GetItemCount() > 0; });
     edit->addSeparator();
-    Add(edit, command::ListNew, [this] { OnNew(); }, [] { return Has(Right::Add); });
-    Add(edit, command::ListDuplicate, [this] { OnDuplicate(); },
+    Add(
+        edit, command::ListNew, [this] { OnNew(); }, [] { return Has(Right::Add); });
+    Add(
+        edit, command::ListDuplicate, [this] { OnDuplicate(); },
         [=] { return one() && Has(Right::Add); });
-    Add(edit, command::ListChange, [this] { OnChange(); },
+    Add(
+        edit, command::ListChange, [this] { OnChange(); },
         [=] { return one() && Has(Right::Change); });
-    Add(edit, command::ListDelete, [this] { DeleteSelected(true); },
+    Add(
+        edit, command::ListDelete, [this] { DeleteSelected(true); },
         [=] { return some() && Has(Right::Delete); });
     Fill();
     if (m_list->GetItemCount() > 0)

@@ -106,8 +106,7 @@ HyperlinkDialog::HyperlinkDialog(Mode mode, QWidget* parent)
 }
 
 QWidget* HyperlinkDialog::MakePage(HyperlinkSeite page, const QString& linkLabel,
-                                   const QString& nameKey, const QString& linkKey,
-                                   QWidget* button)
+                                   const QString& nameKey, const QString& linkKey, QWidget* button)
 {
     auto* widget = new QWidget;
     auto* layout = new QVBoxLayout(widget);

@@ -25,7 +25,8 @@ bool StichwortAenderung::Apply(EintragsListe& list) const
         return changed;
     }
     case Art::Rename:
-        return !keywords.isEmpty() && !renameTo.isEmpty() && list.Rename(keywords.first(), renameTo);
+        return !keywords.isEmpty() && !renameTo.isEmpty() &&
+               list.Rename(keywords.first(), renameTo);
     case Art::Reorder: {
         const QStringList& entries = list.Entries();
         std::vector<int> moved;
@@ -74,8 +75,8 @@ MemoAenderung ChangeKeywordsOf(AdressTabelle& table, std::uint32_t recNo,
 
 StichwortLauf ChangeKeywordsInRange(AdressTabelle& table, const RecordRange& range,
                                     const StichwortAenderung& change, Memo2::Form form,
-                                    const QString& user, const QString& title,
-                                    const QString& label, QWidget* parent)
+                                    const QString& user, const QString& title, const QString& label,
+                                    QWidget* parent)
 {
     const auto nameField = table.FieldIndex(QString::fromLatin1(SystemFields::kChangedBy));
     const auto dateField = table.FieldIndex(QString::fromLatin1(SystemFields::kChangedOn));

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "addressfile/memo/EintragsListe.h"
-#include "addressfile/memo/MemoAenderung.h"
 #include "addressfile/memo/Memo2.h"
+#include "addressfile/memo/MemoAenderung.h"
 #include "addressfile/range/RecordRange.h"
 
 #include <QString>
@@ -58,5 +58,5 @@ struct StichwortLauf
 // flag is set and progress shown meanwhile (the window from more than 25 records on).
 StichwortLauf ChangeKeywordsInRange(AdressTabelle& table, const RecordRange& range,
                                     const StichwortAenderung& change, Memo2::Form form,
-                                    const QString& user, const QString& title,
-                                    const QString& label, QWidget* parent);
+                                    const QString& user, const QString& title, const QString& label,
+                                    QWidget* parent);

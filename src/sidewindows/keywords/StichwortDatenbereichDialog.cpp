@@ -16,8 +16,7 @@
 
 StichwortDatenbereichDialog::StichwortDatenbereichDialog(Art art, const DatenbereichLage& lage,
                                                          const QStringList& catalogue,
-                                                         const QStringList& preset,
-                                                         QWidget* parent)
+                                                         const QStringList& preset, QWidget* parent)
     : DatenbereichDialog(lage, parent,
                          art == Art::New      ? text::KeywordNew.Str()
                          : art == Art::Change ? text::KeywordChange.Str()

@@ -18,9 +18,8 @@ public:
         Delete = 4,
     };
     // preset: the selected keywords of the side bar (the first for a change, all to delete).
-    StichwortDatenbereichDialog(Art art, const DatenbereichLage& lage,
-                                const QStringList& catalogue, const QStringList& preset,
-                                QWidget* parent);
+    StichwortDatenbereichDialog(Art art, const DatenbereichLage& lage, const QStringList& catalogue,
+                                const QStringList& preset, QWidget* parent);
 
     // The keyword given, fit to be stored (empty to delete).
     QString Keyword() const { return m_keyword; }

@@ -15,12 +15,13 @@
 #include "resources/texts/SideWindows.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
+#include "sidewindows/MarkedRecords.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/keywords/StichwortKatalogDialog.h"
-#include "sidewindows/MarkedRecords.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -50,19 +51,21 @@ StichwortFenster::StichwortFenster(FensterDoc& doc)
     m_list->setObjectName(QStringLiteral("Stichwortliste"));
     m_list->InsertColumn(0, text::KeywordColumn, Qt::AlignLeft, 160);
     m_list->SetGridLines(true, false);
+    // One column of keywords needs no heading.
+    m_list->horizontalHeader()->hide();
     m_list->SetPrintTitles(text::BarKeywords);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->installEventFilter(this);
     setWidget(m_list);
-    connect(m_list, &EintragsKatalogListe::RowsDropped, this,
-            [this](std::vector<int> rows, int dropRow) {
-                QStringList moved;
-                for (int row : rows)
-                    moved << m_list->GetItemText(row, 0);
-                Apply({.art = StichwortAenderung::Art::Reorder, .keywords = moved,
-                       .dropRow = dropRow},
-                      false);
-            });
+    connect(
+        m_list, &EintragsKatalogListe::RowsDropped, this,
+        [this](std::vector<int> rows, int dropRow) {
+            QStringList moved;
+            for (int row : rows)
+                moved << m_list->GetItemText(row, 0);
+            Apply({.art = StichwortAenderung::Art::Reorder, .keywords = moved, .dropRow = dropRow},
+                  false);
+        });
     connect(m_list, &EintragsKatalogListe::DeletePressed, this, [this] { DeleteSelected(true); });
     connect(m_list, &EintragsKatalogListe::EnterPressed, this,
             [this] { RunKeywordDialog(StichwortDatenbereichDialog::Art::Change); });
@@ -119,8 +122,8 @@ void StichwortFenster::Fill()
 void StichwortFenster::ShowRecordPart(AdressTabelle& table)
 {
     const auto memo = table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
-    m_keywords = memo ? Memo2::Parse(cp1252::Decode(table.Record().Memo(*memo))).keywords
-                      : EintragsListe();
+    m_keywords =
+        memo ? Memo2::Parse(cp1252::Decode(table.Record().Memo(*memo))).keywords : EintragsListe();
     Fill();
 }
 
@@ -240,7 +243,8 @@ void StichwortFenster::ApplyToRange(const StichwortAenderung& change, const Reco
         ChangeKeywordsInRange(*m_doc.Table(), range, change, Memo2::Form::Range,
                               Session::Current().UserName(), title, label, window());
     if (run.cancelled || run.failed)
-        ShowMessageText(QString(text::RangeRunStopped.Str()).replace(QStringLiteral("%d"), QString::number(run.written)),
+        ShowMessageText(QString(text::RangeRunStopped.Str())
+                            .replace(QStringLiteral("%d"), QString::number(run.written)),
                         Buttons::Ok, Icon::Warning);
     if (m_doc.EditState() != FensterDoc::State::Edit && m_doc.CurrentNumber() != 0 &&
         m_doc.Table()->GoToNumber(m_doc.CurrentNumber()))
@@ -410,9 +414,9 @@ void StichwortFenster::InstallCommands()
         return !BusyState::Instance().IsBusy() &&
                m_doc.OperationMode() != FensterDoc::Mode::Criteria;
     };
-    commands.Add(command::NewKeyword, {.run = [this] { RunKeywordDialog(Art::New); },
-                                       .enabled = usable,
-                                       .needs = Right::Add});
+    commands.Add(
+        command::NewKeyword,
+        {.run = [this] { RunKeywordDialog(Art::New); }, .enabled = usable, .needs = Right::Add});
     commands.Add(command::ChangeKeyword,
                  {.run = [this] { RunKeywordDialog(Art::Change); },
                   .enabled = [=, this] { return usable() && SelectedKeywords().size() == 1; },
@@ -474,7 +478,8 @@ void StichwortFenster::ShowContextMenu(const QPoint& at)
     add(command::NewKeyword, Has(Right::Add), [this] { RunKeywordDialog(Art::New); });
     add(command::ChangeKeyword, selected == 1 && Has(Right::Change),
         [this] { RunKeywordDialog(Art::Change); });
-    add(command::DeleteKeyword, selected > 0 && Has(Right::Delete), [this] { DeleteSelected(true); });
+    add(command::DeleteKeyword, selected > 0 && Has(Right::Delete),
+        [this] { DeleteSelected(true); });
     menu.addSeparator();
     add(command::KeywordCatalogue, true, [this] { OnCatalogue(); });
     menu.exec(m_list->viewport()->mapToGlobal(at));

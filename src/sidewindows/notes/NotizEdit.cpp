@@ -120,8 +120,7 @@ void NotizEdit::keyPressEvent(QKeyEvent* event)
         CutChecked();
     } else if ((ctrl && (key == Qt::Key_C || key == Qt::Key_Insert))) {
         CopyChecked();
-    } else if ((ctrl && key == Qt::Key_V) ||
-               (mods == Qt::ShiftModifier && key == Qt::Key_Insert)) {
+    } else if ((ctrl && key == Qt::Key_V) || (mods == Qt::ShiftModifier && key == Qt::Key_Insert)) {
         PasteChecked();
     } else if (ctrl && key == Qt::Key_B) {
         emit CommandWanted(command::NotesTextModule.id);
@@ -149,8 +148,8 @@ void NotizEdit::contextMenuEvent(QContextMenuEvent* event)
         return action;
     };
     auto addCommand = [&](const Command& command, bool enabled) {
-        QAction* action = add(command.MenuText(), enabled,
-                              [this, id = command.id] { emit CommandWanted(id); });
+        QAction* action =
+            add(command.MenuText(), enabled, [this, id = command.id] { emit CommandWanted(id); });
         if (command.keys)
             action->setShortcut(QKeySequence(QString::fromLatin1(command.keys)));
     };

@@ -74,8 +74,8 @@ void NotizFenster::ShowRecordPart(AdressTabelle& table)
 {
     const auto memo = table.FieldIndex(QString::fromLatin1(SystemFields::kNotes));
     m_filling = true;
-    m_edit->setPlainText(
-        memo ? WithoutTrailingWhite(cp1252::Decode(table.Record().Memo(*memo))) : QString());
+    m_edit->setPlainText(memo ? WithoutTrailingWhite(cp1252::Decode(table.Record().Memo(*memo)))
+                              : QString());
     m_edit->document()->clearUndoRedoStacks();
     m_edit->document()->setModified(false);
     m_edit->UpdateLinks();
@@ -106,8 +106,9 @@ bool NotizFenster::StoreRecordPart(AdressTabelle& table)
     qsizetype bad = -1;
     const std::string bytes = cp1252::Encode(notes, &bad);
     if (bad >= 0) {
-        ShowMessageText(QString(text::CharacterNotStorable.Str()).replace(QStringLiteral("%s"), notes[bad]),
-                        Buttons::Ok, Icon::Warning);
+        ShowMessageText(
+            QString(text::CharacterNotStorable.Str()).replace(QStringLiteral("%s"), notes[bad]),
+            Buttons::Ok, Icon::Warning);
         Reveal();
         m_edit->setFocus();
         return false;
@@ -154,14 +155,12 @@ void NotizFenster::InstallCommands()
                                 .enabled = allowed,
                                 .needs = Right::Change});
     }
-    commands.Add(command::NotesUserName,
-                 {.run = [this] { Run(command::NotesUserName.id); },
-                  .enabled =
-                      [this] {
-                          return Allowed() &&
-                                 Session::Current().UserName() != QStringLiteral("@");
-                      },
-                  .needs = Right::Change});
+    commands.Add(
+        command::NotesUserName,
+        {.run = [this] { Run(command::NotesUserName.id); },
+         .enabled =
+             [this] { return Allowed() && Session::Current().UserName() != QStringLiteral("@"); },
+         .needs = Right::Change});
     commands.Add(command::NotesSend, {.run = [this] { Run(command::NotesSend.id); },
                                       .enabled = withNotes,
                                       .needs = Right::Export});
@@ -186,8 +185,8 @@ void NotizFenster::Run(int id)
     if (id == command::NotesDate.id) {
         m_edit->InsertText(u'[' + LLocale::CurrentDateText() + QStringLiteral("] "));
     } else if (id == command::NotesTime.id) {
-        m_edit->InsertText(u'[' + QTime::currentTime().toString(u"hh:mm") +
-                           text::TimeSuffix.Str() + QStringLiteral("] "));
+        m_edit->InsertText(u'[' + QTime::currentTime().toString(u"hh:mm") + text::TimeSuffix.Str() +
+                           QStringLiteral("] "));
     } else if (id == command::NotesUserName.id) {
         if (user != QStringLiteral("@"))
             m_edit->InsertText(u'[' + user + QStringLiteral("] "));

@@ -107,11 +107,14 @@ bool NebenadresseDialog::Collect(std::vector<std::pair<int, std::string>>& value
             // A date or number that cannot be stored is never stored blank in its place.
             QString message;
             if (bad >= 0)
-                message = QString(text::CharacterNotStorable.Str()).replace(QStringLiteral("%s"), typed[bad]);
+                message = QString(text::CharacterNotStorable.Str())
+                              .replace(QStringLiteral("%s"), typed[bad]);
             else if (definition.type == dbase::FieldType::Date)
-                message = QString(text::SecondaryBadDate.Str()).replace(QStringLiteral("%s"), typed.trimmed());
+                message = QString(text::SecondaryBadDate.Str())
+                              .replace(QStringLiteral("%s"), typed.trimmed());
             else
-                message = QString(text::SecondaryBadNumber.Str()).replace(QStringLiteral("%s"), typed.trimmed());
+                message = QString(text::SecondaryBadNumber.Str())
+                              .replace(QStringLiteral("%s"), typed.trimmed());
             ShowMessageText(message, Buttons::Ok, Icon::Warning);
             m_controls[i]->setFocus();
             return false;
@@ -135,11 +138,11 @@ bool NebenadresseDialog::Write(const std::vector<std::pair<int, std::string>>& v
         unsigned highest = 0;
         for (std::uint32_t recNo = 1; recNo <= data.RecCount(); ++recNo) {
             if (!data.Go(recNo))
-                highest = std::max(highest,
-                                   unsigned(QString::fromStdString(std::string(
-                                                data.Record().Bytes(*numberField)))
-                                                .trimmed()
-                                                .toUInt()));
+                highest = std::max(
+                    highest,
+                    unsigned(QString::fromStdString(std::string(data.Record().Bytes(*numberField)))
+                                 .trimmed()
+                                 .toUInt()));
         }
         data.Blank();
         data.Record().SetText(*numberField, NumberText(highest + 1));

@@ -143,8 +143,7 @@ bool NebenadresseFenster::Usable() const
 {
     const FensterDoc::Mode mode = m_doc.OperationMode();
     return !BusyState::Instance().IsBusy() && mode != FensterDoc::Mode::New &&
-           mode != FensterDoc::Mode::Duplicate && mode != FensterDoc::Mode::Criteria &&
-           m_owner > 0;
+           mode != FensterDoc::Mode::Duplicate && mode != FensterDoc::Mode::Criteria && m_owner > 0;
 }
 
 void NebenadresseFenster::Reveal()

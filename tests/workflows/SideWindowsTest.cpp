@@ -1,0 +1,113 @@
+// The side windows in the running program: notes and keywords entered for a record are there
+// after a restart, a keyword run reaches exactly the records of its range, and two users
+// changing one record's keywords keep each other's.
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/memo/Memo2.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
+#include "addresswindow/mask/MaskLoader.h"
+#include "platform/Windows1252.h"
+#include "resources/commands/Records.h"
+#include "sidewindows/catalogue/EintragsKatalogListe.h"
+#include "sidewindows/keywords/StichwortFenster.h"
+#include "sidewindows/notes/NotizEdit.h"
+#include "sidewindows/notes/NotizFenster.h"
+#include "support/app/AppFixture.h"
+
+#include <QTest>
+
+namespace {
+
+class SideWindows : public AppFixture
+{
+protected:
+    StichwortFenster& Keywords() { return *Doc().Frame().findChild<StichwortFenster*>(); }
+    NotizFenster& Notes() { return *Doc().Frame().findChild<NotizFenster*>(); }
+
+    // A second user's table on the same file.
+    static std::unique_ptr<AdressTabelle> OpenElsewhere(const QString& path)
+    {
+        MaskLoader::Result mask = MaskLoader::Load(path);
+        AdressTabelle::Problem problem = AdressTabelle::Problem::None;
+        return AdressTabelle::Open(path, mask.objects, problem);
+    }
+
+    static QStringList StoredKeywords(AdressTabelle& table, std::uint32_t recNo)
+    {
+        table.GoToRecNo(recNo);
+        const int memo = *table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+        return Memo2::Parse(cp1252::Decode(table.Record().Memo(memo))).keywords.Entries();
+    }
+};
+
+} // namespace
+
+TEST_F(SideWindows, NotesAndKeywordsOfARecordAreThereAfterARestart)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Doc().Frame().findChild<StichwortFenster*>());
+    const int number = Doc().CurrentNumber();
+
+    Notes().Edit().setFocus();
+    Notes().Edit().selectAll();
+    QTest::keyClicks(&Notes().Edit(), QStringLiteral("Rueckruf am Montag"));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Keywords().Apply({.keywords = {QStringLiteral("Messe")}}, true));
+    EXPECT_TRUE(Keywords().Keywords().Contains(QStringLiteral("Messe")));
+
+    Stop();
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Doc().GoToRecord(number, false));
+    Doc().ShowRecord(false);
+    EXPECT_EQ(Notes().Edit().toPlainText(), QStringLiteral("Rueckruf am Montag"));
+    EXPECT_TRUE(Keywords().Keywords().Contains(QStringLiteral("Messe")));
+}
+
+TEST_F(SideWindows, TwoUsersAddingKeywordsToOneRecordKeepBoth)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    AdressTabelle& mine = *Doc().Table();
+    ASSERT_TRUE(Doc().RefindCurrentRecord(false));
+    const std::uint32_t recNo = mine.RecNo();
+
+    // The other user adds a keyword after this window showed the record.
+    auto other = OpenElsewhere(path);
+    ASSERT_TRUE(other);
+    ASSERT_EQ(ChangeKeywordsOf(*other, recNo, {.keywords = {QStringLiteral("Extern")}},
+                               Memo2::Form::Record),
+              MemoAenderung::Changed);
+    EXPECT_FALSE(Keywords().Keywords().Contains(QStringLiteral("Extern")));
+
+    EXPECT_TRUE(Keywords().Apply({.keywords = {QStringLiteral("Intern")}}, false));
+    const QStringList stored = StoredKeywords(*other, recNo);
+    EXPECT_TRUE(stored.contains(QStringLiteral("Extern")));
+    EXPECT_TRUE(stored.contains(QStringLiteral("Intern")));
+    EXPECT_EQ(Keywords().List().GetItemCount(), stored.size());
+}
+
+TEST_F(SideWindows, AKeywordRunReachesExactlyTheRecordsOfItsRangeAndStampsThem)
+{
+    const QString path = WriteSample(4);
+    ASSERT_TRUE(Start({path}));
+    AdressTabelle& table = *Doc().Table();
+    const RecordRange marked(Datenbereich::Markierte, {1, 3});
+    Keywords().ApplyToRange({.keywords = {QStringLiteral("Versand")}}, marked,
+                            QStringLiteral("Lauf"), QStringLiteral("Bisher:"));
+    auto other = OpenElsewhere(path);
+    for (std::uint32_t recNo = 1; recNo <= 4; ++recNo)
+        EXPECT_EQ(StoredKeywords(*other, recNo).contains(QStringLiteral("Versand")),
+                  recNo == 1 || recNo == 3)
+            << recNo;
+    other->GoToRecNo(3);
+    const int memo = *other->FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    // A range run writes character 28 always; the change stamp goes to the rewritten record.
+    EXPECT_TRUE(cp1252::Decode(other->Record().Memo(memo)).contains(QChar(28)));
+    const int date = *other->FieldIndex(QString::fromLatin1(SystemFields::kChangedOn));
+    EXPECT_EQ(QString::fromStdString(other->Record().Text(date)),
+              QDate::currentDate().toString(u"yyyyMMdd"));
+    Q_UNUSED(table);
+}
