@@ -12,7 +12,7 @@ inline constexpr Command ShowKeywordsBar{658, u"S&tichwörter\nStichwörter ein/
 inline constexpr Command ShowSecondaryBar{6004, u"N&ebenadressen\nNebenadressen ein/aus"};
 
 // Notes
-inline constexpr Command NotesTextModule{18956, u"Einfügen von Te&xtbausteinen...", "Ctrl+B"};
+inline constexpr Command NotesTextModule{18956, u"Einfügen von Te&xtbausteinen..."};
 inline constexpr Command NotesDate{18537, u"Da&tum einfügen"};
 inline constexpr Command NotesTime{18538, u"&Uhrzeit einfügen"};
 inline constexpr Command NotesUserName{18539, u"&Benutzername einfügen"};
@@ -24,9 +24,9 @@ inline constexpr Command NotesPreview{18779, u"&Vorschau\nSeitenansicht der Noti
 inline constexpr Command NotesPrint{18532, u"&Drucken\nNotizen drucken", nullptr, "document-print"};
 
 // Keywords
-inline constexpr Command NewKeyword{18544, u"&Neu...\nNeu", "F2", "list-add"};
+inline constexpr Command NewKeyword{18544, u"&Neu...\nNeu", nullptr, "list-add"};
 inline constexpr Command ChangeKeyword{18546, u"Än&dern...\nÄndern", nullptr, "document-edit"};
-inline constexpr Command DeleteKeyword{18547, u"Löschen\nLöschen", "Del", "list-remove"};
+inline constexpr Command DeleteKeyword{18547, u"Löschen\nLöschen", nullptr, "list-remove"};
 inline constexpr Command KeywordCatalogue{18548, u"Ka&talog..."};
 
 // Secondary addresses

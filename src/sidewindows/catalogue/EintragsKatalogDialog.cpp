@@ -11,6 +11,7 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
+#include "sidewindows/SideWindowRights.h"
 #include "sidewindows/catalogue/EintragEingabeDialog.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 
@@ -22,23 +23,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
-
-namespace {
-
-bool Has(Right right)
-{
-    return Session::Current().Has(right);
-}
-
-bool Allowed(Right right, const Text& refusal)
-{
-    if (Has(right))
-        return true;
-    ShowMessageById(refusal);
-    return false;
-}
-
-} // namespace
 
 EintragsKatalogDialog::EintragsKatalogDialog(const Setup& setup, QWidget* parent)
     : LMenuDialog(setup.dialogId, parent)
@@ -71,7 +55,7 @@ void EintragsKatalogDialog::Build(QMenu* catalogueMenu)
     AddOwnCommands(file);
     const auto modified = [this] { return m_modified; };
     const auto printable = [this] {
-        return Has(Right::Print) && !m_modified && m_list->GetItemCount() > 0;
+        return HasRight(Right::Print) && !m_modified && m_list->GetItemCount() > 0;
     };
     Add(
         file, command::CatalogueSave, [this] { OnSave(); }, modified);
@@ -95,28 +79,28 @@ void EintragsKatalogDialog::Build(QMenu* catalogueMenu)
     const auto some = [this] { return !Selected().empty(); };
     Add(
         edit, command::ListCut, [this] { OnCut(); },
-        [=] { return some() && Has(Right::Delete) && Has(Right::Export); });
+        [=] { return some() && HasRight(Right::Delete) && HasRight(Right::Export); });
     Add(
         edit, command::ListCopy, [this] { OnCopy(); },
-        [=] { return some() && Has(Right::Export); });
+        [=] { return some() && HasRight(Right::Export); });
     Add(
-        edit, command::ListPaste, [this] { OnPaste(); }, [] { return Has(Right::Add); });
+        edit, command::ListPaste, [this] { OnPaste(); }, [] { return HasRight(Right::Add); });
     edit->addSeparator();
     Add(
         edit, command::ListSelectAll, [this] { m_list->selectAll(); },
         [this] { return m_list->GetItemCount() > 0; });
     edit->addSeparator();
     Add(
-        edit, command::ListNew, [this] { OnNew(); }, [] { return Has(Right::Add); });
+        edit, command::ListNew, [this] { OnNew(); }, [] { return HasRight(Right::Add); });
     Add(
         edit, command::ListDuplicate, [this] { OnDuplicate(); },
-        [=] { return one() && Has(Right::Add); });
+        [=] { return one() && HasRight(Right::Add); });
     Add(
         edit, command::ListChange, [this] { OnChange(); },
-        [=] { return one() && Has(Right::Change); });
+        [=] { return one() && HasRight(Right::Change); });
     Add(
         edit, command::ListDelete, [this] { DeleteSelected(true); },
-        [=] { return some() && Has(Right::Delete); });
+        [=] { return some() && HasRight(Right::Delete); });
     Fill();
     if (m_list->GetItemCount() > 0)
         m_list->SelectRow(0);
@@ -203,7 +187,7 @@ std::optional<QString> EintragsKatalogDialog::AskText(const QString& title, cons
 
 void EintragsKatalogDialog::OnNew()
 {
-    if (!Allowed(Right::Add, text::NotAllowedToAdd))
+    if (!AllowedOrSay(Right::Add, text::NotAllowedToAdd))
         return;
     const auto text = AskText(m_setup.newTitle, {});
     if (!text)
@@ -225,7 +209,7 @@ void EintragsKatalogDialog::OnDuplicate()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    if (!Allowed(Right::Add, text::NotAllowedToAdd))
+    if (!AllowedOrSay(Right::Add, text::NotAllowedToAdd))
         return;
     const QString old = m_rows[selected.front()];
     const auto text = AskText(m_setup.duplicateTitle, old);
@@ -248,7 +232,7 @@ void EintragsKatalogDialog::OnChange()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    if (!Allowed(Right::Change, text::NotAllowedToChange))
+    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange))
         return;
     const int row = selected.front();
     const auto text = AskText(m_setup.changeTitle, m_rows[row]);
@@ -267,7 +251,7 @@ void EintragsKatalogDialog::OnChange()
 
 void EintragsKatalogDialog::DeleteSelected(bool ask)
 {
-    if (!Allowed(Right::Delete, text::NotAllowedToDelete))
+    if (!AllowedOrSay(Right::Delete, text::NotAllowedToDelete))
         return;
     std::vector<int> selected = Selected();
     if (selected.empty()) {
@@ -292,7 +276,7 @@ void EintragsKatalogDialog::OnCopy()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    if (!Allowed(Right::Export, text::NotAllowedToCopy))
+    if (!AllowedOrSay(Right::Export, text::NotAllowedToCopy))
         return;
     QStringList texts{QStringLiteral("S")};
     for (int row : selected)
@@ -306,7 +290,7 @@ void EintragsKatalogDialog::OnCut()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    if (!Has(Right::Delete) || !Has(Right::Export)) {
+    if (!HasRight(Right::Delete) || !HasRight(Right::Export)) {
         ShowMessageById(text::NotAllowedToCut);
         return;
     }
@@ -316,7 +300,7 @@ void EintragsKatalogDialog::OnCut()
 
 void EintragsKatalogDialog::OnPaste()
 {
-    if (!Allowed(Right::Add, text::NotAllowedToAdd))
+    if (!AllowedOrSay(Right::Add, text::NotAllowedToAdd))
         return;
     const QStringList pieces = QApplication::clipboard()->text().split(sep::ClipboardField);
     if (pieces.size() < 2 || pieces.front() != u"S") {
@@ -348,7 +332,7 @@ void EintragsKatalogDialog::MoveRowsTo(std::vector<int> rows, int dropRow)
 
 void EintragsKatalogDialog::Print(bool preview)
 {
-    if (!Allowed(Right::Print, text::NotAllowedToPrint))
+    if (!AllowedOrSay(Right::Print, text::NotAllowedToPrint))
         return;
     if (preview)
         m_list->PrintPreview(m_setup.title);

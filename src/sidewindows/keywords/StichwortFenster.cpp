@@ -16,6 +16,7 @@
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "sidewindows/MarkedRecords.h"
+#include "sidewindows/SideWindowRights.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/keywords/StichwortKatalogDialog.h"
 
@@ -24,23 +25,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
-
-namespace {
-
-bool Has(Right right)
-{
-    return Session::Current().Has(right);
-}
-
-bool Allowed(Right right, const Text& refusal)
-{
-    if (Has(right))
-        return true;
-    ShowMessageById(refusal);
-    return false;
-}
-
-} // namespace
 
 StichwortFenster::StichwortFenster(FensterDoc& doc)
     : QDockWidget(text::BarKeywords, &doc.Frame())
@@ -177,7 +161,7 @@ bool StichwortFenster::Apply(const StichwortAenderung& change, bool toCatalogue)
         return false;
     }
     // Every change of a stored record's keywords is a change of the record.
-    if (!Entering() && !Allowed(Right::Change, text::NotAllowedToChange))
+    if (!Entering() && !AllowedOrSay(Right::Change, text::NotAllowedToChange))
         return false;
     LWaitCursor wait;
     if (toCatalogue) {
@@ -256,11 +240,11 @@ void StichwortFenster::ApplyToRange(const StichwortAenderung& change, const Reco
 void StichwortFenster::RunKeywordDialog(StichwortDatenbereichDialog::Art art)
 {
     using Art = StichwortDatenbereichDialog::Art;
-    if (art == Art::New && !Allowed(Right::Add, text::NotAllowedToAdd))
+    if (art == Art::New && !AllowedOrSay(Right::Add, text::NotAllowedToAdd))
         return;
-    if (art == Art::Change && !Allowed(Right::Change, text::NotAllowedToChange))
+    if (art == Art::Change && !AllowedOrSay(Right::Change, text::NotAllowedToChange))
         return;
-    if (art == Art::Delete && !Allowed(Right::Delete, text::NotAllowedToDelete))
+    if (art == Art::Delete && !AllowedOrSay(Right::Delete, text::NotAllowedToDelete))
         return;
     Reveal();
     m_doc.Frame().RestoreIfMinimised();
@@ -278,7 +262,7 @@ void StichwortFenster::RunKeywordDialog(StichwortDatenbereichDialog::Art art)
             ShowMessageById(text::EmptyFileNotice);
             return;
         }
-        if (!Has(Right::Change))
+        if (!HasRight(Right::Change))
             return;
         if (!m_doc.RefindCurrentRecord(true))
             return;
@@ -338,7 +322,7 @@ void StichwortFenster::RunKeywordDialog(StichwortDatenbereichDialog::Art art)
 
 void StichwortFenster::DeleteSelected(bool ask)
 {
-    if (!Allowed(Right::Delete, text::NotAllowedToDelete))
+    if (!AllowedOrSay(Right::Delete, text::NotAllowedToDelete))
         return;
     const QStringList selected = SelectedKeywords();
     if (selected.isEmpty()) {
@@ -358,7 +342,7 @@ void StichwortFenster::Copy()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    if (!Allowed(Right::Export, text::NotAllowedToCopy))
+    if (!AllowedOrSay(Right::Export, text::NotAllowedToCopy))
         return;
     QApplication::clipboard()->setText(QStringLiteral("S") + sep::ClipboardField +
                                        selected.join(sep::ClipboardField));
@@ -366,7 +350,7 @@ void StichwortFenster::Copy()
 
 void StichwortFenster::Cut()
 {
-    if (!Has(Right::Delete) || !Has(Right::Export)) {
+    if (!HasRight(Right::Delete) || !HasRight(Right::Export)) {
         ShowMessageById(text::NotAllowedToCut);
         return;
     }
@@ -380,7 +364,7 @@ void StichwortFenster::Cut()
 
 void StichwortFenster::Paste()
 {
-    if (!Allowed(Right::Add, text::NotAllowedToAdd))
+    if (!AllowedOrSay(Right::Add, text::NotAllowedToAdd))
         return;
     const QStringList pieces = QApplication::clipboard()->text().split(sep::ClipboardField);
     if (pieces.size() < 2 || pieces.front() != u"S") {
@@ -467,18 +451,19 @@ void StichwortFenster::ShowContextMenu(const QPoint& at)
         if (command.icon)
             action->setIcon(QIcon::fromTheme(QString::fromLatin1(command.icon)));
     };
-    add(command::ListCut, selected > 0 && Has(Right::Delete) && Has(Right::Export),
+    add(command::ListCut, selected > 0 && HasRight(Right::Delete) && HasRight(Right::Export),
         [this] { Cut(); });
-    add(command::ListCopy, selected > 0 && Has(Right::Export), [this] { Copy(); });
-    add(command::ListPaste, Has(Right::Add) && QApplication::clipboard()->text().startsWith(u'S'),
+    add(command::ListCopy, selected > 0 && HasRight(Right::Export), [this] { Copy(); });
+    add(command::ListPaste,
+        HasRight(Right::Add) && QApplication::clipboard()->text().startsWith(u'S'),
         [this] { Paste(); });
     menu.addSeparator();
     add(command::ListSelectAll, m_list->GetItemCount() > 0, [this] { m_list->selectAll(); });
     menu.addSeparator();
-    add(command::NewKeyword, Has(Right::Add), [this] { RunKeywordDialog(Art::New); });
-    add(command::ChangeKeyword, selected == 1 && Has(Right::Change),
+    add(command::NewKeyword, HasRight(Right::Add), [this] { RunKeywordDialog(Art::New); });
+    add(command::ChangeKeyword, selected == 1 && HasRight(Right::Change),
         [this] { RunKeywordDialog(Art::Change); });
-    add(command::DeleteKeyword, selected > 0 && Has(Right::Delete),
+    add(command::DeleteKeyword, selected > 0 && HasRight(Right::Delete),
         [this] { DeleteSelected(true); });
     menu.addSeparator();
     add(command::KeywordCatalogue, true, [this] { OnCatalogue(); });

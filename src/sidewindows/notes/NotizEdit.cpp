@@ -7,24 +7,13 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
+#include "sidewindows/SideWindowRights.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
-
-namespace {
-
-bool Allowed(Right right, const Text& refusal)
-{
-    if (Session::Current().Has(right))
-        return true;
-    ShowMessageById(refusal);
-    return false;
-}
-
-} // namespace
 
 NotizEdit::NotizEdit(FensterDoc& doc, QWidget* parent)
     : LRichEditCtrl(parent)
@@ -39,7 +28,7 @@ NotizEdit::NotizEdit(FensterDoc& doc, QWidget* parent)
 
 bool NotizEdit::InsertText(const QString& text)
 {
-    if (!Allowed(Right::Change, text::NotAllowedToChange))
+    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange))
         return false;
     textCursor().insertText(text);
     UpdateLinks();
@@ -49,8 +38,8 @@ bool NotizEdit::InsertText(const QString& text)
 void NotizEdit::CutChecked()
 {
     // Cut takes the text out of the file and hands it on: both rights are needed.
-    if (!Allowed(Right::Change, text::NotAllowedToChange) ||
-        !Allowed(Right::Export, text::NotAllowedToCopy))
+    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange) ||
+        !AllowedOrSay(Right::Export, text::NotAllowedToCopy))
         return;
     if (!textCursor().hasSelection()) {
         ErrorFeedback(Refusal::NotPossible);
@@ -61,7 +50,7 @@ void NotizEdit::CutChecked()
 
 void NotizEdit::CopyChecked()
 {
-    if (!Allowed(Right::Export, text::NotAllowedToCopy))
+    if (!AllowedOrSay(Right::Export, text::NotAllowedToCopy))
         return;
     if (!textCursor().hasSelection()) {
         ErrorFeedback(Refusal::NotPossible);
@@ -72,14 +61,14 @@ void NotizEdit::CopyChecked()
 
 void NotizEdit::PasteChecked()
 {
-    if (!Allowed(Right::Change, text::NotAllowedToChange))
+    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange))
         return;
     paste();
 }
 
 void NotizEdit::DeleteChecked()
 {
-    if (!Allowed(Right::Change, text::NotAllowedToChange))
+    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange))
         return;
     textCursor().removeSelectedText();
 }

@@ -14,28 +14,12 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
+#include "sidewindows/SideWindowRights.h"
 #include "sidewindows/secondary/NebenadresseDialog.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
-
-namespace {
-
-bool Has(Right right)
-{
-    return Session::Current().Has(right);
-}
-
-bool Allowed(Right right, const Text& refusal)
-{
-    if (Has(right))
-        return true;
-    ShowMessageById(refusal);
-    return false;
-}
-
-} // namespace
 
 NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<NebenadressTabelle> table,
                                          const NebenadressBeschreibung& description)
@@ -166,7 +150,7 @@ void NebenadresseFenster::OnNew()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    if (!Allowed(Right::Add, text::NotAllowedToAdd))
+    if (!AllowedOrSay(Right::Add, text::NotAllowedToAdd))
         return;
     Reveal();
     RunDialog(0);
@@ -178,7 +162,7 @@ void NebenadresseFenster::OnChange()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    if (!Allowed(Right::Change, text::NotAllowedToChange))
+    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange))
         return;
     Reveal();
     const auto selected = m_list->SelectedRows();
@@ -191,7 +175,7 @@ void NebenadresseFenster::OnChange()
 
 bool NebenadresseFenster::DeleteSelected(bool ask)
 {
-    if (!Allowed(Right::Delete, text::NotAllowedToDelete))
+    if (!AllowedOrSay(Right::Delete, text::NotAllowedToDelete))
         return false;
     const auto selected = m_list->SelectedRows();
     if (selected.empty() || !Usable()) {
@@ -226,7 +210,7 @@ bool NebenadresseFenster::DeleteSelected(bool ask)
 
 void NebenadresseFenster::Print(bool preview)
 {
-    if (!Allowed(Right::Print, text::NotAllowedToPrint))
+    if (!AllowedOrSay(Right::Print, text::NotAllowedToPrint))
         return;
     Reveal();
     if (preview)
@@ -270,13 +254,13 @@ void NebenadresseFenster::ShowContextMenu(const QPoint& at)
     auto add = [&](const Command& command, bool enabled, auto run) {
         menu.addAction(command.MenuText(), this, run)->setEnabled(enabled);
     };
-    add(command::NewSecondary, Usable() && Has(Right::Add), [this] { OnNew(); });
-    add(command::ChangeSecondary, Usable() && selected == 1 && Has(Right::Change),
+    add(command::NewSecondary, Usable() && HasRight(Right::Add), [this] { OnNew(); });
+    add(command::ChangeSecondary, Usable() && selected == 1 && HasRight(Right::Change),
         [this] { OnChange(); });
-    add(command::DeleteSecondary, Usable() && selected > 0 && Has(Right::Delete),
+    add(command::DeleteSecondary, Usable() && selected > 0 && HasRight(Right::Delete),
         [this] { DeleteSelected(true); });
     menu.addSeparator();
-    add(command::PreviewSecondary, rows && Has(Right::Print), [this] { Print(true); });
-    add(command::PrintSecondary, rows && Has(Right::Print), [this] { Print(false); });
+    add(command::PreviewSecondary, rows && HasRight(Right::Print), [this] { Print(true); });
+    add(command::PrintSecondary, rows && HasRight(Right::Print), [this] { Print(false); });
     menu.exec(m_list->viewport()->mapToGlobal(at));
 }
