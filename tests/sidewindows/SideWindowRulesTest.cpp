@@ -4,6 +4,7 @@
 #include "foundation/MoveRows.h"
 #include "sidewindows/hyperlink/HyperlinkRegeln.h"
 #include "sidewindows/keywords/StichwortAenderung.h"
+#include "sidewindows/secondary/NebenadressTransfer.h"
 #include "sidewindows/textmodules/TextbausteinDialog.h"
 
 #include <gtest/gtest.h>
@@ -86,4 +87,31 @@ TEST(SideWindowRules, ATextModuleShowsItsBreaksEscapedButKeepsABackslashAsTyped)
               QStringLiteral("Zeile 1\\nZeile\\t2"));
     // The raw text is what is stored and handed over; only the list shows the escapes.
     EXPECT_EQ(DisplayedTextModule(QStringLiteral("C:\\neu")), QStringLiteral("C:\\neu"));
+}
+
+TEST(SideWindowRules, PastedSecondaryValuesAreReadInTheirStoredForms)
+{
+    const dbase::Field number{"UMSATZ", dbase::FieldType::Numeric, 8, 2};
+    const dbase::Field date{"SEIT", dbase::FieldType::Date, 8};
+    const dbase::Field logical{"AKTIV", dbase::FieldType::Logical, 1};
+    const dbase::Field text{"NAME", dbase::FieldType::Character, 4};
+    struct Case
+    {
+        const dbase::Field* field;
+        const char* value;
+        std::optional<std::string> stored;
+    } cases[] = {
+        {&number, "   12.50", "   12.50"},
+        {&number, "1234567.5", std::nullopt},
+        {&number, "12,50", std::nullopt},
+        {&date, "20261201", "20261201"},
+        {&date, "01.12.2026", std::nullopt},
+        {&logical, "T", "Y"},
+        {&logical, "N", "N"},
+        {&logical, "?", std::nullopt},
+        {&text, "Meier", "Meie"},
+        {&text, "Al", "Al  "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StoredFromTransfer(*c.field, QString::fromLatin1(c.value)), c.stored) << c.value;
 }

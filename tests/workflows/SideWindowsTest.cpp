@@ -4,17 +4,22 @@
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/SystemFields.h"
 #include "addressfile/memo/Memo2.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/mask/MaskLoader.h"
+#include "foundation/controls/lists/LListCtrl.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Records.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
+#include "sidewindows/secondary/NebenadresseDialog.h"
+#include "sidewindows/secondary/NebenadresseFenster.h"
 #include "support/app/AppFixture.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -110,4 +115,41 @@ TEST_F(SideWindows, AKeywordRunReachesExactlyTheRecordsOfItsRangeAndStampsThem)
     EXPECT_EQ(QString::fromStdString(other->Record().Text(date)),
               QDate::currentDate().toString(u"yyyyMMdd"));
     Q_UNUSED(table);
+}
+
+TEST_F(SideWindows, ASecondaryAddressIsEnteredNumberedAndCopiedToAnotherRecord)
+{
+    const QString path = WriteSample(8);
+    ASSERT_TRUE(Start({path}));
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    ASSERT_FALSE(bar->Fields().empty());
+    const int before = bar->List().GetItemCount();
+    dbase::Table& data = bar->Table().Table();
+    const unsigned next = NextSecondaryNumber(data);
+
+    NebenadresseDialog dialog(bar->Table(), bar->Fields(), path, Doc().CurrentNumber(), 0,
+                              QStringLiteral("Ansprechpartner"), nullptr);
+    auto* name = qobject_cast<QLineEdit*>(dialog.Control(bar->Fields().front().column.field));
+    ASSERT_TRUE(name);
+    name->setText(QStringLiteral("Erika Muster"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    bar->Refresh();
+    ASSERT_EQ(bar->List().GetItemCount(), before + 1);
+    EXPECT_EQ(bar->List().GetItemText(before, 0), QStringLiteral("Erika Muster"));
+    ASSERT_TRUE(bar->Table().SeekNumber(next));
+    EXPECT_EQ(QString::fromStdString(data.Record().Text(*data.FieldIndex("A_NUMER"))).toInt(),
+              Doc().CurrentNumber());
+
+    // Copied to the next record, it gets a number of its own there.
+    bar->List().SelectRow(before);
+    ASSERT_TRUE(bar->Copy());
+    Doc().OnNextRecord();
+    const int there = bar->List().GetItemCount();
+    bar->Paste();
+    ASSERT_EQ(bar->List().GetItemCount(), there + 1);
+    EXPECT_TRUE(bar->Table().SeekNumber(next + 1));
+    EXPECT_EQ(QString::fromStdString(data.Record().Text(*data.FieldIndex("A_NUMER"))).toInt(),
+              Doc().CurrentNumber());
 }

@@ -23,6 +23,8 @@ inline constexpr Command NotesPreview{18779, u"&Vorschau\nSeitenansicht der Noti
                                       "document-print-preview"};
 inline constexpr Command NotesPrint{18532, u"&Drucken\nNotizen drucken", nullptr, "document-print"};
 
+inline constexpr Command NotesSpeak{18894, u"Ansa&gen\nNotizen vorlesen"};
+
 // Keywords
 inline constexpr Command NewKeyword{18544, u"&Neu...\nNeu", nullptr, "list-add"};
 inline constexpr Command ChangeKeyword{18546, u"Än&dern...\nÄndern", nullptr, "document-edit"};

@@ -50,7 +50,7 @@ HyperlinkDialog::HyperlinkDialog(Mode mode, QWidget* parent)
         m_bar->InsertItem(folder, i, items[size_t(i)].first,
                           QIcon::fromTheme(QString::fromLatin1(items[size_t(i)].second)), i);
     m_bar->SetSelFolder(folder);
-    m_bar->setFixedWidth(96);
+    m_bar->setFixedWidth(112);
     connect(m_bar, &LOutBarCtrl::ItemClicked, this,
             [this](int item) { ShowPage(HyperlinkSeite(item)); });
 

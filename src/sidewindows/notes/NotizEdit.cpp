@@ -2,6 +2,7 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "foundation/Messages.h"
+#include "foundation/Speech.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressWindow.h"
@@ -161,5 +162,7 @@ void NotizEdit::contextMenuEvent(QContextMenuEvent* event)
     addCommand(command::NotesSend, !empty && session.Has(Right::Export));
     addCommand(command::NotesPreview, !empty && session.Has(Right::Print));
     addCommand(command::NotesPrint, !empty && session.Has(Right::Print));
+    menu.addSeparator();
+    addCommand(command::NotesSpeak, !empty && Speech::Instance().IsActive());
     menu.exec(event->globalPos());
 }

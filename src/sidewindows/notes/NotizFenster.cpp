@@ -9,6 +9,7 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
+#include "foundation/Speech.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/SideWindows.h"
@@ -170,6 +171,9 @@ void NotizFenster::InstallCommands()
     commands.Add(command::NotesPrint, {.run = [this] { Run(command::NotesPrint.id); },
                                        .enabled = withNotes,
                                        .needs = Right::Print});
+    commands.Add(command::NotesSpeak,
+                 {.run = [this] { Run(command::NotesSpeak.id); },
+                  .enabled = [=] { return withNotes() && Speech::Instance().IsActive(); }});
     commands.Add(command::ShowNotesBar, {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
                                          .checked = [this] { return isVisible(); }});
 }
@@ -216,6 +220,10 @@ void NotizFenster::Run(int id)
         query.addQueryItem(QStringLiteral("body"), notes);
         url.setQuery(query);
         QDesktopServices::openUrl(url);
+    } else if (id == command::NotesSpeak.id) {
+        const QString notes = m_edit->toPlainText();
+        if (!notes.trimmed().isEmpty() && m_doc.QuerySaveRecord())
+            Speech::Instance().Say(notes);
     } else if (id == command::NotesPreview.id) {
         m_edit->PrintPreview(Title());
     } else if (id == command::NotesPrint.id) {

@@ -27,3 +27,24 @@ std::vector<NebenadressFeld> UsableSecondaryFields(const std::vector<MaskObject>
     }
     return fields;
 }
+
+unsigned NextSecondaryNumber(dbase::Table& table)
+{
+    const auto numberField = table.FieldIndex("NUMER");
+    unsigned highest = 0;
+    if (!numberField)
+        return 1;
+    for (std::uint32_t recNo = 1; recNo <= table.RecCount(); ++recNo) {
+        if (table.Go(recNo))
+            continue;
+        const QString stored =
+            QString::fromStdString(std::string(table.Record().Bytes(*numberField)));
+        highest = std::max(highest, stored.trimmed().toUInt());
+    }
+    return highest + 1;
+}
+
+std::string SecondaryNumberText(unsigned number)
+{
+    return QStringLiteral("%1").arg(number, 8, 10, QLatin1Char('0')).toStdString();
+}

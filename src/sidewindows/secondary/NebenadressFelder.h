@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 struct NebenadressFeld
@@ -17,6 +18,12 @@ struct NebenadressFeld
     bool readOnly = false; // shown, not written
     bool checkBox = false;
 };
+
+// The number for a new secondary address: one above the highest in the table, deleted ones
+// included. The caller holds the append lock, so that no other user takes it meanwhile.
+unsigned NextSecondaryNumber(dbase::Table& table);
+// NUMER and A_NUMER as stored: eight digits.
+std::string SecondaryNumberText(unsigned number);
 
 // The usable fields in the order of the dialog's objects.
 std::vector<NebenadressFeld> UsableSecondaryFields(const std::vector<MaskObject>& mask,

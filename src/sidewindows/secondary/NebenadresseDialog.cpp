@@ -17,15 +17,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-std::string NumberText(unsigned number)
-{
-    return QStringLiteral("%1").arg(number, 8, 10, QLatin1Char('0')).toStdString();
-}
-
-} // namespace
-
 NebenadresseDialog::NebenadresseDialog(NebenadressTabelle& table,
                                        std::vector<NebenadressFeld> fields,
                                        const QString& addressFile, int owner, std::uint32_t recNo,
@@ -135,18 +126,10 @@ bool NebenadresseDialog::Write(const std::vector<std::pair<int, std::string>>& v
         if (!BeginAppendRecord(data, m_addressFile, false))
             return false;
         // The number is taken under the append lock, so two users never get the same one.
-        unsigned highest = 0;
-        for (std::uint32_t recNo = 1; recNo <= data.RecCount(); ++recNo) {
-            if (!data.Go(recNo))
-                highest = std::max(
-                    highest,
-                    unsigned(QString::fromStdString(std::string(data.Record().Bytes(*numberField)))
-                                 .trimmed()
-                                 .toUInt()));
-        }
+        const unsigned number = NextSecondaryNumber(data);
         data.Blank();
-        data.Record().SetText(*numberField, NumberText(highest + 1));
-        data.Record().SetText(*ownerField, NumberText(unsigned(m_owner)));
+        data.Record().SetText(*numberField, SecondaryNumberText(number));
+        data.Record().SetText(*ownerField, SecondaryNumberText(unsigned(m_owner)));
         for (const auto& [index, bytes] : values)
             data.Record().SetBytes(index, bytes);
         return FinishAppendRecord(data, true);

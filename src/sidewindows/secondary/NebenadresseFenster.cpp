@@ -1,6 +1,7 @@
 #include "sidewindows/secondary/NebenadresseFenster.h"
 
 #include "addressfile/FieldValue.h"
+#include "addressfile/TableHelpers.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
@@ -15,6 +16,7 @@
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
 #include "sidewindows/SideWindowRights.h"
+#include "sidewindows/secondary/NebenadressTransfer.h"
 #include "sidewindows/secondary/NebenadresseDialog.h"
 
 #include <QHeaderView>
@@ -59,6 +61,7 @@ NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<Nebena
         else
             OnNew();
     });
+    m_list->installEventFilter(this);
     setWidget(m_list);
     doc.AddRecordPart(this);
 }
@@ -66,6 +69,16 @@ NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<Nebena
 NebenadresseFenster::~NebenadresseFenster()
 {
     m_doc.RemoveRecordPart(this);
+    // The widths the user gave the columns, for the next opening of the file.
+    Settings settings;
+    for (int column = 0; column < m_list->ColumnCount(); ++column) {
+        for (size_t c = 0; c < m_fields.size(); ++c) {
+            if (int(c) == column)
+                settings.SetValue(QStringLiteral("Nebenadresse"),
+                                  m_doc.Path() + u':' + QString::number(column + 1),
+                                  m_list->columnWidth(column));
+        }
+    }
 }
 
 NebenadresseFenster* NebenadresseFenster::Install(FensterDoc& doc)
@@ -208,6 +221,118 @@ bool NebenadresseFenster::DeleteSelected(bool ask)
     return true;
 }
 
+bool NebenadresseFenster::Copy()
+{
+    if (!AllowedOrSay(Right::Export, text::NotAllowedToCopy))
+        return false;
+    const auto selected = m_list->SelectedRows();
+    if (selected.empty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    std::vector<std::uint32_t> recNos;
+    for (int row : selected) {
+        if (size_t(row) < m_rows.size())
+            recNos.push_back(m_rows[size_t(row)]);
+    }
+    LWaitCursor wait;
+    return WriteSecondaryTransfer(TransferFilePath(), m_table->Table(), recNos, m_fields);
+}
+
+void NebenadresseFenster::Cut()
+{
+    if (!HasRight(Right::Delete) || !HasRight(Right::Export)) {
+        ShowMessageById(text::NotAllowedToCut);
+        return;
+    }
+    if (Copy())
+        DeleteSelected(false);
+}
+
+void NebenadresseFenster::Paste()
+{
+    if (!AllowedOrSay(Right::Add, text::NotAllowedToAdd))
+        return;
+    if (!Usable()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    const auto blocks = ReadSecondaryTransfer(TransferFilePath());
+    if (!blocks) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    dbase::Table& data = m_table->Table();
+    const auto isSystem = [](const QString& name) {
+        return name == u"NUMER" || name == u"A_NUMER";
+    };
+    if (!blocks->empty()) {
+        for (const auto& [name, value] : blocks->front()) {
+            if (!isSystem(name) && !data.FieldIndex(name.toStdString())) {
+                if (ShowMessageById(text::PasteLayoutDiffers, Buttons::OkCancel, Icon::Question) !=
+                    Answer::Ok)
+                    return;
+                break;
+            }
+        }
+    }
+    const auto numberField = data.FieldIndex("NUMER");
+    const auto ownerField = data.FieldIndex("A_NUMER");
+    LWaitCursor wait;
+    for (const TransferBlock& block : *blocks) {
+        if (!numberField || !ownerField || !BeginAppendRecord(data, m_doc.Path(), false))
+            break;
+        const unsigned number = NextSecondaryNumber(data);
+        data.Blank();
+        data.Record().SetText(*numberField, SecondaryNumberText(number));
+        data.Record().SetText(*ownerField, SecondaryNumberText(unsigned(m_owner)));
+        for (const auto& [name, value] : block) {
+            // Fields the user may not see take nothing either.
+            for (const NebenadressFeld& field : m_fields) {
+                if (field.readOnly ||
+                    QString::fromStdString(data.Fields()[size_t(field.index)].name) != name)
+                    continue;
+                if (auto bytes = StoredFromTransfer(data.Fields()[size_t(field.index)], value))
+                    data.Record().SetBytes(field.index, *bytes);
+            }
+        }
+        if (!FinishAppendRecord(data, true))
+            break;
+    }
+    Refresh();
+}
+
+bool NebenadresseFenster::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        const bool ctrl = mods == Qt::ControlModifier;
+        const int k = key->key();
+        if ((ctrl && (k == Qt::Key_C || k == Qt::Key_Insert))) {
+            Copy();
+            return true;
+        }
+        if (ctrl && k == Qt::Key_X) {
+            Cut();
+            return true;
+        }
+        if ((ctrl && k == Qt::Key_V) || (mods == Qt::ShiftModifier && k == Qt::Key_Insert)) {
+            Paste();
+            return true;
+        }
+        if (mods == Qt::NoModifier && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
+            OnChange();
+            return true;
+        }
+        if (mods == Qt::NoModifier && k == Qt::Key_Delete) {
+            DeleteSelected(true);
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
 void NebenadresseFenster::Print(bool preview)
 {
     if (!AllowedOrSay(Right::Print, text::NotAllowedToPrint))
@@ -254,6 +379,13 @@ void NebenadresseFenster::ShowContextMenu(const QPoint& at)
     auto add = [&](const Command& command, bool enabled, auto run) {
         menu.addAction(command.MenuText(), this, run)->setEnabled(enabled);
     };
+    add(command::ListCut, selected > 0 && HasRight(Right::Delete) && HasRight(Right::Export),
+        [this] { Cut(); });
+    add(command::ListCopy, selected > 0 && HasRight(Right::Export), [this] { Copy(); });
+    add(command::ListPaste, Usable() && HasRight(Right::Add), [this] { Paste(); });
+    menu.addSeparator();
+    add(command::ListSelectAll, rows, [this] { m_list->selectAll(); });
+    menu.addSeparator();
     add(command::NewSecondary, Usable() && HasRight(Right::Add), [this] { OnNew(); });
     add(command::ChangeSecondary, Usable() && selected == 1 && HasRight(Right::Change),
         [this] { OnChange(); });

@@ -28,16 +28,24 @@ public:
 
     LListCtrl& List() const { return *m_list; }
     NebenadressTabelle& Table() const { return *m_table; }
+    const std::vector<NebenadressFeld>& Fields() const { return m_fields; }
 
     void Refresh();
     void OnNew();
     void OnChange();
     bool DeleteSelected(bool ask);
+    // Through the transfer file; cut deletes only once the copy is safely written.
+    bool Copy();
+    void Cut();
+    void Paste();
     void Print(bool preview);
 
     void ShowRecordPart(AdressTabelle& table) override;
     void ClearRecordPart() override;
     bool StoreRecordPart(AdressTabelle&) override { return true; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void InstallCommands();
