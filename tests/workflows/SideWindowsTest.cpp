@@ -1,6 +1,8 @@
 // The side windows in the running program: notes and keywords entered for a record are there
 // after a restart, a keyword run reaches exactly the records of its range, and two users
 // changing one record's keywords keep each other's.
+#include "resources/texts/SideWindows.h"
+
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/SystemFields.h"
 #include "addressfile/memo/Memo2.h"
@@ -11,14 +13,19 @@
 #include "foundation/controls/lists/LListCtrl.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/AddressWindow.h"
+#include "shell/Session.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
 #include "sidewindows/secondary/NebenadresseDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
+#include "sidewindows/textmodules/TextbausteinDialog.h"
 #include "support/app/AppFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -152,4 +159,55 @@ TEST_F(SideWindows, ASecondaryAddressIsEnteredNumberedAndCopiedToAnotherRecord)
     EXPECT_TRUE(bar->Table().SeekNumber(next + 1));
     EXPECT_EQ(QString::fromStdString(data.Record().Text(*data.FieldIndex("A_NUMER"))).toInt(),
               Doc().CurrentNumber());
+}
+
+TEST_F(SideWindows, WithoutTheRightToCopyNotesAndKeywordsLeaveNothingAndCutKeepsTheText)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Keywords().Apply({.keywords = {QStringLiteral("Kunde")}}, false));
+    Rights rights;
+    rights.set();
+    rights.reset(size_t(Right::Export));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    QApplication::clipboard()->setText(QStringLiteral("vorher"));
+
+    NotizEdit& notes = Notes().Edit();
+    notes.setPlainText(QStringLiteral("Vertraulich"));
+    notes.selectAll();
+    Messages().Expect(text::NotAllowedToCut).Expect(text::NotAllowedToCopy);
+    notes.CutChecked();
+    notes.CopyChecked();
+    EXPECT_EQ(notes.toPlainText(), QStringLiteral("Vertraulich"));
+
+    Keywords().List().SelectRow(0);
+    Messages().Expect(text::NotAllowedToCut).Expect(text::NotAllowedToCopy);
+    Keywords().Cut();
+    Keywords().Copy();
+    EXPECT_TRUE(Keywords().Keywords().Contains(QStringLiteral("Kunde")));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("vorher"));
+    EXPECT_TRUE(Messages().Done());
+}
+
+TEST_F(SideWindows, TextModulesAreSavedAsWrittenAndHandedOverWithTheirLineBreaks)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString raw = QStringLiteral("Pfad C:\\neu\nzweite Zeile\tEnde");
+    {
+        TextbausteinDialog dialog(TextbausteinDialog::Mode::Choose, nullptr);
+        ASSERT_EQ(dialog.Rows().size(), 0);
+        QApplication::clipboard()->setText(QStringLiteral("S\x1e") + raw +
+                                           QStringLiteral("\x1ehttp://norvex.de"));
+        dialog.OnPaste();
+        ASSERT_EQ(dialog.Rows().size(), 2);
+        EXPECT_TRUE(dialog.IsModified());
+        EXPECT_TRUE(dialog.OnSave());
+    }
+    TextbausteinDialog dialog(TextbausteinDialog::Mode::Choose, nullptr);
+    ASSERT_EQ(dialog.Rows(), (QStringList{raw, QStringLiteral("http://norvex.de")}));
+    EXPECT_EQ(dialog.List().GetItemText(0, 0),
+              QStringLiteral("Pfad C:\\neu\\nzweite Zeile\\tEnde"));
+    dialog.List().SelectRow(1);
+    dialog.OnAssign();
+    EXPECT_EQ(dialog.Chosen(), QStringLiteral("http://norvex.de "));
 }

@@ -69,10 +69,12 @@ protected:
     void SetRows(QStringList rows, bool modified);
     void UpdateControls() override;
     void closeEvent(QCloseEvent* event) override;
-
-private:
+    // A command in the menu and the tool bar, greyed while enabled says no or the program is
+    // busy.
     QAction* Add(QMenu* menu, const Command& command, std::function<void()> run,
                  std::function<bool()> enabled);
+
+private:
     // The row that holds the text, compared without regard to case; -1 for none.
     int FindRow(const QString& text, int except = -1) const;
     std::optional<QString> AskText(const QString& title, const QString& preset);

@@ -46,7 +46,13 @@ bool StichwortKatalogDialog::WriteEntries(const QStringList& rows)
 
 void StichwortKatalogDialog::AddOwnCommands(QMenu* menu)
 {
-    AddCommand(menu, command::CatalogueAssign, [this] { OnAssign(); });
+    Add(
+        menu, command::CatalogueAssign, [this] { OnAssign(); },
+        [this] {
+            return Session::Current().Has(Right::Add) && !Selected().empty() &&
+                   m_doc.OperationMode() != FensterDoc::Mode::Criteria &&
+                   (m_doc.CurrentNumber() != 0 || m_bar.Entering());
+        });
     menu->addSeparator();
 }
 

@@ -38,10 +38,13 @@ bool NotizEdit::InsertText(const QString& text)
 
 void NotizEdit::CutChecked()
 {
-    // Cut takes the text out of the file and hands it on: both rights are needed.
-    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange) ||
-        !AllowedOrSay(Right::Export, text::NotAllowedToCopy))
+    // Cut takes the text out of the record and hands it on: both rights are needed.
+    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange))
         return;
+    if (!HasRight(Right::Export)) {
+        ShowMessageById(text::NotAllowedToCut);
+        return;
+    }
     if (!textCursor().hasSelection()) {
         ErrorFeedback(Refusal::NotPossible);
         return;

@@ -83,8 +83,9 @@ void TextbausteinDialog::AddOwnCommands(QMenu* menu)
 {
     if (m_mode != Mode::Choose)
         return;
-    QAction* assign = AddCommand(menu, command::TextModuleAssign, [this] { OnAssign(); });
-    Q_UNUSED(assign);
+    Add(
+        menu, command::TextModuleAssign, [this] { OnAssign(); },
+        [this] { return Selected().size() == 1; });
     menu->addSeparator();
 }
 
