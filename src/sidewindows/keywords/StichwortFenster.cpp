@@ -29,6 +29,7 @@
 StichwortFenster::StichwortFenster(FensterDoc& doc)
     : QDockWidget(text::BarKeywords, &doc.Frame())
     , m_doc(doc)
+    , m_alive(&doc)
     , m_list(new EintragsKatalogListe(this))
 {
     setObjectName(QStringLiteral("Stichwoerter"));
@@ -63,7 +64,8 @@ StichwortFenster::StichwortFenster(FensterDoc& doc)
 
 StichwortFenster::~StichwortFenster()
 {
-    m_doc.RemoveRecordPart(this);
+    if (m_alive)
+        m_doc.RemoveRecordPart(this);
 }
 
 StichwortFenster* StichwortFenster::Install(FensterDoc& doc)

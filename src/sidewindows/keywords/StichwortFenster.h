@@ -10,6 +10,7 @@
 #include "sidewindows/keywords/StichwortDatenbereichDialog.h"
 
 #include <QDockWidget>
+#include <QPointer>
 
 class EintragsKatalogListe;
 class FensterDoc;
@@ -65,6 +66,7 @@ private:
     bool MayWrite() const;
 
     FensterDoc& m_doc;
+    QPointer<FensterDoc> m_alive; // the document may go first when the window closes
     EintragsKatalogListe* m_list;
     EintragsListe m_keywords;
 };

@@ -47,6 +47,7 @@ QString RoleText(FensterView& view, int role)
 NotizFenster::NotizFenster(FensterDoc& doc)
     : QDockWidget(text::NotesTitle, &doc.Frame())
     , m_doc(doc)
+    , m_alive(&doc)
     , m_edit(new NotizEdit(doc, this))
 {
     setObjectName(QStringLiteral("Notizen"));
@@ -60,7 +61,8 @@ NotizFenster::NotizFenster(FensterDoc& doc)
 
 NotizFenster::~NotizFenster()
 {
-    m_doc.RemoveRecordPart(this);
+    if (m_alive)
+        m_doc.RemoveRecordPart(this);
 }
 
 NotizFenster* NotizFenster::Install(FensterDoc& doc)

@@ -6,6 +6,7 @@
 #include "addresswindow/RecordPart.h"
 
 #include <QDockWidget>
+#include <QPointer>
 
 class FensterDoc;
 class NotizEdit;
@@ -37,6 +38,7 @@ private:
     void OnTextChanged();
 
     FensterDoc& m_doc;
+    QPointer<FensterDoc> m_alive; // the document may go first when the window closes
     NotizEdit* m_edit;
     bool m_filling = false;
 };

@@ -5,7 +5,9 @@ std::vector<NebenadressFeld> UsableSecondaryFields(const std::vector<MaskObject>
                                                    dbase::Table& table, bool unlocked)
 {
     std::vector<NebenadressFeld> fields;
+    int position = -1;
     for (const NebenadressSpalte& column : description.columns) {
+        ++position;
         const MaskObject* object = nullptr;
         for (const MaskObject& candidate : mask) {
             if (candidate.InSecondaryDialog() && candidate.IsFieldObject() &&
@@ -22,8 +24,13 @@ std::vector<NebenadressFeld> UsableSecondaryFields(const std::vector<MaskObject>
             continue;
         fields.push_back({.column = column,
                           .index = *index,
+                          .position = position,
                           .readOnly = access == MaskAccess::ReadOnly && !unlocked,
-                          .checkBox = object && object->kind == MaskKind::CheckBox});
+                          .checkBox = object && object->kind == MaskKind::CheckBox,
+                          .kind = object ? object->kind : MaskKind::Edit,
+                          .entries = object && object->kind == MaskKind::ListBox
+                                         ? object->text.split(QChar(29), Qt::SkipEmptyParts)
+                                         : QStringList()});
     }
     return fields;
 }

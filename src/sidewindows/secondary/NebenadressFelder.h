@@ -7,6 +7,7 @@
 #include "addressfile/secondary/NebenadressTabelle.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -15,8 +16,11 @@ struct NebenadressFeld
 {
     NebenadressSpalte column;
     int index = -1;        // in the table
+    int position = 0;      // among the columns the mask describes
     bool readOnly = false; // shown, not written
     bool checkBox = false;
+    MaskKind kind = MaskKind::Edit;
+    QStringList entries; // of a list box
 };
 
 // The number for a new secondary address: one above the highest in the table, deleted ones

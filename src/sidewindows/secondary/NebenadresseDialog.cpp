@@ -4,6 +4,7 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "foundation/Messages.h"
+#include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Common.h"
@@ -11,9 +12,11 @@
 #include "resources/texts/SideWindows.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -38,15 +41,30 @@ NebenadresseDialog::NebenadresseDialog(NebenadressTabelle& table,
         const std::string_view stored =
             existing ? data.Record().Bytes(field.index) : std::string_view();
         QWidget* control = nullptr;
+        const QString shown = existing ? FieldValue::Shown(definition, stored) : QString();
         if (definition.type == dbase::FieldType::Logical) {
             auto* box = new QCheckBox(this);
             box->setChecked(existing && FieldValue::IsTrue(stored));
             control = box;
+        } else if (field.kind == MaskKind::ListBox || field.kind == MaskKind::ComboBox) {
+            auto* box = new QComboBox(this);
+            box->setEditable(field.kind == MaskKind::ComboBox);
+            box->addItem(QString());
+            box->addItems(field.entries);
+            if (box->isEditable())
+                box->setEditText(shown);
+            else
+                box->setCurrentIndex(std::max(0, box->findText(shown)));
+            box->setMinimumWidth(260);
+            control = box;
+        } else if (field.kind == MaskKind::MultiLineEdit) {
+            auto* edit = new QPlainTextEdit(shown, this);
+            edit->setTabChangesFocus(true);
+            edit->setFixedHeight(std::max(60, field.column.width > 0 ? 72 : 60));
+            control = edit;
         } else {
-            auto* edit = new QLineEdit(this);
+            auto* edit = new QLineEdit(shown, this);
             edit->setMaxLength(std::max(definition.length, 10));
-            if (existing)
-                edit->setText(FieldValue::Shown(definition, stored));
             edit->setMinimumWidth(260);
             control = edit;
         }
@@ -65,6 +83,24 @@ NebenadresseDialog::NebenadresseDialog(NebenadressTabelle& table,
     layout->addWidget(buttons);
     if (!m_controls.empty())
         m_controls.front()->setFocus();
+    // Where the user last left the dialog for this file.
+    const Settings settings;
+    const int x =
+        settings.Int(QStringLiteral("Nebenadresse"), addressFile + QStringLiteral(":X"), -1);
+    const int y =
+        settings.Int(QStringLiteral("Nebenadresse"), addressFile + QStringLiteral(":Y"), -1);
+    if (x >= 0 && y >= 0)
+        move(x, y);
+}
+
+void NebenadresseDialog::done(int result)
+{
+    Settings settings;
+    settings.SetValue(QStringLiteral("Nebenadresse"), m_addressFile + QStringLiteral(":X"),
+                      pos().x());
+    settings.SetValue(QStringLiteral("Nebenadresse"), m_addressFile + QStringLiteral(":Y"),
+                      pos().y());
+    LDialog::done(result);
 }
 
 QWidget* NebenadresseDialog::Control(const QString& field) const
@@ -88,7 +124,13 @@ bool NebenadresseDialog::Collect(std::vector<std::pair<int, std::string>>& value
             values.emplace_back(field.index, box->isChecked() ? "Y" : "N");
             continue;
         }
-        const QString typed = static_cast<QLineEdit*>(m_controls[i])->text();
+        QString typed;
+        if (auto* line = qobject_cast<QLineEdit*>(m_controls[i]))
+            typed = line->text();
+        else if (auto* choice = qobject_cast<QComboBox*>(m_controls[i]))
+            typed = choice->currentText();
+        else if (auto* lines = qobject_cast<QPlainTextEdit*>(m_controls[i]))
+            typed = lines->toPlainText();
         qsizetype bad = -1;
         auto bytes = FieldValue::FromTyped(definition, typed, &bad);
         const bool blankDate = definition.type == dbase::FieldType::Date && bytes &&

@@ -25,6 +25,7 @@ public:
     QWidget* Control(const QString& field) const;
 
     void accept() override;
+    void done(int result) override;
 
 private:
     // The typed values as stored bytes; false after a message, with the focus on the field.

@@ -29,7 +29,9 @@ NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<Nebena
                                                 : description.caption,
                   &doc.Frame())
     , m_doc(doc)
+    , m_alive(&doc)
     , m_table(std::move(table))
+    , m_path(doc.Path())
     , m_caption(windowTitle())
     , m_fields(UsableSecondaryFields(doc.Mask(), description, m_table->Table(),
                                      doc.ProtectionUnlocked()))
@@ -42,15 +44,14 @@ NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<Nebena
     m_list->SetShowSelAlways(true);
     m_list->SetGridLines(true, true);
     m_list->SetPrintTitles(m_caption);
-    const std::vector<int> widths = SecondaryColumnWidths(doc.Path(), description);
+    m_widths = SecondaryColumnWidths(doc.Path(), description);
     for (size_t i = 0; i < m_fields.size(); ++i) {
-        int width = m_fields[i].checkBox ? 35 : m_fields[i].column.width;
-        for (size_t c = 0; c < description.columns.size() && c < widths.size(); ++c) {
-            if (description.columns[c].field == m_fields[i].column.field && widths[c] > 0)
-                width = widths[c];
-        }
+        const size_t position = size_t(m_fields[i].position);
+        const int width = position < m_widths.size() && m_widths[position] > 0
+                              ? m_widths[position]
+                              : (m_fields[i].checkBox ? 35 : m_fields[i].column.width);
         m_list->InsertColumn(int(i), m_fields[i].column.heading, Qt::AlignLeft,
-                             std::max(width, 40));
+                             std::max(width, 35));
     }
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QWidget::customContextMenuRequested, this,
@@ -68,17 +69,18 @@ NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<Nebena
 
 NebenadresseFenster::~NebenadresseFenster()
 {
-    m_doc.RemoveRecordPart(this);
-    // The widths the user gave the columns, for the next opening of the file.
-    Settings settings;
-    for (int column = 0; column < m_list->ColumnCount(); ++column) {
-        for (size_t c = 0; c < m_fields.size(); ++c) {
-            if (int(c) == column)
-                settings.SetValue(QStringLiteral("Nebenadresse"),
-                                  m_doc.Path() + u':' + QString::number(column + 1),
-                                  m_list->columnWidth(column));
-        }
+    if (m_alive)
+        m_doc.RemoveRecordPart(this);
+    // The widths the user gave the columns, for the next opening of the file; a column the
+    // user may not see keeps the width it had.
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (size_t(m_fields[i].position) < m_widths.size())
+            m_widths[size_t(m_fields[i].position)] = m_list->columnWidth(int(i));
     }
+    Settings settings;
+    for (size_t position = 0; position < m_widths.size(); ++position)
+        settings.SetValue(QStringLiteral("Nebenadresse"),
+                          m_path + u':' + QString::number(position + 1), m_widths[position]);
 }
 
 NebenadresseFenster* NebenadresseFenster::Install(FensterDoc& doc)

@@ -7,6 +7,7 @@
 #include "sidewindows/secondary/NebenadressFelder.h"
 
 #include <QDockWidget>
+#include <QPointer>
 
 #include <memory>
 
@@ -55,9 +56,12 @@ private:
     void ShowContextMenu(const QPoint& at);
 
     FensterDoc& m_doc;
+    QPointer<FensterDoc> m_alive; // the document may go first when the window closes
     std::unique_ptr<NebenadressTabelle> m_table;
+    QString m_path;
     QString m_caption;
     std::vector<NebenadressFeld> m_fields;
+    std::vector<int> m_widths; // by the mask's column, as stored
     LListCtrl* m_list;
     std::vector<std::uint32_t> m_rows;
     int m_owner = 0;
