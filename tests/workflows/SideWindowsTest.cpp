@@ -9,6 +9,7 @@
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
+#include "addresswindow/FensterView.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "platform/Windows1252.h"
@@ -26,7 +27,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 
 namespace {
@@ -210,4 +213,23 @@ TEST_F(SideWindows, TextModulesAreSavedAsWrittenAndHandedOverWithTheirLineBreaks
     dialog.List().SelectRow(1);
     dialog.OnAssign();
     EXPECT_EQ(dialog.Chosen(), QStringLiteral("http://norvex.de "));
+}
+
+TEST_F(SideWindows, KeywordsDraggedOntoTheFormAreDeletedAfterTheQuestion)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_TRUE(
+        Keywords().Apply({.keywords = {QStringLiteral("Alt"), QStringLiteral("Neu")}}, false));
+    Keywords().List().SelectRow(0);
+    QMimeData data;
+    data.setData(QStringLiteral("application/x-tolvarin-rows"),
+                 QByteArray::number(qintptr(&Keywords().List())));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Doc().View(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    Messages().Expect(text::ReallyDelete, Answer::Yes);
+    QApplication::sendEvent(&Doc().View(), &drop);
+    QApplication::processEvents();
+    EXPECT_EQ(Keywords().Keywords().Entries(), QStringList{QStringLiteral("Neu")});
 }

@@ -44,7 +44,8 @@ void EintragsKatalogListe::mouseMoveEvent(QMouseEvent* event)
     QStringList texts;
     for (int row : SelectedRows())
         texts << GetItemText(row, 0);
-    data->setText(texts.join(QStringLiteral("\r\n")));
+    if (!m_textAllowed || m_textAllowed())
+        data->setText(texts.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     data->setData(kOwnRows, QByteArray::number(qintptr(this)));
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
@@ -53,10 +54,15 @@ void EintragsKatalogListe::mouseMoveEvent(QMouseEvent* event)
     m_dragging = false;
 }
 
+bool EintragsKatalogListe::IsOwnDrag(const QMimeData* data) const
+{
+    return data && data->data(kOwnRows) == QByteArray::number(qintptr(this));
+}
+
 void EintragsKatalogListe::dragEnterEvent(QDragEnterEvent* event)
 {
     // Only the list's own rows are taken.
-    if (event->mimeData()->data(kOwnRows) == QByteArray::number(qintptr(this)))
+    if (IsOwnDrag(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -64,8 +70,7 @@ void EintragsKatalogListe::dragEnterEvent(QDragEnterEvent* event)
 
 void EintragsKatalogListe::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (BusyState::Instance().IsBusy() ||
-        event->mimeData()->data(kOwnRows) != QByteArray::number(qintptr(this))) {
+    if (BusyState::Instance().IsBusy() || !IsOwnDrag(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -74,7 +79,7 @@ void EintragsKatalogListe::dragMoveEvent(QDragMoveEvent* event)
 
 void EintragsKatalogListe::dropEvent(QDropEvent* event)
 {
-    if (event->mimeData()->data(kOwnRows) != QByteArray::number(qintptr(this))) {
+    if (!IsOwnDrag(event->mimeData())) {
         event->ignore();
         return;
     }

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class QMimeData;
+
 class EintragsKatalogListe : public LListCtrl
 {
     Q_OBJECT
@@ -14,8 +16,12 @@ class EintragsKatalogListe : public LListCtrl
 public:
     explicit EintragsKatalogListe(QWidget* parent = nullptr);
 
-    // Rows other than texts take part in a drag: false stops dragging (the owner's right).
+    // Whether a drag may start, and whether it may carry the rows' texts to other programs
+    // (the right to copy); a drag without text still moves rows inside the list.
     void SetDragAllowed(std::function<bool()> allowed) { m_dragAllowed = std::move(allowed); }
+    void SetTextAllowed(std::function<bool()> allowed) { m_textAllowed = std::move(allowed); }
+    // True for a drag of this list's own rows.
+    bool IsOwnDrag(const QMimeData* data) const;
 
 signals:
     // The selected rows were dropped on a row (999 below the rows).
@@ -35,5 +41,6 @@ protected:
 
 private:
     std::function<bool()> m_dragAllowed;
+    std::function<bool()> m_textAllowed;
     bool m_dragging = false;
 };

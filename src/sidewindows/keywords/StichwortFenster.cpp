@@ -5,6 +5,7 @@
 #include "addressfile/keywords/StichwortKatalog.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
+#include "addresswindow/FensterView.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/Separators.h"
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -41,6 +43,11 @@ StichwortFenster::StichwortFenster(FensterDoc& doc)
     m_list->SetPrintTitles(text::BarKeywords);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->installEventFilter(this);
+    m_list->SetDragAllowed([this] { return MayWrite(); });
+    m_list->SetTextAllowed([] { return HasRight(Right::Export); });
+    // Keywords dragged out of the list onto the form are deleted, after the question.
+    doc.View().setAcceptDrops(true);
+    doc.View().installEventFilter(this);
     setWidget(m_list);
     connect(
         m_list, &EintragsKatalogListe::RowsDropped, this,
@@ -418,6 +425,25 @@ void StichwortFenster::InstallCommands()
 
 bool StichwortFenster::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == &m_doc.View()) {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (m_list->IsOwnDrag(drag->mimeData())) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (m_list->IsOwnDrag(drop->mimeData())) {
+                drop->acceptProposedAction();
+                // After the drag has ended, not inside it.
+                QMetaObject::invokeMethod(
+                    this, [this] { DeleteSelected(true); }, Qt::QueuedConnection);
+                return true;
+            }
+        }
+        return QDockWidget::eventFilter(watched, event);
+    }
     if (watched == m_list && event->type() == QEvent::KeyPress &&
         m_doc.OperationMode() != FensterDoc::Mode::Criteria) {
         auto* key = static_cast<QKeyEvent*>(event);
