@@ -5,6 +5,7 @@
 
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/SystemFields.h"
+#include "addressfile/keywords/StichwortKatalog.h"
 #include "addressfile/memo/Memo2.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
@@ -232,4 +233,37 @@ TEST_F(SideWindows, KeywordsDraggedOntoTheFormAreDeletedAfterTheQuestion)
     QApplication::sendEvent(&Doc().View(), &drop);
     QApplication::processEvents();
     EXPECT_EQ(Keywords().Keywords().Entries(), QStringList{QStringLiteral("Neu")});
+}
+
+TEST_F(SideWindows, AKeywordRenamedInPlaceChangesTheRecordAndJoinsTheCatalogue)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(
+        Keywords().Apply({.keywords = {QStringLiteral("kunde"), QStringLiteral("Messe")}}, false));
+    const int row = int(Keywords().Keywords().Entries().indexOf(QStringLiteral("kunde")));
+    EintragsKatalogListe& list = Keywords().List();
+    list.SelectRow(row);
+    list.BeginEdit(row);
+    auto* editor = list.viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    editor->setText(QStringLiteral("Kunde  "));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(Keywords().Keywords().Contains(QStringLiteral("Kunde")));
+    EXPECT_FALSE(Keywords().Keywords().Contains(QStringLiteral("kunde")));
+    auto catalogue = StichwortKatalog::Open(path);
+    ASSERT_TRUE(catalogue);
+    EXPECT_TRUE(catalogue->Contains(QStringLiteral("Kunde")));
+
+    // Esc drops the edit.
+    list.SelectRow(0);
+    list.BeginEdit(0);
+    editor = list.viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    const QString before = list.GetItemText(0, 0);
+    editor->setText(QStringLiteral("Anders"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(list.GetItemText(0, 0), before);
 }

@@ -38,6 +38,7 @@ EintragsKatalogDialog::EintragsKatalogDialog(const Setup& setup, QWidget* parent
     Body()->addWidget(m_list);
     connect(m_list, &EintragsKatalogListe::RowsDropped, this,
             [this](std::vector<int> rows, int dropRow) { MoveRowsTo(std::move(rows), dropRow); });
+    connect(m_list, &EintragsKatalogListe::RowEdited, this, &EintragsKatalogDialog::OnRowEdited);
     connect(m_list, &EintragsKatalogListe::DeletePressed, this, [this] { DeleteSelected(true); });
     connect(m_list, &EintragsKatalogListe::EnterPressed, this, [this] { OnChange(); });
     connect(m_list, &EintragsKatalogListe::Activated, this, [this] {
@@ -328,6 +329,33 @@ void EintragsKatalogDialog::MoveRowsTo(std::vector<int> rows, int dropRow)
     if (rows.empty())
         return;
     SetRows(MoveRows(m_rows, std::move(rows), dropRow), true);
+}
+
+void EintragsKatalogDialog::OnRowEdited(int row, const QString& typed)
+{
+    if (row < 0 || row >= m_rows.size() || !HasRight(Right::Change))
+        return;
+    // A text with line breaks or tabs is changed in its dialog, where they show as they are.
+    if (m_setup.multiLine && (m_rows[row].contains(u'\n') || m_rows[row].contains(u'\t'))) {
+        m_list->SelectRow(row);
+        OnChange();
+        return;
+    }
+    QString text = WithoutTrailingWhite(typed);
+    if (text.isEmpty() || text == m_rows[row])
+        return;
+    if (text.size() > m_setup.maxLength) {
+        if (ShowMessageById(m_setup.tooLong, Buttons::YesNo, Icon::Question, Answer::Yes) !=
+            Answer::Yes)
+            return;
+        text = text.left(m_setup.maxLength);
+    }
+    if (FindRow(text) >= 0)
+        return;
+    QStringList rows = m_rows;
+    rows[row] = text;
+    SetRows(rows, true);
+    m_list->SelectRow(row);
 }
 
 void EintragsKatalogDialog::Print(bool preview)

@@ -47,6 +47,8 @@ public:
     void OnCopy();
     void OnPaste();
     void MoveRowsTo(std::vector<int> rows, int dropRow);
+    // The end of an in-place edit of a row.
+    void OnRowEdited(int row, const QString& text);
     // Asks to save changes; true when the window may close.
     bool OnClose();
 

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QDrag>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
@@ -17,7 +19,13 @@ const QString kOwnRows = QStringLiteral("application/x-tolvarin-rows");
 
 EintragsKatalogListe::EintragsKatalogListe(QWidget* parent)
     : LListCtrl(parent)
+    , m_editTimer(new QTimer(this))
 {
+    m_editTimer->setSingleShot(true);
+    connect(m_editTimer, &QTimer::timeout, this, [this] {
+        if (m_secondClickRow >= 0 && SelectedRows() == std::vector<int>{m_secondClickRow})
+            BeginEdit(m_secondClickRow);
+    });
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     SetSortable(false);
@@ -26,6 +34,58 @@ EintragsKatalogListe::EintragsKatalogListe(QWidget* parent)
     viewport()->setAcceptDrops(true);
     setDropIndicatorShown(true);
     horizontalHeader()->setStretchLastSection(true);
+}
+
+void EintragsKatalogListe::BeginEdit(int row)
+{
+    if (row < 0 || row >= GetItemCount() || m_editor || BusyState::Instance().IsBusy())
+        return;
+    m_editor = new QLineEdit(GetItemText(row, 0), viewport());
+    m_editor->setGeometry(visualRect(model()->index(row, 0)).adjusted(0, -1, 0, 1));
+    m_editor->selectAll();
+    m_editor->installEventFilter(this);
+    m_editor->show();
+    m_editor->setFocus();
+    connect(m_editor, &QLineEdit::editingFinished, this, [this, row] {
+        if (!m_editor)
+            return;
+        QLineEdit* editor = std::exchange(m_editor, nullptr);
+        const QString text = editor->text();
+        editor->deleteLater();
+        setFocus();
+        emit RowEdited(row, text);
+    });
+}
+
+bool EintragsKatalogListe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_editor && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // Esc drops the edit.
+        QLineEdit* editor = std::exchange(m_editor, nullptr);
+        editor->deleteLater();
+        setFocus();
+        return true;
+    }
+    return LListCtrl::eventFilter(watched, event);
+}
+
+void EintragsKatalogListe::mousePressEvent(QMouseEvent* event)
+{
+    const int row = HitTestCell(event->position().toPoint());
+    m_secondClickRow = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier &&
+                               row >= 0 && SelectedRows() == std::vector<int>{row}
+                           ? row
+                           : -1;
+    m_dragged = false;
+    LListCtrl::mousePressEvent(event);
+}
+
+void EintragsKatalogListe::mouseReleaseEvent(QMouseEvent* event)
+{
+    LListCtrl::mouseReleaseEvent(event);
+    if (m_secondClickRow >= 0 && !m_dragged)
+        m_editTimer->start(QApplication::doubleClickInterval());
 }
 
 void EintragsKatalogListe::mouseMoveEvent(QMouseEvent* event)
@@ -47,6 +107,7 @@ void EintragsKatalogListe::mouseMoveEvent(QMouseEvent* event)
     if (!m_textAllowed || m_textAllowed())
         data->setText(texts.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     data->setData(kOwnRows, QByteArray::number(qintptr(this)));
+    m_dragged = true;
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
     m_dragging = true;
@@ -94,6 +155,8 @@ void EintragsKatalogListe::mouseDoubleClickEvent(QMouseEvent* event)
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
+    m_editTimer->stop();
+    m_secondClickRow = -1;
     LListCtrl::mouseDoubleClickEvent(event);
     setFocus();
     emit Activated();

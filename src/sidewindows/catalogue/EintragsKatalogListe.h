@@ -1,13 +1,16 @@
 // The list of a catalogue window or a side bar of entries: one column, several rows selectable,
-// whose selected rows are moved by dragging them onto another row. It says what was dropped
-// where and leaves the move to its owner.
+// whose selected rows are moved by dragging them onto another row, and whose row is renamed in
+// place by a second click on it. It says what was dropped where or typed, and leaves the change
+// to its owner.
 #pragma once
 
 #include "foundation/controls/lists/LListCtrl.h"
 
 #include <vector>
 
+class QLineEdit;
 class QMimeData;
+class QTimer;
 
 class EintragsKatalogListe : public LListCtrl
 {
@@ -22,25 +25,37 @@ public:
     void SetTextAllowed(std::function<bool()> allowed) { m_textAllowed = std::move(allowed); }
     // True for a drag of this list's own rows.
     bool IsOwnDrag(const QMimeData* data) const;
+    // Opens the in-place editor on the row.
+    void BeginEdit(int row);
+    bool IsEditing() const { return m_editor != nullptr; }
 
 signals:
     // The selected rows were dropped on a row (999 below the rows).
     void RowsDropped(std::vector<int> rows, int dropRow);
+    // An in-place edit ended with Enter or by leaving it (not with Esc).
+    void RowEdited(int row, QString text);
     // Enter, Delete and a double click.
     void EnterPressed();
     void DeletePressed();
     void Activated();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::function<bool()> m_dragAllowed;
     std::function<bool()> m_textAllowed;
     bool m_dragging = false;
+    bool m_dragged = false;
+    int m_secondClickRow = -1; // the press went on the one selected row
+    QTimer* m_editTimer;
+    QLineEdit* m_editor = nullptr;
 };

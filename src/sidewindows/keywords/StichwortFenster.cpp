@@ -59,6 +59,7 @@ StichwortFenster::StichwortFenster(FensterDoc& doc)
                   false);
         });
     connect(m_list, &EintragsKatalogListe::DeletePressed, this, [this] { DeleteSelected(true); });
+    connect(m_list, &EintragsKatalogListe::RowEdited, this, &StichwortFenster::OnRowEdited);
     connect(m_list, &EintragsKatalogListe::EnterPressed, this,
             [this] { RunKeywordDialog(StichwortDatenbereichDialog::Art::Change); });
     connect(m_list, &EintragsKatalogListe::Activated, this, [this] {
@@ -391,6 +392,24 @@ void StichwortFenster::Paste()
         return;
     }
     Apply({.art = StichwortAenderung::Art::Add, .keywords = keywords}, true);
+}
+
+void StichwortFenster::OnRowEdited(int row, const QString& typed)
+{
+    if (row < 0 || row >= m_list->GetItemCount() || !HasRight(Right::Change))
+        return;
+    const QString old = m_list->GetItemText(row, 0);
+    QString text = WithoutTrailingWhite(typed);
+    if (text == old)
+        return;
+    if (CleanKeyword(text).size() > StichwortLaenge &&
+        ShowMessageById(text::KeywordTooLong, Buttons::YesNo, Icon::Question, Answer::Yes) !=
+            Answer::Yes)
+        return;
+    text = StorableKeyword(text);
+    if (text.isEmpty() || text == old)
+        return;
+    Apply({.art = StichwortAenderung::Art::Rename, .keywords = {old}, .renameTo = text}, true);
 }
 
 void StichwortFenster::OnCatalogue()

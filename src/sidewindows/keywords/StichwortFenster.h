@@ -48,6 +48,8 @@ public:
     void Cut();
     void Paste();
     void OnCatalogue();
+    // The end of an in-place edit: the keyword is renamed in the record.
+    void OnRowEdited(int row, const QString& text);
 
     void ShowRecordPart(AdressTabelle& table) override;
     void ClearRecordPart() override;
