@@ -86,6 +86,7 @@ inline constexpr Text HyperlinkPageLabel{0, u"&Internet-Seite:"};
 inline constexpr Text HyperlinkFileLabel{0, u"&Datei-Name:"};
 inline constexpr Text HyperlinkBrowser{0, u"&Browser"};
 inline constexpr Text HyperlinkChooseFile{0, u"&Datei..."};
+inline constexpr Text HyperlinkExplorer{0, u"&Explorer"};
 inline constexpr Text AllFiles{12442, u"Alle Dateien (*.*)"};
 
 } // namespace text

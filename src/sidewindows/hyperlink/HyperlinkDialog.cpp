@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -65,11 +66,18 @@ HyperlinkDialog::HyperlinkDialog(Mode mode, QWidget* parent)
                                 QStringLiteral("Hyperlink.Internet-Name"),
                                 QStringLiteral("Hyperlink.Internet-Link"), browser));
     if (mode == Mode::Full) {
+        auto* buttons = new QWidget;
+        auto* column = new QVBoxLayout(buttons);
+        column->setContentsMargins(0, 0, 0, 0);
         auto* choose = new QPushButton(text::HyperlinkChooseFile);
         connect(choose, &QPushButton::clicked, this, &HyperlinkDialog::OnChooseFile);
+        auto* explorer = new QPushButton(text::HyperlinkExplorer);
+        connect(explorer, &QPushButton::clicked, this, &HyperlinkDialog::OnExplorer);
+        column->addWidget(choose);
+        column->addWidget(explorer);
         m_stack->addWidget(MakePage(HyperlinkSeite::Datei, text::HyperlinkFileLabel,
                                     QStringLiteral("Hyperlink.File-Name"),
-                                    QStringLiteral("Hyperlink.File-Link"), choose));
+                                    QStringLiteral("Hyperlink.File-Link"), buttons));
     }
     // The notes take the link alone.
     if (mode == Mode::LinkOnly) {
@@ -132,7 +140,7 @@ QWidget* HyperlinkDialog::MakePage(HyperlinkSeite page, const QString& linkLabel
     auto* row = new QHBoxLayout;
     row->addWidget(boxes.link, 1);
     if (button)
-        row->addWidget(button);
+        row->addWidget(button, 0, Qt::AlignTop);
     layout->addLayout(row);
     layout->addStretch(1);
     return widget;
@@ -198,6 +206,17 @@ void HyperlinkDialog::OnChooseFile()
                                                       ProgramFolder::Path(), text::AllFiles);
     if (!path.isEmpty())
         LinkBox(HyperlinkSeite::Datei)->setEditText(path);
+}
+
+void HyperlinkDialog::OnExplorer()
+{
+    // The folder of the path given, else the program folder, in the desktop's file manager.
+    const QString path = LinkBox(HyperlinkSeite::Datei)->currentText().trimmed();
+    const QFileInfo info(path);
+    const QString folder = path.isEmpty() ? ProgramFolder::Path()
+                           : info.isDir() ? info.absoluteFilePath()
+                                          : info.absolutePath();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 void HyperlinkDialog::accept()

@@ -52,6 +52,7 @@ private:
                       const QString& linkKey, QWidget* button);
     void OnBrowser();
     void OnChooseFile();
+    void OnExplorer();
 
     Mode m_mode;
     HyperlinkSeite m_page = HyperlinkSeite::Verlauf;
