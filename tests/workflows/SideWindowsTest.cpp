@@ -15,10 +15,12 @@
 #include "foundation/controls/lists/LListCtrl.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/Session.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/keywords/StichwortFenster.h"
+#include "sidewindows/keywords/StichwortKatalogDialog.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
 #include "sidewindows/secondary/NebenadresseDialog.h"
@@ -28,7 +30,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
@@ -266,4 +271,32 @@ TEST_F(SideWindows, AKeywordRenamedInPlaceChangesTheRecordAndJoinsTheCatalogue)
     QTest::keyClick(editor, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(list.GetItemText(0, 0), before);
+}
+
+TEST_F(SideWindows, TheCatalogueTakesCleanKeywordsAndStaysOpenAndModifiedWhenItsSaveFails)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    StichwortKatalogDialog dialog(Doc(), Keywords(), nullptr);
+    const int before = int(dialog.Rows().size());
+    QApplication::clipboard()->setText(QStringLiteral("S\x1e  Ku\x1fnde \x1e \x1e") +
+                                       QString(60, u'x'));
+    dialog.OnPaste();
+    ASSERT_EQ(dialog.Rows().size(), before + 2);
+    EXPECT_EQ(dialog.Rows()[before], QStringLiteral("Kunde"));
+    EXPECT_EQ(dialog.Rows()[before + 1].size(), 50);
+
+    // The catalogue cannot be replaced: the old one stays, the list keeps its changes.
+    const QString catalogue = StichwortKatalog::PathFor(path);
+    ASSERT_TRUE(QFile::remove(catalogue));
+    ASSERT_TRUE(QDir().mkdir(catalogue));
+    Messages()
+        .Expect(text::FileCopyFailed)
+        .Expect(text::SaveChanges, Answer::Yes)
+        .Expect(text::FileCopyFailed);
+    EXPECT_FALSE(dialog.OnSave());
+    EXPECT_TRUE(dialog.IsModified());
+    EXPECT_FALSE(dialog.OnClose());
+    EXPECT_TRUE(QFileInfo(catalogue).isDir());
+    QDir(catalogue).removeRecursively();
 }

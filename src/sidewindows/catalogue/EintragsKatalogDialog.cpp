@@ -183,7 +183,7 @@ std::optional<QString> EintragsKatalogDialog::AskText(const QString& title, cons
                                 this);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.Result().trimmed();
+    return Clean(dialog.Result());
 }
 
 void EintragsKatalogDialog::OnNew()
@@ -310,9 +310,8 @@ void EintragsKatalogDialog::OnPaste()
     }
     QStringList rows = m_rows;
     for (qsizetype i = 1; i < pieces.size(); ++i) {
-        QString piece = WithoutTrailingWhite(pieces[i]);
-        piece = piece.left(m_setup.maxLength).trimmed();
-        if (piece.isEmpty() || piece.contains(QChar(31)) || piece.contains(QChar(28)))
+        const QString piece = Clean(pieces[i]);
+        if (piece.isEmpty())
             continue;
         bool present = false;
         for (const QString& row : rows)
@@ -329,6 +328,14 @@ void EintragsKatalogDialog::MoveRowsTo(std::vector<int> rows, int dropRow)
     if (rows.empty())
         return;
     SetRows(MoveRows(m_rows, std::move(rows), dropRow), true);
+}
+
+QString EintragsKatalogDialog::Clean(const QString& text) const
+{
+    // Characters 28, 30 and 31 separate the lists the entries end up in.
+    QString clean = text;
+    clean.remove(QChar(28)).remove(QChar(30)).remove(QChar(31));
+    return clean.trimmed().left(m_setup.maxLength).trimmed();
 }
 
 void EintragsKatalogDialog::OnRowEdited(int row, const QString& typed)
@@ -350,7 +357,8 @@ void EintragsKatalogDialog::OnRowEdited(int row, const QString& typed)
             return;
         text = text.left(m_setup.maxLength);
     }
-    if (FindRow(text) >= 0)
+    text = Clean(text);
+    if (text.isEmpty() || text == m_rows[row] || FindRow(text) >= 0)
         return;
     QStringList rows = m_rows;
     rows[row] = text;

@@ -64,6 +64,9 @@ protected:
     virtual bool WriteEntries(const QStringList& rows) = 0;
     // The subclass's entries at the top of the first menu.
     virtual void AddOwnCommands(QMenu* menu) = 0;
+    // An entry as it may be kept: without the list separators 28, 30 and 31, blanks at both
+    // ends removed, cut to the entry's length; empty when nothing is left.
+    virtual QString Clean(const QString& text) const;
     // How an entry shows in the list.
     virtual QString Display(const QString& raw) const { return raw; }
 
