@@ -14,6 +14,7 @@
 #include "sidewindows/SideWindowRights.h"
 #include "sidewindows/catalogue/EintragEingabeDialog.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
+#include "sidewindows/catalogue/EintragsZwischenablage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -186,14 +187,15 @@ std::optional<QString> EintragsKatalogDialog::AskText(const QString& title, cons
     return Clean(dialog.Result());
 }
 
-void EintragsKatalogDialog::OnNew()
+void EintragsKatalogDialog::AddAsked(const QString& title, const QString& preset)
 {
     if (!AllowedOrSay(Right::Add, text::NotAllowedToAdd))
         return;
-    const auto text = AskText(m_setup.newTitle, {});
+    const auto text = AskText(title, preset);
     if (!text)
         return;
-    if (text->isEmpty() || FindRow(*text) >= 0) {
+    // A duplicate must differ from its model; no text may stand twice, whatever its case.
+    if (text->isEmpty() || (!preset.isEmpty() && *text == preset) || FindRow(*text) >= 0) {
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
@@ -203,6 +205,11 @@ void EintragsKatalogDialog::OnNew()
     m_list->SelectRow(int(rows.size()) - 1);
 }
 
+void EintragsKatalogDialog::OnNew()
+{
+    AddAsked(m_setup.newTitle, {});
+}
+
 void EintragsKatalogDialog::OnDuplicate()
 {
     const auto selected = Selected();
@@ -210,20 +217,7 @@ void EintragsKatalogDialog::OnDuplicate()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    if (!AllowedOrSay(Right::Add, text::NotAllowedToAdd))
-        return;
-    const QString old = m_rows[selected.front()];
-    const auto text = AskText(m_setup.duplicateTitle, old);
-    if (!text)
-        return;
-    if (text->isEmpty() || *text == old || FindRow(*text) >= 0) {
-        ErrorFeedback(Refusal::NotPossible);
-        return;
-    }
-    QStringList rows = m_rows;
-    rows.append(*text);
-    SetRows(rows, true);
-    m_list->SelectRow(int(rows.size()) - 1);
+    AddAsked(m_setup.duplicateTitle, m_rows[selected.front()]);
 }
 
 void EintragsKatalogDialog::OnChange()
@@ -270,19 +264,12 @@ void EintragsKatalogDialog::DeleteSelected(bool ask)
     SetRows(rows, true);
 }
 
-void EintragsKatalogDialog::OnCopy()
+bool EintragsKatalogDialog::OnCopy()
 {
-    const auto selected = Selected();
-    if (selected.empty()) {
-        ErrorFeedback(Refusal::NotPossible);
-        return;
-    }
-    if (!AllowedOrSay(Right::Export, text::NotAllowedToCopy))
-        return;
-    QStringList texts{QStringLiteral("S")};
-    for (int row : selected)
+    QStringList texts;
+    for (int row : Selected())
         texts << m_rows[row];
-    QApplication::clipboard()->setText(texts.join(sep::ClipboardField));
+    return CopyEntries(texts);
 }
 
 void EintragsKatalogDialog::OnCut()
@@ -291,26 +278,20 @@ void EintragsKatalogDialog::OnCut()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    if (!HasRight(Right::Delete) || !HasRight(Right::Export)) {
-        ShowMessageById(text::NotAllowedToCut);
-        return;
-    }
-    OnCopy();
-    DeleteSelected(false);
+    if (MayCutEntries() && OnCopy())
+        DeleteSelected(false);
 }
 
 void EintragsKatalogDialog::OnPaste()
 {
     if (!AllowedOrSay(Right::Add, text::NotAllowedToAdd))
         return;
-    const QStringList pieces = QApplication::clipboard()->text().split(sep::ClipboardField);
-    if (pieces.size() < 2 || pieces.front() != u"S") {
-        ErrorFeedback(Refusal::NotPossible);
+    const auto pieces = PastedEntries();
+    if (!pieces)
         return;
-    }
     QStringList rows = m_rows;
-    for (qsizetype i = 1; i < pieces.size(); ++i) {
-        const QString piece = Clean(pieces[i]);
+    for (const QString& pasted : *pieces) {
+        const QString piece = Clean(pasted);
         if (piece.isEmpty())
             continue;
         bool present = false;

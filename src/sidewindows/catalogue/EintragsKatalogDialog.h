@@ -44,7 +44,7 @@ public:
     void OnChange();
     void DeleteSelected(bool ask);
     void OnCut();
-    void OnCopy();
+    bool OnCopy();
     void OnPaste();
     void MoveRowsTo(std::vector<int> rows, int dropRow);
     // The end of an in-place edit of a row.
@@ -83,6 +83,7 @@ private:
     // The row that holds the text, compared without regard to case; -1 for none.
     int FindRow(const QString& text, int except = -1) const;
     std::optional<QString> AskText(const QString& title, const QString& preset);
+    void AddAsked(const QString& title, const QString& preset);
     void Print(bool preview);
 
     Setup m_setup;

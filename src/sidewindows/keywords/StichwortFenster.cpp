@@ -19,6 +19,7 @@
 #include "sidewindows/MarkedRecords.h"
 #include "sidewindows/SideWindowRights.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
+#include "sidewindows/catalogue/EintragsZwischenablage.h"
 #include "sidewindows/keywords/StichwortKatalogDialog.h"
 
 #include <QApplication>
@@ -347,43 +348,31 @@ void StichwortFenster::DeleteSelected(bool ask)
 
 void StichwortFenster::Copy()
 {
-    const QStringList selected = SelectedKeywords();
-    if (selected.isEmpty()) {
-        ErrorFeedback(Refusal::NotPossible);
-        return;
-    }
-    if (!AllowedOrSay(Right::Export, text::NotAllowedToCopy))
-        return;
-    QApplication::clipboard()->setText(QStringLiteral("S") + sep::ClipboardField +
-                                       selected.join(sep::ClipboardField));
+    CopyEntries(SelectedKeywords());
 }
 
 void StichwortFenster::Cut()
 {
-    if (!HasRight(Right::Delete) || !HasRight(Right::Export)) {
-        ShowMessageById(text::NotAllowedToCut);
+    if (!MayCutEntries())
         return;
-    }
     if (SelectedKeywords().isEmpty()) {
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    Copy();
-    DeleteSelected(false);
+    if (CopyEntries(SelectedKeywords()))
+        DeleteSelected(false);
 }
 
 void StichwortFenster::Paste()
 {
     if (!AllowedOrSay(Right::Add, text::NotAllowedToAdd))
         return;
-    const QStringList pieces = QApplication::clipboard()->text().split(sep::ClipboardField);
-    if (pieces.size() < 2 || pieces.front() != u"S") {
-        ErrorFeedback(Refusal::NotPossible);
+    const auto pieces = PastedEntries();
+    if (!pieces)
         return;
-    }
     QStringList keywords;
-    for (qsizetype i = 1; i < pieces.size(); ++i) {
-        const QString keyword = StorableKeyword(pieces[i]);
+    for (const QString& piece : *pieces) {
+        const QString keyword = StorableKeyword(piece);
         if (!keyword.isEmpty() && !keywords.contains(keyword))
             keywords << keyword;
     }
