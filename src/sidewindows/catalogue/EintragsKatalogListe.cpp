@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
@@ -14,6 +15,36 @@
 namespace {
 
 const QString kOwnRows = QStringLiteral("application/x-tolvarin-rows");
+
+// Takes the list's own rows where they are dropped outside it.
+class DropOut : public QObject
+{
+public:
+    DropOut(EintragsKatalogListe& list, std::function<void()> dropped)
+        : QObject(&list)
+        , m_list(list)
+        , m_dropped(std::move(dropped))
+    {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto type = event->type();
+        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+            return QObject::eventFilter(watched, event);
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!m_list.IsOwnDrag(drop->mimeData()))
+            return QObject::eventFilter(watched, event);
+        drop->acceptProposedAction();
+        if (type == QEvent::Drop)
+            QMetaObject::invokeMethod(this, m_dropped, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    EintragsKatalogListe& m_list;
+    std::function<void()> m_dropped;
+};
 
 } // namespace
 
@@ -36,9 +67,16 @@ EintragsKatalogListe::EintragsKatalogListe(QWidget* parent)
     horizontalHeader()->setStretchLastSection(true);
 }
 
+void EintragsKatalogListe::SetDropOutTarget(QWidget* target, std::function<void()> dropped)
+{
+    target->setAcceptDrops(true);
+    target->installEventFilter(new DropOut(*this, std::move(dropped)));
+}
+
 void EintragsKatalogListe::BeginEdit(int row)
 {
-    if (row < 0 || row >= GetItemCount() || m_editor || BusyState::Instance().IsBusy())
+    if (!m_inPlace || row < 0 || row >= GetItemCount() || m_editor ||
+        BusyState::Instance().IsBusy())
         return;
     m_editor = new QLineEdit(GetItemText(row, 0), viewport());
     m_editor->setGeometry(visualRect(model()->index(row, 0)).adjusted(0, -1, 0, 1));
@@ -101,9 +139,17 @@ void EintragsKatalogListe::mouseMoveEvent(QMouseEvent* event)
     if (m_dragAllowed && !m_dragAllowed())
         return;
     auto* data = new QMimeData;
+    // Each row as its cells with text, between blanks; a line each.
     QStringList texts;
-    for (int row : SelectedRows())
-        texts << GetItemText(row, 0);
+    for (int row : SelectedRows()) {
+        QStringList cells;
+        for (int column = 0; column < ColumnCount(); ++column) {
+            const QString cell = GetItemText(row, column).trimmed();
+            if (!cell.isEmpty())
+                cells << cell;
+        }
+        texts << cells.join(u' ');
+    }
     if (!m_textAllowed || m_textAllowed())
         data->setText(texts.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     data->setData(kOwnRows, QByteArray::number(qintptr(this)));

@@ -25,6 +25,11 @@ public:
     void SetTextAllowed(std::function<bool()> allowed) { m_textAllowed = std::move(allowed); }
     // True for a drag of this list's own rows.
     bool IsOwnDrag(const QMimeData* data) const;
+    // Rows dropped on the target (the address window's form) are given to dropped, after the
+    // drag has ended.
+    void SetDropOutTarget(QWidget* target, std::function<void()> dropped);
+    // A second click on a row opens its in-place editor (on unless switched off).
+    void SetInPlaceEditing(bool on) { m_inPlace = on; }
     // Opens the in-place editor on the row.
     void BeginEdit(int row);
     bool IsEditing() const { return m_editor != nullptr; }
@@ -58,4 +63,5 @@ private:
     int m_secondClickRow = -1; // the press went on the one selected row
     QTimer* m_editTimer;
     QLineEdit* m_editor = nullptr;
+    bool m_inPlace = true;
 };

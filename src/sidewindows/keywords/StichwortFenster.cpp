@@ -24,7 +24,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -47,8 +46,7 @@ StichwortFenster::StichwortFenster(FensterDoc& doc)
     m_list->SetDragAllowed([this] { return MayWrite(); });
     m_list->SetTextAllowed([] { return HasRight(Right::Export); });
     // Keywords dragged out of the list onto the form are deleted, after the question.
-    doc.View().setAcceptDrops(true);
-    doc.View().installEventFilter(this);
+    m_list->SetDropOutTarget(&doc.View(), [this] { DeleteSelected(true); });
     setWidget(m_list);
     connect(
         m_list, &EintragsKatalogListe::RowsDropped, this,
@@ -433,25 +431,6 @@ void StichwortFenster::InstallCommands()
 
 bool StichwortFenster::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &m_doc.View()) {
-        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
-            auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (m_list->IsOwnDrag(drag->mimeData())) {
-                drag->acceptProposedAction();
-                return true;
-            }
-        } else if (event->type() == QEvent::Drop) {
-            auto* drop = static_cast<QDropEvent*>(event);
-            if (m_list->IsOwnDrag(drop->mimeData())) {
-                drop->acceptProposedAction();
-                // After the drag has ended, not inside it.
-                QMetaObject::invokeMethod(
-                    this, [this] { DeleteSelected(true); }, Qt::QueuedConnection);
-                return true;
-            }
-        }
-        return QDockWidget::eventFilter(watched, event);
-    }
     if (watched == m_list && event->type() == QEvent::KeyPress &&
         m_doc.OperationMode() != FensterDoc::Mode::Criteria) {
         auto* key = static_cast<QKeyEvent*>(event);

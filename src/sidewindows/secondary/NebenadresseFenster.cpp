@@ -5,9 +5,9 @@
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
+#include "addresswindow/FensterView.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
-#include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 #include "resources/commands/SideWindows.h"
@@ -16,6 +16,7 @@
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
 #include "sidewindows/SideWindowRights.h"
+#include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/secondary/NebenadressTransfer.h"
 #include "sidewindows/secondary/NebenadresseDialog.h"
 
@@ -35,13 +36,12 @@ NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<Nebena
     , m_caption(windowTitle())
     , m_fields(UsableSecondaryFields(doc.Mask(), description, m_table->Table(),
                                      doc.ProtectionUnlocked()))
-    , m_list(new LListCtrl(this))
+    , m_list(new EintragsKatalogListe(this))
 {
     setObjectName(QStringLiteral("Nebenadressen"));
     m_list->setObjectName(QStringLiteral("Nebenadressliste"));
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->SetShowSelAlways(true);
+    m_list->SetInPlaceEditing(false);
+    m_list->horizontalHeader()->setStretchLastSection(false);
     m_list->SetGridLines(true, true);
     m_list->SetPrintTitles(m_caption);
     m_widths = SecondaryColumnWidths(doc.Path(), description);
@@ -56,12 +56,19 @@ NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<Nebena
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QWidget::customContextMenuRequested, this,
             &NebenadresseFenster::ShowContextMenu);
-    connect(m_list, &QAbstractItemView::doubleClicked, this, [this] {
+    connect(m_list, &EintragsKatalogListe::Activated, this, [this] {
         if (m_list->SelectedRows().size() == 1)
             OnChange();
         else
             OnNew();
     });
+    connect(m_list, &EintragsKatalogListe::EnterPressed, this, &NebenadresseFenster::OnChange);
+    connect(m_list, &EintragsKatalogListe::DeletePressed, this, [this] { DeleteSelected(true); });
+    // Rows leave the list as text only with the right to copy; dropped on the form they are
+    // deleted after the question.
+    m_list->SetDragAllowed([this] { return Usable(); });
+    m_list->SetTextAllowed([] { return HasRight(Right::Export); });
+    m_list->SetDropOutTarget(&doc.View(), [this] { DeleteSelected(true); });
     m_list->installEventFilter(this);
     setWidget(m_list);
     doc.AddRecordPart(this);
@@ -321,14 +328,6 @@ bool NebenadresseFenster::eventFilter(QObject* watched, QEvent* event)
         }
         if ((ctrl && k == Qt::Key_V) || (mods == Qt::ShiftModifier && k == Qt::Key_Insert)) {
             Paste();
-            return true;
-        }
-        if (mods == Qt::NoModifier && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
-            OnChange();
-            return true;
-        }
-        if (mods == Qt::NoModifier && k == Qt::Key_Delete) {
-            DeleteSelected(true);
             return true;
         }
     }

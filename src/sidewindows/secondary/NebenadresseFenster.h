@@ -12,7 +12,7 @@
 #include <memory>
 
 class FensterDoc;
-class LListCtrl;
+class EintragsKatalogListe;
 class NebenadressTabelle;
 
 class NebenadresseFenster : public QDockWidget, public RecordPart
@@ -27,7 +27,7 @@ public:
     // Nothing for a file without secondary addresses or when their table cannot be opened.
     static NebenadresseFenster* Install(FensterDoc& doc);
 
-    LListCtrl& List() const { return *m_list; }
+    EintragsKatalogListe& List() const { return *m_list; }
     NebenadressTabelle& Table() const { return *m_table; }
     const std::vector<NebenadressFeld>& Fields() const { return m_fields; }
 
@@ -62,7 +62,7 @@ private:
     QString m_caption;
     std::vector<NebenadressFeld> m_fields;
     std::vector<int> m_widths; // by the mask's column, as stored
-    LListCtrl* m_list;
+    EintragsKatalogListe* m_list;
     std::vector<std::uint32_t> m_rows;
     int m_owner = 0;
 };
