@@ -9,6 +9,7 @@
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
+#include "addresswindow/RecordPart.h"
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/KontrollFeld.h"
@@ -42,6 +43,12 @@
 #include <QMdiSubWindow>
 
 namespace {
+
+std::vector<std::function<void(FensterDoc&)>>& Features()
+{
+    static std::vector<std::function<void(FensterDoc&)>> features;
+    return features;
+}
 
 QString Problem(AdressTabelle::Problem problem, const QString& path, int* id)
 {
@@ -117,6 +124,7 @@ bool FensterDoc::OnOpenDocument()
     if (!mask.ok)
         return false;
     m_mask = std::move(mask.objects);
+    m_unlocked = mask.unlocked;
 
     AdressTabelle::Problem problem = AdressTabelle::Problem::None;
     m_table = AdressTabelle::Open(m_path, m_mask, problem);
@@ -178,6 +186,8 @@ bool FensterDoc::OnOpenDocument()
                       : QStringLiteral(" S: ") + QString(m_table->CurrentSort()).remove(u'_');
 
     InstallCommands();
+    for (const auto& install : Features())
+        install(*this);
     Documents::Add(this);
     CMainFrame::Instance()->AddWindow(*this);
     m_frame->AttachToWindowArea();
@@ -372,6 +382,8 @@ void FensterDoc::ShowRecord(bool pictures)
         }
         m_view->update();
     }
+    for (RecordPart* part : m_parts)
+        part->ShowRecordPart(*m_table);
     m_fillingForm = false;
     emit RecordShown();
 }
@@ -423,12 +435,23 @@ void FensterDoc::ClearForm(bool pictures)
         }
         m_view->update();
     }
+    for (RecordPart* part : m_parts)
+        part->ClearRecordPart();
     m_fillingForm = false;
     emit RecordShown();
 }
 
+void FensterDoc::AddFeature(std::function<void(FensterDoc&)> install)
+{
+    Features().push_back(std::move(install));
+}
+
 bool FensterDoc::StoreFormInRecord()
 {
+    for (RecordPart* part : m_parts) {
+        if (!part->StoreRecordPart(*m_table))
+            return false;
+    }
     dbase::RecordBuffer& record = m_table->Record();
     const auto& fields = m_view->Fields();
     for (auto it = fields.rbegin(); it != fields.rend(); ++it) {

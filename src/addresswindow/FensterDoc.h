@@ -14,10 +14,12 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class FensterRahmen;
 class FensterView;
+class RecordPart;
 
 class FensterDoc : public QObject, public Document
 {
@@ -142,6 +144,20 @@ public:
     // The mask describes a dialog of secondary addresses, which are deleted with their record.
     bool HasSecondaryAddresses() const { return m_secondary; }
 
+    // Features that attach to every address window (side bars, their commands); app/ names them
+    // once at start-up, and each runs when a window has opened its file, before the first record
+    // is shown.
+    static void AddFeature(std::function<void(FensterDoc&)> install);
+    // Side windows that show and store a share of the record; a part removes itself when it goes.
+    void AddRecordPart(RecordPart* part) { m_parts.push_back(part); }
+    void RemoveRecordPart(RecordPart* part) { std::erase(m_parts, part); }
+    // The mask's protected objects are open to this user (owner or password given).
+    bool ProtectionUnlocked() const { return m_unlocked; }
+    // A side window's first change of the record: the edit state begins as with a field.
+    void OnSideWindowEdited() { OnFieldEdited(-1); }
+    // The records of the search filter's result; empty while the filter is off.
+    const std::vector<std::uint32_t>& FoundRecords() const { return m_relation.Found(); }
+
 signals:
     // A record (or an empty form) is shown; side windows follow.
     void RecordShown();
@@ -204,5 +220,7 @@ private:
     // A keystroke on this record was refused; further ones are undone quietly until the
     // document shows another record.
     bool m_inputRefused = false;
+    bool m_unlocked = false;
     std::array<QString, 5> m_status;
+    std::vector<RecordPart*> m_parts;
 };

@@ -28,6 +28,7 @@
 #include "shell/users/Anmeldung.h"
 #include "shell/users/UserCommands.h"
 #include "shell/users/UserTable.h"
+#include "sidewindows/SideWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -136,6 +137,7 @@ void CMainApp::InstallCommands()
     InstallWindowCommands(m_commands, *m_frame);
     InstallUserCommands(m_commands);
     InstallApplicationCommands(m_commands);
+    InstallSideWindows(m_commands);
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
     m_commands.Add(command::Exit, {.run = [this] { m_frame->close(); }});
