@@ -767,6 +767,10 @@ void FensterDoc::OnDuplicateRecord()
     if (!QuerySaveRecord())
         return;
     m_mode = Mode::Duplicate;
+    // The side windows show from the start what the copy takes of its source.
+    LeaveWhatADuplicateDoesNotTake();
+    for (RecordPart* part : m_parts)
+        part->ShowRecordPart(*m_table);
     PresetAddressNumbers();
     m_fillingForm = true;
     for (FensterView::Field& field : m_view->Fields()) {
