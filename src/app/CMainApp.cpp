@@ -110,7 +110,7 @@ bool CMainApp::InitInstance(const QStringList& files)
     OpenStartFiles(files);
     m_router->UpdateStates();
     if (settings.tipsAtStart)
-        QTimer::singleShot(0, m_frame.get(), [frame = m_frame.get()] { TippDialog::Run(frame); });
+        m_frame->AfterFirstPaint([frame = m_frame.get()] { TippDialog::Run(frame); });
     return true;
 }
 

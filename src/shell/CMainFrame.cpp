@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -339,6 +340,27 @@ void CMainFrame::ShowWithStoredPlacement()
         showMaximized();
     else
         show();
+}
+
+void CMainFrame::AfterFirstPaint(std::function<void()> job)
+{
+    if (m_painted)
+        QTimer::singleShot(0, this, std::move(job));
+    else
+        m_afterPaint.push_back(std::move(job));
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        // The jobs run once this paint has reached the screen.
+        for (std::function<void()>& job : m_afterPaint)
+            QTimer::singleShot(0, this, std::move(job));
+        m_afterPaint.clear();
+    }
+    return handled;
 }
 
 void CMainFrame::StorePlacement()

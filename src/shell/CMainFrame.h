@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -42,6 +43,9 @@ public:
 
     // Restores the placement stored for the user, or maximises; then shows the window.
     void ShowWithStoredPlacement();
+    // Runs the job once the window has been painted for the first time (at once when it has),
+    // so that what may wait does not hold up the first sight of the program.
+    void AfterFirstPaint(std::function<void()> job);
 
     // The desktop session ends: closes every window and writes the settings, but not the open
     // files, tool bars or placement; false when the session must not end now.
@@ -59,6 +63,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // Runs the close sequence; false when the program is to go on.
@@ -78,4 +83,6 @@ private:
     std::map<DocumentKind, QToolBar*> m_toolBars;
     DocumentKind m_menuKind = DocumentKind::Address;
     bool m_closing = false;
+    bool m_painted = false;
+    std::vector<std::function<void()>> m_afterPaint;
 };

@@ -7,6 +7,7 @@
 // Run it in a fresh TOLVARIN_HOME for a first start and again for a later one.
 
 #include "app/CMainApp.h"
+#include "foundation/LApplication.h"
 #include "foundation/LLocale.h"
 #include "shell/CMainFrame.h"
 
@@ -61,16 +62,16 @@ private:
 int main(int argc, char** argv)
 {
     Q_INIT_RESOURCE(resources);
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Norvex Software GmbH"));
-    QApplication::setApplicationName(QStringLiteral("Tolvarin"));
     FirstPaint watcher;
     if (argc > 1 && QByteArray(argv[1]) == "--empty") {
+        QApplication app(argc, argv);
         QMainWindow window;
         window.installEventFilter(&watcher);
         window.showMaximized();
         return app.exec();
     }
+    // The program's own application object, with all that it sets up before the start-up.
+    LApplication app(argc, argv);
     LLocale::Install();
     CMainApp program;
     // The frame exists once the start-up has built it; its first paint ends the run.
