@@ -18,6 +18,7 @@
 #include "shell/FileCommands.h"
 #include "shell/Openers.h"
 #include "shell/ProgramSettings.h"
+#include "shell/ReminderTimer.h"
 #include "shell/Session.h"
 #include "shell/StartBild.h"
 #include "shell/TippDialog.h"
@@ -32,6 +33,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSessionManager>
 #include <QTimer>
 
 CMainApp::CMainApp() = default;
@@ -73,6 +75,19 @@ bool CMainApp::InitInstance(const QStringList& files)
     BuildApplicationMenu();
     m_frame = std::make_unique<CMainFrame>();
     m_frame->saveSettings = [] { ProgramSettings::Current().Save(); };
+    // The desktop session ends: the windows close as at the program's end, and a refusal keeps
+    // the session. Where the desktop allows no questions only the settings are written.
+    connect(qApp, &QGuiApplication::commitDataRequest, m_frame.get(),
+            [frame = m_frame.get()](QSessionManager& manager) {
+                if (!manager.allowsInteraction()) {
+                    frame->saveSettings();
+                    return;
+                }
+                const bool ends = frame->QueryEndSession();
+                manager.release();
+                if (!ends)
+                    manager.cancel();
+            });
     m_instance->onSecondStart = [frame = m_frame.get()] {
         frame->showMaximized();
         frame->raise();
@@ -99,6 +114,8 @@ bool CMainApp::InitInstance(const QStringList& files)
     if (!Anmeldung().Run())
         return false;
     settings.Load();
+    // This installation opens no ISDN line.
+    settings.UseOpenLines(false, false);
     PrintSettings::SetCurrent(PrintSettings::Load(store, Session::Current().UserName()));
 
     InstallCommands();
@@ -109,6 +126,7 @@ bool CMainApp::InitInstance(const QStringList& files)
         OpenFile(sample);
     OpenStartFiles(files);
     m_router->UpdateStates();
+    m_frame->Reminder().Restart(settings.reminderActive, settings.reminderMinutes);
     if (settings.tipsAtStart)
         m_frame->AfterFirstPaint([frame = m_frame.get()] { TippDialog::Run(frame); });
     return true;

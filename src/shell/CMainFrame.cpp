@@ -8,6 +8,7 @@
 #include "resources/texts/Application.h"
 #include "shell/Documents.h"
 #include "shell/RecentFiles.h"
+#include "shell/ReminderTimer.h"
 #include "shell/Session.h"
 #include "shell/StatusPanes.h"
 #include "shell/commands/CommandRouter.h"
@@ -103,6 +104,7 @@ int SettingsId(DocumentKind kind)
 CMainFrame::CMainFrame()
     : m_area(new QMdiArea(this))
     , m_status(new StatusPanes(*statusBar()))
+    , m_reminder(new ReminderTimer(this))
 {
     g_frame = this;
     setWindowTitle(text::ProgramName);

@@ -14,6 +14,7 @@
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
+class ReminderTimer;
 class StatusPanes;
 
 class CMainFrame : public QMainWindow
@@ -36,6 +37,7 @@ public:
     Document* ActiveDocument() const;
 
     StatusPanes& Status() const { return *m_status; }
+    ReminderTimer& Reminder() const { return *m_reminder; }
     QMdiArea& WindowArea() const { return *m_area; }
 
     // Rebuilds menu bar and tool bar for the active window's kind (after a feature changed them).
@@ -79,6 +81,7 @@ private:
 
     QMdiArea* m_area;
     StatusPanes* m_status;
+    ReminderTimer* m_reminder;
     std::map<QMdiSubWindow*, Document*> m_documents;
     std::map<DocumentKind, QToolBar*> m_toolBars;
     DocumentKind m_menuKind = DocumentKind::Address;
