@@ -93,6 +93,39 @@ Qt::ToolBarArea SideArea(int value)
     return Qt::TopToolBarArea;
 }
 
+// The title of a kind's tool bar, which names it where the bars are listed and when it floats.
+QString ToolBarTitle(DocumentKind kind)
+{
+    switch (kind) {
+    case DocumentKind::Planner:
+        return text::ToolBarPlanner;
+    case DocumentKind::Lookup:
+        return text::ToolBarLookup;
+    case DocumentKind::TableDesigner:
+        return text::ToolBarTableDesigner;
+    case DocumentKind::MaskDesigner:
+        return text::ToolBarMaskDesigner;
+    case DocumentKind::FormatDesigner:
+        return text::ToolBarFormatDesigner;
+    case DocumentKind::Picture:
+        return text::ToolBarPicture;
+    case DocumentKind::WordProcessor:
+        return text::ToolBarWordProcessor;
+    case DocumentKind::MailMerge:
+    case DocumentKind::Letter:
+        // The mail-merge bar has always carried the letter's title.
+        return text::ToolBarLetter;
+    case DocumentKind::Internet:
+        return text::ToolBarInternet;
+    case DocumentKind::SerialMail:
+        return text::ToolBarSerialMail;
+    case DocumentKind::None:
+    case DocumentKind::Address:
+        break;
+    }
+    return text::ToolBarStandard;
+}
+
 int SettingsId(DocumentKind kind)
 {
     // The serial e-mail bar shares the side of the mail-merge bar.
@@ -235,8 +268,7 @@ QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
     const std::vector<Command>& buttons = Menus::ToolBar(barKind);
     if (buttons.empty())
         return nullptr;
-    auto* bar =
-        new QToolBar(barKind == DocumentKind::None ? text::ToolBarStandard.Str() : QString(), this);
+    auto* bar = new QToolBar(ToolBarTitle(barKind), this);
     bar->setObjectName(QStringLiteral("ToolBar%1").arg(int(barKind)));
     bar->setIconSize(QSize(22, 22));
     for (const Command& button : buttons) {
