@@ -121,15 +121,28 @@ bool CMainApp::InitInstance(const QStringList& files)
     InstallCommands();
     m_frame->RefreshMenus();
     m_frame->ShowWithStoredPlacement();
-    const QString sample = programFolder + QStringLiteral("/Beispieldateien/Kunden.tvn");
-    if (firstStart && files.isEmpty() && QFileInfo::exists(sample))
+    m_router->UpdateStates();
+    // The files, the reminder and the tip follow once the main window is on screen: opening
+    // files takes its time, and their windows, a question or the tip then appear over it.
+    const bool openSample = firstStart && files.isEmpty();
+    m_frame->AfterFirstPaint([this, files, openSample] { FinishStartUp(files, openSample); });
+    return true;
+}
+
+void CMainApp::FinishStartUp(const QStringList& files, bool openSample)
+{
+    const QString sample =
+        Session::Current().ProgramFolder() + QStringLiteral("/Beispieldateien/Kunden.tvn");
+    if (openSample && QFileInfo::exists(sample))
         OpenFile(sample);
     OpenStartFiles(files);
     m_router->UpdateStates();
+    const ProgramSettings& settings = ProgramSettings::Current();
     m_frame->Reminder().Restart(settings.reminderActive, settings.reminderMinutes);
+    m_startedUp = true;
+    emit StartedUp();
     if (settings.tipsAtStart)
-        m_frame->AfterFirstPaint([frame = m_frame.get()] { TippDialog::Run(frame); });
-    return true;
+        TippDialog::Run(m_frame.get());
 }
 
 void CMainApp::CreateUserTableOnFirstStart()

@@ -25,6 +25,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 namespace {
 
@@ -364,6 +365,7 @@ void CMainFrame::ShowWithStoredPlacement()
     if (!ok) {
         resize(1200, 780);
         showMaximized();
+        WatchFirstPaint();
         return;
     }
     const QRect normal(QPoint(values[6], values[7]), QPoint(values[8] - 1, values[9] - 1));
@@ -374,6 +376,15 @@ void CMainFrame::ShowWithStoredPlacement()
         showMaximized();
     else
         show();
+    WatchFirstPaint();
+}
+
+void CMainFrame::WatchFirstPaint()
+{
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
+    // A window that the desktop keeps out of sight still gets its jobs done.
+    QTimer::singleShot(1000, this, &CMainFrame::RunAfterPaintJobs);
 }
 
 void CMainFrame::AfterFirstPaint(std::function<void()> job)
@@ -384,17 +395,23 @@ void CMainFrame::AfterFirstPaint(std::function<void()> job)
         m_afterPaint.push_back(std::move(job));
 }
 
-bool CMainFrame::event(QEvent* event)
+void CMainFrame::RunAfterPaintJobs()
 {
-    const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::Paint && !m_painted) {
-        m_painted = true;
-        // The jobs run once this paint has reached the screen.
-        for (std::function<void()>& job : m_afterPaint)
-            QTimer::singleShot(0, this, std::move(job));
-        m_afterPaint.clear();
-    }
-    return handled;
+    if (m_painted)
+        return;
+    m_painted = true;
+    for (std::function<void()>& job : m_afterPaint)
+        QTimer::singleShot(0, this, std::move(job));
+    m_afterPaint.clear();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window is drawn while the window system's exposure is handled; the jobs follow once
+    // that drawing is done.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        QTimer::singleShot(0, this, &CMainFrame::RunAfterPaintJobs);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::StorePlacement()

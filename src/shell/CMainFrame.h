@@ -65,7 +65,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Runs the close sequence; false when the program is to go on.
@@ -76,6 +76,8 @@ private:
     void UpdateWindowList();
     void UpdateRecentFiles();
     void ShowToolBarOf(DocumentKind kind);
+    void WatchFirstPaint();
+    void RunAfterPaintJobs();
     QToolBar* ToolBarFor(DocumentKind kind);
     void OnWindowActivated(QMdiSubWindow* window);
 

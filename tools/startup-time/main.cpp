@@ -1,8 +1,10 @@
 // Measures how long the program takes from the start of its process to its first painted main
 // window, against an empty Qt main window started the same way, and prints the milliseconds.
 //
-//     startup-time           the program, with its whole start-up
-//     startup-time --empty   an empty QMainWindow
+//     startup-time             the program, up to the first paint of its main window
+//     startup-time --settled   the program, up to the first paint of a window of the files it
+//                              opens once the main window is on screen
+//     startup-time --empty     an empty QMainWindow
 //
 // Run it in a fresh TOLVARIN_HOME for a first start and again for a later one.
 
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QTimer>
 
 #include <cstdio>
@@ -42,15 +45,22 @@ class FirstPaint : public QObject
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            QTimer::singleShot(0, [] {
-                std::printf("%.0f\n", SinceProcessStart());
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
-        }
+        if (event->type() == QEvent::Paint)
+            Report();
         return QObject::eventFilter(watched, event);
+    }
+
+    // Prints the time once the paint under way has been handled, and ends the process.
+    void Report()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        QTimer::singleShot(0, [] {
+            std::printf("%.0f\n", SinceProcessStart());
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
     }
 
 private:
@@ -74,6 +84,19 @@ int main(int argc, char** argv)
     LApplication app(argc, argv);
     LLocale::Install();
     CMainApp program;
+    if (argc > 1 && QByteArray(argv[1]) == "--settled") {
+        // The files open once the main window is on screen; the first paint of one of their
+        // windows ends the run (at once when none opened).
+        QObject::connect(&program, &CMainApp::StartedUp, [&watcher] {
+            const QList<QMdiSubWindow*> windows =
+                CMainFrame::Instance()->findChildren<QMdiSubWindow*>();
+            if (windows.isEmpty())
+                watcher.Report();
+            for (QMdiSubWindow* window : windows)
+                window->installEventFilter(&watcher);
+        });
+        return program.InitInstance({}) ? app.exec() : 1;
+    }
     // The frame exists once the start-up has built it; its first paint ends the run.
     QTimer::singleShot(0, [&watcher] {
         if (CMainFrame* frame = CMainFrame::Instance())
