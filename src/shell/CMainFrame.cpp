@@ -35,35 +35,52 @@ const QString kToolBars = QStringLiteral("ToolBars");
 
 } // namespace
 
+namespace {
+
+// The tool bar of each window kind: the settings name of its shown flag and its title, which
+// names it where the bars are listed and when it floats. The address window and the main menu
+// share the standard bar.
+struct KindBar
+{
+    DocumentKind kind;
+    const char16_t* shownName;
+    const Text& title;
+};
+const KindBar kKindBars[] = {
+    {DocumentKind::None, u"Haupt", text::ToolBarStandard},
+    {DocumentKind::Planner, u"Terminplaner", text::ToolBarPlanner},
+    {DocumentKind::Lookup, u"Auskunft", text::ToolBarLookup},
+    {DocumentKind::TableDesigner, u"TabelleDesigner", text::ToolBarTableDesigner},
+    {DocumentKind::MaskDesigner, u"MaskeDesigner", text::ToolBarMaskDesigner},
+    {DocumentKind::FormatDesigner, u"VorlageDesigner", text::ToolBarFormatDesigner},
+    {DocumentKind::Picture, u"Bildverarbeitung", text::ToolBarPicture},
+    {DocumentKind::WordProcessor, u"Textverarbeitung", text::ToolBarWordProcessor},
+    // The mail-merge bar has always carried the letter's title; serial e-mail shares its flag.
+    {DocumentKind::MailMerge, u"Mehrfachbrief", text::ToolBarLetter},
+    {DocumentKind::SerialMail, u"Mehrfachbrief", text::ToolBarSerialMail},
+    {DocumentKind::Letter, u"Brief", text::ToolBarLetter},
+    {DocumentKind::Internet, u"Internet", text::ToolBarInternet},
+};
+
+const KindBar& BarOfKind(DocumentKind kind)
+{
+    for (const KindBar& bar : kKindBars) {
+        if (bar.kind == kind)
+            return bar;
+    }
+    return kKindBars[0];
+}
+
+QString ToolBarTitle(DocumentKind kind)
+{
+    return BarOfKind(kind).title;
+}
+
+} // namespace
+
 QString CMainFrame::ToolBarShownName(DocumentKind kind)
 {
-    switch (kind) {
-    case DocumentKind::Planner:
-        return QStringLiteral("Terminplaner");
-    case DocumentKind::Lookup:
-        return QStringLiteral("Auskunft");
-    case DocumentKind::TableDesigner:
-        return QStringLiteral("TabelleDesigner");
-    case DocumentKind::MaskDesigner:
-        return QStringLiteral("MaskeDesigner");
-    case DocumentKind::FormatDesigner:
-        return QStringLiteral("VorlageDesigner");
-    case DocumentKind::Picture:
-        return QStringLiteral("Bildverarbeitung");
-    case DocumentKind::WordProcessor:
-        return QStringLiteral("Textverarbeitung");
-    case DocumentKind::MailMerge:
-    case DocumentKind::SerialMail:
-        return QStringLiteral("Mehrfachbrief");
-    case DocumentKind::Letter:
-        return QStringLiteral("Brief");
-    case DocumentKind::Internet:
-        return QStringLiteral("Internet");
-    case DocumentKind::None:
-    case DocumentKind::Address:
-        break;
-    }
-    return QStringLiteral("Haupt");
+    return QString::fromUtf16(BarOfKind(kind).shownName);
 }
 
 namespace {
@@ -92,39 +109,6 @@ Qt::ToolBarArea SideArea(int value)
     if (value & 0x4000)
         return Qt::RightToolBarArea;
     return Qt::TopToolBarArea;
-}
-
-// The title of a kind's tool bar, which names it where the bars are listed and when it floats.
-QString ToolBarTitle(DocumentKind kind)
-{
-    switch (kind) {
-    case DocumentKind::Planner:
-        return text::ToolBarPlanner;
-    case DocumentKind::Lookup:
-        return text::ToolBarLookup;
-    case DocumentKind::TableDesigner:
-        return text::ToolBarTableDesigner;
-    case DocumentKind::MaskDesigner:
-        return text::ToolBarMaskDesigner;
-    case DocumentKind::FormatDesigner:
-        return text::ToolBarFormatDesigner;
-    case DocumentKind::Picture:
-        return text::ToolBarPicture;
-    case DocumentKind::WordProcessor:
-        return text::ToolBarWordProcessor;
-    case DocumentKind::MailMerge:
-    case DocumentKind::Letter:
-        // The mail-merge bar has always carried the letter's title.
-        return text::ToolBarLetter;
-    case DocumentKind::Internet:
-        return text::ToolBarInternet;
-    case DocumentKind::SerialMail:
-        return text::ToolBarSerialMail;
-    case DocumentKind::None:
-    case DocumentKind::Address:
-        break;
-    }
-    return text::ToolBarStandard;
 }
 
 int SettingsId(DocumentKind kind)
