@@ -2,6 +2,7 @@
 // keyboard alone, and a second user of the same file.
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/SystemFields.h"
+#include "addressfile/memo/Memo2.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
@@ -11,6 +12,7 @@
 #include "dbase/Table.h"
 #include "foundation/LLocale.h"
 #include "foundation/progress/BusyState.h"
+#include "platform/Windows1252.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
@@ -493,9 +495,14 @@ TEST_F(RecordWork, ASavedDuplicateTakesNotesKeywordsAndDocumentsOnlyWhenTheUserW
     AdressTabelle& table = *Doc().Table();
     const int notes = *table.FieldIndex(QString::fromLatin1(SystemFields::kNotes));
     const int lists = *table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    // The keywords and documents as they read, whichever of their stored forms was written.
     const auto memos = [&](int number) {
         EXPECT_TRUE(table.GoToNumber(number));
-        return std::pair(table.Record().Memo(notes), table.Record().Memo(lists));
+        const Memo2 memo = Memo2::Parse(cp1252::Decode(table.Record().Memo(lists)));
+        return std::pair(table.Record().Memo(notes),
+                         memo.keywords.IsEmpty() && memo.documents.IsEmpty()
+                             ? std::string()
+                             : cp1252::Encode(memo.Text(Memo2::Form::Record)));
     };
     int source = 0;
     for (int number = 1; number <= 40 && !source; ++number) {
