@@ -78,11 +78,14 @@ TEST_F(KeywordStorageTest, CatalogueIsMadeOnceAndTestedBeforeAppending)
         ASSERT_TRUE(catalogue->Add(u"Kunde"_qs));
         ASSERT_TRUE(catalogue->Add(u"kunde"_qs));
         ASSERT_TRUE(catalogue->Add(u"Kunde"_qs));
+        // Longer than the field: the first 50 characters are stored, and tested, once.
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(catalogue->Add(QString(49, u'x') + u" yz"_qs));
     }
     EXPECT_TRUE(Files().contains(u"Kunden.stw"_qs));
     auto catalogue = StichwortKatalog::Open(AddressFile());
     ASSERT_TRUE(catalogue);
-    EXPECT_EQ(catalogue->Entries(), (QStringList{u"Kunde"_qs, u"kunde"_qs}));
+    EXPECT_EQ(catalogue->Entries(), (QStringList{u"Kunde"_qs, u"kunde"_qs, QString(49, u'x')}));
 }
 
 TEST_F(KeywordStorageTest, ADamagedCatalogueIsReportedAndNotMadeAgain)
