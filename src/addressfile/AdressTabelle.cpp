@@ -192,6 +192,21 @@ dbase::Error AdressTabelle::Top()
     return Read();
 }
 
+dbase::Error AdressTabelle::TopByNumber()
+{
+    const std::optional<int> numberTag = Tag(SystemFields::kNumberTag);
+    if (!numberTag)
+        return Top();
+    dbase::TagCursor byNumber(*m_records, Index(), numberTag);
+    if (dbase::Error error = byNumber.Top())
+        return error;
+    if (byNumber.Eof())
+        return Top();
+    if (dbase::Error error = m_cursor->Go(byNumber.RecNo()))
+        return error;
+    return Read();
+}
+
 dbase::Error AdressTabelle::Bottom()
 {
     if (dbase::Error error = m_cursor->Bottom())

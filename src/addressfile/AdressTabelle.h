@@ -64,6 +64,8 @@ public:
     // Moves in the current order; the record is read into the buffer. End() after the last.
     dbase::Error Top();
     dbase::Error Bottom();
+    // The record with the lowest address number, the current order kept for moving on from it.
+    dbase::Error TopByNumber();
     dbase::Error Skip(long n);
     bool AtEnd() const { return m_cursor->Eof(); }
     bool AtBeginning() const { return m_cursor->Bof(); }

@@ -5,6 +5,7 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/checks/FeldPruefung.h"
 #include "addressfile/memo/Memo3.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/AuswahlFeld.h"
@@ -12,6 +13,7 @@
 #include "addresswindow/fields/KontrollFeld.h"
 #include "addresswindow/form/FormBuilder.h"
 #include "addresswindow/mask/MaskLoader.h"
+#include "foundation/GermanText.h"
 #include "foundation/LLocale.h"
 #include "foundation/LString.h"
 #include "foundation/LStringEx.h"
@@ -145,9 +147,16 @@ bool FensterDoc::OnOpenDocument()
         if (m_typedSearch && !m_searching)
             EndTypedSearch(true);
     });
-    m_secondary = std::any_of(m_mask.begin(), m_mask.end(), [](const MaskObject& object) {
-        return object.InSecondaryDialog() && object.kind == MaskKind::Card;
-    });
+    m_secondary = HasSecondaryDialog(m_mask);
+    // A file with secondary addresses opens only with a table that fits their description; a
+    // missing index of that table is built now.
+    if (m_secondary) {
+        auto secondary = NebenadressTabelle::Open(m_path);
+        if (!secondary || !secondary->Check(m_mask)) {
+            m_table.reset();
+            return false;
+        }
+    }
 
     // The sort order and record the user left the file with.
     const Settings settings;
@@ -184,7 +193,11 @@ bool FensterDoc::OnOpenDocument()
         if (wanted > 0 && m_table->GoToNumber(wanted)) {
             m_status[0] = text::SelectedRecordShown;
         } else {
-            m_table->Top();
+            // A record deleted since gives way to the first by number, the oldest one.
+            if (wanted > 0)
+                m_table->TopByNumber();
+            else
+                m_table->Top();
             m_status[0] = text::FirstRecord;
         }
         m_currentNumber = m_table->CurrentNumber();
@@ -212,8 +225,9 @@ bool FensterDoc::CloseFile(bool ask)
     Settings settings;
     const QString user = Session::Current().UserName();
     if (m_table) {
+        // The tag's own name, as in "NAME,17"; empty for the order of numbers.
         settings.SetValue(user, m_path,
-                          m_table->CurrentSort() + u',' +
+                          MakeUpperGerman(m_table->CurrentSort()) + u',' +
                               (m_currentNumber ? QString::number(m_currentNumber) : QString()));
         settings.SetValue(user, m_path + QStringLiteral(":Karte"), m_view->CurrentCard());
     }

@@ -1,12 +1,20 @@
 #include "resources/texts/AddressWindow.h"
 
+#include "addressfile/TableHelpers.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
 #include "platform/Settings.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
+#include "shell/Documents.h"
+#include "shell/Session.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 using AddressWindow = AppFixture;
 
@@ -137,4 +145,60 @@ TEST_F(AddressWindow, ATakenCustomerNumberIsRefusedOrRenumbered)
     Trigger(command::SaveRecord);
     EXPECT_EQ(int(Doc().Table()->RecordCount()), records + 1);
     EXPECT_NE(Shown(QStringLiteral("KUNDENNR")), taken);
+}
+
+TEST_F(AddressWindow, TheSecondaryAddressTableMustFitItsDescriptionAndGetsItsIndexBack)
+{
+    const QString path = WriteSample(3);
+    const QString secondary = NebenadressTabelle::PathFor(path);
+    const QString index = QFileInfo(secondary).path() + QStringLiteral("/Kunden_.mdx");
+    ASSERT_TRUE(QFile::remove(index));
+    ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Doc().HasSecondaryAddresses());
+    EXPECT_TRUE(QFileInfo::exists(index));
+    Stop();
+
+    // A table that lacks a field the mask describes keeps the file shut.
+    ASSERT_TRUE(QFile::remove(secondary) && QFile::remove(index));
+    ASSERT_TRUE(CreateTable(secondary, {{"NUMER", dbase::FieldType::Character, 8},
+                                        {"A_NUMER", dbase::FieldType::Character, 8}}));
+    // Once for the file named at the start, once for the last file, which the start opens
+    // when no window came up.
+    Messages().Expect(text::SecondaryDescriptionChanged).Expect(text::SecondaryDescriptionChanged);
+    ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Documents::OfKind(DocumentKind::Address).empty());
+}
+
+TEST_F(AddressWindow, TheUserFindsTheFileAsHeLeftIt)
+{
+    const QString path = WriteSample(12);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_FALSE(Doc().Table()->CurrentSort().isEmpty());
+    ASSERT_TRUE(Doc().GoToRecord(7, true));
+    Doc().ShowRecord(true);
+    Doc().View().ShowCard(1);
+    const QString user = Session::Current().UserName();
+    Stop();
+    const QString sort = Settings().String(user, path).section(u',', 0, 0);
+    EXPECT_EQ(Settings().String(user, path), sort + QStringLiteral(",7"));
+    EXPECT_EQ(sort, sort.toUpper()); // the tag's name
+    EXPECT_EQ(Settings().Int(user, path + QStringLiteral(":Karte"), 0), 1);
+
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Doc().CurrentNumber(), 7);
+    EXPECT_EQ(Doc().View().CurrentCard(), 1);
+    EXPECT_EQ(Pane(0), text::SelectedRecordShown.Str());
+    Stop();
+
+    // A record deleted meanwhile: the first by number, whatever the order; a card that is gone:
+    // the first card.
+    Settings settings;
+    settings.SetValue(user, path, sort + QStringLiteral(",99"));
+    settings.SetValue(user, path + QStringLiteral(":Karte"), 9);
+    settings.Sync();
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Doc().CurrentNumber(), 1);
+    EXPECT_EQ(Doc().Table()->CurrentSort().toUpper(), sort);
+    EXPECT_EQ(Doc().View().CurrentCard(), 0);
+    EXPECT_EQ(Pane(0), text::FirstRecord.Str());
 }

@@ -224,14 +224,16 @@ std::optional<NebenadressBeschreibung>
 NebenadressTabelle::Check(const std::vector<MaskObject>& mask)
 {
     NebenadressBeschreibung description = DescribeSecondaryAddresses(mask);
-    for (const NebenadressSpalte& column : description.columns) {
-        if (!m_table->FieldIndex(column.field.toStdString())) {
-            ShowMessageById(text::SecondaryDescriptionChanged, Buttons::Ok, Icon::Error);
-            return std::nullopt;
-        }
-    }
-    if (description.columns.empty())
+    // A dialog without a single field fits no table either; the file must not fail silently.
+    const bool fits = !description.columns.empty() &&
+                      std::all_of(description.columns.begin(), description.columns.end(),
+                                  [this](const NebenadressSpalte& column) {
+                                      return m_table->FieldIndex(column.field.toStdString());
+                                  });
+    if (!fits) {
+        ShowMessageById(text::SecondaryDescriptionChanged, Buttons::Ok, Icon::Error);
         return std::nullopt;
+    }
     return description;
 }
 
