@@ -1,6 +1,7 @@
 #include "resources/texts/AddressWindow.h"
 
 #include "addressfile/TableHelpers.h"
+#include "addressfile/mask/MaskTable.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
@@ -15,6 +16,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTableView>
 
 using AddressWindow = AppFixture;
 
@@ -100,6 +102,20 @@ TEST_F(AddressWindow, ACharacterOutsideTheCodePageIsRefusedWhereItIsTyped)
 TEST_F(AddressWindow, ADuplicateIsListedBeforeItIsSavedAndSavedOnlyWhenChosen)
 {
     const QString path = WriteSample(12);
+    {
+        // The surname's control first on the form, which is not the table's order.
+        auto mask = MaskTable::Open(path);
+        ASSERT_TRUE(mask);
+        std::vector<MaskObject> objects = *mask->Read();
+        mask.reset();
+        const auto field = [&](const char* name) {
+            return std::find_if(objects.begin(), objects.end(), [&](const MaskObject& object) {
+                return object.IsFieldObject() && object.field.trimmed() == QLatin1String(name);
+            });
+        };
+        std::iter_swap(field("FIRMA"), field("NACHNAME"));
+        ASSERT_TRUE(WriteMaskTable(path, objects));
+    }
     Settings().SetValue(u"@", u"DubletteKontrolle", 1);
     ASSERT_TRUE(Start({path}));
     const QString last = Shown(QStringLiteral("NACHNAME"));
@@ -115,6 +131,9 @@ TEST_F(AddressWindow, ADuplicateIsListedBeforeItIsSavedAndSavedOnlyWhenChosen)
         bool listed = false;
         WhenShown<AdressAuswahlListe>([&](AdressAuswahlListe& list) {
             listed = list.windowTitle().startsWith(QStringLiteral("Dublette? ("));
+            // The first field of the duplicate definition leads the list.
+            const QAbstractItemModel* rows = list.findChild<QTableView*>()->model();
+            EXPECT_EQ(rows->index(0, 0).data().toString(), last);
             list.done(save ? AdressAuswahlListe::Save : QDialog::Rejected);
         });
         Trigger(command::SaveRecord);
