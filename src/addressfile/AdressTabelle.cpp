@@ -223,6 +223,11 @@ dbase::Error AdressTabelle::Skip(long n)
 
 bool AdressTabelle::GoToNumber(int number, dbase::Error* error)
 {
+    return GoToNumberOrNext(number, false, error);
+}
+
+bool AdressTabelle::GoToNumberOrNext(int number, bool orNext, dbase::Error* error)
+{
     const std::optional<int> numberTag = Tag(SystemFields::kNumberTag);
     if (!numberTag || number <= 0)
         return false;
@@ -233,7 +238,7 @@ bool AdressTabelle::GoToNumber(int number, dbase::Error* error)
             *error = failed;
         return false;
     }
-    if (result != dbase::SeekResult::Found)
+    if (result != dbase::SeekResult::Found && (!orNext || result != dbase::SeekResult::After))
         return false;
     if (dbase::Error failed = m_cursor->Go(byNumber.RecNo())) {
         if (error)

@@ -72,6 +72,9 @@ public:
     std::uint32_t RecNo() const { return m_cursor->RecNo(); }
     // Positions on the record with the address number; false when there is none.
     bool GoToNumber(int number, dbase::Error* error = nullptr);
+    // The same, or with orNext, when that record is gone, on the one with the next higher number;
+    // false when there is none.
+    bool GoToNumberOrNext(int number, bool orNext, dbase::Error* error = nullptr);
     // The NUMER of the record in the buffer.
     int CurrentNumber() const;
     std::uint32_t RecordCount();

@@ -585,8 +585,8 @@ bool FensterDoc::RefindCurrentRecord(bool withMessages)
         return true;
     if (GoToRecord(m_currentNumber, withMessages))
         return true;
-    // The record went: show the one that followed it, else the last.
-    if (m_table->AtEnd()) {
+    // The record went: show the one that followed it by number, else the last.
+    if (!m_table->GoToNumberOrNext(m_currentNumber, true)) {
         m_table->Bottom();
         if (m_table->AtEnd()) {
             BeginInEmptyFile();

@@ -478,3 +478,28 @@ TEST_F(RecordWork, ARecordDeletedByAnotherUserWhileTheListIsOpenIsNotShown)
     EXPECT_EQ(Doc().CurrentNumber(), first);
     EXPECT_FALSE(Doc().InTypedSearch());
 }
+
+TEST_F(RecordWork, ARecordDeletedByAnotherUserGivesWayToTheOneAfterItByNumber)
+{
+    const QString path = WriteSample(6);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Doc().GoToRecord(1, true));
+    Doc().ShowRecord(true);
+    const auto mask = MaskLoader::Load(path);
+    AdressTabelle::Problem problem{};
+    auto other = AdressTabelle::Open(path, mask.objects, problem);
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(other->GoToNumber(2));
+    const QString second =
+        QString::fromStdString(other->Record().Text(*other->FieldIndex(QStringLiteral("NACHNAME"))))
+            .trimmed();
+    ASSERT_TRUE(other->GoToNumber(1));
+    ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
+    ASSERT_FALSE(other->DeleteRecord(QStringLiteral("Nachbar")));
+    other->Table().UnlockRecord(other->RecNo());
+
+    Messages().Expect(text::RecordDeletedMeanwhile);
+    Trigger(command::NextRecord);
+    EXPECT_EQ(Doc().CurrentNumber(), 2);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), second);
+}
