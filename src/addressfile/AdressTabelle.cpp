@@ -1,6 +1,7 @@
 #include "addressfile/AdressTabelle.h"
 
 #include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
 #include "dbase/TableIndex.h"
 #include "foundation/GermanText.h"
 #include "platform/DiskSpace.h"
@@ -95,6 +96,7 @@ AdressTabelle::Problem AdressTabelle::BuildIndexes(const std::vector<MaskObject>
     if (const auto free = disk::FreeBytes(m_path); free && *free < 2 * size)
         return Problem::NoRoomToIndex;
     const std::vector<dbase::TagDefinition> tags = SystemFields::TagCatalogue(mask, Fields());
+    ShowIndexing();
     // The file is held alone while its index is built aside and renamed into place.
     m_cursor.reset();
     m_records.reset();

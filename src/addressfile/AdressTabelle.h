@@ -1,7 +1,7 @@
 // The address table of one open address file with its production index: opening with the
 // checks of an address table (rebuilding a missing index exclusively, aside), the order of
 // browsing, positioning by address number, and writing records with their numbers and stamps.
-// It shows nothing: failures come back as a problem that the window reports.
+// It shows no message: failures come back as a problem that the window reports.
 #pragma once
 
 #include "addressfile/MaskObject.h"

@@ -12,7 +12,6 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
-#include "shell/StatusPanes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,17 +20,6 @@ namespace {
 
 constexpr int MaxUserFields = 100;
 constexpr int CheckBoxColumnWidth = 35;
-
-// While an index is built the status bar says so; the document writes its panes anew afterwards.
-void ShowIndexing()
-{
-    auto* panes = dynamic_cast<StatusPanes*>(StatusProgress::Current());
-    if (!panes)
-        return;
-    panes->Clear();
-    panes->SetText(0, text::Indexing);
-    panes->SetText(3, text::StatusIndexing);
-}
 
 std::string Key(unsigned number)
 {
