@@ -465,9 +465,13 @@ bool FensterDoc::StoreFormInRecord()
         default: {
             qsizetype bad = -1;
             bytes = FieldValue::FromTyped(definition, typed, &bad);
-            if (!bytes && bad >= 0) {
-                ShowMessageText(LString::Format(text::CharacterNotStorable, QString(typed[bad])),
-                                Buttons::Ok, Icon::Warning);
+            if (!bytes) {
+                // A character outside the code page, or a number wider than its field: the
+                // input is kept for the user to correct, never dropped.
+                const QString problem =
+                    bad >= 0 ? LString::Format(text::CharacterNotStorable, QString(typed[bad]))
+                             : LString::Format(text::NumberTooLong, typed.trimmed());
+                ShowMessageText(problem, Buttons::Ok, Icon::Warning);
                 if (QWidget* control = m_view->ShownControl(edit.Index())) {
                     m_view->ShowCard(edit.Card());
                     control->setFocus();

@@ -194,6 +194,19 @@ TEST_F(RecordWork, LeavingADateOrANumberFieldWritesItAsTheFormShowsIt)
     EXPECT_EQ(Shown(QStringLiteral("UMSATZ")), u"12.345,50");
     ASSERT_TRUE(Trigger(command::SaveRecord));
     EXPECT_EQ(Shown(QStringLiteral("UMSATZ")), u"12.345,50");
+
+    // A number wider than its field is refused with the input kept, never dropped in silence.
+    const int number = Doc().CurrentNumber();
+    Type(QStringLiteral("UMSATZ"), QStringLiteral("9999999999"));
+    Messages().ExpectContaining(QStringLiteral("hat in diesem Feld keinen Platz"));
+    Trigger(command::SaveRecord);
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_NE(Shown(QStringLiteral("UMSATZ")), u"12.345,50");
+    const auto stored = Stored(path, number);
+    ASSERT_TRUE(stored);
+    const auto field = Doc().Table()->FieldIndex(QStringLiteral("UMSATZ"));
+    EXPECT_EQ(QString::fromStdString(stored->Text(*field)).trimmed(), u"12345.50");
+    ASSERT_TRUE(Trigger(command::RevertRecord));
 }
 
 TEST_F(RecordWork, TypingIntoAQuickSearchFieldFindsTheRecord)
