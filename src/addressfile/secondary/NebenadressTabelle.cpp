@@ -26,13 +26,15 @@ std::string Key(unsigned number)
     return FormatZeroPadded(int(number), 8).toStdString();
 }
 
-// The field objects of the secondary-address dialog, in mask order.
-std::vector<const MaskObject*> SecondaryFields(const std::vector<MaskObject>& mask)
+// The field objects of the secondary-address dialog, in mask order: those up to the check box
+// are the list's columns, an address-number field is a field of the table only.
+std::vector<const MaskObject*> SecondaryFields(const std::vector<MaskObject>& mask,
+                                               MaskKind last = MaskKind::CheckBox)
 {
     std::vector<const MaskObject*> fields;
     for (const MaskObject& object : mask)
-        if (object.InSecondaryDialog() && object.kind >= MaskKind::Edit &&
-            object.kind <= MaskKind::CheckBox && !object.field.trimmed().isEmpty())
+        if (object.InSecondaryDialog() && object.kind >= MaskKind::Edit && object.kind <= last &&
+            !object.field.trimmed().isEmpty())
             fields.push_back(&object);
     return fields;
 }
@@ -73,7 +75,7 @@ std::vector<dbase::Field> SecondaryTableFields(const std::vector<MaskObject>& ma
     using dbase::FieldType;
     std::vector<dbase::Field> fields;
     QStringList names;
-    for (const MaskObject* object : SecondaryFields(mask)) {
+    for (const MaskObject* object : SecondaryFields(mask, MaskKind::AddressNumber)) {
         const QString name = object->field.trimmed().toUpper();
         if (names.contains(name) || int(fields.size()) >= MaxUserFields)
             continue;
