@@ -172,18 +172,20 @@ bool FensterDoc::OnOpenDocument()
                       ? QString()
                       : QStringLiteral(" S: ") + QString(m_table->CurrentSort()).remove(u'_');
 
+    // A file that cannot be read now does not open: no window, no entry among the recent files.
+    const dbase::Error first = m_table->Top();
+    if (first.kind == dbase::ErrorKind::Locked || (first && !m_table->AtEnd())) {
+        ShowMessageById(text::FileLockedForReading, Buttons::Ok, Icon::Error);
+        m_table.reset();
+        return false;
+    }
+
     InstallCommands();
     Documents::Add(this);
     CMainFrame::Instance()->AddWindow(*this);
     m_frame->AttachToWindowArea();
     RecentFiles::Add(m_path);
 
-    const dbase::Error first = m_table->Top();
-    if (first.kind == dbase::ErrorKind::Locked || (first && !m_table->AtEnd())) {
-        ShowMessageById(text::FileLockedForReading, Buttons::Ok, Icon::Error);
-        CloseFile(false);
-        return true;
-    }
     if (m_table->AtEnd()) {
         m_currentNumber = 0;
         EnterBrowseState();
