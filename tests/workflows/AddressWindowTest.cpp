@@ -6,9 +6,11 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
+#include "dbase/Table.h"
 #include "platform/Settings.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/Application.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
 #include "support/ModalDriver.h"
@@ -17,6 +19,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTableView>
+
+#include <functional>
 
 using AddressWindow = AppFixture;
 
@@ -220,4 +224,45 @@ TEST_F(AddressWindow, TheUserFindsTheFileAsHeLeftIt)
     EXPECT_EQ(Doc().Table()->CurrentSort().toUpper(), sort);
     EXPECT_EQ(Doc().View().CurrentCard(), 0);
     EXPECT_EQ(Pane(0), text::FirstRecord.Str());
+}
+
+TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
+{
+    // A file opened once is the last one, which the start tries again when no window came up:
+    // each failure is told twice.
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    Stop();
+    const QString folder = QFileInfo(path).path() + u'/';
+    const auto withoutMemo3 = [&] {
+        std::vector<dbase::Field> fields;
+        {
+            auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
+            ASSERT_TRUE(table);
+            fields = (*table)->Fields();
+        }
+        fields.pop_back();
+        ASSERT_EQ(fields.back().name, "MEMO2");
+        for (const char* file : {"Kunden.tvn", "Kunden.dbt", "Kunden.mdx"})
+            ASSERT_TRUE(QFile::remove(folder + QLatin1String(file)));
+        ASSERT_TRUE(CreateTable(path, fields));
+    };
+    const struct
+    {
+        std::function<void()> damage;
+        QString message;
+    } cases[] = {
+        {[&] { ASSERT_TRUE(QFile::remove(folder + QStringLiteral("Kunden.msk"))); },
+         text::MaskFileMissing.Str()},
+        {withoutMemo3, text::NotATolvarinFile.Str() + path},
+    };
+    for (const auto& broken : cases) {
+        ASSERT_EQ(WriteSample(3), path);
+        broken.damage();
+        Messages().ExpectContaining(broken.message).ExpectContaining(broken.message);
+        ASSERT_TRUE(Start({path}));
+        EXPECT_TRUE(Documents::OfKind(DocumentKind::Address).empty())
+            << broken.message.toStdString();
+        Stop();
+    }
 }
