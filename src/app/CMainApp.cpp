@@ -8,6 +8,7 @@
 #include "foundation/Speech.h"
 #include "foundation/controls/flatlook/LFlatStyle.h"
 #include "foundation/printing/PrintSettings.h"
+#include "maskdesigner/NeueDatei.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -131,6 +132,7 @@ void CMainApp::InstallCommands()
     Openers::Set(DocumentKind::Address,
                  [](const QString& path) { return FensterDoc::OpenInWindow(path); });
     InstallFileCommands(m_commands);
+    InstallNewFileCommand(m_commands);
     InstallWindowCommands(m_commands, *m_frame);
     InstallUserCommands(m_commands);
     InstallApplicationCommands(m_commands);
