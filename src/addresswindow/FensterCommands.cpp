@@ -2,6 +2,7 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "resources/commands/Application.h"
+#include "resources/commands/Designer.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/Application.h"
 #include "shell/menus/ApplicationMenu.h"
@@ -48,17 +49,28 @@ void BuildAddressMenu()
                    {E::Anchor(QStringLiteral("Sortieren.Ende"))}),
         E::Submenu(text::MenuExtras, QStringLiteral("Extras"),
                    {E::Item(c::Lookup), E::Item(c::Planner), E::Item(c::Calendar),
-                    E::Item(c::Pictures), E::Separator(), E::Item(c::DefineDuplicates),
-                    E::Item(c::TextModules), E::Item(c::ManageFavourites), E::Separator(),
-                    E::Item(c::Users), E::Item(c::Options),
-                    E::Anchor(QStringLiteral("Extras.Ende"))}),
+                    E::Item(c::Pictures), E::Separator(), E::Item(c::MaskDesigner), E::Separator(),
+                    E::Item(c::DefineDuplicates), E::Item(c::TextModules),
+                    E::Item(c::ManageFavourites), E::Separator(), E::Item(c::Users),
+                    E::Item(c::Options), E::Anchor(QStringLiteral("Extras.Ende"))}),
         CommunicationMenu(),
         WindowMenu(),
         HelpMenu(),
     });
 }
 
+std::vector<FensterDoc::Extension>& Extensions()
+{
+    static std::vector<FensterDoc::Extension> extensions;
+    return extensions;
+}
+
 } // namespace
+
+void FensterDoc::AddExtension(Extension extension)
+{
+    Extensions().push_back(std::move(extension));
+}
 
 void FensterDoc::InstallCommands()
 {
@@ -108,4 +120,6 @@ void FensterDoc::InstallCommands()
                            EndTypedSearch(true);
                        CloseFile(true);
                    }});
+    for (const Extension& extension : Extensions())
+        extension(*this);
 }

@@ -114,6 +114,7 @@ bool FensterDoc::OnOpenDocument()
     if (!mask.ok)
         return false;
     m_mask = std::move(mask.objects);
+    m_unlocked = mask.unlocked;
 
     AdressTabelle::Problem problem = AdressTabelle::Problem::None;
     m_table = AdressTabelle::Open(m_path, m_mask, problem);

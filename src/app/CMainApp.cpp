@@ -8,6 +8,7 @@
 #include "foundation/Speech.h"
 #include "foundation/controls/flatlook/LFlatStyle.h"
 #include "foundation/printing/PrintSettings.h"
+#include "maskdesigner/MaskDesignerCommands.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -128,6 +129,7 @@ void CMainApp::CreateUserTableOnFirstStart()
 
 void CMainApp::InstallCommands()
 {
+    InstallMaskDesigner();
     Openers::Set(DocumentKind::Address,
                  [](const QString& path) { return FensterDoc::OpenInWindow(path); });
     InstallFileCommands(m_commands);

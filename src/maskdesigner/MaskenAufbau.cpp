@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace MaskenAufbau {
 
@@ -316,16 +317,21 @@ std::vector<MaskObject> StoreMask(const MaskeInhalt& content, bool dialog)
 std::vector<MaskObject> ComposeMask(const std::vector<MaskObject>& stored,
                                     const std::vector<MaskObject>& part, bool dialog)
 {
+    // The part takes the place its old records had, so the other records keep their order.
     std::vector<MaskObject> out;
+    std::optional<std::size_t> place;
     for (const MaskObject& record : stored) {
         const bool background =
             record.kind == MaskKind::BackgroundColor || record.kind == MaskKind::BackgroundPicture;
         const bool edited = IsDesignerKind(record.kind) && InPart(record, dialog);
-        if (edited || (background && !dialog))
+        if (edited || (background && !dialog)) {
+            if (!place)
+                place = out.size();
             continue;
+        }
         out.push_back(record);
     }
-    out.insert(out.end(), part.begin(), part.end());
+    out.insert(out.begin() + std::ptrdiff_t(place.value_or(out.size())), part.begin(), part.end());
     return out;
 }
 

@@ -69,6 +69,17 @@ inline constexpr Text DistinctFieldLimit{
     20490, u"Die maximale Anzahl der unterschiedlichen Editfelder wurde erreicht (100 Felder).  "
            u"Die weitere Editfelder können nicht angelegt werden. "};
 
+// Deleting objects and cards.
+inline constexpr Text DeleteField{20255, u"Soll das markierte Feld gelöscht werden?"};
+inline constexpr Text DeleteObjects{20254, u"Sollen alle markierten Objekte gelöscht werden?"};
+inline constexpr Text DeleteCardQuestion{20256, u"Soll die Karte gelöscht werden?"};
+inline constexpr Text ButtonsCannotBeDeleted{20306, u"Die Buttons dürfen nicht gelöscht werden!"};
+inline constexpr Text StepDeleteCard{10105, u"Karte löschen"};
+inline constexpr Text StepNewCard{10154, u"neue Karte einfügen"};
+inline constexpr Text StepToFront{10155, u"In den Vordergrund"};
+inline constexpr Text StepToBack{10156, u"In den Hintergrund"};
+inline constexpr Text MenuObject{0, u"Obje&kt"};
+
 // The checks before a mask is saved.
 inline constexpr Text ObjectOutsideDialog{
     20302, u"Ein oder mehrere Objekte wurden außerhalb der Dialogmaske positioniert! Bitte "

@@ -1,0 +1,276 @@
+// The mask designer's menu and tool bar and the handlers of its object and document commands.
+
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "maskdesigner/MaskeBearbeitung.h"
+#include "maskdesigner/MaskeDesignerDoc.h"
+#include "maskdesigner/MaskeDesignerView.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Designer.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Designer.h"
+#include "shell/menus/ApplicationMenu.h"
+#include "shell/menus/Menus.h"
+
+namespace {
+
+const Text kMenuEdit{0, u"&Bearbeiten"};
+
+struct Tool
+{
+    const Command* command;
+    MaskKind kind;
+};
+const Tool kTools[] = {
+    {&command::InsertEdit, MaskKind::Edit},
+    {&command::InsertMultiLine, MaskKind::MultiLineEdit},
+    {&command::InsertComboBox, MaskKind::ComboBox},
+    {&command::InsertListBox, MaskKind::ListBox},
+    {&command::InsertCheckBox, MaskKind::CheckBox},
+    {&command::InsertAddressNumber, MaskKind::AddressNumber},
+    {&command::InsertLabel, MaskKind::Label},
+    {&command::InsertGroup, MaskKind::GroupFrame},
+    {&command::InsertPicture, MaskKind::Picture},
+    {&command::InsertPictureField, MaskKind::PictureField},
+};
+
+void BuildDesignerMenu()
+{
+    MenuModel& model = Menus::Model(DocumentKind::MaskDesigner);
+    if (!model.Popups().empty())
+        return;
+    using E = MenuEntry;
+    namespace c = command;
+    std::vector<MenuEntry> objects;
+    for (const Tool& tool : kTools)
+        objects.push_back(E::Item(*tool.command));
+    objects.insert(objects.end(),
+                   {E::Separator(), E::Item(c::NewCard), E::Separator(), E::Item(c::DesignerDelete),
+                    E::Separator(), E::Item(c::BringToFront), E::Item(c::SendToBack)});
+    model = MenuModel({
+        E::Submenu(text::MenuFile, QStringLiteral("Datei"),
+                   {E::Item(c::SaveRecord), E::Item(c::Close), E::Separator(),
+                    E::Anchor(QStringLiteral("Datei.Ende")), E::Item(c::Exit)}),
+        E::Submenu(kMenuEdit, QStringLiteral("Bearbeiten"),
+                   {E::Item(c::Undo), E::Item(c::Redo), E::Separator(), E::Item(c::DesignerCut),
+                    E::Item(c::DesignerCopy), E::Item(c::DesignerPaste), E::Separator(),
+                    E::Item(c::DesignerSelectAll), E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
+        E::Submenu(text::MenuObject, QStringLiteral("Objekt"), std::move(objects)),
+        E::Submenu(text::MenuExtras, QStringLiteral("Extras"),
+                   {E::Item(c::ToggleUndo), E::Anchor(QStringLiteral("Extras.Ende"))}),
+        WindowMenu(),
+        HelpMenu(),
+    });
+    auto& bar = Menus::ToolBar(DocumentKind::MaskDesigner);
+    bar = {c::SaveRecord,     Menus::kSeparator, c::Undo,         c::Redo,
+           Menus::kSeparator, c::DesignerCut,    c::DesignerCopy, c::DesignerPaste,
+           c::DesignerDelete, Menus::kSeparator};
+    for (const Tool& tool : kTools)
+        bar.push_back(*tool.command);
+}
+
+} // namespace
+
+void MaskeDesignerDoc::InstallCommands()
+{
+    BuildDesignerMenu();
+    InstallBaseCommands();
+    namespace c = command;
+    // Every command first takes over what the in-place editor holds.
+    const auto edited = [this](void (MaskeDesignerDoc::*handler)()) {
+        return [this, handler] {
+            if (m_view)
+                m_view->EndInPlaceEdit(true);
+            m_insertTool = -1;
+            (this->*handler)();
+        };
+    };
+    m_commands.Add(c::SaveRecord, {.run = edited(&MaskeDesignerDoc::OnSave)});
+    m_commands.Add(c::Close, {.run = [this] { CloseDesigner(true); }});
+    m_commands.Add(c::CloseWindow, {.run = [this] { CloseDesigner(true); }});
+    m_commands.Add(c::DesignerDelete, {.run = edited(&MaskeDesignerDoc::OnDelete)});
+    m_commands.Add(c::DesignerSelectAll,
+                   {.run = edited(&MaskeDesignerDoc::OnSelectAll),
+                    .enabled = [this] { return !m_content.objects.empty(); }});
+    const auto selection = [this] {
+        return MaskeBearbeitung::CountSelected(m_content, m_currentCard) > 0;
+    };
+    m_commands.Add(c::DesignerCopy,
+                   {.run = edited(&MaskeDesignerDoc::OnCopy), .enabled = selection});
+    m_commands.Add(c::DesignerCut, {.run = edited(&MaskeDesignerDoc::OnCut), .enabled = selection});
+    m_commands.Add(c::DesignerPaste, {.run = edited(&MaskeDesignerDoc::OnPaste), .enabled = [this] {
+                                          return !ObjectClipboard().isEmpty() &&
+                                                 int(m_content.objects.size()) <
+                                                     MaskeInhalt::kMaxObjects;
+                                      }});
+    m_commands.Add(c::NewCard, {.run = edited(&MaskeDesignerDoc::OnNewCard), .enabled = [this] {
+                                    return !m_dialogMode &&
+                                           int(m_content.cards.size()) < MaskeInhalt::kMaxCards;
+                                }});
+    const auto current = [this] { return CurrentObject() >= 0; };
+    m_commands.Add(c::BringToFront,
+                   {.run = edited(&MaskeDesignerDoc::OnBringToFront), .enabled = current});
+    m_commands.Add(c::SendToBack,
+                   {.run = edited(&MaskeDesignerDoc::OnSendToBack), .enabled = current});
+    for (const Tool& tool : kTools) {
+        const int kind = int(tool.kind);
+        const bool dialogToo = tool.kind != MaskKind::AddressNumber &&
+                               tool.kind != MaskKind::PictureField &&
+                               tool.kind != MaskKind::Picture;
+        m_commands.Add(*tool.command,
+                       {.run =
+                            [this, kind] {
+                                if (m_view)
+                                    m_view->EndInPlaceEdit(true);
+                                m_insertTool = kind;
+                                Refresh();
+                            },
+                        .enabled = [this, dialogToo] { return dialogToo || !m_dialogMode; },
+                        .checked = [this, kind] { return m_insertTool == kind; }});
+    }
+}
+
+void MaskeDesignerDoc::OnDelete()
+{
+    const int current = CurrentObject();
+    if (current < 0) {
+        if (m_dialogMode || m_content.cards.size() < 2) {
+            ErrorFeedback(Refusal::NotPossible);
+            return;
+        }
+        if (ShowMessageById(text::DeleteCardQuestion, Buttons::YesNo, Icon::Question,
+                            Answer::Yes) != Answer::Yes)
+            return;
+        const LWaitCursor wait;
+        MaskeBearbeitung::DeselectAll(m_content, m_currentCard);
+        if (!MaskeBearbeitung::DeleteCard(m_content, m_currentCard))
+            return;
+        m_currentCard = std::min(m_currentCard, int(m_content.cards.size()) - 1);
+        RecordChange(text::StepDeleteCard);
+        Refresh();
+        return;
+    }
+    const int selected = MaskeBearbeitung::CountSelected(m_content, m_currentCard);
+    if (selected == 0) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (m_dialogMode &&
+        std::any_of(m_content.objects.begin(), m_content.objects.end(), [](const MaskeObjekt& o) {
+            return o.selected && o.record.kind == MaskKind::Button;
+        })) {
+        ShowMessageById(text::ButtonsCannotBeDeleted);
+        return;
+    }
+    if (ShowMessageById(selected == 1 ? text::DeleteField : text::DeleteObjects, Buttons::YesNo,
+                        Icon::Question, Answer::Yes) != Answer::Yes)
+        return;
+    MaskeBearbeitung::DeleteSelectedObjects(m_content, m_currentCard);
+    RecordChange(text::StepDelete);
+    Refresh();
+}
+
+void MaskeDesignerDoc::OnSelectAll()
+{
+    if (m_content.objects.empty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    MaskeBearbeitung::SelectAll(m_content, m_currentCard);
+    Refresh();
+}
+
+void MaskeDesignerDoc::OnCopy()
+{
+    const QString text = MaskeBearbeitung::CopySelected(m_content, m_currentCard);
+    if (text.isEmpty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    SetObjectClipboard(text);
+    Refresh();
+}
+
+void MaskeDesignerDoc::OnCut()
+{
+    const QString text = MaskeBearbeitung::CopySelected(m_content, m_currentCard);
+    if (text.isEmpty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    // The dialog's buttons stay, as Delete keeps them.
+    if (m_dialogMode &&
+        std::any_of(m_content.objects.begin(), m_content.objects.end(), [](const MaskeObjekt& o) {
+            return o.selected && o.record.kind == MaskKind::Button;
+        })) {
+        ShowMessageById(text::ButtonsCannotBeDeleted);
+        return;
+    }
+    SetObjectClipboard(text);
+    MaskeBearbeitung::DeleteSelectedObjects(m_content, m_currentCard);
+    RecordChange(text::StepCut);
+    Refresh();
+}
+
+void MaskeDesignerDoc::OnPaste()
+{
+    if (ObjectClipboard().isEmpty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    const LWaitCursor wait;
+    int refused = 0;
+    const int pasted =
+        MaskeBearbeitung::Paste(m_content, m_currentCard, ObjectClipboard(), refused);
+    for (int i = 0; i < refused; ++i)
+        ShowMessageById(text::DistinctFieldLimit);
+    if (pasted > 0)
+        RecordChange(text::StepPaste);
+    Refresh();
+}
+
+void MaskeDesignerDoc::OnNewCard()
+{
+    if (m_dialogMode || !MaskeBearbeitung::AddCard(m_content)) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    MaskeBearbeitung::DeselectAll(m_content, m_currentCard);
+    m_currentCard = int(m_content.cards.size()) - 1;
+    RecordChange(text::StepNewCard);
+    Refresh();
+}
+
+void MaskeDesignerDoc::OnBringToFront()
+{
+    if (CurrentObject() < 0) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (MaskeBearbeitung::BringToFront(m_content, m_currentCard))
+        RecordChange(text::StepToFront);
+    Refresh();
+}
+
+void MaskeDesignerDoc::OnSendToBack()
+{
+    if (CurrentObject() < 0) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (MaskeBearbeitung::SendToBack(m_content, m_currentCard))
+        RecordChange(text::StepToBack);
+    Refresh();
+}
+
+void MaskeDesignerDoc::SelectNext(bool forward)
+{
+    if (m_view)
+        m_view->EndInPlaceEdit(true);
+    const int next =
+        MaskeBearbeitung::NextObject(m_content, m_currentCard, CurrentObject(), forward);
+    if (next < 0)
+        return;
+    SelectObject(next);
+}

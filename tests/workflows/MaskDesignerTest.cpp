@@ -1,0 +1,151 @@
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
+#include "maskdesigner/MaskeBearbeitung.h"
+#include "maskdesigner/MaskeDesignerDoc.h"
+#include "maskdesigner/MaskeDesignerView.h"
+#include "resources/commands/Designer.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/Designer.h"
+#include "shell/Documents.h"
+#include "support/app/AppFixture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace {
+
+MaskeDesignerDoc* Designer()
+{
+    const auto open = Documents::OfKind(DocumentKind::MaskDesigner);
+    return open.empty() ? nullptr : static_cast<MaskeDesignerDoc*>(open.front());
+}
+
+MaskeDesignerView& ViewOf(MaskeDesignerDoc& designer)
+{
+    return *designer.Window()->findChild<MaskeDesignerView*>();
+}
+
+void Mouse(QWidget& view, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, view.mapToGlobal(at),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&view, &event);
+}
+
+// Drags with the left button in steps, as a hand would.
+void Drag(QWidget& view, QPoint from, QPoint to)
+{
+    Mouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        Mouse(view, QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
+    Mouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+int IndexOf(const MaskeDesignerDoc& designer, const QString& field)
+{
+    const auto& objects = designer.Content().objects;
+    for (int i = 0; i < int(objects.size()); ++i) {
+        if (objects[std::size_t(i)].record.field == field)
+            return i;
+    }
+    return -1;
+}
+
+QRect RectInMask(const FensterDoc& doc, const QString& field)
+{
+    for (const MaskObject& object : doc.Mask()) {
+        if (object.IsFieldObject() && object.field == field)
+            return object.rect;
+    }
+    return {};
+}
+
+} // namespace
+
+using MaskDesigner = AppFixture;
+
+TEST_F(MaskDesigner, TakesTheWindowsPlaceAndGivesItBackOnTheCardShownLast)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc* designer = Designer();
+    ASSERT_NE(designer, nullptr);
+    EXPECT_TRUE(Documents::OfKind(DocumentKind::Address).empty());
+    EXPECT_FALSE(designer->CanUndo());
+    ViewOf(*designer).SelectCard(1);
+    ASSERT_TRUE(designer->CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_EQ(Designer(), nullptr);
+    EXPECT_EQ(Doc().View().CurrentCard(), 1);
+}
+
+TEST_F(MaskDesigner, AMouseMoveIsUndoneRedoneSavedAndShownByTheWindow)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    const QRect before = RectInMask(Doc(), QStringLiteral("NACHNAME"));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
+    ASSERT_GE(index, 0);
+    const QRect rect = designer.Content().objects[std::size_t(index)].record.rect;
+    ASSERT_EQ(rect, before);
+
+    const QPoint grab = rect.center();
+    Drag(ViewOf(designer), grab, grab + QPoint(0, 270));
+    const QRect moved = designer.Content().objects[std::size_t(index)].record.rect;
+    EXPECT_GT(moved.top(), rect.top() + 250);
+    EXPECT_TRUE(designer.IsChanged());
+
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(designer.Content().objects[std::size_t(index)].record.rect, rect);
+    EXPECT_FALSE(designer.IsChanged());
+    EXPECT_FALSE(designer.CanUndo());
+    ASSERT_TRUE(Trigger(command::Redo));
+    EXPECT_EQ(designer.Content().objects[std::size_t(index)].record.rect, moved);
+
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_FALSE(designer.IsChanged());
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_EQ(RectInMask(Doc(), QStringLiteral("NACHNAME")), moved);
+}
+
+TEST_F(MaskDesigner, ANewFieldThatIsNotKeptRebuildsNothing)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    ASSERT_TRUE(Trigger(command::InsertEdit));
+    Drag(ViewOf(designer), {400, 600}, {520, 620});
+    ASSERT_EQ(designer.Content().objects.back().record.kind, MaskKind::Edit);
+    designer.Content().objects.back().record.field = QStringLiteral("NEU");
+
+    // Dropped at the question: the stored mask is unchanged, so no rebuild is offered.
+    Messages().Expect(text::MaskChangedSave, Answer::No);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_TRUE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
+}
+
+TEST_F(MaskDesigner, NoToTheRebuildPutsTheOldMaskBack)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    ASSERT_TRUE(Trigger(command::InsertEdit));
+    Drag(ViewOf(designer), {400, 600}, {520, 620});
+    designer.Content().objects.back().record.field = QStringLiteral("NEU");
+    designer.RecordChange(text::StepFieldName);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+
+    Messages().Expect(text::FieldsChangedRebuild, Answer::No);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_TRUE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
+    EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NACHNAME")).isNull());
+}
