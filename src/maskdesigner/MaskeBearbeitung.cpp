@@ -303,8 +303,7 @@ bool AddCard(MaskeInhalt& content)
     MaskeKarte card;
     card.record.kind = MaskKind::Card;
     card.record.text = text::DefaultCardCaption;
-    card.record.fontName = MaskeObjekt::DefaultFace();
-    card.record.fontHeight = 12;
+    MaskeObjekt::SetDefaultFont(card.record);
     content.cards.push_back(card);
     MaskenAufbau::LayoutCardTabs(content.cards);
     return true;

@@ -156,13 +156,8 @@ void MaskeDesignerDoc::OnDelete()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    if (m_dialogMode &&
-        std::any_of(m_content.objects.begin(), m_content.objects.end(), [](const MaskeObjekt& o) {
-            return o.selected && o.record.kind == MaskKind::Button;
-        })) {
-        ShowMessageById(text::ButtonsCannotBeDeleted);
+    if (RefuseButtons())
         return;
-    }
     if (ShowMessageById(selected == 1 ? text::DeleteField : text::DeleteObjects, Buttons::YesNo,
                         Icon::Question, Answer::Yes) != Answer::Yes)
         return;
@@ -181,33 +176,36 @@ void MaskeDesignerDoc::OnSelectAll()
     Refresh();
 }
 
+bool MaskeDesignerDoc::RefuseButtons()
+{
+    const bool buttons =
+        m_dialogMode &&
+        std::any_of(m_content.objects.begin(), m_content.objects.end(), [](const MaskeObjekt& o) {
+            return o.selected && o.record.kind == MaskKind::Button;
+        });
+    if (buttons)
+        ShowMessageById(text::ButtonsCannotBeDeleted);
+    return buttons;
+}
+
 void MaskeDesignerDoc::OnCopy()
 {
     const QString text = MaskeBearbeitung::CopySelected(m_content, m_currentCard);
-    if (text.isEmpty()) {
+    if (text.isEmpty())
         ErrorFeedback(Refusal::NotPossible);
-        return;
-    }
-    SetObjectClipboard(text);
+    else
+        SetObjectClipboard(text);
     Refresh();
 }
 
 void MaskeDesignerDoc::OnCut()
 {
-    const QString text = MaskeBearbeitung::CopySelected(m_content, m_currentCard);
-    if (text.isEmpty()) {
+    // The dialog's buttons stay, as Delete keeps them.
+    if (MaskeBearbeitung::CountSelected(m_content, m_currentCard) == 0 || RefuseButtons()) {
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    // The dialog's buttons stay, as Delete keeps them.
-    if (m_dialogMode &&
-        std::any_of(m_content.objects.begin(), m_content.objects.end(), [](const MaskeObjekt& o) {
-            return o.selected && o.record.kind == MaskKind::Button;
-        })) {
-        ShowMessageById(text::ButtonsCannotBeDeleted);
-        return;
-    }
-    SetObjectClipboard(text);
+    SetObjectClipboard(MaskeBearbeitung::CopySelected(m_content, m_currentCard));
     MaskeBearbeitung::DeleteSelectedObjects(m_content, m_currentCard);
     RecordChange(text::StepCut);
     Refresh();
@@ -244,23 +242,22 @@ void MaskeDesignerDoc::OnNewCard()
 
 void MaskeDesignerDoc::OnBringToFront()
 {
-    if (CurrentObject() < 0) {
-        ErrorFeedback(Refusal::NotPossible);
-        return;
-    }
-    if (MaskeBearbeitung::BringToFront(m_content, m_currentCard))
-        RecordChange(text::StepToFront);
-    Refresh();
+    Restack(MaskeBearbeitung::BringToFront, text::StepToFront);
 }
 
 void MaskeDesignerDoc::OnSendToBack()
+{
+    Restack(MaskeBearbeitung::SendToBack, text::StepToBack);
+}
+
+void MaskeDesignerDoc::Restack(bool (*move)(MaskeInhalt&, int), const Text& step)
 {
     if (CurrentObject() < 0) {
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    if (MaskeBearbeitung::SendToBack(m_content, m_currentCard))
-        RecordChange(text::StepToBack);
+    if (move(m_content, m_currentCard))
+        RecordChange(step);
     Refresh();
 }
 

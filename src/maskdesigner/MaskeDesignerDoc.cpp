@@ -213,31 +213,24 @@ void MaskeDesignerDoc::DeleteContents()
 
 void MaskeDesignerDoc::OnUndo()
 {
-    if (m_view)
-        m_view->EndInPlaceEdit(false);
-    const int current = CurrentObject();
-    if (!Undo()) {
-        ErrorFeedback(Refusal::NotPossible);
-        return;
-    }
-    m_changed = !AtSavedState();
-    if (m_currentCard >= int(m_content.cards.size()))
-        m_currentCard = std::max(0, int(m_content.cards.size()) - 1);
-    if (current >= 0 && current < int(m_content.objects.size()) &&
-        m_content.objects[std::size_t(current)].record.card == m_currentCard)
-        MaskeBearbeitung::SetCurrentObject(m_content, m_currentCard, current);
-    Refresh();
+    StepThroughStates(false);
 }
 
 void MaskeDesignerDoc::OnRedo()
 {
+    StepThroughStates(true);
+}
+
+void MaskeDesignerDoc::StepThroughStates(bool forward)
+{
     if (m_view)
         m_view->EndInPlaceEdit(false);
     const int current = CurrentObject();
-    if (!Redo()) {
+    if (!(forward ? Redo() : Undo())) {
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
+    // Unchanged only where the file's state is; the selection is not part of a state.
     m_changed = !AtSavedState();
     if (m_currentCard >= int(m_content.cards.size()))
         m_currentCard = std::max(0, int(m_content.cards.size()) - 1);

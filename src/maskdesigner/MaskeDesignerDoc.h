@@ -104,6 +104,10 @@ private:
     explicit MaskeDesignerDoc(const QString& addressFile);
     bool OnOpenDocument();
     void InstallCommands();
+    void StepThroughStates(bool forward);
+    // The dialog's OK and Cancel buttons are never removed (20306).
+    bool RefuseButtons();
+    void Restack(bool (*move)(MaskeInhalt&, int), const Text& step);
     bool CheckMask();
     void ShowCheckResult(int object, int card);
     // Puts the backup's part (or the whole backup) back over the mask table.

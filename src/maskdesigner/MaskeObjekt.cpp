@@ -3,15 +3,16 @@
 #include "foundation/Drawing.h"
 #include "resources/texts/Designer.h"
 
+#include <QFileInfo>
+#include <QImageReader>
+
 MaskeObjekt::MaskeObjekt(MaskKind kind, int card, int property, int group)
 {
     record.kind = kind;
     record.card = card;
     record.role = property;
     record.roleSet = group;
-    record.fontName = DefaultFace();
-    record.fontHeight = 12;
-    record.textColor = Qt::black;
+    SetDefaultFont(record);
     record.fillColor = ButtonFace();
     record.frame = QStringLiteral("1");
     record.borderWidth = 1;
@@ -63,6 +64,24 @@ MaskeObjekt MaskeObjekt::Copy(const MaskeObjekt& source, int card)
     copy.selected = false;
     copy.current = false;
     return copy;
+}
+
+void MaskeObjekt::SetDefaultFont(MaskObject& record)
+{
+    record.fontName = DefaultFace();
+    record.fontWidth = 0;
+    record.fontHeight = 12;
+    record.bold = record.italic = record.underline = record.strikeOut = false;
+    record.textColor = Qt::black;
+}
+
+QImage MaskeObjekt::LoadPicture(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return {};
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
 }
 
 QColor MaskeObjekt::ButtonFace()

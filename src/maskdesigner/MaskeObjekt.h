@@ -18,6 +18,10 @@ struct MaskeObjekt
     static QColor ButtonFace();
     static QColor ButtonHighlight();
     static QString DefaultFace() { return QStringLiteral("MS Sans Serif"); }
+    // Gives the record the default font in black.
+    static void SetDefaultFont(MaskObject& record);
+    // The picture of a file; none, without a message, when it is missing or unreadable.
+    static QImage LoadPicture(const QString& path);
 
     // Kinds 3 to 8: the object stands for a field of the address table.
     bool IsDataObject() const { return record.IsFieldObject(); }

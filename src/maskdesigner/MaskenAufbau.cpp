@@ -2,12 +2,11 @@
 
 #include "addresswindow/fields/FieldStyle.h"
 #include "foundation/Drawing.h"
+#include "foundation/LString.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Designer.h"
 
-#include <QFileInfo>
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QSet>
 
 #include <algorithm>
@@ -23,14 +22,6 @@ constexpr int kDialogGroup = 9;
 QString WithoutBlanks(QString text)
 {
     return text.remove(u' ');
-}
-
-QString TrimmedRight(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == u' ')
-        --end;
-    return text.left(end);
 }
 
 bool IsDataKind(MaskKind kind)
@@ -58,25 +49,12 @@ bool InPart(const MaskObject& record, bool dialog)
     return (record.roleSet == kDialogGroup) == dialog;
 }
 
-QImage LoadPicture(const QString& path)
-{
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return {};
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
-}
-
 // Font and text colour of a card or object: an empty face gives the default font in black.
 void TakeFont(const MaskObject& from, MaskObject& to)
 {
-    to.fontName = TrimmedRight(from.fontName);
+    to.fontName = QString(LString(from.fontName).TrimRight());
     if (to.fontName.isEmpty()) {
-        to.fontName = MaskeObjekt::DefaultFace();
-        to.fontHeight = 12;
-        to.fontWidth = 0;
-        to.bold = to.italic = to.underline = to.strikeOut = false;
-        to.textColor = Qt::black;
+        MaskeObjekt::SetDefaultFont(to);
         return;
     }
     to.fontWidth = from.fontWidth;
@@ -146,7 +124,7 @@ MaskeInhalt LoadMask(const std::vector<MaskObject>& records, const LoadOptions& 
             MaskeKarte card;
             card.record.kind = MaskKind::Card;
             card.record.roleSet = record.roleSet;
-            card.record.text = TrimmedRight(record.text);
+            card.record.text = QString(LString(record.text).TrimRight());
             TakeFont(record, card.record);
             if (!options.takeOver && record.access == MaskAccess::Invisible)
                 card.record.access = MaskAccess::Invisible;
@@ -162,7 +140,7 @@ MaskeInhalt LoadMask(const std::vector<MaskObject>& records, const LoadOptions& 
             content.background.tile = record.length;
             content.background.path = record.text.trimmed();
             if (content.background.pictureMode != 0)
-                content.background.picture = LoadPicture(content.background.path);
+                content.background.picture = MaskeObjekt::LoadPicture(content.background.path);
             continue;
         }
         if (record.kind == MaskKind::BackgroundColor) {
@@ -180,7 +158,7 @@ MaskeInhalt LoadMask(const std::vector<MaskObject>& records, const LoadOptions& 
 
         MaskeObjekt object(record.kind, record.card, record.role, record.roleSet);
         MaskObject& to = object.record;
-        to.text = TrimmedRight(record.text);
+        to.text = QString(LString(record.text).TrimRight());
         // Older layouts had no FELD: the label named the field.
         to.field = options.format == MaskFormat::Current ? WithoutBlanks(record.field)
                                                          : WithoutBlanks(record.text).toUpper();
@@ -210,7 +188,7 @@ MaskeInhalt LoadMask(const std::vector<MaskObject>& records, const LoadOptions& 
             to.borderRight = record.borderRight;
         }
         if (record.kind == MaskKind::Picture)
-            object.picture = LoadPicture(to.text);
+            object.picture = MaskeObjekt::LoadPicture(to.text);
         if (data) {
             if (to.field.isEmpty() || !names.contains(to.field))
                 ++distinct;

@@ -1,9 +1,8 @@
 #include "maskdesigner/ObjektStrom.h"
 
+#include "foundation/LString.h"
 #include "maskdesigner/MaskenAufbau.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <QStringList>
 
 namespace ObjektStrom {
@@ -12,14 +11,6 @@ namespace {
 
 const QChar kRecord(char16_t(30));
 const QChar kToken(char16_t(31));
-
-QString TrimmedRight(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == u' ')
-        --end;
-    return text.left(end);
-}
 
 class Tokens
 {
@@ -36,7 +27,7 @@ private:
 
 void AppendFont(QStringList& tokens, const MaskObject& font, int colour)
 {
-    tokens << TrimmedRight(font.fontName) << QString::number(font.fontWidth)
+    tokens << QString(LString(font.fontName).TrimRight()) << QString::number(font.fontWidth)
            << QString::number(font.fontHeight) << QString::number(font.bold ? 700 : 400)
            << QString::number(font.italic ? 1 : 0) << QString::number(font.underline ? 1 : 0)
            << QString::number(font.strikeOut ? 1 : 0) << QString::number(colour);
@@ -44,15 +35,11 @@ void AppendFont(QStringList& tokens, const MaskObject& font, int colour)
 
 void ReadFont(const Tokens& in, MaskObject& to)
 {
-    if (TrimmedRight(in.Text(10)).isEmpty()) {
-        to.fontName = MaskeObjekt::DefaultFace();
-        to.fontWidth = 0;
-        to.fontHeight = 12;
-        to.bold = to.italic = to.underline = to.strikeOut = false;
-        to.textColor = Qt::black;
+    if (QString(LString(in.Text(10)).TrimRight()).isEmpty()) {
+        MaskeObjekt::SetDefaultFont(to);
         return;
     }
-    to.fontName = TrimmedRight(in.Text(10));
+    to.fontName = QString(LString(in.Text(10)).TrimRight());
     to.fontWidth = in.Int(11);
     to.fontHeight = in.Int(12);
     to.bold = in.Int(13) >= 700;
@@ -74,15 +61,6 @@ int StandardIndex(const MaskObject& record)
 QString Join(const QStringList& tokens)
 {
     return tokens.join(kToken);
-}
-
-QImage LoadPicture(const QString& path)
-{
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return {};
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
 }
 
 bool IsObjectKind(int kind)
@@ -119,7 +97,7 @@ MaskeObjekt ReadObject(const Tokens& in, int kind)
     if (object.IsDataObject())
         object.tabOrder = in.Int(0);
     if (kind == 80 && !to.text.isEmpty())
-        object.picture = LoadPicture(to.text);
+        object.picture = MaskeObjekt::LoadPicture(to.text);
     return object;
 }
 
@@ -201,7 +179,7 @@ void ReadSnapshot(const QString& text, MaskeInhalt& content, bool dialog)
                 continue;
             MaskeKarte card;
             card.record.kind = MaskKind::Card;
-            card.record.text = TrimmedRight(in.Text(1));
+            card.record.text = QString(LString(in.Text(1)).TrimRight());
             ReadFont(in, card.record);
             if (in.Int(3) == 2)
                 card.record.access = MaskAccess::Invisible;
@@ -215,9 +193,9 @@ void ReadSnapshot(const QString& text, MaskeInhalt& content, bool dialog)
         } else if (kind == 94) {
             content.background.pictureMode = in.Int(2) != 0 ? in.Int(4) : 0;
             content.background.tile = in.Int(5);
-            content.background.path = TrimmedRight(in.Text(1));
+            content.background.path = QString(LString(in.Text(1)).TrimRight());
             if (content.background.pictureMode != 0)
-                content.background.picture = LoadPicture(content.background.path);
+                content.background.picture = MaskeObjekt::LoadPicture(content.background.path);
         } else if (kind == 95) {
             content.background.colorOn = in.Int(2) != 0;
             content.background.color = QColor(in.Int(17) & 255, in.Int(18) & 255, in.Int(19) & 255);
