@@ -63,18 +63,19 @@ void BasisDesignerDoc::ClearStatusTexts() const
 void BasisDesignerDoc::OnToggleUndo()
 {
     m_undoEnabled = !m_undoEnabled;
-    const bool saved = AtSavedState();
     RecordBaseState(text::StepOriginalDocument);
-    if (saved)
+    if (!DocumentChanged())
         MarkSaved();
 }
 
 void BasisDesignerDoc::InstallBaseCommands()
 {
-    m_commands.Add(command::Undo,
-                   {.run = [this] { OnUndo(); }, .enabled = [this] { return CanUndo(); }});
-    m_commands.Add(command::Redo,
-                   {.run = [this] { OnRedo(); }, .enabled = [this] { return CanRedo(); }});
+    m_commands.Add(command::Undo, {.run = [this] { OnUndo(); },
+                                   .enabled = [this] { return CanUndo(); },
+                                   .toolTip = [this] { return GetCommandText(command::Undo.id); }});
+    m_commands.Add(command::Redo, {.run = [this] { OnRedo(); },
+                                   .enabled = [this] { return CanRedo(); },
+                                   .toolTip = [this] { return GetCommandText(command::Redo.id); }});
     m_commands.Add(command::ToggleUndo, {.run = [this] { OnToggleUndo(); },
                                          .checked = [this] { return m_undoEnabled; }});
 }

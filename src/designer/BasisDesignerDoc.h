@@ -45,6 +45,8 @@ protected:
     // Undo and Redo of the concrete designer: load the state, then restore selection and views.
     virtual void OnUndo() = 0;
     virtual void OnRedo() = 0;
+    // The document differs from what its file holds.
+    virtual bool DocumentChanged() const = 0;
     // Adds Undo, Redo and the undo switch to the command table.
     void InstallBaseCommands();
 

@@ -5,6 +5,7 @@
 #include "maskdesigner/MaskeBearbeitung.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskeDesignerView.h"
+#include "maskdesigner/MaskenAufbau.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/Records.h"
@@ -50,7 +51,8 @@ void BuildDesignerMenu()
                     E::Separator(), E::Item(c::BringToFront), E::Item(c::SendToBack)});
     model = MenuModel({
         E::Submenu(text::MenuFile, QStringLiteral("Datei"),
-                   {E::Item(c::SaveRecord), E::Item(c::Close), E::Separator(),
+                   {E::Item(c::SaveRecord), E::Item(c::RevertMask), E::Separator(),
+                    E::Item(c::SecondaryDialog), E::Separator(), E::Item(c::Close), E::Separator(),
                     E::Anchor(QStringLiteral("Datei.Ende")), E::Item(c::Exit)}),
         E::Submenu(kMenuEdit, QStringLiteral("Bearbeiten"),
                    {E::Item(c::Undo), E::Item(c::Redo), E::Separator(), E::Item(c::DesignerCut),
@@ -86,7 +88,18 @@ void MaskeDesignerDoc::InstallCommands()
             (this->*handler)();
         };
     };
-    m_commands.Add(c::SaveRecord, {.run = edited(&MaskeDesignerDoc::OnSave)});
+    const auto changed = [this] { return m_changed; };
+    m_commands.Add(c::SaveRecord, {.run = edited(&MaskeDesignerDoc::OnSave), .enabled = changed});
+    m_commands.Add(c::RevertMask, {.run =
+                                       [this] {
+                                           if (m_view)
+                                               m_view->EndInPlaceEdit(false);
+                                           m_insertTool = -1;
+                                           OnRevert();
+                                       },
+                                   .enabled = changed});
+    m_commands.Add(c::SecondaryDialog, {.run = edited(&MaskeDesignerDoc::OnSwitchDialog),
+                                        .checked = [this] { return m_dialogMode; }});
     m_commands.Add(c::Close, {.run = [this] { CloseDesigner(true); }});
     m_commands.Add(c::CloseWindow, {.run = [this] { CloseDesigner(true); }});
     m_commands.Add(c::DesignerDelete, {.run = edited(&MaskeDesignerDoc::OnDelete)});
@@ -270,4 +283,33 @@ void MaskeDesignerDoc::SelectNext(bool forward)
     if (next < 0)
         return;
     SelectObject(next);
+}
+
+void MaskeDesignerDoc::LoadPart()
+{
+    m_content = MaskenAufbau::LoadMask(m_stored, {.dialog = m_dialogMode, .readOwner = true});
+    m_currentCard = 0;
+    RecordBaseState(text::StepOriginalDocument);
+    MarkSaved();
+    SetUnchanged();
+    Refresh();
+}
+
+void MaskeDesignerDoc::OnRevert()
+{
+    LoadPart();
+}
+
+void MaskeDesignerDoc::OnSwitchDialog()
+{
+    if (m_changed) {
+        const Answer answer = ShowMessageById(text::MaskChangedSave, Buttons::YesNoCancel,
+                                              Icon::Question, Answer::Yes);
+        // A save that fails keeps the designer where it is, with its changes.
+        if (answer == Answer::Cancel || (answer == Answer::Yes && !SaveMask()))
+            return;
+    }
+    const LWaitCursor wait;
+    m_dialogMode = !m_dialogMode;
+    LoadPart();
 }

@@ -80,6 +80,10 @@ public:
 
     // The editing commands, as the menu, the keys and the view call them.
     void OnSave();
+    // Loads the stored part again, dropping every change.
+    void OnRevert();
+    // Between the form and the dialog of secondary addresses, saving first when asked to.
+    void OnSwitchDialog();
     void OnDelete();
     void OnSelectAll();
     void OnCopy();
@@ -99,11 +103,13 @@ protected:
     void DeleteContents() override;
     void OnUndo() override;
     void OnRedo() override;
+    bool DocumentChanged() const override { return m_changed; }
 
 private:
     explicit MaskeDesignerDoc(const QString& addressFile);
     bool OnOpenDocument();
     void InstallCommands();
+    void LoadPart();
     void StepThroughStates(bool forward);
     // The dialog's OK and Cancel buttons are never removed (20306).
     bool RefuseButtons();

@@ -8,6 +8,7 @@
 #include "maskdesigner/MaskeBearbeitung.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskeObjektMaler.h"
+#include "maskdesigner/MaskenAufbau.h"
 #include "resources/texts/Designer.h"
 
 #include <QApplication>
@@ -132,7 +133,7 @@ void MaskeDesignerView::paintEvent(QPaintEvent*)
     }
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
-    if (m_drag == Drag::Move || m_drag == Drag::Resize) {
+    if (m_drag == Drag::Move || m_drag == Drag::Resize || m_drag == Drag::Dialog) {
         const std::vector<QRect>& feedback =
             m_drag == Drag::Move ? m_tracker.Feedback() : std::vector<QRect>{m_band};
         for (const QRect& rect : feedback)
@@ -303,6 +304,20 @@ void MaskeDesignerView::mousePressEvent(QMouseEvent* event)
         m_doc.Refresh();
         return;
     }
+    if (m_doc.DialogMode() && m_doc.CurrentObject() < 0 && !content.cards.empty()) {
+        // The dialog is sized at its right, bottom and bottom-right handles; it never moves.
+        m_dialogRect = content.cards.front().rect;
+        const int handle = AuswahlTracker::HitTestRect(m_dialogRect, p);
+        if (handle == 2 || handle == 5 || handle == 6) {
+            m_tracker.Clear();
+            m_tracker.Add(&m_dialogRect);
+            SnapGrid free;
+            free.minSize = 0;
+            m_tracker.BeginResize(handle, p, free);
+            m_drag = Drag::Dialog;
+            return;
+        }
+    }
     FillTracker();
     const int code = m_tracker.HitTest(p);
     if (code >= 0 && code < AuswahlTracker::kInside) {
@@ -355,6 +370,7 @@ void MaskeDesignerView::mouseMoveEvent(QMouseEvent* event)
             update();
         return;
     case Drag::Resize:
+    case Drag::Dialog:
         m_band = m_tracker.ResizeTo(p);
         update();
         return;
@@ -390,6 +406,11 @@ void MaskeDesignerView::mouseReleaseEvent(QMouseEvent* event)
     case Drag::Resize:
         if (m_tracker.EndResize(p, false))
             m_doc.RecordChange(text::StepMoveResize);
+        m_doc.Refresh();
+        break;
+    case Drag::Dialog:
+        if (m_tracker.EndResize(p, false))
+            SetDialogRect(m_dialogRect);
         m_doc.Refresh();
         break;
     case Drag::Band:
@@ -600,7 +621,8 @@ void MaskeDesignerView::keyPressEvent(QKeyEvent* event)
     EndInPlaceEdit(true);
     const int current = m_doc.CurrentObject();
     if (current < 0) {
-        QWidget::keyPressEvent(event);
+        if (!(m_doc.DialogMode() && (mods & Qt::ShiftModifier) && ResizeDialogByKey(event->key())))
+            QWidget::keyPressEvent(event);
         return;
     }
     const int key = event->key();
@@ -631,6 +653,45 @@ void MaskeDesignerView::keyPressEvent(QKeyEvent* event)
         m_doc.RecordChange(dx != 0 ? text::StepPositionX : text::StepPositionY);
     }
     m_doc.Refresh();
+}
+
+void MaskeDesignerView::SetDialogRect(const QRect& rect)
+{
+    auto& cards = m_doc.Content().cards;
+    const QRect limited = MaskenAufbau::ClampDialogSize(rect);
+    if (cards.empty() || limited == cards.front().rect)
+        return;
+    cards.front().rect = limited;
+    m_doc.RecordChange(text::StepDialogSize);
+}
+
+bool MaskeDesignerView::ResizeDialogByKey(int key)
+{
+    auto& cards = m_doc.Content().cards;
+    if (cards.empty())
+        return false;
+    QRect rect = cards.front().rect;
+    switch (key) {
+    case Qt::Key_Left:
+        rect.setWidth(std::max(250, rect.width() - 1));
+        break;
+    case Qt::Key_Up:
+        rect.setHeight(std::max(150, rect.height() - 1));
+        break;
+    case Qt::Key_Right:
+        if (rect.left() + rect.width() < 800)
+            rect.setWidth(rect.width() + 1);
+        break;
+    case Qt::Key_Down:
+        if (rect.top() + rect.height() < 600)
+            rect.setHeight(rect.height() + 1);
+        break;
+    default:
+        return false;
+    }
+    SetDialogRect(rect);
+    m_doc.Refresh();
+    return true;
 }
 
 // In-place editing

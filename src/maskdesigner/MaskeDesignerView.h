@@ -46,6 +46,7 @@ private:
         Resize,
         Band,       // selecting by a rubber band
         InsertBand, // placing a new object
+        Dialog,     // sizing the dialog of secondary addresses
     };
     void FillTracker();
     void FinishMove(QPoint point, bool cancelled);
@@ -56,12 +57,16 @@ private:
     void DrawDialog(QPainter& painter);
     bool HandleShortcut(QKeyEvent* event);
     int CardAt(QPoint point) const;
+    // Shift with an arrow key sizes the dialog by a pixel; true when it changed.
+    bool ResizeDialogByKey(int key);
+    void SetDialogRect(const QRect& rect);
 
     MaskeDesignerDoc& m_doc;
     AuswahlTracker m_tracker;
     Drag m_drag = Drag::None;
     QPoint m_pressPoint;
     QRect m_band;
+    QRect m_dialogRect;
     bool m_shiftPress = false;
     QPointer<QLineEdit> m_editor;
     int m_editIndex = -1;

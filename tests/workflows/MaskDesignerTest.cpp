@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 
 namespace {
 
@@ -148,4 +149,41 @@ TEST_F(MaskDesigner, NoToTheRebuildPutsTheOldMaskBack)
     QApplication::processEvents();
     EXPECT_TRUE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
     EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NACHNAME")).isNull());
+}
+
+TEST_F(MaskDesigner, TheSecondaryDialogIsSizedByKeyAndKeepsItsButtons)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    ASSERT_TRUE(Trigger(command::SecondaryDialog));
+    ASSERT_TRUE(designer.DialogMode());
+    const QRect dialog = designer.Content().cards.front().rect;
+    EXPECT_EQ(dialog.topLeft(), QPoint(6, 6));
+
+    MaskeDesignerView& view = ViewOf(designer);
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(designer.Content().cards.front().rect.width(), dialog.width() - 1);
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(designer.Content().cards.front().rect, dialog);
+
+    // A dialog drawn before the buttons were stored gets them like any other.
+    auto& objects = designer.Content().objects;
+    objects.emplace_back(MaskKind::Button, 0, 0, 9);
+    objects.emplace_back(MaskKind::Button, 0, 1, 9);
+    const auto button = objects.end() - 1;
+    designer.SelectObject(int(button - objects.begin()));
+    Messages().Expect(text::ButtonsCannotBeDeleted);
+    designer.OnCut();
+    EXPECT_EQ(objects.back().record.kind, MaskKind::Button);
+
+    QTest::keyClick(&view, Qt::Key_Right);
+    ASSERT_TRUE(designer.IsChanged());
+    Messages().Expect(text::MaskChangedSave, Answer::No);
+    ASSERT_TRUE(Trigger(command::SecondaryDialog));
+    EXPECT_FALSE(designer.DialogMode());
+    EXPECT_FALSE(designer.IsChanged());
+    ASSERT_TRUE(designer.CloseDesigner(true));
 }

@@ -15,6 +15,10 @@ inline constexpr Command DesignerSelectAll{18634, u"Alles &markieren", "Ctrl+A",
 inline constexpr Command DesignerCut{57635, u"&Ausschneiden", "Ctrl+X", "edit-cut"};
 inline constexpr Command DesignerCopy{57634, u"&Kopieren", "Ctrl+C", "edit-copy"};
 inline constexpr Command DesignerPaste{57637, u"&Einfügen", "Ctrl+V", "edit-paste"};
+inline constexpr Command SecondaryDialog{18843,
+                                         u"&Nebenadressen...\nDialog der Nebenadressen entwerfen"};
+inline constexpr Command RevertMask{18091, u"&Wiederherstellen\nGespeicherte Maske wieder laden",
+                                    nullptr, "document-revert"};
 inline constexpr Command NewCard{18635, u"&Karte\nNeue Karte", nullptr, "tab-new"};
 inline constexpr Command BringToFront{18795, u"In den &Vordergrund", nullptr, "go-top"};
 inline constexpr Command SendToBack{18796, u"In den &Hintergrund", nullptr, "go-bottom"};
