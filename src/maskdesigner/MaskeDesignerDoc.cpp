@@ -15,6 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Designer.h"
 #include "resources/texts/Roles.h"
@@ -91,6 +92,7 @@ bool MaskeDesignerDoc::OpenDesigner(const QString& addressFile)
     }
     auto* document = new MaskeDesignerDoc(path);
     document->m_reopen = reopen;
+    document->m_newFile = !QFileInfo::exists(path);
     if (!document->OnOpenDocument()) {
         delete document->m_frame.data();
         delete document;
@@ -141,7 +143,11 @@ bool MaskeDesignerDoc::OnOpenDocument()
     m_frame->setWindowTitle(text::MaskDesignerTitle.Str() + m_addressFile);
     InstallCommands();
     RecordBaseState(text::StepOriginalDocument);
-    MarkSaved();
+    // A new file has nothing stored yet that the designer could be back at.
+    if (m_newFile)
+        m_changed = true;
+    else
+        MarkSaved();
     Documents::Add(this);
     if (CMainFrame* frame = CMainFrame::Instance())
         frame->AddWindow(*this);
@@ -357,6 +363,9 @@ bool MaskeDesignerDoc::CloseDesigner(bool ask)
         m_changed = false;
     }
 
+    if (m_newFile)
+        return CloseNewFile(ask);
+
     bool asked = false;
     Answer answer = Answer::Yes;
     if (m_changed) {
@@ -430,6 +439,37 @@ bool MaskeDesignerDoc::CloseDesigner(bool ask)
     settings.SetValue(Session::Current().UserName(), m_addressFile + QStringLiteral(":Karte"),
                       m_currentCard);
     QFile::remove(m_backupPath);
+    Destroy(reopen);
+    return true;
+}
+
+bool MaskeDesignerDoc::CloseNewFile(bool ask)
+{
+    bool reopen = !m_content.objects.empty();
+    if (reopen && m_changed) {
+        const Answer answer = ask ? AskYesNoCancel(text::SaveChanges) : Answer::Yes;
+        if (answer == Answer::Cancel || (answer == Answer::Yes && !SaveMask()))
+            return false;
+        // Not saved: nothing is built, and the mask and its copy stay as they were stored.
+        reopen = answer == Answer::Yes;
+    }
+    if (reopen) {
+        const Answer build = AskYesNoCancel(text::BuildFileNow);
+        if (build == Answer::Cancel)
+            return false;
+        if (build == Answer::Yes && !TheUmbau().createTables) {
+            ErrorFeedback(Refusal::NotPossible);
+            return false;
+        }
+        reopen = build == Answer::Yes && TheUmbau().createTables(m_addressFile);
+        QFile::remove(m_backupPath);
+        // A file that was never built leaves no mask behind: no table could belong to it.
+        if (!reopen && !QFileInfo::exists(m_addressFile))
+            QFile::remove(m_maskPath);
+    }
+    Settings settings;
+    settings.SetValue(Session::Current().UserName(), m_addressFile + QStringLiteral(":Karte"),
+                      m_currentCard);
     Destroy(reopen);
     return true;
 }

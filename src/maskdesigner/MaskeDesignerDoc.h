@@ -29,6 +29,9 @@ public:
         // Rebuilds the address table from the fields before to the mask now stored.
         std::function<bool(const QString& addressFile, const std::vector<FeldBeschreibung>& before)>
             addressTable;
+        // Builds the tables of a new address file from its stored mask: the address table, the
+        // secondary-address table and the first table layout.
+        std::function<bool(const QString& addressFile)> createTables;
         // Rebuilds (or, when it is missing, creates) the secondary-address table.
         std::function<bool(const QString& addressFile, const std::vector<FeldBeschreibung>& before)>
             secondaryTable;
@@ -36,8 +39,9 @@ public:
     static void SetUmbau(Umbau umbau);
 
     // Opens the designer for the address file; an address window of the file closes once the
-    // mask is loaded and opens again when the designer closes. False after a message (or
-    // silently when a designer is open already).
+    // mask is loaded and opens again when the designer closes. A file without its address table
+    // yet is a new one: its mask table must exist, and closing offers to build the tables.
+    // False after a message (or silently when a designer is open already).
     static bool OpenDesigner(const QString& addressFile);
 
     ~MaskeDesignerDoc() override;
@@ -119,6 +123,7 @@ private:
     // Puts the backup's part (or the whole backup) back over the mask table.
     bool RestoreMaskBackup(bool wholeMask);
     void Destroy(bool reopen);
+    bool CloseNewFile(bool ask);
     bool HasObjectOnCard() const;
 
     QString m_maskPath;
@@ -130,7 +135,8 @@ private:
     int m_currentCard = 0;
     int m_insertTool = -1;
     bool m_changed = false;
-    bool m_reopen = false; // the file was open in an address window
+    bool m_reopen = false;  // the file was open in an address window
+    bool m_newFile = false; // the address table is still to be built
     std::vector<FeldBeschreibung> m_mainFields;
     std::vector<FeldBeschreibung> m_secondaryFields;
     int m_gridX = 9, m_gridY = 9, m_snapX = 9, m_snapY = 9;
