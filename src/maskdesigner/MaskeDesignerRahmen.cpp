@@ -4,8 +4,11 @@
 #include "foundation/progress/BusyState.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskeDesignerView.h"
+#include "maskdesigner/MaskeEigenschaftLeiste.h"
+#include "resources/texts/Designer.h"
 
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QScrollArea>
 
 MaskeDesignerRahmen::MaskeDesignerRahmen(MaskeDesignerDoc& document, MaskeDesignerView* view)
@@ -17,6 +20,11 @@ MaskeDesignerRahmen::MaskeDesignerRahmen(MaskeDesignerDoc& document, MaskeDesign
     area->setFrameShape(QFrame::NoFrame);
     setCentralWidget(area);
     setWindowIcon(QIcon::fromTheme(QStringLiteral("draw-rectangle")));
+    auto* bar = new QDockWidget(text::PropertyBarTitle, this);
+    bar->setObjectName(QStringLiteral("Eigenschaften"));
+    bar->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    bar->setWidget(new MaskeEigenschaftLeiste(document, bar));
+    addDockWidget(Qt::RightDockWidgetArea, bar);
 }
 
 void MaskeDesignerRahmen::closeEvent(QCloseEvent* event)

@@ -10,7 +10,9 @@
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QSpinBox>
 #include <QTest>
 
 namespace {
@@ -184,6 +186,41 @@ TEST_F(MaskDesigner, TheSecondaryDialogIsSizedByKeyAndKeepsItsButtons)
     Messages().Expect(text::MaskChangedSave, Answer::No);
     ASSERT_TRUE(Trigger(command::SecondaryDialog));
     EXPECT_FALSE(designer.DialogMode());
+    EXPECT_FALSE(designer.IsChanged());
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+TEST_F(MaskDesigner, TheBarAndTheEditorOnThePageChangeOneThingEachAsOneStep)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
+    designer.SelectObject(index);
+    const MaskObject& record = designer.Content().objects[std::size_t(index)].record;
+    const int length = record.length;
+
+    auto* maxChars = designer.Window()->findChild<QSpinBox*>(QStringLiteral("MaxZeichen"));
+    ASSERT_NE(maxChars, nullptr);
+    EXPECT_EQ(maxChars->value(), length);
+    maxChars->setValue(length + 5);
+    EXPECT_EQ(record.length, length + 5);
+    EXPECT_EQ(designer.UndoName(), text::StepLength.Str());
+
+    MaskeDesignerView& view = ViewOf(designer);
+    view.BeginInPlaceEdit(index);
+    ASSERT_TRUE(view.Editing());
+    auto* editor = view.findChild<QLineEdit*>(QStringLiteral("InPlaceEditor"));
+    editor->setText(QStringLiteral("1 Familien name"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(view.Editing());
+    EXPECT_EQ(record.field, u"FAMILIENN");
+
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(designer.Content().objects[std::size_t(index)].record.field, u"NACHNAME");
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(designer.Content().objects[std::size_t(index)].record.length, length);
     EXPECT_FALSE(designer.IsChanged());
     ASSERT_TRUE(designer.CloseDesigner(true));
 }

@@ -69,6 +69,45 @@ inline constexpr Text DistinctFieldLimit{
     20490, u"Die maximale Anzahl der unterschiedlichen Editfelder wurde erreicht (100 Felder).  "
            u"Die weitere Editfelder können nicht angelegt werden. "};
 
+// The property bar.
+inline constexpr Text PropertyBarTitle{12308, u"Eigenschaften..."};
+inline constexpr Text PropertyKind{0, u"Objektart:"};
+inline constexpr Text PropertyLabel{0, u"Bezeichnung:"};
+inline constexpr Text PropertyField{0, u"Feldname in Datei:"};
+inline constexpr Text PropertyLength{0, u"Max.zeichen:"};
+inline constexpr Text PropertyDecimals{0, u"Nachkommastellen:"};
+inline constexpr Text PropertyEntries{0, u"Eintragsliste:"};
+inline constexpr Text PropertyToday{0, u"Aktuelles Datum vorbelegen"};
+inline constexpr Text PropertyX{0, u"Position X :"};
+inline constexpr Text PropertyY{0, u"Position Y:"};
+inline constexpr Text PropertyWidth{0, u"Länge:"};
+inline constexpr Text PropertyHeight{0, u"Höhe:"};
+inline constexpr Text PropertyHorizontal{0, u"Horiz.Scrollbar"};
+inline constexpr Text PropertyVertical{0, u"Vert.Scrollbar"};
+inline constexpr Text PropertyAccess{0, u"Zugriff:"};
+inline constexpr Text KindText{12294, u"Textfeld"};
+inline constexpr Text KindNumber{12295, u"Numerisches Feld"};
+inline constexpr Text KindDate{12296, u"Datumsfeld"};
+inline constexpr Text KindMultiLine{12297, u"Mehrzeilig. Editfeld"};
+inline constexpr Text KindComboBox{12298, u"ComboBox"};
+inline constexpr Text KindListBox{12299, u"ListBox"};
+inline constexpr Text KindCheckBox{12300, u"CheckBox"};
+inline constexpr Text KindAddressNumber{12509, u"Adressen-Nummer"};
+inline constexpr Text KindPicture{12303, u"Bild"};
+inline constexpr Text KindPictureField{12301, u"Bildfeld"};
+inline constexpr Text KindButton{12413, u"Button"};
+inline constexpr Text KindCard{12291, u"Karte"};
+inline constexpr Text KindDialog{12411, u"Dialogmaske"};
+inline constexpr Text AccessWrite{12306, u"Schreiben"};
+inline constexpr Text AccessReadOnly{12307, u"Nur lesen"};
+inline constexpr Text AccessVisible{12292, u"Sichtbar"};
+inline constexpr Text AccessInvisible{12293, u"Unsichtbar"};
+inline constexpr Text StepDataType{10152, u"Feldart ändern"};
+inline constexpr Text StepAccess{10153, u"Feldzugriff ändern"};
+inline constexpr Text StepScrollBars{10160, u"Scrollbars"};
+inline constexpr Text StepLength{10162, u"Zeichenanzahl"};
+inline constexpr Text StepDecimals{10163, u"Nachkommastellen"};
+
 // Deleting objects and cards.
 inline constexpr Text DeleteField{20255, u"Soll das markierte Feld gelöscht werden?"};
 inline constexpr Text DeleteObjects{20254, u"Sollen alle markierten Objekte gelöscht werden?"};
