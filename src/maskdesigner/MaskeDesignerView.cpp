@@ -9,11 +9,15 @@
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskeObjektMaler.h"
 #include "maskdesigner/MaskenAufbau.h"
+#include "resources/commands/Designer.h"
 #include "resources/texts/Designer.h"
+#include "shell/commands/CommandRouter.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 
@@ -542,6 +546,50 @@ void MaskeDesignerView::mouseDoubleClickEvent(QMouseEvent* event)
     }
     EndInPlaceEdit(true);
     ErrorFeedback(Refusal::NotPossible);
+}
+
+void MaskeDesignerView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (BusyState::Instance().IsBusy()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    EndInPlaceEdit(true);
+    if (m_doc.InsertTool() >= 0)
+        return;
+    MaskeInhalt& content = m_doc.Content();
+    const QPoint p = event->pos();
+    std::vector<const Command*> commands;
+    if (const int tab = CardAt(p); tab >= 0) {
+        SelectCard(tab);
+        commands = {&command::DesignerDelete};
+    } else if (const int hit = MaskeBearbeitung::HitTest(content, m_doc.CurrentCard(), p);
+               hit < 0) {
+        commands = {&command::ToggleUndo};
+    } else {
+        if (!content.objects[std::size_t(hit)].selected)
+            MaskeBearbeitung::DeselectAll(content, m_doc.CurrentCard());
+        MaskeBearbeitung::SetCurrentObject(content, m_doc.CurrentCard(), hit);
+        m_doc.Refresh();
+        if (content.objects[std::size_t(hit)].record.kind == MaskKind::Button) {
+            ErrorFeedback(Refusal::NotPossible);
+            return;
+        }
+        commands = {&command::DesignerCut,    &command::DesignerCopy,
+                    &command::DesignerPaste,  nullptr,
+                    &command::DesignerDelete, nullptr,
+                    &command::BringToFront,   &command::SendToBack};
+    }
+    CommandRouter& router = CommandRouter::Instance();
+    router.UpdateStates();
+    QMenu menu(this);
+    for (const Command* command : commands) {
+        if (command)
+            menu.addAction(router.Action(*command));
+        else
+            menu.addSeparator();
+    }
+    menu.exec(event->globalPos());
 }
 
 // Keyboard

@@ -18,10 +18,12 @@ namespace {
 QSpinBox* NumberBox(int low, int high, QWidget* parent)
 {
     auto* box = new QSpinBox(parent);
-    box->setRange(low, high);
+    // One below the range stands for an empty box: a value the object does not have.
+    box->setRange(low - 1, high);
+    box->setSpecialValueText(QStringLiteral(" "));
     box->setAlignment(Qt::AlignRight);
     box->setKeyboardTracking(false);
-    box->setProperty("committed", low);
+    box->setProperty("committed", low - 1);
     return box;
 }
 
@@ -140,6 +142,8 @@ void MaskeEigenschaftLeiste::Fill()
     m_kind->clear();
     m_entries->clear();
     m_access->clear();
+    for (QSpinBox* box : {m_length, m_decimals, m_x, m_y, m_width, m_height})
+        SetNumber(box, box->minimum(), false);
     for (QWidget* control : std::initializer_list<QWidget*>{
              m_kind, m_label, m_field, m_length, m_decimals, m_entries, m_today, m_x, m_y, m_width,
              m_height, m_horizontal, m_vertical, m_access})
@@ -221,7 +225,7 @@ void MaskeEigenschaftLeiste::Fill()
             }
             m_access->setEnabled(kind != MaskKind::Button);
         }
-        m_y->setMinimum(dialog ? 0 : 30);
+        m_y->setMinimum(dialog ? -1 : 29);
         SetNumber(m_x, r.rect.left(), true);
         SetNumber(m_y, r.rect.top(), true);
     } else if (m_doc.CurrentCard() >= 0 && m_doc.CurrentCard() < int(content.cards.size())) {
@@ -341,6 +345,12 @@ void MaskeEigenschaftLeiste::OnNumberLeft(QSpinBox* box)
 {
     if (m_filling || !box->isEnabled())
         return;
+    // The empty value below the range is no number the object could take.
+    if (box->value() == box->minimum()) {
+        m_filling = true;
+        box->setValue(box->minimum() + 1);
+        m_filling = false;
+    }
     const int value = box->value();
     const int old = box->property("committed").toInt();
     if (value == old)
