@@ -2,6 +2,8 @@
 
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "maskdesigner/FeldEigenschaftenDialog.h"
+#include "maskdesigner/FeldReihenfolgeDialog.h"
 #include "maskdesigner/MaskeBearbeitung.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskeDesignerView.h"
@@ -121,6 +123,10 @@ void MaskeDesignerDoc::InstallCommands()
                                     return !m_dialogMode &&
                                            int(m_content.cards.size()) < MaskeInhalt::kMaxCards;
                                 }});
+    m_commands.Add(c::FieldProperties, {.run = edited(&MaskeDesignerDoc::OnFieldProperties),
+                                        .enabled = [this] { return CanEditFieldProperties(); }});
+    m_commands.Add(c::FieldOrder, {.run = edited(&MaskeDesignerDoc::OnFieldOrder),
+                                   .enabled = [this] { return !m_content.objects.empty(); }});
     const auto current = [this] { return CurrentObject() >= 0; };
     m_commands.Add(c::BringToFront,
                    {.run = edited(&MaskeDesignerDoc::OnBringToFront), .enabled = current});
@@ -312,4 +318,38 @@ void MaskeDesignerDoc::OnSwitchDialog()
     const LWaitCursor wait;
     m_dialogMode = !m_dialogMode;
     LoadPart();
+}
+
+bool MaskeDesignerDoc::CanEditFieldProperties() const
+{
+    const int current = CurrentObject();
+    if (current < 0)
+        return false;
+    const MaskObject& record = m_content.objects[std::size_t(current)].record;
+    const bool kind = record.kind == MaskKind::Edit || record.kind == MaskKind::MultiLineEdit ||
+                      record.kind == MaskKind::ComboBox || record.kind == MaskKind::ListBox ||
+                      (record.kind == MaskKind::AddressNumber && !m_dialogMode);
+    return kind && record.type == 0;
+}
+
+void MaskeDesignerDoc::OnFieldProperties()
+{
+    if (!CanEditFieldProperties()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    FeldEigenschaftenDialog dialog(*this, CurrentObject(), Window());
+    dialog.exec();
+}
+
+void MaskeDesignerDoc::OnFieldOrder()
+{
+    if (m_content.objects.empty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    FeldReihenfolgeDialog dialog(*this, Window());
+    if (dialog.Count() == 0)
+        ErrorFeedback(Refusal::NotPossible);
+    dialog.exec();
 }

@@ -94,6 +94,9 @@ public:
     void OnCut();
     void OnPaste();
     void OnNewCard();
+    bool CanEditFieldProperties() const;
+    void OnFieldProperties();
+    void OnFieldOrder();
     void OnBringToFront();
     void OnSendToBack();
     void SelectNext(bool forward);

@@ -540,7 +540,12 @@ void MaskeDesignerView::mouseDoubleClickEvent(QMouseEvent* event)
                                               event->position().toPoint());
     if (hit >= 0 && hit == m_editIndex && Editing())
         return;
-    if (hit >= 0 && !Editing() && !(event->modifiers() & Qt::ControlModifier)) {
+    if (hit >= 0 && (event->modifiers() & Qt::ControlModifier)) {
+        m_doc.SelectObject(hit);
+        m_doc.OnFieldProperties();
+        return;
+    }
+    if (hit >= 0 && !Editing()) {
         BeginInPlaceEdit(hit);
         return;
     }

@@ -1,5 +1,6 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
+#include "maskdesigner/FeldReihenfolgeDialog.h"
 #include "maskdesigner/MaskeBearbeitung.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskeDesignerView.h"
@@ -7,6 +8,7 @@
 #include "resources/commands/Records.h"
 #include "resources/texts/Designer.h"
 #include "shell/Documents.h"
+#include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
@@ -222,5 +224,35 @@ TEST_F(MaskDesigner, TheBarAndTheEditorOnThePageChangeOneThingEachAsOneStep)
     ASSERT_TRUE(Trigger(command::Undo));
     EXPECT_EQ(designer.Content().objects[std::size_t(index)].record.length, length);
     EXPECT_FALSE(designer.IsChanged());
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+TEST_F(MaskDesigner, TheFieldOrderListsEveryFieldOfTheCardAndRenumbersThem)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    auto& objects = designer.Content().objects;
+    int fields = 0;
+    int last = -1;
+    for (int i = 0; i < int(objects.size()); ++i) {
+        if (objects[std::size_t(i)].IsDataObject() && objects[std::size_t(i)].record.card == 0) {
+            ++fields;
+            last = i;
+        }
+    }
+    // A gap before the last field's number.
+    objects[std::size_t(last)].tabOrder += 5;
+    int listed = 0;
+    WhenShown<FeldReihenfolgeDialog>([&](FeldReihenfolgeDialog& dialog) {
+        listed = dialog.Count();
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::FieldOrder));
+    EXPECT_EQ(listed, fields);
+    EXPECT_EQ(objects[std::size_t(last)].tabOrder, fields - 1);
+    EXPECT_EQ(designer.UndoName(), text::StepTabOrder.Str());
+    Messages().Expect(text::MaskChangedSave, Answer::No);
     ASSERT_TRUE(designer.CloseDesigner(true));
 }

@@ -19,6 +19,10 @@ inline constexpr Command SecondaryDialog{18843,
                                          u"&Nebenadressen...\nDialog der Nebenadressen entwerfen"};
 inline constexpr Command RevertMask{18091, u"&Wiederherstellen\nGespeicherte Maske wieder laden",
                                     nullptr, "document-revert"};
+inline constexpr Command FieldProperties{18646, u"Eigenscha&ften...\nFeld-Eigenschaften", "Ctrl+E",
+                                         "document-properties"};
+inline constexpr Command FieldOrder{18647, u"&Reihenfolge...\nFeld-Reihenfolge", "Ctrl+R",
+                                    "view-sort-ascending"};
 inline constexpr Command NewCard{18635, u"&Karte\nNeue Karte", nullptr, "tab-new"};
 inline constexpr Command BringToFront{18795, u"In den &Vordergrund", nullptr, "go-top"};
 inline constexpr Command SendToBack{18796, u"In den &Hintergrund", nullptr, "go-bottom"};

@@ -108,6 +108,22 @@ inline constexpr Text StepScrollBars{10160, u"Scrollbars"};
 inline constexpr Text StepLength{10162, u"Zeichenanzahl"};
 inline constexpr Text StepDecimals{10163, u"Nachkommastellen"};
 
+// Field properties and field order.
+inline constexpr Text FieldPropertiesTitle{0, u"Feld-Eigenschaften..."};
+inline constexpr Text FieldOrderTitle{0, u"Feld-Reihenfolge..."};
+inline constexpr Text QuickSearchField{0, u"Interaktives Schnell&suchfeld"};
+inline constexpr Text NoRole{10204, u"Keine Eigenschaft"};
+inline constexpr Text RolesGeneral{10234, u" Allgemein"};
+inline constexpr Text RolesPrivateAddress{10200, u" Adresse (Privat)"};
+inline constexpr Text RolesPrivateCommunication{10231, u" Kommunikation (Privat)"};
+inline constexpr Text RolesBank1{10202, u" Bankverbindung - 1"};
+inline constexpr Text RolesBusinessAddress{10201, u" Adresse (Geschäftlich)"};
+inline constexpr Text RolesBusinessCommunication{10232, u" Kommunikation (Geschäftlich)"};
+inline constexpr Text RolesBank2{10203, u" Bankverbindung - 2 "};
+inline constexpr Text RolesAdditionalCommunication{10233, u" Kommunikation (Zusätzlich)"};
+inline constexpr Text StepTabOrder{10148, u"Reihenfolge der Editfelder"};
+inline constexpr Text StepFieldProperties{10149, u"Eigenschaften der Editfelder"};
+
 // Deleting objects and cards.
 inline constexpr Text DeleteField{20255, u"Soll das markierte Feld gelöscht werden?"};
 inline constexpr Text DeleteObjects{20254, u"Sollen alle markierten Objekte gelöscht werden?"};
