@@ -392,8 +392,13 @@ bool ResizeSelection(MaskeInhalt& content, int card, QSize delta)
         if (!object.selected || !OnCard(object, card))
             continue;
         QRect& rect = object.record.rect;
-        const QSize size(std::max(14, rect.width() + delta.width()),
-                         std::max(14, rect.height() + delta.height()));
+        // At least 14 pixels; the right edge stays within 2000, the bottom within 1000.
+        QSize size(std::max(14, rect.width() + delta.width()),
+                   std::max(14, rect.height() + delta.height()));
+        if (delta.width() > 0 && rect.left() + size.width() > 2000)
+            size.setWidth(rect.width());
+        if (delta.height() > 0 && rect.top() + size.height() > 1000)
+            size.setHeight(rect.height());
         if (size != rect.size()) {
             rect.setSize(size);
             changed = true;

@@ -51,6 +51,7 @@ void BuildDesignerMenu()
     objects.insert(objects.end(),
                    {E::Separator(), E::Item(c::NewCard), E::Separator(), E::Item(c::DesignerDelete),
                     E::Separator(), E::Item(c::BringToFront), E::Item(c::SendToBack)});
+    const std::vector<MenuEntry> formats = MaskeDesignerDoc::FormatMenus();
     model = MenuModel({
         E::Submenu(text::MenuFile, QStringLiteral("Datei"),
                    {E::Item(c::SaveRecord), E::Item(c::RevertMask), E::Separator(),
@@ -61,6 +62,8 @@ void BuildDesignerMenu()
                     E::Item(c::DesignerCopy), E::Item(c::DesignerPaste), E::Separator(),
                     E::Item(c::DesignerSelectAll), E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
         E::Submenu(text::MenuObject, QStringLiteral("Objekt"), std::move(objects)),
+        formats[0],
+        formats[1],
         E::Submenu(text::MenuExtras, QStringLiteral("Extras"),
                    {E::Item(c::ToggleUndo), E::Anchor(QStringLiteral("Extras.Ende"))}),
         WindowMenu(),
@@ -80,6 +83,7 @@ void MaskeDesignerDoc::InstallCommands()
 {
     BuildDesignerMenu();
     InstallBaseCommands();
+    InstallFormatCommands();
     namespace c = command;
     // Every command first takes over what the in-place editor holds.
     const auto edited = [this](void (MaskeDesignerDoc::*handler)()) {

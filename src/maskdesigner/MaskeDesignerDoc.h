@@ -9,6 +9,7 @@
 #include "designer/SnapGrid.h"
 #include "maskdesigner/FeldBeschreibung.h"
 #include "maskdesigner/MaskeInhalt.h"
+#include "shell/menus/MenuModel.h"
 
 #include <QPointer>
 
@@ -82,6 +83,9 @@ public:
     // Tells the view to repaint and the window to follow a changed selection or content.
     void Refresh();
 
+    // The Format and Blockausrichtung menus of the window.
+    static std::vector<MenuEntry> FormatMenus();
+
     // The editing commands, as the menu, the keys and the view call them.
     void OnSave();
     // Loads the stored part again, dropping every change.
@@ -116,6 +120,11 @@ private:
     explicit MaskeDesignerDoc(const QString& addressFile);
     bool OnOpenDocument();
     void InstallCommands();
+    void InstallFormatCommands();
+    void OnTextColour();
+    void OnFont();
+    void OnFillColour();
+    void OnLoadPicture();
     void LoadPart();
     void StepThroughStates(bool forward);
     // The dialog's OK and Cancel buttons are never removed (20306).

@@ -699,8 +699,12 @@ void MaskeDesignerView::keyPressEvent(QKeyEvent* event)
     const int dx = key == Qt::Key_Left ? -1 : (key == Qt::Key_Right ? 1 : 0);
     const int dy = key == Qt::Key_Up ? -1 : (key == Qt::Key_Down ? 1 : 0);
     if (mods & Qt::ShiftModifier) {
-        if (MaskeBearbeitung::ResizeSelection(content, card, QSize(dx, dy)))
-            m_doc.RecordChange(dx != 0 ? text::StepWidth : text::StepHeight);
+        if (MaskeBearbeitung::ResizeSelection(content, card, QSize(dx, dy))) {
+            const Text& step = dx < 0 ? text::StepPositionXWidth
+                                      : (dy < 0 ? text::StepPositionYHeight
+                                                : (dx > 0 ? text::StepWidth : text::StepHeight));
+            m_doc.RecordChange(step);
+        }
     } else if (MaskeBearbeitung::MoveSelection(content, card, QPoint(dx, dy),
                                                m_doc.DialogMode() ? 0 : 30)) {
         m_doc.RecordChange(dx != 0 ? text::StepPositionX : text::StepPositionY);

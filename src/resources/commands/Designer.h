@@ -27,6 +27,35 @@ inline constexpr Command NewCard{18635, u"&Karte\nNeue Karte", nullptr, "tab-new
 inline constexpr Command BringToFront{18795, u"In den &Vordergrund", nullptr, "go-top"};
 inline constexpr Command SendToBack{18796, u"In den &Hintergrund", nullptr, "go-bottom"};
 
+// Formats of the selected objects.
+inline constexpr Command FontNormal{18626, u"&Normal"};
+inline constexpr Command FontBold{18439, u"&Fett", nullptr, "format-text-bold"};
+inline constexpr Command FontItalic{18440, u"&Kursiv", nullptr, "format-text-italic"};
+inline constexpr Command FontUnderline{18441, u"&Unterstrichen", nullptr, "format-text-underline"};
+inline constexpr Command FontStrikeOut{18627, u"&Durchgestrichen", nullptr,
+                                       "format-text-strikethrough"};
+inline constexpr Command FontColour{18629, u"Fa&rbe...", nullptr, "format-text-color"};
+inline constexpr Command FontFace{18628, u"&Schriftart...", nullptr, "preferences-desktop-font"};
+inline constexpr Command AlignLeft{18443, u"&Linksbündig", nullptr, "format-justify-left"};
+inline constexpr Command AlignCentre{18444, u"&Zentriert", nullptr, "format-justify-center"};
+inline constexpr Command AlignRight{18445, u"&Rechtsbündig", nullptr, "format-justify-right"};
+inline constexpr Command AlignJustified{18631, u"&Blocksatz", nullptr, "format-justify-fill"};
+inline constexpr Command NoFill{18615, u"&Kein Füllbereich"};
+inline constexpr Command FillColour{18630, u"&Farbe...", nullptr, "format-fill-color"};
+inline constexpr Command LoadPicture{18767, u"&Laden...", nullptr, "document-open"};
+inline constexpr Command ScalePicture{18648, u"&Skalieren"};
+inline constexpr Command ScaleWithFrame{18713, u"Skalieren mit &Rahmen"};
+inline constexpr Command FullSize{18649, u"&Vollgröße"};
+inline constexpr Command ActualSize{18650, u"&Originalgröße"};
+inline constexpr Command SnapToGrid{18955, u"&Anpassen an Raster"};
+inline constexpr Command BlockLeft{18651, u"&Links", nullptr, "align-horizontal-left"};
+inline constexpr Command BlockCentre{18652, u"&Zentriert", nullptr, "align-horizontal-center"};
+inline constexpr Command BlockWidth{18655, u"Block &horizontal"};
+inline constexpr Command BlockRight{18654, u"&Rechts", nullptr, "align-horizontal-right"};
+inline constexpr Command BlockTop{18656, u"&Oben", nullptr, "align-vertical-top"};
+inline constexpr Command BlockHeight{18657, u"Block &vertikal"};
+inline constexpr Command BlockBottom{18658, u"&Unten", nullptr, "align-vertical-bottom"};
+
 // The insertion tools: the next rubber band on the page places an object of the kind.
 inline constexpr Command InsertAddressNumber{18940, u"Adressen-&Nummer", nullptr,
                                              "format-list-ordered"};

@@ -124,6 +124,26 @@ inline constexpr Text RolesAdditionalCommunication{10233, u" Kommunikation (Zus�
 inline constexpr Text StepTabOrder{10148, u"Reihenfolge der Editfelder"};
 inline constexpr Text StepFieldProperties{10149, u"Eigenschaften der Editfelder"};
 
+// Formats and alignment.
+inline constexpr Text MenuFormat{0, u"For&mat"};
+inline constexpr Text MenuBlock{0, u"B&lockausrichtung"};
+inline constexpr Text MenuCharacters{0, u"&Zeichen"};
+inline constexpr Text MenuAlignment{0, u"&Ausrichtung"};
+inline constexpr Text MenuBackground{0, u"&Hintergrund"};
+inline constexpr Text MenuPicture{0, u"&Bild"};
+inline constexpr Text NotAStandardColour{
+    20473, u"Die Farbe ist keine Standardfarbe und kann nicht gesetzt werden!"};
+inline constexpr Text AlignNeedsTwo{
+    20258, u"Um die Objekte auszurichten, müssen mindestens zwei Objekte markiert werden!"};
+inline constexpr Text StepTextColour{10104, u"Schriftfarbe ändern"};
+inline constexpr Text StepFillColour{10106, u"Hintergrundfarbe ändern"};
+inline constexpr Text StepTextAlignment{10116, u"Feldausrichtung ändern"};
+inline constexpr Text StepPictureAlignment{10117, u"Bildausrichtung ändern"};
+inline constexpr Text StepBlockAlignment{10119, u"Blockausrichtung setzen"};
+inline constexpr Text StepLoadPicture{10120, u"Bild laden"};
+inline constexpr Text StepNoFill{10158, u"kein Füllbereich"};
+inline constexpr Text StepSnapToGrid{10164, u"Anpassen an Raster"};
+
 // Deleting objects and cards.
 inline constexpr Text DeleteField{20255, u"Soll das markierte Feld gelöscht werden?"};
 inline constexpr Text DeleteObjects{20254, u"Sollen alle markierten Objekte gelöscht werden?"};
