@@ -1,20 +1,31 @@
 // The mask designer's menu and tool bar and the handlers of its object and document commands.
 
+#include "addressfile/mask/MaskTable.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/filedialogs/LFileDialog.h"
 #include "maskdesigner/FeldEigenschaftenDialog.h"
 #include "maskdesigner/FeldReihenfolgeDialog.h"
 #include "maskdesigner/MaskeBearbeitung.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskeDesignerView.h"
 #include "maskdesigner/MaskenAufbau.h"
+#include "platform/Settings.h"
+#include "platform/TempFolder.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Designer.h"
+#include "resources/texts/FileDialogs.h"
+#include "shell/Session.h"
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -54,9 +65,9 @@ void BuildDesignerMenu()
     const std::vector<MenuEntry> formats = MaskeDesignerDoc::FormatMenus();
     model = MenuModel({
         E::Submenu(text::MenuFile, QStringLiteral("Datei"),
-                   {E::Item(c::SaveRecord), E::Item(c::RevertMask), E::Separator(),
-                    E::Item(c::SecondaryDialog), E::Separator(), E::Item(c::Close), E::Separator(),
-                    E::Anchor(QStringLiteral("Datei.Ende")), E::Item(c::Exit)}),
+                   {E::Item(c::SaveRecord), E::Item(c::RevertMask), E::Item(c::MaskTemplate),
+                    E::Separator(), E::Item(c::SecondaryDialog), E::Separator(), E::Item(c::Close),
+                    E::Separator(), E::Anchor(QStringLiteral("Datei.Ende")), E::Item(c::Exit)}),
         E::Submenu(kMenuEdit, QStringLiteral("Bearbeiten"),
                    {E::Item(c::Undo), E::Item(c::Redo), E::Separator(), E::Item(c::DesignerCut),
                     E::Item(c::DesignerCopy), E::Item(c::DesignerPaste), E::Separator(),
@@ -104,6 +115,7 @@ void MaskeDesignerDoc::InstallCommands()
                                            OnRevert();
                                        },
                                    .enabled = changed});
+    m_commands.Add(c::MaskTemplate, {.run = edited(&MaskeDesignerDoc::OnTemplate)});
     m_commands.Add(c::SecondaryDialog, {.run = edited(&MaskeDesignerDoc::OnSwitchDialog),
                                         .checked = [this] { return m_dialogMode; }});
     m_commands.Add(c::Close, {.run = [this] { CloseDesigner(true); }});
@@ -356,4 +368,66 @@ void MaskeDesignerDoc::OnFieldOrder()
     if (dialog.Count() == 0)
         ErrorFeedback(Refusal::NotPossible);
     dialog.exec();
+}
+
+void MaskeDesignerDoc::OnTemplate()
+{
+    Settings settings;
+    const QString user = Session::Current().UserName();
+    const QString folder = settings.String(user, u"LastFilesDirOpen");
+    LFileDialog dialog(true, PreviewKind::None, LFileDialog::CheckStartFolder(folder), u"msk"_qs,
+                       {}, {text::TemplateFilter, text::AllFiles}, Window());
+    dialog.setWindowTitle(text::TemplateTitle);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString path = dialog.SelectedPath();
+    if (!QFileInfo::exists(path) ||
+        QFileInfo(path).suffix().compare(u"msk", Qt::CaseInsensitive) != 0) {
+        ShowMessageText(text::FileDoesNotExistColon.Str() + path);
+        return;
+    }
+    settings.SetValue(user, u"LastFilesDirOpen", QFileInfo(path).absolutePath() + u'/');
+    AdoptMaskFrom(path);
+}
+
+bool MaskeDesignerDoc::AdoptMaskFrom(const QString& maskPath)
+{
+    // A template of the oldest layout is converted on a private copy, never in its own place.
+    QString source = maskPath;
+    const QString copy = TempFolder::Path() + QStringLiteral("/vorlage.msk");
+    auto table = MaskTable::Open(source);
+    if (table && table->Format() == MaskFormat::Oldest) {
+        table.reset();
+        QFile::remove(copy);
+        if (!QFile::copy(maskPath, copy)) {
+            ShowMessageById(text::FileCopyFailed, Buttons::Ok, Icon::Error);
+            return false;
+        }
+        source = copy;
+        table = MaskTable::Open(source);
+        if (table)
+            table = ConvertMaskTable(*table);
+    }
+    if (!table)
+        return false;
+    const MaskFormat format = table->Format();
+    const auto records = table->Read();
+    table->Close();
+    QFile::remove(copy);
+    if (!records)
+        return false;
+    if (records->empty()) {
+        ShowMessageById(text::FileIsEmpty);
+        return false;
+    }
+    const LWaitCursor wait;
+    MaskeInhalt adopted = MaskenAufbau::LoadMask(
+        *records, {.format = format, .dialog = m_dialogMode, .takeOver = true});
+    adopted.owner = m_content.owner;
+    adopted.password = m_content.password;
+    m_content = std::move(adopted);
+    m_currentCard = 0;
+    RecordChange(text::StepMaskTemplate);
+    Refresh();
+    return true;
 }

@@ -88,6 +88,10 @@ public:
 
     // The editing commands, as the menu, the keys and the view call them.
     void OnSave();
+    // Takes the objects of another mask table over (neither its owner, password, access nor
+    // hidden cards); an oldest-layout table is converted on a copy first. False after a message.
+    bool AdoptMaskFrom(const QString& maskPath);
+    void OnTemplate();
     // Loads the stored part again, dropping every change.
     void OnRevert();
     // Between the form and the dialog of secondary addresses, saving first when asked to.

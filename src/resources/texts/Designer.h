@@ -144,6 +144,10 @@ inline constexpr Text StepLoadPicture{10120, u"Bild laden"};
 inline constexpr Text StepNoFill{10158, u"kein Füllbereich"};
 inline constexpr Text StepSnapToGrid{10164, u"Anpassen an Raster"};
 
+// Taking over another file's mask.
+inline constexpr Text TemplateTitle{12428, u"Maske aus Vorlage erzeugen..."};
+inline constexpr Text TemplateFilter{12456, u"TVN-Masken (*.msk)"};
+
 // Deleting objects and cards.
 inline constexpr Text DeleteField{20255, u"Soll das markierte Feld gelöscht werden?"};
 inline constexpr Text DeleteObjects{20254, u"Sollen alle markierten Objekte gelöscht werden?"};
