@@ -87,15 +87,7 @@ bool ApplyCharacterFormat(MaskeInhalt& content, int card, Zeichen format)
         break;
     }
     // The whole font of the reference goes to every target, not only the changed attribute.
-    const auto take = [&font](MaskObject& to) {
-        to.fontName = font.fontName;
-        to.fontWidth = font.fontWidth;
-        to.fontHeight = font.fontHeight;
-        to.bold = font.bold;
-        to.italic = font.italic;
-        to.underline = font.underline;
-        to.strikeOut = font.strikeOut;
-    };
+    const auto take = [&font](MaskObject& to) { MaskeObjekt::CopyFont(font, to); };
     if (selection)
         return ForSelected(content, card, [&](MaskeObjekt& object) { take(object.record); });
     take(content.cards[std::size_t(card)].record);

@@ -227,15 +227,14 @@ void MaskeDesignerDoc::OnFont()
     const QFont chosen = QFontDialog::getFont(&ok, initial, Window());
     if (!ok)
         return;
-    const auto take = [&chosen](MaskObject& to) {
-        to.fontName = chosen.family();
-        to.fontHeight = chosen.pointSize() > 0 ? chosen.pointSize() : to.fontHeight;
-        to.fontWidth = 0;
-        to.bold = chosen.bold();
-        to.italic = chosen.italic();
-        to.underline = chosen.underline();
-        to.strikeOut = chosen.strikeOut();
-    };
+    font.fontName = chosen.family();
+    font.fontHeight = chosen.pointSize() > 0 ? chosen.pointSize() : font.fontHeight;
+    font.fontWidth = 0;
+    font.bold = chosen.bold();
+    font.italic = chosen.italic();
+    font.underline = chosen.underline();
+    font.strikeOut = chosen.strikeOut();
+    const auto take = [&font](MaskObject& to) { MaskeObjekt::CopyFont(font, to); };
     const LWaitCursor wait;
     if (selection) {
         for (MaskeObjekt& object : m_content.objects) {

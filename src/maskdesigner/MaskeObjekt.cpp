@@ -75,6 +75,17 @@ void MaskeObjekt::SetDefaultFont(MaskObject& record)
     record.textColor = Qt::black;
 }
 
+void MaskeObjekt::CopyFont(const MaskObject& from, MaskObject& to)
+{
+    to.fontName = from.fontName;
+    to.fontWidth = from.fontWidth;
+    to.fontHeight = from.fontHeight;
+    to.bold = from.bold;
+    to.italic = from.italic;
+    to.underline = from.underline;
+    to.strikeOut = from.strikeOut;
+}
+
 QImage MaskeObjekt::LoadPicture(const QString& path)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))

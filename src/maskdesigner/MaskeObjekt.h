@@ -20,6 +20,8 @@ struct MaskeObjekt
     static QString DefaultFace() { return QStringLiteral("MS Sans Serif"); }
     // Gives the record the default font in black.
     static void SetDefaultFont(MaskObject& record);
+    // Face, width, height and styles, without the colour.
+    static void CopyFont(const MaskObject& from, MaskObject& to);
     // The picture of a file; none, without a message, when it is missing or unreadable.
     static QImage LoadPicture(const QString& path);
 

@@ -52,17 +52,12 @@ bool InPart(const MaskObject& record, bool dialog)
 // Font and text colour of a card or object: an empty face gives the default font in black.
 void TakeFont(const MaskObject& from, MaskObject& to)
 {
-    to.fontName = QString(LString(from.fontName).TrimRight());
-    if (to.fontName.isEmpty()) {
+    if (QString(LString(from.fontName).TrimRight()).isEmpty()) {
         MaskeObjekt::SetDefaultFont(to);
         return;
     }
-    to.fontWidth = from.fontWidth;
-    to.fontHeight = from.fontHeight;
-    to.bold = from.bold;
-    to.italic = from.italic;
-    to.underline = from.underline;
-    to.strikeOut = from.strikeOut;
+    MaskeObjekt::CopyFont(from, to);
+    to.fontName = QString(LString(from.fontName).TrimRight());
     // Colours outside the standard table are black.
     to.textColor = GetStandardColor(std::max(0, FindStandardColor(from.textColor)));
 }
