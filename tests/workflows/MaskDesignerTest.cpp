@@ -8,6 +8,7 @@
 #include "resources/commands/Records.h"
 #include "resources/texts/Designer.h"
 #include "shell/Documents.h"
+#include "shell/commands/CommandRouter.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
@@ -30,21 +31,22 @@ MaskeDesignerView& ViewOf(MaskeDesignerDoc& designer)
     return *designer.Window()->findChild<MaskeDesignerView*>();
 }
 
-void Mouse(QWidget& view, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+void Mouse(QWidget& view, QEvent::Type type, QPoint at, Qt::MouseButtons buttons,
+           Qt::KeyboardModifiers modifiers)
 {
     QMouseEvent event(type, at, view.mapToGlobal(at),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
-                      Qt::NoModifier);
+                      modifiers);
     QApplication::sendEvent(&view, &event);
 }
 
 // Drags with the left button in steps, as a hand would.
-void Drag(QWidget& view, QPoint from, QPoint to)
+void Drag(QWidget& view, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    Mouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    Mouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton, modifiers);
     for (int step = 1; step <= 4; ++step)
-        Mouse(view, QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
-    Mouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
+        Mouse(view, QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton, modifiers);
+    Mouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton, modifiers);
 }
 
 int IndexOf(const MaskeDesignerDoc& designer, const QString& field)
@@ -103,6 +105,9 @@ TEST_F(MaskDesigner, AMouseMoveIsUndoneRedoneSavedAndShownByTheWindow)
     const QRect moved = designer.Content().objects[std::size_t(index)].record.rect;
     EXPECT_GT(moved.top(), rect.top() + 250);
     EXPECT_TRUE(designer.IsChanged());
+    CommandRouter::Instance().UpdateStates();
+    EXPECT_EQ(CommandRouter::Instance().Find(command::Undo.id)->toolTip(),
+              text::UndoWord.Str() + u' ' + text::StepMoveResize.Str());
 
     ASSERT_TRUE(Trigger(command::Undo));
     EXPECT_EQ(designer.Content().objects[std::size_t(index)].record.rect, rect);
@@ -254,5 +259,29 @@ TEST_F(MaskDesigner, TheFieldOrderListsEveryFieldOfTheCardAndRenumbersThem)
     EXPECT_EQ(objects[std::size_t(last)].tabOrder, fields - 1);
     EXPECT_EQ(designer.UndoName(), text::StepTabOrder.Str());
     Messages().Expect(text::MaskChangedSave, Answer::No);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+TEST_F(MaskDesigner, ControlDragCopiesTheSelectionAndLeavesItWhereItWas)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    const int index = IndexOf(designer, QStringLiteral("KUNDENNR"));
+    const QRect rect = designer.Content().objects[std::size_t(index)].record.rect;
+    const std::size_t before = designer.Content().objects.size();
+
+    Drag(ViewOf(designer), rect.center(), rect.center() + QPoint(0, 90), Qt::ControlModifier);
+    const auto& objects = designer.Content().objects;
+    ASSERT_EQ(objects.size(), before + 1);
+    EXPECT_EQ(objects[std::size_t(index)].record.rect, rect);
+    EXPECT_FALSE(objects[std::size_t(index)].selected);
+    EXPECT_EQ(objects.back().record.field, u"KUNDENNR");
+    EXPECT_TRUE(objects.back().current);
+    EXPECT_GT(objects.back().record.rect.top(), rect.top() + 70);
+    EXPECT_EQ(designer.UndoName(), text::StepDuplicate.Str());
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(designer.Content().objects.size(), before);
     ASSERT_TRUE(designer.CloseDesigner(true));
 }
