@@ -306,7 +306,8 @@ Result CheckMask(MaskeInhalt& content, bool dialog, const std::function<void()>&
     }
 
     // 16. Protection works only with a password.
-    if (content.password.isEmpty()) {
+    // Asked only where a password can be given now.
+    if (content.password.isEmpty() && askPassword) {
         const bool protectedObject =
             std::any_of(objects.begin(), objects.end(), [](const MaskeObjekt& o) {
                 return o.record.access != MaskAccess::Writable;

@@ -34,7 +34,7 @@ QString NormalisedName(const QString& field);
 bool IsValidFieldName(const QString& normalised);
 
 // Runs the checks. askPassword is called when the user wants to give the protected mask a
-// password now.
+// password now; without it the question is not asked.
 Result CheckMask(MaskeInhalt& content, bool dialog, const std::function<void()>& askPassword);
 
 } // namespace MaskPruefung

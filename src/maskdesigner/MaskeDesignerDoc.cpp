@@ -37,6 +37,12 @@ MaskeDesignerDoc::Umbau& TheUmbau()
 
 const QString kSection = QStringLiteral("MaskeDesigner");
 
+std::function<void(MaskeDesignerDoc&)>& ThePasswordDialog()
+{
+    static std::function<void(MaskeDesignerDoc&)> dialog;
+    return dialog;
+}
+
 std::vector<MaskObject> DialogPart(const std::vector<MaskObject>& records)
 {
     std::vector<MaskObject> part;
@@ -62,6 +68,11 @@ Answer AskYesNoCancel(const Text& question)
 void MaskeDesignerDoc::SetUmbau(Umbau umbau)
 {
     TheUmbau() = std::move(umbau);
+}
+
+void MaskeDesignerDoc::SetPasswordDialog(std::function<void(MaskeDesignerDoc&)> dialog)
+{
+    ThePasswordDialog() = std::move(dialog);
 }
 
 MaskeDesignerDoc::MaskeDesignerDoc(const QString& addressFile)
@@ -287,7 +298,14 @@ bool MaskeDesignerDoc::CheckMask()
 {
     const LWaitCursor wait;
     MaskeBearbeitung::DeselectAll(m_content, m_currentCard);
-    const MaskPruefung::Result result = MaskPruefung::CheckMask(m_content, m_dialogMode, {});
+    std::function<void()> askPassword;
+    if (ThePasswordDialog())
+        askPassword = [this] {
+            ThePasswordDialog()(*this);
+            Refresh();
+        };
+    const MaskPruefung::Result result =
+        MaskPruefung::CheckMask(m_content, m_dialogMode, askPassword);
     if (!result.ok)
         ShowCheckResult(result.object, result.card);
     return result.ok;

@@ -38,6 +38,9 @@ public:
             secondaryTable;
     };
     static void SetUmbau(Umbau umbau);
+    // The owner and password dialog, which the checks offer for a protected mask without a
+    // password; the program fills it in.
+    static void SetPasswordDialog(std::function<void(MaskeDesignerDoc&)> dialog);
 
     // Opens the designer for the address file; an address window of the file closes once the
     // mask is loaded and opens again when the designer closes. A file without its address table

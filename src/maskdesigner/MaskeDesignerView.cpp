@@ -654,6 +654,13 @@ void MaskeDesignerView::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    if (event->key() == Qt::Key_Insert &&
+        (mods == Qt::ShiftModifier || mods == Qt::ControlModifier)) {
+        // The older clipboard keys: Shift+Ins pastes, Ctrl+Ins copies.
+        CommandRouter::Instance().Trigger(mods == Qt::ShiftModifier ? command::DesignerPaste.id
+                                                                    : command::DesignerCopy.id);
+        return;
+    }
     if (event->key() == Qt::Key_Escape) {
         if (m_drag == Drag::Move) {
             m_drag = Drag::None;
