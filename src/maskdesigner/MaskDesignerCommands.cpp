@@ -2,7 +2,7 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
-#include "resources/commands/Designer.h"
+#include "resources/commands/AddressWindow.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 

@@ -20,6 +20,7 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Designer.h"
 #include "resources/texts/FileDialogs.h"
+#include "resources/texts/NewFile.h"
 #include "shell/Session.h"
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
@@ -376,8 +377,8 @@ void MaskeDesignerDoc::OnTemplate()
     const QString user = Session::Current().UserName();
     const QString folder = settings.String(user, u"LastFilesDirOpen");
     LFileDialog dialog(true, PreviewKind::None, LFileDialog::CheckStartFolder(folder), u"msk"_qs,
-                       {}, {text::TemplateFilter, text::AllFiles}, Window());
-    dialog.setWindowTitle(text::TemplateTitle);
+                       {}, {text::MaskFiles, text::AllFiles}, Window());
+    dialog.setWindowTitle(text::TemplateDialogTitle);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString path = dialog.SelectedPath();

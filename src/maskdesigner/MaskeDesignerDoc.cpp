@@ -2,6 +2,7 @@
 
 #include "addressfile/TableHelpers.h"
 #include "addressfile/mask/MaskTable.h"
+#include "addressfile/rebuild/TableBuild.h"
 #include "designer/ArchiveString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
@@ -28,12 +29,6 @@
 #include <QFileInfo>
 
 namespace {
-
-MaskeDesignerDoc::Umbau& TheUmbau()
-{
-    static MaskeDesignerDoc::Umbau umbau;
-    return umbau;
-}
 
 const QString kSection = QStringLiteral("MaskeDesigner");
 
@@ -64,11 +59,6 @@ Answer AskYesNoCancel(const Text& question)
 }
 
 } // namespace
-
-void MaskeDesignerDoc::SetUmbau(Umbau umbau)
-{
-    TheUmbau() = std::move(umbau);
-}
 
 void MaskeDesignerDoc::SetPasswordDialog(std::function<void(MaskeDesignerDoc&)> dialog)
 {
@@ -140,8 +130,8 @@ bool MaskeDesignerDoc::OnOpenDocument()
         return false;
     m_stored = std::move(*records);
     m_original = m_stored;
-    m_mainFields = FeldBeschreibung::FromMask(m_stored, false);
-    m_secondaryFields = FeldBeschreibung::FromMask(m_stored, true);
+    m_mainFields = DescribeFields(m_stored, false);
+    m_secondaryFields = DescribeFields(m_stored, true);
     m_content = MaskenAufbau::LoadMask(m_stored, {.format = format, .readOwner = true});
 
     const Settings settings;
@@ -395,33 +385,26 @@ bool MaskeDesignerDoc::CloseDesigner(bool ask)
 
     // What decides is the mask now stored: changes the user dropped drive nothing.
     bool reopen = true;
-    const Umbauart main =
-        CompareFieldLists(m_mainFields, FeldBeschreibung::FromMask(m_stored, false));
-    if (main == Umbauart::Rebuild) {
+    const RebuildKind main = CompareFieldLists(m_mainFields, m_stored);
+    if (main == RebuildKind::Fields) {
         const Answer rebuild = AskYesNoCancel(text::FieldsChangedRebuild);
         if (rebuild == Answer::Cancel)
             return false;
         if (rebuild == Answer::Yes) {
-            if (!TheUmbau().addressTable) {
-                ErrorFeedback(Refusal::NotPossible);
-                return false;
-            }
-            if (!TheUmbau().addressTable(m_addressFile, m_mainFields)) {
+            if (!RebuildAddressTableOfStoredMask(m_addressFile)) {
                 RestoreMaskBackup(true);
                 reopen = false;
             }
         } else if (!RestoreMaskBackup(true)) {
             reopen = false;
         }
-    } else if (main == Umbauart::Reindex) {
+    } else if (main == RebuildKind::Index) {
         const Answer reindex = AskYesNoCancel(text::SearchFieldsChangedReindex);
         if (reindex == Answer::Cancel)
             return false;
         if (reindex == Answer::Yes) {
             // The index is built again when the file next opens.
-            const QString index = paths::Companion(m_addressFile, u"mdx");
-            if (QFileInfo::exists(index) && !QFile::remove(index)) {
-                ShowMessageById(text::FileDeleteFailed, Buttons::Ok, Icon::Error);
+            if (!RemoveIndex(m_addressFile)) {
                 RestoreMaskBackup(true);
                 reopen = false;
             }
@@ -430,9 +413,8 @@ bool MaskeDesignerDoc::CloseDesigner(bool ask)
         }
     }
 
-    const Umbauart secondary =
-        CompareFieldLists(m_secondaryFields, FeldBeschreibung::FromMask(m_stored, true));
-    if (secondary == Umbauart::Rebuild) {
+    std::vector<MaskObject> stored = m_stored;
+    if (CompareSecondaryFields(m_secondaryFields, stored)) {
         const Answer rebuild = asked && answer == Answer::Yes
                                    ? Answer::Yes
                                    : AskYesNoCancel(text::SecondaryFieldsChangedRebuild);
@@ -440,11 +422,7 @@ bool MaskeDesignerDoc::CloseDesigner(bool ask)
             return false;
         bool done = false;
         if (rebuild == Answer::Yes) {
-            if (!TheUmbau().secondaryTable) {
-                ErrorFeedback(Refusal::NotPossible);
-                return false;
-            }
-            done = TheUmbau().secondaryTable(m_addressFile, m_secondaryFields);
+            done = RebuildSecondaryTableOfStoredMask(m_addressFile);
             if (!done)
                 reopen = false;
         }
@@ -475,11 +453,7 @@ bool MaskeDesignerDoc::CloseNewFile(bool ask)
         const Answer build = AskYesNoCancel(text::BuildFileNow);
         if (build == Answer::Cancel)
             return false;
-        if (build == Answer::Yes && !TheUmbau().createTables) {
-            ErrorFeedback(Refusal::NotPossible);
-            return false;
-        }
-        reopen = build == Answer::Yes && TheUmbau().createTables(m_addressFile);
+        reopen = build == Answer::Yes && CreateTablesOfStoredMask(m_addressFile);
         QFile::remove(m_backupPath);
         // A file that was never built leaves no mask behind: no table could belong to it.
         if (!reopen && !QFileInfo::exists(m_addressFile))

@@ -5,9 +5,9 @@
 // reopens its window. Only one designer is open at a time.
 #pragma once
 
+#include "addressfile/rebuild/FeldBeschreibung.h"
 #include "designer/BasisDesignerDoc.h"
 #include "designer/SnapGrid.h"
-#include "maskdesigner/FeldBeschreibung.h"
 #include "maskdesigner/MaskeInhalt.h"
 #include "shell/menus/MenuModel.h"
 
@@ -23,21 +23,6 @@ class MaskeDesignerDoc : public BasisDesignerDoc
     Q_OBJECT
 
 public:
-    // What closing needs to replace the address file's tables after their fields changed; the
-    // program fills these in. Each returns false after telling the user why.
-    struct Umbau
-    {
-        // Rebuilds the address table from the fields before to the mask now stored.
-        std::function<bool(const QString& addressFile, const std::vector<FeldBeschreibung>& before)>
-            addressTable;
-        // Builds the tables of a new address file from its stored mask: the address table, the
-        // secondary-address table and the first table layout.
-        std::function<bool(const QString& addressFile)> createTables;
-        // Rebuilds (or, when it is missing, creates) the secondary-address table.
-        std::function<bool(const QString& addressFile, const std::vector<FeldBeschreibung>& before)>
-            secondaryTable;
-    };
-    static void SetUmbau(Umbau umbau);
     // The owner and password dialog, which the checks offer for a protected mask without a
     // password; the program fills it in.
     static void SetPasswordDialog(std::function<void(MaskeDesignerDoc&)> dialog);

@@ -150,7 +150,7 @@ void MaskeDesignerView::paintEvent(QPaintEvent*)
 void MaskeDesignerView::DrawBackground(QPainter& painter)
 {
     const MaskenHintergrund& background = m_doc.Content().background;
-    painter.fillRect(rect(), background.colorOn ? background.color : MaskeObjekt::ButtonFace());
+    painter.fillRect(rect(), background.fillOn ? background.fillColor : MaskeObjekt::ButtonFace());
     const QImage& picture = background.picture;
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
         return;
@@ -783,13 +783,12 @@ void MaskeDesignerView::BeginInPlaceEdit(int index)
     QPalette palette = editor->palette();
     palette.setColor(QPalette::Text, object.record.textColor);
     const MaskenHintergrund& background = content.background;
-    palette.setColor(
-        QPalette::Base,
-        !object.Transparent() && object.IsStatic()
-            ? object.record.fillColor
-            : (object.IsDataObject()
-                   ? object.record.fillColor
-                   : (background.colorOn ? background.color : MaskeObjekt::ButtonFace())));
+    palette.setColor(QPalette::Base, !object.Transparent() && object.IsStatic()
+                                         ? object.record.fillColor
+                                         : (object.IsDataObject()
+                                                ? object.record.fillColor
+                                                : (background.fillOn ? background.fillColor
+                                                                     : MaskeObjekt::ButtonFace())));
     editor->setPalette(palette);
     editor->setText(object.EditsFieldName() ? object.record.field : object.record.text);
     editor->setGeometry(EditorRect(object, QFontMetrics(font)));

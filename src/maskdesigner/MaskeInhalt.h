@@ -3,6 +3,7 @@
 // Loading, saving and the undo snapshots all move this value.
 #pragma once
 
+#include "designer/MaskenHintergrund.h"
 #include "maskdesigner/MaskeObjekt.h"
 
 #include <QImage>
@@ -16,16 +17,6 @@ struct MaskeKarte
     QRect rect;        // the tab, or in the dialog the dialog's rectangle
 
     bool Hidden() const { return record.access == MaskAccess::Invisible; }
-};
-
-struct MaskenHintergrund
-{
-    bool colorOn = false;
-    QColor color = MaskeObjekt::ButtonFace();
-    int pictureMode = 0; // 0 none, 1 tiled, 2 centred
-    int tile = 0;        // the chosen background tile
-    QString path;
-    QImage picture;
 };
 
 struct MaskeInhalt

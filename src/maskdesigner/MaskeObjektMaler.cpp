@@ -61,7 +61,7 @@ void DrawDataObject(QPainter& painter, const MaskeObjekt& object, const MaskenHi
     if (record.kind == MaskKind::ComboBox || record.kind == MaskKind::ListBox)
         rect.setHeight(qMax(23, metrics.boundingRect(u'X').height()));
     const bool fills = record.kind != MaskKind::CheckBox;
-    if (fills && (record.fillColor != MaskeObjekt::ButtonFace() || bg.colorOn || bg.pictureMode))
+    if (fills && (record.fillColor != MaskeObjekt::ButtonFace() || bg.fillOn || bg.pictureMode))
         painter.fillRect(rect, record.fillColor);
     painter.setPen(record.textColor);
     const int inset = style == 0 ? 2 : 4;

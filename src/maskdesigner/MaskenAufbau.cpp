@@ -133,16 +133,17 @@ MaskeInhalt LoadMask(const std::vector<MaskObject>& records, const LoadOptions& 
                 continue;
             content.background.pictureMode = record.type;
             content.background.tile = record.length;
-            content.background.path = record.text.trimmed();
+            content.background.pictureFile = record.text.trimmed();
             if (content.background.pictureMode != 0)
-                content.background.picture = MaskeObjekt::LoadPicture(content.background.path);
+                content.background.picture =
+                    MaskeObjekt::LoadPicture(content.background.pictureFile);
             continue;
         }
         if (record.kind == MaskKind::BackgroundColor) {
             if (options.dialog)
                 continue;
-            content.background.colorOn = record.type != 0;
-            content.background.color = record.textColor;
+            content.background.fillOn = record.type != 0;
+            content.background.fillColor = record.textColor;
             continue;
         }
         if (!IsDesignerKind(record.kind))
@@ -271,13 +272,13 @@ std::vector<MaskObject> StoreMask(const MaskeInhalt& content, bool dialog)
     if (!dialog) {
         MaskObject color;
         color.kind = MaskKind::BackgroundColor;
-        color.type = content.background.colorOn ? 1 : 0;
-        color.textColor = content.background.color;
+        color.type = content.background.fillOn ? 1 : 0;
+        color.textColor = content.background.fillColor;
         color.fillColor = Qt::black;
         out.push_back(color);
         MaskObject picture;
         picture.kind = MaskKind::BackgroundPicture;
-        picture.text = content.background.path;
+        picture.text = content.background.pictureFile;
         picture.type = content.background.pictureMode;
         picture.length = content.background.tile;
         picture.textColor = Qt::black;

@@ -144,15 +144,15 @@ QString WriteSnapshot(const MaskeInhalt& content, bool dialog)
 
     const MaskenHintergrund& background = content.background;
     QStringList color(29, QString());
-    color[2] = QString::number(background.colorOn ? 1 : 0);
-    color[17] = QString::number(background.color.red());
-    color[18] = QString::number(background.color.green());
-    color[19] = QString::number(background.color.blue());
+    color[2] = QString::number(background.fillOn ? 1 : 0);
+    color[17] = QString::number(background.fillColor.red());
+    color[18] = QString::number(background.fillColor.green());
+    color[19] = QString::number(background.fillColor.blue());
     color[20] = QStringLiteral("95");
     text += kRecord + Join(color) + kRecord;
-    if (!background.path.isEmpty() || background.pictureMode != 0) {
+    if (!background.pictureFile.isEmpty() || background.pictureMode != 0) {
         QStringList picture(21, QString());
-        picture[1] = background.path;
+        picture[1] = background.pictureFile;
         picture[2] = QString::number(background.pictureMode != 0 ? 1 : 0);
         picture[4] = QString::number(background.pictureMode);
         picture[5] = QString::number(background.tile);
@@ -166,7 +166,7 @@ void ReadSnapshot(const QString& text, MaskeInhalt& content, bool dialog)
 {
     if (text.isEmpty())
         return;
-    content.background.colorOn = false;
+    content.background.fillOn = false;
     content.background.pictureMode = 0;
     for (const QString& record : text.split(kRecord, Qt::SkipEmptyParts)) {
         const Tokens in(record);
@@ -193,12 +193,14 @@ void ReadSnapshot(const QString& text, MaskeInhalt& content, bool dialog)
         } else if (kind == 94) {
             content.background.pictureMode = in.Int(2) != 0 ? in.Int(4) : 0;
             content.background.tile = in.Int(5);
-            content.background.path = QString(LString(in.Text(1)).TrimRight());
+            content.background.pictureFile = QString(LString(in.Text(1)).TrimRight());
             if (content.background.pictureMode != 0)
-                content.background.picture = MaskeObjekt::LoadPicture(content.background.path);
+                content.background.picture =
+                    MaskeObjekt::LoadPicture(content.background.pictureFile);
         } else if (kind == 95) {
-            content.background.colorOn = in.Int(2) != 0;
-            content.background.color = QColor(in.Int(17) & 255, in.Int(18) & 255, in.Int(19) & 255);
+            content.background.fillOn = in.Int(2) != 0;
+            content.background.fillColor =
+                QColor(in.Int(17) & 255, in.Int(18) & 255, in.Int(19) & 255);
         }
     }
     if (!dialog)

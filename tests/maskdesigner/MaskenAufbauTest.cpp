@@ -113,8 +113,8 @@ TEST(ObjektStrom, SnapshotGivesBackCardsObjectsAndBackground)
     stored.back().bold = true;
     MaskeInhalt content = MaskenAufbau::LoadMask(stored, {});
     content.cards[1].record.access = MaskAccess::Invisible;
-    content.background.colorOn = true;
-    content.background.color = QColor(10, 20, 30);
+    content.background.fillOn = true;
+    content.background.fillColor = QColor(10, 20, 30);
     MaskeObjekt button(MaskKind::Button, 0, 1, 0);
     button.record.fontName = u"Courier"_qs;
     content.objects.push_back(button);
@@ -129,8 +129,8 @@ TEST(ObjektStrom, SnapshotGivesBackCardsObjectsAndBackground)
     EXPECT_EQ(back.objects[0].record.card, 1);
     EXPECT_EQ(back.objects[0].record.rect, QRect(10, 40, 100, 20));
     EXPECT_EQ(back.objects[1].record.fontName, u"Courier");
-    EXPECT_TRUE(back.background.colorOn);
-    EXPECT_EQ(back.background.color, QColor(10, 20, 30));
+    EXPECT_TRUE(back.background.fillOn);
+    EXPECT_EQ(back.background.fillColor, QColor(10, 20, 30));
     EXPECT_EQ(back.cards[1].rect.left(), content.cards[1].rect.left());
 }
 

@@ -4,6 +4,7 @@
 #include "maskdesigner/MaskeBearbeitung.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskeDesignerView.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/Designer.h"
@@ -284,4 +285,27 @@ TEST_F(MaskDesigner, ControlDragCopiesTheSelectionAndLeavesItWhereItWas)
     ASSERT_TRUE(Trigger(command::Undo));
     EXPECT_EQ(designer.Content().objects.size(), before);
     ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+TEST_F(MaskDesigner, ANewFieldKeptAtTheRebuildQuestionIsInTheTableWithEveryRecord)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    const std::uint32_t records = Doc().Table()->Table().RecCount();
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    ASSERT_TRUE(Trigger(command::InsertEdit));
+    Drag(ViewOf(designer), {400, 600}, {520, 620});
+    designer.Content().objects.back().record.field = QStringLiteral("NEU");
+    designer.RecordChange(text::StepFieldName);
+
+    Messages().Expect(text::MaskChangedSave, Answer::Yes);
+    Messages().Expect(text::FieldsChangedRebuild, Answer::Yes);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
+    EXPECT_EQ(Doc().Table()->Table().RecCount(), records);
+    const auto& fields = Doc().Table()->Fields();
+    EXPECT_TRUE(std::any_of(fields.begin(), fields.end(),
+                            [](const dbase::Field& field) { return field.name == "NEU"; }));
 }

@@ -111,6 +111,8 @@ QString WriteSampleFile(const QString& folder, int count, QString* problem)
     if (!secondary)
         return Fail(QStringLiteral("cannot create the secondary addresses"));
     dbase::Table& people = secondary->Table();
+    if (people.BeginBatch())
+        return Fail(QStringLiteral("cannot write the secondary addresses"));
     int person = 0;
     const std::vector<SampleContact> contacts = SampleContacts(count);
     for (size_t i = 0; i < contacts.size(); ++i) {
@@ -132,6 +134,8 @@ QString WriteSampleFile(const QString& folder, int count, QString* problem)
                 return Fail(QStringLiteral("cannot write the secondary addresses"));
         }
     }
+    if (people.EndBatch())
+        return Fail(QStringLiteral("cannot write the secondary addresses"));
     secondary.reset();
 
     auto indexed = dbase::Table::Open(

@@ -6,7 +6,6 @@
 
 namespace command {
 
-inline constexpr Command MaskDesigner{18400, u"&Maske\nMaske entwerfen", nullptr, "draw-rectangle"};
 inline constexpr Command Undo{57643, u"&Rückgängig\nRückgängig", "Ctrl+Z", "edit-undo"};
 inline constexpr Command Redo{57644, u"&Wiederherstellen\nWiederherstellen", "Ctrl+Y", "edit-redo"};
 inline constexpr Command ToggleUndo{18624, u"Rückgängig &aktiv\nRückgängig-Modus aktivieren"};

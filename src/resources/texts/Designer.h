@@ -64,7 +64,6 @@ inline constexpr Text SecondaryFieldsChangedRebuild{
            u"Bitte beachten Sie, daß durch Löschen oder Ändern der Dateifelder der Inhalt der "
            u"Datei ganz oder teilweise verloren gehen könnte! Fortfahren?"};
 inline constexpr Text BuildFileNow{20301, u"Soll die Datei aufgebaut werden?"};
-inline constexpr Text FileDeleteFailed{20213, u"Fehler beim Löschen der Datei!"};
 inline constexpr Text DistinctFieldLimit{
     20490, u"Die maximale Anzahl der unterschiedlichen Editfelder wurde erreicht (100 Felder).  "
            u"Die weitere Editfelder können nicht angelegt werden. "};
@@ -143,10 +142,6 @@ inline constexpr Text StepBlockAlignment{10119, u"Blockausrichtung setzen"};
 inline constexpr Text StepLoadPicture{10120, u"Bild laden"};
 inline constexpr Text StepNoFill{10158, u"kein Füllbereich"};
 inline constexpr Text StepSnapToGrid{10164, u"Anpassen an Raster"};
-
-// Taking over another file's mask.
-inline constexpr Text TemplateTitle{12428, u"Maske aus Vorlage erzeugen..."};
-inline constexpr Text TemplateFilter{12456, u"TVN-Masken (*.msk)"};
 
 // Deleting objects and cards.
 inline constexpr Text DeleteField{20255, u"Soll das markierte Feld gelöscht werden?"};
