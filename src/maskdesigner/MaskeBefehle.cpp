@@ -77,7 +77,9 @@ void BuildDesignerMenu()
         formats[0],
         formats[1],
         E::Submenu(text::MenuExtras, QStringLiteral("Extras"),
-                   {E::Item(c::ToggleUndo), E::Anchor(QStringLiteral("Extras.Ende"))}),
+                   {E::Item(c::MaskBackground), E::Item(c::MaskPassword), E::Item(c::MaskGrid),
+                    E::Separator(), E::Item(c::ToggleUndo),
+                    E::Anchor(QStringLiteral("Extras.Ende"))}),
         WindowMenu(),
         HelpMenu(),
     });
@@ -96,6 +98,7 @@ void MaskeDesignerDoc::InstallCommands()
     BuildDesignerMenu();
     InstallBaseCommands();
     InstallFormatCommands();
+    InstallDialogCommands();
     namespace c = command;
     // Every command first takes over what the in-place editor holds.
     const auto edited = [this](void (MaskeDesignerDoc::*handler)()) {

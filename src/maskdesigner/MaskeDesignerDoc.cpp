@@ -30,14 +30,6 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("MaskeDesigner");
-
-std::function<void(MaskeDesignerDoc&)>& ThePasswordDialog()
-{
-    static std::function<void(MaskeDesignerDoc&)> dialog;
-    return dialog;
-}
-
 std::vector<MaskObject> DialogPart(const std::vector<MaskObject>& records)
 {
     std::vector<MaskObject> part;
@@ -60,21 +52,10 @@ Answer AskYesNoCancel(const Text& question)
 
 } // namespace
 
-void MaskeDesignerDoc::SetPasswordDialog(std::function<void(MaskeDesignerDoc&)> dialog)
-{
-    ThePasswordDialog() = std::move(dialog);
-}
-
 MaskeDesignerDoc::MaskeDesignerDoc(const QString& addressFile)
 {
     m_addressFile = addressFile;
-    const Settings settings;
-    m_gridX = settings.Int(kSection, u"RasterAufl_Horizontal", 9);
-    m_gridY = settings.Int(kSection, u"RasterAufl_Vertikal", 9);
-    m_gridVisible = settings.Int(kSection, u"RasterSichtbar", 1) != 0;
-    m_snapX = settings.Int(kSection, u"RasterFang_Horizontal", 9);
-    m_snapY = settings.Int(kSection, u"RasterFang_Vertikal", 9);
-    m_snap = settings.Int(kSection, u"RasterFangen", 1) != 0;
+    ReadGrid();
 }
 
 MaskeDesignerDoc::~MaskeDesignerDoc() = default;
@@ -288,12 +269,10 @@ bool MaskeDesignerDoc::CheckMask()
 {
     const LWaitCursor wait;
     MaskeBearbeitung::DeselectAll(m_content, m_currentCard);
-    std::function<void()> askPassword;
-    if (ThePasswordDialog())
-        askPassword = [this] {
-            ThePasswordDialog()(*this);
-            Refresh();
-        };
+    const auto askPassword = [this] {
+        OnPassword();
+        Refresh();
+    };
     const MaskPruefung::Result result =
         MaskPruefung::CheckMask(m_content, m_dialogMode, askPassword);
     if (!result.ok)

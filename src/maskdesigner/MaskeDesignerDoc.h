@@ -23,10 +23,6 @@ class MaskeDesignerDoc : public BasisDesignerDoc
     Q_OBJECT
 
 public:
-    // The owner and password dialog, which the checks offer for a protected mask without a
-    // password; the program fills it in.
-    static void SetPasswordDialog(std::function<void(MaskeDesignerDoc&)> dialog);
-
     // Opens the designer for the address file; an address window of the file closes once the
     // mask is loaded and opens again when the designer closes. A file without its address table
     // yet is a new one: its mask table must exist, and closing offers to build the tables.
@@ -93,6 +89,8 @@ public:
     bool CanEditFieldProperties() const;
     void OnFieldProperties();
     void OnFieldOrder();
+    // The list-entry editor for the current list box; true when its entries changed.
+    bool EditListEntries();
     void OnBringToFront();
     void OnSendToBack();
     void SelectNext(bool forward);
@@ -113,6 +111,12 @@ private:
     bool OnOpenDocument();
     void InstallCommands();
     void InstallFormatCommands();
+    void InstallDialogCommands();
+    void OnPassword();
+    void OnBackground();
+    void OnGrid();
+    void ReadGrid();
+    void OnFrame();
     void OnTextColour();
     void OnFont();
     void OnFillColour();

@@ -5,13 +5,16 @@
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskenAufbau.h"
 #include "resources/texts/Designer.h"
+#include "resources/texts/DesignerDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace {
 
@@ -79,6 +82,7 @@ MaskeEigenschaftLeiste::MaskeEigenschaftLeiste(MaskeDesignerDoc& document, QWidg
     , m_length(NumberBox(1, 254, this))
     , m_decimals(NumberBox(0, 3, this))
     , m_entries(new QComboBox(this))
+    , m_editEntries(new QToolButton(this))
     , m_today(new QCheckBox(text::PropertyToday, this))
     , m_x(NumberBox(0, 2000, this))
     , m_y(NumberBox(30, 1000, this))
@@ -101,7 +105,14 @@ MaskeEigenschaftLeiste::MaskeEigenschaftLeiste(MaskeDesignerDoc& document, QWidg
     form->addRow(text::PropertyField.Str(), m_field);
     form->addRow(text::PropertyLength.Str(), m_length);
     form->addRow(text::PropertyDecimals.Str(), m_decimals);
-    form->addRow(text::PropertyEntries.Str(), m_entries);
+    m_editEntries->setIcon(QIcon::fromTheme(QStringLiteral("document-edit")));
+    m_editEntries->setToolTip(text::EntryListTitle);
+    m_editEntries->setAutoRaise(true);
+    auto* entries = new QHBoxLayout;
+    entries->setContentsMargins(0, 0, 0, 0);
+    entries->addWidget(m_entries, 1);
+    entries->addWidget(m_editEntries);
+    form->addRow(text::PropertyEntries.Str(), entries);
     form->addRow(m_today);
     form->addRow(text::PropertyX.Str(), m_x);
     form->addRow(text::PropertyY.Str(), m_y);
@@ -129,6 +140,7 @@ MaskeEigenschaftLeiste::MaskeEigenschaftLeiste(MaskeDesignerDoc& document, QWidg
     connect(m_horizontal, &QCheckBox::clicked, this, &MaskeEigenschaftLeiste::OnScrollBars);
     connect(m_vertical, &QCheckBox::clicked, this, &MaskeEigenschaftLeiste::OnScrollBars);
     connect(m_today, &QCheckBox::clicked, this, &MaskeEigenschaftLeiste::OnToday);
+    connect(m_editEntries, &QToolButton::clicked, this, [this] { m_doc.EditListEntries(); });
     connect(&m_doc, &MaskeDesignerDoc::ContentChanged, this, &MaskeEigenschaftLeiste::Fill);
     Fill();
 }
@@ -145,8 +157,8 @@ void MaskeEigenschaftLeiste::Fill()
     for (QSpinBox* box : {m_length, m_decimals, m_x, m_y, m_width, m_height})
         SetNumber(box, box->minimum(), false);
     for (QWidget* control : std::initializer_list<QWidget*>{
-             m_kind, m_label, m_field, m_length, m_decimals, m_entries, m_today, m_x, m_y, m_width,
-             m_height, m_horizontal, m_vertical, m_access})
+             m_kind, m_label, m_field, m_length, m_decimals, m_entries, m_editEntries, m_today, m_x,
+             m_y, m_width, m_height, m_horizontal, m_vertical, m_access})
         control->setEnabled(false);
     m_label->clear();
     m_field->clear();
@@ -206,6 +218,7 @@ void MaskeEigenschaftLeiste::Fill()
                 for (const QString& entry : r.text.split(QChar(char16_t(29)), Qt::SkipEmptyParts))
                     m_entries->addItem(entry);
                 m_entries->setEnabled(m_entries->count() > 0);
+                m_editEntries->setEnabled(true);
             }
             SetNumber(m_width, r.rect.width(), true);
             SetNumber(m_height, r.rect.height(), true);

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
+class QToolButton;
 
 class MaskeEigenschaftLeiste : public QWidget
 {
@@ -43,6 +44,7 @@ private:
     QSpinBox* m_length;
     QSpinBox* m_decimals;
     QComboBox* m_entries;
+    QToolButton* m_editEntries;
     QCheckBox* m_today;
     QSpinBox* m_x;
     QSpinBox* m_y;

@@ -1,5 +1,6 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
+#include "designer/FeldRahmenDialog.h"
 #include "maskdesigner/FeldReihenfolgeDialog.h"
 #include "maskdesigner/MaskeBearbeitung.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
@@ -308,4 +309,23 @@ TEST_F(MaskDesigner, ANewFieldKeptAtTheRebuildQuestionIsInTheTableWithEveryRecor
     const auto& fields = Doc().Table()->Fields();
     EXPECT_TRUE(std::any_of(fields.begin(), fields.end(),
                             [](const dbase::Field& field) { return field.name == "NEU"; }));
+}
+
+TEST_F(MaskDesigner, TheFrameDialogGivesTheSelectedFieldsTheirWindowFrame)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
+    designer.SelectObject(index);
+    WhenShown<FeldRahmenDialog>([](FeldRahmenDialog& dialog) {
+        dialog.SetIndex(1); // box
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::ObjectFrame));
+    EXPECT_EQ(designer.Content().objects[std::size_t(index)].FrameStyle(), 3);
+    EXPECT_EQ(designer.UndoName(), text::StepFrame.Str());
+    Messages().Expect(text::MaskChangedSave, Answer::No);
+    ASSERT_TRUE(designer.CloseDesigner(true));
 }

@@ -23,6 +23,13 @@ inline constexpr Command FieldProperties{18646, u"Eigenscha&ften...\nFeld-Eigens
                                          "document-properties"};
 inline constexpr Command FieldOrder{18647, u"&Reihenfolge...\nFeld-Reihenfolge", "Ctrl+R",
                                     "view-sort-ascending"};
+inline constexpr Command MaskPassword{18659, u"&Passwort...\nBesitzer und Passwort der Maske"};
+inline constexpr Command MaskBackground{18660, u"Masken-&Hintergrund...\nHintergrund der Maske",
+                                        nullptr, "fill-color"};
+inline constexpr Command MaskGrid{18661, u"&Raster...\nRaster und Fangraster", nullptr,
+                                  "view-grid"};
+inline constexpr Command ObjectFrame{18712, u"&Rahmen...\nRahmen des Objekts", nullptr,
+                                     "draw-rectangle"};
 inline constexpr Command NewCard{18635, u"&Karte\nNeue Karte", nullptr, "tab-new"};
 inline constexpr Command BringToFront{18795, u"In den &Vordergrund", nullptr, "go-top"};
 inline constexpr Command SendToBack{18796, u"In den &Hintergrund", nullptr, "go-bottom"};

@@ -142,6 +142,10 @@ inline constexpr Text StepBlockAlignment{10119, u"Blockausrichtung setzen"};
 inline constexpr Text StepLoadPicture{10120, u"Bild laden"};
 inline constexpr Text StepNoFill{10158, u"kein Füllbereich"};
 inline constexpr Text StepSnapToGrid{10164, u"Anpassen an Raster"};
+inline constexpr Text StepFrame{10107, u"Rahmen setzen"};
+inline constexpr Text StepListEntries{10159, u"Listeneinträge"};
+// Owner and password are no undo step of their own; changing them only marks the mask changed.
+inline constexpr Text PasswordChanged{0, u""};
 
 // Deleting objects and cards.
 inline constexpr Text DeleteField{20255, u"Soll das markierte Feld gelöscht werden?"};
