@@ -145,3 +145,19 @@ TEST(ObjektStrom, SkipsRecordsNumberedBeyond999)
     ASSERT_EQ(back.objects.size(), 1u);
     EXPECT_EQ(back.objects[0].tabOrder, 3);
 }
+
+TEST(MaskenAufbau, OlderLayoutsNameFieldsByTheirLabelAndFrameOnlyEdits)
+{
+    MaskObject edit = Field(MaskKind::Edit, QString(), 0);
+    edit.text = u"Nach name"_qs;
+    edit.frame = QStringLiteral("0");
+    MaskObject list = Field(MaskKind::ListBox, QString(), 0);
+    list.text = u"Anrede"_qs;
+    list.frame = QStringLiteral("1");
+    const MaskeInhalt content =
+        MaskenAufbau::LoadMask({Card(u"Karte"_qs), edit, list}, {.format = MaskFormat::Fields25});
+    ASSERT_EQ(content.objects.size(), 2u);
+    EXPECT_EQ(content.objects[0].record.field, u"NACHNAME");
+    EXPECT_EQ(content.objects[0].FrameStyle(), 1);
+    EXPECT_EQ(content.objects[1].FrameStyle(), 0);
+}
