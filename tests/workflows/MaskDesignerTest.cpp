@@ -1,3 +1,4 @@
+#include "addressfile/mask/MaskTable.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "designer/FeldRahmenDialog.h"
@@ -8,6 +9,7 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Designer.h"
 #include "shell/Documents.h"
 #include "shell/commands/CommandRouter.h"
@@ -15,6 +17,7 @@
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSpinBox>
@@ -328,4 +331,25 @@ TEST_F(MaskDesigner, TheFrameDialogGivesTheSelectedFieldsTheirWindowFrame)
     EXPECT_EQ(designer.UndoName(), text::StepFrame.Str());
     Messages().Expect(text::MaskChangedSave, Answer::No);
     ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+TEST_F(MaskDesigner, ANewFileIsDrawnAndBuiltWhenTheDesignerCloses)
+{
+    ASSERT_TRUE(Start({}));
+    const QString path = Folder() + QStringLiteral("/Neu.tvn");
+    ASSERT_TRUE(WriteMaskTable(path, {}));
+    ASSERT_TRUE(MaskeDesignerDoc::OpenDesigner(path));
+    MaskeDesignerDoc& designer = *Designer();
+    ASSERT_TRUE(designer.IsChanged());
+    ASSERT_TRUE(Trigger(command::InsertEdit));
+    Drag(ViewOf(designer), {100, 60}, {300, 80});
+    designer.Content().objects.back().record.field = QStringLiteral("NAME");
+    designer.RecordChange(text::StepFieldName);
+
+    Messages().Expect(text::SaveChanges, Answer::Yes);
+    Messages().Expect(text::BuildFileNow, Answer::Yes);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NAME")).isNull());
 }
