@@ -353,3 +353,36 @@ TEST_F(MaskDesigner, ANewFileIsDrawnAndBuiltWhenTheDesignerCloses)
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NAME")).isNull());
 }
+
+TEST_F(MaskDesigner, WideningAddingAndRemovingFieldsKeepsTheRecords)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    const QString surname = Shown(QStringLiteral("NACHNAME"));
+    const int number = Doc().CurrentNumber();
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+
+    designer.SelectObject(IndexOf(designer, QStringLiteral("NACHNAME")));
+    auto* maxChars = designer.Window()->findChild<QSpinBox*>(QStringLiteral("MaxZeichen"));
+    maxChars->setValue(maxChars->value() + 10);
+    designer.SelectObject(IndexOf(designer, QStringLiteral("TITEL")));
+    Messages().Expect(text::DeleteField, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::DesignerDelete));
+    ASSERT_EQ(IndexOf(designer, QStringLiteral("TITEL")), -1);
+    ASSERT_TRUE(Trigger(command::InsertEdit));
+    Drag(ViewOf(designer), {400, 600}, {520, 620});
+    designer.Content().objects.back().record.field = QStringLiteral("NEU");
+    designer.RecordChange(text::StepFieldName);
+
+    Messages().Expect(text::MaskChangedSave, Answer::Yes);
+    Messages().Expect(text::FieldsChangedRebuild, Answer::Yes);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_EQ(Doc().Table()->RecordCount(), 5u);
+    ASSERT_TRUE(Doc().GoToRecord(number, false));
+    Doc().ShowRecord(false);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), surname);
+    EXPECT_TRUE(RectInMask(Doc(), QStringLiteral("TITEL")).isNull());
+    EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
+}
