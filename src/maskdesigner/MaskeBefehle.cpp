@@ -89,6 +89,9 @@ void BuildDesignerMenu()
            c::DesignerDelete, Menus::kSeparator};
     for (const Tool& tool : kTools)
         bar.push_back(*tool.command);
+    bar.insert(bar.end(), {Menus::kSeparator, c::FontBold, c::FontItalic, c::FontUnderline,
+                           Menus::kSeparator, c::AlignLeft, c::AlignCentre, c::AlignRight,
+                           Menus::kSeparator, c::ObjectFrame, c::FillColour, c::FieldProperties});
 }
 
 } // namespace

@@ -54,6 +54,20 @@ void Drag(QWidget& view, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers
     Mouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton, modifiers);
 }
 
+// Draws a new edit field over the band and names it, as one change.
+bool AddField(MaskeDesignerDoc& designer, const QRect& band, const QString& name)
+{
+    if (!CommandRouter::Instance().Trigger(command::InsertEdit.id))
+        return false;
+    Drag(ViewOf(designer), band.topLeft(), band.bottomRight());
+    MaskObject& record = designer.Content().objects.back().record;
+    if (record.kind != MaskKind::Edit)
+        return false;
+    record.field = name;
+    designer.RecordChange(text::StepFieldName);
+    return true;
+}
+
 int IndexOf(const MaskeDesignerDoc& designer, const QString& field)
 {
     const auto& objects = designer.Content().objects;
@@ -134,10 +148,8 @@ TEST_F(MaskDesigner, ANewFieldThatIsNotKeptRebuildsNothing)
     ASSERT_TRUE(Start({path}));
     ASSERT_TRUE(Trigger(command::MaskDesigner));
     MaskeDesignerDoc& designer = *Designer();
-    ASSERT_TRUE(Trigger(command::InsertEdit));
-    Drag(ViewOf(designer), {400, 600}, {520, 620});
-    ASSERT_EQ(designer.Content().objects.back().record.kind, MaskKind::Edit);
-    designer.Content().objects.back().record.field = QStringLiteral("NEU");
+    ASSERT_TRUE(
+        AddField(designer, QRect(QPoint(400, 600), QPoint(520, 620)), QStringLiteral("NEU")));
 
     // Dropped at the question: the stored mask is unchanged, so no rebuild is offered.
     Messages().Expect(text::MaskChangedSave, Answer::No);
@@ -152,10 +164,8 @@ TEST_F(MaskDesigner, NoToTheRebuildPutsTheOldMaskBack)
     ASSERT_TRUE(Start({path}));
     ASSERT_TRUE(Trigger(command::MaskDesigner));
     MaskeDesignerDoc& designer = *Designer();
-    ASSERT_TRUE(Trigger(command::InsertEdit));
-    Drag(ViewOf(designer), {400, 600}, {520, 620});
-    designer.Content().objects.back().record.field = QStringLiteral("NEU");
-    designer.RecordChange(text::StepFieldName);
+    ASSERT_TRUE(
+        AddField(designer, QRect(QPoint(400, 600), QPoint(520, 620)), QStringLiteral("NEU")));
     ASSERT_TRUE(Trigger(command::SaveRecord));
 
     Messages().Expect(text::FieldsChangedRebuild, Answer::No);
@@ -298,10 +308,8 @@ TEST_F(MaskDesigner, ANewFieldKeptAtTheRebuildQuestionIsInTheTableWithEveryRecor
     const std::uint32_t records = Doc().Table()->Table().RecCount();
     ASSERT_TRUE(Trigger(command::MaskDesigner));
     MaskeDesignerDoc& designer = *Designer();
-    ASSERT_TRUE(Trigger(command::InsertEdit));
-    Drag(ViewOf(designer), {400, 600}, {520, 620});
-    designer.Content().objects.back().record.field = QStringLiteral("NEU");
-    designer.RecordChange(text::StepFieldName);
+    ASSERT_TRUE(
+        AddField(designer, QRect(QPoint(400, 600), QPoint(520, 620)), QStringLiteral("NEU")));
 
     Messages().Expect(text::MaskChangedSave, Answer::Yes);
     Messages().Expect(text::FieldsChangedRebuild, Answer::Yes);
@@ -341,10 +349,8 @@ TEST_F(MaskDesigner, ANewFileIsDrawnAndBuiltWhenTheDesignerCloses)
     ASSERT_TRUE(MaskeDesignerDoc::OpenDesigner(path));
     MaskeDesignerDoc& designer = *Designer();
     ASSERT_TRUE(designer.IsChanged());
-    ASSERT_TRUE(Trigger(command::InsertEdit));
-    Drag(ViewOf(designer), {100, 60}, {300, 80});
-    designer.Content().objects.back().record.field = QStringLiteral("NAME");
-    designer.RecordChange(text::StepFieldName);
+    ASSERT_TRUE(
+        AddField(designer, QRect(QPoint(100, 60), QPoint(300, 80)), QStringLiteral("NAME")));
 
     Messages().Expect(text::SaveChanges, Answer::Yes);
     Messages().Expect(text::BuildFileNow, Answer::Yes);
@@ -370,10 +376,8 @@ TEST_F(MaskDesigner, WideningAddingAndRemovingFieldsKeepsTheRecords)
     Messages().Expect(text::DeleteField, Answer::Yes);
     ASSERT_TRUE(Trigger(command::DesignerDelete));
     ASSERT_EQ(IndexOf(designer, QStringLiteral("TITEL")), -1);
-    ASSERT_TRUE(Trigger(command::InsertEdit));
-    Drag(ViewOf(designer), {400, 600}, {520, 620});
-    designer.Content().objects.back().record.field = QStringLiteral("NEU");
-    designer.RecordChange(text::StepFieldName);
+    ASSERT_TRUE(
+        AddField(designer, QRect(QPoint(400, 600), QPoint(520, 620)), QStringLiteral("NEU")));
 
     Messages().Expect(text::MaskChangedSave, Answer::Yes);
     Messages().Expect(text::FieldsChangedRebuild, Answer::Yes);
