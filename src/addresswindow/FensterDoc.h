@@ -54,6 +54,10 @@ public:
     // Opens the file in a new address window; false when it did not open (the user was told).
     static bool OpenInWindow(const QString& path);
 
+    // What a feature adds to every address window when it opens: its commands, mostly.
+    using Extension = std::function<void(FensterDoc&)>;
+    static void AddExtension(Extension extension);
+
     ~FensterDoc() override;
 
     // Document
@@ -68,6 +72,8 @@ public:
     FensterView& View() const { return *m_view; }
     FensterRahmen& Frame() const;
     const std::vector<MaskObject>& Mask() const { return m_mask; }
+    // The mask's protected objects are unlocked for this user (owner or password given).
+    bool MaskUnlocked() const { return m_unlocked; }
     // The search relation over the address table.
     FensterRelation& Relation() { return m_relation; }
 

@@ -8,6 +8,7 @@
 #include "foundation/Speech.h"
 #include "foundation/controls/flatlook/LFlatStyle.h"
 #include "foundation/printing/PrintSettings.h"
+#include "maskdesigner/MaskDesignerCommands.h"
 #include "maskdesigner/NeueDatei.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
@@ -161,6 +162,7 @@ void CMainApp::CreateUserTableOnFirstStart()
 
 void CMainApp::InstallCommands()
 {
+    InstallMaskDesigner();
     Openers::Set(DocumentKind::Address,
                  [](const QString& path) { return FensterDoc::OpenInWindow(path); });
     InstallFileCommands(m_commands);
