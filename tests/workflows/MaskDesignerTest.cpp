@@ -3,6 +3,7 @@
 #include "addresswindow/FensterView.h"
 #include "designer/FeldRahmenDialog.h"
 #include "maskdesigner/FeldReihenfolgeDialog.h"
+#include "maskdesigner/MaskPruefung.h"
 #include "maskdesigner/MaskeBearbeitung.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskeDesignerView.h"
@@ -209,6 +210,19 @@ TEST_F(MaskDesigner, TheSecondaryDialogIsSizedByKeyAndKeepsItsButtons)
     ASSERT_TRUE(Trigger(command::SecondaryDialog));
     EXPECT_FALSE(designer.DialogMode());
     EXPECT_FALSE(designer.IsChanged());
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+TEST_F(MaskDesigner, TheSamplesFormAndSecondaryDialogPassTheChecksUnchanged)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    EXPECT_TRUE(MaskPruefung::CheckMask(designer.Content(), false, {}).ok);
+    ASSERT_TRUE(Trigger(command::SecondaryDialog));
+    ASSERT_TRUE(designer.DialogMode());
+    EXPECT_TRUE(MaskPruefung::CheckMask(designer.Content(), true, {}).ok);
     ASSERT_TRUE(designer.CloseDesigner(true));
 }
 
