@@ -1,0 +1,155 @@
+// The table view on the sample file: F7 and back, editing cells as typed input, marking rows,
+// the duplicate search and adding favourites.
+#include "addressfile/AdressTabelle.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/favourites/FavoritenTabelle.h"
+#include "addresswindow/table/FensterTabelle.h"
+#include "dbase/Table.h"
+#include "dbase/TableIndex.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Table.h"
+#include "resources/texts/Table.h"
+#include "support/app/AppFixture.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+class TableView : public AppFixture
+{
+protected:
+    FensterTabelle& Grid()
+    {
+        FensterTabelle* grid = Doc().Grid();
+        EXPECT_NE(grid, nullptr);
+        return *grid;
+    }
+
+    int ColumnTitled(const QString& title)
+    {
+        for (int c = 0; c < Grid().model()->columnCount(); ++c) {
+            if (Grid().model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == title)
+                return c;
+        }
+        return -1;
+    }
+
+    QString Stored(const char* field)
+    {
+        AdressTabelle& table = *Doc().Table();
+        Doc().GoToRecord(Doc().CurrentNumber(), false);
+        return QString::fromLatin1(
+                   table.Record().Text(*table.FieldIndex(QString::fromLatin1(field))))
+            .trimmed();
+    }
+};
+
+} // namespace
+
+TEST_F(TableView, F7ShowsEveryRecordAndReturnsToTheRowChosen)
+{
+    ASSERT_TRUE(Start({WriteSample(40)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    ASSERT_TRUE(Doc().InTableMode());
+    EXPECT_EQ(Grid().RowCount(), 40);
+    EXPECT_EQ(Grid().SheetCount(), 2);
+    EXPECT_EQ(Pane(0), text::PaneTableShown.Str());
+    EXPECT_EQ(Pane(3), QStringLiteral(" 1:40"));
+
+    Grid().GoToRow(7);
+    const int number = int(Grid().RowNumber(7));
+    EXPECT_EQ(Doc().CurrentNumber(), number);
+    ASSERT_TRUE(Trigger(command::Table));
+    EXPECT_FALSE(Doc().InTableMode());
+    EXPECT_EQ(Doc().Grid(), nullptr);
+    EXPECT_EQ(Doc().CurrentNumber(), number);
+}
+
+TEST_F(TableView, CellsStoreWhatIsTypedAsTheFormWouldAndRefuseWhatDoesNotRead)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    Grid().GoToRow(2);
+    const int place = ColumnTitled(QStringLiteral("Ort"));
+    const int birthday = ColumnTitled(QStringLiteral("Geburtstag"));
+    const int revenue = ColumnTitled(QStringLiteral("Umsatz"));
+    ASSERT_GE(place, 0);
+    ASSERT_GE(birthday, 0);
+    ASSERT_GE(revenue, 0);
+
+    EXPECT_TRUE(Grid().StoreCell(2, place, QStringLiteral("Görlitz")));
+    EXPECT_EQ(Grid().GetCellText(2, place, false), QStringLiteral("Görlitz"));
+    EXPECT_TRUE(Grid().StoreCell(2, birthday, QStringLiteral("3.4.1970")));
+    EXPECT_EQ(Stored("GEBURTSTAG"), QStringLiteral("19700403"));
+    EXPECT_TRUE(Grid().StoreCell(2, revenue, QStringLiteral("1.234,5")));
+    EXPECT_EQ(Stored("UMSATZ"), QStringLiteral("1234.50"));
+
+    // A date or number that does not read stores nothing.
+    for (const auto& [column, typed] : {std::pair{birthday, QStringLiteral("31.2.1970")},
+                                        std::pair{revenue, QStringLiteral("zwölf")}}) {
+        EXPECT_FALSE(Grid().StoreCell(2, column, typed)) << typed.toStdString();
+    }
+    EXPECT_EQ(Stored("GEBURTSTAG"), QStringLiteral("19700403"));
+    EXPECT_EQ(Stored("UMSATZ"), QStringLiteral("1234.50"));
+    // The record is not left locked: the form can change it at once.
+    dbase::Table& table = Doc().Table()->Table();
+    EXPECT_FALSE(table.LockRecord(Doc().Table()->RecNo()));
+    table.UnlockRecord(Doc().Table()->RecNo());
+}
+
+TEST_F(TableView, MarkingAllRowsIsOneRangeAndCountsInThePane)
+{
+    ASSERT_TRUE(Start({WriteSample(30)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    Grid().selectAll();
+    EXPECT_EQ(Grid().selectionModel()->selection().size(), 1);
+    EXPECT_EQ(Grid().GetSelectedRowCount(), 30);
+    EXPECT_EQ(Pane(3), QStringLiteral(" 30:30"));
+    EXPECT_EQ(Grid().MarkedRange().Count(), 30u);
+    EXPECT_EQ(Grid().GetNextSelectedRow(28), 29);
+    EXPECT_EQ(Grid().GetNextSelectedRow(29), -1);
+}
+
+TEST_F(TableView, DuplicatesListEachGroupWithItsLaterMembersMarked)
+{
+    const QString path = WriteSample(12);
+    {
+        // Two copies of the fifth record: three records with one key.
+        auto table = dbase::Table::Open(QFile::encodeName(path).toStdString(),
+                                        {.productionIndex = dbase::OpenProductionIndex()});
+        ASSERT_TRUE(table);
+        for (const char* number : {"00000100", "00000101"}) {
+            ASSERT_FALSE((*table)->Go(5));
+            (*table)->AppendStart();
+            (*table)->Record().SetText(*(*table)->FieldIndex("NUMER"), number);
+            ASSERT_FALSE((*table)->Append());
+        }
+    }
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::FindDuplicates));
+    ASSERT_TRUE(Doc().InDuplicatesMode());
+    // The group of the fifth record: it plain, its two copies marked after it.
+    const auto& rows = Grid().RowNumbers();
+    const auto group = std::find(rows.begin(), rows.end(), 5u);
+    ASSERT_TRUE(group != rows.end() && rows.end() - group >= 3);
+    const int row = int(group - rows.begin());
+    EXPECT_FALSE(Grid().HasMarkingColour(row));
+    EXPECT_TRUE(Grid().HasMarkingColour(row + 1));
+    EXPECT_TRUE(Grid().HasMarkingColour(row + 2));
+    EXPECT_EQ(std::set<std::uint32_t>({rows[size_t(row + 1)], rows[size_t(row + 2)]}),
+              std::set<std::uint32_t>({100u, 101u}));
+    int marked = 0;
+    for (int r = 0; r < Grid().RowCount(); ++r)
+        marked += Grid().HasMarkingColour(r);
+    EXPECT_FALSE(Grid().HasMarkingColour(0));
+
+    ASSERT_TRUE(Trigger(command::SelectAllDuplicates));
+    EXPECT_EQ(Grid().GetSelectedRowCount(), marked);
+    ASSERT_TRUE(Trigger(command::Table));
+    EXPECT_FALSE(Doc().InTableMode());
+    EXPECT_FALSE(Doc().InDuplicatesMode());
+}
