@@ -1,6 +1,7 @@
 #include "app/CMainApp.h"
 
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/favourites/FavoritenDialog.h"
 #include "app/SingleInstance.h"
 #include "app/options/Einstellungen.h"
 #include "foundation/LLocale.h"
@@ -136,6 +137,8 @@ void CMainApp::InstallCommands()
     InstallApplicationCommands(m_commands);
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
+    m_commands.Add(command::ManageFavourites,
+                   {.run = [] { FavoritenDialog::Run(CMainFrame::Instance()); }});
     m_commands.Add(command::Exit, {.run = [this] { m_frame->close(); }});
 }
 

@@ -1,7 +1,9 @@
 // The table view on the sample file: F7 and back, editing cells as typed input, marking rows,
 // the duplicate search and adding favourites.
 #include "addressfile/AdressTabelle.h"
+#include "addressfile/range/DatenbereichDialog.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/favourites/FavoritenDialog.h"
 #include "addresswindow/favourites/FavoritenTabelle.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "dbase/Table.h"
@@ -9,6 +11,7 @@
 #include "resources/commands/Application.h"
 #include "resources/commands/Table.h"
 #include "resources/texts/Table.h"
+#include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
 #include <QFile>
@@ -152,4 +155,42 @@ TEST_F(TableView, DuplicatesListEachGroupWithItsLaterMembersMarked)
     ASSERT_TRUE(Trigger(command::Table));
     EXPECT_FALSE(Doc().InTableMode());
     EXPECT_FALSE(Doc().InDuplicatesMode());
+}
+
+TEST_F(TableView, MarkedRowsBecomeFavouritesThatTheManagerOpensAndReorders)
+{
+    ASSERT_TRUE(Start({WriteSample(20)}));
+    QFile::remove(FavoritenTabelle::Path());
+    ASSERT_TRUE(Trigger(command::Table));
+    Grid().selectionModel()->select(
+        QItemSelection(Grid().model()->index(2, 0), Grid().model()->index(4, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const std::uint32_t third = Grid().RowNumber(2);
+    WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) {
+        EXPECT_EQ(dialog.Choice(), Datenbereich::Markierte);
+        dialog.accept();
+    });
+    Messages().ExpectContaining(QStringLiteral("3 Datensätze eingefügt"));
+    ASSERT_TRUE(Trigger(command::AddFavourites));
+    EXPECT_TRUE(Messages().Done());
+
+    std::vector<Favorit> stored = FavoritenTabelle::Open()->Read();
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[0].number.toUInt(), third);
+
+    // The manager: the last moved first and saved; then going to it shows its record.
+    {
+        FavoritenDialog manager;
+        ASSERT_EQ(manager.Count(), 3);
+        std::reverse(stored.begin(), stored.end());
+        ASSERT_TRUE(FavoritenTabelle::Save(stored));
+        manager.OnRestore();
+        EXPECT_FALSE(manager.IsChanged());
+    }
+    const std::vector<Favorit> reordered = FavoritenTabelle::Open()->Read();
+    ASSERT_EQ(reordered.size(), 3u);
+    EXPECT_EQ(reordered[2].number.toUInt(), third);
+    ASSERT_TRUE(FavoritenDialog::OpenAtRecord(reordered[2].path, reordered[2].number.toInt()));
+    EXPECT_FALSE(Doc().InTableMode());
+    EXPECT_EQ(Doc().CurrentNumber(), int(third));
 }

@@ -2,6 +2,8 @@
 // favourites, with their places in the window's menu.
 
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
+#include "addresswindow/favourites/FavoritenDialog.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Table.h"
@@ -69,4 +71,9 @@ void FensterDoc::InstallTableCommands()
                                                      HasNameField();
                                           },
                                       .needs = Right::Add});
+    m_commands.Add(c::ManageFavourites, {.run = [this] {
+                       if (m_typedSearch)
+                           EndTypedSearch(true);
+                       FavoritenDialog::Run(m_frame);
+                   }});
 }
