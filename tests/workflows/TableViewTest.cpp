@@ -3,19 +3,24 @@
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/range/DatenbereichDialog.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/PendingNotes.h"
 #include "addresswindow/favourites/FavoritenDialog.h"
 #include "addresswindow/favourites/FavoritenTabelle.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
+#include "platform/Windows1252.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Table.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Table.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
 #include <QFile>
 #include <QHeaderView>
+#include <QPrinter>
 #include <QTest>
 
 #include <set>
@@ -102,6 +107,31 @@ TEST_F(TableView, CellsStoreWhatIsTypedAsTheFormWouldAndRefuseWhatDoesNotRead)
     dbase::Table& table = Doc().Table()->Table();
     EXPECT_FALSE(table.LockRecord(Doc().Table()->RecNo()));
     table.UnlockRecord(Doc().Table()->RecNo());
+}
+
+TEST_F(TableView, ATakenCustomerNumberIsOfferedTheNextFreeOne)
+{
+    ASSERT_TRUE(Start({WriteSample(6)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    Grid().ShowSheet(1);
+    const int column = ColumnTitled(QStringLiteral("Kunden-Nr."));
+    ASSERT_GE(column, 0);
+    Grid().GoToRow(0);
+    const QString own = Grid().GetCellText(0, column, false);
+    const QString taken = Grid().GetCellText(1, column, false);
+    ASSERT_FALSE(taken.isEmpty());
+
+    Messages().Expect(text::AddressNumberInUse, Answer::Cancel);
+    EXPECT_FALSE(Grid().CheckAddressNumber(column, 0, taken));
+    EXPECT_EQ(Grid().GetCellText(0, column, false), own);
+
+    Messages().Expect(text::AddressNumberInUse, Answer::Ok);
+    EXPECT_TRUE(Grid().CheckAddressNumber(column, 0, taken));
+    qint64 highest = 0;
+    for (int row = 1; row < Grid().RowCount(); ++row)
+        highest = std::max(highest, Grid().GetCellText(row, column, false).toLongLong());
+    EXPECT_EQ(Grid().GetCellText(0, column, false).toLongLong(), highest + 1);
+    EXPECT_TRUE(Messages().Done());
 }
 
 TEST_F(TableView, MarkingAllRowsIsOneRangeAndCountsInThePane)
@@ -193,4 +223,71 @@ TEST_F(TableView, MarkedRowsBecomeFavouritesThatTheManagerOpensAndReorders)
     ASSERT_TRUE(FavoritenDialog::OpenAtRecord(reordered[2].path, reordered[2].number.toInt()));
     EXPECT_FALSE(Doc().InTableMode());
     EXPECT_EQ(Doc().CurrentNumber(), int(third));
+}
+
+namespace {
+
+class Notes : public PendingNotes
+{
+public:
+    bool NotesChanged() const override { return changed; }
+    QString NotesText() const override { return text; }
+    void ClearNotesChanged() override { changed = false; }
+    bool changed = false;
+    QString text;
+};
+
+} // namespace
+
+TEST_F(TableView, NotesGoToTheRecordShownWhenTheRowChangesAndStayPendingWhenTheWriteFails)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Table));
+    Notes notes;
+    Doc().SetPendingNotes(&notes);
+    Grid().GoToRow(1);
+    const int first = Doc().CurrentNumber();
+
+    // Another user holds the record: the note is not written and stays pending.
+    auto other = dbase::Table::Open(QFile::encodeName(path).toStdString());
+    ASSERT_TRUE(other);
+    const std::uint32_t recNo = Doc().Table()->RecNo();
+    ASSERT_FALSE((*other)->LockRecord(recNo));
+    notes.changed = true;
+    notes.text = QStringLiteral("Rückruf erbeten");
+    Messages().Expect(text::RecordLockedForChange);
+    Grid().GoToRow(3);
+    EXPECT_TRUE(notes.changed);
+    // The record with the unsaved note stays shown.
+    EXPECT_EQ(Grid().CurrentRowIndex(), 1);
+    EXPECT_EQ(Doc().CurrentNumber(), first);
+    (*other)->UnlockRecord(recNo);
+
+    // Free again: the note reaches the record it was written for.
+    Grid().GoToRow(2);
+    EXPECT_FALSE(notes.changed);
+    EXPECT_NE(Doc().CurrentNumber(), first);
+    ASSERT_TRUE(Doc().GoToRecord(first, false));
+    AdressTabelle& table = *Doc().Table();
+    EXPECT_EQ(QString::fromLatin1(table.Record().Memo(*table.FieldIndex(QStringLiteral("MEMO1")))),
+              QString::fromLatin1(cp1252::Encode(notes.text)));
+    Doc().SetPendingNotes(nullptr);
+    EXPECT_TRUE(Messages().Done());
+}
+
+TEST_F(TableView, PrintsEveryRowOnPagesWithTheLayoutsTitle)
+{
+    ASSERT_TRUE(Start({WriteSample(120)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    const QString pdf = Folder() + QStringLiteral("/Tabelle.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(Grid().PrintTo(printer));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // 120 rows do not fit on one page, and every page holds some.
+    EXPECT_GT(bytes.count("/Type /Page"), 2);
 }

@@ -64,6 +64,7 @@ bool WriteTableLayouts(const QString& path)
     TabellenFormat contact = addresses;
     contact.name = QStringLiteral("Kontakt");
     contact.columns = {Column(QStringLiteral("."), QStringLiteral("Nr."), 56, 2),
+                       Column(QStringLiteral("KUNDENNR"), QStringLiteral("Kunden-Nr."), 90, 2),
                        Column(QStringLiteral("NACHNAME"), QStringLiteral("Nachname"), 140),
                        Column(QStringLiteral("VORNAME"), QStringLiteral("Vorname"), 120),
                        Column(QStringLiteral("TELEFON"), QStringLiteral("Telefon"), 140),

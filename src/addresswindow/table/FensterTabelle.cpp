@@ -362,9 +362,10 @@ void FensterTabelle::GoToRow(int row)
     if (row < 0 || row >= RowCount() || m_model->columnCount() == 0)
         return;
     const int column = qMax(0, currentIndex().column());
+    const bool same = currentIndex().row() == row;
     setCurrentIndex(m_model->index(row, column));
     scrollTo(m_model->index(row, column));
-    if (m_currentRow != row)
+    if (same && m_currentRow != row)
         OnCurrentRowChanged(row);
 }
 
@@ -390,14 +391,24 @@ const AnsichtsSpalte* FensterTabelle::Column(int column) const
 void FensterTabelle::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     LGridCtrl::currentChanged(current, previous);
-    if (current.isValid() && current.row() != m_currentRow)
+    if (!m_reverting && current.isValid() && current.row() != m_currentRow)
         OnCurrentRowChanged(current.row());
 }
 
 void FensterTabelle::OnCurrentRowChanged(int row)
 {
-    // Unsaved notes belong to the record shown until now.
-    CommitNotes();
+    // Unsaved notes belong to the record shown until now; while they cannot be written there,
+    // that record stays shown.
+    if (!CommitNotes()) {
+        if (m_currentRow >= 0 && m_currentRow < RowCount()) {
+            m_reverting = true;
+            selectionModel()->setCurrentIndex(
+                m_model->index(m_currentRow, qMax(0, currentIndex().column())),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            m_reverting = false;
+        }
+        return;
+    }
     m_currentRow = row;
     m_model->SetCurrentRow(row);
     if (m_doc.GoToRecord(int(RowNumber(row)), false))
@@ -462,11 +473,11 @@ bool FensterTabelle::WriteField(int row, int field, const std::string& bytes)
         return false;
     }
     bool written = false;
-    if (field == -1) {
+    const bool memo = table.Fields()[size_t(field)].type == dbase::FieldType::Memo;
+    if (!(memo ? table.Record().SetMemo(field, bytes) : table.Record().SetBytes(field, bytes)))
         written = WriteBackRecord();
-    } else if (!table.Record().SetBytes(field, bytes)) {
-        written = WriteBackRecord();
-    }
+    else
+        ErrorFeedback(Refusal::NotPossible);
     table.Table().UnlockRecord(recNo);
     m_model->Reread(row);
     if (row == m_currentRow) {
@@ -511,6 +522,16 @@ bool FensterTabelle::StoreCell(int row, int column, const QString& text)
         static const QRegularExpression number(QStringLiteral("^\\s*-?[0-9.]*,?[0-9]*\\s*$"));
         if (!number.match(text).hasMatch() ||
             !text.contains(QRegularExpression(QStringLiteral("[0-9]")))) {
+            ErrorFeedback(Refusal::NotPossible);
+            return false;
+        }
+    }
+    if (definition.type == dbase::FieldType::Logical) {
+        static const QStringList yesOrNo = {
+            QStringLiteral("J"),    QStringLiteral("JA"), QStringLiteral("Y"),
+            QStringLiteral("T"),    QStringLiteral("1"),  QStringLiteral("N"),
+            QStringLiteral("NEIN"), QStringLiteral("F"),  QStringLiteral("0")};
+        if (!yesOrNo.contains(text.trimmed().toUpper())) {
             ErrorFeedback(Refusal::NotPossible);
             return false;
         }

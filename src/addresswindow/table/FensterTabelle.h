@@ -119,6 +119,7 @@ private:
     QModelIndex m_lastClick;
     bool m_editing = false;
     bool m_changingSheet = false;
+    bool m_reverting = false; // the current row goes back to the record with unsaved notes
 
     // One print job's layout.
     struct PrintLayout
