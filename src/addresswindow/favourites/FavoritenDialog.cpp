@@ -4,7 +4,9 @@
 #include "addressfile/TableHelpers.h"
 #include "addresswindow/FensterDoc.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/progress/BusyState.h"
+#include "resources/commands/Application.h"
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
@@ -13,6 +15,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
+#include "shell/commands/CommandRouter.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -22,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -53,7 +57,10 @@ std::optional<QString> StorableLabel(QString label, QWidget* parent)
 FavoritenDialog::FavoritenDialog(QWidget* parent)
     : LMenuDialog(6028, parent)
     , m_list(new QListWidget(this))
+    , m_printed(new LListCtrl(this))
 {
+    m_printed->hide();
+    m_printed->InsertColumn(0, text::FavouriteColumn, Qt::AlignLeft, 500);
     setWindowTitle(text::FavouritesTitle);
     QMenu* favourites = MenuBar()->addMenu(kMenuFavourites.Str());
     m_goTo = AddCommand(favourites, command::FavouriteGoTo, [this] { OnGoTo(); });
@@ -61,12 +68,31 @@ FavoritenDialog::FavoritenDialog(QWidget* parent)
     m_save = AddCommand(favourites, command::FavouriteSave, [this] { OnSave(); });
     m_restore = AddCommand(favourites, command::FavouriteRestore, [this] { OnRestore(); });
     favourites->addSeparator();
+    m_printing.push_back(
+        AddCommand(favourites, command::FavouritePreview, [this] { OnPrintPreview(); }));
+    m_printing.push_back(
+        AddCommand(favourites, command::FavouritePrint, [this] { OnPrint(false); }));
+    m_printing.push_back(AddCommand(favourites, command::PageSetup, [] {
+        CommandRouter::Instance().Trigger(command::PageSetup.id);
+    }));
+    AddCommand(favourites, command::PrintSetup,
+               [] { CommandRouter::Instance().Trigger(command::PrintSetup.id); });
+    m_printing.push_back(
+        AddCommand(nullptr, command::FavouritePrintDirect, [this] { OnPrint(true); }));
+    favourites->addSeparator();
     AddCommand(favourites, command::FavouriteClose, [this] { OnCloseCommand(); });
     QMenu* edit = MenuBar()->addMenu(kMenuEdit.Str());
     m_selectAll = AddCommand(edit, command::CellSelectAll, [this] { m_list->selectAll(); });
     edit->addSeparator();
     m_rename = AddCommand(edit, command::FavouriteRename, [this] { OnRename(); });
     m_delete = AddCommand(edit, command::FavouriteDelete, [this] { OnDelete(); });
+    // The tool bar keeps going to, printing, saving and changing; the rest is in the menus.
+    for (QAction* action : ToolBar()->actions()) {
+        const int id = action->data().toInt();
+        if (id == command::FavouritePrint.id || id == command::PageSetup.id ||
+            id == command::PrintSetup.id || id == command::CellSelectAll.id)
+            ToolBar()->removeAction(action);
+    }
 
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setDragDropMode(QAbstractItemView::InternalMove);
@@ -186,6 +212,35 @@ void FavoritenDialog::UpdateControls()
     m_selectAll->setEnabled(idle && m_list->count() > 0);
     m_rename->setEnabled(idle && selected == 1 && session.Has(Right::Change));
     m_delete->setEnabled(idle && selected > 0 && session.Has(Right::Delete));
+    for (QAction* print : m_printing)
+        print->setEnabled(idle && !m_changed && m_list->count() > 0 && session.Has(Right::Print));
+}
+
+bool FavoritenDialog::PreparePrint()
+{
+    if (!Session::Current().Has(Right::Print)) {
+        ShowMessageById(text::NotAllowedToPrint);
+        return false;
+    }
+    m_printed->DeleteAllItems();
+    for (int row = 0; row < m_list->count(); ++row) {
+        m_printed->AddItem({m_list->item(row)->text()});
+        if (m_list->item(row)->isSelected())
+            m_printed->SelectRow(row, true);
+    }
+    return true;
+}
+
+void FavoritenDialog::OnPrint(bool withoutDialog)
+{
+    if (PreparePrint())
+        m_printed->Print(QString(), withoutDialog);
+}
+
+void FavoritenDialog::OnPrintPreview()
+{
+    if (PreparePrint())
+        m_printed->PrintPreview(QString());
 }
 
 void FavoritenDialog::OnGoTo()

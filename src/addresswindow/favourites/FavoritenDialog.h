@@ -6,6 +6,7 @@
 #include "addresswindow/favourites/FavoritenTabelle.h"
 #include "foundation/dialogs/LMenuDialog.h"
 
+class LListCtrl;
 class QAction;
 class QListWidget;
 class QListWidgetItem;
@@ -33,6 +34,10 @@ public:
     void OnRename();
     void OnDelete();
     void OnCloseCommand();
+    // The labels printed under the manager's caption: with the print dialog, straight to the
+    // default printer, or in the print preview.
+    void OnPrint(bool withoutDialog);
+    void OnPrintPreview();
 
 protected:
     void UpdateControls() override;
@@ -44,6 +49,8 @@ private:
     std::vector<Favorit> Entries() const;
     // True when another entry than except has the label, in any case.
     bool LabelTaken(const QString& label, const QListWidgetItem* except) const;
+    // The list as the printed list has it; false after saying why it cannot print.
+    bool PreparePrint();
     void OnLabelEdited(QListWidgetItem* item);
 
     QListWidget* m_list;
@@ -53,6 +60,8 @@ private:
     QAction* m_rename;
     QAction* m_delete;
     QAction* m_selectAll;
+    std::vector<QAction*> m_printing;
+    LListCtrl* m_printed;
     bool m_changed = false;
     bool m_filling = false;
 };
