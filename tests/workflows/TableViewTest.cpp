@@ -166,7 +166,9 @@ TEST_F(TableView, DuplicatesListEachGroupWithItsLaterMembersMarked)
     ASSERT_TRUE(Trigger(command::FindDuplicates));
     ASSERT_TRUE(Doc().InDuplicatesMode());
     // The group of the fifth record: it plain, its two copies marked after it.
-    const auto& rows = Grid().RowNumbers();
+    std::vector<std::uint32_t> rows;
+    for (int r = 0; r < Grid().RowCount(); ++r)
+        rows.push_back(Grid().RowNumber(r));
     const auto group = std::find(rows.begin(), rows.end(), 5u);
     ASSERT_TRUE(group != rows.end() && rows.end() - group >= 3);
     const int row = int(group - rows.begin());

@@ -10,7 +10,6 @@
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
-#include "addresswindow/table/Adressnummern.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "dbase/CaseMap.h"
 #include "foundation/GermanText.h"
@@ -29,7 +28,6 @@ namespace {
 
 struct Treffer
 {
-    std::uint32_t number;
     std::uint32_t recNo;
     bool first;
 };
@@ -106,7 +104,7 @@ bool FensterDoc::ShowDuplicates(bool interactive)
     bool cancelled = false;
     if (tag) {
         const bool skipEmpty = ProgramSettings::Current().duplicateCheckEmpty;
-        const qint64 total = qint64(m_table->RecordCount()) * 2;
+        const qint64 total = qint64(m_table->RecordCount());
         if (interactive)
             BeginLongRun();
         {
@@ -116,54 +114,46 @@ bool FensterDoc::ShowDuplicates(bool interactive)
                          .total = total,
                          .windowFrom = interactive ? 500 : std::numeric_limits<qint64>::max(),
                          .parent = m_frame.data()});
-            std::vector<std::uint32_t> numberOf;
+            // Equal keys are neighbours in the index: one pass, each key against the one before.
             qint64 done = 0;
             bool going = true;
-            dbase::Error error = NumbersByRecord(*m_table, numberOf, [&](qint64 walked) {
-                done = walked;
-                return going = run.Step(done);
-            });
-            std::string previous;
-            std::uint32_t candidate = 0, candidateRecNo = 0;
+            std::string previous, key;
+            std::uint32_t candidate = 0;
             bool first = true;
-            if (!error && going) {
-                error = m_table->Index()->Walk(
-                    *tag, false, [&](std::string_view stored, std::uint32_t recNo) {
-                        if ((++done & 0xFFF) == 0 && !(going = run.Step(done)))
-                            return false;
-                        const std::uint32_t number = recNo < numberOf.size() ? numberOf[recNo] : 0;
-                        if (!number)
-                            return true;
-                        std::string key = dbase::MakeUpperGerman(stored);
-                        while (!key.empty() && key.back() == ' ')
-                            key.pop_back();
-                        if (first) {
-                            first = false;
-                            previous = key;
-                            candidate = number;
-                            candidateRecNo = recNo;
-                            return true;
-                        }
-                        if (skipEmpty && key.empty())
-                            return true;
-                        if (number != candidate && key == previous) {
-                            if (candidate) {
-                                found.push_back({candidate, candidateRecNo, true});
-                                candidate = 0;
-                            }
-                            found.push_back({number, recNo, false});
-                            ++groups;
-                            if (interactive && (groups & 0xFF) == 1)
-                                run.SetCounter(QString::number(groups));
-                        }
-                        if (key != previous) {
-                            candidate = number;
-                            candidateRecNo = recNo;
-                        }
-                        previous = std::move(key);
+            const dbase::Error error = m_table->Index()->Walk(
+                *tag, false, [&](std::string_view stored, std::uint32_t recNo) {
+                    if ((++done & 0xFFF) == 0 && !(going = run.Step(done)))
+                        return false;
+                    key.assign(stored);
+                    for (char& c : key)
+                        c = dbase::UpperGermanByte(c);
+                    while (!key.empty() && key.back() == ' ')
+                        key.pop_back();
+                    if (first) {
+                        first = false;
+                        previous = key;
+                        candidate = recNo;
                         return true;
-                    });
-            }
+                    }
+                    if (skipEmpty && key.empty())
+                        return true;
+                    if (key == previous) {
+                        if (candidate) {
+                            found.push_back({candidate, true});
+                            candidate = 0;
+                        }
+                        found.push_back({recNo, false});
+                        ++groups;
+                        if (interactive && (groups & 0xFF) == 1)
+                            run.SetCounter(QString::number(groups));
+                    } else {
+                        candidate = recNo;
+                        previous.swap(key);
+                    }
+                    return true;
+                });
+            if (error)
+                found.clear();
             cancelled = !going || run.Cancelled();
         }
         if (interactive)
@@ -229,21 +219,20 @@ bool FensterDoc::ShowDuplicates(bool interactive)
         m_grid->SetSheets(std::move(sheets));
         m_grid->ShowSheet(0);
     }
-    std::vector<std::uint32_t> numbers, recNos;
+    std::vector<std::uint32_t> recNos;
     std::vector<bool> marked;
-    numbers.reserve(found.size());
     recNos.reserve(found.size());
     marked.reserve(found.size());
     int current = -1;
     for (const Treffer& hit : found) {
         if (!hit.first && current < 0)
-            current = int(numbers.size());
-        numbers.push_back(hit.number);
+            current = int(recNos.size());
         recNos.push_back(hit.recNo);
         marked.push_back(!hit.first);
     }
+    found = {};
     m_duplicatesMode = m_tableMode = true;
-    m_grid->SetRows(std::move(numbers), std::move(recNos), -1);
+    m_grid->SetRows(std::move(recNos), -1);
     m_grid->SetMarkedColour(std::move(marked));
     m_grid->GoToRow(qMax(0, current));
     m_flags.refresh = true;

@@ -320,13 +320,12 @@ void FensterTabelle::SetTabWidth(int width)
     m_tabs->setMinimumWidth(qMin(width, m_tabs->sizeHint().width()));
 }
 
-void FensterTabelle::SetRows(std::vector<std::uint32_t> numbers, std::vector<std::uint32_t> recNos,
-                             int currentRow)
+void FensterTabelle::SetRows(std::vector<std::uint32_t> recNos, int currentRow)
 {
     m_currentRow = -1;
     m_wantedRow = currentRow;
     m_lastClick = {};
-    m_model->SetRows(std::move(numbers), std::move(recNos));
+    m_model->SetRows(std::move(recNos));
     if (currentRow >= 0 && currentRow < RowCount())
         GoToRow(currentRow);
     UpdateCountPane();
@@ -340,11 +339,6 @@ int FensterTabelle::RowCount() const
 std::uint32_t FensterTabelle::RowNumber(int row) const
 {
     return row >= 0 && row < RowCount() ? m_model->Number(row) : 0;
-}
-
-const std::vector<std::uint32_t>& FensterTabelle::RowNumbers() const
-{
-    return m_model->Numbers();
 }
 
 void FensterTabelle::SetMarkedColour(std::vector<bool> marked)

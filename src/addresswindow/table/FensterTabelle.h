@@ -42,12 +42,12 @@ public:
     int TabWidth() const;
     void SetTabWidth(int width);
 
-    // The rows; the current row is the one whose record the document shows.
-    void SetRows(std::vector<std::uint32_t> numbers, std::vector<std::uint32_t> recNos,
-                 int currentRow);
+    // The rows, by their records' numbers; the current row is the one whose record the document
+    // shows.
+    void SetRows(std::vector<std::uint32_t> recNos, int currentRow);
     int RowCount() const;
+    // The address number of the row's record; 0 when it is gone.
     std::uint32_t RowNumber(int row) const;
-    const std::vector<std::uint32_t>& RowNumbers() const;
     // The rows drawn in the marking colour (the later members of a group of duplicates).
     void SetMarkedColour(std::vector<bool> marked);
     bool HasMarkingColour(int row) const;

@@ -9,7 +9,6 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
-#include "addresswindow/table/Adressnummern.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
@@ -195,50 +194,41 @@ bool FensterDoc::FillTableRows(bool showProgress)
         ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
         return false;
     }
+    // The row of the record shown.
+    const std::uint32_t currentRecNo =
+        m_currentNumber && GoToRecord(m_currentNumber, false) ? m_table->RecNo() : 0;
     LongRun run({.kind = ProgressKind::Search,
                  .title = text::TableBuilding,
                  .label = text::ReadSoFar,
-                 .total = qint64(count) * 2,
+                 .total = count,
                  .windowFrom = showProgress ? 500 : std::numeric_limits<qint64>::max(),
                  .parent = m_frame.data()});
-    std::vector<std::uint32_t> numberOf;
-    qint64 done = 0;
-    bool going = true;
-    dbase::Error error = NumbersByRecord(*m_table, numberOf, [&](qint64 walked) {
-        done = walked;
-        return going = run.Step(done);
-    });
-    std::vector<std::uint32_t> numbers, recNos;
-    numbers.reserve(count);
+    // The rows are the entries of the sort order's index, which holds no deleted record: the
+    // records themselves are not read, so a million rows cost what reading their keys costs.
+    std::vector<std::uint32_t> recNos;
     recNos.reserve(count);
     int current = -1;
-    const std::optional<int> sortTag = m_table->SortTag();
-    if (!error && going) {
-        error = index->Walk(sortTag.value_or(*numberTag), false,
-                            [&](std::string_view, std::uint32_t recNo) {
-                                if (recNo <= count && numberOf[recNo]) {
-                                    if (int(numberOf[recNo]) == m_currentNumber)
-                                        current = int(numbers.size());
-                                    numbers.push_back(numberOf[recNo]);
-                                    recNos.push_back(recNo);
-                                }
-                                if ((++done & 0xFFF) == 0)
-                                    going = run.Step(done);
-                                return going;
-                            });
-    }
+    bool going = true;
+    const dbase::Error error = index->Walk(m_table->SortTag().value_or(*numberTag), false,
+                                           [&](std::string_view, std::uint32_t recNo) {
+                                               if (recNo == currentRecNo)
+                                                   current = int(recNos.size());
+                                               recNos.push_back(recNo);
+                                               if ((recNos.size() & 0xFFF) == 0)
+                                                   going = run.Step(qint64(recNos.size()));
+                                               return going;
+                                           });
     if (!going || run.Cancelled())
         return false;
     if (error) {
         ShowMessageById(text::RecordLockedRead);
         return false;
     }
-    if (numbers.empty()) {
+    if (recNos.empty()) {
         ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
         return false;
     }
-    numberOf = {};
-    m_grid->SetRows(std::move(numbers), std::move(recNos), qMax(0, current));
+    m_grid->SetRows(std::move(recNos), qMax(0, current));
     return true;
 }
 

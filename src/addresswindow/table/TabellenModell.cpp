@@ -35,12 +35,11 @@ void TabellenModell::SetSheet(const AnsichtsBlatt* sheet)
     endResetModel();
 }
 
-void TabellenModell::SetRows(std::vector<std::uint32_t> numbers, std::vector<std::uint32_t> recNos)
+void TabellenModell::SetRows(std::vector<std::uint32_t> recNos)
 {
     beginResetModel();
-    m_numbers = std::move(numbers);
     m_recNos = std::move(recNos);
-    m_recNos.resize(m_numbers.size(), 0);
+    m_numbers.assign(m_recNos.size(), 0);
     m_marked.clear();
     m_records.clear();
     m_currentRow = -1;
@@ -50,7 +49,7 @@ void TabellenModell::SetRows(std::vector<std::uint32_t> numbers, std::vector<std
 void TabellenModell::SetMarked(std::vector<bool> marked)
 {
     m_marked = std::move(marked);
-    if (!m_numbers.empty())
+    if (!m_recNos.empty())
         emit dataChanged(index(0, 0), index(Rows() - 1, columnCount() - 1));
 }
 
@@ -62,6 +61,15 @@ void TabellenModell::SetCurrentRow(int row)
         emit headerDataChanged(Qt::Vertical, previous, previous);
     if (row >= 0 && row < Rows())
         emit headerDataChanged(Qt::Vertical, row, row);
+}
+
+std::uint32_t TabellenModell::Number(int row) const
+{
+    if (row < 0 || row >= Rows())
+        return 0;
+    if (!m_numbers[size_t(row)])
+        RecordOf(row);
+    return m_numbers[size_t(row)];
 }
 
 const std::string* TabellenModell::RecordOf(int row) const
@@ -77,13 +85,22 @@ const std::string* TabellenModell::RecordOf(int row) const
     if (!numberField)
         return nullptr;
     const dbase::Field& field = table.Fields()[size_t(*numberField)];
-    const std::string wanted = NumberKey(m_numbers[size_t(row)]);
+    std::uint32_t& number = m_numbers[size_t(row)];
+    std::uint32_t& recNo = m_recNos[size_t(row)];
+    const auto numberIn = [&](const std::string& bytes) {
+        std::uint32_t stored = 0;
+        for (int i = 0; i < field.length; ++i) {
+            const char c = bytes[size_t(field.offset + i)];
+            if (c >= '0' && c <= '9')
+                stored = stored * 10 + std::uint32_t(c - '0');
+        }
+        return stored;
+    };
+    // The record is the row's while it is not deleted and, once its number is known, holds it.
     const auto holds = [&](const std::string& bytes) {
-        return !bytes.empty() && bytes[0] != '*' &&
-               bytes.compare(size_t(field.offset), wanted.size(), wanted) == 0;
+        return !bytes.empty() && bytes[0] != '*' && (!number || numberIn(bytes) == number);
     };
     std::string bytes;
-    std::uint32_t& recNo = m_recNos[size_t(row)];
     if (recNo == 0 || table.ReadRecords(recNo, 1, bytes) || !holds(bytes)) {
         // The record moved (the file was packed) or went: its number finds it again.
         bytes.clear();
@@ -92,7 +109,7 @@ const std::string* TabellenModell::RecordOf(int row) const
         const auto tag = m_table.FindTag(QString::fromLatin1(SystemFields::kNumberTag));
         dbase::SeekResult result = dbase::SeekResult::End;
         std::optional<dbase::IndexEntry> entry;
-        if (index && tag && !index->Seek(*tag, wanted, result, entry) &&
+        if (number && index && tag && !index->Seek(*tag, NumberKey(number), result, entry) &&
             result == dbase::SeekResult::Found && entry) {
             if (!table.ReadRecords(entry->recNo, 1, bytes) && holds(bytes))
                 recNo = entry->recNo;
@@ -100,6 +117,8 @@ const std::string* TabellenModell::RecordOf(int row) const
                 bytes.clear();
         }
     }
+    if (!bytes.empty() && !number)
+        number = numberIn(bytes);
     std::string& kept = m_records[row];
     kept = std::move(bytes);
     return kept.empty() ? nullptr : &kept;

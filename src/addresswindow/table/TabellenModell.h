@@ -1,7 +1,8 @@
-// The rows of the table view as a model over address numbers: it holds one address number and
-// one record number per row and reads a record's stored bytes only when a cell of its row is
-// shown, keeping the few rows on screen. Reading never moves the document's record, so painting
-// cannot change what the form, the side bars or a command work on.
+// The rows of the table view as a model over record numbers: it holds one record number per row,
+// learns a row's address number when it first reads the record, and reads a record's stored bytes
+// only when a cell of its row is shown, keeping the few rows on screen. A record that moved (the
+// file was packed) is found again by its address number. Reading never moves the document's record,
+// so painting cannot change what the form, the side bars or a command work on.
 #pragma once
 
 #include "addresswindow/table/AnsichtsSpalte.h"
@@ -24,8 +25,8 @@ public:
 
     void SetSheet(const AnsichtsBlatt* sheet);
     const AnsichtsBlatt* Sheet() const { return m_sheet; }
-    // The rows: address numbers with the record numbers they had when read.
-    void SetRows(std::vector<std::uint32_t> numbers, std::vector<std::uint32_t> recNos);
+    // The rows: the records' numbers in the order shown.
+    void SetRows(std::vector<std::uint32_t> recNos);
     // Rows drawn in the marking colour (the later members of a group of duplicates).
     void SetMarked(std::vector<bool> marked);
     bool IsMarked(int row) const
@@ -35,10 +36,10 @@ public:
     void SetCurrentRow(int row);
     void SetLeadingZeros(bool on) { m_leadingZeros = on; }
 
-    int Rows() const { return int(m_numbers.size()); }
-    std::uint32_t Number(int row) const { return m_numbers[size_t(row)]; }
+    int Rows() const { return int(m_recNos.size()); }
+    // The row's address number; 0 when its record is gone.
+    std::uint32_t Number(int row) const;
     std::uint32_t RecNo(int row) const { return m_recNos[size_t(row)]; }
-    const std::vector<std::uint32_t>& Numbers() const { return m_numbers; }
 
     // The stored bytes of the row's record; null when it was deleted or cannot be read.
     const std::string* RecordOf(int row) const;
@@ -58,8 +59,8 @@ public:
 private:
     AdressTabelle& m_table;
     const AnsichtsBlatt* m_sheet = nullptr;
-    std::vector<std::uint32_t> m_numbers;
     mutable std::vector<std::uint32_t> m_recNos;
+    mutable std::vector<std::uint32_t> m_numbers; // 0 until the row's record was read
     std::vector<bool> m_marked;
     int m_currentRow = -1;
     bool m_leadingZeros = false;
