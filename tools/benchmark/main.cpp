@@ -1,6 +1,6 @@
-// benchmark [N]: makes N address-like records (default 1,000,000) and runs each job on our engine
-// and on SQLite, checking that both give the same answers; then times opening and browsing the
-// sample address file of N records against one of 1,000. One line per job: name, our seconds,
+// benchmark [N] [window]: makes N address-like records (default 1,000,000) and runs each job on our
+// engine and on SQLite, checking that both give the same answers; then times opening and browsing
+// the sample address file of N records against one of 1,000. One line per job: name, our seconds,
 // the peer's seconds, and the ratio of the two.
 #include "AddressData.h"
 #include "AddressFileJobs.h"
@@ -99,6 +99,11 @@ int main(int argc, char** argv)
 
     std::printf("%-9s %9s %9s %7s   (%u records)\n", "job", "ours", "sqlite", "ratio", count);
     const std::string tablePath = folder + "/adressen.dbf";
+    // "benchmark N window" runs only the address window's jobs.
+    if (argc > 2 && std::string(argv[2]) == "window") {
+        RunAddressFileJobs(folder, count, Line);
+        return g_mismatch ? 1 : 0;
+    }
 
     // append: a batch of appends with five tags kept in place.
     std::unique_ptr<dbase::Table> table;

@@ -26,12 +26,6 @@
 
 namespace {
 
-struct Treffer
-{
-    std::uint32_t recNo;
-    bool first;
-};
-
 // The grid's updating stays off for the run and comes back on every way out.
 class PaintingOff
 {
@@ -99,7 +93,9 @@ bool FensterDoc::ShowDuplicates(bool interactive)
 
     // The scan: the keys of the index in their order, each compared with the one before it. The
     // index builds them from the definition's fields, cut to their counts and in capitals.
-    std::vector<Treffer> found;
+    // The rows found: records in index order, the later members of each group marked.
+    std::vector<std::uint32_t> found;
+    std::vector<bool> marked;
     qint64 groups = 0;
     bool cancelled = false;
     if (tag) {
@@ -122,8 +118,12 @@ bool FensterDoc::ShowDuplicates(bool interactive)
             bool first = true;
             const dbase::Error error = m_table->Index()->Walk(
                 *tag, false, [&](std::string_view stored, std::uint32_t recNo) {
-                    if ((++done & 0xFFF) == 0 && !(going = run.Step(done)))
-                        return false;
+                    if ((++done & 0xFFF) == 0) {
+                        if (interactive)
+                            run.SetCounter(QString::number(groups));
+                        if (!(going = run.Step(done)))
+                            return false;
+                    }
                     key.assign(stored);
                     for (char& c : key)
                         c = dbase::UpperGermanByte(c);
@@ -139,21 +139,23 @@ bool FensterDoc::ShowDuplicates(bool interactive)
                         return true;
                     if (key == previous) {
                         if (candidate) {
-                            found.push_back({candidate, true});
+                            found.push_back(candidate);
+                            marked.push_back(false);
                             candidate = 0;
                         }
-                        found.push_back({recNo, false});
+                        found.push_back(recNo);
+                        marked.push_back(true);
                         ++groups;
-                        if (interactive && (groups & 0xFF) == 1)
-                            run.SetCounter(QString::number(groups));
                     } else {
                         candidate = recNo;
                         previous.swap(key);
                     }
                     return true;
                 });
-            if (error)
+            if (error) {
                 found.clear();
+                marked.clear();
+            }
             cancelled = !going || run.Cancelled();
         }
         if (interactive)
@@ -219,20 +221,10 @@ bool FensterDoc::ShowDuplicates(bool interactive)
         m_grid->SetSheets(std::move(sheets));
         m_grid->ShowSheet(0);
     }
-    std::vector<std::uint32_t> recNos;
-    std::vector<bool> marked;
-    recNos.reserve(found.size());
-    marked.reserve(found.size());
-    int current = -1;
-    for (const Treffer& hit : found) {
-        if (!hit.first && current < 0)
-            current = int(recNos.size());
-        recNos.push_back(hit.recNo);
-        marked.push_back(!hit.first);
-    }
-    found = {};
+    // The first marked row becomes the current row.
+    const int current = found.size() > 1 ? 1 : 0;
     m_duplicatesMode = m_tableMode = true;
-    m_grid->SetRows(std::move(recNos), -1);
+    m_grid->SetRows(std::move(found), -1);
     m_grid->SetMarkedColour(std::move(marked));
     m_grid->GoToRow(qMax(0, current));
     m_flags.refresh = true;
