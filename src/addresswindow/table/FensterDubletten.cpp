@@ -1,6 +1,7 @@
 // The duplicate search of the address window: one pass over the index of the duplicate
 // definition, each key compared with the one before it, every group of equal keys listed in a
-// grid of its own whose later members are marked in colour.
+// grid of its own whose later members are marked in colour. The index builds its keys from the
+// definition's fields, cut to their counts and in capitals, so the records are not read.
 
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/SystemFields.h"
@@ -11,7 +12,6 @@
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/table/FensterTabelle.h"
-#include "dbase/CaseMap.h"
 #include "foundation/GermanText.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
@@ -113,7 +113,7 @@ bool FensterDoc::ShowDuplicates(bool interactive)
             // Equal keys are neighbours in the index: one pass, each key against the one before.
             qint64 done = 0;
             bool going = true;
-            std::string previous, key;
+            std::string previous;
             std::uint32_t candidate = 0;
             bool first = true;
             const dbase::Error error = m_table->Index()->Walk(
@@ -124,14 +124,14 @@ bool FensterDoc::ShowDuplicates(bool interactive)
                         if (!(going = run.Step(done)))
                             return false;
                     }
-                    key.assign(stored);
-                    for (char& c : key)
-                        c = dbase::UpperGermanByte(c);
+                    // The index's keys are in capitals already (UPPER of the same case map);
+                    // blanks at the end decide nothing.
+                    std::string_view key = stored;
                     while (!key.empty() && key.back() == ' ')
-                        key.pop_back();
+                        key.remove_suffix(1);
                     if (first) {
                         first = false;
-                        previous = key;
+                        previous.assign(key);
                         candidate = recNo;
                         return true;
                     }
@@ -148,7 +148,7 @@ bool FensterDoc::ShowDuplicates(bool interactive)
                         ++groups;
                     } else {
                         candidate = recNo;
-                        previous.swap(key);
+                        previous.assign(key);
                     }
                     return true;
                 });
