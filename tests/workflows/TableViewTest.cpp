@@ -1,6 +1,8 @@
 // The table view on the sample file: F7 and back, editing cells as typed input, marking rows,
 // the duplicate search and adding favourites.
 #include "addressfile/AdressTabelle.h"
+#include "addressfile/formats/Formatkatalog.h"
+#include "addressfile/formats/TabellenFormat.h"
 #include "addressfile/range/DatenbereichDialog.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/PendingNotes.h"
@@ -292,4 +294,31 @@ TEST_F(TableView, PrintsEveryRowOnPagesWithTheLayoutsTitle)
     const QByteArray bytes = file.readAll();
     // 120 rows do not fit on one page, and every page holds some.
     EXPECT_GT(bytes.count("/Type /Page"), 2);
+}
+
+TEST_F(TableView, AWidenedColumnIsStoredInItsLayoutAfterAsking)
+{
+    const QString path = WriteSample(8);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Table));
+    // Leaving after only looking asks nothing.
+    ASSERT_TRUE(Trigger(command::Table));
+    ASSERT_TRUE(Trigger(command::Table));
+    QHeaderView* header = Grid().horizontalHeader();
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    Grid().setColumnWidth(0, 321);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    Messages().Expect(text::SaveChanges, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::Table));
+    EXPECT_TRUE(Messages().Done());
+
+    auto catalogue = Formatkatalog::Open(Formatkatalog::PathFor(path, KatalogArt::Tabelle),
+                                         Formatkatalog::Missing::Refuse);
+    ASSERT_TRUE(catalogue);
+    const auto recNo = catalogue->Find(QStringLiteral("Adressen"));
+    ASSERT_TRUE(recNo);
+    const TabellenFormat stored = ReadTableFormat(*catalogue->Load(*recNo), TabellenLeser::Ansicht);
+    ASSERT_FALSE(stored.columns.empty());
+    EXPECT_EQ(stored.columns[0].width, 321);
+    EXPECT_EQ(stored.columns[0].title, QStringLiteral("Firma"));
 }
