@@ -735,7 +735,7 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
         QGuiApplication::clipboard()->setText(value);
     };
     const auto clear = [this, row, cell] { StoreCell(row, cell.column(), QString()); };
-    add(command::CellCut, change && hasField && !textShown.isEmpty(), [=] {
+    add(command::CellCut, change && hasField && !textShown.isEmpty(), [copy, clear] {
         copy();
         clear();
     });

@@ -58,10 +58,12 @@ void FensterDoc::InstallTableCommands()
                         },
                     .enabled = [this] { return m_tableMode && m_grid; },
                     .needs = Right::Print});
-    m_commands.Add(c::FindDuplicates, {.run = [this] { OnFindDuplicates(); },
-                                       .enabled = [=] { return browsing() || m_tableMode; }});
-    m_commands.Add(c::SelectAllDuplicates, {.run = [this] { OnSelectAllDuplicates(); },
-                                            .enabled = [=] { return browsing() || m_tableMode; }});
+    m_commands.Add(c::FindDuplicates,
+                   {.run = [this] { OnFindDuplicates(); },
+                    .enabled = [this, browsing] { return browsing() || m_tableMode; }});
+    m_commands.Add(c::SelectAllDuplicates,
+                   {.run = [this] { OnSelectAllDuplicates(); },
+                    .enabled = [this, browsing] { return browsing() || m_tableMode; }});
     m_commands.Add(c::AddFavourites, {.run = [this] { OnFavoritenHinzufuegen(); },
                                       .enabled =
                                           [this] {
