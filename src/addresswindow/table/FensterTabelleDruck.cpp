@@ -9,6 +9,7 @@
 #include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/printing/PageLayout.h"
 #include "foundation/printing/PrintSettings.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Table.h"
@@ -110,18 +111,13 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
                   52;
     l.charHeight = metrics.height();
     l.lineHeight = metrics.boundingRect(QStringLiteral("Üg")).height();
-    const int dpi = painter.device()->logicalDpiY();
-    const auto toPixels = [&](int hundredths) { return int(qint64(hundredths) * dpi / 2540); };
     l.page = info.pageRect.size();
-    l.left = toPixels(settings.marginLeft);
-    l.right = toPixels(settings.marginRight);
-    l.top = toPixels(settings.marginTop);
-    l.bottom = toPixels(settings.marginBottom);
-    if (l.page.width() - l.left - l.right < 20 * l.charWidth ||
-        l.page.height() - l.top - l.bottom < 20 * l.charHeight) {
-        l.left = l.right = 4 * l.charWidth;
-        l.top = l.bottom = 0;
-    }
+    const PageMargins margins =
+        PrintMargins(settings, painter.device()->logicalDpiY(), l.page, l.charWidth, l.charHeight);
+    l.left = margins.left;
+    l.right = margins.right;
+    l.top = margins.top;
+    l.bottom = margins.bottom;
     for (int c = 0; c < model()->columnCount(); ++c)
         l.totalWidth += columnWidth(c);
     l.headingHeight = GetPrintRowHeight(painter, -1);
@@ -130,17 +126,10 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
 
     l.rows = PrintedRows();
     l.heights.reserve(l.rows.size());
-    int y = l.firstY;
-    for (size_t i = 0; i < l.rows.size(); ++i) {
-        const int height = GetPrintRowHeight(painter, l.rows[i]);
-        l.heights.push_back(height);
-        // A row taller than a page gets a page of its own and is cut at its bottom.
-        if (l.pageStarts.empty() || (y + height > l.usableBottom && l.pageStarts.back() != i)) {
-            l.pageStarts.push_back(i);
-            y = l.firstY;
-        }
-        y += height;
-    }
+    for (const int row : l.rows)
+        l.heights.push_back(GetPrintRowHeight(painter, row));
+    // A row taller than a page gets a page of its own and is cut at its bottom.
+    l.pageStarts = PageStarts(l.heights, l.firstY, l.usableBottom, 0);
     info.firstPage = 1;
     info.lastPage = qMax(1, int(l.pageStarts.size()));
 }

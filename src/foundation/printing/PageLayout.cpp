@@ -1,0 +1,31 @@
+#include "foundation/printing/PageLayout.h"
+
+#include "foundation/printing/PrintSettings.h"
+
+PageMargins PrintMargins(const PrintSettings& settings, int dpi, QSize page, int charWidth,
+                         int lineHeight)
+{
+    const auto toPixels = [&](int hundredths) { return int(qint64(hundredths) * dpi / 2540); };
+    PageMargins margins{toPixels(settings.marginLeft), toPixels(settings.marginRight),
+                        toPixels(settings.marginTop), toPixels(settings.marginBottom)};
+    if (page.width() - margins.left - margins.right < 20 * charWidth ||
+        page.height() - margins.top - margins.bottom < 20 * lineHeight) {
+        margins.left = margins.right = 4 * charWidth;
+        margins.top = margins.bottom = 0;
+    }
+    return margins;
+}
+
+std::vector<size_t> PageStarts(const std::vector<int>& heights, int firstY, int bottom, int gap)
+{
+    std::vector<size_t> starts;
+    int y = firstY;
+    for (size_t i = 0; i < heights.size(); ++i) {
+        if (starts.empty() || (y + heights[i] > bottom && starts.back() != i)) {
+            starts.push_back(i);
+            y = firstY;
+        }
+        y += heights[i] + gap;
+    }
+    return starts;
+}

@@ -1,0 +1,24 @@
+// What every printout of rows lays out the same way: the page margins from the print settings,
+// and which row begins each page.
+#pragma once
+
+#include <QSize>
+
+#include <cstddef>
+#include <vector>
+
+struct PrintSettings;
+
+struct PageMargins
+{
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// The settings' margins in device pixels; when fewer than 20 average characters fit across or
+// down between them, four characters left and right and none at the top and bottom.
+PageMargins PrintMargins(const PrintSettings& settings, int dpi, QSize page, int charWidth,
+                         int lineHeight);
+
+// The index of each page's first row: rows of these heights placed from firstY down while they
+// end above bottom, gap pixels apart. A row taller than a page gets a page of its own.
+std::vector<size_t> PageStarts(const std::vector<int>& heights, int firstY, int bottom, int gap);
