@@ -106,9 +106,7 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
     l.font = QFont(settings.font, painter.device());
     painter.setFont(l.font);
     const QFontMetrics metrics = painter.fontMetrics();
-    l.charWidth = metrics.horizontalAdvance(
-                      QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) /
-                  52;
+    l.charWidth = AverageCharWidth(metrics);
     l.charHeight = metrics.height();
     l.lineHeight = metrics.boundingRect(QStringLiteral("Üg")).height();
     l.page = info.pageRect.size();

@@ -2,6 +2,15 @@
 
 #include "foundation/printing/PrintSettings.h"
 
+#include <QFontMetrics>
+
+int AverageCharWidth(const QFontMetrics& metrics)
+{
+    return metrics.horizontalAdvance(
+               QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) /
+           52;
+}
+
 PageMargins PrintMargins(const PrintSettings& settings, int dpi, QSize page, int charWidth,
                          int lineHeight)
 {

@@ -7,7 +7,11 @@
 #include <cstddef>
 #include <vector>
 
+class QFontMetrics;
 struct PrintSettings;
+
+// The average width of a letter: the 52 letters a to z and A to Z, divided by 52.
+int AverageCharWidth(const QFontMetrics& metrics);
 
 struct PageMargins
 {

@@ -99,9 +99,7 @@ void LListCtrl::BeginPrinting(QPainter& painter, PrintInfo& info)
     l.font = QFont(settings.font, painter.device());
     painter.setFont(l.font);
     const QFontMetrics metrics = painter.fontMetrics();
-    l.charWidth = metrics.horizontalAdvance(
-                      QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) /
-                  52;
+    l.charWidth = AverageCharWidth(metrics);
     l.lineHeight = metrics.height();
     l.textHeight = metrics.boundingRect(QStringLiteral("Üg")).height();
     l.page = info.pageRect;
