@@ -322,3 +322,24 @@ TEST_F(TableView, AWidenedColumnIsStoredInItsLayoutAfterAsking)
     EXPECT_EQ(stored.columns[0].width, 321);
     EXPECT_EQ(stored.columns[0].title, QStringLiteral("Firma"));
 }
+
+TEST_F(TableView, AFailedSaveOfTheFavouritesPutsTheOldOnesBack)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QFile::remove(FavoritenTabelle::Path());
+    const std::vector<Favorit> before = {
+        {QStringLiteral("Anna"), QStringLiteral("00000001"), QStringLiteral("/a.tvn")},
+        {QStringLiteral("Bernd"), QStringLiteral("00000002"), QStringLiteral("/a.tvn")}};
+    ASSERT_TRUE(FavoritenTabelle::Save(before));
+    // The second entry cannot be stored once the table was emptied.
+    Messages().ExpectContaining(QStringLiteral("kann nicht gespeichert werden"));
+    EXPECT_FALSE(FavoritenTabelle::Save(
+        {{QStringLiteral("Carla"), QStringLiteral("00000003"), QStringLiteral("/a.tvn")},
+         {QStringLiteral("Dieter \u2192 Emil"), QStringLiteral("00000004"),
+          QStringLiteral("/a.tvn")}}));
+    EXPECT_TRUE(Messages().Done());
+    const std::vector<Favorit> after = FavoritenTabelle::Open()->Read();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].label, QStringLiteral("Anna"));
+    EXPECT_EQ(after[1].label, QStringLiteral("Bernd"));
+}

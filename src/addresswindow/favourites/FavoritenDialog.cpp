@@ -3,14 +3,17 @@
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/TableHelpers.h"
 #include "addresswindow/FensterDoc.h"
+#include "foundation/LString.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/progress/BusyState.h"
+#include "platform/Windows1252.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
+#include "resources/texts/Notes.h"
 #include "resources/texts/Table.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -44,6 +47,13 @@ std::optional<QString> StorableLabel(QString label, QWidget* parent)
 {
     while (label.endsWith(u' '))
         label.chop(1);
+    qsizetype bad = -1;
+    cp1252::Encode(label, &bad);
+    if (bad >= 0) {
+        ShowMessageText(LString::Format(text::CharacterNotStorable, QString(label[bad])),
+                        Buttons::Ok, Icon::Warning);
+        return std::nullopt;
+    }
     if (label.size() <= kLabelLength)
         return label;
     Q_UNUSED(parent);

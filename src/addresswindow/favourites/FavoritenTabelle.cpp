@@ -7,6 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/Notes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,12 +28,20 @@ QString SafetyCopy()
     return ProgramFolder::File(u"DBFAVORIT.DA_");
 }
 
-void Set(dbase::Table& table, const char* field, const QString& value)
+// False, after saying which character, when the value holds one the table cannot store.
+bool Set(dbase::Table& table, const char* field, const QString& value)
 {
     const int index = *table.FieldIndex(field);
-    std::string bytes = cp1252::Encode(value);
+    qsizetype bad = -1;
+    std::string bytes = cp1252::Encode(value, &bad);
+    if (bad >= 0) {
+        ShowMessageText(LString::Format(text::CharacterNotStorable, QString(value[bad])),
+                        Buttons::Ok, Icon::Warning);
+        return false;
+    }
     bytes.resize(size_t(table.Fields()[size_t(index)].length), ' ');
     table.Record().SetBytes(index, bytes);
+    return true;
 }
 
 QString Get(const dbase::Table& table, const char* field)
@@ -76,9 +85,11 @@ bool FavoritenTabelle::Add(const Favorit& favourite)
     dbase::Table& table = *m_table;
     if (!BeginAppendRecord(table, Path(), true))
         return false;
-    Set(table, "BEZEICHN", favourite.label.left(kLabelLength));
-    Set(table, "DATEI", favourite.path);
-    Set(table, "P_NUMER", favourite.number);
+    if (!Set(table, "BEZEICHN", favourite.label.left(kLabelLength)) ||
+        !Set(table, "DATEI", favourite.path) || !Set(table, "P_NUMER", favourite.number)) {
+        table.Unlock();
+        return false;
+    }
     return FinishAppendRecord(table, true);
 }
 
