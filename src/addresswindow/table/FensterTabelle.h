@@ -13,9 +13,11 @@
 #include <QFont>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class FensterDoc;
+class LongRun;
 class QTabBar;
 class TabellenModell;
 
@@ -136,5 +138,6 @@ private:
         std::vector<int> heights;
         std::vector<size_t> pageStarts; // index into rows of each page's first row
         int printed = 0;
+        std::shared_ptr<LongRun> run;
     } m_print;
 };

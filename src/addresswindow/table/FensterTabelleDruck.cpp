@@ -11,6 +11,7 @@
 #include "foundation/Messages.h"
 #include "foundation/printing/PageLayout.h"
 #include "foundation/printing/PrintSettings.h"
+#include "foundation/progress/LongRun.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Table.h"
 #include "shell/Session.h"
@@ -130,6 +131,7 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
     l.pageStarts = PageStarts(l.heights, l.firstY, l.usableBottom, 0);
     info.firstPage = 1;
     info.lastPage = qMax(1, int(l.pageStarts.size()));
+    l.run = PrintProgress(info, this);
 }
 
 void FensterTabelle::PrintCell(QPainter& painter, int row, int column, const QRect& cell,

@@ -1,8 +1,13 @@
 #include "foundation/printing/PageLayout.h"
 
+#include "foundation/printing/LPrintable.h"
 #include "foundation/printing/PrintSettings.h"
+#include "foundation/progress/LongRun.h"
+#include "resources/texts/Common.h"
+#include "resources/texts/Lists.h"
 
 #include <QFontMetrics>
+#include <QPrinter>
 
 int AverageCharWidth(const QFontMetrics& metrics)
 {
@@ -37,4 +42,26 @@ std::vector<size_t> PageStarts(const std::vector<int>& heights, int firstY, int 
         y += heights[i] + gap;
     }
     return starts;
+}
+
+std::unique_ptr<LongRun> PrintProgress(const PrintInfo& info, QWidget* parent)
+{
+    if (info.preview)
+        return nullptr;
+    int first = info.firstPage, last = info.lastPage;
+    if (info.printer && info.printer->fromPage() > 0) {
+        first = qMax(first, info.printer->fromPage());
+        last = qMin(last, info.printer->toPage());
+    }
+    const int pages = last - first + 1;
+    if (pages < 2)
+        return nullptr;
+    return std::make_unique<LongRun>(LongRun::Setup{
+        .kind = ProgressKind::Print,
+        .title = text::PrintingTitle,
+        .label = pages > 2 ? text::PrintedPagesSoFar.Str() : text::PrintingStatus.Str(),
+        .total = pages,
+        .windowFrom = 2,
+        .parent = parent,
+    });
 }

@@ -5,8 +5,12 @@
 #include <QSize>
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
+class LongRun;
+class QWidget;
+struct PrintInfo;
 class QFontMetrics;
 struct PrintSettings;
 
@@ -26,3 +30,7 @@ PageMargins PrintMargins(const PrintSettings& settings, int dpi, QSize page, int
 // The index of each page's first row: rows of these heights placed from firstY down while they
 // end above bottom, gap pixels apart. A row taller than a page gets a page of its own.
 std::vector<size_t> PageStarts(const std::vector<int>& heights, int firstY, int bottom, int gap);
+
+// The progress of printing the pages the printer is to take: none for one page, the status-bar
+// bar for two, the progress window with Cancel for more. None for the preview.
+std::unique_ptr<LongRun> PrintProgress(const PrintInfo& info, QWidget* parent);

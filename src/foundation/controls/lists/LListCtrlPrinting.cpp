@@ -127,24 +127,7 @@ void LListCtrl::BeginPrinting(QPainter& painter, PrintInfo& info)
     info.firstPage = 1;
     info.lastPage = int(l.starts.size());
 
-    if (!info.preview) {
-        int first = 1, last = info.lastPage;
-        if (info.printer && info.printer->fromPage() > 0) {
-            first = qMax(first, info.printer->fromPage());
-            last = qMin(last, info.printer->toPage());
-        }
-        const int pages = last - first + 1;
-        if (pages >= 2) {
-            l.run = std::make_unique<LongRun>(LongRun::Setup{
-                .kind = ProgressKind::Print,
-                .title = text::PrintingTitle,
-                .label = pages > 2 ? text::PrintedPagesSoFar.Str() : text::PrintingStatus.Str(),
-                .total = pages,
-                .windowFrom = 2,
-                .parent = parentWidget(),
-            });
-        }
-    }
+    l.run = PrintProgress(info, parentWidget());
 }
 
 int LListCtrl::GetPrintRowHeight(QPainter& painter, int row) const
