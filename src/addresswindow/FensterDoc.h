@@ -14,12 +14,13 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class FensterRahmen;
 class FensterTabelle;
 class FensterView;
-class PendingNotes;
+class RecordPart;
 
 class FensterDoc : public QObject, public Document
 {
@@ -54,6 +55,10 @@ public:
     // Opens the file in a new address window; false when it did not open (the user was told).
     static bool OpenInWindow(const QString& path);
 
+    // What a feature adds to every address window when it opens: its commands, mostly.
+    using Extension = std::function<void(FensterDoc&)>;
+    static void AddExtension(Extension extension);
+
     ~FensterDoc() override;
 
     // Document
@@ -68,6 +73,8 @@ public:
     FensterView& View() const { return *m_view; }
     FensterRahmen& Frame() const;
     const std::vector<MaskObject>& Mask() const { return m_mask; }
+    // The mask's protected objects are unlocked for this user (owner or password given).
+    bool MaskUnlocked() const { return m_unlocked; }
     // The search relation over the address table.
     FensterRelation& Relation() { return m_relation; }
 
@@ -90,10 +97,10 @@ public:
     bool RefindCurrentRecord(bool withMessages);
 
     void EnterBrowseState();
-    // Operation mode 8 while a long run goes over the records (a search, a replacement): the
-    // relation shows its progress then. Ending it gives the browse mode back.
-    void BeginLongRun();
-    void EndLongRun();
+    // Mode::LongRun while a run goes over the records (a search, a replacement, deleting the
+    // marked rows): the busy flag is set, the window takes no input and the relation shows its
+    // progress. Mode::Browse ends it: the flag is cleared and the window enabled again.
+    void SetOperationMode(Mode mode);
     void EnterEditState();
     void RefreshStatusAndSortMenu();
     void SetStatusText(int pane, const QString& text, bool show = true);
@@ -120,6 +127,9 @@ public:
     void OnRefresh();
     void OnDeleteRecord();
     void OnStartSearch();
+    // Files dropped on the form: the first one becomes the picture of the picture field under
+    // the point, stored at once while browsing, with the record otherwise.
+    void OnDropFiles(const QPoint& point, const QStringList& paths);
 
     // Re-reads the records after others or a command changed them; false when the user
     // cancelled, the table could not be locked or nothing is left to show.
@@ -140,6 +150,20 @@ public:
 
     // The mask describes a dialog of secondary addresses, which are deleted with their record.
     bool HasSecondaryAddresses() const { return m_secondary; }
+
+    // Features that attach to every address window (side bars, their commands); app/ names them
+    // once at start-up, and each runs when a window has opened its file, before the first record
+    // is shown.
+    static void AddFeature(std::function<void(FensterDoc&)> install);
+    // Side windows that show and store a share of the record; a part removes itself when it goes.
+    void AddRecordPart(RecordPart* part) { m_parts.push_back(part); }
+    void RemoveRecordPart(RecordPart* part) { std::erase(m_parts, part); }
+    // The mask's protected objects are open to this user (owner or password given).
+    bool ProtectionUnlocked() const { return m_unlocked; }
+    // A side window's first change of the record: the edit state begins as with a field.
+    void OnSideWindowEdited() { OnFieldEdited(-1); }
+    // The records of the search filter's result; empty while the filter is off.
+    const std::vector<std::uint32_t>& FoundRecords() const { return m_relation.Found(); }
 
     // Table mode (F7): the records as a grid in place of the form, one sheet per table layout;
     // the current record is the grid's current row. Duplicates mode is the grid of the
@@ -167,11 +191,6 @@ public:
     // The form has a name field (roles 1 to 3) to label favourites with.
     bool HasNameField() const;
 
-    // The notes side bar registers its unsaved text here; the grid writes it into the record
-    // shown before it shows another.
-    void SetPendingNotes(PendingNotes* notes) { m_notes = notes; }
-    PendingNotes* Notes() const { return m_notes; }
-
 signals:
     // A record (or an empty form) is shown; side windows follow.
     void RecordShown();
@@ -182,7 +201,9 @@ private:
     explicit FensterDoc(const QString& path);
     bool OnOpenDocument();
     void OnFieldEdited(int index);
+    // New, Duplicate and Change: the right, and no editing on a network with optimised access.
     bool RefuseWithoutRight(Right right, const Text& message);
+    bool RefusedOnNetwork() const;
     enum class Step
     {
         First,
@@ -201,6 +222,11 @@ private:
     void ShowPane(int pane, const QString& text);
     void InstallCommands();
     void AfterDelete();
+    // The record buffer of a duplicate loses the notes, keywords and documents of its source
+    // that the user's settings do not copy.
+    void LeaveWhatADuplicateDoesNotTake();
+    // A saved duplicate takes over the secondary addresses of its source, when the user wants.
+    void CopySecondaryAddresses(int from, int to);
     void FormatField(int index);
     void SearchFromField(int index);
     void BeginTypedSearch(int index);
@@ -227,9 +253,13 @@ private:
     bool m_typedSearch = false;
     bool m_searching = false;
     bool m_secondary = false;
+    // A keystroke on this record was refused; further ones are undone quietly until the
+    // document shows another record.
+    bool m_inputRefused = false;
+    bool m_unlocked = false;
     bool m_tableMode = false;
     bool m_duplicatesMode = false;
     FensterTabelle* m_grid = nullptr; // owned by the frame while shown; DestroyTable deletes it
-    PendingNotes* m_notes = nullptr;
     std::array<QString, 5> m_status;
+    std::vector<RecordPart*> m_parts;
 };

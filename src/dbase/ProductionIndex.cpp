@@ -248,6 +248,7 @@ Error ProductionIndex::Load()
     m_pendingBytes = 0;
     m_lastAppend = 0;
     m_maxRecNo = std::max(m_maxRecNo, m_source.RecordCount());
+    ++m_generation;
     return {};
 }
 
@@ -287,6 +288,7 @@ Error ProductionIndex::Refresh()
                 static_cast<std::uint64_t>(totalBlocks) * 512 > m_file->Size())
                 return Damaged(m_path, "index header: file length");
             m_pages->Clear();
+            ++m_generation;
             m_pages->totalBlocks = totalBlocks;
             m_pages->firstFree = GetU32(head.data() + kHeaderFirstFree);
             m_head = std::move(head);
@@ -380,6 +382,8 @@ Error ProductionIndex::Guarded(IndexLock kind, F&& f, bool applyPending)
 {
     if (Error error = Enter(kind))
         return error;
+    if (kind == IndexLock::Write)
+        ++m_generation;
     Error result;
     try {
         if (applyPending)
@@ -570,6 +574,7 @@ void ProductionIndex::ApplyPending()
 {
     if (m_pendingBytes == 0)
         return;
+    ++m_generation;
     // The tags' pending entries are sorted side by side; the trees take them one after another.
     std::vector<std::vector<std::uint32_t>> orders(m_tags.size());
     {
@@ -725,7 +730,7 @@ Error ProductionIndex::Rebuild()
 }
 
 Error ProductionIndex::Seek(int tag, std::string_view key, SeekResult& result,
-                            std::optional<IndexEntry>& entry)
+                            std::optional<IndexEntry>& entry, IndexPlace* place)
 {
     return Guarded(IndexLock::Read, [&]() -> Error {
         IndexTag& t = m_tags[tag];
@@ -733,6 +738,8 @@ Error ProductionIndex::Seek(int tag, std::string_view key, SeekResult& result,
         TagTree::Path path;
         const std::string_view cut = key.substr(0, static_cast<std::size_t>(t.format.length));
         entry.reset();
+        if (place)
+            place->Forget();
         if (!tree.Seek(path, cut, false)) {
             result = SeekResult::End;
             return {};
@@ -744,12 +751,13 @@ Error ProductionIndex::Seek(int tag, std::string_view key, SeekResult& result,
         result = tree.Compare(found.data(), padded.data(), static_cast<int>(cut.size())) == 0
                      ? SeekResult::Found
                      : SeekResult::After;
+        Remember(place, tag, path, *entry);
         return {};
     });
 }
 
 Error ProductionIndex::Step(int tag, const std::optional<IndexEntry>& from, long n,
-                            std::optional<IndexEntry>& out)
+                            std::optional<IndexEntry>& out, IndexPlace* place)
 {
     return Guarded(IndexLock::Read, [&]() -> Error {
         IndexTag& t = m_tags[tag];
@@ -763,13 +771,16 @@ Error ProductionIndex::Step(int tag, const std::optional<IndexEntry>& from, long
                 return {};
             ok = n > 0 ? tree.First(path) : tree.Last(path);
             steps = (n > 0 ? n : -n) - 1;
+        } else if (place && place->m_valid && place->m_tag == tag &&
+                   place->m_generation == m_generation && place->m_entry == *from) {
+            // Nothing has changed the tag since the last move: go on from there.
+            path = place->m_path;
+            ok = true;
+            steps = n > 0 ? n : -n;
         } else {
             std::string key = from->key;
             key.resize(static_cast<std::size_t>(t.format.length), ' ');
-            ok = tree.Seek(path, key, false);
-            while (ok && tree.Compare(tree.KeyAt(path).data(), key.data(), t.format.length) == 0 &&
-                   tree.RecNoAt(path) < from->recNo)
-                ok = tree.Next(path);
+            ok = tree.SeekEntry(path, key, from->recNo);
             const bool exact =
                 ok && tree.Compare(tree.KeyAt(path).data(), key.data(), t.format.length) == 0 &&
                 tree.RecNoAt(path) == from->recNo;
@@ -785,10 +796,26 @@ Error ProductionIndex::Step(int tag, const std::optional<IndexEntry>& from, long
         }
         for (long i = 0; ok && i < steps; ++i)
             ok = n > 0 ? tree.Next(path) : tree.Prev(path);
-        if (ok)
+        if (place)
+            place->Forget();
+        if (ok) {
             out = IndexEntry{std::string(tree.KeyAt(path)), tree.RecNoAt(path)};
+            Remember(place, tag, path, *out);
+        }
         return {};
     });
+}
+
+void ProductionIndex::Remember(IndexPlace* place, int tag, const TagTree::Path& path,
+                               const IndexEntry& entry) const
+{
+    if (!place)
+        return;
+    place->m_valid = true;
+    place->m_tag = tag;
+    place->m_generation = m_generation;
+    place->m_entry = entry;
+    place->m_path = path;
 }
 
 Error ProductionIndex::Walk(int tag, bool reverse,

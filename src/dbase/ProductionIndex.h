@@ -36,6 +36,22 @@ struct IndexEntry
     bool operator==(const IndexEntry&) const = default;
 };
 
+// Where a walk last stood in a tag. A cursor keeps one so that its next move goes on from
+// there instead of searching from the root, for as long as nothing has changed the tag.
+class IndexPlace
+{
+public:
+    void Forget() { m_valid = false; }
+
+private:
+    friend class ProductionIndex;
+    bool m_valid = false;
+    int m_tag = 0;
+    std::uint64_t m_generation = 0;
+    TagTree::Path m_path;
+    IndexEntry m_entry;
+};
+
 enum class SeekResult
 {
     Found, // an entry begins with the key
@@ -82,13 +98,16 @@ public:
     std::string SearchKey(int tag, const Value& value) const;
 
     // Prefix seek in tag order; entry is the entry found or the one after, none at the end.
-    Error Seek(int tag, std::string_view key, SeekResult& result, std::optional<IndexEntry>& entry);
+    // A place given is set to the entry.
+    Error Seek(int tag, std::string_view key, SeekResult& result, std::optional<IndexEntry>& entry,
+               IndexPlace* place = nullptr);
     // Moves n entries from an entry in tag order (backward for negative n). The entry need not
     // be in the tag any more: the move counts from where it would stand. Without an entry, a
     // forward move starts before the first entry and a backward one after the last. The result
-    // is none beyond either end.
+    // is none beyond either end. A place that still stands on the entry saves the search for
+    // it, and is moved to the result.
     Error Step(int tag, const std::optional<IndexEntry>& from, long n,
-               std::optional<IndexEntry>& out);
+               std::optional<IndexEntry>& out, IndexPlace* place = nullptr);
     // Visits every entry in tag order (or reversed) until visit returns false.
     Error Walk(int tag, bool reverse,
                const std::function<bool(std::string_view key, std::uint32_t recNo)>& visit);
@@ -142,6 +161,8 @@ private:
     static std::string TableNameOf(const std::string& path);
 
     bool ContainsKey(IndexTag& tag, const std::string& key, std::uint32_t except);
+    void Remember(IndexPlace* place, int tag, const TagTree::Path& path,
+                  const IndexEntry& entry) const;
     void Spill();
 
     std::string m_path;
@@ -173,6 +194,9 @@ private:
     std::vector<Pending> m_pending;
     std::size_t m_pendingBytes = 0;
     std::uint32_t m_maxRecNo = 0; // no entry of any tag has a higher record number
+    // Raised whenever the trees or the pages held may have changed: places of an older
+    // generation are searched for again.
+    std::uint64_t m_generation = 0;
 };
 
 } // namespace dbase

@@ -15,6 +15,7 @@ void TagCursor::SetEnd()
     m_recNo = m_table.RecordCount() + 1;
     m_eof = true;
     m_entry.reset();
+    m_place.Forget();
 }
 
 Error TagCursor::SetEntry(const std::optional<IndexEntry>& entry, bool forward)
@@ -33,7 +34,7 @@ Error TagCursor::SetEntry(const std::optional<IndexEntry>& entry, bool forward)
     // Before the first entry: the beginning, standing on the first record of the order.
     m_bof = true;
     std::optional<IndexEntry> first;
-    if (Error error = m_index->Step(*m_tag, std::nullopt, 1, first))
+    if (Error error = m_index->Step(*m_tag, std::nullopt, 1, first, &m_place))
         return error;
     if (!first) {
         SetEnd();
@@ -47,6 +48,7 @@ Error TagCursor::SetEntry(const std::optional<IndexEntry>& entry, bool forward)
 Error TagCursor::SelectTag(std::optional<int> tag)
 {
     m_tag = m_index ? tag : std::nullopt;
+    m_place.Forget();
     if (m_eof)
         return {};
     return Go(m_recNo);
@@ -66,7 +68,7 @@ Error TagCursor::Top()
         return {};
     }
     std::optional<IndexEntry> entry;
-    if (Error error = m_index->Step(*m_tag, std::nullopt, 1, entry))
+    if (Error error = m_index->Step(*m_tag, std::nullopt, 1, entry, &m_place))
         return error;
     Error error = SetEntry(entry, true);
     if (!entry)
@@ -88,7 +90,7 @@ Error TagCursor::Bottom()
         return {};
     }
     std::optional<IndexEntry> entry;
-    if (Error error = m_index->Step(*m_tag, std::nullopt, -1, entry))
+    if (Error error = m_index->Step(*m_tag, std::nullopt, -1, entry, &m_place))
         return error;
     Error error = SetEntry(entry, true);
     if (!entry)
@@ -124,7 +126,7 @@ Error TagCursor::Skip(long n)
     const std::optional<IndexEntry> from = m_eof ? std::nullopt : m_entry;
     if (m_eof && n > 0)
         return {};
-    if (Error error = m_index->Step(*m_tag, from, n, entry))
+    if (Error error = m_index->Step(*m_tag, from, n, entry, &m_place))
         return error;
     return SetEntry(entry, n > 0);
 }
@@ -145,6 +147,7 @@ Error TagCursor::Go(std::uint32_t recNo)
         }))
         return error;
     m_entry = IndexEntry{std::move(key), recNo};
+    m_place.Forget();
     return {};
 }
 
@@ -153,7 +156,7 @@ Error TagCursor::Seek(std::string_view key, SeekResult& result)
     if (!Ordered())
         return {ErrorKind::Invalid, {}, "seek needs a tag"};
     std::optional<IndexEntry> entry;
-    if (Error error = m_index->Seek(*m_tag, key, result, entry))
+    if (Error error = m_index->Seek(*m_tag, key, result, entry, &m_place))
         return error;
     return SetEntry(entry, true);
 }

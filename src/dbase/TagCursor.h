@@ -48,6 +48,7 @@ private:
     ProductionIndex* m_index;
     std::optional<int> m_tag;
     std::optional<IndexEntry> m_entry; // where the cursor stands in tag order
+    IndexPlace m_place;                // and where that entry was found in the tree
     std::uint32_t m_recNo = 0;
     bool m_eof = true;
     bool m_bof = true;

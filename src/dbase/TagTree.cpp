@@ -186,19 +186,35 @@ std::uint32_t TagTree::RecNoAt(const Path& path)
     return Pointer(ReadPage(path.back().block), path.back().index);
 }
 
-bool TagTree::Find(Path& path, std::string_view key, std::uint32_t recNo)
+bool TagTree::SeekEntry(Path& path, std::string_view key, std::uint32_t recNo)
 {
     if (!Seek(path, key, false))
         return false;
     for (;;) {
-        if (Compare(KeyAt(path).data(), key.data(), m_keyLength) != 0)
-            return false;
-        const std::uint32_t at = RecNoAt(path);
-        if (at == recNo)
-            return true;
-        if (at > recNo || !Next(path))
+        const std::uint8_t* leaf = ReadPage(path.back().block);
+        const int count = static_cast<int>(GetU32(leaf));
+        int& index = path.back().index;
+        const bool wholeLeafBefore = index < count - 1 &&
+                                     Compare(Key(leaf, count - 1), key.data(), m_keyLength) == 0 &&
+                                     Pointer(leaf, count - 1) < recNo;
+        if (wholeLeafBefore) {
+            index = count;
+        } else {
+            while (index < count && Compare(Key(leaf, index), key.data(), m_keyLength) == 0 &&
+                   Pointer(leaf, index) < recNo)
+                ++index;
+            if (index < count)
+                return true;
+        }
+        if (!Normalize(path))
             return false;
     }
+}
+
+bool TagTree::Find(Path& path, std::string_view key, std::uint32_t recNo)
+{
+    return SeekEntry(path, key, recNo) &&
+           Compare(KeyAt(path).data(), key.data(), m_keyLength) == 0 && RecNoAt(path) == recNo;
 }
 
 void TagTree::Insert(std::string_view key, std::uint32_t recNo, bool newest)

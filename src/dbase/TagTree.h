@@ -43,6 +43,10 @@ public:
     bool Last(Path& path);
     bool Next(Path& path);
     bool Prev(Path& path);
+    // Positions on the first entry not before (key, record): among many equal keys, leaves
+    // that lie wholly before the record are passed over without reading their entries. False
+    // at the end.
+    bool SeekEntry(Path& path, std::string_view key, std::uint32_t recNo);
     // The entry (key, record) itself; false when it is not in the tree.
     bool Find(Path& path, std::string_view key, std::uint32_t recNo);
 

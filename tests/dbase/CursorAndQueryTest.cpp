@@ -89,6 +89,60 @@ TEST_F(CursorAndQuery, SkipFromARecordThatHasJustLeftTheFilteredTag)
     EXPECT_EQ(cursor.RecNo(), 6u);
 }
 
+TEST_F(CursorAndQuery, WalkAmongManyEqualKeysKeepsUpWithAnotherUser)
+{
+    // Thousands of equal names fill many leaves. The walk goes on from where it stood, in both
+    // directions, and sees a change that another user makes between two steps.
+    MemoryTable many(AddressFields());
+    std::vector<std::uint32_t> order; // Bauer first, then Meier, each by record number
+    for (std::uint32_t i = 1; i <= 3000; ++i) {
+        MemoryRecord r = many.Blank();
+        char numer[16];
+        std::snprintf(numer, sizeof numer, "%08u", i);
+        r.Set("NUMER", numer);
+        r.Set("NAME", i % 3 ? "Meier" : "Bauer");
+        many.Store(r);
+    }
+    for (const char* name : {"Bauer", "Meier"})
+        for (std::uint32_t i = 1; i <= 3000; ++i)
+            if ((i % 3 ? "Meier" : "Bauer") == std::string(name))
+                order.push_back(i);
+    std::unique_ptr<ProductionIndex> mine, theirs;
+    ASSERT_FALSE(CreateInto(Path("viele.mdx"), many, AddressTags(), mine));
+    ASSERT_FALSE(OpenInto(Path("viele.mdx"), many, theirs));
+
+    TagCursor cursor(many, mine.get(), nameTag);
+    ASSERT_FALSE(cursor.Top());
+    for (std::size_t i = 0; i < 1500; ++i) {
+        ASSERT_EQ(cursor.RecNo(), order[i]) << i;
+        ASSERT_FALSE(cursor.Skip(1));
+    }
+    ASSERT_EQ(cursor.RecNo(), order[1500]);
+
+    // The other user renames the record before; it moves to the end.
+    const std::uint32_t moved = order[1499];
+    MemoryRecord renamed = many.records[moved - 1];
+    renamed.Set("NAME", "Zander");
+    ASSERT_FALSE(theirs->Changing(moved, many.records[moved - 1], renamed));
+    ASSERT_FALSE(theirs->Flush());
+    many.records[moved - 1] = renamed;
+    order.erase(order.begin() + 1499);
+    order.push_back(moved);
+
+    ASSERT_FALSE(cursor.Skip(1));
+    EXPECT_EQ(cursor.RecNo(), order[1500]);
+    ASSERT_FALSE(cursor.Skip(-1));
+    EXPECT_EQ(cursor.RecNo(), order[1499]);
+    for (std::size_t i = 1499; i-- > 0;) {
+        ASSERT_FALSE(cursor.Skip(-1));
+        ASSERT_EQ(cursor.RecNo(), order[i]) << i;
+    }
+    ASSERT_FALSE(cursor.Skip(-1));
+    EXPECT_TRUE(cursor.Bof());
+    ASSERT_FALSE(cursor.Bottom());
+    EXPECT_EQ(cursor.RecNo(), moved);
+}
+
 TEST_F(CursorAndQuery, QueryInTagOrderWithProgressAndCancel)
 {
     std::vector<std::uint32_t> result;

@@ -1,12 +1,38 @@
 #include "resources/texts/AddressWindow.h"
 
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
+#include "addressfile/mask/MaskTable.h"
+#include "addressfile/memo/Memo3.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
+#include "addresswindow/mask/MaskLoader.h"
+#include "dbase/Table.h"
+#include "foundation/controls/LMagnifierWnd.h"
 #include "platform/Settings.h"
+#include "platform/Windows1252.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/Application.h"
+#include "shell/Documents.h"
+#include "shell/ProgramSettings.h"
+#include "shell/Session.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeData>
+#include <QTableView>
+#include <QTest>
+
+#include <functional>
 
 using AddressWindow = AppFixture;
 
@@ -31,6 +57,8 @@ TEST_F(AddressWindow, NewRecordIsStoredAndShownAfterARestart)
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Zufall");
     EXPECT_EQ(Shown(QStringLiteral("VORNAME")), u"Zoë");
     EXPECT_EQ(Shown(QStringLiteral("GEBURTSTAG")), u"01.02.1960");
+    // The name the other windows call the address by comes from the stored record.
+    EXPECT_EQ(Doc().View().GetDisplayName(), u"Zoë Zufall");
 }
 
 TEST_F(AddressWindow, TypingChangesTheRecordAndRevertGivesItBack)
@@ -67,6 +95,44 @@ TEST_F(AddressWindow, MovingOnSavesTheEditedRecord)
     EXPECT_EQ(Shown(QStringLiteral("HANDY")), u"030 5550000");
 }
 
+TEST_F(AddressWindow, WithConfirmationMovingOnAsksToSaveDiscardOrStay)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ProgramSettings::Current().confirmSave = true;
+    const int number = Doc().CurrentNumber();
+    const QString before = Shown(QStringLiteral("HANDY"));
+    struct Case
+    {
+        Answer answer;
+        bool moved;
+        const char16_t* kept;
+    } cases[] = {
+        {Answer::Cancel, false, nullptr},
+        {Answer::No, true, nullptr},
+        {Answer::Yes, true, u"030 3"},
+    };
+    int typed = 0;
+    for (const Case& c : cases) {
+        const QString text = QStringLiteral("030 %1").arg(++typed);
+        Type(QStringLiteral("HANDY"), text);
+        Messages().Expect(text::SaveChanges, c.answer);
+        ASSERT_TRUE(Trigger(command::NextRecord));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(Doc().CurrentNumber() != number, c.moved);
+        if (!c.moved) {
+            EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+            EXPECT_EQ(Shown(QStringLiteral("HANDY")), text);
+            ASSERT_TRUE(Trigger(command::RevertRecord));
+            continue;
+        }
+        ASSERT_TRUE(Trigger(command::PreviousRecord));
+        EXPECT_EQ(Doc().CurrentNumber(), number);
+        EXPECT_EQ(Shown(QStringLiteral("HANDY")), c.kept ? QString::fromUtf16(c.kept) : before);
+    }
+    ProgramSettings::Current().confirmSave = false;
+}
+
 TEST_F(AddressWindow, AnEmptyFileOpensForANewRecordAndKeepsTheFirstOne)
 {
     const QString path = WriteSample(0);
@@ -92,6 +158,20 @@ TEST_F(AddressWindow, ACharacterOutsideTheCodePageIsRefusedWhereItIsTyped)
 TEST_F(AddressWindow, ADuplicateIsListedBeforeItIsSavedAndSavedOnlyWhenChosen)
 {
     const QString path = WriteSample(12);
+    {
+        // The surname's control first on the form, which is not the table's order.
+        auto mask = MaskTable::Open(path);
+        ASSERT_TRUE(mask);
+        std::vector<MaskObject> objects = *mask->Read();
+        mask.reset();
+        const auto field = [&](const char* name) {
+            return std::find_if(objects.begin(), objects.end(), [&](const MaskObject& object) {
+                return object.IsFieldObject() && object.field.trimmed() == QLatin1String(name);
+            });
+        };
+        std::iter_swap(field("FIRMA"), field("NACHNAME"));
+        ASSERT_TRUE(WriteMaskTable(path, objects));
+    }
     Settings().SetValue(u"@", u"DubletteKontrolle", 1);
     ASSERT_TRUE(Start({path}));
     const QString last = Shown(QStringLiteral("NACHNAME"));
@@ -107,6 +187,9 @@ TEST_F(AddressWindow, ADuplicateIsListedBeforeItIsSavedAndSavedOnlyWhenChosen)
         bool listed = false;
         WhenShown<AdressAuswahlListe>([&](AdressAuswahlListe& list) {
             listed = list.windowTitle().startsWith(QStringLiteral("Dublette? ("));
+            // The first field of the duplicate definition leads the list.
+            const QAbstractItemModel* rows = list.findChild<QTableView*>()->model();
+            EXPECT_EQ(rows->index(0, 0).data().toString(), last);
             list.done(save ? AdressAuswahlListe::Save : QDialog::Rejected);
         });
         Trigger(command::SaveRecord);
@@ -137,4 +220,200 @@ TEST_F(AddressWindow, ATakenCustomerNumberIsRefusedOrRenumbered)
     Trigger(command::SaveRecord);
     EXPECT_EQ(int(Doc().Table()->RecordCount()), records + 1);
     EXPECT_NE(Shown(QStringLiteral("KUNDENNR")), taken);
+}
+
+TEST_F(AddressWindow, TheSecondaryAddressTableMustFitItsDescriptionAndGetsItsIndexBack)
+{
+    const QString path = WriteSample(3);
+    const QString secondary = NebenadressTabelle::PathFor(path);
+    const QString index = QFileInfo(secondary).path() + QStringLiteral("/Kunden_.mdx");
+    ASSERT_TRUE(QFile::remove(index));
+    ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Doc().HasSecondaryAddresses());
+    EXPECT_TRUE(QFileInfo::exists(index));
+    Stop();
+
+    // A table that lacks a field the mask describes keeps the file shut.
+    ASSERT_TRUE(QFile::remove(secondary) && QFile::remove(index));
+    ASSERT_TRUE(CreateTable(secondary, {{"NUMER", dbase::FieldType::Character, 8},
+                                        {"A_NUMER", dbase::FieldType::Character, 8}}));
+    // Once for the file named at the start, once for the last file, which the start opens
+    // when no window came up.
+    Messages().Expect(text::SecondaryDescriptionChanged).Expect(text::SecondaryDescriptionChanged);
+    ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Documents::OfKind(DocumentKind::Address).empty());
+}
+
+TEST_F(AddressWindow, TheUserFindsTheFileAsHeLeftIt)
+{
+    const QString path = WriteSample(12);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_FALSE(Doc().Table()->CurrentSort().isEmpty());
+    ASSERT_TRUE(Doc().GoToRecord(7, true));
+    Doc().ShowRecord(true);
+    Doc().View().ShowCard(1);
+    const QString user = Session::Current().UserName();
+    Stop();
+    const QString sort = Settings().String(user, path).section(u',', 0, 0);
+    EXPECT_EQ(Settings().String(user, path), sort + QStringLiteral(",7"));
+    EXPECT_EQ(sort, sort.toUpper()); // the tag's name
+    EXPECT_EQ(Settings().Int(user, path + QStringLiteral(":Karte"), 0), 1);
+
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Doc().CurrentNumber(), 7);
+    EXPECT_EQ(Doc().View().CurrentCard(), 1);
+    EXPECT_EQ(Pane(0), text::SelectedRecordShown.Str());
+    Stop();
+
+    // A record deleted meanwhile: the first by number, whatever the order; a card that is gone:
+    // the first card.
+    Settings settings;
+    settings.SetValue(user, path, sort + QStringLiteral(",99"));
+    settings.SetValue(user, path + QStringLiteral(":Karte"), 9);
+    settings.Sync();
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Doc().CurrentNumber(), 1);
+    EXPECT_EQ(Doc().Table()->CurrentSort().toUpper(), sort);
+    EXPECT_EQ(Doc().View().CurrentCard(), 0);
+    EXPECT_EQ(Pane(0), text::FirstRecord.Str());
+}
+
+TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
+{
+    // A file opened once is the last one, which the start tries again when no window came up:
+    // each failure is told twice.
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    Stop();
+    const QString folder = QFileInfo(path).path() + u'/';
+    const auto withoutMemo3 = [&] {
+        std::vector<dbase::Field> fields;
+        {
+            auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
+            ASSERT_TRUE(table);
+            fields = (*table)->Fields();
+        }
+        fields.pop_back();
+        ASSERT_EQ(fields.back().name, "MEMO2");
+        for (const char* file : {"Kunden.tvn", "Kunden.dbt", "Kunden.mdx"})
+            ASSERT_TRUE(QFile::remove(folder + QLatin1String(file)));
+        ASSERT_TRUE(CreateTable(path, fields));
+    };
+    const struct
+    {
+        std::function<void()> damage;
+        QString message;
+    } cases[] = {
+        {[&] { ASSERT_TRUE(QFile::remove(folder + QStringLiteral("Kunden.msk"))); },
+         text::MaskFileMissing.Str()},
+        {withoutMemo3, text::NotATolvarinFile.Str() + path},
+    };
+    for (const auto& broken : cases) {
+        ASSERT_EQ(WriteSample(3), path);
+        broken.damage();
+        Messages().ExpectContaining(broken.message).ExpectContaining(broken.message);
+        ASSERT_TRUE(Start({path}));
+        EXPECT_TRUE(Documents::OfKind(DocumentKind::Address).empty())
+            << broken.message.toStdString();
+        Stop();
+    }
+}
+
+TEST_F(AddressWindow, WalkingThroughTheFieldsOfEveryCardChangesNothing)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    FensterView& view = Doc().View();
+    for (int card = 0; card < view.CardCount(); ++card) {
+        view.ShowCard(card);
+        const int fields = int(view.Fields().size());
+        for (int step = 0; step <= fields; ++step)
+            Press(Qt::Key_Tab);
+        EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse) << "card " << card;
+    }
+    // Switching away from a card whose combo box had the focus is no change either.
+    view.ShowCard(0);
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+}
+
+TEST_F(AddressWindow, TypingWithoutTheRightToChangeIsRefusedOncePerRecord)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    Rights rights = Session::Current().AllRights();
+    rights.reset(size_t(Right::Change));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    const QString street = Shown(QStringLiteral("STRASSE"));
+
+    Messages().Expect(text::NotAllowedToChangeTyped);
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 1"));
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), street);
+    // Further keys on the same record bring no second message and no edit.
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 2"));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), street);
+
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    Messages().Expect(text::NotAllowedToChangeTyped);
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 3"));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    ASSERT_TRUE(Trigger(command::PreviousRecord));
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), street);
+}
+
+TEST_F(AddressWindow, APictureDroppedOnAPictureFieldIsStoredAtOnceAndShownUnderTheLens)
+{
+    const QString path = WriteSample(3);
+    std::vector<MaskObject> mask = MaskLoader::Load(path).objects;
+    MaskObject picture;
+    picture.kind = MaskKind::PictureField;
+    picture.card = 0;
+    picture.field = QStringLiteral("FOTO");
+    picture.rect = QRect(700, 120, 120, 140);
+    mask.push_back(picture);
+    ASSERT_TRUE(WriteMaskTable(path, mask));
+    const QString file = Folder() + QStringLiteral("/Foto.png");
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(file));
+
+    ASSERT_TRUE(Start({path}));
+    const int number = Doc().CurrentNumber();
+    const auto drop = [&](const QPoint& at) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&Doc().View(), &enter);
+        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&Doc().View(), &event);
+    };
+    const auto stored = [&] {
+        AdressTabelle& table = *Doc().Table();
+        EXPECT_TRUE(table.GoToNumber(number));
+        const int memo = *table.FieldIndex(QString::fromLatin1(SystemFields::kEntries));
+        return Memo3::Parse(cp1252::Decode(table.Record().Memo(memo))).PicturePath(u"FOTO"_qs);
+    };
+    // Beside the picture field nothing happens.
+    drop(QPoint(650, 300));
+    EXPECT_EQ(stored(), u"");
+    drop(QPoint(760, 190));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    EXPECT_EQ(stored(), file);
+    Stop();
+
+    ASSERT_TRUE(Start({path}));
+    const auto shown = std::find_if(
+        Doc().View().Elements().begin(), Doc().View().Elements().end(),
+        [](const MaskenElement& element) { return element.Kind() == MaskKind::PictureField; });
+    ASSERT_NE(shown, Doc().View().Elements().end());
+    EXPECT_TRUE(shown->HasPicture());
+    EXPECT_EQ(shown->PicturePath(), file);
+
+    // Shift and the left button on it hold the lens over the form.
+    QTest::mousePress(&Doc().View(), Qt::LeftButton, Qt::ShiftModifier, QPoint(760, 190));
+    auto* lens = Doc().View().findChild<LMagnifierWnd*>();
+    ASSERT_TRUE(lens);
+    EXPECT_TRUE(lens->isVisible());
+    QTest::mouseRelease(lens, Qt::LeftButton, Qt::ShiftModifier, QPoint(760, 190));
+    EXPECT_FALSE(lens->isVisible());
 }

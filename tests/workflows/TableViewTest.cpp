@@ -5,7 +5,7 @@
 #include "addressfile/formats/TabellenFormat.h"
 #include "addressfile/range/DatenbereichDialog.h"
 #include "addresswindow/FensterDoc.h"
-#include "addresswindow/PendingNotes.h"
+#include "addresswindow/FensterRahmen.h"
 #include "addresswindow/favourites/FavoritenDialog.h"
 #include "addresswindow/favourites/FavoritenTabelle.h"
 #include "addresswindow/table/FensterTabelle.h"
@@ -17,6 +17,8 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Table.h"
+#include "sidewindows/notes/NotizEdit.h"
+#include "sidewindows/notes/NotizFenster.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
@@ -229,54 +231,38 @@ TEST_F(TableView, MarkedRowsBecomeFavouritesThatTheManagerOpensAndReorders)
     EXPECT_EQ(Doc().CurrentNumber(), int(third));
 }
 
-namespace {
-
-class Notes : public PendingNotes
-{
-public:
-    bool NotesChanged() const override { return changed; }
-    QString NotesText() const override { return text; }
-    void ClearNotesChanged() override { changed = false; }
-    bool changed = false;
-    QString text;
-};
-
-} // namespace
-
-TEST_F(TableView, NotesGoToTheRecordShownWhenTheRowChangesAndStayPendingWhenTheWriteFails)
+TEST_F(TableView, NotesGoToTheRecordShownWhenTheRowChangesAndStayWhenTheWriteFails)
 {
     const QString path = WriteSample(5);
     ASSERT_TRUE(Start({path}));
     ASSERT_TRUE(Trigger(command::Table));
-    Notes notes;
-    Doc().SetPendingNotes(&notes);
+    NotizEdit& notes = Doc().Frame().findChild<NotizFenster*>()->Edit();
     Grid().GoToRow(1);
     const int first = Doc().CurrentNumber();
 
-    // Another user holds the record: the note is not written and stays pending.
+    // Another user holds the record: the note is not written and its record stays shown.
     auto other = dbase::Table::Open(QFile::encodeName(path).toStdString());
     ASSERT_TRUE(other);
     const std::uint32_t recNo = Doc().Table()->RecNo();
     ASSERT_FALSE((*other)->LockRecord(recNo));
-    notes.changed = true;
-    notes.text = QStringLiteral("Rückruf erbeten");
+    notes.setPlainText(QStringLiteral("Rückruf erbeten"));
+    notes.document()->setModified(true);
+    ASSERT_EQ(Doc().EditState(), FensterDoc::State::Edit);
     Messages().Expect(text::RecordLockedForChange);
     Grid().GoToRow(3);
-    EXPECT_TRUE(notes.changed);
-    // The record with the unsaved note stays shown.
     EXPECT_EQ(Grid().CurrentRowIndex(), 1);
     EXPECT_EQ(Doc().CurrentNumber(), first);
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
     (*other)->UnlockRecord(recNo);
 
     // Free again: the note reaches the record it was written for.
     Grid().GoToRow(2);
-    EXPECT_FALSE(notes.changed);
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
     EXPECT_NE(Doc().CurrentNumber(), first);
     ASSERT_TRUE(Doc().GoToRecord(first, false));
     AdressTabelle& table = *Doc().Table();
-    EXPECT_EQ(QString::fromLatin1(table.Record().Memo(*table.FieldIndex(QStringLiteral("MEMO1")))),
-              QString::fromLatin1(cp1252::Encode(notes.text)));
-    Doc().SetPendingNotes(nullptr);
+    EXPECT_EQ(cp1252::Decode(table.Record().Memo(*table.FieldIndex(QStringLiteral("MEMO1")))),
+              QStringLiteral("Rückruf erbeten"));
     EXPECT_TRUE(Messages().Done());
 }
 

@@ -216,11 +216,14 @@ std::vector<MaskObject> SampleMask()
               {{QStringLiteral("PLZ"), 5}, {QStringLiteral("ORT"), 20}});
     SortOrder(mask, QStringLiteral("FIRMA"), {{QStringLiteral("FIRMA"), 30}});
 
+    // The duplicate definition's entries carry their own numbers, from 000 on.
+    int criterion = 0;
     for (const auto& [field, count] :
          {std::pair{QStringLiteral("NACHNAME"), 15}, std::pair{QStringLiteral("VORNAME"), 10},
           std::pair{QStringLiteral("PLZ"), 5}}) {
         MaskObject entry;
         entry.kind = MaskKind::DuplicateDefinition;
+        entry.number = QStringLiteral("%1").arg(criterion++, 3, 10, QChar(u'0'));
         entry.text = field;
         entry.rect = QRect(0, 0, count, 0);
         mask.push_back(entry);

@@ -12,7 +12,6 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
-#include "shell/StatusPanes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,29 +21,20 @@ namespace {
 constexpr int MaxUserFields = 100;
 constexpr int CheckBoxColumnWidth = 35;
 
-// While an index is built the status bar says so; the document writes its panes anew afterwards.
-void ShowIndexing()
-{
-    auto* panes = dynamic_cast<StatusPanes*>(StatusProgress::Current());
-    if (!panes)
-        return;
-    panes->Clear();
-    panes->SetText(0, text::Indexing);
-    panes->SetText(3, text::StatusIndexing);
-}
-
 std::string Key(unsigned number)
 {
     return FormatZeroPadded(int(number), 8).toStdString();
 }
 
-// The field objects of the secondary-address dialog, in mask order.
-std::vector<const MaskObject*> SecondaryFields(const std::vector<MaskObject>& mask)
+// The field objects of the secondary-address dialog, in mask order: those up to the check box
+// are the list's columns, an address-number field is a field of the table only.
+std::vector<const MaskObject*> SecondaryFields(const std::vector<MaskObject>& mask,
+                                               MaskKind last = MaskKind::CheckBox)
 {
     std::vector<const MaskObject*> fields;
     for (const MaskObject& object : mask)
-        if (object.InSecondaryDialog() && object.kind >= MaskKind::Edit &&
-            object.kind <= MaskKind::CheckBox && !object.field.trimmed().isEmpty())
+        if (object.InSecondaryDialog() && object.kind >= MaskKind::Edit && object.kind <= last &&
+            !object.field.trimmed().isEmpty())
             fields.push_back(&object);
     return fields;
 }
@@ -85,7 +75,7 @@ std::vector<dbase::Field> SecondaryTableFields(const std::vector<MaskObject>& ma
     using dbase::FieldType;
     std::vector<dbase::Field> fields;
     QStringList names;
-    for (const MaskObject* object : SecondaryFields(mask)) {
+    for (const MaskObject* object : SecondaryFields(mask, MaskKind::AddressNumber)) {
         const QString name = object->field.trimmed().toUpper();
         if (names.contains(name) || int(fields.size()) >= MaxUserFields)
             continue;
@@ -224,14 +214,16 @@ std::optional<NebenadressBeschreibung>
 NebenadressTabelle::Check(const std::vector<MaskObject>& mask)
 {
     NebenadressBeschreibung description = DescribeSecondaryAddresses(mask);
-    for (const NebenadressSpalte& column : description.columns) {
-        if (!m_table->FieldIndex(column.field.toStdString())) {
-            ShowMessageById(text::SecondaryDescriptionChanged, Buttons::Ok, Icon::Error);
-            return std::nullopt;
-        }
-    }
-    if (description.columns.empty())
+    // A dialog without a single field fits no table either; the file must not fail silently.
+    const bool fits = !description.columns.empty() &&
+                      std::all_of(description.columns.begin(), description.columns.end(),
+                                  [this](const NebenadressSpalte& column) {
+                                      return m_table->FieldIndex(column.field.toStdString());
+                                  });
+    if (!fits) {
+        ShowMessageById(text::SecondaryDescriptionChanged, Buttons::Ok, Icon::Error);
         return std::nullopt;
+    }
     return description;
 }
 
@@ -283,6 +275,49 @@ dbase::Error NebenadressTabelle::DeleteOf(unsigned addressNumber)
             return error;
     }
     return {};
+}
+
+dbase::Error NebenadressTabelle::CopyOf(unsigned from, unsigned to)
+{
+    const auto numberTag = Tag("NR_TAG");
+    const auto numberField = m_table->FieldIndex("NUMER");
+    const auto addressField = m_table->FieldIndex("A_NUMER");
+    if (!numberTag || !numberField || !addressField)
+        return {dbase::ErrorKind::Invalid, m_table->Path(), "no NUMER, A_NUMER or NR_TAG"};
+    if (dbase::Error error = m_table->LockAll())
+        return error;
+    const auto copy = [&]() -> dbase::Error {
+        std::vector<std::uint32_t> recNos;
+        if (dbase::Error error = RecordsOf(from, recNos))
+            return error;
+        if (recNos.empty())
+            return {};
+        std::optional<dbase::IndexEntry> last;
+        if (dbase::Error error = Index()->Step(*numberTag, std::nullopt, -1, last))
+            return error;
+        unsigned next = 1;
+        if (last) {
+            if (dbase::Error error = m_table->Go(last->recNo))
+                return error;
+            next = unsigned(QString::fromStdString(m_table->Record().Text(*numberField))
+                                .trimmed()
+                                .toUInt()) +
+                   1;
+        }
+        for (std::uint32_t recNo : recNos) {
+            if (dbase::Error error = m_table->Go(recNo))
+                return error;
+            m_table->AppendStart();
+            m_table->Record().SetText(*numberField, Key(next++));
+            m_table->Record().SetText(*addressField, Key(to));
+            if (dbase::Error error = m_table->Append())
+                return error;
+        }
+        return {};
+    };
+    const dbase::Error error = copy();
+    m_table->Unlock();
+    return error;
 }
 
 bool NebenadressTabelle::SeekNumber(unsigned number)

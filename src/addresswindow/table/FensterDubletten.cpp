@@ -102,7 +102,7 @@ bool FensterDoc::ShowDuplicates(bool interactive)
         const bool skipEmpty = ProgramSettings::Current().duplicateCheckEmpty;
         const qint64 total = qint64(m_table->RecordCount());
         if (interactive)
-            BeginLongRun();
+            SetOperationMode(Mode::LongRun);
         {
             LongRun run({.kind = ProgressKind::Search,
                          .title = text::SearchingDuplicates,
@@ -159,7 +159,7 @@ bool FensterDoc::ShowDuplicates(bool interactive)
             cancelled = !going || run.Cancelled();
         }
         if (interactive)
-            EndLongRun();
+            SetOperationMode(Mode::Browse);
     }
 
     {

@@ -6,7 +6,6 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/checks/FeldPruefung.h"
 #include "addresswindow/FensterDoc.h"
-#include "addresswindow/PendingNotes.h"
 #include "addresswindow/fields/FeldLink.h"
 #include "addresswindow/table/TabellenModell.h"
 #include "foundation/LLocale.h"
@@ -422,25 +421,12 @@ void FensterTabelle::UpdateCountPane()
 
 bool FensterTabelle::CommitNotes()
 {
-    PendingNotes* notes = m_doc.Notes();
-    if (!MayChange() || !notes || !notes->NotesChanged())
+    // A side bar's edit (the notes) made the shown record an edited one: it is saved as the form
+    // saves, into the record it was made on, before another is shown. False while it could not
+    // be, and that record stays shown.
+    if (m_doc.EditState() != FensterDoc::State::Edit)
         return true;
-    if (m_currentRow < 0)
-        return false;
-    const auto field = m_doc.Table()->FieldIndex(QString::fromLatin1(SystemFields::kNotes));
-    if (!field)
-        return false;
-    qsizetype bad = -1;
-    const std::string bytes = cp1252::Encode(notes->NotesText(), &bad);
-    if (bad >= 0) {
-        ErrorFeedback(Refusal::NotPossible);
-        return false;
-    }
-    if (!WriteField(m_currentRow, *field, bytes))
-        return false;
-    // Only a note that reached its record counts as saved.
-    notes->ClearNotesChanged();
-    return true;
+    return m_doc.QuerySaveRecord();
 }
 
 bool FensterTabelle::WriteBackRecord()

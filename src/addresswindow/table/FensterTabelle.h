@@ -58,8 +58,8 @@ public:
     // The marked rows as the record range of a run.
     RecordRange MarkedRange() const;
 
-    // Writes a pending edit of the notes side bar into the record shown; true when there was
-    // none or it was written.
+    // Saves a pending edit of a side bar (the notes) into the record shown; true when there was
+    // none or it was saved.
     bool CommitNotes();
     // Stamps and writes the record the document's table stands on; true on success.
     bool WriteBackRecord();

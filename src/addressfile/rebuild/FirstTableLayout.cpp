@@ -1,0 +1,79 @@
+#include "addressfile/rebuild/FirstTableLayout.h"
+
+#include "addressfile/rebuild/FeldBeschreibung.h"
+#include "foundation/FileHelpers.h"
+#include "foundation/GermanText.h"
+#include "resources/texts/Rebuild.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+bool IsColumn(const MaskObject& object)
+{
+    switch (object.kind) {
+    case MaskKind::Edit:
+    case MaskKind::MultiLineEdit:
+    case MaskKind::ComboBox:
+    case MaskKind::ListBox:
+    case MaskKind::AddressNumber:
+        break;
+    default:
+        return false;
+    }
+    return object.role != 0 && object.roleSet == 0 && object.access != MaskAccess::Invisible &&
+           !object.field.trimmed().isEmpty();
+}
+
+} // namespace
+
+int FirstColumnWidth(int length)
+{
+    const int perCharacter = length <= 50 ? 5 : length <= 150 ? 4 : 3;
+    return std::max(50, length * perCharacter);
+}
+
+TabellenFormat FirstTableLayout(const std::vector<MaskObject>& objects)
+{
+    TabellenFormat layout;
+    layout.name = text::FirstTableLayoutName;
+    for (const MaskObject& object : objects) {
+        if (!IsColumn(object))
+            continue;
+        const dbase::Field field = TableField(object);
+        TabellenSpalte column;
+        column.fields = QString::fromStdString(field.name);
+        column.title = FieldNameToDisplayName(column.fields);
+        column.width = FirstColumnWidth(object.length);
+        column.background = QColor(255, 255, 255);
+        column.frameTop = column.frameBottom = column.frameLeft = column.frameRight = true;
+        column.noFill = true;
+        layout.columns.push_back(column);
+    }
+    return layout;
+}
+
+bool WriteTableLayout(const QString& addressFile, const std::vector<MaskObject>& objects)
+{
+    const TabellenFormat layout = FirstTableLayout(objects);
+    if (layout.columns.empty())
+        return true;
+    if (!CheckFreeSpace(addressFile))
+        return false;
+    const QString path = Formatkatalog::PathFor(addressFile, KatalogArt::Tabelle);
+    if (QFileInfo::exists(path))
+        QFile::remove(path);
+    auto catalogue = Formatkatalog::Open(path, Formatkatalog::Missing::Create);
+    if (!catalogue)
+        return false;
+    const Formatkatalog::Saved saved =
+        catalogue->Save({}, layout.name, TableFormatEntries(layout), addressFile);
+    const bool closed = catalogue->Close();
+    if (!saved.recNo) {
+        catalogue.reset();
+        QFile::remove(path);
+        return false;
+    }
+    return closed;
+}

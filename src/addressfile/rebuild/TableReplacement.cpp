@@ -1,0 +1,81 @@
+#include "addressfile/rebuild/TableReplacement.h"
+
+#include "addressfile/TableHelpers.h"
+#include "dbase/Companion.h"
+#include "foundation/Messages.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/Rebuild.h"
+
+#include <QFile>
+
+namespace {
+
+QString FromNative(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+} // namespace
+
+TableReplacement::TableReplacement(QString target)
+    : m_target(std::move(target))
+{
+    m_tableSuccessor = m_files.Add(NativePath(m_target));
+}
+
+TableReplacement::~TableReplacement()
+{
+    if (!m_committed && !m_builtMemo.isEmpty())
+        QFile::remove(m_builtMemo);
+}
+
+std::unique_ptr<dbase::Table> TableReplacement::Create(std::vector<dbase::Field> fields)
+{
+    // The engine names the memo file after the table; a leftover of an interrupted run would
+    // stop the creation.
+    m_builtMemo = FromNative(dbase::CompanionPath(m_tableSuccessor, "DBT"));
+    QFile::remove(m_builtMemo);
+    auto created = dbase::Table::Create(m_tableSuccessor, std::move(fields), {.exclusive = true});
+    if (!created) {
+        if (created.GetError().kind == dbase::ErrorKind::DiskFull)
+            ShowMessageById(text::FileCreateDiskFull, Buttons::Ok, Icon::Error);
+        else
+            ShowMessageById(text::NewMaskBuildFailed, Buttons::Ok, Icon::Error);
+        QFile::remove(m_builtMemo);
+        return nullptr;
+    }
+    if ((*created)->MemoPath().empty())
+        m_builtMemo.clear();
+    return std::move(*created);
+}
+
+bool TableReplacement::Commit(std::unique_ptr<dbase::Table>& table)
+{
+    const bool closed = CloseTable(table);
+    if (!closed) {
+        QFile::remove(m_builtMemo);
+        return false;
+    }
+    if (!m_builtMemo.isEmpty()) {
+        const std::string memoTarget = dbase::CompanionPath(NativePath(m_target), "DBT");
+        const QString successor = FromNative(m_files.Add(memoTarget));
+        if (!QFile::rename(m_builtMemo, successor)) {
+            QFile::remove(m_builtMemo);
+            ShowMessageById(text::FileCopyFailed, Buttons::Ok, Icon::Error);
+            return false;
+        }
+    }
+    // Without its index the old table still opens (the index is built then), so the index may
+    // go before the tables change places.
+    const QString index = FromNative(dbase::CompanionPath(NativePath(m_target), "MDX"));
+    if (QFile::exists(index) && !QFile::remove(index)) {
+        ShowMessageById(text::FileDeleteFailed, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    m_committed = true; // the memo file now has its successor's name
+    if (m_files.Commit()) {
+        ShowMessageById(text::FileCopyFailed, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    return true;
+}

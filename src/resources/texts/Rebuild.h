@@ -1,0 +1,21 @@
+// Texts of building and rebuilding an address file's tables after its mask changed.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+inline constexpr Text FileLockedForReading{
+    20239, u"Die  Datei ist zum Lesen gesperrt! Die Datensätze können zur Zeit nicht bearbeitet "
+           u"werden."};
+inline constexpr Text FileDeleteFailed{20213, u"Fehler beim Löschen der Datei!"};
+inline constexpr Text StatusRebuilding{10032, u" Umbauen"};
+inline constexpr Text StatusRefreshing{10016, u" Aktualisieren"};
+inline constexpr Text FirstTableLayoutName{12349, u"Tabelle1"};
+inline constexpr Text RebuildCancelled{
+    0, u"Der Umbau wurde abgebrochen. Die Datei ist unverändert geblieben."};
+inline constexpr Text RebuildValuesDropped{
+    0, u"Der Umbau ist abgeschlossen. %1 Werte passten nicht mehr in ihr geändertes Feld und "
+       u"sind leer geblieben."};
+
+} // namespace text

@@ -1,0 +1,396 @@
+#include "addressfile/rebuild/TableBuild.h"
+
+#include "AddressFileFixture.h"
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/TableHelpers.h"
+#include "addressfile/formats/Formatobjekt.h"
+#include "addressfile/mask/MaskTable.h"
+#include "addressfile/rebuild/FeldBeschreibung.h"
+#include "addressfile/rebuild/FirstTableLayout.h"
+#include "addressfile/rebuild/RecordCopy.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "foundation/progress/BusyState.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Rebuild.h"
+
+#include <QFile>
+#include <QTimer>
+
+using TableBuildTest = AddressFileTest;
+
+namespace {
+
+MaskObject Field(MaskKind kind, const char* name, int type = 0, int length = 20, int decimals = 0)
+{
+    MaskObject object;
+    object.kind = kind;
+    object.field = QString::fromLatin1(name);
+    object.type = type;
+    object.length = length;
+    object.decimals = decimals;
+    return object;
+}
+
+MaskObject Secondary(MaskObject object)
+{
+    object.roleSet = 9;
+    return object;
+}
+
+std::vector<MaskObject> FirstMask()
+{
+    return {Field(MaskKind::Edit, "NACHNAME", 0, 20),
+            Field(MaskKind::Edit, "ORT", 0, 30),
+            Field(MaskKind::Edit, "UMSATZ", 1, 10, 2),
+            Field(MaskKind::Edit, "KUNDENNR", 0, 8),
+            Field(MaskKind::Edit, "ALT", 0, 5),
+            Field(MaskKind::CheckBox, "AKTIV", 0, 35),
+            Secondary(Field(MaskKind::Edit, "TELEFON", 0, 30)),
+            Secondary(Field(MaskKind::Edit, "ORT", 0, 30))};
+}
+
+std::unique_ptr<dbase::Table> Open(const QString& path)
+{
+    auto opened = dbase::Table::Open(NativePath(path));
+    return opened ? std::move(*opened) : nullptr;
+}
+
+std::string Value(dbase::Table& table, const char* field)
+{
+    return table.Record().Text(*table.FieldIndex(field));
+}
+
+void Add(dbase::Table& table, std::initializer_list<std::pair<const char*, const char*>> values,
+         bool deleted = false)
+{
+    table.Blank();
+    for (const auto& [field, value] : values) {
+        ASSERT_FALSE(table.Record().SetText(*table.FieldIndex(field), value)) << field;
+    }
+    ASSERT_FALSE(table.Append());
+    if (deleted) {
+        ASSERT_FALSE(table.Delete());
+    }
+}
+
+} // namespace
+
+TEST(TableFields, EachNameOnceAndTypesByKind)
+{
+    std::vector<MaskObject> mask = {
+        Field(MaskKind::Edit, "name", 0, 30, 4),   Field(MaskKind::Edit, "NAME", 1, 12),
+        Field(MaskKind::Edit, "BETRAG", 1, 12, 3), Field(MaskKind::Edit, "SEIT", 2, 35),
+        Field(MaskKind::CheckBox, "AKTIV", 0, 35), Field(MaskKind::AddressNumber, "KNR", 0, 9, 2),
+        Secondary(Field(MaskKind::Edit, "TEL"))};
+    const auto fields = AddressTableFields(mask);
+    ASSERT_EQ(fields.size(), 5u + 14u);
+    EXPECT_EQ(fields[0].name, "NAME");
+    EXPECT_EQ(fields[0].type, dbase::FieldType::Character);
+    EXPECT_EQ(fields[0].decimals, 0); // only numbers have decimals
+    EXPECT_EQ(fields[1].type, dbase::FieldType::Numeric);
+    EXPECT_EQ(fields[1].decimals, 3);
+    EXPECT_EQ(fields[2].length, 8);
+    EXPECT_EQ(fields[3].type, dbase::FieldType::Logical);
+    EXPECT_EQ(fields[3].length, 1);
+    EXPECT_EQ(fields[4].decimals, 0);
+    EXPECT_EQ(fields[5].name, "NUMER");
+}
+
+TEST(TableFields, ComparisonTellsRebuildFromReindex)
+{
+    auto mask = FirstMask();
+    const auto opened = DescribeFields(mask, false);
+    EXPECT_EQ(CompareFieldLists(opened, mask), RebuildKind::None);
+    std::swap(mask[0], mask[1]); // the order of the fields is the table's own
+    EXPECT_EQ(CompareFieldLists(opened, mask), RebuildKind::None);
+    mask[2].quickSearch = true;
+    EXPECT_EQ(CompareFieldLists(opened, mask), RebuildKind::Index);
+    mask[5].length = 1; // a check box is one character whatever the object says
+    EXPECT_EQ(CompareFieldLists(opened, mask), RebuildKind::Index);
+    mask[2].decimals = 1;
+    EXPECT_EQ(CompareFieldLists(opened, mask), RebuildKind::Fields);
+    mask[6].length = 5; // the dialog's fields are not the address table's
+    const auto secondary = DescribeFields(FirstMask(), true);
+    EXPECT_TRUE(CompareSecondaryFields(secondary, mask));
+
+    auto dialog = FirstMask();
+    dialog.push_back(Secondary(Field(MaskKind::Edit, "ZAHL", 1, 5)));
+    EXPECT_TRUE(CompareSecondaryFields(secondary, dialog));
+    EXPECT_EQ(dialog.back().length, 15); // numbers of the dialog are 15 wide
+    EXPECT_FALSE(CompareSecondaryFields(DescribeFields(dialog, true), dialog));
+    std::vector<MaskObject> none = {Field(MaskKind::Edit, "X")};
+    EXPECT_FALSE(CompareSecondaryFields(secondary, none));
+}
+
+TEST(ConvertNumber, CarriesTheValueNotTheText)
+{
+    struct Case
+    {
+        const char* stored;
+        int length, decimals;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"    12.345", 8, 2, "   12.35"}, {"  1234.50", 6, 0, "  1235"},
+        {"99.96", 5, 1, "100.0"},         {"-0.004", 6, 2, "  0.00"},
+        {"-12.5", 5, 0, "  -13"},         {"7", 6, 2, "  7.00"},
+        {"123456", 4, 0, std::nullopt},   {"123456789012345678", 18, 0, "123456789012345678"},
+        {"     ", 4, 0, "    "},          {"1x", 4, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const dbase::Field field{"N", dbase::FieldType::Numeric, c.length, c.decimals};
+        EXPECT_EQ(ConvertNumber(c.stored, field), c.expected) << c.stored;
+    }
+}
+
+TEST_F(TableBuildTest, RebuildKeepsTheRecordsAndCarriesEachValueByName)
+{
+    ASSERT_TRUE(CreateAddressTable(AddressFile(), FirstMask()));
+    ASSERT_TRUE(CreateSecondaryTable(AddressFile(), FirstMask()));
+    {
+        auto table = Open(AddressFile());
+        ASSERT_TRUE(table);
+        Add(*table, {{"NUMER", "00000001"},
+                     {"NACHNAME", "Meier"},
+                     {"ORT", "Bonn-Beuel"},
+                     {"UMSATZ", "1234.56"},
+                     {"KUNDENNR", "K17"},
+                     {"AKTIV", "T"}});
+        ASSERT_FALSE(table->Record().SetMemo(*table->FieldIndex("MEMO1"), "Rückruf am Montag"));
+        ASSERT_FALSE(table->Change());
+        Add(*table, {{"NUMER", "00000002"}, {"NACHNAME", "Gelöscht"}}, true);
+        Add(*table, {{"NUMER", "00000003"}, {"NACHNAME", "Schulz"}, {"UMSATZ", "-0.05"}});
+    }
+
+    auto mask = FirstMask();
+    mask[0].length = 40;          // wider
+    mask[1].length = 4;           // narrower: text is cut
+    mask[2].decimals = 1;         // fewer decimals: the value is rounded
+    mask[3].type = 1;             // text to number: blank
+    mask.erase(mask.begin() + 4); // ALT removed
+    mask.push_back(Field(MaskKind::Edit, "NEU", 0, 10));
+    ASSERT_TRUE(RebuildAddressTable(AddressFile(), mask));
+
+    auto table = Open(AddressFile());
+    ASSERT_TRUE(table);
+    EXPECT_FALSE(table->FieldIndex("ALT"));
+    ASSERT_EQ(table->RecCount(), 2u);
+    ASSERT_FALSE(table->Go(1));
+    EXPECT_EQ(Value(*table, "NUMER"), "00000001");
+    EXPECT_EQ(Value(*table, "NACHNAME"), "Meier");
+    EXPECT_EQ(Value(*table, "ORT"), "Bonn");
+    EXPECT_EQ(Value(*table, "UMSATZ"), "1234.6");
+    EXPECT_EQ(Value(*table, "KUNDENNR"), "");
+    EXPECT_EQ(Value(*table, "AKTIV"), "T");
+    EXPECT_EQ(Value(*table, "NEU"), "");
+    EXPECT_EQ(*table->Record().ReadMemo(*table->FieldIndex("MEMO1")), "Rückruf am Montag");
+    ASSERT_FALSE(table->Go(2));
+    EXPECT_EQ(Value(*table, "UMSATZ"), "-0.1");
+    table.reset();
+
+    // Nothing of the run is left beside the file, and the file opens with a new index.
+    EXPECT_EQ(Files().filter(u"~"_qs), QStringList());
+    AdressTabelle::Problem problem;
+    EXPECT_TRUE(AdressTabelle::Open(AddressFile(), mask, problem)) << int(problem);
+}
+
+TEST_F(TableBuildTest, ANumberThatNoLongerFitsIsCountedAndLeftBlank)
+{
+    ASSERT_TRUE(CreateAddressTable(AddressFile(), FirstMask()));
+    {
+        auto table = Open(AddressFile());
+        Add(*table, {{"NUMER", "00000001"}, {"UMSATZ", "1234.56"}});
+    }
+    auto mask = FirstMask();
+    mask[2].length = 4;
+    messages.Expect({0, u"Der Umbau ist abgeschlossen. 1 Werte passten nicht mehr in ihr "
+                        u"geändertes Feld und sind leer geblieben."});
+    ASSERT_TRUE(RebuildAddressTable(AddressFile(), mask));
+    auto table = Open(AddressFile());
+    ASSERT_FALSE(table->Go(1));
+    EXPECT_EQ(Value(*table, "UMSATZ"), "");
+}
+
+TEST_F(TableBuildTest, ACancelledRebuildLeavesTheOldFileWhole)
+{
+    ASSERT_TRUE(CreateAddressTable(AddressFile(), FirstMask()));
+    {
+        auto table = Open(AddressFile());
+        for (int i = 0; i < 50; ++i)
+            Add(*table, {{"NUMER", "00000001"}, {"ORT", "Bonn-Beuel"}});
+    }
+    const QByteArray before = [&] {
+        QFile file(AddressFile());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+
+    // The user presses Cancel as soon as the run lets events through.
+    auto connection = QObject::connect(&BusyState::Instance(), &BusyState::Changed, [](bool busy) {
+        if (busy)
+            QTimer::singleShot(0, [] { BusyState::Instance().SetBusy(false); });
+    });
+    auto mask = FirstMask();
+    mask[1].length = 4;
+    messages.Expect(text::RebuildCancelled);
+    EXPECT_FALSE(RebuildAddressTable(AddressFile(), mask));
+    QObject::disconnect(connection);
+
+    QFile file(AddressFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(Files().filter(u"~"_qs), QStringList());
+    EXPECT_EQ(Files().filter(u".tvn."_qs), QStringList());
+}
+
+TEST_F(TableBuildTest, ATableInUseElsewhereIsNeitherRebuiltNorReindexed)
+{
+    ASSERT_TRUE(CreateAddressTable(AddressFile(), FirstMask()));
+    auto held = dbase::Table::Open(NativePath(AddressFile()), {.exclusive = true});
+    ASSERT_TRUE(held);
+    messages.Expect(text::CannotOpenExclusively).Expect(text::CannotOpenExclusively);
+    EXPECT_FALSE(RebuildAddressTable(AddressFile(), {Field(MaskKind::Edit, "X")}));
+    QFile index(PathOf(u"Kunden.mdx"_qs));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.close();
+    EXPECT_FALSE(RemoveIndex(AddressFile()));
+    EXPECT_TRUE(index.exists());
+    EXPECT_TRUE((*held)->FieldIndex("NACHNAME")); // the table is as it was
+
+    (*held).reset(); // the other user closes the file
+    EXPECT_TRUE(RemoveIndex(AddressFile()));
+    EXPECT_FALSE(index.exists());
+}
+
+TEST_F(TableBuildTest, ANewFileReplacesAnOlderOneOfTheNameButKeepsTheMask)
+{
+    {
+        QFile notATable(AddressFile()); // the user chose to overwrite it
+        ASSERT_TRUE(notATable.open(QIODevice::WriteOnly));
+        notATable.write("kein dBASE");
+    }
+    ASSERT_TRUE(CreateAddressTable(AddressFile(), FirstMask()));
+    for (const char* name : {"Kunden.msk", "Kunden.stw", "Kunden.tab", "Kunden.mdx"}) {
+        QFile file(PathOf(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    ASSERT_TRUE(CreateSecondaryTable(AddressFile(), FirstMask()));
+    std::vector<MaskObject> mask = {Field(MaskKind::Edit, "FIRMA", 0, 40)};
+    ASSERT_TRUE(CreateAddressTable(AddressFile(), mask));
+    EXPECT_TRUE(CreateSecondaryTable(AddressFile(), mask)); // no dialog: nothing to create
+    const QStringList files = Files();
+    EXPECT_TRUE(files.contains(u"Kunden.msk"_qs));
+    for (const char* gone : {"Kunden.stw", "Kunden.tab", "Kunden.mdx", "Kunden_.tvs"})
+        EXPECT_FALSE(files.contains(QString::fromLatin1(gone))) << gone;
+    auto table = Open(AddressFile());
+    EXPECT_TRUE(table->FieldIndex("FIRMA"));
+    EXPECT_FALSE(table->FieldIndex("NACHNAME"));
+}
+
+TEST_F(TableBuildTest, ANewFileOverAnOldOneInUseLeavesTheOldFilesWhole)
+{
+    ASSERT_TRUE(CreateNewFile(AddressFile(), FirstMask()));
+    auto held = dbase::Table::Open(NativePath(AddressFile()), {.exclusive = true});
+    ASSERT_TRUE(held);
+    messages.Expect(text::CannotOpenExclusively);
+    EXPECT_FALSE(CreateNewFile(AddressFile(), {Field(MaskKind::Edit, "FIRMA", 0, 40)}));
+    auto mask = MaskTable::Open(AddressFile());
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->Read()->size(), FirstMask().size());
+    EXPECT_TRUE(Files().contains(u"Kunden_.tvs"_qs));
+}
+
+TEST_F(TableBuildTest, TheStoredMaskBuildsAndRebuildsTheTables)
+{
+    auto mask = FirstMask();
+    mask[0].role = 3;
+    ASSERT_TRUE(WriteMaskTable(AddressFile(), mask));
+    ASSERT_TRUE(CreateTablesOfStoredMask(AddressFile()));
+    for (const char* file : {"Kunden.tvn", "Kunden.dbt", "Kunden_.tvs", "Kunden.tab"})
+        EXPECT_TRUE(Files().contains(QString::fromLatin1(file))) << file;
+    mask[1].length = 4;
+    mask[7].length = 12;
+    ASSERT_TRUE(WriteMaskTable(AddressFile(), mask));
+    ASSERT_TRUE(RebuildAddressTableOfStoredMask(AddressFile()));
+    ASSERT_TRUE(RebuildSecondaryTableOfStoredMask(AddressFile()));
+    EXPECT_EQ(Open(AddressFile())->Fields()[1].length, 4);
+    EXPECT_EQ(Open(NebenadressTabelle::PathFor(AddressFile()))->Fields()[1].length, 12);
+}
+
+TEST_F(TableBuildTest, SecondaryRebuildFollowsTheDialogAndCreatesAMissingTable)
+{
+    auto mask = FirstMask();
+    ASSERT_TRUE(RebuildSecondaryTable(AddressFile(), mask)); // missing: created empty
+    const QString path = NebenadressTabelle::PathFor(AddressFile());
+    {
+        auto table = Open(path);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->RecCount(), 0u);
+        Add(*table, {{"NUMER", "00000001"},
+                     {"A_NUMER", "00000007"},
+                     {"TELEFON", "0228 1234"},
+                     {"ORT", "Bonn"}});
+        Add(*table, {{"NUMER", "00000002"}, {"A_NUMER", "00000007"}}, true);
+    }
+    mask[6].field = u"TEL2"_qs;
+    ASSERT_TRUE(RebuildSecondaryTable(AddressFile(), mask));
+    auto table = Open(path);
+    ASSERT_EQ(table->RecCount(), 1u);
+    ASSERT_FALSE(table->Go(1));
+    EXPECT_EQ(Value(*table, "TEL2"), "");
+    EXPECT_EQ(Value(*table, "ORT"), "Bonn");
+    EXPECT_EQ(Value(*table, "A_NUMER"), "00000007");
+}
+
+TEST_F(TableBuildTest, FirstLayoutHasAColumnPerVisibleFieldWithARole)
+{
+    auto mask = FirstMask();
+    mask[0].role = 3;
+    mask[1].role = 11;
+    mask[1].length = 60;
+    mask[2].role = 19;
+    mask[2].roleSet = 1; // business: not a column
+    mask[3].role = 5;
+    mask[3].access = MaskAccess::Invisible;
+    MaskObject memo = Field(MaskKind::MultiLineEdit, "BEMERKUNG", 0, 200);
+    memo.role = 8;
+    mask.push_back(memo);
+    const TabellenFormat layout = FirstTableLayout(mask);
+    ASSERT_EQ(layout.columns.size(), 3u);
+    EXPECT_EQ(layout.columns[0].title, u"Nachname");
+    EXPECT_EQ(layout.columns[0].width, 100);
+    EXPECT_EQ(layout.columns[1].width, 240);
+    EXPECT_EQ(layout.columns[2].width, 600);
+    EXPECT_EQ(FirstColumnWidth(6), 50);
+
+    ASSERT_TRUE(WriteTableLayout(AddressFile(), mask));
+    auto catalogue = Formatkatalog::Open(Formatkatalog::PathFor(AddressFile(), KatalogArt::Tabelle),
+                                         Formatkatalog::Missing::Refuse);
+    ASSERT_TRUE(catalogue);
+    const auto formats = catalogue->List();
+    ASSERT_EQ(formats.size(), 1u);
+    EXPECT_EQ(formats[0].name, u"Tabelle1");
+    const auto stored = catalogue->Load(formats[0].recNo);
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->entries.size(), 5);
+    const auto column = Formatobjekt::FromEntry(stored->entries[1]);
+    EXPECT_EQ(column.Text(2), u"ORT");
+    EXPECT_EQ(column.Number(4), 240);
+    QStringList tail;
+    for (int i = 15; i <= 28; ++i)
+        tail << column.Item(i);
+    EXPECT_EQ(tail.join(u','), u"0,255,255,255,0,0,,0,1,1,1,1,0,1"_qs);
+    EXPECT_EQ(Formatobjekt::FromEntry(stored->entries[3]).Kind(), ObjektArt::Titelzeile);
+    EXPECT_EQ(Formatobjekt::FromEntry(stored->entries[4]).Entry(), QStringLiteral("96\x1f"
+                                                                                  "1\x1f"
+                                                                                  "20\x1f"
+                                                                                  "1\x1f"
+                                                                                  "18\x1f"
+                                                                                  "1"));
+    catalogue.reset();
+
+    // A mask without a column writes nothing and leaves the catalogue alone.
+    EXPECT_TRUE(WriteTableLayout(AddressFile(), FirstMask()));
+    EXPECT_TRUE(Files().contains(u"Kunden.tab"_qs));
+}
