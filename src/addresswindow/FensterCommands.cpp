@@ -172,6 +172,7 @@ void FensterDoc::InstallCommands()
     // The search by criteria adds its own start when it comes; this one searches by the field.
     m_commands.Add(c::StartSearch, {.run = [this] { OnStartSearch(); },
                                     .enabled = [this] { return m_typedSearch; }});
+    InstallTableCommands();
     m_commands.Add(c::Close, {.run = [this] {
                        if (m_typedSearch)
                            EndTypedSearch(true);

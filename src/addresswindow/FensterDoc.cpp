@@ -247,6 +247,12 @@ bool FensterDoc::CloseFile(bool ask)
     if (ask && !QuerySaveRecord())
         return false;
     m_closing = true;
+    if (m_grid) {
+        if (ask)
+            SaveTableLayout();
+        DestroyTable();
+        m_tableMode = m_duplicatesMode = false;
+    }
     Settings settings;
     const QString user = Session::Current().UserName();
     if (m_table) {
@@ -306,6 +312,7 @@ void FensterDoc::EnterBrowseState()
             flags.duplicate = flags.change = flags.remove = flags.navigate = flags.sort = true;
         flags.reorganise = true;
         flags.search = true;
+        flags.refresh = m_tableMode;
         m_status[1].clear();
         m_status[2] = text::StatusShow;
         UpdateRecordInfoPane();
@@ -760,6 +767,9 @@ void FensterDoc::OnFieldEdited(int index)
 
 void FensterDoc::OnNewRecord()
 {
+    // A record is entered and changed in the form.
+    if (m_tableMode)
+        SetTableMode(false, true);
     if (RefuseWithoutRight(Right::Add, text::NotAllowedToAdd))
         return;
     // The record being edited is saved as what it is: a change stays a change, and a new record
@@ -784,6 +794,9 @@ void FensterDoc::OnNewRecord()
 
 void FensterDoc::OnDuplicateRecord()
 {
+    // A record is entered and changed in the form.
+    if (m_tableMode)
+        SetTableMode(false, true);
     if (RefuseWithoutRight(Right::Add, text::NotAllowedToAdd))
         return;
     if (!QuerySaveRecord())
@@ -813,6 +826,9 @@ void FensterDoc::OnDuplicateRecord()
 
 void FensterDoc::OnChangeRecord()
 {
+    // A record is entered and changed in the form.
+    if (m_tableMode)
+        SetTableMode(false, true);
     if (RefuseWithoutRight(Right::Change, text::NotAllowedToChange))
         return;
     m_state = State::None;

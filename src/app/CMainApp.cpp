@@ -1,6 +1,8 @@
 #include "app/CMainApp.h"
 
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/favourites/FavoritenDialog.h"
+#include "addresswindow/table/FensterTabelle.h"
 #include "app/SingleInstance.h"
 #include "app/options/Einstellungen.h"
 #include "foundation/LLocale.h"
@@ -30,6 +32,7 @@
 #include "shell/users/Anmeldung.h"
 #include "shell/users/UserCommands.h"
 #include "shell/users/UserTable.h"
+#include "sidewindows/MarkedRecords.h"
 #include "sidewindows/SideWindows.h"
 
 #include <QApplication>
@@ -171,8 +174,15 @@ void CMainApp::InstallCommands()
     InstallUserCommands(m_commands);
     InstallApplicationCommands(m_commands);
     InstallSideWindows(m_commands);
+    // The runs of the side windows over marked records take the table view's marked rows.
+    SetMarkedRecordsSource([](FensterDoc& doc) {
+        return doc.InTableMode() && doc.Grid() ? doc.Grid()->MarkedRange().RecNos()
+                                               : std::vector<std::uint32_t>();
+    });
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
+    m_commands.Add(command::ManageFavourites,
+                   {.run = [] { FavoritenDialog::Run(CMainFrame::Instance()); }});
     m_commands.Add(command::Exit, {.run = [this] { m_frame->close(); }});
 }
 
