@@ -89,6 +89,21 @@ FensterRahmen& FensterDoc::Frame() const
     return *m_frame;
 }
 
+namespace {
+
+std::vector<FensterDoc::Installer>& Installers()
+{
+    static std::vector<FensterDoc::Installer> installers;
+    return installers;
+}
+
+} // namespace
+
+void FensterDoc::AddInstaller(Installer installer)
+{
+    Installers().push_back(std::move(installer));
+}
+
 bool FensterDoc::OpenInWindow(const QString& path)
 {
     if (!Documents::OfKind(DocumentKind::MaskDesigner).empty())
@@ -164,6 +179,8 @@ bool FensterDoc::OnOpenDocument()
                       : QStringLiteral(" S: ") + QString(m_table->CurrentSort()).remove(u'_');
 
     InstallCommands();
+    for (const Installer& install : Installers())
+        install(*this);
     Documents::Add(this);
     CMainFrame::Instance()->AddWindow(*this);
     m_frame->AttachToWindowArea();
@@ -266,7 +283,8 @@ void FensterDoc::EnterBrowseState()
             flags.duplicate = flags.change = flags.remove = flags.navigate = flags.sort = true;
         flags.reorganise = true;
         flags.search = true;
-        m_status[1].clear();
+        flags.filtered = m_filterOn;
+        m_status[1] = m_filterOn ? text::PaneFilter.Str() : QString();
         m_status[2] = text::StatusShow;
         UpdateRecordInfoPane();
     } else {
@@ -762,6 +780,8 @@ void FensterDoc::OnSaveRecord()
 
 void FensterDoc::BeginLongRun()
 {
+    if (m_mode != Mode::LongRun)
+        m_modeBeforeRun = m_mode;
     m_mode = Mode::LongRun;
     emit StateChanged();
 }
@@ -770,7 +790,8 @@ void FensterDoc::EndLongRun()
 {
     if (m_mode != Mode::LongRun)
         return;
-    m_mode = Mode::Browse;
+    // A search that finds nothing goes back to the criteria it started from.
+    m_mode = m_modeBeforeRun == Mode::Criteria ? Mode::Criteria : Mode::Browse;
     emit StateChanged();
 }
 
@@ -778,6 +799,10 @@ void FensterDoc::OnRevertRecord()
 {
     if (m_state != State::Edit && m_mode != Mode::LongRun)
         return;
+    if (m_mode == Mode::Criteria) {
+        EndCriteriaEntry(true);
+        return;
+    }
     const Mode mode = m_mode;
     if (mode == Mode::LongRun && BusyState::Instance().IsBusy()) {
         if (ShowMessageById(text::CancelAction, Buttons::OkCancel, Icon::Question) ==

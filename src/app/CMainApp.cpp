@@ -13,6 +13,7 @@
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
+#include "search/SearchCommands.h"
 #include "shell/ApplicationCommands.h"
 #include "shell/CMainFrame.h"
 #include "shell/FileCommands.h"
@@ -130,6 +131,12 @@ void CMainApp::InstallCommands()
 {
     Openers::Set(DocumentKind::Address,
                  [](const QString& path) { return FensterDoc::OpenInWindow(path); });
+    // The features of the address window, once for every window the program opens.
+    static const bool installed = [] {
+        FensterDoc::AddInstaller(InstallSearch);
+        return true;
+    }();
+    Q_UNUSED(installed);
     InstallFileCommands(m_commands);
     InstallWindowCommands(m_commands, *m_frame);
     InstallUserCommands(m_commands);

@@ -24,6 +24,12 @@ inline constexpr Command PreviousRecord{18104, u"&Vorheriger\nVorheriger Datensa
 inline constexpr Command NextRecord{18105, u"&Nächster\nNächster Datensatz", "Ctrl+PgDown",
                                     "go-next"};
 inline constexpr Command StartSearch{18907, u"Suchvorgang s&tarten\nSuche starten"};
+inline constexpr Command ChangeCriteria{18100, u"Such&kriterien ändern\nSuchkriterien ändern"};
+inline constexpr Command LoadFilter{18101, u"Su&chfilter laden...\nSuchfilter laden"};
+inline constexpr Command SaveFilter{18107, u"Suchfilter s&peichern...\nSuchfilter speichern"};
+inline constexpr Command FullTextSearch{18110, u"Vollte&xt-Suche...\nVolltext-Suche", "Ctrl+F",
+                                        "edit-find"};
+inline constexpr Command QuickSearch{18908, u"&Schnell-Suche...\nSchnellsuche"};
 inline constexpr Command LastRecord{18106, u"&Letzter\nLetzter Datensatz", "Ctrl+End", "go-last"};
 
 } // namespace command

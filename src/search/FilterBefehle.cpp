@@ -1,0 +1,131 @@
+#include "search/FilterBefehle.h"
+
+#include "addressfile/AddressFileName.h"
+#include "addresswindow/FensterDoc.h"
+#include "foundation/GermanText.h"
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "foundation/filedialogs/FileTypeFilters.h"
+#include "foundation/filedialogs/LFileDialog.h"
+#include "foundation/progress/BusyState.h"
+#include "platform/DiskSpace.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
+#include "resources/texts/FileDialogs.h"
+#include "resources/texts/Search.h"
+#include "search/Filterdatei.h"
+#include "search/SuchAusdruck.h"
+#include "search/SuchLauf.h"
+#include "shell/Session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString kLastFolder = QStringLiteral("LastFilesDirFilter");
+
+bool EnoughSpace(const FensterDoc& doc)
+{
+    const auto free = disk::FreeBytes(doc.Path());
+    if (free && *free > 0 && *free < 12400) {
+        ShowMessageById(text::NotEnoughSpace);
+        return false;
+    }
+    return true;
+}
+
+// The chosen filter file, or empty after Cancel.
+QString ChooseFile(FensterDoc& doc, bool open)
+{
+    const QString user = Session::Current().UserName();
+    Settings settings;
+    QString folder = settings.String(user, kLastFolder);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = ProgramFolder::Path();
+    LFileDialog dialog(open, PreviewKind::None, folder, QStringLiteral("flt"), {},
+                       QStringList{filefilter::QtFilter(text::FilterFileType, u"*.flt"),
+                                   filefilter::QtFilter(text::AllFiles, u"*.*")},
+                       doc.Window());
+    dialog.setWindowTitle(open ? text::LoadFilterTitle : text::SaveFilterTitle);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QString path = dialog.SelectedPath();
+    if (!path.isEmpty() && !disk::IsNetworkPath(path))
+        settings.SetValue(user, kLastFolder,
+                          QDir::toNativeSeparators(QFileInfo(path).absolutePath()) +
+                              QDir::separator());
+    return path;
+}
+
+} // namespace
+
+void OnSaveSearchFilter(FensterDoc& doc)
+{
+    if (!doc.FilterOn()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (!EnoughSpace(doc))
+        return;
+    const QString path = ChooseFile(doc, false);
+    if (path.isEmpty() || !CheckAddressFileName(path))
+        return;
+    const std::optional<QByteArray> bytes = Filterdatei::Write(doc.Path(), doc.Description());
+    QSaveFile file(path);
+    if (!bytes || !file.open(QIODevice::WriteOnly)) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (file.write(*bytes) != bytes->size() || !file.commit())
+        ShowMessageById(text::FileWriteFailed, Buttons::Ok, Icon::Error);
+}
+
+void OnLoadSearchFilter(FensterDoc& doc)
+{
+    if (BusyState::Instance().IsBusy())
+        return;
+    if (doc.InTypedSearch())
+        doc.EndTypedSearch(true);
+    if (!EnoughSpace(doc))
+        return;
+    const QString path = ChooseFile(doc, true);
+    if (!path.isEmpty())
+        LoadSearchFilter(doc, path);
+}
+
+void LoadSearchFilter(FensterDoc& doc, const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        ShowMessageText(text::FileDoesNotExistColon.Str() + path, Buttons::Ok, Icon::Error);
+        return;
+    }
+    QFile file(path);
+    std::optional<Filterdatei> filter;
+    if (file.open(QIODevice::ReadOnly))
+        filter = Filterdatei::Parse(file.readAll());
+    if (!filter) {
+        ShowMessageById(text::NotAFilterFile, Buttons::Ok, Icon::Error);
+        return;
+    }
+    if (filter->adressdatei != MakeUpperGerman(doc.Path())) {
+        ShowMessageText(text::FilterFileOtherFile.Str() + u'\n' + filter->adressdatei, Buttons::Ok,
+                        Icon::Error);
+        return;
+    }
+    // The secondary addresses are not searched here, so their part is not applied either.
+    Suchbeschreibung applied = filter->beschreibung;
+    applied.nebenadressen.clear();
+    const std::optional<QString> query = DescriptionQuery(applied, Verknuepfung::FromSettings(),
+                                                          doc.Table()->Fields(), std::nullopt);
+    if (!query) {
+        ShowMessageById(text::FilterFileInvalid, Buttons::Ok, Icon::Error);
+        return;
+    }
+    RunSearch(doc, *query, applied);
+}

@@ -1,0 +1,37 @@
+#include "search/SuchLauf.h"
+
+#include "addresswindow/FensterDoc.h"
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "platform/DiskSpace.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Search.h"
+
+SuchErgebnis RunSearch(FensterDoc& doc, const QString& query, const Suchbeschreibung& description)
+{
+    const FensterRelation::Search search{.filter = query,
+                                         .relation = std::nullopt,
+                                         .reverse = false,
+                                         .title = text::SearchingTitle,
+                                         .label = text::FoundSoFar};
+    doc.SetStatusText(0, text::SearchRunning);
+    doc.BeginLongRun();
+    const dbase::Error error = doc.Relation().Run(search);
+    doc.EndLongRun();
+    if (error.kind == dbase::ErrorKind::Cancelled) {
+        doc.RefreshStatusAndSortMenu();
+        return SuchErgebnis::Cancelled;
+    }
+    if (error) {
+        ShowMessageById(text::FilterFileInvalid, Buttons::Ok, Icon::Error);
+        doc.RefreshStatusAndSortMenu();
+        return SuchErgebnis::Failed;
+    }
+    if (doc.Relation().Found().empty()) {
+        ShowMessageById(text::NothingMatches, Buttons::Ok, Icon::Information);
+        doc.RefreshStatusAndSortMenu();
+        return SuchErgebnis::Nothing;
+    }
+    doc.ApplyFilter(search, doc.Relation().Found(), description);
+    return SuchErgebnis::Found;
+}

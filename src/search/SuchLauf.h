@@ -1,0 +1,20 @@
+// The runner of every search of the address window: runs a query over the address table in
+// the sort order with the long run's progress and Cancel, and turns the search filter on when
+// records were found. A search that finds nothing leaves the filter as it was.
+#pragma once
+
+#include "addresswindow/Suchbeschreibung.h"
+
+#include <QString>
+
+class FensterDoc;
+
+enum class SuchErgebnis
+{
+    Found,
+    Nothing,   // the user was told
+    Cancelled, // no message
+    Failed,    // the query cannot run on this file; the user was told
+};
+
+SuchErgebnis RunSearch(FensterDoc& doc, const QString& query, const Suchbeschreibung& description);
