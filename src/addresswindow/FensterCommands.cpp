@@ -1,6 +1,7 @@
 // The address window's menu, tool bar and the handlers of its record commands.
 
 #include "addresswindow/FensterDoc.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/Application.h"
@@ -13,6 +14,21 @@ const Text kMenuEdit{0, u"&Bearbeiten"};
 const Text kMenuRecord{0, u"&Datensatz"};
 const Text kMenuSearch{0, u"&Suchen"};
 const Text kMenuSort{0, u"So&rtieren"};
+const Text kMenuFormat{0, u"&Format"};
+const Text kMenuPrint{0, u"&Drucken"};
+const Text kMenuKeywords{0, u"Stich&wörter"};
+const Text kMenuDocuments{0, u"&Dokumente"};
+
+MenuEntry AddressCommunicationMenu()
+{
+    using E = MenuEntry;
+    namespace c = command;
+    MenuEntry menu = CommunicationMenu();
+    menu.children.insert(menu.children.end(),
+                         {E::Separator(), E::Item(c::SerialEMail), E::Item(c::SerialFax),
+                          E::Item(c::AddToAddressBook), E::Separator(), E::Item(c::ShowOnMap)});
+    return menu;
+}
 
 void BuildAddressMenu()
 {
@@ -23,17 +39,46 @@ void BuildAddressMenu()
     namespace c = command;
     model = MenuModel({
         E::Submenu(text::MenuFile, QStringLiteral("Datei"),
-                   {E::Item(c::NewFile), E::Item(c::OpenFile), E::Item(c::Close),
-                    E::Item(c::DeleteFile), E::Anchor(QStringLiteral("Datei.Dateien")),
-                    E::Separator(), E::Anchor(QStringLiteral("Datei.Drucken")), E::Separator(),
-                    E::Item(c::PrintSetup), E::Separator(),
-                    E::Anchor(QStringLiteral("Datei.Zuletzt")), E::Item(c::Exit)}),
+                   {E::Item(c::NewFile),
+                    E::Item(c::OpenFile),
+                    E::Item(c::Close),
+                    E::Item(c::DeleteFile),
+                    E::Separator(),
+                    E::Item(c::BackUpFile),
+                    E::Item(c::SaveRecordsAs),
+                    E::Item(c::MoveRecords),
+                    E::Item(c::MergeFiles),
+                    E::Separator(),
+                    E::Item(c::ImportRecords),
+                    E::Item(c::ExportRecords),
+                    E::Separator(),
+                    E::Item(c::RestoreRecords),
+                    E::Item(c::Reorganise),
+                    E::Item(c::Properties),
+                    E::Anchor(QStringLiteral("Datei.Dateien")),
+                    E::Separator(),
+                    E::Submenu(kMenuPrint, QStringLiteral("Drucken"),
+                               {E::Item(c::PrintTable), E::Item(c::PrintList),
+                                E::Item(c::PrintLabels), E::Item(c::PrintIndexCard)}),
+                    E::Item(c::PrintPreview),
+                    E::Anchor(QStringLiteral("Datei.Drucken")),
+                    E::Separator(),
+                    E::Item(c::PrintSetup),
+                    E::Separator(),
+                    E::Anchor(QStringLiteral("Datei.Zuletzt")),
+                    E::Item(c::Exit)}),
         E::Submenu(kMenuEdit, QStringLiteral("Bearbeiten"),
-                   {E::Anchor(QStringLiteral("Bearbeiten.Zwischenablage")), E::Separator(),
+                   {E::Item(c::CutRecord), E::Item(c::CopyRecord), E::Item(c::PasteRecord),
+                    E::Anchor(QStringLiteral("Bearbeiten.Zwischenablage")), E::Separator(),
+                    E::Item(c::AddFavourite), E::Separator(), E::Item(c::SingleLetter),
+                    E::Item(c::MultipleLetter), E::Item(c::SerialLetter),
                     E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
         E::Submenu(text::MenuView, QStringLiteral("Ansicht"),
                    {E::Item(c::Table), E::Item(c::Refresh), E::Separator(), E::Item(c::ToolBar),
-                    E::Item(c::StatusBar), E::Anchor(QStringLiteral("Ansicht.Seitenleisten"))}),
+                    E::Item(c::StatusBar), E::Separator(), E::Item(c::ViewNotes),
+                    E::Item(c::ViewKeywords), E::Item(c::ViewDocuments),
+                    E::Item(c::ViewAppointments),
+                    E::Anchor(QStringLiteral("Ansicht.Seitenleisten"))}),
         E::Submenu(kMenuRecord, QStringLiteral("Datensatz"),
                    {E::Item(c::NewRecord), E::Item(c::DuplicateRecord), E::Item(c::ChangeRecord),
                     E::Item(c::SaveRecord), E::Item(c::RevertRecord), E::Separator(),
@@ -42,17 +87,30 @@ void BuildAddressMenu()
                     E::Item(c::NextRecord), E::Item(c::LastRecord),
                     E::Anchor(QStringLiteral("Datensatz.Ende"))}),
         E::Submenu(kMenuSearch, QStringLiteral("Suchen"),
-                   {E::Item(c::SearchFilter), E::Item(c::StartSearch),
+                   {E::Item(c::SearchFilter), E::Item(c::ExtendedFilter),
+                    E::Item(c::ChangeCriteria), E::Item(c::StartSearch), E::Separator(),
+                    E::Item(c::SaveFilter), E::Item(c::LoadFilter), E::Separator(),
+                    E::Item(c::QuickSearch), E::Item(c::FullTextSearch), E::Separator(),
+                    E::Item(c::Duplicates), E::Item(c::SelectAllDuplicates), E::Separator(),
+                    E::Item(c::Replace), E::Item(c::SearchInternet),
                     E::Anchor(QStringLiteral("Suchen.Ende"))}),
         E::Submenu(kMenuSort, QStringLiteral("Sortieren"),
-                   {E::Anchor(QStringLiteral("Sortieren.Ende"))}),
-        E::Submenu(text::MenuExtras, QStringLiteral("Extras"),
-                   {E::Item(c::Lookup), E::Item(c::Planner), E::Item(c::Calendar),
-                    E::Item(c::Pictures), E::Separator(), E::Item(c::DefineDuplicates),
-                    E::Item(c::TextModules), E::Item(c::ManageFavourites), E::Separator(),
-                    E::Item(c::Users), E::Item(c::Options),
-                    E::Anchor(QStringLiteral("Extras.Ende"))}),
-        CommunicationMenu(),
+                   {E::Item(c::SortCriteria), E::Anchor(QStringLiteral("Sortieren.Ende"))}),
+        E::Submenu(kMenuFormat, QStringLiteral("Format"),
+                   {E::Item(c::MaskDesigner), E::Separator(), E::Item(c::DesignTables),
+                    E::Item(c::DesignLists), E::Item(c::DesignLabels), E::Item(c::DesignIndexCards),
+                    E::Separator(), E::Item(c::LetterTemplates)}),
+        E::Submenu(
+            text::MenuExtras, QStringLiteral("Extras"),
+            {E::Item(c::Lookup), E::Item(c::PhoneBook), E::Item(c::Planner), E::Item(c::Calendar),
+             E::Item(c::Pictures), E::Separator(),
+             E::Submenu(kMenuKeywords, QStringLiteral("Stichwoerter"),
+                        {E::Item(c::KeywordCatalog)}),
+             E::Submenu(kMenuDocuments, QStringLiteral("Dokumente"), {E::Item(c::DocumentCatalog)}),
+             E::Separator(), E::Item(c::DefineDuplicates), E::Item(c::TextModules),
+             E::Item(c::ManageFavourites), E::Separator(), E::Item(c::Users), E::Item(c::Options),
+             E::Anchor(QStringLiteral("Extras.Ende"))}),
+        AddressCommunicationMenu(),
         WindowMenu(),
         HelpMenu(),
     });

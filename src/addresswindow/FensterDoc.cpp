@@ -4,7 +4,9 @@
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/checks/FeldPruefung.h"
+#include "addressfile/memo/Memo2.h"
 #include "addressfile/memo/Memo3.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/AuswahlFeld.h"
@@ -15,6 +17,7 @@
 #include "foundation/LLocale.h"
 #include "foundation/LString.h"
 #include "foundation/LStringEx.h"
+#include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/Separators.h"
 #include "foundation/progress/BusyState.h"
@@ -149,7 +152,15 @@ bool FensterDoc::OnOpenDocument()
         m_table.reset();
         return false;
     }
+    m_view->SetRecordReader([this](const QString& name) {
+        const auto index = m_table ? m_table->FieldIndex(name) : std::nullopt;
+        if (!index || m_currentNumber == 0)
+            return QString();
+        return FieldValue::Shown(m_table->Fields()[size_t(*index)],
+                                 m_table->Record().Bytes(*index));
+    });
     connect(m_view, &FensterView::FieldEdited, this, &FensterDoc::OnFieldEdited);
+    connect(m_view, &FensterView::FilesDropped, this, &FensterDoc::OnDropFiles);
     connect(m_view, &FensterView::FieldLeft, this, &FensterDoc::OnFieldExit);
     // Esc in a field and another card end a typed search with the fields' own texts.
     connect(m_view, &FensterView::FieldEscaped, this, [this] {
@@ -159,6 +170,9 @@ bool FensterDoc::OnOpenDocument()
     connect(m_view, &FensterView::CardChanged, this, [this] {
         if (m_typedSearch && !m_searching)
             EndTypedSearch(true);
+        // A field typed on one card and shown on another keeps the value typed.
+        if (m_state == State::Edit && m_view->isVisible())
+            CheckFormFields(false);
     });
     m_secondary = std::any_of(m_mask.begin(), m_mask.end(), [](const MaskObject& object) {
         return object.InSecondaryDialog() && object.kind == MaskKind::Card;
@@ -274,6 +288,7 @@ void FensterDoc::EnterBrowseState()
     if (m_typedSearch)
         EndTypedSearch(false);
     m_state = State::Browse;
+    m_inputRefused = false;
     const bool present = m_currentNumber != 0 || (m_table && !m_table->AtEnd());
     CommandFlags flags;
     flags.paste = true;
@@ -533,6 +548,8 @@ bool FensterDoc::AppendRecord()
     }
     if (m_mode == Mode::New)
         m_table->Record().Blank();
+    else if (m_mode == Mode::Duplicate)
+        LeaveWhatADuplicateDoesNotTake();
     if (!StoreFormInRecord())
         return false;
     int number = 0;
@@ -548,6 +565,26 @@ bool FensterDoc::AppendRecord()
     }
     m_currentNumber = number;
     return true;
+}
+
+void FensterDoc::LeaveWhatADuplicateDoesNotTake()
+{
+    // The buffer still holds the source record: its notes, keywords and documents go with the
+    // copy only when the user wants them to.
+    const ProgramSettings& settings = ProgramSettings::Current();
+    dbase::RecordBuffer& record = m_table->Record();
+    if (const auto notes = m_table->FieldIndex(QString::fromLatin1(SystemFields::kNotes));
+        notes && !settings.duplicateNotes)
+        record.SetMemo(*notes, std::string());
+    const auto lists = m_table->FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    if (!lists || (settings.duplicateNotes && settings.duplicateDocuments))
+        return;
+    Memo2 memo = Memo2::Parse(cp1252::Decode(record.Memo(*lists)));
+    if (!settings.duplicateNotes)
+        memo.keywords = EintragsListe();
+    if (!settings.duplicateDocuments)
+        memo.documents = EintragsListe();
+    record.SetMemo(*lists, cp1252::Encode(memo.Text(Memo2::Form::Record)));
 }
 
 void FensterDoc::PresetAddressNumbers()
@@ -630,27 +667,50 @@ bool FensterDoc::QuerySaveRecord()
 
 bool FensterDoc::RefuseWithoutRight(Right right, const Text& message)
 {
-    if (Session::Current().Has(right))
-        return false;
-    if (m_currentNumber != 0 || right != Right::Add)
-        ShowMessageById(message);
-    return true;
+    if (m_frame)
+        m_frame->RestoreIfMinimised();
+    if (!Session::Current().Has(right)) {
+        if (m_currentNumber != 0 || right != Right::Add)
+            ShowMessageById(message);
+        return true;
+    }
+    if (RefusedOnNetwork()) {
+        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+        return true;
+    }
+    return false;
+}
+
+bool FensterDoc::RefusedOnNetwork() const
+{
+    return ProgramSettings::Current().optimise && disk::IsNetworkPath(m_path);
 }
 
 void FensterDoc::OnFieldEdited(int index)
 {
-    if (m_fillingForm)
+    if (m_fillingForm || m_mode == Mode::Criteria || BusyState::Instance().IsBusy())
         return;
-    if (index >= 0 && index < int(m_view->Fields().size()))
+    if (m_inputRefused) {
+        // Said once for the record; what is typed further goes without another message.
+        if (m_currentNumber == 0)
+            ClearForm(false);
+        else
+            ShowRecord(false);
+        return;
+    }
+    const bool field = index >= 0 && index < int(m_view->Fields().size());
+    if (field)
         m_view->Fields()[size_t(index)].edit->SetChanged(true);
     if (m_state == State::Edit)
         return;
-    if (m_state == State::None) {
-        // An empty file takes input only as a new record.
-        OnNewRecord();
+    if (m_currentNumber == 0) {
+        // An empty file takes input only through New.
+        ShowMessageById(text::EmptyFileNotice);
+        ClearForm(true);
+        m_inputRefused = true;
         return;
     }
-    if (index >= 0 && index < int(m_view->Fields().size())) {
+    if (field) {
         const EingabeFeld& edit = *m_view->Fields()[size_t(index)].edit;
         if (edit.IsQuickSearch() && !edit.IsMultiLine() && !edit.IsDateField() &&
             edit.CompanionKind() == EingabeFeld::Companion::None) {
@@ -658,8 +718,12 @@ void FensterDoc::OnFieldEdited(int index)
             return;
         }
     }
-    if (!Session::Current().Has(Right::Change)) {
-        ShowMessageById(text::NotAllowedToChangeTyped);
+    const bool network = RefusedOnNetwork();
+    if (network || !Session::Current().Has(Right::Change)) {
+        // One message; what is typed further on this record is undone without one.
+        ShowMessageById(network ? text::NoEditingOnNetworkWithOptimisation
+                                : text::NotAllowedToChangeTyped);
+        m_inputRefused = true;
         ShowRecord(false);
         return;
     }
@@ -671,12 +735,10 @@ void FensterDoc::OnNewRecord()
 {
     if (RefuseWithoutRight(Right::Add, text::NotAllowedToAdd))
         return;
-    const Mode previous = m_mode;
-    m_mode = Mode::New;
-    if (m_view->isVisible() && previous != Mode::New && !QuerySaveRecord()) {
-        m_mode = previous;
+    // The record being edited is saved as what it is: a change stays a change, and a new record
+    // begun before is kept.
+    if (m_view->isVisible() && !QuerySaveRecord())
         return;
-    }
     m_mode = Mode::New;
     m_state = State::None;
     ClearForm(true);
@@ -734,7 +796,10 @@ void FensterDoc::OnSaveRecord()
         return;
     m_saving = true;
     if (m_mode == Mode::New || m_mode == Mode::Duplicate) {
+        const int source = m_mode == Mode::Duplicate ? m_duplicateSource : 0;
         if (CheckFormFields(true) && AppendRecord()) {
+            if (source > 0)
+                CopySecondaryAddresses(source, m_currentNumber);
             m_table->GoToNumber(m_currentNumber);
             m_state = State::None;
             EnterBrowseState();
@@ -778,20 +843,81 @@ void FensterDoc::OnSaveRecord()
     emit StateChanged();
 }
 
-void FensterDoc::BeginLongRun()
+void FensterDoc::OnDropFiles(const QPoint& point, const QStringList& paths)
 {
-    if (m_mode != Mode::LongRun)
-        m_modeBeforeRun = m_mode;
-    m_mode = Mode::LongRun;
-    emit StateChanged();
+    if (paths.isEmpty())
+        return;
+    if (BusyState::Instance().IsBusy() || m_inputRefused || m_mode == Mode::Criteria) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (!Session::Current().Has(Right::Add)) {
+        ShowMessageById(text::NotAllowedToAdd);
+        return;
+    }
+    const bool entering = m_mode == Mode::New || m_mode == Mode::Duplicate;
+    if (m_state != State::Edit && !entering && m_currentNumber == 0) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    const LWaitCursor wait;
+    const int card = m_view->CurrentCard();
+    MaskenElement* target = nullptr;
+    for (MaskenElement& element : m_view->Elements()) {
+        if (element.Card() == card && element.Kind() == MaskKind::PictureField &&
+            element.Rect().contains(point)) {
+            target = &element;
+            break;
+        }
+    }
+    if (!target)
+        return;
+    // Every picture field of the same name shows the file, on whatever card it stands.
+    const QString path = paths.first().left(260);
+    const QString name = target->PictureName();
+    for (MaskenElement& element : m_view->Elements()) {
+        if (element.Kind() == MaskKind::PictureField && element.PictureName() == name)
+            element.LoadPicture(path);
+    }
+    m_view->update();
+    if (m_state == State::Edit || entering)
+        return;
+    // While browsing the picture is the record's at once; an edit keeps it for its save.
+    if (!RefindCurrentRecord(true))
+        return;
+    const std::uint32_t recNo = m_table->RecNo();
+    if (const dbase::Error lock = m_table->Table().LockRecord(recNo)) {
+        ShowMessageById(lock.kind == dbase::ErrorKind::Locked ? text::RecordLockedForChange
+                                                              : text::RecordLockFailed);
+        ShowRecord(true);
+        return;
+    }
+    const bool saved = UpdateRecord();
+    m_table->Table().UnlockRecord(recNo);
+    if (!saved)
+        ShowRecord(true);
 }
 
-void FensterDoc::EndLongRun()
+void FensterDoc::CopySecondaryAddresses(int from, int to)
 {
-    if (m_mode != Mode::LongRun)
+    if (!m_secondary || !ProgramSettings::Current().duplicateSecondaryAddresses ||
+        !QFileInfo::exists(NebenadressTabelle::PathFor(m_path)))
         return;
-    // A search that finds nothing goes back to the criteria it started from.
-    m_mode = m_modeBeforeRun == Mode::Criteria ? Mode::Criteria : Mode::Browse;
+    const LWaitCursor wait;
+    if (auto secondary = NebenadressTabelle::Open(m_path)) {
+        if (secondary->CopyOf(unsigned(from), unsigned(to)))
+            ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
+    }
+}
+
+void FensterDoc::SetOperationMode(Mode mode)
+{
+    // Only a run is busy; a search that finds nothing ends its run back in criteria entry.
+    const bool run = mode == Mode::LongRun;
+    BusyState::Instance().SetBusy(run);
+    m_mode = mode;
+    if (m_frame)
+        m_frame->setEnabled(!run);
     emit StateChanged();
 }
 
@@ -804,24 +930,43 @@ void FensterDoc::OnRevertRecord()
         return;
     }
     const Mode mode = m_mode;
-    if (mode == Mode::LongRun && BusyState::Instance().IsBusy()) {
+    // A run over the records goes on from where it is; only the form is given back.
+    const bool running = BusyState::Instance().IsBusy();
+    if (mode == Mode::LongRun && running) {
         if (ShowMessageById(text::CancelAction, Buttons::OkCancel, Icon::Question) ==
             Answer::Cancel)
             return;
         BusyState::Instance().SetBusy(false);
     }
-    m_mode = Mode::Browse;
-    m_state = State::None;
-    if (m_currentNumber == 0 || !m_table->GoToNumber(m_currentNumber)) {
-        m_table->Top();
-        if (m_table->AtEnd()) {
+    if (!running) {
+        const dbase::Error top = m_table->Top();
+        if (!top && m_table->AtEnd()) {
+            // The file is empty (perhaps only now): an empty form, nothing to edit.
+            m_table->Record().Blank();
+            m_mode = Mode::Browse;
+            m_state = State::None;
             ClearForm(true);
             EnterBrowseState();
+            m_view->FocusFirstField();
             return;
         }
+        if (top) {
+            RefindCurrentRecord(false);
+            return;
+        }
+        // A record another user deleted meanwhile is reported, and the one after it shown.
+        if (!RefindCurrentRecord(true))
+            return;
     }
+    m_mode = Mode::Browse;
+    m_state = State::None;
     EnterBrowseState();
     ShowRecord(true);
-    SetStatusText(0, mode == Mode::Change ? text::RecordNotChanged : text::RecordNotCreated);
+    if (mode == Mode::Change)
+        SetStatusText(0, text::RecordNotChanged);
+    else if (mode == Mode::New || mode == Mode::Duplicate)
+        SetStatusText(0, text::RecordNotCreated);
+    else if (mode == Mode::Criteria)
+        SetStatusText(0, text::SearchCancelled);
     m_view->FocusFirstField();
 }

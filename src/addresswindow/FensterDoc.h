@@ -96,10 +96,11 @@ public:
     bool RefindCurrentRecord(bool withMessages);
 
     void EnterBrowseState();
-    // Operation mode 8 while a long run goes over the records (a search, a replacement): the
-    // relation shows its progress then. Ending it gives the browse mode back.
-    void BeginLongRun();
-    void EndLongRun();
+    // Mode::LongRun while a run goes over the records (a search, a replacement, deleting the
+    // marked rows): the busy flag is set, the window takes no input and the relation shows its
+    // progress. Mode::Browse ends it (Mode::Criteria too, for a search from criteria entry): the
+    // flag is cleared and the window enabled again.
+    void SetOperationMode(Mode mode);
     void EnterEditState();
     void RefreshStatusAndSortMenu();
     void SetStatusText(int pane, const QString& text, bool show = true);
@@ -126,6 +127,9 @@ public:
     void OnRefresh();
     void OnDeleteRecord();
     void OnStartSearch();
+    // Files dropped on the form: the first one becomes the picture of the picture field under
+    // the point, stored at once while browsing, with the record otherwise.
+    void OnDropFiles(const QPoint& point, const QStringList& paths);
 
     // Re-reads the records after others or a command changed them; false when the user
     // cancelled, the table could not be locked or nothing is left to show.
@@ -180,7 +184,9 @@ private:
     explicit FensterDoc(const QString& path);
     bool OnOpenDocument();
     void OnFieldEdited(int index);
+    // New, Duplicate and Change: the right, and no editing on a network with optimised access.
     bool RefuseWithoutRight(Right right, const Text& message);
+    bool RefusedOnNetwork() const;
     enum class Step
     {
         First,
@@ -200,6 +206,11 @@ private:
     void ShowPane(int pane, const QString& text);
     void InstallCommands();
     void AfterDelete();
+    // The record buffer of a duplicate loses the notes, keywords and documents of its source
+    // that the user's settings do not copy.
+    void LeaveWhatADuplicateDoesNotTake();
+    // A saved duplicate takes over the secondary addresses of its source, when the user wants.
+    void CopySecondaryAddresses(int from, int to);
     void FormatField(int index);
     void SearchFromField(int index);
     void BeginTypedSearch(int index);
@@ -223,11 +234,13 @@ private:
     bool m_typedSearch = false;
     bool m_searching = false;
     bool m_secondary = false;
-    Mode m_modeBeforeRun = Mode::Browse;
     bool m_filterOn = false;
     int m_foundPosition = 0;
     std::vector<std::uint32_t> m_found;
     FensterRelation::Search m_filterSearch;
     Suchbeschreibung m_description;
+    // A keystroke on this record was refused; further ones are undone quietly until the
+    // document shows another record.
+    bool m_inputRefused = false;
     std::array<QString, 5> m_status;
 };

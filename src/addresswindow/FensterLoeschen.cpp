@@ -26,7 +26,7 @@ void FensterDoc::OnDeleteRecord()
         ShowMessageById(text::NotAllowedToDelete);
         return;
     }
-    if (ProgramSettings::Current().optimise && disk::IsNetworkPath(m_path)) {
+    if (RefusedOnNetwork()) {
         ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
         return;
     }

@@ -113,9 +113,9 @@ bool FensterDoc::RefreshRecords(bool recount)
     // found set has something to count again.
     if (!m_filterOn || !recount)
         return true;
-    BeginLongRun();
+    SetOperationMode(Mode::LongRun);
     const dbase::Error error = m_relation.Run(m_filterSearch);
-    EndLongRun();
+    SetOperationMode(Mode::Browse);
     if (error)
         return false;
     if (m_relation.Found().empty()) {

@@ -3,12 +3,22 @@
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/KontrollFeld.h"
+#include "foundation/Messages.h"
+#include "foundation/controls/LMagnifierWnd.h"
+#include "foundation/progress/BusyState.h"
+#include "platform/Settings.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
 #include "resources/texts/AddressWindow.h"
+#include "shell/Session.h"
+#include "shell/commands/CommandRouter.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,6 +28,8 @@ FensterView::FensterView(QWidget* parent)
 {
     setObjectName(QStringLiteral("FensterView"));
     setFocusPolicy(Qt::NoFocus);
+    // A picture file dropped on a picture field becomes the record's picture.
+    setAcceptDrops(true);
 }
 
 FensterView::~FensterView() = default;
@@ -231,13 +243,113 @@ void FensterView::paintEvent(QPaintEvent* event)
 
 void FensterView::mousePressEvent(QMouseEvent* event)
 {
+    const QPoint point = event->position().toPoint();
     for (const KartenReiter& card : m_cards) {
-        if (card.Rect().contains(event->position().toPoint())) {
+        if (card.Rect().contains(point)) {
             ShowCard(card.Card());
             return;
         }
     }
+    // Shift and the left button on a picture: the lens over the form while the button is held.
+    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) &&
+        PictureAt(point)) {
+        if (!m_magnifier)
+            m_magnifier = new LMagnifierWnd(this);
+        m_magnifier->LoadSettings(Settings(), Session::Current().UserName());
+        m_magnifier->SetBounds(rect());
+        m_magnifier->Start(point);
+        return;
+    }
     QWidget::mousePressEvent(event);
+}
+
+RollenWerte FensterView::RoleValues() const
+{
+    RollenWerte values;
+    if (!m_recordReader)
+        return values;
+    for (const Field& field : m_fields) {
+        if (field.edit->Role() != 0)
+            values.emplace_back(field.edit->Role(), m_recordReader(field.edit->FieldName()));
+    }
+    return values;
+}
+
+QString FensterView::GetRoleFieldText(int role) const
+{
+    return RoleFieldText(RoleValues(), role);
+}
+
+QString FensterView::GetDisplayName() const
+{
+    return DisplayName(RoleValues());
+}
+
+QString FensterView::GetPhoneWithAreaCode() const
+{
+    return PhoneWithAreaCode(RoleValues());
+}
+
+const MaskenElement* FensterView::PictureAt(const QPoint& point) const
+{
+    // The topmost first: the last element drawn is the one the user sees.
+    for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it) {
+        if (it->Card() == m_card && it->Rect().contains(point) &&
+            (it->Kind() == MaskKind::Picture || it->Kind() == MaskKind::PictureField))
+            return &*it;
+    }
+    return nullptr;
+}
+
+void FensterView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Away from the fields and pictures a double click shows what the file and record are.
+    if (BusyState::Instance().IsBusy() || PictureAt(event->position().toPoint())) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    CommandRouter::Instance().Trigger(command::Properties.id);
+}
+
+void FensterView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (BusyState::Instance().IsBusy() || m_criteria || PictureAt(event->pos())) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    // The record's menu: its commands are greyed as the window's menus grey them.
+    CommandRouter& router = CommandRouter::Instance();
+    router.UpdateStates();
+    QMenu menu(this);
+    namespace c = command;
+    menu.addAction(router.Action(c::CutRecord));
+    menu.addAction(router.Action(c::CopyRecord));
+    menu.addAction(router.Action(c::PasteRecord));
+    menu.addSeparator();
+    menu.addAction(router.Action(c::AddFavourite));
+    menu.addAction(router.Action(c::ManageFavourites));
+    menu.addSeparator();
+    menu.addAction(router.Action(c::Properties));
+    menu.exec(event->globalPos());
+}
+
+void FensterView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void FensterView::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit FilesDropped(event->position().toPoint(), paths);
 }
 
 bool FensterView::eventFilter(QObject* watched, QEvent* event)

@@ -3,18 +3,21 @@
 // paints background, tabs and elements, and reports every edit to its document.
 #pragma once
 
+#include "addresswindow/fields/RollenText.h"
 #include "addresswindow/form/KartenReiter.h"
 #include "addresswindow/form/MaskenElement.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class AuswahlFeld;
 class EingabeFeld;
 class KontrollFeld;
+class LMagnifierWnd;
 class QLabel;
 
 class FensterView : public QWidget
@@ -63,6 +66,18 @@ public:
     // The focus to the next (or previous) shown field of the card after field index, round.
     void FocusField(int index, bool forward);
 
+    // Where the role texts below read a table field's value of the record shown (not what a
+    // control may show meanwhile); the document sets it.
+    void SetRecordReader(std::function<QString(const QString& field)> reader)
+    {
+        m_recordReader = std::move(reader);
+    }
+    // The first value of a role, the address's name and its telephone number with area code,
+    // from the record shown.
+    QString GetRoleFieldText(int role) const;
+    QString GetDisplayName() const;
+    QString GetPhoneWithAreaCode() const;
+
     // The mark beside a quick-search field while its typed text waits to be searched for.
     void ShowSearchHint(int index);
     void HideSearchHint();
@@ -74,15 +89,27 @@ signals:
     // Esc in field index.
     void FieldEscaped(int index);
     void CardChanged(int card);
+    // Files were dropped on the form at the point.
+    void FilesDropped(const QPoint& point, const QStringList& paths);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     QSize sizeHint() const override;
 
 private:
+    RollenWerte RoleValues() const;
+    // The picture or picture field of the shown card under the point, if any.
+    const MaskenElement* PictureAt(const QPoint& point) const;
+
+    std::function<QString(const QString& field)> m_recordReader;
+    LMagnifierWnd* m_magnifier = nullptr;
     std::vector<Field> m_fields;
     std::vector<KartenReiter> m_cards;
     std::vector<MaskenElement> m_elements;

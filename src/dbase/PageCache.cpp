@@ -17,8 +17,10 @@ PageCache::PageCache(IndexFile& file, int pageSize, std::uint32_t firstPageBlock
 PageCache::Page& PageCache::Load(std::uint32_t block)
 {
     auto found = m_pages.find(block);
-    if (found != m_pages.end())
+    if (found != m_pages.end()) {
+        found->second.used = true;
         return found->second;
+    }
     if (block < m_firstPageBlock || (block - m_firstPageBlock) % BlocksPerPage() != 0 ||
         static_cast<std::uint64_t>(block) + BlocksPerPage() > totalBlocks)
         throw IndexDamaged("page number outside the index file");
@@ -110,14 +112,20 @@ void PageCache::Trim(std::size_t budgetBytes)
 {
     if (HeldBytes() <= budgetBytes)
         return;
-    // Clean pages go in the map's own order, which has nothing to do with their use, until a
-    // quarter of the budget is free again: the rest stays at hand for the next reads.
+    // Until a quarter of the budget is free again: a first pass drops the clean pages that were
+    // not read again since they came in and takes the mark off the others, so that a second
+    // pass, if needed, drops those next.
     const std::size_t keep = budgetBytes / static_cast<std::size_t>(m_pageSize) * 3 / 4;
-    for (auto it = m_pages.begin(); it != m_pages.end() && m_pages.size() > keep;) {
-        if (!it->second.dirty)
-            it = m_pages.erase(it);
-        else
-            ++it;
+    for (int pass = 0; pass < 2 && m_pages.size() > keep; ++pass) {
+        for (auto it = m_pages.begin(); it != m_pages.end() && m_pages.size() > keep;) {
+            Page& page = it->second;
+            if (!page.dirty && !page.used) {
+                it = m_pages.erase(it);
+            } else {
+                page.used = false;
+                ++it;
+            }
+        }
     }
 }
 

@@ -49,7 +49,8 @@ public:
     Error WriteBack();
     // Drops every page (another process changed the file).
     void Clear();
-    // Drops clean pages when more than the budget is held.
+    // Drops clean pages when more than the budget is held, those not read since the last trim
+    // first: the branches that every search passes through stay.
     void Trim(std::size_t budgetBytes);
 
     std::uint32_t totalBlocks = 0; // the file's length in blocks of 512 bytes
@@ -60,6 +61,7 @@ private:
     {
         std::unique_ptr<std::uint8_t[]> data;
         bool dirty = false;
+        bool used = false; // read again since it was loaded or last trimmed
     };
     Page& Load(std::uint32_t block);
 

@@ -6,6 +6,7 @@
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/Search.h"
@@ -16,24 +17,8 @@
 #include "search/SuchLauf.h"
 #include "search/VolltextDialog.h"
 #include "shell/ProgramSettings.h"
-#include "shell/menus/Menus.h"
 
 namespace {
-
-void AddMenuEntries()
-{
-    static bool added = false;
-    if (added)
-        return;
-    added = true;
-    using E = MenuEntry;
-    namespace c = command;
-    Menus::Model(DocumentKind::Address)
-        .Insert(QStringLiteral("Suchen.Ende"),
-                {E::Item(c::ChangeCriteria), E::Separator(), E::Item(c::LoadFilter),
-                 E::Item(c::SaveFilter), E::Separator(), E::Item(c::FullTextSearch),
-                 E::Item(c::QuickSearch)});
-}
 
 bool Idle()
 {
@@ -100,7 +85,6 @@ void OnQuickSearch(FensterDoc& doc)
 
 void InstallSearch(FensterDoc& doc)
 {
-    AddMenuEntries();
     namespace c = command;
     FensterDoc* d = &doc;
     CommandTable& commands = doc.Commands();

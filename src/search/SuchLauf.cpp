@@ -15,9 +15,10 @@ SuchErgebnis RunSearch(FensterDoc& doc, const QString& query, const Suchbeschrei
                                          .title = text::SearchingTitle,
                                          .label = text::FoundSoFar};
     doc.SetStatusText(0, text::SearchRunning);
-    doc.BeginLongRun();
+    const bool criteria = doc.OperationMode() == FensterDoc::Mode::Criteria;
+    doc.SetOperationMode(FensterDoc::Mode::LongRun);
     const dbase::Error error = doc.Relation().Run(search);
-    doc.EndLongRun();
+    doc.SetOperationMode(criteria ? FensterDoc::Mode::Criteria : FensterDoc::Mode::Browse);
     if (error.kind == dbase::ErrorKind::Cancelled) {
         doc.RefreshStatusAndSortMenu();
         return SuchErgebnis::Cancelled;

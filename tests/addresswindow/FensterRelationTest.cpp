@@ -62,9 +62,9 @@ TEST_F(FensterRelationTest, FindsTheMatchingRecordsInTheSortOrderWithAndWithoutP
             windowSeen |= qobject_cast<LProgressDialog*>(widget) && widget->isVisible();
     });
     watch.start(0);
-    doc.BeginLongRun();
+    doc.SetOperationMode(FensterDoc::Mode::LongRun);
     EXPECT_FALSE(doc.Relation().Run(search));
-    doc.EndLongRun();
+    doc.SetOperationMode(FensterDoc::Mode::Browse);
     watch.stop();
     EXPECT_TRUE(windowSeen);
     EXPECT_EQ(doc.Relation().Found(), expected);
@@ -108,9 +108,9 @@ TEST_F(FensterRelationTest, CancelInTheProgressWindowStopsTheSearchAtOnce)
         }
     });
     press.start(0);
-    doc.BeginLongRun();
+    doc.SetOperationMode(FensterDoc::Mode::LongRun);
     const dbase::Error error = doc.Relation().Run({.filter = QStringLiteral(".NOT. DELETED()")});
-    doc.EndLongRun();
+    doc.SetOperationMode(FensterDoc::Mode::Browse);
     ASSERT_TRUE(sinceCancel.isValid()) << "the progress window never showed";
     EXPECT_LT(sinceCancel.elapsed(), 250);
     EXPECT_EQ(error.kind, dbase::ErrorKind::Cancelled);

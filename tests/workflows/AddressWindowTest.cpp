@@ -1,12 +1,28 @@
 #include "resources/texts/AddressWindow.h"
 
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/mask/MaskTable.h"
+#include "addressfile/memo/Memo3.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
+#include "addresswindow/mask/MaskLoader.h"
+#include "foundation/controls/LMagnifierWnd.h"
 #include "platform/Settings.h"
+#include "platform/Windows1252.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
+#include "shell/ProgramSettings.h"
+#include "shell/Session.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QImage>
+#include <QMimeData>
+#include <QTest>
 
 using AddressWindow = AppFixture;
 
@@ -31,6 +47,8 @@ TEST_F(AddressWindow, NewRecordIsStoredAndShownAfterARestart)
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Zufall");
     EXPECT_EQ(Shown(QStringLiteral("VORNAME")), u"Zoë");
     EXPECT_EQ(Shown(QStringLiteral("GEBURTSTAG")), u"01.02.1960");
+    // The name the other windows call the address by comes from the stored record.
+    EXPECT_EQ(Doc().View().GetDisplayName(), u"Zoë Zufall");
 }
 
 TEST_F(AddressWindow, TypingChangesTheRecordAndRevertGivesItBack)
@@ -65,6 +83,44 @@ TEST_F(AddressWindow, MovingOnSavesTheEditedRecord)
     ASSERT_TRUE(Trigger(command::PreviousRecord));
     EXPECT_EQ(Doc().CurrentNumber(), number);
     EXPECT_EQ(Shown(QStringLiteral("HANDY")), u"030 5550000");
+}
+
+TEST_F(AddressWindow, WithConfirmationMovingOnAsksToSaveDiscardOrStay)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ProgramSettings::Current().confirmSave = true;
+    const int number = Doc().CurrentNumber();
+    const QString before = Shown(QStringLiteral("HANDY"));
+    struct Case
+    {
+        Answer answer;
+        bool moved;
+        const char16_t* kept;
+    } cases[] = {
+        {Answer::Cancel, false, nullptr},
+        {Answer::No, true, nullptr},
+        {Answer::Yes, true, u"030 3"},
+    };
+    int typed = 0;
+    for (const Case& c : cases) {
+        const QString text = QStringLiteral("030 %1").arg(++typed);
+        Type(QStringLiteral("HANDY"), text);
+        Messages().Expect(text::SaveChanges, c.answer);
+        ASSERT_TRUE(Trigger(command::NextRecord));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(Doc().CurrentNumber() != number, c.moved);
+        if (!c.moved) {
+            EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+            EXPECT_EQ(Shown(QStringLiteral("HANDY")), text);
+            ASSERT_TRUE(Trigger(command::RevertRecord));
+            continue;
+        }
+        ASSERT_TRUE(Trigger(command::PreviousRecord));
+        EXPECT_EQ(Doc().CurrentNumber(), number);
+        EXPECT_EQ(Shown(QStringLiteral("HANDY")), c.kept ? QString::fromUtf16(c.kept) : before);
+    }
+    ProgramSettings::Current().confirmSave = false;
 }
 
 TEST_F(AddressWindow, AnEmptyFileOpensForANewRecordAndKeepsTheFirstOne)
@@ -137,4 +193,103 @@ TEST_F(AddressWindow, ATakenCustomerNumberIsRefusedOrRenumbered)
     Trigger(command::SaveRecord);
     EXPECT_EQ(int(Doc().Table()->RecordCount()), records + 1);
     EXPECT_NE(Shown(QStringLiteral("KUNDENNR")), taken);
+}
+
+TEST_F(AddressWindow, WalkingThroughTheFieldsOfEveryCardChangesNothing)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    FensterView& view = Doc().View();
+    for (int card = 0; card < view.CardCount(); ++card) {
+        view.ShowCard(card);
+        const int fields = int(view.Fields().size());
+        for (int step = 0; step <= fields; ++step)
+            Press(Qt::Key_Tab);
+        EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse) << "card " << card;
+    }
+    // Switching away from a card whose combo box had the focus is no change either.
+    view.ShowCard(0);
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+}
+
+TEST_F(AddressWindow, TypingWithoutTheRightToChangeIsRefusedOncePerRecord)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    Rights rights = Session::Current().AllRights();
+    rights.reset(size_t(Right::Change));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    const QString street = Shown(QStringLiteral("STRASSE"));
+
+    Messages().Expect(text::NotAllowedToChangeTyped);
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 1"));
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), street);
+    // Further keys on the same record bring no second message and no edit.
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 2"));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), street);
+
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    Messages().Expect(text::NotAllowedToChangeTyped);
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 3"));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    ASSERT_TRUE(Trigger(command::PreviousRecord));
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), street);
+}
+
+TEST_F(AddressWindow, APictureDroppedOnAPictureFieldIsStoredAtOnceAndShownUnderTheLens)
+{
+    const QString path = WriteSample(3);
+    std::vector<MaskObject> mask = MaskLoader::Load(path).objects;
+    MaskObject picture;
+    picture.kind = MaskKind::PictureField;
+    picture.card = 0;
+    picture.field = QStringLiteral("FOTO");
+    picture.rect = QRect(700, 120, 120, 140);
+    mask.push_back(picture);
+    ASSERT_TRUE(WriteMaskTable(path, mask));
+    const QString file = Folder() + QStringLiteral("/Foto.png");
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(file));
+
+    ASSERT_TRUE(Start({path}));
+    const int number = Doc().CurrentNumber();
+    const auto drop = [&](const QPoint& at) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&Doc().View(), &enter);
+        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&Doc().View(), &event);
+    };
+    const auto stored = [&] {
+        AdressTabelle& table = *Doc().Table();
+        EXPECT_TRUE(table.GoToNumber(number));
+        const int memo = *table.FieldIndex(QString::fromLatin1(SystemFields::kEntries));
+        return Memo3::Parse(cp1252::Decode(table.Record().Memo(memo))).PicturePath(u"FOTO"_qs);
+    };
+    // Beside the picture field nothing happens.
+    drop(QPoint(650, 300));
+    EXPECT_EQ(stored(), u"");
+    drop(QPoint(760, 190));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    EXPECT_EQ(stored(), file);
+    Stop();
+
+    ASSERT_TRUE(Start({path}));
+    const auto shown = std::find_if(
+        Doc().View().Elements().begin(), Doc().View().Elements().end(),
+        [](const MaskenElement& element) { return element.Kind() == MaskKind::PictureField; });
+    ASSERT_NE(shown, Doc().View().Elements().end());
+    EXPECT_TRUE(shown->HasPicture());
+    EXPECT_EQ(shown->PicturePath(), file);
+
+    // Shift and the left button on it hold the lens over the form.
+    QTest::mousePress(&Doc().View(), Qt::LeftButton, Qt::ShiftModifier, QPoint(760, 190));
+    auto* lens = Doc().View().findChild<LMagnifierWnd*>();
+    ASSERT_TRUE(lens);
+    EXPECT_TRUE(lens->isVisible());
+    QTest::mouseRelease(lens, Qt::LeftButton, Qt::ShiftModifier, QPoint(760, 190));
+    EXPECT_FALSE(lens->isVisible());
 }

@@ -10,9 +10,11 @@
 #include "addresswindow/mask/MaskLoader.h"
 #include "dbase/Table.h"
 #include "foundation/LLocale.h"
+#include "foundation/progress/BusyState.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
 #include "support/ModalDriver.h"
@@ -414,6 +416,16 @@ TEST_F(RecordWork, CommandsFollowTheStateOfTheWindow)
         EXPECT_FALSE(enabled(off)) << off.id;
     ASSERT_TRUE(Trigger(c::RevertRecord));
 
+    // A run over the records holds the window and its commands until it ends.
+    Doc().SetOperationMode(FensterDoc::Mode::LongRun);
+    EXPECT_TRUE(BusyState::Instance().IsBusy());
+    EXPECT_FALSE(Doc().Frame().isEnabled());
+    EXPECT_FALSE(enabled(c::NextRecord));
+    Doc().SetOperationMode(FensterDoc::Mode::Browse);
+    EXPECT_FALSE(BusyState::Instance().IsBusy());
+    EXPECT_TRUE(Doc().Frame().isEnabled());
+    EXPECT_TRUE(enabled(c::NextRecord));
+
     Stop();
     ASSERT_TRUE(Start({WriteSample(0)}));
     ASSERT_TRUE(Trigger(c::RevertRecord));
@@ -422,22 +434,103 @@ TEST_F(RecordWork, CommandsFollowTheStateOfTheWindow)
         EXPECT_FALSE(enabled(off)) << off.id;
 }
 
+namespace {
+
+// How many secondary addresses the address has, read from the file.
+size_t SecondaryCount(const QString& path, unsigned number)
+{
+    auto secondary = NebenadressTabelle::Open(path);
+    std::vector<std::uint32_t> recNos;
+    if (!secondary || secondary->RecordsOf(number, recNos))
+        return size_t(-1);
+    return recNos.size();
+}
+
+// The first address of the sample that has secondary addresses.
+unsigned WithSecondaryAddresses(const QString& path)
+{
+    for (unsigned candidate = 1; candidate <= 40; ++candidate) {
+        const size_t count = SecondaryCount(path, candidate);
+        if (count != 0 && count != size_t(-1))
+            return candidate;
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST_F(RecordWork, ASavedDuplicateTakesTheSecondaryAddressesOnlyWhenTheUserWantsThem)
+{
+    const QString path = WriteSample(40);
+    ASSERT_TRUE(Start({path}));
+    const unsigned number = WithSecondaryAddresses(path);
+    ASSERT_NE(number, 0u) << "the sample has no secondary addresses";
+    const size_t count = SecondaryCount(path, number);
+
+    for (const bool wanted : {false, true}) {
+        ProgramSettings::Current().duplicateSecondaryAddresses = wanted;
+        ASSERT_TRUE(Doc().GoToRecord(int(number), true));
+        Doc().ShowRecord(true);
+        ASSERT_TRUE(Trigger(command::DuplicateRecord));
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+        const unsigned copy = unsigned(Doc().CurrentNumber());
+        ASSERT_NE(copy, number);
+        EXPECT_EQ(SecondaryCount(path, copy), wanted ? count : 0u);
+        EXPECT_EQ(SecondaryCount(path, number), count);
+    }
+    // A new record has no source to take any from.
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Ohnenebenadresse"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(SecondaryCount(path, unsigned(Doc().CurrentNumber())), 0u);
+    ProgramSettings::Current().duplicateSecondaryAddresses = false;
+}
+
+TEST_F(RecordWork, ASavedDuplicateTakesNotesKeywordsAndDocumentsOnlyWhenTheUserWantsThem)
+{
+    const QString path = WriteSample(40);
+    ASSERT_TRUE(Start({path}));
+    AdressTabelle& table = *Doc().Table();
+    const int notes = *table.FieldIndex(QString::fromLatin1(SystemFields::kNotes));
+    const int lists = *table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    const auto memos = [&](int number) {
+        EXPECT_TRUE(table.GoToNumber(number));
+        return std::pair(table.Record().Memo(notes), table.Record().Memo(lists));
+    };
+    int source = 0;
+    for (int number = 1; number <= 40 && !source; ++number) {
+        const auto [note, list] = memos(number);
+        if (!note.empty() && !list.empty())
+            source = number;
+    }
+    ASSERT_NE(source, 0) << "the sample has no record with notes and keywords";
+    const auto original = memos(source);
+
+    ProgramSettings& settings = ProgramSettings::Current();
+    for (const bool wanted : {false, true}) {
+        settings.duplicateNotes = settings.duplicateDocuments = wanted;
+        ASSERT_TRUE(Doc().GoToRecord(source, true));
+        Doc().ShowRecord(true);
+        ASSERT_TRUE(Trigger(command::DuplicateRecord));
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+        const auto copy = memos(Doc().CurrentNumber());
+        if (wanted) {
+            EXPECT_EQ(copy, original);
+        } else {
+            EXPECT_EQ(copy.first, "");
+            EXPECT_EQ(copy.second, "");
+        }
+        EXPECT_EQ(memos(source), original);
+    }
+    settings.duplicateNotes = settings.duplicateDocuments = false;
+}
+
 TEST_F(RecordWork, ARecordsSecondaryAddressesAreDeletedWithIt)
 {
     const QString path = WriteSample(40);
     ASSERT_TRUE(Start({path}));
     ASSERT_TRUE(Doc().HasSecondaryAddresses());
-    unsigned number = 0;
-    {
-        auto secondary = NebenadressTabelle::Open(path);
-        ASSERT_TRUE(secondary);
-        std::vector<std::uint32_t> recNos;
-        for (unsigned candidate = 1; candidate <= 40 && !number; ++candidate) {
-            ASSERT_FALSE(secondary->RecordsOf(candidate, recNos));
-            if (!recNos.empty())
-                number = candidate;
-        }
-    }
+    const unsigned number = WithSecondaryAddresses(path);
     ASSERT_NE(number, 0u) << "the sample has no secondary addresses";
     ASSERT_TRUE(Doc().GoToRecord(int(number), true));
     Doc().ShowRecord(true);
@@ -477,4 +570,31 @@ TEST_F(RecordWork, ARecordDeletedByAnotherUserWhileTheListIsOpenIsNotShown)
     Press(Qt::Key_Tab);
     EXPECT_EQ(Doc().CurrentNumber(), first);
     EXPECT_FALSE(Doc().InTypedSearch());
+}
+
+TEST_F(RecordWork, RevertingARecordAnotherUserDeletedSaysSoAndShowsTheNextOne)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    const int first = Doc().CurrentNumber();
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 1"));
+    ASSERT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+
+    const auto mask = MaskLoader::Load(path);
+    AdressTabelle::Problem problem{};
+    auto other = AdressTabelle::Open(path, mask.objects, problem);
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(other->GoToNumber(first));
+    ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
+    ASSERT_FALSE(other->DeleteRecord(QStringLiteral("Nachbar")));
+    other->Table().UnlockRecord(other->RecNo());
+
+    Messages().Expect(text::RecordDeletedMeanwhile);
+    ASSERT_TRUE(Trigger(command::RevertRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    EXPECT_NE(Doc().CurrentNumber(), first);
+    EXPECT_NE(Doc().CurrentNumber(), 0);
+    EXPECT_NE(Shown(QStringLiteral("STRASSE")), u"Entenweg 1");
 }

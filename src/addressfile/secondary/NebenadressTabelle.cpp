@@ -285,6 +285,49 @@ dbase::Error NebenadressTabelle::DeleteOf(unsigned addressNumber)
     return {};
 }
 
+dbase::Error NebenadressTabelle::CopyOf(unsigned from, unsigned to)
+{
+    const auto numberTag = Tag("NR_TAG");
+    const auto numberField = m_table->FieldIndex("NUMER");
+    const auto addressField = m_table->FieldIndex("A_NUMER");
+    if (!numberTag || !numberField || !addressField)
+        return {dbase::ErrorKind::Invalid, m_table->Path(), "no NUMER, A_NUMER or NR_TAG"};
+    if (dbase::Error error = m_table->LockAll())
+        return error;
+    const auto copy = [&]() -> dbase::Error {
+        std::vector<std::uint32_t> recNos;
+        if (dbase::Error error = RecordsOf(from, recNos))
+            return error;
+        if (recNos.empty())
+            return {};
+        std::optional<dbase::IndexEntry> last;
+        if (dbase::Error error = Index()->Step(*numberTag, std::nullopt, -1, last))
+            return error;
+        unsigned next = 1;
+        if (last) {
+            if (dbase::Error error = m_table->Go(last->recNo))
+                return error;
+            next = unsigned(QString::fromStdString(m_table->Record().Text(*numberField))
+                                .trimmed()
+                                .toUInt()) +
+                   1;
+        }
+        for (std::uint32_t recNo : recNos) {
+            if (dbase::Error error = m_table->Go(recNo))
+                return error;
+            m_table->AppendStart();
+            m_table->Record().SetText(*numberField, Key(next++));
+            m_table->Record().SetText(*addressField, Key(to));
+            if (dbase::Error error = m_table->Append())
+                return error;
+        }
+        return {};
+    };
+    const dbase::Error error = copy();
+    m_table->Unlock();
+    return error;
+}
+
 bool NebenadressTabelle::SeekNumber(unsigned number)
 {
     const auto tag = Tag("NR_TAG");

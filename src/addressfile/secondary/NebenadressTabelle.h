@@ -70,6 +70,9 @@ public:
     // Marks every secondary address of the address deleted (restorable until the file is
     // reorganised).
     dbase::Error DeleteOf(unsigned addressNumber);
+    // Gives the address `to` a copy of every secondary address of `from`, numbered on from the
+    // highest number in the table; the table is locked meanwhile.
+    dbase::Error CopyOf(unsigned from, unsigned to);
     // The record numbers of the address's secondary addresses, in the order of their numbers.
     dbase::Error RecordsOf(unsigned addressNumber, std::vector<std::uint32_t>& recNos);
     // Positions the table on the secondary address of that number; false when there is none.

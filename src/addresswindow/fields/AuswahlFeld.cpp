@@ -34,7 +34,10 @@ AuswahlFeld::AuswahlFeld(const MaskObject& object, int index, bool readOnly, boo
                 ShowMessageById(text::NotAllowedToChangeTyped);
             return;
         }
-        emit Edited(m_index);
+        // An editable box reports its text again when the focus leaves it; only another value
+        // is a change, or passing through the field would begin an edit.
+        if (Text() != m_storedText)
+            emit Edited(m_index);
     });
     if (lineEdit()) {
         connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {

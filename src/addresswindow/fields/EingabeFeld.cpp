@@ -2,6 +2,7 @@
 
 #include "addresswindow/fields/FeldLink.h"
 #include "addresswindow/fields/FieldKeys.h"
+#include "addresswindow/fields/FieldRoles.h"
 #include "addresswindow/fields/FieldStyle.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
@@ -41,8 +42,6 @@ EingabeFeld::Companion CompanionOf(MaskKind kind)
     }
 }
 
-constexpr int kRoleEMail = 22;
-constexpr int kRoleInternet = 23;
 // The limit of what a number field of the form holds.
 constexpr double kNumberLimit = 999999999.999;
 
@@ -209,7 +208,7 @@ bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
                 ShowMessageById(text::NotAllowedToChange);
             return true;
         }
-        if ((m_role == kRoleEMail || m_role == kRoleInternet) && OpenLink())
+        if ((m_role == role::EMail || m_role == role::Internet) && OpenLink())
             return true;
         break;
     default:
@@ -240,7 +239,7 @@ bool EingabeFeld::OpenLink()
 {
     const QString text = Text().trimmed();
     const std::optional<QUrl> url =
-        m_role == kRoleEMail ? FeldLink::MailTo(text) : FeldLink::WebPage(text);
+        m_role == role::EMail ? FeldLink::MailTo(text) : FeldLink::WebPage(text);
     if (!url)
         return false;
     if (!QDesktopServices::openUrl(*url))
@@ -312,9 +311,11 @@ void EingabeFeld::ShowContextMenu(const QPoint& at)
     QAction* cut = menu.addAction(text::FieldCut.Str());
     QAction* copy = menu.addAction(text::FieldCopy.Str());
     QAction* paste = menu.addAction(text::FieldPaste.Str());
+    // The text modules have a window of their own; without it the entry stays greyed.
+    menu.addAction(text::FieldInsertTextModule.Str())->setEnabled(false);
     QAction* clear = menu.addAction(text::FieldDelete.Str());
     cut->setEnabled(mayChange && selection);
-    copy->setEnabled(selection);
+    copy->setEnabled(Session::Current().Has(Right::Change) && selection);
     clear->setEnabled(mayChange && selection);
     paste->setEnabled(mayChange && !QApplication::clipboard()->text().isEmpty());
     menu.addSeparator();
@@ -326,11 +327,17 @@ void EingabeFeld::ShowContextMenu(const QPoint& at)
         menu.addSeparator();
         calendar = menu.addAction(text::FieldCalendar.Str());
         calendar->setEnabled(mayChange);
-    } else if (m_role == kRoleEMail || m_role == kRoleInternet) {
+    } else if (m_role == role::Phone || m_role == role::Mobile || m_role == role::Fax) {
+        // Dialling and faxing are done by the communication windows; without them the entry
+        // stays greyed.
         menu.addSeparator();
-        link = menu.addAction(m_role == kRoleEMail ? text::FieldSendMail.Str()
-                                                   : text::FieldOpenPage.Str());
-        link->setEnabled(m_role == kRoleEMail ? text.contains(u'@') : !text.isEmpty());
+        menu.addAction(m_role == role::Fax ? text::FieldSendFax.Str() : text::FieldPhone.Str())
+            ->setEnabled(false);
+    } else if (m_role == role::EMail || m_role == role::Internet) {
+        menu.addSeparator();
+        link = menu.addAction(m_role == role::EMail ? text::FieldSendMail.Str()
+                                                    : text::FieldOpenPage.Str());
+        link->setEnabled(m_role == role::EMail ? text.contains(u'@') : !text.isEmpty());
     }
     QAction* chosen = menu.exec(at);
     if (!chosen)

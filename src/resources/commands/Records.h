@@ -14,22 +14,16 @@ inline constexpr Command SaveRecord{18092, u"S&peichern\nDatensatz speichern", "
                                     "document-save"};
 inline constexpr Command RevertRecord{18091, u"&Zurücklesen/Abbrechen\nEingaben verwerfen",
                                       "Shift+Esc", "document-revert"};
-inline constexpr Command DeleteRecord{18089, u"&Löschen\nDatensatz löschen", "Shift+Del",
+inline constexpr Command DeleteRecord{18089, u"Löschen\nDatensatz löschen", "Shift+Del",
                                       "edit-delete"};
 inline constexpr Command Refresh{18097, u"Aktualisieren\nDatensätze neu einlesen", "F5",
                                  "view-refresh"};
-inline constexpr Command FirstRecord{18103, u"&Erster\nErster Datensatz", "Ctrl+Home", "go-first"};
+inline constexpr Command FirstRecord{18103, u"E&rster\nErster Datensatz", "Ctrl+Home", "go-first"};
 inline constexpr Command PreviousRecord{18104, u"&Vorheriger\nVorheriger Datensatz", "Ctrl+PgUp",
                                         "go-previous"};
 inline constexpr Command NextRecord{18105, u"&Nächster\nNächster Datensatz", "Ctrl+PgDown",
                                     "go-next"};
 inline constexpr Command StartSearch{18907, u"Suchvorgang s&tarten\nSuche starten"};
-inline constexpr Command ChangeCriteria{18100, u"Such&kriterien ändern\nSuchkriterien ändern"};
-inline constexpr Command LoadFilter{18101, u"Su&chfilter laden...\nSuchfilter laden"};
-inline constexpr Command SaveFilter{18107, u"Suchfilter s&peichern...\nSuchfilter speichern"};
-inline constexpr Command FullTextSearch{18110, u"Vollte&xt-Suche...\nVolltext-Suche", "Ctrl+F",
-                                        "edit-find"};
-inline constexpr Command QuickSearch{18908, u"&Schnell-Suche...\nSchnellsuche"};
 inline constexpr Command LastRecord{18106, u"&Letzter\nLetzter Datensatz", "Ctrl+End", "go-last"};
 
 } // namespace command
