@@ -29,21 +29,6 @@ KriteriumTerm Refused()
     return {.term = {}, .refused = true};
 }
 
-// The operator of a date or number criterion: "=" when none was typed, since "contained in"
-// has no meaning between numbers; none (refused) for "$".
-std::optional<QString> ComparisonOperator(QString& value)
-{
-    const bool typed = HasOperator(value);
-    QString op = SplitSearchOperator(value);
-    if (op.isEmpty())
-        return QString(); // refused, the message is shown
-    if (!typed)
-        op = QStringLiteral("=");
-    if (op == u'$')
-        return std::nullopt;
-    return op;
-}
-
 // The whole number at the front of a date criterion; 0 as well when there is none.
 bool LeadsWithZero(const QString& value)
 {
@@ -98,51 +83,75 @@ KriteriumTerm CriterionTerm(const dbase::Field& field, const QString& operand,
     if (value.isEmpty())
         return {};
     switch (field.type) {
-    case dbase::FieldType::Character: {
-        const QString op = SplitSearchOperator(value);
-        if (op.isEmpty())
-            return {.term = {}, .refused = true};
+    case dbase::FieldType::Logical:
+        return ComparisonTerm(field, operand, {}, value);
+    case dbase::FieldType::Numeric:
+    case dbase::FieldType::Float:
+        value.remove(u'.');
+        value.replace(u',', u'.');
+        break;
+    case dbase::FieldType::Character:
+    case dbase::FieldType::Date:
+        break;
+    default:
+        return {};
+    }
+    const bool typed = HasOperator(value);
+    QString op = SplitSearchOperator(value);
+    if (op.isEmpty())
+        return {.term = {}, .refused = true};
+    // "Contained in" has no meaning between numbers or dates: they compare equal by default.
+    if (!typed && field.type != dbase::FieldType::Character)
+        op = QStringLiteral("=");
+    return ComparisonTerm(field, operand, op, value);
+}
+
+KriteriumTerm ComparisonTerm(const dbase::Field& field, const QString& operand, const QString& op,
+                             QString value, bool matchCase)
+{
+    switch (field.type) {
+    case dbase::FieldType::Character:
+    case dbase::FieldType::Memo:
+        if (matchCase)
+            return {.term = Literal(value) + op + operand, .refused = false};
         return {.term = Literal(MakeUpperGerman(value)) + op + QStringLiteral("UPPER(") + operand +
                         u')',
                 .refused = false};
-    }
     case dbase::FieldType::Date: {
-        const std::optional<QString> op = ComparisonOperator(value);
-        if (!op)
+        if (op == u'$')
             return Refused();
-        if (op->isEmpty())
-            return {.term = {}, .refused = true};
         if (LeadsWithZero(value))
             return {.term =
-                        u'0' + *op + QStringLiteral("VAL(DTOS(") + operand + QStringLiteral("))"),
+                        u'0' + op + QStringLiteral("VAL(DTOS(") + operand + QStringLiteral("))"),
                     .refused = false};
         const QDate date = LLocale::ParseDate(value);
         if (!date.isValid())
             return {};
-        return {.term = u'\'' + date.toString(QStringLiteral("yyyyMMdd")) + u'\'' + *op +
+        return {.term = u'\'' + date.toString(QStringLiteral("yyyyMMdd")) + u'\'' + op +
                         QStringLiteral("DTOS(") + operand + u')',
                 .refused = false};
     }
     case dbase::FieldType::Numeric:
     case dbase::FieldType::Float: {
-        value.remove(u'.');
-        value.replace(u',', u'.');
-        const std::optional<QString> op = ComparisonOperator(value);
-        if (!op)
-            return Refused();
-        if (op->isEmpty())
-            return {.term = {}, .refused = true};
         static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-        if (!number.match(value).hasMatch())
+        if (op == u'$' || !number.match(value).hasMatch())
             return Refused();
-        return {.term = value + *op + operand, .refused = false};
+        return {.term = value + op + operand, .refused = false};
     }
     case dbase::FieldType::Logical:
-        return {.term = value == u'Y' ? operand : QStringLiteral(".NOT.") + operand,
+        // The form's check box gives "Y" or "N"; the assistant adds the bare field.
+        return {.term = value == u'N' ? QStringLiteral(".NOT.") + operand : operand,
                 .refused = false};
     default:
         return {};
     }
+}
+
+QString BlankTerm(const QString& operand, bool blank)
+{
+    // An empty text equals only an empty text when it stands first.
+    return (blank ? QString() : QStringLiteral(".NOT.")) + QStringLiteral("''=TRIM(") + operand +
+           u')';
 }
 
 QString JoinEntries(const std::vector<Eintrag>& entries)

@@ -40,6 +40,14 @@ struct KriteriumTerm
 KriteriumTerm CriterionTerm(const dbase::Field& field, const QString& operand,
                             const QString& criterion);
 
+// The term comparing a value with a field by an operator already mirrored for the value
+// standing first ("<" for "field greater than value"); "$" is refused for dates and numbers.
+// Text and memo fields compare in upper case unless the case matters.
+KriteriumTerm ComparisonTerm(const dbase::Field& field, const QString& operand, const QString& op,
+                             QString value, bool matchCase = false);
+// Whether a text field is blank (only blanks) or not.
+QString BlankTerm(const QString& operand, bool blank);
+
 // A keyword or document entry of a description: "text<31>mark" entries joined by character 30.
 struct Eintrag
 {

@@ -87,8 +87,9 @@ TEST(SuchAusdruck, WritesEachCriterionAsATermOfItsType)
             CriterionTerm(FieldNamed(c.field), QString::fromLatin1(c.field), c.criterion);
         EXPECT_FALSE(term.refused) << c.criterion.toStdString();
         EXPECT_EQ(term.term, c.term) << c.criterion.toStdString();
-        if (!term.term.isEmpty())
+        if (!term.term.isEmpty()) {
             EXPECT_TRUE(IsCondition(term.term, kFields)) << term.term.toStdString();
+        }
     }
 }
 
