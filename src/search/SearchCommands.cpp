@@ -10,6 +10,7 @@
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/Search.h"
+#include "search/FilterAssistentDialog.h"
 #include "search/FilterBefehle.h"
 #include "search/Kriteriensuche.h"
 #include "search/SchnellsucheDialog.h"
@@ -81,6 +82,21 @@ void OnQuickSearch(FensterDoc& doc)
         doc.SearchByFieldValue(dialog.SearchText(), dialog.FieldIndex(), false);
 }
 
+void OnFilterAssistent(FensterDoc& doc)
+{
+    if (doc.InTypedSearch())
+        doc.EndTypedSearch(true);
+    if (!doc.QuerySaveRecord())
+        return;
+    FilterAssistentDialog dialog(doc, doc.Window());
+    if (dialog.exec() != QDialog::Accepted || dialog.Result().Empty())
+        return;
+    const std::optional<QString> query = DescriptionQuery(
+        dialog.Result(), Verknuepfung::FromSettings(), doc.Table()->Fields(), std::nullopt);
+    if (query)
+        RunSearch(doc, *query, dialog.Result());
+}
+
 } // namespace
 
 void InstallSearch(FensterDoc& doc)
@@ -110,6 +126,7 @@ void InstallSearch(FensterDoc& doc)
     commands.Add(c::FullTextSearch,
                  {.run = [d] { OnFullTextSearch(*d); },
                   .enabled = [d] { return Idle() && d->Flags().search && !d->FilterOn(); }});
+    commands.Add(c::ExtendedFilter, {.run = [d] { OnFilterAssistent(*d); }, .enabled = browsing});
     commands.Add(c::QuickSearch, {.run = [d] { OnQuickSearch(*d); },
                                   .enabled =
                                       [d] {

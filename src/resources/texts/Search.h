@@ -41,4 +41,49 @@ inline constexpr Text SearchInFields{0, u"In diesen &Feldern suchen:"};
 inline constexpr Text QuickSearchTitle{0, u"Schnellsuche"};
 inline constexpr Text QuickSearchField{0, u"Suchen im &Feld:"};
 
+inline constexpr Text AssistantTitle{0, u"Filter-Assistent"};
+inline constexpr Text PageFields{12166, u"Dateifelder"};
+inline constexpr Text PageKeywords{12167, u"Stichwörter"};
+inline constexpr Text PageDocuments{12168, u"Dokumente"};
+inline constexpr Text NotesRow{12310, u"Notizen"};
+inline constexpr Text NoEntriesFound{12529, u"Keine Einträge gefunden..."};
+inline constexpr Text FieldsHint{
+    0, u"Wählen Sie ein Feld und eine Bedingung und geben Sie einen Text oder Wert zum "
+       u"Vergleichen ein."};
+inline constexpr Text KeywordsHint{
+    0, u"Wählen Sie Stichwörter aus. Ausschließen mit der Verbindung NICHT (Entf)."};
+inline constexpr Text DocumentsHint{
+    0, u"Wählen Sie die Dokumente aus. Ausschließen mit der Verbindung NICHT (Entf)."};
+inline constexpr Text FieldsLabel{0, u"&Felder:"};
+inline constexpr Text ConditionsLabel{0, u"&Vergleichen/Bedingungen:"};
+inline constexpr Text ValueLabel{0, u"&Text-/Vergleichswert:"};
+inline constexpr Text ExpressionLabel{0, u"&Suchausdruck:"};
+inline constexpr Text ConditionNone{10709, u"Keine Bedingung"};
+inline constexpr Text ConditionContains{10706, u"$    Enthält Text..."};
+inline constexpr Text ConditionEqual{10700, u"=    Gleich"};
+inline constexpr Text ConditionNotEqual{10701, u"#    Ungleich"};
+inline constexpr Text ConditionGreater{10702, u">    Größer als"};
+inline constexpr Text ConditionGreaterEqual{10703, u">=  Größer oder gleich"};
+inline constexpr Text ConditionLess{10704, u"<    Kleiner als"};
+inline constexpr Text ConditionLessEqual{10705, u"<=  Kleiner oder gleich"};
+inline constexpr Text ConditionNotBlank{10708, u"Ist nicht leer"};
+inline constexpr Text ConditionBlank{10707, u"Ist leer"};
+inline constexpr Text NoCriteriaDefined{20353,
+                                        u"Keine Suchkriterien definiert! Bitte korrigieren."};
+inline constexpr Text NoFieldChosen{20354, u"Kein Dateifeld ausgewählt! Bitte korrigieren."};
+inline constexpr Text NoConditionChosen{20355, u"Keine Bedingung ausgewählt! Bitte korrigieren."};
+inline constexpr Text NoComparisonValue{
+    20356, u"Kein Vergleichstext bzw. Wert angegeben! Bitte korrigieren."};
+inline constexpr Text BlankOnlyForText{
+    20455, u"Die Bedingung >Feld ist leer< und >Feld ist nicht leer< darf nur für Textfelder "
+           u"verwendet werden! Bitte korrigieren."};
+inline constexpr Text FieldNotInFile{20260, u"Feld nicht in Datei vorhanden: "};
+inline constexpr Text OpenTemplateTitle{12425, u"Filtervorlage laden..."};
+inline constexpr Text SaveTemplateTitle{12426, u"Filtervorlage speichern als..."};
+inline constexpr Text MenuFilter{0, u"&Filter"};
+inline constexpr Text MenuEditing{0, u"&Bearbeiten"};
+inline constexpr Text MenuGoTo{0, u"&Gehe zu"};
+inline constexpr Text MenuJoin{0, u"&Verbinden"};
+inline constexpr Text MenuExtrasAssistant{0, u"E&xtras"};
+
 } // namespace text
