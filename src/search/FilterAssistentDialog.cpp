@@ -28,6 +28,7 @@
 #include "shell/Session.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -38,10 +39,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -127,6 +131,36 @@ std::vector<Eintrag> Marked(const QListWidget& list)
     }
     return entries;
 }
+
+// Draws a condition row as two columns: the operator, then what it means.
+class ConditionDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        const QString text = row.text;
+        row.text.clear();
+        QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &row, painter, row.widget);
+        static const QRegularExpression gap(QStringLiteral("\\s{2,}"));
+        const QRegularExpressionMatch match = gap.match(text);
+        const QString op = match.hasMatch() ? text.left(match.capturedStart()) : QString();
+        const QString meaning = match.hasMatch() ? text.mid(match.capturedEnd()) : text.trimmed();
+        const QRect area = row.rect.adjusted(4, 0, -4, 0);
+        const int column = row.fontMetrics.horizontalAdvance(QStringLiteral(">=")) + 14;
+        painter->save();
+        painter->setPen(row.palette.color(
+            row.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, op);
+        painter->drawText(area.adjusted(column, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                          meaning);
+        painter->restore();
+    }
+};
 
 } // namespace
 
@@ -268,6 +302,7 @@ FilterAssistentDialog::FilterAssistentDialog(FensterDoc& doc, QWidget* parent)
     notes->setToolTip(QStringLiteral("Memo"));
     grid->addWidget(m_fields, 2, 0, 3, 1);
     m_conditions = new QListWidget;
+    m_conditions->setItemDelegate(new ConditionDelegate(m_conditions));
     conditionsLabel->setBuddy(m_conditions);
     for (const Text& row : ConditionRows())
         m_conditions->addItem(row);
@@ -425,6 +460,11 @@ void FilterAssistentDialog::SetMark(QListWidgetItem* item, int mark)
         return;
     item->setData(kMarkRole, mark);
     item->setIcon(MarkIcon(mark));
+    // Also without icons the mark shows: chosen in bold, excluded struck through.
+    QFont font = item->font();
+    font.setBold(mark == 1);
+    font.setStrikeOut(mark == 2);
+    item->setFont(font);
     m_marksChanged = true;
 }
 
