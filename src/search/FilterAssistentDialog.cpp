@@ -23,6 +23,7 @@
 #include "resources/texts/FileDialogs.h"
 #include "resources/texts/Search.h"
 #include "search/FilterBedingung.h"
+#include "search/FilterDateiWahl.h"
 #include "search/Filterdatei.h"
 #include "search/SuchAusdruck.h"
 #include "shell/Session.h"
@@ -53,7 +54,6 @@
 
 namespace {
 
-const QString kLastFolder = QStringLiteral("LastFilesDirFilter");
 constexpr int kRecentCount = 4;
 constexpr int kMarkRole = Qt::UserRole + 1;
 
@@ -593,19 +593,9 @@ void FilterAssistentDialog::reject()
 
 bool FilterAssistentDialog::OpenTemplate(const QString& path)
 {
-    QFile file(path);
-    std::optional<Filterdatei> filter;
-    if (file.open(QIODevice::ReadOnly))
-        filter = Filterdatei::Parse(file.readAll());
-    if (!filter) {
-        ShowMessageById(text::NotAFilterFile, Buttons::Ok, Icon::Error);
+    const std::optional<Filterdatei> filter = ReadFilterFileFor(path, m_doc.Path());
+    if (!filter)
         return false;
-    }
-    if (filter->adressdatei != MakeUpperGerman(m_doc.Path())) {
-        ShowMessageText(text::FilterFileOtherFile.Str() + u'\n' + filter->adressdatei, Buttons::Ok,
-                        Icon::Error);
-        return false;
-    }
     QString fields = filter->beschreibung.felder;
     while (fields.endsWith(u' '))
         fields.chop(1);
@@ -678,23 +668,9 @@ void FilterAssistentDialog::OnSaveAs()
     }
     if (!Assemble())
         return;
-    const QString user = Session::Current().UserName();
-    Settings settings;
-    QString folder = settings.String(user, kLastFolder);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = ProgramFolder::Path();
-    LFileDialog dialog(false, PreviewKind::None, folder, QStringLiteral("flt"), {},
-                       QStringList{filefilter::QtFilter(text::FilterFileType, u"*.flt"),
-                                   filefilter::QtFilter(text::AllFiles, u"*.*")},
-                       this);
-    dialog.setWindowTitle(text::SaveTemplateTitle);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QString path = dialog.SelectedPath();
+    const QString path = ChooseFilterFile(this, false, text::SaveTemplateTitle);
     if (path.isEmpty() || !CheckAddressFileName(path))
         return;
-    settings.SetValue(user, kLastFolder,
-                      QDir::toNativeSeparators(QFileInfo(path).absolutePath()) + QDir::separator());
     // The template saved last is the one a later save writes.
     if (WriteTemplate(path)) {
         m_templatePath = path;
@@ -707,22 +683,9 @@ void FilterAssistentDialog::OnOpen()
 {
     if (BusyState::Instance().IsBusy())
         return;
-    const QString user = Session::Current().UserName();
-    Settings settings;
-    QString folder = settings.String(user, kLastFolder);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = ProgramFolder::Path();
-    LFileDialog dialog(true, PreviewKind::None, folder, QStringLiteral("flt"), {},
-                       QStringList{filefilter::QtFilter(text::FilterFileType, u"*.flt"),
-                                   filefilter::QtFilter(text::AllFiles, u"*.*")},
-                       this);
-    dialog.setWindowTitle(text::OpenTemplateTitle);
-    if (dialog.exec() != QDialog::Accepted || dialog.SelectedPath().isEmpty())
-        return;
-    const QString path = dialog.SelectedPath();
-    settings.SetValue(user, kLastFolder,
-                      QDir::toNativeSeparators(QFileInfo(path).absolutePath()) + QDir::separator());
-    OpenTemplate(path);
+    const QString path = ChooseFilterFile(this, true, text::OpenTemplateTitle);
+    if (!path.isEmpty())
+        OpenTemplate(path);
 }
 
 QString FilterAssistentDialog::RecentSection() const

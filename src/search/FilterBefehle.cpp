@@ -16,6 +16,7 @@
 #include "resources/texts/Common.h"
 #include "resources/texts/FileDialogs.h"
 #include "resources/texts/Search.h"
+#include "search/FilterDateiWahl.h"
 #include "search/Filterdatei.h"
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
@@ -28,8 +29,6 @@
 
 namespace {
 
-const QString kLastFolder = QStringLiteral("LastFilesDirFilter");
-
 bool EnoughSpace(const FensterDoc& doc)
 {
     const auto free = disk::FreeBytes(doc.Path());
@@ -38,29 +37,6 @@ bool EnoughSpace(const FensterDoc& doc)
         return false;
     }
     return true;
-}
-
-// The chosen filter file, or empty after Cancel.
-QString ChooseFile(FensterDoc& doc, bool open)
-{
-    const QString user = Session::Current().UserName();
-    Settings settings;
-    QString folder = settings.String(user, kLastFolder);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = ProgramFolder::Path();
-    LFileDialog dialog(open, PreviewKind::None, folder, QStringLiteral("flt"), {},
-                       QStringList{filefilter::QtFilter(text::FilterFileType, u"*.flt"),
-                                   filefilter::QtFilter(text::AllFiles, u"*.*")},
-                       doc.Window());
-    dialog.setWindowTitle(open ? text::LoadFilterTitle : text::SaveFilterTitle);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    const QString path = dialog.SelectedPath();
-    if (!path.isEmpty() && !disk::IsNetworkPath(path))
-        settings.SetValue(user, kLastFolder,
-                          QDir::toNativeSeparators(QFileInfo(path).absolutePath()) +
-                              QDir::separator());
-    return path;
 }
 
 } // namespace
@@ -73,7 +49,7 @@ void OnSaveSearchFilter(FensterDoc& doc)
     }
     if (!EnoughSpace(doc))
         return;
-    const QString path = ChooseFile(doc, false);
+    const QString path = ChooseFilterFile(doc.Window(), false, text::SaveFilterTitle);
     if (path.isEmpty() || !CheckAddressFileName(path))
         return;
     const std::optional<QByteArray> bytes = Filterdatei::Write(doc.Path(), doc.Description());
@@ -94,7 +70,7 @@ void OnLoadSearchFilter(FensterDoc& doc)
         doc.EndTypedSearch(true);
     if (!EnoughSpace(doc))
         return;
-    const QString path = ChooseFile(doc, true);
+    const QString path = ChooseFilterFile(doc.Window(), true, text::LoadFilterTitle);
     if (!path.isEmpty())
         LoadSearchFilter(doc, path);
 }
@@ -105,19 +81,9 @@ void LoadSearchFilter(FensterDoc& doc, const QString& path)
         ShowMessageText(text::FileDoesNotExistColon.Str() + path, Buttons::Ok, Icon::Error);
         return;
     }
-    QFile file(path);
-    std::optional<Filterdatei> filter;
-    if (file.open(QIODevice::ReadOnly))
-        filter = Filterdatei::Parse(file.readAll());
-    if (!filter) {
-        ShowMessageById(text::NotAFilterFile, Buttons::Ok, Icon::Error);
+    const std::optional<Filterdatei> filter = ReadFilterFileFor(path, doc.Path());
+    if (!filter)
         return;
-    }
-    if (filter->adressdatei != MakeUpperGerman(doc.Path())) {
-        ShowMessageText(text::FilterFileOtherFile.Str() + u'\n' + filter->adressdatei, Buttons::Ok,
-                        Icon::Error);
-        return;
-    }
     // The secondary addresses are not searched here, so their part is not applied either.
     Suchbeschreibung applied = filter->beschreibung;
     applied.nebenadressen.clear();
