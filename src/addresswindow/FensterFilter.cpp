@@ -83,10 +83,24 @@ void FensterDoc::MoveInFoundSet(Step step)
         status = position == count ? &text::LastRecord : &text::NextRecord;
         break;
     }
-    if (m_table->GoToRecNo(m_found[size_t(position - 1)])) {
-        RefindCurrentRecord(true);
-        SetStatusText(0, text::RecordLockedRetry);
-        return;
+    // Records that others deleted meanwhile leave the set on the way.
+    const int direction = step == Step::Previous || step == Step::Last ? -1 : 1;
+    while (true) {
+        if (m_table->GoToRecNo(m_found[size_t(position - 1)])) {
+            RefindCurrentRecord(true);
+            SetStatusText(0, text::RecordLockedRetry);
+            return;
+        }
+        if (!m_table->Record().Deleted())
+            break;
+        m_found.erase(m_found.begin() + (position - 1));
+        if (m_found.empty()) {
+            SwitchFilterOff();
+            return;
+        }
+        if (direction < 0)
+            position = std::max(1, position - 1);
+        position = std::min(position, int(m_found.size()));
     }
     m_foundPosition = position;
     SetStatusText(0, *status);

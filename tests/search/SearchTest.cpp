@@ -230,3 +230,42 @@ TEST_F(SearchWorkflow, FullTextSearchFindsTheTextInAnyChosenField)
     // Like every other search, it lets the filter be saved.
     EXPECT_TRUE(doc.Flags().filtered);
 }
+
+TEST_F(SearchWorkflow, F3SwitchesOffAndBackIntoTheLastCriteria)
+{
+    ASSERT_TRUE(Start({WriteSample(120)}));
+    FensterDoc& doc = Doc();
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    // A refused criterion keeps criteria entry, with the focus in its field.
+    Type(QStringLiteral("UMSATZ"), QStringLiteral("viel"));
+    Messages().Expect(text::InvalidSearchCriterion);
+    ASSERT_TRUE(Trigger(command::StartSearch));
+    EXPECT_EQ(doc.OperationMode(), FensterDoc::Mode::Criteria);
+    EXPECT_EQ(Focused(), QStringLiteral("UMSATZ"));
+    Type(QStringLiteral("UMSATZ"), QString());
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("er"));
+    ASSERT_TRUE(Trigger(command::StartSearch));
+    ASSERT_TRUE(doc.FilterOn());
+    const std::vector<std::uint32_t> found = doc.FoundSet();
+
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    EXPECT_FALSE(doc.FilterOn());
+    EXPECT_EQ(Pane(0), text::FilterSwitchedOff.Str());
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    EXPECT_EQ(doc.OperationMode(), FensterDoc::Mode::Criteria);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), QStringLiteral("er"));
+    // Cancelling the entry browses the whole file again.
+    ASSERT_TRUE(Trigger(command::RevertRecord));
+    EXPECT_EQ(doc.OperationMode(), FensterDoc::Mode::Browse);
+    EXPECT_EQ(Pane(0), text::SearchCancelled.Str());
+
+    // A record deleted from the found set leaves it; its neighbour there is shown.
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    ASSERT_TRUE(Trigger(command::StartSearch));
+    ASSERT_EQ(doc.FoundSet(), found);
+    Messages().Expect(text::ReallyDeleteRecord);
+    ASSERT_TRUE(Trigger(command::DeleteRecord));
+    EXPECT_EQ(doc.FoundSet(), std::vector<std::uint32_t>(found.begin() + 1, found.end()));
+    EXPECT_EQ(doc.Table()->RecNo(), found[1]);
+    EXPECT_EQ(Pane(3), QStringLiteral("1:%1").arg(found.size() - 1));
+}
