@@ -18,6 +18,7 @@
 #include "resources/texts/Search.h"
 #include "search/FilterDateiWahl.h"
 #include "search/Filterdatei.h"
+#include "search/NebenSuche.h"
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
 #include "shell/Session.h"
@@ -84,14 +85,19 @@ void LoadSearchFilter(FensterDoc& doc, const QString& path)
     const std::optional<Filterdatei> filter = ReadFilterFileFor(path, doc.Path());
     if (!filter)
         return;
-    // The secondary addresses are not searched here, so their part is not applied either.
+    // The secondary-address part applies only to a file that has secondary addresses.
     Suchbeschreibung applied = filter->beschreibung;
-    applied.nebenadressen.clear();
-    const std::optional<QString> query = DescriptionQuery(applied, Verknuepfung::FromSettings(),
-                                                          doc.Table()->Fields(), std::nullopt);
+    std::optional<NebenSuche> secondary;
+    if (filter->fuenfTeile && !applied.nebenadressen.trimmed().isEmpty())
+        secondary = NebenSuche::Open(doc);
+    if (!secondary)
+        applied.nebenadressen.clear();
+    const std::optional<QString> query =
+        DescriptionQuery(applied, Verknuepfung::FromSettings(), doc.Table()->Fields(),
+                         secondary ? std::optional(secondary->schema) : std::nullopt);
     if (!query) {
         ShowMessageById(text::FilterFileInvalid, Buttons::Ok, Icon::Error);
         return;
     }
-    RunSearch(doc, *query, applied);
+    RunSearch(doc, *query, applied, secondary ? &*secondary : nullptr);
 }

@@ -13,6 +13,7 @@
 #include "search/FilterAssistentDialog.h"
 #include "search/FilterBefehle.h"
 #include "search/Kriteriensuche.h"
+#include "search/NebenSuche.h"
 #include "search/SchnellsucheDialog.h"
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
@@ -64,11 +65,19 @@ void OnFullTextSearch(FensterDoc& doc)
     VolltextDialog dialog(doc, {}, doc.Window());
     if (dialog.exec() != QDialog::Accepted)
         return;
+    QStringList operands = dialog.Operands();
+    std::optional<NebenSuche> secondary;
+    if (dialog.IncludeSecondary() && (secondary = NebenSuche::Open(doc)))
+        operands << secondary->TextOperands();
+    if (operands.isEmpty()) {
+        ShowMessageById(text::NoSearchFields);
+        return;
+    }
     Suchbeschreibung description;
-    description.felder = FullTextTerm(dialog.SearchText(), dialog.Operands(), dialog.MatchCase());
+    description.felder = FullTextTerm(dialog.SearchText(), operands, dialog.MatchCase());
     SuchAbfrage query(false);
     query.Add(description.felder);
-    RunSearch(doc, query.Text(), description);
+    RunSearch(doc, query.Text(), description, secondary ? &*secondary : nullptr);
 }
 
 void OnQuickSearch(FensterDoc& doc)

@@ -6,14 +6,21 @@
 #include "platform/DiskSpace.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Search.h"
+#include "search/NebenSuche.h"
 
-SuchErgebnis RunSearch(FensterDoc& doc, const QString& query, const Suchbeschreibung& description)
+SuchErgebnis RunSearch(FensterDoc& doc, const QString& query, const Suchbeschreibung& description,
+                       const NebenSuche* secondary)
 {
-    const FensterRelation::Search search{.filter = query,
-                                         .relation = std::nullopt,
-                                         .reverse = false,
-                                         .title = text::SearchingTitle,
-                                         .label = text::FoundSoFar};
+    FensterRelation::Search search{.filter = query,
+                                   .relation = std::nullopt,
+                                   .reverse = false,
+                                   .title = text::SearchingTitle,
+                                   .label = text::FoundSoFar,
+                                   .keepOpen = {}};
+    if (secondary) {
+        search.relation = secondary->relation;
+        search.keepOpen = secondary->table;
+    }
     doc.SetStatusText(0, text::SearchRunning);
     const bool criteria = doc.OperationMode() == FensterDoc::Mode::Criteria;
     doc.SetOperationMode(FensterDoc::Mode::LongRun);

@@ -8,6 +8,7 @@
 #include <QString>
 
 class FensterDoc;
+struct NebenSuche;
 
 enum class SuchErgebnis
 {
@@ -17,4 +18,6 @@ enum class SuchErgebnis
     Failed,    // the query cannot run on this file; the user was told
 };
 
-SuchErgebnis RunSearch(FensterDoc& doc, const QString& query, const Suchbeschreibung& description);
+// With secondary addresses, an address qualifies when the query holds for one of them.
+SuchErgebnis RunSearch(FensterDoc& doc, const QString& query, const Suchbeschreibung& description,
+                       const NebenSuche* secondary = nullptr);

@@ -60,6 +60,11 @@ VolltextDialog::VolltextDialog(FensterDoc& doc, const QString& presetText, QWidg
     layout->addWidget(m_matchCase);
     layout->addWidget(m_notes);
     layout->addWidget(m_keywords);
+    if (doc.HasSecondaryAddresses()) {
+        m_secondary = new QCheckBox(text::IncludeSecondary);
+        m_secondary->setChecked(settings.Int(user, u"SuchenNebenadresse", 0) != 0);
+        layout->addWidget(m_secondary);
+    }
 
     auto* fieldsLabel = new QLabel(text::SearchInFields);
     layout->addSpacing(6);
@@ -99,6 +104,13 @@ VolltextDialog::~VolltextDialog()
     settings.SetValue(user, u"SuchenGrossKlein", m_matchCase->isChecked() ? 1 : 0);
     settings.SetValue(user, u"SuchenNotizen", m_notes->isChecked() ? 1 : 0);
     settings.SetValue(user, u"SuchenStichwort", m_keywords->isChecked() ? 1 : 0);
+    if (m_secondary)
+        settings.SetValue(user, u"SuchenNebenadresse", m_secondary->isChecked() ? 1 : 0);
+}
+
+bool VolltextDialog::IncludeSecondary() const
+{
+    return m_secondary && m_secondary->isChecked();
 }
 
 bool VolltextDialog::MatchCase() const
@@ -135,7 +147,7 @@ void VolltextDialog::accept()
         m_search->setFocus();
         return;
     }
-    if (Operands().isEmpty()) {
+    if (Operands().isEmpty() && !IncludeSecondary()) {
         ShowMessageById(text::NoSearchFields);
         return;
     }

@@ -25,6 +25,8 @@ public:
     bool MatchCase() const;
     // The ticked fields in list order, then MEMO1 and MEMO2 when they are included.
     QStringList Operands() const;
+    // The secondary addresses' fields are to be searched too.
+    bool IncludeSecondary() const;
 
     void accept() override;
     void UpdateControls() override;
@@ -36,6 +38,7 @@ private:
     QCheckBox* m_matchCase = nullptr;
     QCheckBox* m_notes = nullptr;
     QCheckBox* m_keywords = nullptr;
+    QCheckBox* m_secondary = nullptr;
     QListWidget* m_fields = nullptr;
     QPushButton* m_ok = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "resources/texts/Search.h"
 
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "foundation/GermanText.h"
 #include "platform/Windows1252.h"
@@ -8,6 +9,7 @@
 #include "resources/texts/AddressWindow.h"
 #include "search/FilterBefehle.h"
 #include "search/Filterdatei.h"
+#include "search/NebenSuche.h"
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
 #include "support/app/AppFixture.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -268,4 +271,48 @@ TEST_F(SearchWorkflow, F3SwitchesOffAndBackIntoTheLastCriteria)
     EXPECT_EQ(doc.FoundSet(), std::vector<std::uint32_t>(found.begin() + 1, found.end()));
     EXPECT_EQ(doc.Table()->RecNo(), found[1]);
     EXPECT_EQ(Pane(3), QStringLiteral("1:%1").arg(found.size() - 1));
+}
+
+TEST_F(SearchWorkflow, FullTextSearchTriesEverySecondaryAddressOfAnAddress)
+{
+    ASSERT_TRUE(Start({WriteSample(200)}));
+    FensterDoc& doc = Doc();
+    ASSERT_TRUE(doc.HasSecondaryAddresses());
+    std::optional<NebenSuche> secondary = NebenSuche::Open(doc);
+    ASSERT_TRUE(secondary);
+    EXPECT_EQ(secondary->schema.alias, QStringLiteral("KUNDEN_"));
+    const QStringList operands = secondary->TextOperands();
+    ASSERT_FALSE(operands.isEmpty());
+
+    // The address numbers whose secondary addresses hold the text, read one by one.
+    dbase::Table& related = secondary->table->Table();
+    const int owner = *related.FieldIndex("A_NUMER");
+    std::set<int> owners;
+    for (std::uint32_t recNo = 1; recNo <= related.RecCount(); ++recNo) {
+        ASSERT_FALSE(related.Go(recNo));
+        if (related.Record().Deleted())
+            continue;
+        QString all;
+        for (const QString& operand : operands)
+            all += Upper(related.Record().Text(
+                *related.FieldIndex(operand.section(QStringLiteral("->"), 1).toStdString())));
+        if (all.contains(u"ER"))
+            owners.insert(QString::fromStdString(related.Record().Text(owner)).trimmed().toInt());
+    }
+    ASSERT_FALSE(owners.empty());
+    AdressTabelle& table = *doc.Table();
+    const int number = *table.FieldIndex(QStringLiteral("NUMER"));
+    const auto expected = PlainLoop(table, [&](dbase::RecordBuffer& r) {
+        return owners.count(QString::fromStdString(r.Text(number)).trimmed().toInt()) > 0;
+    });
+    Suchbeschreibung description;
+    description.felder = FullTextTerm(QStringLiteral("er"), operands, false);
+    SuchAbfrage query(false);
+    query.Add(description.felder);
+    ASSERT_EQ(RunSearch(doc, query.Text(), description, &*secondary), SuchErgebnis::Found);
+    EXPECT_EQ(doc.FoundSet(), expected);
+    // Read again (the records were refreshed), the set stays; the table stays open for it.
+    secondary.reset();
+    EXPECT_TRUE(doc.RefreshRecords(true));
+    EXPECT_EQ(doc.FoundSet(), expected);
 }
