@@ -22,9 +22,11 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/FileDialogs.h"
 #include "resources/texts/Search.h"
+#include "search/BedingungsSeite.h"
 #include "search/FilterBedingung.h"
 #include "search/FilterDateiWahl.h"
 #include "search/Filterdatei.h"
+#include "search/NebenSuche.h"
 #include "search/SuchAusdruck.h"
 #include "shell/Session.h"
 
@@ -56,17 +58,6 @@ namespace {
 
 constexpr int kRecentCount = 4;
 constexpr int kMarkRole = Qt::UserRole + 1;
-
-QLabel* HintLine(const Text& hint)
-{
-    auto* label = new QLabel(hint);
-    label->setWordWrap(true);
-    label->setMargin(6);
-    label->setStyleSheet(QStringLiteral(
-        "QLabel { color: rgb(0,0,128); background: rgb(255,255,220); border: 1px solid "
-        "rgb(220,220,180); border-radius: 3px; }"));
-    return label;
-}
 
 QIcon MarkIcon(int mark)
 {
@@ -132,36 +123,6 @@ std::vector<Eintrag> Marked(const QListWidget& list)
     return entries;
 }
 
-// Draws a condition row as two columns: the operator, then what it means.
-class ConditionDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem row = option;
-        initStyleOption(&row, index);
-        const QString text = row.text;
-        row.text.clear();
-        QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &row, painter, row.widget);
-        static const QRegularExpression gap(QStringLiteral("\\s{2,}"));
-        const QRegularExpressionMatch match = gap.match(text);
-        const QString op = match.hasMatch() ? text.left(match.capturedStart()) : QString();
-        const QString meaning = match.hasMatch() ? text.mid(match.capturedEnd()) : text.trimmed();
-        const QRect area = row.rect.adjusted(4, 0, -4, 0);
-        const int column = row.fontMetrics.horizontalAdvance(QStringLiteral(">=")) + 14;
-        painter->save();
-        painter->setPen(row.palette.color(
-            row.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, op);
-        painter->drawText(area.adjusted(column, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                          meaning);
-        painter->restore();
-    }
-};
-
 } // namespace
 
 FilterAssistentDialog::FilterAssistentDialog(FensterDoc& doc, QWidget* parent)
@@ -219,6 +180,7 @@ FilterAssistentDialog::FilterAssistentDialog(FensterDoc& doc, QWidget* parent)
     editing->addSeparator();
     editing->addAction(m_add);
     QMenu* goTo = menuBar->addMenu(text::MenuGoTo);
+    m_goToMenu = goTo;
     for (const Command* page : {&command::GoFields, &command::GoKeywords, &command::GoDocuments}) {
         QAction* item = MakeAction(*page, this);
         item->setCheckable(true);
@@ -272,64 +234,34 @@ FilterAssistentDialog::FilterAssistentDialog(FensterDoc& doc, QWidget* parent)
     m_stack = new QStackedWidget;
     right->addWidget(m_stack, 1);
 
-    // Page 0: conditions on the fields.
-    auto* fieldsPage = new QWidget;
-    auto* grid = new QGridLayout(fieldsPage);
-    grid->setContentsMargins(0, 6, 0, 0);
-    grid->addWidget(HintLine(text::FieldsHint), 0, 0, 1, 2);
-    auto* fieldsLabel = new QLabel(text::FieldsLabel);
-    auto* conditionsLabel = new QLabel(text::ConditionsLabel);
-    grid->addWidget(fieldsLabel, 1, 0);
-    grid->addWidget(conditionsLabel, 1, 1);
-    m_fields = new QListWidget;
-    m_fields->setAlternatingRowColors(true);
-    fieldsLabel->setBuddy(m_fields);
-    const auto& tableFields = doc.Table()->Fields();
+    // Page 0: conditions on the fields of the form the user may see, and on the notes.
+    std::vector<Feldzeile> rows;
     std::set<QString> listed;
     for (const FensterView::Field& field : doc.View().Fields()) {
         const QString name = field.edit->FieldName();
         const auto at = doc.Table()->FieldIndex(name);
         if (!at || !field.edit->IsVisibleInMask() || !listed.insert(name).second)
             continue;
-        const dbase::Field& definition = tableFields[size_t(*at)];
-        auto* item = new QListWidgetItem(FieldNameToDisplayName(name), m_fields);
-        item->setData(Qt::UserRole, name);
-        item->setToolTip(
-            DescribeFieldType(char(definition.type), definition.length, definition.decimals));
+        rows.push_back({.shown = FieldNameToDisplayName(name),
+                        .operand = name,
+                        .field = doc.Table()->Fields()[size_t(*at)]});
     }
-    auto* notes = new QListWidgetItem(text::NotesRow, m_fields);
-    notes->setData(Qt::UserRole, QStringLiteral("MEMO1"));
-    notes->setToolTip(QStringLiteral("Memo"));
-    grid->addWidget(m_fields, 2, 0, 3, 1);
-    m_conditions = new QListWidget;
-    m_conditions->setItemDelegate(new ConditionDelegate(m_conditions));
-    conditionsLabel->setBuddy(m_conditions);
-    for (const Text& row : ConditionRows())
-        m_conditions->addItem(row);
-    m_conditions->setCurrentRow(int(Bedingung::Enthaelt));
-    grid->addWidget(m_conditions, 2, 1);
-    auto* valueLabel = new QLabel(text::ValueLabel);
-    m_value = new QLineEdit;
-    valueLabel->setBuddy(m_value);
-    grid->addWidget(valueLabel, 3, 1);
-    grid->addWidget(m_value, 4, 1);
-    auto* expressionLabel = new QLabel(text::ExpressionLabel);
-    m_editor = new QPlainTextEdit;
-    m_editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_editor->setTabChangesFocus(true);
-    expressionLabel->setBuddy(m_editor);
-    grid->addWidget(expressionLabel, 5, 0, 1, 2);
-    grid->addWidget(m_editor, 6, 0, 1, 2);
-    grid->setRowStretch(2, 2);
-    grid->setRowStretch(6, 1);
-    m_stack->addWidget(fieldsPage);
-    connect(m_conditions, &QListWidget::currentRowChanged, this,
-            [this](int row) { m_value->setEnabled(TakesValue(Bedingung(std::max(0, row)))); });
-    connect(cut, &QAction::triggered, m_editor, &QPlainTextEdit::cut);
-    connect(copy, &QAction::triggered, m_editor, &QPlainTextEdit::copy);
-    connect(paste, &QAction::triggered, m_editor, &QPlainTextEdit::paste);
-    connect(m_undo, &QAction::triggered, m_editor, &QPlainTextEdit::undo);
-    connect(m_editor, &QPlainTextEdit::undoAvailable, this, [this] { ScheduleUpdate(); });
+    if (const auto notes = doc.Table()->FieldIndex(QStringLiteral("MEMO1")))
+        rows.push_back({.shown = text::NotesRow,
+                        .operand = QStringLiteral("MEMO1"),
+                        .field = doc.Table()->Fields()[size_t(*notes)]});
+    m_fieldsPage = new BedingungsSeite(text::FieldsHint, rows);
+    m_stack->addWidget(m_fieldsPage);
+    const auto editor = [this] {
+        return m_stack->currentIndex() == Secondary ? m_secondaryPage->Editor()
+                                                    : m_fieldsPage->Editor();
+    };
+    connect(cut, &QAction::triggered, this, [editor] { editor()->cut(); });
+    connect(copy, &QAction::triggered, this, [editor] { editor()->copy(); });
+    connect(paste, &QAction::triggered, this, [editor] { editor()->paste(); });
+    connect(m_undo, &QAction::triggered, this, [editor] { editor()->undo(); });
+    connect(m_fieldsPage->Editor(), &QPlainTextEdit::undoAvailable, this,
+            [this] { ScheduleUpdate(); });
 
     // Pages 1 and 2: keywords and documents to carry or to lack.
     QStringList keywords;
@@ -342,7 +274,7 @@ FilterAssistentDialog::FilterAssistentDialog(FensterDoc& doc, QWidget* parent)
         auto* page = new QWidget;
         auto* box = new QVBoxLayout(page);
         box->setContentsMargins(0, 6, 0, 0);
-        box->addWidget(HintLine(*hint));
+        box->addWidget(BedingungsSeite::Hint(*hint));
         box->addWidget(list, 1);
         m_stack->addWidget(page);
         QListWidget* marks = list;
@@ -352,13 +284,37 @@ FilterAssistentDialog::FilterAssistentDialog(FensterDoc& doc, QWidget* parent)
         marks->installEventFilter(this);
     }
 
+    // Page 3: conditions on the secondary addresses, when the file has them.
+    m_secondary = NebenSuche::Open(doc);
+    if (m_secondary) {
+        std::vector<Feldzeile> secondaryRows;
+        for (const dbase::Field& field : m_secondary->schema.fields) {
+            const QString name = QString::fromStdString(field.name);
+            if (field.type == dbase::FieldType::Memo)
+                continue;
+            secondaryRows.push_back(
+                {.shown = FieldNameToDisplayName(name),
+                 .operand = m_secondary->schema.alias + QStringLiteral("->") + name,
+                 .field = field});
+        }
+        m_secondaryPage = new BedingungsSeite(text::FieldsHint, secondaryRows);
+        m_stack->addWidget(m_secondaryPage);
+        new QListWidgetItem(QIcon::fromTheme(QStringLiteral("system-users")), text::PageSecondary,
+                            m_pages);
+        QAction* item = MakeAction(command::GoSecondary, this);
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this] { ShowPage(Secondary); });
+        m_goToMenu->addAction(item);
+        m_goTo << item;
+        connect(m_secondaryPage->Editor(), &QPlainTextEdit::undoAvailable, this,
+                [this] { ScheduleUpdate(); });
+    }
+
     connect(m_pages, &QListWidget::currentRowChanged, this, [this](int row) { ShowPage(row); });
     m_pages->setCurrentRow(0);
     ShowPage(0);
     LoadRecentTemplates();
-    m_fields->setFocus();
-    if (m_fields->count() > 0)
-        m_fields->setCurrentRow(0);
+    m_fieldsPage->setFocus();
 }
 
 void FilterAssistentDialog::ShowPage(int page)
@@ -391,67 +347,43 @@ void FilterAssistentDialog::UpdateControls()
         return list->currentItem() && (list->currentItem()->flags() & Qt::ItemIsEnabled);
     };
     m_save->setEnabled(idle && !m_templatePath.isEmpty());
-    m_undo->setEnabled(idle && page == Fields && m_editor->document()->isUndoAvailable());
+    const bool writing = page == Fields || page == Secondary;
+    m_undo->setEnabled(
+        idle && writing &&
+        (page == Fields ? m_fieldsPage : m_secondaryPage)->Editor()->document()->isUndoAvailable());
     for (QAction* action : m_editorOnly)
-        action->setEnabled(idle && page == Fields);
+        action->setEnabled(idle && writing);
     const bool markable =
         (page == Keywords && selected(m_keywords)) || (page == Documents && selected(m_documents));
-    m_add->setEnabled(idle && (page == Fields || markable));
-    m_not->setEnabled(idle && (page == Fields || markable));
+    m_add->setEnabled(idle && (writing || markable));
+    m_not->setEnabled(idle && (writing || markable));
 }
 
 void FilterAssistentDialog::InsertText(const QString& text)
 {
-    m_editor->insertPlainText(text);
-    m_editor->setFocus();
+    (m_stack->currentIndex() == Secondary ? m_secondaryPage : m_fieldsPage)->InsertText(text);
 }
 
 void FilterAssistentDialog::OnAddCondition()
 {
     const int page = m_stack->currentIndex();
-    if (page != Fields) {
-        QListWidget* list = page == Keywords ? m_keywords : m_documents;
-        QListWidgetItem* item = list->currentItem();
-        if (!item || !(item->flags() & Qt::ItemIsEnabled)) {
-            ErrorFeedback(Refusal::NotPossible);
-            return;
-        }
-        if (item->data(kMarkRole).toInt() != 1)
-            SetMark(item, 1);
+    const Verknuepfung joins = Verknuepfung::FromSettings();
+    if (page == Fields) {
+        m_fieldsPage->AddCondition(m_matchCase, joins.felder);
         return;
     }
-    const QListWidgetItem* row = m_fields->currentItem();
-    if (!row) {
-        ShowMessageById(text::NoFieldChosen);
-        m_fields->setFocus();
+    if (page == Secondary) {
+        m_secondaryPage->AddCondition(m_matchCase, joins.nebenadressen);
         return;
     }
-    // The field is named by its own name, never by the text shown for it.
-    const QString name = row->data(Qt::UserRole).toString();
-    const auto at = m_doc.Table()->FieldIndex(name);
-    if (!at) {
-        ShowMessageText(text::FieldNotInFile.Str() + name);
+    QListWidget* list = page == Keywords ? m_keywords : m_documents;
+    QListWidgetItem* item = list->currentItem();
+    if (!item || !(item->flags() & Qt::ItemIsEnabled)) {
+        ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    const dbase::Field& field = m_doc.Table()->Fields()[size_t(*at)];
-    const Bedingung condition = Bedingung(std::max(0, m_conditions->currentRow()));
-    const BedingungsTerm term = ConditionTerm(field, name, condition, m_value->text(), m_matchCase);
-    if (term.refusal) {
-        ShowMessageById(*term.refusal);
-        if (term.refusal == &text::NoComparisonValue)
-            m_value->setFocus();
-        else
-            m_conditions->setFocus();
-        return;
-    }
-    if (term.refused) {
-        m_value->setFocus();
-        return;
-    }
-    if (term.term.isEmpty())
-        return;
-    InsertText(
-        TermToInsert(m_editor->toPlainText(), term.term, Verknuepfung::FromSettings().felder));
+    if (item->data(kMarkRole).toInt() != 1)
+        SetMark(item, 1);
 }
 
 void FilterAssistentDialog::SetMark(QListWidgetItem* item, int mark)
@@ -471,7 +403,7 @@ void FilterAssistentDialog::SetMark(QListWidgetItem* item, int mark)
 void FilterAssistentDialog::OnNot()
 {
     const int page = m_stack->currentIndex();
-    if (page == Fields) {
+    if (page == Fields || page == Secondary) {
         InsertText(QStringLiteral(".NOT."));
         return;
     }
@@ -515,24 +447,31 @@ void FilterAssistentDialog::keyPressEvent(QKeyEvent* event)
 
 bool FilterAssistentDialog::IsEmpty() const
 {
-    QString fields = m_editor->toPlainText();
-    fields.remove(u' ');
-    return CleanExpression(fields, true).isEmpty() && Marked(*m_keywords).empty() &&
+    const auto blank = [](const BedingungsSeite* page) {
+        if (!page)
+            return true;
+        QString text = page->Editor()->toPlainText();
+        text.remove(u' ');
+        return CleanExpression(text, true).isEmpty();
+    };
+    return blank(m_fieldsPage) && blank(m_secondaryPage) && Marked(*m_keywords).empty() &&
            Marked(*m_documents).empty();
 }
 
 bool FilterAssistentDialog::Assemble()
 {
     Suchbeschreibung parts;
-    parts.felder = CleanExpression(m_editor->toPlainText(), true);
+    parts.felder = CleanExpression(m_fieldsPage->Editor()->toPlainText(), true);
     parts.stichwoerter = JoinEntries(Marked(*m_keywords));
     parts.dokumente = JoinEntries(Marked(*m_documents));
+    if (m_secondaryPage)
+        parts.nebenadressen = CleanExpression(m_secondaryPage->Editor()->toPlainText(), true);
     if (parts.Empty()) {
         ShowMessageById(text::NoCriteriaDefined, Buttons::Ok, Icon::Error);
         return false;
     }
     if (!DescriptionQuery(parts, Verknuepfung::FromSettings(), m_doc.Table()->Fields(),
-                          std::nullopt)) {
+                          m_secondary ? std::optional(m_secondary->schema) : std::nullopt)) {
         ShowMessageById(text::FilterFileInvalid, Buttons::Ok, Icon::Error);
         return false;
     }
@@ -542,12 +481,16 @@ bool FilterAssistentDialog::Assemble()
 
 bool FilterAssistentDialog::IsChanged() const
 {
-    return m_editor->document()->isModified() || m_marksChanged;
+    return m_fieldsPage->Editor()->document()->isModified() ||
+           (m_secondaryPage && m_secondaryPage->Editor()->document()->isModified()) ||
+           m_marksChanged;
 }
 
 void FilterAssistentDialog::SetUnchanged()
 {
-    m_editor->document()->setModified(false);
+    m_fieldsPage->Editor()->document()->setModified(false);
+    if (m_secondaryPage)
+        m_secondaryPage->Editor()->document()->setModified(false);
     m_marksChanged = false;
 }
 
@@ -599,7 +542,9 @@ bool FilterAssistentDialog::OpenTemplate(const QString& path)
     QString fields = filter->beschreibung.felder;
     while (fields.endsWith(u' '))
         fields.chop(1);
-    m_editor->setPlainText(fields);
+    m_fieldsPage->Editor()->setPlainText(fields);
+    if (m_secondaryPage)
+        m_secondaryPage->Editor()->setPlainText(filter->beschreibung.nebenadressen.trimmed());
     for (auto [list, part] : {std::pair{m_keywords, &filter->beschreibung.stichwoerter},
                               std::pair{m_documents, &filter->beschreibung.dokumente}}) {
         for (int row = 0; row < list->count(); ++row) {
@@ -625,7 +570,9 @@ bool FilterAssistentDialog::WriteTemplate(const QString& path)
     if (path.isEmpty())
         return false;
     Suchbeschreibung parts = m_result;
-    parts.felder = CleanExpression(m_editor->toPlainText(), false);
+    parts.felder = CleanExpression(m_fieldsPage->Editor()->toPlainText(), false);
+    if (m_secondaryPage)
+        parts.nebenadressen = CleanExpression(m_secondaryPage->Editor()->toPlainText(), false);
     const std::optional<QByteArray> bytes = Filterdatei::Write(m_doc.Path(), parts);
     QSaveFile file(path);
     if (!bytes || !file.open(QIODevice::WriteOnly)) {

@@ -6,9 +6,13 @@
 
 #include "addresswindow/Suchbeschreibung.h"
 #include "foundation/dialogs/LDialog.h"
+#include "search/NebenSuche.h"
 
 #include <QStringList>
 
+#include <optional>
+
+class BedingungsSeite;
 class FensterDoc;
 class QAction;
 class QComboBox;
@@ -49,6 +53,7 @@ private:
         Fields = 0,
         Keywords = 1,
         Documents = 2,
+        Secondary = 3,
     };
     void ShowPage(int page);
     void OnAddCondition();
@@ -79,10 +84,9 @@ private:
     QListWidget* m_pages = nullptr;
     QLabel* m_caption = nullptr;
     QStackedWidget* m_stack = nullptr;
-    QListWidget* m_fields = nullptr;
-    QListWidget* m_conditions = nullptr;
-    QLineEdit* m_value = nullptr;
-    QPlainTextEdit* m_editor = nullptr;
+    BedingungsSeite* m_fieldsPage = nullptr;
+    BedingungsSeite* m_secondaryPage = nullptr; // only with secondary addresses
+    std::optional<NebenSuche> m_secondary;
     QListWidget* m_keywords = nullptr;
     QListWidget* m_documents = nullptr;
     QMenu* m_filterMenu = nullptr;
@@ -94,4 +98,5 @@ private:
     QList<QAction*> m_editorOnly;
     QAction* m_matchCaseAction = nullptr;
     QList<QAction*> m_goTo;
+    QMenu* m_goToMenu = nullptr;
 };

@@ -85,19 +85,9 @@ void LoadSearchFilter(FensterDoc& doc, const QString& path)
     const std::optional<Filterdatei> filter = ReadFilterFileFor(path, doc.Path());
     if (!filter)
         return;
-    // The secondary-address part applies only to a file that has secondary addresses.
-    Suchbeschreibung applied = filter->beschreibung;
-    std::optional<NebenSuche> secondary;
-    if (filter->fuenfTeile && !applied.nebenadressen.trimmed().isEmpty())
-        secondary = NebenSuche::Open(doc);
-    if (!secondary)
-        applied.nebenadressen.clear();
-    const std::optional<QString> query =
-        DescriptionQuery(applied, Verknuepfung::FromSettings(), doc.Table()->Fields(),
-                         secondary ? std::optional(secondary->schema) : std::nullopt);
-    if (!query) {
-        ShowMessageById(text::FilterFileInvalid, Buttons::Ok, Icon::Error);
-        return;
-    }
-    RunSearch(doc, *query, applied, secondary ? &*secondary : nullptr);
+    // A fifth part written for another file is no part of this one.
+    Suchbeschreibung description = filter->beschreibung;
+    if (!filter->fuenfTeile)
+        description.nebenadressen.clear();
+    RunDescription(doc, description);
 }

@@ -100,10 +100,7 @@ void OnFilterAssistent(FensterDoc& doc)
     FilterAssistentDialog dialog(doc, doc.Window());
     if (dialog.exec() != QDialog::Accepted || dialog.Result().Empty())
         return;
-    const std::optional<QString> query = DescriptionQuery(
-        dialog.Result(), Verknuepfung::FromSettings(), doc.Table()->Fields(), std::nullopt);
-    if (query)
-        RunSearch(doc, *query, dialog.Result());
+    RunDescription(doc, dialog.Result());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Search.h"
 #include "search/NebenSuche.h"
+#include "search/SuchAusdruck.h"
 
 SuchErgebnis RunSearch(FensterDoc& doc, const QString& query, const Suchbeschreibung& description,
                        const NebenSuche* secondary)
@@ -42,4 +43,21 @@ SuchErgebnis RunSearch(FensterDoc& doc, const QString& query, const Suchbeschrei
     }
     doc.ApplyFilter(search, doc.Relation().Found(), description);
     return SuchErgebnis::Found;
+}
+
+SuchErgebnis RunDescription(FensterDoc& doc, Suchbeschreibung description)
+{
+    std::optional<NebenSuche> secondary;
+    if (!description.nebenadressen.trimmed().isEmpty())
+        secondary = NebenSuche::Open(doc);
+    if (!secondary)
+        description.nebenadressen.clear();
+    const std::optional<QString> query =
+        DescriptionQuery(description, Verknuepfung::FromSettings(), doc.Table()->Fields(),
+                         secondary ? std::optional(secondary->schema) : std::nullopt);
+    if (!query) {
+        ShowMessageById(text::FilterFileInvalid, Buttons::Ok, Icon::Error);
+        return SuchErgebnis::Failed;
+    }
+    return RunSearch(doc, *query, description, secondary ? &*secondary : nullptr);
 }

@@ -21,3 +21,7 @@ enum class SuchErgebnis
 // With secondary addresses, an address qualifies when the query holds for one of them.
 SuchErgebnis RunSearch(FensterDoc& doc, const QString& query, const Suchbeschreibung& description,
                        const NebenSuche* secondary = nullptr);
+// Runs a stored description (a filter file, the assistant's filter), each part checked alone;
+// the secondary-address part applies only where the file has secondary addresses. Failed
+// after message 20184 when a part is no condition.
+SuchErgebnis RunDescription(FensterDoc& doc, Suchbeschreibung description);

@@ -5,6 +5,7 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Search.h"
 #include "search/FilterAssistentDialog.h"
+#include "search/NebenSuche.h"
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
 #include "support/app/AppFixture.h"
@@ -25,20 +26,28 @@ struct Controls
     QLineEdit* value = nullptr;
     QPlainTextEdit* editor = nullptr;
     QAction* add = nullptr;
+    QAction* secondary = nullptr;
 
-    explicit Controls(FilterAssistentDialog& dialog)
+    explicit Controls(FilterAssistentDialog& dialog,
+                      const QString& offered = QStringLiteral("Nachname"))
     {
         for (QListWidget* list : dialog.findChildren<QListWidget*>()) {
-            if (!list->findItems(QStringLiteral("Nachname"), Qt::MatchExactly).isEmpty())
+            if (!list->findItems(offered, Qt::MatchExactly).isEmpty())
                 fields = list;
+        }
+        // The controls on the page of the address fields.
+        QWidget* page = fields->parentWidget();
+        for (QListWidget* list : page->findChildren<QListWidget*>()) {
             if (list->count() == 10)
                 conditions = list;
         }
-        value = dialog.findChild<QLineEdit*>();
-        editor = dialog.findChild<QPlainTextEdit*>();
+        value = page->findChild<QLineEdit*>();
+        editor = page->findChild<QPlainTextEdit*>();
         for (QAction* action : dialog.findChildren<QAction*>()) {
             if (action->text() == command::AddCondition.MenuText())
                 add = action;
+            if (action->text() == command::GoSecondary.MenuText())
+                secondary = action;
         }
     }
 
@@ -162,4 +171,29 @@ TEST_F(FilterAssistent, TemplatesKeepTheExpressionAndTheOneSavedLastIsTheCurrent
     Messages().ExpectContaining(QStringLiteral("/ANDERE/DATEI.TVN"));
     EXPECT_FALSE(dialog.OpenTemplate(b));
     EXPECT_EQ(dialog.TemplatePath(), a);
+}
+
+TEST_F(FilterAssistent, ConditionsOnTheSecondaryAddressesFindTheirAddresses)
+{
+    ASSERT_TRUE(Start({WriteSample(60)}));
+    FensterDoc& doc = Doc();
+    FilterAssistentDialog dialog(doc, nullptr);
+    Controls controls(dialog, QStringLiteral("Funktion"));
+    ASSERT_TRUE(controls.secondary && controls.fields);
+    controls.secondary->trigger();
+    controls.Add(QStringLiteral("Funktion"), 2, QStringLiteral("Einkauf"));
+    EXPECT_EQ(controls.editor->toPlainText(), QStringLiteral("'EINKAUF'=UPPER(KUNDEN_->FUNKTION)"));
+    Messages().Expect(text::SaveChanges, Answer::No);
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+
+    AdressTabelle& table = *doc.Table();
+    const int firm = *table.FieldIndex(QStringLiteral("FIRMA"));
+    // The sample gives every firm a secondary address "Einkauf".
+    const auto expected =
+        Loop(table, [&](dbase::RecordBuffer& r) { return !Trimmed(r, firm).isEmpty(); });
+    ASSERT_FALSE(expected.empty());
+    // As the assistant's command runs it.
+    ASSERT_EQ(RunDescription(doc, dialog.Result()), SuchErgebnis::Found);
+    EXPECT_EQ(doc.FoundSet(), expected);
 }

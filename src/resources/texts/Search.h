@@ -46,6 +46,7 @@ inline constexpr Text AssistantTitle{0, u"Filter-Assistent"};
 inline constexpr Text PageFields{12166, u"Dateifelder"};
 inline constexpr Text PageKeywords{12167, u"Stichwörter"};
 inline constexpr Text PageDocuments{12168, u"Dokumente"};
+inline constexpr Text PageSecondary{12506, u"Nebenadresse"};
 inline constexpr Text NotesRow{12310, u"Notizen"};
 inline constexpr Text NoEntriesFound{12529, u"Keine Einträge gefunden..."};
 inline constexpr Text FieldsHint{
@@ -78,7 +79,6 @@ inline constexpr Text NoComparisonValue{
 inline constexpr Text BlankOnlyForText{
     20455, u"Die Bedingung >Feld ist leer< und >Feld ist nicht leer< darf nur für Textfelder "
            u"verwendet werden! Bitte korrigieren."};
-inline constexpr Text FieldNotInFile{20260, u"Feld nicht in Datei vorhanden: "};
 inline constexpr Text OpenTemplateTitle{12425, u"Filtervorlage laden..."};
 inline constexpr Text SaveTemplateTitle{12426, u"Filtervorlage speichern als..."};
 inline constexpr Text MenuFilter{0, u"&Filter"};
