@@ -13,6 +13,7 @@
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
+#include "search/FilterAssistentDialog.h"
 #include "search/SearchCommands.h"
 #include "shell/ApplicationCommands.h"
 #include "shell/CMainFrame.h"
@@ -134,6 +135,8 @@ void CMainApp::InstallCommands()
     // The features of the address window, once for every window the program opens.
     static const bool installed = [] {
         FensterDoc::AddInstaller(InstallSearch);
+        FilterAssistentDialog::SetOptionsOpener(
+            [](QWidget* parent) { Einstellungen::Run(parent, Einstellungen::Filteraufbau); });
         return true;
     }();
     Q_UNUSED(installed);

@@ -123,7 +123,18 @@ std::vector<Eintrag> Marked(const QListWidget& list)
     return entries;
 }
 
+std::function<void(QWidget*)>& OptionsOpener()
+{
+    static std::function<void(QWidget*)> opener;
+    return opener;
+}
+
 } // namespace
+
+void FilterAssistentDialog::SetOptionsOpener(std::function<void(QWidget*)> opener)
+{
+    OptionsOpener() = std::move(opener);
+}
 
 FilterAssistentDialog::FilterAssistentDialog(FensterDoc& doc, QWidget* parent)
     : LDialog(parent)
@@ -193,6 +204,11 @@ FilterAssistentDialog::FilterAssistentDialog(FensterDoc& doc, QWidget* parent)
     join->addActions({joinAnd, joinOr, m_not});
     join->addSeparator();
     join->addAction(m_matchCaseAction);
+    if (OptionsOpener()) {
+        QMenu* extras = menuBar->addMenu(text::MenuExtrasAssistant);
+        QAction* options = action(command::FilterOptions, [this] { OptionsOpener()(this); });
+        extras->addAction(options);
+    }
 
     toolBar->addActions({close, run});
     toolBar->addSeparator();

@@ -10,6 +10,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class BedingungsSeite;
@@ -30,6 +31,9 @@ class FilterAssistentDialog : public LDialog
 
 public:
     explicit FilterAssistentDialog(FensterDoc& doc, QWidget* parent);
+
+    // Opens the options at the page of the filter's connectors; app/ sets it at start-up.
+    static void SetOptionsOpener(std::function<void(QWidget*)> opener);
 
     // After OK: the four parts of the filter.
     const Suchbeschreibung& Result() const { return m_result; }

@@ -91,8 +91,12 @@ void TimeSearch(const QString& path, const JobLine& line)
         if (field.type != dbase::FieldType::Character || system)
             continue;
         columns.push_back(int(i));
-        operands += (operands.empty() ? "" : "+") + field.name;
-        concatenated += (concatenated.empty() ? "" : "||' '||") + ("c" + std::to_string(i));
+        if (!operands.empty()) {
+            operands.append("+");
+            concatenated.append("||' '||");
+        }
+        operands.append(field.name);
+        concatenated.append("c").append(std::to_string(i));
     }
     const std::string text = "BERG";
 

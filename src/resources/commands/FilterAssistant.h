@@ -26,6 +26,7 @@ inline constexpr Command JoinNot{18788, u"&NICHT (.NOT.)\nNICHT einfügen oder a
 inline constexpr Command GoFields{18904, u"&Dateifelder"};
 inline constexpr Command GoKeywords{18905, u"&Stichwörter"};
 inline constexpr Command GoDocuments{18906, u"Do&kumente"};
+inline constexpr Command FilterOptions{18410, u"&Filteraufbau..."};
 inline constexpr Command GoSecondary{18847, u"&Nebenadressen"};
 inline constexpr Command FilterMatchCase{18791,
                                          u"Groß-/&Kleinschreibung beachten\nGroß-/Kleinschreibung",
