@@ -7,8 +7,8 @@
 #include "addressfile/MaskObject.h"
 #include "dbase/ProductionIndex.h"
 #include "dbase/Query.h"
-#include "dbase/TableRecords.h"
 #include "dbase/Table.h"
+#include "dbase/TableRecords.h"
 #include "dbase/TagDefinition.h"
 
 #include <QString>
