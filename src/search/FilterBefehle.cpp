@@ -2,29 +2,16 @@
 
 #include "addressfile/AddressFileName.h"
 #include "addresswindow/FensterDoc.h"
-#include "foundation/GermanText.h"
-#include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
-#include "foundation/filedialogs/FileTypeFilters.h"
-#include "foundation/filedialogs/LFileDialog.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/DiskSpace.h"
-#include "platform/ProgramFolder.h"
-#include "platform/Settings.h"
-#include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
-#include "resources/texts/FileDialogs.h"
 #include "resources/texts/Search.h"
 #include "search/FilterDateiWahl.h"
 #include "search/Filterdatei.h"
-#include "search/NebenSuche.h"
-#include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
-#include "shell/Session.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 

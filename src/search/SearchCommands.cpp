@@ -3,7 +3,6 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
-#include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/AddressWindow.h"

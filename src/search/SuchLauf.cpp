@@ -1,9 +1,7 @@
 #include "search/SuchLauf.h"
 
 #include "addresswindow/FensterDoc.h"
-#include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
-#include "platform/DiskSpace.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Search.h"
 #include "search/NebenSuche.h"
