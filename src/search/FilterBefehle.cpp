@@ -76,5 +76,5 @@ void LoadSearchFilter(FensterDoc& doc, const QString& path)
     Suchbeschreibung description = filter->beschreibung;
     if (!filter->fuenfTeile)
         description.nebenadressen.clear();
-    RunDescription(doc, description);
+    RunDescription(doc, description, true);
 }

@@ -76,7 +76,7 @@ void OnFullTextSearch(FensterDoc& doc)
     description.felder = FullTextTerm(dialog.SearchText(), operands, dialog.MatchCase());
     SuchAbfrage query(false);
     query.Add(description.felder);
-    RunSearch(doc, query.Text(), description, secondary ? &*secondary : nullptr);
+    RunSearch(doc, query.Text(), description, secondary ? &*secondary : nullptr, true);
 }
 
 void OnQuickSearch(FensterDoc& doc)

@@ -8,13 +8,14 @@
 #include "search/SuchAusdruck.h"
 
 SuchErgebnis RunSearch(FensterDoc& doc, const QString& query, const Suchbeschreibung& description,
-                       const NebenSuche* secondary)
+                       const NebenSuche* secondary, bool alwaysWindow)
 {
     FensterRelation::Search search{.filter = query,
                                    .relation = std::nullopt,
                                    .reverse = false,
                                    .title = text::SearchingTitle,
                                    .label = text::FoundSoFar,
+                                   .windowFrom = alwaysWindow ? 0 : 2000,
                                    .keepOpen = {}};
     if (secondary) {
         search.relation = secondary->relation;
@@ -43,7 +44,7 @@ SuchErgebnis RunSearch(FensterDoc& doc, const QString& query, const Suchbeschrei
     return SuchErgebnis::Found;
 }
 
-SuchErgebnis RunDescription(FensterDoc& doc, Suchbeschreibung description)
+SuchErgebnis RunDescription(FensterDoc& doc, Suchbeschreibung description, bool alwaysWindow)
 {
     std::optional<NebenSuche> secondary;
     if (!description.nebenadressen.trimmed().isEmpty())
@@ -57,5 +58,5 @@ SuchErgebnis RunDescription(FensterDoc& doc, Suchbeschreibung description)
         ShowMessageById(text::FilterFileInvalid, Buttons::Ok, Icon::Error);
         return SuchErgebnis::Failed;
     }
-    return RunSearch(doc, *query, description, secondary ? &*secondary : nullptr);
+    return RunSearch(doc, *query, description, secondary ? &*secondary : nullptr, alwaysWindow);
 }

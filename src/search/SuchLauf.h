@@ -18,10 +18,12 @@ enum class SuchErgebnis
     Failed,    // the query cannot run on this file; the user was told
 };
 
-// With secondary addresses, an address qualifies when the query holds for one of them.
+// With secondary addresses, an address qualifies when the query holds for one of them. The
+// progress window comes for files of more than 2000 records, or always when asked.
 SuchErgebnis RunSearch(FensterDoc& doc, const QString& query, const Suchbeschreibung& description,
-                       const NebenSuche* secondary = nullptr);
+                       const NebenSuche* secondary = nullptr, bool alwaysWindow = false);
 // Runs a stored description (a filter file, the assistant's filter), each part checked alone;
 // the secondary-address part applies only where the file has secondary addresses. Failed
 // after message 20184 when a part is no condition.
-SuchErgebnis RunDescription(FensterDoc& doc, Suchbeschreibung description);
+SuchErgebnis RunDescription(FensterDoc& doc, Suchbeschreibung description,
+                            bool alwaysWindow = false);
