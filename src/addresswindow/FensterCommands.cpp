@@ -116,7 +116,18 @@ void BuildAddressMenu()
     });
 }
 
+std::vector<FensterDoc::Extension>& Extensions()
+{
+    static std::vector<FensterDoc::Extension> extensions;
+    return extensions;
+}
+
 } // namespace
+
+void FensterDoc::AddExtension(Extension extension)
+{
+    Extensions().push_back(std::move(extension));
+}
 
 void FensterDoc::InstallCommands()
 {
@@ -166,4 +177,6 @@ void FensterDoc::InstallCommands()
                            EndTypedSearch(true);
                        CloseFile(true);
                    }});
+    for (const Extension& extension : Extensions())
+        extension(*this);
 }

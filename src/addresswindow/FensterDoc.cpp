@@ -9,11 +9,13 @@
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
+#include "addresswindow/RecordPart.h"
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/KontrollFeld.h"
 #include "addresswindow/form/FormBuilder.h"
 #include "addresswindow/mask/MaskLoader.h"
+#include "foundation/GermanText.h"
 #include "foundation/LLocale.h"
 #include "foundation/LString.h"
 #include "foundation/LStringEx.h"
@@ -42,6 +44,12 @@
 #include <QMdiSubWindow>
 
 namespace {
+
+std::vector<std::function<void(FensterDoc&)>>& Features()
+{
+    static std::vector<std::function<void(FensterDoc&)>> features;
+    return features;
+}
 
 QString Problem(AdressTabelle::Problem problem, const QString& path, int* id)
 {
@@ -92,21 +100,6 @@ FensterRahmen& FensterDoc::Frame() const
     return *m_frame;
 }
 
-namespace {
-
-std::vector<FensterDoc::Installer>& Installers()
-{
-    static std::vector<FensterDoc::Installer> installers;
-    return installers;
-}
-
-} // namespace
-
-void FensterDoc::AddInstaller(Installer installer)
-{
-    Installers().push_back(std::move(installer));
-}
-
 bool FensterDoc::OpenInWindow(const QString& path)
 {
     if (!Documents::OfKind(DocumentKind::MaskDesigner).empty())
@@ -132,6 +125,7 @@ bool FensterDoc::OnOpenDocument()
     if (!mask.ok)
         return false;
     m_mask = std::move(mask.objects);
+    m_unlocked = mask.unlocked;
 
     AdressTabelle::Problem problem = AdressTabelle::Problem::None;
     m_table = AdressTabelle::Open(m_path, m_mask, problem);
@@ -174,9 +168,16 @@ bool FensterDoc::OnOpenDocument()
         if (m_state == State::Edit && m_view->isVisible())
             CheckFormFields(false);
     });
-    m_secondary = std::any_of(m_mask.begin(), m_mask.end(), [](const MaskObject& object) {
-        return object.InSecondaryDialog() && object.kind == MaskKind::Card;
-    });
+    m_secondary = HasSecondaryDialog(m_mask);
+    // A file with secondary addresses opens only with a table that fits their description; a
+    // missing index of that table is built now.
+    if (m_secondary) {
+        auto secondary = NebenadressTabelle::Open(m_path);
+        if (!secondary || !secondary->Check(m_mask)) {
+            m_table.reset();
+            return false;
+        }
+    }
 
     // The sort order and record the user left the file with.
     const Settings settings;
@@ -192,20 +193,22 @@ bool FensterDoc::OnOpenDocument()
                       ? QString()
                       : QStringLiteral(" S: ") + QString(m_table->CurrentSort()).remove(u'_');
 
+    // A file that cannot be read now does not open: no window, no entry among the recent files.
+    const dbase::Error first = m_table->Top();
+    if (first.kind == dbase::ErrorKind::Locked || (first && !m_table->AtEnd())) {
+        ShowMessageById(text::FileLockedForReading, Buttons::Ok, Icon::Error);
+        m_table.reset();
+        return false;
+    }
+
     InstallCommands();
-    for (const Installer& install : Installers())
+    for (const auto& install : Features())
         install(*this);
     Documents::Add(this);
     CMainFrame::Instance()->AddWindow(*this);
     m_frame->AttachToWindowArea();
     RecentFiles::Add(m_path);
 
-    const dbase::Error first = m_table->Top();
-    if (first.kind == dbase::ErrorKind::Locked || (first && !m_table->AtEnd())) {
-        ShowMessageById(text::FileLockedForReading, Buttons::Ok, Icon::Error);
-        CloseFile(false);
-        return true;
-    }
     if (m_table->AtEnd()) {
         m_currentNumber = 0;
         EnterBrowseState();
@@ -215,7 +218,11 @@ bool FensterDoc::OnOpenDocument()
         if (wanted > 0 && m_table->GoToNumber(wanted)) {
             m_status[0] = text::SelectedRecordShown;
         } else {
-            m_table->Top();
+            // A record deleted since gives way to the first by number, the oldest one.
+            if (wanted > 0)
+                m_table->TopByNumber();
+            else
+                m_table->Top();
             m_status[0] = text::FirstRecord;
         }
         m_currentNumber = m_table->CurrentNumber();
@@ -243,8 +250,9 @@ bool FensterDoc::CloseFile(bool ask)
     Settings settings;
     const QString user = Session::Current().UserName();
     if (m_table) {
+        // The tag's own name, as in "NAME,17"; empty for the order of numbers.
         settings.SetValue(user, m_path,
-                          m_table->CurrentSort() + u',' +
+                          MakeUpperGerman(m_table->CurrentSort()) + u',' +
                               (m_currentNumber ? QString::number(m_currentNumber) : QString()));
         settings.SetValue(user, m_path + QStringLiteral(":Karte"), m_view->CurrentCard());
     }
@@ -390,6 +398,8 @@ void FensterDoc::ShowRecord(bool pictures)
         }
         m_view->update();
     }
+    for (RecordPart* part : m_parts)
+        part->ShowRecordPart(*m_table);
     m_fillingForm = false;
     emit RecordShown();
 }
@@ -441,12 +451,23 @@ void FensterDoc::ClearForm(bool pictures)
         }
         m_view->update();
     }
+    for (RecordPart* part : m_parts)
+        part->ClearRecordPart();
     m_fillingForm = false;
     emit RecordShown();
 }
 
+void FensterDoc::AddFeature(std::function<void(FensterDoc&)> install)
+{
+    Features().push_back(std::move(install));
+}
+
 bool FensterDoc::StoreFormInRecord()
 {
+    for (RecordPart* part : m_parts) {
+        if (!part->StoreRecordPart(*m_table))
+            return false;
+    }
     dbase::RecordBuffer& record = m_table->Record();
     const auto& fields = m_view->Fields();
     for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
@@ -484,9 +505,13 @@ bool FensterDoc::StoreFormInRecord()
         default: {
             qsizetype bad = -1;
             bytes = FieldValue::FromTyped(definition, typed, &bad);
-            if (!bytes && bad >= 0) {
-                ShowMessageText(LString::Format(text::CharacterNotStorable, QString(typed[bad])),
-                                Buttons::Ok, Icon::Warning);
+            if (!bytes) {
+                // A character outside the code page, or a number wider than its field: the
+                // input is kept for the user to correct, never dropped.
+                const QString problem =
+                    bad >= 0 ? LString::Format(text::CharacterNotStorable, QString(typed[bad]))
+                             : LString::Format(text::NumberTooLong, typed.trimmed());
+                ShowMessageText(problem, Buttons::Ok, Icon::Warning);
                 if (QWidget* control = m_view->ShownControl(edit.Index())) {
                     m_view->ShowCard(edit.Card());
                     control->setFocus();
@@ -580,8 +605,11 @@ void FensterDoc::LeaveWhatADuplicateDoesNotTake()
     if (!lists || (settings.duplicateNotes && settings.duplicateDocuments))
         return;
     Memo2 memo = Memo2::Parse(cp1252::Decode(record.Memo(*lists)));
-    if (!settings.duplicateNotes)
+    if (!settings.duplicateNotes) {
+        // The copy never had keywords: no keyword part at all, not one left empty.
         memo.keywords = EintragsListe();
+        memo.hadKeywordPart = false;
+    }
     if (!settings.duplicateDocuments)
         memo.documents = EintragsListe();
     record.SetMemo(*lists, cp1252::Encode(memo.Text(Memo2::Form::Record)));
@@ -626,8 +654,8 @@ bool FensterDoc::RefindCurrentRecord(bool withMessages)
         return true;
     if (GoToRecord(m_currentNumber, withMessages))
         return true;
-    // The record went: show the one that followed it, else the last.
-    if (m_table->AtEnd()) {
+    // The record went: show the one that followed it by number, else the last.
+    if (!m_table->GoToNumberOrNext(m_currentNumber, true)) {
         m_table->Bottom();
         if (m_table->AtEnd()) {
             BeginInEmptyFile();
@@ -762,6 +790,10 @@ void FensterDoc::OnDuplicateRecord()
     if (!QuerySaveRecord())
         return;
     m_mode = Mode::Duplicate;
+    // The side windows show from the start what the copy takes of its source.
+    LeaveWhatADuplicateDoesNotTake();
+    for (RecordPart* part : m_parts)
+        part->ShowRecordPart(*m_table);
     PresetAddressNumbers();
     m_fillingForm = true;
     for (FensterView::Field& field : m_view->Fields()) {

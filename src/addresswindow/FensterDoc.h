@@ -22,6 +22,7 @@
 
 class FensterRahmen;
 class FensterView;
+class RecordPart;
 
 class FensterDoc : public QObject, public Document
 {
@@ -56,9 +57,10 @@ public:
 
     // Opens the file in a new address window; false when it did not open (the user was told).
     static bool OpenInWindow(const QString& path);
-    // Features that add their commands to every address window; app/ fills them in at start.
-    using Installer = std::function<void(FensterDoc&)>;
-    static void AddInstaller(Installer installer);
+
+    // What a feature adds to every address window when it opens: its commands, mostly.
+    using Extension = std::function<void(FensterDoc&)>;
+    static void AddExtension(Extension extension);
 
     ~FensterDoc() override;
 
@@ -74,6 +76,8 @@ public:
     FensterView& View() const { return *m_view; }
     FensterRahmen& Frame() const;
     const std::vector<MaskObject>& Mask() const { return m_mask; }
+    // The mask's protected objects are unlocked for this user (owner or password given).
+    bool MaskUnlocked() const { return m_unlocked; }
     // The search relation over the address table.
     FensterRelation& Relation() { return m_relation; }
 
@@ -151,10 +155,23 @@ public:
     // The mask describes a dialog of secondary addresses, which are deleted with their record.
     bool HasSecondaryAddresses() const { return m_secondary; }
 
+    // Features that attach to every address window (side bars, their commands); app/ names them
+    // once at start-up, and each runs when a window has opened its file, before the first record
+    // is shown.
+    static void AddFeature(std::function<void(FensterDoc&)> install);
+    // Side windows that show and store a share of the record; a part removes itself when it goes.
+    void AddRecordPart(RecordPart* part) { m_parts.push_back(part); }
+    void RemoveRecordPart(RecordPart* part) { std::erase(m_parts, part); }
+    // The mask's protected objects are open to this user (owner or password given).
+    bool ProtectionUnlocked() const { return m_unlocked; }
+    // A side window's first change of the record: the edit state begins as with a field.
+    void OnSideWindowEdited() { OnFieldEdited(-1); }
+
     // The search filter: while it is on, the window browses only the found set (record numbers
     // in the sort order of the search) and pane 3 shows the position in it.
     bool FilterOn() const { return m_filterOn; }
-    const std::vector<std::uint32_t>& FoundSet() const { return m_found; }
+    // The records of the search filter's result; empty while the filter is off.
+    const std::vector<std::uint32_t>& FoundRecords() const { return m_found; }
     // 1 for the first found record; 0 while the filter is off.
     int FoundPosition() const { return m_filterOn ? m_foundPosition : 0; }
     // What found the set, as the filter files store it.
@@ -242,5 +259,7 @@ private:
     // A keystroke on this record was refused; further ones are undone quietly until the
     // document shows another record.
     bool m_inputRefused = false;
+    bool m_unlocked = false;
     std::array<QString, 5> m_status;
+    std::vector<RecordPart*> m_parts;
 };

@@ -8,6 +8,8 @@
 #include "foundation/Speech.h"
 #include "foundation/controls/flatlook/LFlatStyle.h"
 #include "foundation/printing/PrintSettings.h"
+#include "maskdesigner/MaskDesignerCommands.h"
+#include "maskdesigner/NeueDatei.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -20,6 +22,7 @@
 #include "shell/FileCommands.h"
 #include "shell/Openers.h"
 #include "shell/ProgramSettings.h"
+#include "shell/ReminderTimer.h"
 #include "shell/Session.h"
 #include "shell/StartBild.h"
 #include "shell/TippDialog.h"
@@ -29,11 +32,13 @@
 #include "shell/users/Anmeldung.h"
 #include "shell/users/UserCommands.h"
 #include "shell/users/UserTable.h"
+#include "sidewindows/SideWindows.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSessionManager>
 #include <QTimer>
 
 CMainApp::CMainApp() = default;
@@ -75,6 +80,19 @@ bool CMainApp::InitInstance(const QStringList& files)
     BuildApplicationMenu();
     m_frame = std::make_unique<CMainFrame>();
     m_frame->saveSettings = [] { ProgramSettings::Current().Save(); };
+    // The desktop session ends: the windows close as at the program's end, and a refusal keeps
+    // the session. Where the desktop allows no questions only the settings are written.
+    connect(qApp, &QGuiApplication::commitDataRequest, m_frame.get(),
+            [frame = m_frame.get()](QSessionManager& manager) {
+                if (!manager.allowsInteraction()) {
+                    frame->saveSettings();
+                    return;
+                }
+                const bool ends = frame->QueryEndSession();
+                manager.release();
+                if (!ends)
+                    manager.cancel();
+            });
     m_instance->onSecondStart = [frame = m_frame.get()] {
         frame->showMaximized();
         frame->raise();
@@ -101,19 +119,35 @@ bool CMainApp::InitInstance(const QStringList& files)
     if (!Anmeldung().Run())
         return false;
     settings.Load();
+    // This installation opens no ISDN line.
+    settings.UseOpenLines(false, false);
     PrintSettings::SetCurrent(PrintSettings::Load(store, Session::Current().UserName()));
 
     InstallCommands();
     m_frame->RefreshMenus();
     m_frame->ShowWithStoredPlacement();
-    const QString sample = programFolder + QStringLiteral("/Beispieldateien/Kunden.tvn");
-    if (firstStart && files.isEmpty() && QFileInfo::exists(sample))
+    m_router->UpdateStates();
+    // The files, the reminder and the tip follow once the main window is on screen: opening
+    // files takes its time, and their windows, a question or the tip then appear over it.
+    const bool openSample = firstStart && files.isEmpty();
+    m_frame->AfterFirstPaint([this, files, openSample] { FinishStartUp(files, openSample); });
+    return true;
+}
+
+void CMainApp::FinishStartUp(const QStringList& files, bool openSample)
+{
+    const QString sample =
+        Session::Current().ProgramFolder() + QStringLiteral("/Beispieldateien/Kunden.tvn");
+    if (openSample && QFileInfo::exists(sample))
         OpenFile(sample);
     OpenStartFiles(files);
     m_router->UpdateStates();
+    const ProgramSettings& settings = ProgramSettings::Current();
+    m_frame->Reminder().Restart(settings.reminderActive, settings.reminderMinutes);
+    m_startedUp = true;
+    emit StartedUp();
     if (settings.tipsAtStart)
-        QTimer::singleShot(0, m_frame.get(), [frame = m_frame.get()] { TippDialog::Run(frame); });
-    return true;
+        TippDialog::Run(m_frame.get());
 }
 
 void CMainApp::CreateUserTableOnFirstStart()
@@ -130,20 +164,23 @@ void CMainApp::CreateUserTableOnFirstStart()
 
 void CMainApp::InstallCommands()
 {
+    InstallMaskDesigner();
     Openers::Set(DocumentKind::Address,
                  [](const QString& path) { return FensterDoc::OpenInWindow(path); });
     // The features of the address window, once for every window the program opens.
     static const bool installed = [] {
-        FensterDoc::AddInstaller(InstallSearch);
+        FensterDoc::AddExtension(InstallSearch);
         FilterAssistentDialog::SetOptionsOpener(
             [](QWidget* parent) { Einstellungen::Run(parent, Einstellungen::Filteraufbau); });
         return true;
     }();
     Q_UNUSED(installed);
     InstallFileCommands(m_commands);
+    InstallNewFileCommand(m_commands);
     InstallWindowCommands(m_commands, *m_frame);
     InstallUserCommands(m_commands);
     InstallApplicationCommands(m_commands);
+    InstallSideWindows(m_commands);
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
     m_commands.Add(command::Exit, {.run = [this] { m_frame->close(); }});

@@ -23,10 +23,16 @@ public:
     ~CMainApp() override;
 
     // Runs the start-up; false when the program is to end at once (another instance runs, the
-    // data folder is missing, the login failed).
+    // data folder is missing, the login failed). Once the main window is on screen the files
+    // open and the start-up ends with StartedUp (before the tip of the day).
     bool InitInstance(const QStringList& files);
+    bool IsStartedUp() const { return m_startedUp; }
+
+signals:
+    void StartedUp();
 
 private:
+    void FinishStartUp(const QStringList& files, bool openSample);
     void CreateUserTableOnFirstStart();
     void InstallCommands();
     void OpenStartFiles(const QStringList& files);
@@ -35,4 +41,5 @@ private:
     std::unique_ptr<CommandRouter> m_router;
     std::unique_ptr<CMainFrame> m_frame;
     CommandTable m_commands;
+    bool m_startedUp = false;
 };

@@ -1,5 +1,7 @@
 #include "foundation/CommandAction.h"
 
+#include "foundation/ThemeIconEngine.h"
+
 #include <QAction>
 
 QIcon CommandIcon(const Command& command)
@@ -7,7 +9,7 @@ QIcon CommandIcon(const Command& command)
     if (!command.icon)
         return {};
     const QString name = QString::fromLatin1(command.icon);
-    return name.startsWith(u':') ? QIcon(name) : QIcon::fromTheme(name);
+    return name.startsWith(u':') ? QIcon(name) : ThemeIconEngine::Icon(name);
 }
 
 QAction* MakeAction(const Command& command, QObject* parent)

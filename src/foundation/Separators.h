@@ -12,5 +12,6 @@ inline constexpr QChar Document{char16_t(30)};          // between document path
 inline constexpr QChar ClipboardField{char16_t(30)};    // between the fields of a copied record
 inline constexpr QChar FittedLine{char16_t(30)};        // between the lines of a fitted text
 inline constexpr QChar SettingField{u'@'};              // between the fields of a settings text
+inline constexpr QChar ListBoxEntry{char16_t(29)};      // between the entries of a list box
 
 } // namespace sep

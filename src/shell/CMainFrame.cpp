@@ -8,6 +8,7 @@
 #include "resources/texts/Application.h"
 #include "shell/Documents.h"
 #include "shell/RecentFiles.h"
+#include "shell/ReminderTimer.h"
 #include "shell/Session.h"
 #include "shell/StatusPanes.h"
 #include "shell/commands/CommandRouter.h"
@@ -22,7 +23,9 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 namespace {
 
@@ -32,35 +35,52 @@ const QString kToolBars = QStringLiteral("ToolBars");
 
 } // namespace
 
+namespace {
+
+// The tool bar of each window kind: the settings name of its shown flag and its title, which
+// names it where the bars are listed and when it floats. The address window and the main menu
+// share the standard bar.
+struct KindBar
+{
+    DocumentKind kind;
+    const char16_t* shownName;
+    const Text& title;
+};
+const KindBar kKindBars[] = {
+    {DocumentKind::None, u"Haupt", text::ToolBarStandard},
+    {DocumentKind::Planner, u"Terminplaner", text::ToolBarPlanner},
+    {DocumentKind::Lookup, u"Auskunft", text::ToolBarLookup},
+    {DocumentKind::TableDesigner, u"TabelleDesigner", text::ToolBarTableDesigner},
+    {DocumentKind::MaskDesigner, u"MaskeDesigner", text::ToolBarMaskDesigner},
+    {DocumentKind::FormatDesigner, u"VorlageDesigner", text::ToolBarFormatDesigner},
+    {DocumentKind::Picture, u"Bildverarbeitung", text::ToolBarPicture},
+    {DocumentKind::WordProcessor, u"Textverarbeitung", text::ToolBarWordProcessor},
+    // The mail-merge bar has always carried the letter's title; serial e-mail shares its flag.
+    {DocumentKind::MailMerge, u"Mehrfachbrief", text::ToolBarLetter},
+    {DocumentKind::SerialMail, u"Mehrfachbrief", text::ToolBarSerialMail},
+    {DocumentKind::Letter, u"Brief", text::ToolBarLetter},
+    {DocumentKind::Internet, u"Internet", text::ToolBarInternet},
+};
+
+const KindBar& BarOfKind(DocumentKind kind)
+{
+    for (const KindBar& bar : kKindBars) {
+        if (bar.kind == kind)
+            return bar;
+    }
+    return kKindBars[0];
+}
+
+QString ToolBarTitle(DocumentKind kind)
+{
+    return BarOfKind(kind).title;
+}
+
+} // namespace
+
 QString CMainFrame::ToolBarShownName(DocumentKind kind)
 {
-    switch (kind) {
-    case DocumentKind::Planner:
-        return QStringLiteral("Terminplaner");
-    case DocumentKind::Lookup:
-        return QStringLiteral("Auskunft");
-    case DocumentKind::TableDesigner:
-        return QStringLiteral("TabelleDesigner");
-    case DocumentKind::MaskDesigner:
-        return QStringLiteral("MaskeDesigner");
-    case DocumentKind::FormatDesigner:
-        return QStringLiteral("VorlageDesigner");
-    case DocumentKind::Picture:
-        return QStringLiteral("Bildverarbeitung");
-    case DocumentKind::WordProcessor:
-        return QStringLiteral("Textverarbeitung");
-    case DocumentKind::MailMerge:
-    case DocumentKind::SerialMail:
-        return QStringLiteral("Mehrfachbrief");
-    case DocumentKind::Letter:
-        return QStringLiteral("Brief");
-    case DocumentKind::Internet:
-        return QStringLiteral("Internet");
-    case DocumentKind::None:
-    case DocumentKind::Address:
-        break;
-    }
-    return QStringLiteral("Haupt");
+    return QString::fromUtf16(BarOfKind(kind).shownName);
 }
 
 namespace {
@@ -102,6 +122,7 @@ int SettingsId(DocumentKind kind)
 CMainFrame::CMainFrame()
     : m_area(new QMdiArea(this))
     , m_status(new StatusPanes(*statusBar()))
+    , m_reminder(new ReminderTimer(this))
 {
     g_frame = this;
     setWindowTitle(text::ProgramName);
@@ -232,8 +253,7 @@ QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
     const std::vector<Command>& buttons = Menus::ToolBar(barKind);
     if (buttons.empty())
         return nullptr;
-    auto* bar =
-        new QToolBar(barKind == DocumentKind::None ? text::ToolBarStandard.Str() : QString(), this);
+    auto* bar = new QToolBar(ToolBarTitle(barKind), this);
     bar->setObjectName(QStringLiteral("ToolBar%1").arg(int(barKind)));
     bar->setIconSize(QSize(22, 22));
     for (const Command& button : buttons) {
@@ -329,6 +349,7 @@ void CMainFrame::ShowWithStoredPlacement()
     if (!ok) {
         resize(1200, 780);
         showMaximized();
+        WatchFirstPaint();
         return;
     }
     const QRect normal(QPoint(values[6], values[7]), QPoint(values[8] - 1, values[9] - 1));
@@ -339,6 +360,42 @@ void CMainFrame::ShowWithStoredPlacement()
         showMaximized();
     else
         show();
+    WatchFirstPaint();
+}
+
+void CMainFrame::WatchFirstPaint()
+{
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
+    // A window that the desktop keeps out of sight still gets its jobs done.
+    QTimer::singleShot(1000, this, &CMainFrame::RunAfterPaintJobs);
+}
+
+void CMainFrame::AfterFirstPaint(std::function<void()> job)
+{
+    if (m_painted)
+        QTimer::singleShot(0, this, std::move(job));
+    else
+        m_afterPaint.push_back(std::move(job));
+}
+
+void CMainFrame::RunAfterPaintJobs()
+{
+    if (m_painted)
+        return;
+    m_painted = true;
+    for (std::function<void()>& job : m_afterPaint)
+        QTimer::singleShot(0, this, std::move(job));
+    m_afterPaint.clear();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window is drawn while the window system's exposure is handled; the jobs follow once
+    // that drawing is done.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        QTimer::singleShot(0, this, &CMainFrame::RunAfterPaintJobs);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::StorePlacement()

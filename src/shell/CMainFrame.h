@@ -9,10 +9,12 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
+class ReminderTimer;
 class StatusPanes;
 
 class CMainFrame : public QMainWindow
@@ -35,6 +37,7 @@ public:
     Document* ActiveDocument() const;
 
     StatusPanes& Status() const { return *m_status; }
+    ReminderTimer& Reminder() const { return *m_reminder; }
     QMdiArea& WindowArea() const { return *m_area; }
 
     // Rebuilds menu bar and tool bar for the active window's kind (after a feature changed them).
@@ -42,6 +45,9 @@ public:
 
     // Restores the placement stored for the user, or maximises; then shows the window.
     void ShowWithStoredPlacement();
+    // Runs the job once the window has been painted for the first time (at once when it has),
+    // so that what may wait does not hold up the first sight of the program.
+    void AfterFirstPaint(std::function<void()> job);
 
     // The desktop session ends: closes every window and writes the settings, but not the open
     // files, tool bars or placement; false when the session must not end now.
@@ -59,6 +65,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Runs the close sequence; false when the program is to go on.
@@ -69,13 +76,18 @@ private:
     void UpdateWindowList();
     void UpdateRecentFiles();
     void ShowToolBarOf(DocumentKind kind);
+    void WatchFirstPaint();
+    void RunAfterPaintJobs();
     QToolBar* ToolBarFor(DocumentKind kind);
     void OnWindowActivated(QMdiSubWindow* window);
 
     QMdiArea* m_area;
     StatusPanes* m_status;
+    ReminderTimer* m_reminder;
     std::map<QMdiSubWindow*, Document*> m_documents;
     std::map<DocumentKind, QToolBar*> m_toolBars;
     DocumentKind m_menuKind = DocumentKind::Address;
     bool m_closing = false;
+    bool m_painted = false;
+    std::vector<std::function<void()>> m_afterPaint;
 };

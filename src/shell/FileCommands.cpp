@@ -132,9 +132,9 @@ void OpenLastFileOrAsk()
     if (!Documents::OfKind(DocumentKind::Address).empty() ||
         !Documents::OfKind(DocumentKind::Picture).empty())
         return;
-    const QStringList recent = RecentFiles::List();
-    if (!recent.isEmpty() && QFileInfo(paths::Resolve(recent.first())).isFile()) {
-        OpenFile(recent.first());
+    const QString last = RecentFiles::First();
+    if (!last.isEmpty() && QFileInfo(paths::Resolve(last)).isFile()) {
+        OpenFile(last);
         return;
     }
     if (Openers::Has(DocumentKind::Address))

@@ -147,6 +147,14 @@ void ProgramSettings::Load()
     lookup.viewModeCityBranch = s.String(u"TelefonAuskunft", u"General.ViewModeCityBranch");
 }
 
+void ProgramSettings::UseOpenLines(bool telephoneIsdn, bool faxIsdn)
+{
+    if (telephoneLine == 2 && !telephoneIsdn)
+        telephoneLine = 1;
+    if (faxLine == 1 && !faxIsdn)
+        faxLine = 0;
+}
+
 bool ProgramSettings::Save() const
 {
     Settings s;

@@ -32,6 +32,9 @@ struct ProgramSettings
     void Load();
     // Writes everything back; false when the store could not be written.
     bool Save() const;
+    // For this run, a telephone on an ISDN line that is not open dials by modem, and a fax
+    // without its ISDN line is off; saving keeps what the run used.
+    void UseOpenLines(bool telephoneIsdn, bool faxIsdn);
 
     bool assistantActive = true;
     bool optimise = true;

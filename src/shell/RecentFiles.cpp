@@ -28,6 +28,11 @@ QStringList List()
     return list;
 }
 
+QString First()
+{
+    return LString(Settings().String(kSection, Name(1))).TrimRight();
+}
+
 void Add(const QString& path)
 {
     if (path.isEmpty())

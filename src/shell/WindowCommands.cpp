@@ -59,6 +59,18 @@ void ArrangeMinimised(QMdiArea& area)
     }
 }
 
+// The kind whose tool bar the active window shows.
+DocumentKind ActiveBarKind(const CMainFrame& frame)
+{
+    return frame.ActiveDocument() ? Menus::ToolBarOf(frame.ActiveDocument()->Kind())
+                                  : DocumentKind::None;
+}
+
+QToolBar* BarOf(const CMainFrame& frame, DocumentKind kind)
+{
+    return frame.findChild<QToolBar*>(QStringLiteral("ToolBar%1").arg(int(kind)));
+}
+
 void ShowManual()
 {
     const QString manual = ProgramFolder::File(u"Handbuch/index.html");
@@ -111,25 +123,17 @@ void InstallWindowCommands(CommandTable& commands, CMainFrame& frame)
     commands.Add(command::ToolBar,
                  {.run =
                       [&frame] {
-                          const DocumentKind kind =
-                              frame.ActiveDocument()
-                                  ? Menus::ToolBarOf(frame.ActiveDocument()->Kind())
-                                  : DocumentKind::None;
-                          for (QToolBar* bar : frame.findChildren<QToolBar*>()) {
-                              if (bar->objectName() == QStringLiteral("ToolBar%1").arg(int(kind))) {
-                                  bar->setVisible(!bar->isVisible());
-                                  Settings().SetValue(u"ToolBars", frame.ToolBarShownName(kind),
-                                                      bar->isVisible() ? 1 : 0);
-                              }
+                          const DocumentKind kind = ActiveBarKind(frame);
+                          if (QToolBar* bar = BarOf(frame, kind)) {
+                              bar->setVisible(!bar->isVisible());
+                              Settings().SetValue(u"ToolBars", frame.ToolBarShownName(kind),
+                                                  bar->isVisible() ? 1 : 0);
                           }
                       },
                   .checked =
                       [&frame] {
-                          for (QToolBar* bar : frame.findChildren<QToolBar*>()) {
-                              if (bar->isVisible())
-                                  return true;
-                          }
-                          return false;
+                          const QToolBar* bar = BarOf(frame, ActiveBarKind(frame));
+                          return bar && bar->isVisible();
                       },
                   .whileBusy = true});
     commands.Add(

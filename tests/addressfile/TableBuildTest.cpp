@@ -4,6 +4,7 @@
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/formats/Formatobjekt.h"
+#include "addressfile/mask/MaskTable.h"
 #include "addressfile/rebuild/FeldBeschreibung.h"
 #include "addressfile/rebuild/FirstTableLayout.h"
 #include "addressfile/rebuild/RecordCopy.h"
@@ -63,11 +64,13 @@ void Add(dbase::Table& table, std::initializer_list<std::pair<const char*, const
          bool deleted = false)
 {
     table.Blank();
-    for (const auto& [field, value] : values)
+    for (const auto& [field, value] : values) {
         ASSERT_FALSE(table.Record().SetText(*table.FieldIndex(field), value)) << field;
+    }
     ASSERT_FALSE(table.Append());
-    if (deleted)
+    if (deleted) {
         ASSERT_FALSE(table.Delete());
+    }
 }
 
 } // namespace
@@ -240,18 +243,32 @@ TEST_F(TableBuildTest, ACancelledRebuildLeavesTheOldFileWhole)
     EXPECT_EQ(Files().filter(u".tvn."_qs), QStringList());
 }
 
-TEST_F(TableBuildTest, ATableInUseElsewhereIsNotRebuilt)
+TEST_F(TableBuildTest, ATableInUseElsewhereIsNeitherRebuiltNorReindexed)
 {
     ASSERT_TRUE(CreateAddressTable(AddressFile(), FirstMask()));
     auto held = dbase::Table::Open(NativePath(AddressFile()), {.exclusive = true});
     ASSERT_TRUE(held);
-    messages.Expect(text::CannotOpenExclusively);
+    messages.Expect(text::CannotOpenExclusively).Expect(text::CannotOpenExclusively);
     EXPECT_FALSE(RebuildAddressTable(AddressFile(), {Field(MaskKind::Edit, "X")}));
-    EXPECT_TRUE((*held)->FieldIndex("NACHNAME"));
+    QFile index(PathOf(u"Kunden.mdx"_qs));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.close();
+    EXPECT_FALSE(RemoveIndex(AddressFile()));
+    EXPECT_TRUE(index.exists());
+    EXPECT_TRUE((*held)->FieldIndex("NACHNAME")); // the table is as it was
+
+    (*held).reset(); // the other user closes the file
+    EXPECT_TRUE(RemoveIndex(AddressFile()));
+    EXPECT_FALSE(index.exists());
 }
 
 TEST_F(TableBuildTest, ANewFileReplacesAnOlderOneOfTheNameButKeepsTheMask)
 {
+    {
+        QFile notATable(AddressFile()); // the user chose to overwrite it
+        ASSERT_TRUE(notATable.open(QIODevice::WriteOnly));
+        notATable.write("kein dBASE");
+    }
     ASSERT_TRUE(CreateAddressTable(AddressFile(), FirstMask()));
     for (const char* name : {"Kunden.msk", "Kunden.stw", "Kunden.tab", "Kunden.mdx"}) {
         QFile file(PathOf(QString::fromLatin1(name)));
@@ -269,6 +286,36 @@ TEST_F(TableBuildTest, ANewFileReplacesAnOlderOneOfTheNameButKeepsTheMask)
     auto table = Open(AddressFile());
     EXPECT_TRUE(table->FieldIndex("FIRMA"));
     EXPECT_FALSE(table->FieldIndex("NACHNAME"));
+}
+
+TEST_F(TableBuildTest, ANewFileOverAnOldOneInUseLeavesTheOldFilesWhole)
+{
+    ASSERT_TRUE(CreateNewFile(AddressFile(), FirstMask()));
+    auto held = dbase::Table::Open(NativePath(AddressFile()), {.exclusive = true});
+    ASSERT_TRUE(held);
+    messages.Expect(text::CannotOpenExclusively);
+    EXPECT_FALSE(CreateNewFile(AddressFile(), {Field(MaskKind::Edit, "FIRMA", 0, 40)}));
+    auto mask = MaskTable::Open(AddressFile());
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->Read()->size(), FirstMask().size());
+    EXPECT_TRUE(Files().contains(u"Kunden_.tvs"_qs));
+}
+
+TEST_F(TableBuildTest, TheStoredMaskBuildsAndRebuildsTheTables)
+{
+    auto mask = FirstMask();
+    mask[0].role = 3;
+    ASSERT_TRUE(WriteMaskTable(AddressFile(), mask));
+    ASSERT_TRUE(CreateTablesOfStoredMask(AddressFile()));
+    for (const char* file : {"Kunden.tvn", "Kunden.dbt", "Kunden_.tvs", "Kunden.tab"})
+        EXPECT_TRUE(Files().contains(QString::fromLatin1(file))) << file;
+    mask[1].length = 4;
+    mask[7].length = 12;
+    ASSERT_TRUE(WriteMaskTable(AddressFile(), mask));
+    ASSERT_TRUE(RebuildAddressTableOfStoredMask(AddressFile()));
+    ASSERT_TRUE(RebuildSecondaryTableOfStoredMask(AddressFile()));
+    EXPECT_EQ(Open(AddressFile())->Fields()[1].length, 4);
+    EXPECT_EQ(Open(NebenadressTabelle::PathFor(AddressFile()))->Fields()[1].length, 12);
 }
 
 TEST_F(TableBuildTest, SecondaryRebuildFollowsTheDialogAndCreatesAMissingTable)
@@ -330,6 +377,10 @@ TEST_F(TableBuildTest, FirstLayoutHasAColumnPerVisibleFieldWithARole)
     const auto column = Formatobjekt::FromEntry(stored->entries[1]);
     EXPECT_EQ(column.Text(2), u"ORT");
     EXPECT_EQ(column.Number(4), 240);
+    QStringList tail;
+    for (int i = 15; i <= 28; ++i)
+        tail << column.Item(i);
+    EXPECT_EQ(tail.join(u','), u"0,255,255,255,0,0,,0,1,1,1,1,0,1"_qs);
     EXPECT_EQ(Formatobjekt::FromEntry(stored->entries[3]).Kind(), ObjektArt::Titelzeile);
     EXPECT_EQ(Formatobjekt::FromEntry(stored->entries[4]).Entry(), QStringLiteral("96\x1f"
                                                                                   "1\x1f"

@@ -120,7 +120,7 @@ TEST_F(FilterAssistent, BuildsConditionsThatFindWhatALoopFinds)
     });
     ASSERT_FALSE(expected.empty());
     ASSERT_EQ(RunSearch(doc, *query, dialog.Result()), SuchErgebnis::Found);
-    EXPECT_EQ(doc.FoundSet(), expected);
+    EXPECT_EQ(doc.FoundRecords(), expected);
 }
 
 TEST_F(FilterAssistent, RefusesIncompleteConditions)
@@ -195,5 +195,5 @@ TEST_F(FilterAssistent, ConditionsOnTheSecondaryAddressesFindTheirAddresses)
     ASSERT_FALSE(expected.empty());
     // As the assistant's command runs it.
     ASSERT_EQ(RunDescription(doc, dialog.Result()), SuchErgebnis::Found);
-    EXPECT_EQ(doc.FoundSet(), expected);
+    EXPECT_EQ(doc.FoundRecords(), expected);
 }

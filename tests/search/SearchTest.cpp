@@ -182,7 +182,7 @@ TEST_F(SearchWorkflow, CriteriaSearchFindsWhatALoopFindsAlsoFromItsFilterFile)
     Type(QStringLiteral("NACHNAME"), QStringLiteral("er"));
     ASSERT_TRUE(Trigger(command::StartSearch));
     ASSERT_TRUE(doc.FilterOn());
-    EXPECT_EQ(doc.FoundSet(), expected);
+    EXPECT_EQ(doc.FoundRecords(), expected);
     EXPECT_EQ(Pane(3), QStringLiteral("1:%1").arg(expected.size()));
     ASSERT_TRUE(Trigger(command::NextRecord));
     EXPECT_EQ(Pane(3), QStringLiteral("2:%1").arg(expected.size()));
@@ -201,14 +201,14 @@ TEST_F(SearchWorkflow, CriteriaSearchFindsWhatALoopFindsAlsoFromItsFilterFile)
     EXPECT_FALSE(doc.FilterOn());
     LoadSearchFilter(doc, path);
     ASSERT_TRUE(doc.FilterOn());
-    EXPECT_EQ(doc.FoundSet(), expected);
+    EXPECT_EQ(doc.FoundRecords(), expected);
 
     // A search that finds nothing keeps the filter in force.
     Messages().Expect(text::NothingMatches);
     EXPECT_EQ(RunSearch(doc, QStringLiteral(".NOT.DELETED().AND.('QQQQ'$NACHNAME)"), {}),
               SuchErgebnis::Nothing);
     EXPECT_TRUE(doc.FilterOn());
-    EXPECT_EQ(doc.FoundSet(), expected);
+    EXPECT_EQ(doc.FoundRecords(), expected);
 }
 
 TEST_F(SearchWorkflow, FullTextSearchFindsTheTextInAnyChosenField)
@@ -229,7 +229,7 @@ TEST_F(SearchWorkflow, FullTextSearchFindsTheTextInAnyChosenField)
     SuchAbfrage query(false);
     query.Add(description.felder);
     ASSERT_EQ(RunSearch(doc, query.Text(), description), SuchErgebnis::Found);
-    EXPECT_EQ(doc.FoundSet(), expected);
+    EXPECT_EQ(doc.FoundRecords(), expected);
     // Like every other search, it lets the filter be saved.
     EXPECT_TRUE(doc.Flags().filtered);
 }
@@ -249,7 +249,7 @@ TEST_F(SearchWorkflow, F3SwitchesOffAndBackIntoTheLastCriteria)
     Type(QStringLiteral("NACHNAME"), QStringLiteral("er"));
     ASSERT_TRUE(Trigger(command::StartSearch));
     ASSERT_TRUE(doc.FilterOn());
-    const std::vector<std::uint32_t> found = doc.FoundSet();
+    const std::vector<std::uint32_t> found = doc.FoundRecords();
 
     ASSERT_TRUE(Trigger(command::SearchFilter));
     EXPECT_FALSE(doc.FilterOn());
@@ -265,10 +265,10 @@ TEST_F(SearchWorkflow, F3SwitchesOffAndBackIntoTheLastCriteria)
     // A record deleted from the found set leaves it; its neighbour there is shown.
     ASSERT_TRUE(Trigger(command::SearchFilter));
     ASSERT_TRUE(Trigger(command::StartSearch));
-    ASSERT_EQ(doc.FoundSet(), found);
+    ASSERT_EQ(doc.FoundRecords(), found);
     Messages().Expect(text::ReallyDeleteRecord);
     ASSERT_TRUE(Trigger(command::DeleteRecord));
-    EXPECT_EQ(doc.FoundSet(), std::vector<std::uint32_t>(found.begin() + 1, found.end()));
+    EXPECT_EQ(doc.FoundRecords(), std::vector<std::uint32_t>(found.begin() + 1, found.end()));
     EXPECT_EQ(doc.Table()->RecNo(), found[1]);
     EXPECT_EQ(Pane(3), QStringLiteral("1:%1").arg(found.size() - 1));
 }
@@ -310,9 +310,9 @@ TEST_F(SearchWorkflow, FullTextSearchTriesEverySecondaryAddressOfAnAddress)
     SuchAbfrage query(false);
     query.Add(description.felder);
     ASSERT_EQ(RunSearch(doc, query.Text(), description, &*secondary), SuchErgebnis::Found);
-    EXPECT_EQ(doc.FoundSet(), expected);
+    EXPECT_EQ(doc.FoundRecords(), expected);
     // Read again (the records were refreshed), the set stays; the table stays open for it.
     secondary.reset();
     EXPECT_TRUE(doc.RefreshRecords(true));
-    EXPECT_EQ(doc.FoundSet(), expected);
+    EXPECT_EQ(doc.FoundRecords(), expected);
 }

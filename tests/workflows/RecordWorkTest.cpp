@@ -2,6 +2,7 @@
 // keyboard alone, and a second user of the same file.
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/SystemFields.h"
+#include "addressfile/memo/Memo2.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
@@ -11,6 +12,7 @@
 #include "dbase/Table.h"
 #include "foundation/LLocale.h"
 #include "foundation/progress/BusyState.h"
+#include "platform/Windows1252.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
@@ -196,6 +198,19 @@ TEST_F(RecordWork, LeavingADateOrANumberFieldWritesItAsTheFormShowsIt)
     EXPECT_EQ(Shown(QStringLiteral("UMSATZ")), u"12.345,50");
     ASSERT_TRUE(Trigger(command::SaveRecord));
     EXPECT_EQ(Shown(QStringLiteral("UMSATZ")), u"12.345,50");
+
+    // A number wider than its field is refused with the input kept, never dropped in silence.
+    const int number = Doc().CurrentNumber();
+    Type(QStringLiteral("UMSATZ"), QStringLiteral("9999999999"));
+    Messages().ExpectContaining(QStringLiteral("hat in diesem Feld keinen Platz"));
+    Trigger(command::SaveRecord);
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_NE(Shown(QStringLiteral("UMSATZ")), u"12.345,50");
+    const auto stored = Stored(path, number);
+    ASSERT_TRUE(stored);
+    const auto field = Doc().Table()->FieldIndex(QStringLiteral("UMSATZ"));
+    EXPECT_EQ(QString::fromStdString(stored->Text(*field)).trimmed(), u"12345.50");
+    ASSERT_TRUE(Trigger(command::RevertRecord));
 }
 
 TEST_F(RecordWork, TypingIntoAQuickSearchFieldFindsTheRecord)
@@ -493,9 +508,14 @@ TEST_F(RecordWork, ASavedDuplicateTakesNotesKeywordsAndDocumentsOnlyWhenTheUserW
     AdressTabelle& table = *Doc().Table();
     const int notes = *table.FieldIndex(QString::fromLatin1(SystemFields::kNotes));
     const int lists = *table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    // The keywords and documents as they read, whichever of their stored forms was written.
     const auto memos = [&](int number) {
         EXPECT_TRUE(table.GoToNumber(number));
-        return std::pair(table.Record().Memo(notes), table.Record().Memo(lists));
+        const Memo2 memo = Memo2::Parse(cp1252::Decode(table.Record().Memo(lists)));
+        return std::pair(table.Record().Memo(notes),
+                         memo.keywords.IsEmpty() && memo.documents.IsEmpty()
+                             ? std::string()
+                             : cp1252::Encode(memo.Text(Memo2::Form::Record)));
     };
     int source = 0;
     for (int number = 1; number <= 40 && !source; ++number) {
@@ -597,4 +617,29 @@ TEST_F(RecordWork, RevertingARecordAnotherUserDeletedSaysSoAndShowsTheNextOne)
     EXPECT_NE(Doc().CurrentNumber(), first);
     EXPECT_NE(Doc().CurrentNumber(), 0);
     EXPECT_NE(Shown(QStringLiteral("STRASSE")), u"Entenweg 1");
+}
+
+TEST_F(RecordWork, ARecordDeletedByAnotherUserGivesWayToTheOneAfterItByNumber)
+{
+    const QString path = WriteSample(6);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Doc().GoToRecord(1, true));
+    Doc().ShowRecord(true);
+    const auto mask = MaskLoader::Load(path);
+    AdressTabelle::Problem problem{};
+    auto other = AdressTabelle::Open(path, mask.objects, problem);
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(other->GoToNumber(2));
+    const QString second =
+        QString::fromStdString(other->Record().Text(*other->FieldIndex(QStringLiteral("NACHNAME"))))
+            .trimmed();
+    ASSERT_TRUE(other->GoToNumber(1));
+    ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
+    ASSERT_FALSE(other->DeleteRecord(QStringLiteral("Nachbar")));
+    other->Table().UnlockRecord(other->RecNo());
+
+    Messages().Expect(text::RecordDeletedMeanwhile);
+    Trigger(command::NextRecord);
+    EXPECT_EQ(Doc().CurrentNumber(), 2);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), second);
 }

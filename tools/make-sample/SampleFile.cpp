@@ -5,9 +5,10 @@
 #include "addressfile/SystemFields.h"
 #include "addressfile/keywords/StichwortKatalog.h"
 #include "addressfile/mask/MaskTable.h"
+#include "addressfile/memo/Memo2.h"
+#include "addressfile/memo/Memo3.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "dbase/TableIndex.h"
-#include "foundation/Separators.h"
 #include "platform/Windows1252.h"
 
 #include <QDir>
@@ -85,14 +86,21 @@ QString WriteSampleFile(const QString& folder, int count, QString* problem)
             record.SetNumber(*table.FieldIndex("UMSATZ"), c.revenue);
         if (!c.notes.isEmpty())
             record.SetMemo(*table.FieldIndex("MEMO1"), cp1252::Encode(c.notes));
-        if (!c.keywords.isEmpty())
+        if (!c.keywords.isEmpty()) {
+            Memo2 memo2;
+            memo2.keywords = EintragsListe(c.keywords);
             record.SetMemo(*table.FieldIndex("MEMO2"),
-                           cp1252::Encode(c.keywords.join(sep::Keyword) + sep::Keyword));
-        QString entries;
-        for (const QString& category :
-             {QStringLiteral("Kunde"), QStringLiteral("Lieferant"), QStringLiteral("Interessent")})
-            entries += QStringLiteral("KATEGORIE=") + category + QChar(char16_t(31));
-        record.SetMemo(*table.FieldIndex("MEMO3"), cp1252::Encode(entries));
+                           cp1252::Encode(memo2.Text(Memo2::Form::Record)));
+        }
+        // The category combo keeps its entries per record, the record's own value among them,
+        // as the form stores them.
+        QStringList categories = {QStringLiteral("Kunde"), QStringLiteral("Lieferant"),
+                                  QStringLiteral("Interessent")};
+        if (!c.category.isEmpty() && !categories.contains(c.category))
+            categories << c.category;
+        Memo3 memo3;
+        memo3.SetComboEntries(QStringLiteral("KATEGORIE"), categories);
+        record.SetMemo(*table.FieldIndex("MEMO3"), cp1252::Encode(memo3.Text()));
         if (dbase::Error error = table.Append())
             return Fail(QStringLiteral("cannot append to ") + path);
     }

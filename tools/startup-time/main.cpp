@@ -1,18 +1,22 @@
 // Measures how long the program takes from the start of its process to its first painted main
 // window, against an empty Qt main window started the same way, and prints the milliseconds.
 //
-//     startup-time           the program, with its whole start-up
-//     startup-time --empty   an empty QMainWindow
+//     startup-time             the program, up to the first paint of its main window
+//     startup-time --settled   the program, up to the first paint of a window of the files it
+//                              opens once the main window is on screen
+//     startup-time --empty     an empty QMainWindow
 //
 // Run it in a fresh TOLVARIN_HOME for a first start and again for a later one.
 
 #include "app/CMainApp.h"
+#include "foundation/LApplication.h"
 #include "foundation/LLocale.h"
 #include "shell/CMainFrame.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QTimer>
 
 #include <cstdio>
@@ -41,15 +45,22 @@ class FirstPaint : public QObject
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            QTimer::singleShot(0, [] {
-                std::printf("%.0f\n", SinceProcessStart());
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
-        }
+        if (event->type() == QEvent::Paint)
+            Report();
         return QObject::eventFilter(watched, event);
+    }
+
+    // Prints the time once the paint under way has been handled, and ends the process.
+    void Report()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        QTimer::singleShot(0, [] {
+            std::printf("%.0f\n", SinceProcessStart());
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
     }
 
 private:
@@ -61,18 +72,31 @@ private:
 int main(int argc, char** argv)
 {
     Q_INIT_RESOURCE(resources);
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Norvex Software GmbH"));
-    QApplication::setApplicationName(QStringLiteral("Tolvarin"));
     FirstPaint watcher;
     if (argc > 1 && QByteArray(argv[1]) == "--empty") {
+        QApplication app(argc, argv);
         QMainWindow window;
         window.installEventFilter(&watcher);
         window.showMaximized();
         return app.exec();
     }
+    // The program's own application object, with all that it sets up before the start-up.
+    LApplication app(argc, argv);
     LLocale::Install();
     CMainApp program;
+    if (argc > 1 && QByteArray(argv[1]) == "--settled") {
+        // The files open once the main window is on screen; the first paint of one of their
+        // windows ends the run (at once when none opened).
+        QObject::connect(&program, &CMainApp::StartedUp, [&watcher] {
+            const QList<QMdiSubWindow*> windows =
+                CMainFrame::Instance()->findChildren<QMdiSubWindow*>();
+            if (windows.isEmpty())
+                watcher.Report();
+            for (QMdiSubWindow* window : windows)
+                window->installEventFilter(&watcher);
+        });
+        return program.InitInstance({}) ? app.exec() : 1;
+    }
     // The frame exists once the start-up has built it; its first paint ends the run.
     QTimer::singleShot(0, [&watcher] {
         if (CMainFrame* frame = CMainFrame::Instance())

@@ -6,7 +6,8 @@
 #include "resources/texts/AddressFile.h"
 
 MemoAenderung ChangeMemoUnderLock(dbase::Table& table, std::uint32_t recNo, int memoField,
-                                  const std::function<bool(QString&)>& edit)
+                                  const std::function<bool(QString&)>& edit,
+                                  const std::function<void(dbase::RecordBuffer&)>& beforeWrite)
 {
     if (table.LockRecord(recNo)) {
         ShowMessageById(text::RecordLockedForWrite, Buttons::Ok, Icon::Error);
@@ -38,6 +39,8 @@ MemoAenderung ChangeMemoUnderLock(dbase::Table& table, std::uint32_t recNo, int 
         error = {dbase::ErrorKind::Invalid, table.Path(), "character outside the code page"};
     if (!error)
         error = table.Record().SetMemo(memoField, bytes);
+    if (!error && beforeWrite)
+        beforeWrite(table.Record());
     if (!error)
         error = table.Change();
     if (error) {

@@ -16,6 +16,9 @@ enum class MemoAenderung
     Failed,    // the user was told why
 };
 
-// edit receives the memo's current text and returns true when it changed it.
-MemoAenderung ChangeMemoUnderLock(dbase::Table& table, std::uint32_t recNo, int memoField,
-                                  const std::function<bool(QString&)>& edit);
+// edit receives the memo's current text and returns true when it changed it; beforeWrite, when
+// given, adds to a changed record what is to be written with it (a change stamp).
+MemoAenderung
+ChangeMemoUnderLock(dbase::Table& table, std::uint32_t recNo, int memoField,
+                    const std::function<bool(QString&)>& edit,
+                    const std::function<void(dbase::RecordBuffer&)>& beforeWrite = {});

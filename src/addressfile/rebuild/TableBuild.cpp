@@ -2,11 +2,14 @@
 
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
+#include "addressfile/mask/MaskTable.h"
 #include "addressfile/rebuild/FeldBeschreibung.h"
+#include "addressfile/rebuild/FirstTableLayout.h"
 #include "addressfile/rebuild/RecordCopy.h"
 #include "addressfile/rebuild/TableReplacement.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "foundation/FileHelpers.h"
+#include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
@@ -32,19 +35,23 @@ std::vector<dbase::Field> SecondaryFields(std::vector<MaskObject> objects)
     return fields;
 }
 
-// The old table, held alone until the new one has replaced it; null after 20117. A table that
-// does not exist gives an empty holder and no message.
-bool HoldAlone(const QString& path, std::unique_ptr<dbase::Table>& held)
+// The old table, held alone until the new one has replaced it; false after 20117. A table that
+// does not exist gives an empty holder and no message; so does, when it may be replaced unread, a
+// file that is no table (the user chose to overwrite it).
+bool HoldAlone(const QString& path, std::unique_ptr<dbase::Table>& held, bool unread = false)
 {
     if (!QFileInfo::exists(path))
         return true;
     auto opened = dbase::Table::Open(NativePath(path), {.exclusive = true});
-    if (!opened) {
-        ShowMessageById(text::CannotOpenExclusively, Buttons::Ok, Icon::Error);
-        return false;
+    if (opened) {
+        held = std::move(*opened);
+        return true;
     }
-    held = std::move(*opened);
-    return true;
+    const dbase::ErrorKind kind = opened.GetError().kind;
+    if (unread && (kind == dbase::ErrorKind::NotDataFile || kind == dbase::ErrorKind::Damaged))
+        return true;
+    ShowMessageById(text::CannotOpenExclusively, Buttons::Ok, Icon::Error);
+    return false;
 }
 
 // A rebuild needs room for the old table, the new one and their indexes.
@@ -60,10 +67,11 @@ bool RoomToRebuild(const QString& path)
 
 bool Create(const QString& path, std::vector<dbase::Field> fields)
 {
+    const LWaitCursor wait;
     if (!CheckFreeSpace(path))
         return false;
     std::unique_ptr<dbase::Table> old;
-    if (!HoldAlone(path, old))
+    if (!HoldAlone(path, old, true))
         return false;
     TableReplacement replacement(path);
     auto table = replacement.Create(std::move(fields));
@@ -87,6 +95,12 @@ bool Rebuild(const QString& path, std::vector<dbase::Field> fields)
     if (copy.droppedValues > 0)
         ShowMessageText(text::RebuildValuesDropped.Str().arg(copy.droppedValues));
     return true;
+}
+
+std::optional<std::vector<MaskObject>> StoredMask(const QString& addressFile)
+{
+    auto mask = MaskTable::Open(addressFile);
+    return mask ? mask->Read() : std::nullopt;
 }
 
 } // namespace
@@ -121,6 +135,19 @@ bool RebuildAddressTable(const QString& addressFile, const std::vector<MaskObjec
     return Rebuild(addressFile, AddressTableFields(objects));
 }
 
+bool RemoveIndex(const QString& addressFile)
+{
+    std::unique_ptr<dbase::Table> held;
+    if (!HoldAlone(addressFile, held))
+        return false;
+    const QString index = paths::Companion(addressFile, u"mdx");
+    if (QFileInfo::exists(index) && !QFile::remove(index)) {
+        ShowMessageById(text::FileDeleteFailed, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    return true;
+}
+
 bool CreateSecondaryTable(const QString& addressFile, const std::vector<MaskObject>& objects)
 {
     if (DescribeFields(objects, true).empty())
@@ -136,4 +163,35 @@ bool RebuildSecondaryTable(const QString& addressFile, const std::vector<MaskObj
     if (!QFileInfo::exists(path))
         return CreateSecondaryTable(addressFile, objects);
     return Rebuild(path, SecondaryFields(objects));
+}
+
+bool CreateNewFile(const QString& addressFile, const std::vector<MaskObject>& objects)
+{
+    if (!CreateAddressTable(addressFile, objects) || !CreateSecondaryTable(addressFile, objects) ||
+        !WriteMaskTable(addressFile, objects))
+        return false;
+    WriteTableLayout(addressFile, objects);
+    return true;
+}
+
+bool CreateTablesOfStoredMask(const QString& addressFile)
+{
+    const auto objects = StoredMask(addressFile);
+    if (!objects || !CreateAddressTable(addressFile, *objects) ||
+        !CreateSecondaryTable(addressFile, *objects))
+        return false;
+    WriteTableLayout(addressFile, *objects);
+    return true;
+}
+
+bool RebuildAddressTableOfStoredMask(const QString& addressFile)
+{
+    const auto objects = StoredMask(addressFile);
+    return objects && RebuildAddressTable(addressFile, *objects);
+}
+
+bool RebuildSecondaryTableOfStoredMask(const QString& addressFile)
+{
+    const auto objects = StoredMask(addressFile);
+    return objects && RebuildSecondaryTable(addressFile, *objects);
 }

@@ -36,6 +36,12 @@ bool CreateAddressTable(const QString& addressFile, const std::vector<MaskObject
 // many numbers no longer fitted their field.
 bool RebuildAddressTable(const QString& addressFile, const std::vector<MaskObject>& objects);
 
+// Removes the address table's index after only its quick-search or address-number fields changed;
+// the index is built again at the next opening. The table is held alone meanwhile, so that nobody
+// loses the index while working. True when there is none. Messages: 20117 the table is open
+// elsewhere, 20213 the index cannot be removed.
+bool RemoveIndex(const QString& addressFile);
+
 // Creates an empty secondary-address table from the fields of the mask's secondary-address dialog
 // (GRUPPE 9), replacing an older one once it is complete. True without creating anything when the
 // mask has no such fields.
@@ -45,3 +51,16 @@ bool CreateSecondaryTable(const QString& addressFile, const std::vector<MaskObje
 // RebuildAddressTable does; creates it when it does not exist yet. True without doing anything
 // when the mask has no dialog fields.
 bool RebuildSecondaryTable(const QString& addressFile, const std::vector<MaskObject>& objects);
+
+// Every file of a new address file from its mask, in an order that leaves the older files of the
+// name whole until the new address table is complete: the address table, the secondary-address
+// table, the mask table, then the first table layout (whose failure only costs the layout).
+bool CreateNewFile(const QString& addressFile, const std::vector<MaskObject>& objects);
+
+// The same for the mask as its table now stores it beside the address file, for a designer that
+// has saved the mask before it closes: the tables of a new file (address table, secondary-address
+// table and first table layout), and the rebuilds after the fields changed. False after a message,
+// also when the mask table cannot be read.
+bool CreateTablesOfStoredMask(const QString& addressFile);
+bool RebuildAddressTableOfStoredMask(const QString& addressFile);
+bool RebuildSecondaryTableOfStoredMask(const QString& addressFile);

@@ -2,7 +2,9 @@
 
 #include "foundation/Numbers.h"
 #include "resources/texts/Options.h"
+#include "shell/CMainFrame.h"
 #include "shell/ProgramSettings.h"
+#include "shell/ReminderTimer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,4 +85,6 @@ void EinstellungenTerminplaner::Store()
     s.reminderActive = m_group->isChecked();
     s.reminderMinutes = StoredInterval(m_interval->currentText());
     s.reminderSound = m_sound->isChecked();
+    if (CMainFrame* frame = CMainFrame::Instance())
+        frame->Reminder().Restart(s.reminderActive, s.reminderMinutes);
 }

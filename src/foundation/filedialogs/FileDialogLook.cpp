@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
+#include <QMimeDatabase>
+#include <QSplitter>
 #include <QTreeView>
 
 namespace {
@@ -22,9 +24,22 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (role != Qt::DisplayRole || !files || (index.column() != 1 && index.column() != 3))
+        if (role != Qt::DisplayRole || !files || index.column() < 1 || index.column() > 3)
             return QIdentityProxyModel::data(index, role);
         const QModelIndex source = mapToSource(index);
+        if (index.column() == 2) {
+            // A type the desktop does not know (address files, masks, formats) is named by its
+            // extension, as a file manager does, instead of "unknown".
+            static const QString unknown =
+                QMimeDatabase()
+                    .mimeTypeForName(QStringLiteral("application/octet-stream"))
+                    .comment();
+            const QString type = files->type(source);
+            const QString suffix = files->fileInfo(source).suffix();
+            if (files->isDir(source) || type != unknown || suffix.isEmpty())
+                return type;
+            return text::FileOfType.Str().arg(suffix.toUpper());
+        }
         if (index.column() == 1)
             return files->isDir(source) ? QString()
                                         : LLocale::German().formattedDataSize(files->size(source));
@@ -49,6 +64,10 @@ void ApplyProgramLook(QFileDialog& dialog)
     if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         typeLabel && types)
         typeLabel->setBuddy(types);
+    // The places beside the list get room for their names.
+    if (auto* split = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+        split && split->count() == 2)
+        split->setSizes({dialog.fontMetrics().averageCharWidth() * 18, 10000});
     if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         const int widths[] = {230, 80, 120, 130};
         for (int column = 0; column < 4; ++column)

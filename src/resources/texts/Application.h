@@ -42,6 +42,18 @@ inline constexpr Text MenuCommunication{0, u"&Kommunikation"};
 inline constexpr Text StatusShow{10001, u" Anzeigen"};
 inline constexpr Text ToolBarStandard{12170, u"Standard"};
 
+// Titles of the tool bars of the window kinds
+inline constexpr Text ToolBarTableDesigner{12105, u"Tabellen-Designer"};
+inline constexpr Text ToolBarMaskDesigner{12173, u"Maskendesigner"};
+inline constexpr Text ToolBarFormatDesigner{12104, u"Designer..."};
+inline constexpr Text ToolBarWordProcessor{12516, u"Textverarbeitung"};
+inline constexpr Text ToolBarPlanner{12175, u"Terminplaner"};
+inline constexpr Text ToolBarPicture{12172, u"Bildverarbeitung"};
+inline constexpr Text ToolBarLookup{12177, u"Auskunft"};
+inline constexpr Text ToolBarLetter{12393, u"Brief..."};
+inline constexpr Text ToolBarInternet{12178, u"Internet"};
+inline constexpr Text ToolBarSerialMail{12398, u"Serien-EMail..."};
+
 } // namespace text
 
 namespace text {

@@ -18,6 +18,7 @@ inline constexpr Text PlaceNothingYet{0, u"(noch keine Ordner)"};
 inline constexpr Text FileNameLabel{0, u"Datei&name:"};
 inline constexpr Text FileTypeLabel{0, u"Datei&typ:"};
 inline constexpr Text LookInLabel{0, u"Suchen in:"};
+inline constexpr Text FileOfType{0, u"%1-Datei"};
 
 inline constexpr Text ChooseDocuments{12417, u"Dokument(e) auswählen..."};
 inline constexpr Text LoadPicture{12429, u"Bild laden..."};

@@ -2,6 +2,7 @@
 
 #include "foundation/LUpperCaseEdit.h"
 #include "foundation/Messages.h"
+#include "foundation/dialogs/WizardLook.h"
 #include "resources/texts/Users.h"
 #include "shell/Session.h"
 #include "shell/users/UserTable.h"
@@ -71,12 +72,7 @@ BenutzerBogen::BenutzerBogen(Mode mode, UserTable& table, const Benutzer& user, 
     , m_firstUser(firstUser)
 {
     setWindowTitle(text::UserSheetTitle);
-    setWizardStyle(QWizard::ClassicStyle);
-    setOption(QWizard::NoBackButtonOnStartPage);
-    setButtonText(QWizard::BackButton, QStringLiteral("< &Zurück"));
-    setButtonText(QWizard::NextButton, QStringLiteral("&Weiter >"));
-    setButtonText(QWizard::FinishButton, QStringLiteral("&Fertig stellen"));
-    setButtonText(QWizard::CancelButton, QStringLiteral("Abbrechen"));
+    ApplyWizardLook(*this);
 
     auto* general = new GeneralPage(*this);
     m_firstName = Edit(Benutzer::FirstNameWidth, general);

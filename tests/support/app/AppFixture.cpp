@@ -116,6 +116,10 @@ bool AppFixture::Start(const QStringList& files)
 {
     m_app = std::make_unique<CMainApp>();
     const bool started = m_app->InitInstance(files);
+    // The files open once the main window is on screen.
+    if (started) {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return m_app->IsStartedUp(); }, 5000));
+    }
     QApplication::processEvents();
     // Keys go where a user's would: to the focus of the active main window.
     if (CMainFrame* frame = CMainFrame::Instance(); started && frame) {

@@ -1,0 +1,18 @@
+// A side window's share of the record shown: it is filled when the form shows a record or is
+// emptied, and writes its share into the record buffer when the form is saved.
+#pragma once
+
+class AdressTabelle;
+
+class RecordPart
+{
+public:
+    virtual ~RecordPart() = default;
+
+    // The table is on the record being shown.
+    virtual void ShowRecordPart(AdressTabelle& table) = 0;
+    virtual void ClearRecordPart() = 0;
+    // Writes the share into the buffer of a record about to be saved; false after a message,
+    // and the save does not happen.
+    virtual bool StoreRecordPart(AdressTabelle& table) = 0;
+};

@@ -1,0 +1,81 @@
+#include "designer/RasterDialog.h"
+
+#include "resources/texts/DesignerDialogs.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QSpinBox* StepBox(QWidget* parent, int value)
+{
+    auto* box = new QSpinBox(parent);
+    box->setRange(RasterEinstellungen::Minimum, RasterEinstellungen::Maximum);
+    box->setValue(value);
+    box->setAccelerated(true);
+    return box;
+}
+
+} // namespace
+
+RasterDialog::RasterDialog(QWidget* parent, DesignerArt art)
+    : LDialog(parent)
+    , m_art(art)
+{
+    setWindowTitle(text::GridTitle);
+    const RasterEinstellungen grid = RasterEinstellungen::Load(art, false);
+
+    auto* resolution = new QGroupBox(text::GridResolution, this);
+    auto* resolutionForm = new QFormLayout(resolution);
+    m_boxes[0] = StepBox(resolution, grid.horizontal);
+    m_boxes[1] = StepBox(resolution, grid.vertical);
+    m_visible = new QCheckBox(text::GridVisible, resolution);
+    m_visible->setChecked(grid.visible);
+    resolutionForm->addRow(text::GridHorizontal, m_boxes[0]);
+    resolutionForm->addRow(text::GridVertical, m_boxes[1]);
+    resolutionForm->addRow(m_visible);
+
+    auto* snap = new QGroupBox(text::GridSnap, this);
+    auto* snapForm = new QFormLayout(snap);
+    m_boxes[2] = StepBox(snap, grid.snapHorizontal);
+    m_boxes[3] = StepBox(snap, grid.snapVertical);
+    m_snap = new QCheckBox(text::GridSnapOn, snap);
+    m_snap->setChecked(grid.snap);
+    snapForm->addRow(text::SnapHorizontal, m_boxes[2]);
+    snapForm->addRow(text::SnapVertical, m_boxes[3]);
+    snapForm->addRow(m_snap);
+
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(resolution);
+    groups->addWidget(snap);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(groups);
+    layout->addWidget(buttons);
+}
+
+RasterEinstellungen RasterDialog::Values() const
+{
+    RasterEinstellungen grid;
+    grid.horizontal = m_boxes[0]->value();
+    grid.vertical = m_boxes[1]->value();
+    grid.visible = m_visible->isChecked();
+    grid.snapHorizontal = m_boxes[2]->value();
+    grid.snapVertical = m_boxes[3]->value();
+    grid.snap = m_snap->isChecked();
+    return grid;
+}
+
+void RasterDialog::accept()
+{
+    // The boxes take only steps of 3 to 50, so what they show can be stored as it is.
+    Values().Store(m_art);
+    LDialog::accept();
+}

@@ -1,0 +1,31 @@
+// The grid of a designer kind: the distance of the dots, whether they show, the snap step and
+// whether moved objects snap. Kept in the program's settings for every designer of the kind, in
+// the section "MaskeDesigner" or "FormatDesigner"; the print-format designer takes the numbers as
+// millimetres, the mask designer as pixels.
+#pragma once
+
+enum class DesignerArt
+{
+    Maske,
+    Format,
+};
+
+struct RasterEinstellungen
+{
+    int horizontal = 9;
+    int vertical = 9;
+    bool visible = true;
+    int snapHorizontal = 9;
+    int snapVertical = 9;
+    bool snap = false;
+
+    static constexpr int Minimum = 3;
+    static constexpr int Maximum = 50;
+
+    // The stored values. The designers snap while nothing is stored, the dialog shows snapping
+    // off until it was confirmed once: forDesigner chooses which.
+    static RasterEinstellungen Load(DesignerArt art, bool forDesigner);
+    void Store(DesignerArt art) const;
+
+    bool operator==(const RasterEinstellungen&) const = default;
+};

@@ -1,0 +1,61 @@
+// Commands of the address window's side windows (notes, keywords, secondary addresses) and of
+// the keyword catalogue and text-module windows.
+#pragma once
+
+#include "resources/Command.h"
+
+namespace command {
+
+// Showing the bars
+inline constexpr Command ShowNotesBar{657, u"&Notizen\nNotizen ein/aus"};
+inline constexpr Command ShowKeywordsBar{658, u"S&tichwörter\nStichwörter ein/aus"};
+inline constexpr Command ShowSecondaryBar{6004, u"N&ebenadressen\nNebenadressen ein/aus"};
+
+// Notes
+inline constexpr Command NotesTextModule{18956, u"Einfügen von Te&xtbausteinen..."};
+inline constexpr Command NotesDate{18537, u"Da&tum einfügen"};
+inline constexpr Command NotesTime{18538, u"&Uhrzeit einfügen"};
+inline constexpr Command NotesUserName{18539, u"&Benutzername einfügen"};
+inline constexpr Command NotesHyperlink{18820, u"&Hyperlink einfügen..."};
+inline constexpr Command NotesSend{18746, u"Se&nden\nNotizen als E-Mail senden", nullptr,
+                                   "mail-send"};
+inline constexpr Command NotesPreview{18779, u"&Vorschau\nSeitenansicht der Notizen", nullptr,
+                                      "document-print-preview"};
+inline constexpr Command NotesPrint{18532, u"&Drucken\nNotizen drucken", nullptr, "document-print"};
+
+inline constexpr Command NotesSpeak{18894, u"Ansa&gen\nNotizen vorlesen"};
+
+// Keywords
+inline constexpr Command NewKeyword{18544, u"&Neu...\nNeu", nullptr, "list-add"};
+inline constexpr Command ChangeKeyword{18546, u"Än&dern...\nÄndern", nullptr, "document-edit"};
+inline constexpr Command DeleteKeyword{18547, u"Löschen\nLöschen", nullptr, "list-remove"};
+inline constexpr Command KeywordCatalogue{18548, u"Ka&talog..."};
+
+// Secondary addresses
+inline constexpr Command NewSecondary{18844, u"&Neu..."};
+inline constexpr Command ChangeSecondary{18845, u"Än&dern..."};
+inline constexpr Command DeleteSecondary{18846, u"Löschen"};
+inline constexpr Command PreviewSecondary{18910, u"&Vorschau"};
+inline constexpr Command PrintSecondary{18911, u"&Drucken"};
+
+// The list windows of the keyword catalogue and the text modules
+inline constexpr Command CatalogueAssign{
+    18852, u"In Adressdatei &zuordnen...\nIn Adressdatei zuordnen", nullptr, "go-jump"};
+inline constexpr Command CatalogueSave{18541, u"S&peichern\nSpeichern", "Ctrl+S", "document-save"};
+inline constexpr Command CatalogueRestore{18543, u"&Wiederherstellen\nWiederherstellen", nullptr,
+                                          "document-revert"};
+inline constexpr Command CatalogueClose{18540, u"&Schließen\nSchließen", nullptr, "window-close"};
+inline constexpr Command ListPreview{57609, u"&Vorschau\nSeitenansicht", nullptr,
+                                     "document-print-preview"};
+inline constexpr Command ListPrint{57607, u"&Drucken\nDrucken", "Ctrl+P", "document-print"};
+inline constexpr Command ListCut{57635, u"&Ausschneiden\nAusschneiden", "Ctrl+X", "edit-cut"};
+inline constexpr Command ListCopy{57634, u"&Kopieren\nKopieren", "Ctrl+C", "edit-copy"};
+inline constexpr Command ListPaste{57637, u"&Einfügen\nEinfügen", "Ctrl+V", "edit-paste"};
+inline constexpr Command ListSelectAll{57642, u"Alles &markieren", "Ctrl+A"};
+inline constexpr Command ListNew{18544, u"&Neu...\nNeu", "F2", "list-add"};
+inline constexpr Command ListDuplicate{18545, u"&Duplizieren\nDuplizieren", "F4", "edit-copy"};
+inline constexpr Command ListChange{18546, u"Ä&ndern...\nÄndern", nullptr, "document-edit"};
+inline constexpr Command ListDelete{18547, u"Löschen\nLöschen", "Del", "edit-delete"};
+inline constexpr Command TextModuleAssign{18945, u"Zu&ordnen\nZuordnen", nullptr, "go-jump"};
+
+} // namespace command

@@ -1,0 +1,31 @@
+// Texts of the new-file wizard.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+inline constexpr Text NewFileWizardTitle{12498, u"Dateiaufbau Assistent"};
+inline constexpr Text NewFilePageCaption{0, u"Aufbau-Assistent. Dateiname..."};
+inline constexpr Text TemplatePageCaption{0, u"Aufbau-Assistent. Vorlage..."};
+inline constexpr Text NewFileWelcome{0, u"Willkommen beim Aufbau-Assistenten!"};
+inline constexpr Text NewFileIntroduction{
+    0, u"Dieser Assistent wird Sie automatisch durch alle wesentlichen Einstellungen führen und "
+       u"anschließend die neue Datei erzeugen."};
+inline constexpr Text NewFileNamePrompt{
+    5278, u"Geben Sie den Dateinamen ein. Unter diesem Namen wird die neue Tolvarin Datei "
+          u"erzeugt."};
+inline constexpr Text TemplateIntroduction{
+    0, u"Um die neue Datei aufzubauen, können Sie die Maskenobjekte (Karten, Felder, "
+       u"Beschreibungen, ...) direkt von einer bereits existierenden Datei übernehmen.\n\nWenn "
+       u"Sie das tun wollen, wählen Sie eine Vorlage aus."};
+inline constexpr Text UseTemplate{1311, u"&Vorlage verwenden"};
+inline constexpr Text CreateFileTip{12499, u"Datei anlegen"};
+inline constexpr Text OpenFileTip{12500, u"Datei öffnen"};
+inline constexpr Text NewFileDialogTitle{12439, u"Neue Datei anlegen..."};
+inline constexpr Text CreateButton{12223, u"A&nlegen"};
+inline constexpr Text TemplateDialogTitle{12428, u"Maske aus Vorlage erzeugen..."};
+inline constexpr Text MaskFiles{12456, u"TVN-Masken (*.msk)"};
+inline constexpr Text NoFileGiven{20209, u"Keine Datei angegeben! Bitte korrigieren."};
+
+} // namespace text

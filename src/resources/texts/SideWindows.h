@@ -1,0 +1,92 @@
+// Texts of the address window's side windows: notes, keywords and their catalogue, secondary
+// addresses, text modules and the hyperlink dialog.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+// Rights
+inline constexpr Text NotAllowedToPrint{
+    20501, u"Benutzer ist nicht berechtigt die Daten zu drucken! Die Aktion wird abgebrochen."};
+inline constexpr Text NotAllowedToCopy{
+    20499, u"Benutzer ist nicht berechtigt die Daten zu kopieren, exportieren oder senden! Die "
+           u"Aktion wird abgebrochen."};
+inline constexpr Text NotAllowedToCut{
+    20498, u"Benutzer ist nicht berechtigt die Daten zu löschen oder kopieren! Die Aktion wird "
+           u"abgebrochen."};
+inline constexpr Text ReallyDelete{20148, u"Soll gelöscht werden?"};
+
+// Notes
+inline constexpr Text NotesTitle{12309, u"Notizen"};
+inline constexpr Text TimeSuffix{12353, u" Uhr"};
+inline constexpr Text NotesSubject{12354, u"Notiz"};
+
+// Keywords
+inline constexpr Text KeywordColumn{10033, u"Stichwort"};
+inline constexpr Text KeywordTooLong{
+    20413, u"Stichwort zu lang (maximal 50 Zeichen). Soll das Stichwort gekürzt werden?"};
+inline constexpr Text KeywordMissing{20289, u"Stichwort nicht vorhanden! Bitte korrigieren."};
+inline constexpr Text KeywordNew{12363, u"Stichwort anlegen..."};
+inline constexpr Text KeywordChange{12365, u"Stichwort ändern..."};
+inline constexpr Text KeywordDelete{12364, u"Stichwort löschen..."};
+inline constexpr Text KeywordDuplicate{12368, u"Stichwort duplizieren..."};
+inline constexpr Text KeywordsCreatedSoFar{12366, u"Bisher angelegt:"};
+inline constexpr Text KeywordsChangedSoFar{12367, u"Bisher geändert:"};
+inline constexpr Text KeywordsDeletedSoFar{12254, u"Bisher gelöscht:"};
+inline constexpr Text KeywordBox{0, u"Stich&wort:"};
+inline constexpr Text KeywordName{0, u"&Bezeichnung:"};
+inline constexpr Text KeywordCatalogueTitle{0, u"Stichwörter-Katalog"};
+inline constexpr Text AssignTitle{12464, u"Zuordnen..."};
+inline constexpr Text WrittenSoFar{12360, u"Bisher geschrieben:"};
+inline constexpr Text RangeRunStopped{
+    0, u"Der Lauf wurde vorzeitig beendet. Bis dahin wurden %d Datensätze geschrieben."};
+inline constexpr Text NoEntries{12529, u"Keine Einträge gefunden..."};
+inline constexpr Text MenuCatalogue{0, u"&Katalog"};
+inline constexpr Text MenuEdit{0, u"&Bearbeiten"};
+inline constexpr Text MenuNotes{0, u"N&otizen"};
+inline constexpr Text MenuKeywords{0, u"Sti&chwörter"};
+inline constexpr Text MenuSecondary{0, u"N&ebenadressen"};
+inline constexpr Text MenuTextModules{0, u"&Textbausteine"};
+
+// Secondary addresses
+inline constexpr Text SecondaryMaskChanged{
+    20309, u"Die Beschreibung der Nebenadressendatei wurde inzwischen geändert! Schließen Sie die "
+           u"Datei und wiederholen."};
+inline constexpr Text SecondaryBadDate{
+    0, u"Das Datum \u201E%s\u201C ist ungültig. Bitte geben Sie es in der Form TT.MM.JJJJ ein."};
+inline constexpr Text SecondaryBadNumber{0, u"Die Zahl \u201E%s\u201C passt nicht in das Feld."};
+inline constexpr Text PasteLayoutDiffers{
+    20194, u"Ein oder mehrere Datensätze aus der Zwischenablage unterscheiden sich im Aufbau von "
+           u"den Datensätzen aus der Datei! Sollen die trotzdem eingefügt werden?"};
+inline constexpr Text CellYes{12247, u"Ja"};
+inline constexpr Text CellNo{12248, u"Nein"};
+
+// Text modules
+inline constexpr Text TextModuleColumn{12527, u"Textbaustein"};
+inline constexpr Text TextModulesTitle{0, u"Textbausteine"};
+inline constexpr Text TextModuleNew{0, u"Textbaustein anlegen..."};
+inline constexpr Text TextModuleChange{12510, u"Textbaustein ändern..."};
+inline constexpr Text TextModuleDuplicate{12511, u"Textbaustein duplizieren..."};
+inline constexpr Text TextModuleMissing{20488, u"Textbaustein nicht vorhanden! Bitte korrigieren."};
+inline constexpr Text TextModuleTooLong{
+    20487, u"Textbaustein zu lang (maximal 250 Zeichen). Soll der Text gekürzt werden?"};
+
+// Hyperlinks
+inline constexpr Text HyperlinkTitle{0, u"Hyperlink einfügen..."};
+inline constexpr Text HyperlinkMissing{20421, u"Hyperlink nicht vorhanden! Bitte korrigieren."};
+inline constexpr Text HyperlinkHistory{12534, u"Verlauf"};
+inline constexpr Text HyperlinkMail{12466, u"E-Mail-Adresse"};
+inline constexpr Text HyperlinkPage{12467, u"Internetseite"};
+inline constexpr Text HyperlinkFile{12468, u"Datei"};
+inline constexpr Text HyperlinkName{0, u"Na&me:"};
+inline constexpr Text HyperlinkTyped{0, u"&Eingefügte Hyperlinks:"};
+inline constexpr Text HyperlinkMailLabel{0, u"E-Ma&il-Adresse:"};
+inline constexpr Text HyperlinkPageLabel{0, u"&Internet-Seite:"};
+inline constexpr Text HyperlinkFileLabel{0, u"&Datei-Name:"};
+inline constexpr Text HyperlinkBrowser{0, u"&Browser"};
+inline constexpr Text HyperlinkChooseFile{0, u"&Datei..."};
+inline constexpr Text HyperlinkExplorer{0, u"&Explorer"};
+inline constexpr Text AllFiles{12442, u"Alle Dateien (*.*)"};
+
+} // namespace text

@@ -1,0 +1,14 @@
+// The records marked in an address window's table view, for the runs over a range of records.
+// The table view names how they are found; while it does not, no record is marked.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class FensterDoc;
+
+using MarkedRecordsSource = std::function<std::vector<std::uint32_t>(FensterDoc&)>;
+void SetMarkedRecordsSource(MarkedRecordsSource source);
+// The record numbers of the marked rows, in the view's order.
+std::vector<std::uint32_t> MarkedRecords(FensterDoc& doc);

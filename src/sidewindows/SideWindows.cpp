@@ -1,0 +1,63 @@
+#include "sidewindows/SideWindows.h"
+
+#include "addresswindow/FensterDoc.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/SideWindows.h"
+#include "resources/texts/SideWindows.h"
+#include "shell/commands/CommandTable.h"
+#include "shell/menus/Menus.h"
+#include "sidewindows/keywords/StichwortFenster.h"
+#include "sidewindows/notes/NotizFenster.h"
+#include "sidewindows/secondary/NebenadresseFenster.h"
+#include "sidewindows/textmodules/TextbausteinDialog.h"
+
+#include <QApplication>
+
+namespace {
+
+void InstallMenus()
+{
+    using E = MenuEntry;
+    namespace c = command;
+    MenuModel& model = Menus::Model(DocumentKind::Address);
+    if (model.Has(QStringLiteral("Notizen")))
+        return;
+    model.Insert(
+        QStringLiteral("Bearbeiten.Ende"),
+        {E::Submenu(text::MenuNotes, QStringLiteral("Notizen"),
+                    {E::Item(c::NotesTextModule), E::Item(c::NotesDate), E::Item(c::NotesTime),
+                     E::Item(c::NotesUserName), E::Item(c::NotesHyperlink), E::Separator(),
+                     E::Item(c::NotesSend), E::Item(c::NotesPreview), E::Item(c::NotesPrint),
+                     E::Separator(), E::Item(c::NotesSpeak)}),
+         E::Submenu(text::MenuKeywords, QStringLiteral("Stichwoerter"),
+                    {E::Item(c::NewKeyword), E::Item(c::ChangeKeyword), E::Item(c::DeleteKeyword),
+                     E::Separator(), E::Item(c::KeywordCatalogue)}),
+         E::Submenu(text::MenuSecondary, QStringLiteral("Nebenadressen"),
+                    {E::Item(c::NewSecondary), E::Item(c::ChangeSecondary),
+                     E::Item(c::DeleteSecondary), E::Separator(), E::Item(c::PreviewSecondary),
+                     E::Item(c::PrintSecondary)})});
+    model.Insert(QStringLiteral("Ansicht.Seitenleisten"),
+                 {E::Separator(), E::Item(c::ShowNotesBar), E::Item(c::ShowKeywordsBar),
+                  E::Item(c::ShowSecondaryBar)});
+}
+
+} // namespace
+
+void InstallSideWindows(CommandTable& applicationCommands)
+{
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        FensterDoc::AddFeature([](FensterDoc& doc) {
+            InstallMenus();
+            StichwortFenster::Install(doc);
+            NotizFenster::Install(doc);
+            NebenadresseFenster::Install(doc);
+        });
+    }
+    applicationCommands.Add(command::TextModules, {.run = [] {
+                                TextbausteinDialog dialog(TextbausteinDialog::Mode::Maintain,
+                                                          QApplication::activeWindow());
+                                dialog.exec();
+                            }});
+}

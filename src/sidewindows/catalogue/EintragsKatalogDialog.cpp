@@ -1,0 +1,392 @@
+#include "sidewindows/catalogue/EintragsKatalogDialog.h"
+
+#include "addressfile/memo/EintragsListe.h"
+#include "foundation/Messages.h"
+#include "foundation/MoveRows.h"
+#include "foundation/Separators.h"
+#include "foundation/progress/BusyState.h"
+#include "platform/Settings.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/SideWindows.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/SideWindows.h"
+#include "shell/Session.h"
+#include "sidewindows/SideWindowRights.h"
+#include "sidewindows/catalogue/EintragEingabeDialog.h"
+#include "sidewindows/catalogue/EintragsKatalogListe.h"
+#include "sidewindows/catalogue/EintragsZwischenablage.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+EintragsKatalogDialog::EintragsKatalogDialog(const Setup& setup, QWidget* parent)
+    : LMenuDialog(setup.dialogId, parent)
+    , m_setup(setup)
+    , m_list(new EintragsKatalogListe(this))
+{
+    setWindowTitle(setup.title);
+    m_list->InsertColumn(0, setup.column, Qt::AlignLeft, 500);
+    m_list->SetEmptyText(text::NoEntries);
+    m_list->SetZebraRows(true);
+    m_list->SetPrintTitles(setup.title);
+    m_list->SetDragAllowed([] { return !BusyState::Instance().IsBusy(); });
+    Body()->addWidget(m_list);
+    connect(m_list, &EintragsKatalogListe::RowsDropped, this,
+            [this](std::vector<int> rows, int dropRow) { MoveRowsTo(std::move(rows), dropRow); });
+    connect(m_list, &EintragsKatalogListe::RowEdited, this, &EintragsKatalogDialog::OnRowEdited);
+    connect(m_list, &EintragsKatalogListe::DeletePressed, this, [this] { DeleteSelected(true); });
+    connect(m_list, &EintragsKatalogListe::EnterPressed, this, [this] { OnChange(); });
+    connect(m_list, &EintragsKatalogListe::Activated, this, [this] {
+        if (Selected().size() == 1)
+            OnChange();
+        else
+            OnNew();
+    });
+    resize(520, 420);
+}
+
+void EintragsKatalogDialog::Build(QMenu* catalogueMenu)
+{
+    QMenu* file = catalogueMenu;
+    AddOwnCommands(file);
+    const auto modified = [this] { return m_modified; };
+    const auto printable = [this] {
+        return HasRight(Right::Print) && !m_modified && m_list->GetItemCount() > 0;
+    };
+    Add(
+        file, command::CatalogueSave, [this] { OnSave(); }, modified);
+    Add(
+        file, command::CatalogueRestore, [this] { Fill(); }, modified);
+    file->addSeparator();
+    Add(
+        file, command::ListPreview, [this] { Print(true); }, printable);
+    Add(
+        file, command::ListPrint, [this] { Print(false); }, printable);
+    file->addSeparator();
+    Add(file, command::CatalogueClose,
+        [this] {
+            if (OnClose())
+                QDialog::reject();
+        },
+        {});
+
+    QMenu* edit = MenuBar()->addMenu(text::MenuEdit);
+    const auto one = [this] { return Selected().size() == 1; };
+    const auto some = [this] { return !Selected().empty(); };
+    Add(
+        edit, command::ListCut, [this] { OnCut(); },
+        [=] { return some() && HasRight(Right::Delete) && HasRight(Right::Export); });
+    Add(
+        edit, command::ListCopy, [this] { OnCopy(); },
+        [=] { return some() && HasRight(Right::Export); });
+    Add(
+        edit, command::ListPaste, [this] { OnPaste(); }, [] { return HasRight(Right::Add); });
+    edit->addSeparator();
+    Add(
+        edit, command::ListSelectAll, [this] { m_list->selectAll(); },
+        [this] { return m_list->GetItemCount() > 0; });
+    edit->addSeparator();
+    Add(
+        edit, command::ListNew, [this] { OnNew(); }, [] { return HasRight(Right::Add); });
+    Add(
+        edit, command::ListDuplicate, [this] { OnDuplicate(); },
+        [=] { return one() && HasRight(Right::Add); });
+    Add(
+        edit, command::ListChange, [this] { OnChange(); },
+        [=] { return one() && HasRight(Right::Change); });
+    Add(
+        edit, command::ListDelete, [this] { DeleteSelected(true); },
+        [=] { return some() && HasRight(Right::Delete); });
+    Fill();
+    if (m_list->GetItemCount() > 0)
+        m_list->SelectRow(0);
+    m_list->setFocus();
+}
+
+QAction* EintragsKatalogDialog::Add(QMenu* menu, const Command& command, std::function<void()> run,
+                                    std::function<bool()> enabled)
+{
+    QAction* action = AddCommand(menu, command, std::move(run));
+    // Delete belongs to the list, where the key also works while editing elsewhere is not.
+    if (command.id == command::ListDelete.id)
+        action->setShortcutContext(Qt::WidgetShortcut);
+    m_actions.emplace_back(action, std::move(enabled));
+    return action;
+}
+
+void EintragsKatalogDialog::UpdateControls()
+{
+    const bool busy = BusyState::Instance().IsBusy();
+    for (auto& [action, enabled] : m_actions)
+        action->setEnabled(!busy && (!enabled || enabled()));
+}
+
+std::vector<int> EintragsKatalogDialog::Selected() const
+{
+    return m_list->SelectedRows();
+}
+
+void EintragsKatalogDialog::SetRows(QStringList rows, bool modified)
+{
+    m_rows = std::move(rows);
+    m_list->EnableRedraw(false);
+    m_list->DeleteAllItems();
+    for (const QString& row : m_rows)
+        m_list->AddItem({Display(row)});
+    m_list->EnableRedraw(true);
+    m_modified = modified;
+    ScheduleUpdate();
+}
+
+bool EintragsKatalogDialog::Fill()
+{
+    const auto rows = ReadEntries();
+    if (!rows) {
+        SetRows({}, false);
+        return false;
+    }
+    SetRows(*rows, false);
+    return true;
+}
+
+bool EintragsKatalogDialog::OnSave()
+{
+    if (!WriteEntries(m_rows))
+        return false;
+    m_modified = false;
+    ScheduleUpdate();
+    return true;
+}
+
+int EintragsKatalogDialog::FindRow(const QString& text, int except) const
+{
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (row != except && m_rows[row].compare(text, Qt::CaseInsensitive) == 0)
+            return row;
+    }
+    return -1;
+}
+
+std::optional<QString> EintragsKatalogDialog::AskText(const QString& title, const QString& preset)
+{
+    EintragEingabeDialog dialog({.title = title,
+                                 .text = preset,
+                                 .maxLength = m_setup.maxLength,
+                                 .multiLine = m_setup.multiLine,
+                                 .missing = m_setup.missing,
+                                 .tooLong = m_setup.tooLong},
+                                this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Clean(dialog.Result());
+}
+
+void EintragsKatalogDialog::AddAsked(const QString& title, const QString& preset)
+{
+    if (!AllowedOrSay(Right::Add, text::NotAllowedToAdd))
+        return;
+    const auto text = AskText(title, preset);
+    if (!text)
+        return;
+    // A duplicate must differ from its model; no text may stand twice, whatever its case.
+    if (text->isEmpty() || (!preset.isEmpty() && *text == preset) || FindRow(*text) >= 0) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    QStringList rows = m_rows;
+    rows.append(*text);
+    SetRows(rows, true);
+    m_list->SelectRow(int(rows.size()) - 1);
+}
+
+void EintragsKatalogDialog::OnNew()
+{
+    AddAsked(m_setup.newTitle, {});
+}
+
+void EintragsKatalogDialog::OnDuplicate()
+{
+    const auto selected = Selected();
+    if (selected.size() != 1) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    AddAsked(m_setup.duplicateTitle, m_rows[selected.front()]);
+}
+
+void EintragsKatalogDialog::OnChange()
+{
+    const auto selected = Selected();
+    if (selected.size() != 1) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange))
+        return;
+    const int row = selected.front();
+    const auto text = AskText(m_setup.changeTitle, m_rows[row]);
+    if (!text || *text == m_rows[row])
+        return;
+    // Only another row counts: a change of case alone is taken.
+    if (text->isEmpty() || FindRow(*text, row) >= 0) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    QStringList rows = m_rows;
+    rows[row] = *text;
+    SetRows(rows, true);
+    m_list->SelectRow(row);
+}
+
+void EintragsKatalogDialog::DeleteSelected(bool ask)
+{
+    if (!AllowedOrSay(Right::Delete, text::NotAllowedToDelete))
+        return;
+    std::vector<int> selected = Selected();
+    if (selected.empty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (ask && ShowMessageById(text::ReallyDelete, Buttons::YesNo, Icon::Question, Answer::Yes) !=
+                   Answer::Yes)
+        return;
+    // By index: equal texts in other rows stay.
+    QStringList rows = m_rows;
+    std::sort(selected.rbegin(), selected.rend());
+    for (int row : selected)
+        rows.removeAt(row);
+    SetRows(rows, true);
+}
+
+bool EintragsKatalogDialog::OnCopy()
+{
+    QStringList texts;
+    for (int row : Selected())
+        texts << m_rows[row];
+    return CopyEntries(texts);
+}
+
+void EintragsKatalogDialog::OnCut()
+{
+    if (Selected().empty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (MayCutEntries() && OnCopy())
+        DeleteSelected(false);
+}
+
+void EintragsKatalogDialog::OnPaste()
+{
+    if (!AllowedOrSay(Right::Add, text::NotAllowedToAdd))
+        return;
+    const auto pieces = PastedEntries();
+    if (!pieces)
+        return;
+    QStringList rows = m_rows;
+    for (const QString& pasted : *pieces) {
+        const QString piece = Clean(pasted);
+        if (piece.isEmpty())
+            continue;
+        bool present = false;
+        for (const QString& row : rows)
+            present = present || row.compare(piece, Qt::CaseInsensitive) == 0;
+        if (!present)
+            rows.append(piece);
+    }
+    if (rows.size() != m_rows.size())
+        SetRows(rows, true);
+}
+
+void EintragsKatalogDialog::MoveRowsTo(std::vector<int> rows, int dropRow)
+{
+    if (rows.empty())
+        return;
+    SetRows(MoveRows(m_rows, std::move(rows), dropRow), true);
+}
+
+QString EintragsKatalogDialog::Clean(const QString& text) const
+{
+    // Characters 28, 30 and 31 separate the lists the entries end up in.
+    QString clean = text;
+    clean.remove(QChar(28)).remove(QChar(30)).remove(QChar(31));
+    return clean.trimmed().left(m_setup.maxLength).trimmed();
+}
+
+void EintragsKatalogDialog::OnRowEdited(int row, const QString& typed)
+{
+    if (row < 0 || row >= m_rows.size() || !HasRight(Right::Change))
+        return;
+    // A text with line breaks or tabs is changed in its dialog, where they show as they are.
+    if (m_setup.multiLine && (m_rows[row].contains(u'\n') || m_rows[row].contains(u'\t'))) {
+        m_list->SelectRow(row);
+        OnChange();
+        return;
+    }
+    QString text = WithoutTrailingWhite(typed);
+    if (text.isEmpty() || text == m_rows[row])
+        return;
+    if (text.size() > m_setup.maxLength) {
+        if (ShowMessageById(m_setup.tooLong, Buttons::YesNo, Icon::Question, Answer::Yes) !=
+            Answer::Yes)
+            return;
+        text = text.left(m_setup.maxLength);
+    }
+    text = Clean(text);
+    if (text.isEmpty() || text == m_rows[row] || FindRow(text) >= 0)
+        return;
+    QStringList rows = m_rows;
+    rows[row] = text;
+    SetRows(rows, true);
+    m_list->SelectRow(row);
+}
+
+void EintragsKatalogDialog::Print(bool preview)
+{
+    if (!AllowedOrSay(Right::Print, text::NotAllowedToPrint))
+        return;
+    if (preview)
+        m_list->PrintPreview(m_setup.title);
+    else
+        m_list->Print(m_setup.title);
+}
+
+bool EintragsKatalogDialog::OnClose()
+{
+    if (BusyState::Instance().IsBusy()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    if (!m_modified)
+        return true;
+    switch (ShowMessageById(text::SaveChanges, Buttons::YesNoCancel, Icon::Question, Answer::Yes)) {
+    case Answer::Yes:
+        // A failed save keeps the window and its changes.
+        return OnSave();
+    case Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void EintragsKatalogDialog::reject()
+{
+    // Escape ends the window without asking, as the close command with changes would not.
+    QDialog::reject();
+}
+
+void EintragsKatalogDialog::closeEvent(QCloseEvent* event)
+{
+    if (!OnClose()) {
+        event->ignore();
+        return;
+    }
+    LMenuDialog::closeEvent(event);
+}

@@ -1,0 +1,94 @@
+// The window in which a list of entries kept in one table is maintained: the keyword catalogue
+// of an address file, the program's text modules, and later the document catalogue. It reads
+// the whole table when it opens, works on its copy (new, duplicate, change, delete, reorder by
+// drag and drop, clipboard, print) and writes nothing until Save; a failed save keeps the
+// window open with its changes. What the table is and what "assign" does is the subclass's.
+#pragma once
+
+#include "foundation/dialogs/LMenuDialog.h"
+#include "resources/Text.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class EintragsKatalogListe;
+class QMenu;
+
+class EintragsKatalogDialog : public LMenuDialog
+{
+    Q_OBJECT
+
+public:
+    struct Setup
+    {
+        int dialogId = 0;
+        QString title;
+        QString column;
+        Text menuTitle;
+        int maxLength = 50;
+        bool multiLine = false;
+        Text newTitle, duplicateTitle, changeTitle, missing, tooLong;
+    };
+
+    // The entries as the list holds them, raw.
+    const QStringList& Rows() const { return m_rows; }
+    bool IsModified() const { return m_modified; }
+    EintragsKatalogListe& List() const { return *m_list; }
+
+    // The commands, also reached through the menu and the keys.
+    bool Fill();
+    bool OnSave();
+    void OnNew();
+    void OnDuplicate();
+    void OnChange();
+    void DeleteSelected(bool ask);
+    void OnCut();
+    bool OnCopy();
+    void OnPaste();
+    void MoveRowsTo(std::vector<int> rows, int dropRow);
+    // The end of an in-place edit of a row.
+    void OnRowEdited(int row, const QString& text);
+    // Asks to save changes; true when the window may close.
+    bool OnClose();
+
+    void reject() override;
+
+protected:
+    EintragsKatalogDialog(const Setup& setup, QWidget* parent);
+    // Builds menus and list; subclasses call it at the end of their constructor, after which
+    // the entries are read.
+    void Build(QMenu* catalogueMenu);
+
+    virtual std::optional<QStringList> ReadEntries() = 0;
+    virtual bool WriteEntries(const QStringList& rows) = 0;
+    // The subclass's entries at the top of the first menu.
+    virtual void AddOwnCommands(QMenu* menu) = 0;
+    // An entry as it may be kept: without the list separators 28, 30 and 31, blanks at both
+    // ends removed, cut to the entry's length; empty when nothing is left.
+    virtual QString Clean(const QString& text) const;
+    // How an entry shows in the list.
+    virtual QString Display(const QString& raw) const { return raw; }
+
+    std::vector<int> Selected() const;
+    void SetRows(QStringList rows, bool modified);
+    void UpdateControls() override;
+    void closeEvent(QCloseEvent* event) override;
+    // A command in the menu and the tool bar, greyed while enabled says no or the program is
+    // busy.
+    QAction* Add(QMenu* menu, const Command& command, std::function<void()> run,
+                 std::function<bool()> enabled);
+
+private:
+    // The row that holds the text, compared without regard to case; -1 for none.
+    int FindRow(const QString& text, int except = -1) const;
+    std::optional<QString> AskText(const QString& title, const QString& preset);
+    void AddAsked(const QString& title, const QString& preset);
+    void Print(bool preview);
+
+    Setup m_setup;
+    EintragsKatalogListe* m_list;
+    QStringList m_rows;
+    bool m_modified = false;
+    std::vector<std::pair<QAction*, std::function<bool()>>> m_actions;
+};

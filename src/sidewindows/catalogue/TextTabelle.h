@@ -1,0 +1,16 @@
+// A table of one text field whose records a list window shows and saves as a whole: the keyword
+// catalogue, the text modules. Reading leaves out deleted and empty records; writing replaces
+// the file only once its successor is complete, so a failed save leaves the old contents whole.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The entries in record order, character 31 and trailing blanks removed; the file is made,
+// empty, when it does not exist. Nothing after a message.
+std::optional<QStringList> ReadTextTable(const QString& path, const char* field, int length);
+
+// Writes the non-empty entries, in order, as the whole table; false after a message.
+bool WriteTextTable(const QString& path, const char* field, int length, const QStringList& rows);

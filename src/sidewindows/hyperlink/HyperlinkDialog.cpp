@@ -1,0 +1,241 @@
+#include "sidewindows/hyperlink/HyperlinkDialog.h"
+
+#include "foundation/Messages.h"
+#include "foundation/controls/combos/LHistoryCombo.h"
+#include "foundation/controls/launcher/LCaptionButton.h"
+#include "foundation/controls/launcher/LOutBarCtrl.h"
+#include "platform/ProgramFolder.h"
+#include "resources/texts/Common.h"
+#include "resources/texts/SideWindows.h"
+
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kHistory = 20;
+
+} // namespace
+
+HyperlinkDialog::HyperlinkDialog(Mode mode, QWidget* parent)
+    : LDialog(parent)
+    , m_mode(mode)
+    , m_bar(new LOutBarCtrl(this, LOutBarCtrl::SelectionMode))
+    , m_header(new LCaptionButton(text::HyperlinkHistory, this))
+    , m_stack(new QStackedWidget(this))
+{
+    setWindowTitle(text::HyperlinkTitle);
+    setAcceptDrops(true);
+    const int folder = m_bar->AddFolder(QString());
+    const std::array<std::pair<Text, const char*>, 4> items{{
+        {text::HyperlinkHistory, "view-history"},
+        {text::HyperlinkMail, "mail-message"},
+        {text::HyperlinkPage, "internet-web-browser"},
+        {text::HyperlinkFile, "document-open"},
+    }};
+    const int pages = mode == Mode::Full ? 4 : 3;
+    for (int i = 0; i < pages; ++i)
+        m_bar->InsertItem(folder, i, items[size_t(i)].first,
+                          QIcon::fromTheme(QString::fromLatin1(items[size_t(i)].second)), i);
+    m_bar->SetSelFolder(folder);
+    m_bar->setFixedWidth(112);
+    connect(m_bar, &LOutBarCtrl::ItemClicked, this,
+            [this](int item) { ShowPage(HyperlinkSeite(item)); });
+
+    m_stack->addWidget(MakePage(HyperlinkSeite::Verlauf, text::HyperlinkTyped,
+                                QStringLiteral("Hyperlink.Verlauf-Name"), QString(), nullptr));
+    auto* browser = new QPushButton(text::HyperlinkBrowser);
+    connect(browser, &QPushButton::clicked, this, &HyperlinkDialog::OnBrowser);
+    m_stack->addWidget(MakePage(HyperlinkSeite::EMail, text::HyperlinkMailLabel,
+                                QStringLiteral("Hyperlink.EMail-Name"),
+                                QStringLiteral("Hyperlink.EMail-Link"), nullptr));
+    m_stack->addWidget(MakePage(HyperlinkSeite::Internet, text::HyperlinkPageLabel,
+                                QStringLiteral("Hyperlink.Internet-Name"),
+                                QStringLiteral("Hyperlink.Internet-Link"), browser));
+    if (mode == Mode::Full) {
+        auto* buttons = new QWidget;
+        auto* column = new QVBoxLayout(buttons);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* choose = new QPushButton(text::HyperlinkChooseFile);
+        connect(choose, &QPushButton::clicked, this, &HyperlinkDialog::OnChooseFile);
+        auto* explorer = new QPushButton(text::HyperlinkExplorer);
+        connect(explorer, &QPushButton::clicked, this, &HyperlinkDialog::OnExplorer);
+        column->addWidget(choose);
+        column->addWidget(explorer);
+        m_stack->addWidget(MakePage(HyperlinkSeite::Datei, text::HyperlinkFileLabel,
+                                    QStringLiteral("Hyperlink.File-Name"),
+                                    QStringLiteral("Hyperlink.File-Link"), buttons));
+    }
+    // The notes take the link alone.
+    if (mode == Mode::LinkOnly) {
+        for (PageBoxes& boxes : m_pages) {
+            if (boxes.name) {
+                boxes.name->clearEditText();
+                boxes.name->setEnabled(false);
+            }
+        }
+    }
+
+    auto* group = new QGroupBox(QStringLiteral("Hyperlink"), this);
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->addWidget(m_stack);
+
+    auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
+    buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &HyperlinkDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_header);
+    auto* body = new QHBoxLayout;
+    body->addWidget(group, 1);
+    body->addWidget(buttons);
+    right->addLayout(body, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 9, 9);
+    layout->addWidget(m_bar);
+    layout->addLayout(right, 1);
+    resize(640, 300);
+    ShowPage(HyperlinkSeite::Verlauf);
+}
+
+QWidget* HyperlinkDialog::MakePage(HyperlinkSeite page, const QString& linkLabel,
+                                   const QString& nameKey, const QString& linkKey, QWidget* button)
+{
+    auto* widget = new QWidget;
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    PageBoxes& boxes = m_pages[size_t(page)];
+    boxes.name = new LHistoryCombo(widget);
+    boxes.name->setEditable(true);
+    boxes.name->SetMaxItems(kHistory);
+    boxes.name->SetHistoryKey(nameKey);
+    boxes.link = new LHistoryCombo(widget);
+    boxes.link->setEditable(true);
+    boxes.link->SetMaxItems(kHistory);
+    if (!linkKey.isEmpty())
+        boxes.link->SetHistoryKey(linkKey);
+    auto* nameLabel = new QLabel(text::HyperlinkName, widget);
+    nameLabel->setBuddy(boxes.name);
+    auto* label = new QLabel(linkLabel, widget);
+    label->setBuddy(boxes.link);
+    layout->addWidget(nameLabel);
+    layout->addWidget(boxes.name);
+    layout->addSpacing(6);
+    layout->addWidget(label);
+    auto* row = new QHBoxLayout;
+    row->addWidget(boxes.link, 1);
+    if (button)
+        row->addWidget(button, 0, Qt::AlignTop);
+    layout->addLayout(row);
+    layout->addStretch(1);
+    return widget;
+}
+
+void HyperlinkDialog::ShowPage(HyperlinkSeite page)
+{
+    if (page == HyperlinkSeite::Datei && m_mode != Mode::Full)
+        return;
+    m_page = page;
+    m_stack->setCurrentIndex(int(page));
+    m_header->SetText(m_bar->GetItemText(int(page)));
+}
+
+bool HyperlinkDialog::TakeDroppedText(const QString& text)
+{
+    const auto dropped = ReadDroppedLink(text.trimmed());
+    if (!dropped) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    ShowPage(dropped->page);
+    if (m_mode == Mode::Full)
+        NameBox(dropped->page)->setEditText(dropped->name);
+    LinkBox(dropped->page)->setEditText(dropped->link);
+    return true;
+}
+
+void HyperlinkDialog::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasText() || event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void HyperlinkDialog::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (data->hasUrls() && data->urls().first().isLocalFile()) {
+        if (m_mode != Mode::Full)
+            return;
+        ShowPage(HyperlinkSeite::Datei);
+        LinkBox(HyperlinkSeite::Datei)->setEditText(data->urls().first().toLocalFile());
+    } else {
+        TakeDroppedText(data->hasUrls() ? data->urls().first().toString() : data->text());
+    }
+    event->acceptProposedAction();
+}
+
+void HyperlinkDialog::OnBrowser()
+{
+    // Only web, ftp and mail addresses go to the desktop, never through a shell.
+    const auto url = BrowserAddress(LinkBox(HyperlinkSeite::Internet)->currentText());
+    if (!url) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    QDesktopServices::openUrl(*url);
+}
+
+void HyperlinkDialog::OnChooseFile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, text::HyperlinkFile,
+                                                      ProgramFolder::Path(), text::AllFiles);
+    if (!path.isEmpty())
+        LinkBox(HyperlinkSeite::Datei)->setEditText(path);
+}
+
+void HyperlinkDialog::OnExplorer()
+{
+    // The folder of the path given, else the program folder, in the desktop's file manager.
+    const QString path = LinkBox(HyperlinkSeite::Datei)->currentText().trimmed();
+    const QFileInfo info(path);
+    const QString folder = path.isEmpty() ? ProgramFolder::Path()
+                           : info.isDir() ? info.absoluteFilePath()
+                                          : info.absolutePath();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void HyperlinkDialog::accept()
+{
+    PageBoxes& boxes = m_pages[size_t(m_page)];
+    const QString link = boxes.link->currentText().trimmed();
+    QString name = boxes.name->currentText().trimmed();
+    if (link.isEmpty()) {
+        ShowMessageById(text::HyperlinkMissing);
+        boxes.link->setFocus();
+        return;
+    }
+    if (name.isEmpty() || m_mode == Mode::LinkOnly)
+        name = link;
+    if (m_mode == Mode::Full)
+        boxes.name->SaveHistory(true);
+    if (m_page != HyperlinkSeite::Verlauf)
+        boxes.link->SaveHistory(true);
+    m_link = FinishedLink(m_page, link);
+    m_name = name == link ? m_link : name;
+    LDialog::accept();
+}

@@ -1,0 +1,99 @@
+#include "sidewindows/keywords/StichwortKatalogDialog.h"
+
+#include "addressfile/keywords/StichwortKatalog.h"
+#include "addressfile/range/DatenbereichDialog.h"
+#include "addresswindow/FensterDoc.h"
+#include "foundation/Messages.h"
+#include "resources/commands/SideWindows.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/SideWindows.h"
+#include "shell/Session.h"
+#include "sidewindows/MarkedRecords.h"
+#include "sidewindows/catalogue/TextTabelle.h"
+#include "sidewindows/keywords/StichwortFenster.h"
+
+#include <QMenuBar>
+
+StichwortKatalogDialog::StichwortKatalogDialog(FensterDoc& doc, StichwortFenster& bar,
+                                               QWidget* parent)
+    : EintragsKatalogDialog({.dialogId = 623,
+                             .title = text::KeywordCatalogueTitle,
+                             .column = text::KeywordColumn,
+                             .menuTitle = text::MenuCatalogue,
+                             .maxLength = StichwortLaenge,
+                             .newTitle = text::KeywordNew,
+                             .duplicateTitle = text::KeywordDuplicate,
+                             .changeTitle = text::KeywordChange,
+                             .missing = text::KeywordMissing,
+                             .tooLong = text::KeywordTooLong},
+                            parent)
+    , m_doc(doc)
+    , m_bar(bar)
+{
+    Build(MenuBar()->addMenu(text::MenuCatalogue));
+}
+
+std::optional<QStringList> StichwortKatalogDialog::ReadEntries()
+{
+    return ReadTextTable(StichwortKatalog::PathFor(m_doc.Path()), "STICHWORT", StichwortLaenge);
+}
+
+bool StichwortKatalogDialog::WriteEntries(const QStringList& rows)
+{
+    return WriteTextTable(StichwortKatalog::PathFor(m_doc.Path()), "STICHWORT", StichwortLaenge,
+                          rows);
+}
+
+void StichwortKatalogDialog::AddOwnCommands(QMenu* menu)
+{
+    Add(
+        menu, command::CatalogueAssign, [this] { OnAssign(); },
+        [this] {
+            return Session::Current().Has(Right::Add) && !Selected().empty() &&
+                   m_doc.OperationMode() != FensterDoc::Mode::Criteria &&
+                   (m_doc.CurrentNumber() != 0 || m_bar.Entering());
+        });
+    menu->addSeparator();
+}
+
+void StichwortKatalogDialog::OnAssign()
+{
+    const auto selected = Selected();
+    if (selected.empty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (!Session::Current().Has(Right::Add)) {
+        ShowMessageById(text::NotAllowedToAdd);
+        return;
+    }
+    QStringList keywords;
+    for (int row : selected)
+        keywords << Rows()[row];
+    const StichwortAenderung change{.art = StichwortAenderung::Art::Add, .keywords = keywords};
+    if (m_bar.Entering()) {
+        m_bar.Apply(change, false);
+        return;
+    }
+    // Assigning rewrites stored records: it is a change of data.
+    if (!Session::Current().Has(Right::Change)) {
+        ShowMessageById(text::NotAllowedToChange);
+        return;
+    }
+    if (m_doc.CurrentNumber() == 0) {
+        ShowMessageById(text::FileIsEmpty);
+        return;
+    }
+    const auto marked = MarkedRecords(m_doc);
+    DatenbereichDialog dialog({.enteringRecord = false,
+                               .tableMode = !marked.empty(),
+                               .markedRows = int(marked.size()),
+                               .filterOn = !m_doc.FoundRecords().empty()},
+                              this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const auto range = m_bar.RangeFor(dialog.Choice());
+    if (!range)
+        return;
+    m_bar.ApplyToRange(change, *range, text::AssignTitle, text::WrittenSoFar);
+}

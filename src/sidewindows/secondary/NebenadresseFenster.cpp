@@ -1,0 +1,399 @@
+#include "sidewindows/secondary/NebenadresseFenster.h"
+
+#include "addressfile/FieldValue.h"
+#include "addressfile/TableHelpers.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
+#include "addresswindow/FensterView.h"
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "foundation/progress/BusyState.h"
+#include "platform/Settings.h"
+#include "resources/commands/SideWindows.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/SideWindows.h"
+#include "shell/Session.h"
+#include "sidewindows/SideWindowRights.h"
+#include "sidewindows/catalogue/EintragsKatalogListe.h"
+#include "sidewindows/secondary/NebenadressTransfer.h"
+#include "sidewindows/secondary/NebenadresseDialog.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+
+NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<NebenadressTabelle> table,
+                                         const NebenadressBeschreibung& description)
+    : QDockWidget(description.caption.isEmpty() ? text::SecondaryAddressTitle.Str()
+                                                : description.caption,
+                  &doc.Frame())
+    , m_doc(doc)
+    , m_alive(&doc)
+    , m_table(std::move(table))
+    , m_path(doc.Path())
+    , m_caption(windowTitle())
+    , m_fields(UsableSecondaryFields(doc.Mask(), description, m_table->Table(),
+                                     doc.ProtectionUnlocked()))
+    , m_list(new EintragsKatalogListe(this))
+{
+    setObjectName(QStringLiteral("Nebenadressen"));
+    m_list->setObjectName(QStringLiteral("Nebenadressliste"));
+    m_list->SetInPlaceEditing(false);
+    m_list->horizontalHeader()->setStretchLastSection(false);
+    m_list->SetGridLines(true, true);
+    m_list->SetPrintTitles(m_caption);
+    m_widths = SecondaryColumnWidths(doc.Path(), description);
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        const size_t position = size_t(m_fields[i].position);
+        const int width = position < m_widths.size() && m_widths[position] > 0
+                              ? m_widths[position]
+                              : (m_fields[i].checkBox ? 35 : m_fields[i].column.width);
+        m_list->InsertColumn(int(i), m_fields[i].column.heading, Qt::AlignLeft,
+                             std::max(width, 35));
+    }
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this,
+            &NebenadresseFenster::ShowContextMenu);
+    connect(m_list, &EintragsKatalogListe::Activated, this, [this] {
+        if (m_list->SelectedRows().size() == 1)
+            OnChange();
+        else
+            OnNew();
+    });
+    connect(m_list, &EintragsKatalogListe::EnterPressed, this, &NebenadresseFenster::OnChange);
+    connect(m_list, &EintragsKatalogListe::DeletePressed, this, [this] { DeleteSelected(true); });
+    // Rows leave the list as text only with the right to copy; dropped on the form they are
+    // deleted after the question.
+    m_list->SetDragAllowed([this] { return Usable(); });
+    m_list->SetTextAllowed([] { return HasRight(Right::Export); });
+    m_list->SetDropOutTarget(&doc.View(), [this] { DeleteSelected(true); });
+    m_list->installEventFilter(this);
+    setWidget(m_list);
+    doc.AddRecordPart(this);
+}
+
+NebenadresseFenster::~NebenadresseFenster()
+{
+    if (m_alive)
+        m_doc.RemoveRecordPart(this);
+    // The widths the user gave the columns, for the next opening of the file; a column the
+    // user may not see keeps the width it had.
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (size_t(m_fields[i].position) < m_widths.size())
+            m_widths[size_t(m_fields[i].position)] = m_list->columnWidth(int(i));
+    }
+    Settings settings;
+    for (size_t position = 0; position < m_widths.size(); ++position)
+        settings.SetValue(QStringLiteral("Nebenadresse"),
+                          m_path + u':' + QString::number(position + 1), m_widths[position]);
+}
+
+NebenadresseFenster* NebenadresseFenster::Install(FensterDoc& doc)
+{
+    if (!doc.HasSecondaryAddresses())
+        return nullptr;
+    std::unique_ptr<NebenadressTabelle> table = NebenadressTabelle::Open(doc.Path());
+    if (!table)
+        return nullptr;
+    const auto description = table->Check(doc.Mask());
+    if (!description)
+        return nullptr;
+    auto* bar = new NebenadresseFenster(doc, std::move(table), *description);
+    doc.Frame().AddSideBar(bar);
+    bar->InstallCommands();
+    return bar;
+}
+
+void NebenadresseFenster::ShowRecordPart(AdressTabelle&)
+{
+    m_owner = m_doc.CurrentNumber();
+    Refresh();
+}
+
+void NebenadresseFenster::ClearRecordPart()
+{
+    m_owner = 0;
+    m_rows.clear();
+    m_list->DeleteAllItems();
+}
+
+void NebenadresseFenster::Refresh()
+{
+    m_rows.clear();
+    m_list->EnableRedraw(false);
+    m_list->DeleteAllItems();
+    if (m_owner > 0 && !m_table->RecordsOf(unsigned(m_owner), m_rows)) {
+        dbase::Table& data = m_table->Table();
+        for (std::uint32_t recNo : m_rows) {
+            QStringList cells;
+            if (!data.Go(recNo)) {
+                for (const NebenadressFeld& field : m_fields) {
+                    const dbase::Field& definition = data.Fields()[size_t(field.index)];
+                    QString shown = FieldValue::Shown(definition, data.Record().Bytes(field.index));
+                    if (definition.type == dbase::FieldType::Logical)
+                        shown = FieldValue::IsTrue(data.Record().Bytes(field.index))
+                                    ? text::CellYes.Str()
+                                    : text::CellNo.Str();
+                    cells << shown;
+                }
+            }
+            m_list->AddItem(cells);
+        }
+    }
+    m_list->EnableRedraw(true);
+}
+
+bool NebenadresseFenster::Usable() const
+{
+    const FensterDoc::Mode mode = m_doc.OperationMode();
+    return !BusyState::Instance().IsBusy() && mode != FensterDoc::Mode::New &&
+           mode != FensterDoc::Mode::Duplicate && mode != FensterDoc::Mode::Criteria && m_owner > 0;
+}
+
+void NebenadresseFenster::Reveal()
+{
+    if (!isVisible())
+        m_doc.Frame().ToggleSideBar(this);
+}
+
+void NebenadresseFenster::RunDialog(std::uint32_t recNo)
+{
+    NebenadresseDialog dialog(*m_table, m_fields, m_doc.Path(), m_owner, recNo, m_caption,
+                              window());
+    if (dialog.exec() == QDialog::Accepted)
+        Refresh();
+}
+
+void NebenadresseFenster::OnNew()
+{
+    if (!Usable()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (!AllowedOrSay(Right::Add, text::NotAllowedToAdd))
+        return;
+    Reveal();
+    RunDialog(0);
+}
+
+void NebenadresseFenster::OnChange()
+{
+    if (!Usable()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange))
+        return;
+    Reveal();
+    const auto selected = m_list->SelectedRows();
+    if (selected.empty() || size_t(selected.front()) >= m_rows.size()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    RunDialog(m_rows[size_t(selected.front())]);
+}
+
+bool NebenadresseFenster::DeleteSelected(bool ask)
+{
+    if (!AllowedOrSay(Right::Delete, text::NotAllowedToDelete))
+        return false;
+    const auto selected = m_list->SelectedRows();
+    if (selected.empty() || !Usable()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    if (ask && ShowMessageById(text::ReallyDelete, Buttons::YesNo, Icon::Question, Answer::Yes) !=
+                   Answer::Yes)
+        return false;
+    LWaitCursor wait;
+    dbase::Table& data = m_table->Table();
+    for (int row : selected) {
+        if (size_t(row) >= m_rows.size())
+            continue;
+        const std::uint32_t recNo = m_rows[size_t(row)];
+        if (data.LockRecord(recNo)) {
+            ShowMessageById(text::RecordLockedForDelete);
+            break;
+        }
+        dbase::Error error = data.Go(recNo);
+        if (!error && !data.Record().Deleted())
+            error = data.Delete();
+        data.UnlockRecord(recNo);
+        if (error) {
+            ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
+            break;
+        }
+    }
+    Refresh();
+    return true;
+}
+
+bool NebenadresseFenster::Copy()
+{
+    if (!AllowedOrSay(Right::Export, text::NotAllowedToCopy))
+        return false;
+    const auto selected = m_list->SelectedRows();
+    if (selected.empty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    std::vector<std::uint32_t> recNos;
+    for (int row : selected) {
+        if (size_t(row) < m_rows.size())
+            recNos.push_back(m_rows[size_t(row)]);
+    }
+    LWaitCursor wait;
+    return WriteSecondaryTransfer(TransferFilePath(), m_table->Table(), recNos, m_fields);
+}
+
+void NebenadresseFenster::Cut()
+{
+    if (!HasRight(Right::Delete) || !HasRight(Right::Export)) {
+        ShowMessageById(text::NotAllowedToCut);
+        return;
+    }
+    if (Copy())
+        DeleteSelected(false);
+}
+
+void NebenadresseFenster::Paste()
+{
+    if (!AllowedOrSay(Right::Add, text::NotAllowedToAdd))
+        return;
+    if (!Usable()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    const auto blocks = ReadSecondaryTransfer(TransferFilePath());
+    if (!blocks) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    dbase::Table& data = m_table->Table();
+    const auto isSystem = [](const QString& name) {
+        return name == u"NUMER" || name == u"A_NUMER";
+    };
+    if (!blocks->empty()) {
+        for (const auto& [name, value] : blocks->front()) {
+            if (!isSystem(name) && !data.FieldIndex(name.toStdString())) {
+                if (ShowMessageById(text::PasteLayoutDiffers, Buttons::OkCancel, Icon::Question) !=
+                    Answer::Ok)
+                    return;
+                break;
+            }
+        }
+    }
+    const auto numberField = data.FieldIndex("NUMER");
+    const auto ownerField = data.FieldIndex("A_NUMER");
+    LWaitCursor wait;
+    for (const TransferBlock& block : *blocks) {
+        if (!numberField || !ownerField || !BeginAppendRecord(data, m_doc.Path(), false))
+            break;
+        const unsigned number = NextSecondaryNumber(data);
+        data.Blank();
+        data.Record().SetText(*numberField, SecondaryNumberText(number));
+        data.Record().SetText(*ownerField, SecondaryNumberText(unsigned(m_owner)));
+        for (const auto& [name, value] : block) {
+            // Fields the user may not see take nothing either.
+            for (const NebenadressFeld& field : m_fields) {
+                if (field.readOnly ||
+                    QString::fromStdString(data.Fields()[size_t(field.index)].name) != name)
+                    continue;
+                if (auto bytes = StoredFromTransfer(data.Fields()[size_t(field.index)], value))
+                    data.Record().SetBytes(field.index, *bytes);
+            }
+        }
+        if (!FinishAppendRecord(data, true))
+            break;
+    }
+    Refresh();
+}
+
+bool NebenadresseFenster::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        const bool ctrl = mods == Qt::ControlModifier;
+        const int k = key->key();
+        if ((ctrl && (k == Qt::Key_C || k == Qt::Key_Insert))) {
+            Copy();
+            return true;
+        }
+        if (ctrl && k == Qt::Key_X) {
+            Cut();
+            return true;
+        }
+        if ((ctrl && k == Qt::Key_V) || (mods == Qt::ShiftModifier && k == Qt::Key_Insert)) {
+            Paste();
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
+void NebenadresseFenster::Print(bool preview)
+{
+    if (!AllowedOrSay(Right::Print, text::NotAllowedToPrint))
+        return;
+    Reveal();
+    if (preview)
+        m_list->PrintPreview(m_caption);
+    else
+        m_list->Print(m_caption);
+}
+
+void NebenadresseFenster::InstallCommands()
+{
+    CommandTable& commands = m_doc.Commands();
+    const auto usable = [this] { return Usable(); };
+    commands.Add(command::NewSecondary,
+                 {.run = [this] { OnNew(); }, .enabled = usable, .needs = Right::Add});
+    commands.Add(command::ChangeSecondary,
+                 {.run = [this] { OnChange(); },
+                  .enabled = [this] { return Usable() && m_list->SelectedRows().size() == 1; },
+                  .needs = Right::Change});
+    commands.Add(command::DeleteSecondary,
+                 {.run = [this] { DeleteSelected(true); },
+                  .enabled = [this] { return Usable() && !m_list->SelectedRows().empty(); },
+                  .needs = Right::Delete});
+    const auto printable = [this] {
+        return !BusyState::Instance().IsBusy() && m_list->GetItemCount() > 0;
+    };
+    commands.Add(command::PreviewSecondary,
+                 {.run = [this] { Print(true); }, .enabled = printable, .needs = Right::Print});
+    commands.Add(command::PrintSecondary,
+                 {.run = [this] { Print(false); }, .enabled = printable, .needs = Right::Print});
+    commands.Add(command::ShowSecondaryBar, {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
+                                             .checked = [this] { return isVisible(); }});
+}
+
+void NebenadresseFenster::ShowContextMenu(const QPoint& at)
+{
+    if (BusyState::Instance().IsBusy())
+        return;
+    const int selected = int(m_list->SelectedRows().size());
+    const bool rows = m_list->GetItemCount() > 0;
+    QMenu menu(this);
+    auto add = [&](const Command& command, bool enabled, auto run) {
+        menu.addAction(command.MenuText(), this, run)->setEnabled(enabled);
+    };
+    add(command::ListCut, selected > 0 && HasRight(Right::Delete) && HasRight(Right::Export),
+        [this] { Cut(); });
+    add(command::ListCopy, selected > 0 && HasRight(Right::Export), [this] { Copy(); });
+    add(command::ListPaste, Usable() && HasRight(Right::Add), [this] { Paste(); });
+    menu.addSeparator();
+    add(command::ListSelectAll, rows, [this] { m_list->selectAll(); });
+    menu.addSeparator();
+    add(command::NewSecondary, Usable() && HasRight(Right::Add), [this] { OnNew(); });
+    add(command::ChangeSecondary, Usable() && selected == 1 && HasRight(Right::Change),
+        [this] { OnChange(); });
+    add(command::DeleteSecondary, Usable() && selected > 0 && HasRight(Right::Delete),
+        [this] { DeleteSelected(true); });
+    menu.addSeparator();
+    add(command::PreviewSecondary, rows && HasRight(Right::Print), [this] { Print(true); });
+    add(command::PrintSecondary, rows && HasRight(Right::Print), [this] { Print(false); });
+    menu.exec(m_list->viewport()->mapToGlobal(at));
+}

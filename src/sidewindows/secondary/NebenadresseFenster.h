@@ -1,0 +1,68 @@
+// The secondary-address bar of an address window whose mask describes secondary addresses: the
+// secondary addresses of the record shown, one row each, with the commands to add, change,
+// delete, print and preview them. Only the fields the user may see are listed.
+#pragma once
+
+#include "addresswindow/RecordPart.h"
+#include "sidewindows/secondary/NebenadressFelder.h"
+
+#include <QDockWidget>
+#include <QPointer>
+
+#include <memory>
+
+class FensterDoc;
+class EintragsKatalogListe;
+class NebenadressTabelle;
+
+class NebenadresseFenster : public QDockWidget, public RecordPart
+{
+    Q_OBJECT
+
+public:
+    NebenadresseFenster(FensterDoc& doc, std::unique_ptr<NebenadressTabelle> table,
+                        const NebenadressBeschreibung& description);
+    ~NebenadresseFenster() override;
+
+    // Nothing for a file without secondary addresses or when their table cannot be opened.
+    static NebenadresseFenster* Install(FensterDoc& doc);
+
+    EintragsKatalogListe& List() const { return *m_list; }
+    NebenadressTabelle& Table() const { return *m_table; }
+    const std::vector<NebenadressFeld>& Fields() const { return m_fields; }
+
+    void Refresh();
+    void OnNew();
+    void OnChange();
+    bool DeleteSelected(bool ask);
+    // Through the transfer file; cut deletes only once the copy is safely written.
+    bool Copy();
+    void Cut();
+    void Paste();
+    void Print(bool preview);
+
+    void ShowRecordPart(AdressTabelle& table) override;
+    void ClearRecordPart() override;
+    bool StoreRecordPart(AdressTabelle&) override { return true; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void InstallCommands();
+    void Reveal();
+    bool Usable() const;
+    void RunDialog(std::uint32_t recNo);
+    void ShowContextMenu(const QPoint& at);
+
+    FensterDoc& m_doc;
+    QPointer<FensterDoc> m_alive; // the document may go first when the window closes
+    std::unique_ptr<NebenadressTabelle> m_table;
+    QString m_path;
+    QString m_caption;
+    std::vector<NebenadressFeld> m_fields;
+    std::vector<int> m_widths; // by the mask's column, as stored
+    EintragsKatalogListe* m_list;
+    std::vector<std::uint32_t> m_rows;
+    int m_owner = 0;
+};

@@ -1,0 +1,114 @@
+#include "sidewindows/textmodules/TextbausteinDialog.h"
+
+#include "foundation/Messages.h"
+#include "platform/ProgramFolder.h"
+#include "resources/commands/SideWindows.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/SideWindows.h"
+#include "sidewindows/catalogue/EintragsKatalogListe.h"
+#include "sidewindows/catalogue/TextTabelle.h"
+
+#include <QDir>
+#include <QMenuBar>
+
+QString TextModulePath()
+{
+    return QDir(ProgramFolder::Path()).filePath(QStringLiteral("DBTEXT.DAT"));
+}
+
+QString DisplayedTextModule(const QString& raw)
+{
+    QString shown = raw;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+    shown.replace(u'\n', QStringLiteral("\\n"));
+    shown.replace(u'\t', QStringLiteral("\\t"));
+    return shown;
+}
+
+TextbausteinDialog::TextbausteinDialog(Mode mode, QWidget* parent)
+    : EintragsKatalogDialog({.dialogId = 0x1315,
+                             .title = text::TextModulesTitle,
+                             .column = text::TextModuleColumn,
+                             .menuTitle = text::MenuTextModules,
+                             .maxLength = TextbausteinLaenge,
+                             .multiLine = true,
+                             .newTitle = text::TextModuleNew,
+                             .duplicateTitle = text::TextModuleDuplicate,
+                             .changeTitle = text::TextModuleChange,
+                             .missing = text::TextModuleMissing,
+                             .tooLong = text::TextModuleTooLong},
+                            parent)
+    , m_mode(mode)
+{
+    Build(MenuBar()->addMenu(text::MenuTextModules));
+    if (mode == Mode::Choose) {
+        // Enter and a double click choose.
+        disconnect(&List(), &EintragsKatalogListe::EnterPressed, nullptr, nullptr);
+        disconnect(&List(), &EintragsKatalogListe::Activated, nullptr, nullptr);
+        connect(&List(), &EintragsKatalogListe::EnterPressed, this, &TextbausteinDialog::OnAssign);
+        connect(&List(), &EintragsKatalogListe::Activated, this, [this] {
+            if (Selected().size() == 1)
+                OnAssign();
+            else
+                OnNew();
+        });
+    }
+}
+
+bool TextbausteinDialog::Run()
+{
+    return exec() == QDialog::Accepted && !m_chosen.isEmpty();
+}
+
+std::optional<QStringList> TextbausteinDialog::ReadEntries()
+{
+    auto rows = ReadTextTable(TextModulePath(), "TEXT", TextbausteinLaenge);
+    if (rows) {
+        for (QString& row : *rows)
+            row.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
+    return rows;
+}
+
+bool TextbausteinDialog::WriteEntries(const QStringList& rows)
+{
+    QStringList stored;
+    for (QString row : rows)
+        stored << row.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                      .replace(u'\n', QStringLiteral("\r\n"));
+    return WriteTextTable(TextModulePath(), "TEXT", TextbausteinLaenge, stored);
+}
+
+void TextbausteinDialog::AddOwnCommands(QMenu* menu)
+{
+    if (m_mode != Mode::Choose)
+        return;
+    Add(
+        menu, command::TextModuleAssign, [this] { OnAssign(); },
+        [this] { return Selected().size() == 1; });
+    menu->addSeparator();
+}
+
+void TextbausteinDialog::OnAssign()
+{
+    const auto selected = Selected();
+    if (m_mode != Mode::Choose || selected.size() != 1) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    QString chosen = Rows()[selected.front()];
+    for (const char* scheme : {"ftp://", "http://", "https://", "mailto:"}) {
+        if (chosen.startsWith(QLatin1String(scheme))) {
+            chosen += u' ';
+            break;
+        }
+    }
+    if (IsModified()) {
+        const Answer answer =
+            ShowMessageById(text::SaveChanges, Buttons::YesNoCancel, Icon::Question, Answer::Yes);
+        if (answer == Answer::Cancel || (answer == Answer::Yes && !OnSave()))
+            return;
+    }
+    m_chosen = chosen;
+    accept();
+}

@@ -1,0 +1,229 @@
+#include "resources/texts/DesignerDialogs.h"
+
+#include "Tiles.h"
+#include "designer/HintergrundDialog.h"
+#include "designer/HintergrundVorschau.h"
+#include "designer/KachelVorlagenView.h"
+#include "designer/PasswortDialog.h"
+#include "designer/RahmenAuswahl.h"
+#include "designer/RahmenDialog.h"
+#include "designer/RahmenVorschau.h"
+#include "designer/RasterDialog.h"
+#include "foundation/Drawing.h"
+#include "support/MessageScript.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<int> Values(const SymbolAuswahl::Satz& set)
+{
+    std::vector<int> values;
+    for (const auto& symbol : set.symbols)
+        values.push_back(symbol.value);
+    return values;
+}
+
+int CountPixels(const QImage& image, const QColor& color)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == color;
+    return count;
+}
+
+} // namespace
+
+TEST(RasterDialog, ShowsSnappingOffUntilConfirmedWhileTheDesignerSnaps)
+{
+    EXPECT_TRUE(RasterEinstellungen::Load(DesignerArt::Maske, true).snap);
+    RasterDialog dialog(nullptr, DesignerArt::Maske);
+    EXPECT_EQ(dialog.Values(), RasterEinstellungen{});
+    dialog.Box(0)->setValue(60); // the boxes hold 3 to 50 only
+    EXPECT_EQ(dialog.Values().horizontal, 50);
+    dialog.Box(3)->setValue(5);
+    dialog.accept();
+    const RasterEinstellungen stored = RasterEinstellungen::Load(DesignerArt::Maske, true);
+    EXPECT_FALSE(stored.snap);
+    EXPECT_EQ(stored.snapVertical, 5);
+    const RasterEinstellungen format = RasterEinstellungen::Load(DesignerArt::Format, false);
+    EXPECT_EQ(format.horizontal, 3);
+}
+
+TEST(PasswortDialog, OwnerStandsInForAMissingPasswordAndBothStayHidden)
+{
+    MessageScript messages;
+    {
+        PasswortDialog dialog(nullptr, {}, u"geheim  "_qs);
+        EXPECT_EQ(dialog.OwnerBox()->text(), u"geheim"_qs); // the login password, unseen
+        EXPECT_EQ(dialog.OwnerBox()->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(dialog.PasswordBox()->maxLength(), 8);
+        dialog.OwnerBox()->setText(u" chef  "_qs);
+        dialog.accept();
+        EXPECT_EQ(dialog.Values(), (MaskenPasswoerter{u" chef"_qs, u" chef"_qs}));
+    }
+    {
+        PasswortDialog dialog(nullptr, {u"chef"_qs, u"offen"_qs}, u"geheim"_qs);
+        EXPECT_EQ(dialog.OwnerBox()->text(), u"chef"_qs);
+        dialog.OwnerBox()->clear();
+        messages.Expect(text::PasswordWithoutOwner);
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        dialog.PasswordBox()->clear();
+        dialog.accept();
+        EXPECT_EQ(dialog.Values(), MaskenPasswoerter{});
+    }
+    EXPECT_TRUE(messages.Done());
+}
+
+TEST(RahmenDialog, TypesSetTheSidesAndAWrongShadowIsCorrectedOnRequest)
+{
+    RahmenDialog dialog(nullptr, {RahmenTyp::Kasten, true, false, true, false, 3, 4}, Qt::white,
+                        Qt::black, RahmenModus::Maske);
+    dialog.Types()->button(int(RahmenTyp::Vertieft))->click();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(dialog.Side(i)->isChecked());
+        EXPECT_FALSE(dialog.Side(i)->isEnabled());
+    }
+    EXPECT_FALSE(dialog.WidthBox()->isEnabled());
+    dialog.Types()->button(int(RahmenTyp::Kasten))->click();
+    EXPECT_TRUE(dialog.Side(0)->isEnabled());
+    EXPECT_TRUE(dialog.Side(3)->isChecked());
+    EXPECT_TRUE(dialog.WidthBox()->isEnabled());
+
+    dialog.Types()->button(int(RahmenTyp::Schattiert))->click();
+    dialog.Side(0)->setChecked(true); // top and bottom meet at no corner
+    dialog.Side(3)->setChecked(false);
+    EXPECT_FALSE(ValidShadowSides(dialog.Values()));
+    MessageScript messages;
+    messages.Expect(text::ShadowSidesWrong, Answer::No).Expect(text::ShadowSidesWrong, Answer::Yes);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    dialog.accept();
+    const RahmenWerte chosen = dialog.Values();
+    EXPECT_EQ(chosen, (RahmenWerte{RahmenTyp::Schattiert, false, true, false, true, 3, 4}));
+    EXPECT_TRUE(messages.Done());
+
+    RahmenDialog table(nullptr, {RahmenTyp::Kasten, true, true, true, true, 8, 0}, Qt::white,
+                       Qt::black, RahmenModus::Tabelle);
+    EXPECT_FALSE(table.Types()->button(int(RahmenTyp::Schattiert))->isEnabled());
+    EXPECT_EQ(table.Values().width, 8);
+    RahmenDialog format(nullptr, {RahmenTyp::Kasten, true, true, true, true, 10, 0}, Qt::white,
+                        Qt::black, RahmenModus::Format);
+    EXPECT_FALSE(format.Types()->button(int(RahmenTyp::Erhoeht))->isEnabled());
+    EXPECT_NEAR(format.Preview()->WidthInPixels(format.Values()), 4, 1);
+}
+
+TEST(RahmenVorschau, DrawsDummyTextOnlyWhenThereIsRoomAndTableLinesThin)
+{
+    const QColor text(200, 0, 0), frameColor = GetStandardColor(1);
+    const auto Draw = [&](QSize size, RahmenWerte frame, int width, RahmenModus mode) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QPainter painter(&image);
+        DrawFramePreview(painter, image.rect(), frame, width, Qt::white, text, mode);
+        return image;
+    };
+    const RahmenWerte box{RahmenTyp::Kasten, true, true, true, true, 5, 1};
+    EXPECT_GT(CountPixels(Draw({100, 60}, box, 5, RahmenModus::Maske), text), 0);
+    EXPECT_EQ(CountPixels(Draw({100, 28}, box, 5, RahmenModus::Maske), text), 0);
+    // Table lines are one pixel whatever the width: 4 sides of a 90 x 50 content.
+    const QImage table = Draw({100, 60}, box, 8, RahmenModus::Tabelle);
+    EXPECT_EQ(CountPixels(table, frameColor), 2 * 90 + 2 * 50 - 4);
+    // A valid shadow is drawn in half the colour.
+    const QColor half(frameColor.red() / 2, frameColor.green() / 2, frameColor.blue() / 2);
+    EXPECT_GT(CountPixels(Draw({100, 60}, {RahmenTyp::Schattiert, false, true, false, true, 2, 1},
+                               2, RahmenModus::Maske),
+                          half),
+              0);
+}
+
+TEST(RahmenAuswahl, EachPickerOffersItsStylesInItsOrder)
+{
+    EXPECT_EQ(Values(FeldRahmenAuswahl()), (std::vector<int>{0, 1, 8, 9, 11}));
+    EXPECT_EQ(Values(TabelleRahmenAuswahl()).back(), 10);
+    EXPECT_EQ(Values(TabelleRahmenAuswahl()).size(), 10u);
+    EXPECT_EQ(Values(MaskeRahmenAuswahl())[1], 8);
+    EXPECT_EQ(Values(MaskeRahmenAuswahl())[3], 1);
+    EXPECT_EQ(Values(VorlageRahmenAuswahl()).size(), 12u);
+
+    SymbolAuswahl picker(FeldRahmenAuswahl(), 8);
+    EXPECT_TRUE(picker.Button(2)->isChecked());
+    QTimer::singleShot(0, [&] { picker.Button(3)->click(); });
+    EXPECT_EQ(picker.Pick(QRect(100, 100, 20, 20)), 9);
+    QTimer::singleShot(0, [&] { picker.close(); });
+    EXPECT_EQ(picker.Pick(QRect(100, 100, 20, 20)), std::nullopt);
+}
+
+class HintergrundTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(WriteTiles(m_tiles.path()));
+        QFile::remove(KachelVorlagenView::TilePath(m_tiles.path(), 39));
+    }
+    QTemporaryDir m_tiles;
+};
+
+TEST_F(HintergrundTest, ChoosingATileSetsPictureFileAndTiling)
+{
+    MaskenHintergrund before; // a mask without background records: tile 0 is marked
+    HintergrundDialog dialog(nullptr, before, m_tiles.path());
+    KachelVorlagenView& gallery = *dialog.Gallery();
+    EXPECT_EQ(gallery.Selected(), 0);
+    gallery.Choose(0); // clicking it once takes it back
+    EXPECT_EQ(dialog.Values().tile, -1);
+    EXPECT_TRUE(dialog.Values().picture.isNull());
+
+    gallery.Choose(3);
+    MaskenHintergrund values = dialog.Values();
+    EXPECT_EQ(values.pictureMode, MaskenHintergrund::Gekachelt);
+    EXPECT_TRUE(values.pictureFile.endsWith(u"MUSTER04.HGR"));
+    EXPECT_FALSE(values.picture.isNull());
+    EXPECT_TRUE(values.DiffersFrom(before));
+
+    gallery.setFocus();
+    QTest::keyClick(&gallery, Qt::Key_Right);
+    EXPECT_EQ(gallery.Selected(), 4);
+    dialog.Modes()->button(MaskenHintergrund::Zentriert)->click();
+    gallery.Choose(36);
+    QTest::keyClick(&gallery, Qt::Key_Down); // 40 is past the end
+    EXPECT_EQ(gallery.Selected(), 36);
+    EXPECT_EQ(dialog.Values().pictureMode, MaskenHintergrund::Zentriert);
+    QTest::keyClick(&gallery, Qt::Key_End); // tile 40 is missing: refused
+    EXPECT_EQ(gallery.Selected(), 36);
+    EXPECT_FALSE(gallery.Available(39));
+
+    gallery.Choose(36);
+    EXPECT_EQ(dialog.Values().pictureFile, QString());
+}
+
+TEST(HintergrundVorschau, LimitsThePictureSoThatTheTilingShows)
+{
+    EXPECT_EQ(PreviewPictureSize({300, 200}, {220, 160}, {1280, 800}), QSize(90, 90));
+    EXPECT_EQ(PreviewPictureSize({40, 1400}, {220, 160}, {1280, 800}), QSize(40, 160));
+
+    // Without fill and picture nothing is drawn: the dialog's own background shows.
+    QImage image(50, 50, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QPainter painter(&image);
+    DrawBackgroundPreview(painter, image.rect(), {}, {});
+    EXPECT_EQ(CountPixels(image, Qt::gray), 2500);
+    MaskenHintergrund filled;
+    filled.fillOn = true;
+    filled.fillColor = Qt::yellow;
+    filled.pictureMode = MaskenHintergrund::Gekachelt; // but no picture: the fill shows
+    DrawBackgroundPreview(painter, image.rect(), filled, {});
+    EXPECT_EQ(CountPixels(image, Qt::yellow), 2500);
+}

@@ -1,0 +1,117 @@
+// The rules of the side windows apart from their windows: moving rows, keywords fit to be
+// stored, the hyperlink dialog's addresses, and text modules kept as typed.
+#include "addressfile/memo/EintragsListe.h"
+#include "foundation/MoveRows.h"
+#include "sidewindows/hyperlink/HyperlinkRegeln.h"
+#include "sidewindows/keywords/StichwortAenderung.h"
+#include "sidewindows/secondary/NebenadressTransfer.h"
+#include "sidewindows/textmodules/TextbausteinDialog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Rows(const char* letters)
+{
+    QStringList rows;
+    for (const char* c = letters; *c; ++c)
+        rows << QString(QChar(*c));
+    return rows;
+}
+
+} // namespace
+
+TEST(SideWindowRules, MoveRowsPutsTheMovedRowsBeforeTheRowLeftAtTheDropAndNeverLosesThem)
+{
+    struct Case
+    {
+        std::vector<int> moved;
+        int dropRow;
+        const char* result;
+    } cases[] = {
+        {{0}, 2, "BCAD"},    {{3}, 1, "ADBC"},       {{0}, 3, "BCDA"}, {{1}, 999, "ACDB"},
+        {{3}, 3, "ABCD"},    {{0, 1, 2}, 2, "DABC"}, // dropped beyond the rows left: appended
+        {{2, 0}, 0, "ACBD"}, {{5, -1}, 0, "ABCD"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MoveRows(Rows("ABCD"), c.moved, c.dropRow), Rows(c.result)) << c.result;
+}
+
+TEST(SideWindowRules, KeywordChangesFollowTheStoredListAndKeywordsAreMadeStorable)
+{
+    EintragsListe list(
+        QStringList{QStringLiteral("Kunde"), QStringLiteral("Messe"), QStringLiteral("kunde")});
+    EXPECT_FALSE(StichwortAenderung{.keywords = {QStringLiteral("Kunde")}}.Apply(list));
+    EXPECT_TRUE((StichwortAenderung{.art = StichwortAenderung::Art::Rename,
+                                    .keywords = {QStringLiteral("Messe")},
+                                    .renameTo = QStringLiteral("Messe 2002")}
+                     .Apply(list)));
+    EXPECT_TRUE((StichwortAenderung{.art = StichwortAenderung::Art::Reorder,
+                                    .keywords = {QStringLiteral("kunde")},
+                                    .dropRow = 0}
+                     .Apply(list)));
+    EXPECT_EQ(list.Entries(), (QStringList{QStringLiteral("kunde"), QStringLiteral("Kunde"),
+                                           QStringLiteral("Messe 2002")}));
+
+    EXPECT_EQ(StorableKeyword(QStringLiteral("  Ku\x1fnde\x1e\x1c ")), QStringLiteral("Kunde"));
+    EXPECT_EQ(StorableKeyword(QStringLiteral(" \x1f ")), QString());
+    EXPECT_EQ(StorableKeyword(QString(60, u'x')).size(), 50);
+}
+
+TEST(SideWindowRules, TheBrowserOpensOnlyWebAndMailAddressesAndKeepsTheirCase)
+{
+    EXPECT_EQ(BrowserAddress(QStringLiteral("www.norvex.de/Seite"))->toString(),
+              QStringLiteral("http://www.norvex.de/Seite"));
+    EXPECT_EQ(BrowserAddress(QStringLiteral("norvex.de/Seite"))->toString(),
+              QStringLiteral("http://www.norvex.de/Seite"));
+    EXPECT_EQ(BrowserAddress(QStringLiteral("https://example.org/A"))->toString(),
+              QStringLiteral("https://example.org/A"));
+    EXPECT_EQ(BrowserAddress(QString())->toString(), QStringLiteral("about:blank"));
+    EXPECT_FALSE(BrowserAddress(QStringLiteral("file:///etc/passwd")));
+    EXPECT_FALSE(BrowserAddress(QStringLiteral("javascript://alert(1)")));
+
+    const auto dropped = ReadDroppedLink(QStringLiteral("https://example.org"));
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(dropped->page, HyperlinkSeite::Internet);
+    EXPECT_EQ(dropped->name, QStringLiteral("example.org"));
+    EXPECT_FALSE(ReadDroppedLink(QStringLiteral("Kein Link")));
+    EXPECT_EQ(FinishedLink(HyperlinkSeite::EMail, QStringLiteral("a@b.de")),
+              QStringLiteral("mailto:a@b.de"));
+    EXPECT_EQ(FinishedLink(HyperlinkSeite::EMail, QStringLiteral("mailto:a@b.de")),
+              QStringLiteral("mailto:a@b.de"));
+}
+
+TEST(SideWindowRules, ATextModuleShowsItsBreaksEscapedButKeepsABackslashAsTyped)
+{
+    EXPECT_EQ(DisplayedTextModule(QStringLiteral("Zeile 1\r\nZeile\t2")),
+              QStringLiteral("Zeile 1\\nZeile\\t2"));
+    // The raw text is what is stored and handed over; only the list shows the escapes.
+    EXPECT_EQ(DisplayedTextModule(QStringLiteral("C:\\neu")), QStringLiteral("C:\\neu"));
+}
+
+TEST(SideWindowRules, PastedSecondaryValuesAreReadInTheirStoredForms)
+{
+    const dbase::Field number{"UMSATZ", dbase::FieldType::Numeric, 8, 2};
+    const dbase::Field date{"SEIT", dbase::FieldType::Date, 8};
+    const dbase::Field logical{"AKTIV", dbase::FieldType::Logical, 1};
+    const dbase::Field text{"NAME", dbase::FieldType::Character, 4};
+    struct Case
+    {
+        const dbase::Field* field;
+        const char* value;
+        std::optional<std::string> stored;
+    } cases[] = {
+        {&number, "   12.50", "   12.50"},
+        {&number, "1234567.5", std::nullopt},
+        {&number, "12,50", std::nullopt},
+        {&date, "20261201", "20261201"},
+        {&date, "01.12.2026", std::nullopt},
+        {&logical, "T", "Y"},
+        {&logical, "N", "N"},
+        {&logical, "?", std::nullopt},
+        {&text, "Meier", "Meie"},
+        {&text, "Al", "Al  "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StoredFromTransfer(*c.field, QString::fromLatin1(c.value)), c.stored) << c.value;
+}

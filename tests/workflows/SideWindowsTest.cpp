@@ -1,0 +1,302 @@
+// The side windows in the running program: notes and keywords entered for a record are there
+// after a restart, a keyword run reaches exactly the records of its range, and two users
+// changing one record's keywords keep each other's.
+#include "resources/texts/SideWindows.h"
+
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/keywords/StichwortKatalog.h"
+#include "addressfile/memo/Memo2.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/mask/MaskLoader.h"
+#include "foundation/controls/lists/LListCtrl.h"
+#include "platform/Windows1252.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
+#include "shell/Session.h"
+#include "sidewindows/catalogue/EintragsKatalogListe.h"
+#include "sidewindows/keywords/StichwortFenster.h"
+#include "sidewindows/keywords/StichwortKatalogDialog.h"
+#include "sidewindows/notes/NotizEdit.h"
+#include "sidewindows/notes/NotizFenster.h"
+#include "sidewindows/secondary/NebenadresseDialog.h"
+#include "sidewindows/secondary/NebenadresseFenster.h"
+#include "sidewindows/textmodules/TextbausteinDialog.h"
+#include "support/app/AppFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+
+namespace {
+
+class SideWindows : public AppFixture
+{
+protected:
+    StichwortFenster& Keywords() { return *Doc().Frame().findChild<StichwortFenster*>(); }
+    NotizFenster& Notes() { return *Doc().Frame().findChild<NotizFenster*>(); }
+
+    // A second user's table on the same file.
+    static std::unique_ptr<AdressTabelle> OpenElsewhere(const QString& path)
+    {
+        MaskLoader::Result mask = MaskLoader::Load(path);
+        AdressTabelle::Problem problem = AdressTabelle::Problem::None;
+        return AdressTabelle::Open(path, mask.objects, problem);
+    }
+
+    static QStringList StoredKeywords(AdressTabelle& table, std::uint32_t recNo)
+    {
+        table.GoToRecNo(recNo);
+        const int memo = *table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+        return Memo2::Parse(cp1252::Decode(table.Record().Memo(memo))).keywords.Entries();
+    }
+};
+
+} // namespace
+
+TEST_F(SideWindows, NotesAndKeywordsOfARecordAreThereAfterARestart)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Doc().Frame().findChild<StichwortFenster*>());
+    const int number = Doc().CurrentNumber();
+
+    Notes().Edit().setFocus();
+    Notes().Edit().selectAll();
+    QTest::keyClicks(&Notes().Edit(), QStringLiteral("Rueckruf am Montag"));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Keywords().Apply({.keywords = {QStringLiteral("Messe")}}, true));
+    EXPECT_TRUE(Keywords().Keywords().Contains(QStringLiteral("Messe")));
+
+    Stop();
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Doc().GoToRecord(number, false));
+    Doc().ShowRecord(false);
+    EXPECT_EQ(Notes().Edit().toPlainText(), QStringLiteral("Rueckruf am Montag"));
+    EXPECT_TRUE(Keywords().Keywords().Contains(QStringLiteral("Messe")));
+}
+
+TEST_F(SideWindows, TwoUsersAddingKeywordsToOneRecordKeepBoth)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    AdressTabelle& mine = *Doc().Table();
+    ASSERT_TRUE(Doc().RefindCurrentRecord(false));
+    const std::uint32_t recNo = mine.RecNo();
+
+    // The other user adds a keyword after this window showed the record.
+    auto other = OpenElsewhere(path);
+    ASSERT_TRUE(other);
+    ASSERT_EQ(ChangeKeywordsOf(*other, recNo, {.keywords = {QStringLiteral("Extern")}},
+                               Memo2::Form::Record),
+              MemoAenderung::Changed);
+    EXPECT_FALSE(Keywords().Keywords().Contains(QStringLiteral("Extern")));
+
+    EXPECT_TRUE(Keywords().Apply({.keywords = {QStringLiteral("Intern")}}, false));
+    const QStringList stored = StoredKeywords(*other, recNo);
+    EXPECT_TRUE(stored.contains(QStringLiteral("Extern")));
+    EXPECT_TRUE(stored.contains(QStringLiteral("Intern")));
+    EXPECT_EQ(Keywords().List().GetItemCount(), stored.size());
+}
+
+TEST_F(SideWindows, AKeywordRunReachesExactlyTheRecordsOfItsRangeAndStampsThem)
+{
+    const QString path = WriteSample(4);
+    ASSERT_TRUE(Start({path}));
+    AdressTabelle& table = *Doc().Table();
+    const RecordRange marked(Datenbereich::Markierte, {1, 3});
+    Keywords().ApplyToRange({.keywords = {QStringLiteral("Versand")}}, marked,
+                            QStringLiteral("Lauf"), QStringLiteral("Bisher:"));
+    auto other = OpenElsewhere(path);
+    for (std::uint32_t recNo = 1; recNo <= 4; ++recNo)
+        EXPECT_EQ(StoredKeywords(*other, recNo).contains(QStringLiteral("Versand")),
+                  recNo == 1 || recNo == 3)
+            << recNo;
+    other->GoToRecNo(3);
+    const int memo = *other->FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    // A range run writes character 28 always; the change stamp goes to the rewritten record.
+    EXPECT_TRUE(cp1252::Decode(other->Record().Memo(memo)).contains(QChar(28)));
+    const int date = *other->FieldIndex(QString::fromLatin1(SystemFields::kChangedOn));
+    EXPECT_EQ(QString::fromStdString(other->Record().Text(date)),
+              QDate::currentDate().toString(u"yyyyMMdd"));
+    Q_UNUSED(table);
+}
+
+TEST_F(SideWindows, ASecondaryAddressIsEnteredNumberedAndCopiedToAnotherRecord)
+{
+    const QString path = WriteSample(8);
+    ASSERT_TRUE(Start({path}));
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    ASSERT_FALSE(bar->Fields().empty());
+    const int before = bar->List().GetItemCount();
+    dbase::Table& data = bar->Table().Table();
+    const unsigned next = NextSecondaryNumber(data);
+
+    NebenadresseDialog dialog(bar->Table(), bar->Fields(), path, Doc().CurrentNumber(), 0,
+                              QStringLiteral("Ansprechpartner"), nullptr);
+    auto* name = qobject_cast<QLineEdit*>(dialog.Control(bar->Fields().front().column.field));
+    ASSERT_TRUE(name);
+    name->setText(QStringLiteral("Erika Muster"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    bar->Refresh();
+    ASSERT_EQ(bar->List().GetItemCount(), before + 1);
+    EXPECT_EQ(bar->List().GetItemText(before, 0), QStringLiteral("Erika Muster"));
+    ASSERT_TRUE(bar->Table().SeekNumber(next));
+    EXPECT_EQ(QString::fromStdString(data.Record().Text(*data.FieldIndex("A_NUMER"))).toInt(),
+              Doc().CurrentNumber());
+
+    // Copied to the next record, it gets a number of its own there.
+    bar->List().SelectRow(before);
+    ASSERT_TRUE(bar->Copy());
+    Doc().OnNextRecord();
+    const int there = bar->List().GetItemCount();
+    bar->Paste();
+    ASSERT_EQ(bar->List().GetItemCount(), there + 1);
+    EXPECT_TRUE(bar->Table().SeekNumber(next + 1));
+    EXPECT_EQ(QString::fromStdString(data.Record().Text(*data.FieldIndex("A_NUMER"))).toInt(),
+              Doc().CurrentNumber());
+}
+
+TEST_F(SideWindows, WithoutTheRightToCopyNotesAndKeywordsLeaveNothingAndCutKeepsTheText)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Keywords().Apply({.keywords = {QStringLiteral("Kunde")}}, false));
+    Rights rights;
+    rights.set();
+    rights.reset(size_t(Right::Export));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    QApplication::clipboard()->setText(QStringLiteral("vorher"));
+
+    NotizEdit& notes = Notes().Edit();
+    notes.setPlainText(QStringLiteral("Vertraulich"));
+    notes.selectAll();
+    Messages().Expect(text::NotAllowedToCut).Expect(text::NotAllowedToCopy);
+    notes.CutChecked();
+    notes.CopyChecked();
+    EXPECT_EQ(notes.toPlainText(), QStringLiteral("Vertraulich"));
+
+    Keywords().List().SelectRow(0);
+    Messages().Expect(text::NotAllowedToCut).Expect(text::NotAllowedToCopy);
+    Keywords().Cut();
+    Keywords().Copy();
+    EXPECT_TRUE(Keywords().Keywords().Contains(QStringLiteral("Kunde")));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("vorher"));
+    EXPECT_TRUE(Messages().Done());
+}
+
+TEST_F(SideWindows, TextModulesAreSavedAsWrittenAndHandedOverWithTheirLineBreaks)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString raw = QStringLiteral("Pfad C:\\neu\nzweite Zeile\tEnde");
+    {
+        TextbausteinDialog dialog(TextbausteinDialog::Mode::Choose, nullptr);
+        ASSERT_EQ(dialog.Rows().size(), 0);
+        QApplication::clipboard()->setText(QStringLiteral("S\x1e") + raw +
+                                           QStringLiteral("\x1ehttp://norvex.de"));
+        dialog.OnPaste();
+        ASSERT_EQ(dialog.Rows().size(), 2);
+        EXPECT_TRUE(dialog.IsModified());
+        EXPECT_TRUE(dialog.OnSave());
+    }
+    TextbausteinDialog dialog(TextbausteinDialog::Mode::Choose, nullptr);
+    ASSERT_EQ(dialog.Rows(), (QStringList{raw, QStringLiteral("http://norvex.de")}));
+    EXPECT_EQ(dialog.List().GetItemText(0, 0),
+              QStringLiteral("Pfad C:\\neu\\nzweite Zeile\\tEnde"));
+    dialog.List().SelectRow(1);
+    dialog.OnAssign();
+    EXPECT_EQ(dialog.Chosen(), QStringLiteral("http://norvex.de "));
+}
+
+TEST_F(SideWindows, KeywordsDraggedOntoTheFormAreDeletedAfterTheQuestion)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_TRUE(
+        Keywords().Apply({.keywords = {QStringLiteral("Alt"), QStringLiteral("Neu")}}, false));
+    Keywords().List().SelectRow(0);
+    QMimeData data;
+    data.setData(QStringLiteral("application/x-tolvarin-rows"),
+                 QByteArray::number(qintptr(&Keywords().List())));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Doc().View(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    Messages().Expect(text::ReallyDelete, Answer::Yes);
+    QApplication::sendEvent(&Doc().View(), &drop);
+    QApplication::processEvents();
+    EXPECT_EQ(Keywords().Keywords().Entries(), QStringList{QStringLiteral("Neu")});
+}
+
+TEST_F(SideWindows, AKeywordRenamedInPlaceChangesTheRecordAndJoinsTheCatalogue)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(
+        Keywords().Apply({.keywords = {QStringLiteral("kunde"), QStringLiteral("Messe")}}, false));
+    const int row = int(Keywords().Keywords().Entries().indexOf(QStringLiteral("kunde")));
+    EintragsKatalogListe& list = Keywords().List();
+    list.SelectRow(row);
+    list.BeginEdit(row);
+    auto* editor = list.viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    editor->setText(QStringLiteral("Kunde  "));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(Keywords().Keywords().Contains(QStringLiteral("Kunde")));
+    EXPECT_FALSE(Keywords().Keywords().Contains(QStringLiteral("kunde")));
+    auto catalogue = StichwortKatalog::Open(path);
+    ASSERT_TRUE(catalogue);
+    EXPECT_TRUE(catalogue->Contains(QStringLiteral("Kunde")));
+
+    // Esc drops the edit.
+    list.SelectRow(0);
+    list.BeginEdit(0);
+    editor = list.viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    const QString before = list.GetItemText(0, 0);
+    editor->setText(QStringLiteral("Anders"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(list.GetItemText(0, 0), before);
+}
+
+TEST_F(SideWindows, TheCatalogueTakesCleanKeywordsAndStaysOpenAndModifiedWhenItsSaveFails)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    StichwortKatalogDialog dialog(Doc(), Keywords(), nullptr);
+    const int before = int(dialog.Rows().size());
+    QApplication::clipboard()->setText(QStringLiteral("S\x1e  Ku\x1fnde \x1e \x1e") +
+                                       QString(60, u'x'));
+    dialog.OnPaste();
+    ASSERT_EQ(dialog.Rows().size(), before + 2);
+    EXPECT_EQ(dialog.Rows()[before], QStringLiteral("Kunde"));
+    EXPECT_EQ(dialog.Rows()[before + 1].size(), 50);
+
+    // The catalogue cannot be replaced: the old one stays, the list keeps its changes.
+    const QString catalogue = StichwortKatalog::PathFor(path);
+    ASSERT_TRUE(QFile::remove(catalogue));
+    ASSERT_TRUE(QDir().mkdir(catalogue));
+    Messages()
+        .Expect(text::FileCopyFailed)
+        .Expect(text::SaveChanges, Answer::Yes)
+        .Expect(text::FileCopyFailed);
+    EXPECT_FALSE(dialog.OnSave());
+    EXPECT_TRUE(dialog.IsModified());
+    EXPECT_FALSE(dialog.OnClose());
+    EXPECT_TRUE(QFileInfo(catalogue).isDir());
+    QDir(catalogue).removeRecursively();
+}

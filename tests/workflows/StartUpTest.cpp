@@ -1,0 +1,126 @@
+#include "addresswindow/FensterDoc.h"
+#include "app/options/EinstellungenTerminplaner.h"
+#include "platform/Settings.h"
+#include "shell/CMainFrame.h"
+#include "shell/Documents.h"
+#include "shell/FileCommands.h"
+#include "shell/ProgramSettings.h"
+#include "shell/ReminderTimer.h"
+#include "shell/TippDialog.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QIcon>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolBar>
+
+using StartUp = AppFixture;
+
+TEST_F(StartUp, TheTipOfTheDayComesOverTheShownMainWindow)
+{
+    const QString path = WriteSample(3);
+    Settings settings;
+    settings.SetValue(u"@", u"TipsTricks", 1);
+    settings.Sync();
+    bool shown = false;
+    bool overFrame = false;
+    WhenShown<TippDialog>([&](TippDialog& tip) {
+        shown = true;
+        CMainFrame* frame = CMainFrame::Instance();
+        overFrame = frame && frame->isVisible() && tip.parentWidget() == frame;
+        tip.reject();
+    });
+    ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown; }, 3000)) << "the tip waits for the frame";
+    EXPECT_TRUE(overFrame);
+}
+
+TEST_F(StartUp, EveryButtonOfTheShownToolBarHasItsIcon)
+{
+    // The test platform knows no desktop, so it is told where the desktop's themes live.
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() +
+                               QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                         QStringLiteral("icons"),
+                                                         QStandardPaths::LocateDirectory));
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    int buttons = 0;
+    for (QToolBar* bar : CMainFrame::Instance()->findChildren<QToolBar*>()) {
+        if (!bar->isVisible())
+            continue;
+        for (QAction* action : bar->actions()) {
+            if (action->isSeparator())
+                continue;
+            ++buttons;
+            EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+            EXPECT_FALSE(action->icon().pixmap(22).isNull()) << action->text().toStdString();
+        }
+    }
+    EXPECT_GT(buttons, 10);
+}
+
+TEST_F(StartUp, TheReminderRunsWithTheUsersIntervalOnceAppointmentsCheckAndFollowsThePlannerPage)
+{
+    Settings settings;
+    settings.SetValue(u"@", u"TerminErinnerungInterval", 30);
+    settings.Sync();
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ReminderTimer& reminder = CMainFrame::Instance()->Reminder();
+    EXPECT_EQ(reminder.Period(), std::chrono::milliseconds(0)) << "no check, no clock";
+    int checks = 0;
+    reminder.SetCheck([&checks] { ++checks; });
+    EXPECT_EQ(reminder.Period(), std::chrono::minutes(30));
+
+    EinstellungenTerminplaner page;
+    page.show();
+    page.IntervalBox()->setEditText(QStringLiteral("5"));
+    page.Store();
+    EXPECT_EQ(reminder.Period(), std::chrono::minutes(5));
+    page.findChild<QGroupBox*>()->setChecked(false);
+    page.Store();
+    EXPECT_EQ(reminder.Period(), std::chrono::milliseconds(0));
+}
+
+TEST_F(StartUp, LinesThatNeedIsdnFallBackForTheRunAndAreSavedSo)
+{
+    Settings settings;
+    settings.SetValue(u"@", u"TelefonAnschluss", 2);
+    settings.SetValue(u"@", u"TelefaxAnschluss", 1);
+    settings.Sync();
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    EXPECT_EQ(ProgramSettings::Current().telephoneLine, 1);
+    EXPECT_EQ(ProgramSettings::Current().faxLine, 0);
+    Stop();
+    const Settings stored;
+    EXPECT_EQ(stored.Int(u"@", u"TelefonAnschluss", -1), 1);
+    EXPECT_EQ(stored.Int(u"@", u"TelefaxAnschluss", -1), 0);
+}
+
+TEST_F(StartUp, WithoutFilesItOpensTheNewestRecentFileOnlyFromTheFirstPlace)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Documents::CloseAll());
+    Settings settings;
+    settings.SetValue(u"LastFiles\\", u"Datei_1", path);
+    settings.Sync();
+    OpenLastFileOrAsk();
+    EXPECT_EQ(Doc().Path(), path);
+    ASSERT_TRUE(Documents::CloseAll());
+
+    // An empty first place asks for a file, though a later one names one.
+    settings.SetValue(u"LastFiles\\", u"Datei_1", QString());
+    settings.SetValue(u"LastFiles\\", u"Datei_2", path);
+    settings.Sync();
+    bool asked = false;
+    WhenShown<QFileDialog>([&asked](QFileDialog& dialog) {
+        asked = true;
+        dialog.reject();
+    });
+    OpenLastFileOrAsk();
+    EXPECT_TRUE(asked);
+}
