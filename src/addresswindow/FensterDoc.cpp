@@ -313,7 +313,8 @@ void FensterDoc::EnterBrowseState()
         flags.reorganise = true;
         flags.search = true;
         flags.refresh = m_tableMode;
-        m_status[1].clear();
+        flags.filtered = m_filterOn;
+        m_status[1] = m_filterOn ? text::PaneFilter.Str() : QString();
         m_status[2] = text::StatusShow;
         UpdateRecordInfoPane();
     } else {
@@ -959,7 +960,8 @@ void FensterDoc::CopySecondaryAddresses(int from, int to)
 
 void FensterDoc::SetOperationMode(Mode mode)
 {
-    const bool run = mode != Mode::Browse;
+    // Only a run is busy; a search that finds nothing ends its run back in criteria entry.
+    const bool run = mode == Mode::LongRun;
     BusyState::Instance().SetBusy(run);
     m_mode = mode;
     if (m_frame)
@@ -971,6 +973,10 @@ void FensterDoc::OnRevertRecord()
 {
     if (m_state != State::Edit && m_mode != Mode::LongRun)
         return;
+    if (m_mode == Mode::Criteria) {
+        EndCriteriaEntry(true);
+        return;
+    }
     const Mode mode = m_mode;
     // A run over the records goes on from where it is; only the form is given back.
     const bool running = BusyState::Instance().IsBusy();

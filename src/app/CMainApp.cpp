@@ -17,6 +17,8 @@
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
+#include "search/FilterAssistentDialog.h"
+#include "search/SearchCommands.h"
 #include "shell/ApplicationCommands.h"
 #include "shell/CMainFrame.h"
 #include "shell/FileCommands.h"
@@ -168,6 +170,14 @@ void CMainApp::InstallCommands()
     InstallMaskDesigner();
     Openers::Set(DocumentKind::Address,
                  [](const QString& path) { return FensterDoc::OpenInWindow(path); });
+    // The features of the address window, once for every window the program opens.
+    static const bool installed = [] {
+        FensterDoc::AddExtension(InstallSearch);
+        FilterAssistentDialog::SetOptionsOpener(
+            [](QWidget* parent) { Einstellungen::Run(parent, Einstellungen::Filteraufbau); });
+        return true;
+    }();
+    Q_UNUSED(installed);
     InstallFileCommands(m_commands);
     InstallNewFileCommand(m_commands);
     InstallWindowCommands(m_commands, *m_frame);
