@@ -31,6 +31,8 @@ void FensterDoc::ApplyFilter(const FensterRelation::Search& search,
     EnterBrowseState();
     ShowRecord(true);
     UpdateRecordInfoPane();
+    if (m_tableMode && !FillTableRows(false))
+        SetTableMode(false, false);
     emit FilterChanged();
 }
 
@@ -53,6 +55,8 @@ void FensterDoc::SwitchFilterOff()
     if (m_currentNumber != 0)
         ShowRecord(true);
     UpdateRecordInfoPane();
+    if (m_tableMode && !FillTableRows(false))
+        SetTableMode(false, false);
     emit FilterChanged();
 }
 

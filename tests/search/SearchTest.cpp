@@ -2,6 +2,7 @@
 
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/table/FensterTabelle.h"
 #include "foundation/GermanText.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Application.h"
@@ -315,4 +316,26 @@ TEST_F(SearchWorkflow, FullTextSearchTriesEverySecondaryAddressOfAnAddress)
     secondary.reset();
     EXPECT_TRUE(doc.RefreshRecords(true));
     EXPECT_EQ(doc.FoundRecords(), expected);
+}
+
+TEST_F(SearchWorkflow, TheTableShowsTheFoundSetWhileTheFilterIsOn)
+{
+    ASSERT_TRUE(Start({WriteSample(300)}));
+    FensterDoc& doc = Doc();
+    Suchbeschreibung description;
+    description.felder = FullTextTerm(QStringLiteral("berg"), {QStringLiteral("ORT")}, false);
+    SuchAbfrage query(false);
+    query.Add(description.felder);
+    ASSERT_EQ(RunSearch(doc, query.Text(), description), SuchErgebnis::Found);
+    const std::size_t found = doc.FoundRecords().size();
+    ASSERT_GT(found, 0u);
+    ASSERT_LT(found, 300u);
+
+    ASSERT_TRUE(Trigger(command::Table));
+    ASSERT_TRUE(doc.InTableMode());
+    EXPECT_EQ(std::size_t(doc.Grid()->RowCount()), found);
+    // Switched off in the table, the filter gives the table all its rows back.
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    EXPECT_FALSE(doc.FilterOn());
+    EXPECT_GT(std::size_t(doc.Grid()->RowCount()), found);
 }
