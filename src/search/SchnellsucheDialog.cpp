@@ -5,10 +5,10 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 #include "resources/texts/Search.h"
-#include "search/SuchVerlauf.h"
 #include "shell/Session.h"
 
 #include <QComboBox>
@@ -39,10 +39,11 @@ SchnellsucheDialog::SchnellsucheDialog(FensterDoc& doc, QWidget* parent)
     setWindowTitle(text::QuickSearchTitle);
     auto* layout = new QVBoxLayout(this);
     auto* searchLabel = new QLabel(text::SearchFor);
-    m_search = new QComboBox;
+    m_search = new LHistoryCombo;
     m_search->setEditable(true);
     m_search->setInsertPolicy(QComboBox::NoInsert);
-    m_search->addItems(LoadSearchHistory(HistoryName(doc)));
+    m_search->SetMaxItems(20);
+    m_search->SetHistoryKey(HistoryName(doc));
     m_search->setCurrentText(QString());
     m_search->setMinimumWidth(300);
     searchLabel->setBuddy(m_search);
@@ -122,7 +123,7 @@ void SchnellsucheDialog::accept()
         }
         m_text = QStringLiteral("%1").arg(number, 9, 10, QChar(u'0'));
     }
-    SaveSearchHistory(HistoryName(m_doc), typed);
+    m_search->AddToHistory(typed);
     Settings settings;
     settings.SetValue(Session::Current().UserName(), LastFieldName(m_doc), item->text());
     LDialog::accept();

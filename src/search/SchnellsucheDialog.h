@@ -5,7 +5,7 @@
 #include "foundation/dialogs/LDialog.h"
 
 class FensterDoc;
-class QComboBox;
+class LHistoryCombo;
 class QListWidget;
 class QPushButton;
 
@@ -27,7 +27,7 @@ private:
     FensterDoc& m_doc;
     QString m_text;
     int m_index = -1;
-    QComboBox* m_search = nullptr;
+    LHistoryCombo* m_search = nullptr;
     QListWidget* m_fields = nullptr;
     QPushButton* m_ok = nullptr;
 };

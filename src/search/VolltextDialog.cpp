@@ -5,10 +5,10 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 #include "resources/texts/Search.h"
-#include "search/SuchVerlauf.h"
 #include "shell/Session.h"
 
 #include <QCheckBox>
@@ -38,10 +38,11 @@ VolltextDialog::VolltextDialog(FensterDoc& doc, const QString& presetText, QWidg
     setWindowTitle(text::FullTextTitle);
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    m_search = new QComboBox;
+    m_search = new LHistoryCombo;
     m_search->setEditable(true);
     m_search->setInsertPolicy(QComboBox::NoInsert);
-    m_search->addItems(LoadSearchHistory(HistoryName(doc)));
+    m_search->SetMaxItems(20);
+    m_search->SetHistoryKey(HistoryName(doc));
     m_search->setCurrentText(presetText);
     m_search->setMinimumWidth(320);
     auto* searchLabel = new QLabel(text::SearchFor);
@@ -152,6 +153,6 @@ void VolltextDialog::accept()
         return;
     }
     m_text = MatchCase() ? typed : MakeUpperGerman(typed);
-    SaveSearchHistory(HistoryName(m_doc), typed);
+    m_search->AddToHistory(typed);
     LDialog::accept();
 }

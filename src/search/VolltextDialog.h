@@ -8,7 +8,7 @@
 
 class FensterDoc;
 class QCheckBox;
-class QComboBox;
+class LHistoryCombo;
 class QListWidget;
 class QPushButton;
 
@@ -34,7 +34,7 @@ public:
 private:
     FensterDoc& m_doc;
     QString m_text;
-    QComboBox* m_search = nullptr;
+    LHistoryCombo* m_search = nullptr;
     QCheckBox* m_matchCase = nullptr;
     QCheckBox* m_notes = nullptr;
     QCheckBox* m_keywords = nullptr;
