@@ -11,7 +11,7 @@ inline constexpr Text InvalidSearchCriterion{
 
 inline constexpr Text FirstFoundRecord{20153, u"Erster, gefundener Datensatz."};
 inline constexpr Text EnterCriteria{20177, u"Suchkriterien eingeben."};
-inline constexpr Text SearchRunning{20179, u"Suchvorgang läuft. Bitte warten."};
+inline constexpr Text SearchRunning{20179, u"Suchvorgang läuft. Biite warten."};
 inline constexpr Text NoCriteria{20180, u"Keine Suchkriterien vorhanden! Bitte korrigieren."};
 inline constexpr Text NotAFilterFile{
     20182, u"Die Datei ist keine Relations-Datei oder verweist auf andere Datenbank!"};
