@@ -3,6 +3,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "app/SingleInstance.h"
 #include "app/options/Einstellungen.h"
+#include "exchange/ExchangeCommands.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
@@ -169,6 +170,7 @@ void CMainApp::InstallCommands()
     InstallUserCommands(m_commands);
     InstallApplicationCommands(m_commands);
     InstallSideWindows(m_commands);
+    InstallExchange();
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
     m_commands.Add(command::Exit, {.run = [this] { m_frame->close(); }});

@@ -119,7 +119,7 @@ std::optional<std::string> ImportedBytes(const dbase::Field& field, const QStrin
         const auto yes = ParseLogical(value);
         if (!yes)
             return std::nullopt;
-        return std::string(*yes ? "T" : "F");
+        return std::string(*yes ? "Y" : "N"); // as the form stores them
     }
     case dbase::FieldType::Character:
     case dbase::FieldType::Memo:

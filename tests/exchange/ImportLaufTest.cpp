@@ -29,8 +29,8 @@ TEST(ImportedBytes, ConvertsByTheTargetsType)
         {amount, u"12.50"_qs, "     12.50", false},
         {amount, u"1.234,50"_qs, "   1234.50", false},
         {amount, u"12 Euro"_qs, std::nullopt, false},
-        {flag, u"Ja"_qs, "T", false},
-        {flag, u"F"_qs, "F", false},
+        {flag, u"Ja"_qs, "Y", false},
+        {flag, u"F"_qs, "N", false},
         {name, u"Łódź am Rhein"_qs,
          "L\xf3"
          "dz ",

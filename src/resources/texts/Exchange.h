@@ -54,7 +54,6 @@ inline constexpr Text ExportCharset{0, u"Exportsatz"};
 inline constexpr Text CreateFile{12499, u"Datei anlegen"};
 inline constexpr Text CreateMergeFileTitle{12421, u"Steuerdatei anlegen..."};
 inline constexpr Text CreateExportFileTitle{12422, u"Exportdatei anlegen..."};
-inline constexpr Text CreateButton{12223, u"A&nlegen"};
 
 // The import wizard.
 inline constexpr Text ImportWizard{12277, u"Import Assistent"};
@@ -77,7 +76,23 @@ inline constexpr Text OpenFile{12500, u"Datei öffnen"};
 inline constexpr Text OpenImportFileTitle{12427, u"Importdatei öffnen..."};
 inline constexpr Text ConnectedWith{12280, u" verbunden mit "};
 
-// Shared by both wizards.
+// Page titles and the controls of both wizards.
+inline constexpr Text ExportFileTitle{0, u"Export-Assistent. Dateiauswahl..."};
+inline constexpr Text ExportRecordsTitle{0, u"Export-Assistent. Datensätze..."};
+inline constexpr Text ExportFieldsTitle{0, u"Export-Assistent. Felderauswahl..."};
+inline constexpr Text ExportTextTitle{0, u"Export-Assistent. Textformatierung..."};
+inline constexpr Text ImportFileTitle{0, u"Import-Assistent. Dateiauswahl..."};
+inline constexpr Text ImportTextTitle{0, u"Import-Assistent. Textformatierung..."};
+inline constexpr Text ImportFieldsTitle{0, u"Import-Assistent. Felderauswahl..."};
+inline constexpr Text Insert{5548, u"&Einfügen >"};
+inline constexpr Text Remove{5549, u"< E&ntfernen"};
+inline constexpr Text InsertAll{1291, u"All&e einfügen >>"};
+inline constexpr Text RemoveAll{1292, u"<< Alle ent&fernen"};
+inline constexpr Text Connect{5377, u"&Verbinden"};
+inline constexpr Text ConnectSameNames{5130, u"Alle &gleiche"};
+inline constexpr Text Disconnect{5379, u"&Lösen"};
+inline constexpr Text DisconnectAll{5131, u"All&es lösen"};
+inline constexpr Text UnnamedColumn{0, u"(Spalte %1)"};
 inline constexpr Text ProfileLabel{0, u"&Einstellung:"};
 inline constexpr Text FormatLabel{0, u"&Format:"};
 inline constexpr Text AllFieldsLabel{0, u"&Alle Felder:"};
