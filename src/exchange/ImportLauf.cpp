@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kHighestNumber = 99999999;
+constexpr int kCheckEvery = 256;
 
 std::optional<double> ParseNumber(const QString& text)
 {
@@ -192,6 +193,7 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
         return result;
     }
     bool stopped = false;
+    int appended = 0;
     {
         LongRun run({.kind = ProgressKind::Import,
                      .title = text::ImportTitle,
@@ -217,10 +219,17 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
                 stopped = true;
                 break;
             }
-            if (!BeginAppendRecord(engine, table.Path(), false)) {
-                stopped = true;
-                break;
+            // The free space and the append lock (held since LockTable) are looked at every
+            // so many records: asking the system for each one would cost more than the record.
+            if (appended % kCheckEvery == 0) {
+                if (!BeginAppendRecord(engine, table.Path(), false)) {
+                    stopped = true;
+                    break;
+                }
+            } else {
+                engine.Blank();
             }
+            ++appended;
             dbase::RecordBuffer& record = engine.Record();
             int alteredHere = 0;
             for (const ImportBindung& binding : bindings) {

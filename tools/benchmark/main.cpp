@@ -1,9 +1,10 @@
 // benchmark [N]: makes N address-like records (default 1,000,000) and runs each job on our engine
 // and on SQLite, checking that both give the same answers; then times opening and browsing the
-// sample address file of N records against one of 1,000. One line per job: name, our seconds,
-// the peer's seconds, and the ratio of the two.
+// sample address file of N records against one of 1,000, and imports up to 100,000 lines of text.
+// One line per job: name, our seconds, the peer's seconds, and the ratio of the two.
 #include "AddressData.h"
 #include "AddressFileJobs.h"
+#include "ImportJob.h"
 #include "SqlitePeer.h"
 #include "dbase/CaseMap.h"
 #include "dbase/Query.h"
@@ -11,7 +12,7 @@
 #include "dbase/TableIndex.h"
 #include "dbase/TableRecords.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
@@ -80,7 +81,10 @@ std::vector<std::uint32_t> RunQuery(dbase::Table& table, const std::string& filt
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    // The import runs as the program does, with its progress display; no screen is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     const std::uint32_t count = argc > 1 ? static_cast<std::uint32_t>(std::atol(argv[1])) : 1000000;
     if (count < 1)
         Fail("the number of records must be at least 1");
@@ -192,5 +196,6 @@ int main(int argc, char** argv)
     // file of 1,000 records.
     table.reset();
     RunAddressFileJobs(folder, count, Line);
+    RunImportJob(folder, std::min<std::uint32_t>(count, 100000), Line);
     return g_mismatch ? 1 : 0;
 }
