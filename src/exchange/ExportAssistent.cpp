@@ -1,5 +1,6 @@
 #include "exchange/ExportAssistent.h"
 
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "exchange/AustauschZiel.h"
 #include "exchange/Austauscheinstellung.h"
@@ -7,6 +8,7 @@
 #include "exchange/ExportLauf.h"
 #include "exchange/WizardSeiten.h"
 #include "foundation/FileHelpers.h"
+#include "foundation/GermanText.h"
 #include "foundation/Messages.h"
 #include "foundation/dialogs/WizardLook.h"
 #include "foundation/filedialogs/LActionFileDialog.h"
@@ -38,6 +40,8 @@ struct ExportAssistent::Zustand
     QString loaded = QStringLiteral("@");
     Datenbereich scope = Datenbereich::Alle;
     int marked = 0;
+    bool secondaryOffered = false; // the secondary addresses share a display name with a field
+    bool secondary = false;
     std::vector<int> chosen; // indexes into fields, in output order
 
     int Code() const
@@ -207,6 +211,9 @@ public:
         for (QRadioButton* button : {m_all, m_found, m_current, m_marked})
             column->addWidget(button);
         layout->addWidget(group);
+        m_secondary = new QCheckBox(text::ExportSecondary, this);
+        m_secondary->setVisible(m_state.secondaryOffered);
+        layout->addWidget(m_secondary);
         layout->addStretch();
         m_found->setEnabled(!m_state.doc->FoundRecords().empty());
         m_marked->setVisible(m_state.marked > 0);
@@ -221,12 +228,14 @@ public:
                         : m_current->isChecked() ? Datenbereich::Aktueller
                         : m_marked->isChecked()  ? Datenbereich::Markierte
                                                  : Datenbereich::Alle;
+        m_state.secondary = m_state.secondaryOffered && m_secondary->isChecked();
         return true;
     }
 
 private:
     Zustand& m_state;
     QRadioButton *m_all, *m_found, *m_current, *m_marked;
+    QCheckBox* m_secondary;
 };
 
 class FelderSeite : public QWizardPage
@@ -355,6 +364,12 @@ ExportAssistent::ExportAssistent(FensterDoc& doc, bool mergeOnly, QWidget* paren
               : !doc.FoundRecords().empty() ? Datenbereich::Gefundene
                                             : Datenbereich::Alle;
     s.settings.text = Textoptionen::PresetFor(s.Code());
+    if (doc.HasSecondaryAddresses())
+        for (const dbase::Field& field : SecondaryTableFields(doc.Mask()))
+            for (const ExportSpalte& column : s.fields)
+                if (!column.notes &&
+                    FieldNameToDisplayName(QString::fromStdString(field.name)) == column.name)
+                    s.secondaryOffered = true;
     setWindowTitle(text::ExportWizard);
     ApplyWizardLook(*this);
     addPage(new ProfilSeite(s));
@@ -409,14 +424,17 @@ bool ExportAssistent::Finish()
         range = RecordRange::Current(table.RecNo());
         break;
     }
+    std::unique_ptr<NebenadressTabelle> secondary;
+    if (s.secondary && !(secondary = NebenadressTabelle::Open(m_doc.Path())))
+        return false;
     Austauschprofile(s.section).Save(s.settings);
     hide();
     const std::uint32_t current = table.RecNo();
     const ExportErgebnis result =
-        range.Empty()
-            ? ExportErgebnis{}
-            : RunExport(table.Table(), range, columns, *writer, s.settings.path,
-                        s.mergeOnly ? text::MergeTitle : text::ExportTitle, parentWidget());
+        range.Empty() ? ExportErgebnis{}
+                      : RunExport(table.Table(), range, columns, *writer, s.settings.path,
+                                  s.mergeOnly ? text::MergeTitle : text::ExportTitle,
+                                  parentWidget(), secondary.get());
     if (current)
         table.GoToRecNo(current);
     ShowMessageText(ExportMessage(result), Buttons::Ok,

@@ -1,15 +1,49 @@
 #include "exchange/ExportLauf.h"
 
+#include "addressfile/SystemFields.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "exchange/NebenadressSicht.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/LongRun.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Exchange.h"
 
+namespace {
+
+bool WriteSecondary(const dbase::RecordBuffer& main, int numberField, NebenadressTabelle& secondary,
+                    const std::vector<int>& mapping, ExportWriter& writer, ExportErgebnis& result)
+{
+    const unsigned number = QString::fromStdString(main.Text(numberField)).toUInt();
+    std::vector<std::uint32_t> recNos;
+    if (number == 0 || secondary.RecordsOf(number, recNos))
+        return true; // a record without readable secondary addresses is written alone
+    dbase::Table& table = secondary.Table();
+    for (std::uint32_t recNo : recNos) {
+        if (table.Go(recNo)) {
+            ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
+            return false;
+        }
+        if (!writer.Write(NebenadressSicht(main, table.Record(), mapping)))
+            return false;
+        ++result.secondary;
+    }
+    return true;
+}
+
+} // namespace
+
 ExportErgebnis RunExport(dbase::Table& table, const RecordRange& range,
                          const std::vector<ExportSpalte>& columns, ExportWriter& writer,
-                         const QString& path, const QString& title, QWidget* parent)
+                         const QString& path, const QString& title, QWidget* parent,
+                         NebenadressTabelle* secondary)
 {
     ExportErgebnis result;
+    const auto numberField = table.FieldIndex(SystemFields::kNumber);
+    std::vector<int> mapping;
+    if (secondary && numberField)
+        mapping = NebenadressSicht::Mapping(columns, table.Fields(), secondary->Table().Fields());
+    if (std::all_of(mapping.begin(), mapping.end(), [](int m) { return m < 0; }))
+        secondary = nullptr;
     if (!writer.Open(path, columns)) {
         result.failed = true;
         return result;
@@ -37,6 +71,11 @@ ExportErgebnis RunExport(dbase::Table& table, const RecordRange& range,
             }
             ++result.written;
             run.SetCounter(QString::number(result.written));
+            if (secondary && !WriteSecondary(table.Record(), *numberField, *secondary, mapping,
+                                             writer, result)) {
+                result.failed = true;
+                break;
+            }
             ++done;
         }
         if (!result.cancelled && !result.failed)
@@ -57,5 +96,8 @@ QString ExportMessage(const ExportErgebnis& result)
     else
         message += text::RecordsExported.Str().replace(QStringLiteral("%d"),
                                                        QString::number(result.written));
+    if (result.secondary > 0)
+        message += text::SecondaryExported.Str().replace(QStringLiteral("%d"),
+                                                         QString::number(result.secondary));
     return message;
 }

@@ -11,17 +11,22 @@
 
 class QWidget;
 
+class NebenadressTabelle;
+
 struct ExportErgebnis
 {
     int written = 0;
+    int secondary = 0; // lines or records of secondary addresses
     bool cancelled = false;
     bool failed = false; // the user was told why
 };
 
-// Writes the range into path; shows nothing but the writer's own failures.
+// Writes the range into path, each record followed by its secondary addresses when their table
+// is given; shows nothing but the writer's own failures.
 ExportErgebnis RunExport(dbase::Table& table, const RecordRange& range,
                          const std::vector<ExportSpalte>& columns, ExportWriter& writer,
-                         const QString& path, const QString& title, QWidget* parent);
+                         const QString& path, const QString& title, QWidget* parent,
+                         NebenadressTabelle* secondary = nullptr);
 
 // "Export erfolgreich beendet. Es wurden 12 Datensätze exportiert." and its variants.
 QString ExportMessage(const ExportErgebnis& result);

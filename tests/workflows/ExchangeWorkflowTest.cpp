@@ -2,6 +2,7 @@
 // every format and comes back through the import wizard, field by field as far as the format
 // holds it.
 #include "addressfile/range/RecordRange.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "exchange/AustauschZiel.h"
 #include "exchange/Austauscheinstellung.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -117,4 +119,38 @@ TEST_F(Exchange, TheSampleSurvivesExportAndImportInEveryFormat)
             }
         }
     }
+}
+
+TEST_F(Exchange, SecondaryAddressesFollowTheirRecordWithTheColumnsTheyShare)
+{
+    ASSERT_TRUE(Start({WriteSample(6)}));
+    FensterDoc& doc = Doc();
+    const QString target = Folder() + QStringLiteral("/neben.doc");
+    StoreProfile(u"Export\\"_qs + QFileInfo(doc.Path()).fileName(), 0, target, 23,
+                 {u"NACHNAME"_qs, u"TELEFON"_qs});
+    std::uint32_t secondaries = 0;
+    {
+        auto table = NebenadressTabelle::Open(doc.Path());
+        ASSERT_TRUE(table);
+        secondaries = table->Table().RecCount();
+    }
+    ASSERT_GT(secondaries, 0u);
+    WhenShown<ExportAssistent>([](ExportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+        wizard.next();
+        wizard.next();
+        QCheckBox* box = wizard.currentPage()->findChild<QCheckBox*>();
+        ASSERT_TRUE(box && box->isVisibleTo(&wizard));
+        box->setChecked(true);
+        while (wizard.nextId() != -1)
+            wizard.next();
+        wizard.button(QWizard::FinishButton)->click();
+    });
+    Messages().ExpectContaining(
+        text::SecondaryExported.Str().replace(u"%d"_qs, QString::number(secondaries)));
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    EXPECT_EQ(lines.size(), 1 + int(doc.Table()->RecordCount()) + int(secondaries));
 }
