@@ -6,6 +6,7 @@
 #include "exchange/Austauscheinstellung.h"
 #include "exchange/Austauschformat.h"
 #include "exchange/ExportLauf.h"
+#include "exchange/ProfilSeite.h"
 #include "exchange/WizardSeiten.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/GermanText.h"
@@ -37,7 +38,6 @@ struct ExportAssistent::Zustand
     std::vector<ExportSpalte> fields;
     QString section;
     Austauscheinstellung settings;
-    QString loaded = QStringLiteral("@");
     Datenbereich scope = Datenbereich::Alle;
     int marked = 0;
     bool secondaryOffered = false; // the secondary addresses share a display name with a field
@@ -64,47 +64,6 @@ struct ExportAssistent::Zustand
 namespace {
 
 using Zustand = ExportAssistent::Zustand;
-
-class ProfilSeite : public QWizardPage
-{
-public:
-    explicit ProfilSeite(Zustand& state)
-        : m_state(state)
-    {
-        setTitle(text::ExportWelcome);
-        m_names = WizardSeiten::ProfilePage(this, text::ExportIntro, text::ExportProfileHint);
-    }
-    void initializePage() override
-    {
-        const Austauschprofile profiles(m_state.section);
-        m_names->clear();
-        m_names->addItems(profiles.Names());
-        m_names->setCurrentText(profiles.LastName());
-    }
-    bool validatePage() override
-    {
-        const QString name = m_names->currentText().trimmed();
-        if (name.isEmpty() && ShowMessageById(text::SaveProfileQuestion, Buttons::YesNo,
-                                              Icon::Question) == Answer::Yes) {
-            m_names->setFocus();
-            return false;
-        }
-        if (name != m_state.loaded) {
-            m_state.loaded = name;
-            const auto found = Austauschprofile(m_state.section).Find(name);
-            m_state.settings = found ? *found : Austauscheinstellung{};
-            if (!found)
-                m_state.settings.text = Textoptionen::PresetFor(m_state.Code());
-            m_state.settings.name = name;
-            m_state.ChooseFromProfile();
-        }
-        return true;
-    }
-
-private:
-    Zustand& m_state;
-    QComboBox* m_names;
-};
 
 class DateiSeite : public QWizardPage
 {
@@ -167,12 +126,7 @@ private:
     void Browse()
     {
         const Austauschformat* format = m_state.formats[std::size_t(m_formats->currentIndex())];
-        Settings settings;
-        const QString user = Session::Current().UserName();
-        const QString fallback = Session::Current().ProgramFolder() + u'/';
-        QString start = settings.String(user, u"LastFilesDirExport", fallback);
-        if (!QFileInfo(start).isDir())
-            start = fallback;
+        const QString start = WizardSeiten::StartFolder(u"LastFilesDirExport");
         LActionFileDialog dialog(this, false, PreviewKind::None, start, text::CreateButton);
         dialog.setWindowTitle(m_state.mergeOnly ? text::CreateMergeFileTitle
                                                 : text::CreateExportFileTitle);
@@ -181,7 +135,7 @@ private:
         if (dialog.exec() != QDialog::Accepted || dialog.SelectedPath().isEmpty())
             return;
         const QString path = dialog.SelectedPath();
-        settings.SetValue(user, u"LastFilesDirExport", QFileInfo(path).absolutePath() + u'/');
+        WizardSeiten::RememberFolder(u"LastFilesDirExport", path);
         m_state.settings.path = path;
         m_path->SetText(u' ' + path);
     }
@@ -372,7 +326,15 @@ ExportAssistent::ExportAssistent(FensterDoc& doc, bool mergeOnly, QWidget* paren
                     s.secondaryOffered = true;
     setWindowTitle(text::ExportWizard);
     ApplyWizardLook(*this);
-    addPage(new ProfilSeite(s));
+    addPage(new ProfilSeite(
+        text::ExportWelcome, text::ExportIntro, text::ExportProfileHint, s.section,
+        [&s](const QString& name, const std::optional<Austauscheinstellung>& found) {
+            s.settings = found.value_or(Austauscheinstellung{});
+            if (!found)
+                s.settings.text = Textoptionen::PresetFor(s.Code());
+            s.settings.name = name;
+            s.ChooseFromProfile();
+        }));
     addPage(new DateiSeite(s));
     addPage(new DatensatzSeite(s));
     addPage(new FelderSeite(s));

@@ -6,6 +6,7 @@
 #include "exchange/Austauscheinstellung.h"
 #include "exchange/Austauschformat.h"
 #include "exchange/ImportLauf.h"
+#include "exchange/ProfilSeite.h"
 #include "exchange/TextReader.h"
 #include "exchange/WizardSeiten.h"
 #include "foundation/LWaitCursor.h"
@@ -34,7 +35,6 @@ struct ImportAssistent::Zustand
     std::vector<ExportSpalte> rows; // the address rows: form fields without number fields, notes
     QString section;
     Austauscheinstellung settings;
-    QString loaded = QStringLiteral("@");
     std::vector<Quellfeld> sources;
     std::vector<int> partner; // per address row: the bound source position, -1 when unbound
     bool duplicateCheck = false;
@@ -115,50 +115,6 @@ namespace {
 
 using Zustand = ImportAssistent::Zustand;
 
-class ProfilSeite : public QWizardPage
-{
-public:
-    explicit ProfilSeite(Zustand& state)
-        : m_state(state)
-    {
-        setTitle(text::ImportWelcome);
-        m_names = WizardSeiten::ProfilePage(this, text::ImportIntro, text::ImportProfileHint);
-    }
-    void initializePage() override
-    {
-        const Austauschprofile profiles(m_state.section);
-        m_names->clear();
-        m_names->addItems(profiles.Names());
-        m_names->setCurrentText(profiles.LastName());
-    }
-    bool validatePage() override
-    {
-        const QString name = m_names->currentText().trimmed();
-        if (name.isEmpty() && ShowMessageById(text::SaveProfileQuestion, Buttons::YesNo,
-                                              Icon::Question) == Answer::Yes) {
-            m_names->setFocus();
-            return false;
-        }
-        if (name != m_state.loaded) {
-            m_state.loaded = name;
-            const auto found = Austauschprofile(m_state.section).Find(name);
-            m_state.settings = found ? *found : Austauscheinstellung{};
-            if (!found)
-                m_state.settings.text = Textoptionen::PresetFor(m_state.Code());
-            m_state.settings.name = name;
-            if (!QFileInfo(m_state.settings.path).isFile())
-                m_state.settings.path.clear();
-            m_state.ReadSources();
-            m_state.pairsPending = true;
-        }
-        return true;
-    }
-
-private:
-    Zustand& m_state;
-    QComboBox* m_names;
-};
-
 class DateiSeite : public QWizardPage
 {
 public:
@@ -223,19 +179,14 @@ private:
     void Browse()
     {
         const Austauschformat* format = m_state.formats[std::size_t(m_formats->currentIndex())];
-        Settings settings;
-        const QString user = Session::Current().UserName();
-        const QString fallback = Session::Current().ProgramFolder() + u'/';
-        QString start = settings.String(user, u"LastFilesDirImport", fallback);
-        if (!QFileInfo(start).isDir())
-            start = fallback;
+        const QString start = WizardSeiten::StartFolder(u"LastFilesDirImport");
         LFileDialog dialog(true, PreviewKind::None, start, format->extension, {}, format->Filters(),
                            this);
         dialog.setWindowTitle(text::OpenImportFileTitle);
         if (dialog.exec() != QDialog::Accepted || dialog.SelectedPath().isEmpty())
             return;
         const QString path = dialog.SelectedPath();
-        settings.SetValue(user, u"LastFilesDirImport", QFileInfo(path).absolutePath() + u'/');
+        WizardSeiten::RememberFolder(u"LastFilesDirImport", path);
         if (!Check(path))
             return;
         m_state.settings.path = path;
@@ -414,7 +365,19 @@ ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
     s.settings.text = Textoptionen::PresetFor(s.Code());
     setWindowTitle(text::ImportWizard);
     ApplyWizardLook(*this);
-    addPage(new ProfilSeite(s));
+    addPage(new ProfilSeite(
+        text::ImportWelcome, text::ImportIntro, text::ImportProfileHint, s.section,
+        [&s](const QString& name, const std::optional<Austauscheinstellung>& found) {
+            s.settings = found.value_or(Austauscheinstellung{});
+            if (!found)
+                s.settings.text = Textoptionen::PresetFor(s.Code());
+            s.settings.name = name;
+            // A stored source that is gone must be chosen again.
+            if (!QFileInfo(s.settings.path).isFile())
+                s.settings.path.clear();
+            s.ReadSources();
+            s.pairsPending = true;
+        }));
     addPage(new DateiSeite(s));
     addPage(new TextSeite(s));
     addPage(new FelderSeite(s));

@@ -1,9 +1,12 @@
 #include "exchange/WizardSeiten.h"
 
 #include "foundation/controls/buttons/LFlatButton.h"
+#include "platform/Settings.h"
 #include "resources/texts/Exchange.h"
+#include "shell/Session.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -86,6 +89,18 @@ QVBoxLayout* FilePage(QWidget* page, const QString& text, QComboBox*& formats,
 QAbstractButton* BrowseButton(QWidget* page)
 {
     return page->findChild<QAbstractButton*>(QStringLiteral("browse"));
+}
+
+QString StartFolder(QStringView name)
+{
+    const QString fallback = Session::Current().ProgramFolder() + u'/';
+    const QString stored = Settings().String(Session::Current().UserName(), name, fallback);
+    return QFileInfo(stored).isDir() ? stored : fallback;
+}
+
+void RememberFolder(QStringView name, const QString& path)
+{
+    Settings().SetValue(Session::Current().UserName(), name, QFileInfo(path).absolutePath() + u'/');
 }
 
 QVBoxLayout* FieldLists(QWidget* page, const QString& text, const QString& leftLabel,

@@ -27,6 +27,10 @@ QComboBox* ProfilePage(QWidget* page, const QString& intro, const QString& hint)
 QVBoxLayout* FilePage(QWidget* page, const QString& text, QComboBox*& formats,
                       LEllipsisLabel*& path, const QString& icon, const QString& tip);
 QAbstractButton* BrowseButton(QWidget* page);
+// The folder a file dialog starts in, kept per user under the name; the program folder when
+// none is kept or it is gone. Remember keeps the folder of a chosen path.
+QString StartFolder(QStringView name);
+void RememberFolder(QStringView name, const QString& path);
 // Two lists side by side with four buttons between them; the callback gets the button's
 // position (0 to 3). Returns the column under the lists.
 QVBoxLayout* FieldLists(QWidget* page, const QString& text, const QString& leftLabel,
