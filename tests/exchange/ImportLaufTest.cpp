@@ -3,6 +3,7 @@
 #include "ExchangeFixture.h"
 #include "exchange/TextReader.h"
 #include "platform/Windows1252.h"
+#include "resources/texts/Exchange.h"
 
 #include <QFile>
 
@@ -85,4 +86,29 @@ TEST_F(ImportRun, NumbersStampsDuplicatesAndAlteredValues)
                   u"2 Werte wurden angepasst: Zeichen ohne Entsprechung im Windows-Zeichensatz "
                   u"wurden durch das nächstliegende ersetzt oder Werte, die das Feld nicht "
                   u"aufnehmen kann, leer gelassen."_qs);
+}
+
+TEST_F(ImportRun, StopsWhenTheAddressNumbersAreUsedUp)
+{
+    Add("Letzter", "Ort", "", "", "");
+    dbase::Table& t = table->Table();
+    ASSERT_FALSE(t.Go(1));
+    ASSERT_FALSE(t.LockRecord(1));
+    ASSERT_FALSE(t.Record().SetText(*t.FieldIndex("NUMER"), "99999999"));
+    ASSERT_FALSE(t.Change());
+    t.UnlockRecord(1);
+    const QString path = PathOf(QStringLiteral("mehr.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Neu;Ort\n");
+    }
+    TextReader reader(21, {0, 2, Textoptionen::kLineEnd, false});
+    ASSERT_TRUE(reader.Open(path));
+    messages.Expect(text::NumbersExhausted);
+    const ImportErgebnis result = RunImport(*table, mask, reader, {{0, 0}}, {}, nullptr);
+    EXPECT_FALSE(result.completed);
+    EXPECT_EQ(result.imported, 0);
+    EXPECT_EQ(t.RecCount(), 1u);
+    EXPECT_TRUE(ImportMessage(result).startsWith(text::ImportStopped.Str()));
 }
