@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace WizardSeiten {
@@ -131,6 +132,18 @@ QVBoxLayout* FieldLists(QWidget* page, const QString& text, const QString& leftL
     middle->addStretch();
     row->addLayout(middle);
     row->addLayout(listColumn(rightLabel, right), 1);
+    // Right, Insert and "+" take the selection across; Left, Delete and "-" take it back.
+    const auto keys = [page, pressed](QListWidget* list, std::initializer_list<int> codes,
+                                      int button) {
+        for (int code : codes) {
+            auto* shortcut = new QShortcut(QKeySequence(code), list);
+            shortcut->setContext(Qt::WidgetShortcut);
+            QObject::connect(shortcut, &QShortcut::activated, page,
+                             [pressed, button] { pressed(button); });
+        }
+    };
+    keys(left, {Qt::Key_Right, Qt::Key_Insert, Qt::Key_Plus}, 0);
+    keys(right, {Qt::Key_Left, Qt::Key_Delete, Qt::Key_Minus}, 2);
     column->addLayout(row, 1);
     return column;
 }

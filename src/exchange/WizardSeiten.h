@@ -32,7 +32,8 @@ QAbstractButton* BrowseButton(QWidget* page);
 QString StartFolder(QStringView name);
 void RememberFolder(QStringView name, const QString& path);
 // Two lists side by side with four buttons between them; the callback gets the button's
-// position (0 to 3). Returns the column under the lists.
+// position (0 to 3), and the keys of the lists press the first (into the right list) and the
+// third (back). Returns the column under the lists.
 QVBoxLayout* FieldLists(QWidget* page, const QString& text, const QString& leftLabel,
                         const QString& rightLabel, QListWidget*& left, QListWidget*& right,
                         const QStringList& buttons, std::function<void(int)> pressed);
