@@ -8,6 +8,7 @@
 #include "exchange/ExportLauf.h"
 #include "exchange/ProfilSeite.h"
 #include "exchange/WizardSeiten.h"
+#include "foundation/FieldDescription.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
@@ -237,8 +238,12 @@ private:
     }
     void Add(QListWidget* list, int i)
     {
-        auto* item = new QListWidgetItem(m_state.fields[std::size_t(i)].name, list);
+        const ExportSpalte& field = m_state.fields[std::size_t(i)];
+        auto* item = new QListWidgetItem(field.name, list);
         item->setData(Qt::UserRole, i);
+        if (!field.notes)
+            item->setToolTip(DescribeFieldType(char(field.source.type), field.source.length,
+                                               field.source.decimals));
     }
     void Move(int button)
     {

@@ -9,6 +9,7 @@
 #include "exchange/ProfilSeite.h"
 #include "exchange/TextReader.h"
 #include "exchange/WizardSeiten.h"
+#include "foundation/FieldDescription.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/dialogs/WizardLook.h"
@@ -299,17 +300,30 @@ private:
         m_sources->clear();
         for (std::size_t row = 0; row < m_state.rows.size(); ++row) {
             const int source = m_state.partner[row];
-            m_addresses->addItem(source < 0 ? m_state.rows[row].name
-                                            : m_state.rows[row].name + QStringLiteral("=(") +
-                                                  m_state.SourceName(source) + u')');
+            const ExportSpalte& field = m_state.rows[row];
+            auto* item = new QListWidgetItem(source < 0 ? field.name
+                                                        : field.name + QStringLiteral("=(") +
+                                                              m_state.SourceName(source) + u')',
+                                             m_addresses);
+            if (!field.notes)
+                item->setToolTip(
+                    DescribeFieldType(char(field.source.type), field.source.length,
+                                      field.source.decimals) +
+                    (source < 0 ? QString() : text::ConnectedWith.Str() + Describe(source)));
         }
         for (int i = 0; i < int(m_state.sources.size()); ++i)
             if (!m_state.Bound(i)) {
                 auto* item = new QListWidgetItem(m_state.SourceName(i), m_sources);
                 item->setData(Qt::UserRole, i);
+                item->setToolTip(Describe(i));
             }
         if (addressRow >= 0 && addressRow < m_addresses->count())
             m_addresses->setCurrentRow(addressRow);
+    }
+    QString Describe(int source) const
+    {
+        const Quellfeld& field = m_state.sources[std::size_t(source)];
+        return DescribeFieldType(field.type, field.length < 0 ? 0 : field.length, field.decimals);
     }
     void Pressed(int button)
     {
@@ -381,6 +395,8 @@ ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
     addPage(new DateiSeite(s));
     addPage(new TextSeite(s));
     addPage(new FelderSeite(s));
+    for (int id : pageIds())
+        WizardSeiten::SetPicture(page(id), QStringLiteral("document-import"));
     resize(640, 440);
 }
 

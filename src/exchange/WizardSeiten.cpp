@@ -23,6 +23,7 @@ namespace WizardSeiten {
 QVBoxLayout* PlainPage(QWidget* page, const QString& text)
 {
     auto* picture = new QLabel(page);
+    picture->setObjectName(QStringLiteral("picture"));
     picture->setPixmap(QIcon::fromTheme(QStringLiteral("document-export")).pixmap(64, 64));
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     picture->setMinimumWidth(80);
@@ -85,6 +86,12 @@ QVBoxLayout* FilePage(QWidget* page, const QString& text, QComboBox*& formats,
     column->addLayout(row);
     column->addStretch();
     return column;
+}
+
+void SetPicture(QWidget* page, const QString& icon)
+{
+    if (auto* picture = page->findChild<QLabel*>(QStringLiteral("picture")))
+        picture->setPixmap(QIcon::fromTheme(icon).pixmap(64, 64));
 }
 
 QAbstractButton* BrowseButton(QWidget* page)

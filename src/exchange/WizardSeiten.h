@@ -27,6 +27,8 @@ QComboBox* ProfilePage(QWidget* page, const QString& intro, const QString& hint)
 QVBoxLayout* FilePage(QWidget* page, const QString& text, QComboBox*& formats,
                       LEllipsisLabel*& path, const QString& icon, const QString& tip);
 QAbstractButton* BrowseButton(QWidget* page);
+// The picture at the left of a page (the export's by default).
+void SetPicture(QWidget* page, const QString& icon);
 // The folder a file dialog starts in, kept per user under the name; the program folder when
 // none is kept or it is gone. Remember keeps the folder of a chosen path.
 QString StartFolder(QStringView name);
