@@ -1,6 +1,8 @@
 #include "app/CMainApp.h"
 
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/favourites/FavoritenDialog.h"
+#include "addresswindow/table/FensterTabelle.h"
 #include "app/SingleInstance.h"
 #include "app/options/Einstellungen.h"
 #include "exchange/ExchangeCommands.h"
@@ -9,6 +11,7 @@
 #include "foundation/Speech.h"
 #include "foundation/controls/flatlook/LFlatStyle.h"
 #include "foundation/printing/PrintSettings.h"
+#include "maskdesigner/MaskDesignerCommands.h"
 #include "maskdesigner/NeueDatei.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
@@ -30,6 +33,7 @@
 #include "shell/users/Anmeldung.h"
 #include "shell/users/UserCommands.h"
 #include "shell/users/UserTable.h"
+#include "sidewindows/MarkedRecords.h"
 #include "sidewindows/SideWindows.h"
 
 #include <QApplication>
@@ -162,6 +166,7 @@ void CMainApp::CreateUserTableOnFirstStart()
 
 void CMainApp::InstallCommands()
 {
+    InstallMaskDesigner();
     Openers::Set(DocumentKind::Address,
                  [](const QString& path) { return FensterDoc::OpenInWindow(path); });
     InstallFileCommands(m_commands);
@@ -171,8 +176,15 @@ void CMainApp::InstallCommands()
     InstallApplicationCommands(m_commands);
     InstallSideWindows(m_commands);
     InstallExchange();
+    // The runs of the side windows over marked records take the table view's marked rows.
+    SetMarkedRecordsSource([](FensterDoc& doc) {
+        return doc.InTableMode() && doc.Grid() ? doc.Grid()->MarkedRange().RecNos()
+                                               : std::vector<std::uint32_t>();
+    });
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
+    m_commands.Add(command::ManageFavourites,
+                   {.run = [] { FavoritenDialog::Run(CMainFrame::Instance()); }});
     m_commands.Add(command::Exit, {.run = [this] { m_frame->close(); }});
 }
 

@@ -1,7 +1,7 @@
-// benchmark [N]: makes N address-like records (default 1,000,000) and runs each job on our engine
-// and on SQLite, checking that both give the same answers; then times opening and browsing the
-// sample address file of N records against one of 1,000, and imports up to 100,000 lines of text.
-// One line per job: name, our seconds, the peer's seconds, and the ratio of the two.
+// benchmark [N] [window]: makes N address-like records (default 1,000,000) and runs each job on our
+// engine and on SQLite, checking that both give the same answers; then times opening and browsing
+// the sample address file of N records against one of 1,000, and imports up to 100,000 lines of
+// text. One line per job: name, our seconds, the peer's seconds, and the ratio of the two.
 #include "AddressData.h"
 #include "AddressFileJobs.h"
 #include "ImportJob.h"
@@ -51,7 +51,7 @@ bool g_mismatch = false;
 
 void Line(const char* job, double ours, double peer, bool same)
 {
-    std::printf("%-9s %9.3f %9.3f %7.2f%s\n", job, ours, peer, peer > 0 ? ours / peer : 0.0,
+    std::printf("%-10s %9.3f %9.3f %7.2f%s\n", job, ours, peer, peer > 0 ? ours / peer : 0.0,
                 same ? "" : "  ANSWERS DIFFER");
     std::fflush(stdout);
     g_mismatch = g_mismatch || !same;
@@ -81,7 +81,8 @@ std::vector<std::uint32_t> RunQuery(dbase::Table& table, const std::string& filt
 
 int main(int argc, char** argv)
 {
-    // The import runs as the program does, with its progress display; no screen is needed.
+    // The table view's jobs run the program's own window, drawn off the screen, and the import
+    // shows its progress as in the program.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -100,6 +101,11 @@ int main(int argc, char** argv)
 
     std::printf("%-9s %9s %9s %7s   (%u records)\n", "job", "ours", "sqlite", "ratio", count);
     const std::string tablePath = folder + "/adressen.dbf";
+    // "benchmark N window" runs only the address window's jobs.
+    if (argc > 2 && std::string(argv[2]) == "window") {
+        RunAddressFileJobs(folder, count, Line);
+        return g_mismatch ? 1 : 0;
+    }
 
     // append: a batch of appends with five tags kept in place.
     std::unique_ptr<dbase::Table> table;

@@ -64,7 +64,8 @@ public:
     NebenadressTabelle& operator=(const NebenadressTabelle&) = delete;
     ~NebenadressTabelle();
 
-    // The description, when every field it names is in the table; 20312 otherwise.
+    // The description, when it names a field and every field it names is in the table; 20312
+    // otherwise.
     std::optional<NebenadressBeschreibung> Check(const std::vector<MaskObject>& mask);
 
     // Marks every secondary address of the address deleted (restorable until the file is
