@@ -5,6 +5,7 @@
 #include "addresswindow/table/FensterTabelle.h"
 #include "app/SingleInstance.h"
 #include "app/options/Einstellungen.h"
+#include "exchange/ExchangeCommands.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
@@ -184,6 +185,7 @@ void CMainApp::InstallCommands()
     InstallUserCommands(m_commands);
     InstallApplicationCommands(m_commands);
     InstallSideWindows(m_commands);
+    InstallExchange();
     // The runs of the side windows over marked records take the table view's marked rows.
     SetMarkedRecordsSource([](FensterDoc& doc) {
         return doc.InTableMode() && doc.Grid() ? doc.Grid()->MarkedRange().RecNos()
