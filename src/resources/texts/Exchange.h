@@ -37,7 +37,7 @@ inline constexpr Text ExportIntro{
     0, u"Dieser Assistent wird Sie automatisch durch alle wesentlichen Einstellungen führen und "
        u"anschließend die Export-Dateierstellung starten."};
 inline constexpr Text ExportProfileHint{
-    0, u"Wenn die Export-Einstellungen bereits vorhanden sind, können Sie eine auswählen. "
+    0, u"Wenn die Export-Enstellungen bereits vorhanden sind, können Sie eine auswählen. "
        u"Anschließend können Sie die Einstellung umbenennen oder neu eingeben."};
 inline constexpr Text ExportFileHint{
     5278,
@@ -62,7 +62,7 @@ inline constexpr Text ImportIntro{
     0, u"Dieser Assistent wird Sie automatisch durch alle wesentlichen Einstellungen führen und "
        u"anschließend den Datei-Import starten."};
 inline constexpr Text ImportProfileHint{
-    0, u"Wenn die Import-Einstellungen bereits vorhanden sind, können Sie eine von diesen "
+    0, u"Wenn die Import-Enstellungen bereits vorhanden sind, können Sie eine von diesen "
        u"auswählen. Anschließend können Sie die Einstellung umbenennen oder neu eingeben."};
 inline constexpr Text ImportFormatHint{
     0, u"Wählen Sie, aus welchem Format die Datensätze importiert werden sollen."};
@@ -139,7 +139,7 @@ inline constexpr Text ImportStopped{20234, u"Import abgebrochen. "};
 inline constexpr Text NoRecordImported{20235, u" Keine Datensätze wurden importiert. "};
 inline constexpr Text OneRecordImported{20529, u" Es wurde ein Datensatz importiert."};
 inline constexpr Text RecordsImported{20528, u" Es wurden %d Datensätze importiert."};
-inline constexpr Text OneDuplicateSkipped{20530, u" Eine Dublette wurde ignoriert."};
+inline constexpr Text OneDuplicateSkipped{20530, u" Ein Dublette wurde ignoriert."};
 inline constexpr Text DuplicatesSkipped{20191, u" %d Dubletten wurden ignoriert."};
 inline constexpr Text ValuesAltered{
     0, u" %d Werte wurden angepasst: Zeichen ohne Entsprechung im Windows-Zeichensatz wurden "
