@@ -8,6 +8,7 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
+#include "foundation/progress/BusyState.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/CMainFrame.h"
 #include "shell/StatusPanes.h"
@@ -145,6 +146,20 @@ bool FensterDoc::GoToRecord(int number, bool withMessages)
             ShowMessageById(text::RecordDeletedMeanwhile);
     }
     return false;
+}
+
+bool FensterDoc::ShowAddress(int number)
+{
+    if (BusyState::Instance().IsBusy() || m_mode == Mode::Criteria) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    if (m_typedSearch)
+        EndTypedSearch(true);
+    if (!QuerySaveRecord() || !GoToRecord(number, true))
+        return false;
+    EndMove();
+    return true;
 }
 
 void FensterDoc::UpdateRecordInfoPane()

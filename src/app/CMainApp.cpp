@@ -3,12 +3,14 @@
 #include "addresswindow/FensterDoc.h"
 #include "app/SingleInstance.h"
 #include "app/options/Einstellungen.h"
+#include "appointments/Appointments.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
 #include "foundation/controls/flatlook/LFlatStyle.h"
 #include "foundation/printing/PrintSettings.h"
 #include "maskdesigner/NeueDatei.h"
+#include "pictures/Pictures.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -169,6 +171,8 @@ void CMainApp::InstallCommands()
     InstallUserCommands(m_commands);
     InstallApplicationCommands(m_commands);
     InstallSideWindows(m_commands);
+    InstallAppointments(m_commands);
+    InstallPictures(m_commands);
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
     m_commands.Add(command::Exit, {.run = [this] { m_frame->close(); }});
