@@ -90,6 +90,9 @@ void FensterDoc::StoreNewPicturePath()
         return;
     const int element = m_pictureElement;
     CopyPicturePath(element);
+    // The linked fields show the picture before the record is written: each of them writes
+    // the path it shows.
+    RefreshLinkedPictures(element, false);
     const bool entering = m_mode == Mode::New || m_mode == Mode::Duplicate;
     if (m_state != State::Edit && !entering) {
         // Written at once: only with the right to change the record, on the record as it is
@@ -115,7 +118,6 @@ void FensterDoc::StoreNewPicturePath()
             return;
         }
     }
-    RefreshLinkedPictures(element, false);
     RepaintLinkedPictures(element, true);
     m_view->update();
 }

@@ -337,9 +337,13 @@ void BildDoc::InstallCommands()
                         },
                     .enabled = image,
                     .needs = Right::Export});
-    m_commands.Add(c::PicturePaste,
-                   {.run = [this] { OnPaste(); },
-                    .enabled = [] { return QApplication::clipboard()->mimeData()->hasImage(); }});
+    m_commands.Add(c::PicturePaste, {.run = [this] { OnPaste(); },
+                                     .enabled =
+                                         [] {
+                                             const QMimeData* data =
+                                                 QApplication::clipboard()->mimeData();
+                                             return data && data->hasImage();
+                                         }});
     m_commands.Add(c::PictureRotateLeft, step([this] { Rotate(-1); }));
     m_commands.Add(c::PictureRotateRight, step([this] { Rotate(1); }));
     m_commands.Add(c::PictureRotate180, step([this] { Rotate(2); }));
