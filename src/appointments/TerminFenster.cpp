@@ -24,7 +24,7 @@ TerminFenster::TerminFenster(FensterDoc& doc)
 {
     setObjectName(QStringLiteral("Termine"));
     m_list->setObjectName(QStringLiteral("Terminliste"));
-    m_list->InsertColumn(0, text::ColumnStart, Qt::AlignLeft, 110);
+    m_list->InsertColumn(0, text::ColumnStart, Qt::AlignLeft, 128);
     m_list->InsertColumn(1, text::ColumnSubject, Qt::AlignLeft, 150);
     m_list->SetGridLines(true, false);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -51,6 +51,7 @@ TerminplanerDoc::TerminplanerDoc()
     setWindowTitle(text::PlannerTitle);
     setWindowIcon(QIcon::fromTheme(QStringLiteral("view-calendar-day")));
     m_calendar->setGridVisible(true);
+    m_calendar->setMinimumWidth(300);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_allUsers->setEnabled(MaySeeOthers());
     m_allUsers->setObjectName(QStringLiteral("AlleBenutzer"));
@@ -60,8 +61,8 @@ TerminplanerDoc::TerminplanerDoc()
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
     m_dayLabel->setFont(bold);
     m_list->setObjectName(QStringLiteral("Planerliste"));
-    m_list->InsertColumn(0, text::ColumnStart, Qt::AlignLeft, 110);
-    m_list->InsertColumn(1, text::ColumnEnd, Qt::AlignLeft, 110);
+    m_list->InsertColumn(0, text::ColumnStart, Qt::AlignLeft, 128);
+    m_list->InsertColumn(1, text::ColumnEnd, Qt::AlignLeft, 128);
     m_list->InsertColumn(2, text::ColumnWith, Qt::AlignLeft, 170);
     m_list->InsertColumn(3, text::ColumnSubject, Qt::AlignLeft, 200);
     m_list->InsertColumn(4, text::ColumnPlace, Qt::AlignLeft, 120);
