@@ -11,7 +11,9 @@
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/Session.h"
+#include "sidewindows/catalogue/TextTabelle.h"
 #include "sidewindows/documents/DokumentFenster.h"
+#include "sidewindows/documents/DokumentKatalogDialog.h"
 #include "support/app/AppFixture.h"
 
 #include <QDir>
@@ -55,6 +57,9 @@ TEST_F(Documents, LinkedFilesAreStoredAtOnceShownWhileTheyExistAndRemovedFromThe
     Memo2 stored = Stored(doc);
     EXPECT_EQ(stored.documents.Entries(), QStringList({offer, gone}));
     EXPECT_EQ(stored.keywords.Entries(), keywordsBefore) << "the keywords stay";
+    EXPECT_EQ(ReadTextTable(DocumentCataloguePath(doc.Path()), "DOKUMENT", 254),
+              QStringList({offer, gone}))
+        << "the catalogue keeps what was linked";
 
     QFile::remove(gone);
     ASSERT_TRUE(Trigger(command::NextRecord));

@@ -7,6 +7,13 @@ namespace text {
 
 inline constexpr Text MenuDocuments{0, u"D&okumente"};
 inline constexpr Text DocumentColumn{0, u"Dokument"};
+inline constexpr Text DocumentCatalogueTitle{0, u"Dokumente-Katalog"};
+inline constexpr Text DocumentNew{0, u"Dokument anlegen..."};
+inline constexpr Text DocumentChange{0, u"Dokument ändern..."};
+inline constexpr Text DocumentDuplicate{0, u"Dokument duplizieren..."};
+inline constexpr Text DocumentEntryMissing{0, u"Dokument nicht vorhanden! Bitte korrigieren."};
+inline constexpr Text DocumentTooLong{
+    0, u"Pfad zu lang (maximal 254 Zeichen). Soll der Pfad gekürzt werden?"};
 inline constexpr Text DocumentsRemoveQuestion{
     0, u"Sollen die markierten Dokumente aus der Liste des Datensatzes entfernt werden? Die "
        u"Dateien selbst bleiben erhalten."};

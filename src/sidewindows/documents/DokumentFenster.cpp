@@ -20,6 +20,8 @@
 #include "shell/Session.h"
 #include "shell/commands/CommandTable.h"
 #include "sidewindows/SideWindowRights.h"
+#include "sidewindows/catalogue/TextTabelle.h"
+#include "sidewindows/documents/DokumentKatalogDialog.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -69,6 +71,14 @@ DokumentFenster::DokumentFenster(FensterDoc& doc)
     setWidget(m_list);
     connect(m_list, &QAbstractItemView::doubleClicked, this, &DokumentFenster::OpenSelected);
     connect(m_list, &QWidget::customContextMenuRequested, this, &DokumentFenster::ShowContextMenu);
+    // Entering search criteria shows the catalogue; leaving it, the record's own list.
+    connect(&doc, &FensterDoc::StateChanged, this, [this] {
+        const bool criteria = m_doc.OperationMode() == FensterDoc::Mode::Criteria;
+        if (criteria != m_criteria) {
+            m_criteria = criteria;
+            Reload();
+        }
+    });
     doc.AddRecordPart(this);
 }
 
@@ -160,6 +170,12 @@ bool DokumentFenster::StoreRecordPart(AdressTabelle& table)
 
 void DokumentFenster::Reload()
 {
+    if (m_doc.OperationMode() == FensterDoc::Mode::Criteria) {
+        const auto catalogue = ReadTextTable(DocumentCataloguePath(m_doc.Path()), "DOKUMENT", 254);
+        m_documents = EintragsListe(catalogue.value_or(QStringList()));
+        Fill();
+        return;
+    }
     AdressTabelle& table = *m_doc.Table();
     if (m_doc.CurrentNumber() == 0 || !table.GoToNumber(m_doc.CurrentNumber())) {
         ClearRecordPart();
@@ -216,12 +232,22 @@ bool DokumentFenster::AddDocuments(const QStringList& paths)
     }
     if (fitting.isEmpty())
         return false;
-    return Change([&](EintragsListe& documents) {
-        bool changed = false;
+    const bool changed = Change([&](EintragsListe& documents) {
+        bool added = false;
         for (const QString& path : fitting)
-            changed = documents.Add(path) || changed;
-        return changed;
+            added = documents.Add(path) || added;
+        return added;
     });
+    // The catalogue remembers every document once linked, for the next records.
+    if (changed)
+        AddToDocumentCatalogue(m_doc.Path(), fitting);
+    return changed;
+}
+
+void DokumentFenster::OnCatalogue()
+{
+    DokumentKatalogDialog dialog(m_doc, *this, window());
+    dialog.exec();
 }
 
 void DokumentFenster::OnNewDocument()
@@ -313,6 +339,9 @@ void DokumentFenster::InstallCommands()
     commands.Add(c::RemoveDocuments,
                  {.run = [this] { DeleteSelected(true); },
                   .enabled = [this] { return MayWrite() && !m_list->SelectedRows().empty(); }});
+    commands.Add(c::DocumentCatalog,
+                 {.run = [this] { OnCatalogue(); },
+                  .enabled = [this] { return !BusyState::Instance().IsBusy(); }});
     commands.Add(c::ViewDocuments, {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
                                     .checked = [this] { return isVisible(); }});
 }

@@ -33,6 +33,11 @@ public:
     void DeleteSelected(bool ask);
     void OpenSelected();
     void OnNewDocument();
+    void OnCatalogue();
+    bool Entering() const;
+    // Shows the stored record's documents again, or, while search criteria are entered, the
+    // whole catalogue to choose from.
+    void Reload();
 
     void ShowRecordPart(AdressTabelle& table) override;
     void ClearRecordPart() override;
@@ -42,12 +47,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool Entering() const;
     bool MayWrite() const;
     // Applies the edit to the record's documents: the record being entered, or the stored
     // record under its lock; the list shows what the file holds afterwards.
     bool Change(const std::function<bool(EintragsListe&)>& edit);
-    void Reload();
     void Fill();
     void InstallCommands();
     void ShowContextMenu(const QPoint& at);
@@ -56,4 +59,5 @@ private:
     QPointer<FensterDoc> m_alive;
     LListCtrl* m_list;
     EintragsListe m_documents;
+    bool m_criteria = false;
 };

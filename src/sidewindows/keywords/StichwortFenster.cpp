@@ -203,26 +203,7 @@ bool StichwortFenster::Apply(const StichwortAenderung& change, bool toCatalogue)
 
 std::optional<RecordRange> StichwortFenster::RangeFor(Datenbereich choice)
 {
-    AdressTabelle& table = *m_doc.Table();
-    switch (choice) {
-    case Datenbereich::Alle: {
-        RecordRange range;
-        if (dbase::Error error = RecordRange::All(table.Table(), table.SortTag(), range)) {
-            ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
-            return std::nullopt;
-        }
-        return range;
-    }
-    case Datenbereich::Gefundene:
-        return RecordRange(Datenbereich::Gefundene, m_doc.FoundRecords());
-    case Datenbereich::Markierte:
-        return RecordRange(Datenbereich::Markierte, MarkedRecords(m_doc));
-    case Datenbereich::Aktueller:
-        break;
-    }
-    if (!m_doc.RefindCurrentRecord(true))
-        return std::nullopt;
-    return RecordRange::Current(table.RecNo());
+    return RangeOf(m_doc, choice);
 }
 
 void StichwortFenster::ApplyToRange(const StichwortAenderung& change, const RecordRange& range,
