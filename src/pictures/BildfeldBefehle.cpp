@@ -11,6 +11,7 @@
 #include "pictures/BildEigenschaftenDialog.h"
 #include "pictures/PosterDialog.h"
 #include "pictures/ZoomVorschauDialog.h"
+#include "platform/Scanner.h"
 #include "resources/commands/Pictures.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Pictures.h"
@@ -123,6 +124,27 @@ void BildfeldBefehle::OnLoadPicture()
         m_doc.StoreNewPicturePath();
     else
         ShowMessageText(text::PictureLoadFailed.Str() + dialog.SelectedPath());
+}
+
+void BildfeldBefehle::OnScanPicture()
+{
+    if (Refused(Right::Add, text::NotAllowedToAdd))
+        return;
+    MaskenElement* element = Begin(false, false);
+    if (!element)
+        return;
+    QImage scanned;
+    {
+        const LWaitCursor wait;
+        if (!scanner::Available()) {
+            ErrorFeedback(Refusal::NotPossible);
+            return;
+        }
+        scanned = scanner::Acquire(QString());
+    }
+    if (scanned.isNull())
+        return;
+    SaveNewPicture(*element, scanned);
 }
 
 void BildfeldBefehle::OnPastePicture()
@@ -258,8 +280,8 @@ void BildfeldBefehle::ShowMenu(int, const QPoint& global)
     QMenu menu(&m_doc.View());
     for (const Command* command :
          {&c::EditPicture, &c::CutPicture, &c::CopyPicture, &c::PastePicture, &c::DeletePicture,
-          &c::LoadPicture, &c::ExplorePictureFolder, &c::SavePictureAs, &c::PreviewPicture,
-          &c::PrintPicture, &c::PrintPicturePoster, &c::PictureProperties,
+          &c::LoadPicture, &c::ScanPicture, &c::ExplorePictureFolder, &c::SavePictureAs,
+          &c::PreviewPicture, &c::PrintPicture, &c::PrintPicturePoster, &c::PictureProperties,
           &c::ZoomPreviewSettings}) {
         if (command == &c::ExplorePictureFolder || command == &c::SavePictureAs ||
             command == &c::PreviewPicture || command == &c::PictureProperties)
@@ -294,6 +316,7 @@ void BildfeldBefehle::Install(FensterDoc& doc)
     add(c::PastePicture, &BildfeldBefehle::OnPastePicture, field, Right::None);
     add(c::DeletePicture, &BildfeldBefehle::OnDeletePicture, picture, Right::None);
     add(c::LoadPicture, &BildfeldBefehle::OnLoadPicture, field, Right::Add);
+    add(c::ScanPicture, &BildfeldBefehle::OnScanPicture, field, Right::Add);
     add(c::ExplorePictureFolder, &BildfeldBefehle::OnExplorePictureFolder, field, Right::None);
     add(c::SavePictureAs, &BildfeldBefehle::OnSavePictureAs, picture, Right::None);
     add(c::PreviewPicture, &BildfeldBefehle::OnPreviewPicture, picture, Right::None);

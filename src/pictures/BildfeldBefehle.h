@@ -21,6 +21,7 @@ public:
     void OnPastePicture();
     void OnDeletePicture();
     void OnLoadPicture();
+    void OnScanPicture();
     void OnExplorePictureFolder();
     void OnSavePictureAs();
     void OnPreviewPicture();

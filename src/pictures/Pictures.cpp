@@ -26,9 +26,9 @@ void InstallMenus()
             QStringLiteral("Bearbeiten.Ende"),
             {E::Submenu(text::MenuPictures, QStringLiteral("Bilder"),
                         {E::Item(c::EditPicture), E::Item(c::DeletePicture),
-                         E::Item(c::LoadPicture), E::Separator(), E::Item(c::SavePictureAs),
-                         E::Separator(), E::Item(c::PreviewPicture), E::Item(c::PrintPicture),
-                         E::Item(c::PrintPicturePoster), E::Separator(),
+                         E::Item(c::LoadPicture), E::Item(c::ScanPicture), E::Separator(),
+                         E::Item(c::SavePictureAs), E::Separator(), E::Item(c::PreviewPicture),
+                         E::Item(c::PrintPicture), E::Item(c::PrintPicturePoster), E::Separator(),
                          E::Item(c::PictureProperties)})});
     MenuModel& picture = Menus::Model(DocumentKind::Picture);
     if (!picture.Popups().empty())
