@@ -19,6 +19,7 @@
 #include "resources/texts/Documents.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandTable.h"
+#include "sidewindows/Memo2Puffer.h"
 #include "sidewindows/SideWindowRights.h"
 #include "sidewindows/catalogue/TextTabelle.h"
 #include "sidewindows/documents/DokumentKatalogDialog.h"
@@ -135,9 +136,7 @@ void DokumentFenster::Fill()
 
 void DokumentFenster::ShowRecordPart(AdressTabelle& table)
 {
-    const auto memo = table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
-    m_documents =
-        memo ? Memo2::Parse(cp1252::Decode(table.Record().Memo(*memo))).documents : EintragsListe();
+    m_documents = BufferedMemo2(table).documents;
     Fill();
 }
 
@@ -153,19 +152,7 @@ bool DokumentFenster::StoreRecordPart(AdressTabelle& table)
     // them with its save.
     if (!Entering())
         return true;
-    const auto memo = table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
-    if (!memo)
-        return true;
-    Memo2 stored = Memo2::Parse(cp1252::Decode(table.Record().Memo(*memo)));
-    stored.documents = m_documents;
-    qsizetype bad = -1;
-    const std::string bytes = cp1252::Encode(stored.Text(Memo2::Form::Record), &bad);
-    if (bad >= 0) {
-        ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
-        return false;
-    }
-    table.Record().SetMemo(*memo, bytes);
-    return true;
+    return ChangeBufferedMemo2(table, [this](Memo2& stored) { stored.documents = m_documents; });
 }
 
 void DokumentFenster::Reload()
