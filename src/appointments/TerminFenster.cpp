@@ -14,6 +14,7 @@
 #include "shell/Session.h"
 #include "shell/commands/CommandTable.h"
 
+#include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
 
@@ -27,6 +28,7 @@ TerminFenster::TerminFenster(FensterDoc& doc)
     m_list->InsertColumn(0, text::ColumnStart, Qt::AlignLeft, 128);
     m_list->InsertColumn(1, text::ColumnSubject, Qt::AlignLeft, 150);
     m_list->SetGridLines(true, false);
+    m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     setWidget(m_list);
     m_editing.parent = this;

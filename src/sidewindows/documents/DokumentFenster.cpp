@@ -64,6 +64,7 @@ DokumentFenster::DokumentFenster(FensterDoc& doc)
     m_list->setObjectName(QStringLiteral("Dokumentliste"));
     m_list->InsertColumn(0, text::DocumentColumn, Qt::AlignLeft, 220);
     m_list->horizontalHeader()->hide();
+    m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->setAcceptDrops(true);
     m_list->viewport()->setAcceptDrops(true);
