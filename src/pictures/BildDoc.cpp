@@ -204,11 +204,17 @@ bool BildDoc::SaveTo(const QString& path, int formatCode)
     // The picture field it came from shows the new picture, and so do the fields linked to it.
     if (m_address && m_element >= 0 && m_element < int(m_address->View().Elements().size())) {
         MaskenElement& element = m_address->View().Elements()[std::size_t(m_element)];
+        const bool moved = element.PicturePath() != path;
         element.LoadPicture(path);
         m_address->SetCurrentPictureElement(m_element);
-        m_address->CopyPicturePath(m_element);
-        m_address->RefreshLinkedPictures(m_element, false);
-        m_address->RepaintLinkedPictures(m_element, true);
+        if (moved) {
+            // Saved under another name: the record takes the new path, as a load would give it.
+            m_address->StoreNewPicturePath();
+        } else {
+            m_address->CopyPicturePath(m_element);
+            m_address->RefreshLinkedPictures(m_element, false);
+            m_address->RepaintLinkedPictures(m_element, true);
+        }
     }
     return true;
 }

@@ -13,6 +13,8 @@
 #include "shell/Session.h"
 #include "support/app/AppFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QImage>
 
@@ -97,6 +99,17 @@ TEST_F(Pictures, WithoutTheRightToChangeAPictureIsNotWrittenIntoTheRecord)
     Messages().Expect(text::NotAllowedToCopy);
     doc.Commands().Find(command::SavePictureAs.id)->run();
     EXPECT_TRUE(Messages().Done());
+
+    // Cutting needs both rights to delete and to copy: with one of them it copies nothing.
+    rights.set();
+    rights.reset(std::size_t(Right::Delete));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    QApplication::clipboard()->clear();
+    Messages().Expect(text::NotAllowedToCut);
+    doc.Commands().Find(command::CutPicture.id)->run();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(QApplication::clipboard()->image().isNull());
+    EXPECT_TRUE(doc.View().Elements()[std::size_t(field)].HasPicture());
 }
 
 TEST_F(Pictures, ThePictureWindowUndoesFourStepsAndSavesBackIntoTheField)
