@@ -66,4 +66,6 @@ void InstallAppointments(CommandTable& applicationCommands)
                             {.run = [] { TerminplanerDoc::Open(); }, .needs = Right::Appointments});
     static TerminErinnerung reminder;
     CMainFrame::Instance()->Reminder().SetCheck([] { reminder.Check(); });
+    // The table closes while the program can still report a failure.
+    QObject::connect(CMainFrame::Instance(), &QObject::destroyed, [] { reminder.Release(); });
 }

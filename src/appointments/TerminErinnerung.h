@@ -29,6 +29,8 @@ public:
     // One check: stops the clock, reminds of what is due and starts the clock again while
     // reminders are on. A table that cannot be opened switches reminders off for this run.
     void Check();
+    // Lets the table go, as the program ends; the next check opens it again.
+    void Release() { m_table.reset(); }
 
     // What tests put in place of the clock and the dialog.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
