@@ -921,29 +921,9 @@ void FensterDoc::OnDropFiles(const QPoint& point, const QStringList& paths)
     if (!target)
         return;
     // Every picture field of the same name shows the file, on whatever card it stands.
-    const QString path = paths.first().left(260);
-    const QString name = target->PictureName();
-    for (MaskenElement& element : m_view->Elements()) {
-        if (element.Kind() == MaskKind::PictureField && element.PictureName() == name)
-            element.LoadPicture(path);
-    }
-    m_view->update();
-    if (m_state == State::Edit || entering)
-        return;
-    // While browsing the picture is the record's at once; an edit keeps it for its save.
-    if (!RefindCurrentRecord(true))
-        return;
-    const std::uint32_t recNo = m_table->RecNo();
-    if (const dbase::Error lock = m_table->Table().LockRecord(recNo)) {
-        ShowMessageById(lock.kind == dbase::ErrorKind::Locked ? text::RecordLockedForChange
-                                                              : text::RecordLockFailed);
-        ShowRecord(true);
-        return;
-    }
-    const bool saved = UpdateRecord();
-    m_table->Table().UnlockRecord(recNo);
-    if (!saved)
-        ShowRecord(true);
+    target->LoadPicture(paths.first().left(260));
+    m_pictureElement = int(target - m_view->Elements().data());
+    StoreNewPicturePath();
 }
 
 void FensterDoc::CopySecondaryAddresses(int from, int to)

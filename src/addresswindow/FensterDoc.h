@@ -136,11 +136,29 @@ public:
     // the point, stored at once while browsing, with the record otherwise.
     void OnDropFiles(const QPoint& point, const QStringList& paths);
 
+    // The picture field the picture commands work on: the index of its element in the form's
+    // list, -1 for none. A click on a picture field makes it current.
+    int CurrentPictureElement() const { return m_pictureElement; }
+    void SetCurrentPictureElement(int element) { m_pictureElement = element; }
+    // True when there is a current picture field to work on; with pickFirst the first one
+    // becomes current when none is. On an empty file outside an edit: 20138, input refused.
+    bool SelectCurrentPictureField(bool pickFirst);
+    // The picture fields that show the same record field as the element.
+    void CopyPicturePath(int element);
+    void RefreshLinkedPictures(int element, bool includeSelf);
+    void RepaintLinkedPictures(int element, bool includeSelf);
+    // The current picture field has a new path: the linked fields take it, and outside an edit
+    // the record is written at once (with the right to change it, found again, under its lock).
+    void StoreNewPicturePath();
+
     // Re-reads the records after others or a command changed them; false when the user
     // cancelled, the table could not be locked or nothing is left to show.
     bool RefreshRecords(bool recount);
     // Puts the table on the record with the address number (with messages when it is gone).
     bool GoToRecord(int number, bool withMessages);
+    // Shows the record with the address number, as a move to it would (a record being edited
+    // is saved or dropped first, as the settings say); false when it is not shown.
+    bool ShowAddress(int number);
     // Pane 3: the creation date of the record shown, or the position in the found set.
     void UpdateRecordInfoPane();
 
@@ -293,6 +311,7 @@ private:
     bool m_tableMode = false;
     bool m_duplicatesMode = false;
     FensterTabelle* m_grid = nullptr; // owned by the frame while shown; DestroyTable deletes it
+    int m_pictureElement = -1;
     std::array<QString, 5> m_status;
     std::vector<RecordPart*> m_parts;
 };

@@ -9,6 +9,7 @@
 #include "addresswindow/table/FensterTabelle.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
+#include "foundation/progress/BusyState.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Search.h"
 #include "shell/CMainFrame.h"
@@ -194,6 +195,20 @@ bool FensterDoc::GoToRecord(int number, bool withMessages)
             ShowMessageById(text::RecordDeletedMeanwhile);
     }
     return false;
+}
+
+bool FensterDoc::ShowAddress(int number)
+{
+    if (BusyState::Instance().IsBusy() || m_mode == Mode::Criteria) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    if (m_typedSearch)
+        EndTypedSearch(true);
+    if (!QuerySaveRecord() || !GoToRecord(number, true))
+        return false;
+    EndMove();
+    return true;
 }
 
 void FensterDoc::UpdateRecordInfoPane()

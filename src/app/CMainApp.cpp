@@ -5,6 +5,7 @@
 #include "addresswindow/table/FensterTabelle.h"
 #include "app/SingleInstance.h"
 #include "app/options/Einstellungen.h"
+#include "appointments/Appointments.h"
 #include "exchange/ExchangeCommands.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
@@ -13,6 +14,7 @@
 #include "foundation/printing/PrintSettings.h"
 #include "maskdesigner/MaskDesignerCommands.h"
 #include "maskdesigner/NeueDatei.h"
+#include "pictures/Pictures.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -191,6 +193,8 @@ void CMainApp::InstallCommands()
         return doc.InTableMode() && doc.Grid() ? doc.Grid()->MarkedRange().RecNos()
                                                : std::vector<std::uint32_t>();
     });
+    InstallAppointments(m_commands);
+    InstallPictures(m_commands);
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
     m_commands.Add(command::ManageFavourites,

@@ -140,6 +140,15 @@ std::vector<MaskObject> SampleMask()
                9, 0, 110)
         .quickSearch = true;
 
+    // A photo beside the address; the record keeps its path with its pictures.
+    MaskObject photo;
+    photo.kind = MaskKind::PictureField;
+    photo.field = QStringLiteral("FOTO");
+    photo.card = 0;
+    photo.frame = QStringLiteral("1");
+    photo.rect = QRect(400, 380, 120, 150);
+    mask.push_back(photo);
+
     CardLayout contact(mask, 1);
     contact.Card(QStringLiteral("&Kommunikation"));
     contact
