@@ -134,7 +134,7 @@ void MaskeDesignerDoc::OnGrid()
 
 void MaskeDesignerDoc::ReadGrid()
 {
-    const RasterEinstellungen grid = RasterEinstellungen::Load(DesignerArt::Maske, true);
+    const RasterEinstellungen grid = RasterEinstellungen::Load(DesignerArt::Maske);
     m_gridX = grid.horizontal;
     m_gridY = grid.vertical;
     m_gridVisible = grid.visible;
