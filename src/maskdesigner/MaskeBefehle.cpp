@@ -91,7 +91,8 @@ void BuildDesignerMenu()
         bar.push_back(*tool.command);
     bar.insert(bar.end(), {Menus::kSeparator, c::FontBold, c::FontItalic, c::FontUnderline,
                            Menus::kSeparator, c::AlignLeft, c::AlignCentre, c::AlignRight,
-                           Menus::kSeparator, c::ObjectFrame, c::FillColour, c::FieldProperties});
+                           Menus::kSeparator, c::FrameButton, c::FillColour, c::FieldProperties});
+    Menus::DropDowns().insert(c::FrameButton.id);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "designer/FeldRahmenDialog.h"
+#include "designer/SymbolAuswahl.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "maskdesigner/FeldReihenfolgeDialog.h"
 #include "maskdesigner/MaskPruefung.h"
@@ -11,14 +12,17 @@
 #include "maskdesigner/MaskeBearbeitung.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskeDesignerView.h"
+#include "maskdesigner/MaskeFormat.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Designer.h"
+#include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/commands/CommandRouter.h"
+#include "shell/menus/DropDownToolButton.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
@@ -33,6 +37,7 @@
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 #include <QWizard>
 
 namespace {
@@ -366,6 +371,44 @@ TEST_F(MaskDesigner, TheFrameDialogGivesTheSelectedFieldsTheirWindowFrame)
     ASSERT_TRUE(designer.CloseDesigner(true));
 }
 
+TEST_F(MaskDesigner, TheFrameButtonsArrowPicksAStyleThatTheButtonThenAppliesToItsClass)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    const int surname = IndexOf(designer, QStringLiteral("NACHNAME"));
+    const int customer = IndexOf(designer, QStringLiteral("KUNDENNR"));
+    designer.SelectObject(surname);
+    CommandRouter::Instance().UpdateStates();
+    auto* button = CMainFrame::Instance()->findChild<DropDownToolButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->defaultAction(), CommandRouter::Instance().Find(command::FrameButton.id));
+
+    // A data field offers its five window frames; "Kasten" is style 1.
+    int offered = 0;
+    WhenShown<SymbolAuswahl>([&](SymbolAuswahl& picker) {
+        offered = picker.Count();
+        picker.Button(1)->click();
+    });
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      QPoint(button->width() - 3, button->height() / 2));
+    EXPECT_EQ(offered, 5);
+    const auto& objects = designer.Content().objects;
+    EXPECT_EQ(MaskeFormat::GetFrameStyle(objects[std::size_t(surname)]), 1);
+    EXPECT_EQ(designer.UndoName(), text::StepFrame.Str());
+
+    // The button itself gives the next data field the style picked last.
+    designer.SelectObject(customer);
+    ASSERT_NE(MaskeFormat::GetFrameStyle(objects[std::size_t(customer)]), 1);
+    ASSERT_TRUE(Trigger(command::FrameButton));
+    EXPECT_EQ(MaskeFormat::GetFrameStyle(objects[std::size_t(customer)]), 1);
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_NE(MaskeFormat::GetFrameStyle(designer.Content().objects[std::size_t(customer)]), 1);
+    Messages().Expect(text::MaskChangedSave, Answer::No);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
 TEST_F(MaskDesigner, ANewFileIsDrawnAndBuiltWhenTheDesignerCloses)
 {
     ASSERT_TRUE(Start({}));
@@ -465,8 +508,9 @@ TEST_F(MaskDesigner, ANewFileIsDrawnFilledAndChangedWithoutLosingAnything)
     ASSERT_EQ(QFileInfo(Doc().Path()).absoluteFilePath(), QFileInfo(path).absoluteFilePath());
 
     for (const char* name : {"Meier", "Schulz"}) {
-        if (Doc().OperationMode() != FensterDoc::Mode::New)
+        if (Doc().OperationMode() != FensterDoc::Mode::New) {
             ASSERT_TRUE(Trigger(command::NewRecord));
+        }
         Type(QStringLiteral("NACHNAME"), QString::fromLatin1(name));
         Type(QStringLiteral("ORT"), QStringLiteral("Bonn"));
         ASSERT_TRUE(Trigger(command::SaveRecord));
