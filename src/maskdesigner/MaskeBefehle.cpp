@@ -177,8 +177,12 @@ void MaskeDesignerDoc::InstallCommands()
 void MaskeDesignerDoc::OnDelete()
 {
     const int current = CurrentObject();
+    if (current < 0 && m_dialogMode) {
+        OnDeleteDialog();
+        return;
+    }
     if (current < 0) {
-        if (m_dialogMode || m_content.cards.size() < 2) {
+        if (m_content.cards.size() < 2) {
             ErrorFeedback(Refusal::NotPossible);
             return;
         }
@@ -207,6 +211,22 @@ void MaskeDesignerDoc::OnDelete()
     MaskeBearbeitung::DeleteSelectedObjects(m_content, m_currentCard);
     RecordChange(text::StepDelete);
     Refresh();
+}
+
+void MaskeDesignerDoc::OnDeleteDialog()
+{
+    if (ShowMessageById(text::DeleteDialogQuestion, Buttons::YesNo, Icon::Question, Answer::Yes) !=
+        Answer::Yes)
+        return;
+    const LWaitCursor wait;
+    // The mask is stored without its dialog at once; a failed write leaves it as it was.
+    std::vector<MaskObject> records = MaskenAufbau::ComposeMask(m_stored, {}, true);
+    if (!WriteMaskTable(m_addressFile, records))
+        return;
+    m_stored = std::move(records);
+    m_dialogMode = false;
+    ClearRedoList();
+    LoadPart();
 }
 
 void MaskeDesignerDoc::OnSelectAll()

@@ -117,6 +117,7 @@ private:
     void OnGrid();
     void ReadGrid();
     void OnFrame();
+    void OnDeleteDialog();
     void OnFrameButton();
     void OnFramePicker(const QRect& button);
     void OnTextColour();

@@ -1,4 +1,5 @@
 #include "addressfile/mask/MaskTable.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
@@ -227,6 +228,39 @@ TEST_F(MaskDesigner, TheSecondaryDialogIsSizedByKeyAndKeepsItsButtons)
     EXPECT_FALSE(designer.DialogMode());
     EXPECT_FALSE(designer.IsChanged());
     ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+TEST_F(MaskDesigner, DeletingTheWholeDialogStoresTheMaskWithoutItAndKeepsTheSecondaryTable)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    const QString secondary = NebenadressTabelle::PathFor(path);
+    ASSERT_TRUE(QFileInfo::exists(secondary));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    ASSERT_TRUE(Trigger(command::SecondaryDialog));
+    designer.SelectObject(-1);
+    Messages().Expect(text::DeleteDialogQuestion, Answer::No);
+    ASSERT_TRUE(Trigger(command::DesignerDelete));
+    EXPECT_TRUE(designer.DialogMode());
+
+    Messages().Expect(text::DeleteDialogQuestion, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::DesignerDelete));
+    EXPECT_FALSE(designer.DialogMode());
+    EXPECT_FALSE(designer.IsChanged());
+    EXPECT_FALSE(designer.CanUndo());
+    EXPECT_GE(IndexOf(designer, QStringLiteral("NACHNAME")), 0);
+    const auto stored = MaskTable::Open(path)->Read();
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(std::any_of(stored->begin(), stored->end(), [](const MaskObject& object) {
+        return object.IsFieldObject() && object.roleSet == 9;
+    }));
+
+    // No dialog, no rebuild: the secondary addresses stay in their table.
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_TRUE(QFileInfo::exists(secondary));
+    EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NACHNAME")).isNull());
 }
 
 TEST_F(MaskDesigner, TheSamplesFormAndSecondaryDialogPassTheChecksUnchanged)
