@@ -25,6 +25,7 @@
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
 
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 
@@ -73,6 +74,9 @@ void BuildDesignerMenu()
                    {E::Item(c::Undo), E::Item(c::Redo), E::Separator(), E::Item(c::DesignerCut),
                     E::Item(c::DesignerCopy), E::Item(c::DesignerPaste), E::Separator(),
                     E::Item(c::DesignerSelectAll), E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
+        E::Submenu(
+            text::MenuView, QStringLiteral("Ansicht"),
+            {E::Item(c::ToolBar), E::Item(c::StatusBar), E::Separator(), E::Item(c::PropertyBar)}),
         E::Submenu(text::MenuObject, QStringLiteral("Objekt"), std::move(objects)),
         formats[0],
         formats[1],
@@ -129,6 +133,22 @@ void MaskeDesignerDoc::InstallCommands()
     m_commands.Add(c::Close, {.run = [this] { CloseDesigner(true); }});
     m_commands.Add(c::CloseWindow, {.run = [this] { CloseDesigner(true); }});
     m_commands.Add(c::DesignerDelete, {.run = edited(&MaskeDesignerDoc::OnDelete)});
+    // The property bar is shown or hidden at once; in-place editing goes on.
+    const auto propertyBar = [this] {
+        return Window() ? Window()->findChild<QDockWidget*>(QStringLiteral("Eigenschaften"))
+                        : nullptr;
+    };
+    m_commands.Add(c::PropertyBar, {.run =
+                                        [propertyBar] {
+                                            if (QDockWidget* bar = propertyBar())
+                                                bar->setVisible(!bar->isVisible());
+                                        },
+                                    .enabled = [propertyBar] { return propertyBar() != nullptr; },
+                                    .checked =
+                                        [propertyBar] {
+                                            const QDockWidget* bar = propertyBar();
+                                            return bar && bar->isVisible();
+                                        }});
     m_commands.Add(c::DesignerSelectAll,
                    {.run = edited(&MaskeDesignerDoc::OnSelectAll),
                     .enabled = [this] { return !m_content.objects.empty(); }});

@@ -33,6 +33,7 @@
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -118,6 +119,13 @@ TEST_F(MaskDesigner, TakesTheWindowsPlaceAndGivesItBackOnTheCardShownLast)
     ASSERT_NE(designer, nullptr);
     EXPECT_TRUE(Documents::OfKind(DocumentKind::Address).empty());
     EXPECT_FALSE(designer->CanUndo());
+    auto* bar = designer->Window()->findChild<QDockWidget*>(QStringLiteral("Eigenschaften"));
+    ASSERT_NE(bar, nullptr);
+    const bool shown = bar->isVisible();
+    ASSERT_TRUE(Trigger(command::PropertyBar));
+    EXPECT_NE(bar->isVisible(), shown);
+    ASSERT_TRUE(Trigger(command::PropertyBar));
+    EXPECT_EQ(bar->isVisible(), shown);
     ViewOf(*designer).SelectCard(1);
     ASSERT_TRUE(designer->CloseDesigner(true));
     QApplication::processEvents();
