@@ -25,6 +25,7 @@
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
 
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 
@@ -73,6 +74,9 @@ void BuildDesignerMenu()
                    {E::Item(c::Undo), E::Item(c::Redo), E::Separator(), E::Item(c::DesignerCut),
                     E::Item(c::DesignerCopy), E::Item(c::DesignerPaste), E::Separator(),
                     E::Item(c::DesignerSelectAll), E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
+        E::Submenu(
+            text::MenuView, QStringLiteral("Ansicht"),
+            {E::Item(c::ToolBar), E::Item(c::StatusBar), E::Separator(), E::Item(c::PropertyBar)}),
         E::Submenu(text::MenuObject, QStringLiteral("Objekt"), std::move(objects)),
         formats[0],
         formats[1],
@@ -91,7 +95,8 @@ void BuildDesignerMenu()
         bar.push_back(*tool.command);
     bar.insert(bar.end(), {Menus::kSeparator, c::FontBold, c::FontItalic, c::FontUnderline,
                            Menus::kSeparator, c::AlignLeft, c::AlignCentre, c::AlignRight,
-                           Menus::kSeparator, c::ObjectFrame, c::FillColour, c::FieldProperties});
+                           Menus::kSeparator, c::FrameButton, c::FillColour, c::FieldProperties});
+    Menus::DropDowns().insert(c::FrameButton.id);
 }
 
 } // namespace
@@ -128,6 +133,22 @@ void MaskeDesignerDoc::InstallCommands()
     m_commands.Add(c::Close, {.run = [this] { CloseDesigner(true); }});
     m_commands.Add(c::CloseWindow, {.run = [this] { CloseDesigner(true); }});
     m_commands.Add(c::DesignerDelete, {.run = edited(&MaskeDesignerDoc::OnDelete)});
+    // The property bar is shown or hidden at once; in-place editing goes on.
+    const auto propertyBar = [this] {
+        return Window() ? Window()->findChild<QDockWidget*>(QStringLiteral("Eigenschaften"))
+                        : nullptr;
+    };
+    m_commands.Add(c::PropertyBar, {.run =
+                                        [propertyBar] {
+                                            if (QDockWidget* bar = propertyBar())
+                                                bar->setVisible(!bar->isVisible());
+                                        },
+                                    .enabled = [propertyBar] { return propertyBar() != nullptr; },
+                                    .checked =
+                                        [propertyBar] {
+                                            const QDockWidget* bar = propertyBar();
+                                            return bar && bar->isVisible();
+                                        }});
     m_commands.Add(c::DesignerSelectAll,
                    {.run = edited(&MaskeDesignerDoc::OnSelectAll),
                     .enabled = [this] { return !m_content.objects.empty(); }});
@@ -176,8 +197,12 @@ void MaskeDesignerDoc::InstallCommands()
 void MaskeDesignerDoc::OnDelete()
 {
     const int current = CurrentObject();
+    if (current < 0 && m_dialogMode) {
+        OnDeleteDialog();
+        return;
+    }
     if (current < 0) {
-        if (m_dialogMode || m_content.cards.size() < 2) {
+        if (m_content.cards.size() < 2) {
             ErrorFeedback(Refusal::NotPossible);
             return;
         }
@@ -206,6 +231,22 @@ void MaskeDesignerDoc::OnDelete()
     MaskeBearbeitung::DeleteSelectedObjects(m_content, m_currentCard);
     RecordChange(text::StepDelete);
     Refresh();
+}
+
+void MaskeDesignerDoc::OnDeleteDialog()
+{
+    if (ShowMessageById(text::DeleteDialogQuestion, Buttons::YesNo, Icon::Question, Answer::Yes) !=
+        Answer::Yes)
+        return;
+    const LWaitCursor wait;
+    // The mask is stored without its dialog at once; a failed write leaves it as it was.
+    std::vector<MaskObject> records = MaskenAufbau::ComposeMask(m_stored, {}, true);
+    if (!WriteMaskTable(m_addressFile, records))
+        return;
+    m_stored = std::move(records);
+    m_dialogMode = false;
+    ClearRedoList();
+    LoadPart();
 }
 
 void MaskeDesignerDoc::OnSelectAll()

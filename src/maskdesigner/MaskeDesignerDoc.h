@@ -117,6 +117,9 @@ private:
     void OnGrid();
     void ReadGrid();
     void OnFrame();
+    void OnDeleteDialog();
+    void OnFrameButton();
+    void OnFramePicker(const QRect& button);
     void OnTextColour();
     void OnFont();
     void OnFillColour();
@@ -149,6 +152,8 @@ private:
     std::vector<FeldBeschreibung> m_secondaryFields;
     int m_gridX = 9, m_gridY = 9, m_snapX = 9, m_snapY = 9;
     bool m_gridVisible = true, m_snap = true;
+    // The styles the frame button applies to data fields and to the other objects.
+    int m_windowFrameStyle = 9, m_borderStyle = 8;
     QPointer<MaskeDesignerRahmen> m_frame;
     MaskeDesignerView* m_view = nullptr;
     bool m_closing = false;

@@ -6,12 +6,16 @@
 #include "designer/HintergrundDialog.h"
 #include "designer/KachelVorlagenView.h"
 #include "designer/PasswortDialog.h"
+#include "designer/RahmenAuswahl.h"
 #include "designer/RahmenDialog.h"
 #include "designer/RasterDialog.h"
 #include "designer/RasterEinstellungen.h"
+#include "designer/SymbolAuswahl.h"
+#include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskeDesignerView.h"
+#include "maskdesigner/MaskeFormat.h"
 #include "resources/commands/Designer.h"
 #include "resources/texts/Designer.h"
 #include "resources/texts/DesignerDialogs.h"
@@ -70,6 +74,13 @@ bool WindowFrame(MaskKind kind)
            kind == MaskKind::AddressNumber;
 }
 
+// Data fields draw window frames, labels and pictures borders; other objects have no frame.
+bool Framed(MaskKind kind)
+{
+    return WindowFrame(kind) || kind == MaskKind::Label || kind == MaskKind::Picture ||
+           kind == MaskKind::PictureField;
+}
+
 } // namespace
 
 void MaskeDesignerDoc::InstallDialogCommands()
@@ -88,15 +99,19 @@ void MaskeDesignerDoc::InstallDialogCommands()
     m_commands.Add(c::MaskBackground, {.run = run(&MaskeDesignerDoc::OnBackground),
                                        .enabled = [this] { return !m_dialogMode; }});
     m_commands.Add(c::MaskGrid, {.run = run(&MaskeDesignerDoc::OnGrid)});
-    m_commands.Add(c::ObjectFrame,
-                   {.run = run(&MaskeDesignerDoc::OnFrame), .enabled = [this] {
-                        const int current = CurrentObject();
-                        if (current < 0)
-                            return false;
-                        const MaskKind kind = m_content.objects[std::size_t(current)].record.kind;
-                        return WindowFrame(kind) || kind == MaskKind::Label ||
-                               kind == MaskKind::Picture || kind == MaskKind::PictureField;
-                    }});
+    const auto framed = [this] {
+        const int current = CurrentObject();
+        return current >= 0 && Framed(m_content.objects[std::size_t(current)].record.kind);
+    };
+    m_commands.Add(c::ObjectFrame, {.run = run(&MaskeDesignerDoc::OnFrame), .enabled = framed});
+    m_commands.Add(c::FrameButton, {.run = run(&MaskeDesignerDoc::OnFrameButton),
+                                    .enabled = framed,
+                                    .dropDown = [this](const QRect& button) {
+                                        if (m_view)
+                                            m_view->EndInPlaceEdit(true);
+                                        OnFramePicker(button);
+                                        Refresh();
+                                    }});
 }
 
 void MaskeDesignerDoc::OnPassword()
@@ -134,7 +149,7 @@ void MaskeDesignerDoc::OnGrid()
 
 void MaskeDesignerDoc::ReadGrid()
 {
-    const RasterEinstellungen grid = RasterEinstellungen::Load(DesignerArt::Maske, true);
+    const RasterEinstellungen grid = RasterEinstellungen::Load(DesignerArt::Maske);
     m_gridX = grid.horizontal;
     m_gridY = grid.vertical;
     m_gridVisible = grid.visible;
@@ -191,6 +206,50 @@ void MaskeDesignerDoc::OnFrame()
             changed = true;
         }
     }
+    if (changed)
+        RecordChange(text::StepFrame);
+}
+
+void MaskeDesignerDoc::OnFrameButton()
+{
+    const int current = CurrentObject();
+    if (current < 0)
+        return;
+    const bool window = WindowFrame(m_content.objects[std::size_t(current)].record.kind);
+    const int style = window ? m_windowFrameStyle : m_borderStyle;
+    if (MaskeFormat::GetFrameStyle(m_content.objects[std::size_t(current)]) == style)
+        return;
+    for (MaskeObjekt& each : m_content.objects) {
+        if (each.selected && each.record.card == m_currentCard && Framed(each.record.kind) &&
+            WindowFrame(each.record.kind) == window)
+            MaskeFormat::SetFrameStyle(each, style);
+    }
+    RecordChange(text::StepFrame);
+}
+
+void MaskeDesignerDoc::OnFramePicker(const QRect& button)
+{
+    const int current = CurrentObject();
+    if (current < 0)
+        return;
+    const MaskeObjekt& object = m_content.objects[std::size_t(current)];
+    const bool window = WindowFrame(object.record.kind);
+    SymbolAuswahl picker(window ? FeldRahmenAuswahl() : MaskeRahmenAuswahl(),
+                         MaskeFormat::GetFrameStyle(object), Window());
+    const std::optional<int> style = picker.Pick(button);
+    if (!style)
+        return;
+    (window ? m_windowFrameStyle : m_borderStyle) = *style;
+    const LWaitCursor wait;
+    bool changed = false;
+    for (MaskeObjekt& each : m_content.objects) {
+        if (each.selected && each.record.card == m_currentCard && Framed(each.record.kind) &&
+            WindowFrame(each.record.kind) == window && MaskeFormat::GetFrameStyle(each) != *style) {
+            MaskeFormat::SetFrameStyle(each, *style);
+            changed = true;
+        }
+    }
+    // Picking the style an object already has is no change to undo.
     if (changed)
         RecordChange(text::StepFrame);
 }

@@ -1,28 +1,46 @@
 #include "addressfile/mask/MaskTable.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "designer/FeldRahmenDialog.h"
+#include "designer/SymbolAuswahl.h"
+#include "foundation/controls/lists/LListCtrl.h"
 #include "maskdesigner/FeldReihenfolgeDialog.h"
 #include "maskdesigner/MaskPruefung.h"
+#include "maskdesigner/MaskeAufbau.h"
+#include "maskdesigner/MaskeAufbauDateiname.h"
 #include "maskdesigner/MaskeBearbeitung.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskeDesignerView.h"
+#include "maskdesigner/MaskeFormat.h"
 #include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Designer.h"
+#include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/commands/CommandRouter.h"
+#include "shell/menus/DropDownToolButton.h"
+#include "sidewindows/catalogue/EintragsKatalogListe.h"
+#include "sidewindows/notes/NotizEdit.h"
+#include "sidewindows/notes/NotizFenster.h"
+#include "sidewindows/secondary/NebenadresseDialog.h"
+#include "sidewindows/secondary/NebenadresseFenster.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
+#include <QWizard>
 
 namespace {
 
@@ -101,6 +119,13 @@ TEST_F(MaskDesigner, TakesTheWindowsPlaceAndGivesItBackOnTheCardShownLast)
     ASSERT_NE(designer, nullptr);
     EXPECT_TRUE(Documents::OfKind(DocumentKind::Address).empty());
     EXPECT_FALSE(designer->CanUndo());
+    auto* bar = designer->Window()->findChild<QDockWidget*>(QStringLiteral("Eigenschaften"));
+    ASSERT_NE(bar, nullptr);
+    const bool shown = bar->isVisible();
+    ASSERT_TRUE(Trigger(command::PropertyBar));
+    EXPECT_NE(bar->isVisible(), shown);
+    ASSERT_TRUE(Trigger(command::PropertyBar));
+    EXPECT_EQ(bar->isVisible(), shown);
     ViewOf(*designer).SelectCard(1);
     ASSERT_TRUE(designer->CloseDesigner(true));
     QApplication::processEvents();
@@ -211,6 +236,39 @@ TEST_F(MaskDesigner, TheSecondaryDialogIsSizedByKeyAndKeepsItsButtons)
     EXPECT_FALSE(designer.DialogMode());
     EXPECT_FALSE(designer.IsChanged());
     ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+TEST_F(MaskDesigner, DeletingTheWholeDialogStoresTheMaskWithoutItAndKeepsTheSecondaryTable)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    const QString secondary = NebenadressTabelle::PathFor(path);
+    ASSERT_TRUE(QFileInfo::exists(secondary));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    ASSERT_TRUE(Trigger(command::SecondaryDialog));
+    designer.SelectObject(-1);
+    Messages().Expect(text::DeleteDialogQuestion, Answer::No);
+    ASSERT_TRUE(Trigger(command::DesignerDelete));
+    EXPECT_TRUE(designer.DialogMode());
+
+    Messages().Expect(text::DeleteDialogQuestion, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::DesignerDelete));
+    EXPECT_FALSE(designer.DialogMode());
+    EXPECT_FALSE(designer.IsChanged());
+    EXPECT_FALSE(designer.CanUndo());
+    EXPECT_GE(IndexOf(designer, QStringLiteral("NACHNAME")), 0);
+    const auto stored = MaskTable::Open(path)->Read();
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(std::any_of(stored->begin(), stored->end(), [](const MaskObject& object) {
+        return object.IsFieldObject() && object.roleSet == 9;
+    }));
+
+    // No dialog, no rebuild: the secondary addresses stay in their table.
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_TRUE(QFileInfo::exists(secondary));
+    EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NACHNAME")).isNull());
 }
 
 TEST_F(MaskDesigner, TheSamplesFormAndSecondaryDialogPassTheChecksUnchanged)
@@ -355,6 +413,44 @@ TEST_F(MaskDesigner, TheFrameDialogGivesTheSelectedFieldsTheirWindowFrame)
     ASSERT_TRUE(designer.CloseDesigner(true));
 }
 
+TEST_F(MaskDesigner, TheFrameButtonsArrowPicksAStyleThatTheButtonThenAppliesToItsClass)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    const int surname = IndexOf(designer, QStringLiteral("NACHNAME"));
+    const int customer = IndexOf(designer, QStringLiteral("KUNDENNR"));
+    designer.SelectObject(surname);
+    CommandRouter::Instance().UpdateStates();
+    auto* button = CMainFrame::Instance()->findChild<DropDownToolButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->defaultAction(), CommandRouter::Instance().Find(command::FrameButton.id));
+
+    // A data field offers its five window frames; "Kasten" is style 1.
+    int offered = 0;
+    WhenShown<SymbolAuswahl>([&](SymbolAuswahl& picker) {
+        offered = picker.Count();
+        picker.Button(1)->click();
+    });
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      QPoint(button->width() - 3, button->height() / 2));
+    EXPECT_EQ(offered, 5);
+    const auto& objects = designer.Content().objects;
+    EXPECT_EQ(MaskeFormat::GetFrameStyle(objects[std::size_t(surname)]), 1);
+    EXPECT_EQ(designer.UndoName(), text::StepFrame.Str());
+
+    // The button itself gives the next data field the style picked last.
+    designer.SelectObject(customer);
+    ASSERT_NE(MaskeFormat::GetFrameStyle(objects[std::size_t(customer)]), 1);
+    ASSERT_TRUE(Trigger(command::FrameButton));
+    EXPECT_EQ(MaskeFormat::GetFrameStyle(objects[std::size_t(customer)]), 1);
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_NE(MaskeFormat::GetFrameStyle(designer.Content().objects[std::size_t(customer)]), 1);
+    Messages().Expect(text::MaskChangedSave, Answer::No);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
 TEST_F(MaskDesigner, ANewFileIsDrawnAndBuiltWhenTheDesignerCloses)
 {
     ASSERT_TRUE(Start({}));
@@ -403,4 +499,116 @@ TEST_F(MaskDesigner, WideningAddingAndRemovingFieldsKeepsTheRecords)
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), surname);
     EXPECT_TRUE(RectInMask(Doc(), QStringLiteral("TITEL")).isNull());
     EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
+}
+
+// The whole job of a new user: a new file drawn from nothing, records entered, then its fields
+// changed in the designer; records, notes and secondary addresses come through.
+TEST_F(MaskDesigner, ANewFileIsDrawnFilledAndChangedWithoutLosingAnything)
+{
+    ASSERT_TRUE(Start({}));
+    const QString path = Folder() + QStringLiteral("/Kontakte.tvn");
+    WhenShown<MaskeAufbau>([&](MaskeAufbau& wizard) {
+        wizard.FilePage().SetPath(path);
+        wizard.next();
+        wizard.button(QWizard::FinishButton)->click();
+    });
+    ASSERT_TRUE(Trigger(command::NewFile));
+    MaskeDesignerDoc* designer = Designer();
+    ASSERT_NE(designer, nullptr);
+
+    // Six fields on two cards.
+    const char* first[] = {"NACHNAME", "VORNAME", "ORT"};
+    const char* second[] = {"TELEFON", "EMAIL", "BEMERKUNG"};
+    for (int i = 0; i < 3; ++i) {
+        const QRect band(QPoint(120, 40 + 40 * i), QPoint(320, 60 + 40 * i));
+        ASSERT_TRUE(AddField(*designer, band, QString::fromLatin1(first[i])));
+    }
+    ASSERT_TRUE(Trigger(command::NewCard));
+    ASSERT_EQ(designer->Content().cards.size(), 2u);
+    for (int i = 0; i < 3; ++i) {
+        const QRect band(QPoint(120, 40 + 40 * i), QPoint(320, 60 + 40 * i));
+        ASSERT_TRUE(AddField(*designer, band, QString::fromLatin1(second[i])));
+    }
+    EXPECT_EQ(designer->Content().objects.back().record.card, 1);
+
+    // The secondary-address dialog gets a field of its own.
+    Messages().Expect(text::MaskChangedSave, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::SecondaryDialog));
+    ASSERT_TRUE(designer->DialogMode());
+    ASSERT_TRUE(
+        AddField(*designer, QRect(QPoint(100, 50), QPoint(260, 70)), QStringLiteral("NAME")));
+    // In the dialog a field is labelled by its own caption.
+    designer->Content().objects.back().record.text = QStringLiteral("Name");
+    designer->RecordChange(text::StepCaption);
+    Messages().Expect(text::MaskChangedSave, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::SecondaryDialog));
+    ASSERT_FALSE(designer->DialogMode());
+
+    Messages().Expect(text::BuildFileNow, Answer::Yes);
+    ASSERT_TRUE(designer->CloseDesigner(true));
+    QApplication::processEvents();
+    ASSERT_EQ(QFileInfo(Doc().Path()).absoluteFilePath(), QFileInfo(path).absoluteFilePath());
+
+    for (const char* name : {"Meier", "Schulz"}) {
+        if (Doc().OperationMode() != FensterDoc::Mode::New) {
+            ASSERT_TRUE(Trigger(command::NewRecord));
+        }
+        Type(QStringLiteral("NACHNAME"), QString::fromLatin1(name));
+        Type(QStringLiteral("ORT"), QStringLiteral("Bonn"));
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+    }
+    const int meier = 1;
+    ASSERT_TRUE(Doc().GoToRecord(meier, false));
+    Doc().ShowRecord(false);
+    auto* notes = Doc().Frame().findChild<NotizFenster*>();
+    ASSERT_NE(notes, nullptr);
+    notes->Edit().setFocus();
+    QTest::keyClicks(&notes->Edit(), QStringLiteral("Rueckruf am Montag"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    auto* secondary = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_NE(secondary, nullptr);
+    ASSERT_FALSE(secondary->Fields().empty());
+    {
+        NebenadresseDialog dialog(secondary->Table(), secondary->Fields(), path,
+                                  Doc().CurrentNumber(), 0, QStringLiteral("Ansprechpartner"),
+                                  nullptr);
+        auto* name =
+            qobject_cast<QLineEdit*>(dialog.Control(secondary->Fields().front().column.field));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("Frau Meier"));
+        dialog.accept();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    }
+
+    // Widen one field, remove one, add one.
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    designer = Designer();
+    ASSERT_NE(designer, nullptr);
+    designer->SelectObject(IndexOf(*designer, QStringLiteral("ORT")));
+    auto* maxChars = designer->Window()->findChild<QSpinBox*>(QStringLiteral("MaxZeichen"));
+    ASSERT_NE(maxChars, nullptr);
+    maxChars->setValue(maxChars->value() + 20);
+    designer->SelectObject(IndexOf(*designer, QStringLiteral("VORNAME")));
+    Messages().Expect(text::DeleteField, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::DesignerDelete));
+    ASSERT_TRUE(
+        AddField(*designer, QRect(QPoint(120, 200), QPoint(320, 220)), QStringLiteral("STRASSE")));
+    Messages().Expect(text::MaskChangedSave, Answer::Yes);
+    Messages().Expect(text::FieldsChangedRebuild, Answer::Yes);
+    ASSERT_TRUE(designer->CloseDesigner(true));
+    QApplication::processEvents();
+
+    EXPECT_EQ(Doc().Table()->RecordCount(), 2u);
+    ASSERT_TRUE(Doc().GoToRecord(meier, false));
+    Doc().ShowRecord(false);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Meier");
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Bonn");
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"");
+    EXPECT_FALSE(Doc().Table()->FieldIndex(QStringLiteral("VORNAME")));
+    notes = Doc().Frame().findChild<NotizFenster*>();
+    EXPECT_EQ(notes->Edit().toPlainText(), QStringLiteral("Rueckruf am Montag"));
+    secondary = Doc().Frame().findChild<NebenadresseFenster*>();
+    secondary->Refresh();
+    ASSERT_EQ(secondary->List().GetItemCount(), 1);
+    EXPECT_EQ(secondary->List().GetItemText(0, 0), QStringLiteral("Frau Meier"));
 }

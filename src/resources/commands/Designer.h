@@ -30,6 +30,9 @@ inline constexpr Command MaskGrid{18661, u"&Raster...\nRaster und Fangraster", n
                                   "view-grid"};
 inline constexpr Command ObjectFrame{18712, u"&Rahmen...\nRahmen des Objekts", nullptr,
                                      "draw-rectangle"};
+inline constexpr Command PropertyBar{18887, u"&Eigenschaften\nEigenschaften ein- oder ausblenden"};
+// The format tool bar's frame button: applies the style last picked from its arrow.
+inline constexpr Command FrameButton{18613, u"Rahmen...", nullptr, "draw-rectangle"};
 inline constexpr Command NewCard{18635, u"&Karte\nNeue Karte", nullptr, "tab-new"};
 inline constexpr Command BringToFront{18795, u"In den &Vordergrund", nullptr, "go-top"};
 inline constexpr Command SendToBack{18796, u"In den &Hintergrund", nullptr, "go-bottom"};

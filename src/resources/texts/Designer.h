@@ -151,6 +151,9 @@ inline constexpr Text PasswordChanged{0, u""};
 inline constexpr Text DeleteField{20255, u"Soll das markierte Feld gelöscht werden?"};
 inline constexpr Text DeleteObjects{20254, u"Sollen alle markierten Objekte gelöscht werden?"};
 inline constexpr Text DeleteCardQuestion{20256, u"Soll die Karte gelöscht werden?"};
+inline constexpr Text DeleteDialogQuestion{
+    20307, u"Soll die Dialogmaske gelöscht werden? Bitte beachten Sie, das die event. vorhandene "
+           u"Nebenadressen beim Zurückschreiben gelöscht werden."};
 inline constexpr Text ButtonsCannotBeDeleted{20306, u"Die Buttons dürfen nicht gelöscht werden!"};
 inline constexpr Text StepDeleteCard{10105, u"Karte löschen"};
 inline constexpr Text StepNewCard{10154, u"neue Karte einfügen"};

@@ -105,6 +105,17 @@ bool CommandRouter::Trigger(int id)
     return true;
 }
 
+bool CommandRouter::DropDown(int id, const QRect& button)
+{
+    const CommandHandler* handler = Resolve(id);
+    if (!handler || !handler->dropDown || !IsEnabled(id))
+        return false;
+    const auto dropDown = handler->dropDown;
+    dropDown(button);
+    ScheduleUpdate();
+    return true;
+}
+
 void CommandRouter::UpdateStates()
 {
     m_updatePending = false;

@@ -13,6 +13,7 @@
 #include "resources/Command.h"
 #include "shell/Right.h"
 
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -24,8 +25,11 @@ struct CommandHandler
     std::function<bool()> enabled;    // empty: always enabled
     std::function<bool()> checked;    // empty: the command carries no check mark
     std::function<QString()> toolTip; // empty: the tool tip of the command's declaration
-    Right needs = Right::None;        // greys the entry and guards every other way in
-    bool whileBusy = false;           // stays available while a long run is busy
+    // The arrow beside a tool-bar button that has one (Menus::DropDowns): opens what the window
+    // offers there below the button, given in screen coordinates.
+    std::function<void(const QRect& button)> dropDown;
+    Right needs = Right::None; // greys the entry and guards every other way in
+    bool whileBusy = false;    // stays available while a long run is busy
 };
 
 class CommandTable
