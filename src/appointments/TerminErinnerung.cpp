@@ -2,12 +2,15 @@
 
 #include "appointments/ErinnerungDialog.h"
 #include "appointments/TerminTabelle.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Sound.h"
 #include "shell/CMainFrame.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ReminderTimer.h"
 #include "shell/Session.h"
 
 #include <QApplication>
+#include <QFile>
 
 namespace {
 
@@ -46,8 +49,10 @@ std::vector<Termin> DueAppointments(TerminTabelle& table, int user, const QDateT
 TerminErinnerung::TerminErinnerung()
 {
     remind = [](std::vector<Termin> due, int number) {
-        if (ProgramSettings::Current().reminderSound)
-            QApplication::beep();
+        // The chime is heard to its end before the reminder shows.
+        const QString chime = ProgramFolder::Path() + QStringLiteral("/MULTIMEDIA/TERMIN.WAV");
+        if (ProgramSettings::Current().reminderSound && QFile::exists(chime))
+            sound::PlayFile(chime);
         ErinnerungDialog dialog(std::move(due), number, QApplication::activeWindow());
         dialog.exec();
     };
