@@ -43,6 +43,7 @@ struct State
     int ucSkip = 1;
     QTextListFormat::Style listStyle = QTextListFormat::ListStyleUndefined;
     QString fieldInstruction;
+    bool skipResult = false; // the field's text was made from its instruction
     int fontNumber = -1;
 };
 
@@ -59,6 +60,7 @@ struct Target
     QTextList* list = nullptr;
     int listBlock = -1; // the number of the block that was last added to the list
     bool pageBreak = false;
+    bool finished = false;
 };
 
 struct Picture
@@ -143,14 +145,29 @@ public:
             Characters();
             m_groupStart = false;
         }
-        for (Target& target : m_targets)
-            FinishParagraph(target, m_stack.empty() ? State{} : m_stack.back(), false);
+        for (Target& target : m_targets) {
+            if (!target.finished)
+                FinishParagraph(target, m_stack.empty() ? State{} : m_stack.back(), false);
+            DropClosingParagraph(*target.document);
+        }
         return true;
     }
 
 private:
     State& Top() { return m_stack.back(); }
     Target& Into() { return m_targets[static_cast<size_t>(Top().target)]; }
+
+    // The paragraph mark at the end of a text opens no empty line of its own.
+    static void DropClosingParagraph(QTextDocument& document)
+    {
+        QTextCursor cursor(&document);
+        cursor.movePosition(QTextCursor::End);
+        const QTextBlock last = cursor.block();
+        if (!last.text().isEmpty() || !last.previous().isValid() || cursor.currentTable() ||
+            QTextCursor(last.previous()).currentTable())
+            return;
+        cursor.deletePreviousChar();
+    }
 
     int AddTarget(QTextDocument* document)
     {
@@ -169,8 +186,16 @@ private:
             FinishPicture(closed);
         if (m_stack.empty())
             return;
-        if (closed.dest == Dest::FieldInstruction && Top().dest != Dest::FieldInstruction)
+        if (closed.target != Top().target) {
+            // A header or footer ends: its last paragraph takes its format now.
+            Target& part = m_targets[static_cast<size_t>(closed.target)];
+            FinishParagraph(part, closed, false);
+            part.finished = true;
+        }
+        if (closed.dest == Dest::FieldInstruction && Top().dest != Dest::FieldInstruction) {
             Top().fieldInstruction = m_instruction.trimmed();
+            InsertMergeField();
+        }
         if (closed.dest == Dest::ListMarker && Top().dest != Dest::ListMarker)
             Top().listStyle = closed.listStyle;
     }
@@ -254,6 +279,28 @@ private:
         return format;
     }
 
+    // A merge field of any word processor becomes our placeholder, whatever its shown result.
+    void InsertMergeField()
+    {
+        State& field = Top();
+        const QString instruction = field.fieldInstruction;
+        if (field.dest != Dest::Text ||
+            instruction.section(u' ', 0, 0, QString::SectionSkipEmpty).toUpper() != u"MERGEFIELD")
+            return;
+        QString name = instruction.section(u' ', 1, 1, QString::SectionSkipEmpty);
+        name.remove(u'"');
+        if (name.startsWith(u'{') && name.endsWith(u'}'))
+            name = name.mid(1, name.size() - 2);
+        if (name.isEmpty())
+            return;
+        const QString upper = name.toUpper();
+        const QString text =
+            upper == u"DATUM()" || upper == u"UHRZEIT()" ? name : u'{' + name + u'}';
+        ++m_fieldId;
+        Insert(text);
+        field.skipResult = true;
+    }
+
     // Moves the cursor into or out of a table as the paragraph's table mark says.
     void Place(Target& target, const State& state)
     {
@@ -276,11 +323,25 @@ private:
                 }
                 if (!widths.isEmpty())
                     format.setColumnWidthConstraints(widths);
+                // A table follows the paragraph before it; the empty one that its mark opened
+                // would otherwise stand between them as a line of its own.
+                const QTextBlock here = target.cursor.block();
+                if (here.text().isEmpty() && here.previous().isValid() && !target.pageBreak &&
+                    !QTextCursor(here.previous()).currentTable())
+                    target.cursor.deletePreviousChar();
                 target.table = target.cursor.insertTable(1, columns, format);
                 target.row = 0;
                 target.column = 0;
                 target.rowEnded = false;
                 target.list = nullptr;
+            } else if (!target.rowEnded && target.column >= target.table->columns()) {
+                // More cells than the row defined: the table grows, up to a limit after which
+                // the further cells join the last one.
+                if (target.table->columns() < MaxColumns)
+                    target.table->appendColumns(1);
+                target.column = target.table->columns() - 1;
+                target.cursor =
+                    target.table->cellAt(target.row, target.column).firstCursorPosition();
             } else if (target.rowEnded) {
                 target.table->appendRows(1);
                 ++target.row;
@@ -352,14 +413,9 @@ private:
         inCell.inTable = true;
         Place(target, inCell);
         FinishParagraph(target, inCell, false);
-        QTextTable* table = target.table;
-        if (target.column + 1 >= table->columns()) {
-            if (table->columns() >= MaxColumns)
-                return; // further cells join the last one
-            table->appendColumns(1);
-        }
         ++target.column;
-        target.cursor = table->cellAt(target.row, target.column).firstCursorPosition();
+        if (target.column < target.table->columns())
+            target.cursor = target.table->cellAt(target.row, target.column).firstCursorPosition();
     }
 
     void EndRow()
@@ -428,7 +484,7 @@ private:
             state.dest = Dest::FieldInstruction;
             m_instruction.clear();
         } else if (word == "fldrslt") {
-            state.dest = state.dest == Dest::Skip ? Dest::Skip : Dest::Text;
+            state.dest = state.dest == Dest::Skip || state.skipResult ? Dest::Skip : Dest::Text;
             ++m_fieldId;
         } else if (word == "field")
             state.fieldInstruction.clear();

@@ -181,7 +181,7 @@ private:
         QByteArray instruction;
         switch (TextFields::KindOf(format)) {
         case TextFieldKind::Placeholder:
-            instruction = "MERGEFIELD " + Escaped(fragment.text().trimmed());
+            instruction = "MERGEFIELD " + Escaped(MergeFieldName(fragment.text()));
             break;
         case TextFieldKind::PageNumber:
             instruction = "PAGE";
@@ -194,6 +194,23 @@ private:
         if (instruction.isEmpty())
             return run;
         return "{\\field{\\*\\fldinst " + instruction + "}{\\fldrslt " + run + "}}";
+    }
+
+    // Other word processors know a merge field by its bare name; the date and the time keep
+    // the text that the letter replaces.
+    static QString MergeFieldName(const QString& text)
+    {
+        const QString trimmed = text.trimmed();
+        if (trimmed.size() > 2 && trimmed.startsWith(u'{') && trimmed.endsWith(u'}'))
+            return trimmed.mid(1, trimmed.size() - 2);
+        return trimmed;
+    }
+
+    static bool IsBullet(const QTextListFormat& list)
+    {
+        return list.style() == QTextListFormat::ListDisc ||
+               list.style() == QTextListFormat::ListCircle ||
+               list.style() == QTextListFormat::ListSquare;
     }
 
     static QByteArray ListMarker(const QTextListFormat& list)
