@@ -33,7 +33,7 @@ QByteArray OwnBody()
 
 TEST_F(FileFormats, CheckFindsTheFormatFromTheBytesAndTheName)
 {
-    const QByteArray header = PageSettingsHeader::Write(PageLayout{});
+    const QByteArray header = PageSettingsHeader::Write(TextSeite{});
     const struct
     {
         const char* name;
@@ -80,7 +80,7 @@ TEST_F(FileFormats, CheckFindsTheFormatFromTheBytesAndTheName)
 
 TEST_F(FileFormats, AHeaderPointingBehindTheFileIsRefused)
 {
-    QByteArray header = PageSettingsHeader::Write(PageLayout{});
+    QByteArray header = PageSettingsHeader::Write(TextSeite{});
     header[8] = static_cast<char>(200);
     const FormatCheck check = CheckFileFormat(Write(QStringLiteral("kaputt.brf"), header));
     EXPECT_EQ(check.format, FileFormat::Unknown);
@@ -91,18 +91,28 @@ TEST_F(FileFormats, AHeaderPointingBehindTheFileIsRefused)
 
 TEST(PageSettings, TheHeaderKeepsPageAndMarginsAndSkipsWhatItDoesNotKnow)
 {
-    const PageLayout letter{12240, 15840, 1000, 900, 800, 700};
-    PageLayout read;
+    TextSeite letter;
+    letter.breite = 12240;
+    letter.hoehe = 15840;
+    letter.links = 1000;
+    letter.oben = 900;
+    letter.rechts = 800;
+    letter.unten = 700;
+    const auto same = [&](const TextSeite& read) {
+        return std::tuple(read.breite, read.hoehe, read.links, read.oben, read.rechts,
+                          read.unten) == std::tuple(12240, 15840, 1000, 900, 800, 700);
+    };
+    TextSeite read;
     ASSERT_TRUE(PageSettingsHeader::Read(PageSettingsHeader::Write(letter), read));
-    EXPECT_EQ(read, letter);
+    EXPECT_TRUE(same(read));
 
     // A printer record of its own and a page record of a wrong length are passed over.
     QByteArray bytes = PageSettingsHeader::Write(letter);
     bytes.insert(12, QByteArray("\x01\0\0\0\x04\0\0\0abcd\x03\0\0\0\x04\0\0\0wxyz", 24));
     bytes[8] = static_cast<char>(bytes.size());
-    PageLayout skipped;
+    TextSeite skipped;
     ASSERT_TRUE(PageSettingsHeader::Read(bytes, skipped));
-    EXPECT_EQ(skipped, letter);
+    EXPECT_TRUE(same(skipped));
 }
 
 TEST(PageSettings, PaperCodesFollowThePrintersTable)

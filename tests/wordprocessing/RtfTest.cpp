@@ -1,7 +1,7 @@
 #include "wordprocessing/formats/DocumentFiles.h"
 #include "wordprocessing/formats/RtfReader.h"
 #include "wordprocessing/formats/RtfWriter.h"
-#include "wordprocessing/formats/TextFields.h"
+#include "wordprocessing/merge/Platzhalter.h"
 
 #include <QFile>
 #include <QProcess>
@@ -49,7 +49,7 @@ QString CellText(QTextTable* table, int row, int column)
 }
 
 // Everything the letter of the fixture holds, as it must come through every format of ours.
-void ExpectTheLetter(const QTextDocument& body, const DocumentPages& pages)
+void ExpectTheLetter(const QTextDocument& body, const TextSeite& pages)
 {
     const QString text = body.toPlainText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Grüße aus Köln\n"))) << text.toStdString();
@@ -64,22 +64,26 @@ void ExpectTheLetter(const QTextDocument& body, const DocumentPages& pages)
     EXPECT_EQ(justified.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
     EXPECT_NEAR(justified.blockFormat().leftMargin(), 567 / 15.0, 0.1);
 
-    const auto fields = TextFields::Find(body);
-    ASSERT_EQ(fields.size(), 2u);
+    auto fields = platzhalter::Felder(body);
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[2].art, FeldArt::Link);
+    fields.pop_back();
     EXPECT_EQ(fields[0].text, QStringLiteral("{ANREDE}"));
     EXPECT_EQ(fields[1].text, QStringLiteral("{NACHNAME}"));
-    EXPECT_EQ(fields[1].kind, TextFieldKind::Placeholder);
+    EXPECT_EQ(fields[1].art, FeldArt::Platzhalter);
 
     bool linkFound = false;
     for (auto it = justified.begin(); !it.atEnd(); ++it) {
         const QTextCharFormat format = it.fragment().charFormat();
         if (format.isAnchor()) {
+            EXPECT_EQ(feld::ArtVon(format), FeldArt::Link);
             EXPECT_EQ(format.anchorHref(), QStringLiteral("https://www.example.org/angebot"));
             EXPECT_EQ(it.fragment().text(), QStringLiteral("www.example.org"));
             linkFound = true;
         }
-        if (it.fragment().text() == u"fett")
+        if (it.fragment().text() == u"fett") {
             EXPECT_EQ(format.fontWeight(), QFont::Bold);
+        }
     }
     EXPECT_TRUE(linkFound);
 
@@ -120,24 +124,26 @@ void ExpectTheLetter(const QTextDocument& body, const DocumentPages& pages)
         BlockStarting(body, QStringLiteral("Zweite Seite")).blockFormat().pageBreakPolicy() &
         QTextFormat::PageBreak_AlwaysBefore);
 
-    EXPECT_EQ(pages.page, (PageLayout{11906, 16837, 1418, 1134, 1134, 1134}));
-    EXPECT_TRUE(pages.firstPageDiffers);
-    ASSERT_TRUE(pages.header);
-    EXPECT_EQ(pages.header->toPlainText(), QStringLiteral("Norvex Software GmbH – Seite 1"));
-    const auto headerFields = TextFields::Find(*pages.header);
+    EXPECT_EQ(
+        std::tuple(pages.breite, pages.hoehe, pages.links, pages.oben, pages.rechts, pages.unten),
+        std::tuple(11906, 16837, 1418, 1134, 1134, 1134));
+    EXPECT_TRUE(pages.ErsteSeiteAnders());
+    ASSERT_TRUE(pages.Hat(KopfFussArt::Kopf));
+    QTextDocument header;
+    QTextCursor(&header).insertFragment(pages.Text(KopfFussArt::Kopf));
+    EXPECT_EQ(header.toPlainText(), QStringLiteral("Norvex Software GmbH – Seite 1"));
+    const auto headerFields = platzhalter::Felder(header);
     ASSERT_EQ(headerFields.size(), 1u);
-    EXPECT_EQ(headerFields[0].kind, TextFieldKind::PageNumber);
-    EXPECT_EQ(pages.header->begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
-              Qt::AlignRight);
-    ASSERT_TRUE(pages.firstFooter);
-    EXPECT_EQ(pages.firstFooter->toPlainText(), QStringLiteral("Erste Seite"));
-    EXPECT_FALSE(pages.footer);
+    EXPECT_EQ(headerFields[0].art, FeldArt::Seitenzahl);
+    EXPECT_EQ(header.begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(pages.Text(KopfFussArt::ErsteFuss).toPlainText(), QStringLiteral("Erste Seite"));
+    EXPECT_FALSE(pages.Hat(KopfFussArt::Fuss));
 }
 
 TEST(Rtf, AForeignLetterReadsWithItsFormatsListsTableAndPicture)
 {
     QTextDocument body;
-    DocumentPages pages;
+    TextSeite pages;
     ASSERT_TRUE(ReadRtf(Fixture(), body, pages));
     ExpectTheLetter(body, pages);
 }
@@ -145,7 +151,7 @@ TEST(Rtf, AForeignLetterReadsWithItsFormatsListsTableAndPicture)
 TEST(Rtf, TheLetterSurvivesOurRtfAndOurTemplates)
 {
     QTextDocument body;
-    DocumentPages pages;
+    TextSeite pages;
     ASSERT_TRUE(ReadRtf(Fixture(), body, pages));
     QTemporaryDir dir;
     for (const auto& [name, format] : {std::pair{"brief.rtf", FileFormat::Rtf},
@@ -159,7 +165,7 @@ TEST(Rtf, TheLetterSurvivesOurRtfAndOurTemplates)
             << problem.toStdString();
         EXPECT_EQ(CheckFileFormat(path).format, expected) << name;
         QTextDocument again;
-        DocumentPages againPages;
+        TextSeite againPages;
         ASSERT_TRUE(DocumentFiles::Load(path, again, againPages, &problem))
             << problem.toStdString();
         ExpectTheLetter(again, againPages);
@@ -169,7 +175,7 @@ TEST(Rtf, TheLetterSurvivesOurRtfAndOurTemplates)
 TEST(Rtf, AnotherReaderFindsTheTextOfOurRtf)
 {
     QTextDocument body;
-    DocumentPages pages;
+    TextSeite pages;
     ASSERT_TRUE(ReadRtf(Fixture(), body, pages));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("brief.rtf"));
@@ -215,14 +221,15 @@ TEST(Rtf, MutatedRtfGivesTextOrAnErrorAndNeverCrashes)
             }
         }
         QTextDocument body;
-        DocumentPages pages;
+        TextSeite pages;
         QString problem;
-        if (!ReadRtf(bytes, body, pages, &problem))
+        if (!ReadRtf(bytes, body, pages, &problem)) {
             EXPECT_FALSE(problem.isEmpty());
+        }
     }
     // Deep nesting and huge numbers are refused or read, never followed into the stack.
     QTextDocument body;
-    DocumentPages pages;
+    TextSeite pages;
     QString problem;
     EXPECT_FALSE(ReadRtf("{\\rtf1" + QByteArray(100000, '{'), body, pages, &problem));
     EXPECT_FALSE(problem.isEmpty());
@@ -246,7 +253,7 @@ TEST(Rtf, TextWritesRefuseWhatTheCodePageCannotHoldAndSavesFailLoudly)
     const QString unicode = dir.filePath(QStringLiteral("brief.dat"));
     ASSERT_TRUE(DocumentFiles::Save(unicode, FileFormat::Unicode, body, {}));
     QTextDocument read;
-    DocumentPages pages;
+    TextSeite pages;
     ASSERT_TRUE(DocumentFiles::Load(unicode, read, pages));
     EXPECT_EQ(read.toPlainText(), body.toPlainText());
 
@@ -264,14 +271,14 @@ TEST(Rtf, TextWritesRefuseWhatTheCodePageCannotHoldAndSavesFailLoudly)
 TEST(Rtf, HtmlKeepsTablesAndCarriesItsPictures)
 {
     QTextDocument body;
-    DocumentPages pages;
+    TextSeite pages;
     ASSERT_TRUE(ReadRtf(Fixture(), body, pages));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("brief.htm"));
     ASSERT_TRUE(DocumentFiles::Save(path, FileFormat::Html, body, pages));
     EXPECT_EQ(CheckFileFormat(path).format, FileFormat::Html);
     QTextDocument read;
-    DocumentPages readPages;
+    TextSeite readPages;
     ASSERT_TRUE(DocumentFiles::Load(path, read, readPages));
     EXPECT_TRUE(read.toPlainText().startsWith(QStringLiteral("Grüße aus Köln")));
     ASSERT_TRUE(FirstTable(read));

@@ -19,26 +19,26 @@ QString Damaged()
 
 } // namespace
 
-QByteArray WriteBrief(const QTextDocument& body, const DocumentPages& pages)
+QByteArray WriteBrief(const QTextDocument& body, const TextSeite& page)
 {
-    QByteArray out = PageSettingsHeader::Write(pages.page);
+    QByteArray out = PageSettingsHeader::Write(page);
     char prefix[BodyStart] = {'T', 'V'};
     qToLittleEndian(BodyVersion, prefix + 2);
     qToLittleEndian(BodyStart, prefix + 4);
     qToLittleEndian(quint16(0), prefix + 8);
     qToLittleEndian(quint32(0), prefix + 10);
     out.append(prefix, BodyStart);
-    out += WriteRtf(body, pages);
+    out += WriteRtf(body, page);
     return out;
 }
 
-bool ReadBrief(const QByteArray& bytes, QTextDocument& body, DocumentPages& pages, QString* problem)
+bool ReadBrief(const QByteArray& bytes, QTextDocument& body, TextSeite& page, QString* problem)
 {
     body.clear();
     if (bytes.isEmpty())
         return true; // a new, empty template
-    PageLayout page;
-    const auto headerLength = PageSettingsHeader::Read(bytes, page);
+    TextSeite header;
+    const auto headerLength = PageSettingsHeader::Read(bytes, header);
     if (!headerLength || bytes.size() - *headerLength < BodyStart) {
         if (problem)
             *problem = Damaged();
@@ -53,8 +53,14 @@ bool ReadBrief(const QByteArray& bytes, QTextDocument& body, DocumentPages& page
         return false;
     }
     const QByteArray rtf = bytes.mid(*headerLength + start);
-    if (!ReadRtf(rtf, body, pages, problem))
+    if (!ReadRtf(rtf, body, page, problem))
         return false;
-    pages.page = page; // the header holds the page
+    // The header holds the page.
+    page.breite = header.breite;
+    page.hoehe = header.hoehe;
+    page.links = header.links;
+    page.oben = header.oben;
+    page.rechts = header.rechts;
+    page.unten = header.unten;
     return true;
 }

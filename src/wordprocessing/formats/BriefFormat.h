@@ -3,15 +3,15 @@
 // document as our RTF, which carries formats, tables, pictures, fields and headers.
 #pragma once
 
-#include "wordprocessing/formats/DocumentPages.h"
+#include "wordprocessing/document/TextSeite.h"
 
 #include <QByteArray>
 #include <QString>
 
 class QTextDocument;
 
-QByteArray WriteBrief(const QTextDocument& body, const DocumentPages& pages);
+QByteArray WriteBrief(const QTextDocument& body, const TextSeite& page);
 
 // False with the reason when the bytes are no letter template or are damaged.
-bool ReadBrief(const QByteArray& bytes, QTextDocument& body, DocumentPages& pages,
+bool ReadBrief(const QByteArray& bytes, QTextDocument& body, TextSeite& page,
                QString* problem = nullptr);

@@ -101,7 +101,7 @@ bool Write(const QString& path, const QByteArray& bytes, QString* problem)
 
 namespace DocumentFiles {
 
-bool Load(const QString& path, FileFormat format, QTextDocument& body, DocumentPages& pages,
+bool Load(const QString& path, FileFormat format, QTextDocument& body, TextSeite& page,
           QString* problem)
 {
     QFile file(path);
@@ -119,12 +119,12 @@ bool Load(const QString& path, FileFormat format, QTextDocument& body, DocumentP
     body.clear();
     switch (format) {
     case FileFormat::Brief:
-        return ReadBrief(bytes, body, pages, problem);
+        return ReadBrief(bytes, body, page, problem);
     case FileFormat::Rtf:
-        return ReadRtf(bytes, body, pages, problem);
+        return ReadRtf(bytes, body, page, problem);
     case FileFormat::Word:
         if (bytes.startsWith("{\\rtf"))
-            return ReadRtf(bytes, body, pages, problem);
+            return ReadRtf(bytes, body, page, problem);
         if (bytes.isEmpty())
             return true;
         {
@@ -153,25 +153,25 @@ bool Load(const QString& path, FileFormat format, QTextDocument& body, DocumentP
                              .arg(path));
 }
 
-bool Load(const QString& path, QTextDocument& body, DocumentPages& pages, QString* problem)
+bool Load(const QString& path, QTextDocument& body, TextSeite& page, QString* problem)
 {
     const FormatCheck check = CheckFileFormat(path);
     if (check.format == FileFormat::Unknown || check.format == FileFormat::Unreadable)
         return Fail(problem, check.problem);
-    return Load(path, check.format, body, pages, problem);
+    return Load(path, check.format, body, page, problem);
 }
 
-bool Save(const QString& path, FileFormat format, const QTextDocument& body,
-          const DocumentPages& pages, QString* problem)
+bool Save(const QString& path, FileFormat format, const QTextDocument& body, const TextSeite& page,
+          QString* problem)
 {
     QByteArray bytes;
     switch (format) {
     case FileFormat::Brief:
-        bytes = WriteBrief(body, pages);
+        bytes = WriteBrief(body, page);
         break;
     case FileFormat::Rtf:
     case FileFormat::Word:
-        bytes = WriteRtf(body, pages);
+        bytes = WriteRtf(body, page);
         break;
     case FileFormat::Html:
         bytes = Html(body);

@@ -23,7 +23,7 @@ quint32 At(const QByteArray& bytes, qsizetype offset)
 
 namespace PageSettingsHeader {
 
-QByteArray Write(const PageLayout& page)
+QByteArray Write(const TextSeite& page)
 {
     QByteArray out;
     Append(out, Magic);
@@ -31,11 +31,11 @@ QByteArray Write(const PageLayout& page)
     Append(out, 0); // the length, set below
     Append(out, PageSizeRecord);
     Append(out, 8);
-    Append(out, static_cast<quint32>(page.width));
-    Append(out, static_cast<quint32>(page.height));
+    Append(out, static_cast<quint32>(page.breite));
+    Append(out, static_cast<quint32>(page.hoehe));
     Append(out, MarginsRecord);
     Append(out, 16);
-    for (const int margin : {page.left, page.top, page.right, page.bottom})
+    for (const int margin : {page.links, page.oben, page.rechts, page.unten})
         Append(out, static_cast<quint32>(margin));
     qToLittleEndian(static_cast<quint32>(out.size()), out.data() + 8);
     return out;
@@ -48,7 +48,7 @@ std::optional<quint32> Length(const QByteArray& start)
     return At(start, 8);
 }
 
-std::optional<quint32> Read(const QByteArray& bytes, PageLayout& page)
+std::optional<quint32> Read(const QByteArray& bytes, TextSeite& page)
 {
     const auto length = Length(bytes);
     if (!length || *length > static_cast<quint64>(bytes.size()))
@@ -62,16 +62,17 @@ std::optional<quint32> Read(const QByteArray& bytes, PageLayout& page)
             break;
         const auto value = [&](int i) { return static_cast<int>(At(bytes, at + 4 * i)); };
         if (type == PageSizeRecord && size == 8 && value(0) > 0 && value(1) > 0) {
-            page.width = value(0);
-            page.height = value(1);
+            page.breite = value(0);
+            page.hoehe = value(1);
         } else if (type == MarginsRecord && size == 16) {
-            page.left = value(0);
-            page.top = value(1);
-            page.right = value(2);
-            page.bottom = value(3);
+            page.links = value(0);
+            page.oben = value(1);
+            page.rechts = value(2);
+            page.unten = value(3);
         }
         at += size;
     }
+    page.Normalize();
     return length;
 }
 

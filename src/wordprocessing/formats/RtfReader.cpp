@@ -1,13 +1,14 @@
 #include "wordprocessing/formats/RtfReader.h"
 
 #include "platform/Windows1252.h"
+#include "wordprocessing/document/TextFeld.h"
 #include "wordprocessing/formats/RtfUnits.h"
-#include "wordprocessing/formats/TextFields.h"
 
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextList>
 #include <QTextTable>
 
@@ -96,11 +97,12 @@ QTextListFormat::Style StyleForNumbering(int nfc)
 class Reader
 {
 public:
-    Reader(const QByteArray& bytes, QTextDocument& body, DocumentPages& pages)
+    Reader(const QByteArray& bytes, QTextDocument& body, TextSeite& page)
         : m_in(bytes)
-        , m_pages(pages)
+        , m_page(page)
     {
         body.clear();
+        m_page = TextSeite{};
         m_defaultChars.setFontPointSize(12);
         m_defaultChars.setFontFamilies({body.defaultFont().family()});
         AddTarget(&body);
@@ -150,6 +152,15 @@ public:
                 FinishParagraph(target, m_stack.empty() ? State{} : m_stack.back(), false);
             DropClosingParagraph(*target.document);
         }
+        for (auto& [art, part] : m_parts)
+            m_page.SetText(art, QTextDocumentFragment(part.get()));
+        if (m_titlePage) {
+            // The first page differs even where it has no header or footer of its own.
+            for (const KopfFussArt art : {KopfFussArt::ErsteKopf, KopfFussArt::ErsteFuss})
+                if (!m_page.Hat(art))
+                    m_page.SetText(art, {});
+        }
+        m_page.Normalize();
         return true;
     }
 
@@ -267,15 +278,13 @@ private:
             QString target = instruction.section(u' ', 1, -1, QString::SectionSkipEmpty).trimmed();
             if (target.startsWith(u'"'))
                 target = target.mid(1, target.indexOf(u'"', 1) - 1);
-            format.setAnchor(true);
-            format.setAnchorHref(target);
-        } else if (word == u"MERGEFIELD") {
-            format = TextFields::FieldFormat(format, TextFieldKind::Placeholder);
-            format.setProperty(TextFields::IdProperty, m_fieldId);
+            format = feld::Format(FeldArt::Link, target, format);
         } else if (word == u"PAGE") {
-            format = TextFields::FieldFormat(format, TextFieldKind::PageNumber);
-            format.setProperty(TextFields::IdProperty, m_fieldId);
+            format = feld::Format(FeldArt::Seitenzahl, {}, format);
+        } else {
+            return format;
         }
+        format.setProperty(feld::Nummer, m_fieldId);
         return format;
     }
 
@@ -297,7 +306,10 @@ private:
         const QString text =
             upper == u"DATUM()" || upper == u"UHRZEIT()" ? name : u'{' + name + u'}';
         ++m_fieldId;
-        Insert(text);
+        Target& target = Into();
+        Place(target, field);
+        QTextCharFormat format = feld::Format(FeldArt::Platzhalter, text, field.chars);
+        target.cursor.insertText(text, format);
         field.skipResult = true;
     }
 
@@ -452,6 +464,8 @@ private:
         Target& target = m_targets[static_cast<size_t>(closed.target)];
         const QString name = QStringLiteral("rtfbild%1.png").arg(++m_pictures);
         target.document->addResource(QTextDocument::ImageResource, QUrl(name), image);
+        // The body keeps the pictures of the headers too: these travel as fragments.
+        m_targets[0].document->addResource(QTextDocument::ImageResource, QUrl(name), image);
         QTextImageFormat format;
         format.setName(name);
         const double width =
@@ -509,17 +523,18 @@ private:
 
     void StartPart(const QByteArray& word)
     {
-        std::unique_ptr<QTextDocument>* part = &m_pages.header;
+        KopfFussArt art = KopfFussArt::Kopf;
         if (word.startsWith("footer"))
-            part = word == "footerf" ? &m_pages.firstFooter : &m_pages.footer;
+            art = word == "footerf" ? KopfFussArt::ErsteFuss : KopfFussArt::Fuss;
         else if (word == "headerf")
-            part = &m_pages.firstHeader;
+            art = KopfFussArt::ErsteKopf;
         if (Top().dest == Dest::Skip)
             return;
-        *part = std::make_unique<QTextDocument>();
-        (*part)->setDefaultFont(m_targets[0].document->defaultFont());
+        auto& part = m_parts[art];
+        part = std::make_unique<QTextDocument>();
+        part->setDefaultFont(m_targets[0].document->defaultFont());
         State& state = Top();
-        state.target = AddTarget(part->get());
+        state.target = AddTarget(part.get());
         state.inTable = false;
         state.block = QTextBlockFormat();
         state.listStyle = QTextListFormat::ListStyleUndefined;
@@ -814,25 +829,31 @@ private:
         else if (word == "rdblquote")
             Text(QString(QChar(0x201D)));
         else if (word == "paperw" && param > 0)
-            m_pages.page.width = std::clamp(param, 1000, 200000);
+            m_page.breite = std::clamp(param, 1000, 200000);
         else if (word == "paperh" && param > 0)
-            m_pages.page.height = std::clamp(param, 1000, 200000);
+            m_page.hoehe = std::clamp(param, 1000, 200000);
         else if (word == "margl")
-            m_pages.page.left = std::clamp(param, 0, 50000);
+            m_page.links = std::clamp(param, 0, 50000);
         else if (word == "margr")
-            m_pages.page.right = std::clamp(param, 0, 50000);
+            m_page.rechts = std::clamp(param, 0, 50000);
         else if (word == "margt")
-            m_pages.page.top = std::clamp(param, 0, 50000);
+            m_page.oben = std::clamp(param, 0, 50000);
         else if (word == "margb")
-            m_pages.page.bottom = std::clamp(param, 0, 50000);
+            m_page.unten = std::clamp(param, 0, 50000);
+        else if (word == "headery")
+            m_page.kopfAbstand = std::clamp(param, 0, 50000);
+        else if (word == "footery")
+            m_page.fussAbstand = std::clamp(param, 0, 50000);
         else if (word == "titlepg")
-            m_pages.firstPageDiffers = true;
+            m_titlePage = true;
         else if (word == "bin")
             Skip(param);
     }
 
     const QByteArray& m_in;
-    DocumentPages& m_pages;
+    TextSeite& m_page;
+    std::map<KopfFussArt, std::unique_ptr<QTextDocument>> m_parts;
+    bool m_titlePage = false;
     qsizetype m_at = 0;
     std::vector<State> m_stack;
     std::vector<Target> m_targets;
@@ -857,10 +878,10 @@ private:
 
 } // namespace
 
-bool ReadRtf(const QByteArray& bytes, QTextDocument& body, DocumentPages& pages, QString* problem)
+bool ReadRtf(const QByteArray& bytes, QTextDocument& body, TextSeite& page, QString* problem)
 {
     QString reason;
-    Reader reader(bytes, body, pages);
+    Reader reader(bytes, body, page);
     const bool read = reader.Run(reason);
     if (problem)
         *problem = reason;

@@ -3,7 +3,7 @@
 // it does not know it skips; damaged input gives text or an error, never a crash or a hang.
 #pragma once
 
-#include "wordprocessing/formats/DocumentPages.h"
+#include "wordprocessing/document/TextSeite.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,5 +11,5 @@
 class QTextDocument;
 
 // False with the reason when the bytes are no RTF or too damaged to read.
-bool ReadRtf(const QByteArray& bytes, QTextDocument& body, DocumentPages& pages,
+bool ReadRtf(const QByteArray& bytes, QTextDocument& body, TextSeite& page,
              QString* problem = nullptr);

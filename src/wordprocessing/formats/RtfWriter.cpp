@@ -1,8 +1,8 @@
 #include "wordprocessing/formats/RtfWriter.h"
 
 #include "platform/Windows1252.h"
+#include "wordprocessing/document/TextFeld.h"
 #include "wordprocessing/formats/RtfUnits.h"
-#include "wordprocessing/formats/TextFields.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -18,22 +18,26 @@ class Writer
 {
 public:
     explicit Writer(const QTextDocument& body)
-        : m_defaultFont(body.defaultFont())
+        : m_body(body)
+        , m_defaultFont(body.defaultFont())
     {}
 
-    QByteArray Document(const QTextDocument& body, const DocumentPages& pages)
+    QByteArray Document(const QTextDocument& body, const TextSeite& page)
     {
         // The body is written first so that the font and colour tables know every entry.
         Fonts(m_defaultFont.family());
         m_colors.push_back(QColor()); // entry 0: the automatic colour
         QByteArray text;
-        for (const auto& [keyword, part] : {std::pair{"header", pages.header.get()},
-                                            {"footer", pages.footer.get()},
-                                            {"headerf", pages.firstHeader.get()},
-                                            {"footerf", pages.firstFooter.get()}}) {
-            if (part) {
+        for (const auto& [keyword, art] : {std::pair{"header", KopfFussArt::Kopf},
+                                           {"footer", KopfFussArt::Fuss},
+                                           {"headerf", KopfFussArt::ErsteKopf},
+                                           {"footerf", KopfFussArt::ErsteFuss}}) {
+            if (page.Hat(art)) {
+                QTextDocument part;
+                part.setDefaultFont(m_defaultFont);
+                QTextCursor(&part).insertFragment(page.Text(art));
                 text += QByteArray("{\\") + keyword + ' ';
-                text += Frame(*part, part->rootFrame());
+                text += Frame(part, part.rootFrame());
                 text += "}\n";
             }
         }
@@ -49,15 +53,16 @@ public:
                    QByteArray::number(m_colors[i].green()) + "\\blue" +
                    QByteArray::number(m_colors[i].blue()) + ';';
         out += "}\n";
-        const PageLayout& page = pages.page;
-        out += "\\paperw" + QByteArray::number(page.width) + "\\paperh" +
-               QByteArray::number(page.height) + "\\margl" + QByteArray::number(page.left) +
-               "\\margr" + QByteArray::number(page.right) + "\\margt" +
-               QByteArray::number(page.top) + "\\margb" + QByteArray::number(page.bottom);
-        if (page.width > page.height)
+        out += "\\paperw" + QByteArray::number(page.breite) + "\\paperh" +
+               QByteArray::number(page.hoehe) + "\\margl" + QByteArray::number(page.links) +
+               "\\margr" + QByteArray::number(page.rechts) + "\\margt" +
+               QByteArray::number(page.oben) + "\\margb" + QByteArray::number(page.unten);
+        if (page.breite > page.hoehe)
             out += "\\landscape";
         out += "\\fs" + QByteArray::number(HalfPoints(m_defaultFont.pointSizeF())) + "\n\\sectd";
-        if (pages.firstPageDiffers)
+        out += "\\headery" + QByteArray::number(page.kopfAbstand) + "\\footery" +
+               QByteArray::number(page.fussAbstand);
+        if (page.ErsteSeiteAnders())
             out += "\\titlepg";
         out += '\n';
         out += text;
@@ -152,6 +157,9 @@ private:
         const QVariant resource =
             document.resource(QTextDocument::ImageResource, QUrl(image.name()));
         QImage picture = resource.value<QImage>();
+        if (picture.isNull()) // a header's pictures are kept with the body
+            picture =
+                m_body.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
         if (picture.isNull())
             picture = QImage(image.name());
         if (picture.isNull())
@@ -179,14 +187,17 @@ private:
             return Picture(document, format.toImageFormat());
         QByteArray run = '{' + CharFormat(format) + Escaped(fragment.text()) + '}';
         QByteArray instruction;
-        switch (TextFields::KindOf(format)) {
-        case TextFieldKind::Placeholder:
+        switch (feld::ArtVon(format)) {
+        case FeldArt::Platzhalter:
             instruction = "MERGEFIELD " + Escaped(MergeFieldName(fragment.text()));
             break;
-        case TextFieldKind::PageNumber:
+        case FeldArt::Seitenzahl:
             instruction = "PAGE";
             break;
-        case TextFieldKind::None:
+        case FeldArt::Link:
+            instruction = "HYPERLINK \"" + Escaped(feld::ZielVon(format)) + '"';
+            break;
+        case FeldArt::Keins:
             if (format.isAnchor() && !format.anchorHref().isEmpty())
                 instruction = "HYPERLINK \"" + Escaped(format.anchorHref()) + '"';
             break;
@@ -369,6 +380,7 @@ private:
         return out;
     }
 
+    const QTextDocument& m_body;
     QFont m_defaultFont;
     QStringList m_fonts;
     std::vector<QColor> m_colors;
@@ -376,7 +388,7 @@ private:
 
 } // namespace
 
-QByteArray WriteRtf(const QTextDocument& body, const DocumentPages& pages)
+QByteArray WriteRtf(const QTextDocument& body, const TextSeite& page)
 {
-    return Writer(body).Document(body, pages);
+    return Writer(body).Document(body, page);
 }

@@ -3,10 +3,10 @@
 // processors open it; our own reader takes back all of it.
 #pragma once
 
-#include "wordprocessing/formats/DocumentPages.h"
+#include "wordprocessing/document/TextSeite.h"
 
 #include <QByteArray>
 
 class QTextDocument;
 
-QByteArray WriteRtf(const QTextDocument& body, const DocumentPages& pages);
+QByteArray WriteRtf(const QTextDocument& body, const TextSeite& page);
