@@ -78,7 +78,7 @@ QByteArray Html(const QTextDocument& body)
     return copy->toHtml().toUtf8();
 }
 
-bool Write(const QString& path, const QByteArray& bytes, QString* problem)
+bool WriteFile(const QString& path, const QByteArray& bytes, QString* problem)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -101,21 +101,9 @@ bool Write(const QString& path, const QByteArray& bytes, QString* problem)
 
 namespace DocumentFiles {
 
-bool Load(const QString& path, FileFormat format, QTextDocument& body, TextSeite& page,
+bool Read(const QByteArray& bytes, FileFormat format, QTextDocument& body, TextSeite& page,
           QString* problem)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Fail(problem, QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2")
-                                 .arg(path, file.errorString()));
-    if (file.size() > LargestDocument)
-        return Fail(problem, QStringLiteral("Die Datei %1 ist zu groß.").arg(path));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Fail(problem, QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
-                                 .arg(path, file.errorString()));
-    file.close();
-
     body.clear();
     switch (format) {
     case FileFormat::Brief:
@@ -129,7 +117,7 @@ bool Load(const QString& path, FileFormat format, QTextDocument& body, TextSeite
             return true;
         {
             QString text;
-            if (!WordConverter::ToText(path, text, problem))
+            if (!WordConverter::BytesToText(bytes, text, problem))
                 return false;
             body.setPlainText(text);
         }
@@ -149,8 +137,25 @@ bool Load(const QString& path, FileFormat format, QTextDocument& body, TextSeite
         break;
     }
     return Fail(problem, QStringLiteral("Die Aufgabe konnte vom Text Control nicht ausgeführt "
-                                        "werden.\nUnbekannter Dateityp.\n\n%1")
-                             .arg(path));
+                                        "werden.\nUnbekannter Dateityp."));
+}
+
+bool Load(const QString& path, FileFormat format, QTextDocument& body, TextSeite& page,
+          QString* problem)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(problem, QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2")
+                                 .arg(path, file.errorString()));
+    if (file.size() > LargestDocument)
+        return Fail(problem, QStringLiteral("Die Datei %1 ist zu groß.").arg(path));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Fail(problem, QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
+                                 .arg(path, file.errorString()));
+    file.close();
+
+    return Read(bytes, format, body, page, problem);
 }
 
 bool Load(const QString& path, QTextDocument& body, TextSeite& page, QString* problem)
@@ -161,8 +166,8 @@ bool Load(const QString& path, QTextDocument& body, TextSeite& page, QString* pr
     return Load(path, check.format, body, page, problem);
 }
 
-bool Save(const QString& path, FileFormat format, const QTextDocument& body, const TextSeite& page,
-          QString* problem)
+std::optional<QByteArray> Write(FileFormat format, const QTextDocument& body, const TextSeite& page,
+                                QString* problem)
 {
     QByteArray bytes;
     switch (format) {
@@ -187,19 +192,34 @@ bool Save(const QString& path, FileFormat format, const QTextDocument& body, con
         const QString text = body.toPlainText().replace(u'\n', QStringLiteral("\r\n"));
         qsizetype bad = -1;
         const std::string encoded = cp1252::Encode(text, &bad);
-        if (encoded.empty() && !text.isEmpty())
-            return Fail(problem, QStringLiteral("Das Zeichen \"%1\" kann in einer Textdatei nicht "
-                                                "gespeichert werden. Speichern Sie das Dokument "
-                                                "als Unicode-Text, RTF oder Briefvorlage.")
-                                     .arg(text.mid(bad, 1)));
+        if (encoded.empty() && !text.isEmpty()) {
+            Fail(problem, QStringLiteral("Das Zeichen \"%1\" kann in einer Textdatei nicht "
+                                         "gespeichert werden. Speichern Sie das Dokument "
+                                         "als Unicode-Text, RTF oder Briefvorlage.")
+                              .arg(text.mid(bad, 1)));
+            return std::nullopt;
+        }
         bytes = QByteArray(encoded.data(), static_cast<qsizetype>(encoded.size()));
         break;
     }
     case FileFormat::Unknown:
     case FileFormat::Unreadable:
-        return Fail(problem, QStringLiteral("Unbekannter Dateityp: %1").arg(path));
+        Fail(problem, QStringLiteral("Unbekannter Dateityp."));
+        return std::nullopt;
     }
-    return Write(path, bytes, problem);
+    return bytes;
+}
+
+bool Save(const QString& path, FileFormat format, const QTextDocument& body, const TextSeite& page,
+          QString* problem)
+{
+    const std::optional<QByteArray> bytes = Write(format, body, page, problem);
+    if (!bytes) {
+        if (problem)
+            *problem = path + QStringLiteral(":\n") + *problem;
+        return false;
+    }
+    return WriteFile(path, *bytes, problem);
 }
 
 } // namespace DocumentFiles

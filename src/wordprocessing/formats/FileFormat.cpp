@@ -76,14 +76,11 @@ FileFormat FormatForExtension(const QString& path)
     return FileFormat::Unknown;
 }
 
-FormatCheck DetectFileFormat(const QString& path, qint64 offset)
+FormatCheck DetectFormat(const QString& path, const QByteArray& file, qint64 offset)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {FileFormat::Unreadable, CannotOpen(file)};
     qint64 length = file.size();
     if (offset != 0) {
-        if (length <= offset || !file.seek(offset))
+        if (length <= offset)
             return {FileFormat::Unreadable, UnknownType(path)};
         length -= offset;
     }
@@ -91,10 +88,7 @@ FormatCheck DetectFileFormat(const QString& path, qint64 offset)
     if (length == 0)
         return {guess == FileFormat::Unknown ? FileFormat::Brief : guess, {}};
 
-    const QByteArray bytes = file.read(8000);
-    if (bytes.isEmpty())
-        return {FileFormat::Unreadable, QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
-                                            .arg(path, file.errorString())};
+    const QByteArray bytes = file.mid(offset, 8000);
     const auto n = bytes.size();
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     if (n > 5 && bytes.startsWith("{\\rtf"))
@@ -141,26 +135,52 @@ FormatCheck DetectFileFormat(const QString& path, qint64 offset)
     return {result, {}};
 }
 
-FormatCheck CheckFileFormat(const QString& path)
+FormatCheck DetectFileFormat(const QString& path, qint64 offset)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {FileFormat::Unreadable, CannotOpen(file)};
-    if (file.size() == 0)
+    if (offset > 0 && (file.size() <= offset || !file.seek(offset)))
+        return {FileFormat::Unreadable, UnknownType(path)};
+    const QByteArray bytes = file.read(8000);
+    if (bytes.isEmpty() && file.size() > offset)
+        return {FileFormat::Unreadable, QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
+                                            .arg(path, file.errorString())};
+    return DetectFormat(path, bytes, 0);
+}
+
+FormatCheck CheckFormat(const QString& path, const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
         return {FileFormat::Brief, {}};
-    const QByteArray start = file.read(12);
-    file.close();
-    if (const auto headerLength = PageSettingsHeader::Length(start)) {
-        const FormatCheck body = DetectFileFormat(path, *headerLength);
+    if (const auto headerLength = PageSettingsHeader::Length(bytes)) {
+        const FormatCheck body = DetectFormat(path, bytes, *headerLength);
         if (body.format == FileFormat::Brief)
             return body;
         return {FileFormat::Unknown, UnknownType(path)};
     }
-    FormatCheck check = DetectFileFormat(path, 0);
+    FormatCheck check = DetectFormat(path, bytes, 0);
     if (check.format == FileFormat::Brief)
         return {FileFormat::Unknown, UnknownType(path)};
     if ((check.format == FileFormat::Unknown || check.format == FileFormat::Unreadable) &&
         check.problem.isEmpty())
         check.problem = UnknownType(path);
     return check;
+}
+
+FormatCheck CheckFileFormat(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {FileFormat::Unreadable, CannotOpen(file)};
+    // The header, when there is one, and what the detection looks at behind it.
+    QByteArray bytes = file.read(12);
+    if (const auto headerLength = PageSettingsHeader::Length(bytes))
+        bytes += file.read(std::min<qint64>(*headerLength, file.size()) + 8000 - 12);
+    else
+        bytes += file.read(8000 - 12);
+    if (file.error() != QFileDevice::NoError)
+        return {FileFormat::Unreadable, QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
+                                            .arg(path, file.errorString())};
+    return CheckFormat(path, bytes);
 }

@@ -25,6 +25,10 @@ struct FormatCheck
 // The format of the bytes from the start offset on, the extension giving the first guess.
 FormatCheck DetectFileFormat(const QString& path, qint64 offset = 0);
 
+// The same for the file's bytes (its start at least: the header and 8000 bytes behind it).
+FormatCheck DetectFormat(const QString& path, const QByteArray& bytes, qint64 offset);
+FormatCheck CheckFormat(const QString& path, const QByteArray& bytes);
+
 // The format in which the file can be loaded: a file with the page-settings header is ours
 // (and nothing else), one without it is never ours. An empty file is a new template.
 FormatCheck CheckFileFormat(const QString& path);

@@ -1,16 +1,14 @@
-// The lengths of a text document are pixels at 96 per inch; RTF counts twips.
+// RTF counts twips; a text document is laid out in the pixels of the page view.
 #pragma once
 
-#include <cmath>
-
-inline constexpr double TwipsPerPixel = 15.0;
+#include "wordprocessing/editor/SeitenMass.h"
 
 inline int PixelsToTwips(double pixels)
 {
-    return static_cast<int>(std::lround(pixels * TwipsPerPixel));
+    return seitenmass::Twips(pixels);
 }
 
 inline double TwipsToPixels(int twips)
 {
-    return twips / TwipsPerPixel;
+    return seitenmass::Pixel(twips);
 }

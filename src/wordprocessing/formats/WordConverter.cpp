@@ -1,5 +1,7 @@
 #include "wordprocessing/formats/WordConverter.h"
 
+#include "platform/TempFolder.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -14,11 +16,6 @@ QString Program()
 } // namespace
 
 namespace WordConverter {
-
-bool Available()
-{
-    return !Program().isEmpty();
-}
 
 bool ToText(const QString& path, QString& text, QString* problem)
 {
@@ -51,6 +48,21 @@ bool ToText(const QString& path, QString& text, QString* problem)
     while (text.endsWith(u'\n'))
         text.chop(1);
     return true;
+}
+
+} // namespace WordConverter
+
+namespace WordConverter {
+
+bool BytesToText(const QByteArray& bytes, QString& text, QString* problem)
+{
+    const auto file = TempFolder::NewFile(QStringLiteral(".doc"));
+    if (!file || file->write(bytes) != bytes.size() || !file->flush()) {
+        if (problem)
+            *problem = QStringLiteral("Das Word-Dokument kann nicht zwischengespeichert werden.");
+        return false;
+    }
+    return ToText(file->fileName(), text, problem);
 }
 
 } // namespace WordConverter

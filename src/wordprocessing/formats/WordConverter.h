@@ -2,13 +2,13 @@
 // started with an argument list, never through a shell.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace WordConverter {
 
-// True when the converter is installed.
-bool Available();
-
 bool ToText(const QString& path, QString& text, QString* problem = nullptr);
+// The same for a document's bytes, handed over in a file of the private temporary folder.
+bool BytesToText(const QByteArray& bytes, QString& text, QString* problem = nullptr);
 
 } // namespace WordConverter

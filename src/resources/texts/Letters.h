@@ -1,0 +1,14 @@
+// Texts of the letters written from templates.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+inline constexpr Text NoMergeFields{
+    20357, u"In der Vorlage befinden sich keine Verbindungen mit Dateifelder aus aktueller Datei! "
+           u"Wollen Sie die Vorlage trotztdem bearbeiten?"};
+inline constexpr Text FileDoesNotExist{20118, u"Die Datei existiert nicht:\n"};
+inline constexpr Text LetterSaved{0, u"Der Brief wurde gespeichert:\n"};
+
+} // namespace text
