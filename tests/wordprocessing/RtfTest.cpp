@@ -131,7 +131,7 @@ void ExpectTheLetter(const QTextDocument& body, const TextSeite& pages)
     ASSERT_TRUE(pages.Hat(KopfFussArt::Kopf));
     QTextDocument header;
     QTextCursor(&header).insertFragment(pages.Text(KopfFussArt::Kopf));
-    EXPECT_EQ(header.toPlainText(), QStringLiteral("Norvex Software GmbH – Seite 1"));
+    EXPECT_EQ(header.toPlainText(), QStringLiteral("Norvex Software GmbH – Seite #"));
     const auto headerFields = platzhalter::Felder(header);
     ASSERT_EQ(headerFields.size(), 1u);
     EXPECT_EQ(headerFields[0].art, FeldArt::Seitenzahl);

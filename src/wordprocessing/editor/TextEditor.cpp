@@ -31,7 +31,10 @@ std::unique_ptr<QTextDocument> WithPageNumbers(const QTextDocument& source, int 
     for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (feld::ArtVon(fragment.charFormat()) != FeldArt::Seitenzahl)
+            // A field that shows the number already is done; without this test the
+            // replacement would start over for ever.
+            if (feld::ArtVon(fragment.charFormat()) != FeldArt::Seitenzahl ||
+                fragment.text() == QString::number(page))
                 continue;
             QTextCursor cursor(copy.get());
             cursor.setPosition(fragment.position());

@@ -29,6 +29,7 @@ enum class Dest
     ListOverrides,
     Picture,
     FieldInstruction,
+    FieldResult, // the shown result of a field whose text comes from its instruction
     ListMarker,
     Object,
 };
@@ -197,6 +198,8 @@ private:
             FinishPicture(closed);
         if (m_stack.empty())
             return;
+        if (!m_pendingField.isEmpty() && static_cast<int>(m_stack.size()) < m_pendingDepth)
+            InsertPendingField(closed);
         if (closed.target != Top().target) {
             // A header or footer ends: its last paragraph takes its format now.
             Target& part = m_targets[static_cast<size_t>(closed.target)];
@@ -262,6 +265,9 @@ private:
         case Dest::FieldInstruction:
             m_instruction += text;
             break;
+        case Dest::FieldResult:
+            InsertPendingField(state);
+            break;
         default:
             break;
         }
@@ -288,29 +294,50 @@ private:
         return format;
     }
 
-    // A merge field of any word processor becomes our placeholder, whatever its shown result.
+    // A merge field of any word processor becomes our placeholder, whatever its shown result;
+    // a page number shows "#" until a page is drawn. The text is inserted with the format of
+    // the result's first run, or of the field when the result is empty.
     void InsertMergeField()
     {
         State& field = Top();
         const QString instruction = field.fieldInstruction;
-        if (field.dest != Dest::Text ||
-            instruction.section(u' ', 0, 0, QString::SectionSkipEmpty).toUpper() != u"MERGEFIELD")
+        const QString word = instruction.section(u' ', 0, 0, QString::SectionSkipEmpty).toUpper();
+        if (field.dest != Dest::Text)
             return;
-        QString name = instruction.section(u' ', 1, 1, QString::SectionSkipEmpty);
-        name.remove(u'"');
-        if (name.startsWith(u'{') && name.endsWith(u'}'))
-            name = name.mid(1, name.size() - 2);
-        if (name.isEmpty())
+        if (word == u"PAGE") {
+            m_pendingField = QStringLiteral("#");
+            m_pendingArt = FeldArt::Seitenzahl;
+        } else if (word == u"MERGEFIELD") {
+            QString name = instruction.section(u' ', 1, 1, QString::SectionSkipEmpty);
+            name.remove(u'"');
+            if (name.startsWith(u'{') && name.endsWith(u'}'))
+                name = name.mid(1, name.size() - 2);
+            if (name.isEmpty())
+                return;
+            const QString upper = name.toUpper();
+            m_pendingField =
+                upper == u"DATUM()" || upper == u"UHRZEIT()" ? name : u'{' + name + u'}';
+            m_pendingArt = FeldArt::Platzhalter;
+        } else {
             return;
-        const QString upper = name.toUpper();
-        const QString text =
-            upper == u"DATUM()" || upper == u"UHRZEIT()" ? name : u'{' + name + u'}';
-        ++m_fieldId;
-        Target& target = Into();
-        Place(target, field);
-        QTextCharFormat format = feld::Format(FeldArt::Platzhalter, text, field.chars);
-        target.cursor.insertText(text, format);
+        }
+        m_pendingDepth = static_cast<int>(m_stack.size());
         field.skipResult = true;
+    }
+
+    void InsertPendingField(const State& state)
+    {
+        if (m_pendingField.isEmpty())
+            return;
+        ++m_fieldId;
+        Target& target = m_targets[static_cast<size_t>(state.target)];
+        Place(target, state);
+        QTextCharFormat format = feld::Format(
+            m_pendingArt, m_pendingArt == FeldArt::Platzhalter ? m_pendingField : QString(),
+            state.chars);
+        format.setProperty(feld::Nummer, m_fieldId);
+        target.cursor.insertText(m_pendingField, format);
+        m_pendingField.clear();
     }
 
     // Moves the cursor into or out of a table as the paragraph's table mark says.
@@ -498,7 +525,9 @@ private:
             state.dest = Dest::FieldInstruction;
             m_instruction.clear();
         } else if (word == "fldrslt") {
-            state.dest = state.dest == Dest::Skip || state.skipResult ? Dest::Skip : Dest::Text;
+            state.dest = state.dest == Dest::Skip ? Dest::Skip
+                         : state.skipResult       ? Dest::FieldResult
+                                                  : Dest::Text;
             ++m_fieldId;
         } else if (word == "field")
             state.fieldInstruction.clear();
@@ -710,6 +739,12 @@ private:
             if (word == "bin")
                 Skip(param);
             return;
+        case Dest::FieldResult:
+            // Only the result's format counts; its text and breaks are the instruction's.
+            if (word == "par" || word == "sect" || word == "page" || word == "cell" ||
+                word == "row" || word == "line" || word == "tab")
+                return;
+            break;
         case Dest::Text:
             break;
         }
@@ -873,6 +908,9 @@ private:
     std::optional<Picture> m_picture;
     int m_pictures = 0;
     QString m_instruction;
+    QString m_pendingField;
+    FeldArt m_pendingArt = FeldArt::Keins;
+    int m_pendingDepth = 0;
     int m_fieldId = 0x40000000;
 };
 

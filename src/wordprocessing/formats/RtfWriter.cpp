@@ -125,9 +125,11 @@ private:
 
     QByteArray CharFormat(const QTextCharFormat& format)
     {
+        // Every run starts from plain characters, so that nothing of the paragraph's own
+        // format leaks into it.
         QByteArray out =
-            "\\f" + QByteArray::number(Fonts(
-                        format.fontFamilies().toStringList().value(0, m_defaultFont.family())));
+            "\\plain\\f" + QByteArray::number(Fonts(format.fontFamilies().toStringList().value(
+                               0, m_defaultFont.family())));
         const double size = format.fontPointSize();
         out +=
             "\\fs" + QByteArray::number(HalfPoints(size > 0 ? size : m_defaultFont.pointSizeF()));
