@@ -89,6 +89,8 @@ QTextDocument& TextEditor::Aktiv() const
 
 void TextEditor::ApplyPage()
 {
+    // Laying the page out is no change of the text.
+    const bool modified = m_dokument.IsModified();
     const TextSeite seite = m_dokument.Seite();
     const double width = seitenmass::Pixel(seite.breite);
     const double height = seitenmass::Pixel(seite.hoehe);
@@ -106,6 +108,7 @@ void TextEditor::ApplyPage()
         document.setDocumentMargin(0);
         document.setTextWidth(seitenmass::Pixel(seite.TextBreite()));
     }
+    m_dokument.SetModified(modified);
     if (m_art != 0 && !seite.Hat(KopfFussArt(m_art)))
         EditKopfFuss(0);
     UpdateScrollBars();
