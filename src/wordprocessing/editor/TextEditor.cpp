@@ -47,8 +47,7 @@ bool HasPageNumbers(const QTextDocument& document)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it)
-            if (feld::ArtVon(it.fragment().charFormat()) == FeldArt::Seitenzahl &&
-                it.fragment().text() != u"#")
+            if (feld::ArtVon(it.fragment().charFormat()) == FeldArt::Seitenzahl)
                 return true;
     return false;
 }
