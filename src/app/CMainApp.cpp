@@ -30,7 +30,7 @@
 #include "shell/users/UserCommands.h"
 #include "shell/users/UserTable.h"
 #include "sidewindows/SideWindows.h"
-#include "wordprocessing/InstallWordProcessing.h"
+#include "wordprocessing/WordProcessing.h"
 
 #include <QApplication>
 #include <QDir>

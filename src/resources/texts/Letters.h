@@ -11,6 +11,5 @@ inline constexpr Text NoMergeFields{
 inline constexpr Text FileDoesNotExist{20118, u"Die Datei existiert nicht:\n"};
 inline constexpr Text LinkWouldRun{
     0, u"Die Verknüpfung zeigt auf ein Programm. Programme werden aus Dokumenten nicht gestartet:"};
-inline constexpr Text LetterSaved{0, u"Der Brief wurde gespeichert:\n"};
 
 } // namespace text

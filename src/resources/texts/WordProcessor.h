@@ -22,6 +22,8 @@ inline constexpr Text SaveChanges{6028,
 inline constexpr Text TextAlreadyOpen{
     20146, u"Datei wurde schon geöffnet. Datei wird bereits bearbeitet."};
 inline constexpr Text TemplateAlreadyOpen{20515, u"Die Vorlage-Datei ist bereits geöffnet!"};
+inline constexpr Text LetterNameSameAsTemplate{
+    20358, u"Die Dokument-Name muß sich von Briefvorlage-Name unterscheiden!"};
 inline constexpr Text NoPrinter{20211, u"Kein Drucker vorhanden!"};
 
 inline constexpr Text MenuWpEdit{0, u"&Bearbeiten"};

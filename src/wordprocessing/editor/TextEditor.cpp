@@ -50,8 +50,7 @@ bool HasPageNumbers(const QTextDocument& document)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it)
-            if (feld::ArtVon(it.fragment().charFormat()) == FeldArt::Seitenzahl &&
-                it.fragment().text() != u"#")
+            if (feld::ArtVon(it.fragment().charFormat()) == FeldArt::Seitenzahl)
                 return true;
     return false;
 }
@@ -92,6 +91,8 @@ QTextDocument& TextEditor::Aktiv() const
 
 void TextEditor::ApplyPage()
 {
+    // Laying the page out is no change of the text.
+    const bool modified = m_dokument.IsModified();
     const TextSeite seite = m_dokument.Seite();
     const double width = seitenmass::Pixel(seite.breite);
     const double height = seitenmass::Pixel(seite.hoehe);
@@ -109,6 +110,7 @@ void TextEditor::ApplyPage()
         document.setDocumentMargin(0);
         document.setTextWidth(seitenmass::Pixel(seite.TextBreite()));
     }
+    m_dokument.SetModified(modified);
     if (m_art != 0 && !seite.Hat(KopfFussArt(m_art)))
         EditKopfFuss(0);
     UpdateScrollBars();

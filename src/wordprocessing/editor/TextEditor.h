@@ -132,7 +132,7 @@ private:
     int m_art = 0;
     int m_page = 0; // page on which the header or footer being edited is shown
     int m_zoom = 100;
-    ZoomModus m_modus = ZoomModus::Breite;
+    ZoomModus m_modus = ZoomModus::Frei;
     bool m_marks = false;
     bool m_caretShown = true;
     bool m_selecting = false;

@@ -4,48 +4,38 @@
 #include "addresswindow/FensterView.h"
 #include "foundation/Messages.h"
 #include "foundation/filedialogs/LTextFileDialog.h"
-#include "platform/ProgramFolder.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/texts/Letters.h"
+#include "shell/Documents.h"
 #include "shell/Right.h"
 #include "wordprocessing/formats/DocumentFiles.h"
+#include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/merge/Einzelbrief.h"
-
-#include <QDir>
 
 namespace briefkommandos {
 
 namespace {
 
-// Without the word processor's window: the letter is saved as a file the user names.
-void SpeichernUnter(FensterDoc& doc, Einzelbrief& brief)
+// Opens the letter window on the template and fills it from the record, the body and every
+// header and footer, in place so that pictures and links stay as the template has them.
+void ImFenster(FensterDoc& doc, const QString& vorlage)
 {
-    LTextFileDialog dialog(&doc.View(), false, static_cast<int>(FileFormat::Rtf));
-    if (!dialog.DoModal())
+    if (!TextverarbeitungDoc::OpenInWindow(vorlage, TextverarbeitungDoc::Modus::Brief, &doc))
         return;
-    QString path = dialog.SelectedPath();
-    FileFormat format = static_cast<FileFormat>(dialog.DocumentType());
-    if (format == FileFormat::Unknown || format == FileFormat::Unreadable)
-        format = FormatForExtension(path);
-    if (format == FileFormat::Unknown)
-        format = FileFormat::Rtf;
-    QString problem;
-    if (!DocumentFiles::Save(path, format, *brief.text, brief.seite, &problem)) {
-        ShowMessageText(problem, Buttons::Ok, Icon::Error);
+    const std::vector<Document*> letters = Documents::OfKind(DocumentKind::Letter);
+    auto* letter = letters.empty() ? nullptr : dynamic_cast<TextverarbeitungDoc*>(letters.back());
+    if (!letter || letter->Adressen() != &doc)
         return;
-    }
-    ShowMessageText(text::LetterSaved.Str() + QDir::toNativeSeparators(path), Buttons::Ok,
-                    Icon::Information);
+    const platzhalter::Quelle quelle = QuelleAus(doc);
+    TextDokument& text = letter->Text();
+    platzhalter::Fuellen(text.Text(), quelle);
+    for (const KopfFussArt art :
+         {KopfFussArt::Kopf, KopfFussArt::ErsteKopf, KopfFussArt::Fuss, KopfFussArt::ErsteFuss})
+        platzhalter::Fuellen(text.KopfFuss(art), quelle);
+    text.SetModified(false);
 }
-
-void (*g_zeigen)(FensterDoc&, Einzelbrief&) = &SpeichernUnter;
 
 } // namespace
-
-void SetZeigen(void (*zeigen)(FensterDoc& doc, Einzelbrief& brief))
-{
-    g_zeigen = zeigen ? zeigen : &SpeichernUnter;
-}
 
 void OnSingleLetter(FensterDoc& doc)
 {
@@ -70,7 +60,7 @@ void OnSingleLetter(FensterDoc& doc)
     if (brief.ergebnis == platzhalter::Ergebnis::Leer &&
         ShowMessageById(text::NoMergeFields, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;
-    g_zeigen(doc, brief);
+    ImFenster(doc, vorlage);
 }
 
 void Install(FensterDoc& doc)
