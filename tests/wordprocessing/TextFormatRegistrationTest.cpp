@@ -1,0 +1,58 @@
+#include "wordprocessing/formats/TextFormatRegistration.h"
+
+#include "foundation/filedialogs/LTextPreview.h"
+#include "wordprocessing/document/TextDokument.h"
+#include "wordprocessing/document/TextFormate.h"
+#include "wordprocessing/formats/DocumentFiles.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+TEST(TextFormatRegistration, TheDocumentAndThePreviewReadThroughOurFormats)
+{
+    RegisterTextFormats();
+    QTemporaryDir dir;
+    const QString rtf = Write(dir, QStringLiteral("brief.txt"),
+                              "{\\rtf1\\ansi {\\b Gr\\'fc\\'dfe} aus K\\'f6ln\\par}");
+    EXPECT_EQ(textformat::Detect(rtf, "{\\rtf1 x}"), textformat::Rtf);
+
+    TextDokument dokument;
+    QString fehler;
+    ASSERT_TRUE(dokument.Load(rtf, fehler)) << fehler.toStdString();
+    EXPECT_EQ(dokument.Format(), textformat::Rtf);
+    EXPECT_EQ(dokument.Text().toPlainText(), QStringLiteral("Grüße aus Köln"));
+
+    LTextPreview preview;
+    EXPECT_TRUE(preview.LoadFile(rtf, false));
+    EXPECT_EQ(preview.Document().toPlainText(), QStringLiteral("Grüße aus Köln"));
+    const QString unknown = Write(dir, QStringLiteral("bild.txt"), QByteArray("\x01\x02\x03", 3));
+    EXPECT_FALSE(preview.LoadFile(unknown, false));
+}
+
+TEST(TextFormatRegistration, ABinaryWordFileThatIsNoneIsRefusedWithTheConvertersReason)
+{
+    QTemporaryDir dir;
+    const QString doc = Write(dir, QStringLiteral("alt.doc"), "Das ist kein Word-Dokument.");
+    EXPECT_EQ(CheckFileFormat(doc).format, FileFormat::Word);
+    QTextDocument text;
+    TextSeite seite;
+    QString problem;
+    EXPECT_FALSE(DocumentFiles::Load(doc, text, seite, &problem));
+    EXPECT_TRUE(problem.contains(QStringLiteral("Word-Dokument"))) << problem.toStdString();
+}
+
+} // namespace
