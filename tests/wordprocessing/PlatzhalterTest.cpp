@@ -1,6 +1,6 @@
 #include "wordprocessing/merge/Platzhalter.h"
 
-#include "dbase/RecordAccess.h"
+#include "wordprocessing/MemoryRecord.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -10,36 +10,16 @@
 
 namespace {
 
-// A record of the fields a letter names, held in memory.
-class Record final : public dbase::RecordAccess
-{
-public:
-    void Add(const char* name, dbase::FieldType type, std::string bytes, int decimals = 0)
-    {
-        m_fields.push_back({name, type, static_cast<int>(bytes.size()), decimals, 0});
-        m_bytes.push_back(std::move(bytes));
-    }
-    const std::vector<dbase::Field>& Fields() const override { return m_fields; }
-    std::string_view Bytes(int field) const override { return m_bytes[static_cast<size_t>(field)]; }
-    std::string Memo(int) const override { return {}; }
-    bool Deleted() const override { return false; }
-    std::uint32_t RecNo() const override { return 1; }
-
-private:
-    std::vector<dbase::Field> m_fields;
-    std::vector<std::string> m_bytes;
-};
-
 class Placeholders : public ::testing::Test
 {
 protected:
     Placeholders()
     {
-        m_record.Add("NACHNAME", dbase::FieldType::Character, "M\xfcller    "); // Windows-1252
-        m_record.Add("KUNDE_NR", dbase::FieldType::Character, "007  ");
-        m_record.Add("STAMM", dbase::FieldType::Logical, "T");
-        m_record.Add("GEBURT", dbase::FieldType::Date, "        ");
-        m_record.Add("UMSATZ", dbase::FieldType::Numeric, "   1234.5", 2);
+        m_record.Add("NACHNAME", "M\xfcller    "); // Windows-1252
+        m_record.Add("KUNDE_NR", "007  ");
+        m_record.Add("STAMM", "T", dbase::FieldType::Logical);
+        m_record.Add("GEBURT", "        ", dbase::FieldType::Date);
+        m_record.Add("UMSATZ", "   1234.5", dbase::FieldType::Numeric, 2);
         m_quelle.record = &m_record;
         m_quelle.formFelder = {{QStringLiteral("NACHNAME"), false},
                                {QStringLiteral("KUNDE_NR"), true}};
@@ -58,7 +38,7 @@ protected:
         }
     }
 
-    Record m_record;
+    MemoryRecord m_record;
     platzhalter::Quelle m_quelle;
     QTextDocument m_document;
 };

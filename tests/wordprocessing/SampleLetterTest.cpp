@@ -1,6 +1,6 @@
 #include "SampleLetter.h"
 
-#include "dbase/RecordAccess.h"
+#include "wordprocessing/MemoryRecord.h"
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/editor/SeitenMass.h"
 #include "wordprocessing/editor/TextEditor.h"
@@ -18,26 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class Record final : public dbase::RecordAccess
-{
-public:
-    void Add(const char* name, std::string bytes)
-    {
-        m_fields.push_back(
-            {name, dbase::FieldType::Character, static_cast<int>(bytes.size()), 0, 0});
-        m_bytes.push_back(std::move(bytes));
-    }
-    const std::vector<dbase::Field>& Fields() const override { return m_fields; }
-    std::string_view Bytes(int field) const override { return m_bytes[static_cast<size_t>(field)]; }
-    std::string Memo(int) const override { return {}; }
-    bool Deleted() const override { return false; }
-    std::uint32_t RecNo() const override { return 1; }
-
-private:
-    std::vector<dbase::Field> m_fields;
-    std::vector<std::string> m_bytes;
-};
 
 struct Word
 {
@@ -74,7 +54,7 @@ TEST(SampleLetter, TheFilledTemplatePrintsTheAddressIntoTheEnvelopeWindow)
     ASSERT_FALSE(vorlage.isEmpty()) << problem.toStdString();
     EXPECT_EQ(CheckFileFormat(vorlage).format, FileFormat::Brief);
 
-    Record record;
+    MemoryRecord record;
     record.Add("FIRMA", "Hafenkontor KG ");
     record.Add("VORNAME", "Erika  ");
     record.Add("NACHNAME", "Musterfrau");
