@@ -3,6 +3,7 @@
 #include "SampleLetter.h"
 #include "addresswindow/FensterDoc.h"
 #include "platform/Settings.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
@@ -46,7 +47,27 @@ TEST_F(Letters, StrgFWritesTheLetterToTheShownAddressFromTheRememberedTemplate)
     EXPECT_FALSE(letter->Text().IsModified());
     // The template itself stays a template.
     EXPECT_EQ(CheckFileFormat(vorlage).format, FileFormat::Brief);
+    // While the letter is open, the file writes no second one.
+    EXPECT_FALSE(Trigger(command::SingleLetter));
     // An open letter is work in progress: leaving the program asks first.
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
+}
+
+TEST_F(Letters, TheTemplateCommandOpensTheRememberedTemplateForEditing)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString vorlage = WriteSampleLetter(Folder());
+    briefvorlage::Merken(Doc().Path(), vorlage);
+    ASSERT_TRUE(Trigger(command::LetterTemplates));
+    const std::vector<Document*> texts = Documents::OfKind(DocumentKind::WordProcessor);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts.front()->Path(), vorlage);
+    EXPECT_TRUE(dynamic_cast<TextverarbeitungDoc*>(texts.front())
+                    ->Text()
+                    .Text()
+                    .toPlainText()
+                    .contains(QStringLiteral("{NACHNAME}")));
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
 }

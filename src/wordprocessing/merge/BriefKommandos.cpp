@@ -37,6 +37,28 @@ void ImFenster(FensterDoc& doc, const QString& vorlage)
 
 } // namespace
 
+bool LetterWindowOpen(const FensterDoc& doc)
+{
+    for (const DocumentKind kind : {DocumentKind::Letter, DocumentKind::WordProcessor})
+        for (Document* open : Documents::OfKind(kind))
+            if (auto* text = dynamic_cast<TextverarbeitungDoc*>(open);
+                text && text->Adressen() == &doc)
+                return true;
+    return false;
+}
+
+void OnLetterTemplates(FensterDoc& doc)
+{
+    if (doc.InTypedSearch())
+        doc.EndTypedSearch(true);
+    // A stale setting is emptied on the way; without a template a new one is begun.
+    const QString vorlage = briefvorlage::Gemerkt(doc.Path());
+    TextverarbeitungDoc::OpenInWindow(vorlage,
+                                      vorlage.isEmpty() ? TextverarbeitungDoc::Modus::Neu
+                                                        : TextverarbeitungDoc::Modus::Vorlage,
+                                      &doc);
+}
+
 void OnSingleLetter(FensterDoc& doc)
 {
     if (doc.InTypedSearch())
@@ -65,10 +87,16 @@ void OnSingleLetter(FensterDoc& doc)
 
 void Install(FensterDoc& doc)
 {
-    doc.Commands().Add(command::SingleLetter,
-                       {.run = [&doc] { OnSingleLetter(doc); },
-                        .enabled = [&doc] { return doc.CurrentNumber() > 0; },
-                        .needs = Right::Export});
+    // While a text window works for this file, its letter commands wait for it.
+    doc.Commands().Add(
+        command::SingleLetter,
+        {.run = [&doc] { OnSingleLetter(doc); },
+         .enabled = [&doc] { return doc.CurrentNumber() > 0 && !LetterWindowOpen(doc); },
+         .needs = Right::Export});
+    doc.Commands().Add(command::LetterTemplates,
+                       {.run = [&doc] { OnLetterTemplates(doc); },
+                        .enabled = [&doc] { return !LetterWindowOpen(doc); },
+                        .needs = Right::Templates});
 }
 
 } // namespace briefkommandos
