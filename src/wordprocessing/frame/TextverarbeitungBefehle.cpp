@@ -8,6 +8,8 @@
 #include "resources/texts/WordProcessor.h"
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
+#include "sidewindows/hyperlink/HyperlinkDialog.h"
+#include "sidewindows/textmodules/TextbausteinDialog.h"
 #include "wordprocessing/dialogs/AbsatzDialog.h"
 #include "wordprocessing/dialogs/KopfFusszeileDialog.h"
 #include "wordprocessing/dialogs/NummerierungDialog.h"
@@ -15,6 +17,7 @@
 #include "wordprocessing/dialogs/TabelleEinfuegenDialog.h"
 #include "wordprocessing/dialogs/TabellenEigenschaftenDialog.h"
 #include "wordprocessing/dialogs/ZeichenDialog.h"
+#include "wordprocessing/document/TextFeld.h"
 #include "wordprocessing/editor/Lineal.h"
 #include "wordprocessing/editor/SeitenMass.h"
 #include "wordprocessing/editor/TextEditor.h"
@@ -48,7 +51,7 @@ void BuildMenu(DocumentKind kind)
                     E::Item(c::SaveText), E::Item(c::SaveTextAs),
                     E::Anchor(QStringLiteral("Datei.Speichern")), E::Separator(),
                     E::Item(c::TextPageSetup), E::Item(c::TextPreview), E::Item(c::TextPrint),
-                    E::Separator(), E::Anchor(QStringLiteral("Datei.Zuletzt")), E::Item(c::Exit)}),
+                    E::Separator(), E::Item(c::Exit)}),
         E::Submenu(text::MenuWpEdit, QStringLiteral("Bearbeiten"),
                    {E::Item(c::TextUndo), E::Item(c::TextRedo), E::Separator(), E::Item(c::TextCut),
                     E::Item(c::TextCopy), E::Item(c::TextPaste), E::Item(c::TextDelete),
@@ -275,22 +278,35 @@ void InsertRule(TextEditor& editor)
 
 void InsertFile(TextverarbeitungDoc& doc, TextEditor& editor)
 {
-    const QString path = QFileDialog::getOpenFileName(
-        doc.Frame(), text::InsertTextTitle, QString(),
-        text::TextFileFilter.Str().replace(QStringLiteral(";;"), QStringLiteral(";;")));
+    const QString path = QFileDialog::getOpenFileName(doc.Frame(), text::InsertTextTitle, QString(),
+                                                      text::TextFileFilter);
     if (path.isEmpty())
         return;
     TextDokument inserted;
     QString fehler;
-    if (!inserted.Load(path, fehler)) {
-        ShowMessageText(text::DocumentNotLoaded.Str() + QStringLiteral("\n\n") +
-                            (fehler.isEmpty() ? text::UnknownFileType.Str() : fehler) +
-                            QStringLiteral("\n\n") + path,
-                        Buttons::Ok, Icon::Error);
-        return;
-    }
+    if (!inserted.Load(path, fehler))
+        return TextverarbeitungDoc::ReportLoadFailure(path, fehler);
     QTextCursor cursor = editor.TextCursor();
     cursor.insertFragment(QTextDocumentFragment(&inserted.Text()));
+    editor.SetTextCursor(cursor);
+}
+
+void InsertTextModule(TextverarbeitungDoc& doc, TextEditor& editor)
+{
+    TextbausteinDialog dialog(TextbausteinDialog::Mode::Choose, doc.Frame());
+    if (dialog.Run() && !dialog.Chosen().isEmpty())
+        editor.InsertText(dialog.Chosen());
+}
+
+void InsertLink(TextverarbeitungDoc& doc, TextEditor& editor)
+{
+    HyperlinkDialog dialog(HyperlinkDialog::Mode::Full, doc.Frame());
+    if (dialog.exec() != QDialog::Accepted || dialog.Link().isEmpty())
+        return;
+    QTextCursor cursor = editor.TextCursor();
+    const QString name = dialog.Name().isEmpty() ? dialog.Link() : dialog.Name();
+    feld::Insert(cursor, FeldArt::Link, name, dialog.Link());
+    cursor.insertText(QStringLiteral(" "));
     editor.SetTextCursor(cursor);
 }
 
@@ -592,6 +608,8 @@ void InstallInsertCommands(TextverarbeitungDoc& doc)
         doc, c::InsertPageNumber, [](TextEditor& e) { e.InsertPageNumber(); },
         [](TextEditor& e) { return e.AktiveArt() != 0; });
     Add(doc, c::InsertRule, [](TextEditor& e) { InsertRule(e); });
+    Add(doc, c::InsertTextModule, [&doc](TextEditor& e) { InsertTextModule(doc, e); });
+    Add(doc, c::InsertLink, [&doc](TextEditor& e) { InsertLink(doc, e); });
     Add(
         doc, c::InsertPageBreak, [](TextEditor& e) { e.InsertPageBreak(); },
         [](TextEditor& e) { return e.AktiveArt() == 0; });

@@ -142,14 +142,19 @@ void TextverarbeitungDoc::UpdateTitle()
     m_frame->setWindowModified(m_text.IsModified());
 }
 
+void TextverarbeitungDoc::ReportLoadFailure(const QString& path, const QString& fehler)
+{
+    const QString reason = fehler.isEmpty() ? text::UnknownFileType.Str() : fehler;
+    ShowMessageText(text::DocumentNotLoaded.Str() + QStringLiteral("\n\n") + reason +
+                        QStringLiteral("\n\n") + path,
+                    Buttons::Ok, Icon::Error);
+}
+
 bool TextverarbeitungDoc::LoadFile(const QString& path)
 {
     QString fehler;
     if (!m_text.Load(path, fehler)) {
-        const QString reason = fehler.isEmpty() ? text::UnknownFileType.Str() : fehler;
-        ShowMessageText(text::DocumentNotLoaded.Str() + QStringLiteral("\n\n") + reason +
-                            QStringLiteral("\n\n") + path,
-                        Buttons::Ok, Icon::Error);
+        ReportLoadFailure(path, fehler);
         return false;
     }
     AddRecentFile(QFileInfo(path).absoluteFilePath());

@@ -47,6 +47,8 @@ public:
     QString TemplatePath() const { return m_templatePath; }
     void SetTemplatePath(const QString& path);
 
+    // The message after a file could not be read (`fehler` empty: not a text of a known format).
+    static void ReportLoadFailure(const QString& path, const QString& fehler);
     // Loads a file into the window; false after a message.
     bool LoadFile(const QString& path);
     // Saves into the path in the format; asks for both when told so or when the path is empty.
