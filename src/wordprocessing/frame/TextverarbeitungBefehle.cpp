@@ -562,7 +562,7 @@ void InstallFormatCommands(TextverarbeitungDoc& doc)
             return;
         const QTextListFormat format = dialog.Result();
         cursor.beginEditBlock();
-        if (!format.isValid()) {
+        if (format.style() == QTextListFormat::ListStyleUndefined) {
             if (list)
                 for (QTextBlock block = e.Aktiv().findBlock(cursor.selectionStart());
                      block.isValid() && block.position() <= cursor.selectionEnd();
