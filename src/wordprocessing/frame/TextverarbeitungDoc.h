@@ -26,9 +26,10 @@ public:
         Brief = 2,
     };
 
-    // Opens a window for a new text (empty path) or a file; false when the file is open already
+    // Opens a window for a new text (empty path) or a file; null when the file is open already
     // in another window (which comes to the front) or cannot be read (which has been said).
-    static bool OpenInWindow(const QString& path, Modus modus, FensterDoc* adressen = nullptr);
+    static TextverarbeitungDoc* OpenInWindow(const QString& path, Modus modus,
+                                             FensterDoc* adressen = nullptr);
 
     TextverarbeitungDoc(Modus modus, FensterDoc* adressen);
     ~TextverarbeitungDoc() override;
