@@ -32,8 +32,6 @@ inline constexpr Command TextReplace{57641, u"E&rsetzen...\nErsetzen", "Ctrl+H",
                                      "edit-find-replace"};
 
 // View
-inline constexpr Command ViewNormal{18798, u"&Normal\nNormalansicht"};
-inline constexpr Command ViewPageLayout{18800, u"Seitenlayou&t\nSeitenlayout"};
 inline constexpr Command FormattingMarks{18810, u"&Formatierungszeichen\nFormatierungszeichen",
                                          nullptr, "format-text-symbol"};
 inline constexpr Command ZoomPageWidth{18674, u"Zoom auf Fenster&breite\nSeitenbreite", nullptr,
@@ -99,6 +97,10 @@ inline constexpr Command IndentMore{32782, u"Einzug ver&größern\nEinzug vergr�
 // Insert
 inline constexpr Command InsertPageNumber{18831, u"&Seitenzahl\nSeitenzahl einfügen"};
 inline constexpr Command InsertRule{18819, u"&Linie horizontal\nHorizontale Linie"};
+inline constexpr Command InsertTextModule{18950, u"Einfügen von Te&xtbausteinen...\nTextbaustein",
+                                          "Ctrl+B"};
+inline constexpr Command InsertLink{18820, u"&Hyperlink einfügen...\nHyperlink", nullptr,
+                                    "insert-link"};
 inline constexpr Command InsertPageBreak{18805, u"Manueller Seiten&wechsel\nSeitenwechsel",
                                          "Ctrl+Return"};
 
@@ -117,6 +119,5 @@ inline constexpr Command SelectRow{19146, u"&Zeile"};
 inline constexpr Command SelectCell{19147, u"Z&elle"};
 inline constexpr Command TableProperties{18807,
                                          u"&Tabelleneigenschaften...\nTabelleneigenschaften"};
-inline constexpr Command GridLines{18809, u"&Gitternetzlinien\nGitternetzlinien"};
 
 } // namespace command

@@ -16,7 +16,6 @@ inline constexpr Text DocumentNotLoaded{11055,
 inline constexpr Text SaveFailed{11082, u"Fehler beim Speichern der Datei."};
 inline constexpr Text UnknownFileType{
     11070, u"Die Aufgabe konnte vom Text Control nicht ausgeführt werden.\nUnbekannter Dateityp."};
-inline constexpr Text HeaderFooterError{11066, u"Kopf-/Fußzeile Fehler"};
 inline constexpr Text SaveChanges{6028,
                                   u"Die Datei wurde geändert. Soll zurückgeschrieben werden?"};
 inline constexpr Text TextAlreadyOpen{
@@ -24,7 +23,6 @@ inline constexpr Text TextAlreadyOpen{
 inline constexpr Text TemplateAlreadyOpen{20515, u"Die Vorlage-Datei ist bereits geöffnet!"};
 inline constexpr Text LetterNameSameAsTemplate{
     20358, u"Die Dokument-Name muß sich von Briefvorlage-Name unterscheiden!"};
-inline constexpr Text NoPrinter{20211, u"Kein Drucker vorhanden!"};
 
 inline constexpr Text MenuWpEdit{0, u"&Bearbeiten"};
 inline constexpr Text MenuWpView{0, u"&Ansicht"};

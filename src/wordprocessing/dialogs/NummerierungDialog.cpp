@@ -37,11 +37,12 @@ NummerierungDialog::NummerierungDialog(const QTextListFormat& format, QWidget* p
     , m_suffix(new QLineEdit(this))
 {
     setWindowTitle(text::NumberingTitle);
+    m_style->setMinimumWidth(220);
     m_style->addItems(
         {text::NumberingNone, text::NumberingBullet, text::NumberingCircle, text::NumberingSquare});
     for (size_t n = 4; n < std::size(kStyles); ++n)
         m_style->addItem(QString::fromUtf16(kStyles[n].name));
-    if (format.isValid()) {
+    if (format.style() != QTextListFormat::ListStyleUndefined) {
         for (size_t n = 1; n < std::size(kStyles); ++n)
             if (kStyles[n].style == format.style())
                 m_style->setCurrentIndex(int(n));

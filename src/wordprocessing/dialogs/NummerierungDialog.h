@@ -13,10 +13,10 @@ class NummerierungDialog : public QDialog
     Q_OBJECT
 
 public:
-    // `format` is the list of the caret's paragraph, or an invalid format for none.
+    // `format` is the list of the caret's paragraph, or one without a style for none.
     explicit NummerierungDialog(const QTextListFormat& format, QWidget* parent = nullptr);
 
-    // The list format chosen; an invalid one means no list.
+    // The list format chosen; one without a style means no list.
     QTextListFormat Result() const;
 
 private:

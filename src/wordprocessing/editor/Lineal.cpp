@@ -45,8 +45,6 @@ Lineal::Lineal(TextEditor& editor, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_editor, &TextEditor::CursorMoved, this, qOverload<>(&QWidget::update));
     connect(&m_editor, &TextEditor::ZoomChanged, this, qOverload<>(&QWidget::update));
-    setToolTip(tr("Einzüge mit der Maus ziehen; ein Klick unter die Skala setzt einen Tabstopp, "
-                  "ein vom Lineal gezogener Tabstopp wird entfernt."));
 }
 
 QSize Lineal::sizeHint() const

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -28,20 +29,17 @@ constexpr double kGap = 24.0; // grey space around and between the pages, in lay
 std::unique_ptr<QTextDocument> WithPageNumbers(const QTextDocument& source, int page)
 {
     std::unique_ptr<QTextDocument> copy(source.clone());
-    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            // A field that shows the number already is done; without this test the
-            // replacement would start over for ever.
-            if (feld::ArtVon(fragment.charFormat()) != FeldArt::Seitenzahl ||
-                fragment.text() == QString::number(page))
-                continue;
-            QTextCursor cursor(copy.get());
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.insertText(QString::number(page), fragment.charFormat());
-            return WithPageNumbers(*copy, page); // the blocks changed under the iterator
-        }
+    std::vector<QTextFragment> fields;
+    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (feld::ArtVon(it.fragment().charFormat()) == FeldArt::Seitenzahl)
+                fields.push_back(it.fragment());
+    // From the end, so that the positions before stay valid.
+    for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
+        QTextCursor cursor(copy.get());
+        cursor.setPosition(it->position());
+        cursor.setPosition(it->position() + it->length(), QTextCursor::KeepAnchor);
+        cursor.insertText(QString::number(page), it->charFormat());
     }
     return copy;
 }
@@ -345,7 +343,7 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
     // The body: only its lines on this page.
     painter.save();
     painter.setClipRect(QRectF(0, 0, paper.width(), paper.height()), Qt::IntersectClip);
-    draw(m_dokument.Text(), QPointF(0, top), m_art == 0, editing && m_art != 0);
+    draw(m_dokument.Text(), QPointF(0, 0), m_art == 0, editing && m_art != 0);
     painter.restore();
 
     if (editing) {

@@ -30,8 +30,17 @@ void TextDruck::BeginPrinting(QPainter&, PrintInfo& info)
 void TextDruck::PrintPage(QPainter& painter, PrintInfo& info)
 {
     painter.save();
-    // Layout pixels onto the device: the paper fills the page that the printer was given.
-    const double scale = double(info.pageRect.width()) / m_editor.PaperSize().width();
+    // Layout pixels onto the device: the paper fills the printer's sheet, and where the printer
+    // keeps margins of its own (the preview's), the text still stands where it stands on paper.
+    double scale = double(info.pageRect.width()) / m_editor.PaperSize().width();
+    if (info.printer) {
+        const QPageLayout layout = info.printer->pageLayout();
+        const int resolution = info.printer->resolution();
+        const QRect full = layout.fullRectPixels(resolution);
+        const QRect paint = layout.paintRectPixels(resolution);
+        scale = double(full.width()) / m_editor.PaperSize().width();
+        painter.translate(full.topLeft() - paint.topLeft());
+    }
     painter.scale(scale, scale);
     m_editor.PaintPage(painter, info.page - 1, false);
     painter.restore();

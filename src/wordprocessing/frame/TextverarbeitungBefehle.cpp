@@ -8,6 +8,8 @@
 #include "resources/texts/WordProcessor.h"
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
+#include "sidewindows/hyperlink/HyperlinkDialog.h"
+#include "sidewindows/textmodules/TextbausteinDialog.h"
 #include "wordprocessing/dialogs/AbsatzDialog.h"
 #include "wordprocessing/dialogs/KopfFusszeileDialog.h"
 #include "wordprocessing/dialogs/NummerierungDialog.h"
@@ -15,6 +17,7 @@
 #include "wordprocessing/dialogs/TabelleEinfuegenDialog.h"
 #include "wordprocessing/dialogs/TabellenEigenschaftenDialog.h"
 #include "wordprocessing/dialogs/ZeichenDialog.h"
+#include "wordprocessing/document/TextFeld.h"
 #include "wordprocessing/editor/Lineal.h"
 #include "wordprocessing/editor/SeitenMass.h"
 #include "wordprocessing/editor/TextEditor.h"
@@ -48,7 +51,7 @@ void BuildMenu(DocumentKind kind)
                     E::Item(c::SaveText), E::Item(c::SaveTextAs),
                     E::Anchor(QStringLiteral("Datei.Speichern")), E::Separator(),
                     E::Item(c::TextPageSetup), E::Item(c::TextPreview), E::Item(c::TextPrint),
-                    E::Separator(), E::Anchor(QStringLiteral("Datei.Zuletzt")), E::Item(c::Exit)}),
+                    E::Separator(), E::Item(c::Exit)}),
         E::Submenu(text::MenuWpEdit, QStringLiteral("Bearbeiten"),
                    {E::Item(c::TextUndo), E::Item(c::TextRedo), E::Separator(), E::Item(c::TextCut),
                     E::Item(c::TextCopy), E::Item(c::TextPaste), E::Item(c::TextDelete),
@@ -211,12 +214,22 @@ void ChangeListLevel(TextEditor& editor, int step)
     editor.SetTextCursor(cursor);
 }
 
-void ToggleCharacter(TextEditor& editor,
-                     const std::function<void(QTextCharFormat&, const QTextCharFormat&)>& change)
+// The colour dialog for the text colour or the background of the selection.
+void PickColour(TextverarbeitungDoc& doc, TextEditor& editor, bool foreground)
 {
     const QTextCharFormat current = editor.TextCursor().charFormat();
+    const QBrush brush = foreground ? current.foreground() : current.background();
+    const QColor start = brush.style() != Qt::NoBrush ? brush.color()
+                         : foreground                 ? QColor(Qt::black)
+                                                      : QColor(Qt::white);
+    const QColor colour = QColorDialog::getColor(start, doc.Frame());
+    if (!colour.isValid())
+        return;
     QTextCharFormat format;
-    change(format, current);
+    if (foreground)
+        format.setForeground(colour);
+    else
+        format.setBackground(colour);
     editor.MergeCharFormat(format);
 }
 
@@ -275,22 +288,35 @@ void InsertRule(TextEditor& editor)
 
 void InsertFile(TextverarbeitungDoc& doc, TextEditor& editor)
 {
-    const QString path = QFileDialog::getOpenFileName(
-        doc.Frame(), text::InsertTextTitle, QString(),
-        text::TextFileFilter.Str().replace(QStringLiteral(";;"), QStringLiteral(";;")));
+    const QString path = QFileDialog::getOpenFileName(doc.Frame(), text::InsertTextTitle, QString(),
+                                                      text::TextFileFilter);
     if (path.isEmpty())
         return;
     TextDokument inserted;
     QString fehler;
-    if (!inserted.Load(path, fehler)) {
-        ShowMessageText(text::DocumentNotLoaded.Str() + QStringLiteral("\n\n") +
-                            (fehler.isEmpty() ? text::UnknownFileType.Str() : fehler) +
-                            QStringLiteral("\n\n") + path,
-                        Buttons::Ok, Icon::Error);
-        return;
-    }
+    if (!inserted.Load(path, fehler))
+        return TextverarbeitungDoc::ReportLoadFailure(path, fehler);
     QTextCursor cursor = editor.TextCursor();
     cursor.insertFragment(QTextDocumentFragment(&inserted.Text()));
+    editor.SetTextCursor(cursor);
+}
+
+void InsertTextModule(TextverarbeitungDoc& doc, TextEditor& editor)
+{
+    TextbausteinDialog dialog(TextbausteinDialog::Mode::Choose, doc.Frame());
+    if (dialog.Run() && !dialog.Chosen().isEmpty())
+        editor.InsertText(dialog.Chosen());
+}
+
+void InsertLink(TextverarbeitungDoc& doc, TextEditor& editor)
+{
+    HyperlinkDialog dialog(HyperlinkDialog::Mode::Full, doc.Frame());
+    if (dialog.exec() != QDialog::Accepted || dialog.Link().isEmpty())
+        return;
+    QTextCursor cursor = editor.TextCursor();
+    const QString name = dialog.Name().isEmpty() ? dialog.Link() : dialog.Name();
+    feld::Insert(cursor, FeldArt::Link, name, dialog.Link());
+    cursor.insertText(QStringLiteral(" "));
     editor.SetTextCursor(cursor);
 }
 
@@ -474,55 +500,37 @@ void InstallFormatCommands(TextverarbeitungDoc& doc)
     Add(
         doc, c::CharBold,
         [](TextEditor& e) {
-            ToggleCharacter(e, [](QTextCharFormat& f, const QTextCharFormat& current) {
-                f.setFontWeight(current.fontWeight() > QFont::Normal ? QFont::Normal : QFont::Bold);
-            });
+            QTextCharFormat format;
+            const bool bold = e.TextCursor().charFormat().fontWeight() > QFont::Normal;
+            format.setFontWeight(bold ? QFont::Normal : QFont::Bold);
+            e.MergeCharFormat(format);
         },
         {}, [&doc](TextEditor&) { return CaretFormat(doc).fontWeight() > QFont::Normal; });
-    Add(
-        doc, c::CharItalic,
-        [](TextEditor& e) {
-            ToggleCharacter(e, [](QTextCharFormat& f, const QTextCharFormat& current) {
-                f.setFontItalic(!current.fontItalic());
-            });
-        },
-        {}, [&doc](TextEditor&) { return CaretFormat(doc).fontItalic(); });
-    Add(
-        doc, c::CharUnderline,
-        [](TextEditor& e) {
-            ToggleCharacter(e, [](QTextCharFormat& f, const QTextCharFormat& current) {
-                f.setFontUnderline(!current.fontUnderline());
-            });
-        },
-        {}, [&doc](TextEditor&) { return CaretFormat(doc).fontUnderline(); });
-    Add(
-        doc, c::CharStrikeOut,
-        [](TextEditor& e) {
-            ToggleCharacter(e, [](QTextCharFormat& f, const QTextCharFormat& current) {
-                f.setFontStrikeOut(!current.fontStrikeOut());
-            });
-        },
-        {}, [&doc](TextEditor&) { return CaretFormat(doc).fontStrikeOut(); });
-    Add(doc, c::CharColour, [&doc](TextEditor& e) {
-        const QBrush brush = e.TextCursor().charFormat().foreground();
-        const QColor colour = QColorDialog::getColor(
-            brush.style() == Qt::NoBrush ? QColor(Qt::black) : brush.color(), doc.Frame());
-        if (!colour.isValid())
-            return;
-        QTextCharFormat format;
-        format.setForeground(colour);
-        e.MergeCharFormat(format);
-    });
-    Add(doc, c::BackgroundColour, [&doc](TextEditor& e) {
-        const QBrush brush = e.TextCursor().charFormat().background();
-        const QColor colour = QColorDialog::getColor(
-            brush.style() == Qt::NoBrush ? QColor(Qt::white) : brush.color(), doc.Frame());
-        if (!colour.isValid())
-            return;
-        QTextCharFormat format;
-        format.setBackground(colour);
-        e.MergeCharFormat(format);
-    });
+    struct Schalter
+    {
+        Command command;
+        bool (QTextCharFormat::*get)() const;
+        void (QTextCharFormat::*set)(bool);
+    };
+    for (const Schalter& schalter :
+         {Schalter{c::CharItalic, &QTextCharFormat::fontItalic, &QTextCharFormat::setFontItalic},
+          Schalter{c::CharUnderline, &QTextCharFormat::fontUnderline,
+                   &QTextCharFormat::setFontUnderline},
+          Schalter{c::CharStrikeOut, &QTextCharFormat::fontStrikeOut,
+                   &QTextCharFormat::setFontStrikeOut}}) {
+        const auto get = schalter.get;
+        const auto set = schalter.set;
+        Add(
+            doc, schalter.command,
+            [get, set](TextEditor& e) {
+                QTextCharFormat format;
+                (format.*set)(!(e.TextCursor().charFormat().*get)());
+                e.MergeCharFormat(format);
+            },
+            {}, [&doc, get](TextEditor&) { return (CaretFormat(doc).*get)(); });
+    }
+    Add(doc, c::CharColour, [&doc](TextEditor& e) { PickColour(doc, e, true); });
+    Add(doc, c::BackgroundColour, [&doc](TextEditor& e) { PickColour(doc, e, false); });
     const auto character = [&doc](TextEditor& e) {
         ZeichenDialog dialog(e.TextCursor().charFormat(), doc.Frame());
         if (dialog.exec() == QDialog::Accepted)
@@ -554,7 +562,7 @@ void InstallFormatCommands(TextverarbeitungDoc& doc)
             return;
         const QTextListFormat format = dialog.Result();
         cursor.beginEditBlock();
-        if (!format.isValid()) {
+        if (format.style() == QTextListFormat::ListStyleUndefined) {
             if (list)
                 for (QTextBlock block = e.Aktiv().findBlock(cursor.selectionStart());
                      block.isValid() && block.position() <= cursor.selectionEnd();
@@ -592,9 +600,52 @@ void InstallInsertCommands(TextverarbeitungDoc& doc)
         doc, c::InsertPageNumber, [](TextEditor& e) { e.InsertPageNumber(); },
         [](TextEditor& e) { return e.AktiveArt() != 0; });
     Add(doc, c::InsertRule, [](TextEditor& e) { InsertRule(e); });
+    Add(doc, c::InsertTextModule, [&doc](TextEditor& e) { InsertTextModule(doc, e); });
+    Add(doc, c::InsertLink, [&doc](TextEditor& e) { InsertLink(doc, e); });
     Add(
         doc, c::InsertPageBreak, [](TextEditor& e) { e.InsertPageBreak(); },
         [](TextEditor& e) { return e.AktiveArt() == 0; });
+}
+
+// Rows and columns beside the caret's cell; `after` 1 puts them behind it.
+void InsertColumn(TextEditor& e, int after)
+{
+    QTextTable* t = TableAt(e);
+    t->insertColumns(t->cellAt(e.TextCursor()).column() + after, 1);
+}
+
+void InsertRow(TextEditor& e, int after)
+{
+    QTextTable* t = TableAt(e);
+    t->insertRows(t->cellAt(e.TextCursor()).row() + after, 1);
+}
+
+void RemoveTable(TextEditor& e)
+{
+    QTextTable* t = TableAt(e);
+    QTextCursor cursor = e.TextCursor();
+    cursor.setPosition(t->firstPosition() - 1);
+    cursor.setPosition(t->lastPosition() + 1, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    e.SetTextCursor(cursor);
+}
+
+// Deletes the selected rows or columns, or those of the caret's cell; deleting every row
+// deletes the table, the last column stays.
+void DeleteCells(TextEditor& e, bool rowsNotColumns)
+{
+    QTextTable* t = TableAt(e);
+    const QTextCursor cursor = e.TextCursor();
+    const QTextTableCell cell = t->cellAt(cursor);
+    int row = cell.row(), rows = 1, column = cell.column(), columns = 1;
+    if (cursor.hasComplexSelection())
+        cursor.selectedTableCells(&row, &rows, &column, &columns);
+    if (rowsNotColumns && rows >= t->rows())
+        return RemoveTable(e);
+    if (rowsNotColumns)
+        t->removeRows(row, rows);
+    else if (columns < t->columns())
+        t->removeColumns(column, columns);
 }
 
 void InstallTableCommands(TextverarbeitungDoc& doc)
@@ -602,78 +653,18 @@ void InstallTableCommands(TextverarbeitungDoc& doc)
     const auto inTable = [](TextEditor& e) { return TableAt(e) != nullptr; };
     Add(doc, c::InsertTable, [&doc](TextEditor& e) { InsertTable(doc, e); });
     Add(
-        doc, c::InsertColumnLeft,
-        [](TextEditor& e) {
-            QTextTable* t = TableAt(e);
-            t->insertColumns(t->cellAt(e.TextCursor()).column(), 1);
-        },
-        inTable);
+        doc, c::InsertColumnLeft, [](TextEditor& e) { InsertColumn(e, 0); }, inTable);
     Add(
-        doc, c::InsertColumnRight,
-        [](TextEditor& e) {
-            QTextTable* t = TableAt(e);
-            t->insertColumns(t->cellAt(e.TextCursor()).column() + 1, 1);
-        },
-        inTable);
+        doc, c::InsertColumnRight, [](TextEditor& e) { InsertColumn(e, 1); }, inTable);
     Add(
-        doc, c::InsertRowAbove,
-        [](TextEditor& e) {
-            QTextTable* t = TableAt(e);
-            t->insertRows(t->cellAt(e.TextCursor()).row(), 1);
-        },
-        inTable);
+        doc, c::InsertRowAbove, [](TextEditor& e) { InsertRow(e, 0); }, inTable);
     Add(
-        doc, c::InsertRowBelow,
-        [](TextEditor& e) {
-            QTextTable* t = TableAt(e);
-            t->insertRows(t->cellAt(e.TextCursor()).row() + 1, 1);
-        },
-        inTable);
+        doc, c::InsertRowBelow, [](TextEditor& e) { InsertRow(e, 1); }, inTable);
+    Add(doc, c::DeleteTable, RemoveTable, inTable);
     Add(
-        doc, c::DeleteTable,
-        [](TextEditor& e) {
-            QTextTable* t = TableAt(e);
-            QTextCursor cursor = e.TextCursor();
-            cursor.setPosition(t->firstPosition() - 1);
-            cursor.setPosition(t->lastPosition() + 1, QTextCursor::KeepAnchor);
-            cursor.removeSelectedText();
-            e.SetTextCursor(cursor);
-        },
-        inTable);
+        doc, c::DeleteRows, [](TextEditor& e) { DeleteCells(e, true); }, inTable);
     Add(
-        doc, c::DeleteRows,
-        [](TextEditor& e) {
-            QTextTable* t = TableAt(e);
-            int row = 0, rows = 1, column = 0, columns = 1;
-            QTextCursor cursor = e.TextCursor();
-            if (cursor.hasComplexSelection())
-                cursor.selectedTableCells(&row, &rows, &column, &columns);
-            else
-                row = t->cellAt(cursor).row();
-            if (rows >= t->rows()) {
-                QTextCursor whole = e.TextCursor();
-                whole.setPosition(t->firstPosition() - 1);
-                whole.setPosition(t->lastPosition() + 1, QTextCursor::KeepAnchor);
-                whole.removeSelectedText();
-                return e.SetTextCursor(whole);
-            }
-            t->removeRows(row, rows);
-        },
-        inTable);
-    Add(
-        doc, c::DeleteColumns,
-        [](TextEditor& e) {
-            QTextTable* t = TableAt(e);
-            int row = 0, rows = 1, column = 0, columns = 1;
-            QTextCursor cursor = e.TextCursor();
-            if (cursor.hasComplexSelection())
-                cursor.selectedTableCells(&row, &rows, &column, &columns);
-            else
-                column = t->cellAt(cursor).column();
-            if (columns < t->columns())
-                t->removeColumns(column, columns);
-        },
-        inTable);
+        doc, c::DeleteColumns, [](TextEditor& e) { DeleteCells(e, false); }, inTable);
     Add(
         doc, c::SelectTable,
         [](TextEditor& e) {

@@ -69,14 +69,15 @@ bool SamePath(const QString& a, const QString& b)
 
 } // namespace
 
-bool TextverarbeitungDoc::OpenInWindow(const QString& path, Modus modus, FensterDoc* adressen)
+TextverarbeitungDoc* TextverarbeitungDoc::OpenInWindow(const QString& path, Modus modus,
+                                                       FensterDoc* adressen)
 {
     if (!path.isEmpty() && modus != Modus::Neu) {
         for (Document* open : Documents::OfKind(DocumentKind::WordProcessor)) {
             if (SamePath(open->Path(), path)) {
                 ShowMessageById(text::TextAlreadyOpen, Buttons::Ok, Icon::Information);
                 CMainFrame::Instance()->Activate(*open);
-                return false;
+                return nullptr;
             }
         }
     }
@@ -84,7 +85,7 @@ bool TextverarbeitungDoc::OpenInWindow(const QString& path, Modus modus, Fenster
     if (!path.isEmpty() && modus != Modus::Neu) {
         if (!document->LoadFile(path)) {
             delete document;
-            return false;
+            return nullptr;
         }
         if (modus == Modus::Brief)
             document->m_templatePath = QFileInfo(path).absoluteFilePath();
@@ -96,7 +97,7 @@ bool TextverarbeitungDoc::OpenInWindow(const QString& path, Modus modus, Fenster
     Documents::Add(document);
     CMainFrame::Instance()->AddWindow(*document);
     document->m_frame->Editor().setFocus();
-    return true;
+    return document;
 }
 
 TextverarbeitungDoc::TextverarbeitungDoc(Modus modus, FensterDoc* adressen)
@@ -142,14 +143,19 @@ void TextverarbeitungDoc::UpdateTitle()
     m_frame->setWindowModified(m_text.IsModified());
 }
 
+void TextverarbeitungDoc::ReportLoadFailure(const QString& path, const QString& fehler)
+{
+    const QString reason = fehler.isEmpty() ? text::UnknownFileType.Str() : fehler;
+    ShowMessageText(text::DocumentNotLoaded.Str() + QStringLiteral("\n\n") + reason +
+                        QStringLiteral("\n\n") + path,
+                    Buttons::Ok, Icon::Error);
+}
+
 bool TextverarbeitungDoc::LoadFile(const QString& path)
 {
     QString fehler;
     if (!m_text.Load(path, fehler)) {
-        const QString reason = fehler.isEmpty() ? text::UnknownFileType.Str() : fehler;
-        ShowMessageText(text::DocumentNotLoaded.Str() + QStringLiteral("\n\n") + reason +
-                            QStringLiteral("\n\n") + path,
-                        Buttons::Ok, Icon::Error);
+        ReportLoadFailure(path, fehler);
         return false;
     }
     AddRecentFile(QFileInfo(path).absoluteFilePath());

@@ -26,9 +26,10 @@ public:
         Brief = 2,
     };
 
-    // Opens a window for a new text (empty path) or a file; false when the file is open already
+    // Opens a window for a new text (empty path) or a file; null when the file is open already
     // in another window (which comes to the front) or cannot be read (which has been said).
-    static bool OpenInWindow(const QString& path, Modus modus, FensterDoc* adressen = nullptr);
+    static TextverarbeitungDoc* OpenInWindow(const QString& path, Modus modus,
+                                             FensterDoc* adressen = nullptr);
 
     TextverarbeitungDoc(Modus modus, FensterDoc* adressen);
     ~TextverarbeitungDoc() override;
@@ -47,6 +48,8 @@ public:
     QString TemplatePath() const { return m_templatePath; }
     void SetTemplatePath(const QString& path);
 
+    // The message after a file could not be read (`fehler` empty: not a text of a known format).
+    static void ReportLoadFailure(const QString& path, const QString& fehler);
     // Loads a file into the window; false after a message.
     bool LoadFile(const QString& path);
     // Saves into the path in the format; asks for both when told so or when the path is empty.

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTextBlock>
 #include <QTextList>
 #include <QToolBar>
@@ -46,6 +47,9 @@ TextverarbeitungRahmen::TextverarbeitungRahmen(TextverarbeitungDoc& document)
         m_document.ShowStatusTexts();
         CommandRouter::Instance().ScheduleUpdate();
     });
+    m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_editor, &QWidget::customContextMenuRequested, this,
+            &TextverarbeitungRahmen::ShowContextMenu);
     resize(1000, 700);
     ShowZoom(m_editor->Zoom());
     ShowCaretFormat();
@@ -136,6 +140,23 @@ void TextverarbeitungRahmen::BuildHeaderFooterBar()
           command::InsertPageNumber, command::HeaderFooterProperties, command::HeaderFooter})
         m_headerBar->addAction(router.Action(command));
     m_headerBar->hide();
+}
+
+void TextverarbeitungRahmen::ShowContextMenu(const QPoint& point)
+{
+    CommandRouter& router = CommandRouter::Instance();
+    router.UpdateStates();
+    QMenu menu(this);
+    const auto add = [&](std::initializer_list<Command> commands) {
+        for (const Command& command : commands)
+            menu.addAction(router.Action(command));
+        menu.addSeparator();
+    };
+    add({command::TextCut, command::TextCopy, command::TextPaste});
+    add({command::CharDialog, command::ParagraphDialog, command::NumberingDialog});
+    add({command::InsertTextModule, command::InsertLink});
+    add({command::InsertTable, command::DeleteRows, command::TableProperties});
+    menu.exec(m_editor->viewport()->mapToGlobal(point));
 }
 
 void TextverarbeitungRahmen::ShowZoom(int percent)

@@ -35,6 +35,7 @@ private:
     void BuildFormatBar();
     void BuildHeaderFooterBar();
     void ShowCaretFormat();
+    void ShowContextMenu(const QPoint& point);
     void ShowZoom(int percent);
 
     TextverarbeitungDoc& m_document;
