@@ -111,7 +111,7 @@ TEST(SampleLetter, TheFilledTemplatePrintsTheAddressIntoTheEnvelopeWindow)
     const Word name = find(QStringLiteral("Erika"));
     EXPECT_NEAR(name.top - firm.top, 4.5, 0.6);
     const Word returnAddress = find(QStringLiteral("Hafenstraße"));
-    EXPECT_GT(returnAddress.top, 50.0);
+    EXPECT_GT(returnAddress.top, 55.0);
     EXPECT_LT(returnAddress.top, 62.7);
     const Word date = find(QStringLiteral("28.12.2026"));
     EXPECT_GT(date.top, 90.0);

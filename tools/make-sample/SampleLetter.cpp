@@ -6,7 +6,9 @@
 #include "wordprocessing/formats/DocumentFiles.h"
 #include "wordprocessing/merge/Platzhalter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -24,8 +26,10 @@ double Pixels(double millimetres)
 
 // Where the lines of form B stand, from the paper's top edge.
 constexpr double TopMargin = 20.0;
-constexpr double ReturnLine = 58.2; // the last line of the remarks zone, above the address
-constexpr double AddressLine = 4.5; // 11 points with their spacing
+constexpr double ReturnLine = 58.2;  // the last line of the remarks zone, above the address
+constexpr double AddressZone = 62.7; // the address itself
+constexpr double InfoLine = 98.4;    // the date, below the address field
+constexpr double AddressLine = 4.5;  // 11 points with their spacing
 
 class Writer
 {
@@ -34,12 +38,11 @@ public:
         : m_cursor(&text)
     {}
 
-    // Starts a paragraph of one fixed line height, the given distance below the last.
+    // Starts a paragraph of one line, the given distance below the last.
     Writer& Line(double height, double gap = 0, Qt::Alignment align = Qt::AlignLeft)
     {
         QTextBlockFormat block;
         block.setAlignment(align);
-        block.setLineHeight(Pixels(height), QTextBlockFormat::FixedHeight);
         block.setTopMargin(Pixels(gap));
         if (m_first)
             m_cursor.setBlockFormat(block);
@@ -74,6 +77,7 @@ public:
     }
 
     double Position() const { return m_position; }
+    QTextBlock Block() const { return m_cursor.block(); }
 
 private:
     static QTextCharFormat Format(int points, bool bold, bool underline)
@@ -90,6 +94,20 @@ private:
     bool m_first = true;
     double m_position = TopMargin;
 };
+
+// Moves the block, and all after it, so that its top stands at the place (millimetres from the
+// paper's top edge) in the text's own layout, by the top margin of the block given.
+void Place(QTextDocument& text, const QTextBlock& block, double millimetres,
+           const QTextBlock& spacer)
+{
+    QAbstractTextDocumentLayout* layout = text.documentLayout();
+    const double first = layout->blockBoundingRect(text.begin()).top();
+    const double wanted = Pixels(millimetres - TopMargin);
+    const double delta = wanted - (layout->blockBoundingRect(block).top() - first);
+    QTextBlockFormat format = spacer.blockFormat();
+    format.setTopMargin(std::max(0.0, format.topMargin() + delta));
+    QTextCursor(spacer).setBlockFormat(format);
+}
 
 } // namespace
 
@@ -108,11 +126,13 @@ void BuildSampleLetter(QTextDocument& text, TextSeite& seite)
     letter.Line(5, 0, Qt::AlignRight)
         .Text(QStringLiteral("Adressverwaltung \u00b7 Beratung \u00b7 Schulung"), 8);
     // The return address closes the remarks zone; the address zone follows at 62.7 mm.
-    letter.Line(4, ReturnLine - letter.Position())
-        .Text(QStringLiteral(
-                  "Norvex Software GmbH \u00b7 Hafenstra\u00dfe 12 \u00b7 50667 K\u00f6ln"),
-              7, false, true);
+    letter.Line(4, ReturnLine - letter.Position());
+    const QTextBlock returnLine = letter.Block();
+    letter.Text(
+        QStringLiteral("Norvex Software GmbH \u00b7 Hafenstra\u00dfe 12 \u00b7 50667 K\u00f6ln"), 7,
+        false, true);
     letter.Line(AddressLine, 0.5).Field(QStringLiteral("{FIRMA}"));
+    const QTextBlock address = letter.Block();
     letter.Line(AddressLine)
         .Field(QStringLiteral("{VORNAME}"))
         .Text(QStringLiteral(" "))
@@ -126,9 +146,9 @@ void BuildSampleLetter(QTextDocument& text, TextSeite& seite)
         .Text(QStringLiteral(" "))
         .Field(QStringLiteral("{ORT}"));
     // Below the address field (which ends at 90 mm) the date, then subject and salutation.
-    letter.Line(AddressLine, 98.4 - AddressLine - letter.Position(), Qt::AlignRight)
-        .Text(QStringLiteral("K\u00f6ln, "))
-        .Field(platzhalter::Datum);
+    letter.Line(AddressLine, InfoLine - AddressLine - letter.Position(), Qt::AlignRight);
+    const QTextBlock date = letter.Block();
+    letter.Text(QStringLiteral("K\u00f6ln, ")).Field(platzhalter::Datum);
     letter.Line(AddressLine, 8.5)
         .Text(QStringLiteral("Ihre Kundennummer "), 11, true)
         .Field(QStringLiteral("{KUNDENNR}"));
@@ -143,6 +163,14 @@ void BuildSampleLetter(QTextDocument& text, TextSeite& seite)
                      4.5);
     letter.Paragraph(QStringLiteral("Mit freundlichen Gr\u00fc\u00dfen"), 4.5);
     letter.Paragraph(QStringLiteral("Norvex Software GmbH"), 13.5);
+
+    // The lines' heights are the fonts'; the zones are placed by the layout itself, as the page
+    // view and the printer lay the text out.
+    text.setTextWidth(seitenmass::Pixel(seite.TextBreite()));
+    Place(text, address, AddressZone, returnLine);
+    Place(text, returnLine, ReturnLine, returnLine);
+    Place(text, address, AddressZone, address);
+    Place(text, date, InfoLine, date);
 
     QTextDocument footer;
     QTextCursor cursor(&footer);
