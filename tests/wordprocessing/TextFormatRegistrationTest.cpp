@@ -43,6 +43,21 @@ TEST(TextFormatRegistration, TheDocumentAndThePreviewReadThroughOurFormats)
     EXPECT_FALSE(preview.LoadFile(unknown, false));
 }
 
+TEST(TextFormatRegistration, ATextTheFormatCannotHoldLeavesTheFileAsItWas)
+{
+    RegisterTextFormats();
+    QTemporaryDir dir;
+    const QString path = Write(dir, QStringLiteral("alt.txt"), "alter Inhalt");
+    TextDokument dokument;
+    dokument.Text().setPlainText(QStringLiteral("Grüße \u4e2d"));
+    QString fehler;
+    EXPECT_FALSE(dokument.Save(path, textformat::Text, fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("alter Inhalt"));
+}
+
 TEST(TextFormatRegistration, ABinaryWordFileThatIsNoneIsRefusedWithTheConvertersReason)
 {
     QTemporaryDir dir;

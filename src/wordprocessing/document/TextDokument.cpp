@@ -162,6 +162,12 @@ bool TextDokument::Save(const QString& path, int format, QString& fehler) const
         return false;
     }
     const QByteArray bytes = writer->schreiben(*m_text, Seite());
+    // A format that cannot hold the text gives no bytes: the file is kept rather than emptied.
+    if (bytes.isEmpty() && !m_text->isEmpty()) {
+        fehler = QStringLiteral("Das Dokument enthält Zeichen, die dieses Dateiformat nicht "
+                                "speichern kann. Wählen Sie Unicode-Text, RTF oder Briefvorlage.");
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         fehler = file.errorString();
