@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,32 @@ TEST(TextFormatRegistration, ABinaryWordFileThatIsNoneIsRefusedWithTheConverters
     QString problem;
     EXPECT_FALSE(DocumentFiles::Load(doc, text, seite, &problem));
     EXPECT_TRUE(problem.contains(QStringLiteral("Word-Dokument"))) << problem.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextFormatRegistration, TheEditorsDocumentKeepsThePicturesOfTheFile)
+{
+    RegisterTextFormats();
+    TextDokument dokument;
+    QString fehler;
+    ASSERT_TRUE(
+        dokument.Load(QStringLiteral(TOLVARIN_TEST_DATA "/wordprocessing/brief.rtf"), fehler))
+        << fehler.toStdString();
+    int pictures = 0;
+    for (QTextBlock block = dokument.Text().begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QUrl name(it.fragment().charFormat().toImageFormat().name());
+                EXPECT_FALSE(dokument.Text()
+                                 .resource(QTextDocument::ImageResource, name)
+                                 .value<QImage>()
+                                 .isNull());
+                ++pictures;
+            }
+    EXPECT_EQ(pictures, 1);
 }
 
 } // namespace
