@@ -39,6 +39,7 @@
 #include "shell/users/UserTable.h"
 #include "sidewindows/MarkedRecords.h"
 #include "sidewindows/SideWindows.h"
+#include "wordprocessing/WordProcessing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -195,6 +196,7 @@ void CMainApp::InstallCommands()
     });
     InstallAppointments(m_commands);
     InstallPictures(m_commands);
+    InstallWordProcessing();
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
     m_commands.Add(command::ManageFavourites,

@@ -62,6 +62,15 @@ QString FileFilter()
     return text::TvnFiles.Str() + QStringLiteral(";;") + text::AllFiles.Str();
 }
 
+// Letters, templates and other texts open in the word processor.
+bool IsTextFile(const QString& path)
+{
+    static const QStringList suffixes{QStringLiteral("brf"),  QStringLiteral("rtf"),
+                                      QStringLiteral("doc"),  QStringLiteral("htm"),
+                                      QStringLiteral("html"), QStringLiteral("txt")};
+    return suffixes.contains(QFileInfo(path).suffix().toLower());
+}
+
 void Reopen(int index)
 {
     const QStringList files = RecentFiles::List();
@@ -91,6 +100,13 @@ void OpenFile(const QString& path)
         return;
     }
     const QString absolute = info.absoluteFilePath();
+    if (IsTextFile(absolute) && Openers::Has(DocumentKind::WordProcessor)) {
+        if (Document* open = Documents::FindByPath(DocumentKind::WordProcessor, absolute))
+            CMainFrame::Instance()->Activate(*open);
+        else
+            Openers::Open(DocumentKind::WordProcessor, absolute);
+        return;
+    }
     if (info.suffix().compare(QStringLiteral("tvn"), Qt::CaseInsensitive) != 0) {
         if (Documents::FindByPath(DocumentKind::Picture, absolute))
             return;
@@ -130,7 +146,8 @@ void OnFileOpen()
 void OpenLastFileOrAsk()
 {
     if (!Documents::OfKind(DocumentKind::Address).empty() ||
-        !Documents::OfKind(DocumentKind::Picture).empty())
+        !Documents::OfKind(DocumentKind::Picture).empty() ||
+        !Documents::OfKind(DocumentKind::WordProcessor).empty())
         return;
     const QString last = RecentFiles::First();
     if (!last.isEmpty() && QFileInfo(paths::Resolve(last)).isFile()) {

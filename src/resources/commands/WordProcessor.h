@@ -1,0 +1,123 @@
+// Commands of the word-processor windows.
+#pragma once
+
+#include "resources/Command.h"
+
+namespace command {
+
+// File
+inline constexpr Command NewText{57600, u"&Neu...\nNeue Dokumentvorlage", "Ctrl+N", "document-new"};
+inline constexpr Command OpenText{57601, u"Ö&ffnen...\nDokument öffnen", "Ctrl+O", "document-open"};
+inline constexpr Command SaveText{57603, u"S&peichern\nDokument speichern", "Ctrl+S",
+                                  "document-save"};
+inline constexpr Command SaveTextAs{57604, u"Speichern &als...", nullptr, "document-save-as"};
+inline constexpr Command TextPageSetup{57605, u"Seite e&inrichten...\nSeite einrichten", nullptr,
+                                       "document-page-setup"};
+inline constexpr Command TextPreview{57609, u"&Vorschau\nSeitenansicht", nullptr,
+                                     "document-print-preview"};
+inline constexpr Command TextPrint{57607, u"&Drucken...\nDrucken", "Ctrl+P", "document-print"};
+inline constexpr Command InsertFile{18801, u"&Datei...\nDokument einfügen"};
+
+// Edit
+inline constexpr Command TextUndo{57643, u"&Rückgängig\nRückgängig", "Ctrl+Z", "edit-undo"};
+inline constexpr Command TextRedo{57644, u"&Wiederherstellen\nWiederherstellen", "Ctrl+Y",
+                                  "edit-redo"};
+inline constexpr Command TextCut{57635, u"&Ausschneiden\nAusschneiden", "Ctrl+X", "edit-cut"};
+inline constexpr Command TextCopy{57634, u"&Kopieren\nKopieren", "Ctrl+C", "edit-copy"};
+inline constexpr Command TextPaste{57637, u"Ein&fügen\nEinfügen", "Ctrl+V", "edit-paste"};
+inline constexpr Command TextDelete{57632, u"Löschen\nMarkierung löschen", nullptr, "edit-delete"};
+inline constexpr Command TextSelectAll{57642, u"Alles &markieren", "Ctrl+A", "edit-select-all"};
+inline constexpr Command TextFind{57636, u"&Suchen...\nSuchen", "Ctrl+F", "edit-find"};
+inline constexpr Command TextReplace{57641, u"E&rsetzen...\nErsetzen", "Ctrl+H",
+                                     "edit-find-replace"};
+
+// View
+inline constexpr Command FormattingMarks{18810, u"&Formatierungszeichen\nFormatierungszeichen",
+                                         nullptr, "format-text-symbol"};
+inline constexpr Command ZoomPageWidth{18674, u"Zoom auf Fenster&breite\nSeitenbreite", nullptr,
+                                       "zoom-fit-width"};
+inline constexpr Command ZoomPageHeight{18673, u"Zoom auf Fenster&höhe\nGanze Seite", nullptr,
+                                        "zoom-fit-best"};
+inline constexpr Command ZoomOriginal{18686, u"Ori&ginalgröße\nOriginalgröße", nullptr,
+                                      "zoom-original"};
+inline constexpr Command ZoomIn{18684, u"Z&oom ein\nVergrößern", "Ctrl++", "zoom-in"};
+inline constexpr Command ZoomOut{18685, u"Zoom &aus\nVerkleinern", "Ctrl+-", "zoom-out"};
+inline constexpr Command Ruler{59398, u"&Lineal\nLineal ein/aus"};
+inline constexpr Command HeaderFooter{59399, u"&Kopf- und Fußzeile\nKopf- und Fußzeile", nullptr,
+                                      "view-split-top-bottom"};
+inline constexpr Command HeaderFooterProperties{
+    18814, u"Kopf-/Fußzeile Eigenschaften einstellen\nEigenschaften", nullptr,
+    "document-properties"};
+inline constexpr Command HeaderFooterSwitch{
+    18815, u"Umschalten zwischen Kopf-/Fußzeile\nUmschalten", nullptr, "go-down"};
+inline constexpr Command HeaderFooterFirst{
+    18816, u"Zur ersten Kopf-/Fußzeile\nErste Kopf-/Fußzeile", nullptr, "go-first"};
+inline constexpr Command HeaderFooterStandard{
+    18817, u"Zur Standard Kopf-/Fußzeile\nStandard Kopf-/Fußzeile", nullptr, "go-next"};
+
+// Format
+inline constexpr Command CharPlain{18626, u"&Normal\nNormal"};
+inline constexpr Command CharBold{18439, u"&Fett\nFett", "Ctrl+Shift+F", "format-text-bold"};
+inline constexpr Command CharItalic{18440, u"&Kursiv\nKursiv", "Ctrl+Shift+K",
+                                    "format-text-italic"};
+inline constexpr Command CharUnderline{18441, u"&Unterstrichen\nUnterstrichen", "Ctrl+Shift+U",
+                                       "format-text-underline"};
+inline constexpr Command CharStrikeOut{18627, u"&Durchgestrichen\nDurchgestrichen", nullptr,
+                                       "format-text-strikethrough"};
+inline constexpr Command CharColour{18629, u"Fa&rbe...\nSchriftfarbe", nullptr,
+                                    "format-text-color"};
+inline constexpr Command CharFont{18628, u"&Schriftart...\nSchriftart", nullptr,
+                                  "preferences-desktop-font"};
+inline constexpr Command BackgroundColour{18630, u"&Farbe...\nHintergrundfarbe", nullptr,
+                                          "format-fill-color"};
+inline constexpr Command CharDialog{18822, u"&Zeichen...\nZeichen"};
+inline constexpr Command AlignLeft{18443, u"&Linksbündig\nLinksbündig", nullptr,
+                                   "format-justify-left"};
+inline constexpr Command AlignCenter{18444, u"&Zentriert\nZentriert", nullptr,
+                                     "format-justify-center"};
+inline constexpr Command AlignRight{18445, u"&Rechtsbündig\nRechtsbündig", nullptr,
+                                    "format-justify-right"};
+inline constexpr Command AlignJustify{18631, u"&Blocksatz\nBlocksatz", nullptr,
+                                      "format-justify-fill"};
+inline constexpr Command ParagraphDialog{18818, u"A&bsatz...\nAbsatz"};
+inline constexpr Command NumberingDialog{19132, u"&Attribute...\nNummerierung"};
+inline constexpr Command NumberDecimal{32775, u"1, 2, 3\nNummerierung", nullptr,
+                                       "format-list-ordered"};
+inline constexpr Command NumberUpper{32773, u"A, B, C"};
+inline constexpr Command NumberRomanUpper{32779, u"I, II, III, IV"};
+inline constexpr Command NumberRomanLower{32781, u"i, ii, iii, iv"};
+inline constexpr Command NumberLower{32780, u"a, b, c"};
+inline constexpr Command Bullets{32778, u"Auf&zählungszeichen\nAufzählungszeichen", nullptr,
+                                 "format-list-unordered"};
+inline constexpr Command IndentLess{32783, u"Einzug ver&kleinern\nEinzug verkleinern", nullptr,
+                                    "format-indent-less"};
+inline constexpr Command IndentMore{32782, u"Einzug ver&größern\nEinzug vergrößern", nullptr,
+                                    "format-indent-more"};
+
+// Insert
+inline constexpr Command InsertPageNumber{18831, u"&Seitenzahl\nSeitenzahl einfügen"};
+inline constexpr Command InsertRule{18819, u"&Linie horizontal\nHorizontale Linie"};
+inline constexpr Command InsertTextModule{18950, u"Einfügen von Te&xtbausteinen...\nTextbaustein",
+                                          "Ctrl+B"};
+inline constexpr Command InsertLink{18820, u"&Hyperlink einfügen...\nHyperlink", nullptr,
+                                    "insert-link"};
+inline constexpr Command InsertPageBreak{18805, u"Manueller Seiten&wechsel\nSeitenwechsel",
+                                         "Ctrl+Return"};
+
+// Table
+inline constexpr Command InsertTable{18806, u"&Tabelle...\nTabelle einfügen", nullptr,
+                                     "insert-table"};
+inline constexpr Command InsertColumnLeft{19138, u"Spalte nach &links"};
+inline constexpr Command InsertColumnRight{19139, u"Spalte nach &rechts"};
+inline constexpr Command InsertRowAbove{19140, u"Zeile &oberhalb"};
+inline constexpr Command InsertRowBelow{19141, u"Zeile &unterhalb"};
+inline constexpr Command DeleteTable{19142, u"&Tabelle"};
+inline constexpr Command DeleteRows{19144, u"&Zeilen"};
+inline constexpr Command DeleteColumns{19143, u"&Spalten"};
+inline constexpr Command SelectTable{19148, u"&Tabelle"};
+inline constexpr Command SelectRow{19146, u"&Zeile"};
+inline constexpr Command SelectCell{19147, u"Z&elle"};
+inline constexpr Command TableProperties{18807,
+                                         u"&Tabelleneigenschaften...\nTabelleneigenschaften"};
+
+} // namespace command

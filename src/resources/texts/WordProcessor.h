@@ -1,0 +1,145 @@
+// Texts of the word-processor windows and their dialogs.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+inline constexpr Text TemplateTitle{12149, u"Dokumentvorlage: "};
+inline constexpr Text LetterTitle{12281, u"Brief: "};
+inline constexpr Text Untitled{12153, u"unbenannt"};
+inline constexpr Text StatusLine{12387, u"Zeile: "};
+inline constexpr Text StatusColumn{12388, u"Spalte: "};
+inline constexpr Text StatusHeaderFooter{12390, u"Kopf-/Fußzeile"};
+inline constexpr Text DocumentNotLoaded{11055,
+                                        u"Das angegebene Dokument konnte nicht geladen werden."};
+inline constexpr Text SaveFailed{11082, u"Fehler beim Speichern der Datei."};
+inline constexpr Text UnknownFileType{
+    11070, u"Die Aufgabe konnte vom Text Control nicht ausgeführt werden.\nUnbekannter Dateityp."};
+inline constexpr Text SaveChanges{6028,
+                                  u"Die Datei wurde geändert. Soll zurückgeschrieben werden?"};
+inline constexpr Text TextAlreadyOpen{
+    20146, u"Datei wurde schon geöffnet. Datei wird bereits bearbeitet."};
+inline constexpr Text TemplateAlreadyOpen{20515, u"Die Vorlage-Datei ist bereits geöffnet!"};
+inline constexpr Text LetterNameSameAsTemplate{
+    20358, u"Die Dokument-Name muß sich von Briefvorlage-Name unterscheiden!"};
+
+inline constexpr Text MenuWpEdit{0, u"&Bearbeiten"};
+inline constexpr Text MenuWpView{0, u"&Ansicht"};
+inline constexpr Text MenuWpZoom{0, u"&Zoom"};
+inline constexpr Text MenuWpInsert{0, u"&Einfügen"};
+inline constexpr Text MenuWpFormat{0, u"For&mat"};
+inline constexpr Text MenuWpCharacter{0, u"&Zeichen"};
+inline constexpr Text MenuWpAlignment{0, u"&Ausrichtung"};
+inline constexpr Text MenuWpBackground{0, u"&Hintergrund"};
+inline constexpr Text MenuWpNumbering{0, u"&Nummerierung und Aufzählungszeichen"};
+inline constexpr Text MenuWpTable{0, u"&Tabelle"};
+inline constexpr Text MenuWpTableInsert{0, u"&Einfügen"};
+inline constexpr Text MenuWpTableDelete{0, u"&Löschen"};
+inline constexpr Text MenuWpTableSelect{0, u"&Markieren"};
+inline constexpr Text HeaderFooterBar{0, u"Kopf- und Fußzeile"};
+inline constexpr Text FormatBar{0, u"Format"};
+inline constexpr Text RulerTip{0,
+                               u"Einzüge mit der Maus ziehen. Ein Klick unter die Skala setzt "
+                               u"einen Tabstopp; ein vom Lineal gezogener Tabstopp wird entfernt."};
+inline constexpr Text ZoomBoxTip{0, u"Zoom"};
+inline constexpr Text FontBoxTip{0, u"Schriftart"};
+inline constexpr Text FontSizeBoxTip{0, u"Schriftgröße"};
+
+// Dialogs
+inline constexpr Text InsertTableTitle{634, u"Tabelle einfügen"};
+inline constexpr Text TableSize{0, u"Tabellengröße"};
+inline constexpr Text TableRows{0, u"&Zeilenanzahl:"};
+inline constexpr Text TableColumns{0, u"&Spaltenanzahl:"};
+inline constexpr Text HeaderFooterTitle{712, u"Kopf- und Fußzeile"};
+inline constexpr Text DistanceFromEdge{0, u"Abstand zum Seitenrand"};
+inline constexpr Text HeaderDistance{0, u"&Kopfzeile:"};
+inline constexpr Text FooterDistance{0, u"&Fußzeile:"};
+inline constexpr Text Millimetres{0, u" mm"};
+inline constexpr Text Centimetres{0, u" cm"};
+inline constexpr Text Points{0, u" pt"};
+inline constexpr Text EnterNumberBetween{
+    0, u"Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein."};
+inline constexpr Text FirstPageDifferent{0, u"&Erste Seite unterschiedlich"};
+inline constexpr Text ParagraphTitle{0, u"Absatz"};
+inline constexpr Text Indents{0, u"Einzüge"};
+inline constexpr Text IndentLeft{0, u"&Links:"};
+inline constexpr Text IndentRight{0, u"&Rechts:"};
+inline constexpr Text IndentFirstLine{0, u"&Erste Zeile:"};
+inline constexpr Text Spacing{0, u"Abstände"};
+inline constexpr Text SpacingBefore{0, u"&Vor dem Absatz:"};
+inline constexpr Text SpacingAfter{0, u"&Nach dem Absatz:"};
+inline constexpr Text LineSpacing{0, u"&Zeilenabstand:"};
+inline constexpr Text LineSingle{0, u"Einfach"};
+inline constexpr Text LineOneAndHalf{0, u"1,5 Zeilen"};
+inline constexpr Text LineDouble{0, u"Doppelt"};
+inline constexpr Text Alignment{0, u"&Ausrichtung:"};
+inline constexpr Text AlignLeftText{0, u"Linksbündig"};
+inline constexpr Text AlignCenterText{0, u"Zentriert"};
+inline constexpr Text AlignRightText{0, u"Rechtsbündig"};
+inline constexpr Text AlignJustifyText{0, u"Blocksatz"};
+inline constexpr Text KeepTogether{0, u"&Seitenwechsel vor dem Absatz"};
+inline constexpr Text NumberingTitle{0, u"Nummerierung und Aufzählungszeichen"};
+inline constexpr Text NumberingStyle{0, u"&Art:"};
+inline constexpr Text NumberingNone{0, u"Keine"};
+inline constexpr Text NumberingBullet{0, u"Aufzählungszeichen •"};
+inline constexpr Text NumberingCircle{0, u"Aufzählungszeichen ○"};
+inline constexpr Text NumberingSquare{0, u"Aufzählungszeichen ■"};
+inline constexpr Text NumberingPrefix{0, u"&Vor der Zahl:"};
+inline constexpr Text NumberingSuffix{0, u"&Nach der Zahl:"};
+inline constexpr Text CharacterTitle{0, u"Zeichen"};
+inline constexpr Text CharFontName{0, u"&Schriftart:"};
+inline constexpr Text CharSize{0, u"&Größe:"};
+inline constexpr Text CharStyle{0, u"Schriftschnitt"};
+inline constexpr Text CharBoldText{0, u"&Fett"};
+inline constexpr Text CharItalicText{0, u"&Kursiv"};
+inline constexpr Text CharUnderlineText{0, u"&Unterstrichen"};
+inline constexpr Text CharStrikeText{0, u"&Durchgestrichen"};
+inline constexpr Text CharColourText{0, u"&Farbe:"};
+inline constexpr Text CharPosition{0, u"&Position:"};
+inline constexpr Text CharNormalPos{0, u"Normal"};
+inline constexpr Text CharSuperscript{0, u"Hochgestellt"};
+inline constexpr Text CharSubscript{0, u"Tiefgestellt"};
+inline constexpr Text CharPreview{0, u"Vorschau"};
+inline constexpr Text CharSample{0, u"Sehr geehrte Frau Müller, AaBbÄäÖöÜüß"};
+inline constexpr Text ChooseColour{0, u"Farbe wählen..."};
+inline constexpr Text TablePropertiesTitle{0, u"Tabelleneigenschaften"};
+inline constexpr Text TableBorder{0, u"&Rahmenbreite:"};
+inline constexpr Text TablePadding{0, u"&Zellenabstand innen:"};
+inline constexpr Text TableWidth{0, u"&Breite:"};
+inline constexpr Text TableWidthPercent{0, u" % der Textbreite"};
+inline constexpr Text TableAlignment{0, u"&Ausrichtung:"};
+inline constexpr Text FindTitle{0, u"Suchen"};
+inline constexpr Text ReplaceTitle{0, u"Suchen und Ersetzen"};
+inline constexpr Text FindWhat{0, u"&Suchen nach:"};
+inline constexpr Text ReplaceWith{0, u"&Ersetzen durch:"};
+inline constexpr Text MatchCase{0, u"&Groß-/Kleinschreibung beachten"};
+inline constexpr Text WholeWords{0, u"Nur &ganze Wörter"};
+inline constexpr Text SearchBackwards{0, u"&Rückwärts suchen"};
+inline constexpr Text FindNext{0, u"&Weitersuchen"};
+inline constexpr Text ReplaceOne{0, u"E&rsetzen"};
+inline constexpr Text ReplaceAll{0, u"&Alle ersetzen"};
+inline constexpr Text NotFound{0, u"Der Suchbegriff wurde nicht gefunden."};
+inline constexpr Text ReplacedCount{0, u"%1 Stelle(n) ersetzt."};
+inline constexpr Text PageSetupTitle{0, u"Seite einrichten"};
+inline constexpr Text PaperSize{0, u"Papierformat"};
+inline constexpr Text PaperFormat{0, u"&Format:"};
+inline constexpr Text PaperWidth{0, u"&Breite:"};
+inline constexpr Text PaperHeight{0, u"&Höhe:"};
+inline constexpr Text PaperUser{0, u"Benutzerdefiniert"};
+inline constexpr Text Portrait{0, u"&Hochformat"};
+inline constexpr Text Landscape{0, u"&Querformat"};
+inline constexpr Text Margins{0, u"Ränder"};
+inline constexpr Text MarginLeft{0, u"&Links:"};
+inline constexpr Text MarginRight{0, u"&Rechts:"};
+inline constexpr Text MarginTop{0, u"&Oben:"};
+inline constexpr Text MarginBottom{0, u"&Unten:"};
+inline constexpr Text TextFileFilter{0,
+                                     u"Brief- und EMail-Vorlagen (*.brf);;Word Dokumente "
+                                     u"(*.doc);;Rich Text Format (*.rtf);;Webseiten (*.htm "
+                                     u"*.html);;Textdateien (*.txt);;Unicode Textdateien (*.txt)"};
+inline constexpr Text OpenTextTitle{0, u"Dokument öffnen"};
+inline constexpr Text InsertTextTitle{0, u"Dokument einfügen"};
+inline constexpr Text SaveTextTitle{0, u"Dokument speichern unter"};
+
+} // namespace text

@@ -1,0 +1,162 @@
+#include "wordprocessing/dialogs/SuchenDialog.h"
+
+#include "foundation/Messages.h"
+#include "resources/texts/WordProcessor.h"
+#include "wordprocessing/editor/TextEditor.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+SuchenDialog::SuchenDialog(TextEditor& editor, bool replace, QWidget* parent)
+    : QDialog(parent)
+    , m_editor(editor)
+    , m_what(new QLineEdit(this))
+    , m_with(new QLineEdit(this))
+    , m_case(new QCheckBox(text::MatchCase, this))
+    , m_words(new QCheckBox(text::WholeWords, this))
+    , m_backwards(new QCheckBox(text::SearchBackwards, this))
+    , m_find(new QPushButton(text::FindNext, this))
+    , m_replace(new QPushButton(text::ReplaceOne, this))
+    , m_replaceAll(new QPushButton(text::ReplaceAll, this))
+    , m_replaceRow(new QWidget(this))
+{
+    m_what->setMinimumWidth(260);
+    auto* form = new QFormLayout;
+    form->addRow(text::FindWhat, m_what);
+    auto* withLabel = new QLabel(text::ReplaceWith, this);
+    withLabel->setBuddy(m_with);
+    form->addRow(withLabel, m_with);
+    auto* options = new QVBoxLayout;
+    options->addWidget(m_case);
+    options->addWidget(m_words);
+    options->addWidget(m_backwards);
+    auto* left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addLayout(options);
+    left->addStretch();
+
+    auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
+    buttons->addButton(m_find, QDialogButtonBox::ActionRole);
+    buttons->addButton(m_replace, QDialogButtonBox::ActionRole);
+    buttons->addButton(m_replaceAll, QDialogButtonBox::ActionRole);
+    buttons->addButton(QDialogButtonBox::Close);
+    m_find->setDefault(true);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addWidget(buttons);
+
+    connect(m_find, &QPushButton::clicked, this, &SuchenDialog::OnFind);
+    connect(m_replace, &QPushButton::clicked, this, &SuchenDialog::OnReplace);
+    connect(m_replaceAll, &QPushButton::clicked, this, &SuchenDialog::OnReplaceAll);
+    connect(m_what, &QLineEdit::textChanged, this, &SuchenDialog::UpdateControls);
+    m_replaceRow = withLabel;
+    // The selection is what the user most likely looks for.
+    const QString selected = editor.TextCursor().selectedText();
+    if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator))
+        m_what->setText(selected);
+    SetReplace(replace);
+}
+
+void SuchenDialog::SetReplace(bool replace)
+{
+    setWindowTitle(replace ? text::ReplaceTitle : text::FindTitle);
+    m_replaceRow->setVisible(replace);
+    m_with->setVisible(replace);
+    m_replace->setVisible(replace);
+    m_replaceAll->setVisible(replace);
+    UpdateControls();
+    adjustSize();
+    m_what->setFocus();
+    m_what->selectAll();
+}
+
+void SuchenDialog::UpdateControls()
+{
+    const bool any = !m_what->text().isEmpty();
+    m_find->setEnabled(any);
+    m_replace->setEnabled(any);
+    m_replaceAll->setEnabled(any);
+}
+
+int SuchenDialog::Flags() const
+{
+    QTextDocument::FindFlags flags;
+    if (m_case->isChecked())
+        flags |= QTextDocument::FindCaseSensitively;
+    if (m_words->isChecked())
+        flags |= QTextDocument::FindWholeWords;
+    if (m_backwards->isChecked())
+        flags |= QTextDocument::FindBackward;
+    return int(flags);
+}
+
+bool SuchenDialog::FindNext(TextEditor& editor, const QString& what, int flags)
+{
+    const QTextDocument::FindFlags find(flags);
+    QTextDocument& document = editor.Aktiv();
+    QTextCursor found = document.find(what, editor.TextCursor(), find);
+    if (found.isNull()) {
+        // Once round the end.
+        QTextCursor start(&document);
+        if (find & QTextDocument::FindBackward)
+            start.movePosition(QTextCursor::End);
+        found = document.find(what, start, find);
+    }
+    if (found.isNull())
+        return false;
+    editor.SetTextCursor(found);
+    return true;
+}
+
+int SuchenDialog::ReplaceAll(TextEditor& editor, const QString& what, const QString& with,
+                             int flags)
+{
+    QTextDocument& document = editor.Aktiv();
+    const QTextDocument::FindFlags find =
+        QTextDocument::FindFlags(flags) & ~QTextDocument::FindBackward;
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    int count = 0;
+    for (QTextCursor found = document.find(what, cursor, find); !found.isNull();
+         found = document.find(what, found, find)) {
+        found.insertText(with);
+        ++count;
+    }
+    cursor.endEditBlock();
+    return count;
+}
+
+void SuchenDialog::OnFind()
+{
+    if (!FindNext(m_editor, m_what->text(), Flags()))
+        ShowMessageById(text::NotFound, Buttons::Ok, Icon::Information);
+}
+
+void SuchenDialog::OnReplace()
+{
+    const QTextCursor cursor = m_editor.TextCursor();
+    const Qt::CaseSensitivity sensitivity =
+        m_case->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (cursor.hasSelection() && cursor.selectedText().compare(m_what->text(), sensitivity) == 0) {
+        QTextCursor replace = cursor;
+        replace.insertText(m_with->text());
+        m_editor.SetTextCursor(replace);
+    }
+    OnFind();
+}
+
+void SuchenDialog::OnReplaceAll()
+{
+    const int count = ReplaceAll(m_editor, m_what->text(), m_with->text(), Flags());
+    if (count == 0)
+        ShowMessageById(text::NotFound, Buttons::Ok, Icon::Information);
+    else
+        ShowMessageText(text::ReplacedCount.Str().arg(count), Buttons::Ok, Icon::Information);
+}

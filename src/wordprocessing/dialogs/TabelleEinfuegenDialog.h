@@ -1,0 +1,23 @@
+// Asks for the number of rows and columns of a new table.
+#pragma once
+
+#include <QDialog>
+
+class QSpinBox;
+
+class TabelleEinfuegenDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TabelleEinfuegenDialog(QWidget* parent = nullptr);
+
+    int rows = 2;    // 1 to 1000
+    int columns = 2; // 1 to 50
+
+    int exec() override;
+
+private:
+    QSpinBox* m_rows;
+    QSpinBox* m_columns;
+};

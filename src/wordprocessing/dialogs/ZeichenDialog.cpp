@@ -1,0 +1,127 @@
+#include "wordprocessing/dialogs/ZeichenDialog.h"
+
+#include "wordprocessing/dialogs/MassFeld.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QIcon Swatch(const QColor& colour)
+{
+    QPixmap pixmap(28, 14);
+    pixmap.fill(colour);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+ZeichenDialog::ZeichenDialog(const QTextCharFormat& format, QWidget* parent)
+    : QDialog(parent)
+    , m_font(new QFontComboBox(this))
+    , m_size(new QComboBox(this))
+    , m_bold(new QCheckBox(text::CharBoldText, this))
+    , m_italic(new QCheckBox(text::CharItalicText, this))
+    , m_underline(new QCheckBox(text::CharUnderlineText, this))
+    , m_strike(new QCheckBox(text::CharStrikeText, this))
+    , m_colourButton(new QPushButton(text::ChooseColour, this))
+    , m_position(new QComboBox(this))
+    , m_preview(new QLabel(text::CharSample, this))
+{
+    setWindowTitle(text::CharacterTitle);
+    const QFont font = format.font();
+    m_font->setCurrentFont(font);
+    m_size->setEditable(true);
+    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 36, 48, 72})
+        m_size->addItem(QString::number(size));
+    m_size->setCurrentText(QLocale(QLocale::German).toString(font.pointSizeF()));
+    m_bold->setChecked(font.bold());
+    m_italic->setChecked(font.italic());
+    m_underline->setChecked(font.underline());
+    m_strike->setChecked(font.strikeOut());
+    m_colour = format.foreground().style() == Qt::NoBrush ? QColor(Qt::black)
+                                                          : format.foreground().color();
+    m_colourButton->setIcon(Swatch(m_colour));
+    m_position->addItems({text::CharNormalPos, text::CharSuperscript, text::CharSubscript});
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        m_position->setCurrentIndex(1);
+    else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        m_position->setCurrentIndex(2);
+
+    auto* form = new QFormLayout;
+    form->addRow(text::CharFontName, m_font);
+    form->addRow(text::CharSize, m_size);
+    form->addRow(text::CharColourText, m_colourButton);
+    form->addRow(text::CharPosition, m_position);
+    auto* styles = new QGroupBox(text::CharStyle, this);
+    auto* styleLayout = new QGridLayout(styles);
+    styleLayout->addWidget(m_bold, 0, 0);
+    styleLayout->addWidget(m_italic, 0, 1);
+    styleLayout->addWidget(m_underline, 1, 0);
+    styleLayout->addWidget(m_strike, 1, 1);
+    auto* preview = new QGroupBox(text::CharPreview, this);
+    auto* previewLayout = new QVBoxLayout(preview);
+    m_preview->setMinimumSize(380, 64);
+    m_preview->setAlignment(Qt::AlignCenter);
+    m_preview->setAutoFillBackground(true);
+    QPalette palette = m_preview->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    m_preview->setPalette(palette);
+    previewLayout->addWidget(m_preview);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(styles);
+    layout->addWidget(preview);
+    layout->addWidget(OkCancel(this));
+
+    for (QCheckBox* box : {m_bold, m_italic, m_underline, m_strike})
+        connect(box, &QCheckBox::toggled, this, &ZeichenDialog::UpdatePreview);
+    connect(m_font, &QFontComboBox::currentFontChanged, this, &ZeichenDialog::UpdatePreview);
+    connect(m_size, &QComboBox::currentTextChanged, this, &ZeichenDialog::UpdatePreview);
+    connect(m_colourButton, &QPushButton::clicked, this, [this] {
+        const QColor chosen = QColorDialog::getColor(m_colour, this, text::ChooseColour);
+        if (!chosen.isValid())
+            return;
+        m_colour = chosen;
+        m_colourButton->setIcon(Swatch(m_colour));
+        UpdatePreview();
+    });
+    UpdatePreview();
+}
+
+QTextCharFormat ZeichenDialog::Result() const
+{
+    QTextCharFormat format;
+    format.setFontFamilies({m_font->currentFont().family()});
+    bool ok = false;
+    const double size = QLocale(QLocale::German).toDouble(m_size->currentText(), &ok);
+    if (ok && size >= 1 && size <= 1638)
+        format.setFontPointSize(size);
+    format.setFontWeight(m_bold->isChecked() ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(m_italic->isChecked());
+    format.setFontUnderline(m_underline->isChecked());
+    format.setFontStrikeOut(m_strike->isChecked());
+    format.setForeground(m_colour);
+    const QTextCharFormat::VerticalAlignment positions[] = {QTextCharFormat::AlignNormal,
+                                                            QTextCharFormat::AlignSuperScript,
+                                                            QTextCharFormat::AlignSubScript};
+    format.setVerticalAlignment(positions[m_position->currentIndex()]);
+    return format;
+}
+
+void ZeichenDialog::UpdatePreview()
+{
+    QFont font = Result().font();
+    font.setPointSizeF(std::min(font.pointSizeF() > 0 ? font.pointSizeF() : 12.0, 28.0));
+    m_preview->setFont(font);
+    QPalette palette = m_preview->palette();
+    palette.setColor(QPalette::WindowText, m_colour);
+    m_preview->setPalette(palette);
+}

@@ -1,0 +1,37 @@
+// The character format of the selection: font, size, style, colour and position, with a preview.
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QTextCharFormat>
+
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QLabel;
+class QPushButton;
+
+class ZeichenDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ZeichenDialog(const QTextCharFormat& format, QWidget* parent = nullptr);
+
+    // The format to merge into the selection.
+    QTextCharFormat Result() const;
+
+private:
+    void UpdatePreview();
+
+    QFontComboBox* m_font;
+    QComboBox* m_size;
+    QCheckBox* m_bold;
+    QCheckBox* m_italic;
+    QCheckBox* m_underline;
+    QCheckBox* m_strike;
+    QPushButton* m_colourButton;
+    QComboBox* m_position;
+    QLabel* m_preview;
+    QColor m_colour;
+};

@@ -1,0 +1,202 @@
+#include "wordprocessing/document/TextDokument.h"
+
+#include "wordprocessing/document/TextFormate.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace {
+
+constexpr std::array<KopfFussArt, 4> kArten{KopfFussArt::Kopf, KopfFussArt::ErsteKopf,
+                                            KopfFussArt::Fuss, KopfFussArt::ErsteFuss};
+
+int Index(KopfFussArt art)
+{
+    for (int n = 0; n < 4; ++n)
+        if (kArten[n] == art)
+            return n;
+    return 0;
+}
+
+void Fill(QTextDocument& document, const QTextDocumentFragment& fragment)
+{
+    document.clear();
+    if (fragment.isEmpty())
+        return;
+    QTextCursor cursor(&document);
+    cursor.insertFragment(fragment);
+}
+
+} // namespace
+
+TextDokument::TextDokument()
+    : m_text(std::make_unique<QTextDocument>())
+{
+    Watch(*m_text);
+    for (auto& document : m_kopfFuss) {
+        document = std::make_unique<QTextDocument>();
+        Watch(*document);
+    }
+}
+
+TextDokument::~TextDokument() = default;
+
+void TextDokument::Watch(QTextDocument& document)
+{
+    document.setUndoRedoEnabled(true);
+    connect(&document, &QTextDocument::contentsChanged, this, [this] { SetModified(true); });
+}
+
+QTextDocument& TextDokument::KopfFuss(KopfFussArt art)
+{
+    return *m_kopfFuss[Index(art)];
+}
+
+TextSeite TextDokument::Seite() const
+{
+    TextSeite seite = m_seite;
+    seite.vorhanden = 0;
+    for (KopfFussArt art : kArten) {
+        if (m_seite.Hat(art))
+            seite.SetText(art, QTextDocumentFragment(m_kopfFuss[Index(art)].get()));
+    }
+    return seite;
+}
+
+void TextDokument::SetSeite(const TextSeite& seite)
+{
+    SetSeitenMasse(seite);
+    for (KopfFussArt art : kArten) {
+        QTextDocument& document = *m_kopfFuss[Index(art)];
+        const bool blocked = document.blockSignals(true);
+        Fill(document, seite.Text(art));
+        document.blockSignals(blocked);
+        document.clearUndoRedoStacks();
+    }
+    m_seite.vorhanden = seite.vorhanden;
+    emit PageChanged();
+}
+
+void TextDokument::SetSeitenMasse(const TextSeite& masse)
+{
+    TextSeite neu = masse;
+    neu.Normalize();
+    m_seite.breite = neu.breite;
+    m_seite.hoehe = neu.hoehe;
+    m_seite.links = neu.links;
+    m_seite.oben = neu.oben;
+    m_seite.rechts = neu.rechts;
+    m_seite.unten = neu.unten;
+    m_seite.kopfAbstand = neu.kopfAbstand;
+    m_seite.fussAbstand = neu.fussAbstand;
+    emit PageChanged();
+}
+
+void TextDokument::SetVorhanden(int arten)
+{
+    if (arten == m_seite.vorhanden)
+        return;
+    m_seite.vorhanden = arten & 0xF;
+    SetModified(true);
+    emit PageChanged();
+}
+
+void TextDokument::SetModified(bool modified)
+{
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit ModifiedChanged(modified);
+}
+
+void TextDokument::Clear()
+{
+    m_text->clear();
+    m_text->clearUndoRedoStacks();
+    SetSeite(TextSeite{});
+    m_format = textformat::Vorlage;
+    SetModified(false);
+}
+
+namespace {
+
+// A fragment carries the names of its pictures but not the pictures: these move by hand, for
+// every picture that `names` shows, from the document read (which keeps the headers' pictures
+// too) into the document that shows them.
+void CopyPictures(const QTextDocument& from, const QTextDocument& names, QTextDocument& to)
+{
+    for (QTextBlock block = names.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QUrl name(format.toImageFormat().name());
+            const QVariant picture = from.resource(QTextDocument::ImageResource, name);
+            if (picture.isValid())
+                to.addResource(QTextDocument::ImageResource, name, picture);
+        }
+}
+
+} // namespace
+
+bool TextDokument::Load(const QString& path, QString& fehler)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fehler = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        fehler = file.errorString();
+        return false;
+    }
+    const int format = bytes.isEmpty() ? textformat::Vorlage : textformat::Detect(path, bytes);
+    const textformat::Format* reader = textformat::Find(format);
+    if (!reader || !reader->lesen) {
+        fehler.clear();
+        return false;
+    }
+    QTextDocument text;
+    TextSeite seite;
+    if (!bytes.isEmpty() && !reader->lesen(bytes, text, seite, fehler))
+        return false;
+    const bool blocked = m_text->blockSignals(true);
+    m_text->clear();
+    if (!text.isEmpty())
+        QTextCursor(m_text.get()).insertFragment(QTextDocumentFragment(&text));
+    m_text->setDefaultFont(text.defaultFont());
+    m_text->blockSignals(blocked);
+    m_text->clearUndoRedoStacks();
+    SetSeite(seite);
+    CopyPictures(text, text, *m_text);
+    for (const auto& kopfFuss : m_kopfFuss)
+        CopyPictures(text, *kopfFuss, *kopfFuss);
+    m_format = format;
+    SetModified(false);
+    return true;
+}
+
+bool TextDokument::Save(const QString& path, int format, QString& fehler) const
+{
+    const textformat::Format* writer = textformat::Find(format);
+    if (!writer || !writer->schreiben) {
+        fehler.clear();
+        return false;
+    }
+    const QByteArray bytes = writer->schreiben(*m_text, Seite());
+    // A format that cannot hold the text gives no bytes: the file is kept rather than emptied.
+    if (bytes.isEmpty() && !m_text->isEmpty()) {
+        fehler = QStringLiteral("Das Dokument enthält Zeichen, die dieses Dateiformat nicht "
+                                "speichern kann. Wählen Sie Unicode-Text, RTF oder Briefvorlage.");
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        fehler = file.errorString();
+        return false;
+    }
+    return true;
+}

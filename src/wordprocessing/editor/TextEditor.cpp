@@ -1,0 +1,903 @@
+#include "wordprocessing/editor/TextEditor.h"
+
+#include "wordprocessing/document/TextDokument.h"
+#include "wordprocessing/document/TextFeld.h"
+#include "wordprocessing/editor/SeitenMass.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kGap = 24.0; // grey space around and between the pages, in layout pixels
+
+// The header or footer with page numbers filled in for page `page` (from 1).
+std::unique_ptr<QTextDocument> WithPageNumbers(const QTextDocument& source, int page)
+{
+    std::unique_ptr<QTextDocument> copy(source.clone());
+    std::vector<QTextFragment> fields;
+    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (feld::ArtVon(it.fragment().charFormat()) == FeldArt::Seitenzahl)
+                fields.push_back(it.fragment());
+    // From the end, so that the positions before stay valid.
+    for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
+        QTextCursor cursor(copy.get());
+        cursor.setPosition(it->position());
+        cursor.setPosition(it->position() + it->length(), QTextCursor::KeepAnchor);
+        cursor.insertText(QString::number(page), it->charFormat());
+    }
+    return copy;
+}
+
+bool HasPageNumbers(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (feld::ArtVon(it.fragment().charFormat()) == FeldArt::Seitenzahl)
+                return true;
+    return false;
+}
+
+} // namespace
+
+TextEditor::TextEditor(TextDokument& dokument, QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , m_dokument(dokument)
+    , m_cursor(&dokument.Text())
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setAutoFillBackground(false);
+    horizontalScrollBar()->setSingleStep(20);
+    verticalScrollBar()->setSingleStep(20);
+    ApplyPage();
+    connect(&m_dokument, &TextDokument::PageChanged, this, &TextEditor::ApplyPage);
+    for (QTextDocument* document :
+         {&m_dokument.Text(), &m_dokument.KopfFuss(KopfFussArt::Kopf),
+          &m_dokument.KopfFuss(KopfFussArt::ErsteKopf), &m_dokument.KopfFuss(KopfFussArt::Fuss),
+          &m_dokument.KopfFuss(KopfFussArt::ErsteFuss)}) {
+        connect(document, &QTextDocument::contentsChanged, this, [this] {
+            UpdateScrollBars();
+            viewport()->update();
+        });
+    }
+}
+
+TextEditor::~TextEditor() = default;
+
+QTextDocument& TextEditor::Aktiv() const
+{
+    return m_art == 0 ? m_dokument.Text() : m_dokument.KopfFuss(KopfFussArt(m_art));
+}
+
+void TextEditor::ApplyPage()
+{
+    // Laying the page out is no change of the text.
+    const bool modified = m_dokument.IsModified();
+    const TextSeite seite = m_dokument.Seite();
+    const double width = seitenmass::Pixel(seite.breite);
+    const double height = seitenmass::Pixel(seite.hoehe);
+    QTextDocument& text = m_dokument.Text();
+    text.setPageSize(QSizeF(width, height + kGap));
+    QTextFrameFormat root = text.rootFrame()->frameFormat();
+    root.setLeftMargin(seitenmass::Pixel(seite.links));
+    root.setRightMargin(seitenmass::Pixel(seite.rechts));
+    root.setTopMargin(kGap + seitenmass::Pixel(seite.oben));
+    root.setBottomMargin(seitenmass::Pixel(seite.unten));
+    text.rootFrame()->setFrameFormat(root);
+    for (KopfFussArt art :
+         {KopfFussArt::Kopf, KopfFussArt::ErsteKopf, KopfFussArt::Fuss, KopfFussArt::ErsteFuss}) {
+        QTextDocument& document = m_dokument.KopfFuss(art);
+        document.setDocumentMargin(0);
+        document.setTextWidth(seitenmass::Pixel(seite.TextBreite()));
+    }
+    m_dokument.SetModified(modified);
+    if (m_art != 0 && !seite.Hat(KopfFussArt(m_art)))
+        EditKopfFuss(0);
+    UpdateScrollBars();
+    FitZoom();
+    viewport()->update();
+}
+
+QSizeF TextEditor::PaperSize() const
+{
+    const TextSeite seite = m_dokument.Seite();
+    return {seitenmass::Pixel(seite.breite), seitenmass::Pixel(seite.hoehe)};
+}
+
+QRectF TextEditor::TextArea() const
+{
+    const TextSeite seite = m_dokument.Seite();
+    return QRectF(seitenmass::Pixel(seite.links), seitenmass::Pixel(seite.oben),
+                  seitenmass::Pixel(seite.TextBreite()), seitenmass::Pixel(seite.TextHoehe()));
+}
+
+double TextEditor::PageStep() const
+{
+    return PaperSize().height() + kGap;
+}
+
+int TextEditor::PageCount() const
+{
+    return std::max(1, m_dokument.Text().pageCount());
+}
+
+double TextEditor::OffsetX() const
+{
+    const double visible = viewport()->width() / Scale();
+    return std::max(kGap, (visible - PaperSize().width()) / 2);
+}
+
+double TextEditor::PaperLeftInWidget() const
+{
+    return OffsetX() * Scale() - horizontalScrollBar()->value() + viewport()->x();
+}
+
+QPointF TextEditor::ToLayout(const QPoint& widget) const
+{
+    return {(widget.x() + horizontalScrollBar()->value()) / Scale() - OffsetX(),
+            (widget.y() + verticalScrollBar()->value()) / Scale()};
+}
+
+int TextEditor::PageAt(double y) const
+{
+    return std::clamp(int(std::floor(y / PageStep())), 0, PageCount() - 1);
+}
+
+QPointF TextEditor::Origin(int art, int page) const
+{
+    const TextSeite seite = m_dokument.Seite();
+    const double top = page * PageStep() + kGap;
+    if (art == 0)
+        return {0, 0};
+    const double left = seitenmass::Pixel(seite.links);
+    if (art == int(KopfFussArt::Kopf) || art == int(KopfFussArt::ErsteKopf))
+        return {left, top + seitenmass::Pixel(seite.kopfAbstand)};
+    const double height = m_dokument.KopfFuss(KopfFussArt(art)).size().height();
+    return {left, top + seitenmass::Pixel(seite.hoehe - seite.fussAbstand) - height};
+}
+
+int TextEditor::AreaAt(const QPointF& point, int page) const
+{
+    const double top = page * PageStep() + kGap;
+    const double middle = top + PaperSize().height() / 2;
+    const TextSeite seite = m_dokument.Seite();
+    const bool first = page == 0 && seite.ErsteSeiteAnders();
+    if (point.y() < top + TextArea().top())
+        return int(first ? KopfFussArt::ErsteKopf : KopfFussArt::Kopf);
+    if (point.y() > top + TextArea().bottom() && point.y() > middle)
+        return int(first ? KopfFussArt::ErsteFuss : KopfFussArt::Fuss);
+    return 0;
+}
+
+int TextEditor::HitTest(const QPointF& point, int art, int page) const
+{
+    const QTextDocument& document =
+        art == 0 ? m_dokument.Text() : m_dokument.KopfFuss(KopfFussArt(art));
+    const QPointF local = point - Origin(art, page);
+    const int hit = document.documentLayout()->hitTest(local, Qt::FuzzyHit);
+    return hit < 0 ? document.characterCount() - 1 : hit;
+}
+
+void TextEditor::SetTextCursor(const QTextCursor& cursor)
+{
+    if (cursor.document() != &Aktiv())
+        return;
+    m_cursor = cursor;
+    Moved(true);
+}
+
+void TextEditor::EditKopfFuss(int art)
+{
+    if (art == m_art)
+        return;
+    if (art != 0 && !m_dokument.Seite().Hat(KopfFussArt(art)))
+        m_dokument.SetVorhanden(m_dokument.Vorhanden() | art);
+    if (art != 0) {
+        // Editing the first-page kinds happens on the first page; the others where the caret is.
+        const int page = CurrentPage() - 1;
+        const bool firstKind =
+            art == int(KopfFussArt::ErsteKopf) || art == int(KopfFussArt::ErsteFuss);
+        m_page = firstKind ? 0
+                           : (page == 0 && PageCount() > 1 && m_dokument.Seite().ErsteSeiteAnders()
+                                  ? 1
+                                  : page);
+        m_art = art;
+        m_cursor = QTextCursor(&Aktiv());
+        m_cursor.movePosition(QTextCursor::End);
+    } else {
+        m_art = 0;
+        m_cursor = QTextCursor(&m_dokument.Text());
+    }
+    emit KopfFussChanged(m_art);
+    Moved(true);
+}
+
+void TextEditor::SetZoom(int percent)
+{
+    percent = std::clamp(percent, MinZoom, MaxZoom);
+    if (percent == m_zoom)
+        return;
+    // Keep the point in the middle of the window where it is.
+    const QPointF middle = ToLayout(viewport()->rect().center());
+    m_zoom = percent;
+    UpdateScrollBars();
+    verticalScrollBar()->setValue(int(middle.y() * Scale() - viewport()->height() / 2));
+    viewport()->update();
+    emit ZoomChanged(m_zoom);
+}
+
+void TextEditor::SetModus(ZoomModus modus)
+{
+    m_modus = modus;
+    FitZoom();
+}
+
+void TextEditor::FitZoom()
+{
+    if (m_modus == ZoomModus::Frei || viewport()->width() <= 0)
+        return;
+    const QSizeF paper = PaperSize() + QSizeF(2 * kGap, 2 * kGap);
+    const double width = viewport()->width() / paper.width();
+    const double height = viewport()->height() / paper.height();
+    const double factor = m_modus == ZoomModus::Breite ? width : std::min(width, height);
+    SetZoom(int(factor * 100));
+}
+
+void TextEditor::UpdateScrollBars()
+{
+    const double width = (PaperSize().width() + 2 * kGap) * Scale();
+    const double height = (PageCount() * PageStep() + kGap) * Scale();
+    horizontalScrollBar()->setRange(0, std::max(0, int(width) - viewport()->width()));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    verticalScrollBar()->setRange(0, std::max(0, int(height) - viewport()->height()));
+    verticalScrollBar()->setPageStep(viewport()->height());
+}
+
+void TextEditor::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+    FitZoom();
+}
+
+void TextEditor::scrollContentsBy(int, int)
+{
+    viewport()->update();
+    emit CursorMoved(); // the ruler follows the paper
+}
+
+void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
+{
+    const QSizeF paper = PaperSize();
+    const double top = page * PageStep() + kGap;
+    const TextSeite seite = m_dokument.Seite();
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(0, 0), paper), Qt::IntersectClip);
+
+    const auto draw = [&](const QTextDocument& document, QPointF origin, bool active, bool dim) {
+        painter.save();
+        painter.translate(origin - QPointF(0, top));
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        context.clip = QRectF(-origin.x(), top - origin.y(), paper.width(), paper.height());
+        if (active && editing) {
+            const bool caret = m_caretShown && hasFocus() && !m_cursor.hasSelection();
+            context.cursorPosition = caret ? m_cursor.position() : -1;
+            if (m_cursor.hasSelection()) {
+                QAbstractTextDocumentLayout::Selection selection;
+                selection.cursor = m_cursor;
+                selection.format.setBackground(palette().highlight());
+                selection.format.setForeground(palette().highlightedText());
+                context.selections.append(selection);
+            }
+        }
+        if (dim)
+            painter.setOpacity(0.45);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+    };
+
+    // Headers and footers, with the page number filled in.
+    const bool first = page == 0 && seite.ErsteSeiteAnders();
+    for (KopfFussArt art : {first ? KopfFussArt::ErsteKopf : KopfFussArt::Kopf,
+                            first ? KopfFussArt::ErsteFuss : KopfFussArt::Fuss}) {
+        if (!seite.Hat(art))
+            continue;
+        QTextDocument& document = m_dokument.KopfFuss(art);
+        const bool active = m_art == int(art) && page == m_page;
+        const QPointF origin = Origin(int(art), page);
+        if (editing && m_art != 0) {
+            // The frame of the header or footer area while headers and footers are edited.
+            const double y = origin.y() - top;
+            QRectF area(seitenmass::Pixel(seite.links) - 4, y - 4,
+                        seitenmass::Pixel(seite.TextBreite()) + 8, document.size().height() + 8);
+            painter.save();
+            painter.setPen(QPen(QColor(120, 140, 190), 0, Qt::DashLine));
+            painter.drawRect(area);
+            painter.restore();
+        }
+        if (!active && HasPageNumbers(document))
+            draw(*WithPageNumbers(document, page + 1), origin, false, editing && m_art == 0);
+        else
+            draw(document, origin, active, editing && m_art == 0);
+    }
+
+    // The body: only its lines on this page.
+    painter.save();
+    painter.setClipRect(QRectF(0, 0, paper.width(), paper.height()), Qt::IntersectClip);
+    draw(m_dokument.Text(), QPointF(0, 0), m_art == 0, editing && m_art != 0);
+    painter.restore();
+
+    if (editing) {
+        // Corner marks of the text area, as on a sheet laid out for typing.
+        const QRectF area = TextArea();
+        painter.setPen(QPen(QColor(180, 180, 180), 0));
+        constexpr double mark = 12;
+        for (const QPointF corner :
+             {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+            const double dx = corner.x() == area.left() ? -mark : mark;
+            const double dy = corner.y() == area.top() ? -mark : mark;
+            painter.drawLine(corner, corner + QPointF(dx, 0));
+            painter.drawLine(corner, corner + QPointF(0, dy));
+        }
+    }
+    painter.restore();
+}
+
+void TextEditor::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), QColor(0xc8, 0xcb, 0xd0));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    painter.scale(Scale(), Scale());
+    painter.translate(OffsetX(), 0);
+    const QRectF exposed = painter.transform().inverted().mapRect(QRectF(event->rect()));
+    const QSizeF paper = PaperSize();
+    for (int page = PageAt(exposed.top()); page <= PageAt(exposed.bottom()); ++page) {
+        const QRectF sheet(QPointF(0, page * PageStep() + kGap), paper);
+        painter.fillRect(sheet.translated(3 / Scale(), 3 / Scale()), QColor(0, 0, 0, 60));
+        painter.fillRect(sheet, Qt::white);
+        painter.save();
+        painter.translate(sheet.topLeft());
+        PaintPage(painter, page, true);
+        painter.restore();
+    }
+}
+
+QRectF TextEditor::CaretRect() const
+{
+    const QTextBlock block = m_cursor.block();
+    const QTextLayout* layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
+        return {};
+    const int relative = m_cursor.position() - block.position();
+    QTextLine line = layout->lineForTextPosition(relative);
+    if (!line.isValid())
+        line = layout->lineAt(layout->lineCount() - 1);
+    const QRectF bounds = Aktiv().documentLayout()->blockBoundingRect(block);
+    const QPointF origin = Origin(m_art, m_page) + bounds.topLeft();
+    return QRectF(origin.x() + line.cursorToX(relative), origin.y() + line.y(), 1, line.height());
+}
+
+void TextEditor::EnsureCaretVisible()
+{
+    const QRectF caret = CaretRect();
+    if (caret.isNull())
+        return;
+    const QRectF screen((caret.x() + OffsetX()) * Scale(), caret.y() * Scale(), 2,
+                        caret.height() * Scale());
+    QScrollBar* v = verticalScrollBar();
+    if (screen.top() < v->value())
+        v->setValue(int(screen.top()) - 10);
+    else if (screen.bottom() > v->value() + viewport()->height())
+        v->setValue(int(screen.bottom()) - viewport()->height() + 10);
+    QScrollBar* h = horizontalScrollBar();
+    if (screen.left() < h->value())
+        h->setValue(int(screen.left()) - 20);
+    else if (screen.right() > h->value() + viewport()->width())
+        h->setValue(int(screen.right()) - viewport()->width() + 20);
+}
+
+int TextEditor::CurrentPage() const
+{
+    if (m_art != 0)
+        return m_page + 1;
+    return PageAt(CaretRect().center().y()) + 1;
+}
+
+int TextEditor::CurrentLine() const
+{
+    const QTextBlock caretBlock = m_cursor.block();
+    if (!caretBlock.layout())
+        return 1;
+    const double pageTop = (CurrentPage() - 1) * PageStep();
+    int line = 0;
+    for (QTextBlock block = Aktiv().begin(); block.isValid(); block = block.next()) {
+        const QRectF bounds = Aktiv().documentLayout()->blockBoundingRect(block);
+        const QTextLayout* layout = block.layout();
+        for (int n = 0; layout && n < layout->lineCount(); ++n) {
+            const QTextLine l = layout->lineAt(n);
+            if (m_art == 0 && bounds.top() + l.y() < pageTop)
+                continue;
+            if (block == caretBlock &&
+                m_cursor.position() - block.position() < l.textStart() + l.textLength() + 1)
+                return line + 1;
+            ++line;
+        }
+        if (block == caretBlock)
+            break;
+    }
+    return std::max(1, line);
+}
+
+int TextEditor::CurrentColumn() const
+{
+    return m_cursor.positionInBlock();
+}
+
+void TextEditor::RestartCaret()
+{
+    m_caretShown = true;
+    if (hasFocus())
+        m_caretTimer.start(std::max(200, QApplication::cursorFlashTime() / 2), this);
+}
+
+void TextEditor::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_caretTimer.timerId())
+        return QAbstractScrollArea::timerEvent(event);
+    m_caretShown = !m_caretShown;
+    viewport()->update();
+}
+
+void TextEditor::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    RestartCaret();
+    viewport()->update();
+}
+
+void TextEditor::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    m_caretTimer.stop();
+    viewport()->update();
+}
+
+void TextEditor::KeepFieldWhole(QTextCursor& cursor, bool forward) const
+{
+    QTextDocument* document = cursor.document();
+    const auto inside = [&](int position) -> QTextCursor {
+        const QTextCursor field = feld::FieldAt(document, position);
+        if (!field.isNull() && field.selectionStart() < position && position < field.selectionEnd())
+            return field;
+        return {};
+    };
+    if (!cursor.hasSelection()) {
+        const QTextCursor field = inside(cursor.position());
+        if (!field.isNull())
+            cursor.setPosition(forward ? field.selectionEnd() : field.selectionStart());
+        return;
+    }
+    // A selection covers whole fields: both of its ends move outwards.
+    int anchor = cursor.anchor();
+    int position = cursor.position();
+    const bool ahead = position > anchor;
+    if (const QTextCursor field = inside(anchor); !field.isNull())
+        anchor = ahead ? field.selectionStart() : field.selectionEnd();
+    if (const QTextCursor field = inside(position); !field.isNull())
+        position = ahead ? field.selectionEnd() : field.selectionStart();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+}
+
+void TextEditor::Moved(bool forward)
+{
+    KeepFieldWhole(m_cursor, forward);
+    RestartCaret();
+    EnsureCaretVisible();
+    viewport()->update();
+    emit CursorMoved();
+}
+
+bool TextEditor::DeleteField(bool backward)
+{
+    if (m_cursor.hasSelection())
+        return false;
+    const int position = backward ? m_cursor.position() - 1 : m_cursor.position();
+    if (position < 0)
+        return false;
+    QTextCursor field = feld::FieldAt(&Aktiv(), position);
+    if (field.isNull())
+        return false;
+    field.removeSelectedText();
+    m_cursor = field;
+    return true;
+}
+
+void TextEditor::MovePage(bool down, QTextCursor::MoveMode mode)
+{
+    const QRectF caret = CaretRect();
+    const double step = viewport()->height() / Scale() * (down ? 1 : -1);
+    const QPointF target = caret.center() + QPointF(0, step);
+    const int page = m_art == 0 ? PageAt(target.y()) : m_page;
+    m_cursor.setPosition(HitTest(target, m_art, page), mode);
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + int(step * Scale()));
+}
+
+void TextEditor::keyPressEvent(QKeyEvent* event)
+{
+    struct Move
+    {
+        QKeySequence::StandardKey key;
+        QTextCursor::MoveOperation operation;
+        QTextCursor::MoveMode mode;
+    };
+    static const Move moves[] = {
+        {QKeySequence::MoveToNextChar, QTextCursor::NextCharacter, QTextCursor::MoveAnchor},
+        {QKeySequence::MoveToPreviousChar, QTextCursor::PreviousCharacter, QTextCursor::MoveAnchor},
+        {QKeySequence::MoveToNextWord, QTextCursor::NextWord, QTextCursor::MoveAnchor},
+        {QKeySequence::MoveToPreviousWord, QTextCursor::PreviousWord, QTextCursor::MoveAnchor},
+        {QKeySequence::MoveToNextLine, QTextCursor::Down, QTextCursor::MoveAnchor},
+        {QKeySequence::MoveToPreviousLine, QTextCursor::Up, QTextCursor::MoveAnchor},
+        {QKeySequence::MoveToStartOfLine, QTextCursor::StartOfLine, QTextCursor::MoveAnchor},
+        {QKeySequence::MoveToEndOfLine, QTextCursor::EndOfLine, QTextCursor::MoveAnchor},
+        {QKeySequence::MoveToStartOfDocument, QTextCursor::Start, QTextCursor::MoveAnchor},
+        {QKeySequence::MoveToEndOfDocument, QTextCursor::End, QTextCursor::MoveAnchor},
+        {QKeySequence::SelectNextChar, QTextCursor::NextCharacter, QTextCursor::KeepAnchor},
+        {QKeySequence::SelectPreviousChar, QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor},
+        {QKeySequence::SelectNextWord, QTextCursor::NextWord, QTextCursor::KeepAnchor},
+        {QKeySequence::SelectPreviousWord, QTextCursor::PreviousWord, QTextCursor::KeepAnchor},
+        {QKeySequence::SelectNextLine, QTextCursor::Down, QTextCursor::KeepAnchor},
+        {QKeySequence::SelectPreviousLine, QTextCursor::Up, QTextCursor::KeepAnchor},
+        {QKeySequence::SelectStartOfLine, QTextCursor::StartOfLine, QTextCursor::KeepAnchor},
+        {QKeySequence::SelectEndOfLine, QTextCursor::EndOfLine, QTextCursor::KeepAnchor},
+        {QKeySequence::SelectStartOfDocument, QTextCursor::Start, QTextCursor::KeepAnchor},
+        {QKeySequence::SelectEndOfDocument, QTextCursor::End, QTextCursor::KeepAnchor},
+    };
+    for (const Move& move : moves) {
+        if (!event->matches(move.key))
+            continue;
+        const bool forward =
+            move.operation == QTextCursor::NextCharacter ||
+            move.operation == QTextCursor::NextWord || move.operation == QTextCursor::Down ||
+            move.operation == QTextCursor::EndOfLine || move.operation == QTextCursor::End;
+        if (move.mode == QTextCursor::MoveAnchor && m_cursor.hasSelection() &&
+            (move.operation == QTextCursor::NextCharacter ||
+             move.operation == QTextCursor::PreviousCharacter)) {
+            // An arrow ends a selection at its side, as editors do.
+            const int to = forward ? m_cursor.selectionEnd() : m_cursor.selectionStart();
+            m_cursor.setPosition(to);
+        } else {
+            m_cursor.movePosition(move.operation, move.mode);
+        }
+        Moved(forward);
+        return;
+    }
+    if (event->matches(QKeySequence::MoveToNextPage) ||
+        event->matches(QKeySequence::SelectNextPage) ||
+        event->matches(QKeySequence::MoveToPreviousPage) ||
+        event->matches(QKeySequence::SelectPreviousPage)) {
+        const bool down = event->matches(QKeySequence::MoveToNextPage) ||
+                          event->matches(QKeySequence::SelectNextPage);
+        const bool select = event->matches(QKeySequence::SelectNextPage) ||
+                            event->matches(QKeySequence::SelectPreviousPage);
+        MovePage(down, select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+        Moved(down);
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll))
+        return SelectAll();
+    if (event->matches(QKeySequence::Copy))
+        return Copy();
+    if (event->matches(QKeySequence::Cut))
+        return Cut();
+    if (event->matches(QKeySequence::Paste))
+        return Paste();
+    if (event->matches(QKeySequence::Undo))
+        return Undo();
+    if (event->matches(QKeySequence::Redo) ||
+        (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier))
+        return Redo();
+    if (event->matches(QKeySequence::DeleteStartOfWord) ||
+        event->matches(QKeySequence::DeleteEndOfWord)) {
+        const bool back = event->matches(QKeySequence::DeleteStartOfWord);
+        if (!m_cursor.hasSelection())
+            m_cursor.movePosition(back ? QTextCursor::PreviousWord : QTextCursor::NextWord,
+                                  QTextCursor::KeepAnchor);
+        KeepFieldWhole(m_cursor, !back);
+        m_cursor.removeSelectedText();
+        return Moved(!back);
+    }
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete: {
+        const bool back = event->key() == Qt::Key_Backspace;
+        if (m_cursor.hasSelection()) {
+            KeepFieldWhole(m_cursor, true);
+            m_cursor.removeSelectedText();
+        } else if (!DeleteField(back)) {
+            back ? m_cursor.deletePreviousChar() : m_cursor.deleteChar();
+        }
+        return Moved(!back);
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() & Qt::ControlModifier) {
+            InsertPageBreak();
+        } else if (event->modifiers() & Qt::ShiftModifier) {
+            m_cursor.insertText(QString(QChar::LineSeparator));
+        } else {
+            m_cursor.insertBlock();
+        }
+        return Moved(true);
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (QTextTable* table = m_cursor.currentTable()) {
+            // Tab walks through the cells of a table.
+            const QTextTableCell cell = table->cellAt(m_cursor);
+            int index = cell.row() * table->columns() + cell.column();
+            index += event->key() == Qt::Key_Tab ? 1 : -1;
+            if (index >= table->rows() * table->columns())
+                table->appendRows(1);
+            if (index >= 0)
+                m_cursor = table->cellAt(index / table->columns(), index % table->columns())
+                               .firstCursorPosition();
+            return Moved(true);
+        }
+        if (event->key() == Qt::Key_Tab) {
+            InsertText(QStringLiteral("\t"));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.at(0).isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+        InsertText(typed);
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void TextEditor::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!event->commitString().isEmpty())
+        InsertText(event->commitString());
+    event->accept();
+}
+
+void TextEditor::InsertText(const QString& text)
+{
+    KeepFieldWhole(m_cursor, true);
+    // Typing next to a field does not extend it.
+    QTextCharFormat format = m_cursor.charFormat();
+    if (feld::ArtVon(format) != FeldArt::Keins) {
+        format.clearProperty(feld::Art);
+        format.clearProperty(feld::Ziel);
+        format.clearProperty(feld::Nummer);
+        if (format.isAnchor()) {
+            format.setAnchor(false);
+            format.clearProperty(QTextFormat::AnchorHref);
+            format.clearForeground();
+            format.setFontUnderline(false);
+        }
+        m_cursor.insertText(text, format);
+    } else {
+        m_cursor.insertText(text);
+    }
+    Moved(true);
+}
+
+void TextEditor::InsertPageBreak()
+{
+    if (m_art != 0)
+        return;
+    m_cursor.beginEditBlock();
+    m_cursor.insertBlock();
+    QTextBlockFormat format = m_cursor.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    m_cursor.setBlockFormat(format);
+    m_cursor.endEditBlock();
+    Moved(true);
+}
+
+void TextEditor::InsertPageNumber()
+{
+    if (m_art == 0)
+        return;
+    // Shown as "#" while the header or footer is edited, as the number on every page.
+    feld::Insert(m_cursor, FeldArt::Seitenzahl, QStringLiteral("#"), QString());
+    Moved(true);
+}
+
+void TextEditor::MergeCharFormat(const QTextCharFormat& format)
+{
+    m_cursor.mergeCharFormat(format);
+    viewport()->update();
+    emit CursorMoved();
+}
+
+void TextEditor::MergeBlockFormat(const QTextBlockFormat& format)
+{
+    m_cursor.mergeBlockFormat(format);
+    viewport()->update();
+    emit CursorMoved();
+}
+
+void TextEditor::SetFormattingMarks(bool shown)
+{
+    m_marks = shown;
+    for (QTextDocument* document :
+         {&m_dokument.Text(), &m_dokument.KopfFuss(KopfFussArt::Kopf),
+          &m_dokument.KopfFuss(KopfFussArt::ErsteKopf), &m_dokument.KopfFuss(KopfFussArt::Fuss),
+          &m_dokument.KopfFuss(KopfFussArt::ErsteFuss)}) {
+        QTextOption option = document->defaultTextOption();
+        option.setFlags(shown ? QTextOption::ShowTabsAndSpaces |
+                                    QTextOption::ShowLineAndParagraphSeparators
+                              : QTextOption::Flags());
+        document->setDefaultTextOption(option);
+    }
+    viewport()->update();
+}
+
+bool TextEditor::CanUndo() const
+{
+    return Aktiv().isUndoAvailable();
+}
+
+bool TextEditor::CanRedo() const
+{
+    return Aktiv().isRedoAvailable();
+}
+
+void TextEditor::Undo()
+{
+    Aktiv().undo(&m_cursor);
+    Moved(false);
+}
+
+void TextEditor::Redo()
+{
+    Aktiv().redo(&m_cursor);
+    Moved(true);
+}
+
+void TextEditor::Copy()
+{
+    if (!m_cursor.hasSelection())
+        return;
+    const QTextDocumentFragment fragment = m_cursor.selection();
+    auto* data = new QMimeData;
+    data->setHtml(fragment.toHtml());
+    data->setText(fragment.toPlainText());
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void TextEditor::Cut()
+{
+    if (!m_cursor.hasSelection())
+        return;
+    KeepFieldWhole(m_cursor, true);
+    Copy();
+    m_cursor.removeSelectedText();
+    Moved(true);
+}
+
+void TextEditor::Paste()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data)
+        return;
+    KeepFieldWhole(m_cursor, true);
+    if (data->hasHtml())
+        m_cursor.insertFragment(QTextDocumentFragment::fromHtml(data->html()));
+    else if (data->hasText())
+        m_cursor.insertText(data->text());
+    Moved(true);
+}
+
+void TextEditor::DeleteSelection()
+{
+    KeepFieldWhole(m_cursor, true);
+    m_cursor.removeSelectedText();
+    Moved(true);
+}
+
+void TextEditor::SelectAll()
+{
+    m_cursor.select(QTextCursor::Document);
+    Moved(true);
+}
+
+void TextEditor::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mousePressEvent(event);
+    const QPointF point = ToLayout(event->position().toPoint());
+    const int page = PageAt(point.y());
+    if (m_art != 0) {
+        // While headers and footers are edited a click picks the one under the mouse; a click
+        // into the body goes back to it.
+        const int area = AreaAt(point, page);
+        if (area != m_art) {
+            EditKopfFuss(area);
+        }
+        m_page = page;
+    }
+    const QTextCursor::MoveMode mode =
+        event->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    m_cursor.setPosition(HitTest(point, m_art, page), mode);
+    m_selecting = true;
+    Moved(true);
+}
+
+void TextEditor::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_selecting || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPointF point = ToLayout(event->position().toPoint());
+    const int page = m_art == 0 ? PageAt(point.y()) : m_page;
+    m_cursor.setPosition(HitTest(point, m_art, page), QTextCursor::KeepAnchor);
+    Moved(true);
+}
+
+void TextEditor::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_selecting = false;
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void TextEditor::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPointF point = ToLayout(event->position().toPoint());
+    const int page = PageAt(point.y());
+    if (m_art == 0 && AreaAt(point, page) != 0) {
+        // A double click into the top or bottom margin edits the header or footer there.
+        const int art = AreaAt(point, page);
+        EditKopfFuss(art);
+        m_page = page;
+        m_cursor.setPosition(HitTest(point, m_art, page));
+        return Moved(true);
+    }
+    m_cursor.setPosition(HitTest(point, m_art, page));
+    const QTextCursor field = feld::FieldAt(&Aktiv(), m_cursor.position());
+    if (!field.isNull())
+        m_cursor = field;
+    else
+        m_cursor.select(QTextCursor::WordUnderCursor);
+    Moved(true);
+}
+
+void TextEditor::wheelEvent(QWheelEvent* event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        m_modus = ZoomModus::Frei;
+        SetZoom(m_zoom + (event->angleDelta().y() > 0 ? 10 : -10));
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
+}

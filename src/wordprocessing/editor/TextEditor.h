@@ -1,0 +1,140 @@
+// The page view of a word-processor text: pages that look like paper with their margins,
+// headers and footers, at any zoom, with a caret and selection for typing. The body or one of
+// the four headers and footers is edited at a time. Fields are kept whole: the caret steps over
+// them and deletion takes them as one.
+#pragma once
+
+#include "wordprocessing/document/TextSeite.h"
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QTextCursor>
+
+class TextDokument;
+class QTextDocument;
+
+class TextEditor : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    enum class ZoomModus
+    {
+        Frei,   // the zoom the user chose
+        Breite, // the page's width fills the window
+        Seite,  // the whole page fits into the window
+    };
+    static constexpr int MinZoom = 10;
+    static constexpr int MaxZoom = 400;
+
+    explicit TextEditor(TextDokument& dokument, QWidget* parent = nullptr);
+    ~TextEditor() override;
+
+    TextDokument& Dokument() { return m_dokument; }
+    // The text being edited: the body, or the header or footer being edited.
+    QTextDocument& Aktiv() const;
+    // 0 while the body is edited, else the bit of the header or footer (KopfFussArt).
+    int AktiveArt() const { return m_art; }
+    // Starts editing a header or footer (creating it when missing), or returns to the body with 0.
+    void EditKopfFuss(int art);
+
+    QTextCursor TextCursor() const { return m_cursor; }
+    void SetTextCursor(const QTextCursor& cursor);
+
+    int Zoom() const { return m_zoom; }
+    void SetZoom(int percent);
+    ZoomModus Modus() const { return m_modus; }
+    void SetModus(ZoomModus modus);
+
+    int PageCount() const;
+    // Page (from 1), line on that page (from 1) and column (from 0) of the caret.
+    int CurrentPage() const;
+    int CurrentLine() const;
+    int CurrentColumn() const;
+
+    bool FormattingMarks() const { return m_marks; }
+    void SetFormattingMarks(bool shown);
+
+    // Formats the selection, or what is typed next when nothing is selected.
+    void MergeCharFormat(const QTextCharFormat& format);
+    void MergeBlockFormat(const QTextBlockFormat& format);
+    void InsertText(const QString& text);
+    // Starts a new page at the caret.
+    void InsertPageBreak();
+    // Inserts the field of the page number (only in a header or footer).
+    void InsertPageNumber();
+
+    bool CanUndo() const;
+    bool CanRedo() const;
+    void Undo();
+    void Redo();
+    void Cut();
+    void Copy();
+    void Paste();
+    void DeleteSelection();
+    void SelectAll();
+
+    // Draws page `page` (from 0) with the top left of the paper at the painter's origin, one
+    // layout pixel per painter unit, as the screen, the preview and the printer show it.
+    void PaintPage(QPainter& painter, int page, bool editing) const;
+    // Size of the paper in layout pixels.
+    QSizeF PaperSize() const;
+    // Text area of the page in layout pixels, relative to the paper's top left.
+    QRectF TextArea() const;
+    // Left edge of the paper in widget coordinates and the factor from layout pixels to the
+    // screen, for the ruler.
+    double PaperLeftInWidget() const;
+    double Scale() const { return m_zoom / 100.0; }
+
+signals:
+    void CursorMoved();
+    void ZoomChanged(int percent);
+    void KopfFussChanged(int art);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void ApplyPage();
+    void UpdateScrollBars();
+    void FitZoom();
+    double PageStep() const; // paper height plus the gap between pages
+    double OffsetX() const;
+    QPointF ToLayout(const QPoint& widget) const;
+    // Origin of the active text on page `page` in layout coordinates.
+    QPointF Origin(int art, int page) const;
+    int PageAt(double y) const;
+    // Which text a layout point falls into while headers and footers are edited.
+    int AreaAt(const QPointF& point, int page) const;
+    int HitTest(const QPointF& point, int art, int page) const;
+    QRectF CaretRect() const;
+    void EnsureCaretVisible();
+    void Moved(bool forward);
+    void KeepFieldWhole(QTextCursor& cursor, bool forward) const;
+    bool DeleteField(bool backward);
+    void RestartCaret();
+    void MovePage(bool down, QTextCursor::MoveMode mode);
+
+    TextDokument& m_dokument;
+    QTextCursor m_cursor;
+    int m_art = 0;
+    int m_page = 0; // page on which the header or footer being edited is shown
+    int m_zoom = 100;
+    ZoomModus m_modus = ZoomModus::Frei;
+    bool m_marks = false;
+    bool m_caretShown = true;
+    bool m_selecting = false;
+    QBasicTimer m_caretTimer;
+};

@@ -1,0 +1,354 @@
+#include "wordprocessing/frame/TextverarbeitungDoc.h"
+
+#include "addresswindow/FensterDoc.h"
+#include "foundation/Messages.h"
+#include "foundation/controls/BusyRefusal.h"
+#include "foundation/filedialogs/FileDialogLook.h"
+#include "foundation/progress/BusyState.h"
+#include "platform/Settings.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/WordProcessor.h"
+#include "resources/texts/WordProcessor.h"
+#include "shell/CMainFrame.h"
+#include "shell/Documents.h"
+#include "shell/Session.h"
+#include "shell/StatusPanes.h"
+#include "wordprocessing/document/TextFormate.h"
+#include "wordprocessing/editor/TextEditor.h"
+#include "wordprocessing/frame/TextverarbeitungBefehle.h"
+#include "wordprocessing/frame/TextverarbeitungRahmen.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kDialogFormats[] = {textformat::Vorlage, textformat::Word, textformat::Rtf,
+                                  textformat::Html,    textformat::Text, textformat::UnicodeText};
+const QString kRecentSection = QStringLiteral("LastTextFiles\\");
+
+// The text file dialog: the file and the format chosen; an empty path after Cancel.
+struct Wahl
+{
+    QString path;
+    int format = textformat::Vorlage;
+};
+
+Wahl AskForFile(QWidget* parent, bool save, int format, bool templatesOnly, const QString& start)
+{
+    QStringList filters = text::TextFileFilter.Str().split(QStringLiteral(";;"));
+    if (templatesOnly)
+        filters = filters.mid(0, 1);
+    QFileDialog dialog(parent, save ? text::SaveTextTitle : text::OpenTextTitle, start);
+    dialog.setNameFilters(filters);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    for (int n = 0; n < filters.size(); ++n)
+        if (kDialogFormats[n] == format)
+            dialog.selectNameFilter(filters[n]);
+    ApplyProgramLook(dialog);
+    dialog.resize(760, 460);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const int index = int(filters.indexOf(dialog.selectedNameFilter()));
+    Wahl wahl{dialog.selectedFiles().constFirst(),
+              index >= 0 ? kDialogFormats[index] : textformat::Vorlage};
+    if (save && QFileInfo(wahl.path).suffix().isEmpty()) {
+        // The filter's first pattern gives the missing extension.
+        static const char* const suffixes[] = {"brf", "doc", "rtf", "htm", "txt", "txt"};
+        wahl.path += u'.' + QString::fromLatin1(suffixes[std::max(0, index)]);
+    }
+    return wahl;
+}
+
+bool SamePath(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(),
+                                                                   Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+TextverarbeitungDoc* TextverarbeitungDoc::OpenInWindow(const QString& path, Modus modus,
+                                                       FensterDoc* adressen)
+{
+    if (!path.isEmpty() && modus != Modus::Neu) {
+        for (Document* open : Documents::OfKind(DocumentKind::WordProcessor)) {
+            if (SamePath(open->Path(), path)) {
+                ShowMessageById(text::TextAlreadyOpen, Buttons::Ok, Icon::Information);
+                CMainFrame::Instance()->Activate(*open);
+                return nullptr;
+            }
+        }
+    }
+    auto* document = new TextverarbeitungDoc(modus, adressen);
+    if (!path.isEmpty() && modus != Modus::Neu) {
+        if (!document->LoadFile(path)) {
+            delete document;
+            return nullptr;
+        }
+        if (modus == Modus::Brief)
+            document->m_templatePath = QFileInfo(path).absoluteFilePath();
+        else
+            document->m_path = QFileInfo(path).absoluteFilePath();
+    }
+    document->m_frame = new TextverarbeitungRahmen(*document);
+    document->UpdateTitle();
+    Documents::Add(document);
+    CMainFrame::Instance()->AddWindow(*document);
+    document->m_frame->Editor().setFocus();
+    return document;
+}
+
+TextverarbeitungDoc::TextverarbeitungDoc(Modus modus, FensterDoc* adressen)
+    : m_adressen(adressen)
+    , m_modus(modus)
+{
+    InstallFileCommands();
+    InstallTextCommands(*this);
+    connect(&m_text, &TextDokument::ModifiedChanged, this, &TextverarbeitungDoc::UpdateTitle);
+}
+
+TextverarbeitungDoc::~TextverarbeitungDoc()
+{
+    Documents::Remove(this);
+}
+
+DocumentKind TextverarbeitungDoc::Kind() const
+{
+    return m_modus == Modus::Brief ? DocumentKind::Letter : DocumentKind::WordProcessor;
+}
+
+QWidget* TextverarbeitungDoc::Window()
+{
+    return m_frame;
+}
+
+void TextverarbeitungDoc::SetTemplatePath(const QString& path)
+{
+    m_templatePath = path;
+    UpdateTitle();
+}
+
+void TextverarbeitungDoc::UpdateTitle()
+{
+    if (!m_frame)
+        return;
+    QString title =
+        m_modus == Modus::Brief
+            ? text::LetterTitle.Str() + QFileInfo(m_templatePath).completeBaseName()
+            : text::TemplateTitle.Str() + (m_path.isEmpty() ? text::Untitled.Str() : m_path);
+    // The window shows a change that is not saved yet, as editors do.
+    m_frame->setWindowTitle(title + QStringLiteral("[*]"));
+    m_frame->setWindowModified(m_text.IsModified());
+}
+
+void TextverarbeitungDoc::ReportLoadFailure(const QString& path, const QString& fehler)
+{
+    const QString reason = fehler.isEmpty() ? text::UnknownFileType.Str() : fehler;
+    ShowMessageText(text::DocumentNotLoaded.Str() + QStringLiteral("\n\n") + reason +
+                        QStringLiteral("\n\n") + path,
+                    Buttons::Ok, Icon::Error);
+}
+
+bool TextverarbeitungDoc::LoadFile(const QString& path)
+{
+    QString fehler;
+    if (!m_text.Load(path, fehler)) {
+        ReportLoadFailure(path, fehler);
+        return false;
+    }
+    AddRecentFile(QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask)
+{
+    QString path = given.trimmed();
+    int format = m_text.Format();
+    if (ask || path.isEmpty()) {
+        const bool letter = m_modus == Modus::Brief;
+        const QString start = path.isEmpty() ? QFileInfo(m_templatePath).absolutePath() : path;
+        const Wahl wahl = AskForFile(m_frame, true, letter ? textformat::Word : textformat::Vorlage,
+                                     false, start);
+        if (wahl.path.isEmpty())
+            return false;
+        if (letter && SamePath(wahl.path, m_templatePath)) {
+            ShowMessageById(text::LetterNameSameAsTemplate, Buttons::Ok, Icon::Warning);
+            return false;
+        }
+        if (!letter && ask && SamePath(wahl.path, m_path)) {
+            ShowMessageById(text::TemplateAlreadyOpen, Buttons::Ok, Icon::Warning);
+            return false;
+        }
+        path = wahl.path;
+        format = wahl.format;
+    }
+    QString fehler;
+    if (!m_text.Save(path, format, fehler)) {
+        const QString reason = fehler.isEmpty() ? text::UnknownFileType.Str() : fehler;
+        ShowMessageText(text::SaveFailed.Str() + QStringLiteral("\n\n") + reason +
+                            QStringLiteral("\n\n") + path,
+                        Buttons::Ok, Icon::Error);
+        return false;
+    }
+    if (m_modus != Modus::Brief) {
+        m_path = QFileInfo(path).absoluteFilePath();
+        m_text.SetFormat(format);
+        AddRecentFile(m_path);
+    }
+    m_text.SetModified(false);
+    UpdateTitle();
+    return true;
+}
+
+bool TextverarbeitungDoc::SaveModified()
+{
+    if (m_modus == Modus::Brief || !m_text.IsModified())
+        return true;
+    switch (ShowMessageById(text::SaveChanges, Buttons::YesNoCancel, Icon::Question, Answer::Yes)) {
+    case Answer::Cancel:
+        return false;
+    case Answer::Yes:
+        return SaveToFile(m_path, false);
+    default:
+        return true;
+    }
+}
+
+void TextverarbeitungDoc::OnNew()
+{
+    if (!SaveModified())
+        return;
+    m_text.Clear();
+    m_path.clear();
+    m_templatePath.clear();
+    if (m_frame)
+        m_frame->Editor().SetTextCursor(QTextCursor(&m_text.Text()));
+    UpdateTitle();
+}
+
+void TextverarbeitungDoc::OnOpen()
+{
+    if (!SaveModified())
+        return;
+    const bool letter = m_modus == Modus::Brief;
+    const Wahl wahl = AskForFile(m_frame, false, m_text.Format(), letter,
+                                 QFileInfo(letter ? m_templatePath : m_path).absolutePath());
+    if (wahl.path.isEmpty())
+        return;
+    for (Document* open : Documents::OfKind(DocumentKind::WordProcessor)) {
+        if (open != this && SamePath(open->Path(), wahl.path)) {
+            ShowMessageById(text::TextAlreadyOpen, Buttons::Ok, Icon::Information);
+            CMainFrame::Instance()->Activate(*open);
+            return;
+        }
+    }
+    if (!LoadFile(wahl.path))
+        return;
+    if (letter)
+        m_templatePath = QFileInfo(wahl.path).absoluteFilePath();
+    else
+        m_path = QFileInfo(wahl.path).absoluteFilePath();
+    if (m_frame)
+        m_frame->Editor().SetTextCursor(QTextCursor(&m_text.Text()));
+    UpdateTitle();
+}
+
+void TextverarbeitungDoc::OnSave()
+{
+    if (m_modus == Modus::Brief)
+        return;
+    SaveToFile(m_path, m_path.isEmpty());
+}
+
+void TextverarbeitungDoc::OnSaveAs()
+{
+    SaveToFile(m_path, true);
+}
+
+bool TextverarbeitungDoc::CloseFile(bool ask)
+{
+    if (m_closing)
+        return true;
+    if (BusyState::Instance().IsBusy()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    if (ask && !SaveModified())
+        return false;
+    m_closing = true;
+    if (!m_templatePath.isEmpty() && m_adressen) {
+        Settings().SetValue(Session::Current().UserName(),
+                            QStringLiteral("BriefVorlage:") + m_adressen->Path(), m_templatePath);
+    }
+    if (CMainFrame* frame = CMainFrame::Instance()) {
+        frame->Status().Clear();
+        frame->RemoveWindow(*this);
+    }
+    Documents::Remove(this);
+    if (m_frame)
+        m_frame->deleteLater();
+    deleteLater();
+    return true;
+}
+
+QStringList TextverarbeitungDoc::RecentFiles()
+{
+    Settings settings;
+    QStringList files;
+    for (int n = 1; n <= 4; ++n) {
+        const QString path =
+            settings.String(kRecentSection, QStringLiteral("Datei_%1").arg(n)).trimmed();
+        if (!path.isEmpty())
+            files.append(path);
+    }
+    return files;
+}
+
+void TextverarbeitungDoc::AddRecentFile(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    QStringList files{path};
+    for (const QString& file : RecentFiles())
+        if (file.compare(path, Qt::CaseInsensitive) != 0 && files.size() < 4)
+            files.append(file);
+    Settings settings;
+    for (int n = 0; n < 4; ++n)
+        settings.SetValue(kRecentSection, QStringLiteral("Datei_%1").arg(n + 1),
+                          n < files.size() ? files[n] : QString());
+}
+
+void TextverarbeitungDoc::ShowStatusTexts()
+{
+    CMainFrame* main = CMainFrame::Instance();
+    if (!main || !m_frame || main->ActiveDocument() != this || BusyState::Instance().IsBusy())
+        return;
+    const TextEditor& editor = m_frame->Editor();
+    StatusPanes& status = main->Status();
+    status.SetText(1, QStringLiteral("%1/%2").arg(editor.CurrentPage()).arg(editor.PageCount()));
+    if (editor.AktiveArt() != 0) {
+        status.SetText(2, text::StatusHeaderFooter);
+        status.SetText(3, QString());
+    } else {
+        status.SetText(2, text::StatusLine.Str() + QString::number(editor.CurrentLine()));
+        status.SetText(3, text::StatusColumn.Str() + QString::number(editor.CurrentColumn() + 1));
+    }
+    status.SetText(4, QString());
+}
+
+void TextverarbeitungDoc::InstallFileCommands()
+{
+    m_commands.Add(command::NewText, {.run = [this] { OnNew(); }});
+    m_commands.Add(command::OpenText, {.run = [this] { OnOpen(); }});
+    m_commands.Add(command::SaveText, {.run = [this] { OnSave(); },
+                                       .enabled = [this] { return m_modus != Modus::Brief; }});
+    m_commands.Add(command::SaveTextAs, {.run = [this] { OnSaveAs(); }});
+    m_commands.Add(command::Close, {.run = [this] { CloseFile(true); }});
+}
+
+TextverarbeitungRahmen* TextverarbeitungDoc::Frame() const
+{
+    return m_frame;
+}

@@ -1,0 +1,85 @@
+// The document of a word-processor window: the text with its page, the file and format it came
+// from, and what the window's file commands do with it (new, open, save, close, the modified
+// flag). A template or document is edited in mode 0 (new) or 1 (from a file); a letter made from
+// a template (mode 2) keeps the template's path and is saved under a name of its own.
+#pragma once
+
+#include "addresswindow/FensterDoc.h"
+#include "shell/Document.h"
+#include "shell/commands/CommandTable.h"
+#include "wordprocessing/document/TextDokument.h"
+
+#include <QObject>
+#include <QPointer>
+
+class TextverarbeitungRahmen;
+
+class TextverarbeitungDoc : public QObject, public Document
+{
+    Q_OBJECT
+
+public:
+    enum class Modus
+    {
+        Neu = 0,
+        Vorlage = 1,
+        Brief = 2,
+    };
+
+    // Opens a window for a new text (empty path) or a file; null when the file is open already
+    // in another window (which comes to the front) or cannot be read (which has been said).
+    static TextverarbeitungDoc* OpenInWindow(const QString& path, Modus modus,
+                                             FensterDoc* adressen = nullptr);
+
+    TextverarbeitungDoc(Modus modus, FensterDoc* adressen);
+    ~TextverarbeitungDoc() override;
+
+    DocumentKind Kind() const override;
+    QString Path() const override { return m_path; }
+    CommandTable& Commands() override { return m_commands; }
+    QWidget* Window() override;
+    bool CloseFile(bool ask) override;
+
+    TextDokument& Text() { return m_text; }
+    TextverarbeitungRahmen* Frame() const;
+    Modus Mode() const { return m_modus; }
+    // The address window whose records fill the placeholders; may be gone.
+    FensterDoc* Adressen() const { return m_adressen; }
+    QString TemplatePath() const { return m_templatePath; }
+    void SetTemplatePath(const QString& path);
+
+    // The message after a file could not be read (`fehler` empty: not a text of a known format).
+    static void ReportLoadFailure(const QString& path, const QString& fehler);
+    // Loads a file into the window; false after a message.
+    bool LoadFile(const QString& path);
+    // Saves into the path in the format; asks for both when told so or when the path is empty.
+    // False after Cancel or a message; a failed save leaves the window and the file as they were.
+    bool SaveToFile(const QString& path, bool ask);
+    // Asks whether to save a changed template; false when the user cancelled or saving failed.
+    bool SaveModified();
+
+    void OnNew();
+    void OnOpen();
+    void OnSave();
+    void OnSaveAs();
+
+    // The list of the last texts, newest first, shared with the mail merge.
+    static QStringList RecentFiles();
+    static void AddRecentFile(const QString& path);
+
+    void UpdateTitle();
+    // Shows page, line and column in the status bar.
+    void ShowStatusTexts();
+
+private:
+    void InstallFileCommands();
+
+    TextDokument m_text;
+    CommandTable m_commands;
+    QPointer<TextverarbeitungRahmen> m_frame;
+    QPointer<FensterDoc> m_adressen;
+    Modus m_modus;
+    QString m_path;
+    QString m_templatePath;
+    bool m_closing = false;
+};

@@ -1,0 +1,199 @@
+#include "wordprocessing/frame/TextverarbeitungRahmen.h"
+
+#include "foundation/Messages.h"
+#include "foundation/progress/BusyState.h"
+#include "resources/commands/WordProcessor.h"
+#include "resources/texts/WordProcessor.h"
+#include "shell/commands/CommandRouter.h"
+#include "wordprocessing/dialogs/SuchenDialog.h"
+#include "wordprocessing/editor/Lineal.h"
+#include "wordprocessing/editor/TextEditor.h"
+#include "wordprocessing/frame/TextverarbeitungDoc.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTextBlock>
+#include <QTextList>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TextverarbeitungRahmen::TextverarbeitungRahmen(TextverarbeitungDoc& document)
+    : m_document(document)
+    , m_editor(new TextEditor(document.Text()))
+    , m_ruler(new Lineal(*m_editor))
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_ruler->setToolTip(text::RulerTip);
+    auto* centre = new QWidget(this);
+    auto* layout = new QVBoxLayout(centre);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_ruler);
+    layout->addWidget(m_editor, 1);
+    setCentralWidget(centre);
+    BuildFormatBar();
+    BuildHeaderFooterBar();
+    connect(m_editor, &TextEditor::CursorMoved, this, [this] {
+        ShowCaretFormat();
+        m_document.ShowStatusTexts();
+        CommandRouter::Instance().ScheduleUpdate();
+    });
+    connect(m_editor, &TextEditor::ZoomChanged, this, &TextverarbeitungRahmen::ShowZoom);
+    connect(m_editor, &TextEditor::KopfFussChanged, this, [this](int art) {
+        m_headerBar->setVisible(art != 0);
+        m_document.ShowStatusTexts();
+        CommandRouter::Instance().ScheduleUpdate();
+    });
+    m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_editor, &QWidget::customContextMenuRequested, this,
+            &TextverarbeitungRahmen::ShowContextMenu);
+    resize(1000, 700);
+    ShowZoom(m_editor->Zoom());
+    ShowCaretFormat();
+}
+
+TextverarbeitungRahmen::~TextverarbeitungRahmen() = default;
+
+void TextverarbeitungRahmen::BuildFormatBar()
+{
+    CommandRouter& router = CommandRouter::Instance();
+    m_formatBar = addToolBar(text::FormatBar);
+    m_formatBar->setObjectName(QStringLiteral("Format"));
+    m_formatBar->setMovable(false);
+    m_font = new QFontComboBox(m_formatBar);
+    m_font->setToolTip(text::FontBoxTip);
+    m_font->setMaximumWidth(220);
+    m_size = new QComboBox(m_formatBar);
+    m_size->setEditable(true);
+    m_size->setToolTip(text::FontSizeBoxTip);
+    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 36, 48, 72})
+        m_size->addItem(QString::number(size));
+    m_size->setMinimumContentsLength(3);
+    m_formatBar->addWidget(m_font);
+    m_formatBar->addWidget(m_size);
+    m_formatBar->addSeparator();
+    for (const Command& command : {command::CharBold, command::CharItalic, command::CharUnderline})
+        m_formatBar->addAction(router.Action(command));
+    m_formatBar->addSeparator();
+    for (const Command& command :
+         {command::AlignLeft, command::AlignCenter, command::AlignRight, command::AlignJustify})
+        m_formatBar->addAction(router.Action(command));
+    m_formatBar->addSeparator();
+    for (const Command& command :
+         {command::NumberDecimal, command::Bullets, command::IndentLess, command::IndentMore})
+        m_formatBar->addAction(router.Action(command));
+    m_formatBar->addSeparator();
+    m_zoom = new QComboBox(m_formatBar);
+    m_zoom->setEditable(true);
+    m_zoom->setToolTip(text::ZoomBoxTip);
+    for (int percent : {50, 75, 100, 125, 150, 200, 300, 400})
+        m_zoom->addItem(QStringLiteral("%1%").arg(percent));
+    m_zoom->setMinimumContentsLength(5);
+    m_formatBar->addWidget(m_zoom);
+    m_formatBar->addAction(router.Action(command::ZoomPageWidth));
+    m_formatBar->addAction(router.Action(command::ZoomPageHeight));
+
+    connect(m_font, &QFontComboBox::textActivated, this, [this](const QString& family) {
+        QTextCharFormat format;
+        format.setFontFamilies({family});
+        m_editor->MergeCharFormat(format);
+        m_editor->setFocus();
+    });
+    connect(m_size, &QComboBox::textActivated, this, [this](const QString& size) {
+        bool ok = false;
+        const double points = QLocale(QLocale::German).toDouble(size, &ok);
+        if (ok && points >= 1 && points <= 1638) {
+            QTextCharFormat format;
+            format.setFontPointSize(points);
+            m_editor->MergeCharFormat(format);
+        }
+        m_editor->setFocus();
+    });
+    // The zoom box takes what is typed, limited to 10 to 400 percent, and shows what it took.
+    connect(m_zoom, &QComboBox::textActivated, this, [this](const QString& typed) {
+        QString digits = typed;
+        digits.remove(u'%');
+        bool ok = false;
+        const int percent = digits.trimmed().toInt(&ok);
+        if (ok) {
+            m_editor->SetModus(TextEditor::ZoomModus::Frei);
+            m_editor->SetZoom(percent);
+        }
+        ShowZoom(m_editor->Zoom());
+        m_editor->setFocus();
+    });
+}
+
+void TextverarbeitungRahmen::BuildHeaderFooterBar()
+{
+    CommandRouter& router = CommandRouter::Instance();
+    m_headerBar = new QToolBar(text::HeaderFooterBar, this);
+    m_headerBar->setObjectName(QStringLiteral("KopfFuss"));
+    m_headerBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    addToolBarBreak();
+    addToolBar(Qt::TopToolBarArea, m_headerBar);
+    for (const Command& command :
+         {command::HeaderFooterSwitch, command::HeaderFooterFirst, command::HeaderFooterStandard,
+          command::InsertPageNumber, command::HeaderFooterProperties, command::HeaderFooter})
+        m_headerBar->addAction(router.Action(command));
+    m_headerBar->hide();
+}
+
+void TextverarbeitungRahmen::ShowContextMenu(const QPoint& point)
+{
+    CommandRouter& router = CommandRouter::Instance();
+    router.UpdateStates();
+    QMenu menu(this);
+    const auto add = [&](std::initializer_list<Command> commands) {
+        for (const Command& command : commands)
+            menu.addAction(router.Action(command));
+        menu.addSeparator();
+    };
+    add({command::TextCut, command::TextCopy, command::TextPaste});
+    add({command::CharDialog, command::ParagraphDialog, command::NumberingDialog});
+    add({command::InsertTextModule, command::InsertLink});
+    add({command::InsertTable, command::DeleteRows, command::TableProperties});
+    menu.exec(m_editor->viewport()->mapToGlobal(point));
+}
+
+void TextverarbeitungRahmen::ShowZoom(int percent)
+{
+    if (m_zoom && !m_zoom->lineEdit()->hasFocus())
+        m_zoom->setEditText(QStringLiteral("%1%").arg(percent));
+    if (m_ruler)
+        m_ruler->update();
+}
+
+void TextverarbeitungRahmen::ShowCaretFormat()
+{
+    const QTextCharFormat format = m_editor->TextCursor().charFormat();
+    const QFont font = format.font();
+    const QSignalBlocker fontBlock(m_font);
+    const QSignalBlocker sizeBlock(m_size);
+    m_font->setCurrentFont(font);
+    m_size->setEditText(QLocale(QLocale::German).toString(font.pointSizeF()));
+}
+
+void TextverarbeitungRahmen::ShowFind(bool replace)
+{
+    if (!m_find)
+        m_find = new SuchenDialog(*m_editor, replace, this);
+    else
+        m_find->SetReplace(replace);
+    m_find->show();
+    m_find->raise();
+    m_find->activateWindow();
+}
+
+void TextverarbeitungRahmen::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (BusyState::Instance().IsBusy()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    m_document.CloseFile(true);
+}

@@ -1,0 +1,50 @@
+// The window of a word-processor text: the format bar (font, size, styles, alignment, lists,
+// zoom), the ruler above the page view, and the bar of the headers and footers, shown while
+// one is edited.
+#pragma once
+
+#include <QMainWindow>
+
+class Lineal;
+class QComboBox;
+class QFontComboBox;
+class QToolBar;
+class SuchenDialog;
+class TextEditor;
+class TextverarbeitungDoc;
+
+class TextverarbeitungRahmen : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TextverarbeitungRahmen(TextverarbeitungDoc& document);
+    ~TextverarbeitungRahmen() override;
+
+    TextEditor& Editor() const { return *m_editor; }
+    Lineal& Ruler() const { return *m_ruler; }
+    QToolBar& HeaderFooterBar() const { return *m_headerBar; }
+
+    // The find or replace dialog, made on first use and kept beside the window.
+    void ShowFind(bool replace);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildFormatBar();
+    void BuildHeaderFooterBar();
+    void ShowCaretFormat();
+    void ShowContextMenu(const QPoint& point);
+    void ShowZoom(int percent);
+
+    TextverarbeitungDoc& m_document;
+    TextEditor* m_editor;
+    Lineal* m_ruler;
+    QToolBar* m_formatBar = nullptr;
+    QToolBar* m_headerBar = nullptr;
+    QFontComboBox* m_font = nullptr;
+    QComboBox* m_size = nullptr;
+    QComboBox* m_zoom = nullptr;
+    SuchenDialog* m_find = nullptr;
+};

@@ -1,0 +1,56 @@
+// The ruler works with the mouse: dragging the indent marker moves the paragraph, a click below
+// the scale sets a tab stop, and dragging the stop off the ruler removes it.
+#include "wordprocessing/editor/Lineal.h"
+
+#include "wordprocessing/document/TextDokument.h"
+#include "wordprocessing/editor/SeitenMass.h"
+#include "wordprocessing/editor/TextEditor.h"
+
+#include <QTest>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LinealTest, IndentsAndTabStopsFollowTheMouse)
+{
+    TextDokument dokument;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* editor = new TextEditor(dokument);
+    auto* lineal = new Lineal(*editor);
+    layout->addWidget(lineal);
+    layout->addWidget(editor);
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    editor->SetZoom(100);
+    QTest::keyClicks(editor, QStringLiteral("Absatz"));
+
+    const double cm = seitenmass::Dpi() / 2.54;
+    const int textLeft = int(editor->PaperLeftInWidget() + editor->TextArea().left());
+    // The box under the left indent moves the whole paragraph by two centimetres.
+    const QPoint box(textLeft, 22);
+    QTest::mousePress(lineal, Qt::LeftButton, {}, box);
+    QTest::mouseMove(lineal, box + QPoint(int(2 * cm), 0));
+    QTest::mouseRelease(lineal, Qt::LeftButton, {}, box + QPoint(int(2 * cm), 0));
+    const QTextBlockFormat moved = dokument.Text().begin().blockFormat();
+    EXPECT_NEAR(moved.leftMargin(), 2 * cm, 1.0);
+    EXPECT_NEAR(moved.textIndent(), 0, 1.0);
+
+    // A click at 8 cm sets a tab stop there; dragged far below, it goes again.
+    const QPoint tab(textLeft + int(8 * cm), 22);
+    QTest::mouseClick(lineal, Qt::LeftButton, {}, tab);
+    const auto tabs = dokument.Text().begin().blockFormat().tabPositions();
+    ASSERT_EQ(tabs.size(), 1);
+    EXPECT_NEAR(tabs.front().position, 8 * cm, 1.0);
+    QTest::mousePress(lineal, Qt::LeftButton, {}, tab);
+    QTest::mouseMove(lineal, tab + QPoint(0, 80));
+    QTest::mouseRelease(lineal, Qt::LeftButton, {}, tab + QPoint(0, 80));
+    EXPECT_TRUE(dokument.Text().begin().blockFormat().tabPositions().isEmpty());
+}
+
+} // namespace
