@@ -31,6 +31,7 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Notes.h"
+#include "resources/texts/Sorting.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/ProgramSettings.h"
@@ -286,6 +287,54 @@ void FensterDoc::RefreshStatusAndSortMenu()
     for (int pane = 0; pane < 4; ++pane)
         frame->Status().SetText(pane, m_status[size_t(pane)]);
     frame->Status().SetText(4, m_status[4]);
+}
+
+void FensterDoc::OnSortEntry(int index)
+{
+    if (m_typedSearch)
+        EndTypedSearch(true);
+    const QStringList names = m_table->SortNames();
+    if (index < 0 || index >= names.size() || names[index] == m_table->CurrentSort())
+        return;
+    if (!m_table->SelectSort(names[index])) {
+        ShowMessageById(text::IndexAssignmentFailed, Buttons::Ok, Icon::Error);
+        return;
+    }
+    SetStatusText(4, QStringLiteral(" S: ") + QString(names[index]).remove(u'_'));
+    if (m_currentNumber != 0)
+        m_table->GoToNumber(m_currentNumber);
+    emit SortChanged();
+    CommandRouter::Instance().ScheduleUpdate();
+}
+
+bool FensterDoc::RebuildIndexes(std::vector<MaskObject> mask)
+{
+    const QString sort = m_table->CurrentSort();
+    const AdressTabelle::Problem problem = m_table->BuildIndexes(mask);
+    if (problem != AdressTabelle::Problem::None) {
+        int id = 0;
+        ShowMessageText(Problem(problem, m_path, &id), Buttons::Ok, Icon::Error);
+        // The table could not be opened again after the attempt: the window has nothing to show.
+        if (!m_table->Index())
+            CloseFile(false);
+        return false;
+    }
+    m_mask = std::move(mask);
+    if (sort.isEmpty() || !m_table->SelectSort(sort)) {
+        const QStringList sorts = m_table->SortNames();
+        if (sorts.isEmpty() || !m_table->SelectSort(sorts.first()))
+            m_table->SelectSort(QString());
+    }
+    m_status[4] = m_table->CurrentSort().isEmpty()
+                      ? QString()
+                      : QStringLiteral(" S: ") + QString(m_table->CurrentSort()).remove(u'_');
+    if (m_currentNumber != 0 && !m_table->GoToNumber(m_currentNumber))
+        m_table->Top();
+    RefreshStatusAndSortMenu();
+    if (m_table->CurrentSort() != sort)
+        emit SortChanged();
+    CommandRouter::Instance().ScheduleUpdate();
+    return true;
 }
 
 void FensterDoc::EnterBrowseState()

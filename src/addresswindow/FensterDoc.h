@@ -96,6 +96,14 @@ public:
     void SetOperationMode(Mode mode);
     void EnterEditState();
     void RefreshStatusAndSortMenu();
+    // The sort menu's entry index: makes that sort order the current one (20147 when its tag is
+    // missing).
+    void OnSortEntry(int index);
+    // Builds the index file anew from the mask after its sort criteria or duplicate definition
+    // changed, and takes the mask over. The sort in use stays while it exists (else the first,
+    // else the order of numbers), and so does the record shown. False after a message: the old
+    // index is still in use, or the window was closed when the file could not be opened again.
+    bool RebuildIndexes(std::vector<MaskObject> mask);
     void SetStatusText(int pane, const QString& text, bool show = true);
 
     // Prepares the form for writing and stops a save that must not happen: shared fields, typed
@@ -163,6 +171,8 @@ signals:
     void RecordShown();
     // Mode, state or flags changed; the commands' states follow.
     void StateChanged();
+    // The current sort order changed; a search filter puts its records in the new order.
+    void SortChanged();
 
 private:
     explicit FensterDoc(const QString& path);

@@ -30,6 +30,7 @@
 #include "shell/users/UserCommands.h"
 #include "shell/users/UserTable.h"
 #include "sidewindows/SideWindows.h"
+#include "sorting/Sortierung.h"
 
 #include <QApplication>
 #include <QDir>
@@ -169,6 +170,7 @@ void CMainApp::InstallCommands()
     InstallUserCommands(m_commands);
     InstallApplicationCommands(m_commands);
     InstallSideWindows(m_commands);
+    InstallSorting();
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
     m_commands.Add(command::Exit, {.run = [this] { m_frame->close(); }});

@@ -1,7 +1,5 @@
 #include "shell/menus/Menus.h"
 
-#include <map>
-
 MenuModel& Menus::Model(DocumentKind kind)
 {
     static std::map<DocumentKind, MenuModel> models;
@@ -17,4 +15,24 @@ std::vector<Command>& Menus::ToolBar(DocumentKind kind)
 DocumentKind Menus::ToolBarOf(DocumentKind kind)
 {
     return kind == DocumentKind::Address ? DocumentKind::None : kind;
+}
+
+namespace {
+
+std::map<QString, Menus::Filler>& FillerMap()
+{
+    static std::map<QString, Menus::Filler> fillers;
+    return fillers;
+}
+
+} // namespace
+
+void Menus::SetFiller(const QString& anchor, Filler fill)
+{
+    FillerMap()[anchor] = std::move(fill);
+}
+
+const std::map<QString, Menus::Filler>& Menus::Fillers()
+{
+    return FillerMap();
 }

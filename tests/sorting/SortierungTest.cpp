@@ -1,0 +1,175 @@
+// The sort menu, the sort-criteria editor and the duplicate definition in the running program,
+// on the sample file (sort orders Name, Ort and Firma; duplicates by NACHNAME, VORNAME and PLZ).
+#include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
+#include "addressfile/checks/FeldPruefung.h"
+#include "addresswindow/FensterDoc.h"
+#include "dbase/ProductionIndex.h"
+#include "dbase/Table.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Sorting.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Sorting.h"
+#include "shell/Session.h"
+#include "sorting/DublettenDialog.h"
+#include "sorting/KriteriumFelder.h"
+#include "sorting/SortierkriterienDialog.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+using Sorting = AppFixture;
+
+// Selects the field in the list of available fields and moves it into the chosen ones.
+void Choose(KriteriumFelder& fields, const QString& shown)
+{
+    const auto& entries = fields.AvailableList().Entries();
+    for (int row = 0; row < int(entries.size()); ++row) {
+        if (entries[size_t(row)].text == shown) {
+            fields.AvailableList().SelectRow(row);
+            fields.InsertField();
+            return;
+        }
+    }
+    ADD_FAILURE() << shown.toStdString();
+}
+
+std::string TagExpression(FensterDoc& doc, const char* name)
+{
+    dbase::ProductionIndex* index = doc.Table()->Index();
+    const auto tag = index ? index->FindTag(name) : std::nullopt;
+    return tag ? index->Definition(*tag).expression : std::string();
+}
+
+} // namespace
+
+TEST_F(Sorting, TheSortMenuSwitchesTheOrderAndShowsIt)
+{
+    ASSERT_TRUE(Start({WriteSample(8)}));
+    ASSERT_EQ(
+        Doc().Table()->SortNames(),
+        (QStringList{QStringLiteral("Name"), QStringLiteral("Ort"), QStringLiteral("Firma")}));
+    ASSERT_TRUE(Trigger(Command{command::SortEntry.id + 1, u""}));
+    EXPECT_EQ(Doc().Table()->CurrentSort(), u"Ort");
+    EXPECT_EQ(Pane(4), u" S: Ort");
+    // Entries past the criteria are greyed.
+    EXPECT_FALSE(Trigger(Command{command::SortEntry.id + 3, u""}));
+}
+
+TEST_F(Sorting, ANewCriterionIsStoredAndBecomesASortEntry)
+{
+    const QString path = WriteSample(8);
+    ASSERT_TRUE(Start({path}));
+    WhenShown<SortierkriterienDialog>([this](SortierkriterienDialog& dialog) {
+        EXPECT_EQ(dialog.Chooser().count(), 3);
+        dialog.OnNew();
+        dialog.NameEdit().setText(QStringLiteral("1. Geburt"));
+        Choose(dialog.Fields(), QStringLiteral("Geburtstag"));
+        Choose(dialog.Fields(), QStringLiteral("Email"));
+        // Enter applies: the name loses what a tag name cannot hold.
+        QMetaObject::invokeMethod(&dialog, "accept");
+        EXPECT_EQ(dialog.Chooser().currentText(), u"Geburt");
+        Messages().Expect(text::CriteriaNeedRebuild).Expect(text::CriteriaCreated);
+        dialog.CloseAndRebuild();
+    });
+    ASSERT_TRUE(Trigger(command::SortCriteria));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().Table()->SortNames().size(), 4);
+    EXPECT_EQ(TagExpression(Doc(), "GEBURT"), "DTOS(GEBURTSTAG)+UPPER(SUBSTR(EMAIL,1,30))");
+    // Kept in the mask with the fields' real names.
+    int records = 0;
+    for (const MaskObject& object : Doc().Mask())
+        if (object.kind == MaskKind::SortDefinition && object.text == u"GEBURT")
+            EXPECT_EQ(object.field, records++ == 0 ? u"GEBURTSTAG" : u"EMAIL");
+    EXPECT_EQ(records, 2);
+    Stop();
+
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Doc().Table()->SortNames().last(), u"Geburt");
+}
+
+TEST_F(Sorting, WithoutTheRightToChangeTheEditorChangesNothing)
+{
+    ASSERT_TRUE(Start({WriteSample(4)}));
+    Rights rights;
+    rights.set();
+    rights.reset(size_t(Right::Change));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    WhenShown<SortierkriterienDialog>([this](SortierkriterienDialog& dialog) {
+        Messages()
+            .Expect(text::NotAllowedToChangeTyped)
+            .Expect(text::NotAllowedToChangeTyped)
+            .Expect(text::NotAllowedToChangeTyped);
+        dialog.OnNew();
+        dialog.OnDelete();
+        // A field moved into the shown criterion goes back.
+        const auto before = dialog.Fields().Chosen();
+        dialog.Fields().AvailableList().SelectRow(0);
+        dialog.Fields().InsertField();
+        EXPECT_EQ(dialog.Fields().Chosen(), before);
+        EXPECT_EQ(dialog.EditorState(), SortierkriterienDialog::State::Browse);
+        dialog.CloseAndRebuild();
+    });
+    ASSERT_TRUE(Trigger(command::SortCriteria));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().Table()->SortNames().size(), 3);
+}
+
+TEST_F(Sorting, TheDuplicateDefinitionNeedsNoRightAndRebuildsTheDuplicateTag)
+{
+    ASSERT_TRUE(Start({WriteSample(6)}));
+    Rights rights;
+    rights.set();
+    rights.reset(size_t(Right::Change));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    WhenShown<DublettenDialog>([this](DublettenDialog& dialog) {
+        KriteriumFelder& fields = *dialog.findChild<KriteriumFelder*>();
+        ASSERT_EQ(fields.Chosen().size(), 3u);
+        fields.ChosenList().SelectRow(2);
+        fields.RemoveField();
+        Choose(fields, QStringLiteral("Geburtstag"));
+        Messages().Expect(text::DuplicatesDefined);
+        dialog.ApplyDefinition();
+    });
+    ASSERT_TRUE(Trigger(command::DefineDuplicates));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(TagExpression(Doc(), "DBL_TAG"),
+              "UPPER(SUBSTR(NACHNAME,1,15))+UPPER(SUBSTR(VORNAME,1,10))+DTOS(GEBURTSTAG)");
+    const auto definition = DuplicateDefinition(Doc().Mask());
+    ASSERT_EQ(definition.size(), 3u);
+    EXPECT_EQ(definition[2].field, u"GEBURTSTAG");
+}
+
+TEST_F(Sorting, AnIndexThatCannotBeBuiltLeavesMaskAndIndexAsTheyWere)
+{
+    const QString path = WriteSample(4);
+    ASSERT_TRUE(Start({path}));
+    const std::vector<MaskObject> before = Doc().Mask();
+    // Another user has the file open: it cannot be held alone for the rebuild.
+    auto other = dbase::Table::Open(NativePath(path));
+    ASSERT_TRUE(other);
+    WhenShown<DublettenDialog>([this](DublettenDialog& dialog) {
+        KriteriumFelder& fields = *dialog.findChild<KriteriumFelder*>();
+        fields.ChosenList().SelectRow(0);
+        fields.RemoveField();
+        Messages().Expect(text::CannotOpenExclusively);
+        dialog.ApplyDefinition();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::DefineDuplicates));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(DuplicateDefinition(Doc().Mask()).size(), 3u);
+    EXPECT_EQ(TagExpression(Doc(), "DBL_TAG"),
+              "UPPER(SUBSTR(NACHNAME,1,15))+UPPER(SUBSTR(VORNAME,1,10))+UPPER(PLZ)");
+    (*other).reset();
+    Stop();
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(DuplicateDefinition(Doc().Mask()).size(), 3u);
+}
