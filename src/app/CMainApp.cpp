@@ -8,6 +8,7 @@
 #include "foundation/Speech.h"
 #include "foundation/controls/flatlook/LFlatStyle.h"
 #include "foundation/printing/PrintSettings.h"
+#include "lookup/AdressAuskunft.h"
 #include "maskdesigner/NeueDatei.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
@@ -171,6 +172,7 @@ void CMainApp::InstallCommands()
     InstallApplicationCommands(m_commands);
     InstallSideWindows(m_commands);
     InstallSorting();
+    InstallAddressLookup();
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
     m_commands.Add(command::Exit, {.run = [this] { m_frame->close(); }});
