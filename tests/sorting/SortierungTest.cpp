@@ -84,9 +84,10 @@ TEST_F(Sorting, ANewCriterionIsStoredAndBecomesASortEntry)
     EXPECT_EQ(TagExpression(Doc(), "GEBURT"), "DTOS(GEBURTSTAG)+UPPER(SUBSTR(EMAIL,1,30))");
     // Kept in the mask with the fields' real names.
     int records = 0;
-    for (const MaskObject& object : Doc().Mask())
+    for (const MaskObject& object : Doc().Mask()) {
         if (object.kind == MaskKind::SortDefinition && object.text == u"GEBURT")
             EXPECT_EQ(object.field, records++ == 0 ? u"GEBURTSTAG" : u"EMAIL");
+    }
     EXPECT_EQ(records, 2);
     Stop();
 
