@@ -85,8 +85,9 @@ TEST_F(Sorting, ANewCriterionIsStoredAndBecomesASortEntry)
     // Kept in the mask with the fields' real names.
     int records = 0;
     for (const MaskObject& object : Doc().Mask()) {
-        if (object.kind == MaskKind::SortDefinition && object.text == u"GEBURT")
+        if (object.kind == MaskKind::SortDefinition && object.text == u"GEBURT") {
             EXPECT_EQ(object.field, records++ == 0 ? u"GEBURTSTAG" : u"EMAIL");
+        }
     }
     EXPECT_EQ(records, 2);
     Stop();
