@@ -96,6 +96,8 @@ public:
     void SetOperationMode(Mode mode);
     void EnterEditState();
     void RefreshStatusAndSortMenu();
+    // The file lies on a network drive while access is optimised: nothing of it may be edited.
+    bool RefusedOnNetwork() const;
     // The sort menu's entry index: makes that sort order the current one (20147 when its tag is
     // missing).
     void OnSortEntry(int index);
@@ -180,7 +182,6 @@ private:
     void OnFieldEdited(int index);
     // New, Duplicate and Change: the right, and no editing on a network with optimised access.
     bool RefuseWithoutRight(Right right, const Text& message);
-    bool RefusedOnNetwork() const;
     enum class Step
     {
         First,

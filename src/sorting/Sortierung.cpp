@@ -6,6 +6,7 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Sorting.h"
+#include "resources/texts/AddressWindow.h"
 #include "shell/CMainFrame.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/Menus.h"
@@ -73,6 +74,10 @@ void InstallIn(FensterDoc& doc)
     doc.Commands().Add(command::SortCriteria,
                        {.run =
                             [document] {
+                                if (document->RefusedOnNetwork()) {
+                                    ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+                                    return;
+                                }
                                 if (!document->QuerySaveRecord())
                                     return;
                                 SortierkriterienDialog dialog(*document, CMainFrame::Instance());

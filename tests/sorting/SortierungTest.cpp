@@ -175,3 +175,46 @@ TEST_F(Sorting, AnIndexThatCannotBeBuiltLeavesMaskAndIndexAsTheyWere)
     ASSERT_TRUE(Start({path}));
     EXPECT_EQ(DuplicateDefinition(Doc().Mask()).size(), 3u);
 }
+
+TEST_F(Sorting, TheEditorRefusesNamelessEmptyAndRepeatedCriteriaAndAnEleventh)
+{
+    ASSERT_TRUE(Start({WriteSample(4)}));
+    WhenShown<SortierkriterienDialog>([this](SortierkriterienDialog& dialog) {
+        Messages()
+            .Expect(text::CriterionWithoutName)
+            .Expect(text::CriterionWithoutFields)
+            .Expect(text::CriterionExists)
+            .Expect(text::CriterionExists);
+        dialog.OnNew();
+        Choose(dialog.Fields(), QStringLiteral("Plz"));
+        EXPECT_FALSE(dialog.ApplyCriterion());
+        dialog.RestoreCriterion();
+        dialog.OnNew();
+        dialog.NameEdit().setText(QStringLiteral("Leer"));
+        EXPECT_FALSE(dialog.ApplyCriterion());
+        // Names compare without regard to case; a shorter one is another name.
+        dialog.NameEdit().setText(QStringLiteral("ort"));
+        Choose(dialog.Fields(), QStringLiteral("Plz"));
+        EXPECT_FALSE(dialog.ApplyCriterion());
+        dialog.NameEdit().setText(QStringLiteral("Or"));
+        EXPECT_TRUE(dialog.ApplyCriterion());
+        // Renaming one to another's name is refused the same way.
+        dialog.OnChange();
+        dialog.NameEdit().setText(QStringLiteral("FIRMA"));
+        EXPECT_FALSE(dialog.ApplyCriterion());
+        dialog.RestoreCriterion();
+        while (dialog.Criteria().size() < 10) {
+            dialog.OnDuplicate();
+            dialog.NameEdit().setText(QStringLiteral("K%1").arg(dialog.Criteria().size()));
+            ASSERT_TRUE(dialog.ApplyCriterion());
+        }
+        Messages().Expect(text::TooManyCriteria);
+        dialog.OnNew();
+        EXPECT_EQ(dialog.EditorState(), SortierkriterienDialog::State::Browse);
+        // Escape leaves the file as it was.
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::SortCriteria));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().Table()->SortNames().size(), 3);
+}
