@@ -248,6 +248,12 @@ bool FensterDoc::CloseFile(bool ask)
     if (ask && !QuerySaveRecord())
         return false;
     m_closing = true;
+    if (m_grid) {
+        if (ask)
+            SaveTableLayout();
+        DestroyTable();
+        m_tableMode = m_duplicatesMode = false;
+    }
     Settings settings;
     const QString user = Session::Current().UserName();
     if (m_table) {
@@ -301,7 +307,10 @@ void FensterDoc::OnSortEntry(int index)
         return;
     }
     SetStatusText(4, QStringLiteral(" S: ") + QString(names[index]).remove(u'_'));
-    if (m_currentNumber != 0)
+    // The table view shows its rows in the new order; the form stays on its record.
+    if (m_tableMode)
+        RefreshRecords(true);
+    else if (m_currentNumber != 0)
         m_table->GoToNumber(m_currentNumber);
     emit SortChanged();
     CommandRouter::Instance().ScheduleUpdate();
@@ -328,8 +337,12 @@ bool FensterDoc::RebuildIndexes(std::vector<MaskObject> mask)
     m_status[4] = m_table->CurrentSort().isEmpty()
                       ? QString()
                       : QStringLiteral(" S: ") + QString(m_table->CurrentSort()).remove(u'_');
-    if (m_currentNumber != 0 && !m_table->GoToNumber(m_currentNumber))
+    if (m_tableMode) {
         m_table->Top();
+        RefreshRecords(true);
+    } else if (m_currentNumber != 0 && !m_table->GoToNumber(m_currentNumber)) {
+        m_table->Top();
+    }
     RefreshStatusAndSortMenu();
     if (m_table->CurrentSort() != sort)
         emit SortChanged();
@@ -355,6 +368,7 @@ void FensterDoc::EnterBrowseState()
             flags.duplicate = flags.change = flags.remove = flags.navigate = flags.sort = true;
         flags.reorganise = true;
         flags.search = true;
+        flags.refresh = m_tableMode;
         m_status[1].clear();
         m_status[2] = text::StatusShow;
         UpdateRecordInfoPane();
@@ -809,6 +823,9 @@ void FensterDoc::OnFieldEdited(int index)
 
 void FensterDoc::OnNewRecord()
 {
+    // A record is entered and changed in the form.
+    if (m_tableMode)
+        SetTableMode(false, true);
     if (RefuseWithoutRight(Right::Add, text::NotAllowedToAdd))
         return;
     // The record being edited is saved as what it is: a change stays a change, and a new record
@@ -833,6 +850,9 @@ void FensterDoc::OnNewRecord()
 
 void FensterDoc::OnDuplicateRecord()
 {
+    // A record is entered and changed in the form.
+    if (m_tableMode)
+        SetTableMode(false, true);
     if (RefuseWithoutRight(Right::Add, text::NotAllowedToAdd))
         return;
     if (!QuerySaveRecord())
@@ -862,6 +882,9 @@ void FensterDoc::OnDuplicateRecord()
 
 void FensterDoc::OnChangeRecord()
 {
+    // A record is entered and changed in the form.
+    if (m_tableMode)
+        SetTableMode(false, true);
     if (RefuseWithoutRight(Right::Change, text::NotAllowedToChange))
         return;
     m_state = State::None;

@@ -18,6 +18,7 @@
 #include <memory>
 
 class FensterRahmen;
+class FensterTabelle;
 class FensterView;
 class RecordPart;
 
@@ -54,6 +55,10 @@ public:
     // Opens the file in a new address window; false when it did not open (the user was told).
     static bool OpenInWindow(const QString& path);
 
+    // What a feature adds to every address window when it opens: its commands, mostly.
+    using Extension = std::function<void(FensterDoc&)>;
+    static void AddExtension(Extension extension);
+
     ~FensterDoc() override;
 
     // Document
@@ -68,6 +73,8 @@ public:
     FensterView& View() const { return *m_view; }
     FensterRahmen& Frame() const;
     const std::vector<MaskObject>& Mask() const { return m_mask; }
+    // The mask's protected objects are unlocked for this user (owner or password given).
+    bool MaskUnlocked() const { return m_unlocked; }
     // The search relation over the address table.
     FensterRelation& Relation() { return m_relation; }
 
@@ -168,6 +175,32 @@ public:
     // The records of the search filter's result; empty while the filter is off.
     const std::vector<std::uint32_t>& FoundRecords() const { return m_relation.Found(); }
 
+    // Table mode (F7): the records as a grid in place of the form, one sheet per table layout;
+    // the current record is the grid's current row. Duplicates mode is the grid of the
+    // duplicate search. The grid exists only while one of them is on.
+    bool InTableMode() const { return m_tableMode; }
+    bool InDuplicatesMode() const { return m_duplicatesMode; }
+    FensterTabelle* Grid() const { return m_grid; }
+    // Enters or leaves table mode; leaving with reposition shows the grid's current row in the
+    // form. False when entering failed (the user was told) and the form stays.
+    bool SetTableMode(bool on, bool reposition);
+    bool CreateTable(bool showProgress);
+    // The grid's rows: the address numbers in the current sort order.
+    bool FillTableRows(bool showProgress);
+    void DestroyTable();
+    // Stores widened columns and headings into the layouts, after asking.
+    void SaveTableLayout();
+
+    // The duplicate search over the index of the duplicate definition.
+    void OnFindDuplicates();
+    bool ShowDuplicates(bool interactive);
+    void OnSelectAllDuplicates();
+
+    // Favourites of the records of a chosen range.
+    void OnFavoritenHinzufuegen();
+    // The form has a name field (roles 1 to 3) to label favourites with.
+    bool HasNameField() const;
+
 signals:
     // A record (or an empty form) is shown; side windows follow.
     void RecordShown();
@@ -208,6 +241,9 @@ private:
     void FormatField(int index);
     void SearchFromField(int index);
     void BeginTypedSearch(int index);
+    void InstallTableCommands();
+    void MissingTableLayout();
+    void ShowGrid(bool shown);
 
     QString m_path;
     std::unique_ptr<AdressTabelle> m_table;
@@ -232,6 +268,9 @@ private:
     // document shows another record.
     bool m_inputRefused = false;
     bool m_unlocked = false;
+    bool m_tableMode = false;
+    bool m_duplicatesMode = false;
+    FensterTabelle* m_grid = nullptr; // owned by the frame while shown; DestroyTable deletes it
     std::array<QString, 5> m_status;
     std::vector<RecordPart*> m_parts;
 };

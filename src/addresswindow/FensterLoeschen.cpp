@@ -96,4 +96,6 @@ void FensterDoc::AfterDelete()
     ShowRecord(true);
     UpdateRecordInfoPane();
     RefreshStatusAndSortMenu();
+    if (m_tableMode)
+        RefreshRecords(false);
 }

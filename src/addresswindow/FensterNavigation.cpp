@@ -6,6 +6,7 @@
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
+#include "addresswindow/table/FensterTabelle.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "resources/texts/AddressWindow.h"
@@ -26,6 +27,15 @@ void FensterDoc::Move(Step step)
         EndTypedSearch(true);
     if (!QuerySaveRecord())
         return;
+    if (m_tableMode && m_grid) {
+        // In the table the moves go from row to row.
+        const int row = m_grid->CurrentRowIndex();
+        m_grid->GoToRow(step == Step::First      ? 0
+                        : step == Step::Previous ? qMax(0, row - 1)
+                        : step == Step::Next     ? qMin(m_grid->RowCount() - 1, row + 1)
+                                                 : m_grid->RowCount() - 1);
+        return;
+    }
 
     const auto failed = [this](const dbase::Error& error) {
         if (!error)
@@ -102,6 +112,17 @@ void FensterDoc::OnRefresh()
 
 bool FensterDoc::RefreshRecords(bool /*recount*/)
 {
+    if (m_duplicatesMode)
+        return ShowDuplicates(false);
+    if (m_tableMode && m_grid) {
+        if (m_grid->IsEditing())
+            return true;
+        if (!FillTableRows(false)) {
+            SetTableMode(false, false);
+            return false;
+        }
+        return true;
+    }
     // The form without a search filter shows the record it re-reads on every move; only a
     // found set has something to count again.
     return true;

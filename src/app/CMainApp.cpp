@@ -1,6 +1,8 @@
 #include "app/CMainApp.h"
 
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/favourites/FavoritenDialog.h"
+#include "addresswindow/table/FensterTabelle.h"
 #include "app/SingleInstance.h"
 #include "app/options/Einstellungen.h"
 #include "foundation/LLocale.h"
@@ -9,6 +11,7 @@
 #include "foundation/controls/flatlook/LFlatStyle.h"
 #include "foundation/printing/PrintSettings.h"
 #include "lookup/AdressAuskunft.h"
+#include "maskdesigner/MaskDesignerCommands.h"
 #include "maskdesigner/NeueDatei.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
@@ -30,6 +33,7 @@
 #include "shell/users/Anmeldung.h"
 #include "shell/users/UserCommands.h"
 #include "shell/users/UserTable.h"
+#include "sidewindows/MarkedRecords.h"
 #include "sidewindows/SideWindows.h"
 #include "sorting/Sortierung.h"
 
@@ -163,6 +167,7 @@ void CMainApp::CreateUserTableOnFirstStart()
 
 void CMainApp::InstallCommands()
 {
+    InstallMaskDesigner();
     Openers::Set(DocumentKind::Address,
                  [](const QString& path) { return FensterDoc::OpenInWindow(path); });
     InstallFileCommands(m_commands);
@@ -173,8 +178,15 @@ void CMainApp::InstallCommands()
     InstallSideWindows(m_commands);
     InstallSorting();
     InstallAddressLookup();
+    // The runs of the side windows over marked records take the table view's marked rows.
+    SetMarkedRecordsSource([](FensterDoc& doc) {
+        return doc.InTableMode() && doc.Grid() ? doc.Grid()->MarkedRange().RecNos()
+                                               : std::vector<std::uint32_t>();
+    });
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
+    m_commands.Add(command::ManageFavourites,
+                   {.run = [] { FavoritenDialog::Run(CMainFrame::Instance()); }});
     m_commands.Add(command::Exit, {.run = [this] { m_frame->close(); }});
 }
 

@@ -69,7 +69,8 @@ void InstallIn(FensterDoc& doc)
     }
     const auto idle = [document] {
         return document->OperationMode() != FensterDoc::Mode::LongRun &&
-               document->OperationMode() != FensterDoc::Mode::Criteria;
+               document->OperationMode() != FensterDoc::Mode::Criteria &&
+               !document->InDuplicatesMode();
     };
     doc.Commands().Add(command::SortCriteria,
                        {.run =

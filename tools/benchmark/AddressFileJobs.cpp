@@ -1,6 +1,7 @@
 #include "AddressFileJobs.h"
 
 #include "SampleFile.h"
+#include "TableJobs.h"
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/mask/MaskTable.h"
 #include "foundation/Messages.h"
@@ -76,6 +77,7 @@ void RunAddressFileJobs(const std::string& folder, std::uint32_t count, const Jo
     const bool same = onLarge.ok && onSmall.ok;
     line("open", onLarge.open, onSmall.open, same);
     line("browse", onLarge.browse, onSmall.browse, same);
+    RunTableJobs(folder, large, line);
 }
 
 } // namespace benchmark

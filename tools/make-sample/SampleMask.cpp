@@ -187,7 +187,8 @@ std::vector<MaskObject> SampleMask()
     dialog.text = QStringLiteral("Ansprechpartner");
     dialog.rect = QRect(0, 0, 420, 170);
     mask.push_back(dialog);
-    int y = 20;
+    // Below the caption strip of the dialog, which the designer keeps free.
+    int y = 40;
     for (const auto& [label, field, role] :
          {std::tuple{QStringLiteral("Name:"), QStringLiteral("NAME"), 3},
           std::tuple{QStringLiteral("Funktion:"), QStringLiteral("FUNKTION"), 0},
@@ -196,15 +197,19 @@ std::vector<MaskObject> SampleMask()
         caption.kind = MaskKind::Label;
         caption.roleSet = 9;
         caption.text = label;
+        caption.type = 1;
+        caption.frame = QStringLiteral("0");
         caption.rect = QRect(16, y + 3, 90, 18);
         mask.push_back(caption);
         MaskObject entry;
         entry.kind = MaskKind::Edit;
         entry.roleSet = 9;
         entry.number = QStringLiteral("%1").arg(CardLayout::s_fieldNumber++, 3, 10, QChar(u'0'));
+        entry.text = label;
         entry.field = field;
         entry.length = 30;
         entry.role = role;
+        entry.frame = QStringLiteral("1");
         entry.rect = QRect(110, y, 280, 22);
         mask.push_back(entry);
         y += 30;

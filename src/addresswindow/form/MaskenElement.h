@@ -14,6 +14,8 @@ class MaskenElement
 {
 public:
     explicit MaskenElement(const MaskObject& object);
+    // With a picture already loaded (the mask designer keeps its objects' pictures).
+    MaskenElement(const MaskObject& object, QImage picture);
 
     MaskKind Kind() const { return m_object.kind; }
     int Card() const { return m_object.card; }
