@@ -185,14 +185,7 @@ bool FensterDoc::OnOpenDocument()
     const QString user = Session::Current().UserName();
     const LStringEx saved(settings.String(user, m_path));
     const QString sortName = saved.CountTokens(u',') == 2 ? saved.GetToken(0, u',') : QString();
-    if (sortName.isEmpty() || !m_table->SelectSort(sortName)) {
-        const QStringList sorts = m_table->SortNames();
-        if (sorts.isEmpty() || !m_table->SelectSort(sorts.first()))
-            m_table->SelectSort(QString());
-    }
-    m_status[4] = m_table->CurrentSort().isEmpty()
-                      ? QString()
-                      : QStringLiteral(" S: ") + QString(m_table->CurrentSort()).remove(u'_');
+    SelectSortOrFirst(sortName);
 
     // A file that cannot be read now does not open: no window, no entry among the recent files.
     const dbase::Error first = m_table->Top();
@@ -316,6 +309,18 @@ void FensterDoc::OnSortEntry(int index)
     CommandRouter::Instance().ScheduleUpdate();
 }
 
+void FensterDoc::SelectSortOrFirst(const QString& name)
+{
+    if (name.isEmpty() || !m_table->SelectSort(name)) {
+        const QStringList sorts = m_table->SortNames();
+        if (sorts.isEmpty() || !m_table->SelectSort(sorts.first()))
+            m_table->SelectSort(QString());
+    }
+    m_status[4] = m_table->CurrentSort().isEmpty()
+                      ? QString()
+                      : QStringLiteral(" S: ") + QString(m_table->CurrentSort()).remove(u'_');
+}
+
 bool FensterDoc::RebuildIndexes(std::vector<MaskObject> mask)
 {
     const QString sort = m_table->CurrentSort();
@@ -329,14 +334,7 @@ bool FensterDoc::RebuildIndexes(std::vector<MaskObject> mask)
         return false;
     }
     m_mask = std::move(mask);
-    if (sort.isEmpty() || !m_table->SelectSort(sort)) {
-        const QStringList sorts = m_table->SortNames();
-        if (sorts.isEmpty() || !m_table->SelectSort(sorts.first()))
-            m_table->SelectSort(QString());
-    }
-    m_status[4] = m_table->CurrentSort().isEmpty()
-                      ? QString()
-                      : QStringLiteral(" S: ") + QString(m_table->CurrentSort()).remove(u'_');
+    SelectSortOrFirst(sort);
     if (m_tableMode) {
         m_table->Top();
         RefreshRecords(true);

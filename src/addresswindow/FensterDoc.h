@@ -212,6 +212,9 @@ signals:
 private:
     explicit FensterDoc(const QString& path);
     bool OnOpenDocument();
+    // Selects the sort order of that name, else the first, else the order of numbers, and puts
+    // it into pane 4.
+    void SelectSortOrFirst(const QString& name);
     void OnFieldEdited(int index);
     // New, Duplicate and Change: the right, and no editing on a network with optimised access.
     bool RefuseWithoutRight(Right right, const Text& message);

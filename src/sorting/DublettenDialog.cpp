@@ -84,17 +84,23 @@ void DublettenDialog::UpdateControls()
     m_remove->setEnabled(m_fields->CanRemove());
 }
 
-void DublettenDialog::ApplyDefinition()
+bool DublettenDialog::EndedUnchanged()
 {
     if (BusyState::Instance().IsBusy()) {
         ErrorFeedback(Refusal::NotPossible);
-        return;
+        return true;
     }
-    if (!Changed()) {
-        m_closing = true;
-        reject();
+    if (Changed())
+        return false;
+    m_closing = true;
+    reject();
+    return true;
+}
+
+void DublettenDialog::ApplyDefinition()
+{
+    if (EndedUnchanged())
         return;
-    }
     if (!ReplaceDefinitions(m_doc, MaskKind::DuplicateDefinition,
                             DuplicateRecords(m_fields->Chosen()))) {
         if (!m_doc.IsOpen()) {
@@ -119,15 +125,8 @@ void DublettenDialog::accept()
 
 void DublettenDialog::OnCloseCommand()
 {
-    if (BusyState::Instance().IsBusy()) {
-        ErrorFeedback(Refusal::NotPossible);
+    if (EndedUnchanged())
         return;
-    }
-    if (!Changed()) {
-        m_closing = true;
-        reject();
-        return;
-    }
     switch (ShowMessageById(text::SaveChanges, Buttons::YesNoCancel, Icon::Question)) {
     case Answer::Yes:
         accept();

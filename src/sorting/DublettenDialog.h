@@ -30,6 +30,8 @@ protected:
 private:
     // Closing: a changed definition is stored, dropped or kept open as the user answers.
     void OnCloseCommand();
+    // While busy, or with nothing changed (the editor then ends), there is nothing to store.
+    bool EndedUnchanged();
 
     FensterDoc& m_doc;
     std::vector<SortierFeld> m_stored;
