@@ -14,6 +14,7 @@
 #include "sorting/SortierkriterienDialog.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 
 namespace {
@@ -44,12 +45,21 @@ void FillSortMenu(QMenu& menu, QAction* anchor)
         return;
     QAction* separator = menu.insertSeparator(anchor);
     separator->setObjectName(kSeparatorName);
+    // One order holds at a time: the entries show as a choice of one.
+    auto* group = menu.findChild<QActionGroup*>(kSeparatorName);
+    if (!group) {
+        group = new QActionGroup(&menu);
+        group->setObjectName(kSeparatorName);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    }
     CommandRouter& router = CommandRouter::Instance();
     for (int k = 0; k < names.size() && k < command::kSortEntries; ++k) {
         QString shown = names[k];
         shown.replace(u'&', QStringLiteral("&&"));
-        menu.insertAction(anchor, router.Action(command::SortEntry.id + k,
-                                                QStringLiteral("&%1 ").arg(k + 1) + shown));
+        QAction* action =
+            router.Action(command::SortEntry.id + k, QStringLiteral("&%1 ").arg(k + 1) + shown);
+        group->addAction(action);
+        menu.insertAction(anchor, action);
     }
 }
 
