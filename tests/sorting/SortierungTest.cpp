@@ -4,6 +4,7 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/checks/FeldPruefung.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/table/FensterTabelle.h"
 #include "dbase/ProductionIndex.h"
 #include "dbase/Table.h"
 #include "resources/commands/AddressWindow.h"
@@ -21,6 +22,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -217,4 +221,42 @@ TEST_F(Sorting, TheEditorRefusesNamelessEmptyAndRepeatedCriteriaAndAnEleventh)
     ASSERT_TRUE(Trigger(command::SortCriteria));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Doc().Table()->SortNames().size(), 3);
+}
+
+TEST_F(Sorting, TheDuplicateSearchFindsByTheNewDefinition)
+{
+    ASSERT_TRUE(Start({WriteSample(30)}));
+    WhenShown<DublettenDialog>([this](DublettenDialog& dialog) {
+        KriteriumFelder& fields = *dialog.findChild<KriteriumFelder*>();
+        while (!fields.Chosen().empty()) {
+            fields.ChosenList().SelectRow(0);
+            fields.RemoveField();
+        }
+        Choose(fields, QStringLiteral("Ort"));
+        Messages().Expect(text::DuplicatesDefined);
+        dialog.ApplyDefinition();
+    });
+    ASSERT_TRUE(Trigger(command::DefineDuplicates));
+    ASSERT_TRUE(Messages().Done());
+
+    // What a plain loop over the records counts: every record after the first of its place.
+    std::set<std::string> places;
+    int later = 0;
+    AdressTabelle& table = *Doc().Table();
+    const int ort = *table.FieldIndex(QStringLiteral("ORT"));
+    ASSERT_FALSE(table.Top());
+    for (; !table.AtEnd(); table.Skip(1)) {
+        std::string place = table.Record().Text(ort);
+        while (!place.empty() && place.back() == ' ')
+            place.pop_back();
+        std::transform(place.begin(), place.end(), place.begin(), ::toupper);
+        later += !places.insert(place).second;
+    }
+    ASSERT_GT(later, 0);
+    ASSERT_TRUE(Trigger(command::Duplicates));
+    ASSERT_TRUE(Doc().InDuplicatesMode());
+    int marked = 0;
+    for (int row = 0; row < Doc().Grid()->RowCount(); ++row)
+        marked += Doc().Grid()->HasMarkingColour(row);
+    EXPECT_EQ(marked, later);
 }
