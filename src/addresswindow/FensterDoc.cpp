@@ -300,11 +300,23 @@ void FensterDoc::OnSortEntry(int index)
         return;
     }
     SetStatusText(4, QStringLiteral(" S: ") + QString(names[index]).remove(u'_'));
-    // The table view shows its rows in the new order; the form stays on its record.
-    if (m_tableMode)
+    if (m_filterOn) {
+        // The found records are read again in the new order, and the first of them is shown.
+        ShowMessageById(text::FoundRecordsResorted, Buttons::Ok, Icon::Information);
+        LWaitCursor wait;
+        if (m_tableMode) {
+            if (!m_relation.Run(m_filterSearch) && !m_relation.Found().empty())
+                m_found = m_relation.Found();
+            RefreshRecords(true);
+        } else if (RefreshRecords(true)) {
+            OnFirstRecord();
+        }
+    } else if (m_tableMode) {
+        // The table view shows its rows in the new order; the form stays on its record.
         RefreshRecords(true);
-    else if (m_currentNumber != 0)
+    } else if (m_currentNumber != 0) {
         m_table->GoToNumber(m_currentNumber);
+    }
     emit SortChanged();
     CommandRouter::Instance().ScheduleUpdate();
 }
@@ -367,7 +379,8 @@ void FensterDoc::EnterBrowseState()
         flags.reorganise = true;
         flags.search = true;
         flags.refresh = m_tableMode;
-        m_status[1].clear();
+        flags.filtered = m_filterOn;
+        m_status[1] = m_filterOn ? text::PaneFilter.Str() : QString();
         m_status[2] = text::StatusShow;
         UpdateRecordInfoPane();
     } else {
@@ -1013,7 +1026,8 @@ void FensterDoc::CopySecondaryAddresses(int from, int to)
 
 void FensterDoc::SetOperationMode(Mode mode)
 {
-    const bool run = mode != Mode::Browse;
+    // Only a run is busy; a search that finds nothing ends its run back in criteria entry.
+    const bool run = mode == Mode::LongRun;
     BusyState::Instance().SetBusy(run);
     m_mode = mode;
     if (m_frame)
@@ -1025,6 +1039,10 @@ void FensterDoc::OnRevertRecord()
 {
     if (m_state != State::Edit && m_mode != Mode::LongRun)
         return;
+    if (m_mode == Mode::Criteria) {
+        EndCriteriaEntry(true);
+        return;
+    }
     const Mode mode = m_mode;
     // A run over the records goes on from where it is; only the form is given back.
     const bool running = BusyState::Instance().IsBusy();

@@ -6,6 +6,7 @@
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/MaskObject.h"
 #include "addresswindow/FensterRelation.h"
+#include "addresswindow/Suchbeschreibung.h"
 #include "resources/Text.h"
 #include "shell/Document.h"
 #include "shell/commands/CommandTable.h"
@@ -14,8 +15,10 @@
 #include <QPointer>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class FensterRahmen;
 class FensterTabelle;
@@ -50,6 +53,7 @@ public:
              table = false, refresh = false, newRecord = false, duplicate = false, change = false,
              remove = false, navigate = false, search = false, criteria = false, sort = false,
              output = false, import = false, save = false;
+        bool filtered = false; // browsing the found set of a search filter
     };
 
     // Opens the file in a new address window; false when it did not open (the user was told).
@@ -99,14 +103,15 @@ public:
     void EnterBrowseState();
     // Mode::LongRun while a run goes over the records (a search, a replacement, deleting the
     // marked rows): the busy flag is set, the window takes no input and the relation shows its
-    // progress. Mode::Browse ends it: the flag is cleared and the window enabled again.
+    // progress. Mode::Browse ends it (Mode::Criteria too, for a search from criteria entry): the
+    // flag is cleared and the window enabled again.
     void SetOperationMode(Mode mode);
     void EnterEditState();
     void RefreshStatusAndSortMenu();
     // The file lies on a network drive while access is optimised: nothing of it may be edited.
     bool RefusedOnNetwork() const;
     // The sort menu's entry index: makes that sort order the current one (20147 when its tag is
-    // missing).
+    // missing); with the search filter on, the found records are read again in that order.
     void OnSortEntry(int index);
     // Builds the index file anew from the mask after its sort criteria or duplicate definition
     // changed, and takes the mask over. The sort in use stays while it exists (else the first,
@@ -146,7 +151,7 @@ public:
     bool RefreshRecords(bool recount);
     // Puts the table on the record with the address number (with messages when it is gone).
     bool GoToRecord(int number, bool withMessages);
-    // Pane 3: the creation date of the record shown.
+    // Pane 3: the creation date of the record shown, or the position in the found set.
     void UpdateRecordInfoPane();
 
     // The typed search: typing into a quick-search field while browsing searches by its value
@@ -172,8 +177,28 @@ public:
     bool ProtectionUnlocked() const { return m_unlocked; }
     // A side window's first change of the record: the edit state begins as with a field.
     void OnSideWindowEdited() { OnFieldEdited(-1); }
+
+    // The search filter: while it is on, the window browses only the found set (record numbers
+    // in the sort order of the search) and pane 3 shows the position in it.
+    bool FilterOn() const { return m_filterOn; }
     // The records of the search filter's result; empty while the filter is off.
-    const std::vector<std::uint32_t>& FoundRecords() const { return m_relation.Found(); }
+    const std::vector<std::uint32_t>& FoundRecords() const { return m_found; }
+    // 1 for the first found record; 0 while the filter is off.
+    int FoundPosition() const { return m_filterOn ? m_foundPosition : 0; }
+    // What found the set, as the filter files store it.
+    const Suchbeschreibung& Description() const { return m_description; }
+    // Turns the filter on over a found set that is not empty and shows its first record. The
+    // search is kept to re-read the set.
+    void ApplyFilter(const FensterRelation::Search& search, std::vector<std::uint32_t> found,
+                     const Suchbeschreibung& description);
+    // Browses the whole file again; the description stays for the next filter file.
+    void SwitchFilterOff();
+
+    // Criteria entry: the form takes search criteria instead of a record. Begin asks to save
+    // an edited record first; false when the user cancelled. End gives the browse state back
+    // (with "Suchen abgebrochen." when cancelled).
+    bool BeginCriteriaEntry();
+    void EndCriteriaEntry(bool cancelled);
 
     // Table mode (F7): the records as a grid in place of the form, one sheet per table layout;
     // the current record is the grid's current row. Duplicates mode is the grid of the
@@ -206,7 +231,9 @@ signals:
     void RecordShown();
     // Mode, state or flags changed; the commands' states follow.
     void StateChanged();
-    // The current sort order changed; a search filter puts its records in the new order.
+    // The search filter was turned on or off, or its found set was read again.
+    void FilterChanged();
+    // The current sort order changed.
     void SortChanged();
 
 private:
@@ -226,6 +253,7 @@ private:
         Last,
     };
     void Move(Step step);
+    void MoveInFoundSet(Step step);
     void EndMove();
     // Puts the table back on the record shown, after learning whether the file has become
     // empty meanwhile; false (after saying why) when the command cannot go on.
@@ -267,6 +295,11 @@ private:
     bool m_typedSearch = false;
     bool m_searching = false;
     bool m_secondary = false;
+    bool m_filterOn = false;
+    int m_foundPosition = 0;
+    std::vector<std::uint32_t> m_found;
+    FensterRelation::Search m_filterSearch;
+    Suchbeschreibung m_description;
     // A keystroke on this record was refused; further ones are undone quietly until the
     // document shows another record.
     bool m_inputRefused = false;

@@ -10,8 +10,11 @@
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Search.h"
 #include "shell/CMainFrame.h"
 #include "shell/StatusPanes.h"
+
+#include <algorithm>
 
 void FensterDoc::ShowPane(int pane, const QString& text)
 {
@@ -34,6 +37,10 @@ void FensterDoc::Move(Step step)
                         : step == Step::Previous ? qMax(0, row - 1)
                         : step == Step::Next     ? qMin(m_grid->RowCount() - 1, row + 1)
                                                  : m_grid->RowCount() - 1);
+        return;
+    }
+    if (m_filterOn) {
+        MoveInFoundSet(step);
         return;
     }
 
@@ -110,7 +117,7 @@ void FensterDoc::OnRefresh()
     RefreshRecords(true);
 }
 
-bool FensterDoc::RefreshRecords(bool /*recount*/)
+bool FensterDoc::RefreshRecords(bool recount)
 {
     if (m_duplicatesMode)
         return ShowDuplicates(false);
@@ -125,6 +132,27 @@ bool FensterDoc::RefreshRecords(bool /*recount*/)
     }
     // The form without a search filter shows the record it re-reads on every move; only a
     // found set has something to count again.
+    if (!m_filterOn || !recount)
+        return true;
+    SetOperationMode(Mode::LongRun);
+    const dbase::Error error = m_relation.Run(m_filterSearch);
+    SetOperationMode(Mode::Browse);
+    if (error)
+        return false;
+    if (m_relation.Found().empty()) {
+        SwitchFilterOff();
+        return false;
+    }
+    m_found = m_relation.Found();
+    const auto shown = std::find(m_found.begin(), m_found.end(), m_table->RecNo());
+    m_foundPosition = shown != m_found.end() ? int(shown - m_found.begin()) + 1 : 1;
+    if (m_table->GoToRecNo(m_found[size_t(m_foundPosition - 1)]))
+        return false;
+    m_state = State::None;
+    EnterBrowseState();
+    ShowRecord(true);
+    UpdateRecordInfoPane();
+    emit FilterChanged();
     return true;
 }
 
@@ -172,6 +200,8 @@ void FensterDoc::UpdateRecordInfoPane()
 {
     if (m_table->RecordCount() < 1) {
         m_status[3].clear();
+    } else if (m_filterOn && m_mode != Mode::Criteria) {
+        m_status[3] = QString::number(m_foundPosition) + u':' + QString::number(m_found.size());
     } else if (m_currentNumber == 0) {
         return;
     } else {

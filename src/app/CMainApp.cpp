@@ -5,6 +5,7 @@
 #include "addresswindow/table/FensterTabelle.h"
 #include "app/SingleInstance.h"
 #include "app/options/Einstellungen.h"
+#include "exchange/ExchangeCommands.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
@@ -18,6 +19,8 @@
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
+#include "search/FilterAssistentDialog.h"
+#include "search/SearchCommands.h"
 #include "shell/ApplicationCommands.h"
 #include "shell/CMainFrame.h"
 #include "shell/FileCommands.h"
@@ -170,6 +173,14 @@ void CMainApp::InstallCommands()
     InstallMaskDesigner();
     Openers::Set(DocumentKind::Address,
                  [](const QString& path) { return FensterDoc::OpenInWindow(path); });
+    // The features of the address window, once for every window the program opens.
+    static const bool installed = [] {
+        FensterDoc::AddExtension(InstallSearch);
+        FilterAssistentDialog::SetOptionsOpener(
+            [](QWidget* parent) { Einstellungen::Run(parent, Einstellungen::Filteraufbau); });
+        return true;
+    }();
+    Q_UNUSED(installed);
     InstallFileCommands(m_commands);
     InstallNewFileCommand(m_commands);
     InstallWindowCommands(m_commands, *m_frame);
@@ -178,6 +189,7 @@ void CMainApp::InstallCommands()
     InstallSideWindows(m_commands);
     InstallSorting();
     InstallAddressLookup();
+    InstallExchange();
     // The runs of the side windows over marked records take the table view's marked rows.
     SetMarkedRecordsSource([](FensterDoc& doc) {
         return doc.InTableMode() && doc.Grid() ? doc.Grid()->MarkedRange().RecNos()

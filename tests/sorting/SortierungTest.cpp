@@ -260,3 +260,29 @@ TEST_F(Sorting, TheDuplicateSearchFindsByTheNewDefinition)
         marked += Doc().Grid()->HasMarkingColour(row);
     EXPECT_EQ(marked, later);
 }
+
+TEST_F(Sorting, WithTheFilterOnTheFoundRecordsFollowTheNewOrder)
+{
+    ASSERT_TRUE(Start({WriteSample(30)}));
+    FensterRelation::Search search;
+    search.filter = QStringLiteral(".NOT.DELETED().AND.UPPER(ORT)<'M'");
+    ASSERT_FALSE(Doc().Relation().Run(search));
+    ASSERT_GT(Doc().Relation().Found().size(), 2u);
+    Doc().ApplyFilter(search, Doc().Relation().Found(), {});
+    ASSERT_TRUE(Doc().FilterOn());
+
+    Messages().Expect(text::FoundRecordsResorted);
+    ASSERT_TRUE(Trigger(Command{command::SortEntry.id + 1, u""})); // Ort
+    EXPECT_TRUE(Messages().Done());
+    // The places of the found records, in the order they are now browsed, do not fall.
+    AdressTabelle& table = *Doc().Table();
+    const int ort = *table.FieldIndex(QStringLiteral("ORT"));
+    const int plz = *table.FieldIndex(QStringLiteral("PLZ"));
+    std::vector<std::string> keys;
+    for (std::uint32_t recNo : Doc().FoundRecords()) {
+        ASSERT_FALSE(table.GoToRecNo(recNo));
+        keys.push_back(table.Record().Text(plz) + table.Record().Text(ort));
+    }
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    EXPECT_EQ(Doc().FoundPosition(), 1);
+}

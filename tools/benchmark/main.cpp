@@ -1,9 +1,10 @@
 // benchmark [N] [window]: makes N address-like records (default 1,000,000) and runs each job on our
 // engine and on SQLite, checking that both give the same answers; then times opening and browsing
-// the sample address file of N records against one of 1,000. One line per job: name, our seconds,
-// the peer's seconds, and the ratio of the two.
+// the sample address file of N records against one of 1,000, and imports up to 100,000 lines of
+// text. One line per job: name, our seconds, the peer's seconds, and the ratio of the two.
 #include "AddressData.h"
 #include "AddressFileJobs.h"
+#include "ImportJob.h"
 #include "SqlitePeer.h"
 #include "dbase/CaseMap.h"
 #include "dbase/Query.h"
@@ -80,7 +81,8 @@ std::vector<std::uint32_t> RunQuery(dbase::Table& table, const std::string& filt
 
 int main(int argc, char** argv)
 {
-    // The table view's jobs run the program's own window, drawn off the screen.
+    // The table view's jobs run the program's own window, drawn off the screen, and the import
+    // shows its progress as in the program.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -200,5 +202,6 @@ int main(int argc, char** argv)
     // file of 1,000 records.
     table.reset();
     RunAddressFileJobs(folder, count, Line);
+    RunImportJob(folder, std::min<std::uint32_t>(count, 100000), Line);
     return g_mismatch ? 1 : 0;
 }

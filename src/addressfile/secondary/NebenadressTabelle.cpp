@@ -227,6 +227,34 @@ NebenadressTabelle::Check(const std::vector<MaskObject>& mask)
     return description;
 }
 
+QString NebenadressTabelle::SearchAlias(const QString& addressFile)
+{
+    QString alias;
+    for (const QChar c : QFileInfo(PathFor(addressFile)).completeBaseName().toUpper()) {
+        const bool letter = c >= u'A' && c <= u'Z';
+        const bool digit = c >= u'0' && c <= u'9';
+        alias += letter || digit || c == u'_' ? c : QChar(u'_');
+    }
+    if (alias.isEmpty() || !(alias.front() >= u'A' && alias.front() <= u'Z'))
+        alias.prepend(u'N');
+    return alias;
+}
+
+std::optional<dbase::QueryRelation> NebenadressTabelle::SearchRelation(const QString& alias)
+{
+    const auto tag = Tag("POS_TAG");
+    if (!tag)
+        return std::nullopt;
+    if (!m_records)
+        m_records = std::make_unique<dbase::TableRecords>(*m_table);
+    return dbase::QueryRelation{.alias = alias.toStdString(),
+                                .table = m_records.get(),
+                                .index = Index(),
+                                .tag = *tag,
+                                .masterKey = "NUMER",
+                                .everyMatch = true};
+}
+
 dbase::ProductionIndex* NebenadressTabelle::Index() const
 {
     return dbase::ProductionIndexOf(*m_table);
@@ -335,5 +363,6 @@ bool NebenadressTabelle::SeekNumber(unsigned number)
 
 bool NebenadressTabelle::Close()
 {
+    m_records.reset();
     return CloseTable(m_table);
 }

@@ -24,6 +24,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace {
 
 // The command that opens the table designer of the address window.
@@ -203,6 +205,12 @@ bool FensterDoc::FillTableRows(bool showProgress)
                  .total = count,
                  .windowFrom = showProgress ? 500 : std::numeric_limits<qint64>::max(),
                  .parent = m_frame.data()});
+    if (m_filterOn) {
+        // With the search filter on, the rows are the found set in its order.
+        const auto shown = std::find(m_found.begin(), m_found.end(), currentRecNo);
+        m_grid->SetRows(m_found, shown != m_found.end() ? int(shown - m_found.begin()) : 0);
+        return true;
+    }
     // The rows are the entries of the sort order's index, which holds no deleted record: the
     // records themselves are not read, so a million rows cost what reading their keys costs.
     std::vector<std::uint32_t> recNos;
