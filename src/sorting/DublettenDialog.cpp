@@ -53,11 +53,9 @@ DublettenDialog::DublettenDialog(FensterDoc& doc, QWidget* parent)
                                    kCompareCount.Str(), FormFields(doc), this);
     m_fields->changed = [this] { ScheduleUpdate(); };
     Body()->addWidget(m_fields, 1);
-    auto* hint = new QLabel(text::DuplicatesHint.Str(), this);
-    hint->setWordWrap(true);
-    hint->setFrameShape(QFrame::StyledPanel);
-    hint->setMargin(6);
-    Body()->addWidget(hint);
+    Body()->addSpacing(8);
+    Body()->addWidget(MakeHint(text::DuplicatesHint.Str(), this));
+    Body()->addSpacing(4);
     m_ignoreEmpty = new QCheckBox(text::IgnoreEmptyDuplicates.Str(), this);
     m_ignoreEmpty->setChecked(ProgramSettings::Current().duplicateCheckEmpty);
     Body()->addWidget(m_ignoreEmpty);

@@ -21,6 +21,21 @@ const Text kDecimals{0, u"Nachkommastellen:"};
 
 } // namespace
 
+QLabel* MakeHint(const QString& text, QWidget* parent)
+{
+    auto* hint = new QLabel(text, parent);
+    hint->setWordWrap(true);
+    hint->setFrameShape(QFrame::Box);
+    hint->setMargin(6);
+    hint->setAutoFillBackground(true);
+    hint->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    QPalette palette = hint->palette();
+    palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xDC));
+    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    hint->setPalette(palette);
+    return hint;
+}
+
 KriteriumFelder::KriteriumFelder(FieldListKind kind, const QString& chosenLabel,
                                  const QString& countLabel, std::vector<dbase::Field> formFields,
                                  QWidget* parent)

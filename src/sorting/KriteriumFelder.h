@@ -16,6 +16,9 @@
 class QLabel;
 class QLineEdit;
 
+// The hint beneath the lists: dark blue on pale yellow in a frame, as in both editors.
+QLabel* MakeHint(const QString& text, QWidget* parent);
+
 class KriteriumFelder : public QWidget, public FieldListOwner
 {
     Q_OBJECT

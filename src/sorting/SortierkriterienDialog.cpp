@@ -104,6 +104,7 @@ SortierkriterienDialog::SortierkriterienDialog(FensterDoc& doc, QWidget* parent)
                                    kSortCount.Str(), FormFields(doc), this);
     m_fields->beforeChange = [this] { return m_state == State::Edit || BeginChange(); };
     m_fields->changed = [this] { ScheduleUpdate(); };
+    Body()->addSpacing(4);
     Body()->addWidget(m_fields, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -127,11 +128,8 @@ SortierkriterienDialog::SortierkriterienDialog(FensterDoc& doc, QWidget* parent)
         });
     }
     bottom->addWidget(direction);
-    auto* hint = new QLabel(text::SortCriterionHint.Str(), this);
-    hint->setWordWrap(true);
-    hint->setFrameShape(QFrame::StyledPanel);
-    hint->setMargin(6);
-    bottom->addWidget(hint, 1);
+    bottom->addWidget(MakeHint(text::SortCriterionHint.Str(), this), 1);
+    Body()->addSpacing(8);
     Body()->addLayout(bottom);
 
     FillChooser(QString());

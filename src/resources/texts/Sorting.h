@@ -27,15 +27,12 @@ inline constexpr Text CriteriaCreated{20474, u"Sortierkriterien wurden erfolgrei
 inline constexpr Text CriteriaDeleted{20475, u"Sortierkriterien wurden gelöscht."};
 inline constexpr Text SortCriteriaTitle{0, u"Sortierkriterien"};
 inline constexpr Text DuplicatesTitle{0, u"Dubletten definieren"};
-inline constexpr Text SortCriterionHint{0, u"Die Bezeichnungen der Sortierkriterien werden "
-                                           u"automatisch in das Menü „Sortieren“ aufgenommen."};
+inline constexpr Text SortCriterionHint{
+    0, u"Die Bezeichnungen der Sortierkriterien werden automatisch in die Menüs aufgenommen."};
 inline constexpr Text DuplicatesHint{
-    0, u"Datensätze, bei denen die Feldinhalte innerhalb der angegebenen Länge übereinstimmen, "
-       u"werden als Dubletten erkannt."};
-inline constexpr Text IgnoreEmptyDuplicates{
-    0, u"Bei der Dublettenkontrolle &leere Datensätze ignorieren"};
-inline constexpr Text IndexRebuildFailed{
-    0, u"Die Indexdatei konnte nicht neu aufgebaut werden. Die bisherigen Einstellungen bleiben "
-       u"erhalten."};
+    0, u"HINWEIS: Datensätze bei denen Feld-Inhalte innerhalb der angegebenen Länge "
+       u"übereinstimmen, werden als Dubletten interpretiert."};
+inline constexpr Text IgnoreEmptyDuplicates{0,
+                                            u"Bei Dublettenkotrolle &leere Datensätze ignorieren"};
 
 } // namespace text
