@@ -31,7 +31,19 @@ std::string NameOf(const QString& text)
     return text.trimmed().toUpper().toStdString();
 }
 
-// One part of a duplicate or sort key, formed by the field's type.
+void AddUnique(std::vector<TagDefinition>& tags, TagDefinition tag)
+{
+    if (!dbase::IsTagName(tag.name))
+        return;
+    for (const TagDefinition& existing : tags) {
+        if (existing.name == tag.name)
+            return;
+    }
+    tags.push_back(std::move(tag));
+}
+
+} // namespace
+
 std::string KeyPart(const Field& field, int count)
 {
     const std::string& name = field.name;
@@ -50,19 +62,6 @@ std::string KeyPart(const Field& field, int count)
         return "UPPER(SUBSTR(" + name + ",1," + std::to_string(count) + "))";
     }
 }
-
-void AddUnique(std::vector<TagDefinition>& tags, TagDefinition tag)
-{
-    if (!dbase::IsTagName(tag.name))
-        return;
-    for (const TagDefinition& existing : tags) {
-        if (existing.name == tag.name)
-            return;
-    }
-    tags.push_back(std::move(tag));
-}
-
-} // namespace
 
 std::vector<Field> Definitions()
 {

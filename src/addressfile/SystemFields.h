@@ -32,6 +32,11 @@ std::string FirstMissing(const std::vector<dbase::Field>& fields);
 // DEL_TAG and NR_TAG.
 void AddBaseTags(std::vector<dbase::TagDefinition>& tags);
 
+// One part of a sort or duplicate key over the field, formed by its type: DTOS for a date, IIF
+// for a logical, STR with the count for a number, UPPER (of the first count characters when
+// they are fewer than the field's length) for text.
+std::string KeyPart(const dbase::Field& field, int count);
+
 // The key expression of the duplicate definition over the table's fields; empty when no part
 // names an existing field.
 std::string DuplicateKey(const std::vector<MaskObject>& mask,

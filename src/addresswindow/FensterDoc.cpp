@@ -31,6 +31,7 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Notes.h"
+#include "resources/texts/Sorting.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/ProgramSettings.h"
@@ -184,14 +185,7 @@ bool FensterDoc::OnOpenDocument()
     const QString user = Session::Current().UserName();
     const LStringEx saved(settings.String(user, m_path));
     const QString sortName = saved.CountTokens(u',') == 2 ? saved.GetToken(0, u',') : QString();
-    if (sortName.isEmpty() || !m_table->SelectSort(sortName)) {
-        const QStringList sorts = m_table->SortNames();
-        if (sorts.isEmpty() || !m_table->SelectSort(sorts.first()))
-            m_table->SelectSort(QString());
-    }
-    m_status[4] = m_table->CurrentSort().isEmpty()
-                      ? QString()
-                      : QStringLiteral(" S: ") + QString(m_table->CurrentSort()).remove(u'_');
+    SelectSortOrFirst(sortName);
 
     // A file that cannot be read now does not open: no window, no entry among the recent files.
     const dbase::Error first = m_table->Top();
@@ -292,6 +286,78 @@ void FensterDoc::RefreshStatusAndSortMenu()
     for (int pane = 0; pane < 4; ++pane)
         frame->Status().SetText(pane, m_status[size_t(pane)]);
     frame->Status().SetText(4, m_status[4]);
+}
+
+void FensterDoc::OnSortEntry(int index)
+{
+    if (m_typedSearch)
+        EndTypedSearch(true);
+    const QStringList names = m_table->SortNames();
+    if (index < 0 || index >= names.size() || names[index] == m_table->CurrentSort())
+        return;
+    if (!m_table->SelectSort(names[index])) {
+        ShowMessageById(text::IndexAssignmentFailed, Buttons::Ok, Icon::Error);
+        return;
+    }
+    SetStatusText(4, QStringLiteral(" S: ") + QString(names[index]).remove(u'_'));
+    if (m_filterOn) {
+        // The found records are read again in the new order, and the first of them is shown.
+        ShowMessageById(text::FoundRecordsResorted, Buttons::Ok, Icon::Information);
+        LWaitCursor wait;
+        if (m_tableMode) {
+            if (!m_relation.Run(m_filterSearch) && !m_relation.Found().empty())
+                m_found = m_relation.Found();
+            RefreshRecords(true);
+        } else if (RefreshRecords(true)) {
+            OnFirstRecord();
+        }
+    } else if (m_tableMode) {
+        // The table view shows its rows in the new order; the form stays on its record.
+        RefreshRecords(true);
+    } else if (m_currentNumber != 0) {
+        m_table->GoToNumber(m_currentNumber);
+    }
+    emit SortChanged();
+    CommandRouter::Instance().ScheduleUpdate();
+}
+
+void FensterDoc::SelectSortOrFirst(const QString& name)
+{
+    if (name.isEmpty() || !m_table->SelectSort(name)) {
+        const QStringList sorts = m_table->SortNames();
+        if (sorts.isEmpty() || !m_table->SelectSort(sorts.first()))
+            m_table->SelectSort(QString());
+    }
+    m_status[4] = m_table->CurrentSort().isEmpty()
+                      ? QString()
+                      : QStringLiteral(" S: ") + QString(m_table->CurrentSort()).remove(u'_');
+}
+
+bool FensterDoc::RebuildIndexes(std::vector<MaskObject> mask)
+{
+    const QString sort = m_table->CurrentSort();
+    const AdressTabelle::Problem problem = m_table->BuildIndexes(mask);
+    if (problem != AdressTabelle::Problem::None) {
+        int id = 0;
+        ShowMessageText(Problem(problem, m_path, &id), Buttons::Ok, Icon::Error);
+        // The table could not be opened again after the attempt: the window has nothing to show.
+        if (!m_table->Index())
+            CloseFile(false);
+        return false;
+    }
+    m_mask = std::move(mask);
+    SelectSortOrFirst(sort);
+    if (m_tableMode) {
+        m_table->Top();
+        RefreshRecords(true);
+    } else if (m_currentNumber != 0 && !m_table->GoToNumber(m_currentNumber)) {
+        m_table->Top();
+    }
+    RefreshStatusAndSortMenu();
+    if (m_table->CurrentSort() != sort)
+        emit SortChanged();
+    CommandRouter::Instance().ScheduleUpdate();
+    return true;
 }
 
 void FensterDoc::EnterBrowseState()

@@ -108,6 +108,16 @@ public:
     void SetOperationMode(Mode mode);
     void EnterEditState();
     void RefreshStatusAndSortMenu();
+    // The file lies on a network drive while access is optimised: nothing of it may be edited.
+    bool RefusedOnNetwork() const;
+    // The sort menu's entry index: makes that sort order the current one (20147 when its tag is
+    // missing); with the search filter on, the found records are read again in that order.
+    void OnSortEntry(int index);
+    // Builds the index file anew from the mask after its sort criteria or duplicate definition
+    // changed, and takes the mask over. The sort in use stays while it exists (else the first,
+    // else the order of numbers), and so does the record shown. False after a message: the old
+    // index is still in use, or the window was closed when the file could not be opened again.
+    bool RebuildIndexes(std::vector<MaskObject> mask);
     void SetStatusText(int pane, const QString& text, bool show = true);
 
     // Prepares the form for writing and stops a save that must not happen: shared fields, typed
@@ -241,14 +251,18 @@ signals:
     void StateChanged();
     // The search filter was turned on or off, or its found set was read again.
     void FilterChanged();
+    // The current sort order changed.
+    void SortChanged();
 
 private:
     explicit FensterDoc(const QString& path);
     bool OnOpenDocument();
+    // Selects the sort order of that name, else the first, else the order of numbers, and puts
+    // it into pane 4.
+    void SelectSortOrFirst(const QString& name);
     void OnFieldEdited(int index);
     // New, Duplicate and Change: the right, and no editing on a network with optimised access.
     bool RefuseWithoutRight(Right right, const Text& message);
-    bool RefusedOnNetwork() const;
     enum class Step
     {
         First,

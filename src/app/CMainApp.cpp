@@ -12,6 +12,7 @@
 #include "foundation/Speech.h"
 #include "foundation/controls/flatlook/LFlatStyle.h"
 #include "foundation/printing/PrintSettings.h"
+#include "lookup/AdressAuskunft.h"
 #include "maskdesigner/MaskDesignerCommands.h"
 #include "maskdesigner/NeueDatei.h"
 #include "pictures/Pictures.h"
@@ -39,6 +40,7 @@
 #include "shell/users/UserTable.h"
 #include "sidewindows/MarkedRecords.h"
 #include "sidewindows/SideWindows.h"
+#include "sorting/Sortierung.h"
 #include "wordprocessing/WordProcessing.h"
 
 #include <QApplication>
@@ -188,6 +190,8 @@ void CMainApp::InstallCommands()
     InstallUserCommands(m_commands);
     InstallApplicationCommands(m_commands);
     InstallSideWindows(m_commands);
+    InstallSorting();
+    InstallAddressLookup();
     InstallExchange();
     // The runs of the side windows over marked records take the table view's marked rows.
     SetMarkedRecordsSource([](FensterDoc& doc) {

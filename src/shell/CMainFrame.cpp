@@ -243,6 +243,15 @@ void CMainFrame::RefreshMenus()
         connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFiles);
     if (QMenu* windows = MenuModel::FindMenu(*menuBar(), QStringLiteral("Fenster")))
         connect(windows, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList);
+    for (const auto& [anchor, fill] : Menus::Fillers()) {
+        QMenu* menu = MenuModel::FindMenu(*menuBar(), anchor);
+        if (!menu)
+            continue;
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, name = anchor, fill = fill] {
+            fill(*menu, MenuModel::FindAnchor(*menuBar(), name));
+            CommandRouter::Instance().UpdateStates();
+        });
+    }
     ShowToolBarOf(m_menuKind);
 }
 

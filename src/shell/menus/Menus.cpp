@@ -1,7 +1,5 @@
 #include "shell/menus/Menus.h"
 
-#include <map>
-
 MenuModel& Menus::Model(DocumentKind kind)
 {
     static std::map<DocumentKind, MenuModel> models;
@@ -23,4 +21,24 @@ std::set<int>& Menus::DropDowns()
 DocumentKind Menus::ToolBarOf(DocumentKind kind)
 {
     return kind == DocumentKind::Address ? DocumentKind::None : kind;
+}
+
+namespace {
+
+std::map<QString, Menus::Filler>& FillerMap()
+{
+    static std::map<QString, Menus::Filler> fillers;
+    return fillers;
+}
+
+} // namespace
+
+void Menus::SetFiller(const QString& anchor, Filler fill)
+{
+    FillerMap()[anchor] = std::move(fill);
+}
+
+const std::map<QString, Menus::Filler>& Menus::Fillers()
+{
+    return FillerMap();
 }

@@ -5,8 +5,15 @@
 #include "shell/Document.h"
 #include "shell/menus/MenuModel.h"
 
+#include <QString>
+
+#include <functional>
+#include <map>
 #include <set>
 #include <vector>
+
+class QAction;
+class QMenu;
 
 class Menus
 {
@@ -20,4 +27,10 @@ public:
     // The kind whose tool bar a window of this kind shows (address windows share the standard
     // bar).
     static DocumentKind ToolBarOf(DocumentKind kind);
+
+    // Entries that change with the active window (its sort orders, say): each time the pop-up
+    // that holds the anchor opens, the filler puts them in before the anchor's marker.
+    using Filler = std::function<void(QMenu& menu, QAction* anchor)>;
+    static void SetFiller(const QString& anchor, Filler fill);
+    static const std::map<QString, Filler>& Fillers();
 };

@@ -1,0 +1,43 @@
+// The duplicate definition of an address file: up to three fields and the number of leading
+// characters of each that must agree for two addresses to count as duplicates, and whether the
+// checks skip records whose compared fields are blank. Applying stores the definition and builds
+// the index anew; it needs no right, as the definition changes no address.
+#pragma once
+
+#include "foundation/dialogs/LMenuDialog.h"
+#include "sorting/Sortierkriterium.h"
+
+class FensterDoc;
+class KriteriumFelder;
+class QCheckBox;
+
+class DublettenDialog : public LMenuDialog
+{
+    Q_OBJECT
+
+public:
+    DublettenDialog(FensterDoc& doc, QWidget* parent);
+
+    // Stores a changed definition; an unchanged one just ends the editor. Stays open on failure.
+    void ApplyDefinition();
+    bool Changed() const;
+
+protected:
+    void UpdateControls() override;
+    void accept() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Closing: a changed definition is stored, dropped or kept open as the user answers.
+    void OnCloseCommand();
+    // While busy, or with nothing changed (the editor then ends), there is nothing to store.
+    bool EndedUnchanged();
+
+    FensterDoc& m_doc;
+    std::vector<SortierFeld> m_stored;
+    KriteriumFelder* m_fields;
+    QCheckBox* m_ignoreEmpty;
+    QAction* m_insert = nullptr;
+    QAction* m_remove = nullptr;
+    bool m_closing = false;
+};

@@ -1,0 +1,288 @@
+// The sort menu, the sort-criteria editor and the duplicate definition in the running program,
+// on the sample file (sort orders Name, Ort and Firma; duplicates by NACHNAME, VORNAME and PLZ).
+#include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
+#include "addressfile/checks/FeldPruefung.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/table/FensterTabelle.h"
+#include "dbase/ProductionIndex.h"
+#include "dbase/Table.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Sorting.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Sorting.h"
+#include "shell/Session.h"
+#include "sorting/DublettenDialog.h"
+#include "sorting/KriteriumFelder.h"
+#include "sorting/SortierkriterienDialog.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using Sorting = AppFixture;
+
+// Selects the field in the list of available fields and moves it into the chosen ones.
+void Choose(KriteriumFelder& fields, const QString& shown)
+{
+    const auto& entries = fields.AvailableList().Entries();
+    for (int row = 0; row < int(entries.size()); ++row) {
+        if (entries[size_t(row)].text == shown) {
+            fields.AvailableList().SelectRow(row);
+            fields.InsertField();
+            return;
+        }
+    }
+    ADD_FAILURE() << shown.toStdString();
+}
+
+std::string TagExpression(FensterDoc& doc, const char* name)
+{
+    dbase::ProductionIndex* index = doc.Table()->Index();
+    const auto tag = index ? index->FindTag(name) : std::nullopt;
+    return tag ? index->Definition(*tag).expression : std::string();
+}
+
+} // namespace
+
+TEST_F(Sorting, TheSortMenuSwitchesTheOrderAndShowsIt)
+{
+    ASSERT_TRUE(Start({WriteSample(8)}));
+    ASSERT_EQ(
+        Doc().Table()->SortNames(),
+        (QStringList{QStringLiteral("Name"), QStringLiteral("Ort"), QStringLiteral("Firma")}));
+    ASSERT_TRUE(Trigger(Command{command::SortEntry.id + 1, u""}));
+    EXPECT_EQ(Doc().Table()->CurrentSort(), u"Ort");
+    EXPECT_EQ(Pane(4), u" S: Ort");
+    // Entries past the criteria are greyed.
+    EXPECT_FALSE(Trigger(Command{command::SortEntry.id + 3, u""}));
+}
+
+TEST_F(Sorting, ANewCriterionIsStoredAndBecomesASortEntry)
+{
+    const QString path = WriteSample(8);
+    ASSERT_TRUE(Start({path}));
+    WhenShown<SortierkriterienDialog>([this](SortierkriterienDialog& dialog) {
+        EXPECT_EQ(dialog.Chooser().count(), 3);
+        dialog.OnNew();
+        dialog.NameEdit().setText(QStringLiteral("1. Geburt"));
+        Choose(dialog.Fields(), QStringLiteral("Geburtstag"));
+        Choose(dialog.Fields(), QStringLiteral("Email"));
+        // Enter applies: the name loses what a tag name cannot hold.
+        QMetaObject::invokeMethod(&dialog, "accept");
+        EXPECT_EQ(dialog.Chooser().currentText(), u"Geburt");
+        Messages().Expect(text::CriteriaNeedRebuild).Expect(text::CriteriaCreated);
+        dialog.CloseAndRebuild();
+    });
+    ASSERT_TRUE(Trigger(command::SortCriteria));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().Table()->SortNames().size(), 4);
+    EXPECT_EQ(TagExpression(Doc(), "GEBURT"), "DTOS(GEBURTSTAG)+UPPER(SUBSTR(EMAIL,1,30))");
+    // Kept in the mask with the fields' real names.
+    int records = 0;
+    for (const MaskObject& object : Doc().Mask()) {
+        if (object.kind == MaskKind::SortDefinition && object.text == u"GEBURT") {
+            EXPECT_EQ(object.field, records++ == 0 ? u"GEBURTSTAG" : u"EMAIL");
+        }
+    }
+    EXPECT_EQ(records, 2);
+    Stop();
+
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Doc().Table()->SortNames().last(), u"Geburt");
+}
+
+TEST_F(Sorting, WithoutTheRightToChangeTheEditorChangesNothing)
+{
+    ASSERT_TRUE(Start({WriteSample(4)}));
+    Rights rights;
+    rights.set();
+    rights.reset(size_t(Right::Change));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    WhenShown<SortierkriterienDialog>([this](SortierkriterienDialog& dialog) {
+        Messages()
+            .Expect(text::NotAllowedToChangeTyped)
+            .Expect(text::NotAllowedToChangeTyped)
+            .Expect(text::NotAllowedToChangeTyped);
+        dialog.OnNew();
+        dialog.OnDelete();
+        // A field moved into the shown criterion goes back.
+        const auto before = dialog.Fields().Chosen();
+        dialog.Fields().AvailableList().SelectRow(0);
+        dialog.Fields().InsertField();
+        EXPECT_EQ(dialog.Fields().Chosen(), before);
+        EXPECT_EQ(dialog.EditorState(), SortierkriterienDialog::State::Browse);
+        dialog.CloseAndRebuild();
+    });
+    ASSERT_TRUE(Trigger(command::SortCriteria));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().Table()->SortNames().size(), 3);
+}
+
+TEST_F(Sorting, TheDuplicateDefinitionNeedsNoRightAndRebuildsTheDuplicateTag)
+{
+    ASSERT_TRUE(Start({WriteSample(6)}));
+    Rights rights;
+    rights.set();
+    rights.reset(size_t(Right::Change));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    WhenShown<DublettenDialog>([this](DublettenDialog& dialog) {
+        KriteriumFelder& fields = *dialog.findChild<KriteriumFelder*>();
+        ASSERT_EQ(fields.Chosen().size(), 3u);
+        fields.ChosenList().SelectRow(2);
+        fields.RemoveField();
+        Choose(fields, QStringLiteral("Geburtstag"));
+        Messages().Expect(text::DuplicatesDefined);
+        dialog.ApplyDefinition();
+    });
+    ASSERT_TRUE(Trigger(command::DefineDuplicates));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(TagExpression(Doc(), "DBL_TAG"),
+              "UPPER(SUBSTR(NACHNAME,1,15))+UPPER(SUBSTR(VORNAME,1,10))+DTOS(GEBURTSTAG)");
+    const auto definition = DuplicateDefinition(Doc().Mask());
+    ASSERT_EQ(definition.size(), 3u);
+    EXPECT_EQ(definition[2].field, u"GEBURTSTAG");
+}
+
+TEST_F(Sorting, AnIndexThatCannotBeBuiltLeavesMaskAndIndexAsTheyWere)
+{
+    const QString path = WriteSample(4);
+    ASSERT_TRUE(Start({path}));
+    const std::vector<MaskObject> before = Doc().Mask();
+    // Another user has the file open: it cannot be held alone for the rebuild.
+    auto other = dbase::Table::Open(NativePath(path));
+    ASSERT_TRUE(other);
+    WhenShown<DublettenDialog>([this](DublettenDialog& dialog) {
+        KriteriumFelder& fields = *dialog.findChild<KriteriumFelder*>();
+        fields.ChosenList().SelectRow(0);
+        fields.RemoveField();
+        Messages().Expect(text::CannotOpenExclusively);
+        dialog.ApplyDefinition();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::DefineDuplicates));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(DuplicateDefinition(Doc().Mask()).size(), 3u);
+    EXPECT_EQ(TagExpression(Doc(), "DBL_TAG"),
+              "UPPER(SUBSTR(NACHNAME,1,15))+UPPER(SUBSTR(VORNAME,1,10))+UPPER(PLZ)");
+    (*other).reset();
+    Stop();
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(DuplicateDefinition(Doc().Mask()).size(), 3u);
+}
+
+TEST_F(Sorting, TheEditorRefusesNamelessEmptyAndRepeatedCriteriaAndAnEleventh)
+{
+    ASSERT_TRUE(Start({WriteSample(4)}));
+    WhenShown<SortierkriterienDialog>([this](SortierkriterienDialog& dialog) {
+        Messages()
+            .Expect(text::CriterionWithoutName)
+            .Expect(text::CriterionWithoutFields)
+            .Expect(text::CriterionExists)
+            .Expect(text::CriterionExists);
+        dialog.OnNew();
+        Choose(dialog.Fields(), QStringLiteral("Plz"));
+        EXPECT_FALSE(dialog.ApplyCriterion());
+        dialog.RestoreCriterion();
+        dialog.OnNew();
+        dialog.NameEdit().setText(QStringLiteral("Leer"));
+        EXPECT_FALSE(dialog.ApplyCriterion());
+        // Names compare without regard to case; a shorter one is another name.
+        dialog.NameEdit().setText(QStringLiteral("ort"));
+        Choose(dialog.Fields(), QStringLiteral("Plz"));
+        EXPECT_FALSE(dialog.ApplyCriterion());
+        dialog.NameEdit().setText(QStringLiteral("Or"));
+        EXPECT_TRUE(dialog.ApplyCriterion());
+        // Renaming one to another's name is refused the same way.
+        dialog.OnChange();
+        dialog.NameEdit().setText(QStringLiteral("FIRMA"));
+        EXPECT_FALSE(dialog.ApplyCriterion());
+        dialog.RestoreCriterion();
+        while (dialog.Criteria().size() < 10) {
+            dialog.OnDuplicate();
+            dialog.NameEdit().setText(QStringLiteral("K%1").arg(dialog.Criteria().size()));
+            ASSERT_TRUE(dialog.ApplyCriterion());
+        }
+        Messages().Expect(text::TooManyCriteria);
+        dialog.OnNew();
+        EXPECT_EQ(dialog.EditorState(), SortierkriterienDialog::State::Browse);
+        // Escape leaves the file as it was.
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::SortCriteria));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().Table()->SortNames().size(), 3);
+}
+
+TEST_F(Sorting, TheDuplicateSearchFindsByTheNewDefinition)
+{
+    ASSERT_TRUE(Start({WriteSample(30)}));
+    WhenShown<DublettenDialog>([this](DublettenDialog& dialog) {
+        KriteriumFelder& fields = *dialog.findChild<KriteriumFelder*>();
+        while (!fields.Chosen().empty()) {
+            fields.ChosenList().SelectRow(0);
+            fields.RemoveField();
+        }
+        Choose(fields, QStringLiteral("Ort"));
+        Messages().Expect(text::DuplicatesDefined);
+        dialog.ApplyDefinition();
+    });
+    ASSERT_TRUE(Trigger(command::DefineDuplicates));
+    ASSERT_TRUE(Messages().Done());
+
+    // What a plain loop over the records counts: every record after the first of its place.
+    std::set<std::string> places;
+    int later = 0;
+    AdressTabelle& table = *Doc().Table();
+    const int ort = *table.FieldIndex(QStringLiteral("ORT"));
+    ASSERT_FALSE(table.Top());
+    for (; !table.AtEnd(); table.Skip(1)) {
+        std::string place = table.Record().Text(ort);
+        while (!place.empty() && place.back() == ' ')
+            place.pop_back();
+        std::transform(place.begin(), place.end(), place.begin(), ::toupper);
+        later += !places.insert(place).second;
+    }
+    ASSERT_GT(later, 0);
+    ASSERT_TRUE(Trigger(command::Duplicates));
+    ASSERT_TRUE(Doc().InDuplicatesMode());
+    int marked = 0;
+    for (int row = 0; row < Doc().Grid()->RowCount(); ++row)
+        marked += Doc().Grid()->HasMarkingColour(row);
+    EXPECT_EQ(marked, later);
+}
+
+TEST_F(Sorting, WithTheFilterOnTheFoundRecordsFollowTheNewOrder)
+{
+    ASSERT_TRUE(Start({WriteSample(30)}));
+    FensterRelation::Search search;
+    search.filter = QStringLiteral(".NOT.DELETED().AND.UPPER(ORT)<'M'");
+    ASSERT_FALSE(Doc().Relation().Run(search));
+    ASSERT_GT(Doc().Relation().Found().size(), 2u);
+    Doc().ApplyFilter(search, Doc().Relation().Found(), {});
+    ASSERT_TRUE(Doc().FilterOn());
+
+    Messages().Expect(text::FoundRecordsResorted);
+    ASSERT_TRUE(Trigger(Command{command::SortEntry.id + 1, u""})); // Ort
+    EXPECT_TRUE(Messages().Done());
+    // The places of the found records, in the order they are now browsed, do not fall.
+    AdressTabelle& table = *Doc().Table();
+    const int ort = *table.FieldIndex(QStringLiteral("ORT"));
+    const int plz = *table.FieldIndex(QStringLiteral("PLZ"));
+    std::vector<std::string> keys;
+    for (std::uint32_t recNo : Doc().FoundRecords()) {
+        ASSERT_FALSE(table.GoToRecNo(recNo));
+        keys.push_back(table.Record().Text(plz) + table.Record().Text(ort));
+    }
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    EXPECT_EQ(Doc().FoundPosition(), 1);
+}
