@@ -6,6 +6,7 @@
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/KontrollFeld.h"
+#include "foundation/Messages.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Search.h"
 
@@ -72,19 +73,20 @@ void FensterDoc::MoveInFoundSet(Step step)
     switch (step) {
     case Step::First:
         position = 1;
-        status = &text::FirstRecord;
+        status = &text::FirstFoundRecord;
         break;
     case Step::Last:
         position = count;
-        status = &text::LastRecord;
+        status = &text::LastFoundRecord;
         break;
     case Step::Previous:
+        // A move that runs off the beginning stays on the first record and says so.
+        status = position <= 1 ? &text::FirstFoundRecord : &text::PreviousFoundRecord;
         position = std::max(1, position - 1);
-        status = position == 1 ? &text::FirstRecord : &text::PreviousRecord;
         break;
     case Step::Next:
+        status = position >= count ? &text::LastFoundRecord : &text::NextFoundRecord;
         position = std::min(count, position + 1);
-        status = position == count ? &text::LastRecord : &text::NextRecord;
         break;
     }
     // Records that others deleted meanwhile leave the set on the way.
@@ -99,6 +101,8 @@ void FensterDoc::MoveInFoundSet(Step step)
             break;
         m_found.erase(m_found.begin() + (position - 1));
         if (m_found.empty()) {
+            // Nothing matches any more: the found set is lost.
+            ShowMessageById(text::NothingMatches);
             SwitchFilterOff();
             return;
         }

@@ -187,9 +187,18 @@ TEST_F(SearchWorkflow, CriteriaSearchFindsWhatALoopFindsAlsoFromItsFilterFile)
     EXPECT_EQ(Pane(3), QStringLiteral("1:%1").arg(expected.size()));
     ASSERT_TRUE(Trigger(command::NextRecord));
     EXPECT_EQ(Pane(3), QStringLiteral("2:%1").arg(expected.size()));
+    EXPECT_EQ(Pane(0), text::NextFoundRecord.Str());
     EXPECT_EQ(table.RecNo(), expected[1]);
+    ASSERT_TRUE(Trigger(command::PreviousRecord));
+    EXPECT_EQ(Pane(0), text::PreviousFoundRecord.Str());
+    ASSERT_TRUE(Trigger(command::PreviousRecord));
+    EXPECT_EQ(Pane(0), text::FirstFoundRecord.Str());
+    EXPECT_EQ(table.RecNo(), expected.front());
     ASSERT_TRUE(Trigger(command::LastRecord));
+    EXPECT_EQ(Pane(0), text::LastFoundRecord.Str());
     EXPECT_EQ(table.RecNo(), expected.back());
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    EXPECT_EQ(Pane(0), text::LastFoundRecord.Str());
 
     // Saved and loaded again, the filter finds the same records.
     const QString path = Folder() + QStringLiteral("/er.flt");

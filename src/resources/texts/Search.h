@@ -10,6 +10,9 @@ inline constexpr Text InvalidSearchCriterion{
            u">TEXT, <=TEXT, >=TEXT. Bitte korrigieren."};
 
 inline constexpr Text FirstFoundRecord{20153, u"Erster, gefundener Datensatz."};
+inline constexpr Text PreviousFoundRecord{20155, u"Vorheriger, gefundener Datensatz."};
+inline constexpr Text NextFoundRecord{20157, u"Nächster, gefundener Datensatz."};
+inline constexpr Text LastFoundRecord{20159, u"Letzter, gefundener Datensatz."};
 inline constexpr Text EnterCriteria{20177, u"Suchkriterien eingeben."};
 inline constexpr Text SearchRunning{20179, u"Suchvorgang läuft. Biite warten."};
 inline constexpr Text NoCriteria{20180, u"Keine Suchkriterien vorhanden! Bitte korrigieren."};
