@@ -15,6 +15,7 @@
 #include "sidewindows/catalogue/EintragEingabeDialog.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/catalogue/EintragsZwischenablage.h"
+#include "sidewindows/catalogue/TextTabelle.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -316,7 +317,7 @@ QString EintragsKatalogDialog::Clean(const QString& text) const
     // Characters 28, 30 and 31 separate the lists the entries end up in.
     QString clean = text;
     clean.remove(QChar(28)).remove(QChar(30)).remove(QChar(31));
-    return clean.trimmed().left(m_setup.maxLength).trimmed();
+    return FitToStoredLength(clean.trimmed(), m_setup.maxLength).trimmed();
 }
 
 void EintragsKatalogDialog::OnRowEdited(int row, const QString& typed)
@@ -332,11 +333,12 @@ void EintragsKatalogDialog::OnRowEdited(int row, const QString& typed)
     QString text = WithoutTrailingWhite(typed);
     if (text.isEmpty() || text == m_rows[row])
         return;
-    if (text.size() > m_setup.maxLength) {
+    if (const QString fitting = FitToStoredLength(text, m_setup.maxLength);
+        fitting.size() < text.size()) {
         if (ShowMessageById(m_setup.tooLong, Buttons::YesNo, Icon::Question, Answer::Yes) !=
             Answer::Yes)
             return;
-        text = text.left(m_setup.maxLength);
+        text = fitting;
     }
     text = Clean(text);
     if (text.isEmpty() || text == m_rows[row] || FindRow(text) >= 0)
