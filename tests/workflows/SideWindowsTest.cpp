@@ -15,10 +15,12 @@
 #include "foundation/controls/lists/LListCtrl.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Records.h"
+#include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/Session.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
+#include "sidewindows/catalogue/TextTabelle.h"
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/keywords/StichwortKatalogDialog.h"
 #include "sidewindows/notes/NotizEdit.h"
@@ -26,6 +28,7 @@
 #include "sidewindows/secondary/NebenadresseDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
 #include "sidewindows/textmodules/TextbausteinDialog.h"
+#include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
@@ -36,6 +39,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -85,6 +89,47 @@ TEST_F(SideWindows, NotesAndKeywordsOfARecordAreThereAfterARestart)
     Doc().ShowRecord(false);
     EXPECT_EQ(Notes().Edit().toPlainText(), QStringLiteral("Rueckruf am Montag"));
     EXPECT_TRUE(Keywords().Keywords().Contains(QStringLiteral("Messe")));
+}
+
+TEST_F(SideWindows, ATextModuleAndASecondaryAddressEnteredThroughTheMenusAreThereAfterARestart)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    // The text modules belong to the program folder, which outlives this test.
+    const auto removeModules = qScopeGuard([] { QFile::remove(TextModulePath()); });
+    ASSERT_TRUE(WriteTextTable(TextModulePath(), "TEXT", TextbausteinLaenge,
+                               {QStringLiteral("Mit freundlichen Gr\u00fc\u00dfen\r\nIhr Team")}));
+    const int number = Doc().CurrentNumber();
+
+    Notes().Edit().setFocus();
+    WhenShown<TextbausteinDialog>([](TextbausteinDialog& dialog) {
+        dialog.List().SelectRow(0);
+        dialog.OnAssign();
+    });
+    ASSERT_TRUE(Trigger(command::NotesTextModule));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    const int before = bar->List().GetItemCount();
+    const QString field = bar->Fields().front().column.field;
+    WhenShown<NebenadresseDialog>([&](NebenadresseDialog& dialog) {
+        qobject_cast<QLineEdit*>(dialog.Control(field))->setText(QStringLiteral("Ida Kern"));
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::NewSecondary));
+
+    Stop();
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Doc().GoToRecord(number, false));
+    Doc().ShowRecord(false);
+    // Inserted where the cursor stood, before the notes the record had.
+    EXPECT_TRUE(Notes().Edit().toPlainText().startsWith(
+        QStringLiteral("Mit freundlichen Gr\u00fc\u00dfen\nIhr Team")));
+    bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_EQ(bar->List().GetItemCount(), before + 1);
+    EXPECT_EQ(bar->List().GetItemText(before, 0), QStringLiteral("Ida Kern"));
 }
 
 TEST_F(SideWindows, TwoUsersAddingKeywordsToOneRecordKeepBoth)
