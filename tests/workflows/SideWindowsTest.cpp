@@ -241,6 +241,15 @@ TEST_F(SideWindows, WithoutTheRightToCopyNotesAndKeywordsLeaveNothingAndCutKeeps
     EXPECT_TRUE(Keywords().Keywords().Contains(QStringLiteral("Kunde")));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("vorher"));
     EXPECT_TRUE(Messages().Done());
+
+    // Dragged out, the rows still move inside their list but carry no text to other programs.
+    const std::unique_ptr<QMimeData> dragged(Keywords().List().DragData());
+    EXPECT_FALSE(dragged->hasText());
+    EXPECT_TRUE(Keywords().List().IsOwnDrag(dragged.get()));
+    StichwortKatalogDialog catalogue(Doc(), Keywords(), nullptr);
+    ASSERT_GT(catalogue.List().GetItemCount(), 0);
+    catalogue.List().SelectRow(0);
+    EXPECT_FALSE(std::unique_ptr<QMimeData>(catalogue.List().DragData())->hasText());
 }
 
 TEST_F(SideWindows, TextModulesAreSavedAsWrittenAndHandedOverWithTheirLineBreaks)

@@ -37,6 +37,8 @@ EintragsKatalogDialog::EintragsKatalogDialog(const Setup& setup, QWidget* parent
     m_list->SetZebraRows(true);
     m_list->SetPrintTitles(setup.title);
     m_list->SetDragAllowed([] { return !BusyState::Instance().IsBusy(); });
+    // Rows dragged to another program are copied out of the file.
+    m_list->SetTextAllowed([] { return HasRight(Right::Export); });
     Body()->addWidget(m_list);
     connect(m_list, &EintragsKatalogListe::RowsDropped, this,
             [this](std::vector<int> rows, int dropRow) { MoveRowsTo(std::move(rows), dropRow); });
