@@ -13,6 +13,7 @@
 #include "addresswindow/FensterView.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/SideWindows.h"
@@ -21,6 +22,7 @@
 #include "shell/Session.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/catalogue/TextTabelle.h"
+#include "sidewindows/hyperlink/HyperlinkDialog.h"
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/keywords/StichwortKatalogDialog.h"
 #include "sidewindows/notes/NotizEdit.h"
@@ -36,9 +38,11 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -353,4 +357,27 @@ TEST_F(SideWindows, TheCatalogueTakesCleanKeywordsAndStaysOpenAndModifiedWhenIts
     EXPECT_FALSE(dialog.OnClose());
     EXPECT_TRUE(QFileInfo(catalogue).isDir());
     QDir(catalogue).removeRecursively();
+}
+
+TEST_F(SideWindows, TheHyperlinkFileChoiceStartsWhereTheUserLastOpenedAFile)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString last = QDir(Folder()).filePath(QStringLiteral("Briefe"));
+    ASSERT_TRUE(QDir().mkpath(last));
+    Settings().SetValue(Session::Current().UserName(), u"LastFilesDirOpen", last + u'/');
+    HyperlinkDialog dialog(HyperlinkDialog::Mode::Full, nullptr);
+    dialog.ShowPage(HyperlinkSeite::Datei);
+    QPushButton* choose = nullptr;
+    for (auto* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == text::HyperlinkChooseFile.Str())
+            choose = button;
+    }
+    ASSERT_TRUE(choose);
+    QString shown;
+    WhenShown<QFileDialog>([&](QFileDialog& files) {
+        shown = files.directory().absolutePath();
+        files.reject();
+    });
+    choose->click();
+    EXPECT_EQ(shown, QDir(last).absolutePath());
 }
