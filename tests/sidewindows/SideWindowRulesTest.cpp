@@ -2,6 +2,7 @@
 // stored, the hyperlink dialog's addresses, and text modules kept as typed.
 #include "addressfile/memo/EintragsListe.h"
 #include "foundation/MoveRows.h"
+#include "sidewindows/catalogue/TextTabelle.h"
 #include "sidewindows/hyperlink/HyperlinkRegeln.h"
 #include "sidewindows/keywords/StichwortAenderung.h"
 #include "sidewindows/secondary/NebenadressTransfer.h"
@@ -87,6 +88,25 @@ TEST(SideWindowRules, ATextModuleShowsItsBreaksEscapedButKeepsABackslashAsTyped)
               QStringLiteral("Zeile 1\\nZeile\\t2"));
     // The raw text is what is stored and handed over; only the list shows the escapes.
     EXPECT_EQ(DisplayedTextModule(QStringLiteral("C:\\neu")), QStringLiteral("C:\\neu"));
+}
+
+TEST(SideWindowRules, AnEntryIsCutToWhatItsFieldStoresWithEachLineBreakAsTwoCharacters)
+{
+    struct Case
+    {
+        QString entry;
+        int length;
+        QString kept;
+    } cases[] = {
+        {QStringLiteral("abcdef"), 4, QStringLiteral("abcd")},
+        {QStringLiteral("ab\ncd"), 5, QStringLiteral("ab\nc")},
+        {QStringLiteral("ab\ncd"), 3, QStringLiteral("ab")}, // the break would need two
+        {QStringLiteral("ab\r\ncd"), 3, QStringLiteral("ab")},
+        {QStringLiteral("ab\r\ncd"), 6, QStringLiteral("ab\r\ncd")},
+        {QStringLiteral("C:\\neu"), 6, QStringLiteral("C:\\neu")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitToStoredLength(c.entry, c.length), c.kept) << c.entry.toStdString();
 }
 
 TEST(SideWindowRules, PastedSecondaryValuesAreReadInTheirStoredForms)

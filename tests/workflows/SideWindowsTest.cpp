@@ -13,12 +13,16 @@
 #include "addresswindow/FensterView.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Records.h"
+#include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/Session.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
+#include "sidewindows/catalogue/TextTabelle.h"
+#include "sidewindows/hyperlink/HyperlinkDialog.h"
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/keywords/StichwortKatalogDialog.h"
 #include "sidewindows/notes/NotizEdit.h"
@@ -26,6 +30,7 @@
 #include "sidewindows/secondary/NebenadresseDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
 #include "sidewindows/textmodules/TextbausteinDialog.h"
+#include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
@@ -33,9 +38,12 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -85,6 +93,47 @@ TEST_F(SideWindows, NotesAndKeywordsOfARecordAreThereAfterARestart)
     Doc().ShowRecord(false);
     EXPECT_EQ(Notes().Edit().toPlainText(), QStringLiteral("Rueckruf am Montag"));
     EXPECT_TRUE(Keywords().Keywords().Contains(QStringLiteral("Messe")));
+}
+
+TEST_F(SideWindows, ATextModuleAndASecondaryAddressEnteredThroughTheMenusAreThereAfterARestart)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    // The text modules belong to the program folder, which outlives this test.
+    const auto removeModules = qScopeGuard([] { QFile::remove(TextModulePath()); });
+    ASSERT_TRUE(WriteTextTable(TextModulePath(), "TEXT", TextbausteinLaenge,
+                               {QStringLiteral("Mit freundlichen Gr\u00fc\u00dfen\r\nIhr Team")}));
+    const int number = Doc().CurrentNumber();
+
+    Notes().Edit().setFocus();
+    WhenShown<TextbausteinDialog>([](TextbausteinDialog& dialog) {
+        dialog.List().SelectRow(0);
+        dialog.OnAssign();
+    });
+    ASSERT_TRUE(Trigger(command::NotesTextModule));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    const int before = bar->List().GetItemCount();
+    const QString field = bar->Fields().front().column.field;
+    WhenShown<NebenadresseDialog>([&](NebenadresseDialog& dialog) {
+        qobject_cast<QLineEdit*>(dialog.Control(field))->setText(QStringLiteral("Ida Kern"));
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::NewSecondary));
+
+    Stop();
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Doc().GoToRecord(number, false));
+    Doc().ShowRecord(false);
+    // Inserted where the cursor stood, before the notes the record had.
+    EXPECT_TRUE(Notes().Edit().toPlainText().startsWith(
+        QStringLiteral("Mit freundlichen Gr\u00fc\u00dfen\nIhr Team")));
+    bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_EQ(bar->List().GetItemCount(), before + 1);
+    EXPECT_EQ(bar->List().GetItemText(before, 0), QStringLiteral("Ida Kern"));
 }
 
 TEST_F(SideWindows, TwoUsersAddingKeywordsToOneRecordKeepBoth)
@@ -196,6 +245,15 @@ TEST_F(SideWindows, WithoutTheRightToCopyNotesAndKeywordsLeaveNothingAndCutKeeps
     EXPECT_TRUE(Keywords().Keywords().Contains(QStringLiteral("Kunde")));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("vorher"));
     EXPECT_TRUE(Messages().Done());
+
+    // Dragged out, the rows still move inside their list but carry no text to other programs.
+    const std::unique_ptr<QMimeData> dragged(Keywords().List().DragData());
+    EXPECT_FALSE(dragged->hasText());
+    EXPECT_TRUE(Keywords().List().IsOwnDrag(dragged.get()));
+    StichwortKatalogDialog catalogue(Doc(), Keywords(), nullptr);
+    ASSERT_GT(catalogue.List().GetItemCount(), 0);
+    catalogue.List().SelectRow(0);
+    EXPECT_FALSE(std::unique_ptr<QMimeData>(catalogue.List().DragData())->hasText());
 }
 
 TEST_F(SideWindows, TextModulesAreSavedAsWrittenAndHandedOverWithTheirLineBreaks)
@@ -299,4 +357,27 @@ TEST_F(SideWindows, TheCatalogueTakesCleanKeywordsAndStaysOpenAndModifiedWhenIts
     EXPECT_FALSE(dialog.OnClose());
     EXPECT_TRUE(QFileInfo(catalogue).isDir());
     QDir(catalogue).removeRecursively();
+}
+
+TEST_F(SideWindows, TheHyperlinkFileChoiceStartsWhereTheUserLastOpenedAFile)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString last = QDir(Folder()).filePath(QStringLiteral("Briefe"));
+    ASSERT_TRUE(QDir().mkpath(last));
+    Settings().SetValue(Session::Current().UserName(), u"LastFilesDirOpen", last + u'/');
+    HyperlinkDialog dialog(HyperlinkDialog::Mode::Full, nullptr);
+    dialog.ShowPage(HyperlinkSeite::Datei);
+    QPushButton* choose = nullptr;
+    for (auto* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == text::HyperlinkChooseFile.Str())
+            choose = button;
+    }
+    ASSERT_TRUE(choose);
+    QString shown;
+    WhenShown<QFileDialog>([&](QFileDialog& files) {
+        shown = files.directory().absolutePath();
+        files.reject();
+    });
+    choose->click();
+    EXPECT_EQ(shown, QDir(last).absolutePath());
 }

@@ -4,6 +4,7 @@
 #include "foundation/Messages.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/SideWindows.h"
+#include "sidewindows/catalogue/TextTabelle.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -67,13 +68,14 @@ void EintragEingabeDialog::accept()
         box->setFocus();
         return;
     }
-    if (text.size() > m_setup.maxLength) {
+    const QString fitting = FitToStoredLength(text, m_setup.maxLength);
+    if (fitting.size() < text.size()) {
         if (ShowMessageById(m_setup.tooLong, Buttons::YesNo, Icon::Question, Answer::Yes) !=
             Answer::Yes) {
             box->setFocus();
             return;
         }
-        text = text.left(m_setup.maxLength);
+        text = WithoutTrailingWhite(fitting);
     }
     m_result = text;
     LDialog::accept();

@@ -15,6 +15,7 @@
 #include "sidewindows/catalogue/EintragEingabeDialog.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/catalogue/EintragsZwischenablage.h"
+#include "sidewindows/catalogue/TextTabelle.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,6 +37,8 @@ EintragsKatalogDialog::EintragsKatalogDialog(const Setup& setup, QWidget* parent
     m_list->SetZebraRows(true);
     m_list->SetPrintTitles(setup.title);
     m_list->SetDragAllowed([] { return !BusyState::Instance().IsBusy(); });
+    // Rows dragged to another program are copied out of the file.
+    m_list->SetTextAllowed([] { return HasRight(Right::Export); });
     Body()->addWidget(m_list);
     connect(m_list, &EintragsKatalogListe::RowsDropped, this,
             [this](std::vector<int> rows, int dropRow) { MoveRowsTo(std::move(rows), dropRow); });
@@ -316,7 +319,7 @@ QString EintragsKatalogDialog::Clean(const QString& text) const
     // Characters 28, 30 and 31 separate the lists the entries end up in.
     QString clean = text;
     clean.remove(QChar(28)).remove(QChar(30)).remove(QChar(31));
-    return clean.trimmed().left(m_setup.maxLength).trimmed();
+    return FitToStoredLength(clean.trimmed(), m_setup.maxLength).trimmed();
 }
 
 void EintragsKatalogDialog::OnRowEdited(int row, const QString& typed)
@@ -332,11 +335,12 @@ void EintragsKatalogDialog::OnRowEdited(int row, const QString& typed)
     QString text = WithoutTrailingWhite(typed);
     if (text.isEmpty() || text == m_rows[row])
         return;
-    if (text.size() > m_setup.maxLength) {
+    if (const QString fitting = FitToStoredLength(text, m_setup.maxLength);
+        fitting.size() < text.size()) {
         if (ShowMessageById(m_setup.tooLong, Buttons::YesNo, Icon::Question, Answer::Yes) !=
             Answer::Yes)
             return;
-        text = text.left(m_setup.maxLength);
+        text = fitting;
     }
     text = Clean(text);
     if (text.isEmpty() || text == m_rows[row] || FindRow(text) >= 0)

@@ -138,6 +138,16 @@ void EintragsKatalogListe::mouseMoveEvent(QMouseEvent* event)
         return;
     if (m_dragAllowed && !m_dragAllowed())
         return;
+    m_dragged = true;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(DragData());
+    m_dragging = true;
+    drag->exec(Qt::MoveAction);
+    m_dragging = false;
+}
+
+QMimeData* EintragsKatalogListe::DragData() const
+{
     auto* data = new QMimeData;
     // Each row as its cells with text, between blanks; a line each.
     QStringList texts;
@@ -153,12 +163,7 @@ void EintragsKatalogListe::mouseMoveEvent(QMouseEvent* event)
     if (!m_textAllowed || m_textAllowed())
         data->setText(texts.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     data->setData(kOwnRows, QByteArray::number(qintptr(this)));
-    m_dragged = true;
-    auto* drag = new QDrag(this);
-    drag->setMimeData(data);
-    m_dragging = true;
-    drag->exec(Qt::MoveAction);
-    m_dragging = false;
+    return data;
 }
 
 bool EintragsKatalogListe::IsOwnDrag(const QMimeData* data) const

@@ -23,6 +23,9 @@ public:
     // (the right to copy); a drag without text still moves rows inside the list.
     void SetDragAllowed(std::function<bool()> allowed) { m_dragAllowed = std::move(allowed); }
     void SetTextAllowed(std::function<bool()> allowed) { m_textAllowed = std::move(allowed); }
+    // What a drag of the selected rows carries: the rows for this list, and their texts only
+    // where the right to copy allows.
+    QMimeData* DragData() const;
     // True for a drag of this list's own rows.
     bool IsOwnDrag(const QMimeData* data) const;
     // Rows dropped on the target (the address window's form) are given to dropped, after the

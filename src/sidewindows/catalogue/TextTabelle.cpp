@@ -53,6 +53,22 @@ std::optional<QStringList> ReadTextTable(const QString& path, const char* field,
     return rows;
 }
 
+QString FitToStoredLength(const QString& entry, int length)
+{
+    int stored = 0;
+    qsizetype kept = 0;
+    while (kept < entry.size()) {
+        const bool pair =
+            entry[kept] == u'\r' && kept + 1 < entry.size() && entry[kept + 1] == u'\n';
+        const int size = pair || entry[kept] == u'\n' ? 2 : 1;
+        if (stored + size > length)
+            break;
+        stored += size;
+        kept += pair ? 2 : 1;
+    }
+    return entry.left(kept);
+}
+
 bool WriteTextTable(const QString& path, const char* field, int length, const QStringList& rows)
 {
     if (const auto free = disk::FreeBytes(path);

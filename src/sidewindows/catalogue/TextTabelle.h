@@ -12,5 +12,9 @@
 // empty, when it does not exist. Nothing after a message.
 std::optional<QStringList> ReadTextTable(const QString& path, const char* field, int length);
 
+// The longest start of the entry whose stored form fits the field: each line break is stored
+// as the two characters CR LF, and a pair is never split.
+QString FitToStoredLength(const QString& entry, int length);
+
 // Writes the non-empty entries, in order, as the whole table; false after a message.
 bool WriteTextTable(const QString& path, const char* field, int length, const QStringList& rows);

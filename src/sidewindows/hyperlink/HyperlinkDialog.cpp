@@ -5,8 +5,10 @@
 #include "foundation/controls/launcher/LCaptionButton.h"
 #include "foundation/controls/launcher/LOutBarCtrl.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/SideWindows.h"
+#include "shell/Session.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -202,8 +204,12 @@ void HyperlinkDialog::OnBrowser()
 
 void HyperlinkDialog::OnChooseFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, text::HyperlinkFile,
-                                                      ProgramFolder::Path(), text::AllFiles);
+    // Where the user last opened a file, while that folder still exists.
+    const QString program = ProgramFolder::Path() + u'/';
+    const QString last =
+        Settings().String(Session::Current().UserName(), u"LastFilesDirOpen", program);
+    const QString path = QFileDialog::getOpenFileName(
+        this, text::HyperlinkFile, QFileInfo(last).isDir() ? last : program, text::AllFiles);
     if (!path.isEmpty())
         LinkBox(HyperlinkSeite::Datei)->setEditText(path);
 }

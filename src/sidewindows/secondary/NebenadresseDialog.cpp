@@ -70,7 +70,9 @@ NebenadresseDialog::NebenadresseDialog(NebenadressTabelle& table,
         }
         control->setObjectName(field.column.field);
         control->setEnabled(!field.readOnly);
-        form->addRow(field.column.heading + u':', control);
+        // The mask's label usually brings its colon along.
+        const QString heading = field.column.heading;
+        form->addRow(heading.endsWith(u':') ? heading : heading + u':', control);
         m_controls.push_back(control);
     }
     auto* buttons = new QDialogButtonBox(this);
