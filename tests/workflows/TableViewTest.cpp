@@ -11,6 +11,8 @@
 #include "addresswindow/table/FensterTabelle.h"
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
+#include "foundation/printing/LPrintable.h"
+#include "foundation/progress/StatusProgress.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Table.h"
@@ -24,6 +26,8 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QTest>
 
@@ -328,4 +332,62 @@ TEST_F(TableView, AFailedSaveOfTheFavouritesPutsTheOldOnesBack)
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[0].label, QStringLiteral("Anna"));
     EXPECT_EQ(after[1].label, QStringLiteral("Bernd"));
+}
+
+TEST_F(TableView, AFewRowsShowTheReadingBarInTheStatusLine)
+{
+    // Records the bar's text while the short run lasts.
+    struct Bar : StatusProgress
+    {
+        QStringList messages;
+        void Begin(int, const QString& message, int, int) override { messages << message; }
+        void SetPosition(int) override {}
+        void End() override {}
+    } bar;
+    ASSERT_TRUE(Start({WriteSample(30)}));
+    StatusProgress* before = StatusProgress::Current();
+    StatusProgress::SetCurrent(&bar);
+    const bool shown = Trigger(command::Table);
+    StatusProgress::SetCurrent(before);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(bar.messages, QStringList{text::StatusReading.Str()});
+}
+
+TEST_F(TableView, PrintedGridLinesKeepTheirWidthUnderTheNextCells)
+{
+    ASSERT_TRUE(Start({WriteSample(20)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    // A small page of 600 dots per inch, where the grid lines are four dots wide.
+    QImage page(2480, 3508, QImage::Format_RGB32);
+    page.setDotsPerMeterX(23622);
+    page.setDotsPerMeterY(23622);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    PrintInfo info;
+    info.pageRect = page.rect();
+    Grid().BeginPrinting(painter, info);
+    info.page = 1;
+    Grid().PrintPage(painter, info);
+    Grid().EndPrinting(painter, info);
+    painter.end();
+
+    // Down the first column just right of its left line: every line across is whole.
+    const QRgb line = qRgb(128, 128, 128);
+    int x = 0;
+    while (x < page.width() && page.pixel(x, page.height() / 2) != line)
+        ++x;
+    ASSERT_LT(x, page.width());
+    x += 6;
+    std::vector<int> runs;
+    for (int y = 0, run = 0; y < page.height(); ++y) {
+        if (page.pixel(x, y) == line) {
+            ++run;
+        } else if (run) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    ASSERT_GT(runs.size(), 10u);
+    for (const int run : runs)
+        EXPECT_GE(run, 4);
 }
