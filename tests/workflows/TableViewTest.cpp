@@ -103,6 +103,16 @@ TEST_F(TableView, CellsStoreWhatIsTypedAsTheFormWouldAndRefuseWhatDoesNotRead)
     EXPECT_EQ(Stored("GEBURTSTAG"), QStringLiteral("19700403"));
     EXPECT_TRUE(Grid().StoreCell(2, revenue, QStringLiteral("1.234,5")));
     EXPECT_EQ(Stored("UMSATZ"), QStringLiteral("1234.50"));
+    // A check box cell takes back what was copied from one ("1", "0"), a yes or no, or nothing
+    // (cut) as no.
+    const int newsletter = ColumnTitled(QStringLiteral("Newsletter"));
+    ASSERT_GE(newsletter, 0);
+    for (const auto& [typed, stored] :
+         {std::pair{"1", "Y"}, std::pair{"0", "N"}, std::pair{"ja", "Y"}, std::pair{"", "N"}}) {
+        EXPECT_TRUE(Grid().StoreCell(2, newsletter, QString::fromLatin1(typed))) << typed;
+        EXPECT_EQ(Stored("NEWSLETTER"), QString::fromLatin1(stored)) << typed;
+    }
+    EXPECT_FALSE(Grid().StoreCell(2, newsletter, QStringLiteral("vielleicht")));
 
     // A date or number that does not read stores nothing.
     for (const auto& [column, typed] : {std::pair{birthday, QStringLiteral("31.2.1970")},

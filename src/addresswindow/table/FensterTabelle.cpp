@@ -506,21 +506,26 @@ bool FensterTabelle::StoreCell(int row, int column, const QString& text)
             return false;
         }
     }
+    QString typed = text;
     if (definition.type == dbase::FieldType::Logical) {
+        // The check box's own texts ("1", "0", as copied from such a cell) read as yes and no;
+        // an empty text (cut) is no.
         static const QStringList yesOrNo = {
-            QStringLiteral("J"),    QStringLiteral("JA"), QStringLiteral("Y"),
-            QStringLiteral("T"),    QStringLiteral("1"),  QStringLiteral("N"),
-            QStringLiteral("NEIN"), QStringLiteral("F"),  QStringLiteral("0")};
-        if (!yesOrNo.contains(text.trimmed().toUpper())) {
+            QStringLiteral("J"), QStringLiteral("JA"),   QStringLiteral("Y"), QStringLiteral("T"),
+            QStringLiteral("N"), QStringLiteral("NEIN"), QStringLiteral("F"), QString()};
+        typed = text.trimmed().toUpper();
+        if (typed == u'1' || typed == u'0')
+            typed = typed == u'1' ? QStringLiteral("J") : QStringLiteral("N");
+        if (!yesOrNo.contains(typed)) {
             ErrorFeedback(Refusal::NotPossible);
             return false;
         }
     }
     qsizetype bad = -1;
-    const std::optional<std::string> bytes = FieldValue::FromTyped(definition, text, &bad);
+    const std::optional<std::string> bytes = FieldValue::FromTyped(definition, typed, &bad);
     if (!bytes) {
         if (bad >= 0)
-            ShowMessageText(LString::Format(text::CharacterNotStorable, QString(text[bad])),
+            ShowMessageText(LString::Format(text::CharacterNotStorable, QString(typed[bad])),
                             Buttons::Ok, Icon::Warning);
         else
             ErrorFeedback(Refusal::NotPossible);
@@ -701,7 +706,7 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
         return;
     m_doc.GoToRecord(int(RowNumber(m_currentRow)), false);
     const QString textShown = GetCellText(row, cell.column(), false).trimmed();
-    const bool change = MayChange() && shown->Editable() && shown->kind != SpaltenArt::Logisch;
+    const bool change = MayChange() && shown->Editable();
     const bool hasField = shown->FirstField() >= 0;
     const QString clipboard = QGuiApplication::clipboard()->text();
 
