@@ -401,3 +401,17 @@ TEST_F(TableView, PrintedGridLinesKeepTheirWidthUnderTheNextCells)
     for (const int run : runs)
         EXPECT_GE(run, 4);
 }
+
+TEST_F(TableView, ADoubleClickOnARowsHeaderShowsItsRecordInTheForm)
+{
+    ASSERT_TRUE(Start({WriteSample(20)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    QHeaderView* header = Grid().verticalHeader();
+    ASSERT_TRUE(header->isVisible());
+    const int number = int(Grid().RowNumber(4));
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       QPoint(header->width() / 2,
+                              header->sectionViewportPosition(4) + header->sectionSize(4) / 2));
+    EXPECT_FALSE(Doc().InTableMode());
+    EXPECT_EQ(Doc().CurrentNumber(), number);
+}

@@ -226,6 +226,14 @@ FensterTabelle::FensterTabelle(FensterDoc& doc)
         UpdateCountPane();
         emit MarkedRowsChanged();
     });
+    // A double click on a row's header shows that record in the form, as one on its cells does.
+    connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int row) {
+        if (BusyState::Instance().IsBusy() || row < 0 || row >= RowCount())
+            return;
+        m_lastClick = {};
+        GoToRow(row);
+        m_doc.SetTableMode(false, true);
+    });
     // The row under the thumb while it is dragged.
     connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, [this](int value) {
         QToolTip::showText(QCursor::pos(),
