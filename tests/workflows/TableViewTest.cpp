@@ -24,9 +24,11 @@
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QPrinter>
 #include <QTest>
@@ -414,4 +416,26 @@ TEST_F(TableView, ADoubleClickOnARowsHeaderShowsItsRecordInTheForm)
                               header->sectionViewportPosition(4) + header->sectionSize(4) / 2));
     EXPECT_FALSE(Doc().InTableMode());
     EXPECT_EQ(Doc().CurrentNumber(), number);
+}
+
+TEST_F(TableView, TheCellOfAnOpenMenuIsOutlined)
+{
+    ASSERT_TRUE(Start({WriteSample(10)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    const QModelIndex cell = Grid().model()->index(3, 0);
+    const QRect place = Grid().visualRect(cell);
+    bool seen = false;
+    WhenShown<QMenu>([&](QMenu& menu) {
+        seen = true;
+        EXPECT_EQ(Grid().MenuCell(), cell);
+        const QImage shown = Grid().viewport()->grab().toImage();
+        EXPECT_EQ(QColor(shown.pixel(place.topLeft() + QPoint(4, 0))), QColor(Qt::black));
+        EXPECT_EQ(QColor(shown.pixel(place.topLeft() + QPoint(4, 1))), QColor(Qt::white));
+        menu.close();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, place.center(),
+                            Grid().viewport()->mapToGlobal(place.center()));
+    QApplication::sendEvent(Grid().viewport(), &click);
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(Grid().MenuCell().isValid());
 }

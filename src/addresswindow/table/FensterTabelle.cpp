@@ -34,6 +34,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -102,6 +103,25 @@ public:
             if (line->text().isEmpty())
                 line->setText(shown);
         }
+    }
+
+    // No focus frame around the current cell; the cell whose menu is open is outlined, black
+    // outside and white inside, when it is high enough to show it.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+        if (index != m_grid.MenuCell() || option.rect.height() <= 5)
+            return;
+        painter->save();
+        painter->setPen(Qt::black);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        painter->setPen(Qt::white);
+        painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        painter->restore();
     }
 
     // Stored in eventFilter, where a refusal can keep the editor open.
@@ -783,5 +803,11 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
                 ErrorFeedback(Refusal::NotPossible);
         });
     }
+    m_menuCell = cell;
+    viewport()->update(visualRect(cell));
     menu.exec(global);
+    if (m_menuCell.isValid()) {
+        viewport()->update(visualRect(m_menuCell));
+        m_menuCell = QPersistentModelIndex();
+    }
 }
