@@ -11,6 +11,8 @@
 #include "addresswindow/table/FensterTabelle.h"
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
+#include "foundation/printing/LPrintable.h"
+#include "foundation/progress/StatusProgress.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Table.h"
@@ -22,8 +24,12 @@
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
 #include <QPrinter>
 #include <QTest>
 
@@ -99,6 +105,16 @@ TEST_F(TableView, CellsStoreWhatIsTypedAsTheFormWouldAndRefuseWhatDoesNotRead)
     EXPECT_EQ(Stored("GEBURTSTAG"), QStringLiteral("19700403"));
     EXPECT_TRUE(Grid().StoreCell(2, revenue, QStringLiteral("1.234,5")));
     EXPECT_EQ(Stored("UMSATZ"), QStringLiteral("1234.50"));
+    // A check box cell takes back what was copied from one ("1", "0"), a yes or no, or nothing
+    // (cut) as no.
+    const int newsletter = ColumnTitled(QStringLiteral("Newsletter"));
+    ASSERT_GE(newsletter, 0);
+    for (const auto& [typed, stored] :
+         {std::pair{"1", "Y"}, std::pair{"0", "N"}, std::pair{"ja", "Y"}, std::pair{"", "N"}}) {
+        EXPECT_TRUE(Grid().StoreCell(2, newsletter, QString::fromLatin1(typed))) << typed;
+        EXPECT_EQ(Stored("NEWSLETTER"), QString::fromLatin1(stored)) << typed;
+    }
+    EXPECT_FALSE(Grid().StoreCell(2, newsletter, QStringLiteral("vielleicht")));
 
     // A date or number that does not read stores nothing.
     for (const auto& [column, typed] : {std::pair{birthday, QStringLiteral("31.2.1970")},
@@ -328,4 +344,98 @@ TEST_F(TableView, AFailedSaveOfTheFavouritesPutsTheOldOnesBack)
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[0].label, QStringLiteral("Anna"));
     EXPECT_EQ(after[1].label, QStringLiteral("Bernd"));
+}
+
+TEST_F(TableView, AFewRowsShowTheReadingBarInTheStatusLine)
+{
+    // Records the bar's text while the short run lasts.
+    struct Bar : StatusProgress
+    {
+        QStringList messages;
+        void Begin(int, const QString& message, int, int) override { messages << message; }
+        void SetPosition(int) override {}
+        void End() override {}
+    } bar;
+    ASSERT_TRUE(Start({WriteSample(30)}));
+    StatusProgress* before = StatusProgress::Current();
+    StatusProgress::SetCurrent(&bar);
+    const bool shown = Trigger(command::Table);
+    StatusProgress::SetCurrent(before);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(bar.messages, QStringList{text::StatusReading.Str()});
+}
+
+TEST_F(TableView, PrintedGridLinesKeepTheirWidthUnderTheNextCells)
+{
+    ASSERT_TRUE(Start({WriteSample(20)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    // A small page of 600 dots per inch, where the grid lines are four dots wide.
+    QImage page(2480, 3508, QImage::Format_RGB32);
+    page.setDotsPerMeterX(23622);
+    page.setDotsPerMeterY(23622);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    PrintInfo info;
+    info.pageRect = page.rect();
+    Grid().BeginPrinting(painter, info);
+    info.page = 1;
+    Grid().PrintPage(painter, info);
+    Grid().EndPrinting(painter, info);
+    painter.end();
+
+    // Down the first column just right of its left line: every line across is whole.
+    const QRgb line = qRgb(128, 128, 128);
+    int x = 0;
+    while (x < page.width() && page.pixel(x, page.height() / 2) != line)
+        ++x;
+    ASSERT_LT(x, page.width());
+    x += 6;
+    std::vector<int> runs;
+    for (int y = 0, run = 0; y < page.height(); ++y) {
+        if (page.pixel(x, y) == line) {
+            ++run;
+        } else if (run) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    ASSERT_GT(runs.size(), 10u);
+    for (const int run : runs)
+        EXPECT_GE(run, 4);
+}
+
+TEST_F(TableView, ADoubleClickOnARowsHeaderShowsItsRecordInTheForm)
+{
+    ASSERT_TRUE(Start({WriteSample(20)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    QHeaderView* header = Grid().verticalHeader();
+    ASSERT_TRUE(header->isVisible());
+    const int number = int(Grid().RowNumber(4));
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       QPoint(header->width() / 2,
+                              header->sectionViewportPosition(4) + header->sectionSize(4) / 2));
+    EXPECT_FALSE(Doc().InTableMode());
+    EXPECT_EQ(Doc().CurrentNumber(), number);
+}
+
+TEST_F(TableView, TheCellOfAnOpenMenuIsOutlined)
+{
+    ASSERT_TRUE(Start({WriteSample(10)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    const QModelIndex cell = Grid().model()->index(3, 0);
+    const QRect place = Grid().visualRect(cell);
+    bool seen = false;
+    WhenShown<QMenu>([&](QMenu& menu) {
+        seen = true;
+        EXPECT_EQ(Grid().MenuCell(), cell);
+        const QImage shown = Grid().viewport()->grab().toImage();
+        EXPECT_EQ(QColor(shown.pixel(place.topLeft() + QPoint(4, 0))), QColor(Qt::black));
+        EXPECT_EQ(QColor(shown.pixel(place.topLeft() + QPoint(4, 1))), QColor(Qt::white));
+        menu.close();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, place.center(),
+                            Grid().viewport()->mapToGlobal(place.center()));
+    QApplication::sendEvent(Grid().viewport(), &click);
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(Grid().MenuCell().isValid());
 }

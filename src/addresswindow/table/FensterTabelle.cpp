@@ -34,6 +34,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -102,6 +103,25 @@ public:
             if (line->text().isEmpty())
                 line->setText(shown);
         }
+    }
+
+    // No focus frame around the current cell; the cell whose menu is open is outlined, black
+    // outside and white inside, when it is high enough to show it.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+        if (index != m_grid.MenuCell() || option.rect.height() <= 5)
+            return;
+        painter->save();
+        painter->setPen(Qt::black);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        painter->setPen(Qt::white);
+        painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        painter->restore();
     }
 
     // Stored in eventFilter, where a refusal can keep the editor open.
@@ -225,6 +245,14 @@ FensterTabelle::FensterTabelle(FensterDoc& doc)
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         UpdateCountPane();
         emit MarkedRowsChanged();
+    });
+    // A double click on a row's header shows that record in the form, as one on its cells does.
+    connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int row) {
+        if (BusyState::Instance().IsBusy() || row < 0 || row >= RowCount())
+            return;
+        m_lastClick = {};
+        GoToRow(row);
+        m_doc.SetTableMode(false, true);
     });
     // The row under the thumb while it is dragged.
     connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, [this](int value) {
@@ -506,21 +534,26 @@ bool FensterTabelle::StoreCell(int row, int column, const QString& text)
             return false;
         }
     }
+    QString typed = text;
     if (definition.type == dbase::FieldType::Logical) {
+        // The check box's own texts ("1", "0", as copied from such a cell) read as yes and no;
+        // an empty text (cut) is no.
         static const QStringList yesOrNo = {
-            QStringLiteral("J"),    QStringLiteral("JA"), QStringLiteral("Y"),
-            QStringLiteral("T"),    QStringLiteral("1"),  QStringLiteral("N"),
-            QStringLiteral("NEIN"), QStringLiteral("F"),  QStringLiteral("0")};
-        if (!yesOrNo.contains(text.trimmed().toUpper())) {
+            QStringLiteral("J"), QStringLiteral("JA"),   QStringLiteral("Y"), QStringLiteral("T"),
+            QStringLiteral("N"), QStringLiteral("NEIN"), QStringLiteral("F"), QString()};
+        typed = text.trimmed().toUpper();
+        if (typed == u'1' || typed == u'0')
+            typed = typed == u'1' ? QStringLiteral("J") : QStringLiteral("N");
+        if (!yesOrNo.contains(typed)) {
             ErrorFeedback(Refusal::NotPossible);
             return false;
         }
     }
     qsizetype bad = -1;
-    const std::optional<std::string> bytes = FieldValue::FromTyped(definition, text, &bad);
+    const std::optional<std::string> bytes = FieldValue::FromTyped(definition, typed, &bad);
     if (!bytes) {
         if (bad >= 0)
-            ShowMessageText(LString::Format(text::CharacterNotStorable, QString(text[bad])),
+            ShowMessageText(LString::Format(text::CharacterNotStorable, QString(typed[bad])),
                             Buttons::Ok, Icon::Warning);
         else
             ErrorFeedback(Refusal::NotPossible);
@@ -701,7 +734,7 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
         return;
     m_doc.GoToRecord(int(RowNumber(m_currentRow)), false);
     const QString textShown = GetCellText(row, cell.column(), false).trimmed();
-    const bool change = MayChange() && shown->Editable() && shown->kind != SpaltenArt::Logisch;
+    const bool change = MayChange() && shown->Editable();
     const bool hasField = shown->FirstField() >= 0;
     const QString clipboard = QGuiApplication::clipboard()->text();
 
@@ -770,5 +803,11 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
                 ErrorFeedback(Refusal::NotPossible);
         });
     }
+    m_menuCell = cell;
+    viewport()->update(visualRect(cell));
     menu.exec(global);
+    if (m_menuCell.isValid()) {
+        viewport()->update(visualRect(m_menuCell));
+        m_menuCell = QPersistentModelIndex();
+    }
 }

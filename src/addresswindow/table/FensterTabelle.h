@@ -72,6 +72,8 @@ public:
     // stored and the editor stays open.
     bool StoreCell(int row, int column, const QString& text);
     bool IsEditing() const { return m_editing; }
+    // The cell whose menu is open; invalid while none is.
+    QModelIndex MenuCell() const { return m_menuCell; }
     void SetEditing(bool editing) { m_editing = editing; }
 
     // Prints the current sheet, with the print dialog or straight to the default printer.
@@ -119,6 +121,7 @@ private:
     int m_currentRow = -1;
     int m_wantedRow = -1; // the current row of rows set before a sheet was shown
     QModelIndex m_lastClick;
+    QPersistentModelIndex m_menuCell;
     bool m_editing = false;
     bool m_changingSheet = false;
     bool m_reverting = false; // the current row goes back to the record with unsaved notes

@@ -191,42 +191,61 @@ void FensterTabelle::PrintPage(QPainter& painter, PrintInfo& info)
     QPen pen(QColor(128, 128, 128));
     pen.setWidth(qMax(1, painter.device()->logicalDpiY() / 150));
     // Column headings in italics.
+    const int headingTop = l.top + 4 * l.charHeight;
+    const auto headingCell = [&](int c, int left) {
+        return QRect(QPoint(left + (c ? 1 : 0), headingTop),
+                     QPoint(left + PaperWidth(c) - 1, headingTop + l.headingHeight - 1));
+    };
     {
         painter.save();
         QFont italic = l.font;
         italic.setItalic(true);
         painter.setFont(italic);
-        const int top = l.top + 4 * l.charHeight;
         int left = l.left;
         for (int c = 0; c < int(columns.size()); ++c) {
-            const QRect cell(QPoint(left + (c ? 1 : 0), top),
-                             QPoint(left + PaperWidth(c) - 1, top + l.headingHeight - 1));
-            PrintCell(painter, -1, c, cell, true);
-            painter.setPen(pen);
-            painter.drawLine(cell.left() - (c ? 1 : 0), cell.bottom(), cell.right(), cell.bottom());
-            painter.drawLine(cell.left() - (c ? 1 : 0), cell.top(), cell.right(), cell.top());
-            painter.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
-            if (c == 0)
-                painter.drawLine(cell.left(), cell.top(), cell.left(), cell.bottom());
+            PrintCell(painter, -1, c, headingCell(c, left), true);
             left += PaperWidth(c);
         }
         painter.restore();
     }
 
+    const size_t first = l.pageStarts[page];
     const size_t end = page + 1 < l.pageStarts.size() ? l.pageStarts[page + 1] : l.rows.size();
     int top = l.firstY;
-    for (size_t i = l.pageStarts[page]; i < end; ++i) {
-        const int row = l.rows[i];
+    for (size_t i = first; i < end; ++i) {
+        const int bottom = qMin(top + l.heights[i], l.usableBottom) - 1;
+        int left = l.left;
+        for (int c = 0; c < int(columns.size()); ++c) {
+            PrintCell(
+                painter, l.rows[i], c,
+                QRect(QPoint(left + (c ? 1 : 0), top), QPoint(left + PaperWidth(c) - 1, bottom)),
+                false);
+            left += PaperWidth(c);
+        }
+        top = bottom + 1;
+    }
+    // The lines go on top of every cell's background, which would cover half of a pen wider
+    // than one device pixel.
+    painter.setPen(pen);
+    int left = l.left;
+    for (int c = 0; c < int(columns.size()); ++c) {
+        const QRect cell = headingCell(c, left);
+        painter.drawLine(cell.left() - (c ? 1 : 0), cell.bottom(), cell.right(), cell.bottom());
+        painter.drawLine(cell.left() - (c ? 1 : 0), cell.top(), cell.right(), cell.top());
+        painter.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
+        if (c == 0)
+            painter.drawLine(cell.left(), cell.top(), cell.left(), cell.bottom());
+        left += PaperWidth(c);
+    }
+    top = l.firstY;
+    for (size_t i = first; i < end; ++i) {
         const int bottom = qMin(top + l.heights[i], l.usableBottom) - 1;
         int left = l.left;
         for (int c = 0; c < int(columns.size()); ++c) {
             const QRect cell(QPoint(left + (c ? 1 : 0), top),
                              QPoint(left + PaperWidth(c) - 1, bottom));
-            PrintCell(painter, row, c, cell, false);
-            painter.setPen(pen);
             painter.drawLine(cell.left() - (c ? 1 : 0), bottom, cell.right(), bottom);
-            painter.drawLine(cell.right(), top - (i > l.pageStarts[page] ? 1 : 0), cell.right(),
-                             bottom);
+            painter.drawLine(cell.right(), top - (i > first ? 1 : 0), cell.right(), bottom);
             if (c == 0)
                 painter.drawLine(cell.left(), top - 1, cell.left(), bottom);
             left += PaperWidth(c);

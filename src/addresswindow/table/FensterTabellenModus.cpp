@@ -199,11 +199,13 @@ bool FensterDoc::FillTableRows(bool showProgress)
     // The row of the record shown.
     const std::uint32_t currentRecNo =
         m_currentNumber && GoToRecord(m_currentNumber, false) ? m_table->RecNo() : 0;
+    // Many rows show the window with Cancel; a few only the bar in the status line.
+    const qint64 windowFrom = showProgress ? 500 : std::numeric_limits<qint64>::max();
     LongRun run({.kind = ProgressKind::Search,
                  .title = text::TableBuilding,
-                 .label = text::ReadSoFar,
+                 .label = count > windowFrom ? text::ReadSoFar.Str() : text::StatusReading.Str(),
                  .total = count,
-                 .windowFrom = showProgress ? 500 : std::numeric_limits<qint64>::max(),
+                 .windowFrom = windowFrom,
                  .parent = m_frame.data()});
     if (m_filterOn) {
         // With the search filter on, the rows are the found set in its order.
