@@ -56,10 +56,10 @@ bool WriteTableLayouts(const QString& path)
     addresses.columns = {Column(QStringLiteral("FIRMA"), QStringLiteral("Firma"), 190),
                          Column(QStringLiteral("VORNAME+NACHNAME"), QStringLiteral("Name"), 170),
                          Column(QStringLiteral("STRASSE+HAUSNR"), QStringLiteral("Straße"), 170),
-                         Column(QStringLiteral("PLZ"), QStringLiteral("PLZ"), 56),
+                         Column(QStringLiteral("PLZ"), QStringLiteral("PLZ"), 64),
                          Column(QStringLiteral("ORT"), QStringLiteral("Ort"), 130),
                          Column(QStringLiteral("KATEGORIE"), QStringLiteral("Kategorie"), 100),
-                         Column(QStringLiteral("GEBURTSTAG"), QStringLiteral("Geburtstag"), 90),
+                         Column(QStringLiteral("GEBURTSTAG"), QStringLiteral("Geburtstag"), 100),
                          Column(QStringLiteral("UMSATZ"), QStringLiteral("Umsatz"), 100, 2),
                          Column(QStringLiteral("NEWSLETTER"), QStringLiteral("Newsletter"), 80, 1)};
     TabellenFormat contact = addresses;
