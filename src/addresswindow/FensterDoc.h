@@ -282,6 +282,8 @@ private:
     void ShowPane(int pane, const QString& text);
     void InstallCommands();
     void AfterDelete();
+    // Delete in table mode: every marked row's record, in one run under the table's lock.
+    void DeleteMarkedRows();
     // The record buffer of a duplicate loses the notes, keywords and documents of its source
     // that the user's settings do not copy.
     void LeaveWhatADuplicateDoesNotTake();

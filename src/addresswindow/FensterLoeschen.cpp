@@ -6,11 +6,15 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
+#include "addresswindow/table/FensterTabelle.h"
+#include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/progress/LongRun.h"
 #include "platform/DiskSpace.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Search.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 
@@ -34,6 +38,10 @@ void FensterDoc::OnDeleteRecord()
     }
     if (m_state == State::Edit)
         return;
+    if (m_tableMode && m_grid) {
+        DeleteMarkedRows();
+        return;
+    }
 
     if (!BackOnCurrentRecord())
         return;
@@ -83,8 +91,10 @@ void FensterDoc::AfterDelete()
         if (deleted != m_found.end())
             m_found.erase(deleted);
         if (m_found.empty()) {
+            ShowMessageById(text::AllFoundRecordsDeleted, Buttons::Ok, Icon::Information);
             m_filterOn = false;
             m_foundPosition = 0;
+            SetStatusText(0, text::FilterSwitchedOff, false);
             emit FilterChanged();
         } else {
             m_foundPosition = std::clamp(m_foundPosition, 1, int(m_found.size()));
@@ -121,4 +131,103 @@ void FensterDoc::AfterDelete()
     RefreshStatusAndSortMenu();
     if (m_tableMode)
         RefreshRecords(false);
+}
+
+void FensterDoc::DeleteMarkedRows()
+{
+    // The rows marked when the command came, fixed before anything is deleted.
+    const std::vector<std::uint32_t> marked = m_grid->MarkedRange().RecNos();
+    if (marked.empty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    const bool one = marked.size() == 1;
+    ShowPane(2, text::PaneDelete);
+    ShowPane(0, one ? text::DeletingRecord : text::DeletingRecords);
+    if (ShowMessageById(one ? text::ReallyDeleteRecord : text::ReallyDeleteMarkedRecords,
+                        Buttons::OkCancel, Icon::Question) != Answer::Ok) {
+        SetStatusText(0, one ? text::RecordNotDeleted : text::RecordsNotDeleted, false);
+        RefreshStatusAndSortMenu();
+        return;
+    }
+    // The whole table stays locked for the run, so that nobody changes a marked record meanwhile.
+    if (!LockTable(m_table->Table())) {
+        RefreshStatusAndSortMenu();
+        return;
+    }
+    std::unique_ptr<NebenadressTabelle> secondary;
+    if (m_secondary && QFileInfo::exists(NebenadressTabelle::PathFor(m_path)))
+        secondary = NebenadressTabelle::Open(m_path);
+    int deleted = 0;
+    std::uint32_t last = 0;
+    SetOperationMode(Mode::LongRun);
+    {
+        LongRun run({.kind = ProgressKind::Delete,
+                     .title = text::DeletingTitle,
+                     .label = text::DeletedSoFar,
+                     .total = qint64(marked.size()),
+                     .windowFrom = 25,
+                     .parent = m_frame.data()});
+        for (const std::uint32_t recNo : marked) {
+            if (!run.Step(deleted))
+                break;
+            if (const dbase::Error error = m_table->GoToRecNo(recNo)) {
+                ShowMessageById(error.kind == dbase::ErrorKind::Locked ? text::RecordLockedRead
+                                                                       : text::PositioningError);
+                break;
+            }
+            last = recNo;
+            if (m_table->Record().Deleted())
+                continue; // deleted by someone else before the run
+            const int number = m_table->CurrentNumber();
+            if (const dbase::Error error = m_table->DeleteRecord(Session::Current().UserName())) {
+                ReportWriteError(error);
+                break;
+            }
+            ++deleted;
+            std::erase(m_found, recNo);
+            if (secondary && secondary->DeleteOf(unsigned(number)))
+                ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
+        }
+    }
+    SetOperationMode(Mode::Browse);
+    if (deleted > 1)
+        ShowMessageText(LString::Format(text::RecordsDeletedCount, deleted), Buttons::Ok,
+                        Icon::Information);
+    m_table->Table().Unlock();
+
+    // Shown next: the record after the last one the run reached, else the last of the order.
+    m_state = State::None;
+    if (m_filterOn && m_found.empty()) {
+        m_filterOn = false;
+        m_foundPosition = 0;
+        if (!m_table->Top() && !m_table->AtEnd()) {
+            ShowMessageById(text::AllFoundRecordsDeleted, Buttons::Ok, Icon::Information);
+            SetStatusText(0, text::FilterSwitchedOff, false);
+        }
+        emit FilterChanged();
+    } else if (m_filterOn) {
+        m_foundPosition = std::clamp(m_foundPosition, 1, int(m_found.size()));
+        if (m_table->GoToRecNo(m_found[size_t(m_foundPosition - 1)]))
+            m_table->Top();
+    } else if (last == 0 || m_table->GoToRecNo(last) || m_table->Skip(1) ||
+               (m_table->AtEnd() && m_table->Bottom())) {
+        m_table->Top();
+    }
+    if (m_table->AtEnd()) {
+        // The file is empty now: the form takes a new record.
+        ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
+        m_currentNumber = 0;
+        SetTableMode(false, false);
+        ClearForm(true);
+        EnterBrowseState();
+        OnNewRecord();
+        return;
+    }
+    m_currentNumber = m_table->CurrentNumber();
+    EnterBrowseState();
+    ShowRecord(true);
+    UpdateRecordInfoPane();
+    RefreshStatusAndSortMenu();
+    RefreshRecords(true);
 }

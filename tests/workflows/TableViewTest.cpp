@@ -15,6 +15,7 @@
 #include "foundation/progress/StatusProgress.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Application.h"
+#include "resources/commands/Records.h"
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
@@ -165,6 +166,36 @@ TEST_F(TableView, MarkingAllRowsIsOneRangeAndCountsInThePane)
     EXPECT_EQ(Grid().MarkedRange().Count(), 30u);
     EXPECT_EQ(Grid().GetNextSelectedRow(28), 29);
     EXPECT_EQ(Grid().GetNextSelectedRow(29), -1);
+}
+
+TEST_F(TableView, DeleteInTheTableDeletesEveryMarkedRowAfterOneQuestion)
+{
+    ASSERT_TRUE(Start({WriteSample(20)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    const auto mark = [&](int first, int last) {
+        Grid().selectionModel()->select(
+            QItemSelection(Grid().model()->index(first, 0), Grid().model()->index(last, 0)),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    };
+    mark(2, 4);
+    Messages().Expect(text::ReallyDeleteMarkedRecords, Answer::Cancel);
+    ASSERT_TRUE(Trigger(command::DeleteRecord));
+    EXPECT_EQ(Pane(0), text::RecordsNotDeleted.Str());
+    EXPECT_EQ(Grid().RowCount(), 20);
+
+    const std::vector<std::uint32_t> gone = Grid().MarkedRange().RecNos();
+    ASSERT_EQ(gone.size(), 3u);
+    Messages().Expect(text::ReallyDeleteMarkedRecords, Answer::Ok);
+    Messages().ExpectContaining(QStringLiteral("Es wurden 3 Datensätze gelöscht."));
+    ASSERT_TRUE(Trigger(command::DeleteRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Grid().RowCount(), 17);
+    AdressTabelle& table = *Doc().Table();
+    for (const std::uint32_t recNo : gone) {
+        ASSERT_FALSE(table.GoToRecNo(recNo));
+        EXPECT_TRUE(table.Record().Deleted());
+    }
+    EXPECT_TRUE(Doc().InTableMode());
 }
 
 TEST_F(TableView, DuplicatesListEachGroupWithItsLaterMembersMarked)

@@ -92,6 +92,14 @@ inline constexpr Text DeletingRecord{20170, u"Datensatz löschen."};
 inline constexpr Text ReallyDeleteRecord{20171, u"Wollen Sie wirklich den Datensatz löschen?"};
 inline constexpr Text RecordDeleted{20172, u"Datensatz wurde gelöscht."};
 inline constexpr Text RecordNotDeleted{20173, u"Datensatz wurde nicht gelöscht."};
+inline constexpr Text DeletingRecords{20174, u"Datensätze löschen."};
+inline constexpr Text ReallyDeleteMarkedRecords{
+    20175, u"Wollen Sie wirklich die markierten Datensätze löschen?"};
+inline constexpr Text RecordsNotDeleted{20176, u"Datensätze wurden nicht gelöscht."};
+inline constexpr Text DeletingTitle{12253, u"Löschen..."};
+inline constexpr Text DeletedSoFar{12254, u"Bisher gelöscht:"};
+inline constexpr Text RecordsDeletedCount{20537, u" Es wurden %d Datensätze gelöscht."};
+inline constexpr Text AllFoundRecordsDeleted{20201, u"Alle gefundenen Datensätze wurden gelöscht."};
 inline constexpr Text PaneDelete{10004, u" Löschen"};
 
 // Moving and record information.

@@ -33,7 +33,6 @@ inline constexpr Text KeywordDelete{12364, u"Stichwort löschen..."};
 inline constexpr Text KeywordDuplicate{12368, u"Stichwort duplizieren..."};
 inline constexpr Text KeywordsCreatedSoFar{12366, u"Bisher angelegt:"};
 inline constexpr Text KeywordsChangedSoFar{12367, u"Bisher geändert:"};
-inline constexpr Text KeywordsDeletedSoFar{12254, u"Bisher gelöscht:"};
 inline constexpr Text KeywordBox{0, u"Stich&wort:"};
 inline constexpr Text KeywordName{0, u"&Bezeichnung:"};
 inline constexpr Text KeywordCatalogueTitle{0, u"Stichwörter-Katalog"};

@@ -278,7 +278,7 @@ void StichwortFenster::RunKeywordDialog(StichwortDatenbereichDialog::Art art)
     case Art::Delete:
         change = {.art = StichwortAenderung::Art::Remove, .keywords = preset};
         title = text::KeywordDelete;
-        label = text::KeywordsDeletedSoFar;
+        label = text::DeletedSoFar;
         break;
     }
     if (Entering()) {
