@@ -32,6 +32,8 @@ inline constexpr Command TextReplace{57641, u"E&rsetzen...\nErsetzen", "Ctrl+H",
                                      "edit-find-replace"};
 
 // View
+inline constexpr Command ViewNormal{18798, u"&Normal\nNormalansicht"};
+inline constexpr Command ViewPageLayout{18800, u"Seitenlayou&t\nSeitenlayout"};
 inline constexpr Command FormattingMarks{18810, u"&Formatierungszeichen\nFormatierungszeichen",
                                          nullptr, "format-text-symbol"};
 inline constexpr Command ZoomPageWidth{18674, u"Zoom auf Fenster&breite\nSeitenbreite", nullptr,
