@@ -1,6 +1,7 @@
 #include "addressfile/AdressTabelle.h"
 
 #include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
 #include "dbase/TableIndex.h"
 #include "foundation/GermanText.h"
 #include "platform/DiskSpace.h"
@@ -95,6 +96,7 @@ AdressTabelle::Problem AdressTabelle::BuildIndexes(const std::vector<MaskObject>
     if (const auto free = disk::FreeBytes(m_path); free && *free < 2 * size)
         return Problem::NoRoomToIndex;
     const std::vector<dbase::TagDefinition> tags = SystemFields::TagCatalogue(mask, Fields());
+    ShowIndexing();
     // The file is held alone while its index is built aside and renamed into place.
     m_cursor.reset();
     m_records.reset();
@@ -192,6 +194,21 @@ dbase::Error AdressTabelle::Top()
     return Read();
 }
 
+dbase::Error AdressTabelle::TopByNumber()
+{
+    const std::optional<int> numberTag = Tag(SystemFields::kNumberTag);
+    if (!numberTag)
+        return Top();
+    dbase::TagCursor byNumber(*m_records, Index(), numberTag);
+    if (dbase::Error error = byNumber.Top())
+        return error;
+    if (byNumber.Eof())
+        return Top();
+    if (dbase::Error error = m_cursor->Go(byNumber.RecNo()))
+        return error;
+    return Read();
+}
+
 dbase::Error AdressTabelle::Bottom()
 {
     if (dbase::Error error = m_cursor->Bottom())
@@ -208,6 +225,11 @@ dbase::Error AdressTabelle::Skip(long n)
 
 bool AdressTabelle::GoToNumber(int number, dbase::Error* error)
 {
+    return GoToNumberOrNext(number, false, error);
+}
+
+bool AdressTabelle::GoToNumberOrNext(int number, bool orNext, dbase::Error* error)
+{
     const std::optional<int> numberTag = Tag(SystemFields::kNumberTag);
     if (!numberTag || number <= 0)
         return false;
@@ -218,7 +240,7 @@ bool AdressTabelle::GoToNumber(int number, dbase::Error* error)
             *error = failed;
         return false;
     }
-    if (result != dbase::SeekResult::Found)
+    if (result != dbase::SeekResult::Found && (!orNext || result != dbase::SeekResult::After))
         return false;
     if (dbase::Error failed = m_cursor->Go(byNumber.RecNo())) {
         if (error)

@@ -1,7 +1,7 @@
 // The address table of one open address file with its production index: opening with the
 // checks of an address table (rebuilding a missing index exclusively, aside), the order of
 // browsing, positioning by address number, and writing records with their numbers and stamps.
-// It shows nothing: failures come back as a problem that the window reports.
+// It shows no message: failures come back as a problem that the window reports.
 #pragma once
 
 #include "addressfile/MaskObject.h"
@@ -64,12 +64,17 @@ public:
     // Moves in the current order; the record is read into the buffer. End() after the last.
     dbase::Error Top();
     dbase::Error Bottom();
+    // The record with the lowest address number, the current order kept for moving on from it.
+    dbase::Error TopByNumber();
     dbase::Error Skip(long n);
     bool AtEnd() const { return m_cursor->Eof(); }
     bool AtBeginning() const { return m_cursor->Bof(); }
     std::uint32_t RecNo() const { return m_cursor->RecNo(); }
     // Positions on the record with the address number; false when there is none.
     bool GoToNumber(int number, dbase::Error* error = nullptr);
+    // The same, or with orNext, when that record is gone, on the one with the next higher number;
+    // false when there is none.
+    bool GoToNumberOrNext(int number, bool orNext, dbase::Error* error = nullptr);
     // The NUMER of the record in the buffer.
     int CurrentNumber() const;
     std::uint32_t RecordCount();

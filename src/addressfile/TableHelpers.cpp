@@ -5,7 +5,9 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
+#include "shell/StatusPanes.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -142,4 +144,16 @@ bool CloseTable(std::unique_ptr<dbase::Table>& table)
         return false;
     }
     return true;
+}
+
+void ShowIndexing()
+{
+    auto* panes = dynamic_cast<StatusPanes*>(StatusProgress::Current());
+    if (!panes)
+        return;
+    panes->Clear();
+    panes->SetText(0, text::Indexing);
+    panes->SetText(3, text::StatusIndexing);
+    // The build holds the thread; the bar is painted before it starts.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -55,3 +55,7 @@ void ShowMessageWithPath(const Text& text, const QString& path);
 
 // Tells the user why a record could not be written, as the two steps above do.
 void ReportWriteError(const dbase::Error& error);
+
+// Says in the status bar, at once, that an index file is being built; the document writes its
+// panes anew afterwards.
+void ShowIndexing();

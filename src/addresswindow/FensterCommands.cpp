@@ -116,7 +116,18 @@ void BuildAddressMenu()
     });
 }
 
+std::vector<FensterDoc::Extension>& Extensions()
+{
+    static std::vector<FensterDoc::Extension> extensions;
+    return extensions;
+}
+
 } // namespace
+
+void FensterDoc::AddExtension(Extension extension)
+{
+    Extensions().push_back(std::move(extension));
+}
 
 void FensterDoc::InstallCommands()
 {
@@ -161,9 +172,12 @@ void FensterDoc::InstallCommands()
     // The search by criteria adds its own start when it comes; this one searches by the field.
     m_commands.Add(c::StartSearch, {.run = [this] { OnStartSearch(); },
                                     .enabled = [this] { return m_typedSearch; }});
+    InstallTableCommands();
     m_commands.Add(c::Close, {.run = [this] {
                        if (m_typedSearch)
                            EndTypedSearch(true);
                        CloseFile(true);
                    }});
+    for (const Extension& extension : Extensions())
+        extension(*this);
 }

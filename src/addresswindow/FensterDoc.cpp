@@ -15,6 +15,7 @@
 #include "addresswindow/fields/KontrollFeld.h"
 #include "addresswindow/form/FormBuilder.h"
 #include "addresswindow/mask/MaskLoader.h"
+#include "foundation/GermanText.h"
 #include "foundation/LLocale.h"
 #include "foundation/LString.h"
 #include "foundation/LStringEx.h"
@@ -167,9 +168,16 @@ bool FensterDoc::OnOpenDocument()
         if (m_state == State::Edit && m_view->isVisible())
             CheckFormFields(false);
     });
-    m_secondary = std::any_of(m_mask.begin(), m_mask.end(), [](const MaskObject& object) {
-        return object.InSecondaryDialog() && object.kind == MaskKind::Card;
-    });
+    m_secondary = HasSecondaryDialog(m_mask);
+    // A file with secondary addresses opens only with a table that fits their description; a
+    // missing index of that table is built now.
+    if (m_secondary) {
+        auto secondary = NebenadressTabelle::Open(m_path);
+        if (!secondary || !secondary->Check(m_mask)) {
+            m_table.reset();
+            return false;
+        }
+    }
 
     // The sort order and record the user left the file with.
     const Settings settings;
@@ -185,6 +193,14 @@ bool FensterDoc::OnOpenDocument()
                       ? QString()
                       : QStringLiteral(" S: ") + QString(m_table->CurrentSort()).remove(u'_');
 
+    // A file that cannot be read now does not open: no window, no entry among the recent files.
+    const dbase::Error first = m_table->Top();
+    if (first.kind == dbase::ErrorKind::Locked || (first && !m_table->AtEnd())) {
+        ShowMessageById(text::FileLockedForReading, Buttons::Ok, Icon::Error);
+        m_table.reset();
+        return false;
+    }
+
     InstallCommands();
     for (const auto& install : Features())
         install(*this);
@@ -193,12 +209,6 @@ bool FensterDoc::OnOpenDocument()
     m_frame->AttachToWindowArea();
     RecentFiles::Add(m_path);
 
-    const dbase::Error first = m_table->Top();
-    if (first.kind == dbase::ErrorKind::Locked || (first && !m_table->AtEnd())) {
-        ShowMessageById(text::FileLockedForReading, Buttons::Ok, Icon::Error);
-        CloseFile(false);
-        return true;
-    }
     if (m_table->AtEnd()) {
         m_currentNumber = 0;
         EnterBrowseState();
@@ -208,7 +218,11 @@ bool FensterDoc::OnOpenDocument()
         if (wanted > 0 && m_table->GoToNumber(wanted)) {
             m_status[0] = text::SelectedRecordShown;
         } else {
-            m_table->Top();
+            // A record deleted since gives way to the first by number, the oldest one.
+            if (wanted > 0)
+                m_table->TopByNumber();
+            else
+                m_table->Top();
             m_status[0] = text::FirstRecord;
         }
         m_currentNumber = m_table->CurrentNumber();
@@ -233,11 +247,18 @@ bool FensterDoc::CloseFile(bool ask)
     if (ask && !QuerySaveRecord())
         return false;
     m_closing = true;
+    if (m_grid) {
+        if (ask)
+            SaveTableLayout();
+        DestroyTable();
+        m_tableMode = m_duplicatesMode = false;
+    }
     Settings settings;
     const QString user = Session::Current().UserName();
     if (m_table) {
+        // The tag's own name, as in "NAME,17"; empty for the order of numbers.
         settings.SetValue(user, m_path,
-                          m_table->CurrentSort() + u',' +
+                          MakeUpperGerman(m_table->CurrentSort()) + u',' +
                               (m_currentNumber ? QString::number(m_currentNumber) : QString()));
         settings.SetValue(user, m_path + QStringLiteral(":Karte"), m_view->CurrentCard());
     }
@@ -291,7 +312,9 @@ void FensterDoc::EnterBrowseState()
             flags.duplicate = flags.change = flags.remove = flags.navigate = flags.sort = true;
         flags.reorganise = true;
         flags.search = true;
-        m_status[1].clear();
+        flags.refresh = m_tableMode;
+        flags.filtered = m_filterOn;
+        m_status[1] = m_filterOn ? text::PaneFilter.Str() : QString();
         m_status[2] = text::StatusShow;
         UpdateRecordInfoPane();
     } else {
@@ -489,9 +512,13 @@ bool FensterDoc::StoreFormInRecord()
         default: {
             qsizetype bad = -1;
             bytes = FieldValue::FromTyped(definition, typed, &bad);
-            if (!bytes && bad >= 0) {
-                ShowMessageText(LString::Format(text::CharacterNotStorable, QString(typed[bad])),
-                                Buttons::Ok, Icon::Warning);
+            if (!bytes) {
+                // A character outside the code page, or a number wider than its field: the
+                // input is kept for the user to correct, never dropped.
+                const QString problem =
+                    bad >= 0 ? LString::Format(text::CharacterNotStorable, QString(typed[bad]))
+                             : LString::Format(text::NumberTooLong, typed.trimmed());
+                ShowMessageText(problem, Buttons::Ok, Icon::Warning);
                 if (QWidget* control = m_view->ShownControl(edit.Index())) {
                     m_view->ShowCard(edit.Card());
                     control->setFocus();
@@ -585,8 +612,11 @@ void FensterDoc::LeaveWhatADuplicateDoesNotTake()
     if (!lists || (settings.duplicateNotes && settings.duplicateDocuments))
         return;
     Memo2 memo = Memo2::Parse(cp1252::Decode(record.Memo(*lists)));
-    if (!settings.duplicateNotes)
+    if (!settings.duplicateNotes) {
+        // The copy never had keywords: no keyword part at all, not one left empty.
         memo.keywords = EintragsListe();
+        memo.hadKeywordPart = false;
+    }
     if (!settings.duplicateDocuments)
         memo.documents = EintragsListe();
     record.SetMemo(*lists, cp1252::Encode(memo.Text(Memo2::Form::Record)));
@@ -631,8 +661,8 @@ bool FensterDoc::RefindCurrentRecord(bool withMessages)
         return true;
     if (GoToRecord(m_currentNumber, withMessages))
         return true;
-    // The record went: show the one that followed it, else the last.
-    if (m_table->AtEnd()) {
+    // The record went: show the one that followed it by number, else the last.
+    if (!m_table->GoToNumberOrNext(m_currentNumber, true)) {
         m_table->Bottom();
         if (m_table->AtEnd()) {
             BeginInEmptyFile();
@@ -738,6 +768,9 @@ void FensterDoc::OnFieldEdited(int index)
 
 void FensterDoc::OnNewRecord()
 {
+    // A record is entered and changed in the form.
+    if (m_tableMode)
+        SetTableMode(false, true);
     if (RefuseWithoutRight(Right::Add, text::NotAllowedToAdd))
         return;
     // The record being edited is saved as what it is: a change stays a change, and a new record
@@ -762,6 +795,9 @@ void FensterDoc::OnNewRecord()
 
 void FensterDoc::OnDuplicateRecord()
 {
+    // A record is entered and changed in the form.
+    if (m_tableMode)
+        SetTableMode(false, true);
     if (RefuseWithoutRight(Right::Add, text::NotAllowedToAdd))
         return;
     if (!QuerySaveRecord())
@@ -791,6 +827,9 @@ void FensterDoc::OnDuplicateRecord()
 
 void FensterDoc::OnChangeRecord()
 {
+    // A record is entered and changed in the form.
+    if (m_tableMode)
+        SetTableMode(false, true);
     if (RefuseWithoutRight(Right::Change, text::NotAllowedToChange))
         return;
     m_state = State::None;
@@ -882,29 +921,9 @@ void FensterDoc::OnDropFiles(const QPoint& point, const QStringList& paths)
     if (!target)
         return;
     // Every picture field of the same name shows the file, on whatever card it stands.
-    const QString path = paths.first().left(260);
-    const QString name = target->PictureName();
-    for (MaskenElement& element : m_view->Elements()) {
-        if (element.Kind() == MaskKind::PictureField && element.PictureName() == name)
-            element.LoadPicture(path);
-    }
-    m_view->update();
-    if (m_state == State::Edit || entering)
-        return;
-    // While browsing the picture is the record's at once; an edit keeps it for its save.
-    if (!RefindCurrentRecord(true))
-        return;
-    const std::uint32_t recNo = m_table->RecNo();
-    if (const dbase::Error lock = m_table->Table().LockRecord(recNo)) {
-        ShowMessageById(lock.kind == dbase::ErrorKind::Locked ? text::RecordLockedForChange
-                                                              : text::RecordLockFailed);
-        ShowRecord(true);
-        return;
-    }
-    const bool saved = UpdateRecord();
-    m_table->Table().UnlockRecord(recNo);
-    if (!saved)
-        ShowRecord(true);
+    target->LoadPicture(paths.first().left(260));
+    m_pictureElement = int(target - m_view->Elements().data());
+    StoreNewPicturePath();
 }
 
 void FensterDoc::CopySecondaryAddresses(int from, int to)
@@ -921,7 +940,8 @@ void FensterDoc::CopySecondaryAddresses(int from, int to)
 
 void FensterDoc::SetOperationMode(Mode mode)
 {
-    const bool run = mode != Mode::Browse;
+    // Only a run is busy; a search that finds nothing ends its run back in criteria entry.
+    const bool run = mode == Mode::LongRun;
     BusyState::Instance().SetBusy(run);
     m_mode = mode;
     if (m_frame)
@@ -933,6 +953,10 @@ void FensterDoc::OnRevertRecord()
 {
     if (m_state != State::Edit && m_mode != Mode::LongRun)
         return;
+    if (m_mode == Mode::Criteria) {
+        EndCriteriaEntry(true);
+        return;
+    }
     const Mode mode = m_mode;
     // A run over the records goes on from where it is; only the form is given back.
     const bool running = BusyState::Instance().IsBusy();

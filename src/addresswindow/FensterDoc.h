@@ -6,6 +6,7 @@
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/MaskObject.h"
 #include "addresswindow/FensterRelation.h"
+#include "addresswindow/Suchbeschreibung.h"
 #include "resources/Text.h"
 #include "shell/Document.h"
 #include "shell/commands/CommandTable.h"
@@ -14,10 +15,13 @@
 #include <QPointer>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class FensterRahmen;
+class FensterTabelle;
 class FensterView;
 class RecordPart;
 
@@ -49,10 +53,15 @@ public:
              table = false, refresh = false, newRecord = false, duplicate = false, change = false,
              remove = false, navigate = false, search = false, criteria = false, sort = false,
              output = false, import = false, save = false;
+        bool filtered = false; // browsing the found set of a search filter
     };
 
     // Opens the file in a new address window; false when it did not open (the user was told).
     static bool OpenInWindow(const QString& path);
+
+    // What a feature adds to every address window when it opens: its commands, mostly.
+    using Extension = std::function<void(FensterDoc&)>;
+    static void AddExtension(Extension extension);
 
     ~FensterDoc() override;
 
@@ -68,6 +77,8 @@ public:
     FensterView& View() const { return *m_view; }
     FensterRahmen& Frame() const;
     const std::vector<MaskObject>& Mask() const { return m_mask; }
+    // The mask's protected objects are unlocked for this user (owner or password given).
+    bool MaskUnlocked() const { return m_unlocked; }
     // The search relation over the address table.
     FensterRelation& Relation() { return m_relation; }
 
@@ -92,7 +103,8 @@ public:
     void EnterBrowseState();
     // Mode::LongRun while a run goes over the records (a search, a replacement, deleting the
     // marked rows): the busy flag is set, the window takes no input and the relation shows its
-    // progress. Mode::Browse ends it: the flag is cleared and the window enabled again.
+    // progress. Mode::Browse ends it (Mode::Criteria too, for a search from criteria entry): the
+    // flag is cleared and the window enabled again.
     void SetOperationMode(Mode mode);
     void EnterEditState();
     void RefreshStatusAndSortMenu();
@@ -124,12 +136,30 @@ public:
     // the point, stored at once while browsing, with the record otherwise.
     void OnDropFiles(const QPoint& point, const QStringList& paths);
 
+    // The picture field the picture commands work on: the index of its element in the form's
+    // list, -1 for none. A click on a picture field makes it current.
+    int CurrentPictureElement() const { return m_pictureElement; }
+    void SetCurrentPictureElement(int element) { m_pictureElement = element; }
+    // True when there is a current picture field to work on; with pickFirst the first one
+    // becomes current when none is. On an empty file outside an edit: 20138, input refused.
+    bool SelectCurrentPictureField(bool pickFirst);
+    // The picture fields that show the same record field as the element.
+    void CopyPicturePath(int element);
+    void RefreshLinkedPictures(int element, bool includeSelf);
+    void RepaintLinkedPictures(int element, bool includeSelf);
+    // The current picture field has a new path: the linked fields take it, and outside an edit
+    // the record is written at once (with the right to change it, found again, under its lock).
+    void StoreNewPicturePath();
+
     // Re-reads the records after others or a command changed them; false when the user
     // cancelled, the table could not be locked or nothing is left to show.
     bool RefreshRecords(bool recount);
     // Puts the table on the record with the address number (with messages when it is gone).
     bool GoToRecord(int number, bool withMessages);
-    // Pane 3: the creation date of the record shown.
+    // Shows the record with the address number, as a move to it would (a record being edited
+    // is saved or dropped first, as the settings say); false when it is not shown.
+    bool ShowAddress(int number);
+    // Pane 3: the creation date of the record shown, or the position in the found set.
     void UpdateRecordInfoPane();
 
     // The typed search: typing into a quick-search field while browsing searches by its value
@@ -155,14 +185,62 @@ public:
     bool ProtectionUnlocked() const { return m_unlocked; }
     // A side window's first change of the record: the edit state begins as with a field.
     void OnSideWindowEdited() { OnFieldEdited(-1); }
+
+    // The search filter: while it is on, the window browses only the found set (record numbers
+    // in the sort order of the search) and pane 3 shows the position in it.
+    bool FilterOn() const { return m_filterOn; }
     // The records of the search filter's result; empty while the filter is off.
-    const std::vector<std::uint32_t>& FoundRecords() const { return m_relation.Found(); }
+    const std::vector<std::uint32_t>& FoundRecords() const { return m_found; }
+    // 1 for the first found record; 0 while the filter is off.
+    int FoundPosition() const { return m_filterOn ? m_foundPosition : 0; }
+    // What found the set, as the filter files store it.
+    const Suchbeschreibung& Description() const { return m_description; }
+    // Turns the filter on over a found set that is not empty and shows its first record. The
+    // search is kept to re-read the set.
+    void ApplyFilter(const FensterRelation::Search& search, std::vector<std::uint32_t> found,
+                     const Suchbeschreibung& description);
+    // Browses the whole file again; the description stays for the next filter file.
+    void SwitchFilterOff();
+
+    // Criteria entry: the form takes search criteria instead of a record. Begin asks to save
+    // an edited record first; false when the user cancelled. End gives the browse state back
+    // (with "Suchen abgebrochen." when cancelled).
+    bool BeginCriteriaEntry();
+    void EndCriteriaEntry(bool cancelled);
+
+    // Table mode (F7): the records as a grid in place of the form, one sheet per table layout;
+    // the current record is the grid's current row. Duplicates mode is the grid of the
+    // duplicate search. The grid exists only while one of them is on.
+    bool InTableMode() const { return m_tableMode; }
+    bool InDuplicatesMode() const { return m_duplicatesMode; }
+    FensterTabelle* Grid() const { return m_grid; }
+    // Enters or leaves table mode; leaving with reposition shows the grid's current row in the
+    // form. False when entering failed (the user was told) and the form stays.
+    bool SetTableMode(bool on, bool reposition);
+    bool CreateTable(bool showProgress);
+    // The grid's rows: the address numbers in the current sort order.
+    bool FillTableRows(bool showProgress);
+    void DestroyTable();
+    // Stores widened columns and headings into the layouts, after asking.
+    void SaveTableLayout();
+
+    // The duplicate search over the index of the duplicate definition.
+    void OnFindDuplicates();
+    bool ShowDuplicates(bool interactive);
+    void OnSelectAllDuplicates();
+
+    // Favourites of the records of a chosen range.
+    void OnFavoritenHinzufuegen();
+    // The form has a name field (roles 1 to 3) to label favourites with.
+    bool HasNameField() const;
 
 signals:
     // A record (or an empty form) is shown; side windows follow.
     void RecordShown();
     // Mode, state or flags changed; the commands' states follow.
     void StateChanged();
+    // The search filter was turned on or off, or its found set was read again.
+    void FilterChanged();
 
 private:
     explicit FensterDoc(const QString& path);
@@ -179,6 +257,7 @@ private:
         Last,
     };
     void Move(Step step);
+    void MoveInFoundSet(Step step);
     void EndMove();
     // Puts the table back on the record shown, after learning whether the file has become
     // empty meanwhile; false (after saying why) when the command cannot go on.
@@ -197,6 +276,9 @@ private:
     void FormatField(int index);
     void SearchFromField(int index);
     void BeginTypedSearch(int index);
+    void InstallTableCommands();
+    void MissingTableLayout();
+    void ShowGrid(bool shown);
 
     QString m_path;
     std::unique_ptr<AdressTabelle> m_table;
@@ -217,10 +299,19 @@ private:
     bool m_typedSearch = false;
     bool m_searching = false;
     bool m_secondary = false;
+    bool m_filterOn = false;
+    int m_foundPosition = 0;
+    std::vector<std::uint32_t> m_found;
+    FensterRelation::Search m_filterSearch;
+    Suchbeschreibung m_description;
     // A keystroke on this record was refused; further ones are undone quietly until the
     // document shows another record.
     bool m_inputRefused = false;
     bool m_unlocked = false;
+    bool m_tableMode = false;
+    bool m_duplicatesMode = false;
+    FensterTabelle* m_grid = nullptr; // owned by the frame while shown; DestroyTable deletes it
+    int m_pictureElement = -1;
     std::array<QString, 5> m_status;
     std::vector<RecordPart*> m_parts;
 };

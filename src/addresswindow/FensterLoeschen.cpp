@@ -16,6 +16,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 void FensterDoc::OnDeleteRecord()
 {
     if (m_frame)
@@ -75,6 +77,27 @@ void FensterDoc::OnDeleteRecord()
 
 void FensterDoc::AfterDelete()
 {
+    // In a found set the record leaves the set, and its neighbour there is shown.
+    if (m_filterOn) {
+        const auto deleted = std::find(m_found.begin(), m_found.end(), m_table->RecNo());
+        if (deleted != m_found.end())
+            m_found.erase(deleted);
+        if (m_found.empty()) {
+            m_filterOn = false;
+            m_foundPosition = 0;
+            emit FilterChanged();
+        } else {
+            m_foundPosition = std::clamp(m_foundPosition, 1, int(m_found.size()));
+            if (!m_table->GoToRecNo(m_found[size_t(m_foundPosition - 1)])) {
+                m_state = State::None;
+                EnterBrowseState();
+                ShowRecord(true);
+                UpdateRecordInfoPane();
+                emit FilterChanged();
+                return;
+            }
+        }
+    }
     // The record that followed the deleted one, else the last of the file.
     dbase::Error error = m_table->Skip(1);
     if (!error && m_table->AtEnd())
@@ -96,4 +119,6 @@ void FensterDoc::AfterDelete()
     ShowRecord(true);
     UpdateRecordInfoPane();
     RefreshStatusAndSortMenu();
+    if (m_tableMode)
+        RefreshRecords(false);
 }

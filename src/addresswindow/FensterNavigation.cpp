@@ -6,11 +6,16 @@
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
+#include "addresswindow/table/FensterTabelle.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
+#include "foundation/progress/BusyState.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Search.h"
 #include "shell/CMainFrame.h"
 #include "shell/StatusPanes.h"
+
+#include <algorithm>
 
 void FensterDoc::ShowPane(int pane, const QString& text)
 {
@@ -26,6 +31,19 @@ void FensterDoc::Move(Step step)
         EndTypedSearch(true);
     if (!QuerySaveRecord())
         return;
+    if (m_tableMode && m_grid) {
+        // In the table the moves go from row to row.
+        const int row = m_grid->CurrentRowIndex();
+        m_grid->GoToRow(step == Step::First      ? 0
+                        : step == Step::Previous ? qMax(0, row - 1)
+                        : step == Step::Next     ? qMin(m_grid->RowCount() - 1, row + 1)
+                                                 : m_grid->RowCount() - 1);
+        return;
+    }
+    if (m_filterOn) {
+        MoveInFoundSet(step);
+        return;
+    }
 
     const auto failed = [this](const dbase::Error& error) {
         if (!error)
@@ -100,10 +118,42 @@ void FensterDoc::OnRefresh()
     RefreshRecords(true);
 }
 
-bool FensterDoc::RefreshRecords(bool /*recount*/)
+bool FensterDoc::RefreshRecords(bool recount)
 {
+    if (m_duplicatesMode)
+        return ShowDuplicates(false);
+    if (m_tableMode && m_grid) {
+        if (m_grid->IsEditing())
+            return true;
+        if (!FillTableRows(false)) {
+            SetTableMode(false, false);
+            return false;
+        }
+        return true;
+    }
     // The form without a search filter shows the record it re-reads on every move; only a
     // found set has something to count again.
+    if (!m_filterOn || !recount)
+        return true;
+    SetOperationMode(Mode::LongRun);
+    const dbase::Error error = m_relation.Run(m_filterSearch);
+    SetOperationMode(Mode::Browse);
+    if (error)
+        return false;
+    if (m_relation.Found().empty()) {
+        SwitchFilterOff();
+        return false;
+    }
+    m_found = m_relation.Found();
+    const auto shown = std::find(m_found.begin(), m_found.end(), m_table->RecNo());
+    m_foundPosition = shown != m_found.end() ? int(shown - m_found.begin()) + 1 : 1;
+    if (m_table->GoToRecNo(m_found[size_t(m_foundPosition - 1)]))
+        return false;
+    m_state = State::None;
+    EnterBrowseState();
+    ShowRecord(true);
+    UpdateRecordInfoPane();
+    emit FilterChanged();
     return true;
 }
 
@@ -147,10 +197,26 @@ bool FensterDoc::GoToRecord(int number, bool withMessages)
     return false;
 }
 
+bool FensterDoc::ShowAddress(int number)
+{
+    if (BusyState::Instance().IsBusy() || m_mode == Mode::Criteria) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    if (m_typedSearch)
+        EndTypedSearch(true);
+    if (!QuerySaveRecord() || !GoToRecord(number, true))
+        return false;
+    EndMove();
+    return true;
+}
+
 void FensterDoc::UpdateRecordInfoPane()
 {
     if (m_table->RecordCount() < 1) {
         m_status[3].clear();
+    } else if (m_filterOn && m_mode != Mode::Criteria) {
+        m_status[3] = QString::number(m_foundPosition) + u':' + QString::number(m_found.size());
     } else if (m_currentNumber == 0) {
         return;
     } else {

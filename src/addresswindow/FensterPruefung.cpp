@@ -121,20 +121,24 @@ bool FensterDoc::CheckFormFields(bool full)
     if (duplicates.empty())
         return true;
 
+    // The list leads with the form's control of the first field of the definition that the form
+    // shows; it counts form fields, not table fields.
     std::vector<QString> texts;
+    int keyField = -1;
     for (const DublettenEintrag& entry : definition) {
         QString text;
-        for (const FensterView::Field& field : fields) {
-            if (field.edit->FieldName().compare(entry.field, Qt::CaseInsensitive) == 0) {
-                text = ShownText(field);
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (fields[i].edit->FieldName().compare(entry.field, Qt::CaseInsensitive) == 0) {
+                text = ShownText(fields[i]);
+                if (keyField < 0)
+                    keyField = int(i);
                 break;
             }
         }
         texts.push_back(text);
     }
-    const auto keyField = m_table->FieldIndex(definition.front().field.toUpper());
-    AdressAuswahlListe list(*m_view, *m_table, keyField.value_or(0),
-                            DuplicateListTitle(definition, texts), duplicates);
+    AdressAuswahlListe list(*m_view, *m_table, keyField, DuplicateListTitle(definition, texts),
+                            duplicates);
     list.OfferSave();
     const int choice = list.exec();
     if (choice == AdressAuswahlListe::Save)

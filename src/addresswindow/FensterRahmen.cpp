@@ -36,6 +36,25 @@ FensterRahmen::FensterRahmen(FensterDoc& document, FensterView* view)
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
 }
 
+void FensterRahmen::ShowInPlaceOfForm(QWidget* widget)
+{
+    if (widget) {
+        if (!m_form)
+            m_form = takeCentralWidget();
+        else
+            takeCentralWidget();
+        setCentralWidget(widget);
+        widget->show();
+        return;
+    }
+    if (!m_form)
+        return;
+    if (QWidget* shown = takeCentralWidget())
+        shown->hide();
+    setCentralWidget(m_form);
+    m_form = nullptr;
+}
+
 void FensterRahmen::AddSideBar(QDockWidget* bar)
 {
     if (m_lastBar)

@@ -34,6 +34,10 @@ public:
     // A minimised window is shown again before a command works on its record.
     void RestoreIfMinimised();
 
+    // Puts a widget (the table view) in place of the form; null gives the form back. The widget
+    // stays its owner's.
+    void ShowInPlaceOfForm(QWidget* widget);
+
     // The settings section of the layout: the user's name followed by the file's path.
     QString LayoutSection() const;
 
@@ -55,6 +59,7 @@ private:
     QDockWidget* m_lastBar = nullptr;
     std::vector<SideBar> m_bars;
     QPointer<QMdiSubWindow> m_window;
+    QWidget* m_form = nullptr;
     QSize m_clientSize;
     bool m_active = false;
 };

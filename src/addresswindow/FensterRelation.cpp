@@ -37,6 +37,7 @@ dbase::Error FensterRelation::Run(const Search& search)
                      .title = search.title,
                      .label = search.label,
                      .total = total,
+                     .windowFrom = search.windowFrom.value_or(LongRun::Setup{}.windowFrom),
                      .parent = m_doc.Window()});
         qint64 done = 0;
         dbase::QueryCallbacks callbacks;

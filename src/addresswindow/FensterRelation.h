@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,11 @@ public:
         bool reverse = false; // the sort order backwards
         QString title;        // of the progress window
         QString label;        // what the count found is ("Bisher gefunden:")
+        // Files of more records than this show the progress window, others the status bar's
+        // bar; none: the long run's own choice.
+        std::optional<qint64> windowFrom;
+        // Keeps the related table open for as long as the search may be run again.
+        std::shared_ptr<void> keepOpen;
     };
 
     explicit FensterRelation(FensterDoc& doc);

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -250,6 +251,9 @@ void FensterView::mousePressEvent(QMouseEvent* event)
             return;
         }
     }
+    if (const MaskenElement* picture = PictureAt(point);
+        picture && picture->Kind() == MaskKind::PictureField && !m_criteria)
+        emit PictureFieldClicked(int(picture - m_elements.data()));
     // Shift and the left button on a picture: the lens over the form while the button is held.
     if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) &&
         PictureAt(point)) {
@@ -313,6 +317,15 @@ void FensterView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void FensterView::contextMenuEvent(QContextMenuEvent* event)
 {
+    const MaskenElement* picture = PictureAt(event->pos());
+    if (picture && picture->Kind() == MaskKind::PictureField && !m_criteria &&
+        !BusyState::Instance().IsBusy() &&
+        isSignalConnected(QMetaMethod::fromSignal(&FensterView::PictureFieldMenu))) {
+        const int element = int(picture - m_elements.data());
+        emit PictureFieldClicked(element);
+        emit PictureFieldMenu(element, event->globalPos());
+        return;
+    }
     if (BusyState::Instance().IsBusy() || m_criteria || PictureAt(event->pos())) {
         ErrorFeedback(Refusal::NotPossible);
         return;

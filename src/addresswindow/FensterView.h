@@ -89,6 +89,11 @@ signals:
     // Esc in field index.
     void FieldEscaped(int index);
     void CardChanged(int card);
+    // A picture field was clicked (either button): the index of its element.
+    void PictureFieldClicked(int element);
+    // The context menu of a picture field, at the global point; without a receiver the form
+    // refuses it.
+    void PictureFieldMenu(int element, const QPoint& global);
     // Files were dropped on the form at the point.
     void FilesDropped(const QPoint& point, const QStringList& paths);
 

@@ -1,19 +1,27 @@
 #include "app/CMainApp.h"
 
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/favourites/FavoritenDialog.h"
+#include "addresswindow/table/FensterTabelle.h"
 #include "app/SingleInstance.h"
 #include "app/options/Einstellungen.h"
+#include "appointments/Appointments.h"
+#include "exchange/ExchangeCommands.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
 #include "foundation/controls/flatlook/LFlatStyle.h"
 #include "foundation/printing/PrintSettings.h"
+#include "maskdesigner/MaskDesignerCommands.h"
 #include "maskdesigner/NeueDatei.h"
+#include "pictures/Pictures.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
+#include "search/FilterAssistentDialog.h"
+#include "search/SearchCommands.h"
 #include "shell/ApplicationCommands.h"
 #include "shell/CMainFrame.h"
 #include "shell/FileCommands.h"
@@ -29,6 +37,7 @@
 #include "shell/users/Anmeldung.h"
 #include "shell/users/UserCommands.h"
 #include "shell/users/UserTable.h"
+#include "sidewindows/MarkedRecords.h"
 #include "sidewindows/SideWindows.h"
 #include "wordprocessing/WordProcessing.h"
 
@@ -162,17 +171,36 @@ void CMainApp::CreateUserTableOnFirstStart()
 
 void CMainApp::InstallCommands()
 {
+    InstallMaskDesigner();
     Openers::Set(DocumentKind::Address,
                  [](const QString& path) { return FensterDoc::OpenInWindow(path); });
+    // The features of the address window, once for every window the program opens.
+    static const bool installed = [] {
+        FensterDoc::AddExtension(InstallSearch);
+        FilterAssistentDialog::SetOptionsOpener(
+            [](QWidget* parent) { Einstellungen::Run(parent, Einstellungen::Filteraufbau); });
+        return true;
+    }();
+    Q_UNUSED(installed);
     InstallFileCommands(m_commands);
     InstallNewFileCommand(m_commands);
     InstallWindowCommands(m_commands, *m_frame);
     InstallUserCommands(m_commands);
     InstallApplicationCommands(m_commands);
     InstallSideWindows(m_commands);
+    InstallExchange();
+    // The runs of the side windows over marked records take the table view's marked rows.
+    SetMarkedRecordsSource([](FensterDoc& doc) {
+        return doc.InTableMode() && doc.Grid() ? doc.Grid()->MarkedRange().RecNos()
+                                               : std::vector<std::uint32_t>();
+    });
+    InstallAppointments(m_commands);
+    InstallPictures(m_commands);
     InstallWordProcessing();
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
+    m_commands.Add(command::ManageFavourites,
+                   {.run = [] { FavoritenDialog::Run(CMainFrame::Instance()); }});
     m_commands.Add(command::Exit, {.run = [this] { m_frame->close(); }});
 }
 

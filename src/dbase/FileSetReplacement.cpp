@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <set>
 #include <unistd.h>
+#include <utility>
 
 namespace dbase {
 namespace {
@@ -36,6 +37,120 @@ Error SyncPath(const std::string& path, int flags)
     return result;
 }
 
+// The journal of a set lies beside its first target: the successors and targets in pairs, each
+// path ended by a zero byte.
+std::string JournalOf(const std::string& target)
+{
+    return target + ".wechsel~";
+}
+
+Error WriteAll(int fd, const std::string& bytes, const std::string& path)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return SystemError(path, "write");
+        done += static_cast<std::size_t>(n);
+    }
+    return {};
+}
+
+// Written aside, synced and renamed into place: a journal that exists is complete.
+Error WriteJournal(const std::string& journal,
+                   const std::vector<std::pair<std::string, std::string>>& renames)
+{
+    std::string bytes;
+    for (const auto& [successor, target] : renames) {
+        bytes += successor;
+        bytes += '\0';
+        bytes += target;
+        bytes += '\0';
+    }
+    const std::string aside = journal + ".neu";
+    const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return SystemError(aside, "create");
+    Error error = WriteAll(fd, bytes, aside);
+    if (!error && ::fsync(fd) != 0)
+        error = SystemError(aside, "fsync");
+    ::close(fd);
+    if (!error && ::rename(aside.c_str(), journal.c_str()) != 0)
+        error = SystemError(journal, "rename");
+    if (error) {
+        ::unlink(aside.c_str());
+        return error;
+    }
+    return SyncPath(FolderOf(journal), O_RDONLY | O_DIRECTORY);
+}
+
+Error ReadJournal(const std::string& journal,
+                  std::vector<std::pair<std::string, std::string>>& renames)
+{
+    const int fd = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return SystemError(journal, "open");
+    std::string bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            Error error = SystemError(journal, "read");
+            ::close(fd);
+            return error;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    std::vector<std::string> paths;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = bytes.find('\0', start);
+        if (end == std::string::npos)
+            return {ErrorKind::Damaged, journal, "journal cut off"};
+        paths.push_back(bytes.substr(start, end - start));
+        start = end + 1;
+    }
+    if (paths.size() % 2 != 0)
+        return {ErrorKind::Damaged, journal, "journal cut off"};
+    for (std::size_t i = 0; i < paths.size(); i += 2)
+        renames.emplace_back(paths[i], paths[i + 1]);
+    return {};
+}
+
+// Renames what is still to be renamed, syncs the folders and removes the journal.
+Error FinishRenames(const std::string& journal,
+                    const std::vector<std::pair<std::string, std::string>>& renames,
+                    const std::function<void()>& afterRename)
+{
+    std::set<std::string> folders{FolderOf(journal)};
+    for (const auto& [successor, target] : renames) {
+        if (::access(successor.c_str(), F_OK) != 0)
+            continue; // renamed before the run was cut off
+        if (::rename(successor.c_str(), target.c_str()) != 0)
+            return SystemError(target, "rename");
+        folders.insert(FolderOf(target));
+        if (afterRename)
+            afterRename();
+    }
+    for (const auto& folder : folders) {
+        if (Error error = SyncPath(folder, O_RDONLY | O_DIRECTORY))
+            return error;
+    }
+    if (journal.empty())
+        return {};
+    // The journal goes only once the renames are on the disk; and its removal is synced too, so
+    // that it cannot come back and name successors that a later replacement writes anew.
+    if (::unlink(journal.c_str()) != 0 && errno != ENOENT)
+        return SystemError(journal, "remove");
+    return SyncPath(FolderOf(journal), O_RDONLY | O_DIRECTORY);
+}
+
 } // namespace
 
 FileSetReplacement::~FileSetReplacement()
@@ -55,28 +170,37 @@ std::string FileSetReplacement::Add(const std::string& target)
     return successor;
 }
 
-Error FileSetReplacement::Commit()
+Error FileSetReplacement::Commit(const std::function<void()>& afterRename)
 {
-    std::vector<const Entry*> written;
+    std::vector<std::pair<std::string, std::string>> renames;
     for (const auto& entry : m_entries) {
         if (::access(entry.successor.c_str(), F_OK) != 0)
             continue;
         if (Error error = SyncPath(entry.successor, O_RDONLY))
             return error;
-        written.push_back(&entry);
+        renames.emplace_back(entry.successor, entry.target);
     }
-    std::set<std::string> folders;
-    for (const Entry* entry : written) {
-        if (::rename(entry->successor.c_str(), entry->target.c_str()) != 0)
-            return SystemError(entry->target, "rename");
-        folders.insert(FolderOf(entry->target));
-    }
-    m_committed = true;
-    for (const auto& folder : folders) {
-        if (Error error = SyncPath(folder, O_RDONLY | O_DIRECTORY))
+    // One rename is one step of its own; a set needs the journal.
+    std::string journal;
+    if (renames.size() > 1) {
+        journal = JournalOf(m_entries.front().target);
+        if (Error error = WriteJournal(journal, renames))
             return error;
     }
-    return {};
+    // From here on the successors belong to the journal: none is removed, whatever happens.
+    m_committed = true;
+    return FinishRenames(journal, renames, afterRename);
+}
+
+Error FileSetReplacement::Recover(const std::string& target)
+{
+    const std::string journal = JournalOf(target);
+    if (::access(journal.c_str(), F_OK) != 0)
+        return {};
+    std::vector<std::pair<std::string, std::string>> renames;
+    if (Error error = ReadJournal(journal, renames))
+        return error;
+    return FinishRenames(journal, renames, {});
 }
 
 } // namespace dbase

@@ -1,9 +1,15 @@
 // Replaces one file or a set of files only once all their successors are complete: each new file
 // is written beside its target, synced, and renamed over it; the folder is synced last.
+//
+// The renames of a set are one step for whoever opens the files later: before the first, a
+// journal beside the first target lists them all, and it goes only after the last. A run cut off
+// between them (power loss, a killed process, a failed rename) is finished by Recover, which
+// opening a table calls for the table and its memo file.
 #pragma once
 
 #include "dbase/Error.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,8 +28,14 @@ public:
     std::string Add(const std::string& target);
 
     // Syncs every successor, renames it over its target and syncs the folders. A target whose
-    // successor was never written is left alone.
-    Error Commit();
+    // successor was never written is left alone. afterRename, when given, is called after each
+    // rename (the tests cut the run there). When a rename fails, the journal and the successors
+    // stay for Recover.
+    Error Commit(const std::function<void()>& afterRename = {});
+
+    // Finishes a replacement of a set that was cut off between its renames, when the target was
+    // the first of its set; nothing to do otherwise.
+    static Error Recover(const std::string& target);
 
 private:
     struct Entry

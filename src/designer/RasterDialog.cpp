@@ -28,7 +28,7 @@ RasterDialog::RasterDialog(QWidget* parent, DesignerArt art)
     , m_art(art)
 {
     setWindowTitle(text::GridTitle);
-    const RasterEinstellungen grid = RasterEinstellungen::Load(art, false);
+    const RasterEinstellungen grid = RasterEinstellungen::Load(art);
 
     auto* resolution = new QGroupBox(text::GridResolution, this);
     auto* resolutionForm = new QFormLayout(resolution);

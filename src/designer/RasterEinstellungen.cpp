@@ -19,7 +19,7 @@ int Step(const Settings& settings, DesignerArt art, QStringView name, int fallba
 
 } // namespace
 
-RasterEinstellungen RasterEinstellungen::Load(DesignerArt art, bool forDesigner)
+RasterEinstellungen RasterEinstellungen::Load(DesignerArt art)
 {
     const Settings settings;
     const int step = art == DesignerArt::Maske ? 9 : 3;
@@ -29,7 +29,7 @@ RasterEinstellungen RasterEinstellungen::Load(DesignerArt art, bool forDesigner)
     grid.visible = settings.Int(Section(art), u"RasterSichtbar", 1) != 0;
     grid.snapHorizontal = Step(settings, art, u"RasterFang_Horizontal", step);
     grid.snapVertical = Step(settings, art, u"RasterFang_Vertikal", step);
-    grid.snap = settings.Int(Section(art), u"RasterFangen", forDesigner ? 1 : 0) != 0;
+    grid.snap = settings.Int(Section(art), u"RasterFangen", 1) != 0;
     return grid;
 }
 

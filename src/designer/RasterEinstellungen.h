@@ -17,14 +17,13 @@ struct RasterEinstellungen
     bool visible = true;
     int snapHorizontal = 9;
     int snapVertical = 9;
-    bool snap = false;
+    bool snap = true;
 
     static constexpr int Minimum = 3;
     static constexpr int Maximum = 50;
 
-    // The stored values. The designers snap while nothing is stored, the dialog shows snapping
-    // off until it was confirmed once: forDesigner chooses which.
-    static RasterEinstellungen Load(DesignerArt art, bool forDesigner);
+    // The stored values; while nothing is stored the designers snap, and the dialog says so.
+    static RasterEinstellungen Load(DesignerArt art);
     void Store(DesignerArt art) const;
 
     bool operator==(const RasterEinstellungen&) const = default;

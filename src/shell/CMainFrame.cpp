@@ -12,6 +12,7 @@
 #include "shell/Session.h"
 #include "shell/StatusPanes.h"
 #include "shell/commands/CommandRouter.h"
+#include "shell/menus/DropDownToolButton.h"
 #include "shell/menus/Menus.h"
 
 #include <QAction>
@@ -259,6 +260,9 @@ QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
     for (const Command& button : buttons) {
         if (button.id == 0)
             bar->addSeparator();
+        else if (Menus::DropDowns().contains(button.id))
+            bar->addWidget(
+                new DropDownToolButton(CommandRouter::Instance().Action(button), button.id, bar));
         else
             bar->addAction(CommandRouter::Instance().Action(button));
     }

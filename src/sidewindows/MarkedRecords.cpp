@@ -1,5 +1,9 @@
 #include "sidewindows/MarkedRecords.h"
 
+#include "addresswindow/FensterDoc.h"
+#include "foundation/Messages.h"
+#include "resources/texts/AddressWindow.h"
+
 namespace {
 
 MarkedRecordsSource& Source()
@@ -18,4 +22,28 @@ void SetMarkedRecordsSource(MarkedRecordsSource source)
 std::vector<std::uint32_t> MarkedRecords(FensterDoc& doc)
 {
     return Source() ? Source()(doc) : std::vector<std::uint32_t>();
+}
+
+std::optional<RecordRange> RangeOf(FensterDoc& doc, Datenbereich choice)
+{
+    AdressTabelle& table = *doc.Table();
+    switch (choice) {
+    case Datenbereich::Alle: {
+        RecordRange range;
+        if (dbase::Error error = RecordRange::All(table.Table(), table.SortTag(), range)) {
+            ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
+            return std::nullopt;
+        }
+        return range;
+    }
+    case Datenbereich::Gefundene:
+        return RecordRange(Datenbereich::Gefundene, doc.FoundRecords());
+    case Datenbereich::Markierte:
+        return RecordRange(Datenbereich::Markierte, MarkedRecords(doc));
+    case Datenbereich::Aktueller:
+        break;
+    }
+    if (!doc.RefindCurrentRecord(true))
+        return std::nullopt;
+    return RecordRange::Current(table.RecNo());
 }

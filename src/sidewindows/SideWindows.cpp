@@ -2,10 +2,13 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "resources/commands/Application.h"
+#include "resources/commands/Documents.h"
 #include "resources/commands/SideWindows.h"
+#include "resources/texts/Documents.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/commands/CommandTable.h"
 #include "shell/menus/Menus.h"
+#include "sidewindows/documents/DokumentFenster.h"
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/notes/NotizFenster.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
@@ -35,7 +38,10 @@ void InstallMenus()
          E::Submenu(text::MenuSecondary, QStringLiteral("Nebenadressen"),
                     {E::Item(c::NewSecondary), E::Item(c::ChangeSecondary),
                      E::Item(c::DeleteSecondary), E::Separator(), E::Item(c::PreviewSecondary),
-                     E::Item(c::PrintSecondary)})});
+                     E::Item(c::PrintSecondary)}),
+         E::Submenu(
+             text::MenuDocuments, QStringLiteral("Dokumente"),
+             {E::Item(c::NewDocument), E::Item(c::OpenDocument), E::Item(c::RemoveDocuments)})});
     model.Insert(QStringLiteral("Ansicht.Seitenleisten"),
                  {E::Separator(), E::Item(c::ShowNotesBar), E::Item(c::ShowKeywordsBar),
                   E::Item(c::ShowSecondaryBar)});
@@ -53,6 +59,7 @@ void InstallSideWindows(CommandTable& applicationCommands)
             StichwortFenster::Install(doc);
             NotizFenster::Install(doc);
             NebenadresseFenster::Install(doc);
+            DokumentFenster::Install(doc);
         });
     }
     applicationCommands.Add(command::TextModules, {.run = [] {

@@ -1,9 +1,12 @@
 #include "wordprocessing/WordProcessing.h"
 
+#include "addresswindow/FensterDoc.h"
 #include "shell/Openers.h"
 #include "wordprocessing/document/TextFormate.h"
+#include "wordprocessing/formats/TextFormatRegistration.h"
 #include "wordprocessing/frame/TextverarbeitungBefehle.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
+#include "wordprocessing/merge/BriefKommandos.h"
 
 #include <QStringDecoder>
 #include <QTextDocument>
@@ -42,6 +45,12 @@ textformat::Format QtPlain()
 void InstallWordProcessing()
 {
     BuildWordProcessorMenus();
+    RegisterTextFormats();
+    static bool letters = false;
+    if (!letters) {
+        letters = true;
+        FensterDoc::AddFeature([](FensterDoc& doc) { briefkommandos::Install(doc); });
+    }
     if (!textformat::Find(textformat::Html))
         textformat::Set(textformat::Html, QtHtml());
     if (!textformat::Find(textformat::Text))

@@ -1,5 +1,5 @@
-// Plugs the word processor into the program: its menus, the opener of its files, and the file
-// formats that Qt itself reads and writes until better ones are registered.
+// Plugs the word processor into the program: its menus, the opener of its files, its file
+// formats with the file dialogs' text preview, and the letter commands of the address window.
 #pragma once
 
 void InstallWordProcessing();

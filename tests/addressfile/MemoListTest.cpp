@@ -31,6 +31,14 @@ TEST(Memo2, KeywordEditsFollowTheWorkedExample)
     EXPECT_TRUE(memo.keywords.Rename(u"Messe"_qs, u"Messe 2002"_qs));
     EXPECT_TRUE(memo.keywords.RemoveFirst(u"Kunde"_qs));
     EXPECT_EQ(Shown(memo.Text(Memo2::Form::Range)), u"|Messe 2002|Lieferant|#a.doc");
+    // The last keyword removed leaves a lone separator; the next one is framed by it alone.
+    memo.keywords.RemoveFirst(u"Messe 2002"_qs);
+    memo.keywords.RemoveFirst(u"Lieferant"_qs);
+    EXPECT_EQ(Shown(memo.Text(Memo2::Form::Range)), u"|#a.doc");
+    memo = Memo2::Parse(memo.Text(Memo2::Form::Range));
+    EXPECT_TRUE(memo.keywords.IsEmpty());
+    memo.keywords.Add(u"Neu"_qs);
+    EXPECT_EQ(Shown(memo.Text(Memo2::Form::Record)), u"|Neu|#a.doc");
 
     Memo2 empty = Memo2::Parse({});
     empty.keywords.Add(u"Kunde"_qs);
@@ -78,11 +86,14 @@ TEST_F(KeywordStorageTest, CatalogueIsMadeOnceAndTestedBeforeAppending)
         ASSERT_TRUE(catalogue->Add(u"Kunde"_qs));
         ASSERT_TRUE(catalogue->Add(u"kunde"_qs));
         ASSERT_TRUE(catalogue->Add(u"Kunde"_qs));
+        // Longer than the field: the first 50 characters are stored, and tested, once.
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(catalogue->Add(QString(49, u'x') + u" yz"_qs));
     }
     EXPECT_TRUE(Files().contains(u"Kunden.stw"_qs));
     auto catalogue = StichwortKatalog::Open(AddressFile());
     ASSERT_TRUE(catalogue);
-    EXPECT_EQ(catalogue->Entries(), (QStringList{u"Kunde"_qs, u"kunde"_qs}));
+    EXPECT_EQ(catalogue->Entries(), (QStringList{u"Kunde"_qs, u"kunde"_qs, QString(49, u'x')}));
 }
 
 TEST_F(KeywordStorageTest, ADamagedCatalogueIsReportedAndNotMadeAgain)

@@ -37,7 +37,8 @@ std::vector<MaskObject> Mask()
             Secondary(MaskKind::Edit, u"ORT"_qs, u"Ort"_qs),
             date,
             Secondary(MaskKind::CheckBox, u"AKTIV"_qs, u"Aktiv"_qs),
-            Secondary(MaskKind::Edit, u"ORT"_qs, u"Ort noch einmal"_qs)};
+            Secondary(MaskKind::Edit, u"ORT"_qs, u"Ort noch einmal"_qs),
+            Secondary(MaskKind::AddressNumber, u"NR"_qs, u"Nr."_qs)};
 }
 
 void Add(dbase::Table& table, const char* number, const char* owner)
@@ -61,10 +62,13 @@ TEST_F(NebenadressTabelleTest, DescribesTheTableFromTheMask)
     EXPECT_EQ(description.columns[1].heading, u"Seit");
     EXPECT_EQ(description.columns[2].width, 35);
     const auto fields = SecondaryTableFields(mask);
-    ASSERT_EQ(fields.size(), 5u); // ORT once, SEIT, AKTIV, NUMER, A_NUMER
+    // ORT once, SEIT, AKTIV, the address number (a field, not a column), NUMER, A_NUMER
+    ASSERT_EQ(fields.size(), 6u);
     EXPECT_EQ(fields[1].type, dbase::FieldType::Date);
     EXPECT_EQ(fields[2].type, dbase::FieldType::Logical);
-    EXPECT_EQ(fields[4].name, "A_NUMER");
+    EXPECT_EQ(fields[3].name, "NR");
+    EXPECT_EQ(fields[3].length, 30);
+    EXPECT_EQ(fields[5].name, "A_NUMER");
     EXPECT_FALSE(HasSecondaryDialog({mask[0], mask[1]}));
 }
 
@@ -110,6 +114,7 @@ TEST_F(NebenadressTabelleTest, RefusesTablesThatDoNotFit)
     ASSERT_TRUE(QFile::remove(NebenadressTabelle::PathFor(AddressFile())));
 
     auto mask = Mask();
+    mask.pop_back();
     mask.pop_back();
     mask.pop_back(); // no AKTIV in the table
     ASSERT_TRUE(NebenadressTabelle::Create(AddressFile(), mask));

@@ -1,5 +1,8 @@
 #include "TableFixture.h"
+#include "dbase/Companion.h"
+#include "dbase/FileSetReplacement.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace dbase;
@@ -430,4 +433,36 @@ TEST_F(TableTest, TellsItsIndexBeforeEveryWrite)
                                                      "change 1 Anna/eins -> Berta/zwei", "flush",
                                                      "change 1 Berta/zwei -> Berta/zwei*", "flush",
                                                      "append 2 Doppelt nie 0", "rebuild"}));
+}
+
+TEST_F(TableTest, AReplacementCutOffBetweenItsRenamesIsFinishedAtTheNextOpening)
+{
+    const auto path = PathOf("adressen.tvn"), other = PathOf("neu.tvn");
+    for (const auto& [target, count] : {std::pair(path, 3), std::pair(other, 5)}) {
+        auto table = CreateTable(target);
+        ASSERT_TRUE(table);
+        for (int i = 1; i <= count; ++i) {
+            table->Blank();
+            Fill(*table, i);
+            ASSERT_FALSE(table->Append());
+        }
+    }
+    // The table is renamed over, then the run stops before its memo file follows.
+    struct CutOff
+    {};
+    {
+        FileSetReplacement replacement;
+        for (const std::string& target : {path, CompanionPath(path, "DBT")}) {
+            const std::string source = target == path ? other : CompanionPath(other, "DBT");
+            ASSERT_TRUE(QFile::copy(QString::fromStdString(source),
+                                    QString::fromStdString(replacement.Add(target))));
+        }
+        EXPECT_THROW(replacement.Commit([] { throw CutOff{}; }), CutOff);
+    }
+    auto table = OpenTable(path);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->RecCount(), 5u);
+    ASSERT_FALSE(table->Go(5));
+    EXPECT_EQ(table->Record().Memo(4), "Notiz 5");
+    EXPECT_EQ(QDir(m_dir.path()).entryList({"*~"}, QDir::Files), QStringList());
 }

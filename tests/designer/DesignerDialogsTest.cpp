@@ -44,19 +44,19 @@ int CountPixels(const QImage& image, const QColor& color)
 
 } // namespace
 
-TEST(RasterDialog, ShowsSnappingOffUntilConfirmedWhileTheDesignerSnaps)
+TEST(RasterDialog, ShowsTheSnappingTheDesignerUsesWhileNothingIsStored)
 {
-    EXPECT_TRUE(RasterEinstellungen::Load(DesignerArt::Maske, true).snap);
+    EXPECT_TRUE(RasterEinstellungen::Load(DesignerArt::Maske).snap);
     RasterDialog dialog(nullptr, DesignerArt::Maske);
     EXPECT_EQ(dialog.Values(), RasterEinstellungen{});
     dialog.Box(0)->setValue(60); // the boxes hold 3 to 50 only
     EXPECT_EQ(dialog.Values().horizontal, 50);
     dialog.Box(3)->setValue(5);
     dialog.accept();
-    const RasterEinstellungen stored = RasterEinstellungen::Load(DesignerArt::Maske, true);
-    EXPECT_FALSE(stored.snap);
+    const RasterEinstellungen stored = RasterEinstellungen::Load(DesignerArt::Maske);
+    EXPECT_TRUE(stored.snap); // confirming the dialog unchanged does not switch snapping off
     EXPECT_EQ(stored.snapVertical, 5);
-    const RasterEinstellungen format = RasterEinstellungen::Load(DesignerArt::Format, false);
+    const RasterEinstellungen format = RasterEinstellungen::Load(DesignerArt::Format);
     EXPECT_EQ(format.horizontal, 3);
 }
 

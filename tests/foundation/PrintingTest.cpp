@@ -1,5 +1,7 @@
 #include "foundation/printing/LPrintPreview.h"
 #include "foundation/printing/LPrintable.h"
+#include "foundation/printing/PageLayout.h"
+#include "foundation/printing/PrintSettings.h"
 #include "platform/TempFolder.h"
 #include "resources/texts/Common.h"
 
@@ -128,4 +130,34 @@ TEST(LPrintPreview, WalksThePagesAndPrintsOnlyOnceItIsClosed)
     EXPECT_EQ(printed, 1);
     EXPECT_FALSE(previewOpenWhilePrinting);
     EXPECT_FALSE(pages.IsPreviewOpen());
+}
+
+TEST(PageLayout, RowsFillPagesAndOneTallerThanAPageGetsItsOwn)
+{
+    struct Case
+    {
+        std::vector<int> heights;
+        std::vector<size_t> starts;
+    };
+    // Rows are placed from 10 down to 100.
+    const Case cases[] = {
+        {{30, 30, 30, 30}, {0, 3}},
+        {{30, 500, 30}, {0, 1, 2}},
+        {{500}, {0}},
+        {{}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PageStarts(c.heights, 10, 100, 0), c.starts);
+}
+
+TEST(PageLayout, MarginsTooWideForTwentyCharactersGiveWayToFourCharacters)
+{
+    PrintSettings settings;
+    settings.marginLeft = settings.marginRight = 1000; // 10 mm
+    const PageMargins normal = PrintMargins(settings, 254, QSize(2000, 3000), 10, 20);
+    EXPECT_EQ(normal.left, 100);
+    EXPECT_EQ(normal.right, 100);
+    const PageMargins narrow = PrintMargins(settings, 254, QSize(300, 3000), 10, 20);
+    EXPECT_EQ(narrow.left, 40);
+    EXPECT_EQ(narrow.top, 0);
 }

@@ -2,12 +2,17 @@
 #include "maskdesigner/MaskeAufbau.h"
 #include "maskdesigner/MaskeAufbauDateiname.h"
 #include "maskdesigner/MaskeAufbauVorlage.h"
+#include "maskdesigner/MaskeDesignerDoc.h"
 #include "resources/commands/Application.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Designer.h"
 #include "resources/texts/NewFile.h"
+#include "shell/Documents.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -43,7 +48,7 @@ TEST_F(NewFileWizard, EachPageRefusesToGoOnWithoutAPath)
     EXPECT_EQ(wizard.Template(), u"");
 }
 
-TEST_F(NewFileWizard, ANewFileFromATemplateOpensInItsAddressWindow)
+TEST_F(NewFileWizard, ANewFileFromATemplateIsDrawnThenOpensInItsAddressWindow)
 {
     const QString sample = WriteSample(2);
     ASSERT_TRUE(Start({}));
@@ -57,6 +62,14 @@ TEST_F(NewFileWizard, ANewFileFromATemplateOpensInItsAddressWindow)
         wizard.button(QWizard::FinishButton)->click();
     });
     ASSERT_TRUE(Trigger(command::NewFile));
+    // The designer opens on the template's mask and builds the file when it closes.
+    const auto designers = Documents::OfKind(DocumentKind::MaskDesigner);
+    ASSERT_EQ(designers.size(), 1u);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    Messages().Expect(text::SaveChanges, Answer::Yes);
+    Messages().Expect(text::BuildFileNow, Answer::Yes);
+    ASSERT_TRUE(static_cast<MaskeDesignerDoc*>(designers.front())->CloseDesigner(true));
+    QApplication::processEvents();
     EXPECT_EQ(QFileInfo(Doc().Path()).absoluteFilePath(), QFileInfo(path).absoluteFilePath());
     EXPECT_EQ(Doc().Table()->RecordCount(), 0u);
     EXPECT_TRUE(Doc().Table()->FieldIndex(QStringLiteral("NACHNAME")));

@@ -2,17 +2,22 @@
 
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
 #include "addressfile/mask/MaskTable.h"
 #include "addressfile/memo/Memo3.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
 #include "addresswindow/mask/MaskLoader.h"
+#include "dbase/Table.h"
 #include "foundation/controls/LMagnifierWnd.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/Application.h"
+#include "shell/Documents.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "support/ModalDriver.h"
@@ -20,9 +25,14 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
+#include <QTableView>
 #include <QTest>
+
+#include <functional>
 
 using AddressWindow = AppFixture;
 
@@ -148,6 +158,20 @@ TEST_F(AddressWindow, ACharacterOutsideTheCodePageIsRefusedWhereItIsTyped)
 TEST_F(AddressWindow, ADuplicateIsListedBeforeItIsSavedAndSavedOnlyWhenChosen)
 {
     const QString path = WriteSample(12);
+    {
+        // The surname's control first on the form, which is not the table's order.
+        auto mask = MaskTable::Open(path);
+        ASSERT_TRUE(mask);
+        std::vector<MaskObject> objects = *mask->Read();
+        mask.reset();
+        const auto field = [&](const char* name) {
+            return std::find_if(objects.begin(), objects.end(), [&](const MaskObject& object) {
+                return object.IsFieldObject() && object.field.trimmed() == QLatin1String(name);
+            });
+        };
+        std::iter_swap(field("FIRMA"), field("NACHNAME"));
+        ASSERT_TRUE(WriteMaskTable(path, objects));
+    }
     Settings().SetValue(u"@", u"DubletteKontrolle", 1);
     ASSERT_TRUE(Start({path}));
     const QString last = Shown(QStringLiteral("NACHNAME"));
@@ -163,6 +187,9 @@ TEST_F(AddressWindow, ADuplicateIsListedBeforeItIsSavedAndSavedOnlyWhenChosen)
         bool listed = false;
         WhenShown<AdressAuswahlListe>([&](AdressAuswahlListe& list) {
             listed = list.windowTitle().startsWith(QStringLiteral("Dublette? ("));
+            // The first field of the duplicate definition leads the list.
+            const QAbstractItemModel* rows = list.findChild<QTableView*>()->model();
+            EXPECT_EQ(rows->index(0, 0).data().toString(), last);
             list.done(save ? AdressAuswahlListe::Save : QDialog::Rejected);
         });
         Trigger(command::SaveRecord);
@@ -193,6 +220,103 @@ TEST_F(AddressWindow, ATakenCustomerNumberIsRefusedOrRenumbered)
     Trigger(command::SaveRecord);
     EXPECT_EQ(int(Doc().Table()->RecordCount()), records + 1);
     EXPECT_NE(Shown(QStringLiteral("KUNDENNR")), taken);
+}
+
+TEST_F(AddressWindow, TheSecondaryAddressTableMustFitItsDescriptionAndGetsItsIndexBack)
+{
+    const QString path = WriteSample(3);
+    const QString secondary = NebenadressTabelle::PathFor(path);
+    const QString index = QFileInfo(secondary).path() + QStringLiteral("/Kunden_.mdx");
+    ASSERT_TRUE(QFile::remove(index));
+    ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Doc().HasSecondaryAddresses());
+    EXPECT_TRUE(QFileInfo::exists(index));
+    Stop();
+
+    // A table that lacks a field the mask describes keeps the file shut.
+    ASSERT_TRUE(QFile::remove(secondary) && QFile::remove(index));
+    ASSERT_TRUE(CreateTable(secondary, {{"NUMER", dbase::FieldType::Character, 8},
+                                        {"A_NUMER", dbase::FieldType::Character, 8}}));
+    // Once for the file named at the start, once for the last file, which the start opens
+    // when no window came up.
+    Messages().Expect(text::SecondaryDescriptionChanged).Expect(text::SecondaryDescriptionChanged);
+    ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Documents::OfKind(DocumentKind::Address).empty());
+}
+
+TEST_F(AddressWindow, TheUserFindsTheFileAsHeLeftIt)
+{
+    const QString path = WriteSample(12);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_FALSE(Doc().Table()->CurrentSort().isEmpty());
+    ASSERT_TRUE(Doc().GoToRecord(7, true));
+    Doc().ShowRecord(true);
+    Doc().View().ShowCard(1);
+    const QString user = Session::Current().UserName();
+    Stop();
+    const QString sort = Settings().String(user, path).section(u',', 0, 0);
+    EXPECT_EQ(Settings().String(user, path), sort + QStringLiteral(",7"));
+    EXPECT_EQ(sort, sort.toUpper()); // the tag's name
+    EXPECT_EQ(Settings().Int(user, path + QStringLiteral(":Karte"), 0), 1);
+
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Doc().CurrentNumber(), 7);
+    EXPECT_EQ(Doc().View().CurrentCard(), 1);
+    EXPECT_EQ(Pane(0), text::SelectedRecordShown.Str());
+    Stop();
+
+    // A record deleted meanwhile: the first by number, whatever the order; a card that is gone:
+    // the first card.
+    Settings settings;
+    settings.SetValue(user, path, sort + QStringLiteral(",99"));
+    settings.SetValue(user, path + QStringLiteral(":Karte"), 9);
+    settings.Sync();
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Doc().CurrentNumber(), 1);
+    EXPECT_EQ(Doc().Table()->CurrentSort().toUpper(), sort);
+    EXPECT_EQ(Doc().View().CurrentCard(), 0);
+    EXPECT_EQ(Pane(0), text::FirstRecord.Str());
+}
+
+TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
+{
+    // A file opened once is the last one, which the start tries again when no window came up:
+    // each failure is told twice.
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    Stop();
+    const QString folder = QFileInfo(path).path() + u'/';
+    const auto withoutMemo3 = [&] {
+        std::vector<dbase::Field> fields;
+        {
+            auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
+            ASSERT_TRUE(table);
+            fields = (*table)->Fields();
+        }
+        fields.pop_back();
+        ASSERT_EQ(fields.back().name, "MEMO2");
+        for (const char* file : {"Kunden.tvn", "Kunden.dbt", "Kunden.mdx"})
+            ASSERT_TRUE(QFile::remove(folder + QLatin1String(file)));
+        ASSERT_TRUE(CreateTable(path, fields));
+    };
+    const struct
+    {
+        std::function<void()> damage;
+        QString message;
+    } cases[] = {
+        {[&] { ASSERT_TRUE(QFile::remove(folder + QStringLiteral("Kunden.msk"))); },
+         text::MaskFileMissing.Str()},
+        {withoutMemo3, text::NotATolvarinFile.Str() + path},
+    };
+    for (const auto& broken : cases) {
+        ASSERT_EQ(WriteSample(3), path);
+        broken.damage();
+        Messages().ExpectContaining(broken.message).ExpectContaining(broken.message);
+        ASSERT_TRUE(Start({path}));
+        EXPECT_TRUE(Documents::OfKind(DocumentKind::Address).empty())
+            << broken.message.toStdString();
+        Stop();
+    }
 }
 
 TEST_F(AddressWindow, WalkingThroughTheFieldsOfEveryCardChangesNothing)

@@ -198,6 +198,19 @@ TEST_F(RecordWork, LeavingADateOrANumberFieldWritesItAsTheFormShowsIt)
     EXPECT_EQ(Shown(QStringLiteral("UMSATZ")), u"12.345,50");
     ASSERT_TRUE(Trigger(command::SaveRecord));
     EXPECT_EQ(Shown(QStringLiteral("UMSATZ")), u"12.345,50");
+
+    // A number wider than its field is refused with the input kept, never dropped in silence.
+    const int number = Doc().CurrentNumber();
+    Type(QStringLiteral("UMSATZ"), QStringLiteral("9999999999"));
+    Messages().ExpectContaining(QStringLiteral("hat in diesem Feld keinen Platz"));
+    Trigger(command::SaveRecord);
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_NE(Shown(QStringLiteral("UMSATZ")), u"12.345,50");
+    const auto stored = Stored(path, number);
+    ASSERT_TRUE(stored);
+    const auto field = Doc().Table()->FieldIndex(QStringLiteral("UMSATZ"));
+    EXPECT_EQ(QString::fromStdString(stored->Text(*field)).trimmed(), u"12345.50");
+    ASSERT_TRUE(Trigger(command::RevertRecord));
 }
 
 TEST_F(RecordWork, TypingIntoAQuickSearchFieldFindsTheRecord)
@@ -604,4 +617,29 @@ TEST_F(RecordWork, RevertingARecordAnotherUserDeletedSaysSoAndShowsTheNextOne)
     EXPECT_NE(Doc().CurrentNumber(), first);
     EXPECT_NE(Doc().CurrentNumber(), 0);
     EXPECT_NE(Shown(QStringLiteral("STRASSE")), u"Entenweg 1");
+}
+
+TEST_F(RecordWork, ARecordDeletedByAnotherUserGivesWayToTheOneAfterItByNumber)
+{
+    const QString path = WriteSample(6);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Doc().GoToRecord(1, true));
+    Doc().ShowRecord(true);
+    const auto mask = MaskLoader::Load(path);
+    AdressTabelle::Problem problem{};
+    auto other = AdressTabelle::Open(path, mask.objects, problem);
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(other->GoToNumber(2));
+    const QString second =
+        QString::fromStdString(other->Record().Text(*other->FieldIndex(QStringLiteral("NACHNAME"))))
+            .trimmed();
+    ASSERT_TRUE(other->GoToNumber(1));
+    ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
+    ASSERT_FALSE(other->DeleteRecord(QStringLiteral("Nachbar")));
+    other->Table().UnlockRecord(other->RecNo());
+
+    Messages().Expect(text::RecordDeletedMeanwhile);
+    Trigger(command::NextRecord);
+    EXPECT_EQ(Doc().CurrentNumber(), 2);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), second);
 }

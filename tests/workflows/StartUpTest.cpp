@@ -70,10 +70,7 @@ TEST_F(StartUp, TheReminderRunsWithTheUsersIntervalOnceAppointmentsCheckAndFollo
     settings.Sync();
     ASSERT_TRUE(Start({WriteSample(3)}));
     ReminderTimer& reminder = CMainFrame::Instance()->Reminder();
-    EXPECT_EQ(reminder.Period(), std::chrono::milliseconds(0)) << "no check, no clock";
-    int checks = 0;
-    reminder.SetCheck([&checks] { ++checks; });
-    EXPECT_EQ(reminder.Period(), std::chrono::minutes(30));
+    EXPECT_EQ(reminder.Period(), std::chrono::minutes(30)) << "the appointments check";
 
     EinstellungenTerminplaner page;
     page.show();

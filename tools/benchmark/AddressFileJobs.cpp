@@ -1,13 +1,17 @@
 #include "AddressFileJobs.h"
 
 #include "SampleFile.h"
+#include "TableJobs.h"
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/mask/MaskTable.h"
+#include "dbase/Query.h"
 #include "foundation/Messages.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <sqlite3.h>
 
 namespace benchmark {
 namespace {
@@ -54,6 +58,122 @@ Timing Time(const QString& path)
     return timing;
 }
 
+std::unique_ptr<AdressTabelle> OpenSorted(const QString& path)
+{
+    std::unique_ptr<MaskTable> mask = MaskTable::Open(path);
+    if (!mask)
+        return nullptr;
+    const auto objects = mask->Read();
+    if (!objects)
+        return nullptr;
+    AdressTabelle::Problem problem = AdressTabelle::Problem::None;
+    std::unique_ptr<AdressTabelle> table = AdressTabelle::Open(path, *objects, problem);
+    if (!table || !table->SelectSort(QStringLiteral("Name")))
+        return nullptr;
+    return table;
+}
+
+// search: the full-text search of the address window over every character field of the user,
+// from the query to the first hit read in the order of the sort "Name"; SQLite answers the same
+// question from a table of the same records with an index on the same order.
+void TimeSearch(const QString& path, const JobLine& line)
+{
+    std::unique_ptr<AdressTabelle> table = OpenSorted(path);
+    if (!table) {
+        line("search", 0, 0, false);
+        return;
+    }
+    std::vector<int> columns;
+    std::string operands, concatenated;
+    for (std::size_t i = 0; i < table->Fields().size(); ++i) {
+        const dbase::Field& field = table->Fields()[i];
+        const bool system = field.name == "NUMER" || field.name == "SE_NAME" ||
+                            field.name == "SA_NAME" || field.name.rfind("CTY_", 0) == 0;
+        if (field.type != dbase::FieldType::Character || system)
+            continue;
+        columns.push_back(int(i));
+        if (!operands.empty()) {
+            operands.append("+");
+            concatenated.append("||' '||");
+        }
+        operands.append(field.name);
+        concatenated.append("c").append(std::to_string(i));
+    }
+    const std::string text = "BERG";
+
+    dbase::QueryRequest request;
+    request.table = &table->Records();
+    request.filter = ".NOT.DELETED().AND.('" + text + "'$UPPER(" + operands + "))";
+    request.index = table->Index();
+    request.tag = table->SortTag();
+    std::vector<std::uint32_t> ours;
+    std::string firstShown;
+    const auto start = std::chrono::steady_clock::now();
+    const bool ran =
+        !dbase::Query::Run(request, {}, ours) && !ours.empty() && !table->GoToRecNo(ours.front());
+    if (ran)
+        firstShown = table->Record().Text(columns.front());
+    const double oursSeconds = Since(start);
+
+    // The same records in SQLite, with the sort's key as an indexed expression.
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    const auto exec = [&](const std::string& sql) {
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    };
+    const int name = *table->FieldIndex(QStringLiteral("NACHNAME"));
+    const int given = *table->FieldIndex(QStringLiteral("VORNAME"));
+    std::string create = "CREATE TABLE a(id INTEGER PRIMARY KEY";
+    for (int column : columns)
+        create += ",c" + std::to_string(column) + " TEXT";
+    exec(create + ")");
+    exec("BEGIN");
+    std::string insert = "INSERT INTO a VALUES(?";
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        insert += ",?";
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, (insert + ")").c_str(), -1, &statement, nullptr);
+    const std::uint32_t count = table->Table().RecCount();
+    for (std::uint32_t recNo = 1; recNo <= count; ++recNo) {
+        if (table->Table().Go(recNo))
+            break;
+        sqlite3_bind_int64(statement, 1, recNo);
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            std::string value = table->Record().Text(columns[i]);
+            while (!value.empty() && value.back() == ' ')
+                value.pop_back();
+            sqlite3_bind_text(statement, int(i) + 2, value.c_str(), -1, SQLITE_TRANSIENT);
+        }
+        sqlite3_step(statement);
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    exec("COMMIT");
+    const std::string order = "upper(substr(c" + std::to_string(name) + ",1,20)),upper(substr(c" +
+                              std::to_string(given) + ",1,15))";
+    exec("CREATE INDEX sortkey ON a(" + order + ")");
+    std::vector<std::uint32_t> theirs;
+    const auto peerStart = std::chrono::steady_clock::now();
+    sqlite3_prepare_v2(db,
+                       ("SELECT id FROM a WHERE upper(" + concatenated + ") LIKE '%" + text +
+                        "%' ORDER BY " + order)
+                           .c_str(),
+                       -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        theirs.push_back(std::uint32_t(sqlite3_column_int64(statement, 0)));
+    sqlite3_finalize(statement);
+    const double peerSeconds = Since(peerStart);
+    sqlite3_close(db);
+
+    // Equal keys may come in another order; the sets and the first key must agree.
+    std::vector<std::uint32_t> a = ours, b = theirs;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    if (a != b)
+        std::fprintf(stderr, "search: %zu found, SQLite %zu\n", a.size(), b.size());
+    line("search", oursSeconds, peerSeconds, ran && a == b && !firstShown.empty());
+}
+
 } // namespace
 
 void RunAddressFileJobs(const std::string& folder, std::uint32_t count, const JobLine& line)
@@ -76,6 +196,8 @@ void RunAddressFileJobs(const std::string& folder, std::uint32_t count, const Jo
     const bool same = onLarge.ok && onSmall.ok;
     line("open", onLarge.open, onSmall.open, same);
     line("browse", onLarge.browse, onSmall.browse, same);
+    TimeSearch(large, line);
+    RunTableJobs(folder, large, line);
 }
 
 } // namespace benchmark

@@ -2,6 +2,7 @@
 
 #include "AddressData.h"
 
+#include <fstream>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -84,6 +85,42 @@ void SqlitePeer::Append(std::uint32_t count)
         sqlite3_reset(*insert);
     }
     Exec("COMMIT");
+}
+
+std::uint32_t SqlitePeer::ImportLines(const std::string& path)
+{
+    std::string sql = "INSERT INTO adressen VALUES (";
+    for (int i = 0; i < kFieldCount; ++i)
+        sql += i ? ",?" : "?";
+    Statement insert(m_db, sql + ")");
+    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    std::vector<std::string> values;
+    std::uint32_t rows = 0;
+    Exec("BEGIN");
+    while (std::getline(in, text)) {
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        values.clear();
+        std::size_t from = 0;
+        for (;;) {
+            const std::size_t at = text.find(';', from);
+            values.push_back(text.substr(from, at == std::string::npos ? at : at - from));
+            if (at == std::string::npos)
+                break;
+            from = at + 1;
+        }
+        values.resize(kFieldCount);
+        for (int i = 0; i < kFieldCount; ++i)
+            sqlite3_bind_text(*insert, i + 1, values[std::size_t(i)].data(),
+                              int(values[std::size_t(i)].size()), SQLITE_STATIC);
+        if (sqlite3_step(*insert) != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+        sqlite3_reset(*insert);
+        ++rows;
+    }
+    Exec("COMMIT");
+    return rows;
 }
 
 std::vector<std::string> SqlitePeer::Seek(const std::vector<std::string>& numbers)

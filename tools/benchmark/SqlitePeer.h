@@ -21,6 +21,8 @@ public:
     void CreateTable(bool withIndexes);
     void Append(std::uint32_t count);
     void CreateIndexes();
+    // Reads lines of values separated by ";" into the table; the number of rows inserted.
+    std::uint32_t ImportLines(const std::string& path);
     // The names of the records with these numbers, in the order asked.
     std::vector<std::string> Seek(const std::vector<std::string>& numbers);
     // Record numbers of the rows where one of the columns contains the text, any case.

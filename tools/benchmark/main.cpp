@@ -1,9 +1,10 @@
-// benchmark [N]: makes N address-like records (default 1,000,000) and runs each job on our engine
-// and on SQLite, checking that both give the same answers; then times opening and browsing the
-// sample address file of N records against one of 1,000. One line per job: name, our seconds,
-// the peer's seconds, and the ratio of the two.
+// benchmark [N] [window]: makes N address-like records (default 1,000,000) and runs each job on our
+// engine and on SQLite, checking that both give the same answers; then times opening and browsing
+// the sample address file of N records against one of 1,000, and imports up to 100,000 lines of
+// text. One line per job: name, our seconds, the peer's seconds, and the ratio of the two.
 #include "AddressData.h"
 #include "AddressFileJobs.h"
+#include "ImportJob.h"
 #include "SqlitePeer.h"
 #include "dbase/CaseMap.h"
 #include "dbase/Query.h"
@@ -11,7 +12,7 @@
 #include "dbase/TableIndex.h"
 #include "dbase/TableRecords.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
@@ -50,7 +51,7 @@ bool g_mismatch = false;
 
 void Line(const char* job, double ours, double peer, bool same)
 {
-    std::printf("%-9s %9.3f %9.3f %7.2f%s\n", job, ours, peer, peer > 0 ? ours / peer : 0.0,
+    std::printf("%-10s %9.3f %9.3f %7.2f%s\n", job, ours, peer, peer > 0 ? ours / peer : 0.0,
                 same ? "" : "  ANSWERS DIFFER");
     std::fflush(stdout);
     g_mismatch = g_mismatch || !same;
@@ -80,7 +81,11 @@ std::vector<std::uint32_t> RunQuery(dbase::Table& table, const std::string& filt
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    // The table view's jobs run the program's own window, drawn off the screen, and the import
+    // shows its progress as in the program.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     const std::uint32_t count = argc > 1 ? static_cast<std::uint32_t>(std::atol(argv[1])) : 1000000;
     if (count < 1)
         Fail("the number of records must be at least 1");
@@ -96,6 +101,11 @@ int main(int argc, char** argv)
 
     std::printf("%-9s %9s %9s %7s   (%u records)\n", "job", "ours", "sqlite", "ratio", count);
     const std::string tablePath = folder + "/adressen.dbf";
+    // "benchmark N window" runs only the address window's jobs.
+    if (argc > 2 && std::string(argv[2]) == "window") {
+        RunAddressFileJobs(folder, count, Line);
+        return g_mismatch ? 1 : 0;
+    }
 
     // append: a batch of appends with five tags kept in place.
     std::unique_ptr<dbase::Table> table;
@@ -192,5 +202,6 @@ int main(int argc, char** argv)
     // file of 1,000 records.
     table.reset();
     RunAddressFileJobs(folder, count, Line);
+    RunImportJob(folder, std::min<std::uint32_t>(count, 100000), Line);
     return g_mismatch ? 1 : 0;
 }

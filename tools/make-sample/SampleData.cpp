@@ -2,6 +2,8 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace {
 
 const QStringList kMen = {
@@ -151,17 +153,17 @@ std::vector<SampleContact> SampleContacts(int count)
         c.keywords.removeDuplicates();
         contacts.push_back(c);
     }
-    // A few duplicates: the same person entered twice, with small differences.
-    for (int i = 0; i + 1 < count && i < 6; ++i) {
-        SampleContact copy = contacts[size_t(i * 17 % count)];
+    // A few duplicates: the same person entered twice, with small differences. They take the
+    // last places and copy only from the places before them, so that a small sample is not made
+    // of copies of one person.
+    const int duplicates = std::min(6, count / 10);
+    for (int i = 0; i < duplicates; ++i) {
+        SampleContact copy = contacts[size_t(i * 17 % (count - duplicates))];
         copy.houseNumber += QStringLiteral("a");
         copy.customerNumber = 10001 + count + i;
         copy.keywords.clear();
         copy.notes.clear();
-        if (int(contacts.size()) < count)
-            contacts.push_back(copy);
-        else
-            contacts[size_t(count - 1 - i)] = copy;
+        contacts[size_t(count - 1 - i)] = copy;
     }
     return contacts;
 }

@@ -3,11 +3,14 @@
 #include "SampleData.h"
 #include "SampleMask.h"
 #include "addressfile/SystemFields.h"
+#include "addressfile/formats/Formatkatalog.h"
+#include "addressfile/formats/TabellenFormat.h"
 #include "addressfile/keywords/StichwortKatalog.h"
 #include "addressfile/mask/MaskTable.h"
+#include "addressfile/memo/Memo2.h"
+#include "addressfile/memo/Memo3.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "dbase/TableIndex.h"
-#include "foundation/Separators.h"
 #include "platform/Windows1252.h"
 
 #include <QDir>
@@ -23,6 +26,59 @@ void Set(dbase::Table& table, const char* field, const QString& value)
             *index, cp1252::Encode(value).substr(0, size_t(table.Fields()[*index].length)));
 }
 
+TabellenSpalte Column(const QString& fields, const QString& title, int width, int alignment = 0)
+{
+    TabellenSpalte column;
+    column.fields = fields;
+    column.title = title;
+    column.width = width;
+    column.alignment = alignment;
+    column.background = QColor(255, 255, 255);
+    column.font.face = QStringLiteral("Liberation Sans");
+    column.font.size = 13;
+    return column;
+}
+
+// Two layouts of the table view: the addresses, and the ways to reach each contact.
+bool WriteTableLayouts(const QString& path)
+{
+    auto catalogue = Formatkatalog::Open(Formatkatalog::PathFor(path, KatalogArt::Tabelle),
+                                         Formatkatalog::Missing::Create);
+    if (!catalogue)
+        return false;
+    TabellenFormat addresses;
+    addresses.name = QStringLiteral("Adressen");
+    addresses.rowHeight = 20;
+    addresses.titleRowHeight = 22;
+    addresses.titleFont.face = QStringLiteral("Liberation Sans");
+    addresses.titleFont.size = 13;
+    addresses.titleFont.bold = true;
+    addresses.columns = {Column(QStringLiteral("FIRMA"), QStringLiteral("Firma"), 190),
+                         Column(QStringLiteral("VORNAME+NACHNAME"), QStringLiteral("Name"), 170),
+                         Column(QStringLiteral("STRASSE+HAUSNR"), QStringLiteral("Straße"), 170),
+                         Column(QStringLiteral("PLZ"), QStringLiteral("PLZ"), 56),
+                         Column(QStringLiteral("ORT"), QStringLiteral("Ort"), 130),
+                         Column(QStringLiteral("KATEGORIE"), QStringLiteral("Kategorie"), 100),
+                         Column(QStringLiteral("GEBURTSTAG"), QStringLiteral("Geburtstag"), 90),
+                         Column(QStringLiteral("UMSATZ"), QStringLiteral("Umsatz"), 100, 2),
+                         Column(QStringLiteral("NEWSLETTER"), QStringLiteral("Newsletter"), 80, 1)};
+    TabellenFormat contact = addresses;
+    contact.name = QStringLiteral("Kontakt");
+    contact.columns = {Column(QStringLiteral("."), QStringLiteral("Nr."), 56, 2),
+                       Column(QStringLiteral("KUNDENNR"), QStringLiteral("Kunden-Nr."), 90, 2),
+                       Column(QStringLiteral("NACHNAME"), QStringLiteral("Nachname"), 140),
+                       Column(QStringLiteral("VORNAME"), QStringLiteral("Vorname"), 120),
+                       Column(QStringLiteral("TELEFON"), QStringLiteral("Telefon"), 140),
+                       Column(QStringLiteral("HANDY"), QStringLiteral("Handy"), 140),
+                       Column(QStringLiteral("EMAIL"), QStringLiteral("E-Mail"), 230),
+                       Column(QStringLiteral("INTERNET"), QStringLiteral("Internet"), 200)};
+    for (const TabellenFormat* format : {&addresses, &contact}) {
+        if (!catalogue->Save(Format{}, format->name, TableFormatEntries(*format), path).recNo)
+            return false;
+    }
+    return catalogue->Close();
+}
+
 } // namespace
 
 QString WriteSampleFile(const QString& folder, int count, QString* problem)
@@ -35,7 +91,7 @@ QString WriteSampleFile(const QString& folder, int count, QString* problem)
     if (!QDir().mkpath(folder))
         return Fail(QStringLiteral("cannot create ") + folder);
     const QString path = QDir(folder).filePath(QStringLiteral("Kunden.tvn"));
-    for (const char* extension : {".tvn", ".dbt", ".mdx", ".msk", ".stw", "_.tvs"})
+    for (const char* extension : {".tvn", ".dbt", ".mdx", ".msk", ".stw", "_.tvs", ".tab"})
         QFile::remove(QDir(folder).filePath(QStringLiteral("Kunden") + QLatin1String(extension)));
 
     const std::vector<MaskObject> mask = SampleMask();
@@ -85,14 +141,21 @@ QString WriteSampleFile(const QString& folder, int count, QString* problem)
             record.SetNumber(*table.FieldIndex("UMSATZ"), c.revenue);
         if (!c.notes.isEmpty())
             record.SetMemo(*table.FieldIndex("MEMO1"), cp1252::Encode(c.notes));
-        if (!c.keywords.isEmpty())
+        if (!c.keywords.isEmpty()) {
+            Memo2 memo2;
+            memo2.keywords = EintragsListe(c.keywords);
             record.SetMemo(*table.FieldIndex("MEMO2"),
-                           cp1252::Encode(c.keywords.join(sep::Keyword) + sep::Keyword));
-        QString entries;
-        for (const QString& category :
-             {QStringLiteral("Kunde"), QStringLiteral("Lieferant"), QStringLiteral("Interessent")})
-            entries += QStringLiteral("KATEGORIE=") + category + QChar(char16_t(31));
-        record.SetMemo(*table.FieldIndex("MEMO3"), cp1252::Encode(entries));
+                           cp1252::Encode(memo2.Text(Memo2::Form::Record)));
+        }
+        // The category combo keeps its entries per record, the record's own value among them,
+        // as the form stores them.
+        QStringList categories = {QStringLiteral("Kunde"), QStringLiteral("Lieferant"),
+                                  QStringLiteral("Interessent")};
+        if (!c.category.isEmpty() && !categories.contains(c.category))
+            categories << c.category;
+        Memo3 memo3;
+        memo3.SetComboEntries(QStringLiteral("KATEGORIE"), categories);
+        record.SetMemo(*table.FieldIndex("MEMO3"), cp1252::Encode(memo3.Text()));
         if (dbase::Error error = table.Append())
             return Fail(QStringLiteral("cannot append to ") + path);
     }
@@ -137,6 +200,9 @@ QString WriteSampleFile(const QString& folder, int count, QString* problem)
     if (people.EndBatch())
         return Fail(QStringLiteral("cannot write the secondary addresses"));
     secondary.reset();
+
+    if (!WriteTableLayouts(path))
+        return Fail(QStringLiteral("cannot write the table layouts"));
 
     auto indexed = dbase::Table::Open(
         QFile::encodeName(path).toStdString(),

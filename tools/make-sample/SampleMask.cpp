@@ -140,6 +140,15 @@ std::vector<MaskObject> SampleMask()
                9, 0, 110)
         .quickSearch = true;
 
+    // A photo beside the address; the record keeps its path with its pictures.
+    MaskObject photo;
+    photo.kind = MaskKind::PictureField;
+    photo.field = QStringLiteral("FOTO");
+    photo.card = 0;
+    photo.frame = QStringLiteral("1");
+    photo.rect = QRect(450, 380, 120, 150);
+    mask.push_back(photo);
+
     CardLayout contact(mask, 1);
     contact.Card(QStringLiteral("&Kommunikation"));
     contact
@@ -187,7 +196,8 @@ std::vector<MaskObject> SampleMask()
     dialog.text = QStringLiteral("Ansprechpartner");
     dialog.rect = QRect(0, 0, 420, 170);
     mask.push_back(dialog);
-    int y = 20;
+    // Below the caption strip of the dialog, which the designer keeps free.
+    int y = 40;
     for (const auto& [label, field, role] :
          {std::tuple{QStringLiteral("Name:"), QStringLiteral("NAME"), 3},
           std::tuple{QStringLiteral("Funktion:"), QStringLiteral("FUNKTION"), 0},
@@ -196,15 +206,19 @@ std::vector<MaskObject> SampleMask()
         caption.kind = MaskKind::Label;
         caption.roleSet = 9;
         caption.text = label;
+        caption.type = 1;
+        caption.frame = QStringLiteral("0");
         caption.rect = QRect(16, y + 3, 90, 18);
         mask.push_back(caption);
         MaskObject entry;
         entry.kind = MaskKind::Edit;
         entry.roleSet = 9;
         entry.number = QStringLiteral("%1").arg(CardLayout::s_fieldNumber++, 3, 10, QChar(u'0'));
+        entry.text = label;
         entry.field = field;
         entry.length = 30;
         entry.role = role;
+        entry.frame = QStringLiteral("1");
         entry.rect = QRect(110, y, 280, 22);
         mask.push_back(entry);
         y += 30;
@@ -216,11 +230,14 @@ std::vector<MaskObject> SampleMask()
               {{QStringLiteral("PLZ"), 5}, {QStringLiteral("ORT"), 20}});
     SortOrder(mask, QStringLiteral("FIRMA"), {{QStringLiteral("FIRMA"), 30}});
 
+    // The duplicate definition's entries carry their own numbers, from 000 on.
+    int criterion = 0;
     for (const auto& [field, count] :
          {std::pair{QStringLiteral("NACHNAME"), 15}, std::pair{QStringLiteral("VORNAME"), 10},
           std::pair{QStringLiteral("PLZ"), 5}}) {
         MaskObject entry;
         entry.kind = MaskKind::DuplicateDefinition;
+        entry.number = QStringLiteral("%1").arg(criterion++, 3, 10, QChar(u'0'));
         entry.text = field;
         entry.rect = QRect(0, 0, count, 0);
         mask.push_back(entry);

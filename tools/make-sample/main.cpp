@@ -1,17 +1,19 @@
 // make-sample FOLDER [RECORDS]: writes the sample address file Kunden.tvn with its companions
-// into the folder, through the program's own code.
+// and the letter template into the folder, through the program's own code.
 
 #include "SampleFile.h"
+#include "SampleLetter.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The letter template lays out text, which takes fonts.
+    QGuiApplication app(argc, argv);
     LLocale::Install();
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2) {
@@ -33,6 +35,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "make-sample: %s\n", qPrintable(problem));
         return 1;
     }
-    std::printf("%s: %d records\n", qPrintable(path), count);
+    const QString letter = WriteSampleLetter(arguments[1], &problem);
+    if (letter.isEmpty()) {
+        std::fprintf(stderr, "make-sample: %s\n", qPrintable(problem));
+        return 1;
+    }
+    std::printf("%s: %d records\n%s\n", qPrintable(path), count, qPrintable(letter));
     return 0;
 }

@@ -66,10 +66,12 @@ bool StichwortKatalog::Contains(const QString& keyword)
 
 bool StichwortKatalog::Add(const QString& keyword)
 {
-    if (keyword.isEmpty())
+    // The catalogue holds the first 50 characters; the test compares what is stored.
+    const QString stored = WithoutTrailingWhite(keyword.left(StichwortLaenge));
+    if (stored.isEmpty())
         return true;
     qsizetype bad = -1;
-    const std::string bytes = cp1252::Encode(keyword.left(StichwortLaenge), &bad);
+    const std::string bytes = cp1252::Encode(stored, &bad);
     if (bad >= 0) {
         ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
         return false;
@@ -77,7 +79,7 @@ bool StichwortKatalog::Add(const QString& keyword)
     // The test runs under the append lock, so two users adding one keyword store it once.
     if (!BeginAppendRecord(*m_table, m_addressFile, false))
         return false;
-    if (Contains(keyword)) {
+    if (Contains(stored)) {
         m_table->Unlock();
         return true;
     }

@@ -17,7 +17,9 @@ Memo2 Memo2::Parse(const QString& memo)
     const QStringView text(trimmed);
     const qsizetype split = text.indexOf(sep::KeywordsDocuments);
     Memo2 result;
-    result.keywords = EintragsListe::Parse(split < 0 ? text : text.left(split), sep::Keyword);
+    const QStringView keywordPart = split < 0 ? text : text.left(split);
+    result.keywords = EintragsListe::Parse(keywordPart, sep::Keyword);
+    result.hadKeywordPart = !keywordPart.isEmpty();
     if (split >= 0) {
         QStringView rest = text.mid(split + 1);
         const qsizetype next = rest.indexOf(sep::KeywordsDocuments);
@@ -31,6 +33,8 @@ Memo2 Memo2::Parse(const QString& memo)
 QString Memo2::Text(Form form) const
 {
     QString text = keywords.Framed(sep::Keyword);
+    if (text.isEmpty() && hadKeywordPart)
+        text = sep::Keyword;
     if (form == Form::Range || !documents.IsEmpty())
         text += sep::KeywordsDocuments + documents.Joined(sep::Document);
     return text;

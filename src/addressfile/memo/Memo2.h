@@ -8,6 +8,9 @@ struct Memo2
 {
     EintragsListe keywords;
     EintragsListe documents;
+    // The stored text had a keyword part: once its keywords are all removed, a lone character 31
+    // stays, as every writer of the list leaves it.
+    bool hadKeywordPart = false;
 
     static Memo2 Parse(const QString& memo);
 

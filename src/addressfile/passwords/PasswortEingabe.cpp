@@ -5,6 +5,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,8 +28,16 @@ void FinishPasswordDialog(QDialog& dialog, QFormLayout* form)
     buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    // The key beside the entries says what the dialog is about before a word is read.
+    auto* icon = new QLabel(&dialog);
+    icon->setPixmap(QIcon::fromTheme(QStringLiteral("dialog-password")).pixmap(32, 32));
+    icon->setAlignment(Qt::AlignTop);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(icon);
+    row->addLayout(form, 1);
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addLayout(form);
+    layout->addLayout(row);
     layout->addWidget(buttons);
 }
 

@@ -12,7 +12,6 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
-#include "shell/StatusPanes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,29 +21,20 @@ namespace {
 constexpr int MaxUserFields = 100;
 constexpr int CheckBoxColumnWidth = 35;
 
-// While an index is built the status bar says so; the document writes its panes anew afterwards.
-void ShowIndexing()
-{
-    auto* panes = dynamic_cast<StatusPanes*>(StatusProgress::Current());
-    if (!panes)
-        return;
-    panes->Clear();
-    panes->SetText(0, text::Indexing);
-    panes->SetText(3, text::StatusIndexing);
-}
-
 std::string Key(unsigned number)
 {
     return FormatZeroPadded(int(number), 8).toStdString();
 }
 
-// The field objects of the secondary-address dialog, in mask order.
-std::vector<const MaskObject*> SecondaryFields(const std::vector<MaskObject>& mask)
+// The field objects of the secondary-address dialog, in mask order: those up to the check box
+// are the list's columns, an address-number field is a field of the table only.
+std::vector<const MaskObject*> SecondaryFields(const std::vector<MaskObject>& mask,
+                                               MaskKind last = MaskKind::CheckBox)
 {
     std::vector<const MaskObject*> fields;
     for (const MaskObject& object : mask)
-        if (object.InSecondaryDialog() && object.kind >= MaskKind::Edit &&
-            object.kind <= MaskKind::CheckBox && !object.field.trimmed().isEmpty())
+        if (object.InSecondaryDialog() && object.kind >= MaskKind::Edit && object.kind <= last &&
+            !object.field.trimmed().isEmpty())
             fields.push_back(&object);
     return fields;
 }
@@ -85,7 +75,7 @@ std::vector<dbase::Field> SecondaryTableFields(const std::vector<MaskObject>& ma
     using dbase::FieldType;
     std::vector<dbase::Field> fields;
     QStringList names;
-    for (const MaskObject* object : SecondaryFields(mask)) {
+    for (const MaskObject* object : SecondaryFields(mask, MaskKind::AddressNumber)) {
         const QString name = object->field.trimmed().toUpper();
         if (names.contains(name) || int(fields.size()) >= MaxUserFields)
             continue;
@@ -224,15 +214,45 @@ std::optional<NebenadressBeschreibung>
 NebenadressTabelle::Check(const std::vector<MaskObject>& mask)
 {
     NebenadressBeschreibung description = DescribeSecondaryAddresses(mask);
-    for (const NebenadressSpalte& column : description.columns) {
-        if (!m_table->FieldIndex(column.field.toStdString())) {
-            ShowMessageById(text::SecondaryDescriptionChanged, Buttons::Ok, Icon::Error);
-            return std::nullopt;
-        }
-    }
-    if (description.columns.empty())
+    // A dialog without a single field fits no table either; the file must not fail silently.
+    const bool fits = !description.columns.empty() &&
+                      std::all_of(description.columns.begin(), description.columns.end(),
+                                  [this](const NebenadressSpalte& column) {
+                                      return m_table->FieldIndex(column.field.toStdString());
+                                  });
+    if (!fits) {
+        ShowMessageById(text::SecondaryDescriptionChanged, Buttons::Ok, Icon::Error);
         return std::nullopt;
+    }
     return description;
+}
+
+QString NebenadressTabelle::SearchAlias(const QString& addressFile)
+{
+    QString alias;
+    for (const QChar c : QFileInfo(PathFor(addressFile)).completeBaseName().toUpper()) {
+        const bool letter = c >= u'A' && c <= u'Z';
+        const bool digit = c >= u'0' && c <= u'9';
+        alias += letter || digit || c == u'_' ? c : QChar(u'_');
+    }
+    if (alias.isEmpty() || !(alias.front() >= u'A' && alias.front() <= u'Z'))
+        alias.prepend(u'N');
+    return alias;
+}
+
+std::optional<dbase::QueryRelation> NebenadressTabelle::SearchRelation(const QString& alias)
+{
+    const auto tag = Tag("POS_TAG");
+    if (!tag)
+        return std::nullopt;
+    if (!m_records)
+        m_records = std::make_unique<dbase::TableRecords>(*m_table);
+    return dbase::QueryRelation{.alias = alias.toStdString(),
+                                .table = m_records.get(),
+                                .index = Index(),
+                                .tag = *tag,
+                                .masterKey = "NUMER",
+                                .everyMatch = true};
 }
 
 dbase::ProductionIndex* NebenadressTabelle::Index() const
@@ -343,5 +363,6 @@ bool NebenadressTabelle::SeekNumber(unsigned number)
 
 bool NebenadressTabelle::Close()
 {
+    m_records.reset();
     return CloseTable(m_table);
 }

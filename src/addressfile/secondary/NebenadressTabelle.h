@@ -6,7 +6,9 @@
 
 #include "addressfile/MaskObject.h"
 #include "dbase/ProductionIndex.h"
+#include "dbase/Query.h"
 #include "dbase/Table.h"
+#include "dbase/TableRecords.h"
 #include "dbase/TagDefinition.h"
 
 #include <QString>
@@ -64,7 +66,8 @@ public:
     NebenadressTabelle& operator=(const NebenadressTabelle&) = delete;
     ~NebenadressTabelle();
 
-    // The description, when every field it names is in the table; 20312 otherwise.
+    // The description, when it names a field and every field it names is in the table; 20312
+    // otherwise.
     std::optional<NebenadressBeschreibung> Check(const std::vector<MaskObject>& mask);
 
     // Marks every secondary address of the address deleted (restorable until the file is
@@ -81,10 +84,19 @@ public:
     dbase::Table& Table() { return *m_table; }
     bool Close();
 
+    // The name by which a search names the table's fields ("KUNDEN_" for Kunden_.tvs): the file's
+    // base name made an identifier (letters, digits and "_", beginning with a letter).
+    static QString SearchAlias(const QString& addressFile);
+    // What a search over the address table needs to try every secondary address of an address:
+    // the table read through POS_TAG by the address's NUMER. Valid while this table is open;
+    // none without the tag.
+    std::optional<dbase::QueryRelation> SearchRelation(const QString& alias);
+
 private:
     explicit NebenadressTabelle(std::unique_ptr<dbase::Table> table);
     dbase::ProductionIndex* Index() const;
     std::optional<int> Tag(const char* name) const;
 
     std::unique_ptr<dbase::Table> m_table;
+    std::unique_ptr<dbase::TableRecords> m_records;
 };

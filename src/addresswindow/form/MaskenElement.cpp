@@ -37,6 +37,16 @@ MaskenElement::MaskenElement(const MaskObject& object)
         LoadPicture(m_object.text);
 }
 
+MaskenElement::MaskenElement(const MaskObject& object, QImage picture)
+    : m_object(object)
+    , m_border(BorderStyleOf(object.frame))
+    , m_picture(std::move(picture))
+{
+    m_object.text = object.text.trimmed();
+    if (!m_picture.isNull())
+        m_picturePath = m_object.text;
+}
+
 bool MaskenElement::LoadPicture(const QString& path)
 {
     if (!QFileInfo::exists(path)) {

@@ -14,6 +14,8 @@ class MaskenElement
 {
 public:
     explicit MaskenElement(const MaskObject& object);
+    // With a picture already loaded (the mask designer keeps its objects' pictures).
+    MaskenElement(const MaskObject& object, QImage picture);
 
     MaskKind Kind() const { return m_object.kind; }
     int Card() const { return m_object.card; }
@@ -29,6 +31,11 @@ public:
     void ReleasePicture();
     bool HasPicture() const { return !m_picture.isNull(); }
     QString PicturePath() const { return m_picturePath; }
+    const QImage& Picture() const { return m_picture; }
+    // Shows an image not yet saved anywhere (a pasted or scanned one); the path stays.
+    void ShowImage(const QImage& image) { m_picture = image; }
+    // The path of a linked picture field, before its picture is loaded again.
+    void SetPicturePath(const QString& path) { m_picturePath = path; }
 
     // The frame style: 0 none, 1 sunken, 2 raised, 3 flat sides, 4 flat frame with shadow.
     int BorderStyle() const { return m_border; }

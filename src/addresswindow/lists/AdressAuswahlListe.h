@@ -18,6 +18,8 @@ class AdressAuswahlListe : public LResizableDialog
     Q_OBJECT
 
 public:
+    // keyField: the index of the searched field among the form's fields (-1: none), whose
+    // column comes first.
     AdressAuswahlListe(FensterView& view, AdressTabelle& table, int keyField, const QString& title,
                        std::vector<std::uint32_t> recNos);
     ~AdressAuswahlListe() override;

@@ -1,11 +1,15 @@
 #include "foundation/dialogs/KalenderDialog.h"
 
 #include "foundation/LLocale.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Controls.h"
 
 #include <QCalendarWidget>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 KalenderDialog::KalenderDialog(QWidget* owner, const QString& dateText, bool popup,
@@ -20,6 +24,10 @@ KalenderDialog::KalenderDialog(QWidget* owner, const QString& dateText, bool pop
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     const QDate shown = LLocale::ParseDate(dateText.trimmed());
     m_calendar->setSelectedDate(shown.isValid() ? shown : QDate::currentDate());
+    // The month's name fills its button; the drop-down mark would be drawn over its last letter.
+    if (auto* month =
+            m_calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton")))
+        month->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     connect(m_calendar, &QCalendarWidget::activated, this, &KalenderDialog::accept);
     if (popup)
         connect(m_calendar, &QCalendarWidget::clicked, this, &KalenderDialog::accept);
@@ -28,7 +36,15 @@ KalenderDialog::KalenderDialog(QWidget* owner, const QString& dateText, bool pop
     layout->setContentsMargins(popup ? QMargins(1, 1, 1, 1) : QMargins(9, 9, 9, 9));
     layout->addWidget(m_calendar);
     if (!popup) {
+        // A window of its own also says how to take the date or leave it.
         setWindowTitle(text::CalendarTitle);
+        auto* buttons = new QDialogButtonBox(this);
+        buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole)->setDefault(true);
+        buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+        connect(buttons, &QDialogButtonBox::accepted, this, &KalenderDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(buttons);
+        m_calendar->setFocus();
         return;
     }
     // Below the field, kept on its screen.

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QSaveFile>
 
 namespace {
 
@@ -44,8 +45,12 @@ int LPicture::SaveFile(const QString& path, int formatCode)
     m_lastResult = -1;
     if (!IsValid() || format.isEmpty())
         return -1;
-    QImageWriter writer(path, format);
-    if (!writer.write(m_image))
+    // Built beside the old file and put in its place only once complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return -1;
+    QImageWriter writer(&file, format);
+    if (!writer.write(m_image) || !file.commit())
         return -1;
     m_fileName = path;
     m_changesSinceSave = 0;

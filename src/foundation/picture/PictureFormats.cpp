@@ -36,6 +36,20 @@ QByteArray QtFormat(int code)
     }
 }
 
+int CodeForPath(const QString& path)
+{
+    const QString suffix = path.section(u'.', -1).toLower();
+    if (suffix == u"jpg" || suffix == u"jpe")
+        return Jpeg;
+    if (suffix == u"tif")
+        return Tiff;
+    for (int code : {Bitmap, Jpeg, Tiff, 39, Png, 17, 28, 32, 35, 43, 45}) {
+        if (QString::fromLatin1(QtFormat(code)) == suffix)
+            return code;
+    }
+    return 0;
+}
+
 bool CanRead(int code)
 {
     const QByteArray format = QtFormat(code);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 namespace pictureformat {
 
@@ -15,6 +16,8 @@ inline constexpr int Png = 33;
 // The name of the image format that reads and writes the code, empty when there is none.
 QByteArray QtFormat(int code);
 bool CanRead(int code);
+// The code of the format a file name's extension names; 0 when none is known.
+int CodeForPath(const QString& path);
 bool CanWrite(int code);
 
 } // namespace pictureformat

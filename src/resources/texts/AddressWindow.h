@@ -126,4 +126,8 @@ inline constexpr Text FieldSendMail{18036, u"E-Mail se&nden"};
 inline constexpr Text FieldOpenPage{18037, u"&Internetseite öffnen"};
 inline constexpr Text FieldCalendar{18929, u"Ka&lender"};
 
+// A typed number that needs more places than its field has.
+inline constexpr Text NumberTooLong{
+    0, u"Die Zahl \u201E%s\u201C hat in diesem Feld keinen Platz. Bitte korrigieren."};
+
 } // namespace text

@@ -9,4 +9,82 @@ inline constexpr Text InvalidSearchCriterion{
     20190, u"Unerlaubtes Suchkriterium! Erlaubt ist: TEXT, $TEXT, =TEXT, #TEXT, <>TEXT, <TEXT, "
            u">TEXT, <=TEXT, >=TEXT. Bitte korrigieren."};
 
+inline constexpr Text FirstFoundRecord{20153, u"Erster, gefundener Datensatz."};
+inline constexpr Text EnterCriteria{20177, u"Suchkriterien eingeben."};
+inline constexpr Text SearchRunning{20179, u"Suchvorgang läuft. Biite warten."};
+inline constexpr Text NoCriteria{20180, u"Keine Suchkriterien vorhanden! Bitte korrigieren."};
+inline constexpr Text NotAFilterFile{
+    20182, u"Die Datei ist keine Relations-Datei oder verweist auf andere Datenbank!"};
+inline constexpr Text FilterFileOtherFile{20183,
+                                          u"Die Relations-Datei verweist auf andere Datenbank: "};
+inline constexpr Text FilterFileInvalid{
+    20184, u"Die Suchkriterien in der Relations-Datei sind fehlerhaft!"};
+inline constexpr Text FilterSwitchedOff{20200, u"Suchfilter abgeschaltet."};
+inline constexpr Text FileWriteFailed{20238, u"Fehler beim Schreiben in der Datei!"};
+inline constexpr Text NoSearchTerm{20287, u"Suchbegriff nicht vorhanden! Bitte korrigieren."};
+inline constexpr Text NoSearchFields{20288,
+                                     u"Es wurden keine Suchfelder ausgewählt! Bitte korrigieren."};
+inline constexpr Text InvalidAddressNumberTerm{
+    20489, u"Suchbegriff für AdressenNummer-Feld ist ungültig! Bitte korrigieren."};
+inline constexpr Text PaneCriteria{10024, u"  Kriterien"};
+inline constexpr Text SearchingTitle{12275, u"Suchen..."};
+inline constexpr Text FoundSoFar{12276, u"Bisher gefunden:"};
+inline constexpr Text LoadFilterTitle{12423, u"Suchfilter laden..."};
+inline constexpr Text SaveFilterTitle{12424, u"Suchfilter speichern als..."};
+inline constexpr Text FilterFileType{12454, u"Filtervorlage (*.flt)"};
+inline constexpr Text FullTextTitle{0, u"Text suchen"};
+inline constexpr Text SearchFor{0, u"&Suchen nach:"};
+inline constexpr Text MatchCase{0, u"Groß-/&Kleinschreibung beachten"};
+inline constexpr Text IncludeNotes{0, u"&Notizen berücksichtigen"};
+inline constexpr Text IncludeKeywords{0, u"Stichwörter und &Dokumente berücksichtigen"};
+inline constexpr Text IncludeSecondary{0, u"Nebena&dressen berücksichtigen"};
+inline constexpr Text SearchInFields{0, u"In diesen &Feldern suchen:"};
+inline constexpr Text QuickSearchTitle{0, u"Schnellsuche"};
+inline constexpr Text QuickSearchField{0, u"Suchen im &Feld:"};
+
+inline constexpr Text AssistantTitle{0, u"Filter-Assistent"};
+inline constexpr Text PageFields{12166, u"Dateifelder"};
+inline constexpr Text PageKeywords{12167, u"Stichwörter"};
+inline constexpr Text PageDocuments{12168, u"Dokumente"};
+inline constexpr Text PageSecondary{12506, u"Nebenadresse"};
+inline constexpr Text NotesRow{12310, u"Notizen"};
+inline constexpr Text NoEntriesFound{12529, u"Keine Einträge gefunden..."};
+inline constexpr Text FieldsHint{
+    0, u"Wählen Sie ein Feld und eine Bedingung und geben Sie einen Text oder Wert zum "
+       u"Vergleichen ein."};
+inline constexpr Text KeywordsHint{
+    0, u"Wählen Sie Stichwörter aus. Ausschließen mit der Verbindung NICHT (Entf)."};
+inline constexpr Text DocumentsHint{
+    0, u"Wählen Sie die Dokumente aus. Ausschließen mit der Verbindung NICHT (Entf)."};
+inline constexpr Text FieldsLabel{0, u"&Felder:"};
+inline constexpr Text ConditionsLabel{0, u"&Vergleichen/Bedingungen:"};
+inline constexpr Text ValueLabel{0, u"&Text-/Vergleichswert:"};
+inline constexpr Text ExpressionLabel{0, u"&Suchausdruck:"};
+inline constexpr Text ConditionNone{10709, u"Keine Bedingung"};
+inline constexpr Text ConditionContains{10706, u"$    Enthält Text..."};
+inline constexpr Text ConditionEqual{10700, u"=    Gleich"};
+inline constexpr Text ConditionNotEqual{10701, u"#    Ungleich"};
+inline constexpr Text ConditionGreater{10702, u">    Größer als"};
+inline constexpr Text ConditionGreaterEqual{10703, u">=  Größer oder gleich"};
+inline constexpr Text ConditionLess{10704, u"<    Kleiner als"};
+inline constexpr Text ConditionLessEqual{10705, u"<=  Kleiner oder gleich"};
+inline constexpr Text ConditionNotBlank{10708, u"Ist nicht leer"};
+inline constexpr Text ConditionBlank{10707, u"Ist leer"};
+inline constexpr Text NoCriteriaDefined{20353,
+                                        u"Keine Suchkriterien definiert! Bitte korrigieren."};
+inline constexpr Text NoFieldChosen{20354, u"Kein Dateifeld ausgewählt! Bitte korrigieren."};
+inline constexpr Text NoConditionChosen{20355, u"Keine Bedingung ausgewählt! Bitte korrigieren."};
+inline constexpr Text NoComparisonValue{
+    20356, u"Kein Vergleichstext bzw. Wert angegeben! Bitte korrigieren."};
+inline constexpr Text BlankOnlyForText{
+    20455, u"Die Bedingung >Feld ist leer< und >Feld ist nicht leer< darf nur für Textfelder "
+           u"verwendet werden! Bitte korrigieren."};
+inline constexpr Text OpenTemplateTitle{12425, u"Filtervorlage laden..."};
+inline constexpr Text SaveTemplateTitle{12426, u"Filtervorlage speichern als..."};
+inline constexpr Text MenuFilter{0, u"&Filter"};
+inline constexpr Text MenuEditing{0, u"&Bearbeiten"};
+inline constexpr Text MenuGoTo{0, u"&Gehe zu"};
+inline constexpr Text MenuJoin{0, u"&Verbinden"};
+inline constexpr Text MenuExtrasAssistant{0, u"E&xtras"};
+
 } // namespace text

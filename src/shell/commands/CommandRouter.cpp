@@ -38,6 +38,7 @@ QAction* CommandRouter::Adopt(int id, QAction* action)
 {
     action->setParent(this);
     action->setData(id);
+    action->setProperty("declaredToolTip", action->toolTip());
     connect(action, &QAction::triggered, this, [this, id] { Trigger(id); });
     m_actions[id] = action;
     return action;
@@ -104,6 +105,17 @@ bool CommandRouter::Trigger(int id)
     return true;
 }
 
+bool CommandRouter::DropDown(int id, const QRect& button)
+{
+    const CommandHandler* handler = Resolve(id);
+    if (!handler || !handler->dropDown || !IsEnabled(id))
+        return false;
+    const auto dropDown = handler->dropDown;
+    dropDown(button);
+    ScheduleUpdate();
+    return true;
+}
+
 void CommandRouter::UpdateStates()
 {
     m_updatePending = false;
@@ -114,6 +126,13 @@ void CommandRouter::UpdateStates()
         action->setCheckable(checkable);
         if (checkable)
             action->setChecked(handler->checked());
+        // A window may name what the command will do (Undo names its step); at most 79
+        // characters, as tool tips have always been.
+        const QString tip = handler && handler->toolTip
+                                ? handler->toolTip().left(79)
+                                : action->property("declaredToolTip").toString();
+        if (action->toolTip() != tip)
+            action->setToolTip(tip);
     }
 }
 

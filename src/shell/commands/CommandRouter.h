@@ -42,6 +42,8 @@ public:
     bool IsEnabled(int id) const;
     // Runs the command as its menu entry would; false when it may not run now.
     bool Trigger(int id);
+    // Opens the drop-down of the command's tool-bar button; false when it has none now.
+    bool DropDown(int id, const QRect& button);
 
     // Brings every action's enabled and checked state up to date.
     void UpdateStates();

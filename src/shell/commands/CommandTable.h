@@ -13,16 +13,23 @@
 #include "resources/Command.h"
 #include "shell/Right.h"
 
+#include <QRect>
+#include <QString>
+
 #include <functional>
 #include <unordered_map>
 
 struct CommandHandler
 {
     std::function<void()> run;
-    std::function<bool()> enabled; // empty: always enabled
-    std::function<bool()> checked; // empty: the command carries no check mark
-    Right needs = Right::None;     // greys the entry and guards every other way in
-    bool whileBusy = false;        // stays available while a long run is busy
+    std::function<bool()> enabled;    // empty: always enabled
+    std::function<bool()> checked;    // empty: the command carries no check mark
+    std::function<QString()> toolTip; // empty: the tool tip of the command's declaration
+    // The arrow beside a tool-bar button that has one (Menus::DropDowns): opens what the window
+    // offers there below the button, given in screen coordinates.
+    std::function<void(const QRect& button)> dropDown;
+    Right needs = Right::None; // greys the entry and guards every other way in
+    bool whileBusy = false;    // stays available while a long run is busy
 };
 
 class CommandTable

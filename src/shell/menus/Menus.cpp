@@ -14,6 +14,12 @@ std::vector<Command>& Menus::ToolBar(DocumentKind kind)
     return bars[kind];
 }
 
+std::set<int>& Menus::DropDowns()
+{
+    static std::set<int> ids;
+    return ids;
+}
+
 DocumentKind Menus::ToolBarOf(DocumentKind kind)
 {
     return kind == DocumentKind::Address ? DocumentKind::None : kind;

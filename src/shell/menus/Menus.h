@@ -5,6 +5,7 @@
 #include "shell/Document.h"
 #include "shell/menus/MenuModel.h"
 
+#include <set>
 #include <vector>
 
 class Menus
@@ -14,6 +15,8 @@ public:
     // The buttons of the kind's tool bar; a command numbered 0 stands for a separator.
     static std::vector<Command>& ToolBar(DocumentKind kind);
     static constexpr Command kSeparator{0, u""};
+    // The tool-bar buttons with an arrow beside them (CommandHandler::dropDown).
+    static std::set<int>& DropDowns();
     // The kind whose tool bar a window of this kind shows (address windows share the standard
     // bar).
     static DocumentKind ToolBarOf(DocumentKind kind);

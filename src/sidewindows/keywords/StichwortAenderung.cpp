@@ -54,9 +54,9 @@ QString StorableKeyword(const QString& typed)
     return CleanKeyword(keyword).left(StichwortLaenge).trimmed();
 }
 
-MemoAenderung ChangeKeywordsOf(AdressTabelle& table, std::uint32_t recNo,
-                               const StichwortAenderung& change, Memo2::Form form,
-                               const std::function<void(dbase::RecordBuffer&)>& stamp)
+MemoAenderung ChangeMemo2Of(AdressTabelle& table, std::uint32_t recNo,
+                            const std::function<bool(Memo2&)>& edit, Memo2::Form form,
+                            const std::function<void(dbase::RecordBuffer&)>& stamp)
 {
     const auto memo = table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
     if (!memo)
@@ -65,7 +65,7 @@ MemoAenderung ChangeKeywordsOf(AdressTabelle& table, std::uint32_t recNo,
         table.Table(), recNo, *memo,
         [&](QString& text) {
             Memo2 stored = Memo2::Parse(text);
-            if (!change.Apply(stored.keywords))
+            if (!edit(stored))
                 return false;
             text = stored.Text(form);
             return true;
@@ -73,10 +73,28 @@ MemoAenderung ChangeKeywordsOf(AdressTabelle& table, std::uint32_t recNo,
         stamp);
 }
 
+MemoAenderung ChangeKeywordsOf(AdressTabelle& table, std::uint32_t recNo,
+                               const StichwortAenderung& change, Memo2::Form form,
+                               const std::function<void(dbase::RecordBuffer&)>& stamp)
+{
+    return ChangeMemo2Of(
+        table, recNo, [&change](Memo2& memo) { return change.Apply(memo.keywords); }, form, stamp);
+}
+
 StichwortLauf ChangeKeywordsInRange(AdressTabelle& table, const RecordRange& range,
                                     const StichwortAenderung& change, Memo2::Form form,
                                     const QString& user, const QString& title, const QString& label,
                                     QWidget* parent)
+{
+    return ChangeMemo2InRange(
+        table, range, [&change](Memo2& memo) { return change.Apply(memo.keywords); }, form, user,
+        title, label, parent);
+}
+
+StichwortLauf ChangeMemo2InRange(AdressTabelle& table, const RecordRange& range,
+                                 const std::function<bool(Memo2&)>& edit, Memo2::Form form,
+                                 const QString& user, const QString& title, const QString& label,
+                                 QWidget* parent)
 {
     const auto nameField = table.FieldIndex(QString::fromLatin1(SystemFields::kChangedBy));
     const auto dateField = table.FieldIndex(QString::fromLatin1(SystemFields::kChangedOn));
@@ -101,7 +119,7 @@ StichwortLauf ChangeKeywordsInRange(AdressTabelle& table, const RecordRange& ran
             break;
         }
         ++result.visited;
-        const MemoAenderung done = ChangeKeywordsOf(table, recNo, change, form, stamp);
+        const MemoAenderung done = ChangeMemo2Of(table, recNo, edit, form, stamp);
         if (done == MemoAenderung::Failed) {
             result.failed = true;
             break;

@@ -44,6 +44,11 @@ MemoAenderung ChangeKeywordsOf(AdressTabelle& table, std::uint32_t recNo,
                                const StichwortAenderung& change, Memo2::Form form,
                                const std::function<void(dbase::RecordBuffer&)>& stamp = {});
 
+// The same for any change of the record's MEMO2 lists; edit says whether it changed them.
+MemoAenderung ChangeMemo2Of(AdressTabelle& table, std::uint32_t recNo,
+                            const std::function<bool(Memo2&)>& edit, Memo2::Form form,
+                            const std::function<void(dbase::RecordBuffer&)>& stamp = {});
+
 // The result of a run over a range of records.
 struct StichwortLauf
 {
@@ -60,3 +65,10 @@ StichwortLauf ChangeKeywordsInRange(AdressTabelle& table, const RecordRange& ran
                                     const StichwortAenderung& change, Memo2::Form form,
                                     const QString& user, const QString& title, const QString& label,
                                     QWidget* parent);
+
+// The same run for any change of a record's MEMO2 lists: edit changes the lists of one record
+// (read under its lock) and says whether it changed them.
+StichwortLauf ChangeMemo2InRange(AdressTabelle& table, const RecordRange& range,
+                                 const std::function<bool(Memo2&)>& edit, Memo2::Form form,
+                                 const QString& user, const QString& title, const QString& label,
+                                 QWidget* parent);

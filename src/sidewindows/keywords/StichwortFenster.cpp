@@ -17,6 +17,7 @@
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "sidewindows/MarkedRecords.h"
+#include "sidewindows/Memo2Puffer.h"
 #include "sidewindows/SideWindowRights.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/catalogue/EintragsZwischenablage.h"
@@ -114,9 +115,7 @@ void StichwortFenster::Fill()
 
 void StichwortFenster::ShowRecordPart(AdressTabelle& table)
 {
-    const auto memo = table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
-    m_keywords =
-        memo ? Memo2::Parse(cp1252::Decode(table.Record().Memo(*memo))).keywords : EintragsListe();
+    m_keywords = BufferedMemo2(table).keywords;
     Fill();
 }
 
@@ -132,19 +131,7 @@ bool StichwortFenster::StoreRecordPart(AdressTabelle& table)
     // being entered takes them with the save.
     if (!Entering())
         return true;
-    const auto memo = table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
-    if (!memo)
-        return true;
-    Memo2 stored = Memo2::Parse(cp1252::Decode(table.Record().Memo(*memo)));
-    stored.keywords = m_keywords;
-    qsizetype bad = -1;
-    const std::string bytes = cp1252::Encode(stored.Text(Memo2::Form::Record), &bad);
-    if (bad >= 0) {
-        ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
-        return false;
-    }
-    table.Record().SetMemo(*memo, bytes);
-    return true;
+    return ChangeBufferedMemo2(table, [this](Memo2& stored) { stored.keywords = m_keywords; });
 }
 
 void StichwortFenster::Reveal()
@@ -203,26 +190,7 @@ bool StichwortFenster::Apply(const StichwortAenderung& change, bool toCatalogue)
 
 std::optional<RecordRange> StichwortFenster::RangeFor(Datenbereich choice)
 {
-    AdressTabelle& table = *m_doc.Table();
-    switch (choice) {
-    case Datenbereich::Alle: {
-        RecordRange range;
-        if (dbase::Error error = RecordRange::All(table.Table(), table.SortTag(), range)) {
-            ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
-            return std::nullopt;
-        }
-        return range;
-    }
-    case Datenbereich::Gefundene:
-        return RecordRange(Datenbereich::Gefundene, m_doc.FoundRecords());
-    case Datenbereich::Markierte:
-        return RecordRange(Datenbereich::Markierte, MarkedRecords(m_doc));
-    case Datenbereich::Aktueller:
-        break;
-    }
-    if (!m_doc.RefindCurrentRecord(true))
-        return std::nullopt;
-    return RecordRange::Current(table.RecNo());
+    return RangeOf(m_doc, choice);
 }
 
 void StichwortFenster::ApplyToRange(const StichwortAenderung& change, const RecordRange& range,

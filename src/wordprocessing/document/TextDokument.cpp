@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QTextCursor>
 
 namespace {
@@ -119,6 +120,27 @@ void TextDokument::Clear()
     SetModified(false);
 }
 
+namespace {
+
+// A fragment carries the names of its pictures but not the pictures: these move by hand, for
+// every picture that `names` shows, from the document read (which keeps the headers' pictures
+// too) into the document that shows them.
+void CopyPictures(const QTextDocument& from, const QTextDocument& names, QTextDocument& to)
+{
+    for (QTextBlock block = names.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QUrl name(format.toImageFormat().name());
+            const QVariant picture = from.resource(QTextDocument::ImageResource, name);
+            if (picture.isValid())
+                to.addResource(QTextDocument::ImageResource, name, picture);
+        }
+}
+
+} // namespace
+
 bool TextDokument::Load(const QString& path, QString& fehler)
 {
     QFile file(path);
@@ -149,6 +171,9 @@ bool TextDokument::Load(const QString& path, QString& fehler)
     m_text->blockSignals(blocked);
     m_text->clearUndoRedoStacks();
     SetSeite(seite);
+    CopyPictures(text, text, *m_text);
+    for (const auto& kopfFuss : m_kopfFuss)
+        CopyPictures(text, *kopfFuss, *kopfFuss);
     m_format = format;
     SetModified(false);
     return true;
@@ -162,6 +187,12 @@ bool TextDokument::Save(const QString& path, int format, QString& fehler) const
         return false;
     }
     const QByteArray bytes = writer->schreiben(*m_text, Seite());
+    // A format that cannot hold the text gives no bytes: the file is kept rather than emptied.
+    if (bytes.isEmpty() && !m_text->isEmpty()) {
+        fehler = QStringLiteral("Das Dokument enthält Zeichen, die dieses Dateiformat nicht "
+                                "speichern kann. Wählen Sie Unicode-Text, RTF oder Briefvorlage.");
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         fehler = file.errorString();

@@ -76,6 +76,26 @@ int LGridCtrl::ForEachMarkedRow(const std::function<bool(int)>& visit) const
     return visited;
 }
 
+int LGridCtrl::GetNextSelectedRow(int row) const
+{
+    if (!selectionModel())
+        return -1;
+    int next = -1;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        if (range.bottom() <= row)
+            continue;
+        const int first = qMax(range.top(), row + 1);
+        if (next < 0 || first < next)
+            next = first;
+    }
+    return next;
+}
+
+int LGridCtrl::GetSelectedRowCount() const
+{
+    return ForEachMarkedRow([](int) { return true; });
+}
+
 int LGridCtrl::SetTopHeadingHeight(int height)
 {
     height = qBound(kMinHeading, height, kMaxHeading);

@@ -27,6 +27,11 @@ public:
     std::vector<int> MarkedRows() const;
     // Calls visit for each marked row from the top until it returns false; the number visited.
     int ForEachMarkedRow(const std::function<bool(int)>& visit) const;
+    // The first marked row after row (-1: from the top); -1 when there is none. Walks the
+    // selection's ranges, so marking every row costs nothing per row.
+    int GetNextSelectedRow(int row) const;
+    int GetFirstSelectedRow() const { return GetNextSelectedRow(-1); }
+    int GetSelectedRowCount() const;
 
     // Both kept from 16 to 100 pixels; the value set is returned.
     int SetTopHeadingHeight(int height);

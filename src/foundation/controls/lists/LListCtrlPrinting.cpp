@@ -8,6 +8,7 @@
 #include "foundation/Messages.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/controls/lists/ListPrintLayout.h"
+#include "foundation/printing/PageLayout.h"
 #include "foundation/printing/PrintSettings.h"
 #include "foundation/progress/LongRun.h"
 #include "resources/texts/Common.h"
@@ -98,24 +99,16 @@ void LListCtrl::BeginPrinting(QPainter& painter, PrintInfo& info)
     l.font = QFont(settings.font, painter.device());
     painter.setFont(l.font);
     const QFontMetrics metrics = painter.fontMetrics();
-    l.charWidth = metrics.horizontalAdvance(
-                      QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) /
-                  52;
+    l.charWidth = AverageCharWidth(metrics);
     l.lineHeight = metrics.height();
     l.textHeight = metrics.boundingRect(QStringLiteral("Üg")).height();
-    const auto toPixels = [&](int hundredths) {
-        return int(static_cast<long long>(hundredths) * l.dpi / 2540);
-    };
     l.page = info.pageRect;
-    l.left = toPixels(settings.marginLeft);
-    l.right = toPixels(settings.marginRight);
-    l.top = toPixels(settings.marginTop);
-    l.bottom = toPixels(settings.marginBottom);
-    if (l.page.width() - l.left - l.right < 20 * l.charWidth ||
-        l.page.height() - l.top - l.bottom < 20 * l.lineHeight) {
-        l.left = l.right = 4 * l.charWidth;
-        l.top = l.bottom = 0;
-    }
+    const PageMargins margins =
+        PrintMargins(settings, l.dpi, l.page.size(), l.charWidth, l.lineHeight);
+    l.left = margins.left;
+    l.right = margins.right;
+    l.top = margins.top;
+    l.bottom = margins.bottom;
     for (int column = 0; column < ColumnCount(); ++column)
         l.columnWidthSum += columnWidth(column);
     l.rowAreaBottom = l.page.height() - 2 * l.lineHeight - l.bottom;
@@ -128,38 +121,13 @@ void LListCtrl::BeginPrinting(QPainter& painter, PrintInfo& info)
 
     l.rows = PrintedRows();
     l.heights.reserve(l.rows.size());
-    int y = l.headerHeight;
-    for (size_t i = 0; i < l.rows.size(); ++i) {
-        const int height = GetPrintRowHeight(painter, l.rows[i]);
-        l.heights.push_back(height);
-        // A row too high for any page still gets one to itself.
-        if (l.starts.empty() || (y + height > l.rowAreaBottom && l.starts.back() != i)) {
-            l.starts.push_back(i);
-            y = l.headerHeight;
-        }
-        y += height + 1;
-    }
+    for (const int row : l.rows)
+        l.heights.push_back(GetPrintRowHeight(painter, row));
+    l.starts = PageStarts(l.heights, l.headerHeight, l.rowAreaBottom, 1);
     info.firstPage = 1;
     info.lastPage = int(l.starts.size());
 
-    if (!info.preview) {
-        int first = 1, last = info.lastPage;
-        if (info.printer && info.printer->fromPage() > 0) {
-            first = qMax(first, info.printer->fromPage());
-            last = qMin(last, info.printer->toPage());
-        }
-        const int pages = last - first + 1;
-        if (pages >= 2) {
-            l.run = std::make_unique<LongRun>(LongRun::Setup{
-                .kind = ProgressKind::Print,
-                .title = text::PrintingTitle,
-                .label = pages > 2 ? text::PrintedPagesSoFar.Str() : text::PrintingStatus.Str(),
-                .total = pages,
-                .windowFrom = 2,
-                .parent = parentWidget(),
-            });
-        }
-    }
+    l.run = PrintProgress(info, parentWidget());
 }
 
 int LListCtrl::GetPrintRowHeight(QPainter& painter, int row) const

@@ -1,0 +1,165 @@
+#include "addresswindow/favourites/FavoritenTabelle.h"
+
+#include "addressfile/TableHelpers.h"
+#include "dbase/Table.h"
+#include "foundation/LString.h"
+#include "foundation/Messages.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Windows1252.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/Notes.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kLabelLength = 250;
+
+std::vector<dbase::Field> Fields()
+{
+    return {{"BEZEICHN", dbase::FieldType::Character, kLabelLength, 0, 0},
+            {"P_NUMER", dbase::FieldType::Character, 8, 0, 0},
+            {"DATEI", dbase::FieldType::Character, 254, 0, 0}};
+}
+
+QString SafetyCopy()
+{
+    return ProgramFolder::File(u"DBFAVORIT.DA_");
+}
+
+// False, after saying which character, when the value holds one the table cannot store.
+bool Set(dbase::Table& table, const char* field, const QString& value)
+{
+    const int index = *table.FieldIndex(field);
+    qsizetype bad = -1;
+    std::string bytes = cp1252::Encode(value, &bad);
+    if (bad >= 0) {
+        ShowMessageText(LString::Format(text::CharacterNotStorable, QString(value[bad])),
+                        Buttons::Ok, Icon::Warning);
+        return false;
+    }
+    bytes.resize(size_t(table.Fields()[size_t(index)].length), ' ');
+    table.Record().SetBytes(index, bytes);
+    return true;
+}
+
+QString Get(const dbase::Table& table, const char* field)
+{
+    return LString(cp1252::Decode(table.Record().Text(*table.FieldIndex(field)))).TrimRight();
+}
+
+} // namespace
+
+QString FavoritenTabelle::Path()
+{
+    return ProgramFolder::File(u"DBFAVORIT.DAT");
+}
+
+FavoritenTabelle::FavoritenTabelle(std::unique_ptr<dbase::Table> table)
+    : m_table(std::move(table))
+{}
+
+FavoritenTabelle::~FavoritenTabelle()
+{
+    if (m_table)
+        CloseTable(m_table);
+}
+
+std::unique_ptr<FavoritenTabelle> FavoritenTabelle::Open()
+{
+    const QString path = Path();
+    std::unique_ptr<dbase::Table> table;
+    if (QFileInfo::exists(path)) {
+        table = OpenTable(path, 3);
+    } else {
+        table = CreateTable(path, Fields());
+    }
+    if (!table)
+        return nullptr;
+    return std::unique_ptr<FavoritenTabelle>(new FavoritenTabelle(std::move(table)));
+}
+
+bool FavoritenTabelle::Add(const Favorit& favourite)
+{
+    dbase::Table& table = *m_table;
+    if (!BeginAppendRecord(table, Path(), true))
+        return false;
+    if (!Set(table, "BEZEICHN", favourite.label.left(kLabelLength)) ||
+        !Set(table, "DATEI", favourite.path) || !Set(table, "P_NUMER", favourite.number)) {
+        table.Unlock();
+        return false;
+    }
+    return FinishAppendRecord(table, true);
+}
+
+std::vector<Favorit> FavoritenTabelle::Read()
+{
+    std::vector<Favorit> favourites;
+    dbase::Table& table = *m_table;
+    for (std::uint32_t recNo = 1; recNo <= table.RecCount(); ++recNo) {
+        if (table.Go(recNo) || table.Record().Deleted())
+            continue;
+        Favorit favourite{Get(table, "BEZEICHN"), Get(table, "P_NUMER"), Get(table, "DATEI")};
+        if (!favourite.label.isEmpty())
+            favourites.push_back(std::move(favourite));
+    }
+    return favourites;
+}
+
+bool FavoritenTabelle::Close()
+{
+    return CloseTable(m_table);
+}
+
+bool FavoritenTabelle::Save(const std::vector<Favorit>& favourites)
+{
+    const QString path = Path();
+    const QString copy = SafetyCopy();
+    QFile::remove(copy);
+    if (QFileInfo::exists(path) && !QFile::copy(path, copy)) {
+        ShowMessageById(text::FileCopyFailed, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    const auto restore = [&] {
+        // The favourites before come back whole; the copy stays beside them.
+        QFile::remove(path);
+        QFile::copy(copy, path);
+    };
+    std::unique_ptr<FavoritenTabelle> table = Open();
+    if (!table) {
+        QFile::remove(copy);
+        return false;
+    }
+    dbase::Table& stored = *table->m_table;
+    if (!LockTable(stored)) {
+        table.reset();
+        QFile::remove(copy);
+        return false;
+    }
+    if (stored.RecCount() > 0 && stored.RemoveRecords(1, stored.RecCount())) {
+        stored.Unlock();
+        table.reset();
+        restore();
+        return false;
+    }
+    stored.Unlock();
+    bool written = true;
+    for (const Favorit& favourite : favourites) {
+        if (favourite.label.isEmpty())
+            continue;
+        if (!table->Add(favourite)) {
+            written = false;
+            break;
+        }
+    }
+    if (!table->Close())
+        written = false;
+    table.reset();
+    if (!written) {
+        restore();
+        return false;
+    }
+    QFile::remove(copy);
+    return true;
+}

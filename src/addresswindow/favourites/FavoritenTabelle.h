@@ -1,0 +1,45 @@
+// The favourites: bookmarks on single address records of any file, kept in one table in the
+// program folder (DBFAVORIT.DAT: label, the record's NUMER, the file's path) in the order the
+// manager shows them. The table is opened for one action and closed right after it.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace dbase {
+class Table;
+}
+
+struct Favorit
+{
+    QString label;
+    QString number; // NUMER as stored, eight digits
+    QString path;
+};
+
+class FavoritenTabelle
+{
+public:
+    static QString Path();
+
+    // Opens the table, creating it when it is missing; null after a message (20114, 20127, 20115).
+    static std::unique_ptr<FavoritenTabelle> Open();
+    ~FavoritenTabelle();
+
+    // Appends one favourite; false after the append's own message.
+    bool Add(const Favorit& favourite);
+    // Every favourite with a label, in record order.
+    std::vector<Favorit> Read();
+    // False after 20119.
+    bool Close();
+
+    // Writes the favourites in place of those stored: a copy of the table is taken first and put
+    // back when the writing fails, so the favourites before stay whole. False after a message.
+    static bool Save(const std::vector<Favorit>& favourites);
+
+private:
+    explicit FavoritenTabelle(std::unique_ptr<dbase::Table> table);
+    std::unique_ptr<dbase::Table> m_table;
+};

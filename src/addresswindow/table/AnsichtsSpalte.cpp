@@ -1,0 +1,153 @@
+#include "addresswindow/table/AnsichtsSpalte.h"
+
+#include "addressfile/FieldValue.h"
+#include "addressfile/checks/FeldPruefung.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/fields/AuswahlFeld.h"
+#include "addresswindow/fields/EingabeFeld.h"
+#include "foundation/GermanText.h"
+#include "resources/texts/Table.h"
+
+int AnsichtsSpalte::FirstField() const
+{
+    return entries.empty() ? -1 : entries.front();
+}
+
+AnsichtsBlatt ResolveSheet(const TabellenFormat& format, const std::vector<dbase::Field>& fields,
+                           const FensterView& view)
+{
+    AnsichtsBlatt sheet;
+    sheet.format = format;
+    const auto fieldIndex = [&](const QString& name) {
+        const std::string wanted = MakeUpperGerman(name).toStdString();
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (fields[i].name == wanted)
+                return int(i);
+        }
+        return -1;
+    };
+    for (const TabellenSpalte& layout : format.columns) {
+        AnsichtsSpalte column;
+        column.layout = layout;
+        bool anyWritable = false, anyBound = false;
+        for (const QString& name : layout.FieldNames()) {
+            if (name.contains(u'.')) {
+                column.entries.push_back(AnsichtsSpalte::kRowNumber);
+                continue;
+            }
+            const int index = fieldIndex(name);
+            if (index < 0)
+                continue;
+            const QString upper = MakeUpperGerman(name);
+            bool bound = false, visible = false, writable = false;
+            for (const FensterView::Field& control : view.Fields()) {
+                const EingabeFeld& edit = *control.edit;
+                if (MakeUpperGerman(edit.FieldName()) != upper)
+                    continue;
+                bound = true;
+                visible = visible || edit.IsVisibleInMask();
+                writable = writable || (edit.IsVisibleInMask() && !edit.IsReadOnly());
+                if (edit.IsAddressNumber())
+                    column.addressNumber = true;
+                else if (!column.role)
+                    column.role = edit.Role();
+                if (control.selector && column.choices.isEmpty() &&
+                    edit.FieldName() == name.trimmed())
+                    column.choices = control.selector->Entries();
+            }
+            // What the mask hides stays hidden in the table too.
+            if (bound && !visible)
+                continue;
+            anyBound = anyBound || bound;
+            anyWritable = anyWritable || !bound || writable;
+            column.entries.push_back(index);
+        }
+        column.readOnly = anyBound && !anyWritable;
+        if (column.entries.size() == 1) {
+            const int only = column.entries.front();
+            if (only == AnsichtsSpalte::kRowNumber) {
+                column.kind = SpaltenArt::Zeilennummer;
+            } else {
+                switch (fields[size_t(only)].type) {
+                case dbase::FieldType::Numeric:
+                case dbase::FieldType::Float:
+                    column.kind = SpaltenArt::Zahl;
+                    break;
+                case dbase::FieldType::Date:
+                    column.kind = SpaltenArt::Datum;
+                    break;
+                case dbase::FieldType::Logical:
+                    column.kind = SpaltenArt::Logisch;
+                    break;
+                case dbase::FieldType::Character:
+                    column.kind = column.choices.isEmpty() || column.addressNumber
+                                      ? SpaltenArt::Text
+                                      : SpaltenArt::Auswahl;
+                    break;
+                case dbase::FieldType::Memo:
+                    column.kind = SpaltenArt::Text;
+                    column.readOnly = true; // memo texts are kept by their own windows
+                    break;
+                }
+            }
+        }
+        sheet.columns.push_back(std::move(column));
+    }
+    return sheet;
+}
+
+QString CellText(const AnsichtsSpalte& column, const std::vector<dbase::Field>& fields,
+                 std::string_view record, int row, bool forPrint, bool leadingZeros)
+{
+    QString text;
+    const auto append = [&](const QString& part) {
+        if (part.isEmpty())
+            return;
+        if (!text.isEmpty())
+            text += u' ';
+        text += part;
+    };
+    for (const int entry : column.entries) {
+        if (entry == AnsichtsSpalte::kRowNumber) {
+            text += QString::number(row + 1) + QStringLiteral(". ");
+            continue;
+        }
+        const dbase::Field& field = fields[size_t(entry)];
+        if (size_t(field.offset + field.length) > record.size())
+            continue;
+        const std::string_view stored = record.substr(size_t(field.offset), size_t(field.length));
+        switch (field.type) {
+        case dbase::FieldType::Character:
+            if (column.addressNumber) {
+                if (const auto number = CleanAddressNumber(FieldValue::Shown(field, stored));
+                    number && *number <= HighestAddressNumber - 1)
+                    append(AddressNumberText(*number, leadingZeros));
+            } else {
+                append(ChangeCase(FieldValue::Shown(field, stored),
+                                  column.layout.textCase == 1   ? CaseChange::Upper
+                                  : column.layout.textCase == 2 ? CaseChange::Lower
+                                                                : CaseChange::None));
+            }
+            break;
+        case dbase::FieldType::Date:
+            if (const QString date = FieldValue::Shown(field, stored); !date.isEmpty())
+                append(date);
+            break;
+        case dbase::FieldType::Logical:
+            if (forPrint || column.entries.size() > 1)
+                append(FieldValue::IsTrue(stored) ? text::CellYes : text::CellNo);
+            else
+                text = FieldValue::IsTrue(stored) ? QStringLiteral("1") : QStringLiteral("0");
+            break;
+        case dbase::FieldType::Numeric:
+        case dbase::FieldType::Float:
+            append(FieldValue::Shown(field, stored));
+            break;
+        case dbase::FieldType::Memo:
+            break;
+        }
+    }
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}

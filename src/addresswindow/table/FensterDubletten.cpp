@@ -1,0 +1,273 @@
+// The duplicate search of the address window: one pass over the index of the duplicate
+// definition, each key compared with the one before it, every group of equal keys listed in a
+// grid of its own whose later members are marked in colour. The index builds its keys from the
+// definition's fields, cut to their counts and in capitals, so the records are not read.
+
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
+#include "addressfile/checks/FeldPruefung.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/fields/EingabeFeld.h"
+#include "addresswindow/table/FensterTabelle.h"
+#include "foundation/GermanText.h"
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "foundation/progress/LongRun.h"
+#include "resources/commands/Application.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Table.h"
+#include "shell/ProgramSettings.h"
+#include "shell/commands/CommandRouter.h"
+
+#include <QItemSelection>
+
+namespace {
+
+// The grid's updating stays off for the run and comes back on every way out.
+class PaintingOff
+{
+public:
+    explicit PaintingOff(QWidget* grid)
+        : m_grid(grid)
+    {
+        if (m_grid)
+            m_grid->setUpdatesEnabled(false);
+    }
+    ~PaintingOff()
+    {
+        if (m_grid)
+            m_grid->setUpdatesEnabled(true);
+    }
+
+private:
+    QPointer<QWidget> m_grid;
+};
+
+} // namespace
+
+void FensterDoc::OnFindDuplicates()
+{
+    if (m_frame)
+        m_frame->RestoreIfMinimised();
+    if (m_typedSearch)
+        EndTypedSearch(true);
+    ShowDuplicates(true);
+}
+
+bool FensterDoc::ShowDuplicates(bool interactive)
+{
+    PaintingOff painting(m_grid);
+    const bool wasDuplicates = m_duplicatesMode;
+    if (m_table->Top() || m_table->AtEnd()) {
+        if (m_table->AtEnd()) {
+            ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
+            if (m_tableMode)
+                SetTableMode(false, false);
+            OnNewRecord();
+        }
+        return false;
+    }
+    const std::vector<DublettenEintrag> definition = DuplicateDefinition(m_mask);
+    const auto tag = m_table->FindTag(QString::fromLatin1(SystemFields::kDuplicateTag));
+    if (definition.empty()) {
+        if (CommandRouter::Instance().IsEnabled(command::DefineDuplicates.id)) {
+            if (ShowMessageById(text::DuplicatesNotDefined, Buttons::YesNo, Icon::Question) ==
+                Answer::Yes)
+                CommandRouter::Instance().Trigger(command::DefineDuplicates.id);
+        } else {
+            ShowMessageById(text::DuplicatesNotDefinedNow);
+        }
+        return false;
+    }
+    dbase::Table& table = m_table->Table();
+    if (!LockTable(table))
+        return false;
+    if (m_table->RecordCount() == 0) {
+        table.Unlock();
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+
+    // The scan: the keys of the index in their order, each compared with the one before it. The
+    // index builds them from the definition's fields, cut to their counts and in capitals.
+    // The rows found: records in index order, the later members of each group marked.
+    std::vector<std::uint32_t> found;
+    std::vector<bool> marked;
+    qint64 groups = 0;
+    bool cancelled = false;
+    if (tag) {
+        const bool skipEmpty = ProgramSettings::Current().duplicateCheckEmpty;
+        const qint64 total = qint64(m_table->RecordCount());
+        if (interactive)
+            SetOperationMode(Mode::LongRun);
+        {
+            LongRun run({.kind = ProgressKind::Search,
+                         .title = text::SearchingDuplicates,
+                         .label = interactive ? text::FoundSoFar.Str() : text::StatusUpdating.Str(),
+                         .total = total,
+                         .windowFrom = interactive ? 500 : std::numeric_limits<qint64>::max(),
+                         .parent = m_frame.data()});
+            // Equal keys are neighbours in the index: one pass, each key against the one before.
+            qint64 done = 0;
+            bool going = true;
+            std::string previous;
+            std::uint32_t candidate = 0;
+            bool first = true;
+            const dbase::Error error = m_table->Index()->Walk(
+                *tag, false, [&](std::string_view stored, std::uint32_t recNo) {
+                    if ((++done & 0xFFF) == 0) {
+                        if (interactive)
+                            run.SetCounter(QString::number(groups));
+                        if (!(going = run.Step(done)))
+                            return false;
+                    }
+                    // The index's keys are in capitals already (UPPER of the same case map);
+                    // blanks at the end decide nothing.
+                    std::string_view key = stored;
+                    while (!key.empty() && key.back() == ' ')
+                        key.remove_suffix(1);
+                    if (first) {
+                        first = false;
+                        previous.assign(key);
+                        candidate = recNo;
+                        return true;
+                    }
+                    if (skipEmpty && key.empty())
+                        return true;
+                    if (key == previous) {
+                        if (candidate) {
+                            found.push_back(candidate);
+                            marked.push_back(false);
+                            candidate = 0;
+                        }
+                        found.push_back(recNo);
+                        marked.push_back(true);
+                        ++groups;
+                    } else {
+                        candidate = recNo;
+                        previous.assign(key);
+                    }
+                    return true;
+                });
+            if (error) {
+                found.clear();
+                marked.clear();
+            }
+            cancelled = !going || run.Cancelled();
+        }
+        if (interactive)
+            SetOperationMode(Mode::Browse);
+    }
+
+    {
+        const LWaitCursor wait;
+        table.Unlock();
+    }
+    if (cancelled) {
+        // A cancelled search says nothing and leaves the window as it was.
+        if (m_tableMode && m_grid)
+            GoToRecord(int(m_grid->RowNumber(m_grid->CurrentRowIndex())), false);
+        else
+            RefindCurrentRecord(true);
+        return false;
+    }
+    if (found.empty()) {
+        ShowMessageById(text::NoDuplicatesFound, Buttons::Ok, Icon::Information);
+        if (!interactive) {
+            SetTableMode(false, true);
+        } else if (m_tableMode && m_grid) {
+            GoToRecord(int(m_grid->RowNumber(m_grid->CurrentRowIndex())), true);
+        } else {
+            RefindCurrentRecord(true);
+            UpdateRecordInfoPane();
+            ShowRecord(true);
+        }
+        return false;
+    }
+
+    if (interactive || !m_grid) {
+        if (m_tableMode && m_grid) {
+            if (!wasDuplicates)
+                SaveTableLayout();
+            ShowGrid(false);
+            DestroyTable();
+        }
+        // The sheet of the duplicates: the name fields of the form, then the compared fields.
+        TabellenFormat format;
+        format.name = text::PaneDuplicates;
+        QStringList names;
+        for (const FensterView::Field& field : m_view->Fields()) {
+            if (field.edit->Role() >= 1 && field.edit->Role() <= 4)
+                names << field.edit->FieldName();
+        }
+        for (const DublettenEintrag& entry : definition)
+            names << entry.field.toUpper();
+        for (const QString& name : names) {
+            const auto index = m_table->FieldIndex(name);
+            if (!index)
+                continue;
+            TabellenSpalte column;
+            column.fields = name;
+            column.title = FieldNameToDisplayName(name);
+            column.width = qMax(60, m_table->Fields()[size_t(*index)].length * 6);
+            format.columns.push_back(column);
+        }
+        std::vector<AnsichtsBlatt> sheets;
+        sheets.push_back(ResolveSheet(format, m_table->Fields(), *m_view));
+        m_grid = new FensterTabelle(*this);
+        m_grid->SetSheets(std::move(sheets));
+        m_grid->ShowSheet(0);
+    }
+    // The first marked row becomes the current row.
+    const int current = found.size() > 1 ? 1 : 0;
+    m_duplicatesMode = m_tableMode = true;
+    m_grid->SetRows(std::move(found), -1);
+    m_grid->SetMarkedColour(std::move(marked));
+    m_grid->GoToRow(qMax(0, current));
+    m_flags.refresh = true;
+    if (interactive) {
+        ShowGrid(true);
+        m_status[0] = text::PaneTableShown;
+        m_status[2] = text::PaneTable;
+    }
+    m_status[4] = text::PaneDuplicates;
+    RefreshStatusAndSortMenu();
+    emit StateChanged();
+    CommandRouter::Instance().ScheduleUpdate();
+    return true;
+}
+
+void FensterDoc::OnSelectAllDuplicates()
+{
+    if (m_frame)
+        m_frame->RestoreIfMinimised();
+    if (m_typedSearch)
+        EndTypedSearch(true);
+    if (!m_duplicatesMode && !ShowDuplicates(true))
+        return;
+    if (!m_duplicatesMode || !m_grid)
+        return;
+    const LWaitCursor wait;
+    QItemSelection selection;
+    const int columns = m_grid->model()->columnCount();
+    int first = -1;
+    for (int row = 0; row < m_grid->RowCount(); ++row) {
+        if (!m_grid->HasMarkingColour(row))
+            continue;
+        int last = row;
+        while (last + 1 < m_grid->RowCount() && m_grid->HasMarkingColour(last + 1))
+            ++last;
+        if (first < 0)
+            first = row;
+        selection.select(m_grid->model()->index(row, 0),
+                         m_grid->model()->index(last, qMax(0, columns - 1)));
+        row = last;
+    }
+    m_grid->selectionModel()->clearSelection();
+    if (first >= 0)
+        m_grid->GoToRow(first);
+    m_grid->selectionModel()->select(selection, QItemSelectionModel::Select);
+}

@@ -1,0 +1,774 @@
+#include "addresswindow/table/FensterTabelle.h"
+
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/FieldValue.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
+#include "addressfile/checks/FeldPruefung.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/fields/FeldLink.h"
+#include "addresswindow/table/TabellenModell.h"
+#include "foundation/LLocale.h"
+#include "foundation/LString.h"
+#include "foundation/Messages.h"
+#include "foundation/Numbers.h"
+#include "foundation/dialogs/KalenderDialog.h"
+#include "foundation/progress/BusyState.h"
+#include "platform/Windows1252.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Table.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Notes.h"
+#include "resources/texts/Table.h"
+#include "shell/ProgramSettings.h"
+#include "shell/Session.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace {
+
+bool MayChange()
+{
+    return Session::Current().Has(Right::Change);
+}
+
+// The cell editor: a line for texts, numbers and dates that accepts only what the column can
+// hold, a list for choice columns. It writes through the grid when the edit ends with Enter or
+// Tab and stays open when the grid refuses the text.
+class ZellenEditor : public QStyledItemDelegate
+{
+public:
+    explicit ZellenEditor(FensterTabelle& grid)
+        : QStyledItemDelegate(&grid)
+        , m_grid(grid)
+    {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        const AnsichtsSpalte* column = Column(index);
+        if (!column || !MayChange())
+            return nullptr;
+        m_grid.SetEditing(true);
+        QWidget* editor = nullptr;
+        if (column->kind == SpaltenArt::Auswahl) {
+            auto* list = new QComboBox(parent);
+            list->addItem(QString());
+            list->addItems(column->choices);
+            editor = list;
+        } else {
+            auto* line = new QLineEdit(parent);
+            line->setFrame(false);
+            if (column->addressNumber)
+                line->setValidator(new QRegularExpressionValidator(
+                    QRegularExpression(QStringLiteral("[0-9]*")), line));
+            else if (column->kind == SpaltenArt::Zahl)
+                line->setValidator(new QRegularExpressionValidator(
+                    QRegularExpression(QStringLiteral("[0-9,.\\-]*")), line));
+            editor = line;
+        }
+        editor->setProperty("row", index.row());
+        editor->setProperty("column", index.column());
+        editor->installEventFilter(const_cast<ZellenEditor*>(this));
+        Q_UNUSED(option);
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        const QString shown = index.data(Qt::EditRole).toString();
+        if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            const int at = list->findText(shown);
+            list->setCurrentIndex(at >= 0 ? at : 0);
+            QMetaObject::invokeMethod(list, &QComboBox::showPopup, Qt::QueuedConnection);
+        } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            // A typed key that opened the editor replaces the text; F2 keeps it.
+            if (line->text().isEmpty())
+                line->setText(shown);
+        }
+    }
+
+    // Stored in eventFilter, where a refusal can keep the editor open.
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
+    {
+        m_grid.SetEditing(false);
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (!editor)
+            return QStyledItemDelegate::eventFilter(object, event);
+        const auto store = [&] {
+            const int row = editor->property("row").toInt();
+            const int column = editor->property("column").toInt();
+            QString text;
+            if (auto* list = qobject_cast<QComboBox*>(editor))
+                text = list->currentText();
+            else if (auto* line = qobject_cast<QLineEdit*>(editor))
+                text = line->text();
+            if (index(row, column).data(Qt::EditRole).toString() == text)
+                return true;
+            return m_grid.StoreCell(row, column, text);
+        };
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+                if (!store())
+                    return true; // refused: the editor stays open
+                emit closeEditor(editor, key->key() == Qt::Key_Tab       ? EditNextItem
+                                         : key->key() == Qt::Key_Backtab ? EditPreviousItem
+                                                                         : NoHint);
+                return true;
+            case Qt::Key_Escape:
+                emit closeEditor(editor, RevertModelCache);
+                return true;
+            default:
+                break;
+            }
+        } else if (event->type() == QEvent::FocusOut &&
+                   !editor->isAncestorOf(QApplication::focusWidget())) {
+            if (qobject_cast<QComboBox*>(editor) &&
+                editor->isAncestorOf(QApplication::activePopupWidget()))
+                return false;
+            store();
+            emit closeEditor(editor, NoHint);
+            return false;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    const AnsichtsSpalte* Column(const QModelIndex& index) const
+    {
+        if (m_grid.CurrentSheet() < 0)
+            return nullptr;
+        const auto& columns = m_grid.Sheet(m_grid.CurrentSheet()).columns;
+        return index.column() < int(columns.size()) ? &columns[size_t(index.column())] : nullptr;
+    }
+    QModelIndex index(int row, int column) const { return m_grid.model()->index(row, column); }
+
+    FensterTabelle& m_grid;
+};
+
+} // namespace
+
+FensterTabelle::FensterTabelle(FensterDoc& doc)
+    : LGridCtrl(nullptr)
+    , m_doc(doc)
+    , m_model(new TabellenModell(*doc.Table(), this))
+    , m_tabs(new QTabBar)
+{
+    setObjectName(QStringLiteral("FensterTabelle"));
+    setModel(m_model);
+    setItemDelegate(new ZellenEditor(*this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setWordWrap(false);
+    setCornerButtonEnabled(true);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_model->SetLeadingZeros(ProgramSettings::Current().leadingZeros);
+
+    // The sheets' tabs under the grid; the two share a frame that takes the form's place.
+    m_box = new QWidget;
+    auto* layout = new QVBoxLayout(m_box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(this, 1);
+    layout->addWidget(m_tabs, 0, Qt::AlignLeft);
+    m_tabs->setShape(QTabBar::RoundedSouth);
+    m_tabs->setDrawBase(false);
+    m_tabs->setExpanding(false);
+    m_tabs->setUsesScrollButtons(true);
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int tab) {
+        if (m_changingSheet || tab < 0)
+            return;
+        m_lastClick = {};
+        if (m_editing) {
+            ErrorFeedback(Refusal::NotPossible);
+            m_changingSheet = true;
+            m_tabs->setCurrentIndex(m_sheet);
+            m_changingSheet = false;
+            return;
+        }
+        ShowSheet(tab);
+        setFocus();
+    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        UpdateCountPane();
+        emit MarkedRowsChanged();
+    });
+    // The row under the thumb while it is dragged.
+    connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, [this](int value) {
+        QToolTip::showText(QCursor::pos(),
+                           text::ScrollRow.Str() + QStringLiteral(" %1 ").arg(value + 1), this);
+    });
+}
+
+FensterTabelle::~FensterTabelle() = default;
+
+QWidget* FensterTabelle::Box() const
+{
+    return m_box;
+}
+
+void FensterTabelle::SetSheets(std::vector<AnsichtsBlatt> sheets)
+{
+    m_model->SetSheet(nullptr);
+    m_sheets = std::move(sheets);
+    m_sheet = -1;
+    m_changingSheet = true;
+    while (m_tabs->count())
+        m_tabs->removeTab(0);
+    for (const AnsichtsBlatt& sheet : m_sheets)
+        m_tabs->addTab(sheet.format.name);
+    m_changingSheet = false;
+}
+
+void FensterTabelle::KeepLayout()
+{
+    if (m_sheet < 0 || !LayoutChanged())
+        return;
+    AnsichtsBlatt& sheet = m_sheets[size_t(m_sheet)];
+    for (int c = 0; c < int(sheet.columns.size()); ++c)
+        sheet.columns[size_t(c)].layout.width = columnWidth(c);
+    if (sheet.format.titleRow)
+        sheet.format.titleRowHeight = horizontalHeader()->height();
+    if (sheet.format.cursorColumn)
+        sheet.format.cursorColumnWidth = verticalHeader()->width();
+    sheet.format.rowHeight = verticalHeader()->defaultSectionSize();
+    sheet.layoutChanged = true;
+    ClearLayoutChanged();
+}
+
+void FensterTabelle::ShowSheet(int sheet)
+{
+    if (sheet < 0 || sheet >= SheetCount())
+        return;
+    KeepLayout();
+    const int current = m_currentRow >= 0 ? m_currentRow : m_wantedRow;
+    m_sheet = sheet;
+    m_model->SetSheet(&m_sheets[size_t(sheet)]);
+    m_changingSheet = true;
+    m_tabs->setCurrentIndex(sheet);
+    m_changingSheet = false;
+    ApplySheetLayout();
+    if (current >= 0 && current < RowCount())
+        GoToRow(current);
+}
+
+void FensterTabelle::ApplySheetLayout()
+{
+    const AnsichtsBlatt& sheet = m_sheets[size_t(m_sheet)];
+    const TabellenFormat& format = sheet.format;
+    const bool sizing = blockSignals(true);
+    for (int c = 0; c < int(sheet.columns.size()); ++c)
+        setColumnWidth(c, qMax(kMinColumnWidth, sheet.columns[size_t(c)].layout.width));
+    blockSignals(sizing);
+    // Token names as the layout stores them: the cursor column is the row heading, the title row
+    // the column heading.
+    verticalHeader()->setVisible(format.cursorColumn);
+    if (format.cursorColumn)
+        SetSideHeadingWidth(format.cursorColumnWidth);
+    horizontalHeader()->setVisible(format.titleRow);
+    if (format.titleRow)
+        SetTopHeadingHeight(qMax(format.titleRowHeight, fontMetrics().height() + 4));
+    const int textHeight =
+        QFontMetrics(m_model->data(m_model->index(0, 0), Qt::FontRole).value<QFont>()).height();
+    verticalHeader()->setDefaultSectionSize(
+        qMax(format.rowHeight, qMax(kMinRowHeight, textHeight + 6)));
+    ClearLayoutChanged();
+}
+
+int FensterTabelle::TabWidth() const
+{
+    return m_tabs->maximumWidth() >= QWIDGETSIZE_MAX ? m_tabs->width() : m_tabs->maximumWidth();
+}
+
+void FensterTabelle::SetTabWidth(int width)
+{
+    m_tabs->setMaximumWidth(width);
+    m_tabs->setMinimumWidth(qMin(width, m_tabs->sizeHint().width()));
+}
+
+void FensterTabelle::SetRows(std::vector<std::uint32_t> recNos, int currentRow)
+{
+    m_currentRow = -1;
+    m_wantedRow = currentRow;
+    m_lastClick = {};
+    m_model->SetRows(std::move(recNos));
+    if (currentRow >= 0 && currentRow < RowCount())
+        GoToRow(currentRow);
+    UpdateCountPane();
+}
+
+int FensterTabelle::RowCount() const
+{
+    return m_model->Rows();
+}
+
+std::uint32_t FensterTabelle::RowNumber(int row) const
+{
+    return row >= 0 && row < RowCount() ? m_model->Number(row) : 0;
+}
+
+void FensterTabelle::SetMarkedColour(std::vector<bool> marked)
+{
+    m_model->SetMarked(std::move(marked));
+}
+
+bool FensterTabelle::HasMarkingColour(int row) const
+{
+    return m_model->IsMarked(row);
+}
+
+void FensterTabelle::GoToRow(int row)
+{
+    if (row < 0 || row >= RowCount() || m_model->columnCount() == 0)
+        return;
+    const int column = qMax(0, currentIndex().column());
+    const bool same = currentIndex().row() == row;
+    setCurrentIndex(m_model->index(row, column));
+    scrollTo(m_model->index(row, column));
+    if (same && m_currentRow != row)
+        OnCurrentRowChanged(row);
+}
+
+RecordRange FensterTabelle::MarkedRange() const
+{
+    std::vector<std::uint32_t> recNos;
+    ForEachMarkedRow([&](int row) {
+        m_model->RecordOf(row); // the record number is checked against the file
+        if (const std::uint32_t recNo = m_model->RecNo(row))
+            recNos.push_back(recNo);
+        return true;
+    });
+    return {Datenbereich::Markierte, std::move(recNos)};
+}
+
+const AnsichtsSpalte* FensterTabelle::Column(int column) const
+{
+    if (m_sheet < 0 || column < 0 || column >= int(m_sheets[size_t(m_sheet)].columns.size()))
+        return nullptr;
+    return &m_sheets[size_t(m_sheet)].columns[size_t(column)];
+}
+
+void FensterTabelle::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    LGridCtrl::currentChanged(current, previous);
+    if (!m_reverting && current.isValid() && current.row() != m_currentRow)
+        OnCurrentRowChanged(current.row());
+}
+
+void FensterTabelle::OnCurrentRowChanged(int row)
+{
+    // Unsaved notes belong to the record shown until now; while they cannot be written there,
+    // that record stays shown.
+    if (!CommitNotes()) {
+        if (m_currentRow >= 0 && m_currentRow < RowCount()) {
+            m_reverting = true;
+            selectionModel()->setCurrentIndex(
+                m_model->index(m_currentRow, qMax(0, currentIndex().column())),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            m_reverting = false;
+        }
+        return;
+    }
+    m_currentRow = row;
+    m_model->SetCurrentRow(row);
+    if (m_doc.GoToRecord(int(RowNumber(row)), false))
+        m_doc.ShowRecord(true);
+    UpdateCountPane();
+}
+
+void FensterTabelle::UpdateCountPane()
+{
+    if (m_editing) {
+        m_doc.SetStatusText(3, QStringLiteral(" "));
+        return;
+    }
+    const int marked = qMax(1, GetSelectedRowCount());
+    m_doc.SetStatusText(3, u' ' + QString::number(marked) + u':' + QString::number(RowCount()));
+}
+
+bool FensterTabelle::CommitNotes()
+{
+    // A side bar's edit (the notes) made the shown record an edited one: it is saved as the form
+    // saves, into the record it was made on, before another is shown. False while it could not
+    // be, and that record stays shown.
+    if (m_doc.EditState() != FensterDoc::State::Edit)
+        return true;
+    return m_doc.QuerySaveRecord();
+}
+
+bool FensterTabelle::WriteBackRecord()
+{
+    if (!MayChange())
+        return true;
+    const dbase::Error error = m_doc.Table()->UpdateRecord(Session::Current().UserName());
+    if (error) {
+        ReportWriteError(error);
+        return false;
+    }
+    return true;
+}
+
+bool FensterTabelle::WriteField(int row, int field, const std::string& bytes)
+{
+    if (!m_doc.GoToRecord(int(RowNumber(row)), true))
+        return false;
+    AdressTabelle& table = *m_doc.Table();
+    const std::uint32_t recNo = table.RecNo();
+    if (const dbase::Error lock = table.Table().LockRecord(recNo)) {
+        ShowMessageById(lock.kind == dbase::ErrorKind::Locked ? text::RecordLockedForChange
+                                                              : text::RecordLockFailed);
+        return false;
+    }
+    bool written = false;
+    const bool memo = table.Fields()[size_t(field)].type == dbase::FieldType::Memo;
+    if (!(memo ? table.Record().SetMemo(field, bytes) : table.Record().SetBytes(field, bytes)))
+        written = WriteBackRecord();
+    else
+        ErrorFeedback(Refusal::NotPossible);
+    table.Table().UnlockRecord(recNo);
+    m_model->Reread(row);
+    if (row == m_currentRow) {
+        if (m_doc.GoToRecord(int(RowNumber(row)), false))
+            m_doc.ShowRecord(true);
+    } else {
+        m_doc.GoToRecord(int(RowNumber(m_currentRow)), false);
+    }
+    return written;
+}
+
+QString FensterTabelle::GetCellText(int row, int column, bool forPrint) const
+{
+    return m_model->Text(row, column, forPrint);
+}
+
+QString FensterTabelle::GetPrintCellText(int row, int column) const
+{
+    return GetCellText(row, column, true);
+}
+
+bool FensterTabelle::StoreCell(int row, int column, const QString& text)
+{
+    const AnsichtsSpalte* shown = Column(column);
+    if (!shown || !MayChange() || !shown->Editable())
+        return false;
+    const int field = shown->FirstField();
+    if (field < 0)
+        return false;
+    if (shown->addressNumber)
+        return CheckAddressNumber(column, row, text);
+    const dbase::Field& definition = m_doc.Table()->Fields()[size_t(field)];
+    // What is typed is read as the form reads it; a text that does not read stores nothing.
+    if (definition.type == dbase::FieldType::Date && !text.trimmed().isEmpty() &&
+        !LLocale::ParseDate(text).isValid()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    if ((definition.type == dbase::FieldType::Numeric ||
+         definition.type == dbase::FieldType::Float) &&
+        !text.trimmed().isEmpty()) {
+        static const QRegularExpression number(QStringLiteral("^\\s*-?[0-9.]*,?[0-9]*\\s*$"));
+        if (!number.match(text).hasMatch() ||
+            !text.contains(QRegularExpression(QStringLiteral("[0-9]")))) {
+            ErrorFeedback(Refusal::NotPossible);
+            return false;
+        }
+    }
+    if (definition.type == dbase::FieldType::Logical) {
+        static const QStringList yesOrNo = {
+            QStringLiteral("J"),    QStringLiteral("JA"), QStringLiteral("Y"),
+            QStringLiteral("T"),    QStringLiteral("1"),  QStringLiteral("N"),
+            QStringLiteral("NEIN"), QStringLiteral("F"),  QStringLiteral("0")};
+        if (!yesOrNo.contains(text.trimmed().toUpper())) {
+            ErrorFeedback(Refusal::NotPossible);
+            return false;
+        }
+    }
+    qsizetype bad = -1;
+    const std::optional<std::string> bytes = FieldValue::FromTyped(definition, text, &bad);
+    if (!bytes) {
+        if (bad >= 0)
+            ShowMessageText(LString::Format(text::CharacterNotStorable, QString(text[bad])),
+                            Buttons::Ok, Icon::Warning);
+        else
+            ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    return WriteField(row, field, *bytes);
+}
+
+bool FensterTabelle::CheckAddressNumber(int column, int row, const QString& text)
+{
+    const AnsichtsSpalte* shown = Column(column);
+    if (!shown || shown->FirstField() < 0)
+        return false;
+    const int field = shown->FirstField();
+    AdressTabelle& table = *m_doc.Table();
+    const dbase::Field& definition = table.Fields()[size_t(field)];
+    const QString name = QString::fromStdString(definition.name);
+    std::optional<qint64> number = CleanAddressNumber(text);
+    if (number && *number > HighestAddressNumber - 1)
+        number.reset();
+    if (number) {
+        if (!m_doc.GoToRecord(int(RowNumber(row)), true))
+            return false;
+        bool taken = false;
+        if (AddressNumberTaken(table.Table(), name, *number, table.RecNo(), taken)) {
+            ErrorFeedback(Refusal::NotPossible);
+            return false;
+        }
+        if (taken) {
+            if (ShowMessageById(text::AddressNumberInUse, Buttons::OkCancel, Icon::Question) !=
+                Answer::Ok)
+                return false;
+            dbase::Error error;
+            const std::optional<qint64> next = table.NextFieldNumber(name, error);
+            if (!next) {
+                // An exhausted counter stores nothing.
+                ShowMessageById(error.kind == dbase::ErrorKind::Invalid
+                                    ? text::AddressNumberExhausted
+                                    : text::RecordLockedRead);
+                return false;
+            }
+            number = next;
+        }
+    }
+    std::string bytes = number ? AddressNumberText(*number, true).toStdString() : std::string();
+    bytes.resize(size_t(std::max(0, definition.length)), ' ');
+    return WriteField(row, field, bytes);
+}
+
+void FensterTabelle::ToggleLogical(int row, int column)
+{
+    const AnsichtsSpalte* shown = Column(column);
+    if (!shown || shown->kind != SpaltenArt::Logisch || !shown->Editable() || !MayChange())
+        return;
+    const std::string* record = m_model->RecordOf(row);
+    if (!record)
+        return;
+    const dbase::Field& field = m_doc.Table()->Fields()[size_t(shown->FirstField())];
+    const bool was = FieldValue::IsTrue(record->substr(size_t(field.offset), size_t(field.length)));
+    WriteField(row, shown->FirstField(), was ? "N" : "Y");
+}
+
+void FensterTabelle::mousePressEvent(QMouseEvent* event)
+{
+    if (BusyState::Instance().IsBusy()) {
+        LGridCtrl::mousePressEvent(event);
+        return;
+    }
+    CommitNotes();
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+    LGridCtrl::mousePressEvent(event);
+    if (!cell.isValid()) {
+        m_lastClick = {};
+        return;
+    }
+    if (event->button() != Qt::LeftButton || !plain)
+        return;
+    const AnsichtsSpalte* shown = Column(cell.column());
+    if (!shown)
+        return;
+    switch (shown->kind) {
+    case SpaltenArt::Logisch:
+        ToggleLogical(cell.row(), cell.column());
+        m_lastClick = cell;
+        break;
+    case SpaltenArt::Text:
+    case SpaltenArt::Zahl:
+    case SpaltenArt::Datum:
+    case SpaltenArt::Auswahl:
+        // A second, separate click on the same cell opens its editor.
+        if (m_lastClick != cell) {
+            m_lastClick = cell;
+        } else {
+            m_lastClick = {};
+            if (MayChange() && shown->Editable())
+                edit(cell);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void FensterTabelle::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (BusyState::Instance().IsBusy() ||
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
+        return;
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    if (!cell.isValid())
+        return;
+    CommitNotes();
+    m_lastClick = {};
+    GoToRow(cell.row());
+    m_doc.SetTableMode(false, true);
+}
+
+void FensterTabelle::keyPressEvent(QKeyEvent* event)
+{
+    if (BusyState::Instance().IsBusy()) {
+        LGridCtrl::keyPressEvent(event);
+        return;
+    }
+    CommitNotes();
+    m_lastClick = {};
+    const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (state() != EditingState) {
+            m_doc.SetTableMode(false, true);
+            return;
+        }
+        break;
+    case Qt::Key_Delete:
+        if (!Session::Current().Has(Right::Delete)) {
+            ShowMessageById(text::NotAllowedToDelete);
+            return;
+        }
+        m_doc.OnDeleteRecord();
+        return;
+    case Qt::Key_Space:
+        if (!modified && currentIndex().isValid() && Column(currentIndex().column()) &&
+            Column(currentIndex().column())->kind == SpaltenArt::Logisch) {
+            ToggleLogical(currentIndex().row(), currentIndex().column());
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    // Without the change right typing opens no editor.
+    if (!MayChange() && !event->text().isEmpty() && event->text()[0].isPrint() && !modified)
+        return;
+    LGridCtrl::keyPressEvent(event);
+}
+
+void FensterTabelle::contextMenuEvent(QContextMenuEvent* event)
+{
+    CommitNotes();
+    const QModelIndex cell = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+    if (BusyState::Instance().IsBusy() || !cell.isValid()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    m_lastClick = {};
+    ShowCellMenu(cell, event->globalPos());
+}
+
+void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
+{
+    const AnsichtsSpalte* shown = Column(cell.column());
+    if (!shown)
+        return;
+    const int row = cell.row();
+    if (!m_doc.GoToRecord(int(RowNumber(row)), true))
+        return;
+    m_doc.GoToRecord(int(RowNumber(m_currentRow)), false);
+    const QString textShown = GetCellText(row, cell.column(), false).trimmed();
+    const bool change = MayChange() && shown->Editable() && shown->kind != SpaltenArt::Logisch;
+    const bool hasField = shown->FirstField() >= 0;
+    const QString clipboard = QGuiApplication::clipboard()->text();
+
+    QMenu menu(this);
+    const auto add = [&](const Command& command, bool enabled, auto action) {
+        QAction* item = menu.addAction(QIcon::fromTheme(QString::fromLatin1(command.icon)),
+                                       command.MenuText(), this, action);
+        item->setEnabled(enabled);
+        return item;
+    };
+    const auto copy = [this, row, cell] {
+        const QString value = GetCellText(row, cell.column(), false);
+        if (value.isEmpty()) {
+            ErrorFeedback(Refusal::NotPossible);
+            return;
+        }
+        QGuiApplication::clipboard()->setText(value);
+    };
+    const auto clear = [this, row, cell] { StoreCell(row, cell.column(), QString()); };
+    add(command::CellCut, change && hasField && !textShown.isEmpty(), [copy, clear] {
+        copy();
+        clear();
+    });
+    add(command::CellCopy, hasField && !textShown.isEmpty(), copy);
+    add(command::CellPaste, change && hasField && !clipboard.isEmpty(), [this, row, cell] {
+        QString pasted = QGuiApplication::clipboard()->text();
+        pasted.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+            .replace(u'\n', u' ')
+            .replace(u'\t', u' ');
+        if (pasted.isEmpty()) {
+            ErrorFeedback(Refusal::NotPossible);
+            return;
+        }
+        // Pasted text is read as typed text: a date, number or address number that does not read
+        // is refused.
+        StoreCell(row, cell.column(), pasted);
+    });
+    add(command::CellSelectAll, RowCount() > 0, [this] { selectAll(); });
+
+    const int role = shown->role;
+    if (shown->kind == SpaltenArt::Datum) {
+        menu.addSeparator();
+        add(command::CellCalendar, change, [this, row, cell, textShown] {
+            const QRect place(viewport()->mapToGlobal(visualRect(cell).bottomLeft()), QSize(1, 1));
+            KalenderDialog calendar(this, textShown, true, place);
+            if (calendar.exec() != QDialog::Accepted)
+                return;
+            const QString chosen = LLocale::FormatDate(calendar.Date());
+            if (chosen != textShown)
+                StoreCell(row, cell.column(), chosen);
+        });
+    } else if (role == 22) {
+        menu.addSeparator();
+        add(command::EMail, FeldLink::MailTo(textShown).has_value(), [textShown] {
+            if (const auto link = FeldLink::MailTo(textShown))
+                QDesktopServices::openUrl(*link);
+            else
+                ErrorFeedback(Refusal::NotPossible);
+        });
+    } else if (role == 23) {
+        menu.addSeparator();
+        add(command::Internet, FeldLink::WebPage(textShown).has_value(), [textShown] {
+            if (const auto link = FeldLink::WebPage(textShown))
+                QDesktopServices::openUrl(*link);
+            else
+                ErrorFeedback(Refusal::NotPossible);
+        });
+    }
+    menu.exec(global);
+}

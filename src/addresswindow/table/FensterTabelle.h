@@ -1,0 +1,143 @@
+// The grid of table mode and of the duplicate search: the records of the address file as rows,
+// one sheet per table layout reached through the tabs beside the scroll bar. It holds only the
+// address numbers of its rows; cells are read when shown. Edits are written into the record at
+// once with the change stamp; rows can be marked for the commands that work on marked records;
+// a right click opens the cell menu. The grid prints itself as the layout shows it.
+#pragma once
+
+#include "addressfile/range/RecordRange.h"
+#include "addresswindow/table/AnsichtsSpalte.h"
+#include "foundation/controls/grid/LGridCtrl.h"
+#include "foundation/printing/LPrintable.h"
+
+#include <QFont>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class FensterDoc;
+class LongRun;
+class QTabBar;
+class TabellenModell;
+
+class FensterTabelle : public LGridCtrl, public LPrintable
+{
+    Q_OBJECT
+
+public:
+    // The grid is made inside its box with the tabs; the box is what takes the form's place and
+    // what is deleted.
+    explicit FensterTabelle(FensterDoc& doc);
+    ~FensterTabelle() override;
+    QWidget* Box() const;
+
+    // The sheets, one per layout; the tab titles are the layouts' names.
+    void SetSheets(std::vector<AnsichtsBlatt> sheets);
+    int SheetCount() const { return int(m_sheets.size()); }
+    const AnsichtsBlatt& Sheet(int sheet) const { return m_sheets[size_t(sheet)]; }
+    int CurrentSheet() const { return m_sheet; }
+    void ShowSheet(int sheet);
+    // Keeps the widths and heading sizes the user gave the current sheet in its layout.
+    void KeepLayout();
+    // The width of the tab strip beside the horizontal scroll bar.
+    int TabWidth() const;
+    void SetTabWidth(int width);
+
+    // The rows, by their records' numbers; the current row is the one whose record the document
+    // shows.
+    void SetRows(std::vector<std::uint32_t> recNos, int currentRow);
+    int RowCount() const;
+    // The address number of the row's record; 0 when it is gone.
+    std::uint32_t RowNumber(int row) const;
+    // The rows drawn in the marking colour (the later members of a group of duplicates).
+    void SetMarkedColour(std::vector<bool> marked);
+    bool HasMarkingColour(int row) const;
+    int CurrentRowIndex() const { return m_currentRow; }
+    void GoToRow(int row);
+    // The marked rows as the record range of a run.
+    RecordRange MarkedRange() const;
+
+    // Saves a pending edit of a side bar (the notes) into the record shown; true when there was
+    // none or it was saved.
+    bool CommitNotes();
+    // Stamps and writes the record the document's table stands on; true on success.
+    bool WriteBackRecord();
+    // The text of a cell for the row's record.
+    QString GetCellText(int row, int column, bool forPrint) const;
+    // Stores an address number typed or pasted into the column's field of the row's record, after
+    // the check that it is free (20485 offers the next one); false when nothing was stored.
+    bool CheckAddressNumber(int column, int row, const QString& text);
+    // Stores a typed text into the cell's field; false (after saying why) when nothing was
+    // stored and the editor stays open.
+    bool StoreCell(int row, int column, const QString& text);
+    bool IsEditing() const { return m_editing; }
+    void SetEditing(bool editing) { m_editing = editing; }
+
+    // Prints the current sheet, with the print dialog or straight to the default printer.
+    void PrintTable(bool withoutDialog);
+
+    // LPrintable
+    void BeginPrinting(QPainter& painter, PrintInfo& info) override;
+    void PrintPage(QPainter& painter, PrintInfo& info) override;
+    void EndPrinting(QPainter& painter, PrintInfo& info) override;
+    // The printed height of a row (-1: the heading row) in the painter's current font.
+    int GetPrintRowHeight(QPainter& painter, int row);
+    QString GetPrintCellText(int row, int column) const;
+
+signals:
+    void MarkedRowsChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    const AnsichtsSpalte* Column(int column) const;
+    void OnCurrentRowChanged(int row);
+    void UpdateCountPane();
+    void ToggleLogical(int row, int column);
+    void ShowCellMenu(const QModelIndex& cell, const QPoint& global);
+    // Stores the bytes into the field of the row's record under its lock, stamped.
+    bool WriteField(int row, int field, const std::string& bytes);
+    void ApplySheetLayout();
+    // The rows printed: all or the marked ones.
+    std::vector<int> PrintedRows() const;
+    // A column's width on the paper.
+    int PaperWidth(int column) const;
+    void PrintCell(QPainter& painter, int row, int column, const QRect& cell, bool heading);
+
+    FensterDoc& m_doc;
+    TabellenModell* m_model;
+    QTabBar* m_tabs;
+    QWidget* m_box;
+    std::vector<AnsichtsBlatt> m_sheets;
+    int m_sheet = -1;
+    int m_currentRow = -1;
+    int m_wantedRow = -1; // the current row of rows set before a sheet was shown
+    QModelIndex m_lastClick;
+    bool m_editing = false;
+    bool m_changingSheet = false;
+    bool m_reverting = false; // the current row goes back to the record with unsaved notes
+
+    // One print job's layout.
+    struct PrintLayout
+    {
+        QFont font;
+        int charWidth = 0, charHeight = 0;
+        int left = 0, right = 0, top = 0, bottom = 0;
+        QSize page;
+        int totalWidth = 0; // of the sheet's columns on the screen
+        int lineHeight = 0;
+        int firstY = 0, usableBottom = 0, headingHeight = 0;
+        bool markedOnly = false;
+        std::vector<int> rows;
+        std::vector<int> heights;
+        std::vector<size_t> pageStarts; // index into rows of each page's first row
+        int printed = 0;
+        std::shared_ptr<LongRun> run;
+    } m_print;
+};

@@ -1,0 +1,255 @@
+// The printout of the table view: the layout's name as title, the column headings on every page,
+// the rows of the current sheet (all, or the marked ones when several are marked) with their
+// texts wrapped into the columns scaled to the paper, and a footer with page, date and time.
+
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/table/FensterTabelle.h"
+#include "foundation/Drawing.h"
+#include "foundation/LLocale.h"
+#include "foundation/LString.h"
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "foundation/printing/PageLayout.h"
+#include "foundation/printing/PrintSettings.h"
+#include "foundation/progress/LongRun.h"
+#include "resources/texts/Common.h"
+#include "resources/texts/Table.h"
+#include "shell/Session.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+Ellipsis ModeOf(int alignment)
+{
+    return alignment == 1   ? Ellipsis::AtEndNarrow
+           : alignment == 2 ? Ellipsis::AtStart
+                            : Ellipsis::AtEnd;
+}
+
+QStringList Lines(const QFontMetrics& metrics, const QString& text, int width, Ellipsis mode)
+{
+    return FitWordsToWidth(metrics, text, qMax(1, width - 8), 100000, mode).split(QChar(30));
+}
+
+} // namespace
+
+std::vector<int> FensterTabelle::PrintedRows() const
+{
+    std::vector<int> rows;
+    if (m_print.markedOnly) {
+        ForEachMarkedRow([&](int row) {
+            rows.push_back(row);
+            return true;
+        });
+        return rows;
+    }
+    rows.resize(size_t(RowCount()));
+    for (int row = 0; row < RowCount(); ++row)
+        rows[size_t(row)] = row;
+    return rows;
+}
+
+void FensterTabelle::PrintTable(bool withoutDialog)
+{
+    if (!Session::Current().Has(Right::Print)) {
+        ShowMessageById(text::NotAllowedToPrint);
+        return;
+    }
+    if (RowCount() == 0 || m_sheet < 0) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(Sheet(m_sheet).format.name);
+    PrintOn(printer, this, withoutDialog);
+    setFocus();
+}
+
+int FensterTabelle::PaperWidth(int column) const
+{
+    // A sheet whose columns have no width prints nothing across rather than dividing by zero.
+    if (m_print.totalWidth <= 0)
+        return 0;
+    const qint64 paper = m_print.page.width() - m_print.left - m_print.right;
+    return int(qint64(columnWidth(column)) * paper / m_print.totalWidth);
+}
+
+int FensterTabelle::GetPrintRowHeight(QPainter& painter, int row)
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int line = metrics.boundingRect(QStringLiteral("Üg")).height();
+    if (row < 0)
+        return line + 12;
+    int height = line + 8;
+    const auto& columns = Sheet(m_sheet).columns;
+    for (int c = 0; c < int(columns.size()); ++c) {
+        const QString text = GetPrintCellText(row, c);
+        if (!text.isEmpty())
+            height =
+                qMax(height,
+                     int(Lines(metrics, text, PaperWidth(c), Ellipsis::AtEnd).size()) * line + 4);
+    }
+    return height;
+}
+
+void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
+{
+    PrintLayout& l = m_print;
+    l = PrintLayout();
+    info.firstPage = info.lastPage = 1;
+    if (m_sheet < 0 || RowCount() == 0)
+        return;
+    LWaitCursor wait;
+    l.markedOnly = GetSelectedRowCount() > 1;
+    const PrintSettings& settings = PrintSettings::Current();
+    l.font = QFont(settings.font, painter.device());
+    painter.setFont(l.font);
+    const QFontMetrics metrics = painter.fontMetrics();
+    l.charWidth = AverageCharWidth(metrics);
+    l.charHeight = metrics.height();
+    l.lineHeight = metrics.boundingRect(QStringLiteral("Üg")).height();
+    l.page = info.pageRect.size();
+    const PageMargins margins =
+        PrintMargins(settings, painter.device()->logicalDpiY(), l.page, l.charWidth, l.charHeight);
+    l.left = margins.left;
+    l.right = margins.right;
+    l.top = margins.top;
+    l.bottom = margins.bottom;
+    for (int c = 0; c < model()->columnCount(); ++c)
+        l.totalWidth += columnWidth(c);
+    l.headingHeight = GetPrintRowHeight(painter, -1);
+    l.firstY = l.top + 4 * l.charHeight + l.headingHeight;
+    l.usableBottom = l.page.height() - 2 * l.charHeight - l.bottom;
+
+    l.rows = PrintedRows();
+    l.heights.reserve(l.rows.size());
+    for (const int row : l.rows)
+        l.heights.push_back(GetPrintRowHeight(painter, row));
+    // A row taller than a page gets a page of its own and is cut at its bottom.
+    l.pageStarts = PageStarts(l.heights, l.firstY, l.usableBottom, 0);
+    info.firstPage = 1;
+    info.lastPage = qMax(1, int(l.pageStarts.size()));
+    l.run = PrintProgress(info, this);
+}
+
+void FensterTabelle::PrintCell(QPainter& painter, int row, int column, const QRect& cell,
+                               bool heading)
+{
+    const AnsichtsSpalte& shown = Sheet(m_sheet).columns[size_t(column)];
+    painter.save();
+    const QColor ink =
+        GetStandardColor(heading ? Sheet(m_sheet).format.titleColor : shown.layout.textColor);
+    const QColor paper = heading                             ? QColor(192, 192, 192)
+                         : HasMarkingColour(row)             ? QColor(0, 255, 255)
+                         : shown.layout.background.isValid() ? shown.layout.background
+                                                             : QColor(Qt::white);
+    painter.fillRect(cell.adjusted(0, 0, 1, 1), paper);
+    painter.setPen(ink);
+    const QString text = heading ? shown.layout.title : GetPrintCellText(row, column);
+    const QStringList lines =
+        Lines(painter.fontMetrics(), text, cell.width(), ModeOf(shown.layout.alignment));
+    const int line = painter.fontMetrics().boundingRect(QStringLiteral("Üg")).height();
+    painter.setClipRect(cell);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString part = LString(lines[i]).TrimRight();
+        const int width = painter.fontMetrics().horizontalAdvance(part);
+        const int x = shown.layout.alignment == 1   ? cell.left() + (cell.width() - width) / 2
+                      : shown.layout.alignment == 2 ? cell.left() + cell.width() - width - 4
+                                                    : cell.left() + 4;
+        painter.drawText(QRect(x, cell.top() + 4 + int(i) * line, width + 1, line),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, part);
+    }
+    painter.restore();
+}
+
+void FensterTabelle::PrintPage(QPainter& painter, PrintInfo& info)
+{
+    PrintLayout& l = m_print;
+    const size_t page = size_t(info.page - 1);
+    if (m_sheet < 0 || page >= l.pageStarts.size())
+        return;
+    painter.save();
+    painter.setFont(l.font);
+    const int across = l.page.width() - l.left - l.right;
+    const auto& columns = Sheet(m_sheet).columns;
+
+    // Title: the layout's name, bold and twice as high.
+    if (const QString title = Sheet(m_sheet).format.name; !title.isEmpty()) {
+        painter.save();
+        QFont bold = l.font;
+        bold.setPointSizeF(l.font.pointSizeF() * 2);
+        bold.setWeight(QFont::Bold);
+        painter.setFont(bold);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(l.left, l.top, across, 4 * l.charHeight),
+                         Qt::AlignCenter | Qt::TextSingleLine, title);
+        painter.restore();
+    }
+
+    QPen pen(QColor(128, 128, 128));
+    pen.setWidth(qMax(1, painter.device()->logicalDpiY() / 150));
+    // Column headings in italics.
+    {
+        painter.save();
+        QFont italic = l.font;
+        italic.setItalic(true);
+        painter.setFont(italic);
+        const int top = l.top + 4 * l.charHeight;
+        int left = l.left;
+        for (int c = 0; c < int(columns.size()); ++c) {
+            const QRect cell(QPoint(left + (c ? 1 : 0), top),
+                             QPoint(left + PaperWidth(c) - 1, top + l.headingHeight - 1));
+            PrintCell(painter, -1, c, cell, true);
+            painter.setPen(pen);
+            painter.drawLine(cell.left() - (c ? 1 : 0), cell.bottom(), cell.right(), cell.bottom());
+            painter.drawLine(cell.left() - (c ? 1 : 0), cell.top(), cell.right(), cell.top());
+            painter.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
+            if (c == 0)
+                painter.drawLine(cell.left(), cell.top(), cell.left(), cell.bottom());
+            left += PaperWidth(c);
+        }
+        painter.restore();
+    }
+
+    const size_t end = page + 1 < l.pageStarts.size() ? l.pageStarts[page + 1] : l.rows.size();
+    int top = l.firstY;
+    for (size_t i = l.pageStarts[page]; i < end; ++i) {
+        const int row = l.rows[i];
+        const int bottom = qMin(top + l.heights[i], l.usableBottom) - 1;
+        int left = l.left;
+        for (int c = 0; c < int(columns.size()); ++c) {
+            const QRect cell(QPoint(left + (c ? 1 : 0), top),
+                             QPoint(left + PaperWidth(c) - 1, bottom));
+            PrintCell(painter, row, c, cell, false);
+            painter.setPen(pen);
+            painter.drawLine(cell.left() - (c ? 1 : 0), bottom, cell.right(), bottom);
+            painter.drawLine(cell.right(), top - (i > l.pageStarts[page] ? 1 : 0), cell.right(),
+                             bottom);
+            if (c == 0)
+                painter.drawLine(cell.left(), top - 1, cell.left(), bottom);
+            left += PaperWidth(c);
+        }
+        top = bottom + 1;
+    }
+
+    // Footer: page of pages at the left, date and time at the right.
+    const QRect footer(l.left, l.page.height() - l.bottom - 2 * l.charHeight, across,
+                       2 * l.charHeight);
+    painter.setPen(pen);
+    painter.drawLine(footer.topLeft(), footer.topRight());
+    painter.setPen(Qt::black);
+    const QRect line = footer.adjusted(0, l.charHeight / 2, 0, 0);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     LString::Format(text::PageOfPages, info.page, info.lastPage));
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                     LLocale::CurrentDateText() + QStringLiteral("  ") +
+                         LLocale::CurrentTimeText());
+    painter.restore();
+}
+
+void FensterTabelle::EndPrinting(QPainter&, PrintInfo&)
+{
+    m_print = PrintLayout();
+}

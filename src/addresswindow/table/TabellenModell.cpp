@@ -1,0 +1,242 @@
+#include "addresswindow/table/TabellenModell.h"
+
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "foundation/Drawing.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace {
+
+// Rows kept read; a screen holds far fewer.
+constexpr size_t kKeptRecords = 400;
+
+const QColor kMarking(0, 255, 255);
+
+std::string NumberKey(std::uint32_t number)
+{
+    char key[16];
+    std::snprintf(key, sizeof key, "%08u", number);
+    return key;
+}
+
+} // namespace
+
+TabellenModell::TabellenModell(AdressTabelle& table, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_table(table)
+{}
+
+void TabellenModell::SetSheet(const AnsichtsBlatt* sheet)
+{
+    beginResetModel();
+    m_sheet = sheet;
+    endResetModel();
+}
+
+void TabellenModell::SetRows(std::vector<std::uint32_t> recNos)
+{
+    beginResetModel();
+    m_recNos = std::move(recNos);
+    m_numbers.assign(m_recNos.size(), 0);
+    m_marked.clear();
+    m_records.clear();
+    m_currentRow = -1;
+    endResetModel();
+}
+
+void TabellenModell::SetMarked(std::vector<bool> marked)
+{
+    m_marked = std::move(marked);
+    if (!m_recNos.empty())
+        emit dataChanged(index(0, 0), index(Rows() - 1, columnCount() - 1));
+}
+
+void TabellenModell::SetCurrentRow(int row)
+{
+    const int previous = m_currentRow;
+    m_currentRow = row;
+    if (previous >= 0 && previous < Rows())
+        emit headerDataChanged(Qt::Vertical, previous, previous);
+    if (row >= 0 && row < Rows())
+        emit headerDataChanged(Qt::Vertical, row, row);
+}
+
+std::uint32_t TabellenModell::Number(int row) const
+{
+    if (row < 0 || row >= Rows())
+        return 0;
+    if (!m_numbers[size_t(row)])
+        RecordOf(row);
+    return m_numbers[size_t(row)];
+}
+
+const std::string* TabellenModell::RecordOf(int row) const
+{
+    if (row < 0 || row >= Rows())
+        return nullptr;
+    if (const auto kept = m_records.find(row); kept != m_records.end())
+        return kept->second.empty() ? nullptr : &kept->second;
+    if (m_records.size() >= kKeptRecords)
+        m_records.clear();
+    dbase::Table& table = m_table.Table();
+    const auto numberField = table.FieldIndex(SystemFields::kNumber);
+    if (!numberField)
+        return nullptr;
+    const dbase::Field& field = table.Fields()[size_t(*numberField)];
+    std::uint32_t& number = m_numbers[size_t(row)];
+    std::uint32_t& recNo = m_recNos[size_t(row)];
+    const auto numberIn = [&](const std::string& bytes) {
+        std::uint32_t stored = 0;
+        for (int i = 0; i < field.length; ++i) {
+            const char c = bytes[size_t(field.offset + i)];
+            if (c >= '0' && c <= '9')
+                stored = stored * 10 + std::uint32_t(c - '0');
+        }
+        return stored;
+    };
+    // The record is the row's while it is not deleted and, once its number is known, holds it.
+    const auto holds = [&](const std::string& bytes) {
+        return !bytes.empty() && bytes[0] != '*' && (!number || numberIn(bytes) == number);
+    };
+    std::string bytes;
+    if (recNo == 0 || table.ReadRecords(recNo, 1, bytes) || !holds(bytes)) {
+        // The record moved (the file was packed) or went: its number finds it again.
+        bytes.clear();
+        recNo = 0;
+        dbase::ProductionIndex* index = m_table.Index();
+        const auto tag = m_table.FindTag(QString::fromLatin1(SystemFields::kNumberTag));
+        dbase::SeekResult result = dbase::SeekResult::End;
+        std::optional<dbase::IndexEntry> entry;
+        if (number && index && tag && !index->Seek(*tag, NumberKey(number), result, entry) &&
+            result == dbase::SeekResult::Found && entry) {
+            if (!table.ReadRecords(entry->recNo, 1, bytes) && holds(bytes))
+                recNo = entry->recNo;
+            else
+                bytes.clear();
+        }
+    }
+    if (!bytes.empty() && !number)
+        number = numberIn(bytes);
+    std::string& kept = m_records[row];
+    kept = std::move(bytes);
+    return kept.empty() ? nullptr : &kept;
+}
+
+void TabellenModell::Reread(int row)
+{
+    m_records.erase(row);
+    if (row >= 0 && row < Rows())
+        emit dataChanged(index(row, 0), index(row, qMax(0, columnCount() - 1)));
+}
+
+void TabellenModell::ForgetRecords()
+{
+    m_records.clear();
+    if (Rows() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(Rows() - 1, columnCount() - 1));
+}
+
+QString TabellenModell::Text(int row, int column, bool forPrint) const
+{
+    if (!m_sheet || column < 0 || column >= int(m_sheet->columns.size()))
+        return {};
+    const std::string* record = RecordOf(row);
+    if (!record)
+        return {};
+    return CellText(m_sheet->columns[size_t(column)], m_table.Fields(), *record, row, forPrint,
+                    m_leadingZeros);
+}
+
+int TabellenModell::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Rows();
+}
+
+int TabellenModell::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_sheet ? 0 : int(m_sheet->columns.size());
+}
+
+QVariant TabellenModell::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || !m_sheet || index.column() >= int(m_sheet->columns.size()))
+        return {};
+    const AnsichtsSpalte& column = m_sheet->columns[size_t(index.column())];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        if (column.kind == SpaltenArt::Logisch)
+            return {};
+        return Text(index.row(), index.column(), false);
+    case Qt::CheckStateRole:
+        if (column.kind != SpaltenArt::Logisch)
+            return {};
+        return Text(index.row(), index.column(), false) == u'1' ? Qt::Checked : Qt::Unchecked;
+    case Qt::BackgroundRole:
+        if (IsMarked(index.row()))
+            return kMarking;
+        if (column.layout.background.isValid())
+            return column.layout.background;
+        return {};
+    case Qt::ForegroundRole:
+        return GetStandardColor(column.layout.textColor);
+    case Qt::FontRole: {
+        const SchriftBeschreibung& font = column.layout.font;
+        QFont shown(font.face.isEmpty() ? QStringLiteral("MS Sans Serif") : font.face);
+        shown.setPixelSize(font.size > 0 ? qMax(font.size, 11) : 12);
+        shown.setBold(font.bold);
+        shown.setItalic(font.italic);
+        shown.setUnderline(font.underline);
+        shown.setStrikeOut(font.strikeOut);
+        return shown;
+    }
+    case Qt::TextAlignmentRole: {
+        const Qt::Alignment horizontal = column.layout.alignment == 1   ? Qt::AlignHCenter
+                                         : column.layout.alignment == 2 ? Qt::AlignRight
+                                                                        : Qt::AlignLeft;
+        return int(horizontal | Qt::AlignVCenter);
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant TabellenModell::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal) {
+        if (role == Qt::DisplayRole && m_sheet && section < int(m_sheet->columns.size()))
+            return m_sheet->columns[size_t(section)].layout.title;
+        if (role == Qt::ForegroundRole && m_sheet)
+            return GetStandardColor(m_sheet->format.titleColor);
+        if (role == Qt::FontRole && m_sheet) {
+            const SchriftBeschreibung& font = m_sheet->format.titleFont;
+            if (font.face.isEmpty() || font.size <= 0)
+                return {};
+            QFont shown(font.face);
+            shown.setPixelSize(qMax(font.size, 11));
+            shown.setBold(font.bold);
+            shown.setItalic(font.italic);
+            return shown;
+        }
+        return {};
+    }
+    // The row heading marks the current row.
+    if (role == Qt::DisplayRole)
+        return section == m_currentRow ? QStringLiteral("\u25B8") : QString();
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    return {};
+}
+
+Qt::ItemFlags TabellenModell::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (!index.isValid() || !m_sheet || index.column() >= int(m_sheet->columns.size()))
+        return flags;
+    const AnsichtsSpalte& column = m_sheet->columns[size_t(index.column())];
+    if (column.Editable() && column.kind != SpaltenArt::Logisch)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}

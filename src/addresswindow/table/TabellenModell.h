@@ -1,0 +1,69 @@
+// The rows of the table view as a model over record numbers: it holds one record number per row,
+// learns a row's address number when it first reads the record, and reads a record's stored bytes
+// only when a cell of its row is shown, keeping the few rows on screen. A record that moved (the
+// file was packed) is found again by its address number. Reading never moves the document's record,
+// so painting cannot change what the form, the side bars or a command work on.
+#pragma once
+
+#include "addresswindow/table/AnsichtsSpalte.h"
+
+#include <QAbstractTableModel>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class AdressTabelle;
+
+class TabellenModell : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    TabellenModell(AdressTabelle& table, QObject* parent);
+
+    void SetSheet(const AnsichtsBlatt* sheet);
+    const AnsichtsBlatt* Sheet() const { return m_sheet; }
+    // The rows: the records' numbers in the order shown.
+    void SetRows(std::vector<std::uint32_t> recNos);
+    // Rows drawn in the marking colour (the later members of a group of duplicates).
+    void SetMarked(std::vector<bool> marked);
+    bool IsMarked(int row) const
+    {
+        return row >= 0 && size_t(row) < m_marked.size() && m_marked[size_t(row)];
+    }
+    void SetCurrentRow(int row);
+    void SetLeadingZeros(bool on) { m_leadingZeros = on; }
+
+    int Rows() const { return int(m_recNos.size()); }
+    // The row's address number; 0 when its record is gone.
+    std::uint32_t Number(int row) const;
+    std::uint32_t RecNo(int row) const { return m_recNos[size_t(row)]; }
+
+    // The stored bytes of the row's record; null when it was deleted or cannot be read.
+    const std::string* RecordOf(int row) const;
+    // The row's record was written: it is read again when next shown.
+    void Reread(int row);
+    // Forgets every read record.
+    void ForgetRecords();
+
+    QString Text(int row, int column, bool forPrint) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    AdressTabelle& m_table;
+    const AnsichtsBlatt* m_sheet = nullptr;
+    mutable std::vector<std::uint32_t> m_recNos;
+    mutable std::vector<std::uint32_t> m_numbers; // 0 until the row's record was read
+    std::vector<bool> m_marked;
+    int m_currentRow = -1;
+    bool m_leadingZeros = false;
+    mutable std::unordered_map<int, std::string> m_records;
+    mutable std::string m_missing;
+};

@@ -1,0 +1,55 @@
+#include "appointments/ErinnerungDialog.h"
+
+#include "appointments/TerminAdresse.h"
+#include "foundation/controls/lists/LListCtrl.h"
+#include "resources/texts/Appointments.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ErinnerungDialog::ErinnerungDialog(std::vector<Termin> due, int number, QWidget* parent)
+    : LResizableDialog(6014, parent)
+    , m_due(std::move(due))
+    , m_list(new LListCtrl(this))
+{
+    setWindowTitle(text::ReminderTitle.Str() +
+                   QDate::currentDate().toString(QStringLiteral("dddd, dd.MM.yyyy")));
+    m_list->setObjectName(QStringLiteral("Erinnerungsliste"));
+    m_list->InsertColumn(0, text::ColumnWith, Qt::AlignLeft, 170);
+    m_list->InsertColumn(1, text::ColumnSubject, Qt::AlignLeft, 200);
+    m_list->InsertColumn(2, text::ColumnStart, Qt::AlignLeft, 120);
+    m_list->InsertColumn(3, text::ColumnEnd, Qt::AlignLeft, 120);
+    std::stable_partition(m_due.begin(), m_due.end(),
+                          [number](const Termin& t) { return t.number == number; });
+    for (std::size_t i = 0; i < m_due.size(); ++i) {
+        const Termin& t = m_due[i];
+        const int row = m_list->AddItem(
+            {t.person, t.subject, t.allDay ? text::AllDayMark.Str() : t.StartText(), t.EndText()});
+        m_list->SetItemData(row, qint64(i));
+    }
+    if (!m_due.empty())
+        m_list->SelectRow(0);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    m_goTo = buttons->addButton(text::ReminderGoTo, QDialogButtonBox::ActionRole);
+    m_goTo->setObjectName(QStringLiteral("GeheZu"));
+    connect(m_goTo, &QPushButton::clicked, this, &ErinnerungDialog::OnGoTo);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_list, &QAbstractItemView::doubleClicked, this, &ErinnerungDialog::OnGoTo);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list);
+    layout->addWidget(buttons);
+    resize(680, 260);
+}
+
+void ErinnerungDialog::OnGoTo()
+{
+    const std::vector<int> rows = m_list->SelectedRows();
+    if (rows.empty())
+        return;
+    const Termin termin = m_due[std::size_t(m_list->GetItemData(rows.front()))];
+    accept();
+    GoToAddressOf(termin);
+}

@@ -1,0 +1,118 @@
+#include "appointments/TerminBearbeitung.h"
+
+#include "appointments/TerminDialog.h"
+#include "appointments/TerminRechte.h"
+#include "appointments/TerminTabelle.h"
+#include "foundation/Messages.h"
+#include "resources/texts/Appointments.h"
+#include "shell/Session.h"
+
+namespace {
+
+// The copied appointments, pasted as new ones; they live as long as the program runs.
+std::vector<Termin>& Copied()
+{
+    static std::vector<Termin> copied;
+    return copied;
+}
+
+} // namespace
+
+bool TerminBearbeitung::Save(Termin& termin)
+{
+    auto table = TerminTabelle::Shared();
+    return table && table->Store(termin);
+}
+
+void TerminBearbeitung::New()
+{
+    if (!MayUseAppointments())
+        return;
+    Termin fresh = preset ? preset() : Termin{};
+    fresh.ownerNumber = Session::Current().UserNumber();
+    TerminDialog dialog(fresh, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    Termin entered = dialog.Result();
+    if (Save(entered) && reload)
+        reload();
+}
+
+void TerminBearbeitung::Change()
+{
+    const std::vector<Termin> rows = selected ? selected() : std::vector<Termin>{};
+    if (rows.empty() || !MayTouch(rows.front()))
+        return;
+    TerminDialog dialog(rows.front(), parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    Termin changed = dialog.Result();
+    Save(changed);
+    if (reload)
+        reload();
+}
+
+void TerminBearbeitung::Delete(bool ask)
+{
+    const std::vector<Termin> rows = selected ? selected() : std::vector<Termin>{};
+    if (rows.empty())
+        return;
+    for (const Termin& t : rows) {
+        if (!MayTouch(t))
+            return;
+    }
+    if (ask && ShowMessageById(text::AppointmentDeleteQuestion, Buttons::YesNo, Icon::Question) !=
+                   Answer::Yes)
+        return;
+    if (auto table = TerminTabelle::Shared()) {
+        for (const Termin& t : rows) {
+            if (!table->Remove(t))
+                break;
+        }
+    }
+    if (reload)
+        reload();
+}
+
+void TerminBearbeitung::Copy()
+{
+    const std::vector<Termin> rows = selected ? selected() : std::vector<Termin>{};
+    if (rows.empty() || !MayUseAppointments())
+        return;
+    Copied() = rows;
+}
+
+bool TerminBearbeitung::CanPaste()
+{
+    return !Copied().empty();
+}
+
+void TerminBearbeitung::Paste()
+{
+    if (Copied().empty() || !MayUseAppointments())
+        return;
+    const Termin target = preset ? preset() : Termin{};
+    auto table = TerminTabelle::Shared();
+    if (!table)
+        return;
+    for (Termin copy : Copied()) {
+        // A copy is the user's own, for the address and day it is pasted to.
+        copy.recNo = 0;
+        copy.ownerNumber = Session::Current().UserNumber();
+        if (target.addressNumber > 0) {
+            copy.addressNumber = target.addressNumber;
+            copy.addressFile = target.addressFile;
+            copy.person = target.person.isEmpty() ? copy.person : target.person;
+        }
+        if (target.startDate.isValid() && copy.startDate.isValid()) {
+            const qint64 shift = copy.startDate.daysTo(target.startDate);
+            copy.startDate = target.startDate;
+            if (copy.endDate.isValid())
+                copy.endDate = copy.endDate.addDays(shift);
+        }
+        if (!table->Store(copy))
+            break;
+    }
+    if (reload)
+        reload();
+}

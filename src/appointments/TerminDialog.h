@@ -1,0 +1,38 @@
+// Enters or changes one appointment: whom it is with, what and where, begin and end (or the
+// whole day), whether it is reminded, how the person is reached, and its note.
+#pragma once
+
+#include "appointments/Termin.h"
+#include "foundation/dialogs/LDialog.h"
+
+class QCheckBox;
+class QDateTimeEdit;
+class QLineEdit;
+class QPlainTextEdit;
+
+class TerminDialog : public LDialog
+{
+    Q_OBJECT
+
+public:
+    TerminDialog(const Termin& termin, QWidget* parent = nullptr);
+
+    // The appointment as entered; valid after the dialog was accepted.
+    const Termin& Result() const { return m_termin; }
+    void accept() override;
+
+private:
+    void OnAllDay(bool allDay);
+
+    Termin m_termin;
+    QLineEdit* m_person;
+    QLineEdit* m_subject;
+    QLineEdit* m_place;
+    QDateTimeEdit* m_start;
+    QDateTimeEdit* m_end;
+    QCheckBox* m_allDay;
+    QCheckBox* m_remind;
+    QLineEdit* m_phone;
+    QLineEdit* m_email;
+    QPlainTextEdit* m_note;
+};

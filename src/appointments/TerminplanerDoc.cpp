@@ -1,0 +1,260 @@
+#include "appointments/TerminplanerDoc.h"
+
+#include "appointments/TerminAdresse.h"
+#include "appointments/TerminRechte.h"
+#include "appointments/TerminTabelle.h"
+#include "foundation/Messages.h"
+#include "foundation/controls/StorableText.h"
+#include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/progress/BusyState.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Appointments.h"
+#include "resources/texts/Appointments.h"
+#include "shell/CMainFrame.h"
+#include "shell/Documents.h"
+#include "shell/Session.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+TerminplanerDoc* TerminplanerDoc::Open()
+{
+    for (Document* open : Documents::OfKind(DocumentKind::Planner)) {
+        CMainFrame::Instance()->Activate(*open);
+        return static_cast<TerminplanerDoc*>(open);
+    }
+    if (!MayUseAppointments() || !TerminTabelle::Shared())
+        return nullptr;
+    auto* planner = new TerminplanerDoc;
+    Documents::Add(planner);
+    CMainFrame::Instance()->AddWindow(*planner);
+    planner->ShowDay(QDate::currentDate());
+    return planner;
+}
+
+TerminplanerDoc::TerminplanerDoc()
+    : m_calendar(new QCalendarWidget(this))
+    , m_allUsers(new QCheckBox(text::PlannerAllUsers, this))
+    , m_dayLabel(new QLabel(this))
+    , m_list(new LListCtrl(this))
+    , m_noteLabel(new QLabel(text::PlannerNoteOf, this))
+    , m_note(new QPlainTextEdit(this))
+{
+    setWindowTitle(text::PlannerTitle);
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("view-calendar-day")));
+    m_calendar->setGridVisible(true);
+    m_calendar->setMinimumWidth(300);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_allUsers->setEnabled(MaySeeOthers());
+    m_allUsers->setObjectName(QStringLiteral("AlleBenutzer"));
+    auto* today = new QPushButton(text::PlannerToday, this);
+    QFont bold = m_dayLabel->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    m_dayLabel->setFont(bold);
+    m_list->setObjectName(QStringLiteral("Planerliste"));
+    m_list->InsertColumn(0, text::ColumnStart, Qt::AlignLeft, 128);
+    m_list->InsertColumn(1, text::ColumnEnd, Qt::AlignLeft, 128);
+    m_list->InsertColumn(2, text::ColumnWith, Qt::AlignLeft, 170);
+    m_list->InsertColumn(3, text::ColumnSubject, Qt::AlignLeft, 200);
+    m_list->InsertColumn(4, text::ColumnPlace, Qt::AlignLeft, 120);
+    m_list->SetGridLines(true, false);
+    m_note->setObjectName(QStringLiteral("Planernotiz"));
+    m_note->setEnabled(false);
+    m_noteLabel->setBuddy(m_note);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_calendar);
+    left->addWidget(today, 0, Qt::AlignLeft);
+    left->addWidget(m_allUsers);
+    left->addStretch();
+    auto* dayPane = new QWidget(this);
+    auto* dayLayout = new QVBoxLayout(dayPane);
+    dayLayout->setContentsMargins(0, 0, 0, 0);
+    dayLayout->addWidget(m_dayLabel);
+    dayLayout->addWidget(m_list);
+    auto* notePane = new QWidget(this);
+    auto* noteLayout = new QVBoxLayout(notePane);
+    noteLayout->setContentsMargins(0, 0, 0, 0);
+    noteLayout->addWidget(m_noteLabel);
+    noteLayout->addWidget(m_note);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(dayPane);
+    split->addWidget(notePane);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(split, 1);
+    resize(900, 560);
+
+    m_editing.parent = this;
+    m_editing.selected = [this] { return Selected(); };
+    m_editing.reload = [this] { Refresh(); };
+    m_editing.preset = [this] {
+        Termin t;
+        t.startDate = Day();
+        return t;
+    };
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] { ShowDay(Day()); });
+    connect(today, &QPushButton::clicked, this, [this] { ShowDay(QDate::currentDate()); });
+    connect(m_allUsers, &QCheckBox::toggled, this, &TerminplanerDoc::Refresh);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TerminplanerDoc::OnSelectionChanged);
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this] { m_editing.Change(); });
+    InstallCommands();
+}
+
+TerminplanerDoc::~TerminplanerDoc()
+{
+    Documents::Remove(this);
+}
+
+QDate TerminplanerDoc::Day() const
+{
+    return m_calendar->selectedDate();
+}
+
+void TerminplanerDoc::ShowDay(const QDate& day)
+{
+    if (!StorePendingNote())
+        return;
+    if (m_calendar->selectedDate() != day)
+        m_calendar->setSelectedDate(day); // comes back here through the signal
+    Refresh();
+}
+
+void TerminplanerDoc::Refresh()
+{
+    m_filling = true;
+    const QDate day = Day();
+    m_dayLabel->setText(QLocale().toString(day, QStringLiteral("dddd, d. MMMM yyyy")));
+    m_list->EnableRedraw(false);
+    m_list->DeleteAllItems();
+    m_shown.clear();
+    if (auto table = TerminTabelle::Shared()) {
+        const bool all = m_allUsers->isChecked() && MaySeeOthers();
+        m_shown = table->OfDay(day, all ? -1 : Session::Current().UserNumber());
+    }
+    for (std::size_t i = 0; i < m_shown.size(); ++i) {
+        const Termin& t = m_shown[i];
+        const int row =
+            m_list->AddItem({t.allDay ? text::AllDayMark.Str() : t.StartText(),
+                             t.allDay ? QString() : t.EndText(), t.person, t.subject, t.place});
+        m_list->SetItemData(row, qint64(i));
+    }
+    m_list->EnableRedraw(true);
+    m_noteOf = -1;
+    m_note->clear();
+    m_note->setEnabled(false);
+    m_filling = false;
+    if (!m_shown.empty())
+        m_list->SelectRow(0);
+}
+
+std::vector<Termin> TerminplanerDoc::Selected() const
+{
+    std::vector<Termin> rows;
+    for (int row : m_list->SelectedRows()) {
+        const auto index = std::size_t(m_list->GetItemData(row));
+        if (index < m_shown.size())
+            rows.push_back(m_shown[index]);
+    }
+    return rows;
+}
+
+void TerminplanerDoc::OnSelectionChanged()
+{
+    if (m_filling)
+        return;
+    StorePendingNote();
+    const std::vector<int> rows = m_list->SelectedRows();
+    m_noteOf = rows.size() == 1 ? int(m_list->GetItemData(rows.front())) : -1;
+    m_filling = true;
+    m_note->setPlainText(m_noteOf >= 0 ? m_shown[std::size_t(m_noteOf)].note : QString());
+    m_note->document()->setModified(false);
+    m_note->setEnabled(m_noteOf >= 0);
+    m_filling = false;
+}
+
+bool TerminplanerDoc::StorePendingNote()
+{
+    if (m_noteOf < 0 || !m_note->document()->isModified())
+        return true;
+    Termin& termin = m_shown[std::size_t(m_noteOf)];
+    m_note->document()->setModified(false);
+    const QString typed = m_note->toPlainText();
+    if (typed == termin.note)
+        return true;
+    if (RefuseUnstorable(typed) || !MayTouch(termin))
+        return false;
+    Termin changed = termin;
+    changed.note = typed;
+    auto table = TerminTabelle::Shared();
+    if (!table || !table->Store(changed))
+        return false;
+    termin = changed;
+    return true;
+}
+
+void TerminplanerDoc::GoToAddress()
+{
+    const std::vector<Termin> rows = Selected();
+    if (!rows.empty() && StorePendingNote())
+        GoToAddressOf(rows.front());
+}
+
+bool TerminplanerDoc::CloseFile(bool)
+{
+    if (BusyState::Instance().IsBusy()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    StorePendingNote();
+    CMainFrame::Instance()->RemoveWindow(*this);
+    Documents::Remove(this);
+    deleteLater();
+    return true;
+}
+
+void TerminplanerDoc::closeEvent(QCloseEvent* event)
+{
+    if (BusyState::Instance().IsBusy()) {
+        ErrorFeedback(Refusal::NotPossible);
+        event->ignore();
+        return;
+    }
+    StorePendingNote();
+    QWidget::closeEvent(event);
+}
+
+void TerminplanerDoc::InstallCommands()
+{
+    namespace c = command;
+    const auto chosen = [this] { return !m_list->SelectedRows().empty(); };
+    m_commands.Add(c::NewAppointment,
+                   {.run = [this] { m_editing.New(); }, .needs = Right::Appointments});
+    m_commands.Add(
+        c::ChangeAppointment,
+        {.run = [this] { m_editing.Change(); }, .enabled = chosen, .needs = Right::Appointments});
+    m_commands.Add(c::DeleteAppointment, {.run = [this] { m_editing.Delete(true); },
+                                          .enabled = chosen,
+                                          .needs = Right::Appointments});
+    m_commands.Add(
+        c::CopyAppointment,
+        {.run = [this] { m_editing.Copy(); }, .enabled = chosen, .needs = Right::Appointments});
+    m_commands.Add(c::PasteAppointment, {.run = [this] { m_editing.Paste(); },
+                                         .enabled = [] { return TerminBearbeitung::CanPaste(); },
+                                         .needs = Right::Appointments});
+    m_commands.Add(c::GoToAppointmentAddress,
+                   {.run = [this] { GoToAddress(); }, .enabled = chosen});
+    m_commands.Add(c::Close, {.run = [this] { CloseFile(true); }});
+}

@@ -1,0 +1,81 @@
+#include "designer/BasisDesignerDoc.h"
+
+#include "platform/Settings.h"
+#include "resources/commands/Designer.h"
+#include "resources/texts/Designer.h"
+#include "shell/CMainFrame.h"
+#include "shell/Session.h"
+#include "shell/StatusPanes.h"
+
+namespace {
+
+const QString kUndoSwitch = QStringLiteral("RueckgaengigAktiv");
+
+} // namespace
+
+BasisDesignerDoc::BasisDesignerDoc()
+{
+    const Settings settings;
+    m_undoEnabled = settings.Int(Session::Current().UserName(), kUndoSwitch, 1) != 0;
+}
+
+BasisDesignerDoc::~BasisDesignerDoc()
+{
+    Settings settings;
+    settings.SetValue(Session::Current().UserName(), kUndoSwitch, m_undoEnabled ? 1 : 0);
+}
+
+QString BasisDesignerDoc::GetCommandText(int command) const
+{
+    if (command == command::Undo.id)
+        return CanUndo() ? text::UndoWord.Str() + u' ' + UndoName() : command::Undo.ToolTip();
+    if (command == command::Redo.id)
+        return CanRedo() ? text::RedoWord.Str() + u' ' + RedoName() : command::Redo.ToolTip();
+    return {};
+}
+
+void BasisDesignerDoc::SetStatusText(int pane, const QString& text)
+{
+    if (pane >= 0 && pane < int(m_statusTexts.size()))
+        m_statusTexts[std::size_t(pane)] = text;
+}
+
+QString BasisDesignerDoc::StatusText(int pane) const
+{
+    return pane >= 0 && pane < int(m_statusTexts.size()) ? m_statusTexts[std::size_t(pane)]
+                                                         : QString();
+}
+
+void BasisDesignerDoc::ShowStatusTexts() const
+{
+    if (CMainFrame* frame = CMainFrame::Instance()) {
+        for (int pane = 0; pane < int(m_statusTexts.size()); ++pane)
+            frame->Status().SetText(pane, m_statusTexts[std::size_t(pane)]);
+    }
+}
+
+void BasisDesignerDoc::ClearStatusTexts() const
+{
+    if (CMainFrame* frame = CMainFrame::Instance())
+        frame->Status().Clear();
+}
+
+void BasisDesignerDoc::OnToggleUndo()
+{
+    m_undoEnabled = !m_undoEnabled;
+    RecordBaseState(text::StepOriginalDocument);
+    if (!DocumentChanged())
+        MarkSaved();
+}
+
+void BasisDesignerDoc::InstallBaseCommands()
+{
+    m_commands.Add(command::Undo, {.run = [this] { OnUndo(); },
+                                   .enabled = [this] { return CanUndo(); },
+                                   .toolTip = [this] { return GetCommandText(command::Undo.id); }});
+    m_commands.Add(command::Redo, {.run = [this] { OnRedo(); },
+                                   .enabled = [this] { return CanRedo(); },
+                                   .toolTip = [this] { return GetCommandText(command::Redo.id); }});
+    m_commands.Add(command::ToggleUndo, {.run = [this] { OnToggleUndo(); },
+                                         .checked = [this] { return m_undoEnabled; }});
+}

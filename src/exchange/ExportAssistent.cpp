@@ -1,0 +1,416 @@
+#include "exchange/ExportAssistent.h"
+
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "addresswindow/FensterDoc.h"
+#include "exchange/AustauschZiel.h"
+#include "exchange/Austauscheinstellung.h"
+#include "exchange/Austauschformat.h"
+#include "exchange/ExportLauf.h"
+#include "exchange/ProfilSeite.h"
+#include "exchange/WizardSeiten.h"
+#include "foundation/FieldDescription.h"
+#include "foundation/FileHelpers.h"
+#include "foundation/GermanText.h"
+#include "foundation/Messages.h"
+#include "foundation/dialogs/WizardLook.h"
+#include "foundation/filedialogs/LActionFileDialog.h"
+#include "platform/Settings.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Exchange.h"
+#include "resources/texts/NewFile.h"
+#include "shell/Session.h"
+#include "sidewindows/MarkedRecords.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+struct ExportAssistent::Zustand
+{
+    FensterDoc* doc = nullptr;
+    bool mergeOnly = false;
+    std::vector<const Austauschformat*> formats;
+    std::vector<ExportSpalte> fields;
+    QString section;
+    Austauscheinstellung settings;
+    Datenbereich scope = Datenbereich::Alle;
+    int marked = 0;
+    bool secondaryOffered = false; // the secondary addresses share a display name with a field
+    bool secondary = false;
+    std::vector<int> chosen; // indexes into fields, in output order
+
+    int Code() const
+    {
+        const int p = settings.formatPosition;
+        return p >= 0 && p < int(formats.size()) ? formats[std::size_t(p)]->code : -1;
+    }
+    // The chosen fields of the loaded profile, resolved by field name, else display name.
+    void ChooseFromProfile()
+    {
+        chosen.clear();
+        for (const QString& name : settings.fields) {
+            const int i = FindColumn(fields, Austauscheinstellung::Unescaped(name));
+            if (i >= 0 && std::find(chosen.begin(), chosen.end(), i) == chosen.end())
+                chosen.push_back(i);
+        }
+    }
+};
+
+namespace {
+
+using Zustand = ExportAssistent::Zustand;
+
+class DateiSeite : public QWizardPage
+{
+public:
+    explicit DateiSeite(Zustand& state)
+        : m_state(state)
+    {
+        setTitle(text::ExportFileTitle);
+        auto* layout = WizardSeiten::FilePage(this, text::ExportFileHint, m_formats, m_path,
+                                              QStringLiteral("document-save-as"), text::CreateFile);
+        (void)layout;
+        for (const Austauschformat* format : m_state.formats)
+            m_formats->addItem(format->name);
+        connect(m_formats, &QComboBox::activated, this, [this](int position) { Chosen(position); });
+        connect(WizardSeiten::BrowseButton(this), &QAbstractButton::clicked, this,
+                [this] { Browse(); });
+    }
+    void initializePage() override
+    {
+        if (m_state.settings.formatPosition >= int(m_state.formats.size()))
+            m_state.settings.formatPosition = 0;
+        m_formats->setCurrentIndex(m_state.settings.formatPosition);
+        m_path->SetText(u' ' + m_state.settings.path);
+    }
+    bool validatePage() override
+    {
+        QString path = m_path->Text().trimmed();
+        if (path.isEmpty()) {
+            ShowMessageById(text::NoFileGiven, Buttons::Ok, Icon::Warning);
+            return false;
+        }
+        const QFileInfo info(path);
+        if (Austauschformate::ShortName(m_state.Code()) && info.completeBaseName().size() > 8) {
+            if (ShowMessageById(text::NameTooLong, Buttons::OkCancel, Icon::Question) != Answer::Ok)
+                return false;
+            path = info.dir().filePath(info.completeBaseName().left(8) + u'.' + info.suffix());
+            m_path->SetText(u' ' + path);
+        }
+        m_state.settings.path = path;
+        return true;
+    }
+
+private:
+    void Chosen(int position)
+    {
+        if (position == m_state.settings.formatPosition)
+            return;
+        m_state.settings.formatPosition = position;
+        const Austauschformat* format = m_state.formats[std::size_t(position)];
+        QString path = m_path->Text().trimmed();
+        if (!path.isEmpty()) {
+            const QFileInfo info(path);
+            path = info.dir().filePath(info.completeBaseName() + u'.' + format->extension);
+            m_path->SetText(u' ' + path);
+            m_state.settings.path = path;
+        }
+        m_state.settings.text = Textoptionen::PresetFor(format->code);
+        m_state.ChooseFromProfile();
+    }
+    void Browse()
+    {
+        const Austauschformat* format = m_state.formats[std::size_t(m_formats->currentIndex())];
+        const QString start = WizardSeiten::StartFolder(u"LastFilesDirExport");
+        LActionFileDialog dialog(this, false, PreviewKind::None, start, text::CreateButton);
+        dialog.setWindowTitle(m_state.mergeOnly ? text::CreateMergeFileTitle
+                                                : text::CreateExportFileTitle);
+        dialog.setNameFilters(format->Filters());
+        dialog.setDefaultSuffix(format->extension);
+        if (dialog.exec() != QDialog::Accepted || dialog.SelectedPath().isEmpty())
+            return;
+        const QString path = dialog.SelectedPath();
+        WizardSeiten::RememberFolder(u"LastFilesDirExport", path);
+        m_state.settings.path = path;
+        m_path->SetText(u' ' + path);
+    }
+
+    Zustand& m_state;
+    QComboBox* m_formats = nullptr;
+    LEllipsisLabel* m_path = nullptr;
+};
+
+class DatensatzSeite : public QWizardPage
+{
+public:
+    explicit DatensatzSeite(Zustand& state)
+        : m_state(state)
+    {
+        setTitle(text::ExportRecordsTitle);
+        auto* layout = WizardSeiten::PlainPage(this, text::ExportRecordsHint);
+        auto* group = new QGroupBox(text::ExportRange, this);
+        auto* column = new QVBoxLayout(group);
+        m_all = new QRadioButton(text::RangeAll, group);
+        m_found = new QRadioButton(text::RangeFound, group);
+        m_current = new QRadioButton(text::RangeCurrent, group);
+        m_marked = new QRadioButton(m_state.marked > 1 ? text::RangeMarkedMany.Str() +
+                                                             QString::number(m_state.marked) + u')'
+                                                       : text::RangeMarkedOne.Str(),
+                                    group);
+        for (QRadioButton* button : {m_all, m_found, m_current, m_marked})
+            column->addWidget(button);
+        layout->addWidget(group);
+        m_secondary = new QCheckBox(text::ExportSecondary, this);
+        m_secondary->setVisible(m_state.secondaryOffered);
+        layout->addWidget(m_secondary);
+        layout->addStretch();
+        m_found->setEnabled(!m_state.doc->FoundRecords().empty());
+        m_marked->setVisible(m_state.marked > 0);
+        (m_state.scope == Datenbereich::Markierte   ? m_marked
+         : m_state.scope == Datenbereich::Gefundene ? m_found
+                                                    : m_all)
+            ->setChecked(true);
+    }
+    bool validatePage() override
+    {
+        m_state.scope = m_found->isChecked()     ? Datenbereich::Gefundene
+                        : m_current->isChecked() ? Datenbereich::Aktueller
+                        : m_marked->isChecked()  ? Datenbereich::Markierte
+                                                 : Datenbereich::Alle;
+        m_state.secondary = m_state.secondaryOffered && m_secondary->isChecked();
+        return true;
+    }
+
+private:
+    Zustand& m_state;
+    QRadioButton *m_all, *m_found, *m_current, *m_marked;
+    QCheckBox* m_secondary;
+};
+
+class FelderSeite : public QWizardPage
+{
+public:
+    explicit FelderSeite(Zustand& state)
+        : m_state(state)
+    {
+        setTitle(text::ExportFieldsTitle);
+        WizardSeiten::FieldLists(
+            this, text::ExportFieldsHint, text::AllFieldsLabel, text::ExportFieldList, m_available,
+            m_chosen,
+            {text::Insert.Str(), text::Remove.Str(), text::InsertAll.Str(), text::RemoveAll.Str()},
+            [this](int button) { Move(button); });
+    }
+    void initializePage() override { Fill(); }
+    bool validatePage() override
+    {
+        if (m_chosen->count() == 0) {
+            ShowMessageById(text::NoExportFields, Buttons::Ok, Icon::Warning);
+            return false;
+        }
+        m_state.chosen.clear();
+        m_state.settings.fields.clear();
+        for (int row = 0; row < m_chosen->count(); ++row) {
+            const int i = m_chosen->item(row)->data(Qt::UserRole).toInt();
+            m_state.chosen.push_back(i);
+            const ExportSpalte& field = m_state.fields[std::size_t(i)];
+            m_state.settings.fields << Austauscheinstellung::Escaped(
+                field.notes ? field.name : QString::fromStdString(field.source.name));
+        }
+        return true;
+    }
+
+private:
+    void Fill()
+    {
+        m_available->clear();
+        m_chosen->clear();
+        for (int i : m_state.chosen)
+            Add(m_chosen, i);
+        for (int i = 0; i < int(m_state.fields.size()); ++i)
+            if (std::find(m_state.chosen.begin(), m_state.chosen.end(), i) == m_state.chosen.end())
+                Add(m_available, i);
+    }
+    void Add(QListWidget* list, int i)
+    {
+        const ExportSpalte& field = m_state.fields[std::size_t(i)];
+        auto* item = new QListWidgetItem(field.name, list);
+        item->setData(Qt::UserRole, i);
+        if (!field.notes)
+            item->setToolTip(DescribeFieldType(char(field.source.type), field.source.length,
+                                               field.source.decimals));
+    }
+    void Move(int button)
+    {
+        QListWidget* from = button == 0 || button == 2 ? m_available : m_chosen;
+        QListWidget* to = from == m_available ? m_chosen : m_available;
+        QList<QListWidgetItem*> items =
+            button >= 2 ? from->findItems({}, Qt::MatchContains) : from->selectedItems();
+        if (items.isEmpty()) {
+            ErrorFeedback(Refusal::NotPossible);
+            return;
+        }
+        std::sort(items.begin(), items.end(), [from](QListWidgetItem* a, QListWidgetItem* b) {
+            return from->row(a) < from->row(b);
+        });
+        for (QListWidgetItem* item : items)
+            to->addItem(from->takeItem(from->row(item)));
+        if (to == m_available)
+            to->sortItems(); // back in form order by the index below
+        if (to == m_available) {
+            QList<QListWidgetItem*> all;
+            while (to->count())
+                all << to->takeItem(0);
+            std::sort(all.begin(), all.end(), [](QListWidgetItem* a, QListWidgetItem* b) {
+                return a->data(Qt::UserRole).toInt() < b->data(Qt::UserRole).toInt();
+            });
+            for (QListWidgetItem* item : all)
+                to->addItem(item);
+        }
+    }
+
+    Zustand& m_state;
+    QListWidget* m_available = nullptr;
+    QListWidget* m_chosen = nullptr;
+};
+
+class TextSeite : public QWizardPage
+{
+public:
+    explicit TextSeite(Zustand& state)
+        : m_state(state)
+    {
+        setTitle(text::ExportTextTitle);
+        m_controls = WizardSeiten::TextOptions(this, text::SeparatorsHint, text::ExportCharset);
+        setFinalPage(true);
+    }
+    void initializePage() override
+    {
+        m_controls.Show(m_state.settings.text, Austauschformate::TextEditable(m_state.Code()));
+    }
+    bool validatePage() override
+    {
+        m_state.settings.text = m_controls.Read();
+        return true;
+    }
+
+private:
+    Zustand& m_state;
+    WizardSeiten::TextControls m_controls;
+};
+
+} // namespace
+
+ExportAssistent::ExportAssistent(FensterDoc& doc, bool mergeOnly, QWidget* parent)
+    : QWizard(parent)
+    , m_doc(doc)
+    , m_state(std::make_unique<Zustand>())
+{
+    Zustand& s = *m_state;
+    s.doc = &doc;
+    s.mergeOnly = mergeOnly;
+    s.formats = Austauschformate::ForExport(mergeOnly);
+    s.fields = FormFields(doc);
+    const QString file = QFileInfo(doc.Path()).fileName();
+    s.section = (mergeOnly ? QStringLiteral("Serienbrief\\") : QStringLiteral("Export\\")) + file;
+    s.marked = int(MarkedRecords(doc).size());
+    s.scope = s.marked > 0                  ? Datenbereich::Markierte
+              : !doc.FoundRecords().empty() ? Datenbereich::Gefundene
+                                            : Datenbereich::Alle;
+    s.settings.text = Textoptionen::PresetFor(s.Code());
+    if (doc.HasSecondaryAddresses())
+        for (const dbase::Field& field : SecondaryTableFields(doc.Mask()))
+            for (const ExportSpalte& column : s.fields)
+                if (!column.notes &&
+                    FieldNameToDisplayName(QString::fromStdString(field.name)) == column.name)
+                    s.secondaryOffered = true;
+    setWindowTitle(text::ExportWizard);
+    ApplyWizardLook(*this);
+    addPage(new ProfilSeite(
+        text::ExportWelcome, text::ExportIntro, text::ExportProfileHint, s.section,
+        [&s](const QString& name, const std::optional<Austauscheinstellung>& found) {
+            s.settings = found.value_or(Austauscheinstellung{});
+            if (!found)
+                s.settings.text = Textoptionen::PresetFor(s.Code());
+            s.settings.name = name;
+            s.ChooseFromProfile();
+        }));
+    addPage(new DateiSeite(s));
+    addPage(new DatensatzSeite(s));
+    addPage(new FelderSeite(s));
+    addPage(new TextSeite(s));
+    resize(640, 440);
+}
+
+ExportAssistent::~ExportAssistent() = default;
+
+bool ExportAssistent::validateCurrentPage()
+{
+    if (!QWizard::validateCurrentPage())
+        return false;
+    return nextId() != -1 || Finish();
+}
+
+bool ExportAssistent::Finish()
+{
+    Zustand& s = *m_state;
+    const Austauschformat* format = Austauschformate::Find(s.Code());
+    if (!format || !format->writer)
+        return false;
+    std::vector<ExportSpalte> columns;
+    for (int i : s.chosen)
+        columns.push_back(s.fields[std::size_t(i)]);
+    std::unique_ptr<ExportWriter> writer = format->writer(format->code, s.settings.text);
+    if (BelongsToAddressFile(s.settings.path, writer->Companions(s.settings.path, columns))) {
+        ShowMessageById(text::FileInUse, Buttons::Ok, Icon::Warning);
+        return false;
+    }
+    AdressTabelle& table = *m_doc.Table();
+    RecordRange range;
+    switch (s.scope) {
+    case Datenbereich::Alle:
+        if (RecordRange::All(table.Table(), table.SortTag(), range)) {
+            ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
+            return false;
+        }
+        break;
+    case Datenbereich::Gefundene:
+        range = RecordRange(Datenbereich::Gefundene, m_doc.FoundRecords());
+        break;
+    case Datenbereich::Markierte:
+        range = RecordRange(Datenbereich::Markierte, MarkedRecords(m_doc));
+        break;
+    case Datenbereich::Aktueller:
+        if (!m_doc.RefindCurrentRecord(true))
+            return false;
+        range = RecordRange::Current(table.RecNo());
+        break;
+    }
+    std::unique_ptr<NebenadressTabelle> secondary;
+    if (s.secondary && !(secondary = NebenadressTabelle::Open(m_doc.Path())))
+        return false;
+    Austauschprofile(s.section).Save(s.settings);
+    hide();
+    const std::uint32_t current = table.RecNo();
+    const ExportErgebnis result =
+        range.Empty() ? ExportErgebnis{}
+                      : RunExport(table.Table(), range, columns, *writer, s.settings.path,
+                                  s.mergeOnly ? text::MergeTitle : text::ExportTitle,
+                                  parentWidget(), secondary.get());
+    if (current)
+        table.GoToRecNo(current);
+    ShowMessageText(ExportMessage(result), Buttons::Ok,
+                    result.failed || result.cancelled ? Icon::Warning : Icon::Information);
+    return true;
+}
+
+void ExportAssistent::Run(FensterDoc& doc, bool mergeOnly)
+{
+    ExportAssistent wizard(doc, mergeOnly, doc.Window());
+    wizard.exec();
+}

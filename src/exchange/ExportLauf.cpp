@@ -1,0 +1,103 @@
+#include "exchange/ExportLauf.h"
+
+#include "addressfile/SystemFields.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "exchange/NebenadressSicht.h"
+#include "foundation/Messages.h"
+#include "foundation/progress/LongRun.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Exchange.h"
+
+namespace {
+
+bool WriteSecondary(const dbase::RecordBuffer& main, int numberField, NebenadressTabelle& secondary,
+                    const std::vector<int>& mapping, ExportWriter& writer, ExportErgebnis& result)
+{
+    const unsigned number = QString::fromStdString(main.Text(numberField)).toUInt();
+    std::vector<std::uint32_t> recNos;
+    if (number == 0 || secondary.RecordsOf(number, recNos))
+        return true; // a record without readable secondary addresses is written alone
+    dbase::Table& table = secondary.Table();
+    for (std::uint32_t recNo : recNos) {
+        if (table.Go(recNo)) {
+            ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
+            return false;
+        }
+        if (!writer.Write(NebenadressSicht(main, table.Record(), mapping)))
+            return false;
+        ++result.secondary;
+    }
+    return true;
+}
+
+} // namespace
+
+ExportErgebnis RunExport(dbase::Table& table, const RecordRange& range,
+                         const std::vector<ExportSpalte>& columns, ExportWriter& writer,
+                         const QString& path, const QString& title, QWidget* parent,
+                         NebenadressTabelle* secondary)
+{
+    ExportErgebnis result;
+    const auto numberField = table.FieldIndex(SystemFields::kNumber);
+    std::vector<int> mapping;
+    if (secondary && numberField)
+        mapping = NebenadressSicht::Mapping(columns, table.Fields(), secondary->Table().Fields());
+    if (std::all_of(mapping.begin(), mapping.end(), [](int m) { return m < 0; }))
+        secondary = nullptr;
+    if (!writer.Open(path, columns)) {
+        result.failed = true;
+        return result;
+    }
+    {
+        LongRun run({.kind = ProgressKind::Copy,
+                     .title = title,
+                     .label = text::ExportedSoFar,
+                     .total = qint64(range.Count()),
+                     .parent = parent});
+        qint64 done = 0;
+        for (std::uint32_t recNo : range) {
+            if (!run.Step(done)) {
+                result.cancelled = true;
+                break;
+            }
+            if (table.Go(recNo)) {
+                ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
+                result.failed = true;
+                break;
+            }
+            if (!writer.Write(table.Record())) {
+                result.failed = true;
+                break;
+            }
+            ++result.written;
+            run.SetCounter(QString::number(result.written));
+            if (secondary && !WriteSecondary(table.Record(), *numberField, *secondary, mapping,
+                                             writer, result)) {
+                result.failed = true;
+                break;
+            }
+            ++done;
+        }
+        if (!result.cancelled && !result.failed)
+            run.Step(done);
+    }
+    if (!writer.Close())
+        result.failed = true;
+    return result;
+}
+
+QString ExportMessage(const ExportErgebnis& result)
+{
+    if (result.written == 0 && !result.cancelled && !result.failed)
+        return text::NoRecordExported;
+    QString message = result.cancelled || result.failed ? text::ExportStopped : text::ExportDone;
+    if (result.written == 1)
+        message += text::OneRecordExported.Str();
+    else
+        message += text::RecordsExported.Str().replace(QStringLiteral("%d"),
+                                                       QString::number(result.written));
+    if (result.secondary > 0)
+        message += text::SecondaryExported.Str().replace(QStringLiteral("%d"),
+                                                         QString::number(result.secondary));
+    return message;
+}

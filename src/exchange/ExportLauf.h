@@ -1,0 +1,32 @@
+// The export run: the records of a range, one by one, through the format's writer, with the
+// progress window, Cancel and the closing message with true counts.
+#pragma once
+
+#include "addressfile/range/RecordRange.h"
+#include "dbase/Table.h"
+#include "exchange/ExportSpalte.h"
+#include "exchange/ExportWriter.h"
+
+#include <QString>
+
+class QWidget;
+
+class NebenadressTabelle;
+
+struct ExportErgebnis
+{
+    int written = 0;
+    int secondary = 0; // lines or records of secondary addresses
+    bool cancelled = false;
+    bool failed = false; // the user was told why
+};
+
+// Writes the range into path, each record followed by its secondary addresses when their table
+// is given; shows nothing but the writer's own failures.
+ExportErgebnis RunExport(dbase::Table& table, const RecordRange& range,
+                         const std::vector<ExportSpalte>& columns, ExportWriter& writer,
+                         const QString& path, const QString& title, QWidget* parent,
+                         NebenadressTabelle* secondary = nullptr);
+
+// "Export erfolgreich beendet. Es wurden 12 Datensätze exportiert." and its variants.
+QString ExportMessage(const ExportErgebnis& result);

@@ -1,0 +1,445 @@
+#include "exchange/ImportAssistent.h"
+
+#include "addressfile/checks/FeldPruefung.h"
+#include "addresswindow/FensterDoc.h"
+#include "exchange/AustauschZiel.h"
+#include "exchange/Austauscheinstellung.h"
+#include "exchange/Austauschformat.h"
+#include "exchange/ImportLauf.h"
+#include "exchange/ProfilSeite.h"
+#include "exchange/TextReader.h"
+#include "exchange/WizardSeiten.h"
+#include "foundation/FieldDescription.h"
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "foundation/dialogs/WizardLook.h"
+#include "foundation/filedialogs/LFileDialog.h"
+#include "platform/Settings.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/Exchange.h"
+#include "resources/texts/NewFile.h"
+#include "shell/ProgramSettings.h"
+#include "shell/Session.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+struct ImportAssistent::Zustand
+{
+    FensterDoc* doc = nullptr;
+    std::vector<const Austauschformat*> formats;
+    std::vector<ExportSpalte> rows; // the address rows: form fields without number fields, notes
+    QString section;
+    Austauscheinstellung settings;
+    std::vector<Quellfeld> sources;
+    std::vector<int> partner; // per address row: the bound source position, -1 when unbound
+    bool duplicateCheck = false;
+    bool pairsPending = false; // the loaded profile's pairs still to be applied
+
+    int Code() const
+    {
+        const int p = settings.formatPosition;
+        return p >= 0 && p < int(formats.size()) ? formats[std::size_t(p)]->code : -1;
+    }
+    std::unique_ptr<ImportReader> Reader() const
+    {
+        const Austauschformat* format = Austauschformate::Find(Code());
+        return format && format->reader ? format->reader(format->code, settings.text) : nullptr;
+    }
+    // Reads the source's field names anew; every binding goes.
+    void ReadSources()
+    {
+        sources.clear();
+        std::fill(partner.begin(), partner.end(), -1);
+        if (settings.path.isEmpty())
+            return;
+        if (auto reader = Reader(); reader && reader->Open(settings.path))
+            sources = reader->Fields();
+    }
+    QString SourceName(int i) const
+    {
+        const QString name = sources[std::size_t(i)].name.trimmed();
+        return name.isEmpty() ? text::UnnamedColumn.Str().arg(i + 1) : name;
+    }
+    bool Bound(int source) const
+    {
+        return std::find(partner.begin(), partner.end(), source) != partner.end();
+    }
+    // Each pair binds the next source of its name not bound yet, so equal names keep order.
+    void ApplyPairs()
+    {
+        for (const QString& item : settings.fields) {
+            const QStringList pair = Austauscheinstellung::Split(item, u'=');
+            if (pair.size() != 2)
+                continue;
+            const QString field = Austauscheinstellung::Unescaped(pair[0]).trimmed();
+            const QString source = Austauscheinstellung::Unescaped(pair[1]).trimmed();
+            const int row = field.compare(QStringLiteral("MEMO1"), Qt::CaseInsensitive) == 0
+                                ? int(rows.size()) - 1
+                                : FindColumn(rows, field);
+            if (row < 0 || partner[std::size_t(row)] >= 0)
+                continue;
+            for (int i = 0; i < int(sources.size()); ++i)
+                if (!Bound(i) && sources[std::size_t(i)].name.trimmed().compare(
+                                     source, Qt::CaseInsensitive) == 0) {
+                    partner[std::size_t(row)] = i;
+                    break;
+                }
+        }
+    }
+    void BindSameNames()
+    {
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (partner[row] >= 0)
+                continue;
+            for (int i = 0; i < int(sources.size()); ++i) {
+                const QString name = sources[std::size_t(i)].name.trimmed();
+                if (Bound(i) || name.isEmpty())
+                    continue;
+                if (name.compare(rows[row].name, Qt::CaseInsensitive) == 0 ||
+                    (!rows[row].notes && name.compare(QString::fromStdString(rows[row].source.name),
+                                                      Qt::CaseInsensitive) == 0)) {
+                    partner[row] = i;
+                    break;
+                }
+            }
+        }
+    }
+};
+
+namespace {
+
+using Zustand = ImportAssistent::Zustand;
+
+class DateiSeite : public QWizardPage
+{
+public:
+    explicit DateiSeite(Zustand& state)
+        : m_state(state)
+    {
+        setTitle(text::ImportFileTitle);
+        WizardSeiten::FilePage(this, text::ImportFileHint, m_formats, m_path,
+                               QStringLiteral("document-open"), text::OpenFile);
+        for (const Austauschformat* format : m_state.formats)
+            m_formats->addItem(format->name);
+        connect(m_formats, &QComboBox::activated, this, [this](int position) { Chosen(position); });
+        connect(WizardSeiten::BrowseButton(this), &QAbstractButton::clicked, this,
+                [this] { Browse(); });
+    }
+    void initializePage() override
+    {
+        if (m_state.settings.formatPosition >= int(m_state.formats.size()))
+            m_state.settings.formatPosition = 0;
+        m_formats->setCurrentIndex(m_state.settings.formatPosition);
+        m_path->SetText(u' ' + m_state.settings.path);
+    }
+    bool validatePage() override
+    {
+        if (m_state.settings.path.trimmed().isEmpty()) {
+            ShowMessageById(text::NoFileGiven, Buttons::Ok, Icon::Warning);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void Chosen(int position)
+    {
+        if (position == m_state.settings.formatPosition)
+            return;
+        m_state.settings.formatPosition = position;
+        m_state.settings.path.clear();
+        m_path->SetText({});
+        m_state.settings.text = Textoptionen::PresetFor(m_state.Code());
+        m_state.ReadSources();
+    }
+    // The source passes when it opens and holds a record.
+    bool Check(const QString& path)
+    {
+        LWaitCursor wait;
+        const int code = m_state.Code();
+        auto reader = m_state.Reader();
+        if (!reader || !reader->Open(path))
+            return false;
+        if (Austauschformate::IsText(code)) {
+            if (!static_cast<TextReader&>(*reader).HasRecords()) {
+                ShowMessageById(text::NotATextFile, Buttons::Ok, Icon::Error);
+                return false;
+            }
+        } else if (reader->Fields().empty() || reader->Total() == 0) {
+            ShowMessageById(text::EmptyDbfFile, Buttons::Ok, Icon::Error);
+            return false;
+        }
+        return true;
+    }
+    void Browse()
+    {
+        const Austauschformat* format = m_state.formats[std::size_t(m_formats->currentIndex())];
+        const QString start = WizardSeiten::StartFolder(u"LastFilesDirImport");
+        LFileDialog dialog(true, PreviewKind::None, start, format->extension, {}, format->Filters(),
+                           this);
+        dialog.setWindowTitle(text::OpenImportFileTitle);
+        if (dialog.exec() != QDialog::Accepted || dialog.SelectedPath().isEmpty())
+            return;
+        const QString path = dialog.SelectedPath();
+        WizardSeiten::RememberFolder(u"LastFilesDirImport", path);
+        if (!Check(path))
+            return;
+        m_state.settings.path = path;
+        m_path->SetText(u' ' + path);
+        m_state.ReadSources();
+    }
+
+    Zustand& m_state;
+    QComboBox* m_formats = nullptr;
+    LEllipsisLabel* m_path = nullptr;
+};
+
+class TextSeite : public QWizardPage
+{
+public:
+    explicit TextSeite(Zustand& state)
+        : m_state(state)
+    {
+        setTitle(text::ImportTextTitle);
+        m_controls = WizardSeiten::TextOptions(this, text::SeparatorsHint, text::ImportCharset,
+                                               text::ImportCharsetHint);
+    }
+    void initializePage() override
+    {
+        m_controls.Show(m_state.settings.text, Austauschformate::TextEditable(m_state.Code()));
+    }
+    bool validatePage() override
+    {
+        const Textoptionen read = m_controls.Read();
+        const Textoptionen& had = m_state.settings.text;
+        const bool changed = read.fieldSeparator != had.fieldSeparator ||
+                             read.delimiter != had.delimiter ||
+                             read.recordSeparator != had.recordSeparator || read.ascii != had.ascii;
+        m_state.settings.text = read;
+        if (changed) {
+            m_state.ReadSources();
+            m_state.pairsPending = true;
+        }
+        return true;
+    }
+
+private:
+    Zustand& m_state;
+    WizardSeiten::TextControls m_controls;
+};
+
+class FelderSeite : public QWizardPage
+{
+public:
+    explicit FelderSeite(Zustand& state)
+        : m_state(state)
+    {
+        setTitle(text::ImportFieldsTitle);
+        QVBoxLayout* column =
+            WizardSeiten::FieldLists(this, text::ImportFieldsHint, text::AllFieldsLabel,
+                                     text::ImportFieldList, m_addresses, m_sources,
+                                     {text::Connect.Str(), text::ConnectSameNames.Str(),
+                                      text::Disconnect.Str(), text::DisconnectAll.Str()},
+                                     [this](int button) { Pressed(button); });
+        m_addresses->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_sources->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_duplicates = new QCheckBox(text::DuplicateCheck, this);
+        column->addWidget(m_duplicates);
+        setFinalPage(true);
+    }
+    void initializePage() override
+    {
+        const bool hasDefinition = !DuplicateDefinition(m_state.doc->Mask()).empty();
+        m_duplicates->setEnabled(hasDefinition);
+        m_duplicates->setChecked(hasDefinition);
+        if (m_state.pairsPending) {
+            m_state.pairsPending = false;
+            m_state.ApplyPairs();
+            if (std::all_of(m_state.partner.begin(), m_state.partner.end(),
+                            [](int p) { return p < 0; }))
+                m_state.BindSameNames();
+        }
+        Fill();
+    }
+    bool validatePage() override
+    {
+        if (std::all_of(m_state.partner.begin(), m_state.partner.end(),
+                        [](int p) { return p < 0; })) {
+            ShowMessageById(text::NothingConnected, Buttons::Ok, Icon::Warning);
+            return false;
+        }
+        m_state.duplicateCheck = m_duplicates->isChecked();
+        m_state.settings.fields.clear();
+        for (std::size_t row = 0; row < m_state.rows.size(); ++row) {
+            const int source = m_state.partner[row];
+            if (source < 0)
+                continue;
+            const ExportSpalte& field = m_state.rows[row];
+            m_state.settings.fields
+                << Austauscheinstellung::Escaped(field.notes
+                                                     ? QStringLiteral("MEMO1")
+                                                     : QString::fromStdString(field.source.name)) +
+                       u'=' +
+                       Austauscheinstellung::Escaped(
+                           m_state.sources[std::size_t(source)].name.trimmed());
+        }
+        return true;
+    }
+
+private:
+    void Fill()
+    {
+        const int addressRow = m_addresses->currentRow();
+        m_addresses->clear();
+        m_sources->clear();
+        for (std::size_t row = 0; row < m_state.rows.size(); ++row) {
+            const int source = m_state.partner[row];
+            const ExportSpalte& field = m_state.rows[row];
+            auto* item = new QListWidgetItem(source < 0 ? field.name
+                                                        : field.name + QStringLiteral("=(") +
+                                                              m_state.SourceName(source) + u')',
+                                             m_addresses);
+            if (!field.notes)
+                item->setToolTip(
+                    DescribeFieldType(char(field.source.type), field.source.length,
+                                      field.source.decimals) +
+                    (source < 0 ? QString() : text::ConnectedWith.Str() + Describe(source)));
+        }
+        for (int i = 0; i < int(m_state.sources.size()); ++i)
+            if (!m_state.Bound(i)) {
+                auto* item = new QListWidgetItem(m_state.SourceName(i), m_sources);
+                item->setData(Qt::UserRole, i);
+                item->setToolTip(Describe(i));
+            }
+        if (addressRow >= 0 && addressRow < m_addresses->count())
+            m_addresses->setCurrentRow(addressRow);
+    }
+    QString Describe(int source) const
+    {
+        const Quellfeld& field = m_state.sources[std::size_t(source)];
+        return DescribeFieldType(field.type, field.length < 0 ? 0 : field.length, field.decimals);
+    }
+    void Pressed(int button)
+    {
+        const int row = m_addresses->currentRow();
+        switch (button) {
+        case 0: { // connect
+            QListWidgetItem* source = m_sources->currentItem();
+            if (row < 0 || !source || m_state.partner[std::size_t(row)] >= 0) {
+                ErrorFeedback(Refusal::NotPossible);
+                return;
+            }
+            m_state.partner[std::size_t(row)] = source->data(Qt::UserRole).toInt();
+            break;
+        }
+        case 1:
+            m_state.BindSameNames();
+            break;
+        case 2:
+            if (row < 0 || m_state.partner[std::size_t(row)] < 0) {
+                ErrorFeedback(Refusal::NotPossible);
+                return;
+            }
+            m_state.partner[std::size_t(row)] = -1;
+            break;
+        default:
+            std::fill(m_state.partner.begin(), m_state.partner.end(), -1);
+            break;
+        }
+        Fill();
+    }
+
+    Zustand& m_state;
+    QListWidget* m_addresses = nullptr;
+    QListWidget* m_sources = nullptr;
+    QCheckBox* m_duplicates = nullptr;
+};
+
+} // namespace
+
+ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
+    : QWizard(parent)
+    , m_doc(doc)
+    , m_state(std::make_unique<Zustand>())
+{
+    Zustand& s = *m_state;
+    s.doc = &doc;
+    s.formats = Austauschformate::ForImport();
+    for (const ExportSpalte& field : FormFields(doc))
+        if (!field.number)
+            s.rows.push_back(field);
+    s.partner.assign(s.rows.size(), -1);
+    s.section = QStringLiteral("Import\\") + QFileInfo(doc.Path()).fileName();
+    s.settings.text = Textoptionen::PresetFor(s.Code());
+    setWindowTitle(text::ImportWizard);
+    ApplyWizardLook(*this);
+    addPage(new ProfilSeite(
+        text::ImportWelcome, text::ImportIntro, text::ImportProfileHint, s.section,
+        [&s](const QString& name, const std::optional<Austauscheinstellung>& found) {
+            s.settings = found.value_or(Austauscheinstellung{});
+            if (!found)
+                s.settings.text = Textoptionen::PresetFor(s.Code());
+            s.settings.name = name;
+            // A stored source that is gone must be chosen again.
+            if (!QFileInfo(s.settings.path).isFile())
+                s.settings.path.clear();
+            s.ReadSources();
+            s.pairsPending = true;
+        }));
+    addPage(new DateiSeite(s));
+    addPage(new TextSeite(s));
+    addPage(new FelderSeite(s));
+    for (int id : pageIds())
+        WizardSeiten::SetPicture(page(id), QStringLiteral("document-import"));
+    resize(640, 440);
+}
+
+ImportAssistent::~ImportAssistent() = default;
+
+bool ImportAssistent::validateCurrentPage()
+{
+    if (!QWizard::validateCurrentPage())
+        return false;
+    return nextId() != -1 || Finish();
+}
+
+bool ImportAssistent::Finish()
+{
+    Zustand& s = *m_state;
+    std::unique_ptr<ImportReader> reader = s.Reader();
+    if (!reader || !reader->Open(s.settings.path))
+        return false;
+    std::vector<ImportBindung> bindings;
+    for (std::size_t row = 0; row < s.rows.size(); ++row)
+        if (s.partner[row] >= 0)
+            bindings.push_back({s.rows[row].field, s.partner[row]});
+    Austauschprofile(s.section).Save(s.settings);
+    hide();
+    const ProgramSettings& options = ProgramSettings::Current();
+    const ImportErgebnis result =
+        RunImport(*m_doc.Table(), m_doc.Mask(), *reader, bindings,
+                  {.duplicateCheck = s.duplicateCheck,
+                   .ignoreEmptyDuplicates = options.duplicateCheckEmpty,
+                   .user = Session::Current().UserName().isEmpty() ? QStringLiteral("@")
+                                                                   : Session::Current().UserName(),
+                   .countryCode = options.countryCode,
+                   .country = options.country},
+                  parentWidget());
+    m_ran = true;
+    ShowMessageText(ImportMessage(result), Buttons::Ok,
+                    result.completed ? Icon::Information : Icon::Warning);
+    return true;
+}
+
+bool ImportAssistent::Run(FensterDoc& doc)
+{
+    ImportAssistent wizard(doc, doc.Window());
+    wizard.exec();
+    return wizard.m_ran;
+}

@@ -1,0 +1,324 @@
+#include "exchange/ImportLauf.h"
+
+#include "addressfile/FieldValue.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
+#include "addressfile/checks/FeldPruefung.h"
+#include "dbase/TagCursor.h"
+#include "exchange/Zeichensatz.h"
+#include "foundation/LLocale.h"
+#include "foundation/Messages.h"
+#include "foundation/Numbers.h"
+#include "foundation/progress/LongRun.h"
+#include "platform/Windows1252.h"
+#include "resources/texts/Exchange.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kHighestNumber = 99999999;
+constexpr int kCheckEvery = 256;
+
+std::optional<double> ParseNumber(const QString& text)
+{
+    QString t = text.trimmed();
+    bool ok = false;
+    double value = 0;
+    if (t.contains(u',')) {
+        // The shown form: "1.234,50".
+        t.remove(u'.').replace(u',', u'.');
+        value = t.toDouble(&ok);
+    } else {
+        value = t.toDouble(&ok); // the stored form: "12.50"
+    }
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<bool> ParseLogical(const QString& text)
+{
+    const QString t = text.trimmed().toUpper();
+    static const QStringList yes{"J", "JA", "Y", "YES", "T", "TRUE", "WAHR", "1", "X"};
+    static const QStringList no{"N", "NEIN", "NO", "F", "FALSE", "FALSCH", "0"};
+    if (yes.contains(t))
+        return true;
+    if (no.contains(t))
+        return false;
+    return std::nullopt;
+}
+
+std::optional<int> HighestNumber(AdressTabelle& table, dbase::Error& error)
+{
+    const std::optional<int> tag = table.FindTag(QString::fromLatin1(SystemFields::kNumberTag));
+    const auto column = table.FieldIndex(QString::fromLatin1(SystemFields::kNumber));
+    if (!tag || !column)
+        return 0;
+    dbase::TagCursor cursor(table.Records(), table.Index(), tag);
+    if ((error = cursor.Bottom()))
+        return std::nullopt;
+    if (cursor.Eof())
+        return 0;
+    if ((error = table.Table().Go(cursor.RecNo())))
+        return std::nullopt;
+    return QString::fromStdString(table.Record().Text(*column)).trimmed().toInt();
+}
+
+bool Blank(std::string_view bytes)
+{
+    return bytes.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The default text cut to the field.
+std::string Fitting(const QString& text, const dbase::Field& field)
+{
+    return cp1252::Encode(text).substr(0, std::size_t(field.length));
+}
+
+struct NummernFeld
+{
+    int field;
+    qint64 next; // 0: the field keeps what the mapping gave it
+};
+
+} // namespace
+
+std::optional<std::string> ImportedBytes(const dbase::Field& field, const QString& text,
+                                         bool& altered)
+{
+    altered = false;
+    const QString value = text.trimmed();
+    switch (field.type) {
+    case dbase::FieldType::Numeric:
+    case dbase::FieldType::Float: {
+        if (value.isEmpty())
+            return FieldValue::FromTyped(field, {});
+        const auto number = ParseNumber(value);
+        if (!number)
+            return std::nullopt;
+        return FieldValue::FromTyped(
+            field, QString::number(*number, 'f', qMax(0, field.decimals)).replace(u'.', u','));
+    }
+    case dbase::FieldType::Date: {
+        if (value.isEmpty())
+            return FieldValue::FromTyped(field, {});
+        static const QRegularExpression stored(QStringLiteral("^\\d{8}$"));
+        QDate date = stored.match(value).hasMatch()
+                         ? QDate::fromString(value, QStringLiteral("yyyyMMdd"))
+                         : LLocale::ParseDate(value);
+        if (!date.isValid())
+            return std::nullopt;
+        return date.toString(QStringLiteral("yyyyMMdd")).toStdString();
+    }
+    case dbase::FieldType::Logical: {
+        if (value.isEmpty())
+            return std::string(" ");
+        const auto yes = ParseLogical(value);
+        if (!yes)
+            return std::nullopt;
+        return std::string(*yes ? "Y" : "N"); // as the form stores them
+    }
+    case dbase::FieldType::Character:
+    case dbase::FieldType::Memo:
+        break;
+    }
+    std::string bytes = cp1252::Encode(Zeichensatz::Nearest(text, altered));
+    if (field.type == dbase::FieldType::Character) {
+        // Trailing blanks are the field's own padding; leading ones are kept as typed.
+        while (!bytes.empty() && bytes.back() == ' ')
+            bytes.pop_back();
+        if (int(bytes.size()) > field.length)
+            bytes.resize(std::size_t(field.length));
+    }
+    return bytes;
+}
+
+ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& mask,
+                         ImportReader& reader, const std::vector<ImportBindung>& bindings,
+                         const ImportOptionen& options, QWidget* parent)
+{
+    ImportErgebnis result;
+    dbase::Table& engine = table.Table();
+    if (!LockTable(engine))
+        return result;
+    dbase::Error error;
+    const std::optional<int> highest = HighestNumber(table, error);
+    if (!highest) {
+        engine.Unlock();
+        ReportWriteError(error);
+        return result;
+    }
+    int next = *highest + 1;
+
+    std::vector<NummernFeld> counters;
+    for (const MaskObject& object : mask) {
+        if (object.kind != MaskKind::AddressNumber || object.InSecondaryDialog())
+            continue;
+        const auto field = table.FieldIndex(object.field);
+        if (!field || std::any_of(counters.begin(), counters.end(),
+                                  [&](const NummernFeld& c) { return c.field == *field; }))
+            continue;
+        dbase::Error numberError;
+        const std::optional<qint64> first = table.NextFieldNumber(object.field, numberError);
+        counters.push_back({*field, first && *first <= 999999998 ? *first : 0});
+    }
+    std::optional<int> countryCode, country;
+    for (const MaskObject& object : mask)
+        if (object.IsFieldObject() && !object.InSecondaryDialog()) {
+            if (object.role == 9 && !countryCode)
+                countryCode = table.FieldIndex(object.field);
+            if (object.role == 10 && !country)
+                country = table.FieldIndex(object.field);
+        }
+    const std::vector<DublettenEintrag> definition =
+        options.duplicateCheck ? DuplicateDefinition(mask) : std::vector<DublettenEintrag>{};
+    const int numberField = *engine.FieldIndex(SystemFields::kNumber);
+    const auto createdBy = engine.FieldIndex(SystemFields::kCreatedBy);
+    const auto createdOn = engine.FieldIndex(SystemFields::kCreatedOn);
+    const std::string today =
+        QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toStdString();
+    bool userAltered = false;
+    const std::string user =
+        options.user == QStringLiteral("@")
+            ? std::string()
+            : cp1252::Encode(Zeichensatz::Nearest(options.user.left(35), userAltered));
+
+    if ((error = engine.BeginBatch())) {
+        engine.Unlock();
+        ReportWriteError(error);
+        return result;
+    }
+    bool stopped = false;
+    int appended = 0;
+    {
+        LongRun run({.kind = ProgressKind::Import,
+                     .title = text::ImportTitle,
+                     .label = text::ImportedSoFar,
+                     .total = reader.Total(),
+                     .windowFrom = 0,
+                     .parent = parent});
+        QStringList values;
+        for (;;) {
+            if (!run.Step(reader.Done())) {
+                stopped = true;
+                break;
+            }
+            const ImportReader::Step step = reader.Next(values);
+            if (step == ImportReader::Step::End)
+                break;
+            if (step == ImportReader::Step::Failed) {
+                stopped = true;
+                break;
+            }
+            if (next > kHighestNumber) {
+                ShowMessageById(text::NumbersExhausted, Buttons::Ok, Icon::Warning);
+                stopped = true;
+                break;
+            }
+            // The free space and the append lock (held since LockTable) are looked at every
+            // so many records: asking the system for each one would cost more than the record.
+            if (appended % kCheckEvery == 0) {
+                if (!BeginAppendRecord(engine, table.Path(), false)) {
+                    stopped = true;
+                    break;
+                }
+            } else {
+                engine.Blank();
+            }
+            ++appended;
+            dbase::RecordBuffer& record = engine.Record();
+            int alteredHere = 0;
+            for (const ImportBindung& binding : bindings) {
+                const dbase::Field& field = engine.Fields()[std::size_t(binding.field)];
+                bool altered = false;
+                const std::optional<std::string> bytes =
+                    ImportedBytes(field, values.value(binding.source), altered);
+                if (!bytes) {
+                    ++alteredHere;
+                    continue;
+                }
+                alteredHere += altered ? 1 : 0;
+                if (field.type == dbase::FieldType::Memo)
+                    record.SetMemo(binding.field, *bytes);
+                else
+                    record.SetBytes(binding.field, *bytes);
+            }
+            if (country && countryCode) {
+                const bool noCode = Blank(record.Bytes(*countryCode));
+                if (noCode && Blank(record.Bytes(*country))) {
+                    record.SetBytes(
+                        *country, Fitting(options.country, engine.Fields()[std::size_t(*country)]));
+                    record.SetBytes(
+                        *countryCode,
+                        Fitting(options.countryCode, engine.Fields()[std::size_t(*countryCode)]));
+                }
+            }
+            if (!definition.empty()) {
+                std::vector<std::uint32_t> found;
+                if (dbase::Error dupError = FindDuplicates(engine, record, definition, 0,
+                                                           options.ignoreEmptyDuplicates, found)) {
+                    ReportWriteError(dupError);
+                    stopped = true;
+                    break;
+                }
+                if (!found.empty()) {
+                    ++result.duplicates;
+                    continue;
+                }
+            }
+            record.SetText(numberField,
+                           QStringLiteral("%1").arg(next, 8, 10, QChar(u'0')).toStdString());
+            if (createdBy && !user.empty())
+                record.SetBytes(*createdBy, user);
+            if (createdOn)
+                record.SetText(*createdOn, today);
+            for (NummernFeld& counter : counters)
+                if (counter.next >= 1 && counter.next <= 999999998)
+                    record.SetText(
+                        counter.field,
+                        QStringLiteral("%1").arg(counter.next++, 9, 10, QChar(u'0')).toStdString());
+            if (!FinishAppendRecord(engine, false)) {
+                stopped = true;
+                break;
+            }
+            ++next;
+            ++result.imported;
+            result.altered += alteredHere;
+            run.SetCounter(QString::number(result.imported));
+        }
+    }
+    if ((error = engine.EndBatch())) {
+        ReportWriteError(error);
+        stopped = true;
+    }
+    engine.Unlock();
+    result.completed = !stopped;
+    return result;
+}
+
+QString ImportMessage(const ImportErgebnis& result)
+{
+    QString message = result.completed ? text::ImportDone : text::ImportStopped;
+    if (result.imported == 0)
+        message += text::NoRecordImported.Str();
+    else if (result.imported == 1)
+        message += text::OneRecordImported.Str() + u'\n';
+    else
+        message += text::RecordsImported.Str().replace(QStringLiteral("%d"),
+                                                       QString::number(result.imported)) +
+                   u'\n';
+    if (result.duplicates == 1)
+        message += text::OneDuplicateSkipped.Str();
+    else if (result.duplicates > 1)
+        message += text::DuplicatesSkipped.Str().replace(QStringLiteral("%d"),
+                                                         QString::number(result.duplicates));
+    if (result.altered > 0)
+        message += u'\n' + text::ValuesAltered.Str()
+                               .replace(QStringLiteral("%d"), QString::number(result.altered))
+                               .trimmed();
+    return message;
+}

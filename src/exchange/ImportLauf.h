@@ -1,0 +1,54 @@
+// The import run: every record of a source, through the field mapping, appended to the address
+// file with a new address number, its creation stamp, the address-number fields counted on and
+// the optional duplicate check by the file's own duplicate key. Values are converted by the
+// target field's type; what a field cannot hold is altered (nearest letter) or left empty, and
+// counted.
+#pragma once
+
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/MaskObject.h"
+#include "exchange/ImportReader.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+// One bound address row: the address field (or the notes) and the source field's position.
+struct ImportBindung
+{
+    int field = -1; // field of the address table; the notes are MEMO1's index
+    int source = -1;
+};
+
+struct ImportOptionen
+{
+    bool duplicateCheck = false;
+    bool ignoreEmptyDuplicates = true;
+    QString user = QStringLiteral("@"); // "@": nobody is logged in
+    QString countryCode, country;       // defaults for a record without either
+};
+
+struct ImportErgebnis
+{
+    int imported = 0;
+    int duplicates = 0;
+    int altered = 0;
+    bool completed = false; // the source was read to its end without failure or Cancel
+};
+
+ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& mask,
+                         ImportReader& reader, const std::vector<ImportBindung>& bindings,
+                         const ImportOptionen& options, QWidget* parent);
+
+// "Import erfolgreich beendet. Es wurden 12 Datensätze importiert." and its variants.
+QString ImportMessage(const ImportErgebnis& result);
+
+// The bytes to store for an imported text, by the field's type: stored and shown forms of dates
+// and numbers are both taken; nothing when the field cannot hold the value (which is then
+// stored empty). altered tells that a character had to be replaced.
+std::optional<std::string> ImportedBytes(const dbase::Field& field, const QString& text,
+                                         bool& altered);

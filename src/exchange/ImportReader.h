@@ -1,0 +1,34 @@
+// What every import format implements: a reader that names the source's fields and streams its
+// records, one list of texts per record, in the order of the fields. A record with fewer values
+// than fields leaves the missing ones empty.
+#pragma once
+
+#include "exchange/Quellfeld.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class ImportReader
+{
+public:
+    enum class Step
+    {
+        Record,
+        End,
+        Failed, // the user was told why
+    };
+
+    virtual ~ImportReader() = default;
+
+    // Opens the source; false once the user was told why.
+    virtual bool Open(const QString& path) = 0;
+    virtual const std::vector<Quellfeld>& Fields() const = 0;
+    // Reads the next record. Texts are values as the source holds them: dates as "yyyyMMdd" or
+    // as shown ("03.08.2001"), numbers as stored ("12.50") or shown ("12,50").
+    virtual Step Next(QStringList& values) = 0;
+    // How far the reader has come, and of how much, in its own units (bytes, records).
+    virtual qint64 Done() const = 0;
+    virtual qint64 Total() const = 0;
+};

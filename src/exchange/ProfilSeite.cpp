@@ -1,0 +1,39 @@
+#include "exchange/ProfilSeite.h"
+
+#include "exchange/WizardSeiten.h"
+#include "foundation/Messages.h"
+#include "resources/texts/Exchange.h"
+
+#include <QComboBox>
+
+ProfilSeite::ProfilSeite(const QString& title, const QString& intro, const QString& hint,
+                         QString section, Load load)
+    : m_section(std::move(section))
+    , m_load(std::move(load))
+{
+    setTitle(title);
+    m_names = WizardSeiten::ProfilePage(this, intro, hint);
+}
+
+void ProfilSeite::initializePage()
+{
+    const Austauschprofile profiles(m_section);
+    m_names->clear();
+    m_names->addItems(profiles.Names());
+    m_names->setCurrentText(profiles.LastName());
+}
+
+bool ProfilSeite::validatePage()
+{
+    const QString name = m_names->currentText().trimmed();
+    if (name.isEmpty() &&
+        ShowMessageById(text::SaveProfileQuestion, Buttons::YesNo, Icon::Question) == Answer::Yes) {
+        m_names->setFocus();
+        return false;
+    }
+    if (name != m_loaded) {
+        m_loaded = name;
+        m_load(name, Austauschprofile(m_section).Find(name));
+    }
+    return true;
+}

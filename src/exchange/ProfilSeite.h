@@ -1,0 +1,32 @@
+// The first page of both exchange wizards: the stored profiles of the file to choose from or a
+// new name to type. Leaving it with another name than before loads that profile, or the
+// defaults for a new one; an empty name is asked about and stores nothing.
+#pragma once
+
+#include "exchange/Austauscheinstellung.h"
+
+#include <QWizardPage>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+
+class ProfilSeite : public QWizardPage
+{
+public:
+    using Load =
+        std::function<void(const QString& name, const std::optional<Austauscheinstellung>& found)>;
+
+    ProfilSeite(const QString& title, const QString& intro, const QString& hint, QString section,
+                Load load);
+
+    void initializePage() override;
+    bool validatePage() override;
+
+private:
+    QString m_section;
+    Load m_load;
+    QComboBox* m_names;
+    QString m_loaded = QStringLiteral("@"); // no name is "@", so the first choice loads
+};

@@ -1,0 +1,223 @@
+#include "exchange/TextReader.h"
+
+#include "exchange/Austauschformat.h"
+#include "exchange/Zeichensatz.h"
+#include "foundation/Messages.h"
+#include "platform/Windows1252.h"
+#include "resources/texts/AddressFile.h"
+
+namespace {
+
+constexpr qint64 kChunk = 1 << 16;
+
+// Valid UTF-8 with at least one byte beyond ASCII, or a byte-order mark.
+bool LooksLikeUtf8(QFile& file)
+{
+    const QByteArray start = file.peek(3);
+    if (start.startsWith("\xEF\xBB\xBF"))
+        return true;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    bool beyondAscii = false;
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(kChunk);
+        if (chunk.isEmpty())
+            break;
+        if (!beyondAscii)
+            for (char byte : chunk)
+                if (static_cast<unsigned char>(byte) >= 0x80) {
+                    beyondAscii = true;
+                    break;
+                }
+        (void)QString(decoder.decode(chunk));
+        if (decoder.hasError())
+            return false;
+    }
+    (void)QString(decoder.decode(QByteArray()));
+    return beyondAscii && !decoder.hasError();
+}
+
+} // namespace
+
+TextReader::TextReader(int code, const Textoptionen& options)
+    : m_code(code)
+    , m_options(options.Normalised())
+{
+    const QString field = m_options.FieldSeparatorText();
+    m_fieldSeparator = field == QStringLiteral("\r\n") ? QChar(u'\n')
+                       : field.isEmpty()               ? QChar()
+                                                       : field[0];
+    m_delimiter = m_options.DelimiterChar();
+    m_lineEnd = m_options.recordSeparator == Textoptionen::kLineEnd;
+    if (!m_lineEnd)
+        m_recordSeparator = m_options.RecordSeparatorText().isEmpty()
+                                ? QChar()
+                                : m_options.RecordSeparatorText()[0];
+}
+
+bool TextReader::Open(const QString& path)
+{
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        ShowMessageText(text::FileCannotBeOpened.Str() + path, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    m_total = m_file.size();
+    m_utf8 = LooksLikeUtf8(m_file);
+    m_charset = m_utf8 ? Charset::Utf8 : m_options.ascii ? Charset::Dos : Charset::Windows;
+    if (!Rewind())
+        return false;
+    QStringList names;
+    m_fields.clear();
+    if (ReadRecord(names)) {
+        for (qsizetype i = 0; i < names.size(); ++i)
+            m_fields.push_back({names[i], 'C', -1, 0});
+        if (!Austauschformate::IsMerge(m_code))
+            m_first = names;
+    }
+    return !m_readError;
+}
+
+bool TextReader::Rewind()
+{
+    if (!m_file.seek(0)) {
+        ShowMessageText(text::FileCannotBeOpened.Str() + m_file.fileName(), Buttons::Ok,
+                        Icon::Error);
+        return false;
+    }
+    m_decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInvalidToNull);
+    m_buffer.clear();
+    m_at = 0;
+    m_done = 0;
+    m_first.reset();
+    if (m_charset == Charset::Utf8 && m_file.peek(3).startsWith("\xEF\xBB\xBF")) {
+        m_file.read(3);
+        m_done = 3;
+    }
+    return true;
+}
+
+bool TextReader::HasRecords()
+{
+    if (m_first)
+        return true;
+    QStringList record;
+    const bool found = ReadRecord(record);
+    if (found)
+        m_first = record;
+    return found;
+}
+
+bool TextReader::Refill()
+{
+    const QByteArray chunk = m_file.read(kChunk);
+    if (chunk.isEmpty()) {
+        if (!m_file.atEnd())
+            m_readError = true;
+        return false;
+    }
+    m_done += chunk.size();
+    switch (m_charset) {
+    case Charset::Utf8:
+        m_buffer = m_decoder.decode(chunk);
+        break;
+    case Charset::Dos: {
+        std::string bytes(chunk.constData(), std::size_t(chunk.size()));
+        Zeichensatz::FromDos(bytes);
+        m_buffer = cp1252::Decode(bytes);
+        break;
+    }
+    case Charset::Windows:
+        m_buffer = cp1252::Decode(std::string_view(chunk.constData(), std::size_t(chunk.size())));
+        break;
+    }
+    m_at = 0;
+    return true;
+}
+
+bool TextReader::ReadRecord(QStringList& fields)
+{
+    for (;;) {
+        fields.clear();
+        QString field;
+        bool quoting = false, closing = false, started = false, carriageReturn = false;
+        bool any = false;
+        for (;;) {
+            if (m_at >= m_buffer.size() && !Refill()) {
+                if (carriageReturn)
+                    field += u'\r';
+                if (!any)
+                    return false;
+                fields << field;
+                return true;
+            }
+            const QChar c = m_buffer[m_at++];
+            any = true;
+            if (quoting) {
+                if (closing) {
+                    closing = false;
+                    if (c == m_delimiter) {
+                        field += c;
+                        continue;
+                    }
+                    quoting = false; // the delimiter closed the value; c follows it
+                } else if (c == m_delimiter) {
+                    closing = true;
+                    continue;
+                } else {
+                    field += c;
+                    continue;
+                }
+            }
+            if (carriageReturn) {
+                carriageReturn = false;
+                if (c == u'\n')
+                    break;
+                field += u'\r';
+            }
+            if (!m_fieldSeparator.isNull() && c == m_fieldSeparator) {
+                fields << field;
+                field.clear();
+                started = false;
+                continue;
+            }
+            if (m_lineEnd) {
+                if (c == u'\r') {
+                    carriageReturn = true;
+                    continue;
+                }
+                if (c == u'\n')
+                    break;
+            } else if (!m_recordSeparator.isNull() && c == m_recordSeparator) {
+                break;
+            }
+            if (!started && !m_delimiter.isNull() && c == m_delimiter && field.isEmpty()) {
+                quoting = started = true;
+                continue;
+            }
+            started = true;
+            field += c;
+        }
+        fields << field;
+        // A blank line holds no record: skip it.
+        if (fields.size() == 1 && fields.front().isEmpty() && !started)
+            continue;
+        return true;
+    }
+}
+
+ImportReader::Step TextReader::Next(QStringList& values)
+{
+    if (m_first) {
+        values = *m_first;
+        m_first.reset();
+        return Step::Record;
+    }
+    if (ReadRecord(values))
+        return Step::Record;
+    if (m_readError) {
+        ShowMessageText(text::FileCannotBeOpened.Str() + m_file.fileName(), Buttons::Ok,
+                        Icon::Error);
+        return Step::Failed;
+    }
+    return Step::End;
+}

@@ -1,0 +1,59 @@
+// Reads delimited text as spreadsheets and our export write it: a delimiter at the start of a
+// value encloses it, doubled inside it stands for itself, and separators and line breaks inside
+// it belong to the value; lines end in LF or CR LF; blank lines are skipped. A file that is valid
+// UTF-8 with letters beyond ASCII, or starts with a byte-order mark, is read as UTF-8 whatever
+// the character set chosen. The first record names the fields; the mail-merge formats do not
+// import it.
+#pragma once
+
+#include "exchange/ImportReader.h"
+#include "exchange/Textoptionen.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <optional>
+
+class TextReader : public ImportReader
+{
+public:
+    TextReader(int code, const Textoptionen& options);
+
+    bool Open(const QString& path) override;
+    const std::vector<Quellfeld>& Fields() const override { return m_fields; }
+    Step Next(QStringList& values) override;
+    qint64 Done() const override { return m_done; }
+    qint64 Total() const override { return m_total; }
+
+    bool Utf8() const { return m_utf8; }
+    // Whether the file holds at least one record to import (the wizard refuses it otherwise).
+    bool HasRecords();
+
+private:
+    enum class Charset
+    {
+        Windows,
+        Dos,
+        Utf8,
+    };
+    bool Rewind();
+    // Fills the buffer; false at the end of the file.
+    bool Refill();
+    // The next record; false at the end of the file or on a read error.
+    bool ReadRecord(QStringList& fields);
+
+    int m_code;
+    Textoptionen m_options;
+    QChar m_fieldSeparator, m_delimiter, m_recordSeparator;
+    bool m_lineEnd = false;
+    QFile m_file;
+    Charset m_charset = Charset::Windows;
+    bool m_utf8 = false;
+    QStringDecoder m_decoder;
+    QString m_buffer;
+    qsizetype m_at = 0;
+    qint64 m_done = 0, m_total = 0;
+    bool m_readError = false;
+    std::vector<Quellfeld> m_fields;
+    std::optional<QStringList> m_first; // a plain text file imports the record that names fields
+};

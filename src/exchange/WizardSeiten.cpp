@@ -1,0 +1,213 @@
+#include "exchange/WizardSeiten.h"
+
+#include "foundation/controls/buttons/LFlatButton.h"
+#include "platform/Settings.h"
+#include "resources/texts/Exchange.h"
+#include "shell/Session.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace WizardSeiten {
+
+QVBoxLayout* PlainPage(QWidget* page, const QString& text)
+{
+    auto* picture = new QLabel(page);
+    picture->setObjectName(QStringLiteral("picture"));
+    picture->setPixmap(QIcon::fromTheme(QStringLiteral("document-export")).pixmap(64, 64));
+    picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    picture->setMinimumWidth(80);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(10);
+    if (!text.isEmpty()) {
+        auto* body = new QLabel(text, page);
+        body->setWordWrap(true);
+        column->addWidget(body);
+    }
+    auto* outer = new QHBoxLayout(page);
+    outer->setSpacing(16);
+    outer->addWidget(picture);
+    outer->addLayout(column, 1);
+    return column;
+}
+
+QComboBox* ProfilePage(QWidget* page, const QString& intro, const QString& hint)
+{
+    QVBoxLayout* column = PlainPage(page, intro);
+    auto* second = new QLabel(hint, page);
+    second->setWordWrap(true);
+    column->addWidget(second);
+    auto* names = new QComboBox(page);
+    names->setEditable(true);
+    names->setInsertPolicy(QComboBox::NoInsert);
+    auto* form = new QFormLayout;
+    auto* label = new QLabel(text::ProfileLabel, page);
+    label->setBuddy(names);
+    form->addRow(label, names);
+    column->addLayout(form);
+    column->addStretch();
+    return names;
+}
+
+QVBoxLayout* FilePage(QWidget* page, const QString& text, QComboBox*& formats,
+                      LEllipsisLabel*& path, const QString& icon, const QString& tip)
+{
+    QVBoxLayout* column = PlainPage(page, {});
+    formats = new QComboBox(page);
+    auto* form = new QFormLayout;
+    auto* label = new QLabel(text::FormatLabel, page);
+    label->setBuddy(formats);
+    form->addRow(label, formats);
+    column->addLayout(form);
+    auto* body = new QLabel(text, page);
+    body->setWordWrap(true);
+    column->addWidget(body);
+    auto* row = new QHBoxLayout;
+    path = new LEllipsisLabel(true, page);
+    path->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    path->setMinimumHeight(26);
+    auto* button = new LFlatButton({}, page);
+    button->setObjectName(QStringLiteral("browse"));
+    button->SetIcon(icon);
+    button->SetTooltipText(tip);
+    button->setIconSize(QSize(20, 20));
+    row->addWidget(path, 1);
+    row->addWidget(button);
+    column->addLayout(row);
+    column->addStretch();
+    return column;
+}
+
+void SetPicture(QWidget* page, const QString& icon)
+{
+    if (auto* picture = page->findChild<QLabel*>(QStringLiteral("picture")))
+        picture->setPixmap(QIcon::fromTheme(icon).pixmap(64, 64));
+}
+
+QAbstractButton* BrowseButton(QWidget* page)
+{
+    return page->findChild<QAbstractButton*>(QStringLiteral("browse"));
+}
+
+QString StartFolder(QStringView name)
+{
+    const QString fallback = Session::Current().ProgramFolder() + u'/';
+    const QString stored = Settings().String(Session::Current().UserName(), name, fallback);
+    return QFileInfo(stored).isDir() ? stored : fallback;
+}
+
+void RememberFolder(QStringView name, const QString& path)
+{
+    Settings().SetValue(Session::Current().UserName(), name, QFileInfo(path).absolutePath() + u'/');
+}
+
+QVBoxLayout* FieldLists(QWidget* page, const QString& text, const QString& leftLabel,
+                        const QString& rightLabel, QListWidget*& left, QListWidget*& right,
+                        const QStringList& buttons, std::function<void(int)> pressed)
+{
+    QVBoxLayout* column = PlainPage(page, text);
+    auto* row = new QHBoxLayout;
+    const auto listColumn = [page](const QString& caption, QListWidget*& list) {
+        auto* box = new QVBoxLayout;
+        list = new QListWidget(page);
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        list->setAlternatingRowColors(true);
+        auto* label = new QLabel(caption, page);
+        label->setBuddy(list);
+        box->addWidget(label);
+        box->addWidget(list, 1);
+        return box;
+    };
+    row->addLayout(listColumn(leftLabel, left), 1);
+    auto* middle = new QVBoxLayout;
+    middle->addStretch();
+    for (int i = 0; i < buttons.size(); ++i) {
+        auto* button = new QPushButton(buttons[i], page);
+        QObject::connect(button, &QPushButton::clicked, page, [pressed, i] { pressed(i); });
+        middle->addWidget(button);
+    }
+    middle->addStretch();
+    row->addLayout(middle);
+    row->addLayout(listColumn(rightLabel, right), 1);
+    // Right, Insert and "+" take the selection across; Left, Delete and "-" take it back.
+    const auto keys = [page, pressed](QListWidget* list, std::initializer_list<int> codes,
+                                      int button) {
+        for (int code : codes) {
+            auto* shortcut = new QShortcut(QKeySequence(code), list);
+            shortcut->setContext(Qt::WidgetShortcut);
+            QObject::connect(shortcut, &QShortcut::activated, page,
+                             [pressed, button] { pressed(button); });
+        }
+    };
+    keys(left, {Qt::Key_Right, Qt::Key_Insert, Qt::Key_Plus}, 0);
+    keys(right, {Qt::Key_Left, Qt::Key_Delete, Qt::Key_Minus}, 2);
+    column->addLayout(row, 1);
+    return column;
+}
+
+void TextControls::Show(const Textoptionen& options, bool editable)
+{
+    const Textoptionen o = options.Normalised();
+    field->setCurrentIndex(o.fieldSeparator);
+    delimiter->setCurrentIndex(o.delimiter);
+    record->setCurrentIndex(o.recordSeparator);
+    (o.ascii ? ascii : ansi)->setChecked(true);
+    for (QWidget* control : {static_cast<QWidget*>(field), static_cast<QWidget*>(delimiter),
+                             static_cast<QWidget*>(record)})
+        control->setEnabled(editable);
+}
+
+Textoptionen TextControls::Read() const
+{
+    return {field->currentIndex(), delimiter->currentIndex(), record->currentIndex(),
+            ascii->isChecked()};
+}
+
+TextControls TextOptions(QWidget* page, const QString& text, const QString& charsetTitle,
+                         const QString& charsetText)
+{
+    QVBoxLayout* column = PlainPage(page, text);
+    TextControls c;
+    c.field = new QComboBox(page);
+    c.field->addItems(Textoptionen::FieldSeparatorNames());
+    c.delimiter = new QComboBox(page);
+    c.delimiter->addItems(Textoptionen::DelimiterNames());
+    c.record = new QComboBox(page);
+    c.record->addItems(Textoptionen::RecordSeparatorNames());
+    auto* form = new QFormLayout;
+    const auto add = [&](const QString& caption, QComboBox* box) {
+        auto* label = new QLabel(caption, page);
+        label->setBuddy(box);
+        form->addRow(label, box);
+    };
+    add(text::FieldSeparatorLabel, c.field);
+    add(text::DelimiterLabel, c.delimiter);
+    add(text::RecordSeparatorLabel, c.record);
+    column->addLayout(form);
+    auto* group = new QGroupBox(charsetTitle, page);
+    auto* groupLayout = new QVBoxLayout(group);
+    if (!charsetText.isEmpty()) {
+        auto* hint = new QLabel(charsetText, group);
+        hint->setWordWrap(true);
+        groupLayout->addWidget(hint);
+    }
+    c.ansi = new QRadioButton(text::CharsetAnsi, group);
+    c.ascii = new QRadioButton(text::CharsetAscii, group);
+    groupLayout->addWidget(c.ansi);
+    groupLayout->addWidget(c.ascii);
+    column->addWidget(group);
+    column->addStretch();
+    return c;
+}
+
+} // namespace WizardSeiten

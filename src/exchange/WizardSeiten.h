@@ -1,0 +1,58 @@
+// The layouts the pages of the export and import wizards share: the picture at the left, the
+// heading text, and the controls of each kind of page.
+#pragma once
+
+#include "exchange/Textoptionen.h"
+#include "foundation/controls/LEllipsisLabel.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class QAbstractButton;
+class QButtonGroup;
+class QComboBox;
+class QListWidget;
+class QRadioButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace WizardSeiten {
+
+// The column of the page right of its picture, with the text at the top.
+QVBoxLayout* PlainPage(QWidget* page, const QString& text);
+// The profile choice: texts and the editable list of names.
+QComboBox* ProfilePage(QWidget* page, const QString& intro, const QString& hint);
+// The format list, the text and the path line with its button.
+QVBoxLayout* FilePage(QWidget* page, const QString& text, QComboBox*& formats,
+                      LEllipsisLabel*& path, const QString& icon, const QString& tip);
+QAbstractButton* BrowseButton(QWidget* page);
+// The picture at the left of a page (the export's by default).
+void SetPicture(QWidget* page, const QString& icon);
+// The folder a file dialog starts in, kept per user under the name; the program folder when
+// none is kept or it is gone. Remember keeps the folder of a chosen path.
+QString StartFolder(QStringView name);
+void RememberFolder(QStringView name, const QString& path);
+// Two lists side by side with four buttons between them; the callback gets the button's
+// position (0 to 3), and the keys of the lists press the first (into the right list) and the
+// third (back). Returns the column under the lists.
+QVBoxLayout* FieldLists(QWidget* page, const QString& text, const QString& leftLabel,
+                        const QString& rightLabel, QListWidget*& left, QListWidget*& right,
+                        const QStringList& buttons, std::function<void(int)> pressed);
+
+// The three separator lists and the character-set choice.
+struct TextControls
+{
+    QComboBox* field = nullptr;
+    QComboBox* delimiter = nullptr;
+    QComboBox* record = nullptr;
+    QRadioButton* ansi = nullptr;
+    QRadioButton* ascii = nullptr;
+
+    void Show(const Textoptionen& options, bool editable);
+    Textoptionen Read() const;
+};
+TextControls TextOptions(QWidget* page, const QString& text, const QString& charsetTitle,
+                         const QString& charsetText = {});
+
+} // namespace WizardSeiten

@@ -1,0 +1,36 @@
+// What every printout of rows lays out the same way: the page margins from the print settings,
+// and which row begins each page.
+#pragma once
+
+#include <QSize>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class LongRun;
+class QWidget;
+struct PrintInfo;
+class QFontMetrics;
+struct PrintSettings;
+
+// The average width of a letter: the 52 letters a to z and A to Z, divided by 52.
+int AverageCharWidth(const QFontMetrics& metrics);
+
+struct PageMargins
+{
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// The settings' margins in device pixels; when fewer than 20 average characters fit across or
+// down between them, four characters left and right and none at the top and bottom.
+PageMargins PrintMargins(const PrintSettings& settings, int dpi, QSize page, int charWidth,
+                         int lineHeight);
+
+// The index of each page's first row: rows of these heights placed from firstY down while they
+// end above bottom, gap pixels apart. A row taller than a page gets a page of its own.
+std::vector<size_t> PageStarts(const std::vector<int>& heights, int firstY, int bottom, int gap);
+
+// The progress of printing the pages the printer is to take: none for one page, the status-bar
+// bar for two, the progress window with Cancel for more. None for the preview.
+std::unique_ptr<LongRun> PrintProgress(const PrintInfo& info, QWidget* parent);

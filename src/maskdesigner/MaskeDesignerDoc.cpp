@@ -1,0 +1,460 @@
+#include "maskdesigner/MaskeDesignerDoc.h"
+
+#include "addressfile/TableHelpers.h"
+#include "addressfile/mask/MaskTable.h"
+#include "addressfile/rebuild/TableBuild.h"
+#include "designer/ArchiveString.h"
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "foundation/progress/BusyState.h"
+#include "maskdesigner/MaskPruefung.h"
+#include "maskdesigner/MaskeBearbeitung.h"
+#include "maskdesigner/MaskeDesignerRahmen.h"
+#include "maskdesigner/MaskeDesignerView.h"
+#include "maskdesigner/MaskenAufbau.h"
+#include "maskdesigner/ObjektStrom.h"
+#include "platform/Paths.h"
+#include "platform/Settings.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Designer.h"
+#include "resources/texts/Roles.h"
+#include "shell/CMainFrame.h"
+#include "shell/Documents.h"
+#include "shell/Openers.h"
+#include "shell/Session.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+std::vector<MaskObject> DialogPart(const std::vector<MaskObject>& records)
+{
+    std::vector<MaskObject> part;
+    for (const MaskObject& record : records) {
+        const bool designed =
+            record.kind == MaskKind::Card || record.IsFieldObject() ||
+            record.kind == MaskKind::Label || record.kind == MaskKind::GroupFrame ||
+            record.kind == MaskKind::Picture || record.kind == MaskKind::PictureField ||
+            record.kind == MaskKind::Button;
+        if (designed && record.InSecondaryDialog())
+            part.push_back(record);
+    }
+    return part;
+}
+
+Answer AskYesNoCancel(const Text& question)
+{
+    return ShowMessageById(question, Buttons::YesNoCancel, Icon::Question, Answer::Yes);
+}
+
+} // namespace
+
+MaskeDesignerDoc::MaskeDesignerDoc(const QString& addressFile)
+{
+    m_addressFile = addressFile;
+    ReadGrid();
+}
+
+MaskeDesignerDoc::~MaskeDesignerDoc() = default;
+
+bool MaskeDesignerDoc::OpenDesigner(const QString& addressFile)
+{
+    if (!Documents::OfKind(DocumentKind::MaskDesigner).empty())
+        return false;
+    const QString path = QFileInfo(addressFile).absoluteFilePath();
+    bool reopen = false;
+    if (Document* window = Documents::FindByPath(DocumentKind::Address, path)) {
+        // The record being edited is saved or dropped as the user says before the window goes.
+        if (!window->CloseFile(true))
+            return false;
+        reopen = true;
+    }
+    auto* document = new MaskeDesignerDoc(path);
+    document->m_reopen = reopen;
+    document->m_newFile = !QFileInfo::exists(path);
+    if (!document->OnOpenDocument()) {
+        delete document->m_frame.data();
+        delete document;
+        if (reopen)
+            Openers::Open(DocumentKind::Address, path);
+        return false;
+    }
+    return true;
+}
+
+bool MaskeDesignerDoc::OnOpenDocument()
+{
+    const LWaitCursor wait;
+    m_maskPath = MaskTable::PathFor(m_addressFile);
+    if (!QFileInfo::exists(m_maskPath)) {
+        ShowMessageWithPath(text::FileDoesNotExistColon, m_maskPath);
+        return false;
+    }
+    // The safety copy the designer goes back to when the user keeps nothing.
+    m_backupPath = paths::Companion(m_addressFile, u"ms_");
+    QFile::remove(m_backupPath);
+    if (!QFile::copy(m_maskPath, m_backupPath)) {
+        ShowMessageById(text::FileCopyFailed, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    auto table = MaskTable::Open(m_maskPath);
+    if (table && table->Format() == MaskFormat::Oldest)
+        table = ConvertMaskTable(*table);
+    if (!table)
+        return false;
+    const MaskFormat format = table->Format();
+    auto records = table->Read();
+    if (!records || !table->Close())
+        return false;
+    m_stored = std::move(*records);
+    m_original = m_stored;
+    m_mainFields = DescribeFields(m_stored, false);
+    m_secondaryFields = DescribeFields(m_stored, true);
+    m_content = MaskenAufbau::LoadMask(m_stored, {.format = format, .readOwner = true});
+
+    const Settings settings;
+    const int card =
+        settings.Int(Session::Current().UserName(), m_addressFile + QStringLiteral(":Karte"), 0);
+    m_currentCard = card >= 0 && card < int(m_content.cards.size()) ? card : 0;
+
+    m_view = new MaskeDesignerView(*this);
+    m_frame = new MaskeDesignerRahmen(*this, m_view);
+    m_frame->setWindowTitle(text::MaskDesignerTitle.Str() + m_addressFile);
+    InstallCommands();
+    RecordBaseState(text::StepOriginalDocument);
+    // A new file has nothing stored yet that the designer could be back at.
+    if (m_newFile)
+        m_changed = true;
+    else
+        MarkSaved();
+    Documents::Add(this);
+    if (CMainFrame* frame = CMainFrame::Instance())
+        frame->AddWindow(*this);
+    UpdateStatus();
+    return true;
+}
+
+QWidget* MaskeDesignerDoc::Window()
+{
+    return m_frame;
+}
+
+void MaskeDesignerDoc::SetCurrentCard(int card)
+{
+    if (card < 0 || card >= int(m_content.cards.size()))
+        return;
+    m_insertTool = -1;
+    m_currentCard = card;
+}
+
+int MaskeDesignerDoc::CurrentObject() const
+{
+    return MaskeBearbeitung::CurrentObject(m_content, m_currentCard);
+}
+
+SnapGrid MaskeDesignerDoc::Grid(QSize client) const
+{
+    SnapGrid grid;
+    grid.on = m_snap;
+    grid.stepX = m_snapX;
+    grid.stepY = m_snapY;
+    grid.firstRow = 30;
+    grid.minTop = m_dialogMode ? 0 : 30;
+    grid.client = client;
+    return grid;
+}
+
+void MaskeDesignerDoc::RecordChange(const Text& step)
+{
+    m_changed = true;
+    if (UndoEnabled() && step.id != 0)
+        SaveState(step);
+    UpdateStatus();
+}
+
+void MaskeDesignerDoc::SetUnchanged()
+{
+    m_changed = false;
+    UpdateStatus();
+}
+
+void MaskeDesignerDoc::Serialize(QIODevice& archive, bool storing)
+{
+    if (storing) {
+        WriteArchiveString(archive, ObjektStrom::WriteSnapshot(m_content, m_dialogMode).toUtf8());
+        return;
+    }
+    QByteArray text;
+    if (ReadArchiveString(archive, text))
+        ObjektStrom::ReadSnapshot(QString::fromUtf8(text), m_content, m_dialogMode);
+}
+
+void MaskeDesignerDoc::DeleteContents()
+{
+    m_content.cards.clear();
+    m_content.objects.clear();
+    m_content.background = MaskenHintergrund();
+}
+
+void MaskeDesignerDoc::OnUndo()
+{
+    StepThroughStates(false);
+}
+
+void MaskeDesignerDoc::OnRedo()
+{
+    StepThroughStates(true);
+}
+
+void MaskeDesignerDoc::StepThroughStates(bool forward)
+{
+    if (m_view)
+        m_view->EndInPlaceEdit(false);
+    const int current = CurrentObject();
+    if (!(forward ? Redo() : Undo())) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    // Unchanged only where the file's state is; the selection is not part of a state.
+    m_changed = !AtSavedState();
+    if (m_currentCard >= int(m_content.cards.size()))
+        m_currentCard = std::max(0, int(m_content.cards.size()) - 1);
+    if (current >= 0 && current < int(m_content.objects.size()) &&
+        m_content.objects[std::size_t(current)].record.card == m_currentCard)
+        MaskeBearbeitung::SetCurrentObject(m_content, m_currentCard, current);
+    Refresh();
+}
+
+void MaskeDesignerDoc::UpdateStatus()
+{
+    const int current = CurrentObject();
+    const int selected = MaskeBearbeitung::CountSelected(m_content, m_currentCard);
+    QString role;
+    if (current >= 0 && selected == 1) {
+        const MaskObject& record = m_content.objects[std::size_t(current)].record;
+        if (record.role >= 0 && record.role < int(text::FieldRoles.size()))
+            role = text::FieldRoles[std::size_t(record.role)].Str();
+        if (record.quickSearch)
+            role += QStringLiteral(" (S)");
+    }
+    SetStatusText(2, role);
+    SetStatusText(3, m_content.objects.empty()
+                         ? QString()
+                         : text::PaneObjects.Str() + QString::number(m_content.objects.size()));
+    SetStatusText(4, selected ? text::PaneSelected.Str() + QString::number(selected) : QString());
+    if (CMainFrame* frame = CMainFrame::Instance(); frame && frame->ActiveDocument() == this)
+        ShowStatusTexts();
+}
+
+void MaskeDesignerDoc::Refresh()
+{
+    UpdateStatus();
+    emit ContentChanged();
+}
+
+void MaskeDesignerDoc::SelectObject(int index)
+{
+    MaskeBearbeitung::DeselectAll(m_content, m_currentCard);
+    if (index >= 0 && index < int(m_content.objects.size())) {
+        m_currentCard = m_content.objects[std::size_t(index)].record.card;
+        MaskeBearbeitung::SetCurrentObject(m_content, m_currentCard, index);
+    }
+    Refresh();
+}
+
+bool MaskeDesignerDoc::CheckMask()
+{
+    const LWaitCursor wait;
+    MaskeBearbeitung::DeselectAll(m_content, m_currentCard);
+    const auto askPassword = [this] {
+        OnPassword();
+        Refresh();
+    };
+    const MaskPruefung::Result result =
+        MaskPruefung::CheckMask(m_content, m_dialogMode, askPassword);
+    if (!result.ok)
+        ShowCheckResult(result.object, result.card);
+    return result.ok;
+}
+
+void MaskeDesignerDoc::ShowCheckResult(int object, int card)
+{
+    if (object >= 0) {
+        SelectObject(object);
+        return;
+    }
+    if (card >= 0)
+        m_currentCard = card;
+    Refresh();
+}
+
+bool MaskeDesignerDoc::SaveMask()
+{
+    if (m_view)
+        m_view->EndInPlaceEdit(true);
+    if (!CheckMask())
+        return false;
+    const LWaitCursor wait;
+    std::vector<MaskObject> records = MaskenAufbau::ComposeMask(
+        m_stored, MaskenAufbau::StoreMask(m_content, m_dialogMode), m_dialogMode);
+    // A failed write keeps the old table whole and the designer open with its changes.
+    if (!WriteMaskTable(m_addressFile, records))
+        return false;
+    m_stored = std::move(records);
+    ClearRedoList();
+    RecordBaseState(text::StepOriginalDocument);
+    MarkSaved();
+    SetUnchanged();
+    return true;
+}
+
+void MaskeDesignerDoc::OnSave()
+{
+    SaveMask();
+    Refresh();
+}
+
+bool MaskeDesignerDoc::RestoreMaskBackup(bool wholeMask)
+{
+    // The mask as the designer found it, or only its dialog part beside the stored form.
+    std::vector<MaskObject> records =
+        wholeMask ? m_original : MaskenAufbau::ComposeMask(m_stored, DialogPart(m_original), true);
+    if (!WriteMaskTable(m_addressFile, records))
+        return false;
+    m_stored = std::move(records);
+    return true;
+}
+
+bool MaskeDesignerDoc::CloseDesigner(bool ask)
+{
+    if (m_closing)
+        return true;
+    if (BusyState::Instance().IsBusy()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    if (m_view)
+        m_view->EndInPlaceEdit(true);
+
+    if (m_dialogMode) {
+        if (m_changed) {
+            const Answer answer = ask ? AskYesNoCancel(text::MaskChangedSave) : Answer::Yes;
+            if (answer == Answer::Cancel || (answer == Answer::Yes && !SaveMask()))
+                return false;
+        }
+        m_dialogMode = false;
+        m_content = MaskenAufbau::LoadMask(m_stored, {.readOwner = true});
+        m_changed = false;
+    }
+
+    if (m_newFile)
+        return CloseNewFile(ask);
+
+    bool asked = false;
+    Answer answer = Answer::Yes;
+    if (m_changed) {
+        answer = ask ? AskYesNoCancel(text::MaskChangedSave) : Answer::Yes;
+        asked = ask;
+        if (answer == Answer::Cancel || (answer == Answer::Yes && !SaveMask()))
+            return false;
+    }
+
+    // What decides is the mask now stored: changes the user dropped drive nothing.
+    bool reopen = true;
+    const RebuildKind main = CompareFieldLists(m_mainFields, m_stored);
+    if (main == RebuildKind::Fields) {
+        const Answer rebuild = AskYesNoCancel(text::FieldsChangedRebuild);
+        if (rebuild == Answer::Cancel)
+            return false;
+        if (rebuild == Answer::Yes) {
+            if (!RebuildAddressTableOfStoredMask(m_addressFile)) {
+                RestoreMaskBackup(true);
+                reopen = false;
+            }
+        } else if (!RestoreMaskBackup(true)) {
+            reopen = false;
+        }
+    } else if (main == RebuildKind::Index) {
+        const Answer reindex = AskYesNoCancel(text::SearchFieldsChangedReindex);
+        if (reindex == Answer::Cancel)
+            return false;
+        if (reindex == Answer::Yes) {
+            // The index is built again when the file next opens.
+            if (!RemoveIndex(m_addressFile)) {
+                RestoreMaskBackup(true);
+                reopen = false;
+            }
+        } else if (!RestoreMaskBackup(true)) {
+            reopen = false;
+        }
+    }
+
+    std::vector<MaskObject> stored = m_stored;
+    if (CompareSecondaryFields(m_secondaryFields, stored)) {
+        const Answer rebuild = asked && answer == Answer::Yes
+                                   ? Answer::Yes
+                                   : AskYesNoCancel(text::SecondaryFieldsChangedRebuild);
+        if (rebuild == Answer::Cancel)
+            return false;
+        bool done = false;
+        if (rebuild == Answer::Yes) {
+            done = RebuildSecondaryTableOfStoredMask(m_addressFile);
+            if (!done)
+                reopen = false;
+        }
+        // The address table may have been replaced already: only the dialog's part goes back.
+        if (!done && !RestoreMaskBackup(false))
+            reopen = false;
+    }
+
+    Settings settings;
+    settings.SetValue(Session::Current().UserName(), m_addressFile + QStringLiteral(":Karte"),
+                      m_currentCard);
+    QFile::remove(m_backupPath);
+    Destroy(reopen);
+    return true;
+}
+
+bool MaskeDesignerDoc::CloseNewFile(bool ask)
+{
+    bool reopen = !m_content.objects.empty();
+    if (reopen && m_changed) {
+        const Answer answer = ask ? AskYesNoCancel(text::SaveChanges) : Answer::Yes;
+        if (answer == Answer::Cancel || (answer == Answer::Yes && !SaveMask()))
+            return false;
+        // Not saved: nothing is built, and the mask and its copy stay as they were stored.
+        reopen = answer == Answer::Yes;
+    }
+    if (reopen) {
+        const Answer build = AskYesNoCancel(text::BuildFileNow);
+        if (build == Answer::Cancel)
+            return false;
+        reopen = build == Answer::Yes && CreateTablesOfStoredMask(m_addressFile);
+        QFile::remove(m_backupPath);
+        // A file that was never built leaves no mask behind: no table could belong to it.
+        if (!reopen && !QFileInfo::exists(m_addressFile))
+            QFile::remove(m_maskPath);
+    }
+    Settings settings;
+    settings.SetValue(Session::Current().UserName(), m_addressFile + QStringLiteral(":Karte"),
+                      m_currentCard);
+    Destroy(reopen);
+    return true;
+}
+
+void MaskeDesignerDoc::Destroy(bool reopen)
+{
+    m_closing = true;
+    ClearStatusTexts();
+    if (CMainFrame* frame = CMainFrame::Instance())
+        frame->RemoveWindow(*this);
+    Documents::Remove(this);
+    if (m_frame)
+        m_frame->deleteLater();
+    deleteLater();
+    if (reopen)
+        Openers::Open(DocumentKind::Address, m_addressFile);
+}

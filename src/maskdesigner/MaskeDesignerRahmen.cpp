@@ -1,0 +1,39 @@
+#include "maskdesigner/MaskeDesignerRahmen.h"
+
+#include "foundation/Messages.h"
+#include "foundation/progress/BusyState.h"
+#include "maskdesigner/MaskeDesignerDoc.h"
+#include "maskdesigner/MaskeDesignerView.h"
+#include "maskdesigner/MaskeEigenschaftLeiste.h"
+#include "resources/texts/Designer.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QScrollArea>
+
+MaskeDesignerRahmen::MaskeDesignerRahmen(MaskeDesignerDoc& document, MaskeDesignerView* view)
+    : m_document(document)
+{
+    auto* area = new QScrollArea(this);
+    area->setWidget(view);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    setCentralWidget(area);
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("draw-rectangle")));
+    auto* bar = new QDockWidget(text::PropertyBarTitle, this);
+    bar->setObjectName(QStringLiteral("Eigenschaften"));
+    bar->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    bar->setWidget(new MaskeEigenschaftLeiste(document, bar));
+    addDockWidget(Qt::RightDockWidgetArea, bar);
+}
+
+void MaskeDesignerRahmen::closeEvent(QCloseEvent* event)
+{
+    // The document destroys the window itself once it has closed.
+    event->ignore();
+    if (BusyState::Instance().IsBusy()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    m_document.CloseDesigner(true);
+}

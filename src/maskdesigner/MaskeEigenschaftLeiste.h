@@ -1,0 +1,57 @@
+// The property bar of the mask designer: kind and data type, label, field name, length,
+// decimals, list entries, position, size, scroll bars, date preset and access of the current
+// object, or the caption and visibility of the current card (the size of the dialog of secondary
+// addresses). A box commits when it is left; Escape puts back what it showed; every change is
+// one undo step.
+#pragma once
+
+#include <QWidget>
+
+class MaskeDesignerDoc;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+class QToolButton;
+
+class MaskeEigenschaftLeiste : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MaskeEigenschaftLeiste(MaskeDesignerDoc& document, QWidget* parent = nullptr);
+
+    // Shows the current object (or card) again.
+    void Fill();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnKindChosen(int index);
+    void OnLabelLeft();
+    void OnFieldLeft();
+    void OnNumberLeft(QSpinBox* box);
+    void OnAccessChosen(int index);
+    void OnScrollBars();
+    void OnToday();
+    void Move(bool vertical, int value, int old);
+
+    MaskeDesignerDoc& m_doc;
+    QComboBox* m_kind;
+    QLineEdit* m_label;
+    QLineEdit* m_field;
+    QSpinBox* m_length;
+    QSpinBox* m_decimals;
+    QComboBox* m_entries;
+    QToolButton* m_editEntries;
+    QCheckBox* m_today;
+    QSpinBox* m_x;
+    QSpinBox* m_y;
+    QSpinBox* m_width;
+    QSpinBox* m_height;
+    QCheckBox* m_horizontal;
+    QCheckBox* m_vertical;
+    QComboBox* m_access;
+    bool m_filling = false;
+};

@@ -1,0 +1,298 @@
+// The mask designer's format and alignment commands: character formats, colours, fill,
+// alignment of labels, pictures, block alignment and snapping to the grid.
+
+#include "foundation/Drawing.h"
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "foundation/filedialogs/LPictureFileDialog.h"
+#include "maskdesigner/MaskeBearbeitung.h"
+#include "maskdesigner/MaskeDesignerDoc.h"
+#include "maskdesigner/MaskeDesignerView.h"
+#include "maskdesigner/MaskeFormat.h"
+#include "maskdesigner/MaskenAufbau.h"
+#include "resources/commands/Designer.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/Designer.h"
+#include "shell/menus/Menus.h"
+
+#include <QColorDialog>
+#include <QFontDialog>
+
+namespace {
+
+bool IsStandard(const QColor& colour)
+{
+    return GetStandardColor(FindStandardColor(colour)) == colour;
+}
+
+} // namespace
+
+std::vector<MenuEntry> MaskeDesignerDoc::FormatMenus()
+{
+    using E = MenuEntry;
+    namespace c = command;
+    return {
+        E::Submenu(
+            text::MenuFormat, QStringLiteral("Format"),
+            {E::Submenu(text::MenuCharacters, QStringLiteral("Format.Zeichen"),
+                        {E::Item(c::FontNormal), E::Item(c::FontBold), E::Item(c::FontItalic),
+                         E::Item(c::FontUnderline), E::Item(c::FontStrikeOut), E::Separator(),
+                         E::Item(c::FontColour), E::Item(c::FontFace)}),
+             E::Submenu(text::MenuAlignment, QStringLiteral("Format.Ausrichtung"),
+                        {E::Item(c::AlignLeft), E::Item(c::AlignCentre), E::Item(c::AlignRight),
+                         E::Item(c::AlignJustified)}),
+             E::Submenu(text::MenuBackground, QStringLiteral("Format.Hintergrund"),
+                        {E::Item(c::NoFill), E::Item(c::FillColour)}),
+             E::Submenu(text::MenuPicture, QStringLiteral("Format.Bild"),
+                        {E::Item(c::LoadPicture), E::Separator(), E::Item(c::ScalePicture),
+                         E::Item(c::ScaleWithFrame), E::Item(c::FullSize), E::Item(c::ActualSize)}),
+             E::Anchor(QStringLiteral("Format.Ende"))}),
+        E::Submenu(text::MenuBlock, QStringLiteral("Block"),
+                   {E::Item(c::SnapToGrid), E::Separator(), E::Item(c::BlockLeft),
+                    E::Item(c::BlockCentre), E::Item(c::BlockWidth), E::Item(c::BlockRight),
+                    E::Separator(), E::Item(c::BlockTop), E::Item(c::BlockHeight),
+                    E::Item(c::BlockBottom)}),
+    };
+}
+
+void MaskeDesignerDoc::InstallFormatCommands()
+{
+    namespace c = command;
+    const auto run = [this](std::function<void()> action) {
+        return [this, action] {
+            if (m_view)
+                m_view->EndInPlaceEdit(true);
+            m_insertTool = -1;
+            action();
+            Refresh();
+        };
+    };
+    const auto currentKind = [this](std::initializer_list<MaskKind> kinds) {
+        return [this, kinds] {
+            const int current = CurrentObject();
+            if (current < 0)
+                return false;
+            const MaskKind kind = m_content.objects[std::size_t(current)].record.kind;
+            return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+        };
+    };
+    const auto characters = [this] {
+        const int current = CurrentObject();
+        if (current < 0)
+            return !m_dialogMode;
+        const MaskKind kind = m_content.objects[std::size_t(current)].record.kind;
+        return kind != MaskKind::Picture && kind != MaskKind::PictureField &&
+               kind != MaskKind::Button;
+    };
+    const std::pair<const Command*, MaskeFormat::Zeichen> formats[] = {
+        {&c::FontNormal, MaskeFormat::Zeichen::Normal},
+        {&c::FontBold, MaskeFormat::Zeichen::Bold},
+        {&c::FontItalic, MaskeFormat::Zeichen::Italic},
+        {&c::FontUnderline, MaskeFormat::Zeichen::Underline},
+        {&c::FontStrikeOut, MaskeFormat::Zeichen::StrikeOut},
+    };
+    for (const auto& [command, format] : formats) {
+        const MaskeFormat::Zeichen f = format;
+        m_commands.Add(*command,
+                       {.run = run([this, f] {
+                            if (MaskeFormat::ApplyCharacterFormat(m_content, m_currentCard, f))
+                                RecordChange(text::StepFont);
+                        }),
+                        .enabled = characters});
+    }
+    m_commands.Add(c::FontColour, {.run = run([this] { OnTextColour(); }), .enabled = characters});
+    m_commands.Add(c::FontFace, {.run = run([this] { OnFont(); }), .enabled = characters});
+    const Command* alignments[] = {&c::AlignLeft, &c::AlignCentre, &c::AlignRight,
+                                   &c::AlignJustified};
+    for (int a = 0; a < 4; ++a) {
+        m_commands.Add(*alignments[a],
+                       {.run = run([this, a] {
+                            if (MaskeFormat::SetTextAlignment(m_content, m_currentCard, a))
+                                RecordChange(text::StepTextAlignment);
+                            else
+                                ErrorFeedback(Refusal::NotPossible);
+                        }),
+                        .enabled = currentKind({MaskKind::Label}),
+                        .checked = [this, a] {
+                            const int current = CurrentObject();
+                            return current >= 0 &&
+                                   m_content.objects[std::size_t(current)].record.kind ==
+                                       MaskKind::Label &&
+                                   m_content.objects[std::size_t(current)].record.decimals == a;
+                        }});
+    }
+    const std::pair<const Command*, int> scalings[] = {
+        {&c::ScalePicture, 0}, {&c::ScaleWithFrame, 3}, {&c::FullSize, 1}, {&c::ActualSize, 2}};
+    for (const auto& [command, mode] : scalings) {
+        const int m = mode;
+        m_commands.Add(*command,
+                       {.run = run([this, m] {
+                            if (MaskeFormat::SetPictureScaling(m_content, m_currentCard, m))
+                                RecordChange(text::StepPictureAlignment);
+                            else
+                                ErrorFeedback(Refusal::NotPossible);
+                        }),
+                        .enabled = currentKind({MaskKind::Picture, MaskKind::PictureField})});
+    }
+    const auto fills = currentKind({MaskKind::Edit, MaskKind::MultiLineEdit, MaskKind::ComboBox,
+                                    MaskKind::ListBox, MaskKind::AddressNumber, MaskKind::Label,
+                                    MaskKind::Picture, MaskKind::PictureField});
+    m_commands.Add(c::NoFill, {.run = run([this] {
+                                   if (MaskeFormat::ToggleNoFill(m_content, m_currentCard))
+                                       RecordChange(text::StepNoFill);
+                               }),
+                               .enabled = fills,
+                               .checked = [this] {
+                                   const int current = CurrentObject();
+                                   return current >= 0 &&
+                                          m_content.objects[std::size_t(current)].Transparent();
+                               }});
+    m_commands.Add(c::FillColour, {.run = run([this] { OnFillColour(); }), .enabled = fills});
+    m_commands.Add(c::LoadPicture, {.run = run([this] { OnLoadPicture(); }),
+                                    .enabled = currentKind({MaskKind::Picture})});
+    const auto two = [this] {
+        return MaskeBearbeitung::CountSelected(m_content, m_currentCard) >= 2;
+    };
+    m_commands.Add(c::SnapToGrid,
+                   {.run = run([this] {
+                        if (MaskeFormat::SnapToGrid(m_content, m_currentCard, m_snapX, m_snapY))
+                            RecordChange(text::StepSnapToGrid);
+                    }),
+                    .enabled = [this] {
+                        return m_snap &&
+                               MaskeBearbeitung::CountSelected(m_content, m_currentCard) > 0;
+                    }});
+    const std::pair<const Command*, int> blocks[] = {
+        {&c::BlockLeft, 0}, {&c::BlockCentre, 1}, {&c::BlockWidth, 2}, {&c::BlockRight, 3},
+        {&c::BlockTop, 4},  {&c::BlockHeight, 6}, {&c::BlockBottom, 7}};
+    for (const auto& [command, alignment] : blocks) {
+        const int a = alignment;
+        m_commands.Add(*command, {.run = run([this, a] {
+                                      if (MaskeFormat::AlignSelection(m_content, m_currentCard, a))
+                                          RecordChange(text::StepBlockAlignment);
+                                      else
+                                          ShowMessageById(text::AlignNeedsTwo);
+                                  }),
+                                  .enabled = two});
+    }
+}
+
+void MaskeDesignerDoc::OnTextColour()
+{
+    const int current = CurrentObject();
+    const bool selection =
+        current >= 0 && MaskeBearbeitung::CountSelected(m_content, m_currentCard) > 0;
+    if (!selection && m_currentCard >= int(m_content.cards.size()))
+        return;
+    const MaskObject& reference = selection ? m_content.objects[std::size_t(current)].record
+                                            : m_content.cards[std::size_t(m_currentCard)].record;
+    const QColor picked = QColorDialog::getColor(reference.textColor, Window());
+    if (!picked.isValid())
+        return;
+    // Texts keep a standard colour; a card tab takes black for any other.
+    if (selection && !IsStandard(picked)) {
+        ShowMessageById(text::NotAStandardColour);
+        return;
+    }
+    const QColor colour = IsStandard(picked) ? picked : QColor(Qt::black);
+    if (colour == reference.textColor)
+        return;
+    if (selection) {
+        for (MaskeObjekt& object : m_content.objects) {
+            if (object.selected && object.record.card == m_currentCard)
+                object.record.textColor = colour;
+        }
+    } else {
+        m_content.cards[std::size_t(m_currentCard)].record.textColor = colour;
+    }
+    RecordChange(text::StepTextColour);
+}
+
+void MaskeDesignerDoc::OnFont()
+{
+    const int current = CurrentObject();
+    const bool selection =
+        current >= 0 && MaskeBearbeitung::CountSelected(m_content, m_currentCard) > 0;
+    if (!selection && m_currentCard >= int(m_content.cards.size()))
+        return;
+    MaskObject font = selection ? m_content.objects[std::size_t(current)].record
+                                : m_content.cards[std::size_t(m_currentCard)].record;
+    QFont initial(font.fontName);
+    initial.setPointSize(qMax(1, qAbs(font.fontHeight)));
+    initial.setBold(font.bold);
+    initial.setItalic(font.italic);
+    initial.setUnderline(font.underline);
+    initial.setStrikeOut(font.strikeOut);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, initial, Window());
+    if (!ok)
+        return;
+    font.fontName = chosen.family();
+    font.fontHeight = chosen.pointSize() > 0 ? chosen.pointSize() : font.fontHeight;
+    font.fontWidth = 0;
+    font.bold = chosen.bold();
+    font.italic = chosen.italic();
+    font.underline = chosen.underline();
+    font.strikeOut = chosen.strikeOut();
+    const auto take = [&font](MaskObject& to) { MaskeObjekt::CopyFont(font, to); };
+    const LWaitCursor wait;
+    if (selection) {
+        for (MaskeObjekt& object : m_content.objects) {
+            if (object.selected && object.record.card == m_currentCard)
+                take(object.record);
+        }
+    } else {
+        take(m_content.cards[std::size_t(m_currentCard)].record);
+        MaskenAufbau::LayoutCardTabs(m_content.cards);
+    }
+    RecordChange(text::StepFont);
+}
+
+void MaskeDesignerDoc::OnFillColour()
+{
+    const int current = CurrentObject();
+    if (current < 0)
+        return;
+    const MaskeObjekt& reference = m_content.objects[std::size_t(current)];
+    const QColor picked = QColorDialog::getColor(reference.record.fillColor, Window());
+    if (!picked.isValid() || picked == reference.record.fillColor)
+        return;
+    const bool standard = IsStandard(picked);
+    // Fields keep standard colours; other objects take any.
+    if (reference.IsDataObject() && !standard) {
+        ShowMessageById(text::NotAStandardColour);
+        return;
+    }
+    for (MaskeObjekt& object : m_content.objects) {
+        if (!object.selected || object.record.card != m_currentCard ||
+            (object.IsDataObject() && !standard))
+            continue;
+        if (object.IsStatic())
+            object.record.type = 0;
+        object.record.fillColor = picked;
+    }
+    RecordChange(text::StepFillColour);
+}
+
+void MaskeDesignerDoc::OnLoadPicture()
+{
+    const int current = CurrentObject();
+    if (current < 0 || m_content.objects[std::size_t(current)].record.kind != MaskKind::Picture) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    LPictureFileDialog dialog(Window(), true);
+    if (!dialog.DoModal())
+        return;
+    const QString path = dialog.SelectedPath();
+    const LWaitCursor wait;
+    QImage picture = MaskeObjekt::LoadPicture(path);
+    if (picture.isNull()) {
+        ShowMessageText(text::FileCannotBeOpened.Str() + path);
+        return;
+    }
+    MaskeObjekt& object = m_content.objects[std::size_t(current)];
+    object.picture = std::move(picture);
+    object.record.text = path;
+    RecordChange(text::StepLoadPicture);
+}

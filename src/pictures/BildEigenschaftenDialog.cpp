@@ -1,0 +1,53 @@
+#include "pictures/BildEigenschaftenDialog.h"
+
+#include "foundation/Numbers.h"
+#include "resources/texts/Pictures.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QVBoxLayout>
+
+BildEigenschaftenDialog::BildEigenschaftenDialog(QWidget* parent, const QString& path,
+                                                 const QImage& image)
+    : LDialog(parent)
+{
+    setWindowTitle(text::PropertiesTitle);
+    const QFileInfo info(path);
+    auto* form = new QFormLayout;
+    const auto add = [&](const Text& label, const QString& value) {
+        auto* shown = new QLabel(value, this);
+        shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        shown->setWordWrap(true);
+        form->addRow(label.Str(), shown);
+    };
+    if (path.isEmpty() || !info.exists()) {
+        add(text::PropertiesFile, text::PropertiesNotSaved);
+    } else {
+        add(text::PropertiesFile, info.fileName());
+        add(text::PropertiesFolder, QDir::toNativeSeparators(info.absolutePath()));
+        add(text::PropertiesFormat, QString::fromLatin1(QImageReader::imageFormat(path)).toUpper());
+    }
+    add(text::PropertiesDimensions,
+        text::PropertiesPixels.Str().arg(image.width()).arg(image.height()));
+    add(text::PropertiesDepth, text::PropertiesBits.Str().arg(image.depth()));
+    if (image.dotsPerMeterX() > 0)
+        add(text::PropertiesResolution, text::PropertiesDpi.Str()
+                                            .arg(qRound(image.dotsPerMeterX() * 0.0254))
+                                            .arg(qRound(image.dotsPerMeterY() * 0.0254)));
+    if (info.exists()) {
+        add(text::PropertiesSize,
+            text::PropertiesBytes.Str().arg(FormatNumber(double(info.size()), 0)));
+        add(text::PropertiesChanged,
+            info.lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    setMinimumWidth(380);
+}

@@ -1,0 +1,38 @@
+#include "pictures/PosterDialog.h"
+
+#include "resources/texts/Pictures.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+PosterDialog::PosterDialog(QWidget* parent)
+    : LDialog(parent)
+    , m_size(new QSpinBox(this))
+    , m_pages(new QLabel(this))
+{
+    setWindowTitle(text::PosterTitle);
+    m_size->setRange(1, 10);
+    m_size->setValue(2);
+    const auto count = [this] {
+        m_pages->setText(text::PosterPages.Str().arg(m_size->value() * m_size->value()));
+    };
+    connect(m_size, &QSpinBox::valueChanged, this, count);
+    count();
+    auto* form = new QFormLayout;
+    form->addRow(text::PosterSize, m_size);
+    form->addRow(QString(), m_pages);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+int PosterDialog::PosterSize() const
+{
+    return m_size->value();
+}

@@ -1,0 +1,51 @@
+#include "pictures/ZoomVorschauDialog.h"
+
+#include "platform/Settings.h"
+#include "resources/texts/Pictures.h"
+#include "shell/Session.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+ZoomVorschauDialog::ZoomVorschauDialog(QWidget* parent)
+    : LDialog(parent)
+    , m_height(new QSpinBox(this))
+    , m_zoom(new QSpinBox(this))
+    , m_circle(new QCheckBox(text::ZoomPreviewCircle, this))
+{
+    setWindowTitle(text::ZoomPreviewTitle.Str().remove(QStringLiteral("...")));
+    const Settings settings;
+    const QString user = Session::Current().UserName();
+    // The boxes keep the typed value within the ranges, so OK has nothing left to refuse.
+    m_height->setRange(10, 300);
+    m_height->setSuffix(QStringLiteral(" px"));
+    m_height->setValue(settings.Int(user, u"ZoomVorschauGroesse", 140));
+    m_zoom->setRange(110, 1000);
+    m_zoom->setSuffix(QStringLiteral(" %"));
+    m_zoom->setValue(settings.Int(user, u"ZoomVorschauZoom", 200));
+    m_circle->setChecked(settings.Int(user, u"ZoomVorschauKreis", 0) != 0);
+    auto* form = new QFormLayout;
+    form->addRow(text::ZoomPreviewHeight, m_height);
+    form->addRow(text::ZoomPreviewZoom, m_zoom);
+    form->addRow(QString(), m_circle);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ZoomVorschauDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+void ZoomVorschauDialog::accept()
+{
+    Settings settings;
+    const QString user = Session::Current().UserName();
+    settings.SetValue(user, u"ZoomVorschauGroesse", m_height->value());
+    settings.SetValue(user, u"ZoomVorschauZoom", m_zoom->value());
+    settings.SetValue(user, u"ZoomVorschauKreis", m_circle->isChecked() ? 1 : 0);
+    settings.Sync();
+    LDialog::accept();
+}

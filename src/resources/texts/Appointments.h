@@ -1,0 +1,44 @@
+// Texts of the appointments: the table, the bar, the planner, the entry dialog and the reminder.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+inline constexpr Text ReminderTitle{0, u"Erinnerung - "};
+inline constexpr Text ReminderGoTo{0, u"&Gehe zu"};
+inline constexpr Text ColumnWith{0, u"Termin mit"};
+inline constexpr Text ColumnSubject{0, u"Betreff"};
+inline constexpr Text ColumnStart{0, u"Beginn"};
+inline constexpr Text ColumnEnd{0, u"Ende"};
+inline constexpr Text ColumnPlace{0, u"Ort"};
+inline constexpr Text ColumnOwner{0, u"Benutzer"};
+inline constexpr Text AllDayMark{0, u"ganztägig"};
+
+inline constexpr Text AppointmentTitle{0, u"Termin"};
+inline constexpr Text AppointmentWith{0, u"Termin &mit:"};
+inline constexpr Text AppointmentSubject{0, u"&Betreff:"};
+inline constexpr Text AppointmentPlace{0, u"&Ort:"};
+inline constexpr Text AppointmentStart{0, u"Be&ginn:"};
+inline constexpr Text AppointmentEnd{0, u"&Ende:"};
+inline constexpr Text AppointmentAllDay{0, u"&Ganztägig"};
+inline constexpr Text AppointmentRemind{0, u"&Erinnern"};
+inline constexpr Text AppointmentPhone{0, u"&Telefon:"};
+inline constexpr Text AppointmentEmail{0, u"E-&Mail:"};
+inline constexpr Text AppointmentNote{0, u"&Notiz:"};
+inline constexpr Text AppointmentEndBeforeStart{
+    0, u"Das Ende des Termins liegt vor seinem Beginn! Bitte korrigieren Sie die Eingabe."};
+inline constexpr Text AppointmentDeleteQuestion{0,
+                                                u"Sollen die markierten Termine gelöscht werden?"};
+inline constexpr Text AppointmentNotAllowed{
+    0, u"Benutzer ist nicht berechtigt, Termine zu bearbeiten! Die Aktion wird abgebrochen."};
+inline constexpr Text AppointmentOfOthers{
+    0, u"Benutzer ist nicht berechtigt, Termine anderer Benutzer zu bearbeiten! Die Aktion wird "
+       u"abgebrochen."};
+inline constexpr Text AppointmentNoAddress{0, u"Der Termin gehört zu keiner Adresse."};
+inline constexpr Text PlannerTitle{0, u"Terminplaner"};
+inline constexpr Text PlannerAllUsers{0, u"Termine &aller Benutzer"};
+inline constexpr Text PlannerNoteOf{0, u"Notiz zum Termin"};
+inline constexpr Text PlannerToday{0, u"&Heute"};
+
+} // namespace text

@@ -1,0 +1,151 @@
+// Texts of import and export: the two wizards, the exchange formats and the closing messages.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+// Format names and file-dialog filters.
+inline constexpr Text FormatWordMerge{10401, u"Microsoft Word Serienbrief"};
+inline constexpr Text FormatDbase3{10407, u"dBASE III"};
+inline constexpr Text FormatDbase4{10408, u"dBASE IV"};
+inline constexpr Text FormatDbase5{10409, u"dBASE 5"};
+inline constexpr Text FormatText{10421, u"Text mit Trennern oder fester Länge"};
+inline constexpr Text FormatWordStarMerge{10422, u"Serienbrief für WordStar (Windows)"};
+inline constexpr Text FormatDosWordMerge{10423, u"Serienbrief für MS-Word (DOS)"};
+inline constexpr Text FormatClipper{10406, u"Clipper"};
+inline constexpr Text FilterText{12444, u"Textdatei (*.txt)"};
+inline constexpr Text FilterDbf{12445, u"DBF-Datei (*.dbf)"};
+inline constexpr Text FilterWordMerge{12452, u"MS-Word Steuerdatei (*.doc)"};
+
+// Progress and status.
+inline constexpr Text ExportTitle{12244, u"Export..."};
+inline constexpr Text MergeTitle{12245, u"Serienbrief..."};
+inline constexpr Text ExportedSoFar{12246, u"Bisher exportiert:"};
+inline constexpr Text ImportTitle{12278, u"Import..."};
+inline constexpr Text ImportedSoFar{12279, u"Bisher importiert:"};
+inline constexpr Text LogicalYes{12247, u"Ja  "};
+inline constexpr Text LogicalNo{12248, u"Nein"};
+inline constexpr Text Notes{12310, u"Notizen"};
+inline constexpr Text ExportingData{20227, u"Daten exportieren."};
+inline constexpr Text ImportingData{20232, u"Daten importieren."};
+
+// The export wizard.
+inline constexpr Text ExportWizard{12243, u"Export Assistent"};
+inline constexpr Text ExportWelcome{0, u"Willkommen beim Export-Assistenten!"};
+inline constexpr Text ExportIntro{
+    0, u"Dieser Assistent wird Sie automatisch durch alle wesentlichen Einstellungen führen und "
+       u"anschließend die Export-Dateierstellung starten."};
+inline constexpr Text ExportProfileHint{
+    0, u"Wenn die Export-Enstellungen bereits vorhanden sind, können Sie eine auswählen. "
+       u"Anschließend können Sie die Einstellung umbenennen oder neu eingeben."};
+inline constexpr Text ExportFileHint{
+    5278,
+    u"Geben Sie den Dateinamen ein. In diese Datei werden die Export-Datensätze geschrieben."};
+inline constexpr Text ExportRecordsHint{0,
+                                        u"Wählen Sie, welche Datensätze exportiert werden sollen."};
+inline constexpr Text ExportRange{0, u"Exportbereich"};
+inline constexpr Text ExportSecondary{1312, u"&Nebenadressen exportieren"};
+inline constexpr Text ExportFieldsHint{0, u"Bestimmen Sie die Exportfelder und Reihenfolge:"};
+inline constexpr Text ExportFieldList{0, u"E&xport-Felder:"};
+inline constexpr Text SeparatorsHint{
+    0, u"Wählen Sie, welche Trennzeichen verwendet werden sollen (nur für Textformat)."};
+inline constexpr Text ExportCharset{0, u"Exportsatz"};
+inline constexpr Text CreateFile{12499, u"Datei anlegen"};
+inline constexpr Text CreateMergeFileTitle{12421, u"Steuerdatei anlegen..."};
+inline constexpr Text CreateExportFileTitle{12422, u"Exportdatei anlegen..."};
+
+// The import wizard.
+inline constexpr Text ImportWizard{12277, u"Import Assistent"};
+inline constexpr Text ImportWelcome{0, u"Willkommen beim Import-Assistenten!"};
+inline constexpr Text ImportIntro{
+    0, u"Dieser Assistent wird Sie automatisch durch alle wesentlichen Einstellungen führen und "
+       u"anschließend den Datei-Import starten."};
+inline constexpr Text ImportProfileHint{
+    0, u"Wenn die Import-Enstellungen bereits vorhanden sind, können Sie eine von diesen "
+       u"auswählen. Anschließend können Sie die Einstellung umbenennen oder neu eingeben."};
+inline constexpr Text ImportFormatHint{
+    0, u"Wählen Sie, aus welchem Format die Datensätze importiert werden sollen."};
+inline constexpr Text ImportFileHint{5278, u"Geben Sie den Import-Dateinamen (Quelle) ein."};
+inline constexpr Text ImportCharsetHint{
+    0, u"Wählen Sie, in welchem Format die Textfelder eingelesen werden sollen:"};
+inline constexpr Text ImportCharset{0, u"Importsatz"};
+inline constexpr Text ImportFieldsHint{0, u"Bestimmen Sie die Importfelder:"};
+inline constexpr Text ImportFieldList{0, u"&Import-Felder:"};
+inline constexpr Text OpenFile{12500, u"Datei öffnen"};
+inline constexpr Text OpenImportFileTitle{12427, u"Importdatei öffnen..."};
+inline constexpr Text ConnectedWith{12280, u" verbunden mit "};
+
+// Page titles and the controls of both wizards.
+inline constexpr Text ExportFileTitle{0, u"Export-Assistent. Dateiauswahl..."};
+inline constexpr Text ExportRecordsTitle{0, u"Export-Assistent. Datensätze..."};
+inline constexpr Text ExportFieldsTitle{0, u"Export-Assistent. Felderauswahl..."};
+inline constexpr Text ExportTextTitle{0, u"Export-Assistent. Textformatierung..."};
+inline constexpr Text ImportFileTitle{0, u"Import-Assistent. Dateiauswahl..."};
+inline constexpr Text ImportTextTitle{0, u"Import-Assistent. Textformatierung..."};
+inline constexpr Text ImportFieldsTitle{0, u"Import-Assistent. Felderauswahl..."};
+inline constexpr Text Insert{5548, u"&Einfügen >"};
+inline constexpr Text Remove{5549, u"< E&ntfernen"};
+inline constexpr Text InsertAll{1291, u"All&e einfügen >>"};
+inline constexpr Text RemoveAll{1292, u"<< Alle ent&fernen"};
+inline constexpr Text Connect{5377, u"&Verbinden"};
+inline constexpr Text ConnectSameNames{5130, u"Alle &gleiche"};
+inline constexpr Text Disconnect{5379, u"&Lösen"};
+inline constexpr Text DisconnectAll{5131, u"All&es lösen"};
+inline constexpr Text UnnamedColumn{0, u"(Spalte %1)"};
+inline constexpr Text ProfileLabel{0, u"&Einstellung:"};
+inline constexpr Text FormatLabel{0, u"&Format:"};
+inline constexpr Text AllFieldsLabel{0, u"&Alle Felder:"};
+inline constexpr Text FieldSeparatorLabel{0, u"Feld-T&rennzeichen:"};
+inline constexpr Text DelimiterLabel{0, u"Text-&Begrenzungszeichen:"};
+inline constexpr Text RecordSeparatorLabel{0, u"&Satz-Trennzeichen:"};
+inline constexpr Text CharsetAnsi{0, u"Windows A&NSI"};
+inline constexpr Text CharsetAscii{0, u"ASC&II"};
+inline constexpr Text SeparatorTab{0, u"{Tabulator}"};
+inline constexpr Text SeparatorLineEnd{0, u"{Eingabetaste}"};
+inline constexpr Text SeparatorFixed{0, u"{Feste Länge}"};
+inline constexpr Text SeparatorNone{0, u"{Keines}"};
+inline constexpr Text DuplicateCheck{5165, u"&Dublettenkontrolle"};
+
+// Page messages.
+inline constexpr Text FileInUse{20146,
+                                u"Datei wurde schon geöffnet. Datei wird bereits bearbeitet."};
+inline constexpr Text NoProfileName{20225, u"Tabellenname nicht vorhanden! Bitte korrigieren."};
+inline constexpr Text NoExportFields{20226, u"Exportfelder nicht vorhanden! Bitte korrigieren."};
+inline constexpr Text NothingConnected{20231,
+                                       u"Es wurden keine Felder verbunden! Bitte korrigieren."};
+inline constexpr Text NotATextFile{
+    20229, u"Datei ist leer oder keine Textdatei! Die Bearbeitung wird abgebrochen."};
+inline constexpr Text EmptyDbfFile{
+    20228, u"Datei ist leer oder keine DBF-Datei! Die Bearbeitung wird abgebrochen."};
+inline constexpr Text SaveProfileQuestion{20374, u"Soll die Einstellung gespeichert werden?"};
+inline constexpr Text NameTooLong{20512, u"Dateiname zu lang. Soll korrigiert werden?"};
+inline constexpr Text NoRightToExport{
+    20499, u"Benutzer ist nicht berechtigt die Daten zu kopieren, exportieren oder senden! Die "
+           u"Aktion wird abgebrochen."};
+inline constexpr Text NoRightToImport{
+    20424, u"Benutzer ist nicht berechtigt die Daten zu erfassen! Die Aktion wird abgebrochen."};
+
+// Closing messages.
+inline constexpr Text ExportFileFailed{20223, u"Fehler während Aufbau der Exportdatei!"};
+inline constexpr Text ExportDone{20224, u"Export erfolgreich beendet. "};
+inline constexpr Text ExportStopped{20456, u"Export abgebrochen. "};
+inline constexpr Text NoRecordExported{20463, u"Kein Datensatz exportiert."};
+inline constexpr Text OneRecordExported{20526, u" Es wurde ein Datensatz exportiert."};
+inline constexpr Text RecordsExported{20525, u" Es wurden %d Datensätze exportiert."};
+inline constexpr Text SecondaryExported{20527, u" Zusätzlich wurden %d Nebenadressen exportiert."};
+inline constexpr Text ImportDone{20233, u"Import erfolgreich beendet. "};
+inline constexpr Text ImportStopped{20234, u"Import abgebrochen. "};
+inline constexpr Text NoRecordImported{20235, u" Keine Datensätze wurden importiert. "};
+inline constexpr Text OneRecordImported{20529, u" Es wurde ein Datensatz importiert."};
+inline constexpr Text RecordsImported{20528, u" Es wurden %d Datensätze importiert."};
+inline constexpr Text OneDuplicateSkipped{20530, u" Ein Dublette wurde ignoriert."};
+inline constexpr Text DuplicatesSkipped{20191, u" %d Dubletten wurden ignoriert."};
+inline constexpr Text ValuesAltered{
+    0, u" %d Werte wurden angepasst: Zeichen ohne Entsprechung im Windows-Zeichensatz wurden "
+       u"durch das nächstliegende ersetzt oder Werte, die das Feld nicht aufnehmen kann, leer "
+       u"gelassen."};
+inline constexpr Text NumbersExhausted{
+    0, u"Die Adressnummern sind erschöpft (höchstens 99999999). Der Import wird beendet."};
+
+} // namespace text

@@ -1,0 +1,67 @@
+// Texts of the table view, its printing, the duplicate search and the favourites.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+// Table view
+inline constexpr Text PaneTableShown{20189, u"Tabelle."};
+inline constexpr Text PaneTable{10005, u" Tabelle"};
+inline constexpr Text StatusReading{10011, u" Lesen"};
+inline constexpr Text StatusUpdating{10016, u" Aktualisieren"};
+inline constexpr Text TableBuilding{12369, u"Tabellenaufbau..."};
+inline constexpr Text ReadSoFar{12370, u"Bisher eingelesen:"};
+inline constexpr Text NoTableLayout{
+    20286, u"Die Tabellendatei existiert nicht oder ist leer! Benutzen Sie bitte den "
+           u"Tabellendesigner um ein neues Format anzulegen. Wollen Sie das jetzt tun?"};
+inline constexpr Text NoTableLayoutNoRight{
+    20497, u"Die Tabellendatei existiert nicht oder ist leer!Sie haben keine Berechtigung die "
+           u"Daten anzulegen. Bitte benachrichtigen Sie den Systemverwalter."};
+inline constexpr Text CellYes{12247, u"Ja  "};
+inline constexpr Text CellNo{12248, u"Nein"};
+inline constexpr Text ScrollRow{12270, u" Zeile:"};
+inline constexpr Text NotAllowedToPrint{
+    20501, u"Benutzer ist nicht berechtigt die Daten zu drucken! Die Aktion wird abgebrochen."};
+
+// Duplicate search
+inline constexpr Text SearchingDuplicates{12268, u"Dubletten suchen..."};
+inline constexpr Text FoundSoFar{12269, u"Bisher gefunden:"};
+inline constexpr Text NoDuplicatesFound{20436, u"Keine Dubletten gefunden."};
+inline constexpr Text DuplicatesNotDefined{
+    20373, u"Die Dubletten wurden nicht definiert! Benutzen Sie bitte die Funktion DUBLETTEN "
+           u"DEFINIEREN aus Menu OPTIONEN. Wollen Sie jetzt das tun?"};
+inline constexpr Text DuplicatesNotDefinedNow{
+    20493, u"Die Dubletten wurden nicht definiert! Benutzen Sie bitte die Funktion DUBLETTEN "
+           u"DEFINIEREN aus Menu OPTIONEN (z.Z. kann die Funktion nicht aufgerufen werden - z.B. "
+           u"beim eingeschalten Filter)."};
+
+// Results of runs that add records
+inline constexpr Text ActionSucceeded{20469, u"Aktion erfolgreich beendet. "};
+inline constexpr Text ActionCancelled{20472, u"Aktion abgebrochen. "};
+inline constexpr Text OneRecordInserted{20522, u" Es wurde ein Datensatz eingefügt."};
+inline constexpr Text RecordsInserted{20521, u" Es wurden %d Datensätze eingefügt."};
+
+// Favourites
+inline constexpr Text Assigning{12464, u"Zuordnen..."};
+inline constexpr Text WrittenSoFar{12360, u"Bisher geschrieben:"};
+inline constexpr Text FavouriteNotAdded{20509,
+                                        u"Der Datensatz wurde nicht zu Favoriten hinzugefügt."};
+inline constexpr Text FavouritesNotAdded{20506,
+                                         u"%d Datensätze wurden nicht zu Favoriten hinzugefügt."};
+inline constexpr Text EmptyRecordSkipped{
+    20507, u"Ein leerer Datensatz (ohne Name/Firma,  Nachname...)  wurde  ignoriert."};
+inline constexpr Text EmptyRecordsSkipped{
+    20508, u" %d leeren Datensätze (ohne Name/Firma,  Nachname...)  wurden  ignoriert."};
+inline constexpr Text FavouritesTitle{6028, u"Favoriten..."};
+inline constexpr Text FavouriteColumn{12528, u"Favorit"};
+inline constexpr Text NoEntriesFound{12529, u"Keine Einträge gefunden..."};
+inline constexpr Text RenameFavourite{6027, u"Favoriten-Bezeichnung ändern..."};
+inline constexpr Text FavouriteLabel{0, u"&Bezeichnung:"};
+inline constexpr Text FavouriteLabelNeeded{0, u"Bitte geben Sie eine Bezeichnung ein."};
+inline constexpr Text FavouriteLabelTooLong{
+    0, u"Die Bezeichnung ist länger als 250 Zeichen. Soll sie auf 250 Zeichen gekürzt werden?"};
+inline constexpr Text ShallBeDeleted{20148, u"Soll gelöscht werden?"};
+inline constexpr Text NoPrinter{20211, u"Kein Drucker vorhanden!"};
+
+} // namespace text

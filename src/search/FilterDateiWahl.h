@@ -1,0 +1,19 @@
+// The open and save dialog of filter files and templates: "*.flt" first, started in the folder
+// used last for them (per user), which it remembers when the file lies on a local drive.
+#pragma once
+
+#include "resources/Text.h"
+#include "search/Filterdatei.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// The chosen path, or empty after Cancel.
+QString ChooseFilterFile(QWidget* parent, bool open, const Text& title);
+
+// The filter file at the path, made for the address file; none after the message that says
+// why not (20182 no filter file, 20183 made for another address file).
+std::optional<Filterdatei> ReadFilterFileFor(const QString& path, const QString& addressFile);

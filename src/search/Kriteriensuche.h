@@ -1,0 +1,11 @@
+// The search by example in the form: the criteria typed into the fields become one query; the
+// criteria of the last successful search are kept per user and address file.
+#pragma once
+
+class FensterDoc;
+
+// Builds and runs the query from the form in criteria entry; true when records were found and
+// the filter is on. False keeps criteria entry with everything entered.
+bool RunCriteriaSearch(FensterDoc& doc);
+// Fills the form in criteria entry with the criteria of the last successful search.
+void LoadLastCriteria(FensterDoc& doc);

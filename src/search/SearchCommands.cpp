@@ -1,0 +1,141 @@
+#include "search/SearchCommands.h"
+
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/fields/EingabeFeld.h"
+#include "foundation/Messages.h"
+#include "foundation/progress/BusyState.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/Search.h"
+#include "search/FilterAssistentDialog.h"
+#include "search/FilterBefehle.h"
+#include "search/Kriteriensuche.h"
+#include "search/NebenSuche.h"
+#include "search/SchnellsucheDialog.h"
+#include "search/SuchAusdruck.h"
+#include "search/SuchLauf.h"
+#include "search/VolltextDialog.h"
+#include "shell/ProgramSettings.h"
+
+namespace {
+
+bool Idle()
+{
+    return !BusyState::Instance().IsBusy();
+}
+
+bool HasQuickSearchField(FensterDoc& doc)
+{
+    for (const FensterView::Field& field : doc.View().Fields()) {
+        if (field.edit->IsQuickSearch() && field.edit->IsVisibleInMask())
+            return true;
+    }
+    return false;
+}
+
+void OnToggleSearchFilter(FensterDoc& doc)
+{
+    if (doc.FilterOn()) {
+        doc.SwitchFilterOff();
+        return;
+    }
+    if (doc.BeginCriteriaEntry() && ProgramSettings::Current().filterPrefill)
+        LoadLastCriteria(doc);
+}
+
+void OnStartSearch(FensterDoc& doc)
+{
+    if (doc.OperationMode() != FensterDoc::Mode::Criteria) {
+        doc.OnStartSearch();
+        return;
+    }
+    if (RunCriteriaSearch(doc))
+        doc.View().FocusFirstField();
+}
+
+void OnFullTextSearch(FensterDoc& doc)
+{
+    if (doc.InTypedSearch())
+        doc.EndTypedSearch(true);
+    if (!doc.QuerySaveRecord())
+        return;
+    VolltextDialog dialog(doc, {}, doc.Window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QStringList operands = dialog.Operands();
+    std::optional<NebenSuche> secondary;
+    if (dialog.IncludeSecondary() && (secondary = NebenSuche::Open(doc)))
+        operands << secondary->TextOperands();
+    if (operands.isEmpty()) {
+        ShowMessageById(text::NoSearchFields);
+        return;
+    }
+    Suchbeschreibung description;
+    description.felder = FullTextTerm(dialog.SearchText(), operands, dialog.MatchCase());
+    SuchAbfrage query(false);
+    query.Add(description.felder);
+    RunSearch(doc, query.Text(), description, secondary ? &*secondary : nullptr, true);
+}
+
+void OnQuickSearch(FensterDoc& doc)
+{
+    if (doc.InTypedSearch())
+        doc.EndTypedSearch(true);
+    if (!doc.QuerySaveRecord())
+        return;
+    SchnellsucheDialog dialog(doc, doc.Window());
+    if (dialog.exec() == QDialog::Accepted)
+        doc.SearchByFieldValue(dialog.SearchText(), dialog.FieldIndex(), false);
+}
+
+void OnFilterAssistent(FensterDoc& doc)
+{
+    if (doc.InTypedSearch())
+        doc.EndTypedSearch(true);
+    if (!doc.QuerySaveRecord())
+        return;
+    FilterAssistentDialog dialog(doc, doc.Window());
+    if (dialog.exec() != QDialog::Accepted || dialog.Result().Empty())
+        return;
+    RunDescription(doc, dialog.Result());
+}
+
+} // namespace
+
+void InstallSearch(FensterDoc& doc)
+{
+    namespace c = command;
+    FensterDoc* d = &doc;
+    CommandTable& commands = doc.Commands();
+    const auto browsing = [d] { return Idle() && d->Flags().search; };
+    const auto filtered = [d] { return Idle() && d->Flags().filtered; };
+    commands.Add(c::SearchFilter, {.run = [d] { OnToggleSearchFilter(*d); },
+                                   .enabled = browsing,
+                                   .checked = [d] { return d->FilterOn(); }});
+    commands.Add(c::StartSearch, {.run = [d] { OnStartSearch(*d); },
+                                  .enabled =
+                                      [d] {
+                                          return d->OperationMode() == FensterDoc::Mode::Criteria ||
+                                                 d->InTypedSearch();
+                                      }});
+    commands.Add(c::ChangeCriteria, {.run =
+                                         [d] {
+                                             if (d->BeginCriteriaEntry())
+                                                 LoadLastCriteria(*d);
+                                         },
+                                     .enabled = filtered});
+    commands.Add(c::SaveFilter, {.run = [d] { OnSaveSearchFilter(*d); }, .enabled = filtered});
+    commands.Add(c::LoadFilter, {.run = [d] { OnLoadSearchFilter(*d); }, .enabled = browsing});
+    commands.Add(c::FullTextSearch,
+                 {.run = [d] { OnFullTextSearch(*d); },
+                  .enabled = [d] { return Idle() && d->Flags().search && !d->FilterOn(); }});
+    commands.Add(c::ExtendedFilter, {.run = [d] { OnFilterAssistent(*d); }, .enabled = browsing});
+    commands.Add(c::QuickSearch, {.run = [d] { OnQuickSearch(*d); },
+                                  .enabled =
+                                      [d] {
+                                          return Idle() && d->Flags().search && !d->FilterOn() &&
+                                                 HasQuickSearchField(*d);
+                                      }});
+}

@@ -1,0 +1,62 @@
+#include "search/SuchLauf.h"
+
+#include "addresswindow/FensterDoc.h"
+#include "foundation/Messages.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Search.h"
+#include "search/NebenSuche.h"
+#include "search/SuchAusdruck.h"
+
+SuchErgebnis RunSearch(FensterDoc& doc, const QString& query, const Suchbeschreibung& description,
+                       const NebenSuche* secondary, bool alwaysWindow)
+{
+    FensterRelation::Search search{.filter = query,
+                                   .relation = std::nullopt,
+                                   .reverse = false,
+                                   .title = text::SearchingTitle,
+                                   .label = text::FoundSoFar,
+                                   .windowFrom = alwaysWindow ? 0 : 2000,
+                                   .keepOpen = {}};
+    if (secondary) {
+        search.relation = secondary->relation;
+        search.keepOpen = secondary->table;
+    }
+    doc.SetStatusText(0, text::SearchRunning);
+    const bool criteria = doc.OperationMode() == FensterDoc::Mode::Criteria;
+    doc.SetOperationMode(FensterDoc::Mode::LongRun);
+    const dbase::Error error = doc.Relation().Run(search);
+    doc.SetOperationMode(criteria ? FensterDoc::Mode::Criteria : FensterDoc::Mode::Browse);
+    if (error.kind == dbase::ErrorKind::Cancelled) {
+        doc.RefreshStatusAndSortMenu();
+        return SuchErgebnis::Cancelled;
+    }
+    if (error) {
+        ShowMessageById(text::FilterFileInvalid, Buttons::Ok, Icon::Error);
+        doc.RefreshStatusAndSortMenu();
+        return SuchErgebnis::Failed;
+    }
+    if (doc.Relation().Found().empty()) {
+        ShowMessageById(text::NothingMatches, Buttons::Ok, Icon::Information);
+        doc.RefreshStatusAndSortMenu();
+        return SuchErgebnis::Nothing;
+    }
+    doc.ApplyFilter(search, doc.Relation().Found(), description);
+    return SuchErgebnis::Found;
+}
+
+SuchErgebnis RunDescription(FensterDoc& doc, Suchbeschreibung description, bool alwaysWindow)
+{
+    std::optional<NebenSuche> secondary;
+    if (!description.nebenadressen.trimmed().isEmpty())
+        secondary = NebenSuche::Open(doc);
+    if (!secondary)
+        description.nebenadressen.clear();
+    const std::optional<QString> query =
+        DescriptionQuery(description, Verknuepfung::FromSettings(), doc.Table()->Fields(),
+                         secondary ? std::optional(secondary->schema) : std::nullopt);
+    if (!query) {
+        ShowMessageById(text::FilterFileInvalid, Buttons::Ok, Icon::Error);
+        return SuchErgebnis::Failed;
+    }
+    return RunSearch(doc, *query, description, secondary ? &*secondary : nullptr, alwaysWindow);
+}

@@ -1,0 +1,44 @@
+// The dialog of the full-text search: the text, where to look for it (the character fields of
+// the form, the notes, the keywords and linked documents) and whether case matters.
+#pragma once
+
+#include "foundation/dialogs/LDialog.h"
+
+#include <QStringList>
+
+class FensterDoc;
+class QCheckBox;
+class LHistoryCombo;
+class QListWidget;
+class QPushButton;
+
+class VolltextDialog : public LDialog
+{
+    Q_OBJECT
+
+public:
+    VolltextDialog(FensterDoc& doc, const QString& presetText, QWidget* parent);
+    ~VolltextDialog() override;
+
+    // After OK: the text (upper case unless case matters) and the operands to search.
+    QString SearchText() const { return m_text; }
+    bool MatchCase() const;
+    // The ticked fields in list order, then MEMO1 and MEMO2 when they are included.
+    QStringList Operands() const;
+    // The secondary addresses' fields are to be searched too.
+    bool IncludeSecondary() const;
+
+    void accept() override;
+    void UpdateControls() override;
+
+private:
+    FensterDoc& m_doc;
+    QString m_text;
+    LHistoryCombo* m_search = nullptr;
+    QCheckBox* m_matchCase = nullptr;
+    QCheckBox* m_notes = nullptr;
+    QCheckBox* m_keywords = nullptr;
+    QCheckBox* m_secondary = nullptr;
+    QListWidget* m_fields = nullptr;
+    QPushButton* m_ok = nullptr;
+};

@@ -1,0 +1,148 @@
+#include "sidewindows/documents/DokumentKatalogDialog.h"
+
+#include "addressfile/range/DatenbereichDialog.h"
+#include "addresswindow/FensterDoc.h"
+#include "foundation/Messages.h"
+#include "platform/Paths.h"
+#include "resources/commands/SideWindows.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Documents.h"
+#include "resources/texts/SideWindows.h"
+#include "shell/Session.h"
+#include "sidewindows/MarkedRecords.h"
+#include "sidewindows/catalogue/TextTabelle.h"
+#include "sidewindows/documents/DokumentFenster.h"
+#include "sidewindows/keywords/StichwortAenderung.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMenuBar>
+
+namespace {
+
+constexpr int kLength = 254;
+
+} // namespace
+
+QString DocumentCataloguePath(const QString& addressFile)
+{
+    const QFileInfo info(addressFile);
+    return paths::Resolve(info.dir().filePath(info.completeBaseName() + QStringLiteral(".DOK")));
+}
+
+bool AddToDocumentCatalogue(const QString& addressFile, const QStringList& paths)
+{
+    const QString path = DocumentCataloguePath(addressFile);
+    auto rows = ReadTextTable(path, "DOKUMENT", kLength);
+    if (!rows)
+        return false;
+    bool added = false;
+    for (const QString& document : paths) {
+        if (!rows->contains(document, Qt::CaseInsensitive)) {
+            rows->append(document);
+            added = true;
+        }
+    }
+    return !added || WriteTextTable(path, "DOKUMENT", kLength, *rows);
+}
+
+DokumentKatalogDialog::DokumentKatalogDialog(FensterDoc& doc, DokumentFenster& bar, QWidget* parent)
+    : EintragsKatalogDialog({.dialogId = 624,
+                             .title = text::DocumentCatalogueTitle,
+                             .column = text::DocumentColumn,
+                             .menuTitle = text::MenuCatalogue,
+                             .maxLength = kLength,
+                             .newTitle = text::DocumentNew,
+                             .duplicateTitle = text::DocumentDuplicate,
+                             .changeTitle = text::DocumentChange,
+                             .missing = text::DocumentEntryMissing,
+                             .tooLong = text::DocumentTooLong},
+                            parent)
+    , m_doc(doc)
+    , m_bar(bar)
+{
+    Build(MenuBar()->addMenu(text::MenuCatalogue));
+    resize(560, 420);
+}
+
+std::optional<QStringList> DokumentKatalogDialog::ReadEntries()
+{
+    return ReadTextTable(DocumentCataloguePath(m_doc.Path()), "DOKUMENT", kLength);
+}
+
+bool DokumentKatalogDialog::WriteEntries(const QStringList& rows)
+{
+    return WriteTextTable(DocumentCataloguePath(m_doc.Path()), "DOKUMENT", kLength, rows);
+}
+
+QString DokumentKatalogDialog::Display(const QString& raw) const
+{
+    return QDir::toNativeSeparators(raw);
+}
+
+void DokumentKatalogDialog::AddOwnCommands(QMenu* menu)
+{
+    Add(
+        menu, command::CatalogueAssign, [this] { OnAssign(); },
+        [this] {
+            return Session::Current().Has(Right::Change) && !Selected().empty() &&
+                   m_doc.OperationMode() != FensterDoc::Mode::Criteria &&
+                   m_doc.CurrentNumber() != 0;
+        });
+    menu->addSeparator();
+}
+
+void DokumentKatalogDialog::OnAssign()
+{
+    const auto selected = Selected();
+    if (selected.empty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    QStringList documents;
+    for (int row : selected)
+        documents << Rows()[row];
+    if (m_bar.Entering()) {
+        m_bar.AddDocuments(documents);
+        return;
+    }
+    // Linking rewrites stored records: it is a change of data.
+    if (!Session::Current().Has(Right::Change)) {
+        ShowMessageById(text::NotAllowedToChange);
+        return;
+    }
+    if (m_doc.CurrentNumber() == 0) {
+        ShowMessageById(text::FileIsEmpty);
+        return;
+    }
+    const auto marked = MarkedRecords(m_doc);
+    DatenbereichDialog dialog({.enteringRecord = false,
+                               .tableMode = !marked.empty(),
+                               .markedRows = int(marked.size()),
+                               .filterOn = !m_doc.FoundRecords().empty()},
+                              this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const auto range = RangeOf(m_doc, dialog.Choice());
+    if (!range)
+        return;
+    if (range->Empty()) {
+        ShowMessageById(text::FileIsEmpty);
+        return;
+    }
+    const StichwortLauf run = ChangeMemo2InRange(
+        *m_doc.Table(), *range,
+        [&documents](Memo2& memo) {
+            bool changed = false;
+            for (const QString& document : documents)
+                changed = memo.documents.Add(document) || changed;
+            return changed;
+        },
+        Memo2::Form::Range, Session::Current().UserName(), text::AssignTitle, text::WrittenSoFar,
+        this);
+    if (run.cancelled || run.failed)
+        ShowMessageText(QString(text::RangeRunStopped.Str())
+                            .replace(QStringLiteral("%d"), QString::number(run.written)),
+                        Buttons::Ok, Icon::Warning);
+    m_bar.Reload();
+}

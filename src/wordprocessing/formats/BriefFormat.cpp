@@ -1,0 +1,66 @@
+#include "wordprocessing/formats/BriefFormat.h"
+
+#include "wordprocessing/formats/PageSettingsHeader.h"
+#include "wordprocessing/formats/RtfReader.h"
+#include "wordprocessing/formats/RtfWriter.h"
+
+#include <QTextDocument>
+#include <QtEndian>
+
+namespace {
+
+constexpr quint16 BodyVersion = 1;
+constexpr quint32 BodyStart = 14;
+
+QString Damaged()
+{
+    return QStringLiteral("Die Briefvorlage ist beschädigt.");
+}
+
+} // namespace
+
+QByteArray WriteBrief(const QTextDocument& body, const TextSeite& page)
+{
+    QByteArray out = PageSettingsHeader::Write(page);
+    char prefix[BodyStart] = {'T', 'V'};
+    qToLittleEndian(BodyVersion, prefix + 2);
+    qToLittleEndian(BodyStart, prefix + 4);
+    qToLittleEndian(quint16(0), prefix + 8);
+    qToLittleEndian(quint32(0), prefix + 10);
+    out.append(prefix, BodyStart);
+    out += WriteRtf(body, page);
+    return out;
+}
+
+bool ReadBrief(const QByteArray& bytes, QTextDocument& body, TextSeite& page, QString* problem)
+{
+    body.clear();
+    if (bytes.isEmpty())
+        return true; // a new, empty template
+    TextSeite header;
+    const auto headerLength = PageSettingsHeader::Read(bytes, header);
+    if (!headerLength || bytes.size() - *headerLength < BodyStart) {
+        if (problem)
+            *problem = Damaged();
+        return false;
+    }
+    const char* data = bytes.constData() + *headerLength;
+    const quint32 start = qFromLittleEndian<quint32>(data + 4);
+    if (qFromLittleEndian<quint16>(data + 2) == 0 || start < BodyStart ||
+        start >= bytes.size() - *headerLength) {
+        if (problem)
+            *problem = Damaged();
+        return false;
+    }
+    const QByteArray rtf = bytes.mid(*headerLength + start);
+    if (!ReadRtf(rtf, body, page, problem))
+        return false;
+    // The header holds the page.
+    page.breite = header.breite;
+    page.hoehe = header.hoehe;
+    page.links = header.links;
+    page.oben = header.oben;
+    page.rechts = header.rechts;
+    page.unten = header.unten;
+    return true;
+}

@@ -1,0 +1,186 @@
+#include "wordprocessing/formats/FileFormat.h"
+
+#include "wordprocessing/formats/PageSettingsHeader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+namespace {
+
+QString UnknownType(const QString& path)
+{
+    return QStringLiteral("Die Aufgabe konnte vom Text Control nicht ausgeführt werden.\n"
+                          "Unbekannter Dateityp.\n\n%1")
+        .arg(path);
+}
+
+QString CannotOpen(const QFile& file)
+{
+    return QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2")
+        .arg(file.fileName(), file.errorString());
+}
+
+bool HasHtmlTag(const QString& lowered)
+{
+    static const QString tags[] = {QStringLiteral("html"), QStringLiteral("head"),
+                                   QStringLiteral("title"), QStringLiteral("body")};
+    for (qsizetype at = lowered.indexOf(u'<'); at >= 0; at = lowered.indexOf(u'<', at + 1)) {
+        const QStringView rest = QStringView(lowered).mid(at + 1);
+        for (const QString& tag : tags)
+            if (rest.startsWith(tag))
+                return true;
+        if (rest.startsWith(u"!doctype ")) {
+            const QStringView after = rest.mid(9).trimmed();
+            if (after.startsWith(u"html"))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Looks at the characters up to the first NUL: a control character other than tab and line
+// ends makes the file unknown; an HTML tag makes it HTML.
+FileFormat LookAtText(const QString& text, FileFormat guess)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 32 && c != u'\t' && c != u'\n' && c != u'\r') {
+            guess = FileFormat::Unknown;
+            break;
+        }
+    }
+    if (HasHtmlTag(text.toLower()))
+        return FileFormat::Html;
+    return guess;
+}
+
+} // namespace
+
+FileFormat FormatForExtension(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0)
+        return FileFormat::Unknown;
+    const QString extension = name.mid(dot + 1).toLower();
+    if (extension == u"brf")
+        return FileFormat::Brief;
+    if (extension == u"rtf")
+        return FileFormat::Rtf;
+    if (extension == u"txt")
+        return FileFormat::Text;
+    if (extension == u"doc")
+        return FileFormat::Word;
+    if (extension == u"htm" || extension == u"html")
+        return FileFormat::Html;
+    return FileFormat::Unknown;
+}
+
+FormatCheck DetectFormat(const QString& path, const QByteArray& file, qint64 offset)
+{
+    qint64 length = file.size();
+    if (offset != 0) {
+        if (length <= offset)
+            return {FileFormat::Unreadable, UnknownType(path)};
+        length -= offset;
+    }
+    FileFormat guess = FormatForExtension(path);
+    if (length == 0)
+        return {guess == FileFormat::Unknown ? FileFormat::Brief : guess, {}};
+
+    const QByteArray bytes = file.mid(offset, 8000);
+    const auto n = bytes.size();
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    if (n > 5 && bytes.startsWith("{\\rtf"))
+        return {FileFormat::Rtf, {}};
+    if (guess == FileFormat::Rtf)
+        guess = FileFormat::Unknown;
+
+    // The structure of our own body: a version, the offset of its data and an empty or
+    // pointing second entry.
+    if (n > 14 && qFromLittleEndian<quint16>(data + 2) != 0) {
+        const quint32 a = qFromLittleEndian<quint32>(data + 4);
+        if (a >= 14 && a < length) {
+            const quint16 w = qFromLittleEndian<quint16>(data + 8);
+            const quint32 b = qFromLittleEndian<quint32>(data + 10);
+            if ((w == 0 && b == 0) || (w != 0 && b > a && b < length))
+                return {FileFormat::Brief, {}};
+        }
+    }
+
+    FileFormat result = guess;
+    const quint16 first = qFromLittleEndian<quint16>(data);
+    if (n > 2 && (first == 0xFEFF || first == 0xFFFE)) {
+        if (result != FileFormat::Html)
+            result = FileFormat::Unicode;
+        QString text;
+        for (qsizetype i = 2; i + 1 < n; i += 2) {
+            const quint16 unit = first == 0xFEFF ? qFromLittleEndian<quint16>(data + i)
+                                                 : qFromBigEndian<quint16>(data + i);
+            if (unit == 0)
+                break;
+            text.append(QChar(unit));
+        }
+        result = LookAtText(text, result);
+    } else {
+        if (result == FileFormat::Unknown || result == FileFormat::Text)
+            result = FileFormat::Text;
+        else if (result != FileFormat::Html)
+            return {result, {}};
+        const qsizetype end = bytes.indexOf('\0');
+        result = LookAtText(QString::fromLatin1(bytes.left(end < 0 ? n : end)), result);
+    }
+    if (result == FileFormat::Unknown)
+        return {result, UnknownType(path)};
+    return {result, {}};
+}
+
+FormatCheck DetectFileFormat(const QString& path, qint64 offset)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {FileFormat::Unreadable, CannotOpen(file)};
+    if (offset > 0 && (file.size() <= offset || !file.seek(offset)))
+        return {FileFormat::Unreadable, UnknownType(path)};
+    const QByteArray bytes = file.read(8000);
+    if (bytes.isEmpty() && file.size() > offset)
+        return {FileFormat::Unreadable, QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
+                                            .arg(path, file.errorString())};
+    return DetectFormat(path, bytes, 0);
+}
+
+FormatCheck CheckFormat(const QString& path, const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return {FileFormat::Brief, {}};
+    if (const auto headerLength = PageSettingsHeader::Length(bytes)) {
+        const FormatCheck body = DetectFormat(path, bytes, *headerLength);
+        if (body.format == FileFormat::Brief)
+            return body;
+        return {FileFormat::Unknown, UnknownType(path)};
+    }
+    FormatCheck check = DetectFormat(path, bytes, 0);
+    if (check.format == FileFormat::Brief)
+        return {FileFormat::Unknown, UnknownType(path)};
+    if ((check.format == FileFormat::Unknown || check.format == FileFormat::Unreadable) &&
+        check.problem.isEmpty())
+        check.problem = UnknownType(path);
+    return check;
+}
+
+FormatCheck CheckFileFormat(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {FileFormat::Unreadable, CannotOpen(file)};
+    // The header, when there is one, and what the detection looks at behind it.
+    QByteArray bytes = file.read(12);
+    if (const auto headerLength = PageSettingsHeader::Length(bytes))
+        bytes += file.read(std::min<qint64>(*headerLength, file.size()) + 8000 - 12);
+    else
+        bytes += file.read(8000 - 12);
+    if (file.error() != QFileDevice::NoError)
+        return {FileFormat::Unreadable, QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
+                                            .arg(path, file.errorString())};
+    return CheckFormat(path, bytes);
+}

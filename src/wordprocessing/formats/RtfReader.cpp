@@ -1,0 +1,927 @@
+#include "wordprocessing/formats/RtfReader.h"
+
+#include "platform/Windows1252.h"
+#include "wordprocessing/document/TextFeld.h"
+#include "wordprocessing/formats/RtfUnits.h"
+
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextList>
+#include <QTextTable>
+
+#include <map>
+
+namespace {
+
+constexpr int MaxDepth = 300;
+constexpr int MaxColumns = 63;
+
+enum class Dest
+{
+    Text,
+    Skip,
+    FontTable,
+    ColorTable,
+    ListTable,
+    ListOverrides,
+    Picture,
+    FieldInstruction,
+    FieldResult, // the shown result of a field whose text comes from its instruction
+    ListMarker,
+    Object,
+};
+
+struct State
+{
+    Dest dest = Dest::Text;
+    int target = 0;
+    QTextCharFormat chars;
+    QTextBlockFormat block;
+    int leftTwips = 0;
+    bool inTable = false;
+    int ucSkip = 1;
+    QTextListFormat::Style listStyle = QTextListFormat::ListStyleUndefined;
+    QString fieldInstruction;
+    bool skipResult = false; // the field's text was made from its instruction
+    int fontNumber = -1;
+};
+
+// One document being filled: the body or a header or footer.
+struct Target
+{
+    QTextDocument* document = nullptr;
+    QTextCursor cursor;
+    QTextTable* table = nullptr;
+    int row = 0;
+    int column = 0;
+    bool rowEnded = false;
+    std::vector<int> cellRight;
+    QTextList* list = nullptr;
+    int listBlock = -1; // the number of the block that was last added to the list
+    bool pageBreak = false;
+    bool finished = false;
+};
+
+struct Picture
+{
+    int depth = 0;
+    bool readable = false; // PNG or JPEG
+    int goalWidth = 0;
+    int goalHeight = 0;
+    int scaleX = 100;
+    int scaleY = 100;
+    QByteArray hex;
+};
+
+QTextListFormat::Style StyleForNumbering(int nfc)
+{
+    switch (nfc) {
+    case 1:
+        return QTextListFormat::ListUpperRoman;
+    case 2:
+        return QTextListFormat::ListLowerRoman;
+    case 3:
+        return QTextListFormat::ListUpperAlpha;
+    case 4:
+        return QTextListFormat::ListLowerAlpha;
+    case 23:
+    case 255:
+        return QTextListFormat::ListDisc;
+    default:
+        return QTextListFormat::ListDecimal;
+    }
+}
+
+class Reader
+{
+public:
+    Reader(const QByteArray& bytes, QTextDocument& body, TextSeite& page)
+        : m_in(bytes)
+        , m_page(page)
+    {
+        body.clear();
+        m_page = TextSeite{};
+        m_defaultChars.setFontPointSize(12);
+        m_defaultChars.setFontFamilies({body.defaultFont().family()});
+        AddTarget(&body);
+    }
+
+    bool Run(QString& problem)
+    {
+        if (!m_in.startsWith("{\\rtf")) {
+            problem = QStringLiteral("Die Datei ist kein RTF-Dokument.");
+            return false;
+        }
+        m_stack.push_back(State{});
+        m_stack.back().chars = m_defaultChars;
+        ++m_at; // the opening brace
+        while (m_at < m_in.size() && !m_stack.empty()) {
+            const char c = m_in[m_at];
+            if (c == '{') {
+                ++m_at;
+                if (m_stack.size() >= MaxDepth) {
+                    problem =
+                        QStringLiteral("Das RTF-Dokument ist beschädigt: zu tief geschachtelt.");
+                    return false;
+                }
+                m_stack.push_back(m_stack.back());
+                m_groupStart = true;
+                continue;
+            }
+            if (c == '}') {
+                ++m_at;
+                Pop();
+                continue;
+            }
+            if (c == '\\') {
+                ControlWord();
+                m_groupStart = false;
+                continue;
+            }
+            if (c == '\r' || c == '\n') {
+                ++m_at;
+                continue;
+            }
+            Characters();
+            m_groupStart = false;
+        }
+        for (Target& target : m_targets) {
+            if (!target.finished)
+                FinishParagraph(target, m_stack.empty() ? State{} : m_stack.back(), false);
+            DropClosingParagraph(*target.document);
+        }
+        for (auto& [art, part] : m_parts)
+            m_page.SetText(art, QTextDocumentFragment(part.get()));
+        if (m_titlePage) {
+            // The first page differs even where it has no header or footer of its own.
+            for (const KopfFussArt art : {KopfFussArt::ErsteKopf, KopfFussArt::ErsteFuss})
+                if (!m_page.Hat(art))
+                    m_page.SetText(art, {});
+        }
+        m_page.Normalize();
+        return true;
+    }
+
+private:
+    State& Top() { return m_stack.back(); }
+    Target& Into() { return m_targets[static_cast<size_t>(Top().target)]; }
+
+    // The paragraph mark at the end of a text opens no empty line of its own.
+    static void DropClosingParagraph(QTextDocument& document)
+    {
+        QTextCursor cursor(&document);
+        cursor.movePosition(QTextCursor::End);
+        const QTextBlock last = cursor.block();
+        if (!last.text().isEmpty() || !last.previous().isValid() || cursor.currentTable() ||
+            QTextCursor(last.previous()).currentTable())
+            return;
+        cursor.deletePreviousChar();
+    }
+
+    int AddTarget(QTextDocument* document)
+    {
+        Target target;
+        target.document = document;
+        target.cursor = QTextCursor(document);
+        m_targets.push_back(target);
+        return static_cast<int>(m_targets.size() - 1);
+    }
+
+    void Pop()
+    {
+        const State closed = m_stack.back();
+        m_stack.pop_back();
+        if (m_picture && m_picture->depth > static_cast<int>(m_stack.size()))
+            FinishPicture(closed);
+        if (m_stack.empty())
+            return;
+        if (!m_pendingField.isEmpty() && static_cast<int>(m_stack.size()) < m_pendingDepth)
+            InsertPendingField(closed);
+        if (closed.target != Top().target) {
+            // A header or footer ends: its last paragraph takes its format now.
+            Target& part = m_targets[static_cast<size_t>(closed.target)];
+            FinishParagraph(part, closed, false);
+            part.finished = true;
+        }
+        if (closed.dest == Dest::FieldInstruction && Top().dest != Dest::FieldInstruction) {
+            Top().fieldInstruction = m_instruction.trimmed();
+            InsertMergeField();
+        }
+        if (closed.dest == Dest::ListMarker && Top().dest != Dest::ListMarker)
+            Top().listStyle = closed.listStyle;
+    }
+
+    // A run of plain characters up to the next special one.
+    void Characters()
+    {
+        const qsizetype start = m_at;
+        while (m_at < m_in.size()) {
+            const char c = m_in[m_at];
+            if (c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n')
+                break;
+            ++m_at;
+        }
+        QByteArray run = m_in.mid(start, m_at - start);
+        while (m_skip > 0 && !run.isEmpty()) {
+            run.remove(0, 1);
+            --m_skip;
+        }
+        if (!run.isEmpty())
+            Text(
+                cp1252::Decode(std::string_view(run.constData(), static_cast<size_t>(run.size()))));
+    }
+
+    void Text(const QString& text)
+    {
+        State& state = Top();
+        switch (state.dest) {
+        case Dest::Text:
+            Insert(text);
+            break;
+        case Dest::FontTable:
+            m_fontName += text;
+            if (const qsizetype semicolon = m_fontName.indexOf(u';'); semicolon >= 0) {
+                if (state.fontNumber >= 0)
+                    m_fonts[state.fontNumber] = m_fontName.left(semicolon).trimmed();
+                m_fontName.clear();
+            }
+            break;
+        case Dest::ColorTable:
+            for (const QChar c : text) {
+                if (c == u';') {
+                    m_colors.push_back(m_colorSet ? m_color : QColor());
+                    m_color = QColor(0, 0, 0);
+                    m_colorSet = false;
+                }
+            }
+            break;
+        case Dest::Picture:
+            if (m_picture)
+                m_picture->hex += text.toLatin1();
+            break;
+        case Dest::FieldInstruction:
+            m_instruction += text;
+            break;
+        case Dest::FieldResult:
+            InsertPendingField(state);
+            break;
+        default:
+            break;
+        }
+    }
+
+    QTextCharFormat RunFormat(const State& state) const
+    {
+        QTextCharFormat format = state.chars;
+        const QString& instruction = state.fieldInstruction;
+        if (instruction.isEmpty())
+            return format;
+        const QString word = instruction.section(u' ', 0, 0, QString::SectionSkipEmpty).toUpper();
+        if (word == u"HYPERLINK") {
+            QString target = instruction.section(u' ', 1, -1, QString::SectionSkipEmpty).trimmed();
+            if (target.startsWith(u'"'))
+                target = target.mid(1, target.indexOf(u'"', 1) - 1);
+            format = feld::Format(FeldArt::Link, target, format);
+        } else if (word == u"PAGE") {
+            format = feld::Format(FeldArt::Seitenzahl, {}, format);
+        } else {
+            return format;
+        }
+        format.setProperty(feld::Nummer, m_fieldId);
+        return format;
+    }
+
+    // A merge field of any word processor becomes our placeholder, whatever its shown result;
+    // a page number shows "#" until a page is drawn. The text is inserted with the format of
+    // the result's first run, or of the field when the result is empty.
+    void InsertMergeField()
+    {
+        State& field = Top();
+        const QString instruction = field.fieldInstruction;
+        const QString word = instruction.section(u' ', 0, 0, QString::SectionSkipEmpty).toUpper();
+        if (field.dest != Dest::Text)
+            return;
+        if (word == u"PAGE") {
+            m_pendingField = QStringLiteral("#");
+            m_pendingArt = FeldArt::Seitenzahl;
+        } else if (word == u"MERGEFIELD") {
+            QString name = instruction.section(u' ', 1, 1, QString::SectionSkipEmpty);
+            name.remove(u'"');
+            if (name.startsWith(u'{') && name.endsWith(u'}'))
+                name = name.mid(1, name.size() - 2);
+            if (name.isEmpty())
+                return;
+            const QString upper = name.toUpper();
+            m_pendingField =
+                upper == u"DATUM()" || upper == u"UHRZEIT()" ? name : u'{' + name + u'}';
+            m_pendingArt = FeldArt::Platzhalter;
+        } else {
+            return;
+        }
+        m_pendingDepth = static_cast<int>(m_stack.size());
+        field.skipResult = true;
+    }
+
+    void InsertPendingField(const State& state)
+    {
+        if (m_pendingField.isEmpty())
+            return;
+        ++m_fieldId;
+        Target& target = m_targets[static_cast<size_t>(state.target)];
+        Place(target, state);
+        QTextCharFormat format = feld::Format(
+            m_pendingArt, m_pendingArt == FeldArt::Platzhalter ? m_pendingField : QString(),
+            state.chars);
+        format.setProperty(feld::Nummer, m_fieldId);
+        target.cursor.insertText(m_pendingField, format);
+        m_pendingField.clear();
+    }
+
+    // Moves the cursor into or out of a table as the paragraph's table mark says.
+    void Place(Target& target, const State& state)
+    {
+        if (state.inTable) {
+            if (!target.table) {
+                const int columns =
+                    std::clamp(static_cast<int>(target.cellRight.size()), 1, MaxColumns);
+                QTextTableFormat format;
+                format.setCellPadding(3);
+                format.setBorder(1);
+                format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                format.setBorderCollapse(true);
+                QList<QTextLength> widths;
+                int left = 0;
+                for (int c = 0; c < columns && c < static_cast<int>(target.cellRight.size()); ++c) {
+                    const int right = target.cellRight[static_cast<size_t>(c)];
+                    widths.push_back(QTextLength(QTextLength::FixedLength,
+                                                 TwipsToPixels(std::max(right - left, 100))));
+                    left = right;
+                }
+                if (!widths.isEmpty())
+                    format.setColumnWidthConstraints(widths);
+                // A table follows the paragraph before it; the empty one that its mark opened
+                // would otherwise stand between them as a line of its own.
+                const QTextBlock here = target.cursor.block();
+                if (here.text().isEmpty() && here.previous().isValid() && !target.pageBreak &&
+                    !QTextCursor(here.previous()).currentTable())
+                    target.cursor.deletePreviousChar();
+                target.table = target.cursor.insertTable(1, columns, format);
+                target.row = 0;
+                target.column = 0;
+                target.rowEnded = false;
+                target.list = nullptr;
+            } else if (!target.rowEnded && target.column >= target.table->columns()) {
+                // More cells than the row defined: the table grows, up to a limit after which
+                // the further cells join the last one.
+                if (target.table->columns() < MaxColumns)
+                    target.table->appendColumns(1);
+                target.column = target.table->columns() - 1;
+                target.cursor =
+                    target.table->cellAt(target.row, target.column).firstCursorPosition();
+            } else if (target.rowEnded) {
+                target.table->appendRows(1);
+                ++target.row;
+                target.column = 0;
+                target.rowEnded = false;
+                target.cursor = target.table->cellAt(target.row, 0).firstCursorPosition();
+            }
+        } else if (target.table) {
+            target.cursor = target.table->lastCursorPosition();
+            target.cursor.movePosition(QTextCursor::NextBlock);
+            target.table = nullptr;
+            target.list = nullptr;
+        }
+    }
+
+    void Insert(const QString& text)
+    {
+        Target& target = Into();
+        Place(target, Top());
+        target.cursor.insertText(text, RunFormat(Top()));
+    }
+
+    // Gives the block at the cursor the paragraph's format and list; a new block follows when
+    // asked.
+    void FinishParagraph(Target& target, const State& state, bool newBlock)
+    {
+        QTextBlockFormat format = state.block;
+        if (target.pageBreak) {
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            target.pageBreak = false;
+        }
+        QTextCursor& cursor = target.cursor;
+        const QTextBlock block = cursor.block();
+        if (state.listStyle != QTextListFormat::ListStyleUndefined) {
+            format.setLeftMargin(
+                std::max(0.0, TwipsToPixels(state.leftTwips) - target.document->indentWidth()));
+            cursor.setBlockFormat(format);
+            if (target.list && target.list->format().style() == state.listStyle &&
+                target.listBlock == block.blockNumber() - 1) {
+                target.list->add(block);
+            } else {
+                QTextListFormat list;
+                list.setStyle(state.listStyle);
+                list.setIndent(1);
+                target.list = cursor.createList(list);
+            }
+            target.listBlock = block.blockNumber();
+        } else {
+            if (QTextList* list = block.textList())
+                list->remove(block);
+            cursor.setBlockFormat(format);
+            target.list = nullptr;
+        }
+        if (newBlock)
+            cursor.insertBlock(QTextBlockFormat(), state.chars);
+    }
+
+    void EndParagraph()
+    {
+        Target& target = Into();
+        Place(target, Top());
+        FinishParagraph(target, Top(), true);
+    }
+
+    void EndCell()
+    {
+        Target& target = Into();
+        State inCell = Top();
+        inCell.inTable = true;
+        Place(target, inCell);
+        FinishParagraph(target, inCell, false);
+        ++target.column;
+        if (target.column < target.table->columns())
+            target.cursor = target.table->cellAt(target.row, target.column).firstCursorPosition();
+    }
+
+    void EndRow()
+    {
+        Target& target = Into();
+        if (!target.table)
+            return;
+        // The cell opened by the last cell mark stays empty when the row has as many cells as
+        // the table has columns; nothing to undo, the next row starts at column 0.
+        target.rowEnded = true;
+    }
+
+    void StartPicture()
+    {
+        m_picture = Picture{};
+        m_picture->depth = static_cast<int>(m_stack.size());
+        Top().dest = Dest::Picture;
+    }
+
+    void FinishPicture(const State& closed)
+    {
+        Picture picture = std::move(*m_picture);
+        m_picture.reset();
+        if (!picture.readable || m_stack.empty() || Top().dest != Dest::Text)
+            return;
+        QByteArray clean;
+        clean.reserve(picture.hex.size());
+        for (const char c : picture.hex)
+            if (std::isxdigit(static_cast<unsigned char>(c)))
+                clean += c;
+        const QImage image = QImage::fromData(QByteArray::fromHex(clean));
+        if (image.isNull())
+            return;
+        Target& target = m_targets[static_cast<size_t>(closed.target)];
+        const QString name = QStringLiteral("rtfbild%1.png").arg(++m_pictures);
+        target.document->addResource(QTextDocument::ImageResource, QUrl(name), image);
+        // The body keeps the pictures of the headers too: these travel as fragments.
+        m_targets[0].document->addResource(QTextDocument::ImageResource, QUrl(name), image);
+        QTextImageFormat format;
+        format.setName(name);
+        const double width =
+            picture.goalWidth > 0 ? TwipsToPixels(picture.goalWidth) : image.width();
+        const double height =
+            picture.goalHeight > 0 ? TwipsToPixels(picture.goalHeight) : image.height();
+        format.setWidth(width * std::clamp(picture.scaleX, 1, 1000) / 100.0);
+        format.setHeight(height * std::clamp(picture.scaleY, 1, 1000) / 100.0);
+        Place(target, Top());
+        target.cursor.insertImage(format);
+    }
+
+    bool Destination(const QByteArray& word, bool starred)
+    {
+        State& state = Top();
+        if (word == "fonttbl")
+            state.dest = Dest::FontTable;
+        else if (word == "colortbl") {
+            state.dest = Dest::ColorTable;
+            m_colors.clear();
+        } else if (word == "listtable")
+            state.dest = Dest::ListTable;
+        else if (word == "listoverridetable")
+            state.dest = Dest::ListOverrides;
+        else if (word == "pict")
+            StartPicture();
+        else if (word == "shppict")
+            ; // its picture follows in the group
+        else if (word == "fldinst") {
+            state.dest = Dest::FieldInstruction;
+            m_instruction.clear();
+        } else if (word == "fldrslt") {
+            state.dest = state.dest == Dest::Skip ? Dest::Skip
+                         : state.skipResult       ? Dest::FieldResult
+                                                  : Dest::Text;
+            ++m_fieldId;
+        } else if (word == "field")
+            state.fieldInstruction.clear();
+        else if (word == "pn")
+            state.dest = Dest::ListMarker;
+        else if (word == "object")
+            state.dest = Dest::Object;
+        else if (word == "result" && state.dest == Dest::Object)
+            state.dest = Dest::Text;
+        else if (word == "header" || word == "headerl" || word == "headerr" || word == "footer" ||
+                 word == "footerl" || word == "footerr" || word == "headerf" || word == "footerf")
+            StartPart(word);
+        else if (word == "stylesheet" || word == "info" || word == "pntext" || word == "listtext" ||
+                 word == "nonshppict" || word == "footnote" || word == "headerfirst" ||
+                 word == "annotation" || word == "xe" || word == "tc" || word == "txe" ||
+                 word == "bkmkstart" || word == "bkmkend" || starred)
+            state.dest = Dest::Skip;
+        else
+            return false;
+        return true;
+    }
+
+    void StartPart(const QByteArray& word)
+    {
+        KopfFussArt art = KopfFussArt::Kopf;
+        if (word.startsWith("footer"))
+            art = word == "footerf" ? KopfFussArt::ErsteFuss : KopfFussArt::Fuss;
+        else if (word == "headerf")
+            art = KopfFussArt::ErsteKopf;
+        if (Top().dest == Dest::Skip)
+            return;
+        auto& part = m_parts[art];
+        part = std::make_unique<QTextDocument>();
+        part->setDefaultFont(m_targets[0].document->defaultFont());
+        State& state = Top();
+        state.target = AddTarget(part.get());
+        state.inTable = false;
+        state.block = QTextBlockFormat();
+        state.listStyle = QTextListFormat::ListStyleUndefined;
+    }
+
+    void ControlWord()
+    {
+        ++m_at; // the backslash
+        if (m_at >= m_in.size())
+            return;
+        const char first = m_in[m_at];
+        if (!std::isalpha(static_cast<unsigned char>(first))) {
+            ++m_at;
+            Symbol(first);
+            return;
+        }
+        const qsizetype start = m_at;
+        while (m_at < m_in.size() && std::isalpha(static_cast<unsigned char>(m_in[m_at])) &&
+               m_at - start < 32)
+            ++m_at;
+        const QByteArray word = m_in.mid(start, m_at - start);
+        bool hasValue = false;
+        bool negative = false;
+        qint64 value = 0;
+        if (m_at < m_in.size() && m_in[m_at] == '-') {
+            negative = true;
+            ++m_at;
+        }
+        const qsizetype digits = m_at;
+        while (m_at < m_in.size() && std::isdigit(static_cast<unsigned char>(m_in[m_at]))) {
+            if (m_at - digits < 10)
+                value = value * 10 + (m_in[m_at] - '0');
+            ++m_at;
+        }
+        hasValue = m_at > digits;
+        if (negative)
+            value = -value;
+        if (m_at < m_in.size() && m_in[m_at] == ' ')
+            ++m_at;
+        const int param =
+            static_cast<int>(std::clamp<qint64>(value, -1'000'000'000, 1'000'000'000));
+
+        const bool starred = m_starred;
+        m_starred = false;
+        if (m_groupStart || starred) {
+            if (Destination(word, starred))
+                return;
+        }
+        Word(word, hasValue, param);
+    }
+
+    void Symbol(char c)
+    {
+        switch (c) {
+        case '*':
+            m_starred = true;
+            m_groupStart = true; // the next word names the group's destination
+            return;
+        case '\'': {
+            if (m_at + 2 > m_in.size()) {
+                m_at = m_in.size();
+                return;
+            }
+            bool ok = false;
+            const int byte = m_in.mid(m_at, 2).toInt(&ok, 16);
+            m_at += 2;
+            if (!ok)
+                return;
+            if (m_skip > 0) {
+                --m_skip;
+                return;
+            }
+            const char raw = static_cast<char>(byte);
+            Text(cp1252::Decode(std::string_view(&raw, 1)));
+            return;
+        }
+        case '~':
+            Text(QString(QChar(0xA0)));
+            return;
+        case '_':
+            Text(QStringLiteral("-"));
+            return;
+        case '\\':
+        case '{':
+        case '}':
+            Text(QString(QLatin1Char(c)));
+            return;
+        case '\r':
+        case '\n':
+            if (Top().dest == Dest::Text)
+                EndParagraph();
+            return;
+        case '\t':
+            Text(QStringLiteral("\t"));
+            return;
+        default:
+            return;
+        }
+    }
+
+    void Word(const QByteArray& word, bool hasValue, int param)
+    {
+        State& state = Top();
+        const bool on = !hasValue || param != 0;
+        switch (state.dest) {
+        case Dest::FontTable:
+            if (word == "f")
+                state.fontNumber = param;
+            return;
+        case Dest::ColorTable:
+            if (word == "red" || word == "green" || word == "blue") {
+                const int part = std::clamp(param, 0, 255);
+                if (word == "red")
+                    m_color.setRed(part);
+                else if (word == "green")
+                    m_color.setGreen(part);
+                else
+                    m_color.setBlue(part);
+                m_colorSet = true;
+            }
+            return;
+        case Dest::ListTable:
+            if (word == "list")
+                m_pendingNumbering = -1;
+            else if (word == "levelnfc" && m_pendingNumbering < 0)
+                m_pendingNumbering = param;
+            else if (word == "listid")
+                m_listNumbering[param] = m_pendingNumbering;
+            return;
+        case Dest::ListOverrides:
+            if (word == "listid")
+                m_overrideList = param;
+            else if (word == "ls")
+                m_overrides[param] =
+                    m_listNumbering.count(m_overrideList) ? m_listNumbering[m_overrideList] : 0;
+            return;
+        case Dest::ListMarker:
+            if (word == "pnlvlblt")
+                state.listStyle = QTextListFormat::ListDisc;
+            else if (word == "pndec" || word == "pnlvlbody")
+                state.listStyle =
+                    state.listStyle == QTextListFormat::ListStyleUndefined || word == "pndec"
+                        ? QTextListFormat::ListDecimal
+                        : state.listStyle;
+            else if (word == "pnlcltr")
+                state.listStyle = QTextListFormat::ListLowerAlpha;
+            else if (word == "pnucltr")
+                state.listStyle = QTextListFormat::ListUpperAlpha;
+            else if (word == "pnlcrm")
+                state.listStyle = QTextListFormat::ListLowerRoman;
+            else if (word == "pnucrm")
+                state.listStyle = QTextListFormat::ListUpperRoman;
+            return;
+        case Dest::Picture:
+            if (!m_picture)
+                return;
+            if (word == "pngblip" || word == "jpegblip")
+                m_picture->readable = true;
+            else if (word == "picwgoal")
+                m_picture->goalWidth = std::clamp(param, 0, 200000);
+            else if (word == "pichgoal")
+                m_picture->goalHeight = std::clamp(param, 0, 200000);
+            else if (word == "picscalex")
+                m_picture->scaleX = param;
+            else if (word == "picscaley")
+                m_picture->scaleY = param;
+            else if (word == "bin")
+                Skip(param);
+            return;
+        case Dest::Skip:
+        case Dest::Object:
+        case Dest::FieldInstruction:
+            if (word == "bin")
+                Skip(param);
+            return;
+        case Dest::FieldResult:
+            // Only the result's format counts; its text and breaks are the instruction's.
+            if (word == "par" || word == "sect" || word == "page" || word == "cell" ||
+                word == "row" || word == "line" || word == "tab")
+                return;
+            break;
+        case Dest::Text:
+            break;
+        }
+        TextWord(word, hasValue, param, on);
+    }
+
+    void Skip(int bytes) { m_at = std::min(m_in.size(), m_at + std::max(bytes, 0)); }
+
+    void TextWord(const QByteArray& word, bool hasValue, int param, bool on)
+    {
+        State& state = Top();
+        QTextCharFormat& chars = state.chars;
+        QTextBlockFormat& block = state.block;
+        const auto twips = [&](int limit) { return std::clamp(param, -limit, limit); };
+        if (word == "par" || word == "sect")
+            EndParagraph();
+        else if (word == "line")
+            Text(QString(QChar(0x2028)));
+        else if (word == "tab")
+            Text(QStringLiteral("\t"));
+        else if (word == "page") {
+            if (!Into().cursor.block().text().isEmpty())
+                EndParagraph();
+            Into().pageBreak = true;
+        } else if (word == "pard") {
+            block = QTextBlockFormat();
+            state.leftTwips = 0;
+            state.inTable = false;
+            state.listStyle = QTextListFormat::ListStyleUndefined;
+        } else if (word == "plain")
+            chars = m_defaultChars;
+        else if (word == "b")
+            chars.setFontWeight(on ? QFont::Bold : QFont::Normal);
+        else if (word == "i")
+            chars.setFontItalic(on);
+        else if (word == "ul")
+            chars.setFontUnderline(on);
+        else if (word == "ulnone")
+            chars.setFontUnderline(false);
+        else if (word.startsWith("ul") && word.size() > 2 && word != "uc")
+            chars.setFontUnderline(on);
+        else if (word == "strike")
+            chars.setFontStrikeOut(on);
+        else if (word == "fs") {
+            if (hasValue && param > 0)
+                chars.setFontPointSize(std::clamp(param, 2, 3276) / 2.0);
+        } else if (word == "f") {
+            if (const auto font = m_fonts.find(param); font != m_fonts.end())
+                chars.setFontFamilies({font->second});
+        } else if (word == "cf") {
+            if (param > 0 && param < static_cast<int>(m_colors.size()) && m_colors[param].isValid())
+                chars.setForeground(m_colors[param]);
+            else
+                chars.clearProperty(QTextFormat::ForegroundBrush);
+        } else if (word == "highlight" || word == "cb" || word == "chcbpat") {
+            if (param > 0 && param < static_cast<int>(m_colors.size()) && m_colors[param].isValid())
+                chars.setBackground(m_colors[param]);
+            else
+                chars.clearProperty(QTextFormat::BackgroundBrush);
+        } else if (word == "super")
+            chars.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        else if (word == "sub")
+            chars.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        else if (word == "nosupersub")
+            chars.setVerticalAlignment(QTextCharFormat::AlignNormal);
+        else if (word == "ql")
+            block.setAlignment(Qt::AlignLeft);
+        else if (word == "qc")
+            block.setAlignment(Qt::AlignHCenter);
+        else if (word == "qr")
+            block.setAlignment(Qt::AlignRight);
+        else if (word == "qj")
+            block.setAlignment(Qt::AlignJustify);
+        else if (word == "li") {
+            state.leftTwips = twips(100000);
+            block.setLeftMargin(std::max(0.0, TwipsToPixels(state.leftTwips)));
+        } else if (word == "ri")
+            block.setRightMargin(std::max(0.0, TwipsToPixels(twips(100000))));
+        else if (word == "fi")
+            block.setTextIndent(TwipsToPixels(twips(100000)));
+        else if (word == "sb")
+            block.setTopMargin(std::max(0.0, TwipsToPixels(twips(100000))));
+        else if (word == "sa")
+            block.setBottomMargin(std::max(0.0, TwipsToPixels(twips(100000))));
+        else if (word == "intbl")
+            state.inTable = true;
+        else if (word == "trowd") {
+            Into().cellRight.clear();
+        } else if (word == "cellx") {
+            if (Into().cellRight.size() < MaxColumns)
+                Into().cellRight.push_back(std::clamp(param, 0, 200000));
+        } else if (word == "cell")
+            EndCell();
+        else if (word == "row")
+            EndRow();
+        else if (word == "ls") {
+            const auto found = m_overrides.find(param);
+            state.listStyle = StyleForNumbering(found == m_overrides.end() ? 0 : found->second);
+        } else if (word == "u") {
+            const char16_t unit = static_cast<char16_t>(param < 0 ? param + 65536 : param);
+            Text(QString(QChar(unit)));
+            m_skip = state.ucSkip;
+        } else if (word == "uc")
+            state.ucSkip = std::clamp(param, 0, 10);
+        else if (word == "emdash")
+            Text(QString(QChar(0x2014)));
+        else if (word == "endash")
+            Text(QString(QChar(0x2013)));
+        else if (word == "bullet")
+            Text(QString(QChar(0x2022)));
+        else if (word == "lquote")
+            Text(QString(QChar(0x2018)));
+        else if (word == "rquote")
+            Text(QString(QChar(0x2019)));
+        else if (word == "ldblquote")
+            Text(QString(QChar(0x201C)));
+        else if (word == "rdblquote")
+            Text(QString(QChar(0x201D)));
+        else if (word == "paperw" && param > 0)
+            m_page.breite = std::clamp(param, 1000, 200000);
+        else if (word == "paperh" && param > 0)
+            m_page.hoehe = std::clamp(param, 1000, 200000);
+        else if (word == "margl")
+            m_page.links = std::clamp(param, 0, 50000);
+        else if (word == "margr")
+            m_page.rechts = std::clamp(param, 0, 50000);
+        else if (word == "margt")
+            m_page.oben = std::clamp(param, 0, 50000);
+        else if (word == "margb")
+            m_page.unten = std::clamp(param, 0, 50000);
+        else if (word == "headery")
+            m_page.kopfAbstand = std::clamp(param, 0, 50000);
+        else if (word == "footery")
+            m_page.fussAbstand = std::clamp(param, 0, 50000);
+        else if (word == "titlepg")
+            m_titlePage = true;
+        else if (word == "bin")
+            Skip(param);
+    }
+
+    const QByteArray& m_in;
+    TextSeite& m_page;
+    std::map<KopfFussArt, std::unique_ptr<QTextDocument>> m_parts;
+    bool m_titlePage = false;
+    qsizetype m_at = 0;
+    std::vector<State> m_stack;
+    std::vector<Target> m_targets;
+    QTextCharFormat m_defaultChars;
+    bool m_groupStart = false;
+    bool m_starred = false;
+    int m_skip = 0;
+    std::map<int, QString> m_fonts;
+    QString m_fontName;
+    std::vector<QColor> m_colors;
+    QColor m_color{0, 0, 0};
+    bool m_colorSet = false;
+    std::map<int, int> m_listNumbering;
+    std::map<int, int> m_overrides;
+    int m_pendingNumbering = -1;
+    int m_overrideList = 0;
+    std::optional<Picture> m_picture;
+    int m_pictures = 0;
+    QString m_instruction;
+    QString m_pendingField;
+    FeldArt m_pendingArt = FeldArt::Keins;
+    int m_pendingDepth = 0;
+    int m_fieldId = 0x40000000;
+};
+
+} // namespace
+
+bool ReadRtf(const QByteArray& bytes, QTextDocument& body, TextSeite& page, QString* problem)
+{
+    QString reason;
+    Reader reader(bytes, body, page);
+    const bool read = reader.Run(reason);
+    if (problem)
+        *problem = reason;
+    return read;
+}

@@ -1,0 +1,102 @@
+#include "wordprocessing/merge/BriefKommandos.h"
+
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
+#include "foundation/Messages.h"
+#include "foundation/filedialogs/LTextFileDialog.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/texts/Letters.h"
+#include "shell/Documents.h"
+#include "shell/Right.h"
+#include "wordprocessing/formats/DocumentFiles.h"
+#include "wordprocessing/frame/TextverarbeitungDoc.h"
+#include "wordprocessing/merge/Einzelbrief.h"
+
+namespace briefkommandos {
+
+namespace {
+
+// Opens the letter window on the template and fills it from the record, the body and every
+// header and footer, in place so that pictures and links stay as the template has them.
+void ImFenster(FensterDoc& doc, const QString& vorlage)
+{
+    if (!TextverarbeitungDoc::OpenInWindow(vorlage, TextverarbeitungDoc::Modus::Brief, &doc))
+        return;
+    const std::vector<Document*> letters = Documents::OfKind(DocumentKind::Letter);
+    auto* letter = letters.empty() ? nullptr : dynamic_cast<TextverarbeitungDoc*>(letters.back());
+    if (!letter || letter->Adressen() != &doc)
+        return;
+    const platzhalter::Quelle quelle = QuelleAus(doc);
+    TextDokument& text = letter->Text();
+    platzhalter::Fuellen(text.Text(), quelle);
+    for (const KopfFussArt art :
+         {KopfFussArt::Kopf, KopfFussArt::ErsteKopf, KopfFussArt::Fuss, KopfFussArt::ErsteFuss})
+        platzhalter::Fuellen(text.KopfFuss(art), quelle);
+    text.SetModified(false);
+}
+
+} // namespace
+
+bool LetterWindowOpen(const FensterDoc& doc)
+{
+    for (const DocumentKind kind : {DocumentKind::Letter, DocumentKind::WordProcessor})
+        for (Document* open : Documents::OfKind(kind))
+            if (auto* text = dynamic_cast<TextverarbeitungDoc*>(open);
+                text && text->Adressen() == &doc)
+                return true;
+    return false;
+}
+
+void OnLetterTemplates(FensterDoc& doc)
+{
+    if (doc.InTypedSearch())
+        doc.EndTypedSearch(true);
+    // A stale setting is emptied on the way; without a template a new one is begun.
+    const QString vorlage = briefvorlage::Gemerkt(doc.Path());
+    TextverarbeitungDoc::OpenInWindow(vorlage,
+                                      vorlage.isEmpty() ? TextverarbeitungDoc::Modus::Neu
+                                                        : TextverarbeitungDoc::Modus::Vorlage,
+                                      &doc);
+}
+
+void OnSingleLetter(FensterDoc& doc)
+{
+    if (doc.InTypedSearch())
+        doc.EndTypedSearch(true);
+    if (!doc.QuerySaveRecord())
+        return;
+    QString vorlage = briefvorlage::Gemerkt(doc.Path());
+    if (vorlage.isEmpty()) {
+        LTextFileDialog dialog(&doc.View(), true, static_cast<int>(FileFormat::Brief));
+        const bool chosen = dialog.DoModal();
+        doc.View().update();
+        if (!chosen)
+            return;
+        vorlage = dialog.SelectedPath();
+    }
+    Einzelbrief brief = BriefAusVorlage(vorlage, QuelleAus(doc));
+    if (!brief.text) {
+        ShowMessageText(brief.problem, Buttons::Ok, Icon::Error);
+        return;
+    }
+    if (brief.ergebnis == platzhalter::Ergebnis::Leer &&
+        ShowMessageById(text::NoMergeFields, Buttons::YesNo, Icon::Question) != Answer::Yes)
+        return;
+    ImFenster(doc, vorlage);
+}
+
+void Install(FensterDoc& doc)
+{
+    // While a text window works for this file, its letter commands wait for it.
+    doc.Commands().Add(
+        command::SingleLetter,
+        {.run = [&doc] { OnSingleLetter(doc); },
+         .enabled = [&doc] { return doc.CurrentNumber() > 0 && !LetterWindowOpen(doc); },
+         .needs = Right::Export});
+    doc.Commands().Add(command::LetterTemplates,
+                       {.run = [&doc] { OnLetterTemplates(doc); },
+                        .enabled = [&doc] { return !LetterWindowOpen(doc); },
+                        .needs = Right::Templates});
+}
+
+} // namespace briefkommandos

@@ -1,0 +1,20 @@
+// The letter commands of the address window: "Einzelbrief" (Strg+F) opens a letter window on
+// the template remembered for the file, or one the user picks, filled from the record shown;
+// "Brief- und EMail-Vorlagen" opens that template for editing.
+#pragma once
+
+class FensterDoc;
+
+namespace briefkommandos {
+
+void Install(FensterDoc& doc);
+
+// The commands themselves, for the menu, the key and the tool bar.
+void OnSingleLetter(FensterDoc& doc);
+// "Brief- und EMail-Vorlagen": opens the file's template for editing, or a new one.
+void OnLetterTemplates(FensterDoc& doc);
+
+// True while a text window works for the address file: a letter, a template of it.
+bool LetterWindowOpen(const FensterDoc& doc);
+
+} // namespace briefkommandos

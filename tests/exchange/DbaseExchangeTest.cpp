@@ -1,0 +1,74 @@
+#include "ExchangeFixture.h"
+#include "addressfile/range/RecordRange.h"
+#include "exchange/DbaseReader.h"
+#include "exchange/DbaseWriter.h"
+#include "exchange/ExportLauf.h"
+
+#include <QFile>
+
+using DbaseExchange = ExchangeTest;
+
+namespace {
+
+const QString kDbfScript = QStringLiteral(R"(
+import sys
+try:
+    import dbfread
+except ImportError:
+    sys.exit(3)
+t = dbfread.DBF(sys.argv[1], encoding='cp1252')
+print(' '.join('%s:%s:%d:%d' % (f.name, f.type, f.length, f.decimal_count) for f in t.fields))
+for r in t:
+    # dbfread reads a dBASE IV memo's eight header bytes too far, as NULs.
+    print('|'.join(str(v).rstrip('\x00').replace('\r\n', '<NL>') for v in r.values()))
+)");
+
+} // namespace
+
+TEST_F(DbaseExchange, DbfreadReadsTheTableWithItsMemoAndDecimals)
+{
+    Add("Müller", "Köln", "12.50", "20010803", "T", QStringLiteral("Zeile 1\r\nZeile 2"));
+    Add("Schulz", "Bonn", "", "", "F");
+    RecordRange range;
+    ASSERT_FALSE(RecordRange::All(table->Table(), std::nullopt, range));
+    const QString path = PathOf(QStringLiteral("export.dbf"));
+    DbaseWriter writer(6, false, false);
+    const ExportErgebnis result =
+        RunExport(table->Table(), range, Columns(), writer, path, {}, nullptr);
+    EXPECT_EQ(result.written, 2);
+    EXPECT_FALSE(result.failed);
+    EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("~export~.dbf"))));
+
+    QString output;
+    if (!Python(kDbfScript, {path}, output))
+        GTEST_SKIP() << "no dbfread";
+    EXPECT_EQ(output, u"NAME:C:30:0 ORT:C:25:0 BETRAG:N:10:2 DATUM:D:8:0 AKTIV:L:1:0 KDNR:C:9:0 "
+                      u"NOTIZEN:M:10:0\n"
+                      u"Müller|Köln|12.5|2001-08-03|True||Zeile 1<NL>Zeile 2\n"
+                      u"Schulz|Bonn|None|None|False||None\n"_qs);
+
+    // And back: what the reader gives is what the import converts by type.
+    DbaseReader reader(false);
+    ASSERT_TRUE(reader.Open(path));
+    ASSERT_EQ(reader.Fields().size(), 7u);
+    QStringList values;
+    ASSERT_EQ(reader.Next(values), ImportReader::Step::Record);
+    EXPECT_EQ(values, (QStringList{u"Müller"_qs, u"Köln"_qs, u"12.50"_qs, u"20010803"_qs, u"T"_qs,
+                                   QString(), u"Zeile 1\r\nZeile 2"_qs}));
+}
+
+TEST_F(DbaseExchange, NotesOfDbase3AreTextOf254)
+{
+    Add("A", "B", "", "", "", QString(300, u'x'));
+    RecordRange range;
+    ASSERT_FALSE(RecordRange::All(table->Table(), std::nullopt, range));
+    const QString path = PathOf(QStringLiteral("drei.dbf"));
+    DbaseWriter writer(5, false, false);
+    EXPECT_TRUE(writer.Companions(path, Columns()).isEmpty());
+    EXPECT_EQ(RunExport(table->Table(), range, Columns(), writer, path, {}, nullptr).written, 1);
+    DbaseReader reader(false);
+    ASSERT_TRUE(reader.Open(path));
+    QStringList values;
+    ASSERT_EQ(reader.Next(values), ImportReader::Step::Record);
+    EXPECT_EQ(values.back(), QString(254, u'x'));
+}

@@ -1,0 +1,114 @@
+#include "exchange/ImportLauf.h"
+
+#include "ExchangeFixture.h"
+#include "exchange/TextReader.h"
+#include "platform/Windows1252.h"
+#include "resources/texts/Exchange.h"
+
+#include <QFile>
+
+using ImportRun = ExchangeTest;
+
+TEST(ImportedBytes, ConvertsByTheTargetsType)
+{
+    using dbase::FieldType;
+    const dbase::Field date{"D", FieldType::Date, 8};
+    const dbase::Field amount{"N", FieldType::Numeric, 10, 2};
+    const dbase::Field flag{"L", FieldType::Logical, 1};
+    const dbase::Field name{"C", FieldType::Character, 5};
+    struct Case
+    {
+        const dbase::Field& field;
+        QString text;
+        std::optional<std::string> bytes;
+        bool altered;
+    };
+    const Case cases[] = {
+        {date, u"03.08.2001"_qs, "20010803", false},
+        {date, u"20010803"_qs, "20010803", false},
+        {date, u"gestern"_qs, std::nullopt, false},
+        {amount, u"12.50"_qs, "     12.50", false},
+        {amount, u"1.234,50"_qs, "   1234.50", false},
+        {amount, u"12 Euro"_qs, std::nullopt, false},
+        {flag, u"Ja"_qs, "Y", false},
+        {flag, u"F"_qs, "N", false},
+        {name, u"Łódź am Rhein"_qs,
+         "L\xf3"
+         "dz ",
+         false},
+    };
+    for (const Case& c : cases) {
+        bool altered = false;
+        auto bytes = ImportedBytes(c.field, c.text, altered);
+        if (bytes && c.field.type == FieldType::Character)
+            bytes->resize(5, ' ');
+        EXPECT_EQ(bytes, c.bytes) << c.text.toStdString();
+    }
+    bool altered = false;
+    ImportedBytes(name, u"Łódź"_qs, altered);
+    EXPECT_TRUE(altered);
+}
+
+TEST_F(ImportRun, NumbersStampsDuplicatesAndAlteredValues)
+{
+    Add("Meier", "Bonn", "", "", "");
+    const QString path = PathOf(QStringLiteral("in.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Name;Ort;Datum\nSchulz;Gdańsk;03.08.2001\n\nMEIER;Köln;\nKurz\n");
+    }
+    TextReader reader(21, {0, 0, Textoptionen::kLineEnd, false});
+    ASSERT_TRUE(reader.Open(path));
+    const std::vector<ImportBindung> bindings{{0, 0}, {1, 1}, {3, 2}};
+    const ImportErgebnis result = RunImport(*table, mask, reader, bindings,
+                                            {.duplicateCheck = true, .user = u"anna"_qs}, nullptr);
+    EXPECT_TRUE(result.completed);
+    // The title line is a record of a plain text file (its "Datum" fits no date field); MEIER
+    // is a duplicate of Meier.
+    EXPECT_EQ(result.imported, 3);
+    EXPECT_EQ(result.duplicates, 1);
+    EXPECT_EQ(result.altered, 2);
+    dbase::Table& t = table->Table();
+    ASSERT_EQ(t.RecCount(), 4u);
+    ASSERT_FALSE(t.Go(3));
+    EXPECT_EQ(cp1252::Decode(t.Record().Text(1)), u"Gdansk"_qs);
+    EXPECT_EQ(t.Record().Text(3), "20010803");
+    EXPECT_EQ(t.Record().Text(*t.FieldIndex("NUMER")), "00000003");
+    EXPECT_EQ(t.Record().Text(*t.FieldIndex("SE_NAME")), "anna");
+    EXPECT_EQ(t.Record().Text(5), "000000002"); // the customer number counts on
+    ASSERT_FALSE(t.Go(4));
+    EXPECT_EQ(t.Record().Text(0), "Kurz");
+    EXPECT_EQ(t.Record().Text(1), ""); // a missing field stays empty
+    EXPECT_EQ(ImportMessage(result),
+              u"Import erfolgreich beendet.  Es wurden 3 Datensätze importiert.\n"
+              u" Ein Dublette wurde ignoriert.\n"_qs +
+                  u"2 Werte wurden angepasst: Zeichen ohne Entsprechung im Windows-Zeichensatz "
+                  u"wurden durch das nächstliegende ersetzt oder Werte, die das Feld nicht "
+                  u"aufnehmen kann, leer gelassen."_qs);
+}
+
+TEST_F(ImportRun, StopsWhenTheAddressNumbersAreUsedUp)
+{
+    Add("Letzter", "Ort", "", "", "");
+    dbase::Table& t = table->Table();
+    ASSERT_FALSE(t.Go(1));
+    ASSERT_FALSE(t.LockRecord(1));
+    ASSERT_FALSE(t.Record().SetText(*t.FieldIndex("NUMER"), "99999999"));
+    ASSERT_FALSE(t.Change());
+    t.UnlockRecord(1);
+    const QString path = PathOf(QStringLiteral("mehr.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Neu;Ort\n");
+    }
+    TextReader reader(21, {0, 2, Textoptionen::kLineEnd, false});
+    ASSERT_TRUE(reader.Open(path));
+    messages.Expect(text::NumbersExhausted);
+    const ImportErgebnis result = RunImport(*table, mask, reader, {{0, 0}}, {}, nullptr);
+    EXPECT_FALSE(result.completed);
+    EXPECT_EQ(result.imported, 0);
+    EXPECT_EQ(t.RecCount(), 1u);
+    EXPECT_TRUE(ImportMessage(result).startsWith(text::ImportStopped.Str()));
+}

@@ -1,0 +1,149 @@
+#include "ExchangeFixture.h"
+#include "addressfile/range/RecordRange.h"
+#include "exchange/ExportLauf.h"
+#include "exchange/ImportLauf.h"
+#include "exchange/TextReader.h"
+#include "exchange/TextWriter.h"
+
+#include <QFile>
+
+using TextExchange = ExchangeTest;
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+std::vector<QStringList> ReadRecords(const QString& path, int code, const Textoptionen& options,
+                                     QStringList* names = nullptr)
+{
+    TextReader reader(code, options);
+    std::vector<QStringList> records;
+    if (!reader.Open(path))
+        return records;
+    if (names)
+        for (const Quellfeld& field : reader.Fields())
+            *names << field.name;
+    QStringList values;
+    while (reader.Next(values) == ImportReader::Step::Record)
+        records.push_back(values);
+    return records;
+}
+
+const QString kCsvScript = QStringLiteral(R"(
+import csv, sys
+with open(sys.argv[1], newline='', encoding='cp1252') as f:
+    for row in csv.reader(f, delimiter=sys.argv[2]):
+        print('|'.join(v.replace('\r\n', '<NL>').replace('\n', '<NL>') for v in row))
+)");
+
+} // namespace
+
+TEST_F(TextExchange, WordMergeDataIsReadByPythonsCsv)
+{
+    Add("Meier; \"Sohn\"", "Köln", "1234.50", "20010803", "T",
+        QStringLiteral("Zeile 1\r\nZeile 2"));
+    Add("Schulz", "Bonn", "", "", "F");
+    RecordRange range;
+    ASSERT_FALSE(RecordRange::All(table->Table(), std::nullopt, range));
+    const QString path = PathOf(QStringLiteral("merge.doc"));
+    TextWriter writer(23, Textoptionen::PresetFor(23), false);
+    const ExportErgebnis result = RunExport(table->Table(), range, Columns(), writer, path,
+                                            QStringLiteral("Export"), nullptr);
+    EXPECT_EQ(result.written, 2);
+    EXPECT_FALSE(result.failed);
+
+    QString output;
+    if (!Python(kCsvScript, {path, QStringLiteral("\t")}, output))
+        GTEST_SKIP() << "no Python";
+    EXPECT_EQ(output, u"NAME|ORT|BETRAG|DATUM|AKTIV|KDNR|NOTIZEN\n"
+                      u"Meier; \"Sohn\"|Köln|1.234,50|03.08.2001|Ja||Zeile 1<NL>Zeile 2\n"
+                      u"Schulz|Bonn|||Nein||\n"_qs);
+}
+
+TEST_F(TextExchange, WithoutDelimiterSeparatorsInValuesBecomeBlanks)
+{
+    Add("A;B", "Ort", "1", "", "T", QStringLiteral("x\r\ny"));
+    RecordRange range;
+    ASSERT_FALSE(RecordRange::All(table->Table(), std::nullopt, range));
+    const QString path = PathOf(QStringLiteral("plain.txt"));
+    Textoptionen options = Textoptionen::PresetFor(21);
+    options.ascii = false;
+    TextWriter writer(21, options, false);
+    RunExport(table->Table(), range, Columns(), writer, path, {}, nullptr);
+    EXPECT_EQ(ReadAll(path), QByteArray("A B;Ort;1,00;;Ja;;x y"));
+}
+
+TEST_F(TextExchange, FixedLengthKeepsEveryColumnsWidth)
+{
+    Add("Ä", "Ort", "9999999.99", "", "F");
+    RecordRange range;
+    ASSERT_FALSE(RecordRange::All(table->Table(), std::nullopt, range));
+    const QString path = PathOf(QStringLiteral("fixed.txt"));
+    Textoptionen options = Textoptionen::PresetFor(21);
+    options.fieldSeparator = Textoptionen::kFixedLength;
+    TextWriter writer(21, options, false);
+    std::vector<ExportSpalte> columns = Columns();
+    columns.resize(5);
+    RunExport(table->Table(), range, columns, writer, path, {}, nullptr);
+    const QByteArray bytes = ReadAll(path);
+    // 30 + 25 + 10 (grouping dropped to fit) + 10 (an empty date as wide as today's) + 4
+    EXPECT_EQ(bytes.size(), 79);
+    EXPECT_EQ(bytes.at(0), char(0x8E)); // Ä in the DOS code page
+    EXPECT_EQ(bytes.mid(55, 10), QByteArray("9999999,99"));
+    EXPECT_TRUE(bytes.endsWith("Nein"));
+}
+
+TEST_F(TextExchange, ReadsWhatPythonsCsvWrites)
+{
+    const QString path = PathOf(QStringLiteral("sheet.csv"));
+    QString output;
+    const QString script = QStringLiteral(R"(
+import csv, sys
+with open(sys.argv[1], 'w', newline='', encoding='utf-8') as f:
+    w = csv.writer(f, delimiter=';')
+    w.writerow(['Name', 'Ort', ''])
+    w.writerow(['Łukasz "Luk" Nowak', 'Zeile 1\nZeile 2', 'a;b'])
+    w.writerow(['Kurz'])
+)");
+    if (!Python(script, {path}, output))
+        GTEST_SKIP() << "no Python";
+    Textoptionen options{0, 0, Textoptionen::kLineEnd, true}; // ASCII chosen: UTF-8 still wins
+    QStringList names;
+    const auto records = ReadRecords(path, 21, options, &names);
+    EXPECT_EQ(names, (QStringList{u"Name"_qs, u"Ort"_qs, QString()}));
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1],
+              (QStringList{u"Łukasz \"Luk\" Nowak"_qs, u"Zeile 1\nZeile 2"_qs, u"a;b"_qs}));
+    EXPECT_EQ(records[2], QStringList{u"Kurz"_qs});
+}
+
+TEST_F(TextExchange, RecordsEndAtLfOrCrLfAndBlankLinesAreSkipped)
+{
+    const QString path = PathOf(QStringLiteral("lines.txt"));
+    WriteAll(path, "NAME;ORT\r\n\"M\xfc\"\"ller\";K\xf6ln\r\n\r\nSchulz;\n\nLast;X");
+    const auto records = ReadRecords(path, 24, {0, 0, Textoptionen::kLineEnd, false});
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0], (QStringList{u"Mü\"ller"_qs, u"Köln"_qs}));
+    EXPECT_EQ(records[1], (QStringList{u"Schulz"_qs, QString()}));
+    EXPECT_EQ(records[2], (QStringList{u"Last"_qs, u"X"_qs}));
+}
+
+TEST_F(TextExchange, DosLettersComeBackUnderAscii)
+{
+    const QString path = PathOf(QStringLiteral("dos.txt"));
+    WriteAll(path, "\x81\x9a\x94\x99\x84\x8e\xe1;x");
+    const auto records = ReadRecords(path, 21, {0, 2, Textoptionen::kLineEnd, true});
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].front(), u"üÜöÖäÄß"_qs);
+}

@@ -1,0 +1,341 @@
+#include "resources/texts/Search.h"
+
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/table/FensterTabelle.h"
+#include "foundation/GermanText.h"
+#include "platform/Windows1252.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/AddressWindow.h"
+#include "search/FilterBefehle.h"
+#include "search/Filterdatei.h"
+#include "search/NebenSuche.h"
+#include "search/SuchAusdruck.h"
+#include "search/SuchLauf.h"
+#include "support/app/AppFixture.h"
+
+#include <QFile>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+const std::vector<dbase::Field> kFields = {
+    {"NACHNAME", dbase::FieldType::Character, 30, 0, 0},
+    {"ORT", dbase::FieldType::Character, 30, 0, 0},
+    {"GEBURT", dbase::FieldType::Date, 8, 0, 0},
+    {"UMSATZ", dbase::FieldType::Numeric, 12, 2, 0},
+    {"AKTIV", dbase::FieldType::Logical, 1, 0, 0},
+    {"MEMO1", dbase::FieldType::Memo, 10, 0, 0},
+    {"MEMO2", dbase::FieldType::Memo, 10, 0, 0},
+};
+
+const dbase::Field& FieldNamed(const char* name)
+{
+    return *std::find_if(kFields.begin(), kFields.end(),
+                         [&](const dbase::Field& f) { return f.name == name; });
+}
+
+// The records of the sort in use for which the test holds, read one by one.
+std::vector<std::uint32_t> PlainLoop(AdressTabelle& table,
+                                     const std::function<bool(dbase::RecordBuffer&)>& test)
+{
+    std::vector<std::uint32_t> order;
+    EXPECT_FALSE(
+        table.Index()->Walk(*table.SortTag(), false, [&](std::string_view, std::uint32_t recNo) {
+            order.push_back(recNo);
+            return true;
+        }));
+    std::vector<std::uint32_t> expected;
+    for (std::uint32_t recNo : order) {
+        EXPECT_FALSE(table.Table().Go(recNo));
+        if (test(table.Record()))
+            expected.push_back(recNo);
+    }
+    return expected;
+}
+
+QString Upper(const std::string& bytes)
+{
+    return MakeUpperGerman(cp1252::Decode(bytes));
+}
+
+} // namespace
+
+TEST(SuchAusdruck, WritesEachCriterionAsATermOfItsType)
+{
+    struct Case
+    {
+        const char* field;
+        QString criterion;
+        QString term;
+    };
+    const Case cases[] = {
+        {"NACHNAME", QStringLiteral("müller"), QStringLiteral("'MÜLLER'$UPPER(NACHNAME)")},
+        {"NACHNAME", QStringLiteral("<>Berlin"), QStringLiteral("'BERLIN'<>UPPER(NACHNAME)")},
+        {"NACHNAME", QStringLiteral("O'Brien"), QStringLiteral("\"O'BRIEN\"$UPPER(NACHNAME)")},
+        {"NACHNAME", QStringLiteral("=a'b\"c"), QStringLiteral("\"A'B\"+'\"C'=UPPER(NACHNAME)")},
+        {"ORT", QStringLiteral(">4"), QStringLiteral("'4'<UPPER(ORT)")},
+        {"GEBURT", QStringLiteral(">=1.1.1960"), QStringLiteral("'19600101'<=DTOS(GEBURT)")},
+        {"GEBURT", QStringLiteral("0"), QStringLiteral("0=VAL(DTOS(GEBURT))")},
+        {"GEBURT", QStringLiteral("31.2.1960"), QString()},
+        {"UMSATZ", QStringLiteral("<1.000,50"), QStringLiteral("1000.50>UMSATZ")},
+        {"UMSATZ", QStringLiteral("250"), QStringLiteral("250=UMSATZ")},
+        {"AKTIV", QStringLiteral("Y"), QStringLiteral("AKTIV")},
+        {"AKTIV", QStringLiteral("N"), QStringLiteral(".NOT.AKTIV")},
+    };
+    for (const Case& c : cases) {
+        const KriteriumTerm term =
+            CriterionTerm(FieldNamed(c.field), QString::fromLatin1(c.field), c.criterion);
+        EXPECT_FALSE(term.refused) << c.criterion.toStdString();
+        EXPECT_EQ(term.term, c.term) << c.criterion.toStdString();
+        if (!term.term.isEmpty()) {
+            EXPECT_TRUE(IsCondition(term.term, kFields)) << term.term.toStdString();
+        }
+    }
+}
+
+using SuchAusdruckRefusal = AppFixture;
+
+TEST_F(SuchAusdruckRefusal, RefusesCriteriaThatAreNoComparison)
+{
+    for (const auto& [field, criterion] :
+         {std::pair{"NACHNAME", QStringLiteral("=>5")}, std::pair{"NACHNAME", QStringLiteral("=")},
+          std::pair{"UMSATZ", QStringLiteral("1).OR.(.T.")},
+          std::pair{"UMSATZ", QStringLiteral("$5")},
+          std::pair{"GEBURT", QStringLiteral("$1.1.1990")}}) {
+        Messages().Expect(text::InvalidSearchCriterion);
+        const KriteriumTerm term =
+            CriterionTerm(FieldNamed(field), QString::fromLatin1(field), criterion);
+        EXPECT_TRUE(term.refused) << criterion.toStdString();
+        EXPECT_TRUE(term.term.isEmpty());
+    }
+}
+
+TEST(SuchAusdruck, ChecksEachPartOfAStoredDescriptionAlone)
+{
+    const Verknuepfung joins;
+    Suchbeschreibung description;
+    description.felder = QStringLiteral("'A'$UPPER(NACHNAME)\r\n.AND.'B'$UPPER(ORT)");
+    description.stichwoerter = QStringLiteral("VIP\x1F"
+                                              "1\x1EPresse\x1F"
+                                              "2\x1E"
+                                              "Alt\x1F"
+                                              "3");
+    EXPECT_EQ(DescriptionQuery(description, joins, kFields, std::nullopt),
+              QStringLiteral(".NOT.DELETED().AND.(('A'$UPPER(NACHNAME).AND.'B'$UPPER(ORT)).AND."
+                             "('VIP'$MEMO2.AND..NOT.'Presse'$MEMO2))"));
+
+    // A fields part that would close the guard's parenthesis is no condition of its own.
+    description.stichwoerter.clear();
+    description.felder = QStringLiteral("'A'$NACHNAME).OR.(.T.");
+    EXPECT_FALSE(DescriptionQuery(description, joins, kFields, std::nullopt));
+    description.felder = QStringLiteral("NACHNAME");
+    EXPECT_FALSE(DescriptionQuery(description, joins, kFields, std::nullopt));
+    EXPECT_FALSE(DescriptionQuery({}, joins, kFields, std::nullopt));
+
+    // Keywords with quotes stay literals.
+    description = {};
+    description.stichwoerter = QStringLiteral("O'Neil\x1F"
+                                              "1");
+    EXPECT_EQ(DescriptionQuery(description, joins, kFields, std::nullopt),
+              QStringLiteral(".NOT.DELETED().AND.((\"O'Neil\"$MEMO2))"));
+}
+
+TEST(Filterdatei, WritesAndReadsTheFourOrFiveParts)
+{
+    Suchbeschreibung description{.felder = QStringLiteral("'MÜLLER'$UPPER(NAME)"),
+                                 .stichwoerter = QStringLiteral("VIP\x1F"
+                                                                "1"),
+                                 .dokumente = {},
+                                 .nebenadressen = {}};
+    const auto bytes = Filterdatei::Write(QStringLiteral("/daten/kunden.tvn"), description);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, QByteArray("/DATEN/KUNDEN.TVN\x1C'M\xDCLLER'$UPPER(NAME)\x1CVIP\x1F"
+                                 "1\x1C"));
+    const auto read = Filterdatei::Parse(*bytes + "\r\n");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->adressdatei, QStringLiteral("/DATEN/KUNDEN.TVN"));
+    EXPECT_EQ(read->beschreibung.felder, description.felder);
+    EXPECT_EQ(read->beschreibung.stichwoerter, description.stichwoerter);
+    EXPECT_FALSE(read->fuenfTeile);
+    EXPECT_FALSE(Filterdatei::Parse("/A.TVN\x1Cx\x1Cy"));
+    EXPECT_FALSE(Filterdatei::Parse("\x1Cx\x1Cy\x1C"));
+}
+
+using SearchWorkflow = AppFixture;
+
+TEST_F(SearchWorkflow, CriteriaSearchFindsWhatALoopFindsAlsoFromItsFilterFile)
+{
+    ASSERT_TRUE(Start({WriteSample(300)}));
+    FensterDoc& doc = Doc();
+    AdressTabelle& table = *doc.Table();
+    const int name = *table.FieldIndex(QStringLiteral("NACHNAME"));
+    const std::vector<std::uint32_t> expected = PlainLoop(
+        table, [&](dbase::RecordBuffer& r) { return Upper(r.Text(name)).contains(u"ER"); });
+    ASSERT_FALSE(expected.empty());
+    ASSERT_LT(expected.size(), 300u);
+
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    EXPECT_EQ(doc.OperationMode(), FensterDoc::Mode::Criteria);
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("er"));
+    ASSERT_TRUE(Trigger(command::StartSearch));
+    ASSERT_TRUE(doc.FilterOn());
+    EXPECT_EQ(doc.FoundRecords(), expected);
+    EXPECT_EQ(Pane(3), QStringLiteral("1:%1").arg(expected.size()));
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    EXPECT_EQ(Pane(3), QStringLiteral("2:%1").arg(expected.size()));
+    EXPECT_EQ(table.RecNo(), expected[1]);
+    ASSERT_TRUE(Trigger(command::LastRecord));
+    EXPECT_EQ(table.RecNo(), expected.back());
+
+    // Saved and loaded again, the filter finds the same records.
+    const QString path = Folder() + QStringLiteral("/er.flt");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(*Filterdatei::Write(doc.Path(), doc.Description()));
+    }
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    EXPECT_FALSE(doc.FilterOn());
+    LoadSearchFilter(doc, path);
+    ASSERT_TRUE(doc.FilterOn());
+    EXPECT_EQ(doc.FoundRecords(), expected);
+
+    // A search that finds nothing keeps the filter in force.
+    Messages().Expect(text::NothingMatches);
+    EXPECT_EQ(RunSearch(doc, QStringLiteral(".NOT.DELETED().AND.('QQQQ'$NACHNAME)"), {}),
+              SuchErgebnis::Nothing);
+    EXPECT_TRUE(doc.FilterOn());
+    EXPECT_EQ(doc.FoundRecords(), expected);
+}
+
+TEST_F(SearchWorkflow, FullTextSearchFindsTheTextInAnyChosenField)
+{
+    ASSERT_TRUE(Start({WriteSample(300)}));
+    FensterDoc& doc = Doc();
+    AdressTabelle& table = *doc.Table();
+    const int name = *table.FieldIndex(QStringLiteral("NACHNAME"));
+    const int place = *table.FieldIndex(QStringLiteral("ORT"));
+    const std::vector<std::uint32_t> expected = PlainLoop(table, [&](dbase::RecordBuffer& r) {
+        return (Upper(r.Text(name)) + Upper(r.Text(place))).contains(u"BERG");
+    });
+    ASSERT_FALSE(expected.empty());
+    Suchbeschreibung description;
+    description.felder = FullTextTerm(
+        QStringLiteral("berg"),
+        {QStringLiteral("NACHNAME"), QStringLiteral("ORT"), QStringLiteral("MEMO1")}, false);
+    SuchAbfrage query(false);
+    query.Add(description.felder);
+    ASSERT_EQ(RunSearch(doc, query.Text(), description), SuchErgebnis::Found);
+    EXPECT_EQ(doc.FoundRecords(), expected);
+    // Like every other search, it lets the filter be saved.
+    EXPECT_TRUE(doc.Flags().filtered);
+}
+
+TEST_F(SearchWorkflow, F3SwitchesOffAndBackIntoTheLastCriteria)
+{
+    ASSERT_TRUE(Start({WriteSample(120)}));
+    FensterDoc& doc = Doc();
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    // A refused criterion keeps criteria entry, with the focus in its field.
+    Type(QStringLiteral("UMSATZ"), QStringLiteral("viel"));
+    Messages().Expect(text::InvalidSearchCriterion);
+    ASSERT_TRUE(Trigger(command::StartSearch));
+    EXPECT_EQ(doc.OperationMode(), FensterDoc::Mode::Criteria);
+    EXPECT_EQ(Focused(), QStringLiteral("UMSATZ"));
+    Type(QStringLiteral("UMSATZ"), QString());
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("er"));
+    ASSERT_TRUE(Trigger(command::StartSearch));
+    ASSERT_TRUE(doc.FilterOn());
+    const std::vector<std::uint32_t> found = doc.FoundRecords();
+
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    EXPECT_FALSE(doc.FilterOn());
+    EXPECT_EQ(Pane(0), text::FilterSwitchedOff.Str());
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    EXPECT_EQ(doc.OperationMode(), FensterDoc::Mode::Criteria);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), QStringLiteral("er"));
+    // Cancelling the entry browses the whole file again.
+    ASSERT_TRUE(Trigger(command::RevertRecord));
+    EXPECT_EQ(doc.OperationMode(), FensterDoc::Mode::Browse);
+    EXPECT_EQ(Pane(0), text::SearchCancelled.Str());
+
+    // A record deleted from the found set leaves it; its neighbour there is shown.
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    ASSERT_TRUE(Trigger(command::StartSearch));
+    ASSERT_EQ(doc.FoundRecords(), found);
+    Messages().Expect(text::ReallyDeleteRecord);
+    ASSERT_TRUE(Trigger(command::DeleteRecord));
+    EXPECT_EQ(doc.FoundRecords(), std::vector<std::uint32_t>(found.begin() + 1, found.end()));
+    EXPECT_EQ(doc.Table()->RecNo(), found[1]);
+    EXPECT_EQ(Pane(3), QStringLiteral("1:%1").arg(found.size() - 1));
+}
+
+TEST_F(SearchWorkflow, FullTextSearchTriesEverySecondaryAddressOfAnAddress)
+{
+    ASSERT_TRUE(Start({WriteSample(200)}));
+    FensterDoc& doc = Doc();
+    ASSERT_TRUE(doc.HasSecondaryAddresses());
+    std::optional<NebenSuche> secondary = NebenSuche::Open(doc);
+    ASSERT_TRUE(secondary);
+    EXPECT_EQ(secondary->schema.alias, QStringLiteral("KUNDEN_"));
+    const QStringList operands = secondary->TextOperands();
+    ASSERT_FALSE(operands.isEmpty());
+
+    // The address numbers whose secondary addresses hold the text, read one by one.
+    dbase::Table& related = secondary->table->Table();
+    const int owner = *related.FieldIndex("A_NUMER");
+    std::set<int> owners;
+    for (std::uint32_t recNo = 1; recNo <= related.RecCount(); ++recNo) {
+        ASSERT_FALSE(related.Go(recNo));
+        if (related.Record().Deleted())
+            continue;
+        QString all;
+        for (const QString& operand : operands)
+            all += Upper(related.Record().Text(
+                *related.FieldIndex(operand.section(QStringLiteral("->"), 1).toStdString())));
+        if (all.contains(u"ER"))
+            owners.insert(QString::fromStdString(related.Record().Text(owner)).trimmed().toInt());
+    }
+    ASSERT_FALSE(owners.empty());
+    AdressTabelle& table = *doc.Table();
+    const int number = *table.FieldIndex(QStringLiteral("NUMER"));
+    const auto expected = PlainLoop(table, [&](dbase::RecordBuffer& r) {
+        return owners.count(QString::fromStdString(r.Text(number)).trimmed().toInt()) > 0;
+    });
+    Suchbeschreibung description;
+    description.felder = FullTextTerm(QStringLiteral("er"), operands, false);
+    SuchAbfrage query(false);
+    query.Add(description.felder);
+    ASSERT_EQ(RunSearch(doc, query.Text(), description, &*secondary), SuchErgebnis::Found);
+    EXPECT_EQ(doc.FoundRecords(), expected);
+    // Read again (the records were refreshed), the set stays; the table stays open for it.
+    secondary.reset();
+    EXPECT_TRUE(doc.RefreshRecords(true));
+    EXPECT_EQ(doc.FoundRecords(), expected);
+}
+
+TEST_F(SearchWorkflow, TheTableShowsTheFoundSetWhileTheFilterIsOn)
+{
+    ASSERT_TRUE(Start({WriteSample(300)}));
+    FensterDoc& doc = Doc();
+    Suchbeschreibung description;
+    description.felder = FullTextTerm(QStringLiteral("berg"), {QStringLiteral("ORT")}, false);
+    SuchAbfrage query(false);
+    query.Add(description.felder);
+    ASSERT_EQ(RunSearch(doc, query.Text(), description), SuchErgebnis::Found);
+    const std::size_t found = doc.FoundRecords().size();
+    ASSERT_GT(found, 0u);
+    ASSERT_LT(found, 300u);
+
+    ASSERT_TRUE(Trigger(command::Table));
+    ASSERT_TRUE(doc.InTableMode());
+    EXPECT_EQ(std::size_t(doc.Grid()->RowCount()), found);
+    // Switched off in the table, the filter gives the table all its rows back.
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    EXPECT_FALSE(doc.FilterOn());
+    EXPECT_GT(std::size_t(doc.Grid()->RowCount()), found);
+}

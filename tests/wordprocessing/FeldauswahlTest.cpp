@@ -1,0 +1,74 @@
+#include "wordprocessing/merge/Feldauswahl.h"
+
+#include "foundation/controls/popups/LTextPopupBar.h"
+
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+MaskObject Field(MaskKind kind, const char* field, int role = 0)
+{
+    MaskObject object;
+    object.kind = kind;
+    object.field = QString::fromLatin1(field);
+    object.role = role;
+    return object;
+}
+
+TEST(FieldPicker, ListsEachShownFieldOnceByItsDisplayName)
+{
+    MaskObject label;
+    label.kind = MaskKind::Label;
+    label.text = QStringLiteral("Name:");
+    const std::vector<MaskObject> mask = {
+        label,
+        Field(MaskKind::Edit, "NACHNAME", 3),
+        Field(MaskKind::Edit, "KUNDE_NR"),
+        Field(MaskKind::ComboBox, "NACHNAME", 3), // shown twice on the form
+        Field(MaskKind::CheckBox, "NEWSLETTER"),
+    };
+    const auto eintraege = feldauswahl::Eintraege(mask);
+    ASSERT_EQ(eintraege.size(), 3u);
+    EXPECT_EQ(eintraege[0].anzeige, QStringLiteral("Nachname"));
+    EXPECT_EQ(eintraege[0].rolle, 3);
+    EXPECT_EQ(eintraege[1].anzeige, QStringLiteral("KundeNr"));
+    EXPECT_EQ(eintraege[1].feld, QStringLiteral("KUNDE_NR"));
+    EXPECT_EQ(eintraege[2].anzeige, QStringLiteral("Newsletter"));
+}
+
+TEST(FieldPicker, APickedEntryIsInsertedAsItsPlaceholderAndEscapePicksNothing)
+{
+    const std::vector<feldauswahl::Eintrag> eintraege = {
+        {QStringLiteral("Nachname"), QStringLiteral("NACHNAME"), 3},
+        {QStringLiteral("KundeNr"), QStringLiteral("KUNDE_NR"), 0}};
+    QTextDocument document;
+    QTextCursor cursor(&document);
+
+    QTimer::singleShot(0, [] {
+        auto* popup = dynamic_cast<LTextPopupBar*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(
+            popup->grab().toImage().pixelColor(popup->ButtonRect(0).bottomRight() - QPoint(2, 2)),
+            QColor(0xFF, 0xFF, 0xDC));
+        EXPECT_EQ(
+            popup->grab().toImage().pixelColor(popup->ButtonRect(1).bottomRight() - QPoint(2, 2)),
+            QColor(0xF6, 0xF6, 0xF6));
+        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->ButtonRect(1).center());
+    });
+    EXPECT_TRUE(feldauswahl::Einfuegen(eintraege, QRect(100, 100, 20, 20), cursor));
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("{KUNDE_NR} "));
+
+    QTimer::singleShot(0, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            QTest::keyClick(popup, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(feldauswahl::Einfuegen(eintraege, QRect(100, 100, 20, 20), cursor));
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("{KUNDE_NR} "));
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "wordprocessing/formats/FileFormat.h"
+
+#include "wordprocessing/formats/PageSettingsHeader.h"
+#include "wordprocessing/formats/PaperSize.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FileFormats : public ::testing::Test
+{
+protected:
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+QByteArray OwnBody()
+{
+    // version 1, data at 14, no second entry
+    return QByteArray("TV\x01\x00\x0e\x00\x00\x00\x00\x00\x00\x00\x00\x00", 14) + "{\\rtf1 x}";
+}
+
+TEST_F(FileFormats, CheckFindsTheFormatFromTheBytesAndTheName)
+{
+    const QByteArray header = PageSettingsHeader::Write(TextSeite{});
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        FileFormat expected;
+    } cases[] = {
+        {"leer.brf", {}, FileFormat::Brief},
+        {"text.rtf", "nur Text", FileFormat::Text},
+        {"echt.txt", "{\\rtf1 Hallo}", FileFormat::Rtf},
+        {"ohne.brf", OwnBody(), FileFormat::Unknown},
+        {"mit.brf", header + OwnBody(), FileFormat::Brief},
+        {"mit.xyz", header + OwnBody(), FileFormat::Brief},
+        {"rtf.brf", header + "{\\rtf1 x}", FileFormat::Unknown},
+        {"bom.brf",
+         header + "\xFF\xFE"
+                  "a\0b\0",
+         FileFormat::Unknown},
+        {"alt.doc", "irgendwas\x01", FileFormat::Word},
+        {"seite.txt",
+         "Seite\x0c"
+         "Umbruch",
+         FileFormat::Unknown},
+        {"gross.txt", "<HTML><BODY>x</BODY></HTML>", FileFormat::Html},
+        {"doctype.txt", "<!DOCTYPE   html>", FileFormat::Html},
+        {"utf16.txt",
+         QByteArray("\xFF\xFE"
+                    "a\0b\0",
+                    6),
+         FileFormat::Unicode},
+        {"utf16be.dat", QByteArray("\xFE\xFF\0a\0b", 6), FileFormat::Unicode},
+        {"utf16.htm",
+         QByteArray("\xFF\xFE"
+                    "a\0b\0",
+                    6),
+         FileFormat::Html},
+        {"kurz.brf", header.left(8) + QByteArray("\x40\0\0\0", 4), FileFormat::Unknown},
+    };
+    for (const auto& c : cases) {
+        const FormatCheck check = CheckFileFormat(Write(QString::fromLatin1(c.name), c.bytes));
+        EXPECT_EQ(check.format, c.expected) << c.name;
+        EXPECT_EQ(check.problem.isEmpty(), c.expected != FileFormat::Unknown) << c.name;
+    }
+}
+
+TEST_F(FileFormats, AHeaderPointingBehindTheFileIsRefused)
+{
+    QByteArray header = PageSettingsHeader::Write(TextSeite{});
+    header[8] = static_cast<char>(200);
+    const FormatCheck check = CheckFileFormat(Write(QStringLiteral("kaputt.brf"), header));
+    EXPECT_EQ(check.format, FileFormat::Unknown);
+    EXPECT_TRUE(check.problem.contains(QStringLiteral("Unbekannter Dateityp")));
+    EXPECT_EQ(CheckFileFormat(m_dir.filePath(QStringLiteral("fehlt.brf"))).format,
+              FileFormat::Unreadable);
+}
+
+TEST(PageSettings, TheHeaderKeepsPageAndMarginsAndSkipsWhatItDoesNotKnow)
+{
+    TextSeite letter;
+    letter.breite = 12240;
+    letter.hoehe = 15840;
+    letter.links = 1000;
+    letter.oben = 900;
+    letter.rechts = 800;
+    letter.unten = 700;
+    const auto same = [&](const TextSeite& read) {
+        return std::tuple(read.breite, read.hoehe, read.links, read.oben, read.rechts,
+                          read.unten) == std::tuple(12240, 15840, 1000, 900, 800, 700);
+    };
+    TextSeite read;
+    ASSERT_TRUE(PageSettingsHeader::Read(PageSettingsHeader::Write(letter), read));
+    EXPECT_TRUE(same(read));
+
+    // A printer record of its own and a page record of a wrong length are passed over.
+    QByteArray bytes = PageSettingsHeader::Write(letter);
+    bytes.insert(12, QByteArray("\x01\0\0\0\x04\0\0\0abcd\x03\0\0\0\x04\0\0\0wxyz", 24));
+    bytes[8] = static_cast<char>(bytes.size());
+    TextSeite skipped;
+    ASSERT_TRUE(PageSettingsHeader::Read(bytes, skipped));
+    EXPECT_TRUE(same(skipped));
+}
+
+TEST(PageSettings, PaperCodesFollowThePrintersTable)
+{
+    EXPECT_EQ(PaperForPageSize(11906, 16837).code, 9);
+    EXPECT_FALSE(PaperForPageSize(11906, 16837).landscape);
+    EXPECT_EQ(PaperForPageSize(16837, 11906).code, 9);
+    EXPECT_TRUE(PaperForPageSize(16837, 11906).landscape);
+    EXPECT_EQ(PaperForPageSize(12240, 15840).code, 1);
+    EXPECT_EQ(PaperForPageSize(10000, 10000).code, 256);
+}
+
+} // namespace

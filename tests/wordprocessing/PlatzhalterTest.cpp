@@ -1,0 +1,125 @@
+#include "wordprocessing/merge/Platzhalter.h"
+
+#include "wordprocessing/MemoryRecord.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Placeholders : public ::testing::Test
+{
+protected:
+    Placeholders()
+    {
+        m_record.Add("NACHNAME", "M\xfcller    "); // Windows-1252
+        m_record.Add("KUNDE_NR", "007  ");
+        m_record.Add("STAMM", "T", dbase::FieldType::Logical);
+        m_record.Add("GEBURT", "        ", dbase::FieldType::Date);
+        m_record.Add("UMSATZ", "   1234.5", dbase::FieldType::Numeric, 2);
+        m_quelle.record = &m_record;
+        m_quelle.formFelder = {{QStringLiteral("NACHNAME"), false},
+                               {QStringLiteral("KUNDE_NR"), true}};
+        m_quelle.jetzt = QDateTime(QDate(2026, 12, 28), QTime(9, 5));
+    }
+
+    // A document of one paragraph: the texts in turn, each placeholder as a field.
+    void Letter(std::initializer_list<std::pair<QString, bool>> parts)
+    {
+        QTextCursor cursor(&m_document);
+        for (const auto& [text, isField] : parts) {
+            if (isField)
+                feld::Insert(cursor, FeldArt::Platzhalter, text, text);
+            else
+                cursor.insertText(text);
+        }
+    }
+
+    MemoryRecord m_record;
+    platzhalter::Quelle m_quelle;
+    QTextDocument m_document;
+};
+
+TEST_F(Placeholders, EachValueIsFilledInTheFormOfItsField)
+{
+    const struct
+    {
+        QString placeholder;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("{NACHNAME}"), QStringLiteral("Müller")},
+        {QStringLiteral(" {nachname} "), QStringLiteral("Müller")},
+        {QStringLiteral("{KUNDE_NR}"), QStringLiteral("7")}, // marked as a number on the form
+        {QStringLiteral("{STAMM}"), QStringLiteral("Ja")},
+        {QStringLiteral("{GEBURT}"), QString()},
+        {QStringLiteral("{UMSATZ}"), QStringLiteral("1.234,50")},
+        {QStringLiteral("{FEHLT}"), QString()},
+        {QStringLiteral("{ NACHNAME }"), QString()},
+        {QStringLiteral("datum()"), QStringLiteral("28.12.2026")},
+        {QStringLiteral("UHRZEIT()"), QStringLiteral("09:05")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platzhalter::Wert(c.placeholder, m_quelle), c.expected)
+            << c.placeholder.toStdString();
+    EXPECT_FALSE(platzhalter::Wert(QStringLiteral("   "), m_quelle));
+    EXPECT_FALSE(platzhalter::Wert(QStringLiteral("Hallo"), m_quelle));
+
+    m_quelle.fuehrendeNull = true;
+    EXPECT_EQ(platzhalter::Wert(QStringLiteral("{KUNDE_NR}"), m_quelle), QStringLiteral("007"));
+    m_quelle.fuehrendeNull = false;
+    m_quelle.formFelder = {{QStringLiteral("NACHNAME"), true}};
+    EXPECT_EQ(platzhalter::Wert(QStringLiteral("{KUNDE_NR}"), m_quelle), QString())
+        << "a field that no control shows gives nothing once the form marks numbers";
+    EXPECT_EQ(platzhalter::Wert(QStringLiteral("{NACHNAME}"), m_quelle), QString())
+        << "letters in a field marked as a number give nothing";
+}
+
+TEST_F(Placeholders, MergingFillsPlaceholdersAndKeepsLinksAndPageNumbers)
+{
+    Letter({{QStringLiteral("Sehr geehrte Frau "), false},
+            {QStringLiteral("{NACHNAME}"), true},
+            {QStringLiteral(", "), false},
+            {QStringLiteral("{ NACHNAME  }"), true}, // longer than a placeholder can be
+            {QStringLiteral(" am "), false},
+            {QStringLiteral("DATUM()"), true}});
+    QTextCursor cursor(&m_document);
+    cursor.movePosition(QTextCursor::End);
+    feld::Insert(cursor, FeldArt::Link, QStringLiteral("a.de"), QStringLiteral("https://a.de"));
+    feld::Insert(cursor, FeldArt::Seitenzahl, QStringLiteral("1"), {});
+
+    EXPECT_EQ(platzhalter::Fuellen(m_document, m_quelle), platzhalter::Ergebnis::Gefuellt);
+    EXPECT_EQ(m_document.toPlainText(),
+              QStringLiteral("Sehr geehrte Frau Müller, { NACHNAME  } am 28.12.2026a.de1"));
+    const auto felder = platzhalter::Felder(m_document);
+    ASSERT_EQ(felder.size(), 3u);
+    EXPECT_EQ(felder[0].art, FeldArt::Platzhalter);
+    EXPECT_EQ(felder[0].text, QStringLiteral("{ NACHNAME  }"));
+    EXPECT_EQ(felder[1].art, FeldArt::Link);
+    EXPECT_EQ(felder[1].text, QStringLiteral("a.de"));
+    EXPECT_EQ(felder[2].art, FeldArt::Seitenzahl);
+}
+
+TEST_F(Placeholders, ALetterWithoutAnyFilledPlaceholderSaysSo)
+{
+    Letter({{QStringLiteral("Hallo "), false}, {QStringLiteral("{FEHLT}"), true}});
+    EXPECT_EQ(platzhalter::Fuellen(m_document, m_quelle), platzhalter::Ergebnis::Leer);
+    EXPECT_EQ(m_document.toPlainText(), QStringLiteral("Hallo "));
+}
+
+TEST(PlaceholderInsert, APickedFieldIsInsertedUpperCaseWithABlankBehind)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    cursor.insertText(QStringLiteral("An "));
+    platzhalter::InsertFeld(cursor, QStringLiteral("Kunde_nr"));
+    cursor.insertText(QStringLiteral("x"));
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("An {KUNDE_NR} x"));
+    const auto felder = platzhalter::Felder(document);
+    ASSERT_EQ(felder.size(), 1u);
+    EXPECT_EQ(felder[0].text, QStringLiteral("{KUNDE_NR}"));
+}
+
+} // namespace

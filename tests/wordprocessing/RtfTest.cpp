@@ -1,0 +1,291 @@
+#include "wordprocessing/formats/DocumentFiles.h"
+#include "wordprocessing/formats/RtfReader.h"
+#include "wordprocessing/formats/RtfWriter.h"
+#include "wordprocessing/merge/Platzhalter.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Fixture()
+{
+    QFile file(QStringLiteral(TOLVARIN_TEST_DATA "/wordprocessing/brief.rtf"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+QTextBlock BlockStarting(const QTextDocument& document, const QString& start)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (block.text().startsWith(start))
+            return block;
+    return {};
+}
+
+QTextTable* FirstTable(const QTextDocument& document)
+{
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            return table;
+    return nullptr;
+}
+
+QString CellText(QTextTable* table, int row, int column)
+{
+    const QTextTableCell cell = table->cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+// Everything the letter of the fixture holds, as it must come through every format of ours.
+void ExpectTheLetter(const QTextDocument& body, const TextSeite& pages)
+{
+    const QString text = body.toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Grüße aus Köln\n"))) << text.toStdString();
+    EXPECT_TRUE(BlockStarting(body, QStringLiteral("wir"))
+                    .text()
+                    .startsWith(QStringLiteral("wir freuen uns €\u00a0100 kursiv und fett")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Zweite Seite mit Ergebnis und {Klammern}")));
+    EXPECT_EQ(BlockStarting(body, QStringLiteral("Grüße")).charFormat().fontWeight(),
+              QFont::Normal);
+
+    const QTextBlock justified = BlockStarting(body, QStringLiteral("wir freuen"));
+    EXPECT_EQ(justified.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+    EXPECT_NEAR(justified.blockFormat().leftMargin(), 567 / 15.0, 0.1);
+
+    auto fields = platzhalter::Felder(body);
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[2].art, FeldArt::Link);
+    fields.pop_back();
+    EXPECT_EQ(fields[0].text, QStringLiteral("{ANREDE}"));
+    EXPECT_EQ(fields[1].text, QStringLiteral("{NACHNAME}"));
+    EXPECT_EQ(fields[1].art, FeldArt::Platzhalter);
+
+    bool linkFound = false;
+    for (auto it = justified.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        if (format.isAnchor()) {
+            EXPECT_EQ(feld::ArtVon(format), FeldArt::Link);
+            EXPECT_EQ(format.anchorHref(), QStringLiteral("https://www.example.org/angebot"));
+            EXPECT_EQ(it.fragment().text(), QStringLiteral("www.example.org"));
+            linkFound = true;
+        }
+        if (it.fragment().text() == u"fett") {
+            EXPECT_EQ(format.fontWeight(), QFont::Bold);
+        }
+    }
+    EXPECT_TRUE(linkFound);
+
+    const QTextBlock first = BlockStarting(body, QStringLiteral("Erster Punkt"));
+    const QTextBlock second = BlockStarting(body, QStringLiteral("Zweiter Punkt"));
+    const QTextBlock numbered = BlockStarting(body, QStringLiteral("Nummer eins"));
+    ASSERT_TRUE(first.textList());
+    EXPECT_EQ(first.textList(), second.textList());
+    EXPECT_EQ(first.textList()->format().style(), QTextListFormat::ListDisc);
+    ASSERT_TRUE(numbered.textList());
+    EXPECT_EQ(numbered.textList()->format().style(), QTextListFormat::ListDecimal);
+
+    QTextTable* table = FirstTable(body);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->columns(), 2);
+    EXPECT_EQ(CellText(table, 0, 0), QStringLiteral("Artikel"));
+    EXPECT_EQ(CellText(table, 1, 0), QStringLiteral("Straßenkarte"));
+    EXPECT_EQ(CellText(table, 1, 1), QStringLiteral("12,50 €"));
+    EXPECT_NEAR(table->format().columnWidthConstraints().value(0).rawValue(), 200.0, 0.5);
+
+    int pictures = 0;
+    for (QTextBlock block = body.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+                EXPECT_NEAR(image.width(), 40.0, 0.5);
+                EXPECT_NEAR(image.height(), 30.0, 0.5);
+                const QImage picture =
+                    body.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+                EXPECT_EQ(picture.size(), QSize(4, 3));
+                EXPECT_EQ(picture.pixelColor(1, 1), QColor(200, 0, 0));
+                ++pictures;
+            }
+    EXPECT_EQ(pictures, 1); // the picture for readers without pictures is passed over
+
+    EXPECT_TRUE(
+        BlockStarting(body, QStringLiteral("Zweite Seite")).blockFormat().pageBreakPolicy() &
+        QTextFormat::PageBreak_AlwaysBefore);
+
+    EXPECT_EQ(
+        std::tuple(pages.breite, pages.hoehe, pages.links, pages.oben, pages.rechts, pages.unten),
+        std::tuple(11906, 16837, 1418, 1134, 1134, 1134));
+    EXPECT_TRUE(pages.ErsteSeiteAnders());
+    ASSERT_TRUE(pages.Hat(KopfFussArt::Kopf));
+    QTextDocument header;
+    QTextCursor(&header).insertFragment(pages.Text(KopfFussArt::Kopf));
+    EXPECT_EQ(header.toPlainText(), QStringLiteral("Norvex Software GmbH – Seite #"));
+    const auto headerFields = platzhalter::Felder(header);
+    ASSERT_EQ(headerFields.size(), 1u);
+    EXPECT_EQ(headerFields[0].art, FeldArt::Seitenzahl);
+    EXPECT_EQ(header.begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(pages.Text(KopfFussArt::ErsteFuss).toPlainText(), QStringLiteral("Erste Seite"));
+    EXPECT_FALSE(pages.Hat(KopfFussArt::Fuss));
+}
+
+TEST(Rtf, AForeignLetterReadsWithItsFormatsListsTableAndPicture)
+{
+    QTextDocument body;
+    TextSeite pages;
+    ASSERT_TRUE(ReadRtf(Fixture(), body, pages));
+    ExpectTheLetter(body, pages);
+}
+
+TEST(Rtf, TheLetterSurvivesOurRtfAndOurTemplates)
+{
+    QTextDocument body;
+    TextSeite pages;
+    ASSERT_TRUE(ReadRtf(Fixture(), body, pages));
+    QTemporaryDir dir;
+    for (const auto& [name, format] : {std::pair{"brief.rtf", FileFormat::Rtf},
+                                       {"vorlage.brf", FileFormat::Brief},
+                                       {"alt.doc", FileFormat::Word}}) {
+        // ".doc" is written as RTF, and the signature says so.
+        const FileFormat expected = format == FileFormat::Word ? FileFormat::Rtf : format;
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QString problem;
+        ASSERT_TRUE(DocumentFiles::Save(path, format, body, pages, &problem))
+            << problem.toStdString();
+        EXPECT_EQ(CheckFileFormat(path).format, expected) << name;
+        QTextDocument again;
+        TextSeite againPages;
+        ASSERT_TRUE(DocumentFiles::Load(path, again, againPages, &problem))
+            << problem.toStdString();
+        ExpectTheLetter(again, againPages);
+    }
+}
+
+TEST(Rtf, AnotherReaderFindsTheTextOfOurRtf)
+{
+    QTextDocument body;
+    TextSeite pages;
+    ASSERT_TRUE(ReadRtf(Fixture(), body, pages));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("brief.rtf"));
+    ASSERT_TRUE(DocumentFiles::Save(path, FileFormat::Rtf, body, pages));
+    QProcess unrtf;
+    unrtf.setWorkingDirectory(dir.path()); // it writes the pictures it finds there
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), path});
+    ASSERT_TRUE(unrtf.waitForFinished(20000));
+    ASSERT_EQ(unrtf.exitCode(), 0);
+    const QString text = QString::fromLatin1(unrtf.readAllStandardOutput());
+    for (const QString& expected :
+         {QStringLiteral("Grüße aus Köln"), QStringLiteral("Sehr geehrte {ANREDE} {NACHNAME},"),
+          QStringLiteral("Erster Punkt"), QStringLiteral("Artikel"), QStringLiteral("Straßenkarte"),
+          QStringLiteral("12,50"), QStringLiteral("Zweite Seite mit Ergebnis und {Klammern}")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
+                                             << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("picture dimensions are 4 by 3")));
+}
+
+TEST(Rtf, MutatedRtfGivesTextOrAnErrorAndNeverCrashes)
+{
+    const QByteArray original = Fixture();
+    QRandomGenerator random(20261228);
+    const char specials[] = {'{', '}', '\\', '\'', '0', '9', '-', ' ', 'x', '\0'};
+    for (int round = 0; round < 1500; ++round) {
+        QByteArray bytes = original;
+        const int changes = 1 + random.bounded(8);
+        for (int c = 0; c < changes && !bytes.isEmpty(); ++c) {
+            const int at = random.bounded(static_cast<int>(bytes.size()));
+            switch (random.bounded(4)) {
+            case 0:
+                bytes[at] = specials[random.bounded(static_cast<int>(sizeof specials))];
+                break;
+            case 1:
+                bytes[at] = static_cast<char>(random.bounded(256));
+                break;
+            case 2:
+                bytes.remove(at, 1 + random.bounded(40));
+                break;
+            default:
+                bytes.truncate(at);
+                break;
+            }
+        }
+        QTextDocument body;
+        TextSeite pages;
+        QString problem;
+        if (!ReadRtf(bytes, body, pages, &problem)) {
+            EXPECT_FALSE(problem.isEmpty());
+        }
+    }
+    // Deep nesting and huge numbers are refused or read, never followed into the stack.
+    QTextDocument body;
+    TextSeite pages;
+    QString problem;
+    EXPECT_FALSE(ReadRtf("{\\rtf1" + QByteArray(100000, '{'), body, pages, &problem));
+    EXPECT_FALSE(problem.isEmpty());
+    EXPECT_TRUE(ReadRtf(
+        "{\\rtf1\\trowd\\cellx99999999999999\\intbl a\\cell\\cell\\cell\\row\\bin999999999}", body,
+        pages));
+    EXPECT_FALSE(ReadRtf("kein rtf", body, pages, &problem));
+}
+
+TEST(Rtf, TextWritesRefuseWhatTheCodePageCannotHoldAndSavesFailLoudly)
+{
+    QTextDocument body;
+    body.setPlainText(QStringLiteral("Grüße \u4e2d"));
+    QTemporaryDir dir;
+    QString problem;
+    const QString text = dir.filePath(QStringLiteral("brief.txt"));
+    EXPECT_FALSE(DocumentFiles::Save(text, FileFormat::Text, body, {}, &problem));
+    EXPECT_TRUE(problem.contains(QStringLiteral("Unicode")));
+    EXPECT_FALSE(QFile::exists(text));
+
+    const QString unicode = dir.filePath(QStringLiteral("brief.dat"));
+    ASSERT_TRUE(DocumentFiles::Save(unicode, FileFormat::Unicode, body, {}));
+    QTextDocument read;
+    TextSeite pages;
+    ASSERT_TRUE(DocumentFiles::Load(unicode, read, pages));
+    EXPECT_EQ(read.toPlainText(), body.toPlainText());
+
+    // A failed save keeps the old file whole.
+    const QString kept = dir.filePath(QStringLiteral("alt.rtf"));
+    ASSERT_TRUE(DocumentFiles::Save(kept, FileFormat::Rtf, body, {}));
+    EXPECT_FALSE(DocumentFiles::Save(kept + QStringLiteral("/neu.rtf"), FileFormat::Rtf, body, {},
+                                     &problem));
+    EXPECT_TRUE(problem.contains(QStringLiteral("neu.rtf")));
+    QTextDocument old;
+    ASSERT_TRUE(DocumentFiles::Load(kept, old, pages));
+    EXPECT_EQ(old.toPlainText(), body.toPlainText());
+}
+
+TEST(Rtf, HtmlKeepsTablesAndCarriesItsPictures)
+{
+    QTextDocument body;
+    TextSeite pages;
+    ASSERT_TRUE(ReadRtf(Fixture(), body, pages));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("brief.htm"));
+    ASSERT_TRUE(DocumentFiles::Save(path, FileFormat::Html, body, pages));
+    EXPECT_EQ(CheckFileFormat(path).format, FileFormat::Html);
+    QTextDocument read;
+    TextSeite readPages;
+    ASSERT_TRUE(DocumentFiles::Load(path, read, readPages));
+    EXPECT_TRUE(read.toPlainText().startsWith(QStringLiteral("Grüße aus Köln")));
+    ASSERT_TRUE(FirstTable(read));
+    EXPECT_EQ(CellText(FirstTable(read), 1, 0), QStringLiteral("Straßenkarte"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("data:image/png;base64,"));
+}
+
+} // namespace

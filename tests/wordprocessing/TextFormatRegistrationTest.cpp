@@ -1,0 +1,100 @@
+#include "wordprocessing/formats/TextFormatRegistration.h"
+
+#include "foundation/filedialogs/LTextPreview.h"
+#include "wordprocessing/document/TextDokument.h"
+#include "wordprocessing/document/TextFormate.h"
+#include "wordprocessing/formats/DocumentFiles.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+TEST(TextFormatRegistration, TheDocumentAndThePreviewReadThroughOurFormats)
+{
+    RegisterTextFormats();
+    QTemporaryDir dir;
+    const QString rtf = Write(dir, QStringLiteral("brief.txt"),
+                              "{\\rtf1\\ansi {\\b Gr\\'fc\\'dfe} aus K\\'f6ln\\par}");
+    EXPECT_EQ(textformat::Detect(rtf, "{\\rtf1 x}"), textformat::Rtf);
+
+    TextDokument dokument;
+    QString fehler;
+    ASSERT_TRUE(dokument.Load(rtf, fehler)) << fehler.toStdString();
+    EXPECT_EQ(dokument.Format(), textformat::Rtf);
+    EXPECT_EQ(dokument.Text().toPlainText(), QStringLiteral("Grüße aus Köln"));
+
+    LTextPreview preview;
+    EXPECT_TRUE(preview.LoadFile(rtf, false));
+    EXPECT_EQ(preview.Document().toPlainText(), QStringLiteral("Grüße aus Köln"));
+    const QString unknown = Write(dir, QStringLiteral("bild.txt"), QByteArray("\x01\x02\x03", 3));
+    EXPECT_FALSE(preview.LoadFile(unknown, false));
+}
+
+TEST(TextFormatRegistration, ATextTheFormatCannotHoldLeavesTheFileAsItWas)
+{
+    RegisterTextFormats();
+    QTemporaryDir dir;
+    const QString path = Write(dir, QStringLiteral("alt.txt"), "alter Inhalt");
+    TextDokument dokument;
+    dokument.Text().setPlainText(QStringLiteral("Grüße \u4e2d"));
+    QString fehler;
+    EXPECT_FALSE(dokument.Save(path, textformat::Text, fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("alter Inhalt"));
+}
+
+TEST(TextFormatRegistration, ABinaryWordFileThatIsNoneIsRefusedWithTheConvertersReason)
+{
+    QTemporaryDir dir;
+    const QString doc = Write(dir, QStringLiteral("alt.doc"), "Das ist kein Word-Dokument.");
+    EXPECT_EQ(CheckFileFormat(doc).format, FileFormat::Word);
+    QTextDocument text;
+    TextSeite seite;
+    QString problem;
+    EXPECT_FALSE(DocumentFiles::Load(doc, text, seite, &problem));
+    EXPECT_TRUE(problem.contains(QStringLiteral("Word-Dokument"))) << problem.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextFormatRegistration, TheEditorsDocumentKeepsThePicturesOfTheFile)
+{
+    RegisterTextFormats();
+    TextDokument dokument;
+    QString fehler;
+    ASSERT_TRUE(
+        dokument.Load(QStringLiteral(TOLVARIN_TEST_DATA "/wordprocessing/brief.rtf"), fehler))
+        << fehler.toStdString();
+    int pictures = 0;
+    for (QTextBlock block = dokument.Text().begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QUrl name(it.fragment().charFormat().toImageFormat().name());
+                EXPECT_FALSE(dokument.Text()
+                                 .resource(QTextDocument::ImageResource, name)
+                                 .value<QImage>()
+                                 .isNull());
+                ++pictures;
+            }
+    EXPECT_EQ(pictures, 1);
+}
+
+} // namespace

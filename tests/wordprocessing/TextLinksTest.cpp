@@ -1,0 +1,108 @@
+#include "wordprocessing/links/TextLinks.h"
+
+#include "wordprocessing/merge/Platzhalter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Art = textlinks::Ziel::Art;
+
+void Touch(const QString& path, QFileDevice::Permissions permissions = {})
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    if (permissions)
+        file.setPermissions(permissions);
+}
+
+TEST(TextLinks, LinksOpenAddressesAndDocumentsButNeverPrograms)
+{
+    QTemporaryDir dir;
+    const QString letter = dir.filePath(QStringLiteral("brief.rtf"));
+    Touch(dir.filePath(QStringLiteral("angebot.pdf")));
+    Touch(dir.filePath(QStringLiteral("start.sh")));
+    Touch(dir.filePath(QStringLiteral("starter.desktop")));
+    Touch(dir.filePath(QStringLiteral("tool")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString pdf = QFileInfo(dir.filePath(QStringLiteral("angebot.pdf"))).canonicalFilePath();
+
+    const struct
+    {
+        QString target;
+        QString document;
+        Art art;
+    } cases[] = {
+        {QStringLiteral("https://www.example.org"), {}, Art::Adresse},
+        {QStringLiteral("mailto:info@example.org"), {}, Art::Adresse},
+        {QStringLiteral("angebot.pdf"), letter, Art::Datei},
+        {QStringLiteral("angebot.pdf"), {}, Art::OhneOrdner},
+        {QStringLiteral("fehlt.pdf"), letter, Art::Fehlt},
+        {pdf, {}, Art::Datei},
+        {QStringLiteral("C:") + QDir::toNativeSeparators(pdf).replace(u'/', u'\\'), {}, Art::Datei},
+        {QStringLiteral("start.sh"), letter, Art::Programm},
+        {QStringLiteral("starter.desktop"), letter, Art::Programm},
+        {QStringLiteral("tool"), letter, Art::Programm},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(textlinks::Aufloesen(c.target, c.document).art, c.art) << c.target.toStdString();
+    EXPECT_EQ(textlinks::Aufloesen(QStringLiteral("angebot.pdf"), letter).wert, pdf);
+}
+
+TEST(TextLinks, ADroppedAddressBecomesALinkAndOtherTextIsRefused)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    EXPECT_FALSE(textlinks::LinkAusText(cursor, QStringLiteral("nur Text")));
+    EXPECT_TRUE(document.isEmpty());
+    ASSERT_TRUE(textlinks::LinkAusText(cursor, QStringLiteral("https://www.example.org/a")));
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("www.example.org/a \n"));
+    const auto felder = platzhalter::Felder(document);
+    ASSERT_EQ(felder.size(), 1u);
+    EXPECT_EQ(felder[0].art, FeldArt::Link);
+    const QTextCharFormat format = document.begin().begin().fragment().charFormat();
+    EXPECT_EQ(feld::ZielVon(format), QStringLiteral("https://www.example.org/a"));
+
+    textlinks::MarkLinks(document, false);
+    EXPECT_EQ(document.begin().begin().fragment().charFormat().foreground().color(), Qt::black);
+    EXPECT_FALSE(document.begin().begin().fragment().charFormat().fontUnderline());
+    textlinks::MarkLinks(document, true);
+    EXPECT_EQ(document.begin().begin().fragment().charFormat().foreground().color(), Qt::blue);
+    EXPECT_EQ(feld::ArtVon(document.begin().begin().fragment().charFormat()), FeldArt::Link);
+}
+
+TEST(TextLinks, DroppedFilesBecomePicturesInTheirOrder)
+{
+    QTemporaryDir dir;
+    QStringList files;
+    for (int i = 1; i <= 3; ++i) {
+        QImage image(i * 10, 5, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        files << dir.filePath(QStringLiteral("bild%1.png").arg(i));
+        ASSERT_TRUE(image.save(files.back()));
+    }
+    files.insert(1, dir.filePath(QStringLiteral("kein.png")));
+    Touch(files[1]);
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QStringList refused;
+    EXPECT_EQ(textlinks::InsertPictures(cursor, files, &refused), 3);
+    EXPECT_EQ(refused, QStringList{files[1]});
+    std::vector<double> widths;
+    for (auto it = document.begin().begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat())
+            widths.push_back(it.fragment().charFormat().toImageFormat().width());
+    EXPECT_EQ(widths, (std::vector<double>{10, 20, 30}));
+    EXPECT_EQ(document.toPlainText().count(u' '), 3);
+}
+
+} // namespace

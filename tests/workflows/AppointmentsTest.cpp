@@ -1,0 +1,168 @@
+// Appointments as a user meets them: entered for an address they show in its bar and in the
+// planner, and the reminder finds the next one of today for its owner only.
+#include "addresswindow/FensterDoc.h"
+#include "appointments/ErinnerungDialog.h"
+#include "appointments/TerminErinnerung.h"
+#include "appointments/TerminFenster.h"
+#include "appointments/TerminTabelle.h"
+#include "appointments/TerminplanerDoc.h"
+#include "foundation/controls/lists/LListCtrl.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/AddressFile.h"
+#include "shell/CMainFrame.h"
+#include "shell/ProgramSettings.h"
+#include "shell/ReminderTimer.h"
+#include "shell/Session.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QDate kToday(2026, 3, 12);
+
+Termin Appointment(int owner, const QDate& day, const QTime& start, bool remind, bool allDay)
+{
+    Termin t;
+    t.ownerNumber = owner;
+    t.person = QStringLiteral("Frau Ölmann");
+    t.subject = QStringLiteral("Besprechung");
+    t.startDate = day;
+    t.startTime = start;
+    t.endDate = day;
+    t.endTime = start.isValid() ? start.addSecs(3600) : QTime();
+    t.remind = remind;
+    t.allDay = allDay;
+    return t;
+}
+
+void RemoveTable()
+{
+    const QString path = TerminTabelle::DefaultPath();
+    QDir(path).removeRecursively();
+    for (const char* extension : {"DAT", "dbt", "mdx", "DBT", "MDX"})
+        QFile::remove(path.chopped(3) + QString::fromLatin1(extension));
+}
+
+} // namespace
+
+// The test program shares one program folder: each test leaves no appointments behind.
+class Appointments : public AppFixture
+{
+protected:
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        RemoveTable();
+    }
+};
+
+TEST_F(Appointments, TheReminderFindsTheNextAppointmentOfTodayOfItsOwnerOnly)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    auto table = TerminTabelle::Shared();
+    ASSERT_TRUE(table);
+    std::vector<Termin> stored = {
+        Appointment(0, kToday, QTime(9, 0), true, false),             // reminded before 9:00
+        Appointment(0, kToday, QTime(11, 0), false, false),           // asks for no reminder
+        Appointment(0, kToday.addDays(1), QTime(10, 0), true, false), // tomorrow
+        Appointment(7, kToday, QTime(10, 0), true, false),            // another user's
+        Appointment(7, kToday, QTime(), true, true),                  // all day, first in order
+    };
+    for (Termin& t : stored)
+        ASSERT_TRUE(table->Store(t));
+    const int nine = stored[0].number;
+    const int allDay = stored[4].number;
+    ASSERT_GT(nine, 0);
+    ASSERT_NE(nine, allDay);
+
+    struct Case
+    {
+        QTime now;
+        int user;
+        int expected;
+    } cases[] = {
+        {QTime(8, 45), 0, nine},  {QTime(8, 59, 59), 0, nine}, {QTime(9, 0), 0, 0},
+        {QTime(8, 0), 7, allDay}, {QTime(23, 59), 7, allDay},  {QTime(8, 0), 3, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FindDueAppointment(*table, c.user, QDateTime(kToday, c.now)), c.expected)
+            << c.now.toString().toStdString() << " user " << c.user;
+    ASSERT_EQ(DueAppointments(*table, 7, QDateTime(kToday, QTime(8, 0))).size(), 2u);
+
+    // One check: the owner is reminded once, and the clock runs again.
+    TerminErinnerung reminder;
+    reminder.now = [] { return QDateTime(kToday, QTime(8, 30)); };
+    std::vector<int> reminded;
+    reminder.remind = [&](std::vector<Termin> list, int number) {
+        reminded.push_back(number);
+        EXPECT_FALSE(list.empty());
+    };
+    reminder.Check();
+    EXPECT_EQ(reminded, std::vector<int>{nine});
+    EXPECT_EQ(CMainFrame::Instance()->Reminder().Period(),
+              std::chrono::minutes(ProgramSettings::Current().reminderMinutes));
+}
+
+TEST_F(Appointments, ATableThatCannotBeOpenedStopsRemindersForThisRunOnly)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    // A folder where the table should be: it exists and cannot be read.
+    RemoveTable();
+    ASSERT_TRUE(QDir().mkpath(TerminTabelle::DefaultPath()));
+    TerminErinnerung reminder;
+    int reminded = 0;
+    reminder.remind = [&](std::vector<Termin>, int) { ++reminded; };
+    Messages().ExpectContaining(text::FileBuildFailed.Str().trimmed());
+    reminder.Check();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(CMainFrame::Instance()->Reminder().Period(), std::chrono::milliseconds(0));
+    reminder.Check(); // no further message
+    EXPECT_EQ(reminded, 0);
+    EXPECT_TRUE(ProgramSettings::Current().reminderActive) << "later runs remind again";
+}
+
+TEST_F(Appointments, AnAppointmentOfAnAddressShowsInItsBarAndInThePlannerAndLeadsBack)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& doc = Doc();
+    const int address = doc.CurrentNumber();
+    ASSERT_GT(address, 0);
+    auto* bar = doc.Window()->findChild<TerminFenster*>();
+    ASSERT_TRUE(bar);
+    if (!bar->isVisible()) {
+        ASSERT_TRUE(Trigger(command::ViewAppointments));
+    }
+    EXPECT_EQ(bar->List().GetItemCount(), 0);
+
+    WhenShown<QDialog>([](QDialog& dialog) { dialog.accept(); });
+    bar->Editing().New();
+    ASSERT_EQ(bar->List().GetItemCount(), 1);
+    const Termin shown = bar->Shown().front();
+    EXPECT_EQ(shown.addressNumber, address);
+    EXPECT_EQ(shown.ownerNumber, Session::Current().UserNumber());
+
+    // Another address has none; back on the first, the bar shows it again.
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    EXPECT_EQ(bar->List().GetItemCount(), 0);
+
+    ASSERT_TRUE(Trigger(command::Planner));
+    auto* planner = TerminplanerDoc::Open();
+    ASSERT_TRUE(planner);
+    planner->ShowDay(shown.startDate);
+    ASSERT_EQ(planner->Shown().size(), 1u);
+    planner->List().SelectRow(0);
+    planner->Note().setPlainText(QStringLiteral("Unterlagen mitbringen"));
+    planner->Note().document()->setModified(true);
+    planner->GoToAddress();
+    EXPECT_EQ(Doc().CurrentNumber(), address);
+    ASSERT_EQ(bar->List().GetItemCount(), 1);
+    EXPECT_EQ(bar->Shown().front().note, QStringLiteral("Unterlagen mitbringen"))
+        << "the planner's note is stored before it goes to the address";
+    EXPECT_TRUE(planner->CloseFile(true));
+}

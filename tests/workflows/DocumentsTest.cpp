@@ -1,0 +1,83 @@
+// The documents bar: files linked to a record are stored with its keywords in MEMO2 at once,
+// shown while their files exist, and removed from the list without touching the files.
+#include "resources/texts/Documents.h"
+
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/memo/Memo2.h"
+#include "addresswindow/FensterDoc.h"
+#include "foundation/controls/lists/LListCtrl.h"
+#include "platform/Windows1252.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/AddressWindow.h"
+#include "shell/Session.h"
+#include "sidewindows/catalogue/TextTabelle.h"
+#include "sidewindows/documents/DokumentFenster.h"
+#include "sidewindows/documents/DokumentKatalogDialog.h"
+#include "support/app/AppFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QString WriteFile(const QString& folder, const QString& name)
+{
+    const QString path = QDir(folder).filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Angebot");
+    return QDir::toNativeSeparators(path);
+}
+
+Memo2 Stored(FensterDoc& doc)
+{
+    AdressTabelle& table = *doc.Table();
+    EXPECT_TRUE(table.GoToNumber(doc.CurrentNumber()));
+    const int memo = *table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    return Memo2::Parse(cp1252::Decode(table.Record().Memo(memo)));
+}
+
+} // namespace
+
+using Documents = AppFixture;
+
+TEST_F(Documents, LinkedFilesAreStoredAtOnceShownWhileTheyExistAndRemovedFromTheListOnly)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& doc = Doc();
+    auto* bar = doc.Window()->findChild<DokumentFenster*>();
+    ASSERT_TRUE(bar);
+    const QStringList keywordsBefore = Stored(doc).keywords.Entries();
+    const QString offer = WriteFile(Folder(), QStringLiteral("Angebot.txt"));
+    const QString gone = WriteFile(Folder(), QStringLiteral("Alt.txt"));
+
+    ASSERT_TRUE(bar->AddDocuments({offer, gone}));
+    EXPECT_FALSE(bar->AddDocuments({offer})) << "a document is linked once";
+    Memo2 stored = Stored(doc);
+    EXPECT_EQ(stored.documents.Entries(), QStringList({offer, gone}));
+    EXPECT_EQ(stored.keywords.Entries(), keywordsBefore) << "the keywords stay";
+    EXPECT_EQ(ReadTextTable(DocumentCataloguePath(doc.Path()), "DOKUMENT", 254),
+              QStringList({offer, gone}))
+        << "the catalogue keeps what was linked";
+
+    QFile::remove(gone);
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    EXPECT_EQ(bar->List().GetItemCount(), 0);
+    ASSERT_TRUE(Trigger(command::PreviousRecord));
+    EXPECT_EQ(bar->Shown(), QStringList{offer}) << "a missing file is not listed";
+
+    bar->List().SelectRow(0);
+    Messages().Expect(text::DocumentsRemoveQuestion, Answer::Yes);
+    bar->DeleteSelected(true);
+    EXPECT_EQ(Stored(doc).documents.Entries(), QStringList{gone});
+    EXPECT_TRUE(QFile::exists(offer)) << "the file itself stays";
+
+    // Linking changes the stored record: only with the right to change it.
+    Rights rights = Session::Current().AllRights();
+    rights.reset(std::size_t(Right::Change));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    Messages().Expect(text::NotAllowedToChange);
+    EXPECT_FALSE(bar->AddDocuments({offer}));
+    EXPECT_TRUE(Messages().Done());
+}

@@ -1,0 +1,614 @@
+#include "addressfile/mask/MaskTable.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
+#include "addresswindow/FensterView.h"
+#include "designer/FeldRahmenDialog.h"
+#include "designer/SymbolAuswahl.h"
+#include "foundation/controls/lists/LListCtrl.h"
+#include "maskdesigner/FeldReihenfolgeDialog.h"
+#include "maskdesigner/MaskPruefung.h"
+#include "maskdesigner/MaskeAufbau.h"
+#include "maskdesigner/MaskeAufbauDateiname.h"
+#include "maskdesigner/MaskeBearbeitung.h"
+#include "maskdesigner/MaskeDesignerDoc.h"
+#include "maskdesigner/MaskeDesignerView.h"
+#include "maskdesigner/MaskeFormat.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Designer.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Designer.h"
+#include "shell/CMainFrame.h"
+#include "shell/Documents.h"
+#include "shell/commands/CommandRouter.h"
+#include "shell/menus/DropDownToolButton.h"
+#include "sidewindows/catalogue/EintragsKatalogListe.h"
+#include "sidewindows/notes/NotizEdit.h"
+#include "sidewindows/notes/NotizFenster.h"
+#include "sidewindows/secondary/NebenadresseDialog.h"
+#include "sidewindows/secondary/NebenadresseFenster.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <QWizard>
+
+namespace {
+
+MaskeDesignerDoc* Designer()
+{
+    const auto open = Documents::OfKind(DocumentKind::MaskDesigner);
+    return open.empty() ? nullptr : static_cast<MaskeDesignerDoc*>(open.front());
+}
+
+MaskeDesignerView& ViewOf(MaskeDesignerDoc& designer)
+{
+    return *designer.Window()->findChild<MaskeDesignerView*>();
+}
+
+void Mouse(QWidget& view, QEvent::Type type, QPoint at, Qt::MouseButtons buttons,
+           Qt::KeyboardModifiers modifiers)
+{
+    QMouseEvent event(type, at, view.mapToGlobal(at),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                      modifiers);
+    QApplication::sendEvent(&view, &event);
+}
+
+// Drags with the left button in steps, as a hand would.
+void Drag(QWidget& view, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    Mouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton, modifiers);
+    for (int step = 1; step <= 4; ++step)
+        Mouse(view, QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton, modifiers);
+    Mouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton, modifiers);
+}
+
+// Draws a new edit field over the band and names it, as one change.
+bool AddField(MaskeDesignerDoc& designer, const QRect& band, const QString& name)
+{
+    if (!CommandRouter::Instance().Trigger(command::InsertEdit.id))
+        return false;
+    Drag(ViewOf(designer), band.topLeft(), band.bottomRight());
+    MaskObject& record = designer.Content().objects.back().record;
+    if (record.kind != MaskKind::Edit)
+        return false;
+    record.field = name;
+    designer.RecordChange(text::StepFieldName);
+    return true;
+}
+
+int IndexOf(const MaskeDesignerDoc& designer, const QString& field)
+{
+    const auto& objects = designer.Content().objects;
+    for (int i = 0; i < int(objects.size()); ++i) {
+        if (objects[std::size_t(i)].record.field == field)
+            return i;
+    }
+    return -1;
+}
+
+QRect RectInMask(const FensterDoc& doc, const QString& field)
+{
+    for (const MaskObject& object : doc.Mask()) {
+        if (object.IsFieldObject() && object.field == field)
+            return object.rect;
+    }
+    return {};
+}
+
+} // namespace
+
+using MaskDesigner = AppFixture;
+
+TEST_F(MaskDesigner, TakesTheWindowsPlaceAndGivesItBackOnTheCardShownLast)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc* designer = Designer();
+    ASSERT_NE(designer, nullptr);
+    EXPECT_TRUE(Documents::OfKind(DocumentKind::Address).empty());
+    EXPECT_FALSE(designer->CanUndo());
+    auto* bar = designer->Window()->findChild<QDockWidget*>(QStringLiteral("Eigenschaften"));
+    ASSERT_NE(bar, nullptr);
+    const bool shown = bar->isVisible();
+    ASSERT_TRUE(Trigger(command::PropertyBar));
+    EXPECT_NE(bar->isVisible(), shown);
+    ASSERT_TRUE(Trigger(command::PropertyBar));
+    EXPECT_EQ(bar->isVisible(), shown);
+    ViewOf(*designer).SelectCard(1);
+    ASSERT_TRUE(designer->CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_EQ(Designer(), nullptr);
+    EXPECT_EQ(Doc().View().CurrentCard(), 1);
+}
+
+TEST_F(MaskDesigner, AMouseMoveIsUndoneRedoneSavedAndShownByTheWindow)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    const QRect before = RectInMask(Doc(), QStringLiteral("NACHNAME"));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
+    ASSERT_GE(index, 0);
+    const QRect rect = designer.Content().objects[std::size_t(index)].record.rect;
+    ASSERT_EQ(rect, before);
+
+    const QPoint grab = rect.center();
+    Drag(ViewOf(designer), grab, grab + QPoint(0, 270));
+    const QRect moved = designer.Content().objects[std::size_t(index)].record.rect;
+    EXPECT_GT(moved.top(), rect.top() + 250);
+    EXPECT_TRUE(designer.IsChanged());
+    CommandRouter::Instance().UpdateStates();
+    EXPECT_EQ(CommandRouter::Instance().Find(command::Undo.id)->toolTip(),
+              text::UndoWord.Str() + u' ' + text::StepMoveResize.Str());
+
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(designer.Content().objects[std::size_t(index)].record.rect, rect);
+    EXPECT_FALSE(designer.IsChanged());
+    EXPECT_FALSE(designer.CanUndo());
+    ASSERT_TRUE(Trigger(command::Redo));
+    EXPECT_EQ(designer.Content().objects[std::size_t(index)].record.rect, moved);
+
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_FALSE(designer.IsChanged());
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_EQ(RectInMask(Doc(), QStringLiteral("NACHNAME")), moved);
+}
+
+TEST_F(MaskDesigner, ANewFieldThatIsNotKeptRebuildsNothing)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    ASSERT_TRUE(
+        AddField(designer, QRect(QPoint(400, 600), QPoint(520, 620)), QStringLiteral("NEU")));
+
+    // Dropped at the question: the stored mask is unchanged, so no rebuild is offered.
+    Messages().Expect(text::MaskChangedSave, Answer::No);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_TRUE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
+}
+
+TEST_F(MaskDesigner, NoToTheRebuildPutsTheOldMaskBack)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    ASSERT_TRUE(
+        AddField(designer, QRect(QPoint(400, 600), QPoint(520, 620)), QStringLiteral("NEU")));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+
+    Messages().Expect(text::FieldsChangedRebuild, Answer::No);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_TRUE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
+    EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NACHNAME")).isNull());
+}
+
+TEST_F(MaskDesigner, TheSecondaryDialogIsSizedByKeyAndKeepsItsButtons)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    ASSERT_TRUE(Trigger(command::SecondaryDialog));
+    ASSERT_TRUE(designer.DialogMode());
+    const QRect dialog = designer.Content().cards.front().rect;
+    EXPECT_EQ(dialog.topLeft(), QPoint(6, 6));
+
+    MaskeDesignerView& view = ViewOf(designer);
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(designer.Content().cards.front().rect.width(), dialog.width() - 1);
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(designer.Content().cards.front().rect, dialog);
+
+    // A dialog drawn before the buttons were stored gets them like any other.
+    auto& objects = designer.Content().objects;
+    objects.emplace_back(MaskKind::Button, 0, 0, 9);
+    objects.emplace_back(MaskKind::Button, 0, 1, 9);
+    const auto button = objects.end() - 1;
+    designer.SelectObject(int(button - objects.begin()));
+    Messages().Expect(text::ButtonsCannotBeDeleted);
+    designer.OnCut();
+    EXPECT_EQ(objects.back().record.kind, MaskKind::Button);
+
+    QTest::keyClick(&view, Qt::Key_Right);
+    ASSERT_TRUE(designer.IsChanged());
+    Messages().Expect(text::MaskChangedSave, Answer::No);
+    ASSERT_TRUE(Trigger(command::SecondaryDialog));
+    EXPECT_FALSE(designer.DialogMode());
+    EXPECT_FALSE(designer.IsChanged());
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+TEST_F(MaskDesigner, DeletingTheWholeDialogStoresTheMaskWithoutItAndKeepsTheSecondaryTable)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    const QString secondary = NebenadressTabelle::PathFor(path);
+    ASSERT_TRUE(QFileInfo::exists(secondary));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    ASSERT_TRUE(Trigger(command::SecondaryDialog));
+    designer.SelectObject(-1);
+    Messages().Expect(text::DeleteDialogQuestion, Answer::No);
+    ASSERT_TRUE(Trigger(command::DesignerDelete));
+    EXPECT_TRUE(designer.DialogMode());
+
+    Messages().Expect(text::DeleteDialogQuestion, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::DesignerDelete));
+    EXPECT_FALSE(designer.DialogMode());
+    EXPECT_FALSE(designer.IsChanged());
+    EXPECT_FALSE(designer.CanUndo());
+    EXPECT_GE(IndexOf(designer, QStringLiteral("NACHNAME")), 0);
+    const auto stored = MaskTable::Open(path)->Read();
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(std::any_of(stored->begin(), stored->end(), [](const MaskObject& object) {
+        return object.IsFieldObject() && object.roleSet == 9;
+    }));
+
+    // No dialog, no rebuild: the secondary addresses stay in their table.
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_TRUE(QFileInfo::exists(secondary));
+    EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NACHNAME")).isNull());
+}
+
+TEST_F(MaskDesigner, TheSamplesFormAndSecondaryDialogPassTheChecksUnchanged)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    EXPECT_TRUE(MaskPruefung::CheckMask(designer.Content(), false, {}).ok);
+    ASSERT_TRUE(Trigger(command::SecondaryDialog));
+    ASSERT_TRUE(designer.DialogMode());
+    EXPECT_TRUE(MaskPruefung::CheckMask(designer.Content(), true, {}).ok);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+TEST_F(MaskDesigner, TheBarAndTheEditorOnThePageChangeOneThingEachAsOneStep)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
+    designer.SelectObject(index);
+    const MaskObject& record = designer.Content().objects[std::size_t(index)].record;
+    const int length = record.length;
+
+    auto* maxChars = designer.Window()->findChild<QSpinBox*>(QStringLiteral("MaxZeichen"));
+    ASSERT_NE(maxChars, nullptr);
+    EXPECT_EQ(maxChars->value(), length);
+    maxChars->setValue(length + 5);
+    EXPECT_EQ(record.length, length + 5);
+    EXPECT_EQ(designer.UndoName(), text::StepLength.Str());
+
+    MaskeDesignerView& view = ViewOf(designer);
+    view.BeginInPlaceEdit(index);
+    ASSERT_TRUE(view.Editing());
+    auto* editor = view.findChild<QLineEdit*>(QStringLiteral("InPlaceEditor"));
+    editor->setText(QStringLiteral("1 Familien name"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(view.Editing());
+    EXPECT_EQ(record.field, u"FAMILIENN");
+
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(designer.Content().objects[std::size_t(index)].record.field, u"NACHNAME");
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(designer.Content().objects[std::size_t(index)].record.length, length);
+    EXPECT_FALSE(designer.IsChanged());
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+TEST_F(MaskDesigner, TheFieldOrderListsEveryFieldOfTheCardAndRenumbersThem)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    auto& objects = designer.Content().objects;
+    int fields = 0;
+    int last = -1;
+    for (int i = 0; i < int(objects.size()); ++i) {
+        if (objects[std::size_t(i)].IsDataObject() && objects[std::size_t(i)].record.card == 0) {
+            ++fields;
+            last = i;
+        }
+    }
+    // A gap before the last field's number.
+    objects[std::size_t(last)].tabOrder += 5;
+    int listed = 0;
+    WhenShown<FeldReihenfolgeDialog>([&](FeldReihenfolgeDialog& dialog) {
+        listed = dialog.Count();
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::FieldOrder));
+    EXPECT_EQ(listed, fields);
+    EXPECT_EQ(objects[std::size_t(last)].tabOrder, fields - 1);
+    EXPECT_EQ(designer.UndoName(), text::StepTabOrder.Str());
+    Messages().Expect(text::MaskChangedSave, Answer::No);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+TEST_F(MaskDesigner, ControlDragCopiesTheSelectionAndLeavesItWhereItWas)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    const int index = IndexOf(designer, QStringLiteral("KUNDENNR"));
+    const QRect rect = designer.Content().objects[std::size_t(index)].record.rect;
+    const std::size_t before = designer.Content().objects.size();
+
+    Drag(ViewOf(designer), rect.center(), rect.center() + QPoint(0, 90), Qt::ControlModifier);
+    const auto& objects = designer.Content().objects;
+    ASSERT_EQ(objects.size(), before + 1);
+    EXPECT_EQ(objects[std::size_t(index)].record.rect, rect);
+    EXPECT_FALSE(objects[std::size_t(index)].selected);
+    EXPECT_EQ(objects.back().record.field, u"KUNDENNR");
+    EXPECT_TRUE(objects.back().current);
+    EXPECT_GT(objects.back().record.rect.top(), rect.top() + 70);
+    EXPECT_EQ(designer.UndoName(), text::StepDuplicate.Str());
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(designer.Content().objects.size(), before);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+TEST_F(MaskDesigner, ANewFieldKeptAtTheRebuildQuestionIsInTheTableWithEveryRecord)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    const std::uint32_t records = Doc().Table()->Table().RecCount();
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    ASSERT_TRUE(
+        AddField(designer, QRect(QPoint(400, 600), QPoint(520, 620)), QStringLiteral("NEU")));
+
+    Messages().Expect(text::MaskChangedSave, Answer::Yes);
+    Messages().Expect(text::FieldsChangedRebuild, Answer::Yes);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
+    EXPECT_EQ(Doc().Table()->Table().RecCount(), records);
+    const auto& fields = Doc().Table()->Fields();
+    EXPECT_TRUE(std::any_of(fields.begin(), fields.end(),
+                            [](const dbase::Field& field) { return field.name == "NEU"; }));
+}
+
+TEST_F(MaskDesigner, TheFrameDialogGivesTheSelectedFieldsTheirWindowFrame)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
+    designer.SelectObject(index);
+    WhenShown<FeldRahmenDialog>([](FeldRahmenDialog& dialog) {
+        dialog.SetIndex(1); // box
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::ObjectFrame));
+    EXPECT_EQ(designer.Content().objects[std::size_t(index)].FrameStyle(), 3);
+    EXPECT_EQ(designer.UndoName(), text::StepFrame.Str());
+    Messages().Expect(text::MaskChangedSave, Answer::No);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+TEST_F(MaskDesigner, TheFrameButtonsArrowPicksAStyleThatTheButtonThenAppliesToItsClass)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    const int surname = IndexOf(designer, QStringLiteral("NACHNAME"));
+    const int customer = IndexOf(designer, QStringLiteral("KUNDENNR"));
+    designer.SelectObject(surname);
+    CommandRouter::Instance().UpdateStates();
+    auto* button = CMainFrame::Instance()->findChild<DropDownToolButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->defaultAction(), CommandRouter::Instance().Find(command::FrameButton.id));
+
+    // A data field offers its five window frames; "Kasten" is style 1.
+    int offered = 0;
+    WhenShown<SymbolAuswahl>([&](SymbolAuswahl& picker) {
+        offered = picker.Count();
+        picker.Button(1)->click();
+    });
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      QPoint(button->width() - 3, button->height() / 2));
+    EXPECT_EQ(offered, 5);
+    const auto& objects = designer.Content().objects;
+    EXPECT_EQ(MaskeFormat::GetFrameStyle(objects[std::size_t(surname)]), 1);
+    EXPECT_EQ(designer.UndoName(), text::StepFrame.Str());
+
+    // The button itself gives the next data field the style picked last.
+    designer.SelectObject(customer);
+    ASSERT_NE(MaskeFormat::GetFrameStyle(objects[std::size_t(customer)]), 1);
+    ASSERT_TRUE(Trigger(command::FrameButton));
+    EXPECT_EQ(MaskeFormat::GetFrameStyle(objects[std::size_t(customer)]), 1);
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_NE(MaskeFormat::GetFrameStyle(designer.Content().objects[std::size_t(customer)]), 1);
+    Messages().Expect(text::MaskChangedSave, Answer::No);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+TEST_F(MaskDesigner, ANewFileIsDrawnAndBuiltWhenTheDesignerCloses)
+{
+    ASSERT_TRUE(Start({}));
+    const QString path = Folder() + QStringLiteral("/Neu.tvn");
+    ASSERT_TRUE(WriteMaskTable(path, {}));
+    ASSERT_TRUE(MaskeDesignerDoc::OpenDesigner(path));
+    MaskeDesignerDoc& designer = *Designer();
+    ASSERT_TRUE(designer.IsChanged());
+    ASSERT_TRUE(
+        AddField(designer, QRect(QPoint(100, 60), QPoint(300, 80)), QStringLiteral("NAME")));
+
+    Messages().Expect(text::SaveChanges, Answer::Yes);
+    Messages().Expect(text::BuildFileNow, Answer::Yes);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NAME")).isNull());
+}
+
+TEST_F(MaskDesigner, WideningAddingAndRemovingFieldsKeepsTheRecords)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    const QString surname = Shown(QStringLiteral("NACHNAME"));
+    const int number = Doc().CurrentNumber();
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+
+    designer.SelectObject(IndexOf(designer, QStringLiteral("NACHNAME")));
+    auto* maxChars = designer.Window()->findChild<QSpinBox*>(QStringLiteral("MaxZeichen"));
+    maxChars->setValue(maxChars->value() + 10);
+    designer.SelectObject(IndexOf(designer, QStringLiteral("TITEL")));
+    Messages().Expect(text::DeleteField, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::DesignerDelete));
+    ASSERT_EQ(IndexOf(designer, QStringLiteral("TITEL")), -1);
+    ASSERT_TRUE(
+        AddField(designer, QRect(QPoint(400, 600), QPoint(520, 620)), QStringLiteral("NEU")));
+
+    Messages().Expect(text::MaskChangedSave, Answer::Yes);
+    Messages().Expect(text::FieldsChangedRebuild, Answer::Yes);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_EQ(Doc().Table()->RecordCount(), 5u);
+    ASSERT_TRUE(Doc().GoToRecord(number, false));
+    Doc().ShowRecord(false);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), surname);
+    EXPECT_TRUE(RectInMask(Doc(), QStringLiteral("TITEL")).isNull());
+    EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
+}
+
+// The whole job of a new user: a new file drawn from nothing, records entered, then its fields
+// changed in the designer; records, notes and secondary addresses come through.
+TEST_F(MaskDesigner, ANewFileIsDrawnFilledAndChangedWithoutLosingAnything)
+{
+    ASSERT_TRUE(Start({}));
+    const QString path = Folder() + QStringLiteral("/Kontakte.tvn");
+    WhenShown<MaskeAufbau>([&](MaskeAufbau& wizard) {
+        wizard.FilePage().SetPath(path);
+        wizard.next();
+        wizard.button(QWizard::FinishButton)->click();
+    });
+    ASSERT_TRUE(Trigger(command::NewFile));
+    MaskeDesignerDoc* designer = Designer();
+    ASSERT_NE(designer, nullptr);
+
+    // Six fields on two cards.
+    const char* first[] = {"NACHNAME", "VORNAME", "ORT"};
+    const char* second[] = {"TELEFON", "EMAIL", "BEMERKUNG"};
+    for (int i = 0; i < 3; ++i) {
+        const QRect band(QPoint(120, 40 + 40 * i), QPoint(320, 60 + 40 * i));
+        ASSERT_TRUE(AddField(*designer, band, QString::fromLatin1(first[i])));
+    }
+    ASSERT_TRUE(Trigger(command::NewCard));
+    ASSERT_EQ(designer->Content().cards.size(), 2u);
+    for (int i = 0; i < 3; ++i) {
+        const QRect band(QPoint(120, 40 + 40 * i), QPoint(320, 60 + 40 * i));
+        ASSERT_TRUE(AddField(*designer, band, QString::fromLatin1(second[i])));
+    }
+    EXPECT_EQ(designer->Content().objects.back().record.card, 1);
+
+    // The secondary-address dialog gets a field of its own.
+    Messages().Expect(text::MaskChangedSave, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::SecondaryDialog));
+    ASSERT_TRUE(designer->DialogMode());
+    ASSERT_TRUE(
+        AddField(*designer, QRect(QPoint(100, 50), QPoint(260, 70)), QStringLiteral("NAME")));
+    // In the dialog a field is labelled by its own caption.
+    designer->Content().objects.back().record.text = QStringLiteral("Name");
+    designer->RecordChange(text::StepCaption);
+    Messages().Expect(text::MaskChangedSave, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::SecondaryDialog));
+    ASSERT_FALSE(designer->DialogMode());
+
+    Messages().Expect(text::BuildFileNow, Answer::Yes);
+    ASSERT_TRUE(designer->CloseDesigner(true));
+    QApplication::processEvents();
+    ASSERT_EQ(QFileInfo(Doc().Path()).absoluteFilePath(), QFileInfo(path).absoluteFilePath());
+
+    for (const char* name : {"Meier", "Schulz"}) {
+        if (Doc().OperationMode() != FensterDoc::Mode::New) {
+            ASSERT_TRUE(Trigger(command::NewRecord));
+        }
+        Type(QStringLiteral("NACHNAME"), QString::fromLatin1(name));
+        Type(QStringLiteral("ORT"), QStringLiteral("Bonn"));
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+    }
+    const int meier = 1;
+    ASSERT_TRUE(Doc().GoToRecord(meier, false));
+    Doc().ShowRecord(false);
+    auto* notes = Doc().Frame().findChild<NotizFenster*>();
+    ASSERT_NE(notes, nullptr);
+    notes->Edit().setFocus();
+    QTest::keyClicks(&notes->Edit(), QStringLiteral("Rueckruf am Montag"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    auto* secondary = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_NE(secondary, nullptr);
+    ASSERT_FALSE(secondary->Fields().empty());
+    {
+        NebenadresseDialog dialog(secondary->Table(), secondary->Fields(), path,
+                                  Doc().CurrentNumber(), 0, QStringLiteral("Ansprechpartner"),
+                                  nullptr);
+        auto* name =
+            qobject_cast<QLineEdit*>(dialog.Control(secondary->Fields().front().column.field));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("Frau Meier"));
+        dialog.accept();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    }
+
+    // Widen one field, remove one, add one.
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    designer = Designer();
+    ASSERT_NE(designer, nullptr);
+    designer->SelectObject(IndexOf(*designer, QStringLiteral("ORT")));
+    auto* maxChars = designer->Window()->findChild<QSpinBox*>(QStringLiteral("MaxZeichen"));
+    ASSERT_NE(maxChars, nullptr);
+    maxChars->setValue(maxChars->value() + 20);
+    designer->SelectObject(IndexOf(*designer, QStringLiteral("VORNAME")));
+    Messages().Expect(text::DeleteField, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::DesignerDelete));
+    ASSERT_TRUE(
+        AddField(*designer, QRect(QPoint(120, 200), QPoint(320, 220)), QStringLiteral("STRASSE")));
+    Messages().Expect(text::MaskChangedSave, Answer::Yes);
+    Messages().Expect(text::FieldsChangedRebuild, Answer::Yes);
+    ASSERT_TRUE(designer->CloseDesigner(true));
+    QApplication::processEvents();
+
+    EXPECT_EQ(Doc().Table()->RecordCount(), 2u);
+    ASSERT_TRUE(Doc().GoToRecord(meier, false));
+    Doc().ShowRecord(false);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Meier");
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Bonn");
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"");
+    EXPECT_FALSE(Doc().Table()->FieldIndex(QStringLiteral("VORNAME")));
+    notes = Doc().Frame().findChild<NotizFenster*>();
+    EXPECT_EQ(notes->Edit().toPlainText(), QStringLiteral("Rueckruf am Montag"));
+    secondary = Doc().Frame().findChild<NebenadresseFenster*>();
+    secondary->Refresh();
+    ASSERT_EQ(secondary->List().GetItemCount(), 1);
+    EXPECT_EQ(secondary->List().GetItemText(0, 0), QStringLiteral("Frau Meier"));
+}

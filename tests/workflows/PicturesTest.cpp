@@ -1,0 +1,145 @@
+// Picture fields as a user works with them: a picture put into a field is the record's at once
+// while browsing, only with the right to change the record, and the picture window edits it in
+// undoable steps and saves it back into the field.
+#include "resources/commands/Pictures.h"
+
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
+#include "pictures/BildDoc.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/SideWindows.h"
+#include "shell/Documents.h"
+#include "shell/Session.h"
+#include "support/app/AppFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QImage>
+
+namespace {
+
+int PictureField(FensterDoc& doc)
+{
+    std::vector<MaskenElement>& elements = doc.View().Elements();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (elements[i].Kind() == MaskKind::PictureField)
+            return int(i);
+    }
+    return -1;
+}
+
+QString WritePicture(const QString& folder, const QString& name, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    const QString path = QDir(folder).filePath(name);
+    EXPECT_TRUE(image.save(path));
+    return path;
+}
+
+} // namespace
+
+using Pictures = AppFixture;
+
+TEST_F(Pictures, APictureLoadedWhileBrowsingIsTheRecordsAtOnceAndDeletingIsToo)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& doc = Doc();
+    const int field = PictureField(doc);
+    ASSERT_GE(field, 0);
+    const QString path = WritePicture(Folder(), QStringLiteral("foto.png"), QSize(40, 30));
+
+    doc.SetCurrentPictureElement(field);
+    ASSERT_TRUE(doc.View().Elements()[std::size_t(field)].LoadPicture(path));
+    doc.StoreNewPicturePath();
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    EXPECT_FALSE(doc.View().Elements()[std::size_t(field)].HasPicture());
+    ASSERT_TRUE(Trigger(command::PreviousRecord));
+    const MaskenElement& shown = doc.View().Elements()[std::size_t(field)];
+    ASSERT_TRUE(shown.HasPicture()) << "the path went into the record";
+    EXPECT_EQ(shown.PicturePath(), path);
+
+    ASSERT_TRUE(Trigger(command::DeletePicture));
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    ASSERT_TRUE(Trigger(command::PreviousRecord));
+    EXPECT_FALSE(doc.View().Elements()[std::size_t(field)].HasPicture());
+}
+
+TEST_F(Pictures, WithoutTheRightToChangeAPictureIsNotWrittenIntoTheRecord)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& doc = Doc();
+    const int field = PictureField(doc);
+    ASSERT_GE(field, 0);
+    const QString path = WritePicture(Folder(), QStringLiteral("foto.png"), QSize(40, 30));
+    Rights rights;
+    rights.set();
+    rights.reset(std::size_t(Right::Change));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+
+    doc.SetCurrentPictureElement(field);
+    doc.View().Elements()[std::size_t(field)].LoadPicture(path);
+    Messages().Expect(text::NotAllowedToChange);
+    doc.StoreNewPicturePath();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(doc.View().Elements()[std::size_t(field)].HasPicture())
+        << "the form shows the record as it is stored";
+
+    // Printing and copying a picture need their rights as well.
+    rights.set();
+    rights.reset(std::size_t(Right::Print));
+    rights.reset(std::size_t(Right::Export));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    doc.View().Elements()[std::size_t(field)].LoadPicture(path);
+    Messages().Expect(text::NotAllowedToPrint);
+    doc.Commands().Find(command::PrintPicture.id)->run();
+    Messages().Expect(text::NotAllowedToCopy);
+    doc.Commands().Find(command::SavePictureAs.id)->run();
+    EXPECT_TRUE(Messages().Done());
+
+    // Cutting needs both rights to delete and to copy: with one of them it copies nothing.
+    rights.set();
+    rights.reset(std::size_t(Right::Delete));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    QApplication::clipboard()->clear();
+    Messages().Expect(text::NotAllowedToCut);
+    doc.Commands().Find(command::CutPicture.id)->run();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(QApplication::clipboard()->image().isNull());
+    EXPECT_TRUE(doc.View().Elements()[std::size_t(field)].HasPicture());
+}
+
+TEST_F(Pictures, ThePictureWindowUndoesFourStepsAndSavesBackIntoTheField)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& doc = Doc();
+    const int field = PictureField(doc);
+    ASSERT_GE(field, 0);
+    const QString path = WritePicture(Folder(), QStringLiteral("bild.png"), QSize(40, 30));
+    doc.SetCurrentPictureElement(field);
+    doc.View().Elements()[std::size_t(field)].LoadPicture(path);
+    doc.StoreNewPicturePath();
+
+    ASSERT_TRUE(Trigger(command::EditPicture));
+    auto* window = static_cast<BildDoc*>(Documents::FindByPath(DocumentKind::Picture, path));
+    ASSERT_TRUE(window);
+    for (int i = 0; i < 5; ++i)
+        window->Rotate(1);
+    int undone = 0;
+    while (window->Picture().Undo())
+        ++undone;
+    EXPECT_EQ(undone, 4);
+    EXPECT_EQ(window->Picture().Image().size(), QSize(30, 40)) << "one turn is left";
+    EXPECT_EQ(window->Picture().Image().pixel(29, 0), qRgb(255, 0, 0)) << "turned clockwise";
+    window->Mirror(true);
+    EXPECT_EQ(window->Picture().Image().pixel(0, 0), qRgb(255, 0, 0));
+
+    ASSERT_TRUE(window->OnSave());
+    const MaskenElement& shown = doc.View().Elements()[std::size_t(field)];
+    EXPECT_EQ(shown.Picture().size(), QSize(30, 40)) << "the field shows the saved picture";
+    EXPECT_EQ(QImage(path).size(), QSize(30, 40));
+    EXPECT_TRUE(window->CloseFile(false));
+}

@@ -1,0 +1,331 @@
+// The table view on the sample file: F7 and back, editing cells as typed input, marking rows,
+// the duplicate search and adding favourites.
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/formats/Formatkatalog.h"
+#include "addressfile/formats/TabellenFormat.h"
+#include "addressfile/range/DatenbereichDialog.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
+#include "addresswindow/favourites/FavoritenDialog.h"
+#include "addresswindow/favourites/FavoritenTabelle.h"
+#include "addresswindow/table/FensterTabelle.h"
+#include "dbase/Table.h"
+#include "dbase/TableIndex.h"
+#include "platform/Windows1252.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Table.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Table.h"
+#include "sidewindows/notes/NotizEdit.h"
+#include "sidewindows/notes/NotizFenster.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QPrinter>
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+class TableView : public AppFixture
+{
+protected:
+    FensterTabelle& Grid()
+    {
+        FensterTabelle* grid = Doc().Grid();
+        EXPECT_NE(grid, nullptr);
+        return *grid;
+    }
+
+    int ColumnTitled(const QString& title)
+    {
+        for (int c = 0; c < Grid().model()->columnCount(); ++c) {
+            if (Grid().model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == title)
+                return c;
+        }
+        return -1;
+    }
+
+    QString Stored(const char* field)
+    {
+        AdressTabelle& table = *Doc().Table();
+        Doc().GoToRecord(Doc().CurrentNumber(), false);
+        return QString::fromLatin1(
+                   table.Record().Text(*table.FieldIndex(QString::fromLatin1(field))))
+            .trimmed();
+    }
+};
+
+} // namespace
+
+TEST_F(TableView, F7ShowsEveryRecordAndReturnsToTheRowChosen)
+{
+    ASSERT_TRUE(Start({WriteSample(40)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    ASSERT_TRUE(Doc().InTableMode());
+    EXPECT_EQ(Grid().RowCount(), 40);
+    EXPECT_EQ(Grid().SheetCount(), 2);
+    EXPECT_EQ(Pane(0), text::PaneTableShown.Str());
+    EXPECT_EQ(Pane(3), QStringLiteral(" 1:40"));
+
+    Grid().GoToRow(7);
+    const int number = int(Grid().RowNumber(7));
+    EXPECT_EQ(Doc().CurrentNumber(), number);
+    ASSERT_TRUE(Trigger(command::Table));
+    EXPECT_FALSE(Doc().InTableMode());
+    EXPECT_EQ(Doc().Grid(), nullptr);
+    EXPECT_EQ(Doc().CurrentNumber(), number);
+}
+
+TEST_F(TableView, CellsStoreWhatIsTypedAsTheFormWouldAndRefuseWhatDoesNotRead)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    Grid().GoToRow(2);
+    const int place = ColumnTitled(QStringLiteral("Ort"));
+    const int birthday = ColumnTitled(QStringLiteral("Geburtstag"));
+    const int revenue = ColumnTitled(QStringLiteral("Umsatz"));
+    ASSERT_GE(place, 0);
+    ASSERT_GE(birthday, 0);
+    ASSERT_GE(revenue, 0);
+
+    EXPECT_TRUE(Grid().StoreCell(2, place, QStringLiteral("Görlitz")));
+    EXPECT_EQ(Grid().GetCellText(2, place, false), QStringLiteral("Görlitz"));
+    EXPECT_TRUE(Grid().StoreCell(2, birthday, QStringLiteral("3.4.1970")));
+    EXPECT_EQ(Stored("GEBURTSTAG"), QStringLiteral("19700403"));
+    EXPECT_TRUE(Grid().StoreCell(2, revenue, QStringLiteral("1.234,5")));
+    EXPECT_EQ(Stored("UMSATZ"), QStringLiteral("1234.50"));
+
+    // A date or number that does not read stores nothing.
+    for (const auto& [column, typed] : {std::pair{birthday, QStringLiteral("31.2.1970")},
+                                        std::pair{revenue, QStringLiteral("zwölf")}}) {
+        EXPECT_FALSE(Grid().StoreCell(2, column, typed)) << typed.toStdString();
+    }
+    EXPECT_EQ(Stored("GEBURTSTAG"), QStringLiteral("19700403"));
+    EXPECT_EQ(Stored("UMSATZ"), QStringLiteral("1234.50"));
+    // The record is not left locked: the form can change it at once.
+    dbase::Table& table = Doc().Table()->Table();
+    EXPECT_FALSE(table.LockRecord(Doc().Table()->RecNo()));
+    table.UnlockRecord(Doc().Table()->RecNo());
+}
+
+TEST_F(TableView, ATakenCustomerNumberIsOfferedTheNextFreeOne)
+{
+    ASSERT_TRUE(Start({WriteSample(6)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    Grid().ShowSheet(1);
+    const int column = ColumnTitled(QStringLiteral("Kunden-Nr."));
+    ASSERT_GE(column, 0);
+    Grid().GoToRow(0);
+    const QString own = Grid().GetCellText(0, column, false);
+    const QString taken = Grid().GetCellText(1, column, false);
+    ASSERT_FALSE(taken.isEmpty());
+
+    Messages().Expect(text::AddressNumberInUse, Answer::Cancel);
+    EXPECT_FALSE(Grid().CheckAddressNumber(column, 0, taken));
+    EXPECT_EQ(Grid().GetCellText(0, column, false), own);
+
+    Messages().Expect(text::AddressNumberInUse, Answer::Ok);
+    EXPECT_TRUE(Grid().CheckAddressNumber(column, 0, taken));
+    qint64 highest = 0;
+    for (int row = 1; row < Grid().RowCount(); ++row)
+        highest = std::max(highest, Grid().GetCellText(row, column, false).toLongLong());
+    EXPECT_EQ(Grid().GetCellText(0, column, false).toLongLong(), highest + 1);
+    EXPECT_TRUE(Messages().Done());
+}
+
+TEST_F(TableView, MarkingAllRowsIsOneRangeAndCountsInThePane)
+{
+    ASSERT_TRUE(Start({WriteSample(30)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    Grid().selectAll();
+    EXPECT_EQ(Grid().selectionModel()->selection().size(), 1);
+    EXPECT_EQ(Grid().GetSelectedRowCount(), 30);
+    EXPECT_EQ(Pane(3), QStringLiteral(" 30:30"));
+    EXPECT_EQ(Grid().MarkedRange().Count(), 30u);
+    EXPECT_EQ(Grid().GetNextSelectedRow(28), 29);
+    EXPECT_EQ(Grid().GetNextSelectedRow(29), -1);
+}
+
+TEST_F(TableView, DuplicatesListEachGroupWithItsLaterMembersMarked)
+{
+    const QString path = WriteSample(12);
+    {
+        // Two copies of the fifth record: three records with one key.
+        auto table = dbase::Table::Open(QFile::encodeName(path).toStdString(),
+                                        {.productionIndex = dbase::OpenProductionIndex()});
+        ASSERT_TRUE(table);
+        for (const char* number : {"00000100", "00000101"}) {
+            ASSERT_FALSE((*table)->Go(5));
+            (*table)->AppendStart();
+            (*table)->Record().SetText(*(*table)->FieldIndex("NUMER"), number);
+            ASSERT_FALSE((*table)->Append());
+        }
+    }
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::FindDuplicates));
+    ASSERT_TRUE(Doc().InDuplicatesMode());
+    // The group of the fifth record: it plain, its two copies marked after it.
+    std::vector<std::uint32_t> rows;
+    for (int r = 0; r < Grid().RowCount(); ++r)
+        rows.push_back(Grid().RowNumber(r));
+    const auto group = std::find(rows.begin(), rows.end(), 5u);
+    ASSERT_TRUE(group != rows.end() && rows.end() - group >= 3);
+    const int row = int(group - rows.begin());
+    EXPECT_FALSE(Grid().HasMarkingColour(row));
+    EXPECT_TRUE(Grid().HasMarkingColour(row + 1));
+    EXPECT_TRUE(Grid().HasMarkingColour(row + 2));
+    EXPECT_EQ(std::set<std::uint32_t>({rows[size_t(row + 1)], rows[size_t(row + 2)]}),
+              std::set<std::uint32_t>({100u, 101u}));
+    int marked = 0;
+    for (int r = 0; r < Grid().RowCount(); ++r)
+        marked += Grid().HasMarkingColour(r);
+    EXPECT_FALSE(Grid().HasMarkingColour(0));
+
+    ASSERT_TRUE(Trigger(command::SelectAllDuplicates));
+    EXPECT_EQ(Grid().GetSelectedRowCount(), marked);
+    ASSERT_TRUE(Trigger(command::Table));
+    EXPECT_FALSE(Doc().InTableMode());
+    EXPECT_FALSE(Doc().InDuplicatesMode());
+}
+
+TEST_F(TableView, MarkedRowsBecomeFavouritesThatTheManagerOpensAndReorders)
+{
+    ASSERT_TRUE(Start({WriteSample(20)}));
+    QFile::remove(FavoritenTabelle::Path());
+    ASSERT_TRUE(Trigger(command::Table));
+    Grid().selectionModel()->select(
+        QItemSelection(Grid().model()->index(2, 0), Grid().model()->index(4, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const std::uint32_t third = Grid().RowNumber(2);
+    WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) {
+        EXPECT_EQ(dialog.Choice(), Datenbereich::Markierte);
+        dialog.accept();
+    });
+    Messages().ExpectContaining(QStringLiteral("3 Datensätze eingefügt"));
+    ASSERT_TRUE(Trigger(command::AddFavourites));
+    EXPECT_TRUE(Messages().Done());
+
+    std::vector<Favorit> stored = FavoritenTabelle::Open()->Read();
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[0].number.toUInt(), third);
+
+    // The manager: the last moved first and saved; then going to it shows its record.
+    {
+        FavoritenDialog manager;
+        ASSERT_EQ(manager.Count(), 3);
+        std::reverse(stored.begin(), stored.end());
+        ASSERT_TRUE(FavoritenTabelle::Save(stored));
+        manager.OnRestore();
+        EXPECT_FALSE(manager.IsChanged());
+    }
+    const std::vector<Favorit> reordered = FavoritenTabelle::Open()->Read();
+    ASSERT_EQ(reordered.size(), 3u);
+    EXPECT_EQ(reordered[2].number.toUInt(), third);
+    ASSERT_TRUE(FavoritenDialog::OpenAtRecord(reordered[2].path, reordered[2].number.toInt()));
+    EXPECT_FALSE(Doc().InTableMode());
+    EXPECT_EQ(Doc().CurrentNumber(), int(third));
+}
+
+TEST_F(TableView, NotesGoToTheRecordShownWhenTheRowChangesAndStayWhenTheWriteFails)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Table));
+    NotizEdit& notes = Doc().Frame().findChild<NotizFenster*>()->Edit();
+    Grid().GoToRow(1);
+    const int first = Doc().CurrentNumber();
+
+    // Another user holds the record: the note is not written and its record stays shown.
+    auto other = dbase::Table::Open(QFile::encodeName(path).toStdString());
+    ASSERT_TRUE(other);
+    const std::uint32_t recNo = Doc().Table()->RecNo();
+    ASSERT_FALSE((*other)->LockRecord(recNo));
+    notes.setPlainText(QStringLiteral("Rückruf erbeten"));
+    notes.document()->setModified(true);
+    ASSERT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    Messages().Expect(text::RecordLockedForChange);
+    Grid().GoToRow(3);
+    EXPECT_EQ(Grid().CurrentRowIndex(), 1);
+    EXPECT_EQ(Doc().CurrentNumber(), first);
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    (*other)->UnlockRecord(recNo);
+
+    // Free again: the note reaches the record it was written for.
+    Grid().GoToRow(2);
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    EXPECT_NE(Doc().CurrentNumber(), first);
+    ASSERT_TRUE(Doc().GoToRecord(first, false));
+    AdressTabelle& table = *Doc().Table();
+    EXPECT_EQ(cp1252::Decode(table.Record().Memo(*table.FieldIndex(QStringLiteral("MEMO1")))),
+              QStringLiteral("Rückruf erbeten"));
+    EXPECT_TRUE(Messages().Done());
+}
+
+TEST_F(TableView, PrintsEveryRowOnPagesWithTheLayoutsTitle)
+{
+    ASSERT_TRUE(Start({WriteSample(120)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    const QString pdf = Folder() + QStringLiteral("/Tabelle.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(Grid().PrintTo(printer));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // 120 rows do not fit on one page, and every page holds some.
+    EXPECT_GT(bytes.count("/Type /Page"), 2);
+}
+
+TEST_F(TableView, AWidenedColumnIsStoredInItsLayoutAfterAsking)
+{
+    const QString path = WriteSample(8);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Table));
+    // Leaving after only looking asks nothing.
+    ASSERT_TRUE(Trigger(command::Table));
+    ASSERT_TRUE(Trigger(command::Table));
+    QHeaderView* header = Grid().horizontalHeader();
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    Grid().setColumnWidth(0, 321);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    Messages().Expect(text::SaveChanges, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::Table));
+    EXPECT_TRUE(Messages().Done());
+
+    auto catalogue = Formatkatalog::Open(Formatkatalog::PathFor(path, KatalogArt::Tabelle),
+                                         Formatkatalog::Missing::Refuse);
+    ASSERT_TRUE(catalogue);
+    const auto recNo = catalogue->Find(QStringLiteral("Adressen"));
+    ASSERT_TRUE(recNo);
+    const TabellenFormat stored = ReadTableFormat(*catalogue->Load(*recNo), TabellenLeser::Ansicht);
+    ASSERT_FALSE(stored.columns.empty());
+    EXPECT_EQ(stored.columns[0].width, 321);
+    EXPECT_EQ(stored.columns[0].title, QStringLiteral("Firma"));
+}
+
+TEST_F(TableView, AFailedSaveOfTheFavouritesPutsTheOldOnesBack)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QFile::remove(FavoritenTabelle::Path());
+    const std::vector<Favorit> before = {
+        {QStringLiteral("Anna"), QStringLiteral("00000001"), QStringLiteral("/a.tvn")},
+        {QStringLiteral("Bernd"), QStringLiteral("00000002"), QStringLiteral("/a.tvn")}};
+    ASSERT_TRUE(FavoritenTabelle::Save(before));
+    // The second entry cannot be stored once the table was emptied.
+    Messages().ExpectContaining(QStringLiteral("kann nicht gespeichert werden"));
+    EXPECT_FALSE(FavoritenTabelle::Save(
+        {{QStringLiteral("Carla"), QStringLiteral("00000003"), QStringLiteral("/a.tvn")},
+         {QStringLiteral("Dieter \u2192 Emil"), QStringLiteral("00000004"),
+          QStringLiteral("/a.tvn")}}));
+    EXPECT_TRUE(Messages().Done());
+    const std::vector<Favorit> after = FavoritenTabelle::Open()->Read();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].label, QStringLiteral("Anna"));
+    EXPECT_EQ(after[1].label, QStringLiteral("Bernd"));
+}

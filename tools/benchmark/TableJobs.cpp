@@ -1,0 +1,180 @@
+#include "TableJobs.h"
+
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/table/FensterTabelle.h"
+#include "app/CMainApp.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Table.h"
+#include "shell/CMainFrame.h"
+#include "shell/commands/CommandRouter.h"
+#include "shell/users/UserTable.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScrollBar>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sqlite3.h>
+#include <vector>
+
+namespace benchmark {
+namespace {
+
+double Since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+long ResidentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6) / 1024;
+    }
+    return 0;
+}
+
+// Reads the file once from start to end, as a plain scan does.
+double PlainRead(const QString& path)
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::ifstream file(QFile::encodeName(path).toStdString(), std::ios::binary);
+    std::vector<char> buffer(1 << 20);
+    unsigned long long sum = 0;
+    while (file.read(buffer.data(), std::streamsize(buffer.size())) || file.gcount() > 0) {
+        sum += static_cast<unsigned char>(buffer[0]);
+        if (file.eof())
+            break;
+    }
+    const double seconds = Since(start);
+    return sum == 1 ? 0 : seconds;
+}
+
+// The duplicate groups by SQLite: the keys of the duplicate index in a table with an index over
+// them, grouped; the number of records in groups of more than one.
+double SqliteGroups(const std::string& folder, const std::vector<std::string>& keys,
+                    long long& members)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open((folder + "/dubletten.db").c_str(), &db);
+    sqlite3_exec(db, "PRAGMA cache_size=-1048576; CREATE TABLE d(k TEXT, n INTEGER);", nullptr,
+                 nullptr, nullptr);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO d VALUES(?, ?)", -1, &insert, nullptr);
+    long long n = 0;
+    for (const std::string& key : keys) {
+        sqlite3_bind_text(insert, 1, key.data(), int(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(insert, 2, ++n);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(db, "COMMIT; CREATE INDEX dk ON d(k);", nullptr, nullptr, nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3_stmt* groups = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT COUNT(*) FROM d WHERE trim(k) <> '' GROUP BY k HAVING COUNT(*) > 1",
+                       -1, &groups, nullptr);
+    members = 0;
+    while (sqlite3_step(groups) == SQLITE_ROW)
+        members += sqlite3_column_int64(groups, 0);
+    sqlite3_finalize(groups);
+    const double seconds = Since(start);
+    sqlite3_close(db);
+    return seconds;
+}
+
+} // namespace
+
+void RunTableJobs(const std::string& folder, const QString& path, const JobLine& line)
+{
+    // The program as a user starts it, in a program folder of its own with nobody to log in.
+    qputenv("TOLVARIN_HOME", QByteArray::fromStdString(folder + "/programm"));
+    if (!QFileInfo::exists(UserTable::PathIn(ProgramFolder::Path())))
+        UserTable::Create(UserTable::PathIn(ProgramFolder::Path()));
+    Settings settings;
+    settings.SetValue(u"@", u"TipsTricks", 0);
+    settings.Sync();
+
+    CMainApp app;
+    if (!app.InitInstance({path})) {
+        std::fprintf(stderr, "benchmark: the program did not start\n");
+        return;
+    }
+    CMainFrame::Instance()->resize(1280, 800);
+    CMainFrame::Instance()->show();
+    QApplication::processEvents();
+    auto* doc = dynamic_cast<FensterDoc*>(CMainFrame::Instance()->ActiveDocument());
+    if (!doc)
+        return;
+    const double plain = PlainRead(path);
+    const long before = ResidentMegabytes();
+
+    // table: F7 until the grid has painted its first screen.
+    const auto start = std::chrono::steady_clock::now();
+    CommandRouter::Instance().UpdateStates();
+    CommandRouter::Instance().Trigger(command::Table.id);
+    FensterTabelle* grid = doc->Grid();
+    if (grid) {
+        grid->viewport()->repaint();
+        QApplication::processEvents();
+    }
+    const double table = Since(start);
+    const bool shown = grid && grid->RowCount() == int(doc->Table()->RecordCount());
+    line("table", table, plain, shown);
+
+    // scroll: the grid from top to bottom in 500 steps, each painted; the peer column holds the
+    // slowest step.
+    double slowest = 0;
+    const auto scroll = std::chrono::steady_clock::now();
+    if (grid) {
+        QScrollBar* bar = grid->verticalScrollBar();
+        for (int step = 0; step <= 500; ++step) {
+            const auto frame = std::chrono::steady_clock::now();
+            bar->setValue(int(qint64(bar->maximum()) * step / 500));
+            grid->viewport()->repaint();
+            slowest = std::max(slowest, Since(frame));
+        }
+    }
+    line("scroll", Since(scroll), slowest, grid != nullptr);
+    grid->selectAll();
+    QApplication::processEvents();
+    std::printf("%-9s %9ld %9ld MB resident (before F7, with the grid and every row marked)\n",
+                "memory", before, ResidentMegabytes());
+
+    // duplicates: our search over the index against SQLite's GROUP BY over the same keys.
+    std::vector<std::string> keys;
+    AdressTabelle& addresses = *doc->Table();
+    const auto tag = addresses.FindTag(QString::fromLatin1(SystemFields::kDuplicateTag));
+    if (tag) {
+        addresses.Index()->Walk(*tag, false, [&](std::string_view key, std::uint32_t) {
+            keys.emplace_back(key);
+            return true;
+        });
+    }
+    long long members = 0;
+    const double peer = SqliteGroups(folder, keys, members);
+    doc->SetTableMode(false, false);
+    const auto search = std::chrono::steady_clock::now();
+    doc->ShowDuplicates(true);
+    QApplication::processEvents();
+    const double ours = Since(search);
+    const long long rows = doc->Grid() ? doc->Grid()->RowCount() : 0;
+    line("duplicates", ours, peer, rows == members);
+    std::printf("%-9s %9ld MB resident after the duplicate search (%lld rows)\n", "memory",
+                ResidentMegabytes(), rows);
+    doc->SetTableMode(false, false);
+    CMainFrame::Instance()->close();
+    QApplication::processEvents();
+}
+
+} // namespace benchmark

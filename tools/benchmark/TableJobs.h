@@ -1,0 +1,15 @@
+// The address window's table view on the large sample file, in the running program: F7 until
+// the grid is painted, timed against reading the table file once from start to end; scrolling
+// the grid from top to bottom; and the duplicate search, timed against SQLite grouping the same
+// keys by an index over them.
+#pragma once
+
+#include "AddressFileJobs.h"
+
+#include <QString>
+
+namespace benchmark {
+
+void RunTableJobs(const std::string& folder, const QString& path, const JobLine& line);
+
+} // namespace benchmark
