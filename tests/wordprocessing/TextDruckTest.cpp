@@ -1,5 +1,5 @@
 // Paper shows the text where the page puts it: margins, header with its page number on every
-// page, and the pages asked for.
+// page, and the pages asked for, also from the normal view.
 #include "wordprocessing/frame/TextDruck.h"
 
 #include "wordprocessing/document/TextDokument.h"
@@ -70,6 +70,9 @@ TEST(TextDruckTest, PagesPrintWithMarginsHeadersAndPageNumbers)
     feld::Insert(kopf, FeldArt::Seitenzahl, QStringLiteral("#"), QString());
     editor.EditKopfFuss(0);
     ASSERT_EQ(editor.PageCount(), 2);
+    // The normal view has no pages; paper has them all the same.
+    editor.SetSeitenlayout(false);
+    EXPECT_EQ(editor.PageCount(), 1);
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("brief.pdf"));
@@ -80,6 +83,7 @@ TEST(TextDruckTest, PagesPrintWithMarginsHeadersAndPageNumbers)
     druck.SetUp(printer);
     ASSERT_TRUE(druck.PrintTo(printer));
 
+    EXPECT_FALSE(editor.Seitenlayout());
     const auto words = Words(pdf);
     ASSERT_TRUE(words.count(QStringLiteral("Erika@1")));
     const Wort erika = words.at(QStringLiteral("Erika@1"));

@@ -27,11 +27,13 @@ inline constexpr Command TextCopy{57634, u"&Kopieren\nKopieren", "Ctrl+C", "edit
 inline constexpr Command TextPaste{57637, u"Ein&fügen\nEinfügen", "Ctrl+V", "edit-paste"};
 inline constexpr Command TextDelete{57632, u"Löschen\nMarkierung löschen", nullptr, "edit-delete"};
 inline constexpr Command TextSelectAll{57642, u"Alles &markieren", "Ctrl+A", "edit-select-all"};
-inline constexpr Command TextFind{57636, u"&Suchen...\nSuchen", "Ctrl+F", "edit-find"};
-inline constexpr Command TextReplace{57641, u"E&rsetzen...\nErsetzen", "Ctrl+H",
+inline constexpr Command TextFind{57636, u"&Suchen...\nSuchen", nullptr, "edit-find"};
+inline constexpr Command TextReplace{57641, u"E&rsetzen...\nErsetzen", nullptr,
                                      "edit-find-replace"};
 
 // View
+inline constexpr Command ViewNormal{18798, u"&Normal\nNormalansicht"};
+inline constexpr Command ViewPageLayout{18800, u"Seitenlayou&t\nSeitenlayout"};
 inline constexpr Command FormattingMarks{18810, u"&Formatierungszeichen\nFormatierungszeichen",
                                          nullptr, "format-text-symbol"};
 inline constexpr Command ZoomPageWidth{18674, u"Zoom auf Fenster&breite\nSeitenbreite", nullptr,

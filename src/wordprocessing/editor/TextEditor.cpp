@@ -95,12 +95,13 @@ void TextEditor::ApplyPage()
     const double width = seitenmass::Pixel(seite.breite);
     const double height = seitenmass::Pixel(seite.hoehe);
     QTextDocument& text = m_dokument.Text();
-    text.setPageSize(QSizeF(width, height + kGap));
+    // Without the page layout the text runs on without pages.
+    text.setPageSize(QSizeF(width, m_seitenlayout ? height + kGap : -1));
     QTextFrameFormat root = text.rootFrame()->frameFormat();
     root.setLeftMargin(seitenmass::Pixel(seite.links));
     root.setRightMargin(seitenmass::Pixel(seite.rechts));
-    root.setTopMargin(kGap + seitenmass::Pixel(seite.oben));
-    root.setBottomMargin(seitenmass::Pixel(seite.unten));
+    root.setTopMargin(kGap + (m_seitenlayout ? seitenmass::Pixel(seite.oben) : kGap));
+    root.setBottomMargin(m_seitenlayout ? seitenmass::Pixel(seite.unten) : kGap);
     text.rootFrame()->setFrameFormat(root);
     for (KopfFussArt art :
          {KopfFussArt::Kopf, KopfFussArt::ErsteKopf, KopfFussArt::Fuss, KopfFussArt::ErsteFuss}) {
@@ -129,9 +130,29 @@ QRectF TextEditor::TextArea() const
                   seitenmass::Pixel(seite.TextBreite()), seitenmass::Pixel(seite.TextHoehe()));
 }
 
+QSizeF TextEditor::SheetSize() const
+{
+    if (m_seitenlayout)
+        return PaperSize();
+    // The normal view shows the text on one sheet as long as the text.
+    const double height = m_dokument.Text().documentLayout()->documentSize().height() - kGap;
+    return {PaperSize().width(), std::max(height, 200.0)};
+}
+
 double TextEditor::PageStep() const
 {
-    return PaperSize().height() + kGap;
+    return SheetSize().height() + kGap;
+}
+
+void TextEditor::SetSeitenlayout(bool on)
+{
+    if (on == m_seitenlayout)
+        return;
+    if (!on)
+        EditKopfFuss(0);
+    m_seitenlayout = on;
+    ApplyPage();
+    Moved(true);
 }
 
 int TextEditor::PageCount() const
@@ -176,6 +197,8 @@ QPointF TextEditor::Origin(int art, int page) const
 
 int TextEditor::AreaAt(const QPointF& point, int page) const
 {
+    if (!m_seitenlayout)
+        return 0;
     const double top = page * PageStep() + kGap;
     const double middle = top + PaperSize().height() / 2;
     const TextSeite seite = m_dokument.Seite();
@@ -286,7 +309,7 @@ void TextEditor::scrollContentsBy(int, int)
 
 void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
 {
-    const QSizeF paper = PaperSize();
+    const QSizeF paper = SheetSize();
     const double top = page * PageStep() + kGap;
     const TextSeite seite = m_dokument.Seite();
     painter.save();
@@ -319,7 +342,7 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
     const bool first = page == 0 && seite.ErsteSeiteAnders();
     for (KopfFussArt art : {first ? KopfFussArt::ErsteKopf : KopfFussArt::Kopf,
                             first ? KopfFussArt::ErsteFuss : KopfFussArt::Fuss}) {
-        if (!seite.Hat(art))
+        if (!seite.Hat(art) || !m_seitenlayout)
             continue;
         QTextDocument& document = m_dokument.KopfFuss(art);
         const bool active = m_art == int(art) && page == m_page;
@@ -346,7 +369,7 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
     draw(m_dokument.Text(), QPointF(0, 0), m_art == 0, editing && m_art != 0);
     painter.restore();
 
-    if (editing) {
+    if (editing && m_seitenlayout) {
         // Corner marks of the text area, as on a sheet laid out for typing.
         const QRectF area = TextArea();
         painter.setPen(QPen(QColor(180, 180, 180), 0));
@@ -371,7 +394,7 @@ void TextEditor::paintEvent(QPaintEvent* event)
     painter.scale(Scale(), Scale());
     painter.translate(OffsetX(), 0);
     const QRectF exposed = painter.transform().inverted().mapRect(QRectF(event->rect()));
-    const QSizeF paper = PaperSize();
+    const QSizeF paper = SheetSize();
     for (int page = PageAt(exposed.top()); page <= PageAt(exposed.bottom()); ++page) {
         const QRectF sheet(QPointF(0, page * PageStep() + kGap), paper);
         painter.fillRect(sheet.translated(3 / Scale(), 3 / Scale()), QColor(0, 0, 0, 60));

@@ -46,6 +46,11 @@ public:
     ZoomModus Modus() const { return m_modus; }
     void SetModus(ZoomModus modus);
 
+    // The page layout shows the pages as on paper; the normal view one sheet without page
+    // breaks, headers and footers. Printing always lays out pages.
+    bool Seitenlayout() const { return m_seitenlayout; }
+    void SetSeitenlayout(bool on);
+
     int PageCount() const;
     // Page (from 1), line on that page (from 1) and column (from 0) of the caret.
     int CurrentPage() const;
@@ -110,7 +115,8 @@ private:
     void ApplyPage();
     void UpdateScrollBars();
     void FitZoom();
-    double PageStep() const; // paper height plus the gap between pages
+    QSizeF SheetSize() const; // the paper, or in the normal view the sheet of the whole text
+    double PageStep() const;  // sheet height plus the gap between sheets
     double OffsetX() const;
     QPointF ToLayout(const QPoint& widget) const;
     // Origin of the active text on page `page` in layout coordinates.
@@ -134,6 +140,7 @@ private:
     int m_zoom = 100;
     ZoomModus m_modus = ZoomModus::Frei;
     bool m_marks = false;
+    bool m_seitenlayout = true;
     bool m_caretShown = true;
     bool m_selecting = false;
     QBasicTimer m_caretTimer;

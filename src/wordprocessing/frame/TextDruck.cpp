@@ -23,6 +23,8 @@ void TextDruck::SetUp(QPrinter& printer) const
 
 void TextDruck::BeginPrinting(QPainter&, PrintInfo& info)
 {
+    m_normal = !m_editor.Seitenlayout();
+    m_editor.SetSeitenlayout(true);
     info.firstPage = 1;
     info.lastPage = m_editor.PageCount();
 }
@@ -44,4 +46,10 @@ void TextDruck::PrintPage(QPainter& painter, PrintInfo& info)
     painter.scale(scale, scale);
     m_editor.PaintPage(painter, info.page - 1, false);
     painter.restore();
+}
+
+void TextDruck::EndPrinting(QPainter&, PrintInfo&)
+{
+    if (m_normal)
+        m_editor.SetSeitenlayout(false);
 }

@@ -10,7 +10,7 @@ class TextEditor;
 class TextDruck : public LPrintable
 {
 public:
-    explicit TextDruck(const TextEditor& editor)
+    explicit TextDruck(TextEditor& editor)
         : m_editor(editor)
     {}
 
@@ -19,7 +19,9 @@ public:
 
     void BeginPrinting(QPainter& painter, PrintInfo& info) override;
     void PrintPage(QPainter& painter, PrintInfo& info) override;
+    void EndPrinting(QPainter& painter, PrintInfo& info) override;
 
 private:
-    const TextEditor& m_editor;
+    TextEditor& m_editor;
+    bool m_normal = false; // the normal view was shown and comes back after printing
 };

@@ -58,7 +58,8 @@ void BuildMenu(DocumentKind kind)
                     E::Separator(), E::Item(c::TextSelectAll), E::Separator(), E::Item(c::TextFind),
                     E::Item(c::TextReplace), E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
         E::Submenu(text::MenuWpView, QStringLiteral("Ansicht"),
-                   {E::Item(c::ToolBar), E::Item(c::StatusBar), E::Item(c::Ruler), E::Separator(),
+                   {E::Item(c::ViewNormal), E::Item(c::ViewPageLayout), E::Separator(),
+                    E::Item(c::ToolBar), E::Item(c::StatusBar), E::Item(c::Ruler), E::Separator(),
                     E::Item(c::FormattingMarks), E::Item(c::HeaderFooter), E::Separator(),
                     E::Submenu(text::MenuWpZoom, QStringLiteral("Zoom"),
                                {E::Item(c::ZoomPageWidth), E::Item(c::ZoomPageHeight),
@@ -376,6 +377,8 @@ void ToggleHeaderFooter(TextverarbeitungDoc& doc, TextEditor& editor)
         editor.EditKopfFuss(0);
         return;
     }
+    // Headers and footers live on pages.
+    editor.SetSeitenlayout(true);
     if (!doc.Text().Seite().HatKopfFuss())
         doc.Text().SetVorhanden(int(KopfFussArt::Kopf) | int(KopfFussArt::Fuss));
     const bool firstPage =
@@ -417,6 +420,20 @@ void InstallEditCommands(TextverarbeitungDoc& doc)
 void InstallViewCommands(TextverarbeitungDoc& doc)
 {
     using Z = TextEditor::ZoomModus;
+    Add(
+        doc, c::ViewNormal,
+        [](TextEditor& e) {
+            e.SetSeitenlayout(false);
+            e.SetModus(e.Modus());
+        },
+        {}, [](TextEditor& e) { return !e.Seitenlayout(); });
+    Add(
+        doc, c::ViewPageLayout,
+        [](TextEditor& e) {
+            e.SetSeitenlayout(true);
+            e.SetModus(e.Modus());
+        },
+        {}, [](TextEditor& e) { return e.Seitenlayout(); });
     Add(
         doc, c::FormattingMarks, [](TextEditor& e) { e.SetFormattingMarks(!e.FormattingMarks()); },
         {}, [](TextEditor& e) { return e.FormattingMarks(); });
