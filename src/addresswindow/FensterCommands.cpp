@@ -4,6 +4,7 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
+#include "resources/commands/Table.h"
 #include "resources/texts/Application.h"
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
@@ -70,7 +71,7 @@ void BuildAddressMenu()
         E::Submenu(kMenuEdit, QStringLiteral("Bearbeiten"),
                    {E::Item(c::CutRecord), E::Item(c::CopyRecord), E::Item(c::PasteRecord),
                     E::Anchor(QStringLiteral("Bearbeiten.Zwischenablage")), E::Separator(),
-                    E::Item(c::AddFavourite), E::Separator(), E::Item(c::SingleLetter),
+                    E::Item(c::AddFavourites), E::Separator(), E::Item(c::SingleLetter),
                     E::Item(c::MultipleLetter), E::Item(c::SerialLetter),
                     E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
         E::Submenu(text::MenuView, QStringLiteral("Ansicht"),
@@ -91,7 +92,7 @@ void BuildAddressMenu()
                     E::Item(c::ChangeCriteria), E::Item(c::StartSearch), E::Separator(),
                     E::Item(c::SaveFilter), E::Item(c::LoadFilter), E::Separator(),
                     E::Item(c::QuickSearch), E::Item(c::FullTextSearch), E::Separator(),
-                    E::Item(c::Duplicates), E::Item(c::SelectAllDuplicates), E::Separator(),
+                    E::Item(c::FindDuplicates), E::Item(c::SelectAllDuplicates), E::Separator(),
                     E::Item(c::Replace), E::Item(c::SearchInternet),
                     E::Anchor(QStringLiteral("Suchen.Ende"))}),
         E::Submenu(kMenuSort, QStringLiteral("Sortieren"),

@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
+#include "resources/commands/Table.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
@@ -339,7 +340,7 @@ void FensterView::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(router.Action(c::CopyRecord));
     menu.addAction(router.Action(c::PasteRecord));
     menu.addSeparator();
-    menu.addAction(router.Action(c::AddFavourite));
+    menu.addAction(router.Action(c::AddFavourites));
     menu.addAction(router.Action(c::ManageFavourites));
     menu.addSeparator();
     menu.addAction(router.Action(c::Properties));

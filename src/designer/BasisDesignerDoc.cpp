@@ -2,6 +2,7 @@
 
 #include "platform/Settings.h"
 #include "resources/commands/Designer.h"
+#include "resources/commands/Editing.h"
 #include "resources/texts/Designer.h"
 #include "shell/CMainFrame.h"
 #include "shell/Session.h"

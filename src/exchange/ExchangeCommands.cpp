@@ -7,6 +7,7 @@
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/AddressWindow.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Exchange.h"
 #include "shell/Session.h"
 
@@ -38,7 +39,7 @@ void OnExport(FensterDoc& doc, bool merge)
 
 void OnImport(FensterDoc& doc)
 {
-    if (!MayStart(doc, Right::Add, text::NoRightToImport))
+    if (!MayStart(doc, Right::Add, text::NotAllowedToAdd))
         return;
     const bool wasEmpty = doc.CurrentNumber() == 0;
     if (!ImportAssistent::Run(doc))

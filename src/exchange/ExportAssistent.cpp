@@ -16,6 +16,7 @@
 #include "foundation/filedialogs/LActionFileDialog.h"
 #include "platform/Settings.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/NewFile.h"
 #include "shell/Session.h"
@@ -367,7 +368,7 @@ bool ExportAssistent::Finish()
         columns.push_back(s.fields[std::size_t(i)]);
     std::unique_ptr<ExportWriter> writer = format->writer(format->code, s.settings.text);
     if (BelongsToAddressFile(s.settings.path, writer->Companions(s.settings.path, columns))) {
-        ShowMessageById(text::FileInUse, Buttons::Ok, Icon::Warning);
+        ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Warning);
         return false;
     }
     AdressTabelle& table = *m_doc.Table();

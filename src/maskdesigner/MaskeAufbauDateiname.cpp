@@ -6,6 +6,7 @@
 #include "foundation/filedialogs/LActionFileDialog.h"
 #include "maskdesigner/WizardPageLayout.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Exchange.h"
 #include "resources/texts/FileDialogs.h"
 #include "resources/texts/NewFile.h"
 
@@ -15,7 +16,7 @@ MaskeAufbauDateiname::MaskeAufbauDateiname(QWidget* parent)
     WizardPageLayout::Build(
         this, text::NewFileWelcome,
         text::NewFileIntroduction.Str() + QStringLiteral("\n\n") + text::NewFileNamePrompt.Str(),
-        m_label, m_button, QStringLiteral("document-save-as"), text::CreateFileTip);
+        m_label, m_button, QStringLiteral("document-save-as"), text::CreateFile);
     connect(m_button, &QToolButton::clicked, this, &MaskeAufbauDateiname::OnChooseFile);
 }
 

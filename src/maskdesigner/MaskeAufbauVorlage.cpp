@@ -6,6 +6,7 @@
 #include "foundation/filedialogs/LFileDialog.h"
 #include "maskdesigner/WizardPageLayout.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Exchange.h"
 #include "resources/texts/FileDialogs.h"
 #include "resources/texts/NewFile.h"
 
@@ -17,7 +18,7 @@ MaskeAufbauVorlage::MaskeAufbauVorlage(QWidget* parent)
 {
     QVBoxLayout* column =
         WizardPageLayout::Build(this, {}, text::TemplateIntroduction, m_label, m_button,
-                                QStringLiteral("document-open"), text::OpenFileTip);
+                                QStringLiteral("document-open"), text::OpenFile);
     m_use = new QCheckBox(text::UseTemplate, this);
     column->addWidget(m_use);
     connect(m_button, &QToolButton::clicked, this, &MaskeAufbauVorlage::OnChooseTemplate);

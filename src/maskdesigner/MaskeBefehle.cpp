@@ -14,6 +14,7 @@
 #include "platform/TempFolder.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Designer.h"
+#include "resources/commands/Editing.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"

@@ -3,6 +3,7 @@
 #include "addresswindow/fields/FieldStyle.h"
 #include "foundation/Drawing.h"
 #include "foundation/LString.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Designer.h"
 
@@ -73,7 +74,7 @@ void AddDefaultCard(MaskeInhalt& content, bool dialog)
     card.record.kind = MaskKind::Card;
     TakeFont({}, card.record);
     if (dialog) {
-        card.record.text = text::SecondaryDialogCaption;
+        card.record.text = text::SecondaryAddressTitle;
         card.record.roleSet = kDialogGroup;
         card.rect = QRect(6, 6, 400, 400);
         content.cards.push_back(card);

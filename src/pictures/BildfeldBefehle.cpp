@@ -13,7 +13,9 @@
 #include "pictures/ZoomVorschauDialog.h"
 #include "platform/Scanner.h"
 #include "resources/commands/Pictures.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Exchange.h"
 #include "resources/texts/Pictures.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/CMainFrame.h"
@@ -78,7 +80,7 @@ void BildfeldBefehle::OnEditPicture()
 
 void BildfeldBefehle::OnCopyPicture()
 {
-    if (Refused(Right::Export, text::NotAllowedToCopy))
+    if (Refused(Right::Export, text::NoRightToExport))
         return;
     if (MaskenElement* element = Begin(true, false)) {
         const LWaitCursor wait;
@@ -173,7 +175,7 @@ void BildfeldBefehle::SaveNewPicture(MaskenElement& element, const QImage& image
         LPicture picture;
         picture.AssignImage(image);
         const LWaitCursor wait;
-        CMainFrame::Instance()->statusBar()->showMessage(text::PictureWriting.Str().trimmed());
+        CMainFrame::Instance()->statusBar()->showMessage(text::StatusWriting.Str().trimmed());
         saved = picture.SaveFile(path, dialog.PictureType()) == 0 && element.LoadPicture(path);
         CMainFrame::Instance()->statusBar()->clearMessage();
         if (saved)
@@ -201,7 +203,7 @@ void BildfeldBefehle::OnExplorePictureFolder()
 void BildfeldBefehle::OnSavePictureAs()
 {
     // Saving under another name hands the picture out: the right to export.
-    if (Refused(Right::Export, text::NotAllowedToCopy))
+    if (Refused(Right::Export, text::NoRightToExport))
         return;
     MaskenElement* element = Begin(true, true);
     if (!element)

@@ -20,6 +20,7 @@
 #include "resources/commands/FilterAssistant.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Exchange.h"
 #include "resources/texts/FileDialogs.h"
 #include "resources/texts/Search.h"
 #include "search/BedingungsSeite.h"
@@ -263,7 +264,7 @@ FilterAssistentDialog::FilterAssistentDialog(FensterDoc& doc, QWidget* parent)
                         .field = doc.Table()->Fields()[size_t(*at)]});
     }
     if (const auto notes = doc.Table()->FieldIndex(QStringLiteral("MEMO1")))
-        rows.push_back({.shown = text::NotesRow,
+        rows.push_back({.shown = text::Notes,
                         .operand = QStringLiteral("MEMO1"),
                         .field = doc.Table()->Fields()[size_t(*notes)]});
     m_fieldsPage = new BedingungsSeite(text::FieldsHint, rows);

@@ -1,6 +1,7 @@
 #include "sidewindows/SideWindows.h"
 
 #include "addresswindow/FensterDoc.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Documents.h"
 #include "resources/commands/SideWindows.h"
@@ -34,7 +35,7 @@ void InstallMenus()
                      E::Separator(), E::Item(c::NotesSpeak)}),
          E::Submenu(text::MenuKeywords, QStringLiteral("Stichwoerter"),
                     {E::Item(c::NewKeyword), E::Item(c::ChangeKeyword), E::Item(c::DeleteKeyword),
-                     E::Separator(), E::Item(c::KeywordCatalogue)}),
+                     E::Separator(), E::Item(c::KeywordCatalog)}),
          E::Submenu(text::MenuSecondary, QStringLiteral("Nebenadressen"),
                     {E::Item(c::NewSecondary), E::Item(c::ChangeSecondary),
                      E::Item(c::DeleteSecondary), E::Separator(), E::Item(c::PreviewSecondary),

@@ -10,6 +10,7 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Sorting.h"
+#include "resources/commands/Table.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Sorting.h"
@@ -253,7 +254,7 @@ TEST_F(Sorting, TheDuplicateSearchFindsByTheNewDefinition)
         later += !places.insert(place).second;
     }
     ASSERT_GT(later, 0);
-    ASSERT_TRUE(Trigger(command::Duplicates));
+    ASSERT_TRUE(Trigger(command::FindDuplicates));
     ASSERT_TRUE(Doc().InDuplicatesMode());
     int marked = 0;
     for (int row = 0; row < Doc().Grid()->RowCount(); ++row)

@@ -17,6 +17,7 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Designer.h"
+#include "resources/commands/Editing.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Designer.h"

@@ -8,6 +8,7 @@
 #include "pictures/BildDoc.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Exchange.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
@@ -96,7 +97,7 @@ TEST_F(Pictures, WithoutTheRightToChangeAPictureIsNotWrittenIntoTheRecord)
     doc.View().Elements()[std::size_t(field)].LoadPicture(path);
     Messages().Expect(text::NotAllowedToPrint);
     doc.Commands().Find(command::PrintPicture.id)->run();
-    Messages().Expect(text::NotAllowedToCopy);
+    Messages().Expect(text::NoRightToExport);
     doc.Commands().Find(command::SavePictureAs.id)->run();
     EXPECT_TRUE(Messages().Done());
 

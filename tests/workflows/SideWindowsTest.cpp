@@ -19,6 +19,8 @@
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/DesignerDialogs.h"
+#include "resources/texts/Exchange.h"
 #include "shell/Session.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/catalogue/TextTabelle.h"
@@ -233,13 +235,13 @@ TEST_F(SideWindows, WithoutTheRightToCopyNotesAndKeywordsLeaveNothingAndCutKeeps
     NotizEdit& notes = Notes().Edit();
     notes.setPlainText(QStringLiteral("Vertraulich"));
     notes.selectAll();
-    Messages().Expect(text::NotAllowedToCut).Expect(text::NotAllowedToCopy);
+    Messages().Expect(text::NotAllowedToCut).Expect(text::NoRightToExport);
     notes.CutChecked();
     notes.CopyChecked();
     EXPECT_EQ(notes.toPlainText(), QStringLiteral("Vertraulich"));
 
     Keywords().List().SelectRow(0);
-    Messages().Expect(text::NotAllowedToCut).Expect(text::NotAllowedToCopy);
+    Messages().Expect(text::NotAllowedToCut).Expect(text::NoRightToExport);
     Keywords().Cut();
     Keywords().Copy();
     EXPECT_TRUE(Keywords().Keywords().Contains(QStringLiteral("Kunde")));

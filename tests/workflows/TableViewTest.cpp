@@ -14,6 +14,7 @@
 #include "foundation/printing/LPrintable.h"
 #include "foundation/progress/StatusProgress.h"
 #include "platform/Windows1252.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/Table.h"

@@ -124,7 +124,7 @@ RecordCopyResult CopyRecords(dbase::Table& from, dbase::Table& to, const QString
         }
         if (from.Go(recNo)) {
             to.EndBatch();
-            ShowMessageById(text::FileLockedForReading, Buttons::Ok, Icon::Error);
+            ShowMessageById(text::TableLockedForReading, Buttons::Ok, Icon::Error);
             return result;
         }
         const dbase::RecordBuffer& old = from.Record();

@@ -9,11 +9,14 @@
 #include "foundation/progress/BusyState.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Application.h"
+#include "resources/commands/SideWindows.h"
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
+#include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Notes.h"
+#include "resources/texts/SideWindows.h"
 #include "resources/texts/Table.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -79,7 +82,7 @@ FavoritenDialog::FavoritenDialog(QWidget* parent)
     m_restore = AddCommand(favourites, command::FavouriteRestore, [this] { OnRestore(); });
     favourites->addSeparator();
     m_printing.push_back(
-        AddCommand(favourites, command::FavouritePreview, [this] { OnPrintPreview(); }));
+        AddCommand(favourites, command::ListPreview, [this] { OnPrintPreview(); }));
     m_printing.push_back(
         AddCommand(favourites, command::FavouritePrint, [this] { OnPrint(false); }));
     m_printing.push_back(AddCommand(favourites, command::PageSetup, [] {
@@ -362,7 +365,7 @@ void FavoritenDialog::OnDelete()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    if (ShowMessageById(text::ShallBeDeleted, Buttons::YesNo, Icon::Question) != Answer::Yes)
+    if (ShowMessageById(text::ReallyDelete, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;
     qDeleteAll(m_list->selectedItems());
     SetChanged(true);

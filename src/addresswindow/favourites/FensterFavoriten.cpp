@@ -14,6 +14,7 @@
 #include "foundation/progress/LongRun.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/SideWindows.h"
 #include "resources/texts/Table.h"
 
 namespace {
@@ -101,7 +102,7 @@ void FensterDoc::OnFavoritenHinzufuegen()
     bool cancelled = false;
     {
         LongRun run({.kind = ProgressKind::Save,
-                     .title = text::Assigning,
+                     .title = text::AssignTitle,
                      .label = text::WrittenSoFar,
                      .total = count,
                      .windowFrom = 500,

@@ -6,6 +6,7 @@
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "foundation/GermanText.h"
+#include "resources/texts/Exchange.h"
 #include "resources/texts/Table.h"
 
 int AnsichtsSpalte::FirstField() const
@@ -135,7 +136,7 @@ QString CellText(const AnsichtsSpalte& column, const std::vector<dbase::Field>& 
             break;
         case dbase::FieldType::Logical:
             if (forPrint || column.entries.size() > 1)
-                append(FieldValue::IsTrue(stored) ? text::CellYes : text::CellNo);
+                append(FieldValue::IsTrue(stored) ? text::LogicalYes : text::LogicalNo);
             else
                 text = FieldValue::IsTrue(stored) ? QStringLiteral("1") : QStringLiteral("0");
             break;

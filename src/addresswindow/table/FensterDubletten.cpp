@@ -18,6 +18,7 @@
 #include "foundation/progress/LongRun.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Rebuild.h"
 #include "resources/texts/Table.h"
 #include "shell/ProgramSettings.h"
 #include "shell/commands/CommandRouter.h"
@@ -104,12 +105,13 @@ bool FensterDoc::ShowDuplicates(bool interactive)
         if (interactive)
             SetOperationMode(Mode::LongRun);
         {
-            LongRun run({.kind = ProgressKind::Search,
-                         .title = text::SearchingDuplicates,
-                         .label = interactive ? text::FoundSoFar.Str() : text::StatusUpdating.Str(),
-                         .total = total,
-                         .windowFrom = interactive ? 500 : std::numeric_limits<qint64>::max(),
-                         .parent = m_frame.data()});
+            LongRun run(
+                {.kind = ProgressKind::Search,
+                 .title = text::SearchingDuplicates,
+                 .label = interactive ? text::FoundSoFar.Str() : text::StatusRefreshing.Str(),
+                 .total = total,
+                 .windowFrom = interactive ? 500 : std::numeric_limits<qint64>::max(),
+                 .parent = m_frame.data()});
             // Equal keys are neighbours in the index: one pass, each key against the one before.
             qint64 done = 0;
             bool going = true;

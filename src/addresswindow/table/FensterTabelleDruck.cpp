@@ -13,6 +13,7 @@
 #include "foundation/printing/PrintSettings.h"
 #include "foundation/progress/LongRun.h"
 #include "resources/texts/Common.h"
+#include "resources/texts/SideWindows.h"
 #include "resources/texts/Table.h"
 #include "shell/Session.h"
 

@@ -5,6 +5,7 @@
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/favourites/FavoritenDialog.h"
 #include "addresswindow/table/FensterTabelle.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Table.h"
 #include "shell/menus/Menus.h"

@@ -18,11 +18,9 @@ inline constexpr Command ExportRecords{18081, u"E&xportieren..."};
 inline constexpr Command RestoreRecords{18098, u"&Wiederherstellen..."};
 inline constexpr Command Reorganise{18075, u"&Reorganisieren"};
 inline constexpr Command Properties{18080, u"&Eigenschaften..."};
-inline constexpr Command PrintTable{18853, u"&Tabelle"};
 inline constexpr Command PrintList{18084, u"&Liste"};
 inline constexpr Command PrintLabels{18085, u"&Etiketten"};
 inline constexpr Command PrintIndexCard{18087, u"&Karteikarte"};
-inline constexpr Command PrintPreview{18854, u"&Vorschau", nullptr, "document-print-preview"};
 
 // The record clipboard
 inline constexpr Command CutRecord{57635, u"&Ausschneiden\nDatensatz ausschneiden", nullptr,
@@ -30,7 +28,6 @@ inline constexpr Command CutRecord{57635, u"&Ausschneiden\nDatensatz ausschneide
 inline constexpr Command CopyRecord{57634, u"&Kopieren\nDatensatz kopieren", nullptr, "edit-copy"};
 inline constexpr Command PasteRecord{57637, u"&Einfügen\nDatensatz einfügen", nullptr,
                                      "edit-paste"};
-inline constexpr Command AddFavourite{19124, u"Zu &Favoriten hinzufügen..."};
 
 // Letters
 inline constexpr Command SingleLetter{18724, u"Einzel&brief", "Ctrl+F"};
@@ -52,7 +49,6 @@ inline constexpr Command SaveFilter{18107, u"Suchfilter s&peichern..."};
 inline constexpr Command LoadFilter{18101, u"Su&chfilter laden..."};
 inline constexpr Command QuickSearch{18908, u"&Schnell-Suche..."};
 inline constexpr Command FullTextSearch{18110, u"Vollte&xt-Suche..."};
-inline constexpr Command Duplicates{18108, u"&Dubletten"};
 inline constexpr Command SelectAllDuplicates{18752, u"&Alle Dubletten selektieren"};
 inline constexpr Command SearchInternet{19111, u"Suchen in &Internet..."};
 inline constexpr Command Replace{18109, u"&Ersetzen..."};

@@ -29,7 +29,6 @@ inline constexpr Command NotesSpeak{18894, u"Ansa&gen\nNotizen vorlesen"};
 inline constexpr Command NewKeyword{18544, u"&Neu...\nNeu", nullptr, "list-add"};
 inline constexpr Command ChangeKeyword{18546, u"Än&dern...\nÄndern", nullptr, "document-edit"};
 inline constexpr Command DeleteKeyword{18547, u"Löschen\nLöschen", nullptr, "list-remove"};
-inline constexpr Command KeywordCatalogue{18548, u"Ka&talog..."};
 
 // Secondary addresses
 inline constexpr Command NewSecondary{18844, u"&Neu..."};

@@ -11,7 +11,6 @@ inline constexpr Command PrintDirect{18709, u"Drucken\nDrucken ohne Dialog", nul
 inline constexpr Command PrintPreview{18854, u"&Vorschau\nSeitenansicht", nullptr,
                                       "document-print-preview"};
 inline constexpr Command FindDuplicates{18108, u"&Dubletten\nDubletten suchen"};
-inline constexpr Command SelectAllDuplicates{18752, u"&Alle Dubletten selektieren"};
 inline constexpr Command AddFavourites{
     19124, u"Zu &Favoriten hinzufügen...\nZu Favoriten hinzufügen", nullptr, "bookmark-new"};
 
@@ -34,7 +33,5 @@ inline constexpr Command FavouriteDelete{19130, u"Löschen\nLöschen", "Del", "e
 inline constexpr Command FavouritePrint{57607, u"&Drucken\nDrucken", nullptr, "document-print"};
 inline constexpr Command FavouritePrintDirect{57608, u"Drucken\nDrucken ohne Dialog", nullptr,
                                               "document-print-direct"};
-inline constexpr Command FavouritePreview{57609, u"&Vorschau\nSeitenansicht", nullptr,
-                                          "document-print-preview"};
 
 } // namespace command

@@ -13,15 +13,10 @@ inline constexpr Command SaveText{57603, u"S&peichern\nDokument speichern", "Ctr
 inline constexpr Command SaveTextAs{57604, u"Speichern &als...", nullptr, "document-save-as"};
 inline constexpr Command TextPageSetup{57605, u"Seite e&inrichten...\nSeite einrichten", nullptr,
                                        "document-page-setup"};
-inline constexpr Command TextPreview{57609, u"&Vorschau\nSeitenansicht", nullptr,
-                                     "document-print-preview"};
 inline constexpr Command TextPrint{57607, u"&Drucken...\nDrucken", "Ctrl+P", "document-print"};
 inline constexpr Command InsertFile{18801, u"&Datei...\nDokument einfügen"};
 
 // Edit
-inline constexpr Command TextUndo{57643, u"&Rückgängig\nRückgängig", "Ctrl+Z", "edit-undo"};
-inline constexpr Command TextRedo{57644, u"&Wiederherstellen\nWiederherstellen", "Ctrl+Y",
-                                  "edit-redo"};
 inline constexpr Command TextCut{57635, u"&Ausschneiden\nAusschneiden", "Ctrl+X", "edit-cut"};
 inline constexpr Command TextCopy{57634, u"&Kopieren\nKopieren", "Ctrl+C", "edit-copy"};
 inline constexpr Command TextPaste{57637, u"Ein&fügen\nEinfügen", "Ctrl+V", "edit-paste"};

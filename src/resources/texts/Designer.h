@@ -43,7 +43,6 @@ inline constexpr Text RedoWord{0, u"Wiederherstellen"};
 // The mask designer's window and objects.
 inline constexpr Text MaskDesignerTitle{12146, u"Masken-Designer: "};
 inline constexpr Text DefaultCardCaption{12290, u"K a r  t  e"};
-inline constexpr Text SecondaryDialogCaption{12410, u"Nebenadresse"};
 inline constexpr Text ButtonOkCaption{12412, u"&OK"};
 inline constexpr Text LabelCaption{12302, u"Bezeichnung"};
 inline constexpr Text GroupCaption{12304, u"Gruppe"};

@@ -108,8 +108,6 @@ inline constexpr Text SeparatorNone{0, u"{Keines}"};
 inline constexpr Text DuplicateCheck{5165, u"&Dublettenkontrolle"};
 
 // Page messages.
-inline constexpr Text FileInUse{20146,
-                                u"Datei wurde schon geöffnet. Datei wird bereits bearbeitet."};
 inline constexpr Text NoProfileName{20225, u"Tabellenname nicht vorhanden! Bitte korrigieren."};
 inline constexpr Text NoExportFields{20226, u"Exportfelder nicht vorhanden! Bitte korrigieren."};
 inline constexpr Text NothingConnected{20231,
@@ -123,8 +121,6 @@ inline constexpr Text NameTooLong{20512, u"Dateiname zu lang. Soll korrigiert we
 inline constexpr Text NoRightToExport{
     20499, u"Benutzer ist nicht berechtigt die Daten zu kopieren, exportieren oder senden! Die "
            u"Aktion wird abgebrochen."};
-inline constexpr Text NoRightToImport{
-    20424, u"Benutzer ist nicht berechtigt die Daten zu erfassen! Die Aktion wird abgebrochen."};
 
 // Closing messages.
 inline constexpr Text ExportFileFailed{20223, u"Fehler während Aufbau der Exportdatei!"};

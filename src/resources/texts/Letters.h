@@ -8,7 +8,6 @@ namespace text {
 inline constexpr Text NoMergeFields{
     20357, u"In der Vorlage befinden sich keine Verbindungen mit Dateifelder aus aktueller Datei! "
            u"Wollen Sie die Vorlage trotztdem bearbeiten?"};
-inline constexpr Text FileDoesNotExist{20118, u"Die Datei existiert nicht:\n"};
 inline constexpr Text LinkWouldRun{
     0, u"Die Verknüpfung zeigt auf ein Programm. Programme werden aus Dokumenten nicht gestartet:"};
 

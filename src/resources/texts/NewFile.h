@@ -20,8 +20,6 @@ inline constexpr Text TemplateIntroduction{
        u"Beschreibungen, ...) direkt von einer bereits existierenden Datei übernehmen.\n\nWenn "
        u"Sie das tun wollen, wählen Sie eine Vorlage aus."};
 inline constexpr Text UseTemplate{1311, u"&Vorlage verwenden"};
-inline constexpr Text CreateFileTip{12499, u"Datei anlegen"};
-inline constexpr Text OpenFileTip{12500, u"Datei öffnen"};
 inline constexpr Text NewFileDialogTitle{12439, u"Neue Datei anlegen..."};
 inline constexpr Text CreateButton{12223, u"A&nlegen"};
 inline constexpr Text TemplateDialogTitle{12428, u"Maske aus Vorlage erzeugen..."};

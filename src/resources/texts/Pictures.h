@@ -10,7 +10,6 @@ inline constexpr Text MenuPictures{0, u"Bi&lder"};
 inline constexpr Text PictureSubject{12230, u"Bild"};
 inline constexpr Text PictureWindowTitle{0, u"Bildverarbeitung"};
 inline constexpr Text PictureUntitled{0, u"Unbenannt"};
-inline constexpr Text PictureWriting{10012, u" Schreiben"};
 inline constexpr Text PictureSaveFailed{0, u"Das Bild konnte nicht gespeichert werden:\n"};
 inline constexpr Text PictureLoadFailed{0, u"Die Datei enthält kein lesbares Bild:\n"};
 inline constexpr Text PictureSaveChanges{0, u"Sollen die Änderungen am Bild gespeichert werden?"};

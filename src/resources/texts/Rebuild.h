@@ -5,7 +5,7 @@
 
 namespace text {
 
-inline constexpr Text FileLockedForReading{
+inline constexpr Text TableLockedForReading{
     20239, u"Die  Datei ist zum Lesen gesperrt! Die Datensätze können zur Zeit nicht bearbeitet "
            u"werden."};
 inline constexpr Text FileDeleteFailed{20213, u"Fehler beim Löschen der Datei!"};

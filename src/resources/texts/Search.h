@@ -50,7 +50,6 @@ inline constexpr Text PageFields{12166, u"Dateifelder"};
 inline constexpr Text PageKeywords{12167, u"Stichwörter"};
 inline constexpr Text PageDocuments{12168, u"Dokumente"};
 inline constexpr Text PageSecondary{12506, u"Nebenadresse"};
-inline constexpr Text NotesRow{12310, u"Notizen"};
 inline constexpr Text NoEntriesFound{12529, u"Keine Einträge gefunden..."};
 inline constexpr Text FieldsHint{
     0, u"Wählen Sie ein Feld und eine Bedingung und geben Sie einen Text oder Wert zum "

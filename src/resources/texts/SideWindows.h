@@ -9,16 +9,11 @@ namespace text {
 // Rights
 inline constexpr Text NotAllowedToPrint{
     20501, u"Benutzer ist nicht berechtigt die Daten zu drucken! Die Aktion wird abgebrochen."};
-inline constexpr Text NotAllowedToCopy{
-    20499, u"Benutzer ist nicht berechtigt die Daten zu kopieren, exportieren oder senden! Die "
-           u"Aktion wird abgebrochen."};
 inline constexpr Text NotAllowedToCut{
     20498, u"Benutzer ist nicht berechtigt die Daten zu löschen oder kopieren! Die Aktion wird "
            u"abgebrochen."};
-inline constexpr Text ReallyDelete{20148, u"Soll gelöscht werden?"};
 
 // Notes
-inline constexpr Text NotesTitle{12309, u"Notizen"};
 inline constexpr Text TimeSuffix{12353, u" Uhr"};
 inline constexpr Text NotesSubject{12354, u"Notiz"};
 
@@ -40,7 +35,6 @@ inline constexpr Text AssignTitle{12464, u"Zuordnen..."};
 inline constexpr Text WrittenSoFar{12360, u"Bisher geschrieben:"};
 inline constexpr Text RangeRunStopped{
     0, u"Der Lauf wurde vorzeitig beendet. Bis dahin wurden %d Datensätze geschrieben."};
-inline constexpr Text NoEntries{12529, u"Keine Einträge gefunden..."};
 inline constexpr Text MenuCatalogue{0, u"&Katalog"};
 inline constexpr Text MenuEdit{0, u"&Bearbeiten"};
 inline constexpr Text MenuNotes{0, u"N&otizen"};
@@ -58,8 +52,6 @@ inline constexpr Text SecondaryBadNumber{0, u"Die Zahl \u201E%s\u201C passt nich
 inline constexpr Text PasteLayoutDiffers{
     20194, u"Ein oder mehrere Datensätze aus der Zwischenablage unterscheiden sich im Aufbau von "
            u"den Datensätzen aus der Datei! Sollen die trotzdem eingefügt werden?"};
-inline constexpr Text CellYes{12247, u"Ja"};
-inline constexpr Text CellNo{12248, u"Nein"};
 
 // Text modules
 inline constexpr Text TextModuleColumn{12527, u"Textbaustein"};
@@ -86,6 +78,5 @@ inline constexpr Text HyperlinkFileLabel{0, u"&Datei-Name:"};
 inline constexpr Text HyperlinkBrowser{0, u"&Browser"};
 inline constexpr Text HyperlinkChooseFile{0, u"&Datei..."};
 inline constexpr Text HyperlinkExplorer{0, u"&Explorer"};
-inline constexpr Text AllFiles{12442, u"Alle Dateien (*.*)"};
 
 } // namespace text

@@ -9,7 +9,6 @@ namespace text {
 inline constexpr Text PaneTableShown{20189, u"Tabelle."};
 inline constexpr Text PaneTable{10005, u" Tabelle"};
 inline constexpr Text StatusReading{10011, u" Lesen"};
-inline constexpr Text StatusUpdating{10016, u" Aktualisieren"};
 inline constexpr Text TableBuilding{12369, u"Tabellenaufbau..."};
 inline constexpr Text ReadSoFar{12370, u"Bisher eingelesen:"};
 inline constexpr Text NoTableLayout{
@@ -18,11 +17,7 @@ inline constexpr Text NoTableLayout{
 inline constexpr Text NoTableLayoutNoRight{
     20497, u"Die Tabellendatei existiert nicht oder ist leer!Sie haben keine Berechtigung die "
            u"Daten anzulegen. Bitte benachrichtigen Sie den Systemverwalter."};
-inline constexpr Text CellYes{12247, u"Ja  "};
-inline constexpr Text CellNo{12248, u"Nein"};
 inline constexpr Text ScrollRow{12270, u" Zeile:"};
-inline constexpr Text NotAllowedToPrint{
-    20501, u"Benutzer ist nicht berechtigt die Daten zu drucken! Die Aktion wird abgebrochen."};
 
 // Duplicate search
 inline constexpr Text SearchingDuplicates{12268, u"Dubletten suchen..."};
@@ -43,8 +38,6 @@ inline constexpr Text OneRecordInserted{20522, u" Es wurde ein Datensatz eingef�
 inline constexpr Text RecordsInserted{20521, u" Es wurden %d Datensätze eingefügt."};
 
 // Favourites
-inline constexpr Text Assigning{12464, u"Zuordnen..."};
-inline constexpr Text WrittenSoFar{12360, u"Bisher geschrieben:"};
 inline constexpr Text FavouriteNotAdded{20509,
                                         u"Der Datensatz wurde nicht zu Favoriten hinzugefügt."};
 inline constexpr Text FavouritesNotAdded{20506,
@@ -55,13 +48,11 @@ inline constexpr Text EmptyRecordsSkipped{
     20508, u" %d leeren Datensätze (ohne Name/Firma,  Nachname...)  wurden  ignoriert."};
 inline constexpr Text FavouritesTitle{6028, u"Favoriten..."};
 inline constexpr Text FavouriteColumn{12528, u"Favorit"};
-inline constexpr Text NoEntriesFound{12529, u"Keine Einträge gefunden..."};
 inline constexpr Text RenameFavourite{6027, u"Favoriten-Bezeichnung ändern..."};
 inline constexpr Text FavouriteLabel{0, u"&Bezeichnung:"};
 inline constexpr Text FavouriteLabelNeeded{0, u"Bitte geben Sie eine Bezeichnung ein."};
 inline constexpr Text FavouriteLabelTooLong{
     0, u"Die Bezeichnung ist länger als 250 Zeichen. Soll sie auf 250 Zeichen gekürzt werden?"};
-inline constexpr Text ShallBeDeleted{20148, u"Soll gelöscht werden?"};
 inline constexpr Text NoPrinter{20211, u"Kein Drucker vorhanden!"};
 
 } // namespace text

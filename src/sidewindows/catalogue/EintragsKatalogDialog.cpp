@@ -9,6 +9,8 @@
 #include "resources/commands/Application.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/DesignerDialogs.h"
+#include "resources/texts/Search.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
 #include "sidewindows/SideWindowRights.h"
@@ -33,7 +35,7 @@ EintragsKatalogDialog::EintragsKatalogDialog(const Setup& setup, QWidget* parent
 {
     setWindowTitle(setup.title);
     m_list->InsertColumn(0, setup.column, Qt::AlignLeft, 500);
-    m_list->SetEmptyText(text::NoEntries);
+    m_list->SetEmptyText(text::NoEntriesFound);
     m_list->SetZebraRows(true);
     m_list->SetPrintTitles(setup.title);
     m_list->SetDragAllowed([] { return !BusyState::Instance().IsBusy(); });

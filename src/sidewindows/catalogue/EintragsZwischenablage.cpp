@@ -1,6 +1,7 @@
 #include "sidewindows/catalogue/EintragsZwischenablage.h"
 
 #include "foundation/Separators.h"
+#include "resources/texts/Exchange.h"
 #include "resources/texts/SideWindows.h"
 #include "sidewindows/SideWindowRights.h"
 
@@ -13,7 +14,7 @@ bool CopyEntries(const QStringList& entries)
         ErrorFeedback(Refusal::NotPossible);
         return false;
     }
-    if (!AllowedOrSay(Right::Export, text::NotAllowedToCopy))
+    if (!AllowedOrSay(Right::Export, text::NoRightToExport))
         return false;
     QApplication::clipboard()->setText(QStringLiteral("S") + sep::ClipboardField +
                                        entries.join(sep::ClipboardField));

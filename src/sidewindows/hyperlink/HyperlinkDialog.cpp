@@ -7,6 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/texts/Common.h"
+#include "resources/texts/FileDialogs.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
 

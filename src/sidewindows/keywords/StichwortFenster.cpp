@@ -11,8 +11,10 @@
 #include "foundation/Separators.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Windows1252.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
@@ -392,7 +394,7 @@ void StichwortFenster::InstallCommands()
                  {.run = [this] { RunKeywordDialog(Art::Delete); },
                   .enabled = [=, this] { return usable() && !SelectedKeywords().isEmpty(); },
                   .needs = Right::Delete});
-    commands.Add(command::KeywordCatalogue, {.run = [this] { OnCatalogue(); }, .enabled = usable});
+    commands.Add(command::KeywordCatalog, {.run = [this] { OnCatalogue(); }, .enabled = usable});
     commands.Add(command::ShowKeywordsBar, {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
                                             .checked = [this] { return isVisible(); }});
 }
@@ -449,6 +451,6 @@ void StichwortFenster::ShowContextMenu(const QPoint& at)
     add(command::DeleteKeyword, selected > 0 && HasRight(Right::Delete),
         [this] { DeleteSelected(true); });
     menu.addSeparator();
-    add(command::KeywordCatalogue, true, [this] { OnCatalogue(); });
+    add(command::KeywordCatalog, true, [this] { OnCatalogue(); });
     menu.exec(m_list->viewport()->mapToGlobal(at));
 }

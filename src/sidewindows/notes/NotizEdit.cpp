@@ -6,6 +6,7 @@
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Exchange.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
 #include "sidewindows/SideWindowRights.h"
@@ -54,7 +55,7 @@ void NotizEdit::CutChecked()
 
 void NotizEdit::CopyChecked()
 {
-    if (!AllowedOrSay(Right::Export, text::NotAllowedToCopy))
+    if (!AllowedOrSay(Right::Export, text::NoRightToExport))
         return;
     if (!textCursor().hasSelection()) {
         ErrorFeedback(Refusal::NotPossible);

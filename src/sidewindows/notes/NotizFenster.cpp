@@ -45,7 +45,7 @@ QString RoleText(FensterView& view, int role)
 } // namespace
 
 NotizFenster::NotizFenster(FensterDoc& doc)
-    : QDockWidget(text::NotesTitle, &doc.Frame())
+    : QDockWidget(text::BarNotes, &doc.Frame())
     , m_doc(doc)
     , m_alive(&doc)
     , m_edit(new NotizEdit(doc, this))
@@ -142,7 +142,7 @@ QString NotizFenster::Title() const
     QString name = (RoleText(m_doc.View(), 1) + u' ' + RoleText(m_doc.View(), 2)).trimmed();
     if (name.isEmpty())
         name = (RoleText(m_doc.View(), 4) + u' ' + RoleText(m_doc.View(), 3)).trimmed();
-    return name.isEmpty() ? text::NotesTitle.Str() : name;
+    return name.isEmpty() ? text::BarNotes.Str() : name;
 }
 
 void NotizFenster::InstallCommands()

@@ -13,6 +13,8 @@
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/DesignerDialogs.h"
+#include "resources/texts/Exchange.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
 #include "sidewindows/SideWindowRights.h"
@@ -134,8 +136,8 @@ void NebenadresseFenster::Refresh()
                     QString shown = FieldValue::Shown(definition, data.Record().Bytes(field.index));
                     if (definition.type == dbase::FieldType::Logical)
                         shown = FieldValue::IsTrue(data.Record().Bytes(field.index))
-                                    ? text::CellYes.Str()
-                                    : text::CellNo.Str();
+                                    ? text::LogicalYes.Str().trimmed()
+                                    : text::LogicalNo.Str();
                     cells << shown;
                 }
             }
@@ -232,7 +234,7 @@ bool NebenadresseFenster::DeleteSelected(bool ask)
 
 bool NebenadresseFenster::Copy()
 {
-    if (!AllowedOrSay(Right::Export, text::NotAllowedToCopy))
+    if (!AllowedOrSay(Right::Export, text::NoRightToExport))
         return false;
     const auto selected = m_list->SelectedRows();
     if (selected.empty()) {

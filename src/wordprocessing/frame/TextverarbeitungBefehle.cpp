@@ -3,6 +3,8 @@
 #include "foundation/Messages.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "resources/commands/Application.h"
+#include "resources/commands/Editing.h"
+#include "resources/commands/SideWindows.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/WordProcessor.h"
@@ -50,10 +52,10 @@ void BuildMenu(DocumentKind kind)
                    {E::Item(c::NewText), E::Item(c::OpenText), E::Item(c::Close), E::Separator(),
                     E::Item(c::SaveText), E::Item(c::SaveTextAs),
                     E::Anchor(QStringLiteral("Datei.Speichern")), E::Separator(),
-                    E::Item(c::TextPageSetup), E::Item(c::TextPreview), E::Item(c::TextPrint),
+                    E::Item(c::TextPageSetup), E::Item(c::ListPreview), E::Item(c::TextPrint),
                     E::Separator(), E::Item(c::Exit)}),
         E::Submenu(text::MenuWpEdit, QStringLiteral("Bearbeiten"),
-                   {E::Item(c::TextUndo), E::Item(c::TextRedo), E::Separator(), E::Item(c::TextCut),
+                   {E::Item(c::Undo), E::Item(c::Redo), E::Separator(), E::Item(c::TextCut),
                     E::Item(c::TextCopy), E::Item(c::TextPaste), E::Item(c::TextDelete),
                     E::Separator(), E::Item(c::TextSelectAll), E::Separator(), E::Item(c::TextFind),
                     E::Item(c::TextReplace), E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
@@ -106,10 +108,11 @@ void BuildMenu(DocumentKind kind)
     });
     const Command separator = Menus::kSeparator;
     Menus::ToolBar(kind) = {
-        c::NewText,         c::OpenText, c::SaveText, separator,    c::TextPrint,   c::TextPreview,
-        separator,          c::TextCut,  c::TextCopy, c::TextPaste, separator,      c::TextUndo,
-        c::TextRedo,        separator,   c::TextFind, separator,    c::InsertTable, c::HeaderFooter,
-        c::FormattingMarks, separator,   c::ZoomOut,  c::ZoomIn,
+        c::NewText,     c::OpenText,    c::SaveText,     separator,          c::TextPrint,
+        c::ListPreview, separator,      c::TextCut,      c::TextCopy,        c::TextPaste,
+        separator,      c::Undo,        c::Redo,         separator,          c::TextFind,
+        separator,      c::InsertTable, c::HeaderFooter, c::FormattingMarks, separator,
+        c::ZoomOut,     c::ZoomIn,
     };
 }
 
@@ -399,11 +402,9 @@ void Print(TextverarbeitungDoc& doc, TextEditor& editor, bool withoutDialog)
 void InstallEditCommands(TextverarbeitungDoc& doc)
 {
     Add(
-        doc, c::TextUndo, [](TextEditor& e) { e.Undo(); },
-        [](TextEditor& e) { return e.CanUndo(); });
+        doc, c::Undo, [](TextEditor& e) { e.Undo(); }, [](TextEditor& e) { return e.CanUndo(); });
     Add(
-        doc, c::TextRedo, [](TextEditor& e) { e.Redo(); },
-        [](TextEditor& e) { return e.CanRedo(); });
+        doc, c::Redo, [](TextEditor& e) { e.Redo(); }, [](TextEditor& e) { return e.CanRedo(); });
     const auto selected = [](TextEditor& e) { return e.TextCursor().hasSelection(); };
     Add(
         doc, c::TextCut, [](TextEditor& e) { e.Cut(); }, selected);
@@ -725,7 +726,7 @@ void InstallPageCommands(TextverarbeitungDoc& doc)
         doc.Text().SetModified(true);
     });
     Add(doc, c::TextPrint, [&doc](TextEditor& e) { Print(doc, e, false); });
-    Add(doc, c::TextPreview, [&doc](TextEditor& e) {
+    Add(doc, c::ListPreview, [&doc](TextEditor& e) {
         TextDruck druck(e);
         druck.ShowPrintPreview(doc.Frame(), [&doc, &e] { Print(doc, e, true); });
     });

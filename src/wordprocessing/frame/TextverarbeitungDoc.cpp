@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/WordProcessor.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/WordProcessor.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -75,7 +76,7 @@ TextverarbeitungDoc* TextverarbeitungDoc::OpenInWindow(const QString& path, Modu
     if (!path.isEmpty() && modus != Modus::Neu) {
         for (Document* open : Documents::OfKind(DocumentKind::WordProcessor)) {
             if (SamePath(open->Path(), path)) {
-                ShowMessageById(text::TextAlreadyOpen, Buttons::Ok, Icon::Information);
+                ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
                 CMainFrame::Instance()->Activate(*open);
                 return nullptr;
             }
@@ -239,7 +240,7 @@ void TextverarbeitungDoc::OnOpen()
         return;
     for (Document* open : Documents::OfKind(DocumentKind::WordProcessor)) {
         if (open != this && SamePath(open->Path(), wahl.path)) {
-            ShowMessageById(text::TextAlreadyOpen, Buttons::Ok, Icon::Information);
+            ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
             CMainFrame::Instance()->Activate(*open);
             return;
         }

@@ -1,6 +1,7 @@
 #include "wordprocessing/links/TextLinks.h"
 
 #include "foundation/Messages.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Letters.h"
 #include "wordprocessing/document/TextFeld.h"
 
@@ -76,7 +77,7 @@ bool Oeffnen(const QString& ziel, const QString& dokumentPfad)
     case Ziel::Art::Datei:
         return QDesktopServices::openUrl(QUrl::fromLocalFile(resolved.wert));
     case Ziel::Art::Fehlt:
-        ShowMessageText(text::FileDoesNotExist.Str() + u'\n' +
+        ShowMessageText(text::FileDoesNotExistColon.Str() + u'\n' +
                         QDir::toNativeSeparators(resolved.wert));
         return false;
     case Ziel::Art::Programm:
