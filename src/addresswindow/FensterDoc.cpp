@@ -946,6 +946,9 @@ void FensterDoc::OnSaveRecord()
             m_state = State::None;
             EnterBrowseState();
             ShowRecord(true);
+            // The change may take the record out of the found set, or bring others in.
+            if (m_filterOn)
+                RefreshRecords(true);
             m_view->FocusFirstField();
             SetStatusText(0, text::RecordChanged);
         } else if (m_state == State::Edit) {

@@ -135,18 +135,26 @@ bool FensterDoc::RefreshRecords(bool recount)
     // found set has something to count again.
     if (!m_filterOn || !recount)
         return true;
+    ShowPane(0, text::RefreshingRecords);
     SetOperationMode(Mode::LongRun);
     const dbase::Error error = m_relation.Run(m_filterSearch);
     SetOperationMode(Mode::Browse);
-    if (error)
+    if (error) {
+        SetStatusText(0, text::RecordLockedRetry);
         return false;
+    }
     if (m_relation.Found().empty()) {
+        ShowMessageById(text::NothingMatches);
         SwitchFilterOff();
         return false;
     }
     m_found = m_relation.Found();
+    // The record shown keeps its place when it is still found; else the position stays.
     const auto shown = std::find(m_found.begin(), m_found.end(), m_table->RecNo());
-    m_foundPosition = shown != m_found.end() ? int(shown - m_found.begin()) + 1 : 1;
+    if (shown != m_found.end())
+        m_foundPosition = int(shown - m_found.begin()) + 1;
+    else if (m_foundPosition < 1 || m_foundPosition > int(m_found.size()))
+        m_foundPosition = 1;
     if (m_table->GoToRecNo(m_found[size_t(m_foundPosition - 1)]))
         return false;
     m_state = State::None;

@@ -348,3 +348,23 @@ TEST_F(SearchWorkflow, TheTableShowsTheFoundSetWhileTheFilterIsOn)
     EXPECT_FALSE(doc.FilterOn());
     EXPECT_GT(std::size_t(doc.Grid()->RowCount()), found);
 }
+
+TEST_F(SearchWorkflow, ARecordChangedOutOfTheFoundSetLeavesItAtTheSave)
+{
+    ASSERT_TRUE(Start({WriteSample(100)}));
+    FensterDoc& doc = Doc();
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("er"));
+    ASSERT_TRUE(Trigger(command::StartSearch));
+    ASSERT_TRUE(doc.FilterOn());
+    const std::vector<std::uint32_t> before = doc.FoundRecords();
+    ASSERT_GT(before.size(), 1u);
+    const std::uint32_t changed = doc.Table()->RecNo();
+
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Quast"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    ASSERT_TRUE(doc.FilterOn());
+    EXPECT_EQ(doc.FoundRecords().size(), before.size() - 1);
+    EXPECT_EQ(std::count(doc.FoundRecords().begin(), doc.FoundRecords().end(), changed), 0);
+}
