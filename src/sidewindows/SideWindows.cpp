@@ -1,6 +1,7 @@
 #include "sidewindows/SideWindows.h"
 
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/fields/EingabeFeld.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Documents.h"
@@ -55,6 +56,11 @@ void InstallSideWindows(CommandTable& applicationCommands)
     static bool installed = false;
     if (!installed) {
         installed = true;
+        // The form's text fields take text modules through Ctrl+B and their menu.
+        EingabeFeld::SetTextModulePicker([](QWidget* parent) {
+            TextbausteinDialog dialog(TextbausteinDialog::Mode::Choose, parent);
+            return dialog.Run() ? dialog.Chosen() : QString();
+        });
         FensterDoc::AddFeature([](FensterDoc& doc) {
             InstallMenus();
             StichwortFenster::Install(doc);

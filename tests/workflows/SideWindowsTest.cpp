@@ -11,6 +11,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
+#include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "platform/Settings.h"
@@ -95,6 +96,37 @@ TEST_F(SideWindows, NotesAndKeywordsOfARecordAreThereAfterARestart)
     Doc().ShowRecord(false);
     EXPECT_EQ(Notes().Edit().toPlainText(), QStringLiteral("Rueckruf am Montag"));
     EXPECT_TRUE(Keywords().Keywords().Contains(QStringLiteral("Messe")));
+}
+
+TEST_F(SideWindows, CtrlBPutsATextModuleIntoATextFieldOnOneLine)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const auto removeModules = qScopeGuard([] { QFile::remove(TextModulePath()); });
+    ASSERT_TRUE(WriteTextTable(TextModulePath(), "TEXT", TextbausteinLaenge,
+                               {QStringLiteral("Viele Gr\u00fc\u00dfe\r\nIhr\tTeam")}));
+    const auto field = [&](const QString& name) -> EingabeFeld* {
+        for (const FensterView::Field& f : Doc().View().Fields()) {
+            if (f.edit->FieldName() == name)
+                return f.edit;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("STRASSE"), QString());
+    EingabeFeld* place = field(QStringLiteral("STRASSE"));
+    ASSERT_TRUE(place);
+    WhenShown<TextbausteinDialog>([](TextbausteinDialog& dialog) {
+        dialog.List().SelectRow(0);
+        dialog.OnAssign();
+    });
+    QTest::keyClick(place->Editor(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(place->Text(), QStringLiteral("Viele Gr\u00fc\u00dfe Ihr Team"));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    // An address number takes no text module.
+    EingabeFeld* number = field(QStringLiteral("KUNDENNR"));
+    ASSERT_TRUE(number);
+    QTest::keyClick(number->Editor(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(number->Text().isEmpty() || number->Text().front().isDigit());
 }
 
 TEST_F(SideWindows, ATextModuleAndASecondaryAddressEnteredThroughTheMenusAreThereAfterARestart)

@@ -76,6 +76,7 @@ EingabeFeld::EingabeFeld(const MaskObject& object, int index, bool readOnly, QWi
     , m_addressNumber(object.kind == MaskKind::AddressNumber)
     , m_dateField((object.kind == MaskKind::Edit || object.kind == MaskKind::AddressNumber) &&
                   object.type == 2)
+    , m_textField(object.kind != MaskKind::Edit || object.type < 1 || object.type > 3)
     , m_presetToday(m_dateField && object.decimals == 1)
     , m_readOnly(readOnly)
     , m_companion(CompanionOf(object.kind))
@@ -188,6 +189,11 @@ bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
             emit Escaped(m_index);
             return true;
         }
+        if (key->key() == Qt::Key_B && (key->modifiers() & Qt::ControlModifier) &&
+            !(key->modifiers() & Qt::AltModifier)) {
+            InsertTextModule();
+            return true;
+        }
         // A character the file cannot keep is refused where it is typed.
         if (RefuseUnstorable(key->text()))
             return true;
@@ -233,6 +239,47 @@ void EingabeFeld::FormatInput(int decimals)
                               : LLocale::German().toString(value, 'f', decimals));
     }
     StoreText();
+}
+
+namespace {
+
+EingabeFeld::TextModulePicker& Picker()
+{
+    static EingabeFeld::TextModulePicker picker;
+    return picker;
+}
+
+} // namespace
+
+void EingabeFeld::SetTextModulePicker(TextModulePicker picker)
+{
+    Picker() = std::move(picker);
+}
+
+bool EingabeFeld::MayTakeTextModule() const
+{
+    return Picker() && m_textField && !m_addressNumber;
+}
+
+void EingabeFeld::InsertTextModule()
+{
+    if (BusyState::Instance().IsBusy() || !MayTakeTextModule() || m_readOnly ||
+        !Session::Current().Has(Right::Change)) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    QString chosen = Picker()(window());
+    if (chosen.isEmpty())
+        return;
+    // A field takes the module on one line of its own.
+    chosen.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (const QChar c : {QChar(u'\n'), QChar(u'\r'), QChar(u'\t')})
+        chosen.replace(c, u' ');
+    if (m_line)
+        m_line->insert(chosen);
+    else
+        m_multiLine->insertPlainText(chosen);
+    emit Edited(m_index);
 }
 
 bool EingabeFeld::OpenLink()
@@ -311,8 +358,8 @@ void EingabeFeld::ShowContextMenu(const QPoint& at)
     QAction* cut = menu.addAction(text::FieldCut.Str());
     QAction* copy = menu.addAction(text::FieldCopy.Str());
     QAction* paste = menu.addAction(text::FieldPaste.Str());
-    // The text modules have a window of their own; without it the entry stays greyed.
-    menu.addAction(text::FieldInsertTextModule.Str())->setEnabled(false);
+    QAction* module = menu.addAction(text::FieldInsertTextModule.Str());
+    module->setEnabled(mayChange && MayTakeTextModule());
     QAction* clear = menu.addAction(text::FieldDelete.Str());
     cut->setEnabled(mayChange && selection);
     copy->setEnabled(Session::Current().Has(Right::Change) && selection);
@@ -375,6 +422,8 @@ void EingabeFeld::ShowContextMenu(const QPoint& at)
             m_line->selectAll();
         else
             m_multiLine->selectAll();
+    } else if (chosen == module) {
+        InsertTextModule();
     } else if (chosen == calendar) {
         PickDate();
     } else if (chosen == link) {

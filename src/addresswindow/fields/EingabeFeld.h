@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -56,6 +58,11 @@ public:
     // The widget that takes the focus.
     QWidget* Editor() const;
 
+    // Lets the user choose a text module; empty when nothing was chosen. The text modules'
+    // window fills it in; without it the fields offer no text modules.
+    using TextModulePicker = std::function<QString(QWidget* parent)>;
+    static void SetTextModulePicker(TextModulePicker picker);
+
     // Normalises what was typed when the field is left: a date into the German form (empty
     // when it cannot be read), a number with the field's decimals (-1: the field is no number),
     // limited to what the form can hold. The result becomes the stored text.
@@ -79,6 +86,9 @@ private:
     // Mail and web addresses of the field's role, opened by the desktop.
     bool OpenLink();
     void PasteJoined();
+    // Ctrl+B and the menu: a text module replaces the selection of a text field.
+    bool MayTakeTextModule() const;
+    void InsertTextModule();
     // Picks the date of a date field from the calendar below it.
     void PickDate();
 
@@ -92,6 +102,7 @@ private:
     bool m_quickSearch;
     bool m_addressNumber;
     bool m_dateField;
+    bool m_textField; // the table field holds characters
     bool m_presetToday;
     bool m_readOnly;
     bool m_shared = false;
