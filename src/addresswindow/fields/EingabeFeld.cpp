@@ -256,6 +256,22 @@ void EingabeFeld::SetTextModulePicker(TextModulePicker picker)
     Picker() = std::move(picker);
 }
 
+bool EingabeFeld::OffersTextModules()
+{
+    return bool(Picker());
+}
+
+QString EingabeFeld::PickTextModule(QWidget* parent)
+{
+    if (!Picker())
+        return {};
+    QString chosen = Picker()(parent);
+    chosen.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (const QChar c : {QChar(u'\n'), QChar(u'\r'), QChar(u'\t')})
+        chosen.replace(c, u' ');
+    return chosen;
+}
+
 bool EingabeFeld::MayTakeTextModule() const
 {
     return Picker() && m_textField && !m_addressNumber;
@@ -268,13 +284,10 @@ void EingabeFeld::InsertTextModule()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    QString chosen = Picker()(window());
+    // A field takes the module on one line of its own.
+    const QString chosen = PickTextModule(window());
     if (chosen.isEmpty())
         return;
-    // A field takes the module on one line of its own.
-    chosen.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    for (const QChar c : {QChar(u'\n'), QChar(u'\r'), QChar(u'\t')})
-        chosen.replace(c, u' ');
     if (m_line)
         m_line->insert(chosen);
     else

@@ -62,6 +62,9 @@ public:
     // window fills it in; without it the fields offer no text modules.
     using TextModulePicker = std::function<QString(QWidget* parent)>;
     static void SetTextModulePicker(TextModulePicker picker);
+    static bool OffersTextModules();
+    // The module chosen, on one line: line breaks and tabs become blanks; empty for none.
+    static QString PickTextModule(QWidget* parent);
 
     // Normalises what was typed when the field is left: a date into the German form (empty
     // when it cannot be read), a number with the field's decimals (-1: the field is no number),

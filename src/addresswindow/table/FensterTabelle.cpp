@@ -6,6 +6,7 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/checks/FeldPruefung.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/FeldLink.h"
 #include "addresswindow/table/TabellenModell.h"
 #include "foundation/LLocale.h"
@@ -772,6 +773,14 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
         // is refused.
         StoreCell(row, cell.column(), pasted);
     });
+    QAction* module = menu.addAction(text::FieldInsertTextModule.Str(), this, [this, row, cell] {
+        const QString chosen = EingabeFeld::PickTextModule(this);
+        if (!chosen.isEmpty())
+            StoreCell(row, cell.column(), chosen);
+    });
+    module->setEnabled(change && hasField && EingabeFeld::OffersTextModules() &&
+                       shown->kind != SpaltenArt::Zusammengesetzt &&
+                       shown->kind != SpaltenArt::Zeilennummer);
     add(command::CellSelectAll, RowCount() > 0, [this] { selectAll(); });
 
     const int role = shown->role;
