@@ -1,5 +1,6 @@
 #include "search/SearchCommands.h"
 
+#include "addressfile/TableHelpers.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
@@ -8,7 +9,9 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Search.h"
+#include "search/ErsetzenDialog.h"
 #include "search/FilterAssistentDialog.h"
 #include "search/FilterBefehle.h"
 #include "search/Kriteriensuche.h"
@@ -18,6 +21,7 @@
 #include "search/SuchLauf.h"
 #include "search/VolltextDialog.h"
 #include "shell/ProgramSettings.h"
+#include "shell/Session.h"
 
 namespace {
 
@@ -102,6 +106,55 @@ void OnFilterAssistent(FensterDoc& doc)
     RunDescription(doc, dialog.Result());
 }
 
+// The selected text of the form's fields, else of the notes, as what to replace.
+void OnReplace(FensterDoc& doc)
+{
+    if (!Session::Current().Has(Right::Change)) {
+        ShowMessageById(text::NotAllowedToChange);
+        return;
+    }
+    if (doc.InTypedSearch())
+        doc.EndTypedSearch(true);
+    if (doc.RefusedOnNetwork()) {
+        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+        return;
+    }
+    if (!doc.QuerySaveRecord())
+        return;
+    // Someone else holding the file locked would refuse every write; say so before asking.
+    if (!LockTable(doc.Table()->Table()))
+        return;
+    doc.Table()->Table().Unlock();
+
+    QString presetText;
+    QString presetField;
+    if (!doc.InTableMode()) {
+        for (const QString& name : ErsetzenDialog::ReplaceableFields(doc)) {
+            for (const FensterView::Field& field : doc.View().Fields()) {
+                if (field.edit->FieldName() != name)
+                    continue;
+                const QString selected = field.edit->SelectedText();
+                if (!selected.isEmpty() && presetText.isEmpty()) {
+                    presetText = selected;
+                    presetField = name;
+                }
+            }
+        }
+    }
+    ErsetzenDialog dialog(doc, presetText, presetField, false, doc.Window());
+    doc.SetStatusText(0, text::ReplaceStatus, true);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    doc.RefreshStatusAndSortMenu();
+    if (!accepted)
+        return;
+    if (doc.FilterOn() || doc.InTableMode())
+        doc.RefreshRecords(false);
+    else if (doc.RefindCurrentRecord(false)) {
+        doc.UpdateRecordInfoPane();
+        doc.ShowRecord(false);
+    }
+}
+
 } // namespace
 
 void InstallSearch(FensterDoc& doc)
@@ -131,6 +184,13 @@ void InstallSearch(FensterDoc& doc)
     commands.Add(c::FullTextSearch,
                  {.run = [d] { OnFullTextSearch(*d); },
                   .enabled = [d] { return Idle() && d->Flags().search && !d->FilterOn(); }});
+    commands.Add(c::Replace, {.run = [d] { OnReplace(*d); },
+                              .enabled =
+                                  [d] {
+                                      return Idle() && d->Flags().search &&
+                                             d->Flags().recordPresent &&
+                                             Session::Current().Has(Right::Change);
+                                  }});
     commands.Add(c::ExtendedFilter, {.run = [d] { OnFilterAssistent(*d); }, .enabled = browsing});
     commands.Add(c::QuickSearch, {.run = [d] { OnQuickSearch(*d); },
                                   .enabled =
