@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,6 +94,7 @@ ErsetzenDialog::ErsetzenDialog(FensterDoc& doc, const QString& presetText,
     rangeLayout->addWidget(m_all);
     rangeLayout->addWidget(m_found);
     rangeLayout->addWidget(m_marked);
+    rangeLayout->addStretch();
     options->addWidget(range);
 
     const Settings settings;
@@ -114,18 +116,30 @@ ErsetzenDialog::ErsetzenDialog(FensterDoc& doc, const QString& presetText,
     left->addLayout(options);
     top->addLayout(left, 1);
 
-    auto* buttons = new QDialogButtonBox(Qt::Vertical);
-    m_ok = buttons->addButton(QDialogButtonBox::Ok);
-    buttons->addButton(QDialogButtonBox::Cancel);
-    auto* expand = new QPushButton(text::FieldsExpand);
-    buttons->addButton(expand, QDialogButtonBox::ActionRole);
+    auto* side = new QVBoxLayout;
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    top->addWidget(buttons);
+    side->addWidget(buttons);
+    side->addStretch();
+    auto* expand = new QPushButton(text::FieldsExpand);
+    expand->setAutoDefault(false);
+    side->addWidget(expand);
+    top->addLayout(side);
     layout->addLayout(top);
 
+    // The field table, shown when the dialog is expanded, under a separator line.
+    auto* extra = new QWidget;
+    auto* extraLayout = new QVBoxLayout(extra);
+    extraLayout->setContentsMargins(0, 4, 0, 0);
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    extraLayout->addWidget(line);
     m_fields = new FelderTabelle;
-    m_fields->setMinimumHeight(150);
+    m_fields->setMinimumHeight(160);
     m_fields->SetFields(ReplaceableFields(doc));
     if (!presetNotes) {
         if (!presetField.isEmpty())
@@ -133,10 +147,10 @@ ErsetzenDialog::ErsetzenDialog(FensterDoc& doc, const QString& presetText,
         else
             m_fields->SelectAllFields();
     }
-    layout->addWidget(m_fields, 1);
-    m_expander = new LDialogExpander(this, m_fields, expand, text::FieldsCollapse,
+    extraLayout->addWidget(m_fields, 1);
+    layout->addWidget(extra, 1);
+    m_expander = new LDialogExpander(this, extra, expand, text::FieldsCollapse,
                                      settings.Int(user, u"SuchenFelder", 0) != 0);
-    connect(expand, &QPushButton::clicked, m_expander, &LDialogExpander::Toggle);
 
     // The default range: the marked rows in table mode, else the found set, else all.
     const int marked = doc.InTableMode() ? int(MarkedRecords(doc).size()) : 0;
