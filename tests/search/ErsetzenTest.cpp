@@ -2,6 +2,7 @@
 
 #include "addressfile/FieldValue.h"
 #include "addressfile/SystemFields.h"
+#include "addressfile/mask/MaskTable.h"
 #include "addresswindow/FensterDoc.h"
 #include "foundation/GermanText.h"
 #include "foundation/controls/combos/LHistoryCombo.h"
@@ -141,4 +142,34 @@ TEST_F(ErsetzenWorkflow, RefusesASearchThatChangesNothing)
     });
     ASSERT_TRUE(Trigger(command::Replace));
     EXPECT_TRUE(Messages().Done());
+}
+
+TEST_F(ErsetzenWorkflow, WhileTheMaskIsLockedOffersNoProtectedField)
+{
+    const QString path = WriteSample(20);
+    std::vector<MaskObject> objects;
+    {
+        auto mask = MaskTable::Open(path);
+        ASSERT_TRUE(mask);
+        objects = *mask->Read();
+    }
+    bool owned = false;
+    for (MaskObject& object : objects) {
+        if (object.kind == MaskKind::Card && !owned) {
+            object.owner = QStringLiteral("Meier");
+            owned = true;
+        }
+        if (object.field == u"NACHNAME")
+            object.access = MaskAccess::ReadOnly;
+        if (object.field == u"ORT")
+            object.access = MaskAccess::Invisible;
+    }
+    ASSERT_TRUE(WriteMaskTable(path, objects));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_FALSE(Doc().ProtectionUnlocked());
+    const QStringList fields = ErsetzenDialog::ReplaceableFields(Doc());
+    EXPECT_TRUE(fields.contains(u"VORNAME"));
+    for (const char* hidden : {"NACHNAME", "ORT", "KUNDENNR"}) {
+        EXPECT_FALSE(fields.contains(QString::fromLatin1(hidden))) << hidden;
+    }
 }
