@@ -3,6 +3,7 @@
 #include "addressfile/TableHelpers.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
+#include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
@@ -20,8 +21,12 @@
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
 #include "search/VolltextDialog.h"
+#include "shell/CMainFrame.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
+#include "shell/StatusPanes.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -133,7 +138,9 @@ void OnReplace(FensterDoc& doc)
             for (const FensterView::Field& field : doc.View().Fields()) {
                 if (field.edit->FieldName() != name)
                     continue;
-                const QString selected = field.edit->SelectedText();
+                QString selected = field.edit->SelectedText();
+                if (field.selector && field.selector->lineEdit())
+                    selected = field.selector->lineEdit()->selectedText();
                 if (!selected.isEmpty() && presetText.isEmpty()) {
                     presetText = selected;
                     presetField = name;
@@ -142,7 +149,13 @@ void OnReplace(FensterDoc& doc)
         }
     }
     ErsetzenDialog dialog(doc, presetText, presetField, false, doc.Window());
-    doc.SetStatusText(0, text::ReplaceStatus, true);
+    // The panes say what the dialog does; the document's own texts come back afterwards.
+    if (CMainFrame* frame = CMainFrame::Instance()) {
+        frame->Status().SetText(0, text::ReplaceStatus);
+        frame->Status().SetText(2, {});
+        frame->Status().SetText(3, text::PaneReplace);
+        frame->Status().SetText(4, {});
+    }
     const bool accepted = dialog.exec() == QDialog::Accepted;
     doc.RefreshStatusAndSortMenu();
     if (!accepted)
