@@ -25,6 +25,8 @@
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "shell/StatusPanes.h"
+#include "sidewindows/notes/NotizEdit.h"
+#include "sidewindows/notes/NotizFenster.h"
 
 #include <QLineEdit>
 
@@ -148,7 +150,15 @@ void OnReplace(FensterDoc& doc)
             }
         }
     }
-    ErsetzenDialog dialog(doc, presetText, presetField, false, doc.Window());
+    // Without a selection in the form, one in the notes: then the notes are what to look in.
+    bool presetNotes = false;
+    if (presetText.isEmpty() && doc.Window()) {
+        if (auto* notes = doc.Window()->findChild<NotizFenster*>()) {
+            presetText = notes->Edit().textCursor().selectedText().trimmed();
+            presetNotes = !presetText.isEmpty() && presetText.size() < 250;
+        }
+    }
+    ErsetzenDialog dialog(doc, presetText, presetField, presetNotes, doc.Window());
     // The panes say what the dialog does; the document's own texts come back afterwards.
     if (CMainFrame* frame = CMainFrame::Instance()) {
         frame->Status().SetText(0, text::ReplaceStatus);
