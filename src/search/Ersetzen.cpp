@@ -111,6 +111,9 @@ std::optional<std::string> ReplacedValue(const dbase::Field& field, const QStrin
         break;
     }
     case dbase::FieldType::Character:
+        // A text longer than the field would lose its end: it is left as it was.
+        if (text.size() > field.length)
+            return std::nullopt;
         break;
     case dbase::FieldType::Memo:
         return std::nullopt;

@@ -73,6 +73,9 @@ TEST(Ersetzen, StoresOnlyValidValuesOfDatesNumbersAndLogicals)
     EXPECT_EQ(ReplaceableText(logical, "T"), QStringLiteral("Y"));
     EXPECT_EQ(ReplacedValue(logical, QStringLiteral("N")), std::string("N"));
     EXPECT_FALSE(ReplacedValue(logical, QStringLiteral("Vielleicht")));
+    const dbase::Field name{"NAME", dbase::FieldType::Character, 5, 0, 0};
+    EXPECT_EQ(ReplacedValue(name, QStringLiteral("Meier")), std::string("Meier"));
+    EXPECT_FALSE(ReplacedValue(name, QStringLiteral("Meierhof")));
 }
 
 using ErsetzenWorkflow = AppFixture;
@@ -117,7 +120,9 @@ TEST_F(ErsetzenWorkflow, ReplacesInEveryRecordOnceAndStampsWhatItChanged)
         ASSERT_FALSE(table.Table().Go(recNo));
         QString want = before[recNo];
         want.replace(u'a', QStringLiteral("zz"), Qt::CaseInsensitive);
-        EXPECT_EQ(cp1252::Decode(table.Record().Text(name)), want.left(30));
+        if (want.size() > 30)
+            want = before[recNo];
+        EXPECT_EQ(cp1252::Decode(table.Record().Text(name)), want);
         if (want != before[recNo]) {
             EXPECT_EQ(table.Record().Text(changedOn), today);
         }
