@@ -1,14 +1,18 @@
 #include "search/SearchCommands.h"
 
+#include "addressfile/TableHelpers.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
+#include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Search.h"
+#include "search/ErsetzenDialog.h"
 #include "search/FilterAssistentDialog.h"
 #include "search/FilterBefehle.h"
 #include "search/Kriteriensuche.h"
@@ -17,7 +21,14 @@
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
 #include "search/VolltextDialog.h"
+#include "shell/CMainFrame.h"
 #include "shell/ProgramSettings.h"
+#include "shell/Session.h"
+#include "shell/StatusPanes.h"
+#include "sidewindows/notes/NotizEdit.h"
+#include "sidewindows/notes/NotizFenster.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -102,6 +113,71 @@ void OnFilterAssistent(FensterDoc& doc)
     RunDescription(doc, dialog.Result());
 }
 
+// The selected text of the form's fields, else of the notes, as what to replace.
+void OnReplace(FensterDoc& doc)
+{
+    if (!Session::Current().Has(Right::Change)) {
+        ShowMessageById(text::NotAllowedToChange);
+        return;
+    }
+    if (doc.InTypedSearch())
+        doc.EndTypedSearch(true);
+    if (doc.RefusedOnNetwork()) {
+        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+        return;
+    }
+    if (!doc.QuerySaveRecord())
+        return;
+    // Someone else holding the file locked would refuse every write; say so before asking.
+    if (!LockTable(doc.Table()->Table()))
+        return;
+    doc.Table()->Table().Unlock();
+
+    QString presetText;
+    QString presetField;
+    if (!doc.InTableMode()) {
+        for (const QString& name : ErsetzenDialog::ReplaceableFields(doc)) {
+            for (const FensterView::Field& field : doc.View().Fields()) {
+                if (field.edit->FieldName() != name)
+                    continue;
+                QString selected = field.edit->SelectedText();
+                if (field.selector && field.selector->lineEdit())
+                    selected = field.selector->lineEdit()->selectedText();
+                if (!selected.isEmpty() && presetText.isEmpty()) {
+                    presetText = selected;
+                    presetField = name;
+                }
+            }
+        }
+    }
+    // Without a selection in the form, one in the notes: then the notes are what to look in.
+    bool presetNotes = false;
+    if (presetText.isEmpty() && doc.Window()) {
+        if (auto* notes = doc.Window()->findChild<NotizFenster*>()) {
+            presetText = notes->Edit().textCursor().selectedText().trimmed();
+            presetNotes = !presetText.isEmpty() && presetText.size() < 250;
+        }
+    }
+    ErsetzenDialog dialog(doc, presetText, presetField, presetNotes, doc.Window());
+    // The panes say what the dialog does; the document's own texts come back afterwards.
+    if (CMainFrame* frame = CMainFrame::Instance()) {
+        frame->Status().SetText(0, text::ReplaceStatus);
+        frame->Status().SetText(2, {});
+        frame->Status().SetText(3, text::PaneReplace);
+        frame->Status().SetText(4, {});
+    }
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    doc.RefreshStatusAndSortMenu();
+    if (!accepted)
+        return;
+    if (doc.FilterOn() || doc.InTableMode())
+        doc.RefreshRecords(false);
+    else if (doc.RefindCurrentRecord(false)) {
+        doc.UpdateRecordInfoPane();
+        doc.ShowRecord(false);
+    }
+}
+
 } // namespace
 
 void InstallSearch(FensterDoc& doc)
@@ -131,6 +207,13 @@ void InstallSearch(FensterDoc& doc)
     commands.Add(c::FullTextSearch,
                  {.run = [d] { OnFullTextSearch(*d); },
                   .enabled = [d] { return Idle() && d->Flags().search && !d->FilterOn(); }});
+    commands.Add(c::Replace, {.run = [d] { OnReplace(*d); },
+                              .enabled =
+                                  [d] {
+                                      return Idle() && d->Flags().search &&
+                                             d->Flags().recordPresent &&
+                                             Session::Current().Has(Right::Change);
+                                  }});
     commands.Add(c::ExtendedFilter, {.run = [d] { OnFilterAssistent(*d); }, .enabled = browsing});
     commands.Add(c::QuickSearch, {.run = [d] { OnQuickSearch(*d); },
                                   .enabled =

@@ -138,6 +138,13 @@ QString EingabeFeld::Text() const
     return m_multiLine ? m_multiLine->toPlainText() : m_line->text();
 }
 
+QString EingabeFeld::SelectedText() const
+{
+    if (m_multiLine)
+        return m_multiLine->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    return m_line->selectedText();
+}
+
 void EingabeFeld::SetText(const QString& text)
 {
     m_settingText = true;

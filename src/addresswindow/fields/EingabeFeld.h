@@ -49,6 +49,8 @@ public:
     void SetChanged(bool changed) { m_changed = changed; }
 
     QString Text() const;
+    // The part of the text the user has selected; empty without a selection.
+    QString SelectedText() const;
     // Shows a text without counting it as the user's change.
     void SetText(const QString& text);
     void StoreText() { m_storedText = Text(); }

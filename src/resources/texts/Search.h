@@ -89,4 +89,28 @@ inline constexpr Text MenuGoTo{0, u"&Gehe zu"};
 inline constexpr Text MenuJoin{0, u"&Verbinden"};
 inline constexpr Text MenuExtrasAssistant{0, u"E&xtras"};
 
+inline constexpr Text ReplaceDialogTitle{0, u"Ersetzen..."};
+inline constexpr Text ReplaceByLabel{0, u"&Ersetzen durch:"};
+inline constexpr Text RangeMarked{0, u"&Markierte Datensätze"};
+inline constexpr Text WholeWord{0, u"Als &Wort"};
+inline constexpr Text WholeField{0, u"Gesamten Feld&inhalt vergleichen"};
+inline constexpr Text FieldsExpand{0, u"&Felder >>"};
+inline constexpr Text FieldsCollapse{0, u"<< &Felder"};
+inline constexpr Text SelectAllFields{12251, u"Alle Felder markieren"};
+inline constexpr Text ReplaceStatus{20136, u"Text suchen und ersetzen."};
+inline constexpr Text PaneReplace{10021, u" Ersetzen"};
+inline constexpr Text ReplaceProgressTitle{12241, u"Suchen und ersetzen..."};
+inline constexpr Text ReplacedSoFar{12242, u"Bisher ersetzt:"};
+inline constexpr Text NoReplaceTerm{
+    20371, u"Suchbegriff nicht vorhanden! Um den Inhalt eines leeren Feldes zu ersetzen, müssen "
+           u"Sie zusätzlich die Option GESAMTEN FELDINHALT VERGLEICHEN markieren."};
+inline constexpr Text ReplacementUnchanged{
+    20372, u"Der Ersatzbegriff unterscheidet sich nicht vom Suchbegriff! Bitte korrigieren."};
+inline constexpr Text ReplacedFound{20323, u"Suchbegriff gefunden und "};
+inline constexpr Text ReplacedTimes{20324, u" mal ersetzt."};
+inline constexpr Text ReplaceNotFound{20322, u"Suchbegriff nicht gefunden."};
+inline constexpr Text ReplaceRefused{
+    0, u"%1 Feldinhalte blieben unverändert, weil der neue Inhalt kein gültiges Datum, keine "
+       u"passende Zahl oder kein Ja/Nein-Wert ist."};
+
 } // namespace text

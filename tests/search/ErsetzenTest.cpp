@@ -1,0 +1,180 @@
+#include "search/Ersetzen.h"
+
+#include "addressfile/FieldValue.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/mask/MaskTable.h"
+#include "addresswindow/FensterDoc.h"
+#include "foundation/GermanText.h"
+#include "foundation/controls/combos/LHistoryCombo.h"
+#include "platform/Windows1252.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/texts/Search.h"
+#include "search/ErsetzenDialog.h"
+#include "search/FelderTabelle.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+#include <QCheckBox>
+#include <QDate>
+
+namespace {
+
+struct Fall
+{
+    const char* text;
+    const char* search;
+    const char* replacement;
+    bool matchCase;
+    bool wholeWord;
+    bool wholeField;
+    const char* expected;
+    int count;
+};
+
+} // namespace
+
+TEST(Ersetzen, ReplacesEveryMatchAsTheOptionsSay)
+{
+    const Fall faelle[] = {
+        // Removing a match does not skip the character after it.
+        {"aa", "a", "", false, false, false, "", 2},
+        {"Müller, MÜLLER", "müller", "Meier", false, false, false, "Meier, Meier", 2},
+        {"Müller, MÜLLER", "Müller", "Meier", true, false, false, "Meier, MÜLLER", 1},
+        {"Str. 5", "Str", "Straße", false, true, false, "Straße. 5", 1},
+        {"Strasse", "Str", "Straße", false, true, false, "Strasse", 0},
+        {"Müller", "M", "X", false, true, false, "Müller", 0},
+        {"ab ab ab", "ab", "abab", false, false, false, "abab abab abab", 3},
+        {"", "", "leer", false, false, true, "leer", 1},
+        {"x", "", "leer", false, false, true, "x", 0},
+        {"berlin", "BERLIN", "Bonn", false, false, true, "Bonn", 1},
+        {"Berlin-Mitte", "Berlin", "Bonn", false, false, true, "Berlin-Mitte", 0},
+    };
+    for (const Fall& f : faelle) {
+        Ersetzen ersetzen({QString::fromUtf8(f.search), QString::fromUtf8(f.replacement),
+                           f.matchCase, f.wholeWord, f.wholeField});
+        EXPECT_EQ(ersetzen.InText(QString::fromUtf8(f.text)), QString::fromUtf8(f.expected))
+            << f.text << " / " << f.search;
+        EXPECT_EQ(ersetzen.Count(), f.count) << f.text << " / " << f.search;
+    }
+}
+
+TEST(Ersetzen, StoresOnlyValidValuesOfDatesNumbersAndLogicals)
+{
+    const dbase::Field date{"GEBURT", dbase::FieldType::Date, 8, 0, 0};
+    const dbase::Field number{"UMSATZ", dbase::FieldType::Numeric, 12, 2, 0};
+    const dbase::Field logical{"AKTIV", dbase::FieldType::Logical, 1, 0, 0};
+    EXPECT_EQ(ReplaceableText(date, "20030201"), QStringLiteral("01.02.2003"));
+    EXPECT_EQ(ReplacedValue(date, QStringLiteral("02.02.2003")), std::string("20030202"));
+    EXPECT_EQ(ReplacedValue(date, QString()), std::string(8, ' '));
+    EXPECT_FALSE(ReplacedValue(date, QStringLiteral("keins")));
+    EXPECT_EQ(ReplacedValue(number, QStringLiteral("1.234,5")), std::string("     1234.50"));
+    EXPECT_FALSE(ReplacedValue(number, QStringLiteral("zwölf")));
+    EXPECT_FALSE(ReplacedValue(number, QStringLiteral("1,2,3")));
+    EXPECT_EQ(ReplaceableText(logical, "T"), QStringLiteral("Y"));
+    EXPECT_EQ(ReplacedValue(logical, QStringLiteral("N")), std::string("N"));
+    EXPECT_FALSE(ReplacedValue(logical, QStringLiteral("Vielleicht")));
+    const dbase::Field name{"NAME", dbase::FieldType::Character, 5, 0, 0};
+    EXPECT_EQ(ReplacedValue(name, QStringLiteral("Meier")), std::string("Meier"));
+    EXPECT_FALSE(ReplacedValue(name, QStringLiteral("Meierhof")));
+}
+
+using ErsetzenWorkflow = AppFixture;
+
+TEST_F(ErsetzenWorkflow, ReplacesInEveryRecordOnceAndStampsWhatItChanged)
+{
+    ASSERT_TRUE(Start({WriteSample(200)}));
+    FensterDoc& doc = Doc();
+    AdressTabelle& table = *doc.Table();
+    const int name = *table.FieldIndex(QStringLiteral("NACHNAME"));
+    const int changedOn = *table.FieldIndex(QString::fromLatin1(SystemFields::kChangedOn));
+    // Each A of the surnames, which the sort uses: a run that walked the sort would meet moved
+    // records again, or miss some.
+    std::vector<QString> before(table.Table().RecCount() + 1);
+    int expected = 0;
+    for (std::uint32_t recNo = 1; recNo < before.size(); ++recNo) {
+        ASSERT_FALSE(table.Table().Go(recNo));
+        before[recNo] = cp1252::Decode(table.Record().Text(name));
+        expected += int(MakeUpperGerman(before[recNo]).count(u'A'));
+    }
+    ASSERT_GT(expected, 0);
+
+    Messages().ExpectContaining(text::ReplacedFound.Str() + QString::number(expected) +
+                                text::ReplacedTimes.Str());
+    WhenShown<ErsetzenDialog>([](ErsetzenDialog& dialog) {
+        const auto combos = dialog.findChildren<LHistoryCombo*>();
+        combos[0]->setCurrentText(QStringLiteral("a"));
+        combos[1]->setCurrentText(QStringLiteral("zz"));
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+            box->setChecked(false);
+        auto* fields = dialog.findChild<FelderTabelle*>();
+        fields->clearSelection();
+        fields->SelectField(QStringLiteral("NACHNAME"));
+        EXPECT_EQ(fields->SelectedFields(), QStringList{QStringLiteral("NACHNAME")});
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::Replace));
+    EXPECT_TRUE(Messages().Done());
+
+    const std::string today = QDate::currentDate().toString(u"yyyyMMdd").toStdString();
+    for (std::uint32_t recNo = 1; recNo < before.size(); ++recNo) {
+        ASSERT_FALSE(table.Table().Go(recNo));
+        QString want = before[recNo];
+        want.replace(u'a', QStringLiteral("zz"), Qt::CaseInsensitive);
+        if (want.size() > 30)
+            want = before[recNo];
+        EXPECT_EQ(cp1252::Decode(table.Record().Text(name)), want);
+        if (want != before[recNo]) {
+            EXPECT_EQ(table.Record().Text(changedOn), today);
+        }
+    }
+}
+
+TEST_F(ErsetzenWorkflow, RefusesASearchThatChangesNothing)
+{
+    ASSERT_TRUE(Start({WriteSample(20)}));
+    Messages().Expect(text::NoReplaceTerm).Expect(text::ReplacementUnchanged);
+    WhenShown<ErsetzenDialog>([](ErsetzenDialog& dialog) {
+        const auto combos = dialog.findChildren<LHistoryCombo*>();
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+            box->setChecked(false);
+        combos[0]->setCurrentText(QString());
+        combos[1]->setCurrentText(QStringLiteral("x"));
+        dialog.accept();
+        combos[0]->setCurrentText(QStringLiteral("Berlin"));
+        combos[1]->setCurrentText(QStringLiteral("Berlin"));
+        dialog.accept();
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::Replace));
+    EXPECT_TRUE(Messages().Done());
+}
+
+TEST_F(ErsetzenWorkflow, WhileTheMaskIsLockedOffersNoProtectedField)
+{
+    const QString path = WriteSample(20);
+    std::vector<MaskObject> objects;
+    {
+        auto mask = MaskTable::Open(path);
+        ASSERT_TRUE(mask);
+        objects = *mask->Read();
+    }
+    bool owned = false;
+    for (MaskObject& object : objects) {
+        if (object.kind == MaskKind::Card && !owned) {
+            object.owner = QStringLiteral("Meier");
+            owned = true;
+        }
+        if (object.field == u"NACHNAME")
+            object.access = MaskAccess::ReadOnly;
+        if (object.field == u"ORT")
+            object.access = MaskAccess::Invisible;
+    }
+    ASSERT_TRUE(WriteMaskTable(path, objects));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_FALSE(Doc().ProtectionUnlocked());
+    const QStringList fields = ErsetzenDialog::ReplaceableFields(Doc());
+    EXPECT_TRUE(fields.contains(u"VORNAME"));
+    for (const char* hidden : {"NACHNAME", "ORT", "KUNDENNR"}) {
+        EXPECT_FALSE(fields.contains(QString::fromLatin1(hidden))) << hidden;
+    }
+}
