@@ -19,7 +19,7 @@ inline constexpr Text NoCriteria{20180, u"Keine Suchkriterien vorhanden! Bitte k
 inline constexpr Text NotAFilterFile{
     20182, u"Die Datei ist keine Relations-Datei oder verweist auf andere Datenbank!"};
 inline constexpr Text FilterFileOtherFile{20183,
-                                          u"Die Relations-Datei verweist auf andere Datenbank: "};
+                                          u"Die Relations-Datei  verweist auf andere Datenbank: "};
 inline constexpr Text FilterFileInvalid{
     20184, u"Die Suchkriterien in der Relations-Datei sind fehlerhaft!"};
 inline constexpr Text FilterSwitchedOff{20200, u"Suchfilter abgeschaltet."};
@@ -74,8 +74,9 @@ inline constexpr Text ConditionNotBlank{10708, u"Ist nicht leer"};
 inline constexpr Text ConditionBlank{10707, u"Ist leer"};
 inline constexpr Text NoCriteriaDefined{20353,
                                         u"Keine Suchkriterien definiert! Bitte korrigieren."};
-inline constexpr Text NoFieldChosen{20354, u"Kein Dateifeld ausgewählt! Bitte korrigieren."};
-inline constexpr Text NoConditionChosen{20355, u"Keine Bedingung ausgewählt! Bitte korrigieren."};
+inline constexpr Text NoFieldChosen{20354, u"Kein Dateifeld ausgewählt wurde! Bitte korrigieren."};
+inline constexpr Text NoConditionChosen{20355,
+                                        u"Keine Bedingung ausgewählt wurde! Bitte korrigieren."};
 inline constexpr Text NoComparisonValue{
     20356, u"Kein Vergleichstext bzw. Wert angegeben! Bitte korrigieren."};
 inline constexpr Text BlankOnlyForText{
