@@ -9,7 +9,37 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+bool StartNewFileDesigner(const NeueDatei& request)
+{
+    const QFileInfo target(request.path);
+    std::vector<MaskObject> objects;
+    if (!request.templatePath.isEmpty()) {
+        // Over an existing file the old files stay whole until the new ones are complete,
+        // so a template's file is built from it at once.
+        if (target.exists())
+            return BuildFromTemplate(request);
+        auto adopted = ReadTemplateMask(request.templatePath);
+        if (!adopted)
+            return false;
+        objects = std::move(*adopted);
+    }
+    // An empty mask over an existing file is drawn on a draft beside it; the older files
+    // are replaced only when the new file is built.
+    const QString owner = target.exists()
+                              ? target.absolutePath() + QStringLiteral("/~") + target.fileName()
+                              : request.path;
+    // The new file's mask, which the designer draws on and builds the tables from.
+    if (!WriteMaskTable(owner, objects))
+        return false;
+    if (MaskeDesignerDoc::OpenDesigner(request.path, owner == request.path ? QString() : owner))
+        return true;
+    if (owner != request.path)
+        QFile::remove(MaskTable::PathFor(owner));
+    return false;
+}
 
 void InstallMaskDesigner()
 {
@@ -17,22 +47,7 @@ void InstallMaskDesigner()
     if (installed)
         return;
     installed = true;
-    SetNewFileStarter([](const NeueDatei& request) {
-        // Over an existing file the old files stay whole until the new ones are complete, so
-        // that file is built from its template at once.
-        if (QFileInfo::exists(request.path))
-            return BuildFromTemplate(request);
-        std::vector<MaskObject> objects;
-        if (!request.templatePath.isEmpty()) {
-            auto adopted = ReadTemplateMask(request.templatePath);
-            if (!adopted)
-                return false;
-            objects = std::move(*adopted);
-        }
-        // The new file's mask, which the designer draws on and builds the tables from.
-        return WriteMaskTable(request.path, objects) &&
-               MaskeDesignerDoc::OpenDesigner(request.path);
-    });
+    SetNewFileStarter(StartNewFileDesigner);
     FensterDoc::AddExtension([](FensterDoc& doc) {
         doc.Commands().Add(command::MaskDesigner,
                            {.run =

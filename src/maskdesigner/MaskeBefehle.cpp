@@ -94,10 +94,11 @@ void BuildDesignerMenu()
            c::DesignerDelete, Menus::kSeparator};
     for (const Tool& tool : kTools)
         bar.push_back(*tool.command);
-    bar.insert(bar.end(), {Menus::kSeparator, c::FontBold, c::FontItalic, c::FontUnderline,
-                           Menus::kSeparator, c::AlignLeft, c::AlignCentre, c::AlignRight,
-                           Menus::kSeparator, c::FrameButton, c::FillColour, c::FieldProperties});
-    Menus::DropDowns().insert(c::FrameButton.id);
+    bar.insert(bar.end(),
+               {Menus::kSeparator, c::FontBold, c::FontItalic, c::FontUnderline,
+                c::TextColourButton, Menus::kSeparator, c::AlignLeft, c::AlignCentre, c::AlignRight,
+                Menus::kSeparator, c::FrameButton, c::FillColourButton, c::FieldProperties});
+    Menus::DropDowns().insert({c::FrameButton.id, c::TextColourButton.id, c::FillColourButton.id});
 }
 
 } // namespace
@@ -242,7 +243,7 @@ void MaskeDesignerDoc::OnDeleteDialog()
     const LWaitCursor wait;
     // The mask is stored without its dialog at once; a failed write leaves it as it was.
     std::vector<MaskObject> records = MaskenAufbau::ComposeMask(m_stored, {}, true);
-    if (!WriteMaskTable(m_addressFile, records))
+    if (!WriteMaskTable(m_maskOwner, records))
         return;
     m_stored = std::move(records);
     m_dialogMode = false;

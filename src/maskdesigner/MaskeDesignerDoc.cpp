@@ -55,12 +55,13 @@ Answer AskYesNoCancel(const Text& question)
 MaskeDesignerDoc::MaskeDesignerDoc(const QString& addressFile)
 {
     m_addressFile = addressFile;
+    m_maskOwner = addressFile;
     ReadGrid();
 }
 
 MaskeDesignerDoc::~MaskeDesignerDoc() = default;
 
-bool MaskeDesignerDoc::OpenDesigner(const QString& addressFile)
+bool MaskeDesignerDoc::OpenDesigner(const QString& addressFile, const QString& draftMask)
 {
     if (!Documents::OfKind(DocumentKind::MaskDesigner).empty())
         return false;
@@ -74,7 +75,9 @@ bool MaskeDesignerDoc::OpenDesigner(const QString& addressFile)
     }
     auto* document = new MaskeDesignerDoc(path);
     document->m_reopen = reopen;
-    document->m_newFile = !QFileInfo::exists(path);
+    document->m_newFile = !draftMask.isEmpty() || !QFileInfo::exists(path);
+    if (!draftMask.isEmpty())
+        document->m_maskOwner = QFileInfo(draftMask).absoluteFilePath();
     if (!document->OnOpenDocument()) {
         delete document->m_frame.data();
         delete document;
@@ -88,13 +91,13 @@ bool MaskeDesignerDoc::OpenDesigner(const QString& addressFile)
 bool MaskeDesignerDoc::OnOpenDocument()
 {
     const LWaitCursor wait;
-    m_maskPath = MaskTable::PathFor(m_addressFile);
+    m_maskPath = MaskTable::PathFor(m_maskOwner);
     if (!QFileInfo::exists(m_maskPath)) {
         ShowMessageWithPath(text::FileDoesNotExistColon, m_maskPath);
         return false;
     }
     // The safety copy the designer goes back to when the user keeps nothing.
-    m_backupPath = paths::Companion(m_addressFile, u"ms_");
+    m_backupPath = paths::Companion(m_maskOwner, u"ms_");
     QFile::remove(m_backupPath);
     if (!QFile::copy(m_maskPath, m_backupPath)) {
         ShowMessageById(text::FileCopyFailed, Buttons::Ok, Icon::Error);
@@ -301,7 +304,7 @@ bool MaskeDesignerDoc::SaveMask()
     std::vector<MaskObject> records = MaskenAufbau::ComposeMask(
         m_stored, MaskenAufbau::StoreMask(m_content, m_dialogMode), m_dialogMode);
     // A failed write keeps the old table whole and the designer open with its changes.
-    if (!WriteMaskTable(m_addressFile, records))
+    if (!WriteMaskTable(m_maskOwner, records))
         return false;
     m_stored = std::move(records);
     ClearRedoList();
@@ -322,7 +325,7 @@ bool MaskeDesignerDoc::RestoreMaskBackup(bool wholeMask)
     // The mask as the designer found it, or only its dialog part beside the stored form.
     std::vector<MaskObject> records =
         wholeMask ? m_original : MaskenAufbau::ComposeMask(m_stored, DialogPart(m_original), true);
-    if (!WriteMaskTable(m_addressFile, records))
+    if (!WriteMaskTable(m_maskOwner, records))
         return false;
     m_stored = std::move(records);
     return true;
@@ -432,11 +435,18 @@ bool MaskeDesignerDoc::CloseNewFile(bool ask)
         const Answer build = AskYesNoCancel(text::BuildFileNow);
         if (build == Answer::Cancel)
             return false;
-        reopen = build == Answer::Yes && CreateTablesOfStoredMask(m_addressFile);
+        // A file drawn over an existing one is built from the draft in one go, which leaves
+        // the older files whole until the new address table is complete.
+        const bool draft = m_maskOwner != m_addressFile;
+        reopen = build == Answer::Yes && (draft ? CreateNewFile(m_addressFile, m_stored)
+                                                : CreateTablesOfStoredMask(m_addressFile));
         QFile::remove(m_backupPath);
         // A file that was never built leaves no mask behind: no table could belong to it.
-        if (!reopen && !QFileInfo::exists(m_addressFile))
+        if (draft || (!reopen && !QFileInfo::exists(m_addressFile)))
             QFile::remove(m_maskPath);
+    } else if (m_maskOwner != m_addressFile) {
+        QFile::remove(m_backupPath);
+        QFile::remove(m_maskPath);
     }
     Settings settings;
     settings.SetValue(Session::Current().UserName(), m_addressFile + QStringLiteral(":Karte"),

@@ -12,8 +12,10 @@
 #include "shell/menus/MenuModel.h"
 
 #include <QPointer>
+#include <QTextCharFormat>
 
 #include <functional>
+#include <optional>
 
 class MaskeDesignerRahmen;
 class MaskeDesignerView;
@@ -26,8 +28,10 @@ public:
     // Opens the designer for the address file; an address window of the file closes once the
     // mask is loaded and opens again when the designer closes. A file without its address table
     // yet is a new one: its mask table must exist, and closing offers to build the tables.
-    // False after a message (or silently when a designer is open already).
-    static bool OpenDesigner(const QString& addressFile);
+    // False after a message (or silently when a designer is open already). A draft mask stands
+    // for the mask table of a new file drawn over an existing one: the designer stores the mask
+    // there, and the older files stay as they are until the new file is built at closing.
+    static bool OpenDesigner(const QString& addressFile, const QString& draftMask = {});
 
     ~MaskeDesignerDoc() override;
 
@@ -66,6 +70,13 @@ public:
     void UpdateStatus();
     // Tells the view to repaint and the window to follow a changed selection or content.
     void Refresh();
+
+    // The face and size the format bar shows: the current object's, or the current card tab's
+    // without one; none for pictures, buttons and in the dialog without a current object.
+    std::optional<QTextCharFormat> FormatOfSelection() const;
+    // A face or size chosen in the format bar, for the selected objects or the card tab; each is
+    // one undo step.
+    void ApplyFormatBar(const QTextCharFormat& format);
 
     // The Format and Blockausrichtung menus of the window.
     static std::vector<MenuEntry> FormatMenus();
@@ -121,6 +132,12 @@ private:
     void OnFrameButton();
     void OnFramePicker(const QRect& button);
     void OnTextColour();
+    void OnTextColourPicker(const QRect& button);
+    bool TextColourTarget(QColor& colour) const;
+    bool ApplyTextColour(const QColor& picked);
+    bool ApplyFillColour(const QColor& picked);
+    void OnFillColourPicker(const QRect& button);
+    const MaskObject* FontReference() const;
     void OnFont();
     void OnFillColour();
     void OnLoadPicture();
@@ -137,6 +154,8 @@ private:
     bool CloseNewFile(bool ask);
     bool HasObjectOnCard() const;
 
+    QString m_maskOwner; // the file whose mask table the designer stores: the address file or
+                         // the draft of a new file over an existing one
     QString m_maskPath;
     QString m_backupPath;
     std::vector<MaskObject> m_stored;   // the mask table as it is now stored

@@ -1,6 +1,7 @@
 #include "maskdesigner/MaskeDesignerRahmen.h"
 
 #include "foundation/Messages.h"
+#include "foundation/controls/fonts/LFormatBar.h"
 #include "foundation/progress/BusyState.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskeDesignerView.h"
@@ -25,6 +26,15 @@ MaskeDesignerRahmen::MaskeDesignerRahmen(MaskeDesignerDoc& document, MaskeDesign
     bar->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     bar->setWidget(new MaskeEigenschaftLeiste(document, bar));
     addDockWidget(Qt::RightDockWidgetArea, bar);
+    // Face and size of the selection, over the page.
+    auto* format = new LFormatBar(this);
+    format->setMovable(false);
+    addToolBar(Qt::TopToolBarArea, format);
+    connect(format, &LFormatBar::FormatApplied, &document, &MaskeDesignerDoc::ApplyFormatBar);
+    connect(format, &LFormatBar::Returned, view, [view] { view->setFocus(); });
+    connect(&document, &MaskeDesignerDoc::ContentChanged, format,
+            [format, &document] { format->UpdateFromOwner(document.FormatOfSelection()); });
+    format->UpdateFromOwner(document.FormatOfSelection());
 }
 
 void MaskeDesignerRahmen::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 #include "foundation/Drawing.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/colours/LColorButton.h"
 #include "foundation/filedialogs/LPictureFileDialog.h"
 #include "maskdesigner/MaskeBearbeitung.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
@@ -23,6 +24,20 @@ namespace {
 bool IsStandard(const QColor& colour)
 {
     return GetStandardColor(FindStandardColor(colour)) == colour;
+}
+
+// The colours the format bar's two colour buttons apply, shared by every designer window:
+// "Automatisch" stands for black text on white.
+QColor& BarTextColour()
+{
+    static QColor colour(Qt::black);
+    return colour;
+}
+
+QColor& BarFillColour()
+{
+    static QColor colour(Qt::white);
+    return colour;
 }
 
 } // namespace
@@ -67,8 +82,9 @@ void MaskeDesignerDoc::InstallFormatCommands()
             Refresh();
         };
     };
-    const auto currentKind = [this](std::initializer_list<MaskKind> kinds) {
-        return [this, kinds] {
+    // The kinds are copied: a list's own array would be gone once the command is installed.
+    const auto currentKind = [this](std::initializer_list<MaskKind> list) {
+        return [this, kinds = std::vector<MaskKind>(list)] {
             const int current = CurrentObject();
             if (current < 0)
                 return false;
@@ -101,6 +117,11 @@ void MaskeDesignerDoc::InstallFormatCommands()
                         .enabled = characters});
     }
     m_commands.Add(c::FontColour, {.run = run([this] { OnTextColour(); }), .enabled = characters});
+    m_commands.Add(c::TextColourButton, {.run = run([this] { ApplyTextColour(BarTextColour()); }),
+                                         .enabled = characters,
+                                         .dropDown = [this, run](const QRect& button) {
+                                             run([this, button] { OnTextColourPicker(button); })();
+                                         }});
     m_commands.Add(c::FontFace, {.run = run([this] { OnFont(); }), .enabled = characters});
     const Command* alignments[] = {&c::AlignLeft, &c::AlignCentre, &c::AlignRight,
                                    &c::AlignJustified};
@@ -148,6 +169,11 @@ void MaskeDesignerDoc::InstallFormatCommands()
                                           m_content.objects[std::size_t(current)].Transparent();
                                }});
     m_commands.Add(c::FillColour, {.run = run([this] { OnFillColour(); }), .enabled = fills});
+    m_commands.Add(c::FillColourButton, {.run = run([this] { ApplyFillColour(BarFillColour()); }),
+                                         .enabled = fills,
+                                         .dropDown = [this, run](const QRect& button) {
+                                             run([this, button] { OnFillColourPicker(button); })();
+                                         }});
     m_commands.Add(c::LoadPicture, {.run = run([this] { OnLoadPicture(); }),
                                     .enabled = currentKind({MaskKind::Picture})});
     const auto two = [this] {
@@ -177,26 +203,104 @@ void MaskeDesignerDoc::InstallFormatCommands()
     }
 }
 
-void MaskeDesignerDoc::OnTextColour()
+bool MaskeDesignerDoc::TextColourTarget(QColor& colour) const
 {
     const int current = CurrentObject();
     const bool selection =
         current >= 0 && MaskeBearbeitung::CountSelected(m_content, m_currentCard) > 0;
     if (!selection && m_currentCard >= int(m_content.cards.size()))
+        return false;
+    colour = selection ? m_content.objects[std::size_t(current)].record.textColor
+                       : m_content.cards[std::size_t(m_currentCard)].record.textColor;
+    return true;
+}
+
+const MaskObject* MaskeDesignerDoc::FontReference() const
+{
+    const int current = CurrentObject();
+    if (current >= 0) {
+        const MaskObject& object = m_content.objects[std::size_t(current)].record;
+        const bool text = object.kind != MaskKind::Picture &&
+                          object.kind != MaskKind::PictureField && object.kind != MaskKind::Button;
+        return text ? &object : nullptr;
+    }
+    if (m_dialogMode || m_currentCard < 0 || m_currentCard >= int(m_content.cards.size()))
+        return nullptr;
+    return &m_content.cards[std::size_t(m_currentCard)].record;
+}
+
+std::optional<QTextCharFormat> MaskeDesignerDoc::FormatOfSelection() const
+{
+    const MaskObject* reference = FontReference();
+    if (!reference)
+        return std::nullopt;
+    QTextCharFormat format;
+    format.setFontFamilies({reference->fontName});
+    format.setFontPointSize(qAbs(reference->fontHeight));
+    return format;
+}
+
+void MaskeDesignerDoc::ApplyFormatBar(const QTextCharFormat& format)
+{
+    if (m_view)
+        m_view->EndInPlaceEdit(true);
+    const MaskObject* reference = FontReference();
+    if (!reference)
         return;
-    const MaskObject& reference = selection ? m_content.objects[std::size_t(current)].record
-                                            : m_content.cards[std::size_t(m_currentCard)].record;
-    const QColor picked = QColorDialog::getColor(reference.textColor, Window());
-    if (!picked.isValid())
+    const int current = CurrentObject();
+    const bool selection =
+        current >= 0 && MaskeBearbeitung::CountSelected(m_content, m_currentCard) > 0;
+    // The objects of the current card that are selected, or its tab when none is current.
+    const auto each = [this, selection](const std::function<void(MaskObject&)>& change) {
+        if (selection) {
+            for (MaskeObjekt& object : m_content.objects) {
+                if (object.selected && object.record.card == m_currentCard)
+                    change(object.record);
+            }
+        } else {
+            change(m_content.cards[std::size_t(m_currentCard)].record);
+            MaskenAufbau::LayoutCardTabs(m_content.cards);
+        }
+    };
+    if (current >= 0 && !selection)
         return;
+    if (format.hasProperty(QTextFormat::FontFamilies)) {
+        const QString face = format.fontFamilies().toStringList().value(0);
+        if (!face.isEmpty() && face != reference->fontName) {
+            const LWaitCursor wait;
+            each([&face](MaskObject& object) { object.fontName = face; });
+            RecordChange(text::StepFont);
+        }
+    }
+    if (format.hasProperty(QTextFormat::FontPointSize)) {
+        // Whole points, the nearest to what was chosen.
+        const int height = (int(format.fontPointSize() * 20) + 10) / 20;
+        if (height > 0 && height != reference->fontHeight) {
+            const LWaitCursor wait;
+            each([height](MaskObject& object) { object.fontHeight = height; });
+            RecordChange(text::StepFontHeight);
+        }
+    }
+    Refresh();
+}
+
+bool MaskeDesignerDoc::ApplyTextColour(const QColor& picked)
+{
+    const int current = CurrentObject();
+    const bool selection =
+        current >= 0 && MaskeBearbeitung::CountSelected(m_content, m_currentCard) > 0;
+    QColor old;
+    if (!TextColourTarget(old))
+        return false;
     // Texts keep a standard colour; a card tab takes black for any other.
     if (selection && !IsStandard(picked)) {
         ShowMessageById(text::NotAStandardColour);
-        return;
+        return false;
     }
     const QColor colour = IsStandard(picked) ? picked : QColor(Qt::black);
-    if (colour == reference.textColor)
-        return;
+    if (colour == old)
+        return false;
+    const LWaitCursor wait;
     if (selection) {
         for (MaskeObjekt& object : m_content.objects) {
             if (object.selected && object.record.card == m_currentCard)
@@ -206,6 +310,29 @@ void MaskeDesignerDoc::OnTextColour()
         m_content.cards[std::size_t(m_currentCard)].record.textColor = colour;
     }
     RecordChange(text::StepTextColour);
+    return true;
+}
+
+void MaskeDesignerDoc::OnTextColour()
+{
+    QColor old;
+    if (!TextColourTarget(old))
+        return;
+    const QColor picked = QColorDialog::getColor(old, Window());
+    if (picked.isValid())
+        ApplyTextColour(picked);
+}
+
+void MaskeDesignerDoc::OnTextColourPicker(const QRect& button)
+{
+    QColor old;
+    if ((m_dialogMode && CurrentObject() < 0) || !TextColourTarget(old))
+        return;
+    const std::optional<QColor> picked = LColorButton::PickBelow(button, Qt::black, old, Window());
+    if (!picked)
+        return;
+    if (ApplyTextColour(*picked) || IsStandard(*picked))
+        BarTextColour() = IsStandard(*picked) ? *picked : QColor(Qt::black);
 }
 
 void MaskeDesignerDoc::OnFont()
@@ -248,21 +375,21 @@ void MaskeDesignerDoc::OnFont()
     RecordChange(text::StepFont);
 }
 
-void MaskeDesignerDoc::OnFillColour()
+bool MaskeDesignerDoc::ApplyFillColour(const QColor& picked)
 {
     const int current = CurrentObject();
     if (current < 0)
-        return;
+        return false;
     const MaskeObjekt& reference = m_content.objects[std::size_t(current)];
-    const QColor picked = QColorDialog::getColor(reference.record.fillColor, Window());
     if (!picked.isValid() || picked == reference.record.fillColor)
-        return;
+        return false;
     const bool standard = IsStandard(picked);
     // Fields keep standard colours; other objects take any.
     if (reference.IsDataObject() && !standard) {
         ShowMessageById(text::NotAStandardColour);
-        return;
+        return false;
     }
+    const LWaitCursor wait;
     for (MaskeObjekt& object : m_content.objects) {
         if (!object.selected || object.record.card != m_currentCard ||
             (object.IsDataObject() && !standard))
@@ -272,6 +399,28 @@ void MaskeDesignerDoc::OnFillColour()
         object.record.fillColor = picked;
     }
     RecordChange(text::StepFillColour);
+    return true;
+}
+
+void MaskeDesignerDoc::OnFillColour()
+{
+    const int current = CurrentObject();
+    if (current < 0)
+        return;
+    ApplyFillColour(
+        QColorDialog::getColor(m_content.objects[std::size_t(current)].record.fillColor, Window()));
+}
+
+void MaskeDesignerDoc::OnFillColourPicker(const QRect& button)
+{
+    const int current = CurrentObject();
+    if (current < 0)
+        return;
+    const MaskeObjekt& reference = m_content.objects[std::size_t(current)];
+    const std::optional<QColor> picked =
+        LColorButton::PickBelow(button, Qt::white, reference.record.fillColor, Window());
+    if (picked && (reference.record.fillColor == *picked || ApplyFillColour(*picked)))
+        BarFillColour() = *picked;
 }
 
 void MaskeDesignerDoc::OnLoadPicture()

@@ -5,8 +5,13 @@
 #include "addresswindow/FensterView.h"
 #include "designer/FeldRahmenDialog.h"
 #include "designer/SymbolAuswahl.h"
+#include "foundation/Drawing.h"
+#include "foundation/controls/fonts/LBarFontCombo.h"
+#include "foundation/controls/fonts/LFontSizeCombo.h"
+#include "foundation/controls/fonts/LFormatBar.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "maskdesigner/FeldReihenfolgeDialog.h"
+#include "maskdesigner/MaskDesignerCommands.h"
 #include "maskdesigner/MaskPruefung.h"
 #include "maskdesigner/MaskeAufbau.h"
 #include "maskdesigner/MaskeAufbauDateiname.h"
@@ -14,12 +19,14 @@
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskeDesignerView.h"
 #include "maskdesigner/MaskeFormat.h"
+#include "maskdesigner/NeueDatei.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/Editing.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Controls.h"
 #include "resources/texts/Designer.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -34,9 +41,12 @@
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QTest>
@@ -105,6 +115,31 @@ QRect RectInMask(const FensterDoc& doc, const QString& field)
             return object.rect;
     }
     return {};
+}
+
+// The arrow of the tool-bar button of the command.
+DropDownToolButton* ArrowButton(const Command& command)
+{
+    for (auto* button : CMainFrame::Instance()->findChildren<DropDownToolButton*>()) {
+        if (button->defaultAction() == CommandRouter::Instance().Find(command.id))
+            return button;
+    }
+    return nullptr;
+}
+
+// Opens the button's colour pop-up and picks the standard colour of the index there.
+void PickFromArrow(DropDownToolButton& button, int index)
+{
+    WhenShown<QMenu>([index](QMenu& popup) {
+        for (auto* cell : popup.findChildren<QToolButton*>()) {
+            if (cell->toolTip() == text::StandardColorNames[index].Str()) {
+                cell->click();
+                return;
+            }
+        }
+        popup.close();
+    });
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(button.width() - 3, button.height() / 2));
 }
 
 } // namespace
@@ -424,9 +459,8 @@ TEST_F(MaskDesigner, TheFrameButtonsArrowPicksAStyleThatTheButtonThenAppliesToIt
     const int customer = IndexOf(designer, QStringLiteral("KUNDENNR"));
     designer.SelectObject(surname);
     CommandRouter::Instance().UpdateStates();
-    auto* button = CMainFrame::Instance()->findChild<DropDownToolButton*>();
+    DropDownToolButton* button = ArrowButton(command::FrameButton);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->defaultAction(), CommandRouter::Instance().Find(command::FrameButton.id));
 
     // A data field offers its five window frames; "Kasten" is style 1.
     int offered = 0;
@@ -612,4 +646,116 @@ TEST_F(MaskDesigner, ANewFileIsDrawnFilledAndChangedWithoutLosingAnything)
     secondary->Refresh();
     ASSERT_EQ(secondary->List().GetItemCount(), 1);
     EXPECT_EQ(secondary->List().GetItemText(0, 0), QStringLiteral("Frau Meier"));
+}
+
+TEST_F(MaskDesigner, TheFormatBarShowsAndSetsTheFontAndItsColourArrowsPickWhatTheButtonsApply)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    const int surname = IndexOf(designer, QStringLiteral("NACHNAME"));
+    const int customer = IndexOf(designer, QStringLiteral("KUNDENNR"));
+    const auto& objects = designer.Content().objects;
+    const auto record = [&objects](int index) -> const MaskObject& {
+        return objects[std::size_t(index)].record;
+    };
+    designer.SelectObject(surname);
+    auto* bar = designer.Window()->findChild<LFormatBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->SizeCombo()->isEnabled());
+    EXPECT_EQ(bar->SizeCombo()->currentText(), QString::number(record(surname).fontHeight));
+
+    // A size is one step and undone as one.
+    const int height = record(surname).fontHeight;
+    bar->SizeCombo()->lineEdit()->setText(QString::number(height + 4));
+    emit bar->SizeCombo()->lineEdit()->editingFinished();
+    EXPECT_EQ(record(surname).fontHeight, height + 4);
+    EXPECT_EQ(designer.UndoName(), text::StepFontHeight.Str());
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(record(surname).fontHeight, height);
+    EXPECT_EQ(bar->SizeCombo()->currentText(), QString::number(height));
+
+    // So is a face.
+    const QString face = record(surname).fontName;
+    QString other;
+    for (const QString& family : QFontDatabase::families()) {
+        if (family != face)
+            other = family;
+    }
+    ASSERT_FALSE(other.isEmpty());
+    bar->FaceCombo()->lineEdit()->setText(other);
+    emit bar->FaceCombo()->lineEdit()->editingFinished();
+    EXPECT_EQ(record(surname).fontName, other);
+    EXPECT_EQ(designer.UndoName(), text::StepFont.Str());
+
+    // The arrows pick a colour for the selection, which their buttons then give the next one.
+    DropDownToolButton* textColour = ArrowButton(command::TextColourButton);
+    DropDownToolButton* fillColour = ArrowButton(command::FillColourButton);
+    ASSERT_NE(textColour, nullptr);
+    ASSERT_NE(fillColour, nullptr);
+    CommandRouter::Instance().UpdateStates();
+    PickFromArrow(*textColour, 12);
+    EXPECT_EQ(record(surname).textColor, GetStandardColor(12));
+    EXPECT_EQ(designer.UndoName(), text::StepTextColour.Str());
+    PickFromArrow(*fillColour, 14);
+    EXPECT_EQ(record(surname).fillColor, GetStandardColor(14));
+    EXPECT_EQ(designer.UndoName(), text::StepFillColour.Str());
+
+    designer.SelectObject(customer);
+    ASSERT_TRUE(Trigger(command::TextColourButton));
+    ASSERT_TRUE(Trigger(command::FillColourButton));
+    EXPECT_EQ(record(customer).textColor, GetStandardColor(12));
+    EXPECT_EQ(record(customer).fillColor, GetStandardColor(14));
+
+    // Without a current object the bar shows the card tab's font.
+    designer.SelectObject(-1);
+    EXPECT_EQ(bar->FaceCombo()->currentText(),
+              designer.Content().cards[std::size_t(designer.CurrentCard())].record.fontName);
+    Messages().Expect(text::MaskChangedSave, Answer::No);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+TEST_F(MaskDesigner, ANewFileOverAnOldOneKeepsTheOldFilesUntilItIsBuilt)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({}));
+    const auto bytes = [](const QString& file) {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    const QByteArray table = bytes(path);
+    const QByteArray mask = bytes(MaskTable::PathFor(path));
+    ASSERT_FALSE(table.isEmpty());
+    const QStringList before = QDir(Folder()).entryList(QDir::Files);
+
+    // Drawn and saved, but not built: the old file is as it was, and no draft is left.
+    ASSERT_TRUE(StartNewFileDesigner({path, {}}));
+    MaskeDesignerDoc* designer = Designer();
+    ASSERT_NE(designer, nullptr);
+    EXPECT_TRUE(designer->Content().objects.empty());
+    ASSERT_TRUE(
+        AddField(*designer, QRect(QPoint(100, 60), QPoint(300, 80)), QStringLiteral("NAME")));
+    Messages().Expect(text::SaveChanges, Answer::Yes);
+    Messages().Expect(text::BuildFileNow, Answer::No);
+    ASSERT_TRUE(designer->CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_EQ(bytes(path), table);
+    EXPECT_EQ(bytes(MaskTable::PathFor(path)), mask);
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), before);
+
+    // Built: the new file takes the name and opens with its mask.
+    ASSERT_TRUE(StartNewFileDesigner({path, {}}));
+    designer = Designer();
+    ASSERT_NE(designer, nullptr);
+    ASSERT_TRUE(
+        AddField(*designer, QRect(QPoint(100, 60), QPoint(300, 80)), QStringLiteral("NAME")));
+    Messages().Expect(text::SaveChanges, Answer::Yes);
+    Messages().Expect(text::BuildFileNow, Answer::Yes);
+    ASSERT_TRUE(designer->CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NAME")).isNull());
+    EXPECT_TRUE(RectInMask(Doc(), QStringLiteral("NACHNAME")).isNull());
+    for (const QString& file : QDir(Folder()).entryList(QDir::Files))
+        EXPECT_FALSE(file.startsWith(u'~')) << file.toStdString();
 }

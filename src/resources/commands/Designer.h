@@ -50,6 +50,11 @@ inline constexpr Command AlignRight{18445, u"&Rechtsbündig", nullptr, "format-j
 inline constexpr Command AlignJustified{18631, u"&Blocksatz", nullptr, "format-justify-fill"};
 inline constexpr Command NoFill{18615, u"&Kein Füllbereich"};
 inline constexpr Command FillColour{18630, u"&Farbe...", nullptr, "format-fill-color"};
+// The format bar's colour buttons: each applies the bar's current colour, its arrow picks another.
+inline constexpr Command TextColourButton{18442, u"Schriftfarbe\nSchrtift-Farbe", nullptr,
+                                          "format-text-color"};
+inline constexpr Command FillColourButton{18616, u"Füllfarbe\nFüllfarbe bestimmen.", nullptr,
+                                          "format-fill-color"};
 inline constexpr Command LoadPicture{18767, u"&Laden...", nullptr, "document-open"};
 inline constexpr Command ScalePicture{18648, u"&Skalieren"};
 inline constexpr Command ScaleWithFrame{18713, u"Skalieren mit &Rahmen"};

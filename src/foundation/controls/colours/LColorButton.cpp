@@ -99,6 +99,19 @@ void LColorButton::Pick(const QColor& colour)
     emit ColorPicked(colour);
 }
 
+std::optional<QColor> LColorButton::PickBelow(const QRect& button, const QColor& automatic,
+                                              const QColor& current, QWidget* parent)
+{
+    LColorButton picker(QIcon(), automatic, parent);
+    picker.hide();
+    picker.SetColor(current);
+    std::optional<QColor> picked;
+    connect(&picker, &LColorButton::ColorPicked, &picker,
+            [&picked](const QColor& colour) { picked = colour; });
+    picker.menu()->exec(button.bottomLeft() + QPoint(0, 1));
+    return picked;
+}
+
 void LColorButton::UpdateIcon()
 {
     const QSize size = iconSize();

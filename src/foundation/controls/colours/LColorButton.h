@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QToolButton>
 
+#include <optional>
+
 class QWidgetAction;
 
 class LColorButton : public QToolButton
@@ -23,6 +25,10 @@ public:
     QWidget* Popup() const;
     // Picks the colour as the pop-up does.
     void Pick(const QColor& colour);
+    // The pop-up alone, below a button elsewhere (in screen coordinates), starting from current:
+    // the colour picked, or none when it was closed without one.
+    static std::optional<QColor> PickBelow(const QRect& button, const QColor& automatic,
+                                           const QColor& current, QWidget* parent);
 
 signals:
     // A colour was picked in the pop-up, or the button was pressed to apply the current one.
