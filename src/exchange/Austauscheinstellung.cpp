@@ -125,12 +125,26 @@ QString Austauschprofile::LastName() const
     return Settings().String(m_section, u"Format");
 }
 
+QString Austauschprofile::Stored(const QString& name) const
+{
+    for (int k = 1; k <= kSlots; ++k) {
+        const QString stored = Slot(k);
+        const QString first =
+            Austauscheinstellung::Unescaped(Austauscheinstellung::Split(stored, u'@').front());
+        if (!stored.isEmpty() && first.trimmed() == name)
+            return stored;
+    }
+    return {};
+}
+
 std::optional<Austauscheinstellung> Austauschprofile::Find(const QString& name) const
 {
-    for (int k = 1; k <= kSlots; ++k)
-        if (const auto s = Austauscheinstellung::FromString(Slot(k)); s && s->name == name)
-            return s;
-    return std::nullopt;
+    return Austauscheinstellung::FromString(Stored(name));
+}
+
+bool Austauschprofile::Damaged(const QString& name) const
+{
+    return !name.isEmpty() && !Stored(name).isEmpty() && !Find(name);
 }
 
 bool Austauschprofile::Save(const Austauscheinstellung& settings)

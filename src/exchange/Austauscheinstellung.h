@@ -45,12 +45,16 @@ public:
     QString LastName() const;
     // The profile of that name, compared exactly.
     std::optional<Austauscheinstellung> Find(const QString& name) const;
+    // True when the first slot of that name holds too few items to be read.
+    bool Damaged(const QString& name) const;
     // Overwrites the slot of the name, or puts a new name first and moves every other one down
     // a slot, the tenth dropping out.
     bool Save(const Austauscheinstellung& settings);
 
 private:
     QString Slot(int k) const;
+    // The string of the first slot with that name, or nothing.
+    QString Stored(const QString& name) const;
 
     QString m_section;
 };

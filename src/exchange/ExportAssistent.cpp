@@ -19,7 +19,9 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/NewFile.h"
+#include "shell/CMainFrame.h"
 #include "shell/Session.h"
+#include "shell/StatusPanes.h"
 #include "sidewindows/MarkedRecords.h"
 
 #include <QCheckBox>
@@ -334,6 +336,7 @@ ExportAssistent::ExportAssistent(FensterDoc& doc, bool mergeOnly, QWidget* paren
     ApplyWizardLook(*this);
     addPage(new ProfilSeite(
         text::ExportWelcome, text::ExportIntro, text::ExportProfileHint, s.section,
+        text::NoProfileName, nullptr,
         [&s](const QString& name, const std::optional<Austauscheinstellung>& found) {
             s.settings = found.value_or(Austauscheinstellung{});
             if (!found)
@@ -412,6 +415,15 @@ bool ExportAssistent::Finish()
 
 void ExportAssistent::Run(FensterDoc& doc, bool mergeOnly)
 {
+    // The panes say what runs while the wizard is open; the window's own texts come back after.
+    if (CMainFrame* frame = CMainFrame::Instance()) {
+        frame->Status().SetText(0, text::ExportingData);
+        frame->Status().SetText(1, {});
+        frame->Status().SetText(2, {});
+        frame->Status().SetText(3, text::PaneExport);
+        frame->Status().SetText(4, {});
+    }
     ExportAssistent wizard(doc, mergeOnly, doc.Window());
     wizard.exec();
+    doc.RefreshStatusAndSortMenu();
 }

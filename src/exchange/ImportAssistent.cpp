@@ -381,6 +381,7 @@ ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
     ApplyWizardLook(*this);
     addPage(new ProfilSeite(
         text::ImportWelcome, text::ImportIntro, text::ImportProfileHint, s.section,
+        text::SaveProfileQuestion, &text::DamagedProfile,
         [&s](const QString& name, const std::optional<Austauscheinstellung>& found) {
             s.settings = found.value_or(Austauscheinstellung{});
             if (!found)

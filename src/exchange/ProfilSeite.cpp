@@ -7,8 +7,10 @@
 #include <QComboBox>
 
 ProfilSeite::ProfilSeite(const QString& title, const QString& intro, const QString& hint,
-                         QString section, Load load)
+                         QString section, const Text& emptyQuestion, const Text* damaged, Load load)
     : m_section(std::move(section))
+    , m_emptyQuestion(emptyQuestion)
+    , m_damaged(damaged)
     , m_load(std::move(load))
 {
     setTitle(title);
@@ -27,13 +29,20 @@ bool ProfilSeite::validatePage()
 {
     const QString name = m_names->currentText().trimmed();
     if (name.isEmpty() &&
-        ShowMessageById(text::SaveProfileQuestion, Buttons::YesNo, Icon::Question) == Answer::Yes) {
+        ShowMessageById(m_emptyQuestion, Buttons::YesNo, Icon::Question) == Answer::Yes) {
         m_names->setFocus();
         return false;
     }
     if (name != m_loaded) {
         m_loaded = name;
-        m_load(name, Austauschprofile(m_section).Find(name));
+        const Austauschprofile profiles(m_section);
+        if (profiles.Damaged(name)) {
+            if (m_damaged)
+                ShowMessageById(*m_damaged);
+            m_names->removeItem(m_names->findText(name));
+            m_names->setEditText({});
+        }
+        m_load(name, profiles.Find(name));
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "exchange/Austauscheinstellung.h"
 
+#include "platform/Settings.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -46,4 +47,23 @@ TEST(Austauschprofile, ANewNameMovesAllTenDownAndAnOldOneStaysInPlace)
     EXPECT_EQ(profiles.Find(u"P5"_qs)->formatPosition, 3);
     EXPECT_EQ(profiles.LastName(), u"P5"_qs);
     EXPECT_FALSE(profiles.Find(u"p5"_qs));
+}
+
+TEST(Austauschprofile, AShortStringUnderANameIsDamagedAndHidesLaterSlots)
+{
+    TestHome home;
+    const QString section = u"Import\\Kunden.tvn"_qs;
+    Austauscheinstellung good;
+    good.name = u"Alt"_qs;
+    {
+        Settings store;
+        store.SetValue(section, u"Format_1", u"Alt@x"_qs);
+        store.SetValue(section, u"Format_2", good.ToString());
+        ASSERT_TRUE(store.Sync());
+    }
+    const Austauschprofile profiles(section);
+    EXPECT_TRUE(profiles.Damaged(u"Alt"_qs));
+    EXPECT_FALSE(profiles.Find(u"Alt"_qs));
+    EXPECT_FALSE(profiles.Damaged(u"Neu"_qs));
+    EXPECT_FALSE(profiles.Damaged(QString()));
 }

@@ -9,6 +9,7 @@
 #include "exchange/Austauschformat.h"
 #include "exchange/ExportAssistent.h"
 #include "exchange/ImportAssistent.h"
+#include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/texts/Exchange.h"
 #include "support/ModalDriver.h"
@@ -153,4 +154,53 @@ TEST_F(Exchange, SecondaryAddressesFollowTheirRecordWithTheColumnsTheyShare)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     EXPECT_EQ(lines.size(), 1 + int(doc.Table()->RecordCount()) + int(secondaries));
+}
+
+TEST_F(Exchange, TheExportWizardSaysSoInTheStatusBarAndAsksForAMissingName)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString before = Pane(3);
+    QString shown0, shown3;
+    bool stayed = false;
+    WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
+        shown0 = Pane(0);
+        shown3 = Pane(3);
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QString());
+        const int page = wizard.currentId();
+        wizard.next();
+        stayed = wizard.currentId() == page;
+        wizard.reject();
+    });
+    Messages().Expect(text::NoProfileName, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    EXPECT_EQ(shown0, text::ExportingData.Str());
+    EXPECT_EQ(shown3, text::PaneExport.Str());
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(Pane(3), before);
+}
+
+TEST_F(Exchange, AnUnreadableImportProfileIsReportedAndLeavesTheList)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString section = u"Import\\"_qs + QFileInfo(Doc().Path()).fileName();
+    {
+        Settings store;
+        store.SetValue(section, u"Format_1", u"Kaputt@x"_qs);
+        store.SetValue(section, u"Format", u"Kaputt"_qs);
+        ASSERT_TRUE(store.Sync());
+    }
+    QString left;
+    int entries = -1;
+    WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
+        auto* names = wizard.currentPage()->findChild<QComboBox*>();
+        names->setCurrentText(QStringLiteral("Kaputt"));
+        wizard.next();
+        left = names->currentText();
+        entries = names->findText(QStringLiteral("Kaputt"));
+        wizard.reject();
+    });
+    Messages().Expect(text::DamagedProfile);
+    ASSERT_TRUE(Trigger(command::ImportRecords));
+    EXPECT_TRUE(left.isEmpty());
+    EXPECT_EQ(entries, -1);
 }

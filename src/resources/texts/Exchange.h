@@ -28,6 +28,7 @@ inline constexpr Text LogicalYes{12247, u"Ja  "};
 inline constexpr Text LogicalNo{12248, u"Nein"};
 inline constexpr Text Notes{12310, u"Notizen"};
 inline constexpr Text ExportingData{20227, u"Daten exportieren."};
+inline constexpr Text PaneExport{10014, u" Export"};
 inline constexpr Text ImportingData{20232, u"Daten importieren."};
 
 // The export wizard.
@@ -117,6 +118,8 @@ inline constexpr Text NotATextFile{
 inline constexpr Text EmptyDbfFile{
     20228, u"Datei ist leer oder keine DBF-Datei! Die Bearbeitung wird abgebrochen."};
 inline constexpr Text SaveProfileQuestion{20374, u"Soll die Einstellung gespeichert werden?"};
+inline constexpr Text DamagedProfile{
+    20377, u"Fehlerhafte Eintrag in Register-DB! Es wird Standardeinstellung vorbelegt."};
 inline constexpr Text NameTooLong{20512, u"Dateiname zu lang. Soll korrigiert werden?"};
 inline constexpr Text NoRightToExport{
     20499, u"Benutzer ist nicht berechtigt die Daten zu kopieren, exportieren oder senden! Die "
