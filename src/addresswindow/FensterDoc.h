@@ -167,7 +167,8 @@ public:
     // Puts the table on the record with the address number (with messages when it is gone).
     bool GoToRecord(int number, bool withMessages);
     // Shows the record with the address number, as a move to it would (a record being edited
-    // is saved or dropped first, as the settings say); false when it is not shown.
+    // is saved or dropped first, as the settings say); false when it is not shown. Refused with
+    // a message while a new record or criteria are entered or the form shows a found set.
     bool ShowAddress(int number);
     // Pane 3: the creation date of the record shown, or the position in the found set.
     void UpdateRecordInfoPane();

@@ -207,8 +207,18 @@ bool FensterDoc::GoToRecord(int number, bool withMessages)
 
 bool FensterDoc::ShowAddress(int number)
 {
-    if (BusyState::Instance().IsBusy() || m_mode == Mode::Criteria) {
+    if (BusyState::Instance().IsBusy()) {
         ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    // Asked for the record already shown, the window is only brought up.
+    if (number == 0 || number == m_currentNumber)
+        return true;
+    // A new record or criteria being entered, and a found set shown in the form, cannot move to
+    // an address from outside.
+    if (m_mode == Mode::New || m_mode == Mode::Duplicate || m_mode == Mode::Criteria ||
+        (m_filterOn && !m_tableMode)) {
+        ShowMessageById(text::CannotPositionAddressFile, Buttons::Ok, Icon::Information);
         return false;
     }
     if (m_typedSearch)

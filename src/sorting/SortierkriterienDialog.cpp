@@ -128,7 +128,13 @@ SortierkriterienDialog::SortierkriterienDialog(FensterDoc& doc, QWidget* parent)
         });
     }
     bottom->addWidget(direction);
-    bottom->addWidget(MakeHint(text::SortCriterionHint.Str(), this), 1);
+    // The hint lines up with the frame of the direction box beside it, below its title.
+    QLabel* hint = MakeHint(text::SortCriterionHint.Str(), this);
+    hint->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto* hintColumn = new QVBoxLayout;
+    hintColumn->setContentsMargins(0, direction->fontMetrics().height() + 4, 0, 0);
+    hintColumn->addWidget(hint);
+    bottom->addLayout(hintColumn, 1);
     Body()->addSpacing(8);
     Body()->addLayout(bottom);
 

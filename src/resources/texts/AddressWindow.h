@@ -67,6 +67,9 @@ inline constexpr Text RecordLockFailed{
            u"fehlgeschlagen."};
 inline constexpr Text UnlockFailed{
     20131, u"Die Entfernung der Dateisperren in der Datei ist fehlgeschlagen!"};
+inline constexpr Text CannotPositionAddressFile{
+    20431, u"Die Adressendatei kann zur Zeit nicht positioniert werden! Bitte  überprüfen Sie, ob "
+           u"ein Suchfilter eingeschaltet ist oder ein neuer Datensatz erfasst werden soll? "};
 inline constexpr Text SaveChanges{20135, u"Sollen die Änderungen gespeichert werden?"};
 inline constexpr Text EmptyFileNotice{
     20138,
