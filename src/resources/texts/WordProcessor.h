@@ -35,7 +35,7 @@ inline constexpr Text MenuWpTable{0, u"&Tabelle"};
 inline constexpr Text MenuWpTableInsert{0, u"&Einfügen"};
 inline constexpr Text MenuWpTableDelete{0, u"&Löschen"};
 inline constexpr Text MenuWpTableSelect{0, u"&Markieren"};
-inline constexpr Text HeaderFooterBar{0, u"Kopf- und Fußzeile"};
+inline constexpr Text HeaderFooterBar{12179, u"Kopf-/Fußzeile"};
 inline constexpr Text FormatBar{0, u"Format"};
 inline constexpr Text RulerTip{0,
                                u"Einzüge mit der Maus ziehen. Ein Klick unter die Skala setzt "
