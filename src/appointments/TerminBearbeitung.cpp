@@ -4,6 +4,7 @@
 #include "appointments/TerminRechte.h"
 #include "appointments/TerminTabelle.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/lists/LListCtrl.h"
 #include "resources/texts/Appointments.h"
 #include "shell/Session.h"
 
@@ -115,4 +116,15 @@ void TerminBearbeitung::Paste()
     }
     if (reload)
         reload();
+}
+
+std::vector<Termin> SelectedAppointments(const LListCtrl& list, const std::vector<Termin>& shown)
+{
+    std::vector<Termin> rows;
+    for (int row : list.SelectedRows()) {
+        const auto index = std::size_t(list.GetItemData(row));
+        if (index < shown.size())
+            rows.push_back(shown[index]);
+    }
+    return rows;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class LListCtrl;
 class QWidget;
 
 class TerminBearbeitung
@@ -31,3 +32,6 @@ public:
 private:
     bool Save(Termin& termin);
 };
+
+// The appointments of the list's selected rows; each row's item data is its index in shown.
+std::vector<Termin> SelectedAppointments(const LListCtrl& list, const std::vector<Termin>& shown);

@@ -3,6 +3,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
+#include "appointments/TerminBearbeitung.h"
 #include "appointments/TerminRechte.h"
 #include "appointments/TerminTabelle.h"
 #include "foundation/controls/lists/LListCtrl.h"
@@ -91,13 +92,7 @@ void TerminFenster::Refresh()
 
 std::vector<Termin> TerminFenster::Selected() const
 {
-    std::vector<Termin> rows;
-    for (int row : m_list->SelectedRows()) {
-        const auto index = std::size_t(m_list->GetItemData(row));
-        if (index < m_shown.size())
-            rows.push_back(m_shown[index]);
-    }
-    return rows;
+    return SelectedAppointments(*m_list, m_shown);
 }
 
 void TerminFenster::InstallCommands()

@@ -1,6 +1,7 @@
 #include "appointments/TerminplanerDoc.h"
 
 #include "appointments/TerminAdresse.h"
+#include "appointments/TerminBearbeitung.h"
 #include "appointments/TerminRechte.h"
 #include "appointments/TerminTabelle.h"
 #include "foundation/Messages.h"
@@ -162,13 +163,7 @@ void TerminplanerDoc::Refresh()
 
 std::vector<Termin> TerminplanerDoc::Selected() const
 {
-    std::vector<Termin> rows;
-    for (int row : m_list->SelectedRows()) {
-        const auto index = std::size_t(m_list->GetItemData(row));
-        if (index < m_shown.size())
-            rows.push_back(m_shown[index]);
-    }
-    return rows;
+    return SelectedAppointments(*m_list, m_shown);
 }
 
 void TerminplanerDoc::OnSelectionChanged()

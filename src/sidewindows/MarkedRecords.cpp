@@ -1,8 +1,10 @@
 #include "sidewindows/MarkedRecords.h"
 
+#include "addressfile/range/DatenbereichDialog.h"
 #include "addresswindow/FensterDoc.h"
 #include "foundation/Messages.h"
 #include "resources/texts/AddressWindow.h"
+#include "shell/Session.h"
 
 namespace {
 
@@ -46,4 +48,26 @@ std::optional<RecordRange> RangeOf(FensterDoc& doc, Datenbereich choice)
     if (!doc.RefindCurrentRecord(true))
         return std::nullopt;
     return RecordRange::Current(table.RecNo());
+}
+
+std::optional<RecordRange> AskRangeToChange(FensterDoc& doc, QWidget* parent)
+{
+    // Assigning rewrites stored records: it is a change of data.
+    if (!Session::Current().Has(Right::Change)) {
+        ShowMessageById(text::NotAllowedToChange);
+        return std::nullopt;
+    }
+    if (doc.CurrentNumber() == 0) {
+        ShowMessageById(text::FileIsEmpty);
+        return std::nullopt;
+    }
+    const auto marked = MarkedRecords(doc);
+    DatenbereichDialog dialog({.enteringRecord = false,
+                               .tableMode = !marked.empty(),
+                               .markedRows = int(marked.size()),
+                               .filterOn = !doc.FoundRecords().empty()},
+                              parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return RangeOf(doc, dialog.Choice());
 }

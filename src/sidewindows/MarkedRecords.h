@@ -10,6 +10,7 @@
 #include <vector>
 
 class FensterDoc;
+class QWidget;
 
 using MarkedRecordsSource = std::function<std::vector<std::uint32_t>(FensterDoc&)>;
 void SetMarkedRecordsSource(MarkedRecordsSource source);
@@ -18,3 +19,6 @@ std::vector<std::uint32_t> MarkedRecords(FensterDoc& doc);
 // The records of the range chosen in a range dialog, fixed before the run; the current record
 // is found again first. Nothing after a message.
 std::optional<RecordRange> RangeOf(FensterDoc& doc, Datenbereich choice);
+// Asks for the range of a run that rewrites stored records (a catalogue's assignment): it needs
+// the right to change data and a record; nothing after a refusal or Cancel.
+std::optional<RecordRange> AskRangeToChange(FensterDoc& doc, QWidget* parent);

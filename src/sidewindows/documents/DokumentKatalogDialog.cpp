@@ -106,24 +106,7 @@ void DokumentKatalogDialog::OnAssign()
         m_bar.AddDocuments(documents);
         return;
     }
-    // Linking rewrites stored records: it is a change of data.
-    if (!Session::Current().Has(Right::Change)) {
-        ShowMessageById(text::NotAllowedToChange);
-        return;
-    }
-    if (m_doc.CurrentNumber() == 0) {
-        ShowMessageById(text::FileIsEmpty);
-        return;
-    }
-    const auto marked = MarkedRecords(m_doc);
-    DatenbereichDialog dialog({.enteringRecord = false,
-                               .tableMode = !marked.empty(),
-                               .markedRows = int(marked.size()),
-                               .filterOn = !m_doc.FoundRecords().empty()},
-                              this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const auto range = RangeOf(m_doc, dialog.Choice());
+    const auto range = AskRangeToChange(m_doc, this);
     if (!range)
         return;
     if (range->Empty()) {

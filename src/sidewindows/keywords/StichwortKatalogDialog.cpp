@@ -75,24 +75,7 @@ void StichwortKatalogDialog::OnAssign()
         m_bar.Apply(change, false);
         return;
     }
-    // Assigning rewrites stored records: it is a change of data.
-    if (!Session::Current().Has(Right::Change)) {
-        ShowMessageById(text::NotAllowedToChange);
-        return;
-    }
-    if (m_doc.CurrentNumber() == 0) {
-        ShowMessageById(text::FileIsEmpty);
-        return;
-    }
-    const auto marked = MarkedRecords(m_doc);
-    DatenbereichDialog dialog({.enteringRecord = false,
-                               .tableMode = !marked.empty(),
-                               .markedRows = int(marked.size()),
-                               .filterOn = !m_doc.FoundRecords().empty()},
-                              this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const auto range = m_bar.RangeFor(dialog.Choice());
+    const auto range = AskRangeToChange(m_doc, this);
     if (!range)
         return;
     m_bar.ApplyToRange(change, *range, text::AssignTitle, text::WrittenSoFar);
