@@ -194,7 +194,7 @@ std::vector<MaskObject> SampleMask()
     dialog.kind = MaskKind::Card;
     dialog.roleSet = 9;
     dialog.text = QStringLiteral("Ansprechpartner");
-    dialog.rect = QRect(0, 0, 420, 170);
+    dialog.rect = QRect(0, 0, 402, 170);
     mask.push_back(dialog);
     // Below the caption strip of the dialog, which the designer keeps free.
     int y = 40;
@@ -208,7 +208,7 @@ std::vector<MaskObject> SampleMask()
         caption.text = label;
         caption.type = 1;
         caption.frame = QStringLiteral("0");
-        caption.rect = QRect(16, y + 3, 90, 18);
+        caption.rect = QRect(24, y + 3, 82, 18);
         mask.push_back(caption);
         MaskObject entry;
         entry.kind = MaskKind::Edit;
@@ -222,6 +222,18 @@ std::vector<MaskObject> SampleMask()
         entry.rect = QRect(110, y, 280, 22);
         mask.push_back(entry);
         y += 30;
+    }
+    // OK (role 0) and Cancel below the fields, flush with their right edge.
+    for (const auto& [caption, role, x] : {std::tuple{QStringLiteral("&OK"), 0, 230},
+                                           std::tuple{QStringLiteral("&Abbrechen"), 1, 315}}) {
+        MaskObject button;
+        button.kind = MaskKind::Button;
+        button.roleSet = 9;
+        button.role = role;
+        button.text = caption;
+        button.frame = QStringLiteral("0");
+        button.rect = QRect(x, y + 6, 75, 23);
+        mask.push_back(button);
     }
 
     SortOrder(mask, QStringLiteral("NAME"),
