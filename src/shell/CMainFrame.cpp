@@ -269,6 +269,9 @@ QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
     for (const Command& button : buttons) {
         if (button.id == 0)
             bar->addSeparator();
+        else if (const auto maker = Menus::Widgets().find(button.id);
+                 maker != Menus::Widgets().end())
+            bar->addWidget(maker->second(bar));
         else if (Menus::DropDowns().contains(button.id))
             bar->addWidget(
                 new DropDownToolButton(CommandRouter::Instance().Action(button), button.id, bar));

@@ -6,10 +6,12 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "pictures/BildDoc.h"
+#include "pictures/BildZoomBox.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/SideWindows.h"
+#include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
 #include "support/app/AppFixture.h"
@@ -142,5 +144,34 @@ TEST_F(Pictures, ThePictureWindowUndoesFourStepsAndSavesBackIntoTheField)
     const MaskenElement& shown = doc.View().Elements()[std::size_t(field)];
     EXPECT_EQ(shown.Picture().size(), QSize(30, 40)) << "the field shows the saved picture";
     EXPECT_EQ(QImage(path).size(), QSize(30, 40));
+    EXPECT_TRUE(window->CloseFile(false));
+}
+
+TEST_F(Pictures, TheZoomBoxOfThePictureBarShowsAndSetsTheActiveWindowsZoom)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    const QString path = WritePicture(Folder(), QStringLiteral("gross.png"), QSize(200, 100));
+    BildDoc* window = BildDoc::Open(path);
+    ASSERT_TRUE(window);
+    QApplication::processEvents();
+    auto* box = CMainFrame::Instance()->findChild<BildZoomBox*>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->currentText(), QStringLiteral("%1 %").arg(window->Zoom()));
+    EXPECT_FALSE(box->toolTip().isEmpty());
+
+    const struct
+    {
+        const char* typed;
+        int zoom;
+    } cases[] = {{"250 %", 250}, {"75", 75}, {"5%", 10}, {"5000", 800}, {"viel", 800}};
+    for (const auto& [typed, zoom] : cases) {
+        box->setEditText(QString::fromLatin1(typed));
+        emit box->textActivated(box->currentText());
+        EXPECT_EQ(window->Zoom(), zoom) << typed;
+        EXPECT_EQ(box->currentText(), QStringLiteral("%1 %").arg(zoom)) << typed;
+    }
+    // Zooming by command shows in the box as well.
+    ASSERT_TRUE(Trigger(command::PictureZoomActual));
+    EXPECT_EQ(box->currentText(), QStringLiteral("100 %"));
     EXPECT_TRUE(window->CloseFile(false));
 }
