@@ -108,6 +108,7 @@ public:
     void SetOperationMode(Mode mode);
     void EnterEditState();
     void RefreshStatusAndSortMenu();
+    void ShowStatusTexts() override { RefreshStatusAndSortMenu(); }
     // The file lies on a network drive while access is optimised: nothing of it may be edited.
     bool RefusedOnNetwork() const;
     // The sort menu's entry index: makes that sort order the current one (20147 when its tag is

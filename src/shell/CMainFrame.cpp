@@ -230,6 +230,11 @@ void CMainFrame::OnWindowActivated(QMdiSubWindow* window)
     const auto it = m_documents.find(window);
     const DocumentKind kind = it == m_documents.end() ? DocumentKind::None : it->second->Kind();
     if (kind != m_menuKind) {
+        // The texts of a window of another kind are not left standing under this one.
+        if (kind != DocumentKind::None && m_menuKind != DocumentKind::None) {
+            m_status->Clear();
+            it->second->ShowStatusTexts();
+        }
         m_menuKind = kind;
         RefreshMenus();
     }
