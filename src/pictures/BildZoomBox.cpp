@@ -2,10 +2,8 @@
 
 #include "pictures/BildDoc.h"
 #include "pictures/BildView.h"
-#include "resources/commands/Pictures.h"
 #include "shell/CMainFrame.h"
 
-#include <QLineEdit>
 #include <QMdiArea>
 
 namespace {
@@ -15,18 +13,16 @@ constexpr int kLowest = 10, kHighest = 800;
 } // namespace
 
 BildZoomBox::BildZoomBox(QWidget* parent)
-    : QComboBox(parent)
+    : LZoomComboBox(parent)
 {
     setObjectName(QStringLiteral("Zoom"));
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-    setToolTip(command::PictureZoomBox.ToolTip());
-    for (int percent : {25, 50, 100, 150, 200, 250})
-        addItem(QStringLiteral("%1 %").arg(percent));
-    setCurrentIndex(2);
-    setMinimumContentsLength(6);
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    connect(this, &QComboBox::textActivated, this, &BildZoomBox::Apply);
+    connect(this, &LZoomComboBox::ZoomChosen, this, &BildZoomBox::Apply);
+    connect(this, &LZoomComboBox::ZoomEntered, this, &BildZoomBox::Apply);
+    connect(this, &LZoomComboBox::ZoomCancelled, this, [this] {
+        Follow();
+        if (BildDoc* doc = ActivePicture())
+            doc->View().setFocus();
+    });
     if (auto* area = CMainFrame::Instance()->findChild<QMdiArea*>())
         connect(area, &QMdiArea::subWindowActivated, this, &BildZoomBox::Follow);
     Follow();
@@ -44,32 +40,23 @@ void BildZoomBox::ShowZoomOf(BildDoc& doc)
     if (!CMainFrame::Instance() || ActivePicture() != &doc)
         return;
     for (BildZoomBox* box : CMainFrame::Instance()->findChildren<BildZoomBox*>())
-        box->ShowZoom(doc.Zoom());
-}
-
-void BildZoomBox::ShowZoom(int percent)
-{
-    setEditText(QStringLiteral("%1 %").arg(percent));
+        box->SetZoom(doc.Zoom());
 }
 
 void BildZoomBox::Follow()
 {
     if (BildDoc* doc = ActivePicture())
-        ShowZoom(doc->Zoom());
+        SetZoom(doc->Zoom());
 }
 
-void BildZoomBox::Apply(const QString& typed)
+void BildZoomBox::Apply()
 {
     BildDoc* doc = ActivePicture();
     if (!doc)
         return;
-    QString digits = typed;
-    digits.remove(u'%');
-    bool ok = false;
-    const int percent = digits.trimmed().toInt(&ok);
-    // What cannot be read leaves the zoom as it was; the box shows the zoom taken either way.
-    if (ok)
+    // What holds no number leaves the zoom as it was; the box shows the zoom taken either way.
+    if (const int percent = GetZoom(); percent > 0)
         doc->ZoomTo(std::clamp(percent, kLowest, kHighest));
-    ShowZoom(doc->Zoom());
+    SetZoom(doc->Zoom());
     doc->View().setFocus();
 }

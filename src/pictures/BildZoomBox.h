@@ -2,11 +2,11 @@
 // and zooms that window to a percentage picked from its list or typed.
 #pragma once
 
-#include <QComboBox>
+#include "foundation/controls/combos/LZoomComboBox.h"
 
 class BildDoc;
 
-class BildZoomBox : public QComboBox
+class BildZoomBox : public LZoomComboBox
 {
     Q_OBJECT
 
@@ -18,7 +18,6 @@ public:
 
 private:
     static BildDoc* ActivePicture();
-    void ShowZoom(int percent);
     void Follow();
-    void Apply(const QString& typed);
+    void Apply();
 };

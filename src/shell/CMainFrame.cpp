@@ -176,6 +176,8 @@ void CMainFrame::RemoveWindow(Document& document)
 {
     for (auto it = m_documents.begin(); it != m_documents.end(); ++it) {
         if (it->second == &document) {
+            if (m_statusOwner == &document)
+                m_statusOwner = nullptr;
             QMdiSubWindow* sub = it->first;
             m_documents.erase(it);
             sub->setWidget(nullptr);
@@ -229,12 +231,13 @@ void CMainFrame::OnWindowActivated(QMdiSubWindow* window)
 {
     const auto it = m_documents.find(window);
     const DocumentKind kind = it == m_documents.end() ? DocumentKind::None : it->second->Kind();
+    // Another window's texts are not left standing under this one.
+    if (it != m_documents.end() && it->second != m_statusOwner) {
+        m_statusOwner = it->second;
+        m_status->Clear();
+        m_statusOwner->ShowStatusTexts();
+    }
     if (kind != m_menuKind) {
-        // The texts of a window of another kind are not left standing under this one.
-        if (kind != DocumentKind::None && m_menuKind != DocumentKind::None) {
-            m_status->Clear();
-            it->second->ShowStatusTexts();
-        }
         m_menuKind = kind;
         RefreshMenus();
     }

@@ -214,7 +214,7 @@ std::vector<MaskObject> SampleMask()
         entry.kind = MaskKind::Edit;
         entry.roleSet = 9;
         entry.number = QStringLiteral("%1").arg(CardLayout::s_fieldNumber++, 3, 10, QChar(u'0'));
-        entry.text = label;
+        entry.text = label.chopped(1); // the list's heading, without the colon
         entry.field = field;
         entry.length = 30;
         entry.role = role;
