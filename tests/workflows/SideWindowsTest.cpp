@@ -14,6 +14,7 @@
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/mask/MaskLoader.h"
+#include "foundation/LLocale.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
@@ -284,7 +285,7 @@ TEST_F(SideWindows, TheSecondaryAddressDialogStandsAsItsMaskRecordsDrawIt)
     ASSERT_TRUE(dialog.IsBuilt());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Ansprechpartner"));
     // The dialog's pixels begin below the caption strip that the designer draws at (6, 6).
-    EXPECT_EQ(dialog.size(), QSize(402, 170) - SecondaryDialogChrome);
+    EXPECT_EQ(dialog.size(), QSize(402, 200) - SecondaryDialogChrome);
     const QPoint origin = SecondaryDialogOrigin;
     const struct
     {
@@ -321,6 +322,50 @@ TEST_F(SideWindows, TheSecondaryAddressDialogStandsAsItsMaskRecordsDrawIt)
     bar->Refresh();
     ASSERT_EQ(bar->List().GetItemCount(), before + 1);
     EXPECT_EQ(bar->List().GetItemText(before, 0), QStringLiteral("Jana Ost"));
+}
+
+TEST_F(SideWindows, ASecondaryAddressDateStartsAsTodayIsShownInItsFormAndIsNeverLostToATypo)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    NebenadresseDialog dialog(bar->Table(), bar->Fields(), bar->ColumnCount(), path,
+                              Doc().CurrentNumber(), 0, Doc().ProtectionUnlocked(), nullptr);
+    ASSERT_TRUE(dialog.IsBuilt());
+    auto* name = qobject_cast<QLineEdit*>(dialog.Control(QStringLiteral("NAME")));
+    auto* since = qobject_cast<QLineEdit*>(dialog.Control(QStringLiteral("SEIT")));
+    ASSERT_TRUE(name && since);
+    EXPECT_EQ(since->text(), LLocale::CurrentDateText());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+    // Left, a readable date takes its form; a mistyped one stays as typed.
+    name->setText(QStringLiteral("Uwe Brandt"));
+    since->setFocus();
+    since->setText(QStringLiteral("1.3.24"));
+    QTest::keyClick(since, Qt::Key_Tab);
+    EXPECT_EQ(since->text(), QStringLiteral("01.03.2024"));
+    since->setFocus();
+    since->setText(QStringLiteral("31.02.2024"));
+    QTest::keyClick(since, Qt::Key_Tab);
+    EXPECT_EQ(since->text(), QStringLiteral("31.02.2024"));
+
+    // OK says so and keeps the dialog and what was typed; nothing is written.
+    const unsigned next = NextSecondaryNumber(bar->Table().Table());
+    Messages().ExpectContaining(QStringLiteral("31.02.2024"));
+    dialog.accept();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(name->text(), QStringLiteral("Uwe Brandt"));
+    EXPECT_FALSE(bar->Table().SeekNumber(next));
+
+    since->setText(QStringLiteral("01.03.2024"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    dbase::Table& data = bar->Table().Table();
+    ASSERT_TRUE(bar->Table().SeekNumber(next));
+    EXPECT_EQ(data.Record().Text(*data.FieldIndex("SEIT")), "20240301");
 }
 
 TEST_F(SideWindows, ASecondaryAddressDialogWhoseMaskChangedMeanwhileIsNotOpened)

@@ -194,14 +194,16 @@ std::vector<MaskObject> SampleMask()
     dialog.kind = MaskKind::Card;
     dialog.roleSet = 9;
     dialog.text = QStringLiteral("Ansprechpartner");
-    dialog.rect = QRect(0, 0, 402, 170);
+    dialog.rect = QRect(0, 0, 402, 200);
     mask.push_back(dialog);
-    // Below the caption strip of the dialog, which the designer keeps free.
+    // Below the caption strip of the dialog, which the designer keeps free. The date since when
+    // someone is the contact is today's in a new one.
     int y = 40;
-    for (const auto& [label, field, role] :
-         {std::tuple{QStringLiteral("Name:"), QStringLiteral("NAME"), 3},
-          std::tuple{QStringLiteral("Funktion:"), QStringLiteral("FUNKTION"), 0},
-          std::tuple{QStringLiteral("Telefon:"), QStringLiteral("TELEFON"), 19}}) {
+    for (const auto& [label, field, role, date] :
+         {std::tuple{QStringLiteral("Name:"), QStringLiteral("NAME"), 3, false},
+          std::tuple{QStringLiteral("Funktion:"), QStringLiteral("FUNKTION"), 0, false},
+          std::tuple{QStringLiteral("Telefon:"), QStringLiteral("TELEFON"), 19, false},
+          std::tuple{QStringLiteral("Kontakt seit:"), QStringLiteral("SEIT"), 0, true}}) {
         MaskObject caption;
         caption.kind = MaskKind::Label;
         caption.roleSet = 9;
@@ -216,10 +218,12 @@ std::vector<MaskObject> SampleMask()
         entry.number = QStringLiteral("%1").arg(CardLayout::s_fieldNumber++, 3, 10, QChar(u'0'));
         entry.text = label.chopped(1); // the list's heading, without the colon
         entry.field = field;
-        entry.length = 30;
+        entry.length = date ? 8 : 30;
+        entry.type = date ? 2 : 0;
+        entry.decimals = date ? 1 : 0;
         entry.role = role;
         entry.frame = QStringLiteral("1");
-        entry.rect = QRect(110, y, 280, 22);
+        entry.rect = QRect(110, y, date ? 100 : 280, 22);
         mask.push_back(entry);
         y += 30;
     }
