@@ -291,9 +291,10 @@ TEST_F(SideWindows, TheSecondaryAddressDialogStandsAsItsMaskRecordsDrawIt)
     {
         const char* field;
         QRect mask;
-    } fields[] = {{"NAME", QRect(110, 40, 280, 22)},
-                  {"FUNKTION", QRect(110, 70, 280, 22)},
-                  {"TELEFON", QRect(110, 100, 280, 22)}};
+    } fields[] = {{"NAME", QRect(120, 40, 270, 22)},
+                  {"FUNKTION", QRect(120, 70, 270, 22)},
+                  {"TELEFON", QRect(120, 100, 270, 22)},
+                  {"SEIT", QRect(120, 130, 100, 22)}};
     for (const auto& [field, rect] : fields) {
         QWidget* control = dialog.Control(QString::fromLatin1(field));
         ASSERT_TRUE(qobject_cast<QLineEdit*>(control)) << field;

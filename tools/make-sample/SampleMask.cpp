@@ -210,7 +210,7 @@ std::vector<MaskObject> SampleMask()
         caption.text = label;
         caption.type = 1;
         caption.frame = QStringLiteral("0");
-        caption.rect = QRect(24, y + 3, 82, 18);
+        caption.rect = QRect(24, y + 3, 92, 18);
         mask.push_back(caption);
         MaskObject entry;
         entry.kind = MaskKind::Edit;
@@ -223,7 +223,7 @@ std::vector<MaskObject> SampleMask()
         entry.decimals = date ? 1 : 0;
         entry.role = role;
         entry.frame = QStringLiteral("1");
-        entry.rect = QRect(110, y, date ? 100 : 280, 22);
+        entry.rect = QRect(120, y, date ? 100 : 270, 22);
         mask.push_back(entry);
         y += 30;
     }
