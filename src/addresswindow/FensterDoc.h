@@ -108,6 +108,8 @@ public:
     void SetOperationMode(Mode mode);
     void EnterEditState();
     void RefreshStatusAndSortMenu();
+    // The main frame calls it for the window it has just made the active one.
+    void ShowStatusTexts() override;
     // The file lies on a network drive while access is optimised: nothing of it may be edited.
     bool RefusedOnNetwork() const;
     // The sort menu's entry index: makes that sort order the current one (20147 when its tag is
