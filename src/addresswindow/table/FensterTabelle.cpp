@@ -287,8 +287,10 @@ void FensterTabelle::KeepLayout()
     if (m_sheet < 0 || !LayoutChanged())
         return;
     AnsichtsBlatt& sheet = m_sheets[size_t(m_sheet)];
-    for (int c = 0; c < int(sheet.columns.size()); ++c)
-        sheet.columns[size_t(c)].layout.width = columnWidth(c);
+    for (int c = 0; c < int(sheet.columns.size()); ++c) {
+        if (!isColumnHidden(c))
+            sheet.columns[size_t(c)].layout.width = columnWidth(c);
+    }
     if (sheet.format.titleRow)
         sheet.format.titleRowHeight = horizontalHeader()->height();
     if (sheet.format.cursorColumn)
@@ -318,9 +320,13 @@ void FensterTabelle::ApplySheetLayout()
 {
     const AnsichtsBlatt& sheet = m_sheets[size_t(m_sheet)];
     const TabellenFormat& format = sheet.format;
+    // Every sheet keeps its first column in place while the others scroll sideways.
+    SetFirstColumnLocked(true);
     const bool sizing = blockSignals(true);
-    for (int c = 0; c < int(sheet.columns.size()); ++c)
+    for (int c = 0; c < int(sheet.columns.size()); ++c) {
+        setColumnHidden(c, sheet.columns[size_t(c)].hidden);
         setColumnWidth(c, qMax(kMinColumnWidth, sheet.columns[size_t(c)].layout.width));
+    }
     blockSignals(sizing);
     // Token names as the layout stores them: the cursor column is the row heading, the title row
     // the column heading.
@@ -367,6 +373,15 @@ int FensterTabelle::RowCount() const
 std::uint32_t FensterTabelle::RowNumber(int row) const
 {
     return row >= 0 && row < RowCount() ? m_model->Number(row) : 0;
+}
+
+int FensterTabelle::RowOfRecord(std::uint32_t recNo) const
+{
+    for (int row = 0; row < RowCount(); ++row) {
+        if (m_model->RecNo(row) == recNo)
+            return row;
+    }
+    return -1;
 }
 
 void FensterTabelle::SetMarkedColour(std::vector<bool> marked)
