@@ -531,3 +531,61 @@ TEST_F(TableView, AProtectedMaskHidesAndGuardsItsFieldsInTheTable)
     // The other fields stay as editable as ever.
     EXPECT_TRUE(Grid().StoreCell(1, ColumnTitled(QStringLiteral("PLZ")), QStringLiteral("01067")));
 }
+
+// The cell menu of a telephone column offers dialling as the telephony's command: greyed while
+// nothing handles it, and run on the menu's cell once something does.
+TEST_F(TableView, ATelephoneCellOffersTheTelephonysCommandOnItsNumber)
+{
+    ASSERT_TRUE(Start({WriteSample(10)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    Grid().ShowSheet(1);
+    const int phone = ColumnTitled(QStringLiteral("Telefon"));
+    ASSERT_GE(phone, 0);
+    const QModelIndex cell = Grid().model()->index(2, phone);
+    const QString number = Grid().GetCellText(2, phone, false);
+    ASSERT_FALSE(number.isEmpty());
+    const auto entry = [](QMenu& menu) -> QAction* {
+        for (QAction* action : menu.actions()) {
+            if (action->text() == text::FieldPhone.Str())
+                return action;
+        }
+        return nullptr;
+    };
+    const auto openMenu = [&] {
+        Grid().scrollTo(cell);
+        const QRect place = Grid().visualRect(cell);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, place.center(),
+                                Grid().viewport()->mapToGlobal(place.center()));
+        QApplication::sendEvent(Grid().viewport(), &click);
+    };
+    bool offered = false;
+    WhenShown<QMenu>([&](QMenu& menu) {
+        QAction* dial = entry(menu);
+        ASSERT_NE(dial, nullptr);
+        offered = true;
+        EXPECT_FALSE(dial->isEnabled());
+        const QList<QAction*> items = menu.actions();
+        EXPECT_EQ(std::count_if(items.begin(), items.end(),
+                                [](const QAction* item) { return item->isSeparator(); }),
+                  1); // nothing of mail, web page or calendar
+        menu.close();
+    });
+    openMenu();
+    ASSERT_TRUE(offered);
+
+    QString dialled;
+    Doc().Commands().Add(command::Telephone, {.run = [&] {
+                             const QModelIndex at = Grid().MenuCell();
+                             dialled = Grid().GetCellText(at.row(), at.column(), false);
+                         }});
+    WhenShown<QMenu>([&](QMenu& menu) {
+        QAction* dial = entry(menu);
+        ASSERT_NE(dial, nullptr);
+        EXPECT_TRUE(dial->isEnabled());
+        menu.close();
+        dial->trigger();
+    });
+    openMenu();
+    EXPECT_EQ(dialled, number);
+    Doc().Commands().Remove(command::Telephone.id);
+}

@@ -8,6 +8,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/FeldLink.h"
+#include "addresswindow/fields/FieldRoles.h"
 #include "addresswindow/table/TabellenModell.h"
 #include "foundation/LLocale.h"
 #include "foundation/LString.h"
@@ -24,6 +25,7 @@
 #include "resources/texts/Table.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
+#include "shell/commands/CommandRouter.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -810,22 +812,42 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
             if (chosen != textShown)
                 StoreCell(row, cell.column(), chosen);
         });
-    } else if (role == 22) {
+    } else if (role >= 17 && role <= 21) {
+        // Dialling and faxing are the telephony's commands: run from here they find the number in
+        // the cell of the open menu (MenuCell), with the table on its record. While nothing
+        // handles them, the entries stay greyed.
         menu.addSeparator();
-        add(command::EMail, FeldLink::MailTo(textShown).has_value(), [textShown] {
-            if (const auto link = FeldLink::MailTo(textShown))
-                QDesktopServices::openUrl(*link);
-            else
-                ErrorFeedback(Refusal::NotPossible);
-        });
-    } else if (role == 23) {
+        const bool fax = role == role::Fax;
+        const Command& command = fax ? command::Fax : command::Telephone;
+        const ProgramSettings& lines = ProgramSettings::Current();
+        QAction* item = menu.addAction(fax ? text::FieldSendFax.Str() : text::FieldPhone.Str(),
+                                       this, [this, row, id = command.id] {
+                                           if (m_doc.GoToRecord(int(RowNumber(row)), true))
+                                               CommandRouter::Instance().Trigger(id);
+                                       });
+        item->setEnabled(!textShown.isEmpty() &&
+                         (fax ? lines.faxLine == 1 : lines.telephoneLine != 0) &&
+                         CommandRouter::Instance().IsEnabled(command.id));
+    } else if (role == role::EMail) {
         menu.addSeparator();
-        add(command::Internet, FeldLink::WebPage(textShown).has_value(), [textShown] {
-            if (const auto link = FeldLink::WebPage(textShown))
-                QDesktopServices::openUrl(*link);
-            else
-                ErrorFeedback(Refusal::NotPossible);
-        });
+        menu.addAction(text::FieldSendMail.Str(), this,
+                       [textShown] {
+                           if (const auto link = FeldLink::MailTo(textShown))
+                               QDesktopServices::openUrl(*link);
+                           else
+                               ErrorFeedback(Refusal::NotPossible);
+                       })
+            ->setEnabled(FeldLink::MailTo(textShown).has_value());
+    } else if (role == role::Internet) {
+        menu.addSeparator();
+        menu.addAction(text::FieldOpenPage.Str(), this,
+                       [textShown] {
+                           if (const auto link = FeldLink::WebPage(textShown))
+                               QDesktopServices::openUrl(*link);
+                           else
+                               ErrorFeedback(Refusal::NotPossible);
+                       })
+            ->setEnabled(FeldLink::WebPage(textShown).has_value());
     }
     m_menuCell = cell;
     viewport()->update(visualRect(cell));
