@@ -115,7 +115,11 @@ public:
     {
         QStyleOptionViewItem plain(option);
         plain.state &= ~QStyle::State_HasFocus;
-        QStyledItemDelegate::paint(painter, plain, index);
+        const AnsichtsSpalte* column = Column(index);
+        if (column && column->kind == SpaltenArt::Logisch && column->layout.alignment != 0)
+            PaintCheckBox(painter, plain, index, column->layout.alignment);
+        else
+            QStyledItemDelegate::paint(painter, plain, index);
         if (index != m_grid.MenuCell() || option.rect.height() <= 5)
             return;
         painter->save();
@@ -186,6 +190,28 @@ protected:
     }
 
 private:
+    // A check box stands where the column's alignment puts it (1 centred, 2 right).
+    void PaintCheckBox(QPainter* painter, const QStyleOptionViewItem& option,
+                       const QModelIndex& index, int alignment) const
+    {
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        QStyleOptionViewItem box(cell);
+        const QRect at =
+            style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &cell, widget);
+        cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        box.rect = QStyle::alignedRect(Qt::LeftToRight,
+                                       (alignment == 1 ? Qt::AlignHCenter : Qt::AlignRight) |
+                                           Qt::AlignVCenter,
+                                       at.size(), option.rect.adjusted(2, 0, -2, 0));
+        box.state &= ~(QStyle::State_On | QStyle::State_Off);
+        box.state |= cell.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
+    }
+
     const AnsichtsSpalte* Column(const QModelIndex& index) const
     {
         if (m_grid.CurrentSheet() < 0)
