@@ -58,6 +58,9 @@ public:
 
     // Opens the file in a new address window; false when it did not open (the user was told).
     static bool OpenInWindow(const QString& path);
+    // Brings up the address window of the file, opening one when none has it open, and shows the
+    // record with the address number there as ShowAddress does; false when it is not shown.
+    static bool ShowAddressIn(const QString& path, int number);
 
     // What a feature adds to every address window when it opens: its commands, mostly.
     using Extension = std::function<void(FensterDoc&)>;
@@ -170,7 +173,9 @@ public:
     bool GoToRecord(int number, bool withMessages);
     // Shows the record with the address number, as a move to it would (a record being edited
     // is saved or dropped first, as the settings say); false when it is not shown. Refused with
-    // a message while a new record or criteria are entered or the form shows a found set.
+    // a message while a new record or criteria are entered or the form shows a found set. In
+    // table mode the grid goes to the record's row; a record that has no row there is refused
+    // with the same message.
     bool ShowAddress(int number);
     // Pane 3: the creation date of the record shown, or the position in the found set.
     void UpdateRecordInfoPane();
