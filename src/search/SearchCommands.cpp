@@ -52,7 +52,7 @@ void OnToggleSearchFilter(FensterDoc& doc)
         doc.SwitchFilterOff();
         return;
     }
-    if (doc.BeginCriteriaEntry() && ProgramSettings::Current().filterPrefill)
+    if (EnterCriteria(doc) && ProgramSettings::Current().filterPrefill)
         LoadLastCriteria(doc);
 }
 
@@ -198,7 +198,7 @@ void InstallSearch(FensterDoc& doc)
                                       }});
     commands.Add(c::ChangeCriteria, {.run =
                                          [d] {
-                                             if (d->BeginCriteriaEntry())
+                                             if (EnterCriteria(*d))
                                                  LoadLastCriteria(*d);
                                          },
                                      .enabled = filtered});

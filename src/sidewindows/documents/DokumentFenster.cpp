@@ -75,6 +75,9 @@ DokumentFenster::DokumentFenster(FensterDoc& doc)
     connect(m_list, &QWidget::customContextMenuRequested, this, &DokumentFenster::ShowContextMenu);
     // Entering search criteria shows the catalogue; leaving it, the record's own list.
     connect(&doc, &FensterDoc::StateChanged, this, [this] {
+        // A search run from criteria entry keeps what was chosen for it.
+        if (m_doc.OperationMode() == FensterDoc::Mode::LongRun)
+            return;
         const bool criteria = m_doc.OperationMode() == FensterDoc::Mode::Criteria;
         if (criteria != m_criteria) {
             m_criteria = criteria;
@@ -120,6 +123,24 @@ QStringList DokumentFenster::Shown() const
     return shown;
 }
 
+QStringList DokumentFenster::SelectedEntries() const
+{
+    QStringList chosen;
+    for (int row : m_list->SelectedRows())
+        chosen << m_documents.Entries().value(int(m_list->GetItemData(row)));
+    return chosen;
+}
+
+void DokumentFenster::SelectEntries(const QStringList& entries)
+{
+    m_list->clearSelection();
+    for (int row = 0; row < m_list->GetItemCount(); ++row) {
+        if (entries.contains(m_documents.Entries().value(int(m_list->GetItemData(row))),
+                             Qt::CaseInsensitive))
+            m_list->SelectRow(row, true);
+    }
+}
+
 void DokumentFenster::Fill()
 {
     static QFileIconProvider icons;
@@ -143,6 +164,10 @@ void DokumentFenster::ShowRecordPart(AdressTabelle& table)
 
 void DokumentFenster::ClearRecordPart()
 {
+    if (m_doc.OperationMode() == FensterDoc::Mode::Criteria) {
+        Reload();
+        return;
+    }
     m_documents = {};
     Fill();
 }
@@ -252,9 +277,7 @@ void DokumentFenster::OnNewDocument()
 
 void DokumentFenster::DeleteSelected(bool ask)
 {
-    QStringList chosen;
-    for (int row : m_list->SelectedRows())
-        chosen << m_documents.Entries().value(int(m_list->GetItemData(row)));
+    const QStringList chosen = SelectedEntries();
     if (chosen.isEmpty())
         return;
     if (ask && ShowMessageById(text::DocumentsRemoveQuestion, Buttons::YesNo, Icon::Question) !=

@@ -69,6 +69,16 @@ StichwortFenster::StichwortFenster(FensterDoc& doc)
                                                         : StichwortDatenbereichDialog::Art::New);
     });
     connect(m_list, &QWidget::customContextMenuRequested, this, &StichwortFenster::ShowContextMenu);
+    connect(&doc, &FensterDoc::StateChanged, this, [this] {
+        // A search run from criteria entry keeps what was chosen for it.
+        if (m_doc.OperationMode() == FensterDoc::Mode::LongRun)
+            return;
+        const bool criteria = m_doc.OperationMode() == FensterDoc::Mode::Criteria;
+        if (criteria != m_criteria) {
+            m_criteria = criteria;
+            Reload();
+        }
+    });
     doc.AddRecordPart(this);
 }
 
@@ -106,6 +116,15 @@ QStringList StichwortFenster::SelectedKeywords() const
     return keywords;
 }
 
+void StichwortFenster::SelectKeywords(const QStringList& keywords)
+{
+    m_list->clearSelection();
+    for (int row = 0; row < m_list->GetItemCount(); ++row) {
+        if (keywords.contains(m_list->GetItemText(row, 0), Qt::CaseInsensitive))
+            m_list->SelectRow(row, true);
+    }
+}
+
 void StichwortFenster::Fill()
 {
     m_list->EnableRedraw(false);
@@ -123,6 +142,10 @@ void StichwortFenster::ShowRecordPart(AdressTabelle& table)
 
 void StichwortFenster::ClearRecordPart()
 {
+    if (m_doc.OperationMode() == FensterDoc::Mode::Criteria) {
+        Reload();
+        return;
+    }
     m_keywords = {};
     Fill();
 }
@@ -144,6 +167,12 @@ void StichwortFenster::Reveal()
 
 void StichwortFenster::Reload()
 {
+    if (m_doc.OperationMode() == FensterDoc::Mode::Criteria) {
+        const auto catalogue = StichwortKatalog::Open(m_doc.Path());
+        m_keywords = EintragsListe(catalogue ? catalogue->Entries() : QStringList());
+        Fill();
+        return;
+    }
     AdressTabelle& table = *m_doc.Table();
     if (m_doc.CurrentNumber() == 0 || !table.GoToNumber(m_doc.CurrentNumber())) {
         ClearRecordPart();

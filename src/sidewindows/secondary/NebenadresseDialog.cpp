@@ -76,6 +76,7 @@ NebenadresseDialog::NebenadresseDialog(NebenadressTabelle& table,
         m_controls.push_back(control);
     }
     auto* buttons = new QDialogButtonBox(this);
+    m_buttons = buttons;
     buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &NebenadresseDialog::accept);
@@ -93,6 +94,74 @@ NebenadresseDialog::NebenadresseDialog(NebenadressTabelle& table,
         settings.Int(QStringLiteral("Nebenadresse"), addressFile + QStringLiteral(":Y"), -1);
     if (x >= 0 && y >= 0)
         move(x, y);
+}
+
+void NebenadresseDialog::SetCriteriaMode()
+{
+    m_criteria = true;
+    m_buttons->hide();
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    for (QWidget* control : m_controls) {
+        if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            box->setTristate(true);
+            box->setCheckState(Qt::PartiallyChecked);
+        } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+            // An operator comes before the value.
+            line->setMaxLength(32767);
+            line->clear();
+        } else if (auto* choice = qobject_cast<QComboBox*>(control)) {
+            choice->setCurrentIndex(0);
+            choice->setEditText(QString());
+        } else if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) {
+            lines->clear();
+        }
+    }
+}
+
+std::vector<std::pair<QString, QString>> NebenadresseDialog::CriteriaTexts() const
+{
+    std::vector<std::pair<QString, QString>> texts;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i].readOnly)
+            continue;
+        QString typed;
+        if (auto* box = qobject_cast<QCheckBox*>(m_controls[i]))
+            typed = box->checkState() == Qt::Checked     ? QStringLiteral("Y")
+                    : box->checkState() == Qt::Unchecked ? QStringLiteral("N")
+                                                         : QString();
+        else if (auto* line = qobject_cast<QLineEdit*>(m_controls[i]))
+            typed = line->text();
+        else if (auto* choice = qobject_cast<QComboBox*>(m_controls[i]))
+            typed = choice->currentText();
+        else if (auto* lines = qobject_cast<QPlainTextEdit*>(m_controls[i]))
+            typed = lines->toPlainText();
+        texts.emplace_back(m_fields[i].column.field, typed);
+    }
+    return texts;
+}
+
+void NebenadresseDialog::SetCriterionText(const QString& field, const QString& text)
+{
+    QWidget* control = Control(field);
+    if (auto* box = qobject_cast<QCheckBox*>(control))
+        box->setCheckState(text == u'Y'   ? Qt::Checked
+                           : text == u'N' ? Qt::Unchecked
+                                          : Qt::PartiallyChecked);
+    else if (auto* line = qobject_cast<QLineEdit*>(control))
+        line->setText(text);
+    else if (auto* choice = qobject_cast<QComboBox*>(control); choice && choice->isEditable())
+        choice->setEditText(text);
+    else if (choice)
+        choice->setCurrentIndex(std::max(0, choice->findText(text)));
+    else if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
+        lines->setPlainText(text);
+}
+
+void NebenadresseDialog::reject()
+{
+    // Escape and the close box do not end a criteria entry.
+    if (!m_criteria)
+        LDialog::reject();
 }
 
 void NebenadresseDialog::done(int result)
@@ -196,6 +265,8 @@ bool NebenadresseDialog::Write(const std::vector<std::pair<int, std::string>>& v
 
 void NebenadresseDialog::accept()
 {
+    if (m_criteria)
+        return;
     std::vector<std::pair<int, std::string>> values;
     if (!Collect(values) || !Write(values))
         return;

@@ -160,6 +160,15 @@ void NebenadresseFenster::Reveal()
         m_doc.Frame().ToggleSideBar(this);
 }
 
+NebenadresseDialog* NebenadresseFenster::CreateCriteriaDialog(QWidget* parent)
+{
+    auto* dialog =
+        new NebenadresseDialog(*m_table, m_fields, m_doc.Path(), 0, 0, m_caption, parent);
+    dialog->setModal(false);
+    dialog->SetCriteriaMode();
+    return dialog;
+}
+
 void NebenadresseFenster::RunDialog(std::uint32_t recNo)
 {
     NebenadresseDialog dialog(*m_table, m_fields, m_doc.Path(), m_owner, recNo, m_caption,

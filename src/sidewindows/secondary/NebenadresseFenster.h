@@ -14,6 +14,7 @@
 class FensterDoc;
 class EintragsKatalogListe;
 class NebenadressTabelle;
+class NebenadresseDialog;
 
 class NebenadresseFenster : public QDockWidget, public RecordPart
 {
@@ -32,6 +33,8 @@ public:
     const std::vector<NebenadressFeld>& Fields() const { return m_fields; }
 
     void Refresh();
+    // The dialog for search criteria of secondary addresses, modeless, owned by parent.
+    NebenadresseDialog* CreateCriteriaDialog(QWidget* parent);
     void OnNew();
     void OnChange();
     bool DeleteSelected(bool ask);

@@ -1,0 +1,45 @@
+#include "search/NebenKriterien.h"
+
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
+#include "sidewindows/secondary/NebenadresseDialog.h"
+#include "sidewindows/secondary/NebenadresseFenster.h"
+
+namespace {
+
+const QString kName = QStringLiteral("NebenKriterien");
+
+} // namespace
+
+namespace NebenKriterien {
+
+NebenadresseDialog* Of(const FensterDoc& doc)
+{
+    QWidget* window = const_cast<FensterDoc&>(doc).Window();
+    return window ? window->findChild<NebenadresseDialog*>(kName) : nullptr;
+}
+
+void Open(FensterDoc& doc)
+{
+    QWidget* window = doc.Window();
+    if (!window || Of(doc) || !doc.HasSecondaryAddresses())
+        return;
+    auto* bar = window->findChild<NebenadresseFenster*>();
+    if (!bar || !bar->isVisible())
+        return;
+    NebenadresseDialog* dialog = bar->CreateCriteriaDialog(window);
+    dialog->setObjectName(kName);
+    dialog->setAttribute(Qt::WA_ShowWithoutActivating);
+    // The criteria entry ends with a search that finds, with cancelling and with the window.
+    QObject::connect(&doc, &FensterDoc::StateChanged, dialog, [&doc, dialog] {
+        const FensterDoc::Mode mode = doc.OperationMode();
+        if (mode != FensterDoc::Mode::Criteria && mode != FensterDoc::Mode::LongRun)
+            dialog->deleteLater();
+    });
+    dialog->show();
+    // The typing goes on in the form.
+    window->window()->activateWindow();
+    doc.View().FocusFirstField();
+}
+
+} // namespace NebenKriterien
