@@ -6,17 +6,20 @@
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/combos/LHistoryCombo.h"
+#include "foundation/dialogs/LDialogExpander.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 #include "resources/texts/Search.h"
+#include "search/FelderTabelle.h"
 #include "shell/Session.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,12 +34,15 @@ QString HistoryName(const FensterDoc& doc)
 
 } // namespace
 
-VolltextDialog::VolltextDialog(FensterDoc& doc, const QString& presetText, QWidget* parent)
+VolltextDialog::VolltextDialog(FensterDoc& doc, const QString& presetText,
+                               const QString& presetField, bool presetNotes, QWidget* parent)
     : LDialog(parent)
     , m_doc(doc)
 {
     setWindowTitle(text::FullTextTitle);
     auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
     auto* form = new QFormLayout;
     m_search = new LHistoryCombo;
     m_search->setEditable(true);
@@ -48,31 +54,51 @@ VolltextDialog::VolltextDialog(FensterDoc& doc, const QString& presetText, QWidg
     auto* searchLabel = new QLabel(text::SearchFor);
     searchLabel->setBuddy(m_search);
     form->addRow(searchLabel, m_search);
-    layout->addLayout(form);
+    left->addLayout(form);
 
     const Settings settings;
     const QString user = Session::Current().UserName();
     m_matchCase = new QCheckBox(text::MatchCase);
     m_matchCase->setChecked(settings.Int(user, u"SuchenGrossKlein", 0) != 0);
     m_notes = new QCheckBox(text::IncludeNotes);
-    m_notes->setChecked(settings.Int(user, u"SuchenNotizen", 0) != 0);
+    m_notes->setChecked(presetNotes || settings.Int(user, u"SuchenNotizen", 0) != 0);
     m_keywords = new QCheckBox(text::IncludeKeywords);
     m_keywords->setChecked(settings.Int(user, u"SuchenStichwort", 0) != 0);
-    layout->addWidget(m_matchCase);
-    layout->addWidget(m_notes);
-    layout->addWidget(m_keywords);
+    left->addWidget(m_matchCase);
+    left->addWidget(m_notes);
+    left->addWidget(m_keywords);
     if (doc.HasSecondaryAddresses()) {
         m_secondary = new QCheckBox(text::IncludeSecondary);
         m_secondary->setChecked(settings.Int(user, u"SuchenNebenadresse", 0) != 0);
-        layout->addWidget(m_secondary);
+        left->addWidget(m_secondary);
     }
+    left->addStretch();
+    top->addLayout(left, 1);
 
-    auto* fieldsLabel = new QLabel(text::SearchInFields);
-    layout->addSpacing(6);
-    layout->addWidget(fieldsLabel);
-    m_fields = new QListWidget;
-    fieldsLabel->setBuddy(m_fields);
-    // The character fields the user may see, each once, in the order of the form.
+    auto* side = new QVBoxLayout;
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    side->addWidget(buttons);
+    side->addStretch();
+    auto* expand = new QPushButton(text::FieldsExpand);
+    expand->setAutoDefault(false);
+    side->addWidget(expand);
+    top->addLayout(side);
+    layout->addLayout(top);
+
+    // The field table of the replacement, shown when the dialog is expanded: the character
+    // fields the user may see, each once, in the order of the form.
+    auto* extra = new QWidget;
+    auto* extraLayout = new QVBoxLayout(extra);
+    extraLayout->setContentsMargins(0, 4, 0, 0);
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    extraLayout->addWidget(line);
+    QStringList names;
     std::set<QString> listed;
     for (const FensterView::Field& field : doc.View().Fields()) {
         const EingabeFeld& edit = *field.edit;
@@ -81,19 +107,22 @@ VolltextDialog::VolltextDialog(FensterDoc& doc, const QString& presetText, QWidg
             doc.Table()->Fields()[size_t(*at)].type != dbase::FieldType::Character ||
             !listed.insert(edit.FieldName()).second)
             continue;
-        auto* item = new QListWidgetItem(FieldNameToDisplayName(edit.FieldName()), m_fields);
-        item->setData(Qt::UserRole, edit.FieldName());
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked);
+        names << edit.FieldName();
     }
-    m_fields->setMinimumHeight(180);
-    layout->addWidget(m_fields, 1);
+    m_fields = new FelderTabelle;
+    m_fields->setMinimumHeight(160);
+    m_fields->SetFields(names);
+    if (!presetNotes) {
+        if (!presetField.isEmpty() && names.contains(presetField))
+            m_fields->SelectField(presetField);
+        else
+            m_fields->SelectAllFields();
+    }
+    extraLayout->addWidget(m_fields, 1);
+    layout->addWidget(extra, 1);
+    m_expander = new LDialogExpander(this, extra, expand, text::FieldsCollapse,
+                                     settings.Int(user, u"SuchenFelder", 0) != 0);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    m_ok = buttons->button(QDialogButtonBox::Ok);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
     connect(m_search, &QComboBox::editTextChanged, this, [this] { ScheduleUpdate(); });
     UpdateControls();
 }
@@ -107,6 +136,7 @@ VolltextDialog::~VolltextDialog()
     settings.SetValue(user, u"SuchenStichwort", m_keywords->isChecked() ? 1 : 0);
     if (m_secondary)
         settings.SetValue(user, u"SuchenNebenadresse", m_secondary->isChecked() ? 1 : 0);
+    settings.SetValue(user, u"SuchenFelder", m_expander->IsExpanded() ? 1 : 0);
 }
 
 bool VolltextDialog::IncludeSecondary() const
@@ -121,11 +151,7 @@ bool VolltextDialog::MatchCase() const
 
 QStringList VolltextDialog::Operands() const
 {
-    QStringList operands;
-    for (int row = 0; row < m_fields->count(); ++row) {
-        if (m_fields->item(row)->checkState() == Qt::Checked)
-            operands << m_fields->item(row)->data(Qt::UserRole).toString();
-    }
+    QStringList operands = m_fields->SelectedFields();
     if (m_notes->isChecked())
         operands << QStringLiteral("MEMO1");
     if (m_keywords->isChecked())

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QToolBar>
 
 namespace {
 
@@ -121,6 +122,30 @@ TEST_F(FilterAssistent, BuildsConditionsThatFindWhatALoopFinds)
     ASSERT_FALSE(expected.empty());
     ASSERT_EQ(RunSearch(doc, *query, dialog.Result()), SuchErgebnis::Found);
     EXPECT_EQ(doc.FoundRecords(), expected);
+}
+
+TEST_F(FilterAssistent, EveryToolButtonStaysVisibleAtTheSmallestWidth)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    FilterAssistentDialog dialog(Doc(), nullptr);
+    dialog.show();
+    for (const QSize size : {dialog.size(), QSize(1, dialog.height())}) {
+        dialog.resize(size);
+        QCoreApplication::processEvents();
+        auto* toolBar = dialog.findChild<QToolBar*>();
+        ASSERT_TRUE(toolBar);
+        int buttons = 0;
+        for (QAction* action : toolBar->actions()) {
+            if (action->isSeparator())
+                continue;
+            QWidget* button = toolBar->widgetForAction(action);
+            ASSERT_TRUE(button);
+            EXPECT_TRUE(button->isVisible()) << action->text().toStdString();
+            EXPECT_FALSE(action->toolTip().isEmpty());
+            ++buttons;
+        }
+        EXPECT_EQ(buttons, 14);
+    }
 }
 
 TEST_F(FilterAssistent, RefusesIncompleteConditions)
