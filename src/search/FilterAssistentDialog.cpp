@@ -599,7 +599,8 @@ bool FilterAssistentDialog::WriteTemplate(const QString& path)
     parts.felder = CleanExpression(m_fieldsPage->Editor()->toPlainText(), false);
     if (m_secondaryPage)
         parts.nebenadressen = CleanExpression(m_secondaryPage->Editor()->toPlainText(), false);
-    const std::optional<QByteArray> bytes = Filterdatei::Write(m_doc.Path(), parts);
+    const std::optional<QByteArray> bytes =
+        Filterdatei::Write(m_doc.Path(), parts, m_secondaryPage != nullptr);
     QSaveFile file(path);
     if (!bytes || !file.open(QIODevice::WriteOnly)) {
         ErrorFeedback(Refusal::NotPossible);

@@ -182,6 +182,12 @@ TEST_F(FilterAssistent, TemplatesKeepTheExpressionAndTheOneSavedLastIsTheCurrent
         controls.Add(QStringLiteral("Nachname"), 2, QStringLiteral("O'Brien"));
         EXPECT_TRUE(dialog.WriteTemplate(a));
     }
+    {
+        // A file with secondary addresses gets the fifth part, also when it is empty.
+        QFile written(a);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll().count('\x1C'), 4);
+    }
     FilterAssistentDialog dialog(doc, nullptr);
     Controls controls(dialog);
     ASSERT_TRUE(dialog.OpenTemplate(a));

@@ -13,6 +13,7 @@
 #include "search/FilterBefehle.h"
 #include "search/Filterdatei.h"
 #include "search/NebenSuche.h"
+#include "search/SchnellsucheDialog.h"
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
@@ -21,10 +22,13 @@
 #include "sidewindows/notes/NotizFenster.h"
 #include "sidewindows/secondary/NebenadresseDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
+#include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include <functional>
 #include <set>
@@ -467,4 +471,27 @@ TEST_F(SearchWorkflow, CriteriaTakeTheNotesAKeywordAndASecondaryAddressAsALoopFi
     ASSERT_TRUE(criteria);
     EXPECT_EQ(qobject_cast<QLineEdit*>(criteria->Control(QStringLiteral("FUNKTION")))->text(),
               QStringLiteral("einkauf"));
+}
+
+TEST_F(SearchWorkflow, QuickSearchStaysOpenUntilItsTextFindsSomething)
+{
+    ASSERT_TRUE(Start({WriteSample(50)}));
+    const std::uint32_t shown = Doc().Table()->RecNo();
+    bool checked = false;
+    WhenShown<SchnellsucheDialog>([&](SchnellsucheDialog& dialog) {
+        auto* fields = dialog.findChild<QListWidget*>();
+        const auto rows = fields->findItems(QStringLiteral("Nachname"), Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        fields->setCurrentItem(rows.front());
+        dialog.findChild<QComboBox*>()->setCurrentText(QStringLiteral("#nobody"));
+        Messages().Expect(text::SearchTermNotFoundMessage);
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), 0);
+        checked = true;
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::QuickSearch));
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(Doc().Table()->RecNo(), shown);
 }
