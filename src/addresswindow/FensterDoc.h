@@ -170,6 +170,9 @@ public:
     // is saved or dropped first, as the settings say); false when it is not shown. Refused with
     // a message while a new record or criteria are entered or the form shows a found set.
     bool ShowAddress(int number);
+    // The address of a file asked for by another window (favourites, appointments): the file's
+    // window, opened when it is not open, comes up and shows it (ShowAddress).
+    static bool OpenAtAddress(const QString& path, int number);
     // Pane 3: the creation date of the record shown, or the position in the found set.
     void UpdateRecordInfoPane();
 

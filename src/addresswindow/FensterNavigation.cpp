@@ -13,6 +13,7 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Search.h"
 #include "shell/CMainFrame.h"
+#include "shell/Documents.h"
 #include "shell/StatusPanes.h"
 
 #include <algorithm>
@@ -223,10 +224,40 @@ bool FensterDoc::ShowAddress(int number)
     }
     if (m_typedSearch)
         EndTypedSearch(true);
+    // The table stays: the row of the address becomes the current one, when it has a row.
+    if (m_tableMode && m_grid) {
+        for (int row = 0; row < m_grid->RowCount(); ++row) {
+            if (m_grid->RowNumber(row) == std::uint32_t(number)) {
+                m_grid->GoToRow(row);
+                return true;
+            }
+        }
+        return false;
+    }
     if (!QuerySaveRecord() || !GoToRecord(number, true))
         return false;
     EndMove();
     return true;
+}
+
+bool FensterDoc::OpenAtAddress(const QString& path, int number)
+{
+    Document* open = Documents::FindByPath(DocumentKind::Address, path);
+    if (!open || !open->IsOpen()) {
+        // While a mask is designed no address file opens from another window.
+        if (!Documents::OfKind(DocumentKind::MaskDesigner).empty()) {
+            ErrorFeedback(Refusal::NotPossible);
+            return false;
+        }
+        if (!OpenInWindow(path))
+            return false;
+        open = Documents::FindByPath(DocumentKind::Address, path);
+    }
+    auto* doc = dynamic_cast<FensterDoc*>(open);
+    if (!doc)
+        return false;
+    CMainFrame::Instance()->Activate(*doc);
+    return doc->ShowAddress(number);
 }
 
 void FensterDoc::UpdateRecordInfoPane()

@@ -275,7 +275,8 @@ TEST_F(TableView, MarkedRowsBecomeFavouritesThatTheManagerOpensAndReorders)
     ASSERT_EQ(reordered.size(), 3u);
     EXPECT_EQ(reordered[2].number.toUInt(), third);
     ASSERT_TRUE(FavoritenDialog::OpenAtRecord(reordered[2].path, reordered[2].number.toInt()));
-    EXPECT_FALSE(Doc().InTableMode());
+    // The table stays, on the row of that address.
+    EXPECT_TRUE(Doc().InTableMode());
     EXPECT_EQ(Doc().CurrentNumber(), int(third));
 }
 

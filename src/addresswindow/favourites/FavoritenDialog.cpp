@@ -146,30 +146,7 @@ bool FavoritenDialog::OpenAtRecord(const QString& path, int number)
         ShowMessageWithPath(text::FileDoesNotExistColon, path);
         return false;
     }
-    Document* open = Documents::FindByPath(DocumentKind::Address, path);
-    if (!open || !open->IsOpen()) {
-        if (!FensterDoc::OpenInWindow(path))
-            return false;
-        open = Documents::FindByPath(DocumentKind::Address, path);
-    }
-    auto* doc = dynamic_cast<FensterDoc*>(open);
-    if (!doc)
-        return false;
-    CMainFrame::Instance()->Activate(*doc);
-    if (doc->OperationMode() == FensterDoc::Mode::New ||
-        doc->OperationMode() == FensterDoc::Mode::Criteria) {
-        ErrorFeedback(Refusal::NotPossible);
-        return false;
-    }
-    if (!doc->QuerySaveRecord())
-        return false;
-    if (doc->InTableMode())
-        doc->SetTableMode(false, false);
-    if (!doc->GoToRecord(number, true))
-        return false;
-    doc->ShowRecord(true);
-    doc->UpdateRecordInfoPane();
-    return true;
+    return FensterDoc::OpenAtAddress(path, number);
 }
 
 int FavoritenDialog::Count() const
