@@ -146,7 +146,10 @@ void DokumentFenster::Fill()
     static QFileIconProvider icons;
     m_list->EnableRedraw(false);
     m_list->DeleteAllItems();
-    for (const QString& path : Shown()) {
+    // Criteria may name any document of the catalogue, also one whose file has gone.
+    const QStringList listed =
+        m_doc.OperationMode() == FensterDoc::Mode::Criteria ? m_documents.Entries() : Shown();
+    for (const QString& path : listed) {
         const int row = m_list->AddItem({QFileInfo(path).fileName()});
         m_list->SetItemImage(row, icons.icon(QFileInfo(path)));
         m_list->SetItemData(row, qint64(m_documents.Entries().indexOf(path)));
