@@ -10,6 +10,7 @@
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 #include "resources/texts/Search.h"
+#include "search/FelderBereich.h"
 #include "search/FelderTabelle.h"
 #include "shell/Session.h"
 
@@ -75,29 +76,10 @@ VolltextDialog::VolltextDialog(FensterDoc& doc, const QString& presetText,
     left->addStretch();
     top->addLayout(left, 1);
 
-    auto* side = new QVBoxLayout;
-    auto* buttons =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical);
-    m_ok = buttons->button(QDialogButtonBox::Ok);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    side->addWidget(buttons);
-    side->addStretch();
-    auto* expand = new QPushButton(text::FieldsExpand);
-    expand->setAutoDefault(false);
-    side->addWidget(expand);
-    top->addLayout(side);
     layout->addLayout(top);
 
-    // The field table of the replacement, shown when the dialog is expanded: the character
-    // fields the user may see, each once, in the order of the form.
-    auto* extra = new QWidget;
-    auto* extraLayout = new QVBoxLayout(extra);
-    extraLayout->setContentsMargins(0, 4, 0, 0);
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    extraLayout->addWidget(line);
+    // The field table of the replacement: the character fields the user may see, each once,
+    // in the order of the form.
     QStringList names;
     std::set<QString> listed;
     for (const FensterView::Field& field : doc.View().Fields()) {
@@ -109,19 +91,12 @@ VolltextDialog::VolltextDialog(FensterDoc& doc, const QString& presetText,
             continue;
         names << edit.FieldName();
     }
-    m_fields = new FelderTabelle;
-    m_fields->setMinimumHeight(160);
-    m_fields->SetFields(names);
-    if (!presetNotes) {
-        if (!presetField.isEmpty() && names.contains(presetField))
-            m_fields->SelectField(presetField);
-        else
-            m_fields->SelectAllFields();
-    }
-    extraLayout->addWidget(m_fields, 1);
-    layout->addWidget(extra, 1);
-    m_expander = new LDialogExpander(this, extra, expand, text::FieldsCollapse,
-                                     settings.Int(user, u"SuchenFelder", 0) != 0);
+    const FelderBereich area =
+        FelderBereich::Add(*this, *top, *layout, names, presetField, presetNotes,
+                           settings.Int(user, u"SuchenFelder", 0) != 0);
+    m_ok = area.ok;
+    m_fields = area.table;
+    m_expander = area.expander;
 
     connect(m_search, &QComboBox::editTextChanged, this, [this] { ScheduleUpdate(); });
     UpdateControls();

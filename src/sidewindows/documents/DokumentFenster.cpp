@@ -19,6 +19,7 @@
 #include "resources/texts/Documents.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandTable.h"
+#include "sidewindows/CriteriaCatalogue.h"
 #include "sidewindows/Memo2Puffer.h"
 #include "sidewindows/SideWindowRights.h"
 #include "sidewindows/catalogue/TextTabelle.h"
@@ -73,17 +74,7 @@ DokumentFenster::DokumentFenster(FensterDoc& doc)
     setWidget(m_list);
     connect(m_list, &QAbstractItemView::doubleClicked, this, &DokumentFenster::OpenSelected);
     connect(m_list, &QWidget::customContextMenuRequested, this, &DokumentFenster::ShowContextMenu);
-    // Entering search criteria shows the catalogue; leaving it, the record's own list.
-    connect(&doc, &FensterDoc::StateChanged, this, [this] {
-        // A search run from criteria entry keeps what was chosen for it.
-        if (m_doc.OperationMode() == FensterDoc::Mode::LongRun)
-            return;
-        const bool criteria = m_doc.OperationMode() == FensterDoc::Mode::Criteria;
-        if (criteria != m_criteria) {
-            m_criteria = criteria;
-            Reload();
-        }
-    });
+    ReloadOnCriteriaEntry(doc, this, [this] { Reload(); });
     doc.AddRecordPart(this);
 }
 

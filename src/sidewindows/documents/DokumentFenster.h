@@ -63,5 +63,4 @@ private:
     QPointer<FensterDoc> m_alive;
     LListCtrl* m_list;
     EintragsListe m_documents;
-    bool m_criteria = false;
 };

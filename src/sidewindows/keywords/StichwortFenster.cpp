@@ -18,6 +18,7 @@
 #include "resources/texts/SideWindows.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
+#include "sidewindows/CriteriaCatalogue.h"
 #include "sidewindows/MarkedRecords.h"
 #include "sidewindows/Memo2Puffer.h"
 #include "sidewindows/SideWindowRights.h"
@@ -69,16 +70,7 @@ StichwortFenster::StichwortFenster(FensterDoc& doc)
                                                         : StichwortDatenbereichDialog::Art::New);
     });
     connect(m_list, &QWidget::customContextMenuRequested, this, &StichwortFenster::ShowContextMenu);
-    connect(&doc, &FensterDoc::StateChanged, this, [this] {
-        // A search run from criteria entry keeps what was chosen for it.
-        if (m_doc.OperationMode() == FensterDoc::Mode::LongRun)
-            return;
-        const bool criteria = m_doc.OperationMode() == FensterDoc::Mode::Criteria;
-        if (criteria != m_criteria) {
-            m_criteria = criteria;
-            Reload();
-        }
-    });
+    ReloadOnCriteriaEntry(doc, this, [this] { Reload(); });
     doc.AddRecordPart(this);
 }
 

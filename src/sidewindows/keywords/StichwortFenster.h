@@ -74,5 +74,4 @@ private:
     QPointer<FensterDoc> m_alive; // the document may go first when the window closes
     EintragsKatalogListe* m_list;
     EintragsListe m_keywords;
-    bool m_criteria = false;
 };

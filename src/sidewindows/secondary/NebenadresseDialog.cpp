@@ -102,6 +102,8 @@ void NebenadresseDialog::SetCriteriaMode()
     m_buttons->hide();
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     for (QWidget* control : m_controls) {
+        // A read-only field takes a criterion like any other; hidden ones are not here at all.
+        control->setEnabled(true);
         if (auto* box = qobject_cast<QCheckBox*>(control)) {
             box->setTristate(true);
             box->setCheckState(Qt::PartiallyChecked);
@@ -122,8 +124,6 @@ std::vector<std::pair<QString, QString>> NebenadresseDialog::CriteriaTexts() con
 {
     std::vector<std::pair<QString, QString>> texts;
     for (size_t i = 0; i < m_fields.size(); ++i) {
-        if (m_fields[i].readOnly)
-            continue;
         QString typed;
         if (auto* box = qobject_cast<QCheckBox*>(m_controls[i]))
             typed = box->checkState() == Qt::Checked     ? QStringLiteral("Y")

@@ -28,8 +28,8 @@ public:
 
     // Criteria mode: empty fields, three-state check boxes, no buttons and no closing.
     void SetCriteriaMode();
-    // Per writable field in dialog order: its table field name and the criterion typed ("Y" or
-    // "N" for a check box, nothing in its third state).
+    // Per field in dialog order: its table field name and the criterion typed ("Y" or "N" for a
+    // check box, nothing in its third state).
     std::vector<std::pair<QString, QString>> CriteriaTexts() const;
     void SetCriterionText(const QString& field, const QString& text);
 
