@@ -5,6 +5,8 @@
 #include "sidewindows/secondary/NebenadresseDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kName = QStringLiteral("NebenKriterien");
@@ -36,6 +38,12 @@ void Open(FensterDoc& doc)
         if (mode != FensterDoc::Mode::Criteria && mode != FensterDoc::Mode::LongRun)
             dialog->deleteLater();
     });
+    // Beside the form rather than over its fields: in the lower right corner of the form's area.
+    dialog->adjustSize();
+    QWidget& view = doc.View();
+    const QPoint corner = view.mapToGlobal(QPoint(view.width(), view.height()));
+    dialog->move(std::max(0, corner.x() - dialog->frameGeometry().width() - 16),
+                 std::max(0, corner.y() - dialog->frameGeometry().height() - 16));
     dialog->show();
     // The typing goes on in the form.
     window->window()->activateWindow();
