@@ -5,6 +5,9 @@
 #include "sidewindows/secondary/NebenadresseDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include <algorithm>
 
 namespace {
@@ -45,6 +48,13 @@ void Open(FensterDoc& doc)
     dialog->move(std::max(0, corner.x() - dialog->frameGeometry().width() - 16),
                  std::max(0, corner.y() - dialog->frameGeometry().height() - 16));
     dialog->show();
+    // It comes and goes with its address window.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()); sub && sub->mdiArea())
+        QObject::connect(sub->mdiArea(), &QMdiArea::subWindowActivated, dialog,
+                         [dialog, sub](QMdiSubWindow* active) {
+                             if (active)
+                                 dialog->setVisible(active == sub);
+                         });
     // The typing goes on in the form.
     window->window()->activateWindow();
     doc.View().FocusFirstField();

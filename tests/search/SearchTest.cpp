@@ -16,6 +16,7 @@
 #include "search/SchnellsucheDialog.h"
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
+#include "shell/CMainFrame.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/notes/NotizEdit.h"
@@ -26,7 +27,9 @@
 #include "support/app/AppFixture.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -471,6 +474,19 @@ TEST_F(SearchWorkflow, CriteriaTakeTheNotesAKeywordAndASecondaryAddressAsALoopFi
     ASSERT_TRUE(criteria);
     EXPECT_EQ(qobject_cast<QLineEdit*>(criteria->Control(QStringLiteral("FUNKTION")))->text(),
               QStringLiteral("einkauf"));
+
+    // It comes and goes with its address window.
+    // A second file: the sample's files under another name.
+    const QFileInfo sample(doc.Path());
+    const QString other = sample.dir().filePath(QStringLiteral("Zweite.tvn"));
+    for (const QString& name : sample.dir().entryList({sample.completeBaseName() + u'*'}))
+        ASSERT_TRUE(QFile::copy(sample.dir().filePath(name),
+                                sample.dir().filePath(QStringLiteral("Zweite") +
+                                                      name.mid(sample.completeBaseName().size()))));
+    ASSERT_TRUE(FensterDoc::OpenInWindow(other));
+    EXPECT_FALSE(criteria->isVisible());
+    CMainFrame::Instance()->Activate(doc);
+    EXPECT_TRUE(criteria->isVisible());
 }
 
 TEST_F(SearchWorkflow, QuickSearchStaysOpenUntilItsTextFindsSomething)
