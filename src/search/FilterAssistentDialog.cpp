@@ -35,6 +35,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -168,7 +169,7 @@ FilterAssistentDialog::FilterAssistentDialog(FensterDoc& doc, QWidget* parent)
         return made;
     };
     QAction* run = action(command::RunFilter, [this] { accept(); });
-    QAction* close = action(command::CloseAssistant, [this] { reject(); });
+    QAction* close = action(command::CloseAssistant, [this] { OnClose(); });
     QAction* open = action(command::OpenTemplate, [this] { OnOpen(); });
     m_save = action(command::SaveTemplate, [this] { OnSave(); });
     QAction* saveAs = action(command::SaveTemplateAs, [this] { OnSaveAs(); });
@@ -555,9 +556,23 @@ void FilterAssistentDialog::reject()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    if (!AskToSave())
-        return;
     LDialog::reject();
+}
+
+void FilterAssistentDialog::OnClose()
+{
+    if (BusyState::Instance().IsBusy()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (AskToSave())
+        LDialog::reject();
+}
+
+void FilterAssistentDialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    OnClose();
 }
 
 bool FilterAssistentDialog::OpenTemplate(const QString& path)

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QToolBar>
 
 namespace {
@@ -146,6 +147,31 @@ TEST_F(FilterAssistent, EveryToolButtonStaysVisibleAtTheSmallestWidth)
         }
         EXPECT_EQ(buttons, 14);
     }
+}
+
+TEST_F(FilterAssistent, EscapeEndsAtOnceWhileClosingAsksForAChangedFilter)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    {
+        FilterAssistentDialog dialog(Doc(), nullptr);
+        Controls controls(dialog);
+        controls.Add(QStringLiteral("Nachname"), 1, QStringLiteral("er"));
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    FilterAssistentDialog dialog(Doc(), nullptr);
+    Controls controls(dialog);
+    controls.Add(QStringLiteral("Nachname"), 1, QStringLiteral("er"));
+    dialog.show();
+    Messages().Expect(text::SaveChanges, Answer::Cancel);
+    dialog.OnClose();
+    EXPECT_TRUE(dialog.isVisible());
+    Messages().Expect(text::SaveChanges, Answer::No);
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(Messages().Done());
 }
 
 TEST_F(FilterAssistent, RefusesIncompleteConditions)
