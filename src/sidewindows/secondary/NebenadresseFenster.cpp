@@ -161,6 +161,20 @@ void NebenadresseFenster::Reveal()
         m_doc.Frame().ToggleSideBar(this);
 }
 
+NebenadresseDialog* NebenadresseFenster::CreateCriteriaDialog(QWidget* parent)
+{
+    // A read-only field takes a criterion too; the fields the user may not see are not offered.
+    auto* dialog =
+        new NebenadresseDialog(*m_table, m_fields, m_columns, m_doc.Path(), 0, 0, true, parent);
+    if (!dialog->IsBuilt()) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->setModal(false);
+    dialog->SetCriteriaMode();
+    return dialog;
+}
+
 void NebenadresseFenster::RunDialog(std::uint32_t recNo)
 {
     NebenadresseDialog dialog(*m_table, m_fields, m_columns, m_doc.Path(), m_owner, recNo,

@@ -14,6 +14,7 @@
 class FensterDoc;
 class EintragsKatalogListe;
 class NebenadressTabelle;
+class NebenadresseDialog;
 
 class NebenadresseFenster : public QDockWidget, public RecordPart
 {
@@ -34,6 +35,8 @@ public:
     int ColumnCount() const { return m_columns; }
 
     void Refresh();
+    // The dialog for search criteria of secondary addresses, modeless, owned by parent.
+    NebenadresseDialog* CreateCriteriaDialog(QWidget* parent);
     void OnNew();
     void OnChange();
     bool DeleteSelected(bool ask);
