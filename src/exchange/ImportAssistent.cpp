@@ -12,21 +12,23 @@
 #include "foundation/FieldDescription.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/lists/FieldListOwner.h"
 #include "foundation/dialogs/WizardLook.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/Settings.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/NewFile.h"
+#include "shell/CMainFrame.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
+#include "shell/StatusPanes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QVBoxLayout>
 
 struct ImportAssistent::Zustand
@@ -234,30 +236,33 @@ private:
     WizardSeiten::TextControls m_controls;
 };
 
-class FelderSeite : public QWizardPage
+class FelderSeite : public QWizardPage, public FieldListOwner
 {
 public:
     explicit FelderSeite(Zustand& state)
         : m_state(state)
     {
         setTitle(text::ImportFieldsTitle);
-        QVBoxLayout* column =
-            WizardSeiten::FieldLists(this, text::ImportFieldsHint, text::AllFieldsLabel,
-                                     text::ImportFieldList, m_addresses, m_sources,
-                                     {text::Connect.Str(), text::ConnectSameNames.Str(),
-                                      text::Disconnect.Str(), text::DisconnectAll.Str()},
-                                     [this](int button) { Pressed(button); });
-        m_addresses->setSelectionMode(QAbstractItemView::SingleSelection);
-        m_sources->setSelectionMode(QAbstractItemView::SingleSelection);
+        QVBoxLayout* column = WizardSeiten::FieldLists(
+            this, text::ImportFieldsHint, FieldListKind::Import, LFieldListCtrl::Chosen, this,
+            text::AllFieldsLabel, text::ImportFieldList, m_addresses, m_sources,
+            {text::Connect.Str(), text::ConnectSameNames.Str(), text::Disconnect.Str(),
+             text::DisconnectAll.Str()},
+            [this](int button) { Pressed(button); });
+        m_addresses->SetMaximumCount(int(m_state.rows.size()) + 1);
         m_duplicates = new QCheckBox(text::DuplicateCheck, this);
         column->addWidget(m_duplicates);
         setFinalPage(true);
     }
     void initializePage() override
     {
-        const bool hasDefinition = !DuplicateDefinition(m_state.doc->Mask()).empty();
-        m_duplicates->setEnabled(hasDefinition);
-        m_duplicates->setChecked(hasDefinition);
+        // The check box is set once; going back and forth keeps the user's choice.
+        if (!m_initialised) {
+            m_initialised = true;
+            const bool hasDefinition = !DuplicateDefinition(m_state.doc->Mask()).empty();
+            m_duplicates->setEnabled(hasDefinition);
+            m_duplicates->setChecked(hasDefinition);
+        }
         if (m_state.pairsPending) {
             m_state.pairsPending = false;
             m_state.ApplyPairs();
@@ -292,33 +297,97 @@ public:
         return true;
     }
 
+    // What the keys and drops of the lists ask for. index 999 binds the two selections; a
+    // source row dropped on address row index binds those two (fromChosen false), an unbound
+    // address row dropped on source row index binds those (fromChosen true).
+    void ConnectField(int index, bool fromChosen) override
+    {
+        if (m_state.sources.empty()) {
+            ErrorFeedback(Refusal::NotPossible);
+            return;
+        }
+        int address = First(m_addresses);
+        int source = First(m_sources);
+        if (index == LFieldListCtrl::kAtEnd) {
+            if (address < 0 || source < 0) {
+                ErrorFeedback(Refusal::NotPossible);
+                return;
+            }
+        } else {
+            (fromChosen ? source : address) = index;
+            if (address < 0 || source < 0)
+                return;
+        }
+        if (address >= int(m_addresses->Entries().size()) ||
+            source >= int(m_sources->Entries().size()) ||
+            IsBound(LFieldListCtrl::Chosen, address)) {
+            ErrorFeedback(Refusal::NotPossible);
+            return;
+        }
+        LWaitCursor wait;
+        m_state.partner[std::size_t(m_addresses->Entries()[address].value)] =
+            m_sources->Entries()[source].value;
+        m_addresses->SetCurrentEntry(address);
+        Fill();
+    }
+    void DisconnectField() override
+    {
+        const int address = First(m_addresses);
+        if (m_state.sources.empty() || address < 0 || !IsBound(LFieldListCtrl::Chosen, address)) {
+            ErrorFeedback(Refusal::NotPossible);
+            return;
+        }
+        LWaitCursor wait;
+        m_state.partner[std::size_t(m_addresses->Entries()[address].value)] = -1;
+        m_addresses->SetCurrentEntry(address);
+        Fill();
+    }
+    bool IsBound(int role, int row) override
+    {
+        return role == LFieldListCtrl::Chosen && row >= 0 &&
+               row < int(m_addresses->Entries().size()) &&
+               m_state.partner[std::size_t(m_addresses->Entries()[row].value)] >= 0;
+    }
+    QString FieldToolTip(int role, int row) override
+    {
+        const LFieldListCtrl* list = role == LFieldListCtrl::Chosen ? m_addresses : m_sources;
+        if (row < 0 || row >= int(list->Entries().size()))
+            return {};
+        const int value = list->Entries()[row].value;
+        if (list == m_sources)
+            return Describe(value);
+        const ExportSpalte& field = m_state.rows[std::size_t(value)];
+        if (field.notes)
+            return {};
+        const int source = m_state.partner[std::size_t(value)];
+        return DescribeFieldType(char(field.source.type), field.source.length,
+                                 field.source.decimals) +
+               (source < 0 ? QString() : text::ConnectedWith.Str() + Describe(source));
+    }
+
 private:
+    static int First(const LFieldListCtrl* list)
+    {
+        const std::vector<int> rows = list->SelectedRows();
+        return rows.empty() ? -1 : rows.front();
+    }
     void Fill()
     {
-        const int addressRow = m_addresses->currentRow();
-        m_addresses->clear();
-        m_sources->clear();
+        std::vector<LFieldListCtrl::Entry> addresses, sources;
         for (std::size_t row = 0; row < m_state.rows.size(); ++row) {
             const int source = m_state.partner[row];
-            const ExportSpalte& field = m_state.rows[row];
-            auto* item = new QListWidgetItem(source < 0 ? field.name
-                                                        : field.name + QStringLiteral("=(") +
-                                                              m_state.SourceName(source) + u')',
-                                             m_addresses);
-            if (!field.notes)
-                item->setToolTip(
-                    DescribeFieldType(char(field.source.type), field.source.length,
-                                      field.source.decimals) +
-                    (source < 0 ? QString() : text::ConnectedWith.Str() + Describe(source)));
+            const QString& name = m_state.rows[row].name;
+            addresses.push_back({int(row), source < 0 ? name
+                                                      : name + QStringLiteral("=(") +
+                                                            m_state.SourceName(source) + u')'});
         }
         for (int i = 0; i < int(m_state.sources.size()); ++i)
-            if (!m_state.Bound(i)) {
-                auto* item = new QListWidgetItem(m_state.SourceName(i), m_sources);
-                item->setData(Qt::UserRole, i);
-                item->setToolTip(Describe(i));
-            }
-        if (addressRow >= 0 && addressRow < m_addresses->count())
-            m_addresses->setCurrentRow(addressRow);
+            if (!m_state.Bound(i))
+                sources.push_back({i, m_state.SourceName(i)});
+        m_addresses->SetEntries(std::move(addresses));
+        m_sources->SetEntries(std::move(sources));
+        m_addresses->Refill(true);
+        m_sources->Refill(true);
     }
     QString Describe(int source) const
     {
@@ -327,27 +396,16 @@ private:
     }
     void Pressed(int button)
     {
-        const int row = m_addresses->currentRow();
         switch (button) {
-        case 0: { // connect
-            QListWidgetItem* source = m_sources->currentItem();
-            if (row < 0 || !source || m_state.partner[std::size_t(row)] >= 0) {
-                ErrorFeedback(Refusal::NotPossible);
-                return;
-            }
-            m_state.partner[std::size_t(row)] = source->data(Qt::UserRole).toInt();
-            break;
-        }
+        case 0:
+            ConnectField(LFieldListCtrl::kAtEnd, true);
+            return;
         case 1:
             m_state.BindSameNames();
             break;
         case 2:
-            if (row < 0 || m_state.partner[std::size_t(row)] < 0) {
-                ErrorFeedback(Refusal::NotPossible);
-                return;
-            }
-            m_state.partner[std::size_t(row)] = -1;
-            break;
+            DisconnectField();
+            return;
         default:
             std::fill(m_state.partner.begin(), m_state.partner.end(), -1);
             break;
@@ -356,9 +414,10 @@ private:
     }
 
     Zustand& m_state;
-    QListWidget* m_addresses = nullptr;
-    QListWidget* m_sources = nullptr;
+    LFieldListCtrl* m_addresses = nullptr;
+    LFieldListCtrl* m_sources = nullptr;
     QCheckBox* m_duplicates = nullptr;
+    bool m_initialised = false;
 };
 
 } // namespace
@@ -380,8 +439,8 @@ ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
     setWindowTitle(text::ImportWizard);
     ApplyWizardLook(*this);
     addPage(new ProfilSeite(
-        text::ImportWelcome, text::ImportIntro, text::ImportProfileHint, s.section,
-        text::SaveProfileQuestion, &text::DamagedProfile,
+        text::ImportSettingsTitle, text::ImportWelcome, text::ImportIntro, text::ImportProfileHint,
+        s.section, text::SaveProfileQuestion, &text::DamagedProfile,
         [&s](const QString& name, const std::optional<Austauscheinstellung>& found) {
             s.settings = found.value_or(Austauscheinstellung{});
             if (!found)
@@ -414,8 +473,15 @@ bool ImportAssistent::Finish()
 {
     Zustand& s = *m_state;
     std::unique_ptr<ImportReader> reader = s.Reader();
-    if (!reader || !reader->Open(s.settings.path))
+    if (!reader)
         return false;
+    if (!reader->Open(s.settings.path)) {
+        // The reader said why; the run ends as one that took nothing.
+        Austauschprofile(s.section).Save(s.settings);
+        hide();
+        ShowMessageText(ImportMessage({}), Buttons::Ok, Icon::Warning);
+        return true;
+    }
     std::vector<ImportBindung> bindings;
     for (std::size_t row = 0; row < s.rows.size(); ++row)
         if (s.partner[row] >= 0)
@@ -440,7 +506,16 @@ bool ImportAssistent::Finish()
 
 bool ImportAssistent::Run(FensterDoc& doc)
 {
+    // The panes say what runs while the wizard is open; the window's own texts come back after.
+    if (CMainFrame* frame = CMainFrame::Instance()) {
+        frame->Status().SetText(0, text::ImportingData);
+        frame->Status().SetText(1, {});
+        frame->Status().SetText(2, {});
+        frame->Status().SetText(3, text::PaneImport);
+        frame->Status().SetText(4, {});
+    }
     ImportAssistent wizard(doc, doc.Window());
     wizard.exec();
+    doc.RefreshStatusAndSortMenu();
     return wizard.m_ran;
 }

@@ -9,8 +9,11 @@
 #include "exchange/Austauschformat.h"
 #include "exchange/ExportAssistent.h"
 #include "exchange/ImportAssistent.h"
+#include "foundation/controls/lists/FieldListOwner.h"
+#include "foundation/controls/lists/LFieldListCtrl.h"
 #include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/Exchange.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
@@ -19,6 +22,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 namespace {
 
@@ -203,4 +207,227 @@ TEST_F(Exchange, AnUnreadableImportProfileIsReportedAndLeavesTheList)
     ASSERT_TRUE(Trigger(command::ImportRecords));
     EXPECT_TRUE(left.isEmpty());
     EXPECT_EQ(entries, -1);
+}
+
+TEST_F(Exchange, EveryWizardPageCarriesItsTitle)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString file = QFileInfo(Doc().Path()).fileName();
+    const QString source = Folder() + QStringLiteral("/quelle.txt");
+    {
+        QFile text(source);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("Nachname;Ort\r\nMeier;Berlin\r\n");
+    }
+    StoreProfile(u"Export\\"_qs + file, 0, Folder() + u"/a.doc"_qs, 23, {u"NACHNAME"_qs});
+    StoreProfile(u"Serienbrief\\"_qs + file, 0, Folder() + u"/a.doc"_qs, 23, {u"NACHNAME"_qs});
+    StoreProfile(u"Import\\"_qs + file, Position(Austauschformate::ForImport(), 21), source, 21,
+                 {});
+    const QStringList exportTitles{
+        u"Export-Assistent. Einstellungen..."_qs, u"Export-Assistent. Dateiauswahl..."_qs,
+        u"Export-Assistent. Datensätze..."_qs, u"Export-Assistent. Felderauswahl..."_qs,
+        u"Export-Assistent. Textformatierung..."_qs};
+    const QStringList importTitles{
+        u"Import-Assistent. Einstellungen..."_qs, u"Import-Assistent. Dateiauswahl..."_qs,
+        u"Import-Assistent. Textformatierung..."_qs, u"Import-Assistent. Felderauswahl..."_qs};
+    struct Case
+    {
+        const Command& command;
+        QString caption;
+        QStringList titles;
+        QStringList formats; // the first ones of the file page's list
+        QString pane;
+    };
+    const Case cases[] = {
+        {command::ExportRecords,
+         u"Export Assistent"_qs,
+         exportTitles,
+         {u"Microsoft Word Serienbrief"_qs, u"Clipper"_qs},
+         u"Daten exportieren."_qs},
+        // Mail-merge data: the same pages, and only the merge and text formats.
+        {command::SerialLetter,
+         u"Export Assistent"_qs,
+         exportTitles,
+         {u"Microsoft Word Serienbrief"_qs, u"Text mit Trennern oder fester Länge"_qs,
+          u"Serienbrief für WordStar (Windows)"_qs, u"Serienbrief für MS-Word (DOS)"_qs},
+         u"Daten exportieren."_qs},
+        {command::ImportRecords,
+         u"Import Assistent"_qs,
+         importTitles,
+         {u"Microsoft Word Serienbrief"_qs, u"Clipper"_qs},
+         u"Daten importieren."_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString() + " " + std::to_string(c.command.id));
+        QString caption, pane;
+        QStringList titles, formats;
+        WhenShown<QWizard>([&](QWizard& wizard) {
+            caption = wizard.windowTitle();
+            pane = Pane(0);
+            wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+            titles << wizard.currentPage()->title();
+            wizard.next();
+            auto* list = wizard.currentPage()->findChild<QComboBox*>();
+            for (int i = 0; i < list->count(); ++i)
+                formats << list->itemText(i);
+            while (wizard.nextId() != -1) {
+                titles << wizard.currentPage()->title();
+                wizard.next();
+            }
+            titles << wizard.currentPage()->title();
+            wizard.reject();
+        });
+        ASSERT_TRUE(Trigger(c.command));
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(formats.mid(0, int(c.formats.size())), c.formats);
+        if (c.command.id == command::SerialLetter.id) {
+            EXPECT_EQ(formats, c.formats);
+        }
+        EXPECT_EQ(pane, c.pane);
+    }
+    EXPECT_TRUE(Messages().Shown().empty());
+}
+
+TEST_F(Exchange, ExportFieldsGoWhereTheyAreDroppedOrSentByKeys)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    FensterDoc& doc = Doc();
+    const QString target = Folder() + QStringLiteral("/felder.doc");
+    StoreProfile(u"Export\\"_qs + QFileInfo(doc.Path()).fileName(), 0, target, 23, {});
+    const std::vector<ExportSpalte> fields = FormFields(doc);
+    WhenShown<ExportAssistent>([](ExportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+        wizard.next();
+        wizard.next();
+        wizard.next();
+        const auto lists = wizard.currentPage()->findChildren<LFieldListCtrl*>();
+        ASSERT_EQ(lists.size(), 2);
+        LFieldListCtrl& available = *lists[0];
+        LFieldListCtrl& chosen = *lists[1];
+        // Two dropped on the empty list, then the fourth of the rest dropped on its first row.
+        available.SelectRow(0);
+        available.SelectRow(1, true);
+        chosen.MoveSelectedFrom(LFieldListCtrl::kAtEnd);
+        available.SelectRow(3);
+        chosen.MoveSelectedFrom(0);
+        // Right takes the selection over; Delete gives the first one back.
+        available.SelectRow(0);
+        QTest::keyClick(&available, Qt::Key_Right);
+        chosen.SelectRow(0);
+        QTest::keyClick(&chosen, Qt::Key_Delete);
+        while (wizard.nextId() != -1)
+            wizard.next();
+        wizard.button(QWizard::FinishButton)->click();
+    });
+    Messages().ExpectContaining(text::ExportDone.Str().trimmed());
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.readLine().trimmed();
+    // Dropped: 0, 1, then 5 (the fourth of the rest) first; Right brought 2; 5 went back.
+    const QByteArray expected =
+        (fields[0].name + u'\t' + fields[1].name + u'\t' + fields[2].name).toUpper().toLatin1();
+    EXPECT_EQ(header, expected);
+}
+
+TEST_F(Exchange, SourceFieldsAreBoundByDropsAndKeysAndReleasedAgain)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    FensterDoc& doc = Doc();
+    const QString source = Folder() + QStringLiteral("/fremd.txt");
+    {
+        QFile text(source);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("Zuname;Rufname;Wohnort\r\nMeierling;Hans;Berlin\r\n");
+    }
+    StoreProfile(u"Import\\"_qs + QFileInfo(doc.Path()).fileName(),
+                 Position(Austauschformate::ForImport(), 21), source, 21, {});
+    const auto row = [](const LFieldListCtrl& list, const QString& start) {
+        for (std::size_t i = 0; i < list.Entries().size(); ++i)
+            if (list.Entries()[i].text.startsWith(start))
+                return int(i);
+        return -1;
+    };
+    QStringList shown;
+    WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+        while (wizard.nextId() != -1)
+            wizard.next();
+        const auto lists = wizard.currentPage()->findChildren<LFieldListCtrl*>();
+        ASSERT_EQ(lists.size(), 2);
+        LFieldListCtrl& addresses = *lists[0];
+        LFieldListCtrl& sources = *lists[1];
+        auto* owner = dynamic_cast<FieldListOwner*>(wizard.currentPage());
+        ASSERT_TRUE(owner);
+        // "Zuname" dropped on "Nachname".
+        sources.SelectRow(row(sources, u"Zuname"_qs));
+        addresses.MoveSelectedFrom(row(addresses, u"Nachname"_qs));
+        // "Rufname" and "Vorname" selected, then "+".
+        sources.SelectRow(row(sources, u"Rufname"_qs));
+        addresses.SelectRow(row(addresses, u"Vorname"_qs));
+        QTest::keyClick(&sources, Qt::Key_Plus);
+        // The unbound "Ort" dragged onto "Wohnort".
+        addresses.SelectRow(row(addresses, u"Ort"_qs));
+        owner->ConnectField(row(sources, u"Wohnort"_qs), true);
+        for (const LFieldListCtrl::Entry& entry : addresses.Entries())
+            if (entry.text.contains(u'='))
+                shown << entry.text;
+        // Delete in the address list releases "Vorname"; its source is offered again.
+        addresses.SelectRow(row(addresses, u"Vorname"_qs));
+        QTest::keyClick(&addresses, Qt::Key_Delete);
+        shown << sources.Entries().front().text;
+        wizard.currentPage()->findChild<QCheckBox*>()->setChecked(false);
+        wizard.button(QWizard::FinishButton)->click();
+    });
+    // A plain text file imports its first line too.
+    Messages().ExpectContaining(text::RecordsImported.Str().replace(u"%d"_qs, u"2"_qs));
+    ASSERT_TRUE(Trigger(command::ImportRecords));
+    EXPECT_EQ(shown, (QStringList{u"Vorname=(Rufname)"_qs, u"Nachname=(Zuname)"_qs,
+                                  u"Ort=(Wohnort)"_qs, u"Rufname"_qs}));
+    AdressTabelle& table = *doc.Table();
+    ASSERT_FALSE(table.Table().Go(table.RecordCount()));
+    const dbase::RecordBuffer& record = table.Table().Record();
+    EXPECT_EQ(QString::fromStdString(record.Text(*table.FieldIndex(u"NACHNAME"_qs))).trimmed(),
+              u"Meierling"_qs);
+    EXPECT_EQ(QString::fromStdString(record.Text(*table.FieldIndex(u"ORT"_qs))).trimmed(),
+              u"Berlin"_qs);
+    EXPECT_TRUE(
+        QString::fromStdString(record.Text(*table.FieldIndex(u"VORNAME"_qs))).trimmed().isEmpty());
+}
+
+TEST_F(Exchange, ASourceGoneBeforeFinishEndsTheImportAsCancelled)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString source = Folder() + QStringLiteral("/weg.txt");
+    {
+        QFile text(source);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("Nachname\r\nMeier\r\n");
+    }
+    StoreProfile(u"Import\\"_qs + QFileInfo(Doc().Path()).fileName(),
+                 Position(Austauschformate::ForImport(), 21), source, 21, {});
+    const int before = int(Doc().Table()->RecordCount());
+    WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+        while (wizard.nextId() != -1)
+            wizard.next();
+        QFile::remove(source);
+        wizard.button(QWizard::FinishButton)->click();
+    });
+    Messages().ExpectContaining(text::FileCannotBeOpened.Str().trimmed());
+    Messages().ExpectContaining(text::ImportStopped.Str() + text::NoRecordImported.Str());
+    ASSERT_TRUE(Trigger(command::ImportRecords));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(int(Doc().Table()->RecordCount()), before);
+}
+
+TEST_F(Exchange, AProfileStoredByAnEarlierTestIsGone)
+{
+    const QString section = QStringLiteral("Import\\Kunden.tvn");
+    StoreProfile(section, 0, QStringLiteral("/x.txt"), 21, {});
+    ASSERT_FALSE(Austauschprofile(section).Names().isEmpty());
+    TearDown();
+    SetUp();
+    EXPECT_TRUE(Austauschprofile(section).Names().isEmpty());
 }

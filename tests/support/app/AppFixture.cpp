@@ -45,12 +45,22 @@ EingabeFeld* FieldOf(FensterDoc& doc, const QString& name)
 
 } // namespace
 
+void AppFixture::ClearUserSettings()
+{
+    QSettings store(Settings::FileName(Settings::Scope::User), QSettings::IniFormat);
+    store.clear();
+    store.sync();
+}
+
 AppFixture::AppFixture() = default;
 AppFixture::~AppFixture() = default;
 
 void AppFixture::SetUp()
 {
     m_messages = std::make_unique<MessageScript>();
+    // Every test starts with the settings of a new user: profiles, folders and options that an
+    // earlier test of the same program stored are gone.
+    ClearUserSettings();
     // The tip of the day would wait for a user at every start.
     Settings().SetValue(u"@", u"TipsTricks", 0);
     // Most jobs are not about duplicates; the sample holds some, so the check is on only where a
