@@ -78,7 +78,7 @@ public:
         : m_state(state)
     {
         setTitle(text::ExportFileTitle);
-        auto* layout = WizardSeiten::FilePage(this, text::ExportFileHint, m_formats, m_path,
+        auto* layout = WizardSeiten::FilePage(this, {}, text::ExportFileHint, m_formats, m_path,
                                               QStringLiteral("document-save-as"), text::CreateFile);
         (void)layout;
         for (const Austauschformat* format : m_state.formats)
@@ -176,7 +176,10 @@ public:
         layout->addWidget(m_secondary);
         layout->addStretch();
         m_found->setEnabled(!m_state.doc->FoundRecords().empty());
-        m_marked->setVisible(m_state.marked > 0);
+        // The table view exports its marked rows, the form its current record.
+        const bool table = m_state.doc->InTableMode();
+        m_current->setVisible(!table);
+        m_marked->setVisible(table);
         (m_state.scope == Datenbereich::Markierte   ? m_marked
          : m_state.scope == Datenbereich::Gefundene ? m_found
                                                     : m_all)

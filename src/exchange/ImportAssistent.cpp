@@ -125,8 +125,8 @@ public:
         : m_state(state)
     {
         setTitle(text::ImportFileTitle);
-        WizardSeiten::FilePage(this, text::ImportFileHint, m_formats, m_path,
-                               QStringLiteral("document-open"), text::OpenFile);
+        WizardSeiten::FilePage(this, text::ImportFormatHint, text::ImportFileHint, m_formats,
+                               m_path, QStringLiteral("document-open"), text::OpenFile);
         for (const Austauschformat* format : m_state.formats)
             m_formats->addItem(format->name);
         connect(m_formats, &QComboBox::activated, this, [this](int position) { Chosen(position); });

@@ -68,10 +68,10 @@ QComboBox* ProfilePage(QWidget* page, const QString& welcome, const QString& int
     return names;
 }
 
-QVBoxLayout* FilePage(QWidget* page, const QString& text, QComboBox*& formats,
+QVBoxLayout* FilePage(QWidget* page, const QString& intro, const QString& text, QComboBox*& formats,
                       LEllipsisLabel*& path, const QString& icon, const QString& tip)
 {
-    QVBoxLayout* column = PlainPage(page, {});
+    QVBoxLayout* column = PlainPage(page, intro);
     formats = new QComboBox(page);
     auto* form = new QFormLayout;
     auto* label = new QLabel(text::FormatLabel, page);

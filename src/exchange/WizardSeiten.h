@@ -25,8 +25,8 @@ QVBoxLayout* PlainPage(QWidget* page, const QString& text);
 // The profile choice: the welcome, texts and the editable list of names.
 QComboBox* ProfilePage(QWidget* page, const QString& welcome, const QString& intro,
                        const QString& hint);
-// The format list, the text and the path line with its button.
-QVBoxLayout* FilePage(QWidget* page, const QString& text, QComboBox*& formats,
+// The format list under its intro (when given), the text and the path line with its button.
+QVBoxLayout* FilePage(QWidget* page, const QString& intro, const QString& text, QComboBox*& formats,
                       LEllipsisLabel*& path, const QString& icon, const QString& tip);
 QAbstractButton* BrowseButton(QWidget* page);
 // The picture at the left of a page (the export's by default).
