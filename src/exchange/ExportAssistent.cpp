@@ -345,9 +345,9 @@ ExportAssistent::ExportAssistent(FensterDoc& doc, bool mergeOnly, QWidget* paren
         text::ExportSettingsTitle, text::ExportWelcome, text::ExportIntro, text::ExportProfileHint,
         s.section, text::NoProfileName, nullptr,
         [&s](const QString& name, const std::optional<Austauscheinstellung>& found) {
+            // A new name starts from the defaults (";", double quote, line end, ANSI); the
+            // presets of a format come with choosing it on the file page.
             s.settings = found.value_or(Austauscheinstellung{});
-            if (!found)
-                s.settings.text = Textoptionen::PresetFor(s.Code());
             s.settings.name = name;
             s.ChooseFromProfile();
         }));

@@ -442,9 +442,9 @@ ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
         text::ImportSettingsTitle, text::ImportWelcome, text::ImportIntro, text::ImportProfileHint,
         s.section, text::SaveProfileQuestion, &text::DamagedProfile,
         [&s](const QString& name, const std::optional<Austauscheinstellung>& found) {
+            // A new name starts from the defaults (";", double quote, line end, ANSI); the
+            // presets of a format come with choosing it on the file page.
             s.settings = found.value_or(Austauscheinstellung{});
-            if (!found)
-                s.settings.text = Textoptionen::PresetFor(s.Code());
             s.settings.name = name;
             // A stored source that is gone must be chosen again.
             if (!QFileInfo(s.settings.path).isFile())
