@@ -4,6 +4,7 @@
 #include "addressfile/range/RecordRange.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/table/FensterTabelle.h"
 #include "exchange/AustauschZiel.h"
 #include "exchange/Austauscheinstellung.h"
 #include "exchange/Austauschformat.h"
@@ -13,6 +14,7 @@
 #include "foundation/controls/lists/LFieldListCtrl.h"
 #include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Exchange.h"
 #include "support/ModalDriver.h"
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -430,4 +433,43 @@ TEST_F(Exchange, AProfileStoredByAnEarlierTestIsGone)
     TearDown();
     SetUp();
     EXPECT_TRUE(Austauschprofile(section).Names().isEmpty());
+}
+
+TEST_F(Exchange, TheTableViewExportsItsMarkedRows)
+{
+    ASSERT_TRUE(Start({WriteSample(10)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    FensterTabelle* grid = Doc().Grid();
+    ASSERT_TRUE(grid);
+    grid->selectionModel()->select(
+        QItemSelection(grid->model()->index(2, 0), grid->model()->index(4, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const QString target = Folder() + QStringLiteral("/markiert.txt");
+    StoreProfile(u"Export\\"_qs + QFileInfo(Doc().Path()).fileName(),
+                 Position(Austauschformate::ForExport(false), 21), target, 21, {u"NACHNAME"_qs});
+    QStringList shown;
+    QString checked;
+    WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+        wizard.next();
+        wizard.next();
+        for (QRadioButton* button : wizard.currentPage()->findChildren<QRadioButton*>())
+            if (button->isVisibleTo(&wizard)) {
+                shown << button->text();
+                if (button->isChecked())
+                    checked = button->text();
+            }
+        while (wizard.nextId() != -1)
+            wizard.next();
+        wizard.button(QWizard::FinishButton)->click();
+    });
+    Messages().ExpectContaining(text::RecordsExported.Str().replace(u"%d"_qs, u"3"_qs));
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    // No current record in the table view; the fourth button counts the marked rows.
+    EXPECT_EQ(shown, (QStringList{u"Alle Datensät&ze"_qs, u"&Gefundene Datensätze"_qs,
+                                  u"&Markierte Datensätze (3)"_qs}));
+    EXPECT_EQ(checked, u"&Markierte Datensätze (3)"_qs);
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count('\n'), 2); // three lines, none after the last
 }
