@@ -134,6 +134,7 @@ private:
         const Austauschformat* format = m_state.formats[std::size_t(m_formats->currentIndex())];
         const QString start = WizardSeiten::StartFolder(u"LastFilesDirExport");
         LActionFileDialog dialog(this, false, PreviewKind::None, start, text::CreateButton);
+        dialog.setDirectory(start);
         dialog.setWindowTitle(m_state.mergeOnly ? text::CreateMergeFileTitle
                                                 : text::CreateExportFileTitle);
         dialog.setNameFilters(format->Filters());

@@ -186,6 +186,7 @@ private:
         LFileDialog dialog(true, PreviewKind::None, start, format->extension, {}, format->Filters(),
                            this);
         dialog.setWindowTitle(text::OpenImportFileTitle);
+        dialog.setDirectory(start);
         if (dialog.exec() != QDialog::Accepted || dialog.SelectedPath().isEmpty())
             return;
         const QString path = dialog.SelectedPath();

@@ -10,8 +10,10 @@
 #include "exchange/Austauschformat.h"
 #include "exchange/ExportAssistent.h"
 #include "exchange/ImportAssistent.h"
+#include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/controls/lists/FieldListOwner.h"
 #include "foundation/controls/lists/LFieldListCtrl.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
@@ -23,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QRadioButton>
 #include <QTest>
@@ -472,4 +475,47 @@ TEST_F(Exchange, TheTableViewExportsItsMarkedRows)
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().count('\n'), 2); // three lines, none after the last
+}
+
+TEST_F(Exchange, TheFileDialogStartsInTheFolderUsedLast)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString chosen = Folder() + QStringLiteral("/neu.doc");
+    QStringList folders;
+    QString shown;
+    WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Neu"));
+        wizard.next();
+        auto* browse = wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs);
+        ASSERT_TRUE(browse);
+        for (int i = 0; i < 2; ++i) {
+            WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+                folders << QDir(dialog.directory()).canonicalPath();
+                dialog.selectFile(chosen);
+                QMetaObject::invokeMethod(&dialog, "accept");
+            });
+            browse->click();
+        }
+        shown = wizard.currentPage()->findChild<LEllipsisLabel*>()->Text().trimmed();
+        wizard.reject();
+    });
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    EXPECT_EQ(folders, (QStringList{QDir(ProgramFolder::Path()).canonicalPath(),
+                                    QDir(Folder()).canonicalPath()}));
+    EXPECT_EQ(shown, chosen);
+}
+
+TEST_F(Exchange, TheLastProfileIsOfferedWhateverTheCaseOfItsName)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString section = u"Export\\"_qs + QFileInfo(Doc().Path()).fileName();
+    StoreProfile(section, 0, Folder() + u"/a.doc"_qs, 23, {});
+    Settings().SetValue(section, u"Format", u"TEST"_qs);
+    QString offered;
+    WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
+        offered = wizard.currentPage()->findChild<QComboBox*>()->currentText();
+        wizard.reject();
+    });
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    EXPECT_EQ(offered, u"Test"_qs);
 }
