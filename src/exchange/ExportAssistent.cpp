@@ -20,9 +20,7 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/NewFile.h"
-#include "shell/CMainFrame.h"
 #include "shell/Session.h"
-#include "shell/StatusPanes.h"
 #include "sidewindows/MarkedRecords.h"
 
 #include <QCheckBox>
@@ -427,14 +425,8 @@ bool ExportAssistent::Finish()
 
 void ExportAssistent::Run(FensterDoc& doc, bool mergeOnly)
 {
-    // The panes say what runs while the wizard is open; the window's own texts come back after.
-    if (CMainFrame* frame = CMainFrame::Instance()) {
-        frame->Status().SetText(0, text::ExportingData);
-        frame->Status().SetText(1, {});
-        frame->Status().SetText(2, {});
-        frame->Status().SetText(3, text::PaneExport);
-        frame->Status().SetText(4, {});
-    }
+    // The window's own texts come back after.
+    WizardSeiten::ShowRunInStatusBar(text::ExportingData, text::PaneExport);
     ExportAssistent wizard(doc, mergeOnly, doc.Window());
     wizard.exec();
     doc.RefreshStatusAndSortMenu();

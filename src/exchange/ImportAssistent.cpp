@@ -19,10 +19,8 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/NewFile.h"
-#include "shell/CMainFrame.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
-#include "shell/StatusPanes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -507,14 +505,8 @@ bool ImportAssistent::Finish()
 
 bool ImportAssistent::Run(FensterDoc& doc)
 {
-    // The panes say what runs while the wizard is open; the window's own texts come back after.
-    if (CMainFrame* frame = CMainFrame::Instance()) {
-        frame->Status().SetText(0, text::ImportingData);
-        frame->Status().SetText(1, {});
-        frame->Status().SetText(2, {});
-        frame->Status().SetText(3, text::PaneImport);
-        frame->Status().SetText(4, {});
-    }
+    // The window's own texts come back after.
+    WizardSeiten::ShowRunInStatusBar(text::ImportingData, text::PaneImport);
     ImportAssistent wizard(doc, doc.Window());
     wizard.exec();
     doc.RefreshStatusAndSortMenu();

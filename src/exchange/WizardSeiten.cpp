@@ -3,7 +3,9 @@
 #include "foundation/controls/buttons/LFlatButton.h"
 #include "platform/Settings.h"
 #include "resources/texts/Exchange.h"
+#include "shell/CMainFrame.h"
 #include "shell/Session.h"
+#include "shell/StatusPanes.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -106,6 +108,16 @@ void SetPicture(QWidget* page, const QString& icon)
 QAbstractButton* BrowseButton(QWidget* page)
 {
     return page->findChild<QAbstractButton*>(QStringLiteral("browse"));
+}
+
+void ShowRunInStatusBar(const QString& what, const QString& kind)
+{
+    CMainFrame* frame = CMainFrame::Instance();
+    if (!frame)
+        return;
+    const QString texts[] = {what, {}, {}, kind, {}};
+    for (int pane = 0; pane < 5; ++pane)
+        frame->Status().SetText(pane, texts[pane]);
 }
 
 QString StartFolder(QStringView name)

@@ -31,6 +31,9 @@ QVBoxLayout* FilePage(QWidget* page, const QString& intro, const QString& text, 
 QAbstractButton* BrowseButton(QWidget* page);
 // The picture at the left of a page (the export's by default).
 void SetPicture(QWidget* page, const QString& icon);
+// The status bar while a wizard is open: what runs in the first pane and its kind in the fourth,
+// the others empty.
+void ShowRunInStatusBar(const QString& what, const QString& kind);
 // The folder a file dialog starts in, kept per user under the name; the program folder when
 // none is kept or it is gone. Remember keeps the folder of a chosen path.
 QString StartFolder(QStringView name);
