@@ -519,3 +519,71 @@ TEST_F(Exchange, TheLastProfileIsOfferedWhateverTheCaseOfItsName)
     ASSERT_TRUE(Trigger(command::ExportRecords));
     EXPECT_EQ(offered, u"Test"_qs);
 }
+
+TEST_F(Exchange, ANewUsersFirstImportStartsFromTheDefaultsAndIsStored)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString section = u"Import\\"_qs + QFileInfo(Doc().Path()).fileName();
+    const QString source = Folder() + QStringLiteral("/serien.doc");
+    {
+        QFile text(source);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("\"Nachname\";\"Ort\"\r\n\"Neumann\";\"Jena\"\r\n");
+    }
+    QStringList options;
+    WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Erster"));
+        wizard.next();
+        WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.selectFile(source);
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs)->click();
+        wizard.next();
+        for (QComboBox* list : wizard.currentPage()->findChildren<QComboBox*>())
+            options << list->currentText();
+        wizard.next();
+        wizard.button(QWizard::FinishButton)->click();
+    });
+    Messages().ExpectContaining(text::OneRecordImported.Str().trimmed());
+    ASSERT_TRUE(Trigger(command::ImportRecords));
+    // The first entry of the list is the Word merge format; a new name keeps the defaults.
+    EXPECT_EQ(options, (QStringList{u";"_qs, u"\""_qs, u"{Eingabetaste}"_qs}));
+    Settings store;
+    EXPECT_EQ(store.String(section, u"Format"), u"Erster"_qs);
+    EXPECT_TRUE(store.String(section, u"Format_1")
+                    .startsWith(u"Erster@"_qs + source + u"@ @0@0@0@0@2@"_qs));
+}
+
+TEST_F(Exchange, TheFieldChoiceOutlivesBackAndNextButNotAnotherFormat)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    StoreProfile(u"Export\\"_qs + QFileInfo(Doc().Path()).fileName(), 0, Folder() + u"/f.doc"_qs,
+                 23, {u"NACHNAME"_qs});
+    std::vector<std::size_t> counts;
+    WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+        const auto toFields = [&] {
+            wizard.next();
+            wizard.next();
+            return wizard.currentPage()->findChildren<LFieldListCtrl*>();
+        };
+        wizard.next();
+        auto lists = toFields();
+        lists[0]->SelectRow(0);
+        lists[1]->MoveSelectedFrom(LFieldListCtrl::kAtEnd);
+        counts.push_back(lists[1]->Entries().size());
+        wizard.back();
+        wizard.back();
+        counts.push_back(toFields()[1]->Entries().size());
+        wizard.back();
+        wizard.back();
+        auto* formats = wizard.currentPage()->findChild<QComboBox*>();
+        formats->setCurrentIndex(1);
+        emit formats->activated(1);
+        counts.push_back(toFields()[1]->Entries().size());
+        wizard.reject();
+    });
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    EXPECT_EQ(counts, (std::vector<std::size_t>{2, 2, 1}));
+}
