@@ -31,6 +31,7 @@ inline constexpr Text MenuWpCharacter{0, u"&Zeichen"};
 inline constexpr Text MenuWpAlignment{0, u"&Ausrichtung"};
 inline constexpr Text MenuWpBackground{0, u"&Hintergrund"};
 inline constexpr Text MenuWpNumbering{0, u"&Nummerierung und Aufzählungszeichen"};
+inline constexpr Text MenuWpNotes{0, u"N&otizen"};
 inline constexpr Text MenuWpTable{0, u"&Tabelle"};
 inline constexpr Text MenuWpTableInsert{0, u"&Einfügen"};
 inline constexpr Text MenuWpTableDelete{0, u"&Löschen"};

@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -64,6 +65,9 @@ TextEditor::TextEditor(TextDokument& dokument, QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled);
     setFrameShape(QFrame::NoFrame);
     viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setMouseTracking(true);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     viewport()->setAutoFillBackground(false);
     horizontalScrollBar()->setSingleStep(20);
     verticalScrollBar()->setSingleStep(20);
@@ -873,13 +877,19 @@ void TextEditor::mousePressEvent(QMouseEvent* event)
         event->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
     m_cursor.setPosition(HitTest(point, m_art, page), mode);
     m_selecting = true;
+    m_pressedAt = event->position().toPoint();
     Moved(true);
 }
 
 void TextEditor::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_selecting || !(event->buttons() & Qt::LeftButton))
+    if (!m_selecting || !(event->buttons() & Qt::LeftButton)) {
+        // A link shows the hand that says a click opens it.
+        viewport()->setCursor(LinkAt(event->position().toPoint()).isEmpty()
+                                  ? Qt::IBeamCursor
+                                  : Qt::PointingHandCursor);
         return;
+    }
     const QPointF point = ToLayout(event->position().toPoint());
     const int page = m_art == 0 ? PageAt(point.y()) : m_page;
     m_cursor.setPosition(HitTest(point, m_art, page), QTextCursor::KeepAnchor);
@@ -888,8 +898,67 @@ void TextEditor::mouseMoveEvent(QMouseEvent* event)
 
 void TextEditor::mouseReleaseEvent(QMouseEvent* event)
 {
+    const bool click = m_selecting && event->button() == Qt::LeftButton &&
+                       !m_cursor.hasSelection() && !(event->modifiers() & Qt::ShiftModifier) &&
+                       (event->position().toPoint() - m_pressedAt).manhattanLength() <
+                           QApplication::startDragDistance();
     m_selecting = false;
     QAbstractScrollArea::mouseReleaseEvent(event);
+    if (click) {
+        const QString target = LinkAt(event->position().toPoint());
+        if (!target.isEmpty())
+            emit LinkClicked(target);
+    }
+}
+
+QString TextEditor::LinkAt(const QPoint& point) const
+{
+    const QPointF layout = ToLayout(point);
+    const int page = m_art == 0 ? PageAt(layout.y()) : m_page;
+    if (m_art != 0 && AreaAt(layout, page) != m_art)
+        return {};
+    const QPointF local = layout - Origin(m_art, page);
+    const QTextCharFormat format = Aktiv().documentLayout()->formatAt(local).toCharFormat();
+    return feld::ArtVon(format) == FeldArt::Link ? feld::ZielVon(format) : QString();
+}
+
+void TextEditor::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls() || event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void TextEditor::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasUrls() || event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void TextEditor::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    QStringList files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    QString text;
+    if (files.isEmpty())
+        text = data->hasUrls() && !data->urls().isEmpty() ? data->urls().constFirst().toString()
+                                                          : data->text();
+    if (files.isEmpty() && text.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // What is dropped goes where it was dropped.
+    const QPointF point = ToLayout(event->position().toPoint());
+    const int page = m_art == 0 ? PageAt(point.y()) : m_page;
+    m_cursor.setPosition(HitTest(point, m_art, page));
+    KeepFieldWhole(m_cursor, true);
+    Moved(true);
+    setFocus();
+    if (!files.isEmpty())
+        emit FilesDropped(files);
+    else
+        emit TextDropped(text);
 }
 
 void TextEditor::mouseDoubleClickEvent(QMouseEvent* event)

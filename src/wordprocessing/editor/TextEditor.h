@@ -91,8 +91,16 @@ public:
     double PaperLeftInWidget() const;
     double Scale() const { return m_zoom / 100.0; }
 
+    // The link under a point of the viewport: its target, or empty.
+    QString LinkAt(const QPoint& point) const;
+
 signals:
     void CursorMoved();
+    // A click on a link, with its target.
+    void LinkClicked(const QString& target);
+    // Something was dropped; the caret stands at the drop point.
+    void FilesDropped(const QStringList& files);
+    void TextDropped(const QString& text);
     void ZoomChanged(int percent);
     void KopfFussChanged(int art);
 
@@ -105,6 +113,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -143,5 +154,6 @@ private:
     bool m_seitenlayout = true;
     bool m_caretShown = true;
     bool m_selecting = false;
+    QPoint m_pressedAt; // where the left button went down, to tell a click from a drag
     QBasicTimer m_caretTimer;
 };

@@ -8,6 +8,7 @@
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/WordProcessor.h"
+#include "shell/commands/CommandRouter.h"
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
 #include "sidewindows/hyperlink/HyperlinkDialog.h"
@@ -24,10 +25,12 @@
 #include "wordprocessing/editor/SeitenMass.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/frame/TextDruck.h"
+#include "wordprocessing/frame/TextInhalt.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/frame/TextverarbeitungRahmen.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QPrinter>
 #include <QTextBlock>
@@ -41,6 +44,7 @@ using E = MenuEntry;
 namespace c = command;
 
 const Text kMenuFile{0, u"&Datei"};
+const QString kRecentAnchor = QStringLiteral("Datei.ZuletztText");
 
 void BuildMenu(DocumentKind kind)
 {
@@ -53,12 +57,15 @@ void BuildMenu(DocumentKind kind)
                     E::Item(c::SaveText), E::Item(c::SaveTextAs),
                     E::Anchor(QStringLiteral("Datei.Speichern")), E::Separator(),
                     E::Item(c::TextPageSetup), E::Item(c::ListPreview), E::Item(c::TextPrint),
-                    E::Separator(), E::Item(c::Exit)}),
+                    E::Anchor(kRecentAnchor), E::Separator(), E::Item(c::Exit)}),
         E::Submenu(text::MenuWpEdit, QStringLiteral("Bearbeiten"),
                    {E::Item(c::Undo), E::Item(c::Redo), E::Separator(), E::Item(c::TextCut),
                     E::Item(c::TextCopy), E::Item(c::TextPaste), E::Item(c::TextDelete),
                     E::Separator(), E::Item(c::TextSelectAll), E::Separator(), E::Item(c::TextFind),
-                    E::Item(c::TextReplace), E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
+                    E::Item(c::TextReplace), E::Separator(),
+                    E::Submenu(text::MenuWpNotes, QStringLiteral("Bearbeiten.Notizen"),
+                               {E::Item(c::InsertLink), E::Item(c::InsertTextModule)}),
+                    E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
         E::Submenu(text::MenuWpView, QStringLiteral("Ansicht"),
                    {E::Item(c::ViewNormal), E::Item(c::ViewPageLayout), E::Separator(),
                     E::Item(c::ToolBar), E::Item(c::StatusBar), E::Item(c::Ruler), E::Separator(),
@@ -70,7 +77,8 @@ void BuildMenu(DocumentKind kind)
         E::Submenu(text::MenuWpInsert, QStringLiteral("Einfügen"),
                    {E::Item(c::InsertFile), E::Anchor(QStringLiteral("Einfügen.Felder")),
                     E::Separator(), E::Item(c::InsertPageNumber), E::Item(c::InsertRule),
-                    E::Item(c::InsertPageBreak), E::Anchor(QStringLiteral("Einfügen.Ende"))}),
+                    E::Item(c::InsertPageBreak), E::Separator(), E::Item(c::InsertGraphic),
+                    E::Anchor(QStringLiteral("Einfügen.Ende"))}),
         E::Submenu(
             text::MenuWpFormat, QStringLiteral("Format"),
             {E::Submenu(text::MenuWpCharacter, QStringLiteral("Zeichen"),
@@ -106,6 +114,14 @@ void BuildMenu(DocumentKind kind)
         WindowMenu(),
         HelpMenu(),
     });
+    model.Insert(QStringLiteral("Kommunikation"),
+                 {E::Separator(), E::Item(c::SendText), E::Item(c::SendTextZip)});
+    // Placeholders are written into templates; a letter is saved beside its record.
+    if (kind == DocumentKind::WordProcessor)
+        model.Insert(QStringLiteral("Einfügen.Felder"),
+                     {E::Item(c::InsertFieldMenu), E::Item(c::InsertDate), E::Item(c::InsertTime)});
+    else
+        model.Insert(QStringLiteral("Datei.Speichern"), {E::Item(c::SaveAndAssign)});
     const Command separator = Menus::kSeparator;
     Menus::ToolBar(kind) = {
         c::NewText,     c::OpenText,    c::SaveText,     separator,          c::TextPrint,
@@ -114,6 +130,34 @@ void BuildMenu(DocumentKind kind)
         separator,      c::InsertTable, c::HeaderFooter, c::FormattingMarks, separator,
         c::ZoomOut,     c::ZoomIn,
     };
+    std::vector<Command>& bar = Menus::ToolBar(kind);
+    if (kind == DocumentKind::WordProcessor)
+        bar.insert(bar.begin() + 16, c::InsertField);
+    else
+        bar[2] = c::SaveAndAssign;
+}
+
+// The last texts, newest first, behind the print commands of the File menu.
+void FillRecentTexts(QMenu& menu, QAction* anchor)
+{
+    const QString separatorName = QStringLiteral("Datei.ZuletztText.Trenner");
+    for (QAction* action : menu.actions()) {
+        const int id = action->data().toInt();
+        if ((id >= c::RecentText.id && id < c::RecentText.id + c::kRecentTexts) ||
+            action->objectName() == separatorName)
+            menu.removeAction(action);
+    }
+    const QStringList files = TextverarbeitungDoc::RecentFiles();
+    if (files.isEmpty())
+        return;
+    menu.insertSeparator(anchor)->setObjectName(separatorName);
+    CommandRouter& router = CommandRouter::Instance();
+    for (int n = 0; n < files.size(); ++n) {
+        QString shown = QDir::toNativeSeparators(files[n]);
+        shown.replace(u'&', QStringLiteral("&&"));
+        menu.insertAction(
+            anchor, router.Action(c::RecentText.id + n, QStringLiteral("&%1 ").arg(n + 1) + shown));
+    }
 }
 
 // What a command needs: the window's editor, or nothing when the window is gone.
@@ -738,6 +782,7 @@ void BuildWordProcessorMenus()
 {
     BuildMenu(DocumentKind::WordProcessor);
     BuildMenu(DocumentKind::Letter);
+    Menus::SetFiller(kRecentAnchor, FillRecentTexts);
 }
 
 void InstallTextCommands(TextverarbeitungDoc& doc)
@@ -748,4 +793,5 @@ void InstallTextCommands(TextverarbeitungDoc& doc)
     InstallInsertCommands(doc);
     InstallTableCommands(doc);
     InstallPageCommands(doc);
+    InstallContentCommands(doc);
 }

@@ -1,14 +1,21 @@
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/memo/Memo2.h"
+#include "addressfile/memo/MemoAenderung.h"
 #include "addresswindow/FensterDoc.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/BusyRefusal.h"
+#include "foundation/controls/StorableText.h"
 #include "foundation/filedialogs/FileDialogLook.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Documents.h"
+#include "resources/texts/Letters.h"
 #include "resources/texts/WordProcessor.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -16,17 +23,24 @@
 #include "shell/StatusPanes.h"
 #include "wordprocessing/document/TextFormate.h"
 #include "wordprocessing/editor/TextEditor.h"
+#include "wordprocessing/frame/TextInhalt.h"
 #include "wordprocessing/frame/TextverarbeitungBefehle.h"
 #include "wordprocessing/frame/TextverarbeitungRahmen.h"
+#include "wordprocessing/merge/Einzelbrief.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
 
+using command::kRecentTexts;
+
 constexpr int kDialogFormats[] = {textformat::Vorlage, textformat::Word, textformat::Rtf,
                                   textformat::Html,    textformat::Text, textformat::UnicodeText};
 const QString kRecentSection = QStringLiteral("LastTextFiles\\");
+// The longest path the document list of a record keeps.
+constexpr int kPathLength = 254;
 
 // The text file dialog: the file and the format chosen; an empty path after Cancel.
 struct Wahl
@@ -83,6 +97,8 @@ TextverarbeitungDoc* TextverarbeitungDoc::OpenInWindow(const QString& path, Modu
         }
     }
     auto* document = new TextverarbeitungDoc(modus, adressen);
+    if (adressen)
+        document->m_picker = feldauswahl::Eintraege(adressen->Mask());
     if (!path.isEmpty() && modus != Modus::Neu) {
         if (!document->LoadFile(path)) {
             delete document;
@@ -94,6 +110,7 @@ TextverarbeitungDoc* TextverarbeitungDoc::OpenInWindow(const QString& path, Modu
             document->m_path = QFileInfo(path).absoluteFilePath();
     }
     document->m_frame = new TextverarbeitungRahmen(*document);
+    ConnectEditor(*document, document->m_frame->Editor());
     document->UpdateTitle();
     Documents::Add(document);
     CMainFrame::Instance()->AddWindow(*document);
@@ -163,7 +180,7 @@ bool TextverarbeitungDoc::LoadFile(const QString& path)
     return true;
 }
 
-bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask)
+bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask, QString* saved)
 {
     QString path = given.trimmed();
     int format = m_text.Format();
@@ -200,6 +217,8 @@ bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask)
     }
     m_text.SetModified(false);
     UpdateTitle();
+    if (saved)
+        *saved = QFileInfo(path).absoluteFilePath();
     return true;
 }
 
@@ -245,12 +264,124 @@ void TextverarbeitungDoc::OnOpen()
             return;
         }
     }
+    if (letter)
+        return SwitchTemplate(wahl.path);
     if (!LoadFile(wahl.path))
         return;
-    if (letter)
-        m_templatePath = QFileInfo(wahl.path).absoluteFilePath();
-    else
-        m_path = QFileInfo(wahl.path).absoluteFilePath();
+    m_path = QFileInfo(wahl.path).absoluteFilePath();
+    if (m_frame)
+        m_frame->Editor().SetTextCursor(QTextCursor(&m_text.Text()));
+    UpdateTitle();
+}
+
+platzhalter::Ergebnis TextverarbeitungDoc::FillFromRecord()
+{
+    if (!m_adressen || !m_adressen->Table())
+        return platzhalter::Ergebnis::OhneVorlage;
+    // The record as the file holds it now.
+    m_adressen->Table()->GoToNumber(m_adressen->CurrentNumber());
+    const platzhalter::Quelle quelle = QuelleAus(*m_adressen);
+    platzhalter::Ergebnis result = platzhalter::Fuellen(m_text.Text(), quelle);
+    for (const KopfFussArt art :
+         {KopfFussArt::Kopf, KopfFussArt::ErsteKopf, KopfFussArt::Fuss, KopfFussArt::ErsteFuss})
+        if (platzhalter::Fuellen(m_text.KopfFuss(art), quelle) == platzhalter::Ergebnis::Gefuellt)
+            result = platzhalter::Ergebnis::Gefuellt;
+    m_letterRecord = m_adressen->CurrentNumber();
+    m_text.SetModified(false);
+    return result;
+}
+
+void TextverarbeitungDoc::SwitchTemplate(const QString& path)
+{
+    const QString old = m_templatePath;
+    if (!LoadFile(path))
+        return;
+    m_templatePath = QFileInfo(path).absoluteFilePath();
+    if (FillFromRecord() == platzhalter::Ergebnis::Leer &&
+        ShowMessageById(text::NoMergeFields, Buttons::YesNo, Icon::Question) != Answer::Yes) {
+        m_templatePath = old;
+        if (!old.isEmpty() && LoadFile(old))
+            FillFromRecord();
+    }
+    if (m_frame)
+        m_frame->Editor().SetTextCursor(QTextCursor(&m_text.Text()));
+    UpdateTitle();
+}
+
+bool TextverarbeitungDoc::OnSaveAndAssign()
+{
+    if (m_modus != Modus::Brief)
+        return false;
+    FensterDoc* adressen = m_adressen;
+    if (!adressen || !adressen->Table() || m_letterRecord <= 0) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    QString saved;
+    if (!SaveToFile(QString(), true, &saved))
+        return false;
+    const QString entry = QDir::toNativeSeparators(saved);
+    if (RefuseUnstorable(entry))
+        return false;
+    if (entry.size() > kPathLength) {
+        ShowMessageText(text::DocumentPathTooLong.Str() + entry);
+        return false;
+    }
+    // The letter belongs to the record it was written to, wherever the window has gone since.
+    AdressTabelle& table = *adressen->Table();
+    const auto memo = table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    MemoAenderung done = MemoAenderung::Failed;
+    if (memo && adressen->GoToRecord(m_letterRecord, true)) {
+        done = ChangeMemoUnderLock(table.Table(), table.RecNo(), *memo, [&](QString& text) {
+            Memo2 stored = Memo2::Parse(text);
+            if (!stored.documents.Add(entry))
+                return false;
+            text = stored.Text(Memo2::Form::Record);
+            return true;
+        });
+    }
+    table.GoToNumber(adressen->CurrentNumber());
+    // The window shows the new document when it shows that record and nothing is typed into it.
+    if (adressen->CurrentNumber() == m_letterRecord &&
+        adressen->EditState() == FensterDoc::State::Browse)
+        adressen->ShowRecord(false);
+    return done != MemoAenderung::Failed;
+}
+
+void TextverarbeitungDoc::OnOpenRecent(int index)
+{
+    const QStringList files = RecentFiles();
+    if (index < 0 || index >= files.size() || !SaveModified())
+        return;
+    const QString path = files[index];
+    if (!QFileInfo(path).isFile()) {
+        ShowMessageText(text::FileDoesNotExistColon.Str() + QDir::toNativeSeparators(path),
+                        Buttons::Ok, Icon::Error);
+        // The entry leaves the list; the others keep their places.
+        Settings settings;
+        for (int n = 1; n <= kRecentTexts; ++n) {
+            const QString name = QStringLiteral("Datei_%1").arg(n);
+            if (settings.String(kRecentSection, name)
+                    .trimmed()
+                    .compare(path, Qt::CaseInsensitive) == 0) {
+                settings.SetValue(kRecentSection, name, QString());
+                break;
+            }
+        }
+        return;
+    }
+    if (m_modus == Modus::Brief)
+        return SwitchTemplate(path);
+    for (Document* open : Documents::OfKind(DocumentKind::WordProcessor)) {
+        if (open != this && SamePath(open->Path(), path)) {
+            ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
+            CMainFrame::Instance()->Activate(*open);
+            return;
+        }
+    }
+    if (!LoadFile(path))
+        return;
+    m_path = QFileInfo(path).absoluteFilePath();
     if (m_frame)
         m_frame->Editor().SetTextCursor(QTextCursor(&m_text.Text()));
     UpdateTitle();
@@ -298,7 +429,7 @@ QStringList TextverarbeitungDoc::RecentFiles()
 {
     Settings settings;
     QStringList files;
-    for (int n = 1; n <= 4; ++n) {
+    for (int n = 1; n <= kRecentTexts; ++n) {
         const QString path =
             settings.String(kRecentSection, QStringLiteral("Datei_%1").arg(n)).trimmed();
         if (!path.isEmpty())
@@ -347,6 +478,11 @@ void TextverarbeitungDoc::InstallFileCommands()
                                        .enabled = [this] { return m_modus != Modus::Brief; }});
     m_commands.Add(command::SaveTextAs, {.run = [this] { OnSaveAs(); }});
     m_commands.Add(command::Close, {.run = [this] { CloseFile(true); }});
+    m_commands.Add(command::SaveAndAssign,
+                   {.run = [this] { OnSaveAndAssign(); },
+                    .enabled = [this] { return m_modus == Modus::Brief && m_adressen; }});
+    for (int n = 0; n < kRecentTexts; ++n)
+        m_commands.Add(command::RecentText.id + n, {.run = [this, n] { OnOpenRecent(n); }});
 }
 
 TextverarbeitungRahmen* TextverarbeitungDoc::Frame() const

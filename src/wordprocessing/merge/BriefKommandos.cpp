@@ -24,15 +24,8 @@ void ImFenster(FensterDoc& doc, const QString& vorlage)
         return;
     const std::vector<Document*> letters = Documents::OfKind(DocumentKind::Letter);
     auto* letter = letters.empty() ? nullptr : dynamic_cast<TextverarbeitungDoc*>(letters.back());
-    if (!letter || letter->Adressen() != &doc)
-        return;
-    const platzhalter::Quelle quelle = QuelleAus(doc);
-    TextDokument& text = letter->Text();
-    platzhalter::Fuellen(text.Text(), quelle);
-    for (const KopfFussArt art :
-         {KopfFussArt::Kopf, KopfFussArt::ErsteKopf, KopfFussArt::Fuss, KopfFussArt::ErsteFuss})
-        platzhalter::Fuellen(text.KopfFuss(art), quelle);
-    text.SetModified(false);
+    if (letter && letter->Adressen() == &doc)
+        letter->FillFromRecord();
 }
 
 } // namespace
