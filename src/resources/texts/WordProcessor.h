@@ -133,12 +133,5 @@ inline constexpr Text MarginLeft{0, u"&Links:"};
 inline constexpr Text MarginRight{0, u"&Rechts:"};
 inline constexpr Text MarginTop{0, u"&Oben:"};
 inline constexpr Text MarginBottom{0, u"&Unten:"};
-inline constexpr Text TextFileFilter{0,
-                                     u"Brief- und EMail-Vorlagen (*.brf);;Word Dokumente "
-                                     u"(*.doc);;Rich Text Format (*.rtf);;Webseiten (*.htm "
-                                     u"*.html);;Textdateien (*.txt);;Unicode Textdateien (*.txt)"};
-inline constexpr Text OpenTextTitle{0, u"Dokument öffnen"};
-inline constexpr Text InsertTextTitle{0, u"Dokument einfügen"};
-inline constexpr Text SaveTextTitle{0, u"Dokument speichern unter"};
 
 } // namespace text

@@ -1,6 +1,7 @@
 #include "wordprocessing/frame/TextverarbeitungBefehle.h"
 
 #include "foundation/Messages.h"
+#include "foundation/filedialogs/LTextFileDialog.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Editing.h"
@@ -21,6 +22,7 @@
 #include "wordprocessing/dialogs/TabellenEigenschaftenDialog.h"
 #include "wordprocessing/dialogs/ZeichenDialog.h"
 #include "wordprocessing/document/TextFeld.h"
+#include "wordprocessing/document/TextFormate.h"
 #include "wordprocessing/editor/Lineal.h"
 #include "wordprocessing/editor/SeitenMass.h"
 #include "wordprocessing/editor/TextEditor.h"
@@ -31,7 +33,6 @@
 
 #include <QColorDialog>
 #include <QDir>
-#include <QFileDialog>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextList>
@@ -336,10 +337,10 @@ void InsertRule(TextEditor& editor)
 
 void InsertFile(TextverarbeitungDoc& doc, TextEditor& editor)
 {
-    const QString path = QFileDialog::getOpenFileName(doc.Frame(), text::InsertTextTitle, QString(),
-                                                      text::TextFileFilter);
-    if (path.isEmpty())
+    LTextFileDialog dialog(doc.Frame(), true, textformat::Word, true);
+    if (!dialog.DoModal() || dialog.SelectedPath().isEmpty())
         return;
+    const QString path = dialog.SelectedPath();
     TextDokument inserted;
     QString fehler;
     if (!inserted.Load(path, fehler))

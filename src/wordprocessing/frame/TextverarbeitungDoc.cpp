@@ -8,7 +8,7 @@
 #include "foundation/Messages.h"
 #include "foundation/controls/BusyRefusal.h"
 #include "foundation/controls/StorableText.h"
-#include "foundation/filedialogs/FileDialogLook.h"
+#include "foundation/filedialogs/LTextFileDialog.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
@@ -29,8 +29,9 @@
 #include "wordprocessing/merge/Einzelbrief.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QTimer>
 
 namespace {
 
@@ -51,27 +52,20 @@ struct Wahl
 
 Wahl AskForFile(QWidget* parent, bool save, int format, bool templatesOnly, const QString& start)
 {
-    QStringList filters = text::TextFileFilter.Str().split(QStringLiteral(";;"));
-    if (templatesOnly)
-        filters = filters.mid(0, 1);
-    QFileDialog dialog(parent, save ? text::SaveTextTitle : text::OpenTextTitle, start);
-    dialog.setNameFilters(filters);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    for (int n = 0; n < filters.size(); ++n)
-        if (kDialogFormats[n] == format)
-            dialog.selectNameFilter(filters[n]);
-    ApplyProgramLook(dialog);
-    dialog.resize(760, 460);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    LTextFileDialog dialog(parent, !save, format, false, templatesOnly);
+    // The folder the dialog remembers comes first; without one, the text's own.
+    if (!start.isEmpty())
+        dialog.setDirectory(start);
+    if (!dialog.DoModal() || dialog.SelectedPath().isEmpty())
         return {};
-    const int index = int(filters.indexOf(dialog.selectedNameFilter()));
-    Wahl wahl{dialog.selectedFiles().constFirst(),
-              index >= 0 ? kDialogFormats[index] : textformat::Vorlage};
+    Wahl wahl{dialog.SelectedPath(), dialog.DocumentType()};
     if (save && QFileInfo(wahl.path).suffix().isEmpty()) {
-        // The filter's first pattern gives the missing extension.
+        // The type's extension is what the file misses.
+        const auto* const at =
+            std::find(std::begin(kDialogFormats), std::end(kDialogFormats), wahl.format);
         static const char* const suffixes[] = {"brf", "doc", "rtf", "htm", "txt", "txt"};
-        wahl.path += u'.' + QString::fromLatin1(suffixes[std::max(0, index)]);
+        const auto index = at == std::end(kDialogFormats) ? 0 : at - std::begin(kDialogFormats);
+        wahl.path += u'.' + QString::fromLatin1(suffixes[index]);
     }
     return wahl;
 }
@@ -114,6 +108,14 @@ TextverarbeitungDoc* TextverarbeitungDoc::OpenInWindow(const QString& path, Modu
     document->UpdateTitle();
     Documents::Add(document);
     CMainFrame::Instance()->AddWindow(*document);
+    // The status bar tells page, line and column whenever the window comes to the front.
+    if (auto* window = qobject_cast<QMdiSubWindow*>(document->m_frame->parentWidget()))
+        connect(window, &QMdiSubWindow::windowStateChanged, document,
+                [document](Qt::WindowStates, Qt::WindowStates now) {
+                    if (now & Qt::WindowActive)
+                        QTimer::singleShot(0, document, &TextverarbeitungDoc::ShowStatusTexts);
+                });
+    QTimer::singleShot(0, document, &TextverarbeitungDoc::ShowStatusTexts);
     document->m_frame->Editor().setFocus();
     return document;
 }
@@ -187,8 +189,9 @@ bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask, QString* sa
     if (ask || path.isEmpty()) {
         const bool letter = m_modus == Modus::Brief;
         const QString start = path.isEmpty() ? QFileInfo(m_templatePath).absolutePath() : path;
-        const Wahl wahl = AskForFile(m_frame, true, letter ? textformat::Word : textformat::Vorlage,
-                                     false, start);
+        const Wahl wahl =
+            AskForFile(m_frame, true, letter ? textformat::Word : textformat::Vorlage, false,
+                       m_templatePath.isEmpty() && path.isEmpty() ? QString() : start);
         if (wahl.path.isEmpty())
             return false;
         if (letter && SamePath(wahl.path, m_templatePath)) {
@@ -253,8 +256,9 @@ void TextverarbeitungDoc::OnOpen()
     if (!SaveModified())
         return;
     const bool letter = m_modus == Modus::Brief;
+    const QString current = letter ? m_templatePath : m_path;
     const Wahl wahl = AskForFile(m_frame, false, m_text.Format(), letter,
-                                 QFileInfo(letter ? m_templatePath : m_path).absolutePath());
+                                 current.isEmpty() ? QString() : QFileInfo(current).absolutePath());
     if (wahl.path.isEmpty())
         return;
     for (Document* open : Documents::OfKind(DocumentKind::WordProcessor)) {
@@ -287,6 +291,11 @@ platzhalter::Ergebnis TextverarbeitungDoc::FillFromRecord()
         if (platzhalter::Fuellen(m_text.KopfFuss(art), quelle) == platzhalter::Ergebnis::Gefuellt)
             result = platzhalter::Ergebnis::Gefuellt;
     m_letterRecord = m_adressen->CurrentNumber();
+    // Undo begins at the letter as it was filled, not at the template behind it.
+    m_text.Text().clearUndoRedoStacks();
+    for (const KopfFussArt art :
+         {KopfFussArt::Kopf, KopfFussArt::ErsteKopf, KopfFussArt::Fuss, KopfFussArt::ErsteFuss})
+        m_text.KopfFuss(art).clearUndoRedoStacks();
     m_text.SetModified(false);
     return result;
 }
@@ -459,6 +468,7 @@ void TextverarbeitungDoc::ShowStatusTexts()
         return;
     const TextEditor& editor = m_frame->Editor();
     StatusPanes& status = main->Status();
+    status.SetText(0, QString());
     status.SetText(1, QStringLiteral("%1/%2").arg(editor.CurrentPage()).arg(editor.PageCount()));
     if (editor.AktiveArt() != 0) {
         status.SetText(2, text::StatusHeaderFooter);
