@@ -131,6 +131,7 @@ inline constexpr Command DeleteColumns{19143, u"&Spalten"};
 inline constexpr Command SelectTable{19148, u"&Tabelle"};
 inline constexpr Command SelectRow{19146, u"&Zeile"};
 inline constexpr Command SelectCell{19147, u"Z&elle"};
+inline constexpr Command GridLines{18809, u"&Gitternetzlinien\nGitternetzlinien"};
 inline constexpr Command TableProperties{18807,
                                          u"&Tabelleneigenschaften...\nTabelleneigenschaften"};
 

@@ -56,6 +56,55 @@ bool HasPageNumbers(const QTextDocument& document)
 
 } // namespace
 
+namespace {
+
+void CollectTables(QTextFrame* frame, std::vector<QTextTable*>& tables)
+{
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child); table)
+            tables.push_back(table);
+        CollectTables(child, tables);
+    }
+}
+
+// The left and top edge of a cell: its first block less the padding around the text.
+QPointF CellCorner(const QTextDocument& document, const QTextTable& table, int row, int column)
+{
+    const QTextTableCell cell = table.cellAt(row, column);
+    const QRectF block = document.documentLayout()->blockBoundingRect(
+        document.findBlock(cell.firstCursorPosition().position()));
+    const double padding = table.format().cellPadding() + table.format().border();
+    return block.topLeft() - QPointF(padding, padding);
+}
+
+// Tables that draw no borders get their cell edges shown while they are edited.
+void DrawGridLines(QPainter& painter, const QTextDocument& document)
+{
+    std::vector<QTextTable*> tables;
+    CollectTables(document.rootFrame(), tables);
+    painter.save();
+    painter.setPen(QPen(QColor(150, 160, 180), 0, Qt::DotLine));
+    for (const QTextTable* table : tables) {
+        if (table->format().border() > 0 &&
+            table->format().borderStyle() != QTextFrameFormat::BorderStyle_None)
+            continue;
+        const QRectF outline =
+            document.documentLayout()->frameBoundingRect(const_cast<QTextTable*>(table));
+        painter.drawRect(outline);
+        for (int column = 1; column < table->columns(); ++column) {
+            const double x = CellCorner(document, *table, 0, column).x();
+            painter.drawLine(QPointF(x, outline.top()), QPointF(x, outline.bottom()));
+        }
+        for (int row = 1; row < table->rows(); ++row) {
+            const double y = CellCorner(document, *table, row, 0).y();
+            painter.drawLine(QPointF(outline.left(), y), QPointF(outline.right(), y));
+        }
+    }
+    painter.restore();
+}
+
+} // namespace
+
 TextEditor::TextEditor(TextDokument& dokument, QWidget* parent)
     : QAbstractScrollArea(parent)
     , m_dokument(dokument)
@@ -339,6 +388,8 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
         if (dim)
             painter.setOpacity(0.45);
         document.documentLayout()->draw(&painter, context);
+        if (editing && m_gridLines)
+            DrawGridLines(painter, document);
         painter.restore();
     };
 
@@ -387,6 +438,12 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
         }
     }
     painter.restore();
+}
+
+void TextEditor::SetGridLines(bool shown)
+{
+    m_gridLines = shown;
+    viewport()->update();
 }
 
 void TextEditor::paintEvent(QPaintEvent* event)

@@ -59,6 +59,9 @@ public:
 
     bool FormattingMarks() const { return m_marks; }
     void SetFormattingMarks(bool shown);
+    // Dotted lines where the cells of a table without borders meet, on screen only.
+    bool GridLines() const { return m_gridLines; }
+    void SetGridLines(bool shown);
 
     // Formats the selection, or what is typed next when nothing is selected.
     void MergeCharFormat(const QTextCharFormat& format);
@@ -151,6 +154,7 @@ private:
     int m_zoom = 100;
     ZoomModus m_modus = ZoomModus::Frei;
     bool m_marks = false;
+    bool m_gridLines = true;
     bool m_seitenlayout = true;
     bool m_caretShown = true;
     bool m_selecting = false;

@@ -110,7 +110,7 @@ void BuildMenu(DocumentKind kind)
                  {E::Item(c::DeleteTable), E::Item(c::DeleteRows), E::Item(c::DeleteColumns)}),
              E::Submenu(text::MenuWpTableSelect, QStringLiteral("Tabelle.Markieren"),
                         {E::Item(c::SelectTable), E::Item(c::SelectRow), E::Item(c::SelectCell)}),
-             E::Separator(), E::Item(c::TableProperties)}),
+             E::Separator(), E::Item(c::TableProperties), E::Item(c::GridLines)}),
         CommunicationMenu(),
         WindowMenu(),
         HelpMenu(),
@@ -750,6 +750,9 @@ void InstallTableCommands(TextverarbeitungDoc& doc)
             SelectCells(e, cell.row(), cell.column(), cell.row(), cell.column());
         },
         inTable);
+    Add(
+        doc, c::GridLines, [](TextEditor& e) { e.SetGridLines(!e.GridLines()); }, {},
+        [](TextEditor& e) { return e.GridLines(); });
     Add(
         doc, c::TableProperties,
         [&doc](TextEditor& e) {
