@@ -34,6 +34,14 @@ TEST(TextLinks, LinksOpenAddressesAndDocumentsButNeverPrograms)
     Touch(dir.filePath(QStringLiteral("start.sh")));
     Touch(dir.filePath(QStringLiteral("starter.desktop")));
     Touch(dir.filePath(QStringLiteral("tool")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // A document on a share that marks every file executable is still a document.
+    Touch(dir.filePath(QStringLiteral("vertrag.doc")),
+          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    {
+        QFile script(dir.filePath(QStringLiteral("bericht.txt")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nrm -rf ~\n");
+    }
     const QString pdf = QFileInfo(dir.filePath(QStringLiteral("angebot.pdf"))).canonicalFilePath();
 
     const struct
@@ -52,6 +60,8 @@ TEST(TextLinks, LinksOpenAddressesAndDocumentsButNeverPrograms)
         {QStringLiteral("start.sh"), letter, Art::Programm},
         {QStringLiteral("starter.desktop"), letter, Art::Programm},
         {QStringLiteral("tool"), letter, Art::Programm},
+        {QStringLiteral("vertrag.doc"), letter, Art::Datei},
+        {QStringLiteral("bericht.txt"), letter, Art::Programm},
     };
     for (const auto& c : cases)
         EXPECT_EQ(textlinks::Aufloesen(c.target, c.document).art, c.art) << c.target.toStdString();

@@ -72,6 +72,7 @@ TEST_F(Letters, StrgFWritesTheLetterToTheShownAddressFromTheRememberedTemplate)
     briefvorlage::Merken(Doc().Path(), vorlage);
     const QString name = Shown(QStringLiteral("NACHNAME"));
     const QString place = Shown(QStringLiteral("ORT"));
+    const QString customer = Shown(QStringLiteral("KUNDENNR"));
     ASSERT_FALSE(name.isEmpty());
 
     Press(Qt::Key_F, Qt::ControlModifier);
@@ -85,6 +86,9 @@ TEST_F(Letters, StrgFWritesTheLetterToTheShownAddressFromTheRememberedTemplate)
     const QString text = letter->Text().Text().toPlainText();
     EXPECT_TRUE(text.contains(name)) << text.toStdString();
     EXPECT_TRUE(text.contains(place));
+    // The customer number stands as the form shows it, without leading zeros.
+    EXPECT_TRUE(text.contains(QStringLiteral("Kundennummer ") + customer + u'\n'))
+        << customer.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("{NACHNAME}")));
     EXPECT_FALSE(text.contains(QStringLiteral("DATUM()")));
     EXPECT_FALSE(letter->Text().IsModified());

@@ -42,6 +42,8 @@ inline constexpr Text RulerTip{0,
                                u"Einzüge mit der Maus ziehen. Ein Klick unter die Skala setzt "
                                u"einen Tabstopp; ein vom Lineal gezogener Tabstopp wird entfernt."};
 inline constexpr Text ZoomBoxTip{0, u"Zoom"};
+inline constexpr Text TextColourTip{18442, u"Schriftfarbe"};
+inline constexpr Text FillColourTip{18616, u"Füllfarbe"};
 inline constexpr Text FontBoxTip{0, u"Schriftart"};
 inline constexpr Text FontSizeBoxTip{0, u"Schriftgröße"};
 

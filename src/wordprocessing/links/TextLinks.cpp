@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMimeDatabase>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -39,7 +40,18 @@ bool WouldRun(const QFileInfo& file)
         QStringLiteral("jar"), QStringLiteral("sh"),      QStringLiteral("py"),
         QStringLiteral("pl"),  QStringLiteral("desktop"), QStringLiteral("appimage"),
         QStringLiteral("run"), QStringLiteral("bin"),     QStringLiteral("lnk")};
-    return file.isExecutable() || programs.contains(file.suffix().toLower());
+    if (programs.contains(file.suffix().toLower()))
+        return true;
+    // What the file holds decides, not its execute bit alone: shared drives often set that on
+    // every document.
+    static const char* const running[] = {"application/x-executable", "application/x-sharedlib",
+                                          "application/x-shellscript", "application/x-desktop",
+                                          "application/x-msdownload"};
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchContent);
+    for (const char* name : running)
+        if (type.inherits(QString::fromLatin1(name)))
+            return true;
+    return file.isExecutable() && file.suffix().isEmpty();
 }
 
 } // namespace
