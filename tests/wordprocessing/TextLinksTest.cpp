@@ -113,6 +113,14 @@ TEST(TextLinks, DroppedFilesBecomePicturesInTheirOrder)
             widths.push_back(it.fragment().charFormat().toImageFormat().width());
     EXPECT_EQ(widths, (std::vector<double>{10, 20, 30}));
     EXPECT_EQ(document.toPlainText().count(u' '), 3);
+
+    // A picture wider than the text keeps its proportions at the text's width.
+    QTextDocument narrow;
+    QTextCursor at(&narrow);
+    ASSERT_EQ(textlinks::InsertPictures(at, {files[3]}, nullptr, 15), 1);
+    const QTextImageFormat image = narrow.begin().begin().fragment().charFormat().toImageFormat();
+    EXPECT_EQ(image.width(), 15);
+    EXPECT_DOUBLE_EQ(image.height(), 2.5);
 }
 
 } // namespace

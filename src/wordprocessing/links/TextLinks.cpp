@@ -138,7 +138,8 @@ void MarkLinks(QTextDocument& document, bool on)
     cursor.endEditBlock();
 }
 
-int InsertPictures(QTextCursor& cursor, const QStringList& files, QStringList* refused)
+int InsertPictures(QTextCursor& cursor, const QStringList& files, QStringList* refused,
+                   double widest)
 {
     int inserted = 0;
     for (const QString& file : files) {
@@ -155,8 +156,10 @@ int InsertPictures(QTextCursor& cursor, const QStringList& files, QStringList* r
         cursor.document()->addResource(QTextDocument::ImageResource, QUrl(name), image);
         QTextImageFormat format;
         format.setName(name);
-        format.setWidth(image.width());
-        format.setHeight(image.height());
+        // A photograph keeps its proportions and stays within the text's width.
+        const double scale = widest > 0 && image.width() > widest ? widest / image.width() : 1.0;
+        format.setWidth(image.width() * scale);
+        format.setHeight(image.height() * scale);
         cursor.insertImage(format);
         cursor.insertText(QStringLiteral(" "));
         ++inserted;

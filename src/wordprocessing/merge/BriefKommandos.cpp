@@ -80,16 +80,18 @@ void OnSingleLetter(FensterDoc& doc)
 
 void Install(FensterDoc& doc)
 {
-    // While a text window works for this file, its letter commands wait for it.
+    // While a text window works for this file, its letter commands wait for it; so they do
+    // while criteria are typed into the form.
+    const auto free = [&doc] {
+        return doc.OperationMode() != FensterDoc::Mode::Criteria && !LetterWindowOpen(doc);
+    };
+    doc.Commands().Add(command::SingleLetter,
+                       {.run = [&doc] { OnSingleLetter(doc); },
+                        .enabled = [&doc, free] { return doc.CurrentNumber() > 0 && free(); },
+                        .needs = Right::Export});
     doc.Commands().Add(
-        command::SingleLetter,
-        {.run = [&doc] { OnSingleLetter(doc); },
-         .enabled = [&doc] { return doc.CurrentNumber() > 0 && !LetterWindowOpen(doc); },
-         .needs = Right::Export});
-    doc.Commands().Add(command::LetterTemplates,
-                       {.run = [&doc] { OnLetterTemplates(doc); },
-                        .enabled = [&doc] { return !LetterWindowOpen(doc); },
-                        .needs = Right::Templates});
+        command::LetterTemplates,
+        {.run = [&doc] { OnLetterTemplates(doc); }, .enabled = free, .needs = Right::Templates});
 }
 
 } // namespace briefkommandos
