@@ -109,7 +109,8 @@ inline constexpr Command InsertDate{18811, u"Datu&m\nDatum einfügen"};
 inline constexpr Command InsertTime{18813, u"&Uhrzeit\nUhrzeit einfügen"};
 inline constexpr Command InsertGraphic{18803, u"&Grafik...\nGrafik einfügen", nullptr,
                                        "insert-image"};
-inline constexpr Command InsertPageNumber{18831, u"&Seitenzahl\nSeitenzahl einfügen"};
+inline constexpr Command InsertPageNumber{18831, u"&Seitenzahl\nSeitenzahl einfügen", nullptr,
+                                          "gnumeric-pagesetup-hf-page"};
 inline constexpr Command InsertRule{18819, u"&Linie horizontal\nHorizontale Linie"};
 inline constexpr Command InsertTextModule{18950, u"Einfügen von Te&xtbausteinen...\nTextbaustein",
                                           "Ctrl+B"};

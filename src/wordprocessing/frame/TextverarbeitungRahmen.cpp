@@ -155,10 +155,14 @@ void TextverarbeitungRahmen::BuildHeaderFooterBar()
     m_headerBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     addToolBarBreak();
     addToolBar(Qt::TopToolBarArea, m_headerBar);
+    // The buttons carry the short names, so that the bar fits the window beside the icons.
     for (const Command& command :
          {command::HeaderFooterSwitch, command::HeaderFooterFirst, command::HeaderFooterStandard,
-          command::InsertPageNumber, command::HeaderFooterProperties, command::HeaderFooter})
-        m_headerBar->addAction(router.Action(command));
+          command::InsertPageNumber, command::HeaderFooterProperties, command::HeaderFooter}) {
+        QAction* action = router.Action(command);
+        action->setIconText(command.ToolTip());
+        m_headerBar->addAction(action);
+    }
     m_headerBar->hide();
 }
 
