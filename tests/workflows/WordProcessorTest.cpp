@@ -12,6 +12,7 @@
 #include "support/app/AppFixture.h"
 #include "wordprocessing/dialogs/KopfFusszeileDialog.h"
 #include "wordprocessing/document/TextFeld.h"
+#include "wordprocessing/document/TextFormate.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/frame/TextverarbeitungRahmen.h"
@@ -203,5 +204,28 @@ TEST_F(WordProcessor, ADroppedWebAddressBecomesALinkAtTheDropPoint)
     EXPECT_EQ(feld::ZielVon(link.charFormat()), QStringLiteral("https://norvex.example/preise"));
     EXPECT_TRUE(Text()->Text().IsModified());
     Messages().Expect(text::SaveChanges, Answer::No);
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
+TEST_F(WordProcessor, SaveAsShowsWhatTheChosenFormatKept)
+{
+    ASSERT_TRUE(Start({WriteText("<p><b>Fett</b> und normal</p>")}));
+    const QString plain = QDir(Folder()).filePath(QStringLiteral("schlicht.txt"));
+    WhenShown<QFileDialog>([plain](QFileDialog& dialog) {
+        for (const QString& filter : dialog.nameFilters())
+            if (filter.startsWith(QStringLiteral("Textdateien")))
+                dialog.selectNameFilter(filter);
+        dialog.selectFile(plain);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    ASSERT_TRUE(Trigger(command::SaveTextAs));
+    EXPECT_EQ(Text()->Path(), plain);
+    EXPECT_EQ(Text()->Text().Format(), textformat::Text);
+    // Plain text keeps no bold: the window shows the text as the file holds it.
+    QTextCursor word(&Text()->Text().Text());
+    word.setPosition(2);
+    EXPECT_LE(word.charFormat().fontWeight(), QFont::Normal);
+    EXPECT_EQ(Text()->Text().Text().toPlainText(), QStringLiteral("Fett und normal"));
+    EXPECT_FALSE(Text()->Text().IsModified());
     ASSERT_TRUE(Trigger(command::Close));
 }

@@ -405,7 +405,20 @@ void TextverarbeitungDoc::OnSave()
 
 void TextverarbeitungDoc::OnSaveAs()
 {
-    SaveToFile(m_path, true);
+    const QString oldPath = m_path;
+    const int oldFormat = m_text.Format();
+    if (!SaveToFile(m_path, true) || m_modus == Modus::Brief || m_path.isEmpty())
+        return;
+    // The window shows what the chosen format kept of the text.
+    if (!LoadFile(m_path)) {
+        m_path = oldPath;
+        m_text.SetFormat(oldFormat);
+        if (!oldPath.isEmpty())
+            LoadFile(oldPath);
+    }
+    if (m_frame)
+        m_frame->Editor().SetTextCursor(QTextCursor(&m_text.Text()));
+    UpdateTitle();
 }
 
 bool TextverarbeitungDoc::CloseFile(bool ask)
