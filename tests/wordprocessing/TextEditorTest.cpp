@@ -232,3 +232,23 @@ TEST_F(Editor, DropsArriveWhereTheyWereDropped)
     EXPECT_EQ(files, (QStringList{QStringLiteral("/tmp/a.png"), QStringLiteral("/tmp/b.png")}));
     delete dropped;
 }
+
+TEST_F(Editor, TheInsertKeySwitchesToOverwritingAndBack)
+{
+    Type(QStringLiteral("Hallo "));
+    InsertField(QStringLiteral("{NAME}"));
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Insert);
+    EXPECT_TRUE(editor.Overwrite());
+    Type(QStringLiteral("Tschau"));
+    // The field behind the overwritten text stays whole.
+    EXPECT_EQ(Text(), QStringLiteral("Tschau{NAME}"));
+    // Undo gives back the character the last key took.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), QStringLiteral("Tscha {NAME}"));
+    Key(Qt::Key_Insert);
+    EXPECT_FALSE(editor.Overwrite());
+    Key(Qt::Key_Home);
+    Type(QStringLiteral("X"));
+    EXPECT_EQ(Text(), QStringLiteral("XTscha {NAME}"));
+}

@@ -753,13 +753,29 @@ void TextEditor::keyPressEvent(QKeyEvent* event)
             return;
         }
         break;
+    case Qt::Key_Insert:
+        if (event->modifiers() == Qt::NoModifier) {
+            m_overwrite = !m_overwrite;
+            return;
+        }
+        break;
     default:
         break;
     }
     const QString typed = event->text();
     if (!typed.isEmpty() && typed.at(0).isPrint() &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+        // Overwriting takes the character behind the caret, never a part of a field; one undo
+        // takes back both.
+        const bool replace = m_overwrite && !m_cursor.hasSelection() && !m_cursor.atBlockEnd() &&
+                             feld::FieldAt(&Aktiv(), m_cursor.position()).isNull();
+        if (replace) {
+            m_cursor.beginEditBlock();
+            m_cursor.deleteChar();
+        }
         InsertText(typed);
+        if (replace)
+            m_cursor.endEditBlock();
         return;
     }
     QAbstractScrollArea::keyPressEvent(event);

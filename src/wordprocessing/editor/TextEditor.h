@@ -57,6 +57,8 @@ public:
     int CurrentLine() const;
     int CurrentColumn() const;
 
+    // The Insert key switches between inserting and overwriting what is typed.
+    bool Overwrite() const { return m_overwrite; }
     bool FormattingMarks() const { return m_marks; }
     void SetFormattingMarks(bool shown);
     // Dotted lines where the cells of a table without borders meet, on screen only.
@@ -154,6 +156,7 @@ private:
     int m_zoom = 100;
     ZoomModus m_modus = ZoomModus::Frei;
     bool m_marks = false;
+    bool m_overwrite = false;
     bool m_gridLines = true;
     bool m_seitenlayout = true;
     bool m_caretShown = true;
