@@ -261,18 +261,24 @@ void TextverarbeitungDoc::OnOpen()
                                  current.isEmpty() ? QString() : QFileInfo(current).absolutePath());
     if (wahl.path.isEmpty())
         return;
+    if (letter)
+        return SwitchTemplate(wahl.path);
+    OpenText(wahl.path);
+}
+
+void TextverarbeitungDoc::OpenText(const QString& path)
+{
+    // A file that another window edits is shown there.
     for (Document* open : Documents::OfKind(DocumentKind::WordProcessor)) {
-        if (open != this && SamePath(open->Path(), wahl.path)) {
+        if (open != this && SamePath(open->Path(), path)) {
             ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
             CMainFrame::Instance()->Activate(*open);
             return;
         }
     }
-    if (letter)
-        return SwitchTemplate(wahl.path);
-    if (!LoadFile(wahl.path))
+    if (!LoadFile(path))
         return;
-    m_path = QFileInfo(wahl.path).absoluteFilePath();
+    m_path = QFileInfo(path).absoluteFilePath();
     if (m_frame)
         m_frame->Editor().SetTextCursor(QTextCursor(&m_text.Text()));
     UpdateTitle();
@@ -381,19 +387,7 @@ void TextverarbeitungDoc::OnOpenRecent(int index)
     }
     if (m_modus == Modus::Brief)
         return SwitchTemplate(path);
-    for (Document* open : Documents::OfKind(DocumentKind::WordProcessor)) {
-        if (open != this && SamePath(open->Path(), path)) {
-            ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
-            CMainFrame::Instance()->Activate(*open);
-            return;
-        }
-    }
-    if (!LoadFile(path))
-        return;
-    m_path = QFileInfo(path).absoluteFilePath();
-    if (m_frame)
-        m_frame->Editor().SetTextCursor(QTextCursor(&m_text.Text()));
-    UpdateTitle();
+    OpenText(path);
 }
 
 void TextverarbeitungDoc::OnSave()

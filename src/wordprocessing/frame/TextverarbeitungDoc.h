@@ -93,6 +93,8 @@ private:
     // A letter takes another template: loaded, filled, and given back when the user does not
     // want a template without placeholders.
     void SwitchTemplate(const QString& path);
+    // A template or document takes another file in its place.
+    void OpenText(const QString& path);
 
     TextDokument m_text;
     CommandTable m_commands;
