@@ -94,8 +94,10 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
 
     // The archive must be none of the files it saves, nor any file the program has open: writing
     // it would destroy what is being saved.
+    // Another letter case counts as the same file: the program finds companions in any case.
     for (const SicherungsDatei& file : files)
-        if (paths::SameFile(file.path, archive) || file.path == archive)
+        if (paths::SameFile(file.path, archive) ||
+            file.path.compare(archive, Qt::CaseInsensitive) == 0)
             return Failure(text::ArchiveIsSavedOrOpen);
     if (QFileInfo::exists(archive) && auftrag.isOpen && auftrag.isOpen(archive))
         return Failure(text::ArchiveIsSavedOrOpen);

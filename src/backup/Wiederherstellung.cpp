@@ -65,32 +65,8 @@ bool Matches(const ArchiveReader& reader, const Sicherungskopf& header)
     return true;
 }
 
-QString WriteFailure(const dbase::Error& error, const QString& path)
+GelesenerKopf ReadHeader(ArchiveReader& reader, const QString& archive)
 {
-    if (error.kind == dbase::ErrorKind::DiskFull)
-        return text::FileWriteFailed + QStringLiteral("\n\n") + text::NotEnoughSpace +
-               QStringLiteral("\n\n") + path;
-    return text::FileWriteFailed + QStringLiteral("\n\n") + path;
-}
-
-} // namespace
-
-QString RestoredName(const QString& savedPath)
-{
-    const qsizetype cut = std::max(savedPath.lastIndexOf(u'/'), savedPath.lastIndexOf(u'\\'));
-    const QString name = savedPath.mid(cut + 1);
-    if (name.isEmpty() || name == u"." || name == u".." || name.contains(QChar(0)))
-        return {};
-    return name;
-}
-
-GelesenerKopf ReadBackupHeader(const QString& archive, dbase::FileSystem* fileSystem)
-{
-    dbase::FileSystem& fs = fileSystem ? *fileSystem : dbase::FileSystem::Posix();
-    OpenArchive opened = OpenChecked(archive, fs);
-    if (!opened.reader)
-        return {std::nullopt, opened.message};
-    ArchiveReader& reader = *opened.reader;
     const std::size_t last = reader.Entries().size() - 1;
     if (reader.Entries()[last].uncompressed > kMaxHeaderLength)
         return {std::nullopt, text::WrongFile};
@@ -117,6 +93,44 @@ GelesenerKopf ReadBackupHeader(const QString& archive, dbase::FileSystem* fileSy
     return {header, {}};
 }
 
+bool SameFiles(const Sicherungskopf& a, const Sicherungskopf& b)
+{
+    if (a.files.size() != b.files.size())
+        return false;
+    for (std::size_t i = 0; i < a.files.size(); ++i)
+        if (a.files[i].path != b.files[i].path || a.files[i].size != b.files[i].size)
+            return false;
+    return true;
+}
+
+QString WriteFailure(const dbase::Error& error, const QString& path)
+{
+    if (error.kind == dbase::ErrorKind::DiskFull)
+        return text::FileWriteFailed + QStringLiteral("\n\n") + text::NotEnoughSpace +
+               QStringLiteral("\n\n") + path;
+    return text::FileWriteFailed + QStringLiteral("\n\n") + path;
+}
+
+} // namespace
+
+QString RestoredName(const QString& savedPath)
+{
+    const qsizetype cut = std::max(savedPath.lastIndexOf(u'/'), savedPath.lastIndexOf(u'\\'));
+    const QString name = savedPath.mid(cut + 1);
+    if (name.isEmpty() || name == u"." || name == u".." || name.contains(QChar(0)))
+        return {};
+    return name;
+}
+
+GelesenerKopf ReadBackupHeader(const QString& archive, dbase::FileSystem* fileSystem)
+{
+    dbase::FileSystem& fs = fileSystem ? *fileSystem : dbase::FileSystem::Posix();
+    OpenArchive opened = OpenChecked(archive, fs);
+    if (!opened.reader)
+        return {std::nullopt, opened.message};
+    return ReadHeader(*opened.reader, archive);
+}
+
 QStringList RestoreTargets(const Sicherungskopf& header, const QString& folder)
 {
     QStringList targets;
@@ -141,7 +155,10 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
         return Failure(opened.message);
     ArchiveReader& reader = *opened.reader;
     // The archive may have changed since its header was read.
-    if (!Matches(reader, auftrag.header))
+    const GelesenerKopf now = ReadHeader(reader, auftrag.archive);
+    if (!now.header)
+        return Failure(now.message);
+    if (!SameFiles(*now.header, auftrag.header))
         return Failure(text::WrongFile);
     std::uint64_t total = 0;
     for (const Sicherungskopf::Datei& file : auftrag.header.files)
