@@ -127,6 +127,22 @@ AdressTabelle::Problem AdressTabelle::BuildIndexes(const std::vector<MaskObject>
     return Problem::None;
 }
 
+AdressTabelle::Problem AdressTabelle::WhileClosed(const std::function<void()>& work)
+{
+    m_cursor.reset();
+    m_records.reset();
+    m_table.reset();
+    work();
+    auto shared =
+        dbase::Table::Open(Native(m_path), {.productionIndex = dbase::OpenProductionIndex()});
+    if (!shared)
+        return OpenProblem(shared.GetError());
+    m_table = std::move(*shared);
+    m_records = std::make_unique<dbase::TableRecords>(*m_table);
+    ResetCursor();
+    return Problem::None;
+}
+
 dbase::ProductionIndex* AdressTabelle::Index() const
 {
     return m_table ? dbase::ProductionIndexOf(*m_table) : nullptr;

@@ -30,6 +30,11 @@ SicherungsErgebnis Failure(const QString& message)
     return {Ausgang::Fehler, message, 0, 0};
 }
 
+SicherungsErgebnis Refusal(const QString& message)
+{
+    return {Ausgang::Abgelehnt, message, 0, 0};
+}
+
 QString WriteFailure(const dbase::Error& error, const QString& archive)
 {
     if (error.kind == dbase::ErrorKind::DiskFull)
@@ -98,20 +103,20 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
     for (const SicherungsDatei& file : files)
         if (paths::SameFile(file.path, archive) ||
             file.path.compare(archive, Qt::CaseInsensitive) == 0)
-            return Failure(text::ArchiveIsSavedOrOpen);
+            return Refusal(text::ArchiveIsSavedOrOpen);
     if (QFileInfo::exists(archive) && auftrag.isOpen && auftrag.isOpen(archive))
-        return Failure(text::ArchiveIsSavedOrOpen);
+        return Refusal(text::ArchiveIsSavedOrOpen);
 
     std::uint64_t total = 0;
     for (const SicherungsDatei& file : files) {
         if (file.size > archive::kMaxLength)
-            return Failure(text::FileTooLargeForArchive + QDir::toNativeSeparators(file.path));
+            return Refusal(text::FileTooLargeForArchive + QDir::toNativeSeparators(file.path));
         total += file.size;
     }
     // The room needed where the archive goes: at worst as much as the files hold.
     if (const auto free = disk::FreeBytes(QFileInfo(archive).absolutePath());
         free && std::uint64_t(*free) < total)
-        return Failure(text::NotEnoughSpace);
+        return Refusal(text::NotEnoughSpace);
 
     // Nobody else writes into the tables while they are read.
     HeldTable addressTable;
@@ -134,7 +139,7 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
     total = 0;
     for (const SicherungsDatei& file : files) {
         if (file.size > archive::kMaxLength)
-            return Failure(text::FileTooLargeForArchive + QDir::toNativeSeparators(file.path));
+            return Refusal(text::FileTooLargeForArchive + QDir::toNativeSeparators(file.path));
         total += file.size;
     }
 
@@ -195,10 +200,9 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
     QString message = text::FilesBackedUp;
     if (total > 0) {
         message += QStringLiteral("\n\n") + text::BackupResultFiles + QStringLiteral("\t\t") +
-                   FormatByteSize(double(total), true) + QStringLiteral("\n") +
-                   text::BackupResultArchive + QStringLiteral("\t\t") +
-                   FormatByteSize(double(length), true) + QStringLiteral("\n") +
-                   text::BackupResultCompression + QStringLiteral("\t") +
+                   FormatByteSize(double(total), true) + QStringLiteral("\n") + text::ArchiveLabel +
+                   QStringLiteral("\t\t") + FormatByteSize(double(length), true) +
+                   QStringLiteral("\n") + text::BackupResultCompression + QStringLiteral("\t") +
                    FormatNumber((double(total) - double(length)) * 100.0 / double(total), 2) +
                    QStringLiteral(" %");
     }

@@ -48,6 +48,7 @@ struct SicherungsErgebnis
     {
         Gesichert,
         Abgebrochen,
+        Abgelehnt, // refused before anything was written: another archive may be chosen
         Fehler,
     };
     Ausgang ausgang = Ausgang::Fehler;

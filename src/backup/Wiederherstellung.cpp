@@ -165,7 +165,7 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
         total += file.size;
     if (const auto free = disk::FreeBytes(auftrag.folder);
         free && std::uint64_t(*free) < total * 5 / 2)
-        return Failure(text::NotEnoughSpace);
+        return {Ausgang::Abgelehnt, text::NotEnoughSpace, {}};
     for (const QString& target : targets)
         if (QFileInfo(target).isDir())
             return Failure(text::FileBuildFailed + target);

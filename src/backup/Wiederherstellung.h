@@ -44,6 +44,7 @@ struct WiederherstellErgebnis
     {
         Wiederhergestellt,
         Abgebrochen,
+        Abgelehnt, // refused before anything was written: another folder may be chosen
         Fehler,
     };
     Ausgang ausgang = Ausgang::Fehler;

@@ -243,7 +243,7 @@ TEST_F(BackupRun, RefusesAnArchiveThatIsASavedFileAndFilesTooLargeForTheFormat)
     const Contents saved = FolderContents(m_source.path());
     for (const QString& name : {QStringLiteral("Kunden.tvn"), QStringLiteral("KUNDEN.MDX")}) {
         const SicherungsErgebnis backup = Backup(m_source.filePath(name));
-        EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Fehler);
+        EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgelehnt);
         EXPECT_EQ(backup.message, text::ArchiveIsSavedOrOpen.Str());
     }
     SicherungsAuftrag open;
@@ -259,7 +259,7 @@ TEST_F(BackupRun, RefusesAnArchiveThatIsASavedFileAndFilesTooLargeForTheFormat)
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 32));
     huge.close();
     const SicherungsErgebnis backup = Backup(m_archives.filePath(QStringLiteral("Neu.sav")));
-    EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Fehler);
+    EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgelehnt);
     EXPECT_TRUE(backup.message.startsWith(text::FileTooLargeForArchive.Str()));
     EXPECT_FALSE(QFileInfo::exists(m_archives.filePath(QStringLiteral("Neu.sav"))));
 }

@@ -15,12 +15,10 @@ inline constexpr Text BackupSaveAsTitle{12416, u"Sichern als..."};
 inline constexpr Text BackupProgressTitle{12224, u"Sichern..."};
 inline constexpr Text BackupProgressLabel{12512, u"Bisher gesichert:"};
 inline constexpr Text BackupResultFiles{12226, u"Dateien:"};
-inline constexpr Text BackupResultArchive{12227, u"Archiv:"};
+inline constexpr Text ArchiveLabel{12227, u"Archiv:"};
 inline constexpr Text BackupResultCompression{12228, u"Kompression:"};
 inline constexpr Text ArchiveFilter{12443, u"TVN Archiv (*.sav)"};
-inline constexpr Text LabelFolder{0, u"Verzeichnis:"};
 inline constexpr Text LabelTotalSize{0, u"Gesamtgröße:"};
-inline constexpr Text LabelArchive{0, u"Archiv:"};
 inline constexpr Text LabelRecorder{0, u"&Erfasser:"};
 inline constexpr Text LabelDate{0, u"&Datum:"};
 inline constexpr Text LabelRemark{0, u"&Bemerkung:"};
@@ -39,7 +37,7 @@ inline constexpr Text ArchiveIsSavedOrOpen{
 // Restoring
 inline constexpr Text RestoreDialogTitle{708, u"Dateien restaurieren..."};
 inline constexpr Text RestoreOpenTitle{12432, u"Wiederherstellen..."};
-inline constexpr Text ChooseFolder{12502, u"Verzeichnis festlegen"};
+inline constexpr Text SetRestoreFolder{12502, u"Verzeichnis festlegen"};
 inline constexpr Text UserEntries{0, u"Benutzer-Eingaben"};
 inline constexpr Text RestoreProgressTitle{12355, u"Wiederherstellen..."};
 inline constexpr Text RestoreProgressLabel{12356, u"Bisher geschrieben:"};
