@@ -20,6 +20,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -47,10 +48,11 @@ RestaurierenDialog::RestaurierenDialog(const QString& archive, Sicherungskopf he
 {
     setWindowTitle(text::RestoreDialogTitle);
     auto* files = new LListCtrl(this);
-    files->InsertColumn(0, text::ColumnFileName, Qt::AlignLeft, 180);
+    files->InsertColumn(0, text::ColumnFileName, Qt::AlignLeft, 250);
     files->InsertColumn(1, text::ColumnSize, Qt::AlignRight, 95);
-    files->InsertColumn(2, text::ColumnChanged, Qt::AlignLeft, 110);
+    files->InsertColumn(2, text::ColumnChanged, Qt::AlignLeft, 120);
     files->setMinimumHeight(180);
+    files->horizontalHeader()->setStretchLastSection(true);
     std::uint64_t total = 0;
     for (const Sicherungskopf::Datei& file : m_header.files) {
         const int row =
@@ -72,6 +74,9 @@ RestaurierenDialog::RestaurierenDialog(const QString& archive, Sicherungskopf he
     auto* chooseFolder = new LFlatButton({}, this);
     chooseFolder->SetIcon(QStringLiteral("folder-open"));
     chooseFolder->SetTooltipText(text::SetRestoreFolder);
+    chooseFolder->setIconSize(QSize(20, 20));
+    m_folderLabel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_folderLabel->setMinimumHeight(26);
     connect(chooseFolder, &QToolButton::clicked, this, &RestaurierenDialog::OnChooseFolder);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(m_folderLabel, 1);

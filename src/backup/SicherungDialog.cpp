@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,16 +52,20 @@ SicherungDialog::SicherungDialog(FensterDoc& doc, QWidget* parent)
 {
     setWindowTitle(text::BackupDialogTitle);
     m_files = new LListCtrl(this);
-    m_files->InsertColumn(0, text::ColumnFileName, Qt::AlignLeft, 180);
+    m_files->InsertColumn(0, text::ColumnFileName, Qt::AlignLeft, 250);
     m_files->InsertColumn(1, text::ColumnSize, Qt::AlignRight, 95);
-    m_files->InsertColumn(2, text::ColumnChanged, Qt::AlignLeft, 110);
+    m_files->InsertColumn(2, text::ColumnChanged, Qt::AlignLeft, 120);
     m_files->setMinimumHeight(180);
+    m_files->horizontalHeader()->setStretchLastSection(true);
     m_folder = new LEllipsisLabel(true, this);
     m_total = new QLabel(this);
     m_archiveLabel = new LEllipsisLabel(true, this);
     auto* chooseArchive = new LFlatButton({}, this);
     chooseArchive->SetIcon(QStringLiteral("document-save-as"));
     chooseArchive->SetTooltipText(text::CreateFile);
+    chooseArchive->setIconSize(QSize(20, 20));
+    m_archiveLabel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_archiveLabel->setMinimumHeight(26);
     connect(chooseArchive, &QToolButton::clicked, this, &SicherungDialog::OnChooseArchive);
     m_recorder = new QLineEdit(this);
     m_date = new QDateEdit(QDate::currentDate(), this);
@@ -82,16 +87,20 @@ SicherungDialog::SicherungDialog(FensterDoc& doc, QWidget* parent)
     form->addRow(text::LabelRemark.Str(), m_remark);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton* password =
-        buttons->addButton(text::BackupPasswordButton, QDialogButtonBox::ActionRole);
+    auto* password = new QPushButton(text::BackupPasswordButton, this);
+    password->setAutoDefault(false);
     connect(password, &QPushButton::clicked, this, &SicherungDialog::OnPassword);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(password);
+    buttonRow->addStretch();
+    buttonRow->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &SicherungDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &SicherungDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_files, 1);
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    layout->addLayout(buttonRow);
     resize(520, 480);
 
     FillFiles();

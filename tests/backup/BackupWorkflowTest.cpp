@@ -39,6 +39,7 @@ TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
     ASSERT_TRUE(Start({path}));
     const QString folder = QFileInfo(path).absolutePath();
     const QString archive = QDir(ProgramFolder::Path()).filePath(QStringLiteral("Kunden.sav"));
+    QFile::remove(archive);
 
     WhenShown<SicherungDialog>([](SicherungDialog& dialog) { dialog.accept(); });
     Messages().ExpectContaining(text::FilesBackedUp);
