@@ -1,5 +1,6 @@
 #include "backup/RestaurierenDialog.h"
 
+#include "backup/ArchiveFileList.h"
 #include "backup/SicherungDialog.h"
 #include "backup/Wiederherstellung.h"
 #include "foundation/LLocale.h"
@@ -26,11 +27,6 @@
 
 namespace {
 
-QString Padded(const QString& text)
-{
-    return u' ' + text + u' ';
-}
-
 QString WithoutTrailingSlash(QString folder)
 {
     while (folder.size() > 1 && (folder.endsWith(u'/') || folder.endsWith(u'\\')))
@@ -47,19 +43,10 @@ RestaurierenDialog::RestaurierenDialog(const QString& archive, Sicherungskopf he
     , m_header(std::move(header))
 {
     setWindowTitle(text::RestoreDialogTitle);
-    auto* files = new LListCtrl(this);
-    files->InsertColumn(0, text::ColumnFileName, Qt::AlignLeft, 250);
-    files->InsertColumn(1, text::ColumnSize, Qt::AlignRight, 95);
-    files->InsertColumn(2, text::ColumnChanged, Qt::AlignLeft, 120);
-    files->setMinimumHeight(180);
-    files->horizontalHeader()->setStretchLastSection(true);
+    auto* files = NewArchiveFileList(this);
     std::uint64_t total = 0;
     for (const Sicherungskopf::Datei& file : m_header.files) {
-        const int row =
-            files->AddItem({RestoredName(file.path),
-                            file.size ? FormatByteSize(double(file.size), false) : QString(),
-                            file.date ? LLocale::FormatDateNumber(file.date) : QString()});
-        files->SetItemImage(row, QIcon::fromTheme(QStringLiteral("text-x-generic")));
+        AddArchiveFile(*files, RestoredName(file.path), file.size, DateOfNumber(file.date));
         total += file.size;
     }
     // The folder the file was saved from, when it is one of this system; else the archive's.

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr const char16_t* kCompanions[] = {u"dbt", u"mdx", u"stw", u"msk", u"tab",
-                                           u"lst", u"etk", u"krt", u"dok"};
 constexpr std::size_t kReadChunk = 1 << 20;
 
 using Ausgang = SicherungsErgebnis::Ausgang;
@@ -73,7 +71,7 @@ dbase::Error Hold(const QString& path, dbase::FileSystem& fs, HeldTable& held)
 std::vector<SicherungsDatei> SicherungsDateien(const QString& addressFile, bool secondary)
 {
     QStringList paths{paths::Resolve(addressFile)};
-    for (const char16_t* extension : kCompanions)
+    for (const char16_t* extension : kSavedCompanions)
         paths << paths::Companion(addressFile, extension);
     if (secondary) {
         const QString table = paths::Resolve(NebenadressTabelle::PathFor(addressFile));

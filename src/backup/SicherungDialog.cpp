@@ -3,6 +3,7 @@
 #include "addressfile/AddressFileName.h"
 #include "addressfile/passwords/LPasswordDialog.h"
 #include "addresswindow/FensterDoc.h"
+#include "backup/ArchiveFileList.h"
 #include "backup/Sicherung.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
@@ -39,11 +40,6 @@ namespace {
 const QString kSection = QStringLiteral("Backup");
 const QString kFolderValue = QStringLiteral("BackupPfad");
 
-QString Padded(const QString& text)
-{
-    return u' ' + text + u' ';
-}
-
 } // namespace
 
 SicherungDialog::SicherungDialog(FensterDoc& doc, QWidget* parent)
@@ -51,12 +47,7 @@ SicherungDialog::SicherungDialog(FensterDoc& doc, QWidget* parent)
     , m_doc(doc)
 {
     setWindowTitle(text::BackupDialogTitle);
-    m_files = new LListCtrl(this);
-    m_files->InsertColumn(0, text::ColumnFileName, Qt::AlignLeft, 250);
-    m_files->InsertColumn(1, text::ColumnSize, Qt::AlignRight, 95);
-    m_files->InsertColumn(2, text::ColumnChanged, Qt::AlignLeft, 120);
-    m_files->setMinimumHeight(180);
-    m_files->horizontalHeader()->setStretchLastSection(true);
+    m_files = NewArchiveFileList(this);
     m_folder = new LEllipsisLabel(true, this);
     m_total = new QLabel(this);
     m_archiveLabel = new LEllipsisLabel(true, this);
@@ -120,10 +111,7 @@ void SicherungDialog::FillFiles()
     std::uint64_t total = 0;
     for (const SicherungsDatei& file :
          SicherungsDateien(m_doc.Path(), m_doc.HasSecondaryAddresses())) {
-        const int row = m_files->AddItem({QFileInfo(file.path).fileName(),
-                                          FormatByteSize(double(file.size), false),
-                                          LLocale::FormatDate(file.modified.date())});
-        m_files->SetItemImage(row, QIcon::fromTheme(QStringLiteral("text-x-generic")));
+        AddArchiveFile(*m_files, QFileInfo(file.path).fileName(), file.size, file.modified.date());
         total += file.size;
     }
     m_total->setText(Padded(FormatByteSize(double(total), true)));

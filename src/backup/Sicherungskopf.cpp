@@ -89,6 +89,11 @@ long DateNumber(const QDate& date)
     return date.isValid() ? long(date.year()) * 10000 + date.month() * 100 + date.day() : 0;
 }
 
+QDate DateOfNumber(long yyyymmdd)
+{
+    return QDate(int(yyyymmdd / 10000), int(yyyymmdd / 100 % 100), int(yyyymmdd % 100));
+}
+
 std::string Sicherungskopf::Serialise() const
 {
     std::string block = kFirstToken.toStdString();

@@ -48,3 +48,5 @@ void CipherHeader(std::string& block, const std::array<std::uint8_t, 16>& key);
 
 // yyyymmdd of a date; 0 for an invalid one.
 long DateNumber(const QDate& date);
+// The date of yyyymmdd; invalid for 0 or a number that names no date.
+QDate DateOfNumber(long yyyymmdd);

@@ -3,6 +3,7 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "backup/ArchiveReader.h"
+#include "backup/Sicherung.h"
 #include "dbase/FileSetReplacement.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
@@ -21,9 +22,6 @@ namespace {
 constexpr std::size_t kMaxEntries = 13;
 // The header block names at most twelve paths: far less than this.
 constexpr std::uint32_t kMaxHeaderLength = 1 << 20;
-
-constexpr const char16_t* kCompanions[] = {u"dbt", u"mdx", u"stw", u"msk", u"tab",
-                                           u"lst", u"etk", u"krt", u"dok"};
 
 using Ausgang = WiederherstellErgebnis::Ausgang;
 
@@ -210,7 +208,7 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
     // restored table: its old index above all.
     WiederherstellErgebnis result{Ausgang::Wiederhergestellt, {}, targets.front()};
     QStringList stale;
-    for (const char16_t* extension : kCompanions)
+    for (const char16_t* extension : kSavedCompanions)
         stale << paths::Companion(targets.front(), extension);
     const QString secondary = paths::Resolve(NebenadressTabelle::PathFor(targets.front()));
     stale << secondary << paths::Companion(secondary, u"mdx");

@@ -32,6 +32,25 @@ bool SameBytes(const QString& a, const QString& b)
     return true;
 }
 
+// The peak resident memory since the last reset, in bytes; Linux keeps it per process.
+void ResetPeakMemory()
+{
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (reset.open(QIODevice::WriteOnly))
+        reset.write("5");
+}
+
+double PeakMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024;
+    return 0;
+}
+
 } // namespace
 
 void RunBackupJob(const std::string& folder, const std::string& addressFile, const JobLine& line)
@@ -45,9 +64,12 @@ void RunBackupJob(const std::string& folder, const std::string& addressFile, con
     auftrag.secondary = true;
     auftrag.archive = archive;
     auftrag.date = QDate::currentDate();
+    const double before = PeakMemory();
+    ResetPeakMemory();
     auto start = std::chrono::steady_clock::now();
     const SicherungsErgebnis backup = Sichern(auftrag);
     const double ours = Since(start);
+    const double peak = PeakMemory();
 
     // gzip -6 over the same files, written to a file on the same disk as the archive.
     QStringList arguments{QStringLiteral("-6"), QStringLiteral("-c")};
@@ -73,9 +95,11 @@ void RunBackupJob(const std::string& folder, const std::string& addressFile, con
                    SameBytes(file.path, QDir(target).filePath(QFileInfo(file.path).fileName()));
         QDir(target).removeRecursively();
     }
-    std::printf("           %.1f MB saved: archive %.1f MB, gzip -6 %.1f MB\n",
+    std::printf("           %.1f MB saved: archive %.1f MB, gzip -6 %.1f MB; peak memory during "
+                "the backup %.1f MB (%.1f MB before it)\n",
                 double(backup.total) / 1e6, double(QFileInfo(archive).size()) / 1e6,
-                double(QFileInfo(QString::fromStdString(folder + "/sicherung.gz")).size()) / 1e6);
+                double(QFileInfo(QString::fromStdString(folder + "/sicherung.gz")).size()) / 1e6,
+                peak / 1e6, before / 1e6);
     line("backup", ours, peer, same);
 }
 
