@@ -264,6 +264,33 @@ TEST_F(BackupRun, RefusesAnArchiveThatIsASavedFileAndFilesTooLargeForTheFormat)
     EXPECT_FALSE(QFileInfo::exists(m_archives.filePath(QStringLiteral("Neu.sav"))));
 }
 
+TEST(BackupHeader, TheBlockReadsAsTheFormatGivesIt)
+{
+    Sicherungskopf header;
+    header.recorder = QStringLiteral("Jörg\x1f ");
+    header.date = 20261228;
+    header.remark = QStringLiteral("Quartal");
+    header.files.push_back({QStringLiteral("/daten/Kunden.tvn"), 20261227, 1234});
+    header.files.push_back({QStringLiteral("/daten/Kunden.dbt"), 0, 512});
+    const std::string block = header.Serialise();
+    EXPECT_EQ(block, std::string("TVN Backup\x1e\x1eJ\xf6rg\x1e"
+                                 "20261228\x1eQuartal\x1e\x1e"
+                                 "/daten/Kunden.tvn\x1f"
+                                 "20261227\x1f"
+                                 "1234\x1e/daten/Kunden.dbt\x1f\x1f"
+                                 "512\x1e"));
+    const auto parsed = Sicherungskopf::Parse(block);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->recorder, QStringLiteral("Jörg"));
+    ASSERT_EQ(parsed->files.size(), 2u);
+    EXPECT_EQ(parsed->files[1].date, 0);
+    EXPECT_EQ(parsed->files[1].size, 512u);
+    for (const char* foreign :
+         {"TVN Backup\x1e\x1e\x1e\x1e\x1e", "TVN backup\x1e\x1e\x1e\x1e\x1e\x1e",
+          "TVN Backup\x1e\x1e\x1e\x1e\x1e\x1epfad\x1f\x1fzwölf\x1e"})
+        EXPECT_FALSE(Sicherungskopf::Parse(foreign)) << foreign;
+}
+
 TEST(BackupHeader, NamesAreTheirLastComponentAndUnsafeOnesAreRefused)
 {
     const std::pair<const char*, const char*> names[] = {
