@@ -98,27 +98,27 @@ AdressTabelle::Problem AdressTabelle::BuildIndexes(const std::vector<MaskObject>
     const std::vector<dbase::TagDefinition> tags = SystemFields::TagCatalogue(mask, Fields());
     ShowIndexing();
     // The file is held alone while its index is built aside and renamed into place.
+    Problem problem = Problem::None;
+    const Problem reopened = WhileClosed([&] {
+        auto exclusive = dbase::Table::Open(
+            Native(m_path),
+            {.exclusive = true, .productionIndex = dbase::BuildProductionIndex(tags)});
+        if (!exclusive)
+            problem = exclusive.GetError().kind == dbase::ErrorKind::Locked
+                          ? Problem::CannotIndexLocked
+                          : Problem::IndexFailed;
+    });
+    return problem != Problem::None ? problem : reopened;
+}
+
+AdressTabelle::Problem AdressTabelle::WhileClosed(const std::function<void()>& work)
+{
     m_cursor.reset();
     m_records.reset();
     m_table.reset();
-    const std::string native = Native(m_path);
-    {
-        auto exclusive = dbase::Table::Open(
-            native, {.exclusive = true, .productionIndex = dbase::BuildProductionIndex(tags)});
-        if (!exclusive) {
-            const dbase::ErrorKind kind = exclusive.GetError().kind;
-            auto reopened =
-                dbase::Table::Open(native, {.productionIndex = dbase::OpenProductionIndex()});
-            if (reopened) {
-                m_table = std::move(*reopened);
-                m_records = std::make_unique<dbase::TableRecords>(*m_table);
-                ResetCursor();
-            }
-            return kind == dbase::ErrorKind::Locked ? Problem::CannotIndexLocked
-                                                    : Problem::IndexFailed;
-        }
-    }
-    auto shared = dbase::Table::Open(native, {.productionIndex = dbase::OpenProductionIndex()});
+    work();
+    auto shared =
+        dbase::Table::Open(Native(m_path), {.productionIndex = dbase::OpenProductionIndex()});
     if (!shared)
         return OpenProblem(shared.GetError());
     m_table = std::move(*shared);

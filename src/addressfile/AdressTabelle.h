@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -42,6 +43,10 @@ public:
     // Builds the index file anew from the mask (after the duplicate definition or the sort
     // orders changed); the file is held alone meanwhile.
     Problem BuildIndexes(const std::vector<MaskObject>& mask);
+    // Runs work while this table has the file closed, so that work may hold it alone (to pack
+    // it, say), and opens it again shared afterwards; the order in use is kept. A problem when
+    // it could not be opened again: the table is then unusable.
+    Problem WhileClosed(const std::function<void()>& work);
 
     QString Path() const { return m_path; }
     dbase::Table& Table() { return *m_table; }

@@ -364,6 +364,44 @@ bool FensterDoc::RebuildIndexes(std::vector<MaskObject> mask)
     return true;
 }
 
+bool FensterDoc::WhileTablesClosed(const std::function<void()>& work)
+{
+    if (m_filterOn)
+        SwitchFilterOff();
+    const int number = m_currentNumber;
+    for (RecordPart* part : m_parts)
+        part->ReleaseTables();
+    const AdressTabelle::Problem problem = m_table->WhileClosed(work);
+    bool reopened = true;
+    for (RecordPart* part : m_parts)
+        reopened = part->ReopenTables() && reopened;
+    if (problem != AdressTabelle::Problem::None) {
+        int id = 0;
+        ShowMessageText(Problem(problem, m_path, &id), Buttons::Ok, Icon::Error);
+        reopened = false;
+    }
+    if (!reopened) {
+        CloseFile(false);
+        return false;
+    }
+    if (m_tableMode) {
+        m_table->Top();
+        RefreshRecords(true);
+    } else {
+        if (number == 0 || !m_table->GoToNumber(number))
+            m_table->Top();
+        m_state = State::None;
+        EnterBrowseState();
+        if (!m_table->AtEnd())
+            ShowRecord(true);
+        else
+            ClearForm(true);
+    }
+    RefreshStatusAndSortMenu();
+    CommandRouter::Instance().ScheduleUpdate();
+    return true;
+}
+
 void FensterDoc::EnterBrowseState()
 {
     m_mode = Mode::Browse;

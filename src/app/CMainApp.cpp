@@ -6,6 +6,7 @@
 #include "app/SingleInstance.h"
 #include "app/options/Einstellungen.h"
 #include "appointments/Appointments.h"
+#include "backup/BackupCommands.h"
 #include "exchange/ExchangeCommands.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
@@ -193,6 +194,7 @@ void CMainApp::InstallCommands()
     InstallSorting();
     InstallAddressLookup();
     InstallExchange();
+    InstallBackup(m_commands);
     // The runs of the side windows over marked records take the table view's marked rows.
     SetMarkedRecordsSource([](FensterDoc& doc) {
         return doc.InTableMode() && doc.Grid() ? doc.Grid()->MarkedRange().RecNos()
