@@ -109,3 +109,6 @@ private:
     std::optional<int> m_sortTag;
     QString m_sortName;
 };
+
+// The message for a file that did not open, with the number of its text.
+QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int* id);

@@ -1,0 +1,200 @@
+#include "filework/SpeichernAls.h"
+
+#include "addressfile/AddressFileName.h"
+#include "addressfile/TableHelpers.h"
+#include "addressfile/range/DatenbereichDialog.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
+#include "filework/Nacharbeit.h"
+#include "filework/NewFileFromRecords.h"
+#include "foundation/GermanText.h"
+#include "foundation/LString.h"
+#include "foundation/Messages.h"
+#include "foundation/controls/LEllipsisLabel.h"
+#include "foundation/filedialogs/FileTypeFilters.h"
+#include "foundation/filedialogs/LFileDialog.h"
+#include "platform/DiskSpace.h"
+#include "platform/Paths.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
+#include "resources/texts/Exchange.h"
+#include "resources/texts/FileDialogs.h"
+#include "resources/texts/FileWork.h"
+#include "resources/texts/SideWindows.h"
+#include "shell/Documents.h"
+#include "shell/Session.h"
+#include "shell/commands/CommandRouter.h"
+#include "sidewindows/MarkedRecords.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QWidget>
+
+namespace SpeichernAls {
+namespace {
+
+const QString kLastFolder = QStringLiteral("LastFilesDirSave");
+
+QString ChooseTarget(FensterDoc& doc, bool move)
+{
+    const QString user = Session::Current().UserName();
+    Settings settings;
+    QString folder = settings.String(user, kLastFolder);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = ProgramFolder::Path();
+    LFileDialog dialog(false, PreviewKind::None, folder, QStringLiteral("tvn"), {},
+                       QStringList{filefilter::QtFilter(text::TvnFiles, u"*.tvn"),
+                                   filefilter::QtFilter(text::AllFiles, u"*.*")},
+                       &doc.Frame());
+    dialog.setWindowTitle(move ? text::MoveRecordsTitle : text::SaveRecordsAsTitle);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QString path = dialog.SelectedPath();
+    if (!path.isEmpty() && !disk::IsNetworkPath(path) && !disk::IsRemovablePath(path))
+        settings.SetValue(user, kLastFolder,
+                          QDir::toNativeSeparators(QFileInfo(path).absolutePath()) +
+                              QDir::separator());
+    return path;
+}
+
+// The target may be neither an open address file nor this one, and needs a good name.
+bool TargetAllowed(FensterDoc& doc, const QString& target)
+{
+    const QString upper = MakeUpperGerman(QFileInfo(target).absoluteFilePath());
+    for (Document* open : Documents::OfKind(DocumentKind::Address))
+        if (MakeUpperGerman(QFileInfo(open->Path()).absoluteFilePath()) == upper ||
+            paths::SameFile(open->Path(), target)) {
+            ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
+            return false;
+        }
+    Q_UNUSED(doc);
+    return CheckAddressFileName(target);
+}
+
+std::optional<RecordRange> AskRange(FensterDoc& doc, const QString& target, bool move)
+{
+    const auto marked = MarkedRecords(doc);
+    DatenbereichDialog dialog({.tableMode = doc.InTableMode(),
+                               .markedRows = int(marked.size()),
+                               .filterOn = doc.FilterOn()},
+                              &doc.Frame(), move ? text::MoveRangeTitle : text::SaveAsRangeTitle);
+    dialog.SetChoice(doc.InTableMode() && !marked.empty() ? Datenbereich::Markierte
+                     : doc.FilterOn()                     ? Datenbereich::Gefundene
+                                                          : Datenbereich::Alle);
+    auto* file = new QWidget(&dialog);
+    auto* form = new QFormLayout(file);
+    form->setContentsMargins(0, 0, 0, 0);
+    auto* path = new LEllipsisLabel(true, file);
+    path->SetText(QDir::toNativeSeparators(target));
+    form->addRow(text::TargetFileLabel.Str(), path);
+    dialog.AddAbove(file);
+    dialog.setMinimumWidth(420);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        auto range = RangeOf(doc, dialog.Choice());
+        if (!range)
+            continue;
+        if (range->Empty()) {
+            ShowMessageById(text::FileIsEmpty);
+            continue;
+        }
+        return range;
+    }
+}
+
+void Run(FensterDoc& doc, bool move)
+{
+    doc.Frame().RestoreIfMinimised();
+    const Session& session = Session::Current();
+    if (!session.Has(Right::Export) || (move && !session.Has(Right::Delete))) {
+        ShowMessageById(move ? text::NotAllowedToCut : text::NoRightToExport);
+        return;
+    }
+    if (doc.InTypedSearch())
+        doc.EndTypedSearch(true);
+    if (doc.RefusedOnNetwork()) {
+        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+        return;
+    }
+    const auto free = disk::FreeBytes(doc.Path());
+    if (free && *free > 0 && *free < QFileInfo(doc.Path()).size()) {
+        ShowMessageById(text::NotEnoughSpace);
+        return;
+    }
+    if (!doc.QuerySaveRecord())
+        return;
+    if (doc.Table()->RecordCount() == 0 || doc.CurrentNumber() == 0) {
+        ShowMessageById(text::SaveAsFileEmpty);
+        return;
+    }
+    const QString target = ChooseTarget(doc, move);
+    if (target.isEmpty() || !TargetAllowed(doc, target))
+        return;
+    const auto range = AskRange(doc, target, move);
+    if (!range)
+        return;
+
+    AdressTabelle& table = *doc.Table();
+    if (!LockTable(table.Table()))
+        return;
+    RunOutcome outcome;
+    doc.SetOperationMode(FensterDoc::Mode::LongRun);
+    {
+        const QString title =
+            (move ? text::MovingInto : text::SavingAs).Str() + QFileInfo(target).fileName();
+        LongRun run({.kind = ProgressKind::Save,
+                     .title = title,
+                     .label = text::WrittenSoFar,
+                     .total = qint64(range->Count()),
+                     .windowFrom = 500,
+                     .parent = &doc.Frame()});
+        outcome = WriteRecordsToNewFile(
+            table, *range,
+            {.target = target, .move = move, .user = session.UserName(), .step = StepsOf(run)});
+    }
+    doc.SetOperationMode(FensterDoc::Mode::Browse);
+    table.Table().Unlock();
+
+    if (move)
+        ShowChangedRecords(doc);
+    else
+        doc.RefindCurrentRecord(false);
+    const QString counted = move
+                                ? CountText(outcome.done, text::RecordsMoved, text::RecordsMoved)
+                                : CountText(outcome.done, text::RecordsSaved, text::OneRecordSaved);
+    if (!outcome.Complete()) {
+        ReportStopped(move && outcome.done == 1 ? LString::Format(text::RecordsMoved, 1) : counted);
+        return;
+    }
+    if (!move) {
+        ShowMessageText(text::FileCreated.Str() + counted, Buttons::Ok, Icon::Information);
+        return;
+    }
+    const QString question =
+        text::FileCreated.Str() +
+        CountText(outcome.done, text::RecordsMovedReorganise, text::OneRecordMovedReorganise);
+    if (ShowMessageText(question, Buttons::OkCancel, Icon::Question) == Answer::Ok)
+        CommandRouter::Instance().Trigger(command::Reorganise.id);
+}
+
+} // namespace
+
+void OnSaveRecordsAs(FensterDoc& doc)
+{
+    Run(doc, false);
+}
+
+void OnMoveRecords(FensterDoc& doc)
+{
+    Run(doc, true);
+}
+
+} // namespace SpeichernAls
