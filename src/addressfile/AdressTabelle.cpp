@@ -64,8 +64,9 @@ AdressTabelle::~AdressTabelle()
         m_table->Unlock();
 }
 
-std::unique_ptr<AdressTabelle>
-AdressTabelle::Open(const QString& path, const std::vector<MaskObject>& mask, Problem& problem)
+std::unique_ptr<AdressTabelle> AdressTabelle::Open(const QString& path,
+                                                   const std::vector<MaskObject>& mask,
+                                                   Problem& problem, dbase::FileSystem* fileSystem)
 {
     problem = Problem::None;
     if (!QFileInfo(path).isFile()) {
@@ -73,7 +74,8 @@ AdressTabelle::Open(const QString& path, const std::vector<MaskObject>& mask, Pr
         return nullptr;
     }
     const std::string native = Native(path);
-    auto opened = dbase::Table::Open(native, {.productionIndex = dbase::OpenProductionIndex()});
+    auto opened = dbase::Table::Open(
+        native, {.fileSystem = fileSystem, .productionIndex = dbase::OpenProductionIndex()});
     if (!opened) {
         problem = OpenProblem(opened.GetError());
         return nullptr;

@@ -58,9 +58,10 @@ DatensatzWiederherstellenDialog::DatensatzWiederherstellenDialog(FensterDoc& doc
                              text::ColumnCreated.Str(), text::ColumnDeleted.Str()});
     const Settings settings;
     for (int column = 0; column < 4; ++column) {
-        const int width =
-            settings.String(GetProfileSection(), QStringLiteral("ListeSpalte") + QString::number(column + 1))
-                .toInt();
+        const int width = settings
+                              .String(GetProfileSection(),
+                                      QStringLiteral("ListeSpalte") + QString::number(column + 1))
+                              .toInt();
         m_list->setColumnWidth(column, width > 0 ? width : kDefaultWidths[column]);
     }
 
@@ -113,7 +114,8 @@ void DatensatzWiederherstellenDialog::StoreColumnWidths()
 {
     Settings settings;
     for (int column = 0; column < 4; ++column)
-        settings.SetValue(GetProfileSection(), QStringLiteral("ListeSpalte") + QString::number(column + 1),
+        settings.SetValue(GetProfileSection(),
+                          QStringLiteral("ListeSpalte") + QString::number(column + 1),
                           m_list->columnWidth(column));
 }
 

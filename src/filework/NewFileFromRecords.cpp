@@ -83,14 +83,14 @@ RunOutcome WriteRecordsToNewFile(AdressTabelle& source, const RecordRange& range
     }
 
     TableReplacement main(setup.target);
-    std::unique_ptr<dbase::Table> table = main.Create(source.Fields());
+    std::unique_ptr<dbase::Table> table = main.Create(source.Fields(), setup.fileSystem);
     if (!table)
         return outcome;
     std::optional<TableReplacement> extra;
     std::unique_ptr<dbase::Table> secondaryTable;
     if (secondary) {
         extra.emplace(NebenadressTabelle::PathFor(setup.target));
-        secondaryTable = extra->Create(secondary->Table().Fields());
+        secondaryTable = extra->Create(secondary->Table().Fields(), setup.fileSystem);
         if (!secondaryTable)
             return outcome;
     }

@@ -18,6 +18,7 @@ struct NewFileSetup
     bool move = false; // delete the records from the source once the new file is complete
     QString user;      // who deleted them, for their stamp
     RunStep step;      // progress of the writing; false stops it
+    dbase::FileSystem* fileSystem = nullptr; // the new files' file layer; the real one when null
 };
 
 // The companions that travel with the records, in the order they are copied.
