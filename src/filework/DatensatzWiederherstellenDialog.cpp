@@ -10,6 +10,7 @@
 #include "foundation/progress/BusyState.h"
 #include "platform/DiskSpace.h"
 #include "platform/Settings.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/FileWork.h"
@@ -149,7 +150,8 @@ void DatensatzWiederherstellenDialog::accept()
                      .label = text::RestoredSoFar,
                      .total = qint64(recNos.size()),
                      .windowFrom = 20,
-                     .parent = this});
+                     .parent = this,
+                     .status = text::StatusWriting});
         outcome = RestoreDeletedRecords(table, recNos, m_doc.HasSecondaryAddresses(), StepsOf(run));
     }
     setEnabled(true);

@@ -76,7 +76,8 @@ ReadRecords(FensterDoc& doc, const std::vector<std::uint32_t>& recNos, bool cut)
                  .label = cut ? text::HandledSoFar : text::CopiedSoFar,
                  .total = qint64(recNos.size()),
                  .windowFrom = cut ? 25 : 500,
-                 .parent = &doc.Frame()});
+                 .parent = &doc.Frame(),
+                 .status = cut ? text::StatusCutting : text::StatusCopying});
     const RunStep step = StepsOf(run);
     for (const std::uint32_t recNo : recNos) {
         if (!step(qint64(records.size()))) {
@@ -244,7 +245,8 @@ void OnEditPaste(FensterDoc& doc)
                      .label = text::PastedSoFar,
                      .total = count,
                      .windowFrom = 50,
-                     .parent = &doc.Frame()});
+                     .parent = &doc.Frame(),
+                     .status = text::StatusPasting});
         setup.step = StepsOf(run);
         outcome = PasteRecords(*doc.Table(), *records, setup);
     }

@@ -155,7 +155,8 @@ void Run(FensterDoc& doc, bool move)
                      .label = text::WrittenSoFar,
                      .total = qint64(range->Count()),
                      .windowFrom = 500,
-                     .parent = &doc.Frame()});
+                     .parent = &doc.Frame(),
+                     .status = text::StatusWriting});
         outcome = WriteRecordsToNewFile(
             table, *range,
             {.target = target, .move = move, .user = session.UserName(), .step = StepsOf(run)});

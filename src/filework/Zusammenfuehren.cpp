@@ -222,7 +222,8 @@ void OnMerge(FensterDoc& doc)
                      .label = text::MergedSoFar,
                      .total = qint64(range->Count()),
                      .windowFrom = 100,
-                     .parent = &doc.Frame()});
+                     .parent = &doc.Frame(),
+                     .status = text::StatusWriting});
         const ProgramSettings& settings = ProgramSettings::Current();
         outcome = MergeRecords(
             source, *range, *into,

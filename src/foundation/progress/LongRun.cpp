@@ -17,8 +17,10 @@ LongRun::LongRun(const Setup& setup)
     } else {
         m_waitCursor = std::make_unique<LWaitCursor>();
         if (StatusProgress* status = StatusProgress::Current()) {
-            status->Begin(0, setup.label.isEmpty() ? setup.title : setup.label, 50,
-                          int(qMin<qint64>(setup.total, INT_MAX)));
+            const QString text = !setup.status.isEmpty() ? setup.status
+                                 : setup.label.isEmpty() ? setup.title
+                                                         : setup.label;
+            status->Begin(0, text, 50, int(qMin<qint64>(setup.total, INT_MAX)));
             m_statusBar = true;
         }
     }

@@ -35,6 +35,7 @@ public:
         qint64 total = 0;        // steps of the whole run; 0 when unknown
         qint64 windowFrom = 250; // runs longer than this show the progress window
         QWidget* parent = nullptr;
+        QString status; // the status-bar bar's text; the label (else the title) when empty
     };
 
     explicit LongRun(const Setup& setup);

@@ -1,0 +1,126 @@
+// The whole-file work from the address window's menus, as a user goes through it on the sample.
+#include "addressfile/range/DatenbereichDialog.h"
+#include "addresswindow/FensterDoc.h"
+#include "filework/DateiEigenschaftenDialog.h"
+#include "filework/DatensatzWiederherstellenDialog.h"
+#include "foundation/filedialogs/LFileDialog.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/FileWork.h"
+#include "resources/texts/Table.h"
+#include "shell/ProgramSettings.h"
+#include "sidewindows/secondary/NebenadressTransfer.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+#include <QFile>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void ChooseFile(const QString& path)
+{
+    WhenShown<LFileDialog>([path](LFileDialog& dialog) {
+        dialog.selectFile(path);
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+}
+
+void AcceptRange()
+{
+    WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) { dialog.accept(); });
+}
+
+} // namespace
+
+using FileWorkWindow = AppFixture;
+
+TEST_F(FileWorkWindow, CopyPasteAndCutKeepThePreviousCutUntilConfirmed)
+{
+    ProgramSettings::Current().duplicateCheck = false;
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    const QString name = Shown(QStringLiteral("NACHNAME"));
+    ASSERT_TRUE(Trigger(command::CopyRecord));
+    const QByteArray copied = Contents(TransferFilePath());
+    ASSERT_TRUE(copied.startsWith("A\x1b"));
+    ASSERT_TRUE(Trigger(command::PasteRecord));
+    EXPECT_EQ(Doc().CurrentNumber(), 6);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), name);
+
+    Messages().Expect(text::CutCurrentRecordQuestion, Answer::Cancel);
+    ASSERT_TRUE(Trigger(command::CutRecord));
+    EXPECT_EQ(Contents(TransferFilePath()), copied);
+    EXPECT_EQ(Doc().CurrentNumber(), 6);
+
+    Messages().Expect(text::CutCurrentRecordQuestion, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::CutRecord));
+    EXPECT_EQ(Doc().Table()->RecordCount(), 6u);
+    EXPECT_NE(Doc().CurrentNumber(), 6);
+    ASSERT_TRUE(Trigger(command::PasteRecord)); // one record: no question
+    // The highest live number was 5: the cut record comes back as number 6 again.
+    EXPECT_EQ(Doc().CurrentNumber(), 6);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), name);
+}
+
+TEST_F(FileWorkWindow, DeletedRecordComesBackAndTheSheetCountsIt)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    const int number = Doc().CurrentNumber();
+    Messages().Expect(text::ReallyDeleteRecord, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::DeleteRecord));
+    EXPECT_NE(Doc().CurrentNumber(), number);
+
+    QString deletedCount;
+    WhenShown<DateiEigenschaftenDialog>([&](DateiEigenschaftenDialog& sheet) {
+        const auto labels = sheet.Pages()->widget(0)->findChildren<QLabel*>();
+        for (QLabel* label : labels)
+            if (label->text() == u"1")
+                deletedCount = label->text();
+        sheet.reject();
+    });
+    ASSERT_TRUE(Trigger(command::Properties));
+    EXPECT_EQ(deletedCount, u"1");
+
+    WhenShown<DatensatzWiederherstellenDialog>([](DatensatzWiederherstellenDialog& dialog) {
+        auto* list = dialog.findChild<QTreeWidget*>();
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        list->topLevelItem(0)->setSelected(true);
+        dialog.accept();
+    });
+    Messages().Expect(text::ReallyRestore, Answer::Yes);
+    Messages().ExpectContaining(text::OneRecordRestored.Str());
+    ASSERT_TRUE(Trigger(command::RestoreRecords));
+    Messages().Expect(text::NoDeletedRecords);
+    ASSERT_TRUE(Trigger(command::RestoreRecords));
+}
+
+TEST_F(FileWorkWindow, SavedFileTakesTheMergeOfTheSample)
+{
+    ProgramSettings::Current().duplicateCheck = false;
+    ASSERT_TRUE(Start({WriteSample(4)}));
+    const QString target = Folder() + QStringLiteral("/Auszug.tvn");
+    ChooseFile(target);
+    AcceptRange();
+    Messages().ExpectContaining(text::FileCreated.Str() +
+                                QStringLiteral(" Es wurden 4 Datensätze gespeichert."));
+    ASSERT_TRUE(Trigger(command::SaveRecordsAs));
+
+    ChooseFile(target);
+    AcceptRange();
+    Messages().ExpectContaining(text::MergeSucceeded.Str() +
+                                QStringLiteral(" Es wurden 4 Datensätze eingefügt."));
+    ASSERT_TRUE(Trigger(command::MergeFiles));
+
+    // The window's own file is no target.
+    ChooseFile(Doc().Path());
+    Messages().Expect(text::MergeSourceIsTarget);
+    ASSERT_TRUE(Trigger(command::MergeFiles));
+}
