@@ -16,8 +16,8 @@
 #include "resources/texts/FileWork.h"
 #include "shell/Session.h"
 
-#include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int kDialogId = 697;
-constexpr int kDefaultWidths[] = {45, 250, 170, 170};
+constexpr int kDefaultWidths[] = {60, 250, 170, 170};
 
 class NumberItem : public QTreeWidgetItem
 {
@@ -66,21 +66,25 @@ DatensatzWiederherstellenDialog::DatensatzWiederherstellenDialog(FensterDoc& doc
         m_list->setColumnWidth(column, width > 0 ? width : kDefaultWidths[column]);
     }
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* all = buttons->addButton(text::RestoreSelectAll, QDialogButtonBox::ActionRole);
-    QPushButton* restore = buttons->addButton(text::RestoreButton, QDialogButtonBox::AcceptRole);
+    // The three buttons in their order at the bottom right.
+    auto* all = new QPushButton(text::RestoreSelectAll, this);
+    auto* restore = new QPushButton(text::RestoreButton, this);
+    auto* cancel = new QPushButton(text::ButtonCancel, this);
     restore->setDefault(true);
-    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
     connect(all, &QPushButton::clicked, this, [this] {
         const LWaitCursor wait;
         m_list->selectAll();
     });
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(restore, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* button : {all, restore, cancel})
+        buttons->addWidget(button);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list, 1);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
     resize(680, 320);
     FillList();
     m_list->sortByColumn(0, Qt::AscendingOrder);

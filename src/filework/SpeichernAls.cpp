@@ -53,6 +53,7 @@ QString ChooseTarget(FensterDoc& doc, bool move)
                        QStringList{filefilter::QtFilter(text::TvnFiles, u"*.tvn"),
                                    filefilter::QtFilter(text::AllFiles, u"*.*")},
                        &doc.Frame());
+    dialog.setDirectory(folder);
     dialog.setWindowTitle(move ? text::MoveRecordsTitle : text::SaveRecordsAsTitle);
     if (dialog.exec() != QDialog::Accepted)
         return {};

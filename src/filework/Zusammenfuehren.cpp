@@ -57,6 +57,7 @@ QString ChooseTarget(FensterDoc& doc)
                        QStringList{filefilter::QtFilter(text::TvnFiles, u"*.tvn"),
                                    filefilter::QtFilter(text::AllFiles, u"*.*")},
                        &doc.Frame());
+    dialog.setDirectory(folder);
     dialog.setWindowTitle(text::MergeTargetTitle);
     if (dialog.exec() != QDialog::Accepted)
         return {};
