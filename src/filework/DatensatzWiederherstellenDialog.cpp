@@ -187,22 +187,7 @@ void DatensatzWiederherstellenDialog::reject()
 
 void DatensatzWiederherstellenDialog::OnRestoreDeleted(FensterDoc& doc)
 {
-    if (doc.InTypedSearch())
-        doc.EndTypedSearch(true);
-    if (!Session::Current().Has(Right::Add)) {
-        ShowMessageById(text::NotAllowedToAdd);
-        return;
-    }
-    if (doc.RefusedOnNetwork()) {
-        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
-        return;
-    }
-    const auto free = disk::FreeBytes(doc.Path());
-    if (free && *free > 0 && *free < QFileInfo(doc.Path()).size()) {
-        ShowMessageById(text::NotEnoughSpace);
-        return;
-    }
-    if (!doc.QuerySaveRecord())
+    if (!BeginFileWork(doc, {Right::Add}, text::NotAllowedToAdd, QFileInfo(doc.Path()).size()))
         return;
     std::vector<GeloeschterDatensatz> records;
     ReadDeletedRecords(*doc.Table(), NameFieldsOf(doc.Mask(), *doc.Table()), records);

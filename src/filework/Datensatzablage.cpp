@@ -37,12 +37,7 @@ void Begin(FensterDoc& doc)
 
 bool RoomFor(FensterDoc& doc, qint64 records)
 {
-    const auto free = disk::FreeBytes(doc.Path());
-    if (free && *free > 0 && *free < records * doc.Table()->Table().RecordLength()) {
-        ShowMessageById(text::NotEnoughSpace);
-        return false;
-    }
-    return true;
+    return RoomOnDrive(doc.Path(), records * doc.Table()->Table().RecordLength());
 }
 
 // The records the command works on: the marked rows in table mode, else the current record.
@@ -252,12 +247,7 @@ void OnEditPaste(FensterDoc& doc)
     }
     doc.SetOperationMode(FensterDoc::Mode::Browse);
 
-    QString counted = outcome.done > 0
-                          ? CountText(outcome.done, text::RecordsInserted, text::OneRecordInserted)
-                          : text::RecordsNotCopied.Str();
-    if (outcome.duplicates > 0)
-        counted += u'\n' + CountText(outcome.duplicates, text::DuplicatesSkipped,
-                                     text::OneDuplicateSkipped);
+    const QString counted = InsertedText(outcome.done, outcome.duplicates);
     if (!outcome.Complete())
         ReportStopped(counted);
     else if (outcome.done > 1 || outcome.duplicates > 0)

@@ -6,10 +6,28 @@
 #include "filework/RecordPaste.h"
 #include "foundation/progress/LongRun.h"
 #include "resources/Text.h"
+#include "shell/Right.h"
 
 #include <QString>
 
+#include <initializer_list>
+
 class FensterDoc;
+
+// The checks a command of the whole-file work begins with: the window restored, the typed search
+// ended, the rights (else the refusal), no editing on a network while access is optimised, at
+// least leastFree bytes on the file's drive (when the drive tells), and the edited record saved.
+// False after a message or when the user cancelled.
+bool BeginFileWork(FensterDoc& doc, std::initializer_list<Right> rights, const Text& refusal,
+                   qint64 leastFree);
+
+// False after 20005 when the drive of the path has fewer than bytes free; a drive that cannot tell
+// passes.
+bool RoomOnDrive(const QString& path, qint64 bytes);
+
+// What a paste or merge says it did: the records inserted (or that none were), then on a line of
+// their own the duplicates skipped.
+QString InsertedText(int inserted, int duplicates);
 
 // Shows the records anew: in table mode or with the search filter on the rows are read again;
 // otherwise the record shown is found again, or its neighbour when it went.

@@ -113,24 +113,9 @@ std::optional<RecordRange> AskRange(FensterDoc& doc, const QString& target, bool
 
 void Run(FensterDoc& doc, bool move)
 {
-    doc.Frame().RestoreIfMinimised();
-    const Session& session = Session::Current();
-    if (!session.Has(Right::Export) || (move && !session.Has(Right::Delete))) {
-        ShowMessageById(move ? text::NotAllowedToCut : text::NoRightToExport);
-        return;
-    }
-    if (doc.InTypedSearch())
-        doc.EndTypedSearch(true);
-    if (doc.RefusedOnNetwork()) {
-        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
-        return;
-    }
-    const auto free = disk::FreeBytes(doc.Path());
-    if (free && *free > 0 && *free < QFileInfo(doc.Path()).size()) {
-        ShowMessageById(text::NotEnoughSpace);
-        return;
-    }
-    if (!doc.QuerySaveRecord())
+    if (!BeginFileWork(doc, {Right::Export, move ? Right::Delete : Right::Export},
+                       move ? text::NotAllowedToCut : text::NoRightToExport,
+                       QFileInfo(doc.Path()).size()))
         return;
     if (doc.Table()->RecordCount() == 0 || doc.CurrentNumber() == 0) {
         ShowMessageById(text::SaveAsFileEmpty);
@@ -158,9 +143,11 @@ void Run(FensterDoc& doc, bool move)
                      .windowFrom = 500,
                      .parent = &doc.Frame(),
                      .status = text::StatusWriting});
-        outcome = WriteRecordsToNewFile(
-            table, *range,
-            {.target = target, .move = move, .user = session.UserName(), .step = StepsOf(run)});
+        outcome = WriteRecordsToNewFile(table, *range,
+                                        {.target = target,
+                                         .move = move,
+                                         .user = Session::Current().UserName(),
+                                         .step = StepsOf(run)});
     }
     doc.SetOperationMode(FensterDoc::Mode::Browse);
     table.Table().Unlock();

@@ -124,23 +124,7 @@ std::optional<Options> AskOptions(FensterDoc& doc, const QString& target, bool t
 
 void OnMerge(FensterDoc& doc)
 {
-    doc.Frame().RestoreIfMinimised();
-    if (doc.InTypedSearch())
-        doc.EndTypedSearch(true);
-    if (!Session::Current().Has(Right::Add)) {
-        ShowMessageById(text::NotAllowedToAdd);
-        return;
-    }
-    if (doc.RefusedOnNetwork()) {
-        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
-        return;
-    }
-    if (const auto free = disk::FreeBytes(doc.Path());
-        free && *free > 0 && *free < kLeastFreeBytes) {
-        ShowMessageById(text::NotEnoughSpace);
-        return;
-    }
-    if (!doc.QuerySaveRecord())
+    if (!BeginFileWork(doc, {Right::Add}, text::NotAllowedToAdd, kLeastFreeBytes))
         return;
     const QString target = ChooseTarget(doc);
     if (target.isEmpty())
@@ -200,11 +184,8 @@ void OnMerge(FensterDoc& doc)
         ShowMessageById(text::FileIsEmpty);
         return;
     }
-    if (const auto free = disk::FreeBytes(target);
-        free && *free > 0 && *free < QFileInfo(target).size()) {
-        ShowMessageById(text::NotEnoughSpace);
+    if (!RoomOnDrive(target, QFileInfo(target).size()))
         return;
-    }
     if (!LockTable(source.Table())) {
         ShowMessageById(text::RecordsNotCopied, Buttons::Ok, Icon::Information);
         return;
@@ -241,12 +222,7 @@ void OnMerge(FensterDoc& doc)
     into->Table().Unlock();
     source.Table().Unlock();
 
-    QString counted = outcome.done > 0
-                          ? CountText(outcome.done, text::RecordsInserted, text::OneRecordInserted)
-                          : text::RecordsNotCopied.Str();
-    if (outcome.duplicates > 0)
-        counted += u'\n' + CountText(outcome.duplicates, text::DuplicatesSkipped,
-                                     text::OneDuplicateSkipped);
+    const QString counted = InsertedText(outcome.done, outcome.duplicates);
     if (!outcome.Complete())
         ReportStopped(counted);
     else
