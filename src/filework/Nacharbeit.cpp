@@ -5,13 +5,22 @@
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
+#include "foundation/filedialogs/FileTypeFilters.h"
+#include "foundation/filedialogs/LFileDialog.h"
 #include "platform/DiskSpace.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Exchange.h"
+#include "resources/texts/FileDialogs.h"
 #include "resources/texts/FileWork.h"
 #include "resources/texts/Table.h"
 #include "shell/Session.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 bool BeginFileWork(FensterDoc& doc, std::initializer_list<Right> rights, const Text& refusal,
                    qint64 leastFree)
@@ -29,6 +38,29 @@ bool BeginFileWork(FensterDoc& doc, std::initializer_list<Right> rights, const T
         return false;
     }
     return RoomOnDrive(doc.Path(), leastFree) && doc.QuerySaveRecord();
+}
+
+QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const QString& setting)
+{
+    const QString user = Session::Current().UserName();
+    Settings settings;
+    QString folder = settings.String(user, setting);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = ProgramFolder::Path();
+    LFileDialog dialog(open, PreviewKind::None, folder, QStringLiteral("tvn"), {},
+                       QStringList{filefilter::QtFilter(text::TvnFiles, u"*.tvn"),
+                                   filefilter::QtFilter(text::AllFiles, u"*.*")},
+                       &doc.Frame());
+    dialog.setDirectory(folder);
+    dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QString path = dialog.SelectedPath();
+    if (!path.isEmpty() && !disk::IsNetworkPath(path) && !disk::IsRemovablePath(path))
+        settings.SetValue(user, setting,
+                          QDir::toNativeSeparators(QFileInfo(path).absolutePath()) +
+                              QDir::separator());
+    return path;
 }
 
 bool RoomOnDrive(const QString& path, qint64 bytes)

@@ -21,6 +21,11 @@ class FensterDoc;
 bool BeginFileWork(FensterDoc& doc, std::initializer_list<Right> rights, const Text& refusal,
                    qint64 leastFree);
 
+// Asks for an address file in the program's file dialog, starting in the folder of the user's
+// setting (else the program folder); the chosen file's folder becomes the setting, unless it lies
+// on a network or removable drive. Empty when cancelled.
+QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const QString& setting);
+
 // False after 20005 when the drive of the path has fewer than bytes free; a drive that cannot tell
 // passes.
 bool RoomOnDrive(const QString& path, qint64 bytes);

@@ -40,31 +40,6 @@
 namespace SpeichernAls {
 namespace {
 
-const QString kLastFolder = QStringLiteral("LastFilesDirSave");
-
-QString ChooseTarget(FensterDoc& doc, bool move)
-{
-    const QString user = Session::Current().UserName();
-    Settings settings;
-    QString folder = settings.String(user, kLastFolder);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = ProgramFolder::Path();
-    LFileDialog dialog(false, PreviewKind::None, folder, QStringLiteral("tvn"), {},
-                       QStringList{filefilter::QtFilter(text::TvnFiles, u"*.tvn"),
-                                   filefilter::QtFilter(text::AllFiles, u"*.*")},
-                       &doc.Frame());
-    dialog.setDirectory(folder);
-    dialog.setWindowTitle(move ? text::MoveRecordsTitle : text::SaveRecordsAsTitle);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    const QString path = dialog.SelectedPath();
-    if (!path.isEmpty() && !disk::IsNetworkPath(path) && !disk::IsRemovablePath(path))
-        settings.SetValue(user, kLastFolder,
-                          QDir::toNativeSeparators(QFileInfo(path).absolutePath()) +
-                              QDir::separator());
-    return path;
-}
-
 // The target may be neither an open address file nor this one, and needs a good name.
 bool TargetAllowed(FensterDoc& doc, const QString& target)
 {
@@ -121,7 +96,9 @@ void Run(FensterDoc& doc, bool move)
         ShowMessageById(text::SaveAsFileEmpty);
         return;
     }
-    const QString target = ChooseTarget(doc, move);
+    const QString target =
+        ChooseAddressFile(doc, false, move ? text::MoveRecordsTitle : text::SaveRecordsAsTitle,
+                          QStringLiteral("LastFilesDirSave"));
     if (target.isEmpty() || !TargetAllowed(doc, target))
         return;
     const auto range = AskRange(doc, target, move);

@@ -46,24 +46,6 @@ namespace {
 const QString kLastFolder = QStringLiteral("LastFilesDirOpen");
 constexpr qint64 kLeastFreeBytes = 12400;
 
-QString ChooseTarget(FensterDoc& doc)
-{
-    const QString user = Session::Current().UserName();
-    Settings settings;
-    QString folder = settings.String(user, kLastFolder);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = ProgramFolder::Path();
-    LFileDialog dialog(true, PreviewKind::None, folder, QStringLiteral("tvn"), {},
-                       QStringList{filefilter::QtFilter(text::TvnFiles, u"*.tvn"),
-                                   filefilter::QtFilter(text::AllFiles, u"*.*")},
-                       &doc.Frame());
-    dialog.setDirectory(folder);
-    dialog.setWindowTitle(text::MergeTargetTitle);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.SelectedPath();
-}
-
 LEllipsisLabel* PathLabel(const QString& path, QWidget* parent)
 {
     auto* label = new LEllipsisLabel(true, parent);
@@ -126,17 +108,13 @@ void OnMerge(FensterDoc& doc)
 {
     if (!BeginFileWork(doc, {Right::Add}, text::NotAllowedToAdd, kLeastFreeBytes))
         return;
-    const QString target = ChooseTarget(doc);
+    const QString target = ChooseAddressFile(doc, true, text::MergeTargetTitle, kLastFolder);
     if (target.isEmpty())
         return;
     if (!QFileInfo::exists(target)) {
         ShowMessageText(text::FileDoesNotExistColon.Str() + target, Buttons::Ok, Icon::Error);
         return;
     }
-    if (!disk::IsNetworkPath(target) && !disk::IsRemovablePath(target))
-        Settings().SetValue(Session::Current().UserName(), kLastFolder,
-                            QDir::toNativeSeparators(QFileInfo(target).absolutePath()) +
-                                QDir::separator());
     if (paths::SameFile(target, doc.Path())) {
         ShowMessageById(text::MergeSourceIsTarget);
         return;
