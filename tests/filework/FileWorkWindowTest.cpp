@@ -1,4 +1,7 @@
 // The whole-file work from the address window's menus, as a user goes through it on the sample.
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/mask/MaskTable.h"
+#include "addressfile/passwords/DateiPasswortDialog.h"
 #include "addressfile/range/DatenbereichDialog.h"
 #include "addresswindow/FensterDoc.h"
 #include "filework/DateiEigenschaftenDialog.h"
@@ -15,6 +18,7 @@
 #include "support/app/AppFixture.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -123,4 +127,50 @@ TEST_F(FileWorkWindow, SavedFileTakesTheMergeOfTheSample)
     ChooseFile(Doc().Path());
     Messages().Expect(text::MergeSourceIsTarget);
     ASSERT_TRUE(Trigger(command::MergeFiles));
+}
+
+// A target whose mask asks for a password when it is opened asks for it before the merge too.
+TEST_F(FileWorkWindow, PasswordProtectedTargetAsksAsOnOpening)
+{
+    ProgramSettings::Current().duplicateCheck = false;
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString target = Folder() + QStringLiteral("/Geschuetzt.tvn");
+    ChooseFile(target);
+    AcceptRange();
+    Messages().ExpectContaining(text::FileCreated.Str());
+    ASSERT_TRUE(Trigger(command::SaveRecordsAs));
+    {
+        auto mask = MaskTable::Open(target)->Read();
+        ASSERT_TRUE(mask);
+        for (MaskObject& object : *mask)
+            if (object.kind == MaskKind::Card && !object.InSecondaryDialog()) {
+                object.owner = QStringLiteral("Chef");
+                object.password = QStringLiteral("geheim");
+                break;
+            }
+        ASSERT_TRUE(WriteMaskTable(target, *mask));
+    }
+
+    const auto answer = [](const char* password) {
+        WhenShown<DateiPasswortDialog>([password](DateiPasswortDialog& prompt) {
+            if (!password) {
+                prompt.reject();
+                return;
+            }
+            prompt.findChild<QLineEdit*>()->setText(QString::fromLatin1(password));
+            prompt.accept();
+        });
+    };
+    ChooseFile(target);
+    answer(nullptr);
+    ASSERT_TRUE(Trigger(command::MergeFiles));
+    AdressTabelle::Problem problem{};
+    EXPECT_EQ(AdressTabelle::Open(target, {}, problem)->RecordCount(), 3u);
+
+    ChooseFile(target);
+    answer("geheim");
+    AcceptRange();
+    Messages().ExpectContaining(text::MergeSucceeded.Str());
+    ASSERT_TRUE(Trigger(command::MergeFiles));
+    EXPECT_EQ(AdressTabelle::Open(target, {}, problem)->RecordCount(), 6u);
 }
