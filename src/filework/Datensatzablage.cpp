@@ -102,9 +102,13 @@ CopyChosen(FensterDoc& doc, const std::vector<std::uint32_t>& recNos, bool cut)
     if (!RoomFor(doc, qint64(recNos.size())))
         return std::nullopt;
     std::optional<std::vector<TransferRecord>> records;
-    doc.SetOperationMode(FensterDoc::Mode::LongRun);
+    // A copy of the form's record leaves an edit in the form as it is.
+    const bool run = doc.InTableMode();
+    if (run)
+        doc.SetOperationMode(FensterDoc::Mode::LongRun);
     records = ReadRecords(doc, recNos, cut);
-    doc.SetOperationMode(FensterDoc::Mode::Browse);
+    if (run)
+        doc.SetOperationMode(FensterDoc::Mode::Browse);
     // The transfer file is replaced only by a complete one.
     if (records && !WriteTransferFile(TransferFilePath(), *records))
         records.reset();
@@ -156,8 +160,7 @@ void OnEditCopy(FensterDoc& doc)
         ShowMessageById(text::NoRightToExport);
         return;
     }
-    if (!doc.QuerySaveRecord())
-        return;
+    // The stored record is copied; what the form shows unsaved stays there.
     if (auto recNos = Chosen(doc))
         CopyChosen(doc, *recNos, false);
 }

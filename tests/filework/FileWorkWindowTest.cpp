@@ -3,6 +3,7 @@
 #include "addressfile/mask/MaskTable.h"
 #include "addressfile/passwords/DateiPasswortDialog.h"
 #include "addressfile/range/DatenbereichDialog.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "filework/DateiEigenschaftenDialog.h"
 #include "filework/DatensatzWiederherstellenDialog.h"
@@ -18,6 +19,7 @@
 #include "support/app/AppFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -116,12 +118,22 @@ TEST_F(FileWorkWindow, SavedFileTakesTheMergeOfTheSample)
     Messages().ExpectContaining(text::FileCreated.Str() +
                                 QStringLiteral(" Es wurden 4 Datensätze gespeichert."));
     ASSERT_TRUE(Trigger(command::SaveRecordsAs));
+    // The secondary addresses went along, and the keywords' catalogue and the mask beside them.
+    const auto secondaries = [](const QString& file) {
+        auto table = NebenadressTabelle::Open(file);
+        return table ? table->Table().RecCount() : 0u;
+    };
+    const std::uint32_t sourceSecondaries = secondaries(Doc().Path());
+    ASSERT_GT(sourceSecondaries, 0u);
+    EXPECT_EQ(secondaries(target), sourceSecondaries);
+    EXPECT_TRUE(QFileInfo::exists(MaskTable::PathFor(target)));
 
     ChooseFile(target);
     AcceptRange();
     Messages().ExpectContaining(text::MergeSucceeded.Str() +
                                 QStringLiteral(" Es wurden 4 Datensätze eingefügt."));
     ASSERT_TRUE(Trigger(command::MergeFiles));
+    EXPECT_EQ(secondaries(target), 2 * sourceSecondaries);
 
     // The window's own file is no target.
     ChooseFile(Doc().Path());
