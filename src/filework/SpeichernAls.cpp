@@ -134,10 +134,10 @@ void Run(FensterDoc& doc, bool move)
     else
         doc.RefindCurrentRecord(false);
     const QString counted = move
-                                ? CountText(outcome.done, text::RecordsMoved, text::RecordsMoved)
+                                ? LString::Format(text::RecordsMoved, outcome.done)
                                 : CountText(outcome.done, text::RecordsSaved, text::OneRecordSaved);
     if (!outcome.Complete()) {
-        ReportStopped(move && outcome.done == 1 ? LString::Format(text::RecordsMoved, 1) : counted);
+        ReportStopped(counted);
         return;
     }
     if (!move) {

@@ -30,8 +30,9 @@ MaskObject Duplicate(const char* name, int count)
 std::vector<MaskObject> FileWorkTest::Mask(bool duplicates)
 {
     std::vector<MaskObject> mask{Field("NACHNAME", 0, 20, 0, 3), Field("VORNAME", 0, 20, 0, 4),
-                                 Field("BETRAG", 1, 8, 2), Field("GEBURT", 2, 8),
-                                 Field("AKTIV", 3, 1)};
+                                 Field("BETRAG", 1, 8, 2),       Field("GEBURT", 2, 8),
+                                 Field("AKTIV", 3, 1),           Field("TELEFON", 0, 20)};
+    mask.back().roleSet = 9; // the dialog of the secondary addresses
     if (duplicates) {
         mask.push_back(Duplicate("NACHNAME", 10));
         mask.push_back(Duplicate("VORNAME", 10));

@@ -16,8 +16,9 @@
 class FileWorkTest : public AddressFileTest
 {
 protected:
-    // The mask: NACHNAME, VORNAME, BETRAG (N 8.2), GEBURT (date), AKTIV (logical); with
-    // duplicates, the definition compares ten letters of each name.
+    // The mask: NACHNAME, VORNAME, BETRAG (N 8.2), GEBURT (date), AKTIV (logical), and TELEFON
+    // of the secondary addresses; with duplicates, the definition compares ten letters of each
+    // name.
     static std::vector<MaskObject> Mask(bool duplicates);
     // Creates the address file with its mask and opens it.
     std::unique_ptr<AdressTabelle> Make(const QString& name, bool duplicates);

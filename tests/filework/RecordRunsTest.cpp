@@ -3,6 +3,7 @@
 // record is whole in at least one file, and the counts are true.
 #include "FileWorkFixture.h"
 #include "addressfile/mask/MaskTable.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "dbase/FaultyFileSystem.h"
 #include "filework/DeletedRecords.h"
 #include "filework/MergeRun.h"
@@ -74,6 +75,34 @@ TEST_F(RecordRuns, RestoreBringsBackTheChosenOfTwoDeletedRecordsWithOneNumber)
     outcome = RestoreDeletedRecords(*table, {1}, false, {});
     EXPECT_EQ(outcome.kind, RunOutcome::Kind::Failed);
     EXPECT_EQ(outcome.done, 0);
+}
+
+TEST_F(RecordRuns, RestoredRecordTakesItsSecondaryAddressesToItsNewNumber)
+{
+    auto table = Make(u"Kunden.tvn"_qs, false);
+    Add(*table, "Erster");
+    Add(*table, "Zweiter");
+    auto secondary = NebenadressTabelle::Open(table->Path());
+    ASSERT_TRUE(secondary);
+    dbase::Table& entries = secondary->Table();
+    entries.Blank();
+    entries.Record().SetText(*entries.FieldIndex("NUMER"), "00000001");
+    entries.Record().SetText(*entries.FieldIndex("A_NUMER"), "00000001");
+    entries.Record().SetText(*entries.FieldIndex("TELEFON"), "0711 12345");
+    ASSERT_FALSE(entries.Append());
+    Delete(*table, 1);
+    ASSERT_FALSE(secondary->DeleteOf(1));
+    ASSERT_FALSE(table->Table().Go(2));
+    table->Record().SetText(*table->Table().FieldIndex("NUMER"), "00000001");
+    ASSERT_FALSE(table->Table().Change());
+
+    const RunOutcome outcome = RestoreDeletedRecords(*table, {1}, true, {});
+    EXPECT_EQ(outcome.done, 1);
+    EXPECT_EQ(Stored(*table, 1, "NUMER"), "00000002");
+    ASSERT_FALSE(entries.Go(1));
+    EXPECT_FALSE(entries.Record().Deleted());
+    EXPECT_EQ(entries.Record().Text(*entries.FieldIndex("A_NUMER")), "00000002");
+    EXPECT_EQ(entries.Record().Text(*entries.FieldIndex("NUMER")), "00000001");
 }
 
 TEST_F(RecordRuns, SaveAsWritesACompleteFileNumberedFromOne)
