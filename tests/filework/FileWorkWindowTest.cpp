@@ -5,10 +5,13 @@
 #include "addressfile/range/DatenbereichDialog.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/table/FensterTabelle.h"
 #include "filework/DateiEigenschaftenDialog.h"
 #include "filework/DatensatzWiederherstellenDialog.h"
+#include "filework/RecordTransfer.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/FileWork.h"
@@ -22,6 +25,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -185,4 +189,36 @@ TEST_F(FileWorkWindow, PasswordProtectedTargetAsksAsOnOpening)
     Messages().ExpectContaining(text::MergeSucceeded.Str());
     ASSERT_TRUE(Trigger(command::MergeFiles));
     EXPECT_EQ(AdressTabelle::Open(target, {}, problem)->RecordCount(), 6u);
+}
+
+// In the table view the clipboard keys copy, cut and paste the marked records.
+TEST_F(FileWorkWindow, ClipboardKeysOfTheGridActOnTheMarkedRecords)
+{
+    ProgramSettings::Current().duplicateCheck = false;
+    ASSERT_TRUE(Start({WriteSample(6)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    FensterTabelle* grid = Doc().Grid();
+    ASSERT_TRUE(grid);
+    grid->selectionModel()->select(
+        QItemSelection(grid->model()->index(1, 0), grid->model()->index(2, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    const auto copied = ReadTransferFile(TransferFilePath());
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->size(), 2u);
+
+    Messages().ExpectContaining(text::PasteCountStart.Str() + u'2', Answer::Ok);
+    Messages().ExpectContaining(QStringLiteral(" Es wurden 2 Datensätze eingefügt."));
+    QTest::keyClick(grid, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(Doc().Table()->RecordCount(), 8u);
+
+    grid = Doc().Grid();
+    ASSERT_EQ(grid->RowCount(), 8);
+    grid->selectionModel()->select(
+        QItemSelection(grid->model()->index(6, 0), grid->model()->index(7, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    Messages().Expect(text::CutMarkedRecordsQuestion, Answer::Ok);
+    QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Doc().Grid()->RowCount(), 6);
 }
