@@ -61,9 +61,9 @@ DatenbereichDialog::DatenbereichDialog(const DatenbereichLage& lage, QWidget* pa
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addWidget(buttons);
+    m_layout = new QVBoxLayout(this);
+    m_layout->addWidget(group);
+    m_layout->addWidget(buttons);
     Button(m_choice)->setFocus();
 }
 
@@ -80,6 +80,25 @@ QRadioButton* DatenbereichDialog::Button(Datenbereich choice) const
         break;
     }
     return m_current;
+}
+
+void DatenbereichDialog::SetChoice(Datenbereich choice)
+{
+    if (Button(choice)->isHidden() || !Button(choice)->isEnabled())
+        return;
+    m_choice = choice;
+    Button(choice)->setChecked(true);
+    Button(choice)->setFocus();
+}
+
+void DatenbereichDialog::AddAbove(QWidget* widget)
+{
+    m_layout->insertWidget(0, widget);
+}
+
+void DatenbereichDialog::AddBelow(QWidget* widget)
+{
+    m_layout->insertWidget(m_layout->count() - 1, widget);
 }
 
 void DatenbereichDialog::accept()

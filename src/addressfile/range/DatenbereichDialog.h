@@ -31,6 +31,12 @@ public:
     Datenbereich Choice() const { return m_choice; }
     // The marked rows when the dialog was made.
     int MarkedCount() const { return m_marked; }
+    // Another preselected choice, for commands whose default is not the current record.
+    void SetChoice(Datenbereich choice);
+    // What a command shows besides the range: a widget above the choices (the file it works on)
+    // or below them (its options).
+    void AddAbove(QWidget* widget);
+    void AddBelow(QWidget* widget);
 
     void accept() override;
 
@@ -43,4 +49,5 @@ private:
     QRadioButton* m_found;
     QRadioButton* m_current;
     QRadioButton* m_markedButton;
+    class QVBoxLayout* m_layout;
 };
