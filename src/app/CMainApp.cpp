@@ -7,6 +7,7 @@
 #include "app/options/Einstellungen.h"
 #include "appointments/Appointments.h"
 #include "exchange/ExchangeCommands.h"
+#include "formats/PrintCommands.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
@@ -193,6 +194,7 @@ void CMainApp::InstallCommands()
     InstallSorting();
     InstallAddressLookup();
     InstallExchange();
+    InstallPrinting();
     // The runs of the side windows over marked records take the table view's marked rows.
     SetMarkedRecordsSource([](FensterDoc& doc) {
         return doc.InTableMode() && doc.Grid() ? doc.Grid()->MarkedRange().RecNos()
