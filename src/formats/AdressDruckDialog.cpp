@@ -16,7 +16,6 @@
 #include "sidewindows/MarkedRecords.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -108,20 +107,26 @@ AdressDruckDialog::AdressDruckDialog(FensterDoc& doc, std::unique_ptr<DruckKatal
     }
     left->addStretch();
 
-    auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-    QPushButton* ok = buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole);
+    auto* buttons = new QVBoxLayout;
+    const auto button = [&](const Text& caption) {
+        auto* made = new QPushButton(caption.Str(), this);
+        buttons->addWidget(made);
+        return made;
+    };
+    QPushButton* ok = button(text::ButtonOk);
     ok->setDefault(true);
-    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
-    QPushButton* preview = buttons->addButton(text::PreviewButton, QDialogButtonBox::ActionRole);
-    QPushButton* printer = buttons->addButton(text::PrinterButton, QDialogButtonBox::ActionRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QPushButton* cancel = button(text::ButtonCancel);
+    QPushButton* preview = button(text::PreviewButton);
+    QPushButton* printer = button(text::PrinterButton);
+    buttons->addStretch();
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(preview, &QPushButton::clicked, this, &AdressDruckDialog::OnPreview);
     connect(printer, &QPushButton::clicked, this, &AdressDruckDialog::OnPrinter);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
 
     ShowPrinter();
     connect(m_formats, &QComboBox::currentIndexChanged, this, &AdressDruckDialog::OnFormatChanged);

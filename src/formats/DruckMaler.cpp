@@ -228,8 +228,20 @@ void DrawFrame(QPainter& painter, const Druckobjekt& o, const Inhalt& c)
     const bool shaded = Shaded(o);
     const QColor colour = GetStandardColor(o.frameColor);
     const int x0 = c.x, y0 = c.y, w = c.w, h = c.h;
+    // Bars keep at least one device pixel, so that thin lines stay visible on the screen.
+    const QTransform toDevice = painter.worldTransform();
     const auto bar = [&](int left, int top, int right, int bottom, const QColor& ink) {
-        painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), ink);
+        QRectF onDevice = toDevice.mapRect(QRectF(left, top, right - left, bottom - top));
+        if (onDevice.width() < 1)
+            onDevice.setWidth(1);
+        if (onDevice.height() < 1)
+            onDevice.setHeight(1);
+        painter.save();
+        painter.resetTransform();
+        // Smoothed, so that a view scaled down loses no side of the frame.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(onDevice, ink);
+        painter.restore();
     };
     const bool top = shaded || o.frameTop, bottom = shaded || o.frameBottom;
     if (top)

@@ -70,9 +70,14 @@ EtikettenDialog::EtikettenDialog(Etikettentypen types, QWidget* parent)
     printers->addStretch();
     m_laser->setChecked(true);
 
-    auto* choice = new QFormLayout;
-    choice->addRow(text::LabelKind, m_kinds);
-    choice->addRow(text::LabelType, m_list);
+    auto* choice = new QVBoxLayout;
+    for (auto [caption, field] : {std::pair<Text, QWidget*>{text::LabelKind, m_kinds},
+                                  std::pair<Text, QWidget*>{text::LabelType, m_list}}) {
+        auto* label = new QLabel(caption.Str(), this);
+        label->setBuddy(field);
+        choice->addWidget(label);
+        choice->addWidget(field);
+    }
     m_kinds->setMinimumContentsLength(22);
     m_list->setMinimumHeight(m_list->fontMetrics().height() * 10);
 

@@ -7,6 +7,7 @@
 #include "platform/Windows1252.h"
 #include "resources/texts/Printing.h"
 
+#include <QCollator>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -70,9 +71,14 @@ std::optional<Etikettentypen> Etikettentypen::Read(const QString& path)
         return std::nullopt;
     }
     // The order of the table's tag: kind, then type.
+    // Names that begin with a size compare by its number, so that 99 mm comes before 105 mm.
+    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+    collator.setNumericMode(true);
     std::stable_sort(result.m_types.begin(), result.m_types.end(),
-                     [](const Etikettentyp& a, const Etikettentyp& b) {
-                         return std::pair(a.kind, a.type) < std::pair(b.kind, b.type);
+                     [&collator](const Etikettentyp& a, const Etikettentyp& b) {
+                         if (const int kind = collator.compare(a.kind, b.kind))
+                             return kind < 0;
+                         return collator.compare(a.type, b.type) < 0;
                      });
     return result;
 }
