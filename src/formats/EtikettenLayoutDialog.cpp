@@ -54,13 +54,18 @@ QDoubleSpinBox* EtikettenLayoutDialog::Length(Zehntelmm value, Zehntelmm minimum
 {
     auto* box = new QDoubleSpinBox(this);
     box->setDecimals(2);
-    box->setRange(Centimetres(minimum), Centimetres(LabelLengthMax));
+    const double low = Centimetres(minimum), high = Centimetres(LabelLengthMax);
+    // The box takes any two-digit number, so that a value typed beyond the range becomes its
+    // bound instead of being refused key by key.
+    box->setRange(0, 99.99);
     box->setSingleStep(0.1);
     box->setSuffix(text::Centimetres);
-    // A value typed beyond the range becomes its bound instead of being refused.
-    box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     box->setKeyboardTracking(false);
-    box->setValue(qBound(Centimetres(minimum), Centimetres(value), Centimetres(LabelLengthMax)));
+    box->setValue(qBound(low, Centimetres(value), high));
+    connect(box, &QDoubleSpinBox::valueChanged, this, [box, low, high](double typed) {
+        if (typed < low || typed > high)
+            box->setValue(qBound(low, typed, high));
+    });
     return box;
 }
 
