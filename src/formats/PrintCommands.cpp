@@ -7,9 +7,11 @@
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
 #include "resources/commands/Table.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
+#include "shell/menus/Menus.h"
 
 namespace {
 
@@ -67,6 +69,12 @@ void InstallPrinting()
         return;
     installed = true;
     FensterDoc::AddFeature([](FensterDoc& doc) {
+        // The page set-up beside the printing commands of the file menu.
+        MenuModel& menu = Menus::Model(DocumentKind::Address);
+        if (!menu.Has(QStringLiteral("Datei.Seite")))
+            menu.Insert(QStringLiteral("Datei.Drucken"),
+                        {MenuEntry::Item(command::PageSetup),
+                         MenuEntry::Anchor(QStringLiteral("Datei.Seite"))});
         FensterDoc* d = &doc;
         const auto ready = [d] {
             return d->Flags().output && d->OperationMode() != FensterDoc::Mode::LongRun;

@@ -117,8 +117,9 @@ TEST_F(AdressDruckTest, RowsThatWrapMoveWholeToTheNextPage)
         EXPECT_EQ(seen.count(n) ? seen.at(n) : 0, 1) << "row " << n;
     // Nothing is printed below the foot of the firm's column.
     for (const PdfWord& word : words) {
-        if (word.xMin > 800 && word.xMin < 1300)
+        if (word.xMin > 800 && word.xMin < 1300) {
             EXPECT_LT(word.yMax, 370 + 2000 + 3) << word.text.toStdString();
+        }
     }
 }
 
