@@ -349,7 +349,7 @@ bool FensterDoc::WhileTablesClosed(const std::function<void()>& work)
         reopened = part->ReopenTables() && reopened;
     if (problem != AdressTabelle::Problem::None) {
         int id = 0;
-        ShowMessageText(Problem(problem, m_path, &id), Buttons::Ok, Icon::Error);
+        ShowMessageText(OpenProblemText(problem, m_path, &id), Buttons::Ok, Icon::Error);
         reopened = false;
     }
     if (!reopened) {
