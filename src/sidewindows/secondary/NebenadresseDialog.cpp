@@ -137,7 +137,8 @@ bool NebenadresseDialog::Build(const std::vector<MaskObject>& mask, int columns,
     if (!okPlaced)
         m_ok->setGeometry(
             QRect(corner - QPoint(2 * kButtonSize.width() + 6, kButtonSize.height()), kButtonSize));
-    // The buttons come last in the tab order, after the fields in mask order.
+    // The buttons stand above whatever the mask puts under them; made first, they follow the
+    // last field in the tab order.
     m_ok->raise();
     m_cancel->raise();
     if (m_entries.empty() || int(m_entries.size()) != columns)
