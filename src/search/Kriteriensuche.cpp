@@ -1,11 +1,13 @@
 #include "search/Kriteriensuche.h"
 
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/KontrollFeld.h"
 #include "foundation/GermanText.h"
+#include "foundation/LString.h"
 #include "foundation/Messages.h"
 #include "platform/DiskSpace.h"
 #include "platform/Settings.h"
@@ -13,11 +15,15 @@
 #include "resources/texts/Common.h"
 #include "resources/texts/Search.h"
 #include "search/NebenSuche.h"
-#include "search/SeitenKriterien.h"
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
 #include "shell/Session.h"
+#include "sidewindows/documents/DokumentFenster.h"
+#include "sidewindows/keywords/StichwortFenster.h"
+#include "sidewindows/notes/NotizEdit.h"
+#include "sidewindows/notes/NotizFenster.h"
 #include "sidewindows/secondary/NebenadresseDialog.h"
+#include "sidewindows/secondary/NebenadresseFenster.h"
 
 #include <set>
 #include <utility>
@@ -78,8 +84,7 @@ void FocusRefused(FensterDoc& doc, int index)
         control->setFocus();
 }
 
-void StoreLastCriteria(FensterDoc& doc, const std::vector<Eingabe>& input,
-                       const SeitenKriterien& side)
+void StoreLastCriteria(FensterDoc& doc, const std::vector<Eingabe>& input)
 {
     Settings settings;
     const QString user = Session::Current().UserName();
@@ -87,7 +92,6 @@ void StoreLastCriteria(FensterDoc& doc, const std::vector<Eingabe>& input,
         const QString field = doc.View().Fields()[size_t(entry.index)].edit->FieldName();
         settings.SetValue(user, ValueName(doc, field), entry.stored);
     }
-    side.Store([&doc](const QString& name) { return ValueName(doc, name); });
 }
 
 void EndTriState(FensterDoc& doc)
@@ -100,10 +104,13 @@ void EndTriState(FensterDoc& doc)
 
 // The terms of the criteria typed into the secondary-address dialog, each over the table's
 // field under its alias. False after the refusal of a criterion, with the focus on it.
-bool SecondaryTerms(FensterDoc& doc, const SeitenKriterien& side,
-                    std::optional<NebenSuche>& secondary, QStringList& terms)
+bool SecondaryTerms(FensterDoc& doc, std::optional<NebenSuche>& secondary, QStringList& terms)
 {
-    for (const NebenadresseDialog::Kriterium& criterion : side.nebenadressen) {
+    const auto* bar = doc.Frame().findChild<NebenadresseFenster*>();
+    const NebenadresseDialog* dialog = bar ? bar->CriteriaDialog() : nullptr;
+    if (!dialog)
+        return true;
+    for (const NebenadresseDialog::Kriterium& criterion : dialog->Criteria()) {
         if (criterion.text.isEmpty())
             continue;
         if (!secondary && !(secondary = NebenSuche::Open(doc)))
@@ -160,14 +167,31 @@ bool RunCriteriaSearch(FensterDoc& doc)
             terms << term.term;
     }
     // The notes side window's text is contained in the notes; the keywords and documents
-    // selected in their bars must be present.
-    const SeitenKriterien side = SeitenKriterien::Read(doc);
+    // selected in their bars, which list their catalogues meanwhile, must be present.
+    QString notes;
+    if (const auto* bar = doc.Frame().findChild<NotizFenster*>())
+        notes = bar->Edit().toPlainText().trimmed();
+    std::vector<Eintrag> keywords;
+    if (const auto* bar = doc.Frame().findChild<StichwortFenster*>()) {
+        for (const QString& keyword : bar->SelectedKeywords()) {
+            const QString trimmed = LString(keyword).TrimRight();
+            if (!trimmed.isEmpty())
+                keywords.push_back({.text = trimmed, .mark = 1});
+        }
+    }
+    std::vector<Eintrag> documents;
+    if (const auto* bar = doc.Frame().findChild<DokumentFenster*>()) {
+        for (const QString& path : bar->SelectedDocuments()) {
+            if (!QString(LString(path).TrimRight()).isEmpty())
+                documents.push_back({.text = path, .mark = 1});
+        }
+    }
     std::optional<NebenSuche> secondary;
     QStringList related;
-    if (!SecondaryTerms(doc, side, secondary, related))
+    if (!SecondaryTerms(doc, secondary, related))
         return false;
-    if (terms.isEmpty() && side.notiz.isEmpty() && side.dokumente.empty() &&
-        side.stichwoerter.empty() && related.isEmpty()) {
+    if (terms.isEmpty() && notes.isEmpty() && documents.empty() && keywords.empty() &&
+        related.isEmpty()) {
         ShowMessageById(text::NoCriteria);
         doc.View().FocusFirstField();
         doc.RefreshStatusAndSortMenu();
@@ -179,18 +203,18 @@ bool RunCriteriaSearch(FensterDoc& doc)
         query.Add(u'(' + terms.join(Connector(joins.felder)) + u')');
         description.felder = JoinDescribed(terms, joins.felder);
     }
-    if (!side.notiz.isEmpty()) {
-        const QString term = Literal(MakeUpperGerman(side.notiz)) + QStringLiteral("$UPPER(MEMO1)");
+    if (!notes.isEmpty()) {
+        const QString term = Literal(MakeUpperGerman(notes)) + QStringLiteral("$UPPER(MEMO1)");
         query.Add(term);
         description.felder =
             description.felder.isEmpty()
                 ? term
                 : JoinDescribed({u'(' + description.felder + u')', term}, joins.gruppen);
     }
-    query.Add(EntryGroup(side.dokumente, joins.dokumente, false));
-    description.dokumente = JoinEntries(side.dokumente);
-    query.Add(EntryGroup(side.stichwoerter, joins.stichwoerter, true));
-    description.stichwoerter = JoinEntries(side.stichwoerter);
+    query.Add(EntryGroup(documents, joins.dokumente, false));
+    description.dokumente = JoinEntries(documents);
+    query.Add(EntryGroup(keywords, joins.stichwoerter, true));
+    description.stichwoerter = JoinEntries(keywords);
     if (!related.isEmpty()) {
         query.Add(u'(' + related.join(Connector(joins.nebenadressen)) + u')');
         description.nebenadressen = JoinDescribed(related, joins.nebenadressen);
@@ -198,7 +222,7 @@ bool RunCriteriaSearch(FensterDoc& doc)
 
     switch (RunSearch(doc, query.Text(), description, secondary ? &*secondary : nullptr)) {
     case SuchErgebnis::Found:
-        StoreLastCriteria(doc, input, side);
+        StoreLastCriteria(doc, input);
         EndTriState(doc);
         return true;
     case SuchErgebnis::Nothing:
@@ -245,5 +269,4 @@ void LoadLastCriteria(FensterDoc& doc)
         edit.SetChanged(true);
         loaded.insert(name);
     }
-    SeitenKriterien::Load(doc, [&doc](const QString& name) { return ValueName(doc, name); });
 }

@@ -7,7 +7,6 @@
 #include "foundation/GermanText.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "platform/Windows1252.h"
-#include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
@@ -437,13 +436,6 @@ TEST_F(SearchWorkflow, CriteriaTypedIntoTheSecondaryAddressDialogFindTheAddresse
     EXPECT_TRUE(doc.FilterOn());
     EXPECT_EQ(doc.FoundRecords(), expected);
     EXPECT_FALSE(bar->CriteriaDialog()) << "the dialog goes with criteria entry";
-
-    // Changing the criteria brings them back into a new dialog.
-    ASSERT_TRUE(Trigger(command::ChangeCriteria));
-    ASSERT_TRUE(bar->CriteriaDialog());
-    EXPECT_EQ(qobject_cast<QLineEdit*>(bar->CriteriaDialog()->Control(QStringLiteral("FUNKTION")))
-                  ->text(),
-              QStringLiteral("einkauf"));
 }
 
 TEST_F(SearchWorkflow, DocumentsSelectedInCriteriaEntryFindTheRecordsLinkedToThem)
@@ -509,11 +501,9 @@ TEST_F(SearchWorkflow, AKeywordChosenFromTheCatalogueAndATextOfTheNotesAreCriter
     ASSERT_EQ(doc.FoundRecords().size(), 1u);
     EXPECT_EQ(doc.CurrentNumber(), tagged);
 
-    // Changing the criteria gives the keyword back, chosen.
-    ASSERT_TRUE(Trigger(command::ChangeCriteria));
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    ASSERT_TRUE(Trigger(command::SearchFilter));
     ASSERT_EQ(doc.OperationMode(), FensterDoc::Mode::Criteria);
-    EXPECT_EQ(keywords->SelectedKeywords(), QStringList{QStringLiteral("Messe Köln")});
-    list.clearSelection();
     notes->Edit().setPlainText(QStringLiteral("wartung"));
     ASSERT_TRUE(Trigger(command::StartSearch));
     ASSERT_TRUE(doc.FilterOn());

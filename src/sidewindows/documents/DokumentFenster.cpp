@@ -247,15 +247,6 @@ QStringList DokumentFenster::SelectedDocuments() const
     return chosen;
 }
 
-void DokumentFenster::SelectDocuments(const QStringList& paths)
-{
-    m_list->clearSelection();
-    for (int row = 0; row < m_list->GetItemCount(); ++row) {
-        if (paths.contains(m_documents.Entries().value(int(m_list->GetItemData(row)))))
-            m_list->SelectRow(row, true);
-    }
-}
-
 void DokumentFenster::OnCatalogue()
 {
     DokumentKatalogDialog dialog(m_doc, *this, window());

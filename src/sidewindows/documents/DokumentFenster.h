@@ -32,7 +32,6 @@ public:
     bool AddDocuments(const QStringList& paths);
     // The selected entries in list order: during criteria entry, the documents searched for.
     QStringList SelectedDocuments() const;
-    void SelectDocuments(const QStringList& paths);
     void DeleteSelected(bool ask);
     void OpenSelected();
     void OnNewDocument();

@@ -254,22 +254,6 @@ std::vector<NebenadresseDialog::Kriterium> NebenadresseDialog::Criteria() const
     return criteria;
 }
 
-void NebenadresseDialog::SetCriterion(const QString& field, const QString& text)
-{
-    for (Entry& entry : m_entries) {
-        if (!entry.field || entry.field->column.field.compare(field, Qt::CaseInsensitive) != 0)
-            continue;
-        if (entry.checkBox)
-            entry.checkBox->SetState(text == u"Y"   ? Qt::Checked
-                                     : text == u"N" ? Qt::Unchecked
-                                                    : Qt::PartiallyChecked);
-        else if (entry.selector)
-            entry.selector->SetText(text);
-        else
-            entry.edit->SetText(text);
-    }
-}
-
 void NebenadresseDialog::Fill()
 {
     dbase::Table& data = m_table.Table();

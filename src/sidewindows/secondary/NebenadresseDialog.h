@@ -47,8 +47,6 @@ public:
         QWidget* control = nullptr;
     };
     std::vector<Kriterium> Criteria() const;
-    // Gives the field a criterion as Criteria reads it.
-    void SetCriterion(const QString& field, const QString& text);
 
     // The control that edits a field (by table field name): its line or text edit, its combo box
     // or its check box.
