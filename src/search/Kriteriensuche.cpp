@@ -6,7 +6,6 @@
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/KontrollFeld.h"
-#include "foundation/GermanText.h"
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
 #include "platform/DiskSpace.h"
@@ -19,9 +18,6 @@
 #include "search/SuchLauf.h"
 #include "shell/Session.h"
 #include "sidewindows/documents/DokumentFenster.h"
-#include "sidewindows/keywords/StichwortFenster.h"
-#include "sidewindows/notes/NotizEdit.h"
-#include "sidewindows/notes/NotizFenster.h"
 #include "sidewindows/secondary/NebenadresseDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
 
@@ -166,19 +162,7 @@ bool RunCriteriaSearch(FensterDoc& doc)
         if (!term.term.isEmpty())
             terms << term.term;
     }
-    // The notes side window's text is contained in the notes; the keywords and documents
-    // selected in their bars, which list their catalogues meanwhile, must be present.
-    QString notes;
-    if (const auto* bar = doc.Frame().findChild<NotizFenster*>())
-        notes = bar->Edit().toPlainText().trimmed();
-    std::vector<Eintrag> keywords;
-    if (const auto* bar = doc.Frame().findChild<StichwortFenster*>()) {
-        for (const QString& keyword : bar->SelectedKeywords()) {
-            const QString trimmed = LString(keyword).TrimRight();
-            if (!trimmed.isEmpty())
-                keywords.push_back({.text = trimmed, .mark = 1});
-        }
-    }
+    // The documents selected in the documents bar, which lists the catalogue meanwhile.
     std::vector<Eintrag> documents;
     if (const auto* bar = doc.Frame().findChild<DokumentFenster*>()) {
         for (const QString& path : bar->SelectedDocuments()) {
@@ -190,8 +174,7 @@ bool RunCriteriaSearch(FensterDoc& doc)
     QStringList related;
     if (!SecondaryTerms(doc, secondary, related))
         return false;
-    if (terms.isEmpty() && notes.isEmpty() && documents.empty() && keywords.empty() &&
-        related.isEmpty()) {
+    if (terms.isEmpty() && documents.empty() && related.isEmpty()) {
         ShowMessageById(text::NoCriteria);
         doc.View().FocusFirstField();
         doc.RefreshStatusAndSortMenu();
@@ -203,18 +186,8 @@ bool RunCriteriaSearch(FensterDoc& doc)
         query.Add(u'(' + terms.join(Connector(joins.felder)) + u')');
         description.felder = JoinDescribed(terms, joins.felder);
     }
-    if (!notes.isEmpty()) {
-        const QString term = Literal(MakeUpperGerman(notes)) + QStringLiteral("$UPPER(MEMO1)");
-        query.Add(term);
-        description.felder =
-            description.felder.isEmpty()
-                ? term
-                : JoinDescribed({u'(' + description.felder + u')', term}, joins.gruppen);
-    }
     query.Add(EntryGroup(documents, joins.dokumente, false));
     description.dokumente = JoinEntries(documents);
-    query.Add(EntryGroup(keywords, joins.stichwoerter, true));
-    description.stichwoerter = JoinEntries(keywords);
     if (!related.isEmpty()) {
         query.Add(u'(' + related.join(Connector(joins.nebenadressen)) + u')');
         description.nebenadressen = JoinDescribed(related, joins.nebenadressen);

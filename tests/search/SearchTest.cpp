@@ -15,12 +15,7 @@
 #include "search/NebenSuche.h"
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
-#include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/documents/DokumentFenster.h"
-#include "sidewindows/keywords/StichwortAenderung.h"
-#include "sidewindows/keywords/StichwortFenster.h"
-#include "sidewindows/notes/NotizEdit.h"
-#include "sidewindows/notes/NotizFenster.h"
 #include "sidewindows/secondary/NebenadresseDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
 #include "support/app/AppFixture.h"
@@ -469,44 +464,4 @@ TEST_F(SearchWorkflow, DocumentsSelectedInCriteriaEntryFindTheRecordsLinkedToThe
     EXPECT_TRUE(doc.FilterOn());
     ASSERT_EQ(doc.FoundRecords().size(), 1u);
     EXPECT_EQ(doc.CurrentNumber(), linked);
-}
-
-TEST_F(SearchWorkflow, AKeywordChosenFromTheCatalogueAndATextOfTheNotesAreCriteriaToo)
-{
-    ASSERT_TRUE(Start({WriteSample(12)}));
-    FensterDoc& doc = Doc();
-    auto* keywords = doc.Frame().findChild<StichwortFenster*>();
-    auto* notes = doc.Frame().findChild<NotizFenster*>();
-    ASSERT_TRUE(keywords && notes);
-    ASSERT_TRUE(keywords->Apply({.keywords = {QStringLiteral("Messe Köln")}}, true));
-    const int tagged = doc.CurrentNumber();
-    ASSERT_TRUE(Trigger(command::NextRecord));
-    notes->Edit().setFocus();
-    TypeHere(QStringLiteral("Rückruf wegen Wartung"));
-    ASSERT_TRUE(Trigger(command::SaveRecord));
-    const int noted = doc.CurrentNumber();
-
-    // The keyword list offers the catalogue, nothing chosen; the notes start empty.
-    ASSERT_TRUE(Trigger(command::SearchFilter));
-    EintragsKatalogListe& list = keywords->List();
-    EXPECT_GT(list.GetItemCount(), 1);
-    EXPECT_TRUE(keywords->SelectedKeywords().isEmpty());
-    EXPECT_TRUE(notes->Edit().toPlainText().isEmpty());
-    for (int row = 0; row < list.GetItemCount(); ++row) {
-        if (list.GetItemText(row, 0) == QStringLiteral("Messe Köln"))
-            list.SelectRow(row);
-    }
-    ASSERT_TRUE(Trigger(command::StartSearch));
-    ASSERT_TRUE(doc.FilterOn());
-    ASSERT_EQ(doc.FoundRecords().size(), 1u);
-    EXPECT_EQ(doc.CurrentNumber(), tagged);
-
-    ASSERT_TRUE(Trigger(command::SearchFilter));
-    ASSERT_TRUE(Trigger(command::SearchFilter));
-    ASSERT_EQ(doc.OperationMode(), FensterDoc::Mode::Criteria);
-    notes->Edit().setPlainText(QStringLiteral("wartung"));
-    ASSERT_TRUE(Trigger(command::StartSearch));
-    ASSERT_TRUE(doc.FilterOn());
-    ASSERT_EQ(doc.FoundRecords().size(), 1u);
-    EXPECT_EQ(doc.CurrentNumber(), noted);
 }

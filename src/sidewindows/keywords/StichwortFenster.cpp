@@ -124,13 +124,7 @@ void StichwortFenster::ShowRecordPart(AdressTabelle& table)
 void StichwortFenster::ClearRecordPart()
 {
     m_keywords = {};
-    // While search criteria are entered the list offers the whole catalogue to choose from.
-    if (m_doc.OperationMode() == FensterDoc::Mode::Criteria) {
-        if (auto catalogue = StichwortKatalog::Open(m_doc.Path()))
-            m_keywords = EintragsListe(catalogue->Entries());
-    }
     Fill();
-    m_list->clearSelection();
 }
 
 bool StichwortFenster::StoreRecordPart(AdressTabelle& table)
