@@ -1,25 +1,19 @@
 #include "search/Kriteriensuche.h"
 
 #include "addresswindow/FensterDoc.h"
-#include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/KontrollFeld.h"
-#include "foundation/LString.h"
 #include "foundation/Messages.h"
 #include "platform/DiskSpace.h"
 #include "platform/Settings.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Search.h"
-#include "search/NebenSuche.h"
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
 #include "shell/Session.h"
-#include "sidewindows/documents/DokumentFenster.h"
-#include "sidewindows/secondary/NebenadresseDialog.h"
-#include "sidewindows/secondary/NebenadresseFenster.h"
 
 #include <set>
 #include <utility>
@@ -98,42 +92,6 @@ void EndTriState(FensterDoc& doc)
     }
 }
 
-// The terms of the criteria typed into the secondary-address dialog, each over the table's
-// field under its alias. False after the refusal of a criterion, with the focus on it.
-bool SecondaryTerms(FensterDoc& doc, std::optional<NebenSuche>& secondary, QStringList& terms)
-{
-    const auto* bar = doc.Frame().findChild<NebenadresseFenster*>();
-    const NebenadresseDialog* dialog = bar ? bar->CriteriaDialog() : nullptr;
-    if (!dialog)
-        return true;
-    for (const NebenadresseDialog::Kriterium& criterion : dialog->Criteria()) {
-        if (criterion.text.isEmpty())
-            continue;
-        if (!secondary && !(secondary = NebenSuche::Open(doc)))
-            return true;
-        const std::vector<dbase::Field>& fields = secondary->schema.fields;
-        const auto field = std::find_if(fields.begin(), fields.end(), [&](const dbase::Field& f) {
-            return QString::fromStdString(f.name).compare(criterion.field, Qt::CaseInsensitive) ==
-                   0;
-        });
-        if (field == fields.end())
-            continue;
-        const KriteriumTerm term = CriterionTerm(*field,
-                                                 secondary->schema.alias + QStringLiteral("->") +
-                                                     QString::fromStdString(field->name),
-                                                 criterion.text);
-        if (term.refused) {
-            doc.RefreshStatusAndSortMenu();
-            criterion.control->setFocus();
-            terms.clear();
-            return false;
-        }
-        if (!term.term.isEmpty())
-            terms << term.term;
-    }
-    return true;
-}
-
 } // namespace
 
 bool RunCriteriaSearch(FensterDoc& doc)
@@ -162,38 +120,18 @@ bool RunCriteriaSearch(FensterDoc& doc)
         if (!term.term.isEmpty())
             terms << term.term;
     }
-    // The documents selected in the documents bar, which lists the catalogue meanwhile.
-    std::vector<Eintrag> documents;
-    if (const auto* bar = doc.Frame().findChild<DokumentFenster*>()) {
-        for (const QString& path : bar->SelectedDocuments()) {
-            if (!QString(LString(path).TrimRight()).isEmpty())
-                documents.push_back({.text = path, .mark = 1});
-        }
-    }
-    std::optional<NebenSuche> secondary;
-    QStringList related;
-    if (!SecondaryTerms(doc, secondary, related))
-        return false;
-    if (terms.isEmpty() && documents.empty() && related.isEmpty()) {
+    if (terms.isEmpty()) {
         ShowMessageById(text::NoCriteria);
         doc.View().FocusFirstField();
         doc.RefreshStatusAndSortMenu();
         return false;
     }
     SuchAbfrage query(joins.gruppen);
+    query.Add(u'(' + terms.join(Connector(joins.felder)) + u')');
     Suchbeschreibung description;
-    if (!terms.isEmpty()) {
-        query.Add(u'(' + terms.join(Connector(joins.felder)) + u')');
-        description.felder = JoinDescribed(terms, joins.felder);
-    }
-    query.Add(EntryGroup(documents, joins.dokumente, false));
-    description.dokumente = JoinEntries(documents);
-    if (!related.isEmpty()) {
-        query.Add(u'(' + related.join(Connector(joins.nebenadressen)) + u')');
-        description.nebenadressen = JoinDescribed(related, joins.nebenadressen);
-    }
+    description.felder = JoinDescribed(terms, joins.felder);
 
-    switch (RunSearch(doc, query.Text(), description, secondary ? &*secondary : nullptr)) {
+    switch (RunSearch(doc, query.Text(), description)) {
     case SuchErgebnis::Found:
         StoreLastCriteria(doc, input);
         EndTriState(doc);

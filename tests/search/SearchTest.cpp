@@ -2,10 +2,8 @@
 
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
-#include "addresswindow/FensterRahmen.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "foundation/GermanText.h"
-#include "foundation/controls/lists/LListCtrl.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
@@ -15,15 +13,9 @@
 #include "search/NebenSuche.h"
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
-#include "sidewindows/documents/DokumentFenster.h"
-#include "sidewindows/secondary/NebenadresseDialog.h"
-#include "sidewindows/secondary/NebenadresseFenster.h"
 #include "support/app/AppFixture.h"
 
-#include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
 
 #include <functional>
 #include <set>
@@ -375,93 +367,4 @@ TEST_F(SearchWorkflow, ARecordChangedOutOfTheFoundSetLeavesItAtTheSave)
     ASSERT_TRUE(doc.FilterOn());
     EXPECT_EQ(doc.FoundRecords().size(), before.size() - 1);
     EXPECT_EQ(std::count(doc.FoundRecords().begin(), doc.FoundRecords().end(), changed), 0);
-}
-
-TEST_F(SearchWorkflow, CriteriaTypedIntoTheSecondaryAddressDialogFindTheAddressesThatHaveSuch)
-{
-    ASSERT_TRUE(Start({WriteSample(60)}));
-    FensterDoc& doc = Doc();
-    auto* bar = doc.Frame().findChild<NebenadresseFenster*>();
-    ASSERT_TRUE(bar);
-    if (!bar->isVisible())
-        doc.Frame().ToggleSideBar(bar);
-    ASSERT_TRUE(bar->isVisible());
-    EXPECT_FALSE(bar->CriteriaDialog());
-
-    // The owners of a secondary address in purchasing, read one by one.
-    dbase::Table& related = bar->Table().Table();
-    std::set<int> owners;
-    for (std::uint32_t recNo = 1; recNo <= related.RecCount(); ++recNo) {
-        ASSERT_FALSE(related.Go(recNo));
-        if (!related.Record().Deleted() &&
-            Upper(related.Record().Text(*related.FieldIndex("FUNKTION"))).contains(u"EINKAUF"))
-            owners.insert(
-                QString::fromStdString(related.Record().Text(*related.FieldIndex("A_NUMER")))
-                    .trimmed()
-                    .toInt());
-    }
-    ASSERT_FALSE(owners.empty());
-    AdressTabelle& table = *doc.Table();
-    const int number = *table.FieldIndex(QStringLiteral("NUMER"));
-    const auto expected = PlainLoop(table, [&](dbase::RecordBuffer& r) {
-        return owners.count(QString::fromStdString(r.Text(number)).trimmed().toInt()) > 0;
-    });
-    ASSERT_LT(expected.size(), table.RecordCount());
-
-    ASSERT_TRUE(Trigger(command::SearchFilter));
-    NebenadresseDialog* dialog = bar->CriteriaDialog();
-    ASSERT_TRUE(dialog);
-    EXPECT_TRUE(dialog->InCriteriaMode());
-    EXPECT_FALSE(dialog->OkButton()->isVisibleTo(dialog));
-    auto* function = qobject_cast<QLineEdit*>(dialog->Control(QStringLiteral("FUNKTION")));
-    auto* since = qobject_cast<QLineEdit*>(dialog->Control(QStringLiteral("SEIT")));
-    ASSERT_TRUE(function && since);
-    EXPECT_TRUE(since->text().isEmpty()) << "no date of today among the criteria";
-
-    // A refused criterion keeps criteria entry and the dialog with what was typed.
-    function->setText(QStringLiteral("==x"));
-    Messages().Expect(text::InvalidSearchCriterion);
-    ASSERT_TRUE(Trigger(command::StartSearch));
-    EXPECT_EQ(doc.OperationMode(), FensterDoc::Mode::Criteria);
-    EXPECT_EQ(bar->CriteriaDialog(), dialog);
-    EXPECT_EQ(function->text(), QStringLiteral("==x"));
-
-    function->setText(QStringLiteral("einkauf"));
-    ASSERT_TRUE(Trigger(command::StartSearch));
-    EXPECT_TRUE(doc.FilterOn());
-    EXPECT_EQ(doc.FoundRecords(), expected);
-    EXPECT_FALSE(bar->CriteriaDialog()) << "the dialog goes with criteria entry";
-}
-
-TEST_F(SearchWorkflow, DocumentsSelectedInCriteriaEntryFindTheRecordsLinkedToThem)
-{
-    ASSERT_TRUE(Start({WriteSample(12)}));
-    FensterDoc& doc = Doc();
-    auto* bar = doc.Frame().findChild<DokumentFenster*>();
-    ASSERT_TRUE(bar);
-    const QString offer = QDir(Folder()).filePath(QStringLiteral("Angebot.txt"));
-    const QString invoice = QDir(Folder()).filePath(QStringLiteral("Rechnung.txt"));
-    for (const QString& path : {offer, invoice}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    ASSERT_TRUE(bar->AddDocuments({invoice}));
-    ASSERT_TRUE(Trigger(command::NextRecord));
-    ASSERT_TRUE(Trigger(command::NextRecord));
-    ASSERT_TRUE(bar->AddDocuments({offer}));
-    const int linked = doc.CurrentNumber();
-
-    ASSERT_TRUE(Trigger(command::SearchFilter));
-    auto* list = bar->findChild<LListCtrl*>(QStringLiteral("Dokumentliste"));
-    ASSERT_TRUE(list);
-    ASSERT_EQ(list->GetItemCount(), 2) << "the catalogue";
-    for (int row = 0; row < list->GetItemCount(); ++row) {
-        if (list->GetItemText(row, 0) == QStringLiteral("Angebot.txt"))
-            list->SelectRow(row);
-    }
-    ASSERT_EQ(bar->SelectedDocuments().size(), 1);
-    ASSERT_TRUE(Trigger(command::StartSearch));
-    EXPECT_TRUE(doc.FilterOn());
-    ASSERT_EQ(doc.FoundRecords().size(), 1u);
-    EXPECT_EQ(doc.CurrentNumber(), linked);
 }

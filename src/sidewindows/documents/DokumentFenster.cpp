@@ -75,9 +75,6 @@ DokumentFenster::DokumentFenster(FensterDoc& doc)
     connect(m_list, &QWidget::customContextMenuRequested, this, &DokumentFenster::ShowContextMenu);
     // Entering search criteria shows the catalogue; leaving it, the record's own list.
     connect(&doc, &FensterDoc::StateChanged, this, [this] {
-        // A search run from criteria entry comes back to it with the selection kept.
-        if (m_doc.OperationMode() == FensterDoc::Mode::LongRun)
-            return;
         const bool criteria = m_doc.OperationMode() == FensterDoc::Mode::Criteria;
         if (criteria != m_criteria) {
             m_criteria = criteria;
@@ -165,8 +162,6 @@ void DokumentFenster::Reload()
         const auto catalogue = ReadTextTable(DocumentCataloguePath(m_doc.Path()), "DOKUMENT", 254);
         m_documents = EintragsListe(catalogue.value_or(QStringList()));
         Fill();
-        // Only what the user selects is searched for.
-        m_list->clearSelection();
         return;
     }
     AdressTabelle& table = *m_doc.Table();
@@ -235,16 +230,6 @@ bool DokumentFenster::AddDocuments(const QStringList& paths)
     if (changed)
         AddToDocumentCatalogue(m_doc.Path(), fitting);
     return changed;
-}
-
-QStringList DokumentFenster::SelectedDocuments() const
-{
-    std::vector<int> rows = m_list->SelectedRows();
-    std::sort(rows.begin(), rows.end());
-    QStringList chosen;
-    for (int row : rows)
-        chosen << m_documents.Entries().value(int(m_list->GetItemData(row)));
-    return chosen;
 }
 
 void DokumentFenster::OnCatalogue()

@@ -30,8 +30,6 @@ public:
 
     // Links the files to the record shown; false after a message or refusal.
     bool AddDocuments(const QStringList& paths);
-    // The selected entries in list order: during criteria entry, the documents searched for.
-    QStringList SelectedDocuments() const;
     void DeleteSelected(bool ask);
     void OpenSelected();
     void OnNewDocument();

@@ -209,51 +209,6 @@ void NebenadresseDialog::PlaceButton(QPushButton* button, const MaskObject& obje
     button->setGeometry(DialogRect(object.rect));
 }
 
-void NebenadresseDialog::SetCriteriaMode()
-{
-    m_criteria = true;
-    setWindowFlag(Qt::Tool);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    m_ok->hide();
-    m_cancel->hide();
-    if (QWidget* focus = focusWidget())
-        focus->clearFocus();
-    for (Entry& entry : m_entries) {
-        entry.edit->SetText(QString());
-        entry.edit->StoreText();
-        if (entry.selector) {
-            entry.selector->SetText(QString());
-            entry.selector->StoreText();
-        }
-        if (entry.checkBox)
-            entry.checkBox->SetState(Qt::PartiallyChecked);
-    }
-}
-
-std::vector<NebenadresseDialog::Kriterium> NebenadresseDialog::Criteria() const
-{
-    std::vector<Kriterium> criteria;
-    for (const Entry& entry : m_entries) {
-        if (!entry.field)
-            continue;
-        QString text;
-        if (entry.selector) {
-            text = entry.selector->currentText();
-        } else if (entry.checkBox) {
-            const Qt::CheckState state = entry.checkBox->checkState();
-            text = state == Qt::Checked     ? QStringLiteral("Y")
-                   : state == Qt::Unchecked ? QStringLiteral("N")
-                                            : QString();
-        } else {
-            text = entry.edit->Text();
-        }
-        criteria.push_back({.field = entry.field->column.field,
-                            .text = text.trimmed(),
-                            .control = ShownControl(entry)});
-    }
-    return criteria;
-}
-
 void NebenadresseDialog::Fill()
 {
     dbase::Table& data = m_table.Table();
@@ -301,7 +256,7 @@ void NebenadresseDialog::ReformatField(int index)
         return;
     const Entry& entry = m_entries[size_t(index)];
     EingabeFeld& edit = *entry.edit;
-    if (m_criteria || !entry.field || edit.Text() == edit.StoredText())
+    if (!entry.field || edit.Text() == edit.StoredText())
         return;
     const dbase::Field& definition = m_table.Table().Fields()[size_t(entry.field->index)];
     const bool date = definition.type == dbase::FieldType::Date;
@@ -320,7 +275,7 @@ bool NebenadresseDialog::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (enter && plain && !qobject_cast<QPlainTextEdit*>(watched) && !m_criteria) {
+        if (enter && plain && !qobject_cast<QPlainTextEdit*>(watched)) {
             m_ok->click();
             return true;
         }
@@ -342,8 +297,7 @@ void NebenadresseDialog::paintEvent(QPaintEvent* event)
 
 void NebenadresseDialog::reject()
 {
-    // Criteria entry ends the criteria dialog, never its own close box.
-    if (BusyState::Instance().IsBusy() || m_criteria)
+    if (BusyState::Instance().IsBusy())
         return;
     LDialog::reject();
 }
@@ -445,8 +399,8 @@ bool NebenadresseDialog::Write(const std::vector<std::pair<int, std::string>>& v
 
 void NebenadresseDialog::accept()
 {
-    // A dialog whose controls were never filled writes nothing, nor does one of criteria.
-    if (!m_built || m_criteria)
+    // A dialog whose controls were never filled writes nothing.
+    if (!m_built)
         return;
     std::vector<std::pair<int, std::string>> values;
     if (!Collect(values) || !Write(values))

@@ -33,21 +33,6 @@ public:
     // False after a message: the dialog is not to be shown.
     bool IsBuilt() const { return m_built; }
 
-    // Search criteria for the secondary addresses are typed instead of a record: the fields
-    // start empty, a check box has a third state for "either", the buttons go and the dialog
-    // stays open beside the form until criteria entry ends.
-    void SetCriteriaMode();
-    bool InCriteriaMode() const { return m_criteria; }
-    // A criterion typed into a field the user may see: the table field, the trimmed text (for
-    // a check box "Y", "N" or empty) and the control that holds it.
-    struct Kriterium
-    {
-        QString field;
-        QString text;
-        QWidget* control = nullptr;
-    };
-    std::vector<Kriterium> Criteria() const;
-
     // The control that edits a field (by table field name): its line or text edit, its combo box
     // or its check box.
     QWidget* Control(const QString& field) const;
@@ -95,5 +80,4 @@ private:
     int m_owner;
     std::uint32_t m_recNo;
     bool m_built = false;
-    bool m_criteria = false;
 };

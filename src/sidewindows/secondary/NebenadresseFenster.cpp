@@ -16,7 +16,6 @@
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/SideWindows.h"
-#include "shell/CMainFrame.h"
 #include "shell/Session.h"
 #include "sidewindows/SideWindowRights.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
@@ -25,7 +24,6 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMdiArea>
 #include <QMenu>
 
 NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<NebenadressTabelle> table,
@@ -77,18 +75,10 @@ NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<Nebena
     m_list->installEventFilter(this);
     setWidget(m_list);
     doc.AddRecordPart(this);
-    connect(&doc, &FensterDoc::StateChanged, this, &NebenadresseFenster::FollowCriteriaEntry);
-    // The criteria dialog belongs to its address window: it goes with the window's activation.
-    if (CMainFrame* main = CMainFrame::Instance())
-        connect(&main->WindowArea(), &QMdiArea::subWindowActivated, this, [this, main] {
-            if (m_criteria)
-                m_criteria->setVisible(main->ActiveDocument() == &m_doc);
-        });
 }
 
 NebenadresseFenster::~NebenadresseFenster()
 {
-    delete m_criteria;
     if (m_alive)
         m_doc.RemoveRecordPart(this);
     // The widths the user gave the columns, for the next opening of the file; a column the
@@ -177,37 +167,6 @@ void NebenadresseFenster::RunDialog(std::uint32_t recNo)
                               m_doc.ProtectionUnlocked(), window());
     if (dialog.IsBuilt() && dialog.exec() == QDialog::Accepted)
         Refresh();
-}
-
-NebenadresseDialog* NebenadresseFenster::CriteriaDialog() const
-{
-    return m_criteria;
-}
-
-void NebenadresseFenster::FollowCriteriaEntry()
-{
-    const FensterDoc::Mode mode = m_doc.OperationMode();
-    // A search run from criteria entry comes back to it with the criteria kept.
-    if (mode == FensterDoc::Mode::LongRun)
-        return;
-    if (mode != FensterDoc::Mode::Criteria) {
-        delete m_criteria;
-        return;
-    }
-    if (m_criteria || !isVisible())
-        return;
-    auto* dialog = new NebenadresseDialog(*m_table, m_fields, m_columns, m_path, 0, 0,
-                                          m_doc.ProtectionUnlocked(), m_doc.View().window());
-    if (!dialog->IsBuilt()) {
-        delete dialog;
-        return;
-    }
-    dialog->SetCriteriaMode();
-    dialog->show();
-    m_criteria = dialog;
-    // The form keeps the focus: the dialog stands beside it.
-    m_doc.View().window()->activateWindow();
-    m_doc.View().FocusFirstField();
 }
 
 void NebenadresseFenster::OnNew()

@@ -14,7 +14,6 @@
 class FensterDoc;
 class EintragsKatalogListe;
 class NebenadressTabelle;
-class NebenadresseDialog;
 
 class NebenadresseFenster : public QDockWidget, public RecordPart
 {
@@ -43,9 +42,6 @@ public:
     void Cut();
     void Paste();
     void Print(bool preview);
-    // The dialog in which criteria for the secondary addresses are typed while search criteria
-    // are entered with the bar shown; null otherwise.
-    NebenadresseDialog* CriteriaDialog() const;
 
     void ShowRecordPart(AdressTabelle& table) override;
     void ClearRecordPart() override;
@@ -60,7 +56,6 @@ private:
     bool Usable() const;
     void RunDialog(std::uint32_t recNo);
     void ShowContextMenu(const QPoint& at);
-    void FollowCriteriaEntry();
 
     FensterDoc& m_doc;
     QPointer<FensterDoc> m_alive; // the document may go first when the window closes
@@ -73,5 +68,4 @@ private:
     EintragsKatalogListe* m_list;
     std::vector<std::uint32_t> m_rows;
     int m_owner = 0;
-    QPointer<NebenadresseDialog> m_criteria;
 };
