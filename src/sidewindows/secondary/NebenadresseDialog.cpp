@@ -297,9 +297,77 @@ void NebenadresseDialog::paintEvent(QPaintEvent* event)
 
 void NebenadresseDialog::reject()
 {
-    if (BusyState::Instance().IsBusy())
+    // Escape and the close box do not end a criteria entry.
+    if (BusyState::Instance().IsBusy() || m_criteria)
         return;
     LDialog::reject();
+}
+
+void NebenadresseDialog::SetCriteriaMode()
+{
+    m_criteria = true;
+    m_ok->hide();
+    m_cancel->hide();
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    for (const Entry& entry : m_entries) {
+        if (!entry.field)
+            continue;
+        QWidget* control = ShownControl(entry);
+        control->setEnabled(true);
+        if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            box->setTristate(true);
+            box->setCheckState(Qt::PartiallyChecked);
+        } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+            // An operator comes before the value.
+            line->setMaxLength(32767);
+            line->clear();
+        } else if (auto* choice = qobject_cast<QComboBox*>(control)) {
+            choice->setCurrentIndex(0);
+            choice->setEditText(QString());
+        } else if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) {
+            lines->clear();
+        }
+    }
+}
+
+std::vector<std::pair<QString, QString>> NebenadresseDialog::CriteriaTexts() const
+{
+    std::vector<std::pair<QString, QString>> texts;
+    for (const Entry& entry : m_entries) {
+        if (!entry.field)
+            continue;
+        QWidget* control = ShownControl(entry);
+        QString typed;
+        if (auto* box = qobject_cast<QCheckBox*>(control))
+            typed = box->checkState() == Qt::Checked     ? QStringLiteral("Y")
+                    : box->checkState() == Qt::Unchecked ? QStringLiteral("N")
+                                                         : QString();
+        else if (auto* line = qobject_cast<QLineEdit*>(control))
+            typed = line->text();
+        else if (auto* choice = qobject_cast<QComboBox*>(control))
+            typed = choice->currentText();
+        else if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
+            typed = lines->toPlainText();
+        texts.emplace_back(entry.field->column.field, typed);
+    }
+    return texts;
+}
+
+void NebenadresseDialog::SetCriterionText(const QString& field, const QString& text)
+{
+    QWidget* control = Control(field);
+    if (auto* box = qobject_cast<QCheckBox*>(control))
+        box->setCheckState(text == u'Y'   ? Qt::Checked
+                           : text == u'N' ? Qt::Unchecked
+                                          : Qt::PartiallyChecked);
+    else if (auto* line = qobject_cast<QLineEdit*>(control))
+        line->setText(text);
+    else if (auto* choice = qobject_cast<QComboBox*>(control); choice && choice->isEditable())
+        choice->setEditText(text);
+    else if (choice)
+        choice->setCurrentIndex(std::max(0, choice->findText(text)));
+    else if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
+        lines->setPlainText(text);
 }
 
 void NebenadresseDialog::done(int result)
@@ -399,6 +467,8 @@ bool NebenadresseDialog::Write(const std::vector<std::pair<int, std::string>>& v
 
 void NebenadresseDialog::accept()
 {
+    if (m_criteria)
+        return;
     // A dialog whose controls were never filled writes nothing.
     if (!m_built)
         return;

@@ -122,6 +122,19 @@ void NebenadresseFenster::ClearRecordPart()
     m_list->DeleteAllItems();
 }
 
+void NebenadresseFenster::ReleaseTables()
+{
+    m_rows.clear();
+    m_list->DeleteAllItems();
+    m_table.reset();
+}
+
+bool NebenadresseFenster::ReopenTables()
+{
+    m_table = NebenadressTabelle::Open(m_doc.Path());
+    return m_table != nullptr;
+}
+
 void NebenadresseFenster::Refresh()
 {
     m_rows.clear();
@@ -159,6 +172,20 @@ void NebenadresseFenster::Reveal()
 {
     if (!isVisible())
         m_doc.Frame().ToggleSideBar(this);
+}
+
+NebenadresseDialog* NebenadresseFenster::CreateCriteriaDialog(QWidget* parent)
+{
+    // A read-only field takes a criterion too; the fields the user may not see are not offered.
+    auto* dialog =
+        new NebenadresseDialog(*m_table, m_fields, m_columns, m_doc.Path(), 0, 0, true, parent);
+    if (!dialog->IsBuilt()) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->setModal(false);
+    dialog->SetCriteriaMode();
+    return dialog;
 }
 
 void NebenadresseFenster::RunDialog(std::uint32_t recNo)

@@ -14,6 +14,7 @@
 class FensterDoc;
 class EintragsKatalogListe;
 class NebenadressTabelle;
+class NebenadresseDialog;
 
 class NebenadresseFenster : public QDockWidget, public RecordPart
 {
@@ -34,6 +35,8 @@ public:
     int ColumnCount() const { return m_columns; }
 
     void Refresh();
+    // The dialog for search criteria of secondary addresses, modeless, owned by parent.
+    NebenadresseDialog* CreateCriteriaDialog(QWidget* parent);
     void OnNew();
     void OnChange();
     bool DeleteSelected(bool ask);
@@ -46,6 +49,8 @@ public:
     void ShowRecordPart(AdressTabelle& table) override;
     void ClearRecordPart() override;
     bool StoreRecordPart(AdressTabelle&) override { return true; }
+    void ReleaseTables() override;
+    bool ReopenTables() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
