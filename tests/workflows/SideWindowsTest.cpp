@@ -316,6 +316,9 @@ TEST_F(SideWindows, TheSecondaryAddressDialogStandsAsItsMaskRecordsDrawIt)
     EXPECT_EQ(QApplication::focusWidget(), name);
     QTest::keyClick(name, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), dialog.Control(QStringLiteral("FUNKTION")));
+    dialog.Control(QStringLiteral("SEIT"))->setFocus();
+    QTest::keyClick(dialog.Control(QStringLiteral("SEIT")), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.OkButton()) << "the buttons follow the fields";
     const int before = bar->List().GetItemCount();
     name->setText(QStringLiteral("Jana Ost"));
     QTest::keyClick(name, Qt::Key_Return);

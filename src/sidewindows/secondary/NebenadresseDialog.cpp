@@ -8,6 +8,7 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/FieldStyle.h"
 #include "addresswindow/fields/KontrollFeld.h"
+#include "addresswindow/form/FormBuilder.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
@@ -136,7 +137,8 @@ bool NebenadresseDialog::Build(const std::vector<MaskObject>& mask, int columns,
     if (!okPlaced)
         m_ok->setGeometry(
             QRect(corner - QPoint(2 * kButtonSize.width() + 6, kButtonSize.height()), kButtonSize));
-    // The buttons come last in the tab order, after the fields in mask order.
+    // The buttons stand above whatever the mask puts under them; made first, they follow the
+    // last field in the tab order.
     m_ok->raise();
     m_cancel->raise();
     if (m_entries.empty() || int(m_entries.size()) != columns)
@@ -162,32 +164,19 @@ void NebenadresseDialog::AddEntry(const MaskObject& object, int position, bool u
     shown.rect = DialogRect(object.rect);
     if (unlocked && shown.access == MaskAccess::Invisible)
         shown.access = MaskAccess::Writable;
-    entry.edit = new EingabeFeld(shown, index, readOnly, this);
+    const FensterView::Field controls =
+        FormBuilder::MakeFieldControls(shown, index, readOnly, this);
+    entry.edit = controls.edit;
+    entry.selector = controls.selector;
+    entry.checkBox = controls.checkBox;
     if (entry.field && entry.field->index >= 0) {
         const dbase::Field& definition = m_table.Table().Fields()[size_t(entry.field->index)];
         if (definition.type == dbase::FieldType::Character)
             entry.edit->SetMaxLength(definition.length);
     }
-    QWidget* control = entry.edit;
-    if (object.kind == MaskKind::ComboBox || object.kind == MaskKind::ListBox) {
-        const bool list = object.kind == MaskKind::ListBox;
-        entry.selector = new AuswahlFeld(shown, index, readOnly, list, this);
-        if (list) {
-            // The fixed entries, joined by character 29 in the mask.
-            entry.selector->addItem(QString());
-            for (const QString& item : object.text.split(QChar(char16_t(29)))) {
-                if (!item.trimmed().isEmpty())
-                    entry.selector->addItem(item.trimmed());
-            }
-        }
-        control = entry.selector;
-    } else if (object.kind == MaskKind::CheckBox) {
-        entry.checkBox = new KontrollFeld(shown, index, readOnly, this);
-        control = entry.checkBox;
-    }
-    control->setGeometry(shown.rect);
-    if (control != entry.edit)
-        entry.edit->hide();
+    QWidget* control = entry.selector   ? static_cast<QWidget*>(entry.selector)
+                       : entry.checkBox ? static_cast<QWidget*>(entry.checkBox)
+                                        : entry.edit;
     // A field the user may not see keeps its control, hidden, so that the indexes still match.
     control->setVisible(entry.field != nullptr);
     connect(entry.edit, &EingabeFeld::Left, this, &NebenadresseDialog::ReformatField);
