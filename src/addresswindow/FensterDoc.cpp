@@ -280,12 +280,16 @@ void FensterDoc::SetStatusText(int pane, const QString& text, bool show)
 
 void FensterDoc::RefreshStatusAndSortMenu()
 {
-    CMainFrame* frame = CMainFrame::Instance();
-    if (!frame || frame->ActiveDocument() != this)
-        return;
-    for (int pane = 0; pane < 4; ++pane)
-        frame->Status().SetText(pane, m_status[size_t(pane)]);
-    frame->Status().SetText(4, m_status[4]);
+    if (CMainFrame* frame = CMainFrame::Instance(); frame && frame->ActiveDocument() == this)
+        ShowStatusTexts();
+}
+
+void FensterDoc::ShowStatusTexts()
+{
+    if (CMainFrame* frame = CMainFrame::Instance()) {
+        for (int pane = 0; pane < 5; ++pane)
+            frame->Status().SetText(pane, m_status[size_t(pane)]);
+    }
 }
 
 void FensterDoc::OnSortEntry(int index)

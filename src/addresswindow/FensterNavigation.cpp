@@ -224,23 +224,25 @@ bool FensterDoc::ShowAddress(int number)
     }
     if (m_typedSearch)
         EndTypedSearch(true);
-    // The table stays: the row of the address becomes the current one, when it has a row.
-    if (m_tableMode && m_grid) {
-        for (int row = 0; row < m_grid->RowCount(); ++row) {
-            if (m_grid->RowNumber(row) == std::uint32_t(number)) {
-                m_grid->GoToRow(row);
-                return true;
-            }
-        }
-        return false;
-    }
     if (!QuerySaveRecord() || !GoToRecord(number, true))
         return false;
+    if (m_tableMode && m_grid) {
+        // The grid's current row is the current record: it goes to the record's row, which shows
+        // it in the side bars.
+        const int row = m_grid->RowOfRecord(m_table->RecNo());
+        if (row < 0) {
+            GoToRecord(m_currentNumber, false);
+            ShowMessageById(text::CannotPositionAddressFile, Buttons::Ok, Icon::Information);
+            return false;
+        }
+        m_grid->GoToRow(row);
+        return true;
+    }
     EndMove();
     return true;
 }
 
-bool FensterDoc::OpenAtAddress(const QString& path, int number)
+bool FensterDoc::ShowAddressIn(const QString& path, int number)
 {
     Document* open = Documents::FindByPath(DocumentKind::Address, path);
     if (!open || !open->IsOpen()) {

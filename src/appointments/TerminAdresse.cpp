@@ -11,5 +11,5 @@ bool GoToAddressOf(const Termin& termin)
         ShowMessageById(text::AppointmentNoAddress);
         return false;
     }
-    return FensterDoc::OpenAtAddress(termin.addressFile, termin.addressNumber);
+    return FensterDoc::ShowAddressIn(termin.addressFile, termin.addressNumber);
 }

@@ -33,6 +33,8 @@ void Open(FensterDoc& doc)
     if (!bar || !bar->isVisible())
         return;
     NebenadresseDialog* dialog = bar->CreateCriteriaDialog(window);
+    if (!dialog)
+        return;
     dialog->setObjectName(kName);
     dialog->setAttribute(Qt::WA_ShowWithoutActivating);
     // The criteria entry ends with a search that finds, with cancelling and with the window.

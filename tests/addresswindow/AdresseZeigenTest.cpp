@@ -34,7 +34,7 @@ TEST_F(AdresseZeigen, TheTableStaysAndMakesTheAddressesRowCurrent)
     FensterTabelle& grid = *Doc().Grid();
     const int wanted = int(grid.RowNumber(4));
     ASSERT_GT(wanted, 0);
-    EXPECT_TRUE(FensterDoc::OpenAtAddress(Doc().Path(), wanted));
+    EXPECT_TRUE(FensterDoc::ShowAddressIn(Doc().Path(), wanted));
     EXPECT_TRUE(Doc().InTableMode());
     EXPECT_EQ(grid.CurrentRowIndex(), 4);
     EXPECT_EQ(Doc().CurrentNumber(), wanted);

@@ -38,6 +38,7 @@ NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<Nebena
     , m_caption(windowTitle())
     , m_fields(UsableSecondaryFields(doc.Mask(), description, m_table->Table(),
                                      doc.ProtectionUnlocked()))
+    , m_columns(int(description.columns.size()))
     , m_list(new EintragsKatalogListe(this))
 {
     setObjectName(QStringLiteral("Nebenadressen"));
@@ -162,8 +163,12 @@ void NebenadresseFenster::Reveal()
 
 NebenadresseDialog* NebenadresseFenster::CreateCriteriaDialog(QWidget* parent)
 {
-    auto* dialog =
-        new NebenadresseDialog(*m_table, m_fields, m_doc.Path(), 0, 0, m_caption, parent);
+    auto* dialog = new NebenadresseDialog(*m_table, m_fields, m_columns, m_doc.Path(), 0, 0,
+                                          m_doc.ProtectionUnlocked(), parent);
+    if (!dialog->IsBuilt()) {
+        delete dialog;
+        return nullptr;
+    }
     dialog->setModal(false);
     dialog->SetCriteriaMode();
     return dialog;
@@ -171,9 +176,9 @@ NebenadresseDialog* NebenadresseFenster::CreateCriteriaDialog(QWidget* parent)
 
 void NebenadresseFenster::RunDialog(std::uint32_t recNo)
 {
-    NebenadresseDialog dialog(*m_table, m_fields, m_doc.Path(), m_owner, recNo, m_caption,
-                              window());
-    if (dialog.exec() == QDialog::Accepted)
+    NebenadresseDialog dialog(*m_table, m_fields, m_columns, m_doc.Path(), m_owner, recNo,
+                              m_doc.ProtectionUnlocked(), window());
+    if (dialog.IsBuilt() && dialog.exec() == QDialog::Accepted)
         Refresh();
 }
 
