@@ -363,6 +363,13 @@ TEST_F(SearchWorkflow, TheTableShowsTheFoundSetWhileTheFilterIsOn)
     ASSERT_TRUE(Trigger(command::SearchFilter));
     EXPECT_FALSE(doc.FilterOn());
     EXPECT_GT(std::size_t(doc.Grid()->RowCount()), found);
+    // Criteria are typed into the form, which comes back in place of the table.
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    EXPECT_EQ(doc.OperationMode(), FensterDoc::Mode::Criteria);
+    EXPECT_FALSE(doc.InTableMode());
+    Type(QStringLiteral("ORT"), QStringLiteral("berg"));
+    ASSERT_TRUE(Trigger(command::StartSearch));
+    EXPECT_EQ(doc.FoundRecords().size(), found);
 }
 
 TEST_F(SearchWorkflow, ARecordChangedOutOfTheFoundSetLeavesItAtTheSave)
