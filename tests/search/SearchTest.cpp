@@ -256,8 +256,18 @@ TEST_F(SearchWorkflow, FullTextSearchFindsTheTextInAnyChosenField)
     query.Add(description.felder);
     ASSERT_EQ(RunSearch(doc, query.Text(), description), SuchErgebnis::Found);
     EXPECT_EQ(doc.FoundRecords(), expected);
-    // Like every other search, it lets the filter be saved.
+    // Like every other search, it lets the filter be saved; loaded, it finds the same.
     EXPECT_TRUE(doc.Flags().filtered);
+    const QString path = Folder() + QStringLiteral("/berg.flt");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(*Filterdatei::Write(doc.Path(), doc.Description()));
+    }
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    LoadSearchFilter(doc, path);
+    ASSERT_TRUE(doc.FilterOn());
+    EXPECT_EQ(doc.FoundRecords(), expected);
 }
 
 TEST_F(SearchWorkflow, F3SwitchesOffAndBackIntoTheLastCriteria)
