@@ -58,8 +58,9 @@ public:
 
     // Opens the file in a new address window; false when it did not open (the user was told).
     static bool OpenInWindow(const QString& path);
-    // Brings up the address window of the file, opening one when none has it open, and shows the
-    // record with the address number there as ShowAddress does; false when it is not shown.
+    // Brings up the address window of the file, opening one when none has it open (refused while
+    // a mask is designed), and shows the record with the address number there as ShowAddress
+    // does; false when it is not shown. Favourites and appointments ask for addresses this way.
     static bool ShowAddressIn(const QString& path, int number);
 
     // What a feature adds to every address window when it opens: its commands, mostly.

@@ -263,7 +263,7 @@ QWidget* NebenadresseDialog::ShownControl(const Entry& entry) const
 
 void NebenadresseDialog::ReformatField(int index)
 {
-    // A criterion stays as typed, with its operator.
+    // A criterion stays as typed.
     if (m_criteria || index < 0 || size_t(index) >= m_entries.size())
         return;
     const Entry& entry = m_entries[size_t(index)];
@@ -310,7 +310,7 @@ void NebenadresseDialog::paintEvent(QPaintEvent* event)
 void NebenadresseDialog::reject()
 {
     // Escape and the close box do not end a criteria entry.
-    if (m_criteria || BusyState::Instance().IsBusy())
+    if (BusyState::Instance().IsBusy() || m_criteria)
         return;
     LDialog::reject();
 }
@@ -321,17 +321,24 @@ void NebenadresseDialog::SetCriteriaMode()
     m_ok->hide();
     m_cancel->hide();
     setWindowFlag(Qt::WindowCloseButtonHint, false);
-    for (Entry& entry : m_entries) {
-        if (entry.checkBox) {
-            entry.checkBox->setTristate(true);
-            entry.checkBox->SetState(Qt::PartiallyChecked);
+    for (const Entry& entry : m_entries) {
+        if (!entry.field)
             continue;
+        QWidget* control = ShownControl(entry);
+        control->setEnabled(true);
+        if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            box->setTristate(true);
+            box->setCheckState(Qt::PartiallyChecked);
+        } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+            // An operator comes before the value.
+            line->setMaxLength(32767);
+            line->clear();
+        } else if (auto* choice = qobject_cast<QComboBox*>(control)) {
+            choice->setCurrentIndex(0);
+            choice->setEditText(QString());
+        } else if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) {
+            lines->clear();
         }
-        // An operator comes before the value.
-        entry.edit->SetMaxLength(254);
-        entry.edit->SetText(QString());
-        if (entry.selector)
-            entry.selector->SetText(QString());
     }
 }
 
@@ -341,15 +348,18 @@ std::vector<std::pair<QString, QString>> NebenadresseDialog::CriteriaTexts() con
     for (const Entry& entry : m_entries) {
         if (!entry.field)
             continue;
+        QWidget* control = ShownControl(entry);
         QString typed;
-        if (entry.checkBox)
-            typed = entry.checkBox->checkState() == Qt::Checked     ? QStringLiteral("Y")
-                    : entry.checkBox->checkState() == Qt::Unchecked ? QStringLiteral("N")
-                                                                    : QString();
-        else if (entry.selector)
-            typed = entry.selector->currentText();
-        else
-            typed = entry.edit->Text();
+        if (auto* box = qobject_cast<QCheckBox*>(control))
+            typed = box->checkState() == Qt::Checked     ? QStringLiteral("Y")
+                    : box->checkState() == Qt::Unchecked ? QStringLiteral("N")
+                                                         : QString();
+        else if (auto* line = qobject_cast<QLineEdit*>(control))
+            typed = line->text();
+        else if (auto* choice = qobject_cast<QComboBox*>(control))
+            typed = choice->currentText();
+        else if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
+            typed = lines->toPlainText();
         texts.emplace_back(entry.field->column.field, typed);
     }
     return texts;
@@ -357,18 +367,19 @@ std::vector<std::pair<QString, QString>> NebenadresseDialog::CriteriaTexts() con
 
 void NebenadresseDialog::SetCriterionText(const QString& field, const QString& text)
 {
-    for (Entry& entry : m_entries) {
-        if (!entry.field || entry.field->column.field.compare(field, Qt::CaseInsensitive) != 0)
-            continue;
-        if (entry.checkBox)
-            entry.checkBox->SetState(text == u'Y'   ? Qt::Checked
-                                     : text == u'N' ? Qt::Unchecked
-                                                    : Qt::PartiallyChecked);
-        else if (entry.selector)
-            entry.selector->SetText(text);
-        else
-            entry.edit->SetText(text);
-    }
+    QWidget* control = Control(field);
+    if (auto* box = qobject_cast<QCheckBox*>(control))
+        box->setCheckState(text == u'Y'   ? Qt::Checked
+                           : text == u'N' ? Qt::Unchecked
+                                          : Qt::PartiallyChecked);
+    else if (auto* line = qobject_cast<QLineEdit*>(control))
+        line->setText(text);
+    else if (auto* choice = qobject_cast<QComboBox*>(control); choice && choice->isEditable())
+        choice->setEditText(text);
+    else if (choice)
+        choice->setCurrentIndex(std::max(0, choice->findText(text)));
+    else if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
+        lines->setPlainText(text);
 }
 
 void NebenadresseDialog::done(int result)

@@ -2,9 +2,9 @@
 // dialog records give the caption, the size, the field controls of the address form at their
 // places, the labels, frames and pictures, and the captions and places of OK and Cancel. OK
 // writes the record (a new one numbered under the table's append lock) and closes only when the
-// write worked; a date or number that cannot be read keeps the dialog open. In criteria mode it
-// takes search criteria for secondary addresses instead: it writes nothing, shows no buttons and
-// stays open until its owner ends the criteria entry.
+// write worked; a date or number that cannot be read keeps the dialog open.
+// In criteria mode it takes search criteria for secondary addresses instead: it writes nothing,
+// has no buttons and stays open until its owner ends the criteria entry.
 #pragma once
 
 #include "addresswindow/form/MaskenElement.h"
@@ -12,6 +12,7 @@
 #include "sidewindows/secondary/NebenadressFelder.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class AuswahlFeld;
@@ -43,13 +44,13 @@ public:
 
     // Criteria mode: empty fields, three-state check boxes, no buttons and no closing.
     void SetCriteriaMode();
-    // Per field the user may see, in dialog order: its table field name and the criterion
-    // typed ("Y" or "N" for a check box, nothing in its third state).
+    // Per field in dialog order: its table field name and the criterion typed ("Y" or "N" for a
+    // check box, nothing in its third state).
     std::vector<std::pair<QString, QString>> CriteriaTexts() const;
     void SetCriterionText(const QString& field, const QString& text);
 
     void accept() override;
-    // Closing is refused while a long run is busy.
+    // Closing is refused while a long run is busy, and in criteria mode.
     void reject() override;
     void done(int result) override;
 

@@ -163,8 +163,9 @@ void NebenadresseFenster::Reveal()
 
 NebenadresseDialog* NebenadresseFenster::CreateCriteriaDialog(QWidget* parent)
 {
-    auto* dialog = new NebenadresseDialog(*m_table, m_fields, m_columns, m_doc.Path(), 0, 0,
-                                          m_doc.ProtectionUnlocked(), parent);
+    // A read-only field takes a criterion too; the fields the user may not see are not offered.
+    auto* dialog =
+        new NebenadresseDialog(*m_table, m_fields, m_columns, m_doc.Path(), 0, 0, true, parent);
     if (!dialog->IsBuilt()) {
         delete dialog;
         return nullptr;
