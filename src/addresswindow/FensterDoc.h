@@ -124,6 +124,11 @@ public:
     // else the order of numbers), and so does the record shown. False after a message: the old
     // index is still in use, or the window was closed when the file could not be opened again.
     bool RebuildIndexes(std::vector<MaskObject> mask);
+    // Runs work while the window and its side bars have the file's tables closed, then opens
+    // them again and shows the current address (or the first). The filter goes off: record
+    // numbers may have changed. False when the file could not be opened again: the window
+    // closes after saying why.
+    bool WhileTablesClosed(const std::function<void()>& work);
     void SetStatusText(int pane, const QString& text, bool show = true);
 
     // Prepares the form for writing and stops a save that must not happen: shared fields, typed

@@ -83,11 +83,12 @@ ExportErgebnis RunExport(dbase::Table& table, const RecordRange& range,
         if (!result.cancelled && !result.failed)
             run.Step(done);
     }
-    if (!writer.Close())
+    // A target that could not be completed keeps nothing, and the closing message says so; one
+    // that stopped at a record it could not reach keeps what went before.
+    if (!writer.Close()) {
         result.failed = true;
-    // A failed target keeps nothing, and the closing message says so.
-    if (result.failed)
         result.written = result.secondary = 0;
+    }
     return result;
 }
 

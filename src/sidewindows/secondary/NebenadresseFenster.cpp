@@ -122,6 +122,19 @@ void NebenadresseFenster::ClearRecordPart()
     m_list->DeleteAllItems();
 }
 
+void NebenadresseFenster::ReleaseTables()
+{
+    m_rows.clear();
+    m_list->DeleteAllItems();
+    m_table.reset();
+}
+
+bool NebenadresseFenster::ReopenTables()
+{
+    m_table = NebenadressTabelle::Open(m_doc.Path());
+    return m_table != nullptr;
+}
+
 void NebenadresseFenster::Refresh()
 {
     m_rows.clear();

@@ -50,6 +50,8 @@ public:
     void ShowRecordPart(AdressTabelle& table) override;
     void ClearRecordPart() override;
     bool StoreRecordPart(AdressTabelle&) override { return true; }
+    void ReleaseTables() override;
+    bool ReopenTables() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
