@@ -252,7 +252,8 @@ QWidget* NebenadresseDialog::ShownControl(const Entry& entry) const
 
 void NebenadresseDialog::ReformatField(int index)
 {
-    if (index < 0 || size_t(index) >= m_entries.size())
+    // A criterion stays as typed.
+    if (m_criteria || index < 0 || size_t(index) >= m_entries.size())
         return;
     const Entry& entry = m_entries[size_t(index)];
     EingabeFeld& edit = *entry.edit;
