@@ -114,17 +114,15 @@ void RestaurierenDialog::accept()
         ShowMessageById(text::NoRestoreFolder);
         return;
     }
-    const QStringList targets = RestoreTargets(m_header, folder);
-    bool exists = false;
-    for (const QString& target : targets) {
-        if (SicherungDialog::IsOpenInProgram(target)) {
+    const QStringList existing = ExistingVersion(m_header, folder);
+    for (const QString& path : existing) {
+        if (SicherungDialog::IsOpenInProgram(path)) {
             ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
             return;
         }
-        exists = exists || QFileInfo::exists(target);
     }
-    if (exists && ShowMessageById(text::ReplaceExistingVersion, Buttons::YesNo, Icon::Question) !=
-                      Answer::Yes)
+    if (!existing.isEmpty() && ShowMessageById(text::ReplaceExistingVersion, Buttons::YesNo,
+                                               Icon::Question) != Answer::Yes)
         return;
 
     std::uint64_t total = 0;

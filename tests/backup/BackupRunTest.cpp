@@ -127,6 +127,13 @@ TEST_F(BackupRun, RestoringOverAnOlderVersionReplacesItAndItsStaleCompanions)
     ASSERT_TRUE(QFile::link(m_archives.filePath(QStringLiteral("outside")),
                             m_target.filePath(QStringLiteral("Kunden.dbt"))));
 
+    // The user is asked about every file of the older version, the stale ones too.
+    QStringList existing;
+    for (const QString& path : ExistingVersion(Header(Archive()), m_target.path()))
+        existing << QFileInfo(path).fileName();
+    existing.sort();
+    EXPECT_EQ(existing, QStringList({"Kunden.dbt", "Kunden.krt", "kunden.TVN"}));
+
     const WiederherstellErgebnis restored = Restore(Header(Archive()), Archive());
     ASSERT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Wiederhergestellt);
     Contents expected = saved;
