@@ -35,9 +35,12 @@ public:
         LockedForReading,
     };
 
-    // Opens the file; the mask gives the tags when the index has to be built.
-    static std::unique_ptr<AdressTabelle>
-    Open(const QString& path, const std::vector<MaskObject>& mask, Problem& problem);
+    // Opens the file; the mask gives the tags when the index has to be built. The engine's file
+    // layer is the real one unless one is given (tests give one that fails on purpose).
+    static std::unique_ptr<AdressTabelle> Open(const QString& path,
+                                               const std::vector<MaskObject>& mask,
+                                               Problem& problem,
+                                               dbase::FileSystem* fileSystem = nullptr);
     ~AdressTabelle();
 
     // Builds the index file anew from the mask (after the duplicate definition or the sort
@@ -114,3 +117,6 @@ private:
     std::optional<int> m_sortTag;
     QString m_sortName;
 };
+
+// The message for a file that did not open, with the number of its text.
+QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int* id);

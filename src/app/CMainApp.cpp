@@ -8,6 +8,8 @@
 #include "appointments/Appointments.h"
 #include "backup/BackupCommands.h"
 #include "exchange/ExchangeCommands.h"
+#include "filework/FileWork.h"
+#include "formats/PrintCommands.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
@@ -195,6 +197,8 @@ void CMainApp::InstallCommands()
     InstallAddressLookup();
     InstallExchange();
     InstallBackup(m_commands);
+    InstallFileWork();
+    InstallPrinting();
     // The runs of the side windows over marked records take the table view's marked rows.
     SetMarkedRecordsSource([](FensterDoc& doc) {
         return doc.InTableMode() && doc.Grid() ? doc.Grid()->MarkedRange().RecNos()

@@ -8,6 +8,7 @@
 #include "BackupJob.h"
 #include "ImportJob.h"
 #include "SqlitePeer.h"
+#include "TableJobs.h"
 #include "dbase/CaseMap.h"
 #include "dbase/Query.h"
 #include "dbase/Table.h"
@@ -101,6 +102,12 @@ int main(int argc, char** argv)
         ~Cleanup() { std::filesystem::remove_all(folder); }
     } cleanup{folder};
 
+    // "benchmark N table FILE": the table view's jobs on the file, alone in their process, so that
+    // the memory it reports is the program's and not what earlier jobs left behind.
+    if (argc > 3 && std::string(argv[2]) == "table") {
+        RunTableJobs(folder, QString::fromLocal8Bit(argv[3]), Line);
+        return g_mismatch ? 1 : 0;
+    }
     std::printf("%-9s %9s %9s %7s   (%u records)\n", "job", "ours", "sqlite", "ratio", count);
     const std::string tablePath = folder + "/adressen.dbf";
     // "benchmark N window" runs only the address window's jobs, "benchmark N backup" only the
