@@ -14,6 +14,7 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
 #include "resources/texts/FileDialogs.h"
+#include "resources/texts/FileWork.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -132,8 +133,8 @@ void RestaurierenDialog::accept()
     {
         setEnabled(false);
         LongRun run({.kind = ProgressKind::Copy,
-                     .title = text::RestoreProgressTitle,
-                     .label = text::RestoreProgressLabel,
+                     .title = text::RestoringTitle,
+                     .label = text::RestoredSoFar,
                      .total = qint64(total),
                      .windowFrom = 0,
                      .parent = this});

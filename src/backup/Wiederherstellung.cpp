@@ -121,9 +121,9 @@ bool IsTarget(const QStringList& targets, const QString& path)
 QString WriteFailure(const dbase::Error& error, const QString& path)
 {
     if (error.kind == dbase::ErrorKind::DiskFull)
-        return text::FileWriteFailed + QStringLiteral("\n\n") + text::NotEnoughSpace +
+        return text::WritingFileFailed + QStringLiteral("\n\n") + text::NotEnoughSpace +
                QStringLiteral("\n\n") + path;
-    return text::FileWriteFailed + QStringLiteral("\n\n") + path;
+    return text::WritingFileFailed + QStringLiteral("\n\n") + path;
 }
 
 } // namespace

@@ -223,7 +223,7 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
         dbasetest::FaultyFileSystem full(1, fault);
         backup = Backup(Archive(), &full);
         EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Fehler);
-        EXPECT_TRUE(backup.message.startsWith(text::FileWriteFailed.Str()));
+        EXPECT_TRUE(backup.message.startsWith(text::WritingFileFailed.Str()));
         EXPECT_TRUE(FolderContents(m_archives.path()) ==
                     (Contents{{QStringLiteral("Kunden.sav"), "older archive"}}));
     }
@@ -240,7 +240,7 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
         dbasetest::FaultyFileSystem full(at, dbasetest::FaultyFileSystem::Fault::DiskFull);
         restored = Restore(header, Archive(), &full);
         EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Fehler) << at;
-        EXPECT_TRUE(restored.message.startsWith(text::FileWriteFailed.Str())) << at;
+        EXPECT_TRUE(restored.message.startsWith(text::WritingFileFailed.Str())) << at;
         EXPECT_TRUE(FolderContents(m_target.path()) == before) << at;
     }
 }
