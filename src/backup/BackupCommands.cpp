@@ -24,8 +24,10 @@
 #include "shell/Documents.h"
 #include "shell/Openers.h"
 #include "shell/Session.h"
+#include "shell/StatusPanes.h"
 #include "shell/commands/CommandTable.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -79,11 +81,13 @@ void OnReorganize(FensterDoc& doc)
     {
         LWaitCursor wait;
         BusyScope busy;
-        doc.SetStatusText(0, text::Reorganising);
-        doc.SetStatusText(1, {});
-        doc.SetStatusText(2, {});
-        doc.SetStatusText(3, text::StatusCompress);
-        doc.SetStatusText(4, {});
+        // Shown at once, and not kept: the panes get the document's texts back afterwards.
+        if (CMainFrame* frame = CMainFrame::Instance()) {
+            const QString panes[] = {text::Reorganising, {}, {}, text::StatusCompress, {}};
+            for (int pane = 0; pane < 5; ++pane)
+                frame->Status().SetText(pane, panes[pane]);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
         const QString path = doc.Path();
         const bool secondary = doc.HasSecondaryAddresses();
         if (!doc.WhileTablesClosed([&] { result = Reorganisieren(path, secondary); })) {

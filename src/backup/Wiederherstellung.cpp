@@ -101,12 +101,29 @@ bool SameFiles(const Sicherungskopf& a, const Sicherungskopf& b)
     return true;
 }
 
+// Every file of the address file the table belongs to.
+QStringList Companions(const QString& table)
+{
+    QStringList companions;
+    for (const char16_t* extension : kSavedCompanions)
+        companions << paths::Companion(table, extension);
+    const QString secondary = paths::Resolve(NebenadressTabelle::PathFor(table));
+    companions << secondary << paths::Companion(secondary, u"mdx");
+    return companions;
+}
+
+bool IsTarget(const QStringList& targets, const QString& path)
+{
+    return std::any_of(targets.begin(), targets.end(),
+                       [&](const QString& target) { return paths::SameFile(target, path); });
+}
+
 QString WriteFailure(const dbase::Error& error, const QString& path)
 {
     if (error.kind == dbase::ErrorKind::DiskFull)
-        return text::FileWriteFailed + QStringLiteral("\n\n") + text::NotEnoughSpace +
+        return text::WritingFileFailed + QStringLiteral("\n\n") + text::NotEnoughSpace +
                QStringLiteral("\n\n") + path;
-    return text::FileWriteFailed + QStringLiteral("\n\n") + path;
+    return text::WritingFileFailed + QStringLiteral("\n\n") + path;
 }
 
 } // namespace
@@ -140,6 +157,18 @@ QStringList RestoreTargets(const Sicherungskopf& header, const QString& folder)
         targets << paths::Resolve(QDir(folder).absoluteFilePath(name));
     }
     return targets;
+}
+
+QStringList ExistingVersion(const Sicherungskopf& header, const QString& folder)
+{
+    const QStringList targets = RestoreTargets(header, folder);
+    if (targets.isEmpty())
+        return {};
+    QStringList existing;
+    for (const QString& path : targets + Companions(targets.front()))
+        if (QFileInfo::exists(path) && !existing.contains(path))
+            existing << path;
+    return existing;
 }
 
 WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
@@ -207,18 +236,10 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
     // Companions of an older version that the archive does not replace would not fit the
     // restored table: its old index above all.
     WiederherstellErgebnis result{Ausgang::Wiederhergestellt, {}, targets.front()};
-    QStringList stale;
-    for (const char16_t* extension : kSavedCompanions)
-        stale << paths::Companion(targets.front(), extension);
-    const QString secondary = paths::Resolve(NebenadressTabelle::PathFor(targets.front()));
-    stale << secondary << paths::Companion(secondary, u"mdx");
-    for (const QString& path : stale) {
-        if (!QFileInfo::exists(path))
+    for (const QString& path : Companions(targets.front())) {
+        if (!QFileInfo::exists(path) || IsTarget(targets, path))
             continue;
-        const bool restored = std::any_of(targets.begin(), targets.end(), [&](const QString& t) {
-            return paths::SameFile(t, path);
-        });
-        if (!restored && !QFile::remove(path))
+        if (!QFile::remove(path))
             result.message +=
                 text::StaleCompanionKept + QDir::toNativeSeparators(path) + QStringLiteral("\n");
     }

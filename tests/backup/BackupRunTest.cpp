@@ -127,6 +127,13 @@ TEST_F(BackupRun, RestoringOverAnOlderVersionReplacesItAndItsStaleCompanions)
     ASSERT_TRUE(QFile::link(m_archives.filePath(QStringLiteral("outside")),
                             m_target.filePath(QStringLiteral("Kunden.dbt"))));
 
+    // The user is asked about every file of the older version, the stale ones too.
+    QStringList existing;
+    for (const QString& path : ExistingVersion(Header(Archive()), m_target.path()))
+        existing << QFileInfo(path).fileName();
+    existing.sort();
+    EXPECT_EQ(existing, QStringList({"Kunden.dbt", "Kunden.krt", "kunden.TVN"}));
+
     const WiederherstellErgebnis restored = Restore(Header(Archive()), Archive());
     ASSERT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Wiederhergestellt);
     Contents expected = saved;
@@ -216,7 +223,7 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
         dbasetest::FaultyFileSystem full(1, fault);
         backup = Backup(Archive(), &full);
         EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Fehler);
-        EXPECT_TRUE(backup.message.startsWith(text::FileWriteFailed.Str()));
+        EXPECT_TRUE(backup.message.startsWith(text::WritingFileFailed.Str()));
         EXPECT_TRUE(FolderContents(m_archives.path()) ==
                     (Contents{{QStringLiteral("Kunden.sav"), "older archive"}}));
     }
@@ -233,7 +240,7 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
         dbasetest::FaultyFileSystem full(at, dbasetest::FaultyFileSystem::Fault::DiskFull);
         restored = Restore(header, Archive(), &full);
         EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Fehler) << at;
-        EXPECT_TRUE(restored.message.startsWith(text::FileWriteFailed.Str())) << at;
+        EXPECT_TRUE(restored.message.startsWith(text::WritingFileFailed.Str())) << at;
         EXPECT_TRUE(FolderContents(m_target.path()) == before) << at;
     }
 }

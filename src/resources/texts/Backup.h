@@ -25,8 +25,8 @@ inline constexpr Text LabelRemark{0, u"&Bemerkung:"};
 inline constexpr Text BackupPasswordButton{0, u"&Passwort"};
 inline constexpr Text ReplaceArchive{20210,
                                      u"Die Datei bereits existiert! Soll die gelöscht werden?"};
-inline constexpr Text FileReadFailed{20331, u"Fehler beim Lesen der Datei!"};
-inline constexpr Text FileWriteFailed{20330, u"Fehler beim Schreiben der Datei!"};
+inline constexpr Text ReadingFileFailed{20331, u"Fehler beim Lesen der Datei!"};
+inline constexpr Text WritingFileFailed{20330, u"Fehler beim Schreiben der Datei!"};
 inline constexpr Text FilesBackedUp{20333, u"Dateien erfolgreich gesichert!"};
 inline constexpr Text FileTooLargeForArchive{
     20871, u"Die Datei ist zu groß für ein Archiv (höchstens 4 GB je Datei):\n"};
@@ -39,8 +39,6 @@ inline constexpr Text RestoreDialogTitle{708, u"Dateien restaurieren..."};
 inline constexpr Text RestoreOpenTitle{12432, u"Wiederherstellen..."};
 inline constexpr Text SetRestoreFolder{12502, u"Verzeichnis festlegen"};
 inline constexpr Text UserEntries{0, u"Benutzer-Eingaben"};
-inline constexpr Text RestoreProgressTitle{12355, u"Wiederherstellen..."};
-inline constexpr Text RestoreProgressLabel{12356, u"Bisher geschrieben:"};
 inline constexpr Text WrongFile{20329, u"Falsche Datei! Die Datei kann nicht bearbeitet werden."};
 inline constexpr Text NoRestoreFolder{
     20334, u"Wiederherstellungs-Verzeichnis nicht angegeben! Bitte korrigieren."};
