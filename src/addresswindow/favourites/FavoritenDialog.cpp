@@ -164,6 +164,8 @@ void FavoritenDialog::FillList()
     m_list->clear();
     for (const Favorit& favourite : table->Read()) {
         auto* item = new QListWidgetItem(favourite.label, m_list);
+        // Rows at least 15 pixels high, with room around the text.
+        item->setSizeHint(QSize(0, qMax(15, m_list->fontMetrics().height() + 6)));
         item->setData(kNumberRole, favourite.number);
         item->setData(kPathRole, favourite.path);
         item->setData(kLabelRole, favourite.label);
