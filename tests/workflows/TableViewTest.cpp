@@ -155,6 +155,19 @@ TEST_F(TableView, ATakenCustomerNumberIsOfferedTheNextFreeOne)
         highest = std::max(highest, Grid().GetCellText(row, column, false).toLongLong());
     EXPECT_EQ(Grid().GetCellText(0, column, false).toLongLong(), highest + 1);
     EXPECT_TRUE(Messages().Done());
+
+    // Once the last number is given out, a taken one is refused and nothing is stored.
+    EXPECT_TRUE(Grid().CheckAddressNumber(column, 1, QStringLiteral("999999998")));
+    Messages().Expect(text::AddressNumberInUse, Answer::Ok);
+    EXPECT_TRUE(Grid().CheckAddressNumber(column, 0, QStringLiteral("999999998")));
+    const QString third = Grid().GetCellText(2, column, false);
+    Messages().Expect(text::AddressNumberInUse, Answer::Ok).Expect(text::AddressNumberExhausted);
+    EXPECT_FALSE(Grid().CheckAddressNumber(column, 2, QStringLiteral("999999998")));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Grid().GetCellText(2, column, false), third);
+    dbase::Table& table = Doc().Table()->Table();
+    EXPECT_FALSE(table.LockRecord(Doc().Table()->RecNo())); // and no lock is left behind
+    table.UnlockRecord(Doc().Table()->RecNo());
 }
 
 TEST_F(TableView, MarkingAllRowsIsOneRangeAndCountsInThePane)
