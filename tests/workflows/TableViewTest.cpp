@@ -21,6 +21,7 @@
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Table.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
@@ -28,6 +29,7 @@
 #include "support/app/AppFixture.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -396,6 +398,23 @@ TEST_F(TableView, AFailedSaveOfTheFavouritesPutsTheOldOnesBack)
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[0].label, QStringLiteral("Anna"));
     EXPECT_EQ(after[1].label, QStringLiteral("Bernd"));
+
+    // The manager stays open with its list when saving before closing fails (here the table
+    // cannot even be copied aside).
+    FavoritenDialog manager;
+    manager.show();
+    ASSERT_EQ(manager.Count(), 2);
+    Messages().Expect(text::ReallyDelete, Answer::Yes);
+    manager.OnDelete();
+    ASSERT_TRUE(QFile::remove(FavoritenTabelle::Path()));
+    ASSERT_TRUE(QDir().mkdir(FavoritenTabelle::Path()));
+    Messages().Expect(text::SaveChanges, Answer::Yes).Expect(text::FileCopyFailed);
+    manager.OnCloseCommand();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(manager.isVisible());
+    EXPECT_TRUE(manager.IsChanged());
+    EXPECT_EQ(manager.Count(), 1);
+    QDir().rmdir(FavoritenTabelle::Path());
 }
 
 TEST_F(TableView, AFewRowsShowTheReadingBarInTheStatusLine)
