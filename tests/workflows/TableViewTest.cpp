@@ -13,6 +13,7 @@
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
 #include "foundation/printing/LPrintable.h"
+#include "foundation/progress/BusyState.h"
 #include "foundation/progress/StatusProgress.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -30,13 +31,16 @@
 
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <set>
 
@@ -620,4 +624,41 @@ TEST_F(TableView, ATelephoneCellOffersTheTelephonysCommandOnItsNumber)
     openMenu();
     EXPECT_EQ(dialled, number);
     Doc().Commands().Remove(command::Telephone.id);
+}
+
+// Adding favourites that the user cancels says so with the number really added, never that the
+// action succeeded.
+TEST_F(TableView, CancelledFavouritesSayHowManyWereAdded)
+{
+    ASSERT_TRUE(Start({WriteSample(3000)}));
+    QFile::remove(FavoritenTabelle::Path());
+    WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) {
+        for (QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
+            if (button->text().remove(u'&').startsWith(QStringLiteral("Alle")))
+                button->setChecked(true);
+        }
+        dialog.accept();
+    });
+    // The progress window's Cancel, once the run has let events through a second time.
+    QTimer cancel;
+    QElapsedTimer running;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        if (!BusyState::Instance().IsBusy())
+            return;
+        if (!running.isValid())
+            running.start();
+        else if (running.elapsed() >= 20)
+            BusyState::Instance().SetBusy(false);
+    });
+    cancel.start(0);
+    Messages().ExpectContaining(text::ActionCancelled.Str().trimmed());
+    ASSERT_TRUE(Trigger(command::AddFavourites));
+    cancel.stop();
+    ASSERT_TRUE(Messages().Done());
+    const int stored = int(FavoritenTabelle::Open()->Read().size());
+    EXPECT_GT(stored, 1);
+    EXPECT_LT(stored, 3000);
+    const QString said = Messages().Shown().back().text;
+    EXPECT_FALSE(said.contains(QStringLiteral("erfolgreich")));
+    EXPECT_TRUE(said.contains(QString::number(stored))) << said.toStdString();
 }
