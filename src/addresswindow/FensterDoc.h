@@ -58,8 +58,9 @@ public:
 
     // Opens the file in a new address window; false when it did not open (the user was told).
     static bool OpenInWindow(const QString& path);
-    // Brings up the address window of the file, opening one when none has it open, and shows the
-    // record with the address number there as ShowAddress does; false when it is not shown.
+    // Brings up the address window of the file, opening one when none has it open (refused while
+    // a mask is designed), and shows the record with the address number there as ShowAddress
+    // does; false when it is not shown. Favourites and appointments ask for addresses this way.
     static bool ShowAddressIn(const QString& path, int number);
 
     // What a feature adds to every address window when it opens: its commands, mostly.
@@ -111,6 +112,8 @@ public:
     void SetOperationMode(Mode mode);
     void EnterEditState();
     void RefreshStatusAndSortMenu();
+    // The main frame calls it for the window it has just made the active one.
+    void ShowStatusTexts() override;
     // The file lies on a network drive while access is optimised: nothing of it may be edited.
     bool RefusedOnNetwork() const;
     // The sort menu's entry index: makes that sort order the current one (20147 when its tag is
@@ -121,6 +124,11 @@ public:
     // else the order of numbers), and so does the record shown. False after a message: the old
     // index is still in use, or the window was closed when the file could not be opened again.
     bool RebuildIndexes(std::vector<MaskObject> mask);
+    // Runs work while the window and its side bars have the file's tables closed, then opens
+    // them again and shows the current address (or the first). The filter goes off: record
+    // numbers may have changed. False when the file could not be opened again: the window
+    // closes after saying why.
+    bool WhileTablesClosed(const std::function<void()>& work);
     void SetStatusText(int pane, const QString& text, bool show = true);
 
     // Prepares the form for writing and stops a save that must not happen: shared fields, typed

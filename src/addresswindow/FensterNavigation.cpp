@@ -246,6 +246,11 @@ bool FensterDoc::ShowAddressIn(const QString& path, int number)
 {
     Document* open = Documents::FindByPath(DocumentKind::Address, path);
     if (!open || !open->IsOpen()) {
+        // While a mask is designed no address file opens from another window.
+        if (!Documents::OfKind(DocumentKind::MaskDesigner).empty()) {
+            ErrorFeedback(Refusal::NotPossible);
+            return false;
+        }
         if (!OpenInWindow(path))
             return false;
         open = Documents::FindByPath(DocumentKind::Address, path);

@@ -5,6 +5,8 @@
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/document/TextFeld.h"
 
+#include <QApplication>
+#include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
 
@@ -153,3 +155,100 @@ TEST(TextSeiteTest, MarginsThatLeaveNoTextAreaFallBackToNone)
 }
 
 } // namespace
+
+namespace {
+
+// The first point of the view that shows a link, found by walking the top of the page.
+QPoint FindLink(const TextEditor& editor)
+{
+    for (int y = 0; y < editor.viewport()->height(); y += 2)
+        for (int x = 0; x < editor.viewport()->width(); x += 2)
+            if (!editor.LinkAt(QPoint(x, y)).isEmpty())
+                return QPoint(x + 2, y + 2);
+    return {};
+}
+
+void Drop(TextEditor& editor, QMimeData* data, const QPoint& at)
+{
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &drop);
+}
+
+} // namespace
+
+TEST_F(Editor, AClickOnALinkOpensItAndDraggingOverItSelects)
+{
+    QTextCursor cursor = editor.TextCursor();
+    feld::Insert(cursor, FeldArt::Link, QStringLiteral("Norvex im Netz"),
+                 QStringLiteral("https://norvex.example/"));
+    editor.SetTextCursor(cursor);
+    Type(QStringLiteral(" und mehr Text dahinter"));
+    editor.show();
+    QStringList opened;
+    QObject::connect(&editor, &TextEditor::LinkClicked,
+                     [&](const QString& target) { opened << target; });
+
+    const QPoint link = FindLink(editor);
+    ASSERT_FALSE(link.isNull());
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, link);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("https://norvex.example/")});
+
+    // A drag that starts on the link selects text instead.
+    QTest::mousePress(editor.viewport(), Qt::LeftButton, {}, link);
+    QMouseEvent move(QEvent::MouseMove, link + QPoint(120, 0), editor.viewport()->mapToGlobal(link),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &move);
+    QTest::mouseRelease(editor.viewport(), Qt::LeftButton, {}, link + QPoint(120, 0));
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(editor.TextCursor().hasSelection());
+
+    // Plain text is no link.
+    EXPECT_TRUE(editor.LinkAt(QPoint(editor.viewport()->width() - 5, 5)).isEmpty());
+}
+
+TEST_F(Editor, DropsArriveWhereTheyWereDropped)
+{
+    Type(QStringLiteral("Anfang"));
+    editor.show();
+    QStringList texts;
+    QStringList files;
+    QObject::connect(&editor, &TextEditor::TextDropped, [&](const QString& t) { texts << t; });
+    QObject::connect(&editor, &TextEditor::FilesDropped, [&](const QStringList& f) { files << f; });
+    // The caret stands at the start; the drop below the text lands at its end.
+    editor.SetTextCursor(QTextCursor(&dokument.Text()));
+    auto* text = new QMimeData;
+    text->setText(QStringLiteral("https://norvex.example/"));
+    Drop(editor, text, QPoint(editor.viewport()->width() - 5, editor.viewport()->height() - 5));
+    EXPECT_EQ(texts, QStringList{QStringLiteral("https://norvex.example/")});
+    EXPECT_EQ(editor.TextCursor().position(), 6);
+    delete text;
+
+    auto* dropped = new QMimeData;
+    dropped->setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.png")),
+                      QUrl::fromLocalFile(QStringLiteral("/tmp/b.png"))});
+    Drop(editor, dropped, QPoint(5, 5));
+    EXPECT_EQ(files, (QStringList{QStringLiteral("/tmp/a.png"), QStringLiteral("/tmp/b.png")}));
+    delete dropped;
+}
+
+TEST_F(Editor, TheInsertKeySwitchesToOverwritingAndBack)
+{
+    Type(QStringLiteral("Hallo "));
+    InsertField(QStringLiteral("{NAME}"));
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Insert);
+    EXPECT_TRUE(editor.Overwrite());
+    Type(QStringLiteral("Tschau"));
+    // The field behind the overwritten text stays whole.
+    EXPECT_EQ(Text(), QStringLiteral("Tschau{NAME}"));
+    // Undo gives back the character the last key took.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), QStringLiteral("Tscha {NAME}"));
+    Key(Qt::Key_Insert);
+    EXPECT_FALSE(editor.Overwrite());
+    Key(Qt::Key_Home);
+    Type(QStringLiteral("X"));
+    EXPECT_EQ(Text(), QStringLiteral("XTscha {NAME}"));
+}

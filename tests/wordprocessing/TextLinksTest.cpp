@@ -34,6 +34,14 @@ TEST(TextLinks, LinksOpenAddressesAndDocumentsButNeverPrograms)
     Touch(dir.filePath(QStringLiteral("start.sh")));
     Touch(dir.filePath(QStringLiteral("starter.desktop")));
     Touch(dir.filePath(QStringLiteral("tool")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // A document on a share that marks every file executable is still a document.
+    Touch(dir.filePath(QStringLiteral("vertrag.doc")),
+          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    {
+        QFile script(dir.filePath(QStringLiteral("bericht.txt")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nrm -rf ~\n");
+    }
     const QString pdf = QFileInfo(dir.filePath(QStringLiteral("angebot.pdf"))).canonicalFilePath();
 
     const struct
@@ -52,6 +60,8 @@ TEST(TextLinks, LinksOpenAddressesAndDocumentsButNeverPrograms)
         {QStringLiteral("start.sh"), letter, Art::Programm},
         {QStringLiteral("starter.desktop"), letter, Art::Programm},
         {QStringLiteral("tool"), letter, Art::Programm},
+        {QStringLiteral("vertrag.doc"), letter, Art::Datei},
+        {QStringLiteral("bericht.txt"), letter, Art::Programm},
     };
     for (const auto& c : cases)
         EXPECT_EQ(textlinks::Aufloesen(c.target, c.document).art, c.art) << c.target.toStdString();
@@ -103,6 +113,14 @@ TEST(TextLinks, DroppedFilesBecomePicturesInTheirOrder)
             widths.push_back(it.fragment().charFormat().toImageFormat().width());
     EXPECT_EQ(widths, (std::vector<double>{10, 20, 30}));
     EXPECT_EQ(document.toPlainText().count(u' '), 3);
+
+    // A picture wider than the text keeps its proportions at the text's width.
+    QTextDocument narrow;
+    QTextCursor at(&narrow);
+    ASSERT_EQ(textlinks::InsertPictures(at, {files[3]}, nullptr, 15), 1);
+    const QTextImageFormat image = narrow.begin().begin().fragment().charFormat().toImageFormat();
+    EXPECT_EQ(image.width(), 15);
+    EXPECT_DOUBLE_EQ(image.height(), 2.5);
 }
 
 } // namespace

@@ -1,23 +1,66 @@
 // Letters in the running program: Strg+F on an address opens the letter window on the file's
-// template, filled from the record shown.
+// template, filled from the record shown; the letter is saved into that record's documents.
 #include "SampleLetter.h"
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/memo/Memo2.h"
 #include "addresswindow/FensterDoc.h"
 #include "platform/Settings.h"
+#include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
+#include "resources/commands/Records.h"
+#include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
+#include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
+#include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 #include "wordprocessing/formats/FileFormat.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/merge/Einzelbrief.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTextDocument>
 
 namespace {
 
 class Letters : public AppFixture
-{};
+{
+protected:
+    // The documents stored with the record of that address number.
+    QStringList DocumentsOf(FensterDoc& doc, int number)
+    {
+        AdressTabelle& table = *doc.Table();
+        EXPECT_TRUE(table.GoToNumber(number));
+        const int memo = *table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+        const QStringList documents =
+            Memo2::Parse(cp1252::Decode(table.Record().Memo(memo))).documents.Entries();
+        table.GoToNumber(doc.CurrentNumber());
+        return documents;
+    }
+    TextverarbeitungDoc* Letter()
+    {
+        const std::vector<Document*> letters = Documents::OfKind(DocumentKind::Letter);
+        return letters.empty() ? nullptr : dynamic_cast<TextverarbeitungDoc*>(letters.front());
+    }
+    // Saves the letter and assigns it, naming the file in the save dialog.
+    bool SaveAndAssign(const QString& path)
+    {
+        // A file that is there already is replaced.
+        if (QFileInfo::exists(path))
+            WhenShown<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+        WhenShown<QFileDialog>([path](QFileDialog& dialog) {
+            dialog.selectFile(path);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        CMainFrame::Instance()->Activate(*Letter());
+        return Trigger(command::SaveAndAssign);
+    }
+};
 
 TEST_F(Letters, StrgFWritesTheLetterToTheShownAddressFromTheRememberedTemplate)
 {
@@ -29,6 +72,7 @@ TEST_F(Letters, StrgFWritesTheLetterToTheShownAddressFromTheRememberedTemplate)
     briefvorlage::Merken(Doc().Path(), vorlage);
     const QString name = Shown(QStringLiteral("NACHNAME"));
     const QString place = Shown(QStringLiteral("ORT"));
+    const QString customer = Shown(QStringLiteral("KUNDENNR"));
     ASSERT_FALSE(name.isEmpty());
 
     Press(Qt::Key_F, Qt::ControlModifier);
@@ -42,6 +86,9 @@ TEST_F(Letters, StrgFWritesTheLetterToTheShownAddressFromTheRememberedTemplate)
     const QString text = letter->Text().Text().toPlainText();
     EXPECT_TRUE(text.contains(name)) << text.toStdString();
     EXPECT_TRUE(text.contains(place));
+    // The customer number stands as the form shows it, without leading zeros.
+    EXPECT_TRUE(text.contains(QStringLiteral("Kundennummer ") + customer + u'\n'))
+        << customer.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("{NACHNAME}")));
     EXPECT_FALSE(text.contains(QStringLiteral("DATUM()")));
     EXPECT_FALSE(letter->Text().IsModified());
@@ -68,6 +115,42 @@ TEST_F(Letters, TheTemplateCommandOpensTheRememberedTemplateForEditing)
                     .Text()
                     .toPlainText()
                     .contains(QStringLiteral("{NACHNAME}")));
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
+}
+
+TEST_F(Letters, SaveAndAssignFilesTheLetterWithTheRecordItWasWrittenToOnce)
+{
+    ASSERT_TRUE(Start({WriteSample(4)}));
+    FensterDoc& adressen = Doc();
+    briefvorlage::Merken(adressen.Path(), WriteSampleLetter(Folder()));
+    const int written = adressen.CurrentNumber();
+    ASSERT_TRUE(Trigger(command::SingleLetter));
+    ASSERT_TRUE(Letter());
+    EXPECT_EQ(Letter()->LetterRecord(), written);
+
+    // Meanwhile the address window has moved on: the letter still belongs to its own record.
+    CMainFrame::Instance()->Activate(adressen);
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    const int shown = adressen.CurrentNumber();
+    ASSERT_NE(shown, written);
+
+    const QString path = QDir(Folder()).filePath(QStringLiteral("Brief an Bauer.doc"));
+    ASSERT_TRUE(SaveAndAssign(path));
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_EQ(DocumentsOf(adressen, written), QStringList{QDir::toNativeSeparators(path)});
+    EXPECT_TRUE(DocumentsOf(adressen, shown).isEmpty());
+    EXPECT_EQ(adressen.CurrentNumber(), shown);
+    // The letter keeps no path: the next time asks again, and the same file is listed once.
+    EXPECT_TRUE(Letter()->Path().isEmpty());
+    ASSERT_TRUE(SaveAndAssign(path));
+    EXPECT_EQ(DocumentsOf(adressen, written).size(), 1);
+    // A file whose name holds another listed one is a file of its own.
+    const QString longer = path + QStringLiteral("x");
+    ASSERT_TRUE(SaveAndAssign(longer));
+    EXPECT_EQ(DocumentsOf(adressen, written),
+              (QStringList{QDir::toNativeSeparators(path), QDir::toNativeSeparators(longer)}));
+
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
 }

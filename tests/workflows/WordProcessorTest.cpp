@@ -4,17 +4,27 @@
 
 #include "resources/commands/Application.h"
 #include "resources/commands/WordProcessor.h"
+#include "resources/texts/Application.h"
+#include "shell/CMainFrame.h"
 #include "shell/Documents.h"
+#include "shell/commands/CommandRouter.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 #include "wordprocessing/dialogs/KopfFusszeileDialog.h"
+#include "wordprocessing/document/TextFeld.h"
+#include "wordprocessing/document/TextFormate.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/frame/TextverarbeitungRahmen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QSpinBox>
 
 namespace {
@@ -110,3 +120,112 @@ TEST_F(WordProcessor, FirstPageHeaderComesAndGoesWithTheDialog)
 }
 
 } // namespace
+
+namespace {
+
+// The entries that the File menu lists behind the print commands.
+QStringList RecentEntries()
+{
+    QMenu* file = nullptr;
+    for (QAction* action : CMainFrame::Instance()->menuBar()->actions())
+        if (action->menu() && action->text().remove(u'&') == QStringLiteral("Datei"))
+            file = action->menu();
+    if (!file)
+        return {};
+    emit file->aboutToShow();
+    QStringList entries;
+    for (const QAction* action : file->actions()) {
+        const int id = action->data().toInt();
+        if (id >= command::RecentText.id && id < command::RecentText.id + command::kRecentTexts)
+            entries << action->text();
+    }
+    return entries;
+}
+
+} // namespace
+
+TEST_F(WordProcessor, TheFileMenuListsTheLastTextsAndForgetsOneThatIsGone)
+{
+    const QString first = WriteText("<p>Erster</p>");
+    const QString second = QDir(Folder()).filePath(QStringLiteral("zweiter.txt"));
+    {
+        QFile file(second);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Zweiter");
+    }
+    ASSERT_TRUE(Start({first}));
+    // Opening another text in the window puts it first.
+    WhenShown<QFileDialog>([second](QFileDialog& dialog) {
+        dialog.selectFile(second);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    ASSERT_TRUE(Trigger(command::OpenText));
+    EXPECT_EQ(Text()->Path(), second);
+    // The list is the program's, shared with what ran before.
+    EXPECT_EQ(RecentEntries().mid(0, 2),
+              (QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(second),
+                           QStringLiteral("&2 ") + QDir::toNativeSeparators(first)}));
+
+    // The second entry opens again.
+    CommandRouter::Instance().UpdateStates();
+    ASSERT_TRUE(CommandRouter::Instance().Trigger(command::RecentText.id + 1));
+    EXPECT_EQ(Text()->Path(), first);
+    EXPECT_TRUE(Text()->Text().Text().toPlainText().contains(QStringLiteral("Erster")));
+
+    // A file that is gone is said to be so and leaves the list.
+    ASSERT_TRUE(QFile::remove(second));
+    RecentEntries();
+    Messages().ExpectContaining(text::FileDoesNotExistColon.Str());
+    ASSERT_TRUE(CommandRouter::Instance().Trigger(command::RecentText.id + 1));
+    EXPECT_TRUE(Messages().Done());
+    const QStringList left = RecentEntries();
+    EXPECT_EQ(left.value(0), QStringLiteral("&1 ") + QDir::toNativeSeparators(first));
+    EXPECT_FALSE(left.join(u'|').contains(QDir::toNativeSeparators(second)));
+    EXPECT_EQ(Text()->Path(), first);
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
+TEST_F(WordProcessor, ADroppedWebAddressBecomesALinkAtTheDropPoint)
+{
+    ASSERT_TRUE(Start({WriteText("<p>Siehe</p>")}));
+    TextEditor& editor = Text()->Frame()->Editor();
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("https://norvex.example/preise"));
+    const QPoint below(editor.viewport()->width() / 2, editor.viewport()->height() - 5);
+    QDragEnterEvent enter(below, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &enter);
+    QDropEvent drop(below, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &drop);
+    delete data;
+    const QString text = Text()->Text().Text().toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Siehenorvex.example/preise ")))
+        << text.toStdString();
+    const QTextCursor link = feld::FieldAt(&Text()->Text().Text(), 6);
+    EXPECT_EQ(feld::ZielVon(link.charFormat()), QStringLiteral("https://norvex.example/preise"));
+    EXPECT_TRUE(Text()->Text().IsModified());
+    Messages().Expect(text::SaveChanges, Answer::No);
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
+TEST_F(WordProcessor, SaveAsShowsWhatTheChosenFormatKept)
+{
+    ASSERT_TRUE(Start({WriteText("<p><b>Fett</b> und normal</p>")}));
+    const QString plain = QDir(Folder()).filePath(QStringLiteral("schlicht.txt"));
+    WhenShown<QFileDialog>([plain](QFileDialog& dialog) {
+        for (const QString& filter : dialog.nameFilters())
+            if (filter.startsWith(QStringLiteral("Textdateien")))
+                dialog.selectNameFilter(filter);
+        dialog.selectFile(plain);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    ASSERT_TRUE(Trigger(command::SaveTextAs));
+    EXPECT_EQ(Text()->Path(), plain);
+    EXPECT_EQ(Text()->Text().Format(), textformat::Text);
+    // Plain text keeps no bold: the window shows the text as the file holds it.
+    QTextCursor word(&Text()->Text().Text());
+    word.setPosition(2);
+    EXPECT_LE(word.charFormat().fontWeight(), QFont::Normal);
+    EXPECT_EQ(Text()->Text().Text().toPlainText(), QStringLiteral("Fett und normal"));
+    EXPECT_FALSE(Text()->Text().IsModified());
+    ASSERT_TRUE(Trigger(command::Close));
+}

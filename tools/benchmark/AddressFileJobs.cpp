@@ -179,6 +179,18 @@ void TimeSearch(const QString& path, const JobLine& line)
 
 } // namespace
 
+std::string WriteLargeSample(const std::string& folder, std::uint32_t count)
+{
+    QString problem;
+    const QString large =
+        WriteSampleFile(QString::fromStdString(folder + "/gross"), int(count), &problem);
+    if (large.isEmpty()) {
+        std::fprintf(stderr, "benchmark: %s\n", qPrintable(problem));
+        std::exit(1);
+    }
+    return large.toStdString();
+}
+
 void RunAddressFileJobs(const std::string& folder, std::uint32_t count, const JobLine& line)
 {
     SetMessageHook([](const Message& message) {

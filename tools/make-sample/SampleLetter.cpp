@@ -152,7 +152,7 @@ void BuildSampleLetter(QTextDocument& text, TextSeite& seite)
     letter.Line(AddressLine, 8.5)
         .Text(QStringLiteral("Ihre Kundennummer "), 11, true)
         .Field(QStringLiteral("{KUNDENNR}"));
-    letter.Line(AddressLine, 8.5).Field(QStringLiteral("{BRIEFANR}")).Text(QStringLiteral(","));
+    letter.Line(AddressLine, 8.5).Field(QStringLiteral("{BRIEFANR}"));
     letter.Paragraph(QStringLiteral("vielen Dank f\u00fcr Ihr Interesse an unserer "
                                     "Adressverwaltung. Gern stellen wir Ihnen die neue Fassung "
                                     "pers\u00f6nlich vor: mit Briefen und Serienbriefen aus "

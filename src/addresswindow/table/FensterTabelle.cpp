@@ -17,6 +17,7 @@
 #include "foundation/dialogs/KalenderDialog.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Windows1252.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressFile.h"
@@ -46,6 +47,22 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The record clipboard's command of a key: Ctrl+X, Ctrl+C or Ctrl+Insert, Ctrl+V or Shift+Insert.
+int RecordClipboardCommand(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers keys =
+        event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    const int key = event.key();
+    if (keys == Qt::ControlModifier && key == Qt::Key_X)
+        return command::CutRecord.id;
+    if (keys == Qt::ControlModifier && (key == Qt::Key_C || key == Qt::Key_Insert))
+        return command::CopyRecord.id;
+    if ((keys == Qt::ControlModifier && key == Qt::Key_V) ||
+        (keys == Qt::ShiftModifier && key == Qt::Key_Insert))
+        return command::PasteRecord.id;
+    return 0;
+}
 
 bool MayChange()
 {
@@ -724,6 +741,12 @@ void FensterTabelle::keyPressEvent(QKeyEvent* event)
     }
     CommitNotes();
     m_lastClick = {};
+    // In the grid the clipboard keys act on the marked records; the cells have their context
+    // menu for their texts.
+    if (const int id = RecordClipboardCommand(*event)) {
+        CommandRouter::Instance().Trigger(id);
+        return;
+    }
     const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     switch (event->key()) {
     case Qt::Key_Return:

@@ -15,6 +15,16 @@ inline constexpr Command TextPageSetup{57605, u"Seite e&inrichten...\nSeite einr
                                        "document-page-setup"};
 inline constexpr Command TextPrint{57607, u"&Drucken...\nDrucken", "Ctrl+P", "document-print"};
 inline constexpr Command InsertFile{18801, u"&Datei...\nDokument einfügen"};
+inline constexpr Command SaveAndAssign{
+    18850, u"Speichern und in Adressdatei zu&ordnen...\nBrief speichern und der Adresse zuordnen",
+    nullptr, "document-save"};
+// The last texts of the File menu: RecentText.id + n for the n-th.
+inline constexpr Command RecentText{18250, u"Zuletzt geöffnete Datei"};
+inline constexpr int kRecentTexts = 4;
+
+// Communication: sending the text as an attachment. Their handlers come with the mail program.
+inline constexpr Command SendText{18838, u"Se&nden\nAls E-Mail senden", nullptr, "mail-send"};
+inline constexpr Command SendTextZip{18840, u"Senden als &ZIP-Datei\nAls ZIP-Datei senden"};
 
 // Edit
 inline constexpr Command TextCut{57635, u"&Ausschneiden\nAusschneiden", "Ctrl+X", "edit-cut"};
@@ -92,7 +102,15 @@ inline constexpr Command IndentMore{32782, u"Einzug ver&größern\nEinzug vergr�
                                     "format-indent-more"};
 
 // Insert
-inline constexpr Command InsertPageNumber{18831, u"&Seitenzahl\nSeitenzahl einfügen"};
+inline constexpr Command InsertField{18802, u"Textfeld einfügen\nTextfeld einfügen", nullptr,
+                                     "insert-text"};
+inline constexpr Command InsertFieldMenu{18812, u"&Textfeld...\nTextfeld einfügen"};
+inline constexpr Command InsertDate{18811, u"Datu&m\nDatum einfügen"};
+inline constexpr Command InsertTime{18813, u"&Uhrzeit\nUhrzeit einfügen"};
+inline constexpr Command InsertGraphic{18803, u"&Grafik...\nGrafik einfügen", nullptr,
+                                       "insert-image"};
+inline constexpr Command InsertPageNumber{18831, u"&Seitenzahl\nSeitenzahl einfügen", nullptr,
+                                          "gnumeric-pagesetup-hf-page"};
 inline constexpr Command InsertRule{18819, u"&Linie horizontal\nHorizontale Linie"};
 inline constexpr Command InsertTextModule{18950, u"Einfügen von Te&xtbausteinen...\nTextbaustein",
                                           "Ctrl+B"};
@@ -114,6 +132,7 @@ inline constexpr Command DeleteColumns{19143, u"&Spalten"};
 inline constexpr Command SelectTable{19148, u"&Tabelle"};
 inline constexpr Command SelectRow{19146, u"&Zeile"};
 inline constexpr Command SelectCell{19147, u"Z&elle"};
+inline constexpr Command GridLines{18809, u"&Gitternetzlinien\nGitternetzlinien"};
 inline constexpr Command TableProperties{18807,
                                          u"&Tabelleneigenschaften...\nTabelleneigenschaften"};
 

@@ -31,6 +31,7 @@ inline constexpr Text MenuWpCharacter{0, u"&Zeichen"};
 inline constexpr Text MenuWpAlignment{0, u"&Ausrichtung"};
 inline constexpr Text MenuWpBackground{0, u"&Hintergrund"};
 inline constexpr Text MenuWpNumbering{0, u"&Nummerierung und Aufzählungszeichen"};
+inline constexpr Text MenuWpNotes{0, u"N&otizen"};
 inline constexpr Text MenuWpTable{0, u"&Tabelle"};
 inline constexpr Text MenuWpTableInsert{0, u"&Einfügen"};
 inline constexpr Text MenuWpTableDelete{0, u"&Löschen"};
@@ -41,6 +42,8 @@ inline constexpr Text RulerTip{0,
                                u"Einzüge mit der Maus ziehen. Ein Klick unter die Skala setzt "
                                u"einen Tabstopp; ein vom Lineal gezogener Tabstopp wird entfernt."};
 inline constexpr Text ZoomBoxTip{0, u"Zoom"};
+inline constexpr Text TextColourTip{18442, u"Schriftfarbe"};
+inline constexpr Text FillColourTip{18616, u"Füllfarbe"};
 inline constexpr Text FontBoxTip{0, u"Schriftart"};
 inline constexpr Text FontSizeBoxTip{0, u"Schriftgröße"};
 
@@ -132,12 +135,5 @@ inline constexpr Text MarginLeft{0, u"&Links:"};
 inline constexpr Text MarginRight{0, u"&Rechts:"};
 inline constexpr Text MarginTop{0, u"&Oben:"};
 inline constexpr Text MarginBottom{0, u"&Unten:"};
-inline constexpr Text TextFileFilter{0,
-                                     u"Brief- und EMail-Vorlagen (*.brf);;Word Dokumente "
-                                     u"(*.doc);;Rich Text Format (*.rtf);;Webseiten (*.htm "
-                                     u"*.html);;Textdateien (*.txt);;Unicode Textdateien (*.txt)"};
-inline constexpr Text OpenTextTitle{0, u"Dokument öffnen"};
-inline constexpr Text InsertTextTitle{0, u"Dokument einfügen"};
-inline constexpr Text SaveTextTitle{0, u"Dokument speichern unter"};
 
 } // namespace text

@@ -31,12 +31,24 @@ void Fill(QTextDocument& document, const QTextDocumentFragment& fragment)
 
 } // namespace
 
+namespace {
+
+// What a new text is written in, whatever the desktop's font: a letter's face and size.
+QFont StandardFont()
+{
+    return QFont(QStringLiteral("Liberation Sans"), 11);
+}
+
+} // namespace
+
 TextDokument::TextDokument()
     : m_text(std::make_unique<QTextDocument>())
 {
+    m_text->setDefaultFont(StandardFont());
     Watch(*m_text);
     for (auto& document : m_kopfFuss) {
         document = std::make_unique<QTextDocument>();
+        document->setDefaultFont(StandardFont());
         Watch(*document);
     }
 }
@@ -160,6 +172,7 @@ bool TextDokument::Load(const QString& path, QString& fehler)
         return false;
     }
     QTextDocument text;
+    text.setDefaultFont(StandardFont());
     TextSeite seite;
     if (!bytes.isEmpty() && !reader->lesen(bytes, text, seite, fehler))
         return false;
@@ -168,6 +181,10 @@ bool TextDokument::Load(const QString& path, QString& fehler)
     if (!text.isEmpty())
         QTextCursor(m_text.get()).insertFragment(QTextDocumentFragment(&text));
     m_text->setDefaultFont(text.defaultFont());
+    // A header or footer begun here writes as the body does.
+    for (const auto& kopfFuss : m_kopfFuss)
+        if (kopfFuss->isEmpty())
+            kopfFuss->setDefaultFont(text.defaultFont());
     m_text->blockSignals(blocked);
     m_text->clearUndoRedoStacks();
     SetSeite(seite);

@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -55,6 +56,55 @@ bool HasPageNumbers(const QTextDocument& document)
 
 } // namespace
 
+namespace {
+
+void CollectTables(QTextFrame* frame, std::vector<QTextTable*>& tables)
+{
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child); table)
+            tables.push_back(table);
+        CollectTables(child, tables);
+    }
+}
+
+// The left and top edge of a cell: its first block less the padding around the text.
+QPointF CellCorner(const QTextDocument& document, const QTextTable& table, int row, int column)
+{
+    const QTextTableCell cell = table.cellAt(row, column);
+    const QRectF block = document.documentLayout()->blockBoundingRect(
+        document.findBlock(cell.firstCursorPosition().position()));
+    const double padding = table.format().cellPadding() + table.format().border();
+    return block.topLeft() - QPointF(padding, padding);
+}
+
+// Tables that draw no borders get their cell edges shown while they are edited.
+void DrawGridLines(QPainter& painter, const QTextDocument& document)
+{
+    std::vector<QTextTable*> tables;
+    CollectTables(document.rootFrame(), tables);
+    painter.save();
+    painter.setPen(QPen(QColor(150, 160, 180), 0, Qt::DotLine));
+    for (const QTextTable* table : tables) {
+        if (table->format().border() > 0 &&
+            table->format().borderStyle() != QTextFrameFormat::BorderStyle_None)
+            continue;
+        const QRectF outline =
+            document.documentLayout()->frameBoundingRect(const_cast<QTextTable*>(table));
+        painter.drawRect(outline);
+        for (int column = 1; column < table->columns(); ++column) {
+            const double x = CellCorner(document, *table, 0, column).x();
+            painter.drawLine(QPointF(x, outline.top()), QPointF(x, outline.bottom()));
+        }
+        for (int row = 1; row < table->rows(); ++row) {
+            const double y = CellCorner(document, *table, row, 0).y();
+            painter.drawLine(QPointF(outline.left(), y), QPointF(outline.right(), y));
+        }
+    }
+    painter.restore();
+}
+
+} // namespace
+
 TextEditor::TextEditor(TextDokument& dokument, QWidget* parent)
     : QAbstractScrollArea(parent)
     , m_dokument(dokument)
@@ -64,6 +114,9 @@ TextEditor::TextEditor(TextDokument& dokument, QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled);
     setFrameShape(QFrame::NoFrame);
     viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setMouseTracking(true);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     viewport()->setAutoFillBackground(false);
     horizontalScrollBar()->setSingleStep(20);
     verticalScrollBar()->setSingleStep(20);
@@ -335,6 +388,8 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
         if (dim)
             painter.setOpacity(0.45);
         document.documentLayout()->draw(&painter, context);
+        if (editing && m_gridLines)
+            DrawGridLines(painter, document);
         painter.restore();
     };
 
@@ -383,6 +438,12 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
         }
     }
     painter.restore();
+}
+
+void TextEditor::SetGridLines(bool shown)
+{
+    m_gridLines = shown;
+    viewport()->update();
 }
 
 void TextEditor::paintEvent(QPaintEvent* event)
@@ -692,13 +753,29 @@ void TextEditor::keyPressEvent(QKeyEvent* event)
             return;
         }
         break;
+    case Qt::Key_Insert:
+        if (event->modifiers() == Qt::NoModifier) {
+            m_overwrite = !m_overwrite;
+            return;
+        }
+        break;
     default:
         break;
     }
     const QString typed = event->text();
     if (!typed.isEmpty() && typed.at(0).isPrint() &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+        // Overwriting takes the character behind the caret, never a part of a field; one undo
+        // takes back both.
+        const bool replace = m_overwrite && !m_cursor.hasSelection() && !m_cursor.atBlockEnd() &&
+                             feld::FieldAt(&Aktiv(), m_cursor.position()).isNull();
+        if (replace) {
+            m_cursor.beginEditBlock();
+            m_cursor.deleteChar();
+        }
         InsertText(typed);
+        if (replace)
+            m_cursor.endEditBlock();
         return;
     }
     QAbstractScrollArea::keyPressEvent(event);
@@ -873,13 +950,19 @@ void TextEditor::mousePressEvent(QMouseEvent* event)
         event->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
     m_cursor.setPosition(HitTest(point, m_art, page), mode);
     m_selecting = true;
+    m_pressedAt = event->position().toPoint();
     Moved(true);
 }
 
 void TextEditor::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_selecting || !(event->buttons() & Qt::LeftButton))
+    if (!m_selecting || !(event->buttons() & Qt::LeftButton)) {
+        // A link shows the hand that says a click opens it.
+        viewport()->setCursor(LinkAt(event->position().toPoint()).isEmpty()
+                                  ? Qt::IBeamCursor
+                                  : Qt::PointingHandCursor);
         return;
+    }
     const QPointF point = ToLayout(event->position().toPoint());
     const int page = m_art == 0 ? PageAt(point.y()) : m_page;
     m_cursor.setPosition(HitTest(point, m_art, page), QTextCursor::KeepAnchor);
@@ -888,8 +971,67 @@ void TextEditor::mouseMoveEvent(QMouseEvent* event)
 
 void TextEditor::mouseReleaseEvent(QMouseEvent* event)
 {
+    const bool click = m_selecting && event->button() == Qt::LeftButton &&
+                       !m_cursor.hasSelection() && !(event->modifiers() & Qt::ShiftModifier) &&
+                       (event->position().toPoint() - m_pressedAt).manhattanLength() <
+                           QApplication::startDragDistance();
     m_selecting = false;
     QAbstractScrollArea::mouseReleaseEvent(event);
+    if (click) {
+        const QString target = LinkAt(event->position().toPoint());
+        if (!target.isEmpty())
+            emit LinkClicked(target);
+    }
+}
+
+QString TextEditor::LinkAt(const QPoint& point) const
+{
+    const QPointF layout = ToLayout(point);
+    const int page = m_art == 0 ? PageAt(layout.y()) : m_page;
+    if (m_art != 0 && AreaAt(layout, page) != m_art)
+        return {};
+    const QPointF local = layout - Origin(m_art, page);
+    const QTextCharFormat format = Aktiv().documentLayout()->formatAt(local).toCharFormat();
+    return feld::ArtVon(format) == FeldArt::Link ? feld::ZielVon(format) : QString();
+}
+
+void TextEditor::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls() || event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void TextEditor::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasUrls() || event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void TextEditor::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    QStringList files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    QString text;
+    if (files.isEmpty())
+        text = data->hasUrls() && !data->urls().isEmpty() ? data->urls().constFirst().toString()
+                                                          : data->text();
+    if (files.isEmpty() && text.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // What is dropped goes where it was dropped.
+    const QPointF point = ToLayout(event->position().toPoint());
+    const int page = m_art == 0 ? PageAt(point.y()) : m_page;
+    m_cursor.setPosition(HitTest(point, m_art, page));
+    KeepFieldWhole(m_cursor, true);
+    Moved(true);
+    setFocus();
+    if (!files.isEmpty())
+        emit FilesDropped(files);
+    else
+        emit TextDropped(text);
 }
 
 void TextEditor::mouseDoubleClickEvent(QMouseEvent* event)

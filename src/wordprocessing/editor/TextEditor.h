@@ -57,8 +57,13 @@ public:
     int CurrentLine() const;
     int CurrentColumn() const;
 
+    // The Insert key switches between inserting and overwriting what is typed.
+    bool Overwrite() const { return m_overwrite; }
     bool FormattingMarks() const { return m_marks; }
     void SetFormattingMarks(bool shown);
+    // Dotted lines where the cells of a table without borders meet, on screen only.
+    bool GridLines() const { return m_gridLines; }
+    void SetGridLines(bool shown);
 
     // Formats the selection, or what is typed next when nothing is selected.
     void MergeCharFormat(const QTextCharFormat& format);
@@ -91,8 +96,16 @@ public:
     double PaperLeftInWidget() const;
     double Scale() const { return m_zoom / 100.0; }
 
+    // The link under a point of the viewport: its target, or empty.
+    QString LinkAt(const QPoint& point) const;
+
 signals:
     void CursorMoved();
+    // A click on a link, with its target.
+    void LinkClicked(const QString& target);
+    // Something was dropped; the caret stands at the drop point.
+    void FilesDropped(const QStringList& files);
+    void TextDropped(const QString& text);
     void ZoomChanged(int percent);
     void KopfFussChanged(int art);
 
@@ -105,6 +118,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -140,8 +156,11 @@ private:
     int m_zoom = 100;
     ZoomModus m_modus = ZoomModus::Frei;
     bool m_marks = false;
+    bool m_overwrite = false;
+    bool m_gridLines = true;
     bool m_seitenlayout = true;
     bool m_caretShown = true;
     bool m_selecting = false;
+    QPoint m_pressedAt; // where the left button went down, to tell a click from a drag
     QBasicTimer m_caretTimer;
 };

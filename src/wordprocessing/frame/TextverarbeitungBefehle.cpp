@@ -1,6 +1,7 @@
 #include "wordprocessing/frame/TextverarbeitungBefehle.h"
 
 #include "foundation/Messages.h"
+#include "foundation/filedialogs/LTextFileDialog.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Editing.h"
@@ -8,6 +9,7 @@
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/WordProcessor.h"
+#include "shell/commands/CommandRouter.h"
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
 #include "sidewindows/hyperlink/HyperlinkDialog.h"
@@ -20,15 +22,17 @@
 #include "wordprocessing/dialogs/TabellenEigenschaftenDialog.h"
 #include "wordprocessing/dialogs/ZeichenDialog.h"
 #include "wordprocessing/document/TextFeld.h"
+#include "wordprocessing/document/TextFormate.h"
 #include "wordprocessing/editor/Lineal.h"
 #include "wordprocessing/editor/SeitenMass.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/frame/TextDruck.h"
+#include "wordprocessing/frame/TextInhalt.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/frame/TextverarbeitungRahmen.h"
 
 #include <QColorDialog>
-#include <QFileDialog>
+#include <QDir>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextList>
@@ -41,6 +45,7 @@ using E = MenuEntry;
 namespace c = command;
 
 const Text kMenuFile{0, u"&Datei"};
+const QString kRecentAnchor = QStringLiteral("Datei.ZuletztText");
 
 void BuildMenu(DocumentKind kind)
 {
@@ -53,12 +58,15 @@ void BuildMenu(DocumentKind kind)
                     E::Item(c::SaveText), E::Item(c::SaveTextAs),
                     E::Anchor(QStringLiteral("Datei.Speichern")), E::Separator(),
                     E::Item(c::TextPageSetup), E::Item(c::ListPreview), E::Item(c::TextPrint),
-                    E::Separator(), E::Item(c::Exit)}),
+                    E::Anchor(kRecentAnchor), E::Separator(), E::Item(c::Exit)}),
         E::Submenu(text::MenuWpEdit, QStringLiteral("Bearbeiten"),
                    {E::Item(c::Undo), E::Item(c::Redo), E::Separator(), E::Item(c::TextCut),
                     E::Item(c::TextCopy), E::Item(c::TextPaste), E::Item(c::TextDelete),
                     E::Separator(), E::Item(c::TextSelectAll), E::Separator(), E::Item(c::TextFind),
-                    E::Item(c::TextReplace), E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
+                    E::Item(c::TextReplace), E::Separator(),
+                    E::Submenu(text::MenuWpNotes, QStringLiteral("Bearbeiten.Notizen"),
+                               {E::Item(c::InsertLink), E::Item(c::InsertTextModule)}),
+                    E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
         E::Submenu(text::MenuWpView, QStringLiteral("Ansicht"),
                    {E::Item(c::ViewNormal), E::Item(c::ViewPageLayout), E::Separator(),
                     E::Item(c::ToolBar), E::Item(c::StatusBar), E::Item(c::Ruler), E::Separator(),
@@ -70,7 +78,8 @@ void BuildMenu(DocumentKind kind)
         E::Submenu(text::MenuWpInsert, QStringLiteral("Einfügen"),
                    {E::Item(c::InsertFile), E::Anchor(QStringLiteral("Einfügen.Felder")),
                     E::Separator(), E::Item(c::InsertPageNumber), E::Item(c::InsertRule),
-                    E::Item(c::InsertPageBreak), E::Anchor(QStringLiteral("Einfügen.Ende"))}),
+                    E::Item(c::InsertPageBreak), E::Separator(), E::Item(c::InsertGraphic),
+                    E::Anchor(QStringLiteral("Einfügen.Ende"))}),
         E::Submenu(
             text::MenuWpFormat, QStringLiteral("Format"),
             {E::Submenu(text::MenuWpCharacter, QStringLiteral("Zeichen"),
@@ -101,11 +110,19 @@ void BuildMenu(DocumentKind kind)
                  {E::Item(c::DeleteTable), E::Item(c::DeleteRows), E::Item(c::DeleteColumns)}),
              E::Submenu(text::MenuWpTableSelect, QStringLiteral("Tabelle.Markieren"),
                         {E::Item(c::SelectTable), E::Item(c::SelectRow), E::Item(c::SelectCell)}),
-             E::Separator(), E::Item(c::TableProperties)}),
+             E::Separator(), E::Item(c::TableProperties), E::Item(c::GridLines)}),
         CommunicationMenu(),
         WindowMenu(),
         HelpMenu(),
     });
+    model.Insert(QStringLiteral("Kommunikation"),
+                 {E::Separator(), E::Item(c::SendText), E::Item(c::SendTextZip)});
+    // Placeholders are written into templates; a letter is saved beside its record.
+    if (kind == DocumentKind::WordProcessor)
+        model.Insert(QStringLiteral("Einfügen.Felder"),
+                     {E::Item(c::InsertFieldMenu), E::Item(c::InsertDate), E::Item(c::InsertTime)});
+    else
+        model.Insert(QStringLiteral("Datei.Speichern"), {E::Item(c::SaveAndAssign)});
     const Command separator = Menus::kSeparator;
     Menus::ToolBar(kind) = {
         c::NewText,     c::OpenText,    c::SaveText,     separator,          c::TextPrint,
@@ -114,6 +131,34 @@ void BuildMenu(DocumentKind kind)
         separator,      c::InsertTable, c::HeaderFooter, c::FormattingMarks, separator,
         c::ZoomOut,     c::ZoomIn,
     };
+    std::vector<Command>& bar = Menus::ToolBar(kind);
+    if (kind == DocumentKind::WordProcessor)
+        bar.insert(bar.begin() + 16, c::InsertField);
+    else
+        bar[2] = c::SaveAndAssign;
+}
+
+// The last texts, newest first, behind the print commands of the File menu.
+void FillRecentTexts(QMenu& menu, QAction* anchor)
+{
+    const QString separatorName = QStringLiteral("Datei.ZuletztText.Trenner");
+    for (QAction* action : menu.actions()) {
+        const int id = action->data().toInt();
+        if ((id >= c::RecentText.id && id < c::RecentText.id + c::kRecentTexts) ||
+            action->objectName() == separatorName)
+            menu.removeAction(action);
+    }
+    const QStringList files = TextverarbeitungDoc::RecentFiles();
+    if (files.isEmpty())
+        return;
+    menu.insertSeparator(anchor)->setObjectName(separatorName);
+    CommandRouter& router = CommandRouter::Instance();
+    for (int n = 0; n < files.size(); ++n) {
+        QString shown = QDir::toNativeSeparators(files[n]);
+        shown.replace(u'&', QStringLiteral("&&"));
+        menu.insertAction(
+            anchor, router.Action(c::RecentText.id + n, QStringLiteral("&%1 ").arg(n + 1) + shown));
+    }
 }
 
 // What a command needs: the window's editor, or nothing when the window is gone.
@@ -292,10 +337,10 @@ void InsertRule(TextEditor& editor)
 
 void InsertFile(TextverarbeitungDoc& doc, TextEditor& editor)
 {
-    const QString path = QFileDialog::getOpenFileName(doc.Frame(), text::InsertTextTitle, QString(),
-                                                      text::TextFileFilter);
-    if (path.isEmpty())
+    LTextFileDialog dialog(doc.Frame(), true, textformat::Word, true);
+    if (!dialog.DoModal() || dialog.SelectedPath().isEmpty())
         return;
+    const QString path = dialog.SelectedPath();
     TextDokument inserted;
     QString fehler;
     if (!inserted.Load(path, fehler))
@@ -706,6 +751,9 @@ void InstallTableCommands(TextverarbeitungDoc& doc)
         },
         inTable);
     Add(
+        doc, c::GridLines, [](TextEditor& e) { e.SetGridLines(!e.GridLines()); }, {},
+        [](TextEditor& e) { return e.GridLines(); });
+    Add(
         doc, c::TableProperties,
         [&doc](TextEditor& e) {
             QTextTable* t = TableAt(e);
@@ -738,6 +786,7 @@ void BuildWordProcessorMenus()
 {
     BuildMenu(DocumentKind::WordProcessor);
     BuildMenu(DocumentKind::Letter);
+    Menus::SetFiller(kRecentAnchor, FillRecentTexts);
 }
 
 void InstallTextCommands(TextverarbeitungDoc& doc)
@@ -748,4 +797,5 @@ void InstallTextCommands(TextverarbeitungDoc& doc)
     InstallInsertCommands(doc);
     InstallTableCommands(doc);
     InstallPageCommands(doc);
+    InstallContentCommands(doc);
 }

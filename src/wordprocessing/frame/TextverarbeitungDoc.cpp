@@ -1,14 +1,21 @@
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/memo/Memo2.h"
+#include "addressfile/memo/MemoAenderung.h"
 #include "addresswindow/FensterDoc.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/BusyRefusal.h"
-#include "foundation/filedialogs/FileDialogLook.h"
+#include "foundation/controls/StorableText.h"
+#include "foundation/filedialogs/LTextFileDialog.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Documents.h"
+#include "resources/texts/Letters.h"
 #include "resources/texts/WordProcessor.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -16,17 +23,25 @@
 #include "shell/StatusPanes.h"
 #include "wordprocessing/document/TextFormate.h"
 #include "wordprocessing/editor/TextEditor.h"
+#include "wordprocessing/frame/TextInhalt.h"
 #include "wordprocessing/frame/TextverarbeitungBefehle.h"
 #include "wordprocessing/frame/TextverarbeitungRahmen.h"
+#include "wordprocessing/merge/Einzelbrief.h"
 
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QTimer>
 
 namespace {
+
+using command::kRecentTexts;
 
 constexpr int kDialogFormats[] = {textformat::Vorlage, textformat::Word, textformat::Rtf,
                                   textformat::Html,    textformat::Text, textformat::UnicodeText};
 const QString kRecentSection = QStringLiteral("LastTextFiles\\");
+// The longest path the document list of a record keeps.
+constexpr int kPathLength = 254;
 
 // The text file dialog: the file and the format chosen; an empty path after Cancel.
 struct Wahl
@@ -37,27 +52,20 @@ struct Wahl
 
 Wahl AskForFile(QWidget* parent, bool save, int format, bool templatesOnly, const QString& start)
 {
-    QStringList filters = text::TextFileFilter.Str().split(QStringLiteral(";;"));
-    if (templatesOnly)
-        filters = filters.mid(0, 1);
-    QFileDialog dialog(parent, save ? text::SaveTextTitle : text::OpenTextTitle, start);
-    dialog.setNameFilters(filters);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    for (int n = 0; n < filters.size(); ++n)
-        if (kDialogFormats[n] == format)
-            dialog.selectNameFilter(filters[n]);
-    ApplyProgramLook(dialog);
-    dialog.resize(760, 460);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    LTextFileDialog dialog(parent, !save, format, false, templatesOnly);
+    // The folder the dialog remembers comes first; without one, the text's own.
+    if (!start.isEmpty())
+        dialog.setDirectory(start);
+    if (!dialog.DoModal() || dialog.SelectedPath().isEmpty())
         return {};
-    const int index = int(filters.indexOf(dialog.selectedNameFilter()));
-    Wahl wahl{dialog.selectedFiles().constFirst(),
-              index >= 0 ? kDialogFormats[index] : textformat::Vorlage};
+    Wahl wahl{dialog.SelectedPath(), dialog.DocumentType()};
     if (save && QFileInfo(wahl.path).suffix().isEmpty()) {
-        // The filter's first pattern gives the missing extension.
+        // The type's extension is what the file misses.
+        const auto* const at =
+            std::find(std::begin(kDialogFormats), std::end(kDialogFormats), wahl.format);
         static const char* const suffixes[] = {"brf", "doc", "rtf", "htm", "txt", "txt"};
-        wahl.path += u'.' + QString::fromLatin1(suffixes[std::max(0, index)]);
+        const auto index = at == std::end(kDialogFormats) ? 0 : at - std::begin(kDialogFormats);
+        wahl.path += u'.' + QString::fromLatin1(suffixes[index]);
     }
     return wahl;
 }
@@ -83,6 +91,8 @@ TextverarbeitungDoc* TextverarbeitungDoc::OpenInWindow(const QString& path, Modu
         }
     }
     auto* document = new TextverarbeitungDoc(modus, adressen);
+    if (adressen)
+        document->m_picker = feldauswahl::Eintraege(adressen->Mask());
     if (!path.isEmpty() && modus != Modus::Neu) {
         if (!document->LoadFile(path)) {
             delete document;
@@ -94,9 +104,18 @@ TextverarbeitungDoc* TextverarbeitungDoc::OpenInWindow(const QString& path, Modu
             document->m_path = QFileInfo(path).absoluteFilePath();
     }
     document->m_frame = new TextverarbeitungRahmen(*document);
+    ConnectEditor(*document, document->m_frame->Editor());
     document->UpdateTitle();
     Documents::Add(document);
     CMainFrame::Instance()->AddWindow(*document);
+    // The status bar tells page, line and column whenever the window comes to the front.
+    if (auto* window = qobject_cast<QMdiSubWindow*>(document->m_frame->parentWidget()))
+        connect(window, &QMdiSubWindow::windowStateChanged, document,
+                [document](Qt::WindowStates, Qt::WindowStates now) {
+                    if (now & Qt::WindowActive)
+                        QTimer::singleShot(0, document, &TextverarbeitungDoc::ShowStatusTexts);
+                });
+    QTimer::singleShot(0, document, &TextverarbeitungDoc::ShowStatusTexts);
     document->m_frame->Editor().setFocus();
     return document;
 }
@@ -163,15 +182,16 @@ bool TextverarbeitungDoc::LoadFile(const QString& path)
     return true;
 }
 
-bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask)
+bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask, QString* saved)
 {
     QString path = given.trimmed();
     int format = m_text.Format();
     if (ask || path.isEmpty()) {
         const bool letter = m_modus == Modus::Brief;
         const QString start = path.isEmpty() ? QFileInfo(m_templatePath).absolutePath() : path;
-        const Wahl wahl = AskForFile(m_frame, true, letter ? textformat::Word : textformat::Vorlage,
-                                     false, start);
+        const Wahl wahl =
+            AskForFile(m_frame, true, letter ? textformat::Word : textformat::Vorlage, false,
+                       m_templatePath.isEmpty() && path.isEmpty() ? QString() : start);
         if (wahl.path.isEmpty())
             return false;
         if (letter && SamePath(wahl.path, m_templatePath)) {
@@ -200,6 +220,8 @@ bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask)
     }
     m_text.SetModified(false);
     UpdateTitle();
+    if (saved)
+        *saved = QFileInfo(path).absoluteFilePath();
     return true;
 }
 
@@ -234,26 +256,138 @@ void TextverarbeitungDoc::OnOpen()
     if (!SaveModified())
         return;
     const bool letter = m_modus == Modus::Brief;
+    const QString current = letter ? m_templatePath : m_path;
     const Wahl wahl = AskForFile(m_frame, false, m_text.Format(), letter,
-                                 QFileInfo(letter ? m_templatePath : m_path).absolutePath());
+                                 current.isEmpty() ? QString() : QFileInfo(current).absolutePath());
     if (wahl.path.isEmpty())
         return;
+    if (letter)
+        return SwitchTemplate(wahl.path);
+    OpenText(wahl.path);
+}
+
+void TextverarbeitungDoc::OpenText(const QString& path)
+{
+    // A file that another window edits is shown there.
     for (Document* open : Documents::OfKind(DocumentKind::WordProcessor)) {
-        if (open != this && SamePath(open->Path(), wahl.path)) {
+        if (open != this && SamePath(open->Path(), path)) {
             ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
             CMainFrame::Instance()->Activate(*open);
             return;
         }
     }
-    if (!LoadFile(wahl.path))
+    if (!LoadFile(path))
         return;
-    if (letter)
-        m_templatePath = QFileInfo(wahl.path).absoluteFilePath();
-    else
-        m_path = QFileInfo(wahl.path).absoluteFilePath();
+    m_path = QFileInfo(path).absoluteFilePath();
     if (m_frame)
         m_frame->Editor().SetTextCursor(QTextCursor(&m_text.Text()));
     UpdateTitle();
+}
+
+platzhalter::Ergebnis TextverarbeitungDoc::FillFromRecord()
+{
+    if (!m_adressen || !m_adressen->Table())
+        return platzhalter::Ergebnis::OhneVorlage;
+    // The record as the file holds it now.
+    m_adressen->Table()->GoToNumber(m_adressen->CurrentNumber());
+    const platzhalter::Quelle quelle = QuelleAus(*m_adressen);
+    platzhalter::Ergebnis result = platzhalter::Fuellen(m_text.Text(), quelle);
+    for (const KopfFussArt art :
+         {KopfFussArt::Kopf, KopfFussArt::ErsteKopf, KopfFussArt::Fuss, KopfFussArt::ErsteFuss})
+        if (platzhalter::Fuellen(m_text.KopfFuss(art), quelle) == platzhalter::Ergebnis::Gefuellt)
+            result = platzhalter::Ergebnis::Gefuellt;
+    m_letterRecord = m_adressen->CurrentNumber();
+    // Undo begins at the letter as it was filled, not at the template behind it.
+    m_text.Text().clearUndoRedoStacks();
+    for (const KopfFussArt art :
+         {KopfFussArt::Kopf, KopfFussArt::ErsteKopf, KopfFussArt::Fuss, KopfFussArt::ErsteFuss})
+        m_text.KopfFuss(art).clearUndoRedoStacks();
+    m_text.SetModified(false);
+    return result;
+}
+
+void TextverarbeitungDoc::SwitchTemplate(const QString& path)
+{
+    const QString old = m_templatePath;
+    if (!LoadFile(path))
+        return;
+    m_templatePath = QFileInfo(path).absoluteFilePath();
+    if (FillFromRecord() == platzhalter::Ergebnis::Leer &&
+        ShowMessageById(text::NoMergeFields, Buttons::YesNo, Icon::Question) != Answer::Yes) {
+        m_templatePath = old;
+        if (!old.isEmpty() && LoadFile(old))
+            FillFromRecord();
+    }
+    if (m_frame)
+        m_frame->Editor().SetTextCursor(QTextCursor(&m_text.Text()));
+    UpdateTitle();
+}
+
+bool TextverarbeitungDoc::OnSaveAndAssign()
+{
+    if (m_modus != Modus::Brief)
+        return false;
+    FensterDoc* adressen = m_adressen;
+    if (!adressen || !adressen->Table() || m_letterRecord <= 0) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    QString saved;
+    if (!SaveToFile(QString(), true, &saved))
+        return false;
+    const QString entry = QDir::toNativeSeparators(saved);
+    if (RefuseUnstorable(entry))
+        return false;
+    if (entry.size() > kPathLength) {
+        ShowMessageText(text::DocumentPathTooLong.Str() + entry);
+        return false;
+    }
+    // The letter belongs to the record it was written to, wherever the window has gone since.
+    AdressTabelle& table = *adressen->Table();
+    const auto memo = table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    MemoAenderung done = MemoAenderung::Failed;
+    if (memo && adressen->GoToRecord(m_letterRecord, true)) {
+        done = ChangeMemoUnderLock(table.Table(), table.RecNo(), *memo, [&](QString& text) {
+            Memo2 stored = Memo2::Parse(text);
+            if (!stored.documents.Add(entry))
+                return false;
+            text = stored.Text(Memo2::Form::Record);
+            return true;
+        });
+    }
+    table.GoToNumber(adressen->CurrentNumber());
+    // The window shows the new document when it shows that record and nothing is typed into it.
+    if (adressen->CurrentNumber() == m_letterRecord &&
+        adressen->EditState() == FensterDoc::State::Browse)
+        adressen->ShowRecord(false);
+    return done != MemoAenderung::Failed;
+}
+
+void TextverarbeitungDoc::OnOpenRecent(int index)
+{
+    const QStringList files = RecentFiles();
+    if (index < 0 || index >= files.size() || !SaveModified())
+        return;
+    const QString path = files[index];
+    if (!QFileInfo(path).isFile()) {
+        ShowMessageText(text::FileDoesNotExistColon.Str() + QDir::toNativeSeparators(path),
+                        Buttons::Ok, Icon::Error);
+        // The entry leaves the list; the others keep their places.
+        Settings settings;
+        for (int n = 1; n <= kRecentTexts; ++n) {
+            const QString name = QStringLiteral("Datei_%1").arg(n);
+            if (settings.String(kRecentSection, name)
+                    .trimmed()
+                    .compare(path, Qt::CaseInsensitive) == 0) {
+                settings.SetValue(kRecentSection, name, QString());
+                break;
+            }
+        }
+        return;
+    }
+    if (m_modus == Modus::Brief)
+        return SwitchTemplate(path);
+    OpenText(path);
 }
 
 void TextverarbeitungDoc::OnSave()
@@ -265,7 +399,20 @@ void TextverarbeitungDoc::OnSave()
 
 void TextverarbeitungDoc::OnSaveAs()
 {
-    SaveToFile(m_path, true);
+    const QString oldPath = m_path;
+    const int oldFormat = m_text.Format();
+    if (!SaveToFile(m_path, true) || m_modus == Modus::Brief || m_path.isEmpty())
+        return;
+    // The window shows what the chosen format kept of the text.
+    if (!LoadFile(m_path)) {
+        m_path = oldPath;
+        m_text.SetFormat(oldFormat);
+        if (!oldPath.isEmpty())
+            LoadFile(oldPath);
+    }
+    if (m_frame)
+        m_frame->Editor().SetTextCursor(QTextCursor(&m_text.Text()));
+    UpdateTitle();
 }
 
 bool TextverarbeitungDoc::CloseFile(bool ask)
@@ -298,7 +445,7 @@ QStringList TextverarbeitungDoc::RecentFiles()
 {
     Settings settings;
     QStringList files;
-    for (int n = 1; n <= 4; ++n) {
+    for (int n = 1; n <= kRecentTexts; ++n) {
         const QString path =
             settings.String(kRecentSection, QStringLiteral("Datei_%1").arg(n)).trimmed();
         if (!path.isEmpty())
@@ -328,6 +475,7 @@ void TextverarbeitungDoc::ShowStatusTexts()
         return;
     const TextEditor& editor = m_frame->Editor();
     StatusPanes& status = main->Status();
+    status.SetText(0, QString());
     status.SetText(1, QStringLiteral("%1/%2").arg(editor.CurrentPage()).arg(editor.PageCount()));
     if (editor.AktiveArt() != 0) {
         status.SetText(2, text::StatusHeaderFooter);
@@ -347,6 +495,11 @@ void TextverarbeitungDoc::InstallFileCommands()
                                        .enabled = [this] { return m_modus != Modus::Brief; }});
     m_commands.Add(command::SaveTextAs, {.run = [this] { OnSaveAs(); }});
     m_commands.Add(command::Close, {.run = [this] { CloseFile(true); }});
+    m_commands.Add(command::SaveAndAssign,
+                   {.run = [this] { OnSaveAndAssign(); },
+                    .enabled = [this] { return m_modus == Modus::Brief && m_adressen; }});
+    for (int n = 0; n < kRecentTexts; ++n)
+        m_commands.Add(command::RecentText.id + n, {.run = [this, n] { OnOpenRecent(n); }});
 }
 
 TextverarbeitungRahmen* TextverarbeitungDoc::Frame() const

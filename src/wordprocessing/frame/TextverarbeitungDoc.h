@@ -8,6 +8,8 @@
 #include "shell/Document.h"
 #include "shell/commands/CommandTable.h"
 #include "wordprocessing/document/TextDokument.h"
+#include "wordprocessing/merge/Feldauswahl.h"
+#include "wordprocessing/merge/Platzhalter.h"
 
 #include <QObject>
 #include <QPointer>
@@ -54,7 +56,8 @@ public:
     bool LoadFile(const QString& path);
     // Saves into the path in the format; asks for both when told so or when the path is empty.
     // False after Cancel or a message; a failed save leaves the window and the file as they were.
-    bool SaveToFile(const QString& path, bool ask);
+    // `saved` receives the file written.
+    bool SaveToFile(const QString& path, bool ask, QString* saved = nullptr);
     // Asks whether to save a changed template; false when the user cancelled or saving failed.
     bool SaveModified();
 
@@ -62,6 +65,20 @@ public:
     void OnOpen();
     void OnSave();
     void OnSaveAs();
+    // A letter: saved under a name the user gives, and that file added to the documents of the
+    // record the letter was written to (found again by its address number, changed under its
+    // lock). The letter keeps no path, so the next call asks again.
+    bool OnSaveAndAssign();
+    // Opens the n-th file of the recent list (from 0); a file that is gone leaves the list.
+    void OnOpenRecent(int index);
+
+    // A letter: fills the placeholders of the text, its headers and footers from the record the
+    // address window shows, and remembers that record as the letter's.
+    platzhalter::Ergebnis FillFromRecord();
+    // The address number of the record the letter was filled from; 0 before.
+    int LetterRecord() const { return m_letterRecord; }
+    // The address fields a template's placeholders are picked from.
+    const std::vector<feldauswahl::Eintrag>& PickerEntries() const { return m_picker; }
 
     // The list of the last texts, newest first, shared with the mail merge.
     static QStringList RecentFiles();
@@ -69,10 +86,15 @@ public:
 
     void UpdateTitle();
     // Shows page, line and column in the status bar.
-    void ShowStatusTexts();
+    void ShowStatusTexts() override;
 
 private:
     void InstallFileCommands();
+    // A letter takes another template: loaded, filled, and given back when the user does not
+    // want a template without placeholders.
+    void SwitchTemplate(const QString& path);
+    // A template or document takes another file in its place.
+    void OpenText(const QString& path);
 
     TextDokument m_text;
     CommandTable m_commands;
@@ -81,5 +103,7 @@ private:
     Modus m_modus;
     QString m_path;
     QString m_templatePath;
+    std::vector<feldauswahl::Eintrag> m_picker;
+    int m_letterRecord = 0;
     bool m_closing = false;
 };

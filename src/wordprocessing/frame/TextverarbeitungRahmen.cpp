@@ -1,6 +1,7 @@
 #include "wordprocessing/frame/TextverarbeitungRahmen.h"
 
 #include "foundation/Messages.h"
+#include "foundation/controls/colours/LColorButton.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/WordProcessor.h"
@@ -77,6 +78,25 @@ void TextverarbeitungRahmen::BuildFormatBar()
     m_formatBar->addSeparator();
     for (const Command& command : {command::CharBold, command::CharItalic, command::CharUnderline})
         m_formatBar->addAction(router.Action(command));
+    // The colour buttons apply the colour picked last; their arrows pick another.
+    const auto colourButton = [this](const char* icon, const QColor& automatic, const Text& tip,
+                                     bool foreground) {
+        auto* button =
+            new LColorButton(QIcon::fromTheme(QString::fromLatin1(icon)), automatic, m_formatBar);
+        button->setToolTip(tip);
+        m_formatBar->addWidget(button);
+        connect(button, &LColorButton::ColorPicked, this, [this, foreground](const QColor& colour) {
+            QTextCharFormat format;
+            if (foreground)
+                format.setForeground(colour);
+            else
+                format.setBackground(colour);
+            m_editor->MergeCharFormat(format);
+            m_editor->setFocus();
+        });
+    };
+    colourButton("format-text-color", Qt::black, text::TextColourTip, true);
+    colourButton("format-fill-color", Qt::white, text::FillColourTip, false);
     m_formatBar->addSeparator();
     for (const Command& command :
          {command::AlignLeft, command::AlignCenter, command::AlignRight, command::AlignJustify})
@@ -135,10 +155,14 @@ void TextverarbeitungRahmen::BuildHeaderFooterBar()
     m_headerBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     addToolBarBreak();
     addToolBar(Qt::TopToolBarArea, m_headerBar);
+    // The buttons carry the short names, so that the bar fits the window beside the icons.
     for (const Command& command :
          {command::HeaderFooterSwitch, command::HeaderFooterFirst, command::HeaderFooterStandard,
-          command::InsertPageNumber, command::HeaderFooterProperties, command::HeaderFooter})
-        m_headerBar->addAction(router.Action(command));
+          command::InsertPageNumber, command::HeaderFooterProperties, command::HeaderFooter}) {
+        QAction* action = router.Action(command);
+        action->setIconText(command.ToolTip());
+        m_headerBar->addAction(action);
+    }
     m_headerBar->hide();
 }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMimeDatabase>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -39,7 +40,18 @@ bool WouldRun(const QFileInfo& file)
         QStringLiteral("jar"), QStringLiteral("sh"),      QStringLiteral("py"),
         QStringLiteral("pl"),  QStringLiteral("desktop"), QStringLiteral("appimage"),
         QStringLiteral("run"), QStringLiteral("bin"),     QStringLiteral("lnk")};
-    return file.isExecutable() || programs.contains(file.suffix().toLower());
+    if (programs.contains(file.suffix().toLower()))
+        return true;
+    // What the file holds decides, not its execute bit alone: shared drives often set that on
+    // every document.
+    static const char* const running[] = {"application/x-executable", "application/x-sharedlib",
+                                          "application/x-shellscript", "application/x-desktop",
+                                          "application/x-msdownload"};
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchContent);
+    for (const char* name : running)
+        if (type.inherits(QString::fromLatin1(name)))
+            return true;
+    return file.isExecutable() && file.suffix().isEmpty();
 }
 
 } // namespace
@@ -126,7 +138,8 @@ void MarkLinks(QTextDocument& document, bool on)
     cursor.endEditBlock();
 }
 
-int InsertPictures(QTextCursor& cursor, const QStringList& files, QStringList* refused)
+int InsertPictures(QTextCursor& cursor, const QStringList& files, QStringList* refused,
+                   double widest)
 {
     int inserted = 0;
     for (const QString& file : files) {
@@ -143,8 +156,10 @@ int InsertPictures(QTextCursor& cursor, const QStringList& files, QStringList* r
         cursor.document()->addResource(QTextDocument::ImageResource, QUrl(name), image);
         QTextImageFormat format;
         format.setName(name);
-        format.setWidth(image.width());
-        format.setHeight(image.height());
+        // A photograph keeps its proportions and stays within the text's width.
+        const double scale = widest > 0 && image.width() > widest ? widest / image.width() : 1.0;
+        format.setWidth(image.width() * scale);
+        format.setHeight(image.height() * scale);
         cursor.insertImage(format);
         cursor.insertText(QStringLiteral(" "));
         ++inserted;

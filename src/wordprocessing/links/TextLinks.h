@@ -41,7 +41,9 @@ bool LinkAusText(QTextCursor& cursor, const QString& text);
 void MarkLinks(QTextDocument& document, bool on);
 
 // Inserts the pictures of the files at the cursor, each followed by a blank; the files that are
-// no pictures are named in `refused`. Returns the number inserted.
-int InsertPictures(QTextCursor& cursor, const QStringList& files, QStringList* refused = nullptr);
+// no pictures are named in `refused`. A picture wider than `widest` (layout pixels, 0 for no
+// limit) is shown that wide. Returns the number inserted.
+int InsertPictures(QTextCursor& cursor, const QStringList& files, QStringList* refused = nullptr,
+                   double widest = 0);
 
 } // namespace textlinks

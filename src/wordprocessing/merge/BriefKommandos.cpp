@@ -24,15 +24,8 @@ void ImFenster(FensterDoc& doc, const QString& vorlage)
         return;
     const std::vector<Document*> letters = Documents::OfKind(DocumentKind::Letter);
     auto* letter = letters.empty() ? nullptr : dynamic_cast<TextverarbeitungDoc*>(letters.back());
-    if (!letter || letter->Adressen() != &doc)
-        return;
-    const platzhalter::Quelle quelle = QuelleAus(doc);
-    TextDokument& text = letter->Text();
-    platzhalter::Fuellen(text.Text(), quelle);
-    for (const KopfFussArt art :
-         {KopfFussArt::Kopf, KopfFussArt::ErsteKopf, KopfFussArt::Fuss, KopfFussArt::ErsteFuss})
-        platzhalter::Fuellen(text.KopfFuss(art), quelle);
-    text.SetModified(false);
+    if (letter && letter->Adressen() == &doc)
+        letter->FillFromRecord();
 }
 
 } // namespace
@@ -87,16 +80,18 @@ void OnSingleLetter(FensterDoc& doc)
 
 void Install(FensterDoc& doc)
 {
-    // While a text window works for this file, its letter commands wait for it.
+    // While a text window works for this file, its letter commands wait for it; so they do
+    // while criteria are typed into the form.
+    const auto free = [&doc] {
+        return doc.OperationMode() != FensterDoc::Mode::Criteria && !LetterWindowOpen(doc);
+    };
+    doc.Commands().Add(command::SingleLetter,
+                       {.run = [&doc] { OnSingleLetter(doc); },
+                        .enabled = [&doc, free] { return doc.CurrentNumber() > 0 && free(); },
+                        .needs = Right::Export});
     doc.Commands().Add(
-        command::SingleLetter,
-        {.run = [&doc] { OnSingleLetter(doc); },
-         .enabled = [&doc] { return doc.CurrentNumber() > 0 && !LetterWindowOpen(doc); },
-         .needs = Right::Export});
-    doc.Commands().Add(command::LetterTemplates,
-                       {.run = [&doc] { OnLetterTemplates(doc); },
-                        .enabled = [&doc] { return !LetterWindowOpen(doc); },
-                        .needs = Right::Templates});
+        command::LetterTemplates,
+        {.run = [&doc] { OnLetterTemplates(doc); }, .enabled = free, .needs = Right::Templates});
 }
 
 } // namespace briefkommandos

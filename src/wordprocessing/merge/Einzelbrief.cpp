@@ -45,8 +45,10 @@ platzhalter::Quelle QuelleAus(FensterDoc& doc)
     for (const MaskObject& object : doc.Mask()) {
         if (!object.IsFieldObject() || object.field.isEmpty())
             continue;
-        // The mask's data type 1 marks a text field that holds a number.
-        quelle.formFelder.emplace_back(object.field.toUpper(), object.type == 1);
+        // An address-number field, or the mask's data type 1, marks a text field that holds a
+        // number: the letter shows it as the form does.
+        quelle.formFelder.emplace_back(object.field.toUpper(),
+                                       object.kind == MaskKind::AddressNumber || object.type == 1);
     }
     quelle.fuehrendeNull = ProgramSettings::Current().leadingZeros;
     return quelle;
