@@ -13,6 +13,7 @@
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
 #include "foundation/printing/LPrintable.h"
+#include "foundation/progress/BusyState.h"
 #include "foundation/progress/StatusProgress.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -21,6 +22,7 @@
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Table.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
@@ -28,13 +30,17 @@
 #include "support/app/AppFixture.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <set>
 
@@ -155,6 +161,19 @@ TEST_F(TableView, ATakenCustomerNumberIsOfferedTheNextFreeOne)
         highest = std::max(highest, Grid().GetCellText(row, column, false).toLongLong());
     EXPECT_EQ(Grid().GetCellText(0, column, false).toLongLong(), highest + 1);
     EXPECT_TRUE(Messages().Done());
+
+    // Once the last number is given out, a taken one is refused and nothing is stored.
+    EXPECT_TRUE(Grid().CheckAddressNumber(column, 1, QStringLiteral("999999998")));
+    Messages().Expect(text::AddressNumberInUse, Answer::Ok);
+    EXPECT_TRUE(Grid().CheckAddressNumber(column, 0, QStringLiteral("999999998")));
+    const QString third = Grid().GetCellText(2, column, false);
+    Messages().Expect(text::AddressNumberInUse, Answer::Ok).Expect(text::AddressNumberExhausted);
+    EXPECT_FALSE(Grid().CheckAddressNumber(column, 2, QStringLiteral("999999998")));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Grid().GetCellText(2, column, false), third);
+    dbase::Table& table = Doc().Table()->Table();
+    EXPECT_FALSE(table.LockRecord(Doc().Table()->RecNo())); // and no lock is left behind
+    table.UnlockRecord(Doc().Table()->RecNo());
 }
 
 TEST_F(TableView, MarkingAllRowsIsOneRangeAndCountsInThePane)
@@ -383,6 +402,23 @@ TEST_F(TableView, AFailedSaveOfTheFavouritesPutsTheOldOnesBack)
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[0].label, QStringLiteral("Anna"));
     EXPECT_EQ(after[1].label, QStringLiteral("Bernd"));
+
+    // The manager stays open with its list when saving before closing fails (here the table
+    // cannot even be copied aside).
+    FavoritenDialog manager;
+    manager.show();
+    ASSERT_EQ(manager.Count(), 2);
+    Messages().Expect(text::ReallyDelete, Answer::Yes);
+    manager.OnDelete();
+    ASSERT_TRUE(QFile::remove(FavoritenTabelle::Path()));
+    ASSERT_TRUE(QDir().mkdir(FavoritenTabelle::Path()));
+    Messages().Expect(text::SaveChanges, Answer::Yes).Expect(text::FileCopyFailed);
+    manager.OnCloseCommand();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(manager.isVisible());
+    EXPECT_TRUE(manager.IsChanged());
+    EXPECT_EQ(manager.Count(), 1);
+    QDir().rmdir(FavoritenTabelle::Path());
 }
 
 TEST_F(TableView, AFewRowsShowTheReadingBarInTheStatusLine)
@@ -588,4 +624,41 @@ TEST_F(TableView, ATelephoneCellOffersTheTelephonysCommandOnItsNumber)
     openMenu();
     EXPECT_EQ(dialled, number);
     Doc().Commands().Remove(command::Telephone.id);
+}
+
+// Adding favourites that the user cancels says so with the number really added, never that the
+// action succeeded.
+TEST_F(TableView, CancelledFavouritesSayHowManyWereAdded)
+{
+    ASSERT_TRUE(Start({WriteSample(3000)}));
+    QFile::remove(FavoritenTabelle::Path());
+    WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) {
+        for (QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
+            if (button->text().remove(u'&').startsWith(QStringLiteral("Alle")))
+                button->setChecked(true);
+        }
+        dialog.accept();
+    });
+    // The progress window's Cancel, once the run has let events through a second time.
+    QTimer cancel;
+    QElapsedTimer running;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        if (!BusyState::Instance().IsBusy())
+            return;
+        if (!running.isValid())
+            running.start();
+        else if (running.elapsed() >= 20)
+            BusyState::Instance().SetBusy(false);
+    });
+    cancel.start(0);
+    Messages().ExpectContaining(text::ActionCancelled.Str().trimmed());
+    ASSERT_TRUE(Trigger(command::AddFavourites));
+    cancel.stop();
+    ASSERT_TRUE(Messages().Done());
+    const int stored = int(FavoritenTabelle::Open()->Read().size());
+    EXPECT_GT(stored, 1);
+    EXPECT_LT(stored, 3000);
+    const QString said = Messages().Shown().back().text;
+    EXPECT_FALSE(said.contains(QStringLiteral("erfolgreich")));
+    EXPECT_TRUE(said.contains(QString::number(stored))) << said.toStdString();
 }

@@ -313,10 +313,13 @@ void LGridCtrl::scrollTo(const QModelIndex& index, ScrollHint hint)
 void LGridCtrl::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
-    // Scrolling moves the pixels of the locked column too; they are drawn again in place.
+    // Scrolling moves the pixels of the locked column, and an open editor with them; they are put
+    // back in place.
     if (dx != 0 && m_firstColumnLocked) {
         viewport()->update();
         horizontalHeader()->viewport()->update();
+        if (state() == EditingState)
+            updateEditorGeometries();
     }
 }
 
