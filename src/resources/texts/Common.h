@@ -73,5 +73,7 @@ inline constexpr Text ButtonClose{12221, u"&Schließen"};
 inline constexpr Text ButtonCancel{12220, u"&Abbrechen"};
 inline constexpr Text ButtonOk{0, u"&OK"};
 inline constexpr Text ButtonApply{0, u"Ü&bernehmen"};
+// The heading of a running number, in lists and in the designers' field lists.
+inline constexpr Text RunningNumber{12202, u"Lfd."};
 
 } // namespace text
