@@ -94,8 +94,10 @@ TEST_F(Letters, StrgFWritesTheLetterToTheShownAddressFromTheRememberedTemplate)
     EXPECT_FALSE(letter->Text().IsModified());
     // The template itself stays a template.
     EXPECT_EQ(CheckFileFormat(vorlage).format, FileFormat::Brief);
-    // While the letter is open, the file writes no second one.
+    // While the letter is open, the file writes no second one, and its mask stays as it is.
+    CMainFrame::Instance()->Activate(*Documents::OfKind(DocumentKind::Address).front());
     EXPECT_FALSE(Trigger(command::SingleLetter));
+    EXPECT_FALSE(Trigger(command::MaskDesigner));
     // An open letter is work in progress: leaving the program asks first.
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
