@@ -52,6 +52,12 @@ std::vector<std::function<void(FensterDoc&)>>& Features()
     return features;
 }
 
+std::vector<std::function<bool(FensterDoc&, bool)>>& CloseChecks()
+{
+    static std::vector<std::function<bool(FensterDoc&, bool)>> checks;
+    return checks;
+}
+
 QString Problem(AdressTabelle::Problem problem, const QString& path, int* id)
 {
     const auto say = [&](const Text& text, bool withPath) {
@@ -240,6 +246,9 @@ bool FensterDoc::CloseFile(bool ask)
     }
     if (ask && !QuerySaveRecord())
         return false;
+    for (const auto& check : CloseChecks())
+        if (!check(*this, ask))
+            return false;
     m_closing = true;
     if (m_grid) {
         if (ask)
@@ -533,6 +542,11 @@ void FensterDoc::ClearForm(bool pictures)
 void FensterDoc::AddFeature(std::function<void(FensterDoc&)> install)
 {
     Features().push_back(std::move(install));
+}
+
+void FensterDoc::AddCloseCheck(std::function<bool(FensterDoc&, bool ask)> check)
+{
+    CloseChecks().push_back(std::move(check));
 }
 
 bool FensterDoc::StoreFormInRecord()

@@ -157,6 +157,32 @@ TEST_F(Letters, SaveAndAssignFilesTheLetterWithTheRecordItWasWrittenToOnce)
     Stop();
 }
 
+TEST_F(Letters, ClosingTheAddressWindowClosesItsLetterAndRemembersTheTemplate)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& adressen = Doc();
+    const QString path = adressen.Path();
+    const QString vorlage = WriteSampleLetter(Folder());
+    // Without a remembered template the letter asks for one.
+    WhenShown<QFileDialog>([vorlage](QFileDialog& dialog) {
+        dialog.selectFile(vorlage);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    CMainFrame::Instance()->Activate(adressen);
+    ASSERT_TRUE(Trigger(command::SingleLetter));
+    ASSERT_TRUE(Letter());
+
+    CMainFrame::Instance()->Activate(adressen);
+    ASSERT_TRUE(adressen.CloseFile(true));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Letter(), nullptr);
+    EXPECT_TRUE(Documents::OfKind(DocumentKind::Address).empty());
+    EXPECT_EQ(
+        Settings().String(Session::Current().UserName(), QStringLiteral("BriefVorlage:") + path),
+        QFileInfo(vorlage).absoluteFilePath());
+    Stop();
+}
+
 TEST_F(Letters, AStaleTemplateSettingIsEmptied)
 {
     const QString sample = WriteSample(3);

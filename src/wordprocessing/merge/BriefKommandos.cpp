@@ -40,6 +40,16 @@ bool LetterWindowOpen(const FensterDoc& doc)
     return false;
 }
 
+bool CloseTexts(FensterDoc& doc, bool ask)
+{
+    for (const DocumentKind kind : {DocumentKind::Letter, DocumentKind::WordProcessor})
+        for (Document* open : Documents::OfKind(kind))
+            if (auto* text = dynamic_cast<TextverarbeitungDoc*>(open);
+                text && text->Adressen() == &doc && !text->CloseFile(ask))
+                return false;
+    return true;
+}
+
 void OnLetterTemplates(FensterDoc& doc)
 {
     if (doc.InTypedSearch())
