@@ -11,13 +11,16 @@
 #include "resources/commands/Records.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/WordProcessor.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
+#include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
+#include "wordprocessing/frame/TextverarbeitungRahmen.h"
 #include "wordprocessing/merge/Einzelbrief.h"
 
 #include <QDir>
@@ -117,7 +120,21 @@ TEST_F(Letters, TheTemplateCommandOpensTheRememberedTemplateForEditing)
                     .Text()
                     .toPlainText()
                     .contains(QStringLiteral("{NACHNAME}")));
-    Messages().Expect(text::QuitProgram, Answer::Ok);
+
+    // The template takes placeholders: the picker knows the form's fields, and the date comes
+    // from the Insert menu. A header being edited takes none.
+    auto* vorlageDoc = dynamic_cast<TextverarbeitungDoc*>(texts.front());
+    EXPECT_FALSE(vorlageDoc->PickerEntries().empty());
+    QTextCursor end(&vorlageDoc->Text().Text());
+    end.movePosition(QTextCursor::End);
+    vorlageDoc->Frame()->Editor().SetTextCursor(end);
+    ASSERT_TRUE(Trigger(command::InsertDate));
+    EXPECT_EQ(vorlageDoc->Text().Text().toPlainText().count(QStringLiteral("DATUM()")), 2);
+    ASSERT_TRUE(Trigger(command::HeaderFooter));
+    EXPECT_FALSE(Trigger(command::InsertDate));
+    ASSERT_TRUE(Trigger(command::HeaderFooter));
+
+    Messages().Expect(text::QuitProgram, Answer::Ok).Expect(text::SaveChanges, Answer::No);
     Stop();
 }
 
