@@ -7,6 +7,10 @@
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "platform/Windows1252.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
 
 #include <QDate>
 #include <QFile>
@@ -60,8 +64,9 @@ AdressTabelle::~AdressTabelle()
         m_table->Unlock();
 }
 
-std::unique_ptr<AdressTabelle>
-AdressTabelle::Open(const QString& path, const std::vector<MaskObject>& mask, Problem& problem)
+std::unique_ptr<AdressTabelle> AdressTabelle::Open(const QString& path,
+                                                   const std::vector<MaskObject>& mask,
+                                                   Problem& problem, dbase::FileSystem* fileSystem)
 {
     problem = Problem::None;
     if (!QFileInfo(path).isFile()) {
@@ -69,7 +74,8 @@ AdressTabelle::Open(const QString& path, const std::vector<MaskObject>& mask, Pr
         return nullptr;
     }
     const std::string native = Native(path);
-    auto opened = dbase::Table::Open(native, {.productionIndex = dbase::OpenProductionIndex()});
+    auto opened = dbase::Table::Open(
+        native, {.fileSystem = fileSystem, .productionIndex = dbase::OpenProductionIndex()});
     if (!opened) {
         problem = OpenProblem(opened.GetError());
         return nullptr;
@@ -98,27 +104,27 @@ AdressTabelle::Problem AdressTabelle::BuildIndexes(const std::vector<MaskObject>
     const std::vector<dbase::TagDefinition> tags = SystemFields::TagCatalogue(mask, Fields());
     ShowIndexing();
     // The file is held alone while its index is built aside and renamed into place.
+    Problem problem = Problem::None;
+    const Problem reopened = WhileClosed([&] {
+        auto exclusive = dbase::Table::Open(
+            Native(m_path),
+            {.exclusive = true, .productionIndex = dbase::BuildProductionIndex(tags)});
+        if (!exclusive)
+            problem = exclusive.GetError().kind == dbase::ErrorKind::Locked
+                          ? Problem::CannotIndexLocked
+                          : Problem::IndexFailed;
+    });
+    return problem != Problem::None ? problem : reopened;
+}
+
+AdressTabelle::Problem AdressTabelle::WhileClosed(const std::function<void()>& work)
+{
     m_cursor.reset();
     m_records.reset();
     m_table.reset();
-    const std::string native = Native(m_path);
-    {
-        auto exclusive = dbase::Table::Open(
-            native, {.exclusive = true, .productionIndex = dbase::BuildProductionIndex(tags)});
-        if (!exclusive) {
-            const dbase::ErrorKind kind = exclusive.GetError().kind;
-            auto reopened =
-                dbase::Table::Open(native, {.productionIndex = dbase::OpenProductionIndex()});
-            if (reopened) {
-                m_table = std::move(*reopened);
-                m_records = std::make_unique<dbase::TableRecords>(*m_table);
-                ResetCursor();
-            }
-            return kind == dbase::ErrorKind::Locked ? Problem::CannotIndexLocked
-                                                    : Problem::IndexFailed;
-        }
-    }
-    auto shared = dbase::Table::Open(native, {.productionIndex = dbase::OpenProductionIndex()});
+    work();
+    auto shared =
+        dbase::Table::Open(Native(m_path), {.productionIndex = dbase::OpenProductionIndex()});
     if (!shared)
         return OpenProblem(shared.GetError());
     m_table = std::move(*shared);
@@ -383,4 +389,32 @@ dbase::Error AdressTabelle::GoToRecNo(std::uint32_t recNo)
     if (dbase::Error error = m_cursor->Go(recNo))
         return error;
     return Read();
+}
+
+QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int* id)
+{
+    const auto say = [&](const Text& text, bool withPath) {
+        *id = text.id;
+        return withPath ? text.Str() + path : text.Str();
+    };
+    switch (problem) {
+    case AdressTabelle::Problem::Missing:
+        return say(text::FileDoesNotExistColon, true);
+    case AdressTabelle::Problem::NotDbf:
+        return say(text::NotADbfFile, false);
+    case AdressTabelle::Problem::NotTolvarin:
+        return say(text::NotATolvarinFile, true);
+    case AdressTabelle::Problem::NoRoomToIndex:
+        return say(text::NotEnoughSpace, false);
+    case AdressTabelle::Problem::CannotIndexLocked:
+        return say(text::CannotOpenExclusively, false);
+    case AdressTabelle::Problem::IndexFailed:
+        return say(text::IndexingFailed, false);
+    case AdressTabelle::Problem::LockedForReading:
+        return say(text::FileLockedForReading, false);
+    case AdressTabelle::Problem::CannotOpen:
+    case AdressTabelle::Problem::None:
+        break;
+    }
+    return say(text::FileCannotBeOpened, true);
 }

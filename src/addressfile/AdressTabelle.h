@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,14 +35,21 @@ public:
         LockedForReading,
     };
 
-    // Opens the file; the mask gives the tags when the index has to be built.
-    static std::unique_ptr<AdressTabelle>
-    Open(const QString& path, const std::vector<MaskObject>& mask, Problem& problem);
+    // Opens the file; the mask gives the tags when the index has to be built. The engine's file
+    // layer is the real one unless one is given (tests give one that fails on purpose).
+    static std::unique_ptr<AdressTabelle> Open(const QString& path,
+                                               const std::vector<MaskObject>& mask,
+                                               Problem& problem,
+                                               dbase::FileSystem* fileSystem = nullptr);
     ~AdressTabelle();
 
     // Builds the index file anew from the mask (after the duplicate definition or the sort
     // orders changed); the file is held alone meanwhile.
     Problem BuildIndexes(const std::vector<MaskObject>& mask);
+    // Runs work while this table has the file closed, so that work may hold it alone (to pack
+    // it, say), and opens it again shared afterwards; the order in use is kept. A problem when
+    // it could not be opened again: the table is then unusable.
+    Problem WhileClosed(const std::function<void()>& work);
 
     QString Path() const { return m_path; }
     dbase::Table& Table() { return *m_table; }
@@ -109,3 +117,6 @@ private:
     std::optional<int> m_sortTag;
     QString m_sortName;
 };
+
+// The message for a file that did not open, with the number of its text.
+QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int* id);

@@ -46,6 +46,7 @@ void BuildAddressMenu()
                     E::Item(c::DeleteFile),
                     E::Separator(),
                     E::Item(c::BackUpFile),
+                    E::Item(c::RestoreFile),
                     E::Item(c::SaveRecordsAs),
                     E::Item(c::MoveRecords),
                     E::Item(c::MergeFiles),

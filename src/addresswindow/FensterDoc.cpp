@@ -58,34 +58,6 @@ std::vector<std::function<bool(FensterDoc&, bool)>>& CloseChecks()
     return checks;
 }
 
-QString Problem(AdressTabelle::Problem problem, const QString& path, int* id)
-{
-    const auto say = [&](const Text& text, bool withPath) {
-        *id = text.id;
-        return withPath ? text.Str() + path : text.Str();
-    };
-    switch (problem) {
-    case AdressTabelle::Problem::Missing:
-        return say(text::FileDoesNotExistColon, true);
-    case AdressTabelle::Problem::NotDbf:
-        return say(text::NotADbfFile, false);
-    case AdressTabelle::Problem::NotTolvarin:
-        return say(text::NotATolvarinFile, true);
-    case AdressTabelle::Problem::NoRoomToIndex:
-        return say(text::NotEnoughSpace, false);
-    case AdressTabelle::Problem::CannotIndexLocked:
-        return say(text::CannotOpenExclusively, false);
-    case AdressTabelle::Problem::IndexFailed:
-        return say(text::IndexingFailed, false);
-    case AdressTabelle::Problem::LockedForReading:
-        return say(text::FileLockedForReading, false);
-    case AdressTabelle::Problem::CannotOpen:
-    case AdressTabelle::Problem::None:
-        break;
-    }
-    return say(text::FileCannotBeOpened, true);
-}
-
 } // namespace
 
 FensterDoc::FensterDoc(const QString& path)
@@ -138,7 +110,7 @@ bool FensterDoc::OnOpenDocument()
     m_table = AdressTabelle::Open(m_path, m_mask, problem);
     if (!m_table) {
         int id = 0;
-        const QString message = Problem(problem, m_path, &id);
+        const QString message = OpenProblemText(problem, m_path, &id);
         ShowMessage({id, message, Buttons::Ok, Icon::Error});
         if (problem == AdressTabelle::Problem::Missing)
             RecentFiles::Remove(m_path, Qt::CaseInsensitive);
@@ -289,12 +261,16 @@ void FensterDoc::SetStatusText(int pane, const QString& text, bool show)
 
 void FensterDoc::RefreshStatusAndSortMenu()
 {
-    CMainFrame* frame = CMainFrame::Instance();
-    if (!frame || frame->ActiveDocument() != this)
-        return;
-    for (int pane = 0; pane < 4; ++pane)
-        frame->Status().SetText(pane, m_status[size_t(pane)]);
-    frame->Status().SetText(4, m_status[4]);
+    if (CMainFrame* frame = CMainFrame::Instance(); frame && frame->ActiveDocument() == this)
+        ShowStatusTexts();
+}
+
+void FensterDoc::ShowStatusTexts()
+{
+    if (CMainFrame* frame = CMainFrame::Instance()) {
+        for (int pane = 0; pane < 5; ++pane)
+            frame->Status().SetText(pane, m_status[size_t(pane)]);
+    }
 }
 
 void FensterDoc::OnSortEntry(int index)
@@ -348,7 +324,7 @@ bool FensterDoc::RebuildIndexes(std::vector<MaskObject> mask)
     const AdressTabelle::Problem problem = m_table->BuildIndexes(mask);
     if (problem != AdressTabelle::Problem::None) {
         int id = 0;
-        ShowMessageText(Problem(problem, m_path, &id), Buttons::Ok, Icon::Error);
+        ShowMessageText(OpenProblemText(problem, m_path, &id), Buttons::Ok, Icon::Error);
         // The table could not be opened again after the attempt: the window has nothing to show.
         if (!m_table->Index())
             CloseFile(false);
@@ -365,6 +341,44 @@ bool FensterDoc::RebuildIndexes(std::vector<MaskObject> mask)
     RefreshStatusAndSortMenu();
     if (m_table->CurrentSort() != sort)
         emit SortChanged();
+    CommandRouter::Instance().ScheduleUpdate();
+    return true;
+}
+
+bool FensterDoc::WhileTablesClosed(const std::function<void()>& work)
+{
+    if (m_filterOn)
+        SwitchFilterOff();
+    const int number = m_currentNumber;
+    for (RecordPart* part : m_parts)
+        part->ReleaseTables();
+    const AdressTabelle::Problem problem = m_table->WhileClosed(work);
+    bool reopened = true;
+    for (RecordPart* part : m_parts)
+        reopened = part->ReopenTables() && reopened;
+    if (problem != AdressTabelle::Problem::None) {
+        int id = 0;
+        ShowMessageText(OpenProblemText(problem, m_path, &id), Buttons::Ok, Icon::Error);
+        reopened = false;
+    }
+    if (!reopened) {
+        CloseFile(false);
+        return false;
+    }
+    if (m_tableMode) {
+        m_table->Top();
+        RefreshRecords(true);
+    } else {
+        if (number == 0 || !m_table->GoToNumber(number))
+            m_table->Top();
+        m_state = State::None;
+        EnterBrowseState();
+        if (!m_table->AtEnd())
+            ShowRecord(true);
+        else
+            ClearForm(true);
+    }
+    RefreshStatusAndSortMenu();
     CommandRouter::Instance().ScheduleUpdate();
     return true;
 }

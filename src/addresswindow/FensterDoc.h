@@ -58,6 +58,10 @@ public:
 
     // Opens the file in a new address window; false when it did not open (the user was told).
     static bool OpenInWindow(const QString& path);
+    // Brings up the address window of the file, opening one when none has it open (refused while
+    // a mask is designed), and shows the record with the address number there as ShowAddress
+    // does; false when it is not shown. Favourites and appointments ask for addresses this way.
+    static bool ShowAddressIn(const QString& path, int number);
 
     // What a feature adds to every address window when it opens: its commands, mostly.
     using Extension = std::function<void(FensterDoc&)>;
@@ -108,6 +112,8 @@ public:
     void SetOperationMode(Mode mode);
     void EnterEditState();
     void RefreshStatusAndSortMenu();
+    // The main frame calls it for the window it has just made the active one.
+    void ShowStatusTexts() override;
     // The file lies on a network drive while access is optimised: nothing of it may be edited.
     bool RefusedOnNetwork() const;
     // The sort menu's entry index: makes that sort order the current one (20147 when its tag is
@@ -118,6 +124,11 @@ public:
     // else the order of numbers), and so does the record shown. False after a message: the old
     // index is still in use, or the window was closed when the file could not be opened again.
     bool RebuildIndexes(std::vector<MaskObject> mask);
+    // Runs work while the window and its side bars have the file's tables closed, then opens
+    // them again and shows the current address (or the first). The filter goes off: record
+    // numbers may have changed. False when the file could not be opened again: the window
+    // closes after saying why.
+    bool WhileTablesClosed(const std::function<void()>& work);
     void SetStatusText(int pane, const QString& text, bool show = true);
 
     // Prepares the form for writing and stops a save that must not happen: shared fields, typed
@@ -168,7 +179,9 @@ public:
     bool GoToRecord(int number, bool withMessages);
     // Shows the record with the address number, as a move to it would (a record being edited
     // is saved or dropped first, as the settings say); false when it is not shown. Refused with
-    // a message while a new record or criteria are entered or the form shows a found set.
+    // a message while a new record or criteria are entered or the form shows a found set. In
+    // table mode the grid goes to the record's row; a record that has no row there is refused
+    // with the same message.
     bool ShowAddress(int number);
     // Pane 3: the creation date of the record shown, or the position in the found set.
     void UpdateRecordInfoPane();

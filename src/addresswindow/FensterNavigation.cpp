@@ -13,6 +13,7 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Search.h"
 #include "shell/CMainFrame.h"
+#include "shell/Documents.h"
 #include "shell/StatusPanes.h"
 
 #include <algorithm>
@@ -225,8 +226,40 @@ bool FensterDoc::ShowAddress(int number)
         EndTypedSearch(true);
     if (!QuerySaveRecord() || !GoToRecord(number, true))
         return false;
+    if (m_tableMode && m_grid) {
+        // The grid's current row is the current record: it goes to the record's row, which shows
+        // it in the side bars.
+        const int row = m_grid->RowOfRecord(m_table->RecNo());
+        if (row < 0) {
+            GoToRecord(m_currentNumber, false);
+            ShowMessageById(text::CannotPositionAddressFile, Buttons::Ok, Icon::Information);
+            return false;
+        }
+        m_grid->GoToRow(row);
+        return true;
+    }
     EndMove();
     return true;
+}
+
+bool FensterDoc::ShowAddressIn(const QString& path, int number)
+{
+    Document* open = Documents::FindByPath(DocumentKind::Address, path);
+    if (!open || !open->IsOpen()) {
+        // While a mask is designed no address file opens from another window.
+        if (!Documents::OfKind(DocumentKind::MaskDesigner).empty()) {
+            ErrorFeedback(Refusal::NotPossible);
+            return false;
+        }
+        if (!OpenInWindow(path))
+            return false;
+        open = Documents::FindByPath(DocumentKind::Address, path);
+    }
+    auto* doc = dynamic_cast<FensterDoc*>(open);
+    if (!doc)
+        return false;
+    CMainFrame::Instance()->Activate(*doc);
+    return doc->ShowAddress(number);
 }
 
 void FensterDoc::UpdateRecordInfoPane()

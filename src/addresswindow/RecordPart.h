@@ -15,4 +15,8 @@ public:
     // Writes the share into the buffer of a record about to be saved; false after a message,
     // and the save does not happen.
     virtual bool StoreRecordPart(AdressTabelle& table) = 0;
+    // The file's tables are to be held alone for a while (a reorganisation): the part closes what
+    // it has open of them, and opens it again afterwards (false after saying why it could not).
+    virtual void ReleaseTables() {}
+    virtual bool ReopenTables() { return true; }
 };

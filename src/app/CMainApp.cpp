@@ -6,7 +6,10 @@
 #include "app/SingleInstance.h"
 #include "app/options/Einstellungen.h"
 #include "appointments/Appointments.h"
+#include "backup/BackupCommands.h"
 #include "exchange/ExchangeCommands.h"
+#include "filework/FileWork.h"
+#include "formats/PrintCommands.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
@@ -193,6 +196,9 @@ void CMainApp::InstallCommands()
     InstallSorting();
     InstallAddressLookup();
     InstallExchange();
+    InstallBackup(m_commands);
+    InstallFileWork();
+    InstallPrinting();
     // The runs of the side windows over marked records take the table view's marked rows.
     SetMarkedRecordsSource([](FensterDoc& doc) {
         return doc.InTableMode() && doc.Grid() ? doc.Grid()->MarkedRange().RecNos()

@@ -5,6 +5,7 @@
 #include "resources/texts/Appointments.h"
 
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,6 +21,7 @@ ErinnerungDialog::ErinnerungDialog(std::vector<Termin> due, int number, QWidget*
     m_list->InsertColumn(1, text::ColumnSubject, Qt::AlignLeft, 200);
     m_list->InsertColumn(2, text::ColumnStart, Qt::AlignLeft, 120);
     m_list->InsertColumn(3, text::ColumnEnd, Qt::AlignLeft, 120);
+    m_list->horizontalHeader()->setStretchLastSection(true);
     std::stable_partition(m_due.begin(), m_due.end(),
                           [number](const Termin& t) { return t.number == number; });
     for (std::size_t i = 0; i < m_due.size(); ++i) {

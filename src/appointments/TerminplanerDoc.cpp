@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -67,6 +68,7 @@ TerminplanerDoc::TerminplanerDoc()
     m_list->InsertColumn(2, text::ColumnWith, Qt::AlignLeft, 170);
     m_list->InsertColumn(3, text::ColumnSubject, Qt::AlignLeft, 200);
     m_list->InsertColumn(4, text::ColumnPlace, Qt::AlignLeft, 120);
+    m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->SetGridLines(true, false);
     m_note->setObjectName(QStringLiteral("Planernotiz"));
     m_note->setEnabled(false);

@@ -47,7 +47,7 @@ QString BasisDesignerDoc::StatusText(int pane) const
                                                          : QString();
 }
 
-void BasisDesignerDoc::ShowStatusTexts() const
+void BasisDesignerDoc::ShowStatusTexts()
 {
     if (CMainFrame* frame = CMainFrame::Instance()) {
         for (int pane = 0; pane < int(m_statusTexts.size()); ++pane)

@@ -32,7 +32,7 @@ public:
     void SetStatusText(int pane, const QString& text);
     QString StatusText(int pane) const;
     // Puts the five texts into the main frame's status bar, or empties it.
-    void ShowStatusTexts() const;
+    void ShowStatusTexts() override;
     void ClearStatusTexts() const;
 
     // Flips the undo switch; either way only the present state is left to go back to.

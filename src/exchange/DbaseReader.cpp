@@ -2,6 +2,7 @@
 
 #include "addressfile/TableHelpers.h"
 #include "exchange/Zeichensatz.h"
+#include "foundation/GermanText.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 
@@ -18,8 +19,8 @@ bool DbaseReader::Open(const QString& path)
         return false;
     m_fields.clear();
     for (const dbase::Field& field : m_table->Fields())
-        m_fields.push_back(
-            {QString::fromStdString(field.name), char(field.type), field.length, field.decimals});
+        m_fields.push_back({FieldNameToDisplayName(QString::fromStdString(field.name)),
+                            char(field.type), field.length, field.decimals});
     m_count = m_table->RecCount();
     m_next = 1;
     return true;

@@ -6,15 +6,21 @@
 #include "exchange/ImportAssistent.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
+#include "platform/DiskSpace.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Exchange.h"
 #include "shell/Session.h"
 
 namespace {
 
-// What both directions check before their wizard opens.
-bool MayStart(FensterDoc& doc, Right right, const Text& refusal)
+constexpr qint64 kLeastFreeSpace = 12400;
+
+// What both directions check before their wizard opens; an import writes into the file, so it
+// also needs what every change of it needs: no access optimisation on a network drive, and room
+// for the new records.
+bool MayStart(FensterDoc& doc, Right right, const Text& refusal, bool writes)
 {
     doc.Frame().RestoreIfMinimised();
     if (!Session::Current().Has(right)) {
@@ -27,19 +33,30 @@ bool MayStart(FensterDoc& doc, Right right, const Text& refusal)
         ErrorFeedback(Refusal::NotPossible);
         return false;
     }
+    if (writes) {
+        if (doc.RefusedOnNetwork()) {
+            ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+            return false;
+        }
+        // Free space the system cannot tell does not stop the import.
+        if (const auto free = disk::FreeBytes(doc.Path()); free && *free < kLeastFreeSpace) {
+            ShowMessageById(text::NotEnoughSpace);
+            return false;
+        }
+    }
     return doc.QuerySaveRecord();
 }
 
 void OnExport(FensterDoc& doc, bool merge)
 {
-    if (!MayStart(doc, Right::Export, text::NoRightToExport))
+    if (!MayStart(doc, Right::Export, text::NoRightToExport, false))
         return;
     ExportAssistent::Run(doc, merge);
 }
 
 void OnImport(FensterDoc& doc)
 {
-    if (!MayStart(doc, Right::Add, text::NotAllowedToAdd))
+    if (!MayStart(doc, Right::Add, text::NotAllowedToAdd, true))
         return;
     const bool wasEmpty = doc.CurrentNumber() == 0;
     if (!ImportAssistent::Run(doc))

@@ -12,6 +12,7 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/lists/FieldListOwner.h"
 #include "foundation/dialogs/WizardLook.h"
 #include "foundation/filedialogs/LActionFileDialog.h"
 #include "platform/Settings.h"
@@ -19,9 +20,7 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/NewFile.h"
-#include "shell/CMainFrame.h"
 #include "shell/Session.h"
-#include "shell/StatusPanes.h"
 #include "sidewindows/MarkedRecords.h"
 
 #include <QCheckBox>
@@ -29,7 +28,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -47,6 +45,7 @@ struct ExportAssistent::Zustand
     bool secondaryOffered = false; // the secondary addresses share a display name with a field
     bool secondary = false;
     std::vector<int> chosen; // indexes into fields, in output order
+    bool refill = true;      // the fields page shows chosen anew when it opens next
 
     int Code() const
     {
@@ -56,6 +55,7 @@ struct ExportAssistent::Zustand
     // The chosen fields of the loaded profile, resolved by field name, else display name.
     void ChooseFromProfile()
     {
+        refill = true;
         chosen.clear();
         for (const QString& name : settings.fields) {
             const int i = FindColumn(fields, Austauscheinstellung::Unescaped(name));
@@ -76,7 +76,7 @@ public:
         : m_state(state)
     {
         setTitle(text::ExportFileTitle);
-        auto* layout = WizardSeiten::FilePage(this, text::ExportFileHint, m_formats, m_path,
+        auto* layout = WizardSeiten::FilePage(this, {}, text::ExportFileHint, m_formats, m_path,
                                               QStringLiteral("document-save-as"), text::CreateFile);
         (void)layout;
         for (const Austauschformat* format : m_state.formats)
@@ -132,6 +132,7 @@ private:
         const Austauschformat* format = m_state.formats[std::size_t(m_formats->currentIndex())];
         const QString start = WizardSeiten::StartFolder(u"LastFilesDirExport");
         LActionFileDialog dialog(this, false, PreviewKind::None, start, text::CreateButton);
+        dialog.setDirectory(start);
         dialog.setWindowTitle(m_state.mergeOnly ? text::CreateMergeFileTitle
                                                 : text::CreateExportFileTitle);
         dialog.setNameFilters(format->Filters());
@@ -174,7 +175,10 @@ public:
         layout->addWidget(m_secondary);
         layout->addStretch();
         m_found->setEnabled(!m_state.doc->FoundRecords().empty());
-        m_marked->setVisible(m_state.marked > 0);
+        // The table view exports its marked rows, the form its current record.
+        const bool table = m_state.doc->InTableMode();
+        m_current->setVisible(!table);
+        m_marked->setVisible(table);
         (m_state.scope == Datenbereich::Markierte   ? m_marked
          : m_state.scope == Datenbereich::Gefundene ? m_found
                                                     : m_all)
@@ -196,7 +200,7 @@ private:
     QCheckBox* m_secondary;
 };
 
-class FelderSeite : public QWizardPage
+class FelderSeite : public QWizardPage, public FieldListOwner
 {
 public:
     explicit FelderSeite(Zustand& state)
@@ -204,82 +208,84 @@ public:
     {
         setTitle(text::ExportFieldsTitle);
         WizardSeiten::FieldLists(
-            this, text::ExportFieldsHint, text::AllFieldsLabel, text::ExportFieldList, m_available,
-            m_chosen,
+            this, text::ExportFieldsHint, FieldListKind::Export, LFieldListCtrl::Available, this,
+            text::AllFieldsLabel, text::ExportFieldList, m_available, m_chosen,
             {text::Insert.Str(), text::Remove.Str(), text::InsertAll.Str(), text::RemoveAll.Str()},
             [this](int button) { Move(button); });
+        m_chosen->SetMaximumCount(int(m_state.fields.size()));
     }
-    void initializePage() override { Fill(); }
+    // Back and Next again keep the lists as the user left them; a profile or another format
+    // fills them anew.
+    void initializePage() override
+    {
+        if (m_state.refill)
+            Fill();
+        m_state.refill = false;
+    }
     bool validatePage() override
     {
-        if (m_chosen->count() == 0) {
+        if (m_chosen->Entries().empty()) {
             ShowMessageById(text::NoExportFields, Buttons::Ok, Icon::Warning);
             return false;
         }
         m_state.chosen.clear();
         m_state.settings.fields.clear();
-        for (int row = 0; row < m_chosen->count(); ++row) {
-            const int i = m_chosen->item(row)->data(Qt::UserRole).toInt();
-            m_state.chosen.push_back(i);
-            const ExportSpalte& field = m_state.fields[std::size_t(i)];
+        for (const LFieldListCtrl::Entry& entry : m_chosen->Entries()) {
+            m_state.chosen.push_back(entry.value);
+            const ExportSpalte& field = m_state.fields[std::size_t(entry.value)];
             m_state.settings.fields << Austauscheinstellung::Escaped(
                 field.notes ? field.name : QString::fromStdString(field.source.name));
         }
         return true;
     }
 
+    QString FieldToolTip(int role, int row) override
+    {
+        const LFieldListCtrl* list = role == LFieldListCtrl::Chosen ? m_chosen : m_available;
+        if (row < 0 || row >= int(list->Entries().size()))
+            return {};
+        const ExportSpalte& field = m_state.fields[std::size_t(list->Entries()[row].value)];
+        if (field.notes)
+            return {};
+        return DescribeFieldType(char(field.source.type), field.source.length,
+                                 field.source.decimals);
+    }
+
 private:
     void Fill()
     {
-        m_available->clear();
-        m_chosen->clear();
+        std::vector<LFieldListCtrl::Entry> chosen, available;
         for (int i : m_state.chosen)
-            Add(m_chosen, i);
+            chosen.push_back({i, m_state.fields[std::size_t(i)].name});
         for (int i = 0; i < int(m_state.fields.size()); ++i)
             if (std::find(m_state.chosen.begin(), m_state.chosen.end(), i) == m_state.chosen.end())
-                Add(m_available, i);
+                available.push_back({i, m_state.fields[std::size_t(i)].name});
+        m_chosen->SetEntries(std::move(chosen));
+        m_available->SetEntries(std::move(available));
+        m_chosen->SetCurrentEntry(0);
+        m_available->SetCurrentEntry(0);
+        m_chosen->Refill(false);
+        m_available->Refill(true);
     }
-    void Add(QListWidget* list, int i)
-    {
-        const ExportSpalte& field = m_state.fields[std::size_t(i)];
-        auto* item = new QListWidgetItem(field.name, list);
-        item->setData(Qt::UserRole, i);
-        if (!field.notes)
-            item->setToolTip(DescribeFieldType(char(field.source.type), field.source.length,
-                                               field.source.decimals));
-    }
+    // The buttons: the selection over or back to the end of the other list, or everything.
     void Move(int button)
     {
-        QListWidget* from = button == 0 || button == 2 ? m_available : m_chosen;
-        QListWidget* to = from == m_available ? m_chosen : m_available;
-        QList<QListWidgetItem*> items =
-            button >= 2 ? from->findItems({}, Qt::MatchContains) : from->selectedItems();
-        if (items.isEmpty()) {
+        LFieldListCtrl* to = button == 0 || button == 2 ? m_chosen : m_available;
+        LFieldListCtrl* from = to->Partner();
+        const bool all = button >= 2;
+        if (from->Entries().empty() || (!all && from->SelectedRows().empty())) {
             ErrorFeedback(Refusal::NotPossible);
             return;
         }
-        std::sort(items.begin(), items.end(), [from](QListWidgetItem* a, QListWidgetItem* b) {
-            return from->row(a) < from->row(b);
-        });
-        for (QListWidgetItem* item : items)
-            to->addItem(from->takeItem(from->row(item)));
-        if (to == m_available)
-            to->sortItems(); // back in form order by the index below
-        if (to == m_available) {
-            QList<QListWidgetItem*> all;
-            while (to->count())
-                all << to->takeItem(0);
-            std::sort(all.begin(), all.end(), [](QListWidgetItem* a, QListWidgetItem* b) {
-                return a->data(Qt::UserRole).toInt() < b->data(Qt::UserRole).toInt();
-            });
-            for (QListWidgetItem* item : all)
-                to->addItem(item);
-        }
+        if (all)
+            to->MoveAllFrom();
+        else
+            to->MoveSelectedFrom(LFieldListCtrl::kAtEnd);
     }
 
     Zustand& m_state;
-    QListWidget* m_available = nullptr;
-    QListWidget* m_chosen = nullptr;
+    LFieldListCtrl* m_available = nullptr;
+    LFieldListCtrl* m_chosen = nullptr;
 };
 
 class TextSeite : public QWizardPage
@@ -335,12 +341,12 @@ ExportAssistent::ExportAssistent(FensterDoc& doc, bool mergeOnly, QWidget* paren
     setWindowTitle(text::ExportWizard);
     ApplyWizardLook(*this);
     addPage(new ProfilSeite(
-        text::ExportWelcome, text::ExportIntro, text::ExportProfileHint, s.section,
-        text::NoProfileName, nullptr,
+        text::ExportSettingsTitle, text::ExportWelcome, text::ExportIntro, text::ExportProfileHint,
+        s.section, text::NoProfileName, nullptr,
         [&s](const QString& name, const std::optional<Austauscheinstellung>& found) {
+            // A new name starts from the defaults (";", double quote, line end, ANSI); the
+            // presets of a format come with choosing it on the file page.
             s.settings = found.value_or(Austauscheinstellung{});
-            if (!found)
-                s.settings.text = Textoptionen::PresetFor(s.Code());
             s.settings.name = name;
             s.ChooseFromProfile();
         }));
@@ -348,6 +354,10 @@ ExportAssistent::ExportAssistent(FensterDoc& doc, bool mergeOnly, QWidget* paren
     addPage(new DatensatzSeite(s));
     addPage(new FelderSeite(s));
     addPage(new TextSeite(s));
+    // Mail-merge data carry a letter on every page in place of the export's picture.
+    if (mergeOnly)
+        for (int id : pageIds())
+            WizardSeiten::SetPicture(page(id), QStringLiteral("mail-message-new"));
     resize(640, 440);
 }
 
@@ -415,14 +425,8 @@ bool ExportAssistent::Finish()
 
 void ExportAssistent::Run(FensterDoc& doc, bool mergeOnly)
 {
-    // The panes say what runs while the wizard is open; the window's own texts come back after.
-    if (CMainFrame* frame = CMainFrame::Instance()) {
-        frame->Status().SetText(0, text::ExportingData);
-        frame->Status().SetText(1, {});
-        frame->Status().SetText(2, {});
-        frame->Status().SetText(3, text::PaneExport);
-        frame->Status().SetText(4, {});
-    }
+    // The window's own texts come back after.
+    WizardSeiten::ShowRunInStatusBar(text::ExportingData, text::PaneExport);
     ExportAssistent wizard(doc, mergeOnly, doc.Window());
     wizard.exec();
     doc.RefreshStatusAndSortMenu();

@@ -5,6 +5,7 @@
 #include "exchange/NebenadressSicht.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/LongRun.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Exchange.h"
 
@@ -52,6 +53,7 @@ ExportErgebnis RunExport(dbase::Table& table, const RecordRange& range,
         LongRun run({.kind = ProgressKind::Copy,
                      .title = title,
                      .label = text::ExportedSoFar,
+                     .barText = text::StatusWriting,
                      .total = qint64(range.Count()),
                      .parent = parent});
         qint64 done = 0;
@@ -81,8 +83,12 @@ ExportErgebnis RunExport(dbase::Table& table, const RecordRange& range,
         if (!result.cancelled && !result.failed)
             run.Step(done);
     }
-    if (!writer.Close())
+    // A target that could not be completed keeps nothing, and the closing message says so; one
+    // that stopped at a record it could not reach keeps what went before.
+    if (!writer.Close()) {
         result.failed = true;
+        result.written = result.secondary = 0;
+    }
     return result;
 }
 

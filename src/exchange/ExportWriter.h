@@ -24,6 +24,7 @@ public:
     // Writes one record; false once the user was told why.
     virtual bool Write(const dbase::RecordAccess& record) = 0;
     // Completes the target; false once the user was told why. A target that was opened is
-    // closed either way.
+    // closed either way; after a failure it keeps nothing of this run (an older file of that
+    // name stays as it was), while a run the user cancelled keeps what was written.
     virtual bool Close() = 0;
 };

@@ -12,6 +12,7 @@
 #include "foundation/FieldDescription.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/lists/FieldListOwner.h"
 #include "foundation/dialogs/WizardLook.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/Settings.h"
@@ -26,7 +27,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QVBoxLayout>
 
 struct ImportAssistent::Zustand
@@ -123,8 +123,8 @@ public:
         : m_state(state)
     {
         setTitle(text::ImportFileTitle);
-        WizardSeiten::FilePage(this, text::ImportFileHint, m_formats, m_path,
-                               QStringLiteral("document-open"), text::OpenFile);
+        WizardSeiten::FilePage(this, text::ImportFormatHint, text::ImportFileHint, m_formats,
+                               m_path, QStringLiteral("document-open"), text::OpenFile);
         for (const Austauschformat* format : m_state.formats)
             m_formats->addItem(format->name);
         connect(m_formats, &QComboBox::activated, this, [this](int position) { Chosen(position); });
@@ -184,6 +184,7 @@ private:
         LFileDialog dialog(true, PreviewKind::None, start, format->extension, {}, format->Filters(),
                            this);
         dialog.setWindowTitle(text::OpenImportFileTitle);
+        dialog.setDirectory(start);
         if (dialog.exec() != QDialog::Accepted || dialog.SelectedPath().isEmpty())
             return;
         const QString path = dialog.SelectedPath();
@@ -234,30 +235,33 @@ private:
     WizardSeiten::TextControls m_controls;
 };
 
-class FelderSeite : public QWizardPage
+class FelderSeite : public QWizardPage, public FieldListOwner
 {
 public:
     explicit FelderSeite(Zustand& state)
         : m_state(state)
     {
         setTitle(text::ImportFieldsTitle);
-        QVBoxLayout* column =
-            WizardSeiten::FieldLists(this, text::ImportFieldsHint, text::AllFieldsLabel,
-                                     text::ImportFieldList, m_addresses, m_sources,
-                                     {text::Connect.Str(), text::ConnectSameNames.Str(),
-                                      text::Disconnect.Str(), text::DisconnectAll.Str()},
-                                     [this](int button) { Pressed(button); });
-        m_addresses->setSelectionMode(QAbstractItemView::SingleSelection);
-        m_sources->setSelectionMode(QAbstractItemView::SingleSelection);
+        QVBoxLayout* column = WizardSeiten::FieldLists(
+            this, text::ImportFieldsHint, FieldListKind::Import, LFieldListCtrl::Chosen, this,
+            text::AllFieldsLabel, text::ImportFieldList, m_addresses, m_sources,
+            {text::Connect.Str(), text::ConnectSameNames.Str(), text::Disconnect.Str(),
+             text::DisconnectAll.Str()},
+            [this](int button) { Pressed(button); });
+        m_addresses->SetMaximumCount(int(m_state.rows.size()) + 1);
         m_duplicates = new QCheckBox(text::DuplicateCheck, this);
         column->addWidget(m_duplicates);
         setFinalPage(true);
     }
     void initializePage() override
     {
-        const bool hasDefinition = !DuplicateDefinition(m_state.doc->Mask()).empty();
-        m_duplicates->setEnabled(hasDefinition);
-        m_duplicates->setChecked(hasDefinition);
+        // The check box is set once; going back and forth keeps the user's choice.
+        if (!m_initialised) {
+            m_initialised = true;
+            const bool hasDefinition = !DuplicateDefinition(m_state.doc->Mask()).empty();
+            m_duplicates->setEnabled(hasDefinition);
+            m_duplicates->setChecked(hasDefinition);
+        }
         if (m_state.pairsPending) {
             m_state.pairsPending = false;
             m_state.ApplyPairs();
@@ -292,33 +296,97 @@ public:
         return true;
     }
 
+    // What the keys and drops of the lists ask for. index 999 binds the two selections; a
+    // source row dropped on address row index binds those two (fromChosen false), an unbound
+    // address row dropped on source row index binds those (fromChosen true).
+    void ConnectField(int index, bool fromChosen) override
+    {
+        if (m_state.sources.empty()) {
+            ErrorFeedback(Refusal::NotPossible);
+            return;
+        }
+        int address = First(m_addresses);
+        int source = First(m_sources);
+        if (index == LFieldListCtrl::kAtEnd) {
+            if (address < 0 || source < 0) {
+                ErrorFeedback(Refusal::NotPossible);
+                return;
+            }
+        } else {
+            (fromChosen ? source : address) = index;
+            if (address < 0 || source < 0)
+                return;
+        }
+        if (address >= int(m_addresses->Entries().size()) ||
+            source >= int(m_sources->Entries().size()) ||
+            IsBound(LFieldListCtrl::Chosen, address)) {
+            ErrorFeedback(Refusal::NotPossible);
+            return;
+        }
+        LWaitCursor wait;
+        m_state.partner[std::size_t(m_addresses->Entries()[address].value)] =
+            m_sources->Entries()[source].value;
+        m_addresses->SetCurrentEntry(address);
+        Fill();
+    }
+    void DisconnectField() override
+    {
+        const int address = First(m_addresses);
+        if (m_state.sources.empty() || address < 0 || !IsBound(LFieldListCtrl::Chosen, address)) {
+            ErrorFeedback(Refusal::NotPossible);
+            return;
+        }
+        LWaitCursor wait;
+        m_state.partner[std::size_t(m_addresses->Entries()[address].value)] = -1;
+        m_addresses->SetCurrentEntry(address);
+        Fill();
+    }
+    bool IsBound(int role, int row) override
+    {
+        return role == LFieldListCtrl::Chosen && row >= 0 &&
+               row < int(m_addresses->Entries().size()) &&
+               m_state.partner[std::size_t(m_addresses->Entries()[row].value)] >= 0;
+    }
+    QString FieldToolTip(int role, int row) override
+    {
+        const LFieldListCtrl* list = role == LFieldListCtrl::Chosen ? m_addresses : m_sources;
+        if (row < 0 || row >= int(list->Entries().size()))
+            return {};
+        const int value = list->Entries()[row].value;
+        if (list == m_sources)
+            return Describe(value);
+        const ExportSpalte& field = m_state.rows[std::size_t(value)];
+        if (field.notes)
+            return {};
+        const int source = m_state.partner[std::size_t(value)];
+        return DescribeFieldType(char(field.source.type), field.source.length,
+                                 field.source.decimals) +
+               (source < 0 ? QString() : text::ConnectedWith.Str() + Describe(source));
+    }
+
 private:
+    static int First(const LFieldListCtrl* list)
+    {
+        const std::vector<int> rows = list->SelectedRows();
+        return rows.empty() ? -1 : rows.front();
+    }
     void Fill()
     {
-        const int addressRow = m_addresses->currentRow();
-        m_addresses->clear();
-        m_sources->clear();
+        std::vector<LFieldListCtrl::Entry> addresses, sources;
         for (std::size_t row = 0; row < m_state.rows.size(); ++row) {
             const int source = m_state.partner[row];
-            const ExportSpalte& field = m_state.rows[row];
-            auto* item = new QListWidgetItem(source < 0 ? field.name
-                                                        : field.name + QStringLiteral("=(") +
-                                                              m_state.SourceName(source) + u')',
-                                             m_addresses);
-            if (!field.notes)
-                item->setToolTip(
-                    DescribeFieldType(char(field.source.type), field.source.length,
-                                      field.source.decimals) +
-                    (source < 0 ? QString() : text::ConnectedWith.Str() + Describe(source)));
+            const QString& name = m_state.rows[row].name;
+            addresses.push_back({int(row), source < 0 ? name
+                                                      : name + QStringLiteral("=(") +
+                                                            m_state.SourceName(source) + u')'});
         }
         for (int i = 0; i < int(m_state.sources.size()); ++i)
-            if (!m_state.Bound(i)) {
-                auto* item = new QListWidgetItem(m_state.SourceName(i), m_sources);
-                item->setData(Qt::UserRole, i);
-                item->setToolTip(Describe(i));
-            }
-        if (addressRow >= 0 && addressRow < m_addresses->count())
-            m_addresses->setCurrentRow(addressRow);
+            if (!m_state.Bound(i))
+                sources.push_back({i, m_state.SourceName(i)});
+        m_addresses->SetEntries(std::move(addresses));
+        m_sources->SetEntries(std::move(sources));
+        m_addresses->Refill(true);
+        m_sources->Refill(true);
     }
     QString Describe(int source) const
     {
@@ -327,27 +395,16 @@ private:
     }
     void Pressed(int button)
     {
-        const int row = m_addresses->currentRow();
         switch (button) {
-        case 0: { // connect
-            QListWidgetItem* source = m_sources->currentItem();
-            if (row < 0 || !source || m_state.partner[std::size_t(row)] >= 0) {
-                ErrorFeedback(Refusal::NotPossible);
-                return;
-            }
-            m_state.partner[std::size_t(row)] = source->data(Qt::UserRole).toInt();
-            break;
-        }
+        case 0:
+            ConnectField(LFieldListCtrl::kAtEnd, true);
+            return;
         case 1:
             m_state.BindSameNames();
             break;
         case 2:
-            if (row < 0 || m_state.partner[std::size_t(row)] < 0) {
-                ErrorFeedback(Refusal::NotPossible);
-                return;
-            }
-            m_state.partner[std::size_t(row)] = -1;
-            break;
+            DisconnectField();
+            return;
         default:
             std::fill(m_state.partner.begin(), m_state.partner.end(), -1);
             break;
@@ -356,9 +413,10 @@ private:
     }
 
     Zustand& m_state;
-    QListWidget* m_addresses = nullptr;
-    QListWidget* m_sources = nullptr;
+    LFieldListCtrl* m_addresses = nullptr;
+    LFieldListCtrl* m_sources = nullptr;
     QCheckBox* m_duplicates = nullptr;
+    bool m_initialised = false;
 };
 
 } // namespace
@@ -380,12 +438,12 @@ ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
     setWindowTitle(text::ImportWizard);
     ApplyWizardLook(*this);
     addPage(new ProfilSeite(
-        text::ImportWelcome, text::ImportIntro, text::ImportProfileHint, s.section,
-        text::SaveProfileQuestion, &text::DamagedProfile,
+        text::ImportSettingsTitle, text::ImportWelcome, text::ImportIntro, text::ImportProfileHint,
+        s.section, text::SaveProfileQuestion, &text::DamagedProfile,
         [&s](const QString& name, const std::optional<Austauscheinstellung>& found) {
+            // A new name starts from the defaults (";", double quote, line end, ANSI); the
+            // presets of a format come with choosing it on the file page.
             s.settings = found.value_or(Austauscheinstellung{});
-            if (!found)
-                s.settings.text = Textoptionen::PresetFor(s.Code());
             s.settings.name = name;
             // A stored source that is gone must be chosen again.
             if (!QFileInfo(s.settings.path).isFile())
@@ -414,8 +472,15 @@ bool ImportAssistent::Finish()
 {
     Zustand& s = *m_state;
     std::unique_ptr<ImportReader> reader = s.Reader();
-    if (!reader || !reader->Open(s.settings.path))
+    if (!reader)
         return false;
+    if (!reader->Open(s.settings.path)) {
+        // The reader said why; the run ends as one that took nothing.
+        Austauschprofile(s.section).Save(s.settings);
+        hide();
+        ShowMessageText(ImportMessage({}), Buttons::Ok, Icon::Warning);
+        return true;
+    }
     std::vector<ImportBindung> bindings;
     for (std::size_t row = 0; row < s.rows.size(); ++row)
         if (s.partner[row] >= 0)
@@ -440,7 +505,10 @@ bool ImportAssistent::Finish()
 
 bool ImportAssistent::Run(FensterDoc& doc)
 {
+    // The window's own texts come back after.
+    WizardSeiten::ShowRunInStatusBar(text::ImportingData, text::PaneImport);
     ImportAssistent wizard(doc, doc.Window());
     wizard.exec();
+    doc.RefreshStatusAndSortMenu();
     return wizard.m_ran;
 }

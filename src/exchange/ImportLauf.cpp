@@ -11,6 +11,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/progress/LongRun.h"
 #include "platform/Windows1252.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/Exchange.h"
 
 #include <QDate>
@@ -198,6 +199,7 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
         LongRun run({.kind = ProgressKind::Import,
                      .title = text::ImportTitle,
                      .label = text::ImportedSoFar,
+                     .barText = text::StatusWriting,
                      .total = reader.Total(),
                      .windowFrom = 0,
                      .parent = parent});

@@ -6,15 +6,16 @@
 
 #include <QComboBox>
 
-ProfilSeite::ProfilSeite(const QString& title, const QString& intro, const QString& hint,
-                         QString section, const Text& emptyQuestion, const Text* damaged, Load load)
+ProfilSeite::ProfilSeite(const QString& title, const QString& welcome, const QString& intro,
+                         const QString& hint, QString section, const Text& emptyQuestion,
+                         const Text* damaged, Load load)
     : m_section(std::move(section))
     , m_emptyQuestion(emptyQuestion)
     , m_damaged(damaged)
     , m_load(std::move(load))
 {
     setTitle(title);
-    m_names = WizardSeiten::ProfilePage(this, intro, hint);
+    m_names = WizardSeiten::ProfilePage(this, welcome, intro, hint);
 }
 
 void ProfilSeite::initializePage()
@@ -22,7 +23,11 @@ void ProfilSeite::initializePage()
     const Austauschprofile profiles(m_section);
     m_names->clear();
     m_names->addItems(profiles.Names());
-    m_names->setCurrentText(profiles.LastName());
+    // The last one is found whatever the case of its letters; loading then takes its own name.
+    const int last = m_names->findText(profiles.LastName(), Qt::MatchFixedString);
+    m_names->setCurrentIndex(last);
+    if (last < 0)
+        m_names->setEditText({});
 }
 
 bool ProfilSeite::validatePage()

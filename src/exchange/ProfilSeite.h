@@ -22,8 +22,9 @@ public:
 
     // emptyQuestion is asked for an empty name; damaged, when given, is shown for an unreadable
     // profile.
-    ProfilSeite(const QString& title, const QString& intro, const QString& hint, QString section,
-                const Text& emptyQuestion, const Text* damaged, Load load);
+    ProfilSeite(const QString& title, const QString& welcome, const QString& intro,
+                const QString& hint, QString section, const Text& emptyQuestion,
+                const Text* damaged, Load load);
 
     void initializePage() override;
     bool validatePage() override;

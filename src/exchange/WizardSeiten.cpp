@@ -3,7 +3,9 @@
 #include "foundation/controls/buttons/LFlatButton.h"
 #include "platform/Settings.h"
 #include "resources/texts/Exchange.h"
+#include "shell/CMainFrame.h"
 #include "shell/Session.h"
+#include "shell/StatusPanes.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -12,10 +14,8 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace WizardSeiten {
@@ -41,9 +41,20 @@ QVBoxLayout* PlainPage(QWidget* page, const QString& text)
     return column;
 }
 
-QComboBox* ProfilePage(QWidget* page, const QString& intro, const QString& hint)
+QComboBox* ProfilePage(QWidget* page, const QString& welcome, const QString& intro,
+                       const QString& hint)
 {
-    QVBoxLayout* column = PlainPage(page, intro);
+    QVBoxLayout* column = PlainPage(page, {});
+    auto* greeting = new QLabel(welcome, page);
+    QFont bold = greeting->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    greeting->setFont(bold);
+    greeting->setWordWrap(true);
+    column->addWidget(greeting);
+    auto* first = new QLabel(intro, page);
+    first->setWordWrap(true);
+    column->addWidget(first);
     auto* second = new QLabel(hint, page);
     second->setWordWrap(true);
     column->addWidget(second);
@@ -59,10 +70,10 @@ QComboBox* ProfilePage(QWidget* page, const QString& intro, const QString& hint)
     return names;
 }
 
-QVBoxLayout* FilePage(QWidget* page, const QString& text, QComboBox*& formats,
+QVBoxLayout* FilePage(QWidget* page, const QString& intro, const QString& text, QComboBox*& formats,
                       LEllipsisLabel*& path, const QString& icon, const QString& tip)
 {
-    QVBoxLayout* column = PlainPage(page, {});
+    QVBoxLayout* column = PlainPage(page, intro);
     formats = new QComboBox(page);
     auto* form = new QFormLayout;
     auto* label = new QLabel(text::FormatLabel, page);
@@ -99,6 +110,16 @@ QAbstractButton* BrowseButton(QWidget* page)
     return page->findChild<QAbstractButton*>(QStringLiteral("browse"));
 }
 
+void ShowRunInStatusBar(const QString& what, const QString& kind)
+{
+    CMainFrame* frame = CMainFrame::Instance();
+    if (!frame)
+        return;
+    const QString texts[] = {what, {}, {}, kind, {}};
+    for (int pane = 0; pane < 5; ++pane)
+        frame->Status().SetText(pane, texts[pane]);
+}
+
 QString StartFolder(QStringView name)
 {
     const QString fallback = Session::Current().ProgramFolder() + u'/';
@@ -111,24 +132,28 @@ void RememberFolder(QStringView name, const QString& path)
     Settings().SetValue(Session::Current().UserName(), name, QFileInfo(path).absolutePath() + u'/');
 }
 
-QVBoxLayout* FieldLists(QWidget* page, const QString& text, const QString& leftLabel,
-                        const QString& rightLabel, QListWidget*& left, QListWidget*& right,
-                        const QStringList& buttons, std::function<void(int)> pressed)
+QVBoxLayout* FieldLists(QWidget* page, const QString& text, FieldListKind kind,
+                        LFieldListCtrl::Role leftRole, FieldListOwner* owner,
+                        const QString& leftLabel, const QString& rightLabel, LFieldListCtrl*& left,
+                        LFieldListCtrl*& right, const QStringList& buttons,
+                        std::function<void(int)> pressed)
 {
     QVBoxLayout* column = PlainPage(page, text);
     auto* row = new QHBoxLayout;
-    const auto listColumn = [page](const QString& caption, QListWidget*& list) {
+    const auto listColumn = [&](const QString& caption, LFieldListCtrl::Role role,
+                                LFieldListCtrl*& list) {
         auto* box = new QVBoxLayout;
-        list = new QListWidget(page);
-        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        list->setAlternatingRowColors(true);
+        list = new LFieldListCtrl(kind, role, page);
+        list->SetOwner(owner);
         auto* label = new QLabel(caption, page);
         label->setBuddy(list);
         box->addWidget(label);
         box->addWidget(list, 1);
         return box;
     };
-    row->addLayout(listColumn(leftLabel, left), 1);
+    const LFieldListCtrl::Role rightRole =
+        leftRole == LFieldListCtrl::Available ? LFieldListCtrl::Chosen : LFieldListCtrl::Available;
+    row->addLayout(listColumn(leftLabel, leftRole, left), 1);
     auto* middle = new QVBoxLayout;
     middle->addStretch();
     for (int i = 0; i < buttons.size(); ++i) {
@@ -138,19 +163,10 @@ QVBoxLayout* FieldLists(QWidget* page, const QString& text, const QString& leftL
     }
     middle->addStretch();
     row->addLayout(middle);
-    row->addLayout(listColumn(rightLabel, right), 1);
-    // Right, Insert and "+" take the selection across; Left, Delete and "-" take it back.
-    const auto keys = [page, pressed](QListWidget* list, std::initializer_list<int> codes,
-                                      int button) {
-        for (int code : codes) {
-            auto* shortcut = new QShortcut(QKeySequence(code), list);
-            shortcut->setContext(Qt::WidgetShortcut);
-            QObject::connect(shortcut, &QShortcut::activated, page,
-                             [pressed, button] { pressed(button); });
-        }
-    };
-    keys(left, {Qt::Key_Right, Qt::Key_Insert, Qt::Key_Plus}, 0);
-    keys(right, {Qt::Key_Left, Qt::Key_Delete, Qt::Key_Minus}, 2);
+    row->addLayout(listColumn(rightLabel, rightRole, right), 1);
+    left->SetPartner(right);
+    right->SetPartner(left);
+    (leftRole == LFieldListCtrl::Chosen ? left : right)->setAlternatingRowColors(true);
     column->addLayout(row, 1);
     return column;
 }

@@ -13,5 +13,7 @@ inline constexpr QChar ClipboardField{char16_t(30)};    // between the fields of
 inline constexpr QChar FittedLine{char16_t(30)};        // between the lines of a fitted text
 inline constexpr QChar SettingField{u'@'};              // between the fields of a settings text
 inline constexpr QChar ListBoxEntry{char16_t(29)};      // between the entries of a list box
+inline constexpr QChar BackupToken{char16_t(30)};       // between the tokens of a backup header
+inline constexpr QChar BackupFilePart{char16_t(31)};    // between the parts of its file records
 
 } // namespace sep

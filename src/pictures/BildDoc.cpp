@@ -11,6 +11,7 @@
 #include "pictures/BildEigenschaftenDialog.h"
 #include "pictures/BildGroesseDialog.h"
 #include "pictures/BildView.h"
+#include "pictures/BildZoomBox.h"
 #include "pictures/PosterDialog.h"
 #include "pictures/ZoomVorschauDialog.h"
 #include "resources/commands/Application.h"
@@ -115,6 +116,7 @@ void BildDoc::UpdateTitle()
                               .arg(m_view->Zoom()));
     else
         m_status->clear();
+    BildZoomBox::ShowZoomOf(*this);
 }
 
 void BildDoc::ShowPicture()
@@ -130,6 +132,11 @@ void BildDoc::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (m_fit && HasImage())
         ShowPicture();
+}
+
+int BildDoc::Zoom() const
+{
+    return m_view->Zoom();
 }
 
 void BildDoc::ZoomTo(int percent)

@@ -39,6 +39,9 @@ public:
 
     LPicture& Picture() { return m_picture; }
     BildView& View() const { return *m_view; }
+    int Zoom() const;
+    // Shows the picture at this zoom (per cent) until the window is told to fit it again.
+    void ZoomTo(int percent);
 
     // One step of the picture that undo takes back.
     void Change(const QImage& changed);
@@ -61,7 +64,6 @@ private:
     void InstallCommands();
     void ShowPicture();
     void UpdateTitle();
-    void ZoomTo(int percent);
     void OnOpen();
     void OnPaste();
     void OnResizeDialog();

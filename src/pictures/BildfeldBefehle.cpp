@@ -132,7 +132,8 @@ void BildfeldBefehle::OnScanPicture()
 {
     if (Refused(Right::Add, text::NotAllowedToAdd))
         return;
-    MaskenElement* element = Begin(false, false);
+    // What is scanned shows in its field, on the field's card.
+    MaskenElement* element = Begin(false, true);
     if (!element)
         return;
     QImage scanned;

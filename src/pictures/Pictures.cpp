@@ -2,6 +2,7 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "pictures/BildDoc.h"
+#include "pictures/BildZoomBox.h"
 #include "pictures/BildfeldBefehle.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Pictures.h"
@@ -30,6 +31,7 @@ void InstallMenus()
                          E::Item(c::SavePictureAs), E::Separator(), E::Item(c::PreviewPicture),
                          E::Item(c::PrintPicture), E::Item(c::PrintPicturePoster), E::Separator(),
                          E::Item(c::PictureProperties)})});
+    Menus::Widgets()[c::PictureZoomBox.id] = [](QWidget* bar) { return new BildZoomBox(bar); };
     MenuModel& picture = Menus::Model(DocumentKind::Picture);
     if (!picture.Popups().empty())
         return;
@@ -56,12 +58,12 @@ void InstallMenus()
         HelpMenu(),
     });
     Menus::ToolBar(DocumentKind::Picture) = {
-        c::PictureOpen,    c::PictureSave,       Menus::kSeparator,     c::PictureUndo,
-        c::PictureRedo,    Menus::kSeparator,    c::PictureCopy,        c::PicturePaste,
-        Menus::kSeparator, c::PictureRotateLeft, c::PictureRotateRight, c::PictureMirror,
-        c::PictureFlip,    c::PictureInvert,     c::PictureCrop,        Menus::kSeparator,
-        c::PictureZoomIn,  c::PictureZoomOut,    c::PictureZoomFit,     c::PictureZoomActual,
-        Menus::kSeparator, c::PicturePrint,
+        c::PictureOpen,       c::PictureSave,       Menus::kSeparator,     c::PictureUndo,
+        c::PictureRedo,       Menus::kSeparator,    c::PictureCopy,        c::PicturePaste,
+        Menus::kSeparator,    c::PictureRotateLeft, c::PictureRotateRight, c::PictureMirror,
+        c::PictureFlip,       c::PictureInvert,     c::PictureCrop,        Menus::kSeparator,
+        c::PictureZoomBox,    c::PictureZoomIn,     c::PictureZoomOut,     c::PictureZoomFit,
+        c::PictureZoomActual, Menus::kSeparator,    c::PicturePrint,
     };
 }
 

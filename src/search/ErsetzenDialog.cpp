@@ -12,6 +12,7 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Search.h"
 #include "search/Ersetzen.h"
+#include "search/FelderBereich.h"
 #include "search/FelderTabelle.h"
 #include "shell/Session.h"
 #include "sidewindows/MarkedRecords.h"
@@ -116,41 +117,14 @@ ErsetzenDialog::ErsetzenDialog(FensterDoc& doc, const QString& presetText,
     left->addLayout(options);
     top->addLayout(left, 1);
 
-    auto* side = new QVBoxLayout;
-    auto* buttons =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical);
-    m_ok = buttons->button(QDialogButtonBox::Ok);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    side->addWidget(buttons);
-    side->addStretch();
-    auto* expand = new QPushButton(text::FieldsExpand);
-    expand->setAutoDefault(false);
-    side->addWidget(expand);
-    top->addLayout(side);
     layout->addLayout(top);
-
     // The field table, shown when the dialog is expanded, under a separator line.
-    auto* extra = new QWidget;
-    auto* extraLayout = new QVBoxLayout(extra);
-    extraLayout->setContentsMargins(0, 4, 0, 0);
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    extraLayout->addWidget(line);
-    m_fields = new FelderTabelle;
-    m_fields->setMinimumHeight(160);
-    m_fields->SetFields(ReplaceableFields(doc));
-    if (!presetNotes) {
-        if (!presetField.isEmpty())
-            m_fields->SelectField(presetField);
-        else
-            m_fields->SelectAllFields();
-    }
-    extraLayout->addWidget(m_fields, 1);
-    layout->addWidget(extra, 1);
-    m_expander = new LDialogExpander(this, extra, expand, text::FieldsCollapse,
-                                     settings.Int(user, u"SuchenFelder", 0) != 0);
+    const FelderBereich area =
+        FelderBereich::Add(*this, *top, *layout, ReplaceableFields(doc), presetField, presetNotes,
+                           settings.Int(user, u"SuchenFelder", 0) != 0);
+    m_ok = area.ok;
+    m_fields = area.table;
+    m_expander = area.expander;
 
     // The default range: the marked rows in table mode, else the found set, else all.
     const int marked = doc.InTableMode() ? int(MarkedRecords(doc).size()) : 0;

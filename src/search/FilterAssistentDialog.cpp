@@ -17,7 +17,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
+#include "resources/commands/Editing.h"
 #include "resources/commands/FilterAssistant.h"
+#include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Exchange.h"
@@ -33,6 +35,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -44,6 +47,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -67,8 +71,12 @@ QIcon MarkIcon(int mark)
         return QIcon::fromTheme(QStringLiteral("dialog-ok-apply"));
     case 2:
         return QIcon::fromTheme(QStringLiteral("dialog-cancel"));
-    default:
-        return QIcon::fromTheme(QStringLiteral("checkbox"));
+    default: {
+        // An unused entry shows no mark, in the place the mark takes.
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        return QIcon(blank);
+    }
     }
 }
 
@@ -153,6 +161,7 @@ FilterAssistentDialog::FilterAssistentDialog(FensterDoc& doc, QWidget* parent)
     layout->setMenuBar(menuBar);
     auto* toolBar = new QToolBar(this);
     toolBar->setIconSize(QSize(22, 22));
+    toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     layout->addWidget(toolBar);
     const auto action = [this](const Command& command, auto handler) {
         QAction* made = MakeAction(command, this);
@@ -160,7 +169,7 @@ FilterAssistentDialog::FilterAssistentDialog(FensterDoc& doc, QWidget* parent)
         return made;
     };
     QAction* run = action(command::RunFilter, [this] { accept(); });
-    QAction* close = action(command::CloseAssistant, [this] { reject(); });
+    QAction* close = action(command::CloseAssistant, [this] { OnClose(); });
     QAction* open = action(command::OpenTemplate, [this] { OnOpen(); });
     m_save = action(command::SaveTemplate, [this] { OnSave(); });
     QAction* saveAs = action(command::SaveTemplateAs, [this] { OnSaveAs(); });
@@ -171,14 +180,11 @@ FilterAssistentDialog::FilterAssistentDialog(FensterDoc& doc, QWidget* parent)
     m_matchCaseAction =
         action(command::FilterMatchCase, [this] { m_matchCase = m_matchCaseAction->isChecked(); });
     m_matchCaseAction->setCheckable(true);
-    m_undo = new QAction(QIcon::fromTheme(QStringLiteral("edit-undo")),
-                         QStringLiteral("&Rückgängig"), this);
-    QAction* cut = new QAction(QIcon::fromTheme(QStringLiteral("edit-cut")),
-                               QStringLiteral("&Ausschneiden"), this);
-    QAction* copy = new QAction(QIcon::fromTheme(QStringLiteral("edit-copy")),
-                                QStringLiteral("&Kopieren"), this);
-    QAction* paste = new QAction(QIcon::fromTheme(QStringLiteral("edit-paste")),
-                                 QStringLiteral("&Einfügen"), this);
+    // The editing commands of the two expression editors, in the words every window uses.
+    m_undo = MakeAction(command::Undo, this);
+    QAction* cut = MakeAction(command::ListCut, this);
+    QAction* copy = MakeAction(command::ListCopy, this);
+    QAction* paste = MakeAction(command::ListPaste, this);
     m_editorOnly = {cut, copy, paste, joinAnd, joinOr};
 
     m_filterMenu = menuBar->addMenu(text::MenuFilter);
@@ -222,6 +228,8 @@ FilterAssistentDialog::FilterAssistentDialog(FensterDoc& doc, QWidget* parent)
     toolBar->addActions({joinAnd, joinOr, m_not});
     toolBar->addSeparator();
     toolBar->addAction(m_matchCaseAction);
+    // No button goes behind the tool bar's extension arrow: the window is never narrower.
+    toolBar->setMinimumWidth(toolBar->sizeHint().width());
 
     // The pages, chosen at the left.
     auto* body = new QHBoxLayout;
@@ -235,9 +243,10 @@ FilterAssistentDialog::FilterAssistentDialog(FensterDoc& doc, QWidget* parent)
     m_pages->setGridSize(QSize(96, 70));
     m_pages->setFixedWidth(104);
     m_pages->setSpacing(2);
-    new QListWidgetItem(QIcon::fromTheme(QStringLiteral("view-form")), text::PageFields, m_pages);
+    new QListWidgetItem(QIcon::fromTheme(QStringLiteral("view-list-details")), text::PageFields,
+                        m_pages);
     new QListWidgetItem(QIcon::fromTheme(QStringLiteral("tag")), text::PageKeywords, m_pages);
-    new QListWidgetItem(QIcon::fromTheme(QStringLiteral("document-multiple")), text::PageDocuments,
+    new QListWidgetItem(QIcon::fromTheme(QStringLiteral("x-office-document")), text::PageDocuments,
                         m_pages);
     body->addWidget(m_pages);
     auto* right = new QVBoxLayout;
@@ -307,7 +316,8 @@ FilterAssistentDialog::FilterAssistentDialog(FensterDoc& doc, QWidget* parent)
         std::vector<Feldzeile> secondaryRows;
         for (const dbase::Field& field : m_secondary->schema.fields) {
             const QString name = QString::fromStdString(field.name);
-            if (field.type == dbase::FieldType::Memo)
+            if (field.type == dbase::FieldType::Memo || name == u"NUMER" || name == u"A_NUMER" ||
+                !m_secondary->Usable(name))
                 continue;
             secondaryRows.push_back(
                 {.shown = FieldNameToDisplayName(name),
@@ -546,9 +556,23 @@ void FilterAssistentDialog::reject()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    if (!AskToSave())
-        return;
     LDialog::reject();
+}
+
+void FilterAssistentDialog::OnClose()
+{
+    if (BusyState::Instance().IsBusy()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (AskToSave())
+        LDialog::reject();
+}
+
+void FilterAssistentDialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    OnClose();
 }
 
 bool FilterAssistentDialog::OpenTemplate(const QString& path)
@@ -590,7 +614,8 @@ bool FilterAssistentDialog::WriteTemplate(const QString& path)
     parts.felder = CleanExpression(m_fieldsPage->Editor()->toPlainText(), false);
     if (m_secondaryPage)
         parts.nebenadressen = CleanExpression(m_secondaryPage->Editor()->toPlainText(), false);
-    const std::optional<QByteArray> bytes = Filterdatei::Write(m_doc.Path(), parts);
+    const std::optional<QByteArray> bytes =
+        Filterdatei::Write(m_doc.Path(), parts, m_secondaryPage != nullptr);
     QSaveFile file(path);
     if (!bytes || !file.open(QIODevice::WriteOnly)) {
         ErrorFeedback(Refusal::NotPossible);

@@ -45,9 +45,13 @@ public:
 
     void UpdateControls() override;
     void accept() override;
+    // Escape: ends the assistant at once. Closing it (the command, the close box) asks first
+    // whether a changed filter is to be saved.
     void reject() override;
+    void OnClose();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

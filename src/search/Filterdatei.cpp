@@ -30,11 +30,11 @@ std::optional<Filterdatei> Filterdatei::Parse(const QByteArray& bytes)
 }
 
 std::optional<QByteArray> Filterdatei::Write(const QString& addressFile,
-                                             const Suchbeschreibung& description)
+                                             const Suchbeschreibung& description, bool fifthPart)
 {
     QString text = MakeUpperGerman(addressFile) + kPart + description.felder + kPart +
                    description.stichwoerter + kPart + description.dokumente;
-    if (!description.nebenadressen.isEmpty())
+    if (fifthPart || !description.nebenadressen.isEmpty())
         text += kPart + description.nebenadressen;
     qsizetype bad = -1;
     const std::string bytes = cp1252::Encode(text, &bad);

@@ -17,7 +17,9 @@ struct Filterdatei
 
     // None when the text is no filter file (fewer than four parts, no address file).
     static std::optional<Filterdatei> Parse(const QByteArray& bytes);
-    // None when the text holds a character the file cannot store.
-    static std::optional<QByteArray> Write(const QString& addressFile,
-                                           const Suchbeschreibung& description);
+    // None when the text holds a character the file cannot store. The secondary-address part
+    // is written when it holds something, or always when asked (a template of a file that has
+    // secondary addresses).
+    static std::optional<QByteArray>
+    Write(const QString& addressFile, const Suchbeschreibung& description, bool fifthPart = false);
 };

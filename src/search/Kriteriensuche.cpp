@@ -5,25 +5,90 @@
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/KontrollFeld.h"
+#include "foundation/GermanText.h"
 #include "foundation/Messages.h"
 #include "platform/DiskSpace.h"
 #include "platform/Settings.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Search.h"
+#include "search/NebenKriterien.h"
+#include "search/NebenSuche.h"
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
 #include "shell/Session.h"
+#include "sidewindows/documents/DokumentFenster.h"
+#include "sidewindows/keywords/StichwortFenster.h"
+#include "sidewindows/notes/NotizEdit.h"
+#include "sidewindows/notes/NotizFenster.h"
+#include "sidewindows/secondary/NebenadresseDialog.h"
+
+#include <QCheckBox>
 
 #include <set>
 #include <utility>
 
 namespace {
 
-// The value name of a field's last criterion; only field names follow the prefix.
+// The value name of a field's last criterion. The notes, documents and keywords, and the
+// secondary-address fields, have names that no field of the form can have.
 QString ValueName(const FensterDoc& doc, const QString& field)
 {
     return QStringLiteral("Filter:") + doc.Path() + u'-' + field;
+}
+const QString kNotesValue = QStringLiteral("#BEMERKUNG");
+const QString kDocumentsValue = QStringLiteral("#DOKUMENT");
+const QString kKeywordsValue = QStringLiteral("#STICHWORT");
+const QString kSecondaryPrefix = QStringLiteral("NA-");
+// Between the chosen documents or keywords of the last criteria.
+const QChar kListSeparator{char16_t(31)};
+
+template <typename Bar>
+Bar* SideBar(FensterDoc& doc)
+{
+    return doc.Window() ? doc.Window()->findChild<Bar*>() : nullptr;
+}
+
+// What the side windows and the secondary-address criteria dialog hold besides the form.
+struct Nebenquellen
+{
+    QString notes;
+    QStringList documents;
+    QStringList keywords;
+    std::vector<std::pair<QString, QString>> secondary; // field, criterion
+    NebenadresseDialog* dialog = nullptr;
+};
+
+Nebenquellen CollectSideInput(FensterDoc& doc)
+{
+    Nebenquellen input;
+    if (auto* notes = SideBar<NotizFenster>(doc))
+        input.notes = notes->Edit().toPlainText().trimmed();
+    const auto chosen = [](const QStringList& entries) {
+        QStringList kept;
+        for (QString entry : entries) {
+            while (entry.endsWith(u' '))
+                entry.chop(1);
+            if (!entry.isEmpty())
+                kept << entry;
+        }
+        return kept;
+    };
+    if (auto* documents = SideBar<DokumentFenster>(doc))
+        input.documents = chosen(documents->SelectedEntries());
+    if (auto* keywords = SideBar<StichwortFenster>(doc))
+        input.keywords = chosen(keywords->SelectedKeywords());
+    if ((input.dialog = NebenKriterien::Of(doc)))
+        input.secondary = input.dialog->CriteriaTexts();
+    return input;
+}
+
+std::vector<Eintrag> Present(const QStringList& texts)
+{
+    std::vector<Eintrag> entries;
+    for (const QString& text : texts)
+        entries.push_back({.text = text, .mark = 1});
+    return entries;
 }
 
 // The criterion a field of the form holds, and whether the field takes part at all.
@@ -74,7 +139,7 @@ void FocusRefused(FensterDoc& doc, int index)
         control->setFocus();
 }
 
-void StoreLastCriteria(FensterDoc& doc, const std::vector<Eingabe>& input)
+void StoreLastCriteria(FensterDoc& doc, const std::vector<Eingabe>& input, const Nebenquellen& side)
 {
     Settings settings;
     const QString user = Session::Current().UserName();
@@ -82,6 +147,46 @@ void StoreLastCriteria(FensterDoc& doc, const std::vector<Eingabe>& input)
         const QString field = doc.View().Fields()[size_t(entry.index)].edit->FieldName();
         settings.SetValue(user, ValueName(doc, field), entry.stored);
     }
+    settings.SetValue(user, ValueName(doc, kNotesValue), side.notes);
+    settings.SetValue(user, ValueName(doc, kDocumentsValue), side.documents.join(kListSeparator));
+    settings.SetValue(user, ValueName(doc, kKeywordsValue), side.keywords.join(kListSeparator));
+    if (!side.dialog)
+        return;
+    for (const auto& [field, typed] : side.secondary) {
+        const QString name = ValueName(doc, kSecondaryPrefix + field);
+        if (qobject_cast<QCheckBox*>(side.dialog->Control(field)))
+            settings.SetValue(user, name, typed == u'Y' ? 1 : typed == u'N' ? 0 : 2);
+        else
+            settings.SetValue(user, name, typed);
+    }
+}
+
+// The terms of the secondary-address criteria; refused after message 20190, the focus on the
+// dialog's field.
+std::optional<QStringList> SecondaryTerms(const Nebenquellen& side, const NebenSuche& secondary)
+{
+    QStringList terms;
+    for (const auto& [name, typed] : side.secondary) {
+        const QString criterion = typed.trimmed();
+        if (criterion.isEmpty())
+            continue;
+        const auto field =
+            std::find_if(secondary.schema.fields.begin(), secondary.schema.fields.end(),
+                         [&](const dbase::Field& f) { return name == f.name.c_str(); });
+        if (field == secondary.schema.fields.end())
+            continue;
+        const KriteriumTerm term =
+            CriterionTerm(*field, secondary.schema.alias + QStringLiteral("->") + name, criterion);
+        if (term.refused) {
+            side.dialog->activateWindow();
+            if (QWidget* control = side.dialog->Control(name))
+                control->setFocus();
+            return std::nullopt;
+        }
+        if (!term.term.isEmpty())
+            terms << term.term;
+    }
+    return terms;
 }
 
 void EndTriState(FensterDoc& doc)
@@ -120,20 +225,58 @@ bool RunCriteriaSearch(FensterDoc& doc)
         if (!term.term.isEmpty())
             terms << term.term;
     }
-    if (terms.isEmpty()) {
+    const Nebenquellen side = CollectSideInput(doc);
+    std::optional<NebenSuche> secondary;
+    QStringList secondaryTerms;
+    const bool secondaryTyped =
+        std::any_of(side.secondary.begin(), side.secondary.end(),
+                    [](const auto& entry) { return !entry.second.trimmed().isEmpty(); });
+    if (secondaryTyped && (secondary = NebenSuche::Open(doc))) {
+        const std::optional<QStringList> typed = SecondaryTerms(side, *secondary);
+        if (!typed) {
+            doc.RefreshStatusAndSortMenu();
+            return false;
+        }
+        secondaryTerms = *typed;
+    }
+
+    SuchAbfrage query(joins.gruppen);
+    Suchbeschreibung description;
+    if (!terms.isEmpty()) {
+        query.Add(u'(' + terms.join(Connector(joins.felder)) + u')');
+        description.felder = JoinDescribed(terms, joins.felder);
+    }
+    // The notes criterion has no operator: the text is contained in the notes.
+    if (!side.notes.isEmpty()) {
+        const QString notes =
+            Literal(MakeUpperGerman(side.notes)) + QStringLiteral("$UPPER(MEMO1)");
+        query.Add(notes);
+        description.felder = description.felder.isEmpty()
+                                 ? notes
+                                 : u'(' + description.felder + u')' +
+                                       JoinDescribed({QString(), notes}, joins.gruppen);
+    }
+    query.Add(EntryGroup(Present(side.documents), joins.dokumente, false));
+    description.dokumente = JoinEntries(Present(side.documents));
+    // Only a whole keyword of the record's list matches.
+    query.Add(EntryGroup(Present(side.keywords), joins.stichwoerter, true));
+    description.stichwoerter = JoinEntries(Present(side.keywords));
+    if (!secondaryTerms.isEmpty()) {
+        query.Add(u'(' + secondaryTerms.join(Connector(joins.nebenadressen)) + u')');
+        description.nebenadressen = JoinDescribed(secondaryTerms, joins.nebenadressen);
+    } else {
+        secondary.reset();
+    }
+    if (query.Empty()) {
         ShowMessageById(text::NoCriteria);
         doc.View().FocusFirstField();
         doc.RefreshStatusAndSortMenu();
         return false;
     }
-    SuchAbfrage query(joins.gruppen);
-    query.Add(u'(' + terms.join(Connector(joins.felder)) + u')');
-    Suchbeschreibung description;
-    description.felder = JoinDescribed(terms, joins.felder);
 
-    switch (RunSearch(doc, query.Text(), description)) {
+    switch (RunSearch(doc, query.Text(), description, secondary ? &*secondary : nullptr)) {
     case SuchErgebnis::Found:
-        StoreLastCriteria(doc, input);
+        StoreLastCriteria(doc, input, side);
         EndTriState(doc);
         return true;
     case SuchErgebnis::Nothing:
@@ -180,4 +323,35 @@ void LoadLastCriteria(FensterDoc& doc)
         edit.SetChanged(true);
         loaded.insert(name);
     }
+    if (auto* notes = SideBar<NotizFenster>(doc))
+        notes->Edit().setPlainText(settings.String(user, ValueName(doc, kNotesValue)));
+    const auto entries = [&](const QString& value) {
+        return settings.String(user, ValueName(doc, value))
+            .split(kListSeparator, Qt::SkipEmptyParts);
+    };
+    if (auto* documents = SideBar<DokumentFenster>(doc))
+        documents->SelectEntries(entries(kDocumentsValue));
+    if (auto* keywords = SideBar<StichwortFenster>(doc))
+        keywords->SelectKeywords(entries(kKeywordsValue));
+    if (NebenadresseDialog* dialog = NebenKriterien::Of(doc)) {
+        for (const auto& [field, typed] : dialog->CriteriaTexts()) {
+            const QString name = ValueName(doc, kSecondaryPrefix + field);
+            if (qobject_cast<QCheckBox*>(dialog->Control(field))) {
+                const int state = settings.Int(user, name, 2);
+                dialog->SetCriterionText(field, state == 1   ? QStringLiteral("Y")
+                                                : state == 0 ? QStringLiteral("N")
+                                                             : QString());
+            } else {
+                dialog->SetCriterionText(field, settings.String(user, name));
+            }
+        }
+    }
+}
+
+bool EnterCriteria(FensterDoc& doc)
+{
+    if (!doc.BeginCriteriaEntry())
+        return false;
+    NebenKriterien::Open(doc);
+    return true;
 }

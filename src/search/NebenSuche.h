@@ -20,9 +20,12 @@ struct NebenSuche
     std::shared_ptr<NebenadressTabelle> table;
     dbase::QueryRelation relation;
     NebenSchema schema;
+    // The fields the user may see, as the secondary-address bar lists them; none without the bar.
+    std::optional<QStringList> usable;
 
     // None when the file has no secondary addresses or their table cannot be opened.
     static std::optional<NebenSuche> Open(const FensterDoc& doc);
-    // The character fields of the user, each as the search names it.
+    // The character fields of the user that are not hidden, each as the search names it.
     QStringList TextOperands() const;
+    bool Usable(const QString& field) const;
 };

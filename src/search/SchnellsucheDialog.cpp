@@ -1,5 +1,6 @@
 #include "search/SchnellsucheDialog.h"
 
+#include "addressfile/FeldSuche.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
@@ -8,6 +9,7 @@
 #include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Search.h"
 #include "shell/Session.h"
 
@@ -122,6 +124,18 @@ void SchnellsucheDialog::accept()
             return;
         }
         m_text = QStringLiteral("%1").arg(number, 9, 10, QChar(u'0'));
+    }
+    // The dialog stays open until the text finds something; the window then takes it there.
+    const FeldSuchErgebnis found =
+        SucheNachFeldwert(*m_doc.Table(), fields[size_t(m_index)].edit->FieldName(), m_text);
+    if (found.art == FeldSuchErgebnis::Art::KeinTag) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (found.art == FeldSuchErgebnis::Art::Keiner) {
+        ShowMessageById(text::SearchTermNotFoundMessage);
+        m_search->setFocus();
+        return;
     }
     m_search->AddToHistory(typed);
     Settings settings;

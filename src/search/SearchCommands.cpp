@@ -46,13 +46,49 @@ bool HasQuickSearchField(FensterDoc& doc)
     return false;
 }
 
+// What a search or replacement starts with: the text selected in a field of the form (outside
+// the table), else in the notes, which are then what to look in.
+struct Vorbelegung
+{
+    QString text;
+    QString field;
+    bool notes = false;
+};
+
+Vorbelegung SelectedText(FensterDoc& doc, const QStringList& fields)
+{
+    Vorbelegung preset;
+    if (!doc.InTableMode()) {
+        for (const QString& name : fields) {
+            for (const FensterView::Field& field : doc.View().Fields()) {
+                if (field.edit->FieldName() != name || !preset.text.isEmpty())
+                    continue;
+                QString selected = field.edit->SelectedText();
+                if (field.selector && field.selector->lineEdit())
+                    selected = field.selector->lineEdit()->selectedText();
+                if (!selected.isEmpty()) {
+                    preset.text = selected;
+                    preset.field = name;
+                }
+            }
+        }
+    }
+    if (preset.text.isEmpty() && doc.Window()) {
+        if (auto* notes = doc.Window()->findChild<NotizFenster*>()) {
+            preset.text = notes->Edit().textCursor().selectedText().trimmed();
+            preset.notes = !preset.text.isEmpty() && preset.text.size() < 250;
+        }
+    }
+    return preset;
+}
+
 void OnToggleSearchFilter(FensterDoc& doc)
 {
     if (doc.FilterOn()) {
         doc.SwitchFilterOff();
         return;
     }
-    if (doc.BeginCriteriaEntry() && ProgramSettings::Current().filterPrefill)
+    if (EnterCriteria(doc) && ProgramSettings::Current().filterPrefill)
         LoadLastCriteria(doc);
 }
 
@@ -72,7 +108,13 @@ void OnFullTextSearch(FensterDoc& doc)
         doc.EndTypedSearch(true);
     if (!doc.QuerySaveRecord())
         return;
-    VolltextDialog dialog(doc, {}, doc.Window());
+    QStringList visible;
+    for (const FensterView::Field& field : doc.View().Fields()) {
+        if (field.edit->IsVisibleInMask())
+            visible << field.edit->FieldName();
+    }
+    const Vorbelegung preset = SelectedText(doc, visible);
+    VolltextDialog dialog(doc, preset.text, preset.field, preset.notes, doc.Window());
     if (dialog.exec() != QDialog::Accepted)
         return;
     QStringList operands = dialog.Operands();
@@ -133,32 +175,8 @@ void OnReplace(FensterDoc& doc)
         return;
     doc.Table()->Table().Unlock();
 
-    QString presetText;
-    QString presetField;
-    if (!doc.InTableMode()) {
-        for (const QString& name : ErsetzenDialog::ReplaceableFields(doc)) {
-            for (const FensterView::Field& field : doc.View().Fields()) {
-                if (field.edit->FieldName() != name)
-                    continue;
-                QString selected = field.edit->SelectedText();
-                if (field.selector && field.selector->lineEdit())
-                    selected = field.selector->lineEdit()->selectedText();
-                if (!selected.isEmpty() && presetText.isEmpty()) {
-                    presetText = selected;
-                    presetField = name;
-                }
-            }
-        }
-    }
-    // Without a selection in the form, one in the notes: then the notes are what to look in.
-    bool presetNotes = false;
-    if (presetText.isEmpty() && doc.Window()) {
-        if (auto* notes = doc.Window()->findChild<NotizFenster*>()) {
-            presetText = notes->Edit().textCursor().selectedText().trimmed();
-            presetNotes = !presetText.isEmpty() && presetText.size() < 250;
-        }
-    }
-    ErsetzenDialog dialog(doc, presetText, presetField, presetNotes, doc.Window());
+    const Vorbelegung preset = SelectedText(doc, ErsetzenDialog::ReplaceableFields(doc));
+    ErsetzenDialog dialog(doc, preset.text, preset.field, preset.notes, doc.Window());
     // The panes say what the dialog does; the document's own texts come back afterwards.
     if (CMainFrame* frame = CMainFrame::Instance()) {
         frame->Status().SetText(0, text::ReplaceStatus);
@@ -198,7 +216,7 @@ void InstallSearch(FensterDoc& doc)
                                       }});
     commands.Add(c::ChangeCriteria, {.run =
                                          [d] {
-                                             if (d->BeginCriteriaEntry())
+                                             if (EnterCriteria(*d))
                                                  LoadLastCriteria(*d);
                                          },
                                      .enabled = filtered});

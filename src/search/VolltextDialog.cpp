@@ -6,17 +6,21 @@
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/combos/LHistoryCombo.h"
+#include "foundation/dialogs/LDialogExpander.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 #include "resources/texts/Search.h"
+#include "search/FelderBereich.h"
+#include "search/FelderTabelle.h"
 #include "shell/Session.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,12 +35,15 @@ QString HistoryName(const FensterDoc& doc)
 
 } // namespace
 
-VolltextDialog::VolltextDialog(FensterDoc& doc, const QString& presetText, QWidget* parent)
+VolltextDialog::VolltextDialog(FensterDoc& doc, const QString& presetText,
+                               const QString& presetField, bool presetNotes, QWidget* parent)
     : LDialog(parent)
     , m_doc(doc)
 {
     setWindowTitle(text::FullTextTitle);
     auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
     auto* form = new QFormLayout;
     m_search = new LHistoryCombo;
     m_search->setEditable(true);
@@ -48,31 +55,32 @@ VolltextDialog::VolltextDialog(FensterDoc& doc, const QString& presetText, QWidg
     auto* searchLabel = new QLabel(text::SearchFor);
     searchLabel->setBuddy(m_search);
     form->addRow(searchLabel, m_search);
-    layout->addLayout(form);
+    left->addLayout(form);
 
     const Settings settings;
     const QString user = Session::Current().UserName();
     m_matchCase = new QCheckBox(text::MatchCase);
     m_matchCase->setChecked(settings.Int(user, u"SuchenGrossKlein", 0) != 0);
     m_notes = new QCheckBox(text::IncludeNotes);
-    m_notes->setChecked(settings.Int(user, u"SuchenNotizen", 0) != 0);
+    m_notes->setChecked(presetNotes || settings.Int(user, u"SuchenNotizen", 0) != 0);
     m_keywords = new QCheckBox(text::IncludeKeywords);
     m_keywords->setChecked(settings.Int(user, u"SuchenStichwort", 0) != 0);
-    layout->addWidget(m_matchCase);
-    layout->addWidget(m_notes);
-    layout->addWidget(m_keywords);
+    left->addWidget(m_matchCase);
+    left->addWidget(m_notes);
+    left->addWidget(m_keywords);
     if (doc.HasSecondaryAddresses()) {
         m_secondary = new QCheckBox(text::IncludeSecondary);
         m_secondary->setChecked(settings.Int(user, u"SuchenNebenadresse", 0) != 0);
-        layout->addWidget(m_secondary);
+        left->addWidget(m_secondary);
     }
+    left->addStretch();
+    top->addLayout(left, 1);
 
-    auto* fieldsLabel = new QLabel(text::SearchInFields);
-    layout->addSpacing(6);
-    layout->addWidget(fieldsLabel);
-    m_fields = new QListWidget;
-    fieldsLabel->setBuddy(m_fields);
-    // The character fields the user may see, each once, in the order of the form.
+    layout->addLayout(top);
+
+    // The field table of the replacement: the character fields the user may see, each once,
+    // in the order of the form.
+    QStringList names;
     std::set<QString> listed;
     for (const FensterView::Field& field : doc.View().Fields()) {
         const EingabeFeld& edit = *field.edit;
@@ -81,19 +89,15 @@ VolltextDialog::VolltextDialog(FensterDoc& doc, const QString& presetText, QWidg
             doc.Table()->Fields()[size_t(*at)].type != dbase::FieldType::Character ||
             !listed.insert(edit.FieldName()).second)
             continue;
-        auto* item = new QListWidgetItem(FieldNameToDisplayName(edit.FieldName()), m_fields);
-        item->setData(Qt::UserRole, edit.FieldName());
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked);
+        names << edit.FieldName();
     }
-    m_fields->setMinimumHeight(180);
-    layout->addWidget(m_fields, 1);
+    const FelderBereich area =
+        FelderBereich::Add(*this, *top, *layout, names, presetField, presetNotes,
+                           settings.Int(user, u"SuchenFelder", 0) != 0);
+    m_ok = area.ok;
+    m_fields = area.table;
+    m_expander = area.expander;
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    m_ok = buttons->button(QDialogButtonBox::Ok);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
     connect(m_search, &QComboBox::editTextChanged, this, [this] { ScheduleUpdate(); });
     UpdateControls();
 }
@@ -107,6 +111,7 @@ VolltextDialog::~VolltextDialog()
     settings.SetValue(user, u"SuchenStichwort", m_keywords->isChecked() ? 1 : 0);
     if (m_secondary)
         settings.SetValue(user, u"SuchenNebenadresse", m_secondary->isChecked() ? 1 : 0);
+    settings.SetValue(user, u"SuchenFelder", m_expander->IsExpanded() ? 1 : 0);
 }
 
 bool VolltextDialog::IncludeSecondary() const
@@ -121,11 +126,7 @@ bool VolltextDialog::MatchCase() const
 
 QStringList VolltextDialog::Operands() const
 {
-    QStringList operands;
-    for (int row = 0; row < m_fields->count(); ++row) {
-        if (m_fields->item(row)->checkState() == Qt::Checked)
-            operands << m_fields->item(row)->data(Qt::UserRole).toString();
-    }
+    QStringList operands = m_fields->SelectedFields();
     if (m_notes->isChecked())
         operands << QStringLiteral("MEMO1");
     if (m_keywords->isChecked())

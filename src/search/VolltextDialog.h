@@ -9,7 +9,8 @@
 class FensterDoc;
 class QCheckBox;
 class LHistoryCombo;
-class QListWidget;
+class FelderTabelle;
+class LDialogExpander;
 class QPushButton;
 
 class VolltextDialog : public LDialog
@@ -17,13 +18,15 @@ class VolltextDialog : public LDialog
     Q_OBJECT
 
 public:
-    VolltextDialog(FensterDoc& doc, const QString& presetText, QWidget* parent);
+    // With notes preset (a selection in the notes), no field is chosen at first.
+    VolltextDialog(FensterDoc& doc, const QString& presetText, const QString& presetField,
+                   bool presetNotes, QWidget* parent);
     ~VolltextDialog() override;
 
     // After OK: the text (upper case unless case matters) and the operands to search.
     QString SearchText() const { return m_text; }
     bool MatchCase() const;
-    // The ticked fields in list order, then MEMO1 and MEMO2 when they are included.
+    // The chosen fields row by row, then MEMO1 and MEMO2 when they are included.
     QStringList Operands() const;
     // The secondary addresses' fields are to be searched too.
     bool IncludeSecondary() const;
@@ -39,6 +42,7 @@ private:
     QCheckBox* m_notes = nullptr;
     QCheckBox* m_keywords = nullptr;
     QCheckBox* m_secondary = nullptr;
-    QListWidget* m_fields = nullptr;
+    FelderTabelle* m_fields = nullptr;
+    LDialogExpander* m_expander = nullptr;
     QPushButton* m_ok = nullptr;
 };

@@ -176,6 +176,8 @@ void CMainFrame::RemoveWindow(Document& document)
 {
     for (auto it = m_documents.begin(); it != m_documents.end(); ++it) {
         if (it->second == &document) {
+            if (m_statusOwner == &document)
+                m_statusOwner = nullptr;
             QMdiSubWindow* sub = it->first;
             m_documents.erase(it);
             sub->setWidget(nullptr);
@@ -229,6 +231,12 @@ void CMainFrame::OnWindowActivated(QMdiSubWindow* window)
 {
     const auto it = m_documents.find(window);
     const DocumentKind kind = it == m_documents.end() ? DocumentKind::None : it->second->Kind();
+    // Another window's texts are not left standing under this one.
+    if (it != m_documents.end() && it->second != m_statusOwner) {
+        m_statusOwner = it->second;
+        m_status->Clear();
+        m_statusOwner->ShowStatusTexts();
+    }
     if (kind != m_menuKind) {
         m_menuKind = kind;
         RefreshMenus();
@@ -269,6 +277,9 @@ QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
     for (const Command& button : buttons) {
         if (button.id == 0)
             bar->addSeparator();
+        else if (const auto maker = Menus::Widgets().find(button.id);
+                 maker != Menus::Widgets().end())
+            bar->addWidget(maker->second(bar));
         else if (Menus::DropDowns().contains(button.id))
             bar->addWidget(
                 new DropDownToolButton(CommandRouter::Instance().Action(button), button.id, bar));

@@ -87,6 +87,7 @@ private:
     std::map<QMdiSubWindow*, Document*> m_documents;
     std::map<DocumentKind, QToolBar*> m_toolBars;
     DocumentKind m_menuKind = DocumentKind::Address;
+    Document* m_statusOwner = nullptr; // the window whose texts the status bar shows
     bool m_closing = false;
     bool m_painted = false;
     std::vector<std::function<void()>> m_afterPaint;

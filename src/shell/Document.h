@@ -41,4 +41,7 @@ public:
     // Closes the window, asking to save where there is something to save; false when the user
     // or the document refused.
     virtual bool CloseFile(bool ask) = 0;
+    // Writes the window's own texts into the status bar when it becomes the active one; a
+    // window without texts leaves the bar cleared.
+    virtual void ShowStatusTexts() {}
 };

@@ -4,8 +4,10 @@
 #include "addresswindow/FensterDoc.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
+#include "platform/DiskSpace.h"
 #include "resources/commands/Sorting.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Sorting.h"
 #include "shell/ProgramSettings.h"
 #include "sorting/DefinitionStore.h"
@@ -13,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -99,6 +102,12 @@ void DublettenDialog::ApplyDefinition()
 {
     if (EndedUnchanged())
         return;
+    // The index is built anew beside the old one: that takes about the file's size.
+    if (const auto free = disk::FreeBytes(m_doc.Path());
+        free && *free < QFileInfo(m_doc.Path()).size()) {
+        ShowMessageById(text::NotEnoughSpace);
+        return;
+    }
     if (!ReplaceDefinitions(m_doc, MaskKind::DuplicateDefinition,
                             DuplicateRecords(m_fields->Chosen()))) {
         if (!m_doc.IsOpen()) {

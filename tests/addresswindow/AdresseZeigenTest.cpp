@@ -1,4 +1,5 @@
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/table/FensterTabelle.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
@@ -24,4 +25,17 @@ TEST_F(AdresseZeigen, MovesToTheAddressUnlessCriteriaAreBeingEntered)
     EXPECT_FALSE(Doc().ShowAddress(second));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::Criteria);
+}
+
+TEST_F(AdresseZeigen, TheTableStaysAndMakesTheAddressesRowCurrent)
+{
+    ASSERT_TRUE(Start({WriteSample(20)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    FensterTabelle& grid = *Doc().Grid();
+    const int wanted = int(grid.RowNumber(4));
+    ASSERT_GT(wanted, 0);
+    EXPECT_TRUE(FensterDoc::ShowAddressIn(Doc().Path(), wanted));
+    EXPECT_TRUE(Doc().InTableMode());
+    EXPECT_EQ(grid.CurrentRowIndex(), 4);
+    EXPECT_EQ(Doc().CurrentNumber(), wanted);
 }

@@ -4,6 +4,7 @@
 #include "exchange/ImportLauf.h"
 #include "exchange/TextReader.h"
 #include "exchange/TextWriter.h"
+#include "resources/texts/Exchange.h"
 
 #include <QFile>
 
@@ -146,4 +147,31 @@ TEST_F(TextExchange, DosLettersComeBackUnderAscii)
     const auto records = ReadRecords(path, 21, {0, 2, Textoptionen::kLineEnd, true});
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].front(), u"üÜöÖäÄß"_qs);
+}
+
+TEST_F(TextExchange, AFailedWriteEndsTheRunAndCountsNothingKept)
+{
+    // A target that fails on its third record, as a full disk would; it keeps nothing.
+    struct Failing : ExportWriter
+    {
+        int writes = 0;
+        QStringList Companions(const QString&, const std::vector<ExportSpalte>&) const override
+        {
+            return {};
+        }
+        bool Open(const QString&, const std::vector<ExportSpalte>&) override { return true; }
+        bool Write(const dbase::RecordAccess&) override { return ++writes < 3; }
+        bool Close() override { return writes < 3; }
+    };
+    for (int i = 0; i < 5; ++i)
+        Add("Meier", "Köln", "1", "", "T");
+    RecordRange range;
+    ASSERT_FALSE(RecordRange::All(table->Table(), std::nullopt, range));
+    Failing writer;
+    const ExportErgebnis result =
+        RunExport(table->Table(), range, Columns(), writer, PathOf(u"x.txt"_qs), {}, nullptr);
+    EXPECT_EQ(writer.writes, 3);
+    EXPECT_TRUE(result.failed);
+    EXPECT_EQ(ExportMessage(result),
+              text::ExportStopped.Str() + text::RecordsExported.Str().replace(u"%d"_qs, u"0"_qs));
 }

@@ -11,6 +11,7 @@
 #include "resources/texts/Search.h"
 #include "search/ErsetzenDialog.h"
 #include "search/FelderTabelle.h"
+#include "search/NebenSuche.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
@@ -166,7 +167,7 @@ TEST_F(ErsetzenWorkflow, WhileTheMaskIsLockedOffersNoProtectedField)
         }
         if (object.field == u"NACHNAME")
             object.access = MaskAccess::ReadOnly;
-        if (object.field == u"ORT")
+        if (object.field == u"ORT" || (object.roleSet == 9 && object.field == u"TELEFON"))
             object.access = MaskAccess::Invisible;
     }
     ASSERT_TRUE(WriteMaskTable(path, objects));
@@ -177,4 +178,9 @@ TEST_F(ErsetzenWorkflow, WhileTheMaskIsLockedOffersNoProtectedField)
     for (const char* hidden : {"NACHNAME", "ORT", "KUNDENNR"}) {
         EXPECT_FALSE(fields.contains(QString::fromLatin1(hidden))) << hidden;
     }
+    // A hidden field of the secondary addresses is no operand of the full-text search.
+    const std::optional<NebenSuche> secondary = NebenSuche::Open(Doc());
+    ASSERT_TRUE(secondary);
+    EXPECT_TRUE(secondary->TextOperands().contains(u"KUNDEN_->NAME"));
+    EXPECT_FALSE(secondary->TextOperands().contains(u"KUNDEN_->TELEFON"));
 }

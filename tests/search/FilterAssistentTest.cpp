@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -123,6 +125,55 @@ TEST_F(FilterAssistent, BuildsConditionsThatFindWhatALoopFinds)
     EXPECT_EQ(doc.FoundRecords(), expected);
 }
 
+TEST_F(FilterAssistent, EveryToolButtonStaysVisibleAtTheSmallestWidth)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    FilterAssistentDialog dialog(Doc(), nullptr);
+    dialog.show();
+    for (const QSize size : {dialog.size(), QSize(1, dialog.height())}) {
+        dialog.resize(size);
+        QCoreApplication::processEvents();
+        auto* toolBar = dialog.findChild<QToolBar*>();
+        ASSERT_TRUE(toolBar);
+        int buttons = 0;
+        for (QAction* action : toolBar->actions()) {
+            if (action->isSeparator())
+                continue;
+            QWidget* button = toolBar->widgetForAction(action);
+            ASSERT_TRUE(button);
+            EXPECT_TRUE(button->isVisible()) << action->text().toStdString();
+            EXPECT_FALSE(action->toolTip().isEmpty());
+            ++buttons;
+        }
+        EXPECT_EQ(buttons, 14);
+    }
+}
+
+TEST_F(FilterAssistent, EscapeEndsAtOnceWhileClosingAsksForAChangedFilter)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    {
+        FilterAssistentDialog dialog(Doc(), nullptr);
+        Controls controls(dialog);
+        controls.Add(QStringLiteral("Nachname"), 1, QStringLiteral("er"));
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    FilterAssistentDialog dialog(Doc(), nullptr);
+    Controls controls(dialog);
+    controls.Add(QStringLiteral("Nachname"), 1, QStringLiteral("er"));
+    dialog.show();
+    Messages().Expect(text::SaveChanges, Answer::Cancel);
+    dialog.OnClose();
+    EXPECT_TRUE(dialog.isVisible());
+    Messages().Expect(text::SaveChanges, Answer::No);
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(Messages().Done());
+}
+
 TEST_F(FilterAssistent, RefusesIncompleteConditions)
 {
     ASSERT_TRUE(Start({WriteSample(20)}));
@@ -156,6 +207,12 @@ TEST_F(FilterAssistent, TemplatesKeepTheExpressionAndTheOneSavedLastIsTheCurrent
         Controls controls(dialog);
         controls.Add(QStringLiteral("Nachname"), 2, QStringLiteral("O'Brien"));
         EXPECT_TRUE(dialog.WriteTemplate(a));
+    }
+    {
+        // A file with secondary addresses gets the fifth part, also when it is empty.
+        QFile written(a);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll().count('\x1C'), 4);
     }
     FilterAssistentDialog dialog(doc, nullptr);
     Controls controls(dialog);

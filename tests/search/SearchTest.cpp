@@ -2,20 +2,36 @@
 
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "foundation/GermanText.h"
 #include "platform/Windows1252.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
 #include "search/FilterBefehle.h"
 #include "search/Filterdatei.h"
 #include "search/NebenSuche.h"
+#include "search/SchnellsucheDialog.h"
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
+#include "shell/CMainFrame.h"
+#include "sidewindows/catalogue/EintragsKatalogListe.h"
+#include "sidewindows/keywords/StichwortFenster.h"
+#include "sidewindows/notes/NotizEdit.h"
+#include "sidewindows/notes/NotizFenster.h"
+#include "sidewindows/secondary/NebenadresseDialog.h"
+#include "sidewindows/secondary/NebenadresseFenster.h"
+#include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
 
 #include <functional>
 #include <set>
@@ -367,4 +383,131 @@ TEST_F(SearchWorkflow, ARecordChangedOutOfTheFoundSetLeavesItAtTheSave)
     ASSERT_TRUE(doc.FilterOn());
     EXPECT_EQ(doc.FoundRecords().size(), before.size() - 1);
     EXPECT_EQ(std::count(doc.FoundRecords().begin(), doc.FoundRecords().end(), changed), 0);
+}
+
+TEST_F(SearchWorkflow, CriteriaTakeTheNotesAKeywordAndASecondaryAddressAsALoopFindsThem)
+{
+    ASSERT_TRUE(Start({WriteSample(600)}));
+    FensterDoc& doc = Doc();
+    AdressTabelle& table = *doc.Table();
+    auto* notes = doc.Frame().findChild<NotizFenster*>();
+    auto* keywords = doc.Frame().findChild<StichwortFenster*>();
+    auto* bar = doc.Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(notes && keywords && bar);
+    if (!bar->isVisible())
+        doc.Frame().ToggleSideBar(bar);
+
+    // The owners of a secondary address whose function holds "einkauf" and name "e".
+    dbase::Table& related = bar->Table().Table();
+    std::set<int> owners;
+    for (std::uint32_t recNo = 1; recNo <= related.RecCount(); ++recNo) {
+        ASSERT_FALSE(related.Go(recNo));
+        const dbase::RecordBuffer& r = related.Record();
+        if (!r.Deleted() && Upper(r.Text(*related.FieldIndex("FUNKTION"))).contains(u"EINKAUF") &&
+            Upper(r.Text(*related.FieldIndex("NAME"))).contains(u"E"))
+            owners.insert(QString::fromStdString(r.Text(*related.FieldIndex("A_NUMER"))).toInt());
+    }
+    const int number = *table.FieldIndex(QStringLiteral("NUMER"));
+    const int memo1 = *table.FieldIndex(QStringLiteral("MEMO1"));
+    const int memo2 = *table.FieldIndex(QStringLiteral("MEMO2"));
+    // The first keyword of the catalogue that some of these addresses carry.
+    QString keyword;
+    std::vector<std::uint32_t> expected;
+    for (const QString& candidate : {QStringLiteral("Stammkunde"), QStringLiteral("Presse"),
+                                     QStringLiteral("Rückruf"), QStringLiteral("Vorstand")}) {
+        keyword = candidate;
+        expected = PlainLoop(table, [&](dbase::RecordBuffer& r) {
+            return owners.count(QString::fromStdString(r.Text(number)).toInt()) > 0 &&
+                   Upper(*r.ReadMemo(memo1)).contains(u"ANGEBOT") &&
+                   cp1252::Decode(*r.ReadMemo(memo2)).contains(QChar(31) + keyword + QChar(31));
+        });
+        if (!expected.empty())
+            break;
+    }
+    ASSERT_FALSE(expected.empty());
+
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    // The keyword bar offers the whole catalogue; the criteria dialog stands beside the form.
+    EXPECT_EQ(keywords->List().GetItemCount(), 6);
+    auto* criteria = doc.Frame().findChild<NebenadresseDialog*>();
+    ASSERT_TRUE(criteria);
+    EXPECT_TRUE(criteria->isVisible());
+    keywords->SelectKeywords({keyword.toLower()});
+    notes->Edit().setPlainText(QStringLiteral("angebot"));
+    qobject_cast<QLineEdit*>(criteria->Control(QStringLiteral("FUNKTION")))
+        ->setText(QStringLiteral("einkauf"));
+    qobject_cast<QLineEdit*>(criteria->Control(QStringLiteral("NAME")))
+        ->setText(QStringLiteral("e"));
+    // A refused secondary criterion keeps everything, with the focus in the dialog.
+    qobject_cast<QLineEdit*>(criteria->Control(QStringLiteral("TELEFON")))
+        ->setText(QStringLiteral("=>5"));
+    Messages().Expect(text::InvalidSearchCriterion);
+    ASSERT_TRUE(Trigger(command::StartSearch));
+    EXPECT_EQ(doc.OperationMode(), FensterDoc::Mode::Criteria);
+    EXPECT_EQ(keywords->SelectedKeywords(), QStringList{keyword});
+    qobject_cast<QLineEdit*>(criteria->Control(QStringLiteral("TELEFON")))->clear();
+
+    ASSERT_TRUE(Trigger(command::StartSearch));
+    ASSERT_TRUE(doc.FilterOn());
+    EXPECT_EQ(doc.FoundRecords(), expected);
+    EXPECT_EQ(doc.Description().stichwoerter, keyword + QChar(31) + u'1');
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(doc.Frame().findChild<NebenadresseDialog*>());
+
+    // Saved and loaded, the filter holds all four.
+    const QString path = Folder() + QStringLiteral("/vier.flt");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(*Filterdatei::Write(doc.Path(), doc.Description()));
+    }
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    LoadSearchFilter(doc, path);
+    ASSERT_TRUE(doc.FilterOn());
+    EXPECT_EQ(doc.FoundRecords(), expected);
+
+    // Entered again, the last criteria come back in the bars and the dialog.
+    ASSERT_TRUE(Trigger(command::ChangeCriteria));
+    EXPECT_EQ(notes->Edit().toPlainText(), QStringLiteral("angebot"));
+    EXPECT_EQ(keywords->SelectedKeywords(), QStringList{keyword});
+    criteria = doc.Frame().findChild<NebenadresseDialog*>();
+    ASSERT_TRUE(criteria);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(criteria->Control(QStringLiteral("FUNKTION")))->text(),
+              QStringLiteral("einkauf"));
+
+    // It comes and goes with its address window.
+    // A second file: the sample's files under another name.
+    const QFileInfo sample(doc.Path());
+    const QString other = sample.dir().filePath(QStringLiteral("Zweite.tvn"));
+    for (const QString& name : sample.dir().entryList({sample.completeBaseName() + u'*'}))
+        ASSERT_TRUE(QFile::copy(sample.dir().filePath(name),
+                                sample.dir().filePath(QStringLiteral("Zweite") +
+                                                      name.mid(sample.completeBaseName().size()))));
+    ASSERT_TRUE(FensterDoc::OpenInWindow(other));
+    EXPECT_FALSE(criteria->isVisible());
+    CMainFrame::Instance()->Activate(doc);
+    EXPECT_TRUE(criteria->isVisible());
+}
+
+TEST_F(SearchWorkflow, QuickSearchStaysOpenUntilItsTextFindsSomething)
+{
+    ASSERT_TRUE(Start({WriteSample(50)}));
+    const std::uint32_t shown = Doc().Table()->RecNo();
+    bool checked = false;
+    WhenShown<SchnellsucheDialog>([&](SchnellsucheDialog& dialog) {
+        auto* fields = dialog.findChild<QListWidget*>();
+        const auto rows = fields->findItems(QStringLiteral("Nachname"), Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        fields->setCurrentItem(rows.front());
+        dialog.findChild<QComboBox*>()->setCurrentText(QStringLiteral("#nobody"));
+        Messages().Expect(text::SearchTermNotFoundMessage);
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), 0);
+        checked = true;
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::QuickSearch));
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(Doc().Table()->RecNo(), shown);
 }

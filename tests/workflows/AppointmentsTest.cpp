@@ -15,6 +15,7 @@
 #include "shell/ProgramSettings.h"
 #include "shell/ReminderTimer.h"
 #include "shell/Session.h"
+#include "shell/StatusPanes.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
@@ -151,9 +152,14 @@ TEST_F(Appointments, AnAppointmentOfAnAddressShowsInItsBarAndInThePlannerAndLead
     ASSERT_TRUE(Trigger(command::NextRecord));
     EXPECT_EQ(bar->List().GetItemCount(), 0);
 
+    StatusPanes& status = CMainFrame::Instance()->Status();
+    const QString browsing = status.Text(2);
+    EXPECT_FALSE(browsing.isEmpty());
     ASSERT_TRUE(Trigger(command::Planner));
     auto* planner = TerminplanerDoc::Open();
     ASSERT_TRUE(planner);
+    // The address window's texts do not stand in the status bar under the planner.
+    EXPECT_TRUE(status.Text(2).isEmpty());
     planner->ShowDay(shown.startDate);
     ASSERT_EQ(planner->Shown().size(), 1u);
     planner->List().SelectRow(0);
@@ -161,6 +167,7 @@ TEST_F(Appointments, AnAppointmentOfAnAddressShowsInItsBarAndInThePlannerAndLead
     planner->Note().document()->setModified(true);
     planner->GoToAddress();
     EXPECT_EQ(Doc().CurrentNumber(), address);
+    EXPECT_EQ(status.Text(2), browsing) << "the address window shows its own texts again";
     ASSERT_EQ(bar->List().GetItemCount(), 1);
     EXPECT_EQ(bar->Shown().front().note, QStringLiteral("Unterlagen mitbringen"))
         << "the planner's note is stored before it goes to the address";

@@ -8,6 +8,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "platform/Windows1252.h"
+#include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/Session.h"
@@ -80,4 +81,31 @@ TEST_F(Documents, LinkedFilesAreStoredAtOnceShownWhileTheyExistAndRemovedFromThe
     Messages().Expect(text::NotAllowedToChange);
     EXPECT_FALSE(bar->AddDocuments({offer}));
     EXPECT_TRUE(Messages().Done());
+}
+
+TEST_F(Documents, CriteriaEntryOffersTheCatalogueAndFindsTheRecordsThatLinkTheChosenDocument)
+{
+    ASSERT_TRUE(Start({WriteSample(10)}));
+    FensterDoc& doc = Doc();
+    auto* bar = doc.Window()->findChild<DokumentFenster*>();
+    ASSERT_TRUE(bar);
+    const QString offer = WriteFile(Folder(), QStringLiteral("Angebot.txt"));
+    const QString gone = WriteFile(Folder(), QStringLiteral("Alt.txt"));
+    ASSERT_TRUE(bar->AddDocuments({offer}));
+    const int first = doc.CurrentNumber();
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    ASSERT_TRUE(bar->AddDocuments({gone}));
+    QFile::remove(gone);
+
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    ASSERT_EQ(bar->List().GetItemCount(), 2) << "the whole catalogue, a missing file too";
+    bar->SelectEntries({offer.toUpper()});
+    ASSERT_EQ(bar->SelectedEntries(), QStringList{offer});
+    ASSERT_TRUE(Trigger(command::StartSearch));
+    ASSERT_TRUE(doc.FilterOn());
+    ASSERT_EQ(doc.FoundRecords().size(), 1u);
+    EXPECT_EQ(doc.CurrentNumber(), first);
+    EXPECT_EQ(doc.Description().dokumente, offer + QChar(31) + u'1');
+    EXPECT_EQ(bar->Shown(), QStringList{offer}) << "browsing shows the record's own list again";
 }

@@ -4,13 +4,20 @@
 #include "addressfile/range/RecordRange.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/table/FensterTabelle.h"
 #include "exchange/AustauschZiel.h"
 #include "exchange/Austauscheinstellung.h"
 #include "exchange/Austauschformat.h"
 #include "exchange/ExportAssistent.h"
 #include "exchange/ImportAssistent.h"
+#include "foundation/controls/LEllipsisLabel.h"
+#include "foundation/controls/lists/FieldListOwner.h"
+#include "foundation/controls/lists/LFieldListCtrl.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/Exchange.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
@@ -18,7 +25,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -203,4 +213,377 @@ TEST_F(Exchange, AnUnreadableImportProfileIsReportedAndLeavesTheList)
     ASSERT_TRUE(Trigger(command::ImportRecords));
     EXPECT_TRUE(left.isEmpty());
     EXPECT_EQ(entries, -1);
+}
+
+TEST_F(Exchange, EveryWizardPageCarriesItsTitle)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString file = QFileInfo(Doc().Path()).fileName();
+    const QString source = Folder() + QStringLiteral("/quelle.txt");
+    {
+        QFile text(source);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("Nachname;Ort\r\nMeier;Berlin\r\n");
+    }
+    StoreProfile(u"Export\\"_qs + file, 0, Folder() + u"/a.doc"_qs, 23, {u"NACHNAME"_qs});
+    StoreProfile(u"Serienbrief\\"_qs + file, 0, Folder() + u"/a.doc"_qs, 23, {u"NACHNAME"_qs});
+    StoreProfile(u"Import\\"_qs + file, Position(Austauschformate::ForImport(), 21), source, 21,
+                 {});
+    const QStringList exportTitles{
+        u"Export-Assistent. Einstellungen..."_qs, u"Export-Assistent. Dateiauswahl..."_qs,
+        u"Export-Assistent. Datensätze..."_qs, u"Export-Assistent. Felderauswahl..."_qs,
+        u"Export-Assistent. Textformatierung..."_qs};
+    const QStringList importTitles{
+        u"Import-Assistent. Einstellungen..."_qs, u"Import-Assistent. Dateiauswahl..."_qs,
+        u"Import-Assistent. Textformatierung..."_qs, u"Import-Assistent. Felderauswahl..."_qs};
+    struct Case
+    {
+        const Command& command;
+        QString caption;
+        QStringList titles;
+        QStringList formats; // the first ones of the file page's list
+        QString pane;
+    };
+    const Case cases[] = {
+        {command::ExportRecords,
+         u"Export Assistent"_qs,
+         exportTitles,
+         {u"Microsoft Word Serienbrief"_qs, u"Clipper"_qs},
+         u"Daten exportieren."_qs},
+        // Mail-merge data: the same pages, and only the merge and text formats.
+        {command::SerialLetter,
+         u"Export Assistent"_qs,
+         exportTitles,
+         {u"Microsoft Word Serienbrief"_qs, u"Text mit Trennern oder fester Länge"_qs,
+          u"Serienbrief für WordStar (Windows)"_qs, u"Serienbrief für MS-Word (DOS)"_qs},
+         u"Daten exportieren."_qs},
+        {command::ImportRecords,
+         u"Import Assistent"_qs,
+         importTitles,
+         {u"Microsoft Word Serienbrief"_qs, u"Clipper"_qs},
+         u"Daten importieren."_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString() + " " + std::to_string(c.command.id));
+        QString caption, pane;
+        QStringList titles, formats;
+        WhenShown<QWizard>([&](QWizard& wizard) {
+            caption = wizard.windowTitle();
+            pane = Pane(0);
+            wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+            titles << wizard.currentPage()->title();
+            wizard.next();
+            auto* list = wizard.currentPage()->findChild<QComboBox*>();
+            for (int i = 0; i < list->count(); ++i)
+                formats << list->itemText(i);
+            while (wizard.nextId() != -1) {
+                titles << wizard.currentPage()->title();
+                wizard.next();
+            }
+            titles << wizard.currentPage()->title();
+            wizard.reject();
+        });
+        ASSERT_TRUE(Trigger(c.command));
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(formats.mid(0, int(c.formats.size())), c.formats);
+        if (c.command.id == command::SerialLetter.id) {
+            EXPECT_EQ(formats, c.formats);
+        }
+        EXPECT_EQ(pane, c.pane);
+    }
+    EXPECT_TRUE(Messages().Shown().empty());
+}
+
+TEST_F(Exchange, ExportFieldsGoWhereTheyAreDroppedOrSentByKeys)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    FensterDoc& doc = Doc();
+    const QString target = Folder() + QStringLiteral("/felder.doc");
+    StoreProfile(u"Export\\"_qs + QFileInfo(doc.Path()).fileName(), 0, target, 23, {});
+    const std::vector<ExportSpalte> fields = FormFields(doc);
+    WhenShown<ExportAssistent>([](ExportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+        wizard.next();
+        wizard.next();
+        wizard.next();
+        const auto lists = wizard.currentPage()->findChildren<LFieldListCtrl*>();
+        ASSERT_EQ(lists.size(), 2);
+        LFieldListCtrl& available = *lists[0];
+        LFieldListCtrl& chosen = *lists[1];
+        // Two dropped on the empty list, then the fourth of the rest dropped on its first row.
+        available.SelectRow(0);
+        available.SelectRow(1, true);
+        chosen.MoveSelectedFrom(LFieldListCtrl::kAtEnd);
+        available.SelectRow(3);
+        chosen.MoveSelectedFrom(0);
+        // Right takes the selection over; Delete gives the first one back.
+        available.SelectRow(0);
+        QTest::keyClick(&available, Qt::Key_Right);
+        chosen.SelectRow(0);
+        QTest::keyClick(&chosen, Qt::Key_Delete);
+        while (wizard.nextId() != -1)
+            wizard.next();
+        wizard.button(QWizard::FinishButton)->click();
+    });
+    Messages().ExpectContaining(text::ExportDone.Str().trimmed());
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.readLine().trimmed();
+    // Dropped: 0, 1, then 5 (the fourth of the rest) first; Right brought 2; 5 went back.
+    const QByteArray expected =
+        (fields[0].name + u'\t' + fields[1].name + u'\t' + fields[2].name).toUpper().toLatin1();
+    EXPECT_EQ(header, expected);
+}
+
+TEST_F(Exchange, SourceFieldsAreBoundByDropsAndKeysAndReleasedAgain)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    FensterDoc& doc = Doc();
+    const QString source = Folder() + QStringLiteral("/fremd.txt");
+    {
+        QFile text(source);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("Zuname;Rufname;Wohnort\r\nMeierling;Hans;Berlin\r\n");
+    }
+    StoreProfile(u"Import\\"_qs + QFileInfo(doc.Path()).fileName(),
+                 Position(Austauschformate::ForImport(), 21), source, 21, {});
+    const auto row = [](const LFieldListCtrl& list, const QString& start) {
+        for (std::size_t i = 0; i < list.Entries().size(); ++i)
+            if (list.Entries()[i].text.startsWith(start))
+                return int(i);
+        return -1;
+    };
+    QStringList shown;
+    WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+        while (wizard.nextId() != -1)
+            wizard.next();
+        const auto lists = wizard.currentPage()->findChildren<LFieldListCtrl*>();
+        ASSERT_EQ(lists.size(), 2);
+        LFieldListCtrl& addresses = *lists[0];
+        LFieldListCtrl& sources = *lists[1];
+        auto* owner = dynamic_cast<FieldListOwner*>(wizard.currentPage());
+        ASSERT_TRUE(owner);
+        // "Zuname" dropped on "Nachname".
+        sources.SelectRow(row(sources, u"Zuname"_qs));
+        addresses.MoveSelectedFrom(row(addresses, u"Nachname"_qs));
+        // "Rufname" and "Vorname" selected, then "+".
+        sources.SelectRow(row(sources, u"Rufname"_qs));
+        addresses.SelectRow(row(addresses, u"Vorname"_qs));
+        QTest::keyClick(&sources, Qt::Key_Plus);
+        // The unbound "Ort" dragged onto "Wohnort".
+        addresses.SelectRow(row(addresses, u"Ort"_qs));
+        owner->ConnectField(row(sources, u"Wohnort"_qs), true);
+        for (const LFieldListCtrl::Entry& entry : addresses.Entries())
+            if (entry.text.contains(u'='))
+                shown << entry.text;
+        // Delete in the address list releases "Vorname"; its source is offered again.
+        addresses.SelectRow(row(addresses, u"Vorname"_qs));
+        QTest::keyClick(&addresses, Qt::Key_Delete);
+        shown << sources.Entries().front().text;
+        wizard.currentPage()->findChild<QCheckBox*>()->setChecked(false);
+        wizard.button(QWizard::FinishButton)->click();
+    });
+    // A plain text file imports its first line too.
+    Messages().ExpectContaining(text::RecordsImported.Str().replace(u"%d"_qs, u"2"_qs));
+    ASSERT_TRUE(Trigger(command::ImportRecords));
+    EXPECT_EQ(shown, (QStringList{u"Vorname=(Rufname)"_qs, u"Nachname=(Zuname)"_qs,
+                                  u"Ort=(Wohnort)"_qs, u"Rufname"_qs}));
+    AdressTabelle& table = *doc.Table();
+    ASSERT_FALSE(table.Table().Go(table.RecordCount()));
+    const dbase::RecordBuffer& record = table.Table().Record();
+    EXPECT_EQ(QString::fromStdString(record.Text(*table.FieldIndex(u"NACHNAME"_qs))).trimmed(),
+              u"Meierling"_qs);
+    EXPECT_EQ(QString::fromStdString(record.Text(*table.FieldIndex(u"ORT"_qs))).trimmed(),
+              u"Berlin"_qs);
+    EXPECT_TRUE(
+        QString::fromStdString(record.Text(*table.FieldIndex(u"VORNAME"_qs))).trimmed().isEmpty());
+}
+
+TEST_F(Exchange, ASourceGoneBeforeFinishEndsTheImportAsCancelled)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString source = Folder() + QStringLiteral("/weg.txt");
+    {
+        QFile text(source);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("Nachname\r\nMeier\r\n");
+    }
+    StoreProfile(u"Import\\"_qs + QFileInfo(Doc().Path()).fileName(),
+                 Position(Austauschformate::ForImport(), 21), source, 21, {});
+    const int before = int(Doc().Table()->RecordCount());
+    WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+        while (wizard.nextId() != -1)
+            wizard.next();
+        QFile::remove(source);
+        wizard.button(QWizard::FinishButton)->click();
+    });
+    Messages().ExpectContaining(text::FileCannotBeOpened.Str().trimmed());
+    Messages().ExpectContaining(text::ImportStopped.Str() + text::NoRecordImported.Str());
+    ASSERT_TRUE(Trigger(command::ImportRecords));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(int(Doc().Table()->RecordCount()), before);
+}
+
+TEST_F(Exchange, AProfileStoredByAnEarlierTestIsGone)
+{
+    const QString section = QStringLiteral("Import\\Kunden.tvn");
+    StoreProfile(section, 0, QStringLiteral("/x.txt"), 21, {});
+    ASSERT_FALSE(Austauschprofile(section).Names().isEmpty());
+    TearDown();
+    SetUp();
+    EXPECT_TRUE(Austauschprofile(section).Names().isEmpty());
+}
+
+TEST_F(Exchange, TheTableViewExportsItsMarkedRows)
+{
+    ASSERT_TRUE(Start({WriteSample(10)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    FensterTabelle* grid = Doc().Grid();
+    ASSERT_TRUE(grid);
+    grid->selectionModel()->select(
+        QItemSelection(grid->model()->index(2, 0), grid->model()->index(4, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const QString target = Folder() + QStringLiteral("/markiert.txt");
+    StoreProfile(u"Export\\"_qs + QFileInfo(Doc().Path()).fileName(),
+                 Position(Austauschformate::ForExport(false), 21), target, 21, {u"NACHNAME"_qs});
+    QStringList shown;
+    QString checked;
+    WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+        wizard.next();
+        wizard.next();
+        for (QRadioButton* button : wizard.currentPage()->findChildren<QRadioButton*>())
+            if (button->isVisibleTo(&wizard)) {
+                shown << button->text();
+                if (button->isChecked())
+                    checked = button->text();
+            }
+        while (wizard.nextId() != -1)
+            wizard.next();
+        wizard.button(QWizard::FinishButton)->click();
+    });
+    Messages().ExpectContaining(text::RecordsExported.Str().replace(u"%d"_qs, u"3"_qs));
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    // No current record in the table view; the fourth button counts the marked rows.
+    EXPECT_EQ(shown, (QStringList{u"Alle Datensät&ze"_qs, u"&Gefundene Datensätze"_qs,
+                                  u"&Markierte Datensätze (3)"_qs}));
+    EXPECT_EQ(checked, u"&Markierte Datensätze (3)"_qs);
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count('\n'), 2); // three lines, none after the last
+}
+
+TEST_F(Exchange, TheFileDialogStartsInTheFolderUsedLast)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString chosen = Folder() + QStringLiteral("/neu.doc");
+    QStringList folders;
+    QString shown;
+    WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Neu"));
+        wizard.next();
+        auto* browse = wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs);
+        ASSERT_TRUE(browse);
+        for (int i = 0; i < 2; ++i) {
+            WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+                folders << QDir(dialog.directory()).canonicalPath();
+                dialog.selectFile(chosen);
+                QMetaObject::invokeMethod(&dialog, "accept");
+            });
+            browse->click();
+        }
+        shown = wizard.currentPage()->findChild<LEllipsisLabel*>()->Text().trimmed();
+        wizard.reject();
+    });
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    EXPECT_EQ(folders, (QStringList{QDir(ProgramFolder::Path()).canonicalPath(),
+                                    QDir(Folder()).canonicalPath()}));
+    EXPECT_EQ(shown, chosen);
+}
+
+TEST_F(Exchange, TheLastProfileIsOfferedWhateverTheCaseOfItsName)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString section = u"Export\\"_qs + QFileInfo(Doc().Path()).fileName();
+    StoreProfile(section, 0, Folder() + u"/a.doc"_qs, 23, {});
+    Settings().SetValue(section, u"Format", u"TEST"_qs);
+    QString offered;
+    WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
+        offered = wizard.currentPage()->findChild<QComboBox*>()->currentText();
+        wizard.reject();
+    });
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    EXPECT_EQ(offered, u"Test"_qs);
+}
+
+TEST_F(Exchange, ANewUsersFirstImportStartsFromTheDefaultsAndIsStored)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString section = u"Import\\"_qs + QFileInfo(Doc().Path()).fileName();
+    const QString source = Folder() + QStringLiteral("/serien.doc");
+    {
+        QFile text(source);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("\"Nachname\";\"Ort\"\r\n\"Neumann\";\"Jena\"\r\n");
+    }
+    QStringList options;
+    WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Erster"));
+        wizard.next();
+        WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.selectFile(source);
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs)->click();
+        wizard.next();
+        for (QComboBox* list : wizard.currentPage()->findChildren<QComboBox*>())
+            options << list->currentText();
+        wizard.next();
+        wizard.button(QWizard::FinishButton)->click();
+    });
+    Messages().ExpectContaining(text::OneRecordImported.Str().trimmed());
+    ASSERT_TRUE(Trigger(command::ImportRecords));
+    // The first entry of the list is the Word merge format; a new name keeps the defaults.
+    EXPECT_EQ(options, (QStringList{u";"_qs, u"\""_qs, u"{Eingabetaste}"_qs}));
+    Settings store;
+    EXPECT_EQ(store.String(section, u"Format"), u"Erster"_qs);
+    EXPECT_TRUE(store.String(section, u"Format_1")
+                    .startsWith(u"Erster@"_qs + source + u"@ @0@0@0@0@2@"_qs));
+}
+
+TEST_F(Exchange, TheFieldChoiceOutlivesBackAndNextButNotAnotherFormat)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    StoreProfile(u"Export\\"_qs + QFileInfo(Doc().Path()).fileName(), 0, Folder() + u"/f.doc"_qs,
+                 23, {u"NACHNAME"_qs});
+    std::vector<std::size_t> counts;
+    WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+        const auto toFields = [&] {
+            wizard.next();
+            wizard.next();
+            return wizard.currentPage()->findChildren<LFieldListCtrl*>();
+        };
+        wizard.next();
+        auto lists = toFields();
+        lists[0]->SelectRow(0);
+        lists[1]->MoveSelectedFrom(LFieldListCtrl::kAtEnd);
+        counts.push_back(lists[1]->Entries().size());
+        wizard.back();
+        wizard.back();
+        counts.push_back(toFields()[1]->Entries().size());
+        wizard.back();
+        wizard.back();
+        auto* formats = wizard.currentPage()->findChild<QComboBox*>();
+        formats->setCurrentIndex(1);
+        emit formats->activated(1);
+        counts.push_back(toFields()[1]->Entries().size());
+        wizard.reject();
+    });
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    EXPECT_EQ(counts, (std::vector<std::size_t>{2, 2, 1}));
 }

@@ -604,9 +604,10 @@ TEST_F(MaskDesigner, ANewFileIsDrawnFilledAndChangedWithoutLosingAnything)
     ASSERT_NE(secondary, nullptr);
     ASSERT_FALSE(secondary->Fields().empty());
     {
-        NebenadresseDialog dialog(secondary->Table(), secondary->Fields(), path,
-                                  Doc().CurrentNumber(), 0, QStringLiteral("Ansprechpartner"),
+        NebenadresseDialog dialog(secondary->Table(), secondary->Fields(), secondary->ColumnCount(),
+                                  path, Doc().CurrentNumber(), 0, Doc().ProtectionUnlocked(),
                                   nullptr);
+        ASSERT_TRUE(dialog.IsBuilt());
         auto* name =
             qobject_cast<QLineEdit*>(dialog.Control(secondary->Fields().front().column.field));
         ASSERT_NE(name, nullptr);

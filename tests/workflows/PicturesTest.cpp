@@ -6,18 +6,22 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "pictures/BildDoc.h"
+#include "pictures/BildZoomBox.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/SideWindows.h"
+#include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
+#include "shell/StatusPanes.h"
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QImage>
+#include <QTest>
 
 namespace {
 
@@ -143,4 +147,39 @@ TEST_F(Pictures, ThePictureWindowUndoesFourStepsAndSavesBackIntoTheField)
     EXPECT_EQ(shown.Picture().size(), QSize(30, 40)) << "the field shows the saved picture";
     EXPECT_EQ(QImage(path).size(), QSize(30, 40));
     EXPECT_TRUE(window->CloseFile(false));
+}
+
+TEST_F(Pictures, TheZoomBoxOfThePictureBarShowsAndSetsTheActiveWindowsZoom)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    const QString browsing = CMainFrame::Instance()->Status().Text(2);
+    const QString path = WritePicture(Folder(), QStringLiteral("gross.png"), QSize(200, 100));
+    BildDoc* window = BildDoc::Open(path);
+    ASSERT_TRUE(window);
+    QApplication::processEvents();
+    auto* box = CMainFrame::Instance()->findChild<BildZoomBox*>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetZoom(), window->Zoom());
+
+    // Typed and taken with Enter, within 10 to 800 per cent; what holds no number changes
+    // nothing.
+    const struct
+    {
+        const char* typed;
+        int zoom;
+    } cases[] = {{"250 %", 250}, {"75", 75}, {"5%", 10}, {"5000", 800}, {"viel", 800}};
+    for (const auto& [typed, zoom] : cases) {
+        box->setEditText(QString::fromLatin1(typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(window->Zoom(), zoom) << typed;
+        EXPECT_EQ(box->currentText(), QStringLiteral("%1%").arg(zoom)) << typed;
+    }
+    // Zooming by command shows in the box as well.
+    ASSERT_TRUE(Trigger(command::PictureZoomActual));
+    EXPECT_EQ(box->currentText(), QStringLiteral("100%"));
+    EXPECT_TRUE(window->CloseFile(false));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(CMainFrame::Instance()->Status().Text(2), browsing)
+        << "the address window shows its own texts again";
 }

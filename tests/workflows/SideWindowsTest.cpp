@@ -6,6 +6,7 @@
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/SystemFields.h"
 #include "addressfile/keywords/StichwortKatalog.h"
+#include "addressfile/mask/MaskTable.h"
 #include "addressfile/memo/Memo2.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
@@ -13,6 +14,7 @@
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/mask/MaskLoader.h"
+#include "foundation/LLocale.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
@@ -227,8 +229,8 @@ TEST_F(SideWindows, ASecondaryAddressIsEnteredNumberedAndCopiedToAnotherRecord)
     dbase::Table& data = bar->Table().Table();
     const unsigned next = NextSecondaryNumber(data);
 
-    NebenadresseDialog dialog(bar->Table(), bar->Fields(), path, Doc().CurrentNumber(), 0,
-                              QStringLiteral("Ansprechpartner"), nullptr);
+    NebenadresseDialog dialog(bar->Table(), bar->Fields(), bar->ColumnCount(), path,
+                              Doc().CurrentNumber(), 0, Doc().ProtectionUnlocked(), nullptr);
     auto* name = qobject_cast<QLineEdit*>(dialog.Control(bar->Fields().front().column.field));
     ASSERT_TRUE(name);
     name->setText(QStringLiteral("Erika Muster"));
@@ -251,6 +253,142 @@ TEST_F(SideWindows, ASecondaryAddressIsEnteredNumberedAndCopiedToAnotherRecord)
     EXPECT_TRUE(bar->Table().SeekNumber(next + 1));
     EXPECT_EQ(QString::fromStdString(data.Record().Text(*data.FieldIndex("A_NUMER"))).toInt(),
               Doc().CurrentNumber());
+}
+
+TEST_F(SideWindows, TheSecondaryAddressDialogStandsAsItsMaskRecordsDrawIt)
+{
+    const QString path = WriteSample(3);
+    // The user renamed and moved the buttons, and framed the fields.
+    auto mask = MaskTable::Open(path)->Read();
+    ASSERT_TRUE(mask);
+    for (MaskObject& object : *mask) {
+        if (object.kind == MaskKind::Button && object.InSecondaryDialog()) {
+            object.text =
+                object.role == 0 ? QStringLiteral("&Speichern") : QStringLiteral("&Verwerfen");
+            object.rect.moveTop(40);
+            object.rect.moveLeft(object.role == 0 ? 20 : 110);
+        }
+    }
+    MaskObject frame;
+    frame.kind = MaskKind::GroupFrame;
+    frame.roleSet = 9;
+    frame.text = QStringLiteral("Kontakt");
+    frame.rect = QRect(12, 32, 400, 100);
+    mask->push_back(frame);
+    ASSERT_TRUE(WriteMaskTable(path, *mask));
+    ASSERT_TRUE(Start({path}));
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+
+    NebenadresseDialog dialog(bar->Table(), bar->Fields(), bar->ColumnCount(), path,
+                              Doc().CurrentNumber(), 0, Doc().ProtectionUnlocked(), nullptr);
+    ASSERT_TRUE(dialog.IsBuilt());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Ansprechpartner"));
+    // The dialog's pixels begin below the caption strip that the designer draws at (6, 6).
+    EXPECT_EQ(dialog.size(), QSize(402, 200) - SecondaryDialogChrome);
+    const QPoint origin = SecondaryDialogOrigin;
+    const struct
+    {
+        const char* field;
+        QRect mask;
+    } fields[] = {{"NAME", QRect(120, 40, 270, 22)},
+                  {"FUNKTION", QRect(120, 70, 270, 22)},
+                  {"TELEFON", QRect(120, 100, 270, 22)},
+                  {"SEIT", QRect(120, 130, 100, 22)}};
+    for (const auto& [field, rect] : fields) {
+        QWidget* control = dialog.Control(QString::fromLatin1(field));
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(control)) << field;
+        // The line edit of the form's own field control.
+        ASSERT_TRUE(qobject_cast<EingabeFeld*>(control->parentWidget())) << field;
+        EXPECT_EQ(control->parentWidget()->geometry(), rect.translated(-origin)) << field;
+        EXPECT_TRUE(control->isVisibleTo(&dialog)) << field;
+    }
+    EXPECT_EQ(dialog.OkButton()->text(), QStringLiteral("&Speichern"));
+    EXPECT_EQ(dialog.OkButton()->geometry(), QRect(QPoint(20, 40) - origin, QSize(75, 23)));
+    EXPECT_EQ(dialog.CancelButton()->text(), QStringLiteral("&Verwerfen"));
+    EXPECT_EQ(dialog.CancelButton()->geometry(), QRect(QPoint(110, 40) - origin, QSize(75, 23)));
+    EXPECT_TRUE(dialog.OkButton()->isDefault());
+
+    // Tab walks the fields in mask order; Enter in a field stores, and the address is listed.
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* name = qobject_cast<QLineEdit*>(dialog.Control(QStringLiteral("NAME")));
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    QTest::keyClick(name, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.Control(QStringLiteral("FUNKTION")));
+    const int before = bar->List().GetItemCount();
+    name->setText(QStringLiteral("Jana Ost"));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    bar->Refresh();
+    ASSERT_EQ(bar->List().GetItemCount(), before + 1);
+    EXPECT_EQ(bar->List().GetItemText(before, 0), QStringLiteral("Jana Ost"));
+}
+
+TEST_F(SideWindows, ASecondaryAddressDateStartsAsTodayIsShownInItsFormAndIsNeverLostToATypo)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    NebenadresseDialog dialog(bar->Table(), bar->Fields(), bar->ColumnCount(), path,
+                              Doc().CurrentNumber(), 0, Doc().ProtectionUnlocked(), nullptr);
+    ASSERT_TRUE(dialog.IsBuilt());
+    auto* name = qobject_cast<QLineEdit*>(dialog.Control(QStringLiteral("NAME")));
+    auto* since = qobject_cast<QLineEdit*>(dialog.Control(QStringLiteral("SEIT")));
+    ASSERT_TRUE(name && since);
+    EXPECT_EQ(since->text(), LLocale::CurrentDateText());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+    // Left, a readable date takes its form; a mistyped one stays as typed.
+    name->setText(QStringLiteral("Uwe Brandt"));
+    since->setFocus();
+    since->setText(QStringLiteral("1.3.24"));
+    QTest::keyClick(since, Qt::Key_Tab);
+    EXPECT_EQ(since->text(), QStringLiteral("01.03.2024"));
+    since->setFocus();
+    since->setText(QStringLiteral("31.02.2024"));
+    QTest::keyClick(since, Qt::Key_Tab);
+    EXPECT_EQ(since->text(), QStringLiteral("31.02.2024"));
+
+    // OK says so and keeps the dialog and what was typed; nothing is written.
+    const unsigned next = NextSecondaryNumber(bar->Table().Table());
+    Messages().ExpectContaining(QStringLiteral("31.02.2024"));
+    dialog.accept();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(name->text(), QStringLiteral("Uwe Brandt"));
+    EXPECT_FALSE(bar->Table().SeekNumber(next));
+
+    since->setText(QStringLiteral("01.03.2024"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    dbase::Table& data = bar->Table().Table();
+    ASSERT_TRUE(bar->Table().SeekNumber(next));
+    EXPECT_EQ(data.Record().Text(*data.FieldIndex("SEIT")), "20240301");
+}
+
+TEST_F(SideWindows, ASecondaryAddressDialogWhoseMaskChangedMeanwhileIsNotOpened)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    const int before = bar->List().GetItemCount();
+    // Another user's designer took a field out of the dialog.
+    auto mask = MaskTable::Open(path)->Read();
+    ASSERT_TRUE(mask);
+    std::erase_if(*mask, [](const MaskObject& object) {
+        return object.InSecondaryDialog() && object.field == u"TELEFON";
+    });
+    ASSERT_TRUE(WriteMaskTable(path, *mask));
+
+    Messages().Expect(text::SecondaryMaskChanged);
+    ASSERT_TRUE(Trigger(command::NewSecondary));
+    EXPECT_TRUE(Messages().Done());
+    bar->Refresh();
+    EXPECT_EQ(bar->List().GetItemCount(), before);
 }
 
 TEST_F(SideWindows, WithoutTheRightToCopyNotesAndKeywordsLeaveNothingAndCutKeepsTheText)

@@ -3,6 +3,7 @@
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/formats/Formatkatalog.h"
 #include "addressfile/formats/TabellenFormat.h"
+#include "addressfile/mask/MaskTable.h"
 #include "addressfile/range/DatenbereichDialog.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
@@ -274,9 +275,15 @@ TEST_F(TableView, MarkedRowsBecomeFavouritesThatTheManagerOpensAndReorders)
     const std::vector<Favorit> reordered = FavoritenTabelle::Open()->Read();
     ASSERT_EQ(reordered.size(), 3u);
     EXPECT_EQ(reordered[2].number.toUInt(), third);
+    // In table mode the grid goes to the favourite's row; in the form the form shows it.
     ASSERT_TRUE(FavoritenDialog::OpenAtRecord(reordered[2].path, reordered[2].number.toInt()));
-    EXPECT_FALSE(Doc().InTableMode());
+    ASSERT_TRUE(Doc().InTableMode());
+    EXPECT_EQ(Grid().RowNumber(Grid().CurrentRowIndex()), third);
     EXPECT_EQ(Doc().CurrentNumber(), int(third));
+    ASSERT_TRUE(Trigger(command::Table));
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    ASSERT_TRUE(FavoritenDialog::OpenAtRecord(reordered[0].path, reordered[0].number.toInt()));
+    EXPECT_EQ(Doc().CurrentNumber(), reordered[0].number.toInt());
 }
 
 TEST_F(TableView, NotesGoToTheRecordShownWhenTheRowChangesAndStayWhenTheWriteFails)
@@ -470,4 +477,115 @@ TEST_F(TableView, TheCellOfAnOpenMenuIsOutlined)
     QApplication::sendEvent(Grid().viewport(), &click);
     EXPECT_TRUE(seen);
     EXPECT_FALSE(Grid().MenuCell().isValid());
+}
+
+// While a protected mask is locked, the table shows none of the fields it hides and changes none
+// of those it makes read-only, by typing, pasting or the check box.
+TEST_F(TableView, AProtectedMaskHidesAndGuardsItsFieldsInTheTable)
+{
+    const QString path = WriteSample(5);
+    std::vector<MaskObject> objects;
+    {
+        auto mask = MaskTable::Open(path);
+        ASSERT_TRUE(mask);
+        objects = *mask->Read();
+    }
+    bool owned = false;
+    for (MaskObject& object : objects) {
+        if (object.kind == MaskKind::Card && !owned) {
+            object.owner = QStringLiteral("Meier");
+            owned = true;
+        }
+        if (object.field == u"ORT")
+            object.access = MaskAccess::Invisible;
+        if (object.field == u"UMSATZ" || object.field == u"NEWSLETTER")
+            object.access = MaskAccess::ReadOnly;
+    }
+    ASSERT_TRUE(WriteMaskTable(path, objects));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_FALSE(Doc().ProtectionUnlocked());
+    ASSERT_TRUE(Trigger(command::Table));
+    Grid().GoToRow(1);
+
+    const int place = ColumnTitled(QStringLiteral("Ort"));
+    ASSERT_GE(place, 0);
+    EXPECT_TRUE(Grid().isColumnHidden(place));
+    EXPECT_EQ(Grid().GetCellText(1, place, true), QString());
+
+    const int revenue = ColumnTitled(QStringLiteral("Umsatz"));
+    const int newsletter = ColumnTitled(QStringLiteral("Newsletter"));
+    ASSERT_GE(revenue, 0);
+    ASSERT_GE(newsletter, 0);
+    const QString before = Stored("UMSATZ");
+    const QString ticked = Stored("NEWSLETTER");
+    EXPECT_FALSE(Grid().model()->flags(Grid().model()->index(1, revenue)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(Grid().StoreCell(1, revenue, QStringLiteral("99")));
+    Grid().setCurrentIndex(Grid().model()->index(1, newsletter));
+    QTest::keyClick(&Grid(), Qt::Key_Space);
+    Grid().setCurrentIndex(Grid().model()->index(1, revenue));
+    QTest::keyClick(&Grid(), Qt::Key_7);
+    EXPECT_FALSE(Grid().IsEditing());
+    EXPECT_EQ(Stored("UMSATZ"), before);
+    EXPECT_EQ(Stored("NEWSLETTER"), ticked);
+
+    // The other fields stay as editable as ever.
+    EXPECT_TRUE(Grid().StoreCell(1, ColumnTitled(QStringLiteral("PLZ")), QStringLiteral("01067")));
+}
+
+// The cell menu of a telephone column offers dialling as the telephony's command: greyed while
+// nothing handles it, and run on the menu's cell once something does.
+TEST_F(TableView, ATelephoneCellOffersTheTelephonysCommandOnItsNumber)
+{
+    ASSERT_TRUE(Start({WriteSample(10)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    Grid().ShowSheet(1);
+    const int phone = ColumnTitled(QStringLiteral("Telefon"));
+    ASSERT_GE(phone, 0);
+    const QModelIndex cell = Grid().model()->index(2, phone);
+    const QString number = Grid().GetCellText(2, phone, false);
+    ASSERT_FALSE(number.isEmpty());
+    const auto entry = [](QMenu& menu) -> QAction* {
+        for (QAction* action : menu.actions()) {
+            if (action->text() == text::FieldPhone.Str())
+                return action;
+        }
+        return nullptr;
+    };
+    const auto openMenu = [&] {
+        Grid().scrollTo(cell);
+        const QRect place = Grid().visualRect(cell);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, place.center(),
+                                Grid().viewport()->mapToGlobal(place.center()));
+        QApplication::sendEvent(Grid().viewport(), &click);
+    };
+    bool offered = false;
+    WhenShown<QMenu>([&](QMenu& menu) {
+        QAction* dial = entry(menu);
+        ASSERT_NE(dial, nullptr);
+        offered = true;
+        EXPECT_FALSE(dial->isEnabled());
+        const QList<QAction*> items = menu.actions();
+        EXPECT_EQ(std::count_if(items.begin(), items.end(),
+                                [](const QAction* item) { return item->isSeparator(); }),
+                  1); // nothing of mail, web page or calendar
+        menu.close();
+    });
+    openMenu();
+    ASSERT_TRUE(offered);
+
+    QString dialled;
+    Doc().Commands().Add(command::Telephone, {.run = [&] {
+                             const QModelIndex at = Grid().MenuCell();
+                             dialled = Grid().GetCellText(at.row(), at.column(), false);
+                         }});
+    WhenShown<QMenu>([&](QMenu& menu) {
+        QAction* dial = entry(menu);
+        ASSERT_NE(dial, nullptr);
+        EXPECT_TRUE(dial->isEnabled());
+        menu.close();
+        dial->trigger();
+    });
+    openMenu();
+    EXPECT_EQ(dialled, number);
+    Doc().Commands().Remove(command::Telephone.id);
 }

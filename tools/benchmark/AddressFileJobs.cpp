@@ -7,6 +7,9 @@
 #include "dbase/Query.h"
 #include "foundation/Messages.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -176,6 +179,18 @@ void TimeSearch(const QString& path, const JobLine& line)
 
 } // namespace
 
+std::string WriteLargeSample(const std::string& folder, std::uint32_t count)
+{
+    QString problem;
+    const QString large =
+        WriteSampleFile(QString::fromStdString(folder + "/gross"), int(count), &problem);
+    if (large.isEmpty()) {
+        std::fprintf(stderr, "benchmark: %s\n", qPrintable(problem));
+        std::exit(1);
+    }
+    return large.toStdString();
+}
+
 void RunAddressFileJobs(const std::string& folder, std::uint32_t count, const JobLine& line)
 {
     SetMessageHook([](const Message& message) {
@@ -197,7 +212,16 @@ void RunAddressFileJobs(const std::string& folder, std::uint32_t count, const Jo
     line("open", onLarge.open, onSmall.open, same);
     line("browse", onLarge.browse, onSmall.browse, same);
     TimeSearch(large, line);
-    RunTableJobs(folder, large, line);
+    // The table view's jobs run in a process of their own (benchmark N table FILE), whose memory
+    // is then the program's alone.
+    std::fflush(stdout);
+    QProcess tableJobs;
+    tableJobs.setProcessChannelMode(QProcess::ForwardedChannels);
+    tableJobs.start(QCoreApplication::applicationFilePath(),
+                    {QString::number(count), QStringLiteral("table"), large});
+    if (!tableJobs.waitForFinished(-1) || tableJobs.exitStatus() != QProcess::NormalExit ||
+        tableJobs.exitCode() != 0)
+        line("table", 0, 0, false);
 }
 
 } // namespace benchmark

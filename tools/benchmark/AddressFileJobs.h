@@ -10,6 +10,9 @@ namespace benchmark {
 
 using JobLine = std::function<void(const char* job, double large, double small, bool same)>;
 
+// Writes the sample address file of count records into folder/gross; its path.
+std::string WriteLargeSample(const std::string& folder, std::uint32_t count);
+
 void RunAddressFileJobs(const std::string& folder, std::uint32_t count, const JobLine& line);
 
 } // namespace benchmark

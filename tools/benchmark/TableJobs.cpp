@@ -112,10 +112,17 @@ void RunTableJobs(const std::string& folder, const QString& path, const JobLine&
     }
     CMainFrame::Instance()->resize(1280, 800);
     CMainFrame::Instance()->show();
-    QApplication::processEvents();
-    auto* doc = dynamic_cast<FensterDoc*>(CMainFrame::Instance()->ActiveDocument());
-    if (!doc)
+    // The file opens once the main window has painted.
+    FensterDoc* doc = nullptr;
+    for (const auto opening = std::chrono::steady_clock::now(); !doc && Since(opening) < 600;) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        doc = dynamic_cast<FensterDoc*>(CMainFrame::Instance()->ActiveDocument());
+    }
+    if (!doc) {
+        std::fprintf(stderr, "benchmark: the address file did not open\n");
+        line("table", 0, 0, false);
         return;
+    }
     const double plain = PlainRead(path);
     const long before = ResidentMegabytes();
 

@@ -1,11 +1,14 @@
-// benchmark [N] [window]: makes N address-like records (default 1,000,000) and runs each job on our
-// engine and on SQLite, checking that both give the same answers; then times opening and browsing
-// the sample address file of N records against one of 1,000, and imports up to 100,000 lines of
-// text. One line per job: name, our seconds, the peer's seconds, and the ratio of the two.
+// benchmark [N] [window|backup [FILE]]: makes N address-like records (default 1,000,000) and runs
+// each job on our engine and on SQLite, checking that both give the same answers; then times
+// opening and browsing the sample address file of N records against one of 1,000, backs it up
+// against gzip -6, and imports up to 100,000 lines of text. One line per job: name, our seconds,
+// the peer's seconds, and the ratio of the two.
 #include "AddressData.h"
 #include "AddressFileJobs.h"
+#include "BackupJob.h"
 #include "ImportJob.h"
 #include "SqlitePeer.h"
+#include "TableJobs.h"
 #include "dbase/CaseMap.h"
 #include "dbase/Query.h"
 #include "dbase/Table.h"
@@ -99,11 +102,23 @@ int main(int argc, char** argv)
         ~Cleanup() { std::filesystem::remove_all(folder); }
     } cleanup{folder};
 
+    // "benchmark N table FILE": the table view's jobs on the file, alone in their process, so that
+    // the memory it reports is the program's and not what earlier jobs left behind.
+    if (argc > 3 && std::string(argv[2]) == "table") {
+        RunTableJobs(folder, QString::fromLocal8Bit(argv[3]), Line);
+        return g_mismatch ? 1 : 0;
+    }
     std::printf("%-9s %9s %9s %7s   (%u records)\n", "job", "ours", "sqlite", "ratio", count);
     const std::string tablePath = folder + "/adressen.dbf";
-    // "benchmark N window" runs only the address window's jobs.
+    // "benchmark N window" runs only the address window's jobs, "benchmark N backup" only the
+    // backup of the sample of N records, or of the address file FILE after it.
     if (argc > 2 && std::string(argv[2]) == "window") {
         RunAddressFileJobs(folder, count, Line);
+        return g_mismatch ? 1 : 0;
+    }
+    if (argc > 2 && std::string(argv[2]) == "backup") {
+        RunBackupJob(folder, argc > 3 ? std::string(argv[3]) : WriteLargeSample(folder, count),
+                     Line);
         return g_mismatch ? 1 : 0;
     }
 
@@ -202,6 +217,7 @@ int main(int argc, char** argv)
     // file of 1,000 records.
     table.reset();
     RunAddressFileJobs(folder, count, Line);
+    RunBackupJob(folder, folder + "/gross/Kunden.tvn", Line);
     RunImportJob(folder, std::min<std::uint32_t>(count, 100000), Line);
     return g_mismatch ? 1 : 0;
 }

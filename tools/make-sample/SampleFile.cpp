@@ -191,6 +191,9 @@ QString WriteSampleFile(const QString& folder, int count, QString* problem)
                 (k ? contacts[(i + 7) % contacts.size()].firstName : c.firstName) + u' ' +
                     (k ? contacts[(i + 3) % contacts.size()].lastName : c.lastName));
             Set(people, "FUNKTION", roles[k]);
+            // Stored as year, month and day.
+            Set(people, "SEIT",
+                QStringLiteral("%1%2").arg(2018 + k + int(i) % 6).arg(k ? "0301" : "1015"));
             Set(people, "TELEFON",
                 c.telephone.left(c.telephone.size() - 1) + QString::number(k + 1));
             if (people.Append())

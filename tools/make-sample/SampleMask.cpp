@@ -194,34 +194,50 @@ std::vector<MaskObject> SampleMask()
     dialog.kind = MaskKind::Card;
     dialog.roleSet = 9;
     dialog.text = QStringLiteral("Ansprechpartner");
-    dialog.rect = QRect(0, 0, 420, 170);
+    dialog.rect = QRect(0, 0, 402, 200);
     mask.push_back(dialog);
-    // Below the caption strip of the dialog, which the designer keeps free.
+    // Below the caption strip of the dialog, which the designer keeps free. The date since when
+    // someone is the contact is today's in a new one.
     int y = 40;
-    for (const auto& [label, field, role] :
-         {std::tuple{QStringLiteral("Name:"), QStringLiteral("NAME"), 3},
-          std::tuple{QStringLiteral("Funktion:"), QStringLiteral("FUNKTION"), 0},
-          std::tuple{QStringLiteral("Telefon:"), QStringLiteral("TELEFON"), 19}}) {
+    for (const auto& [label, field, role, date] :
+         {std::tuple{QStringLiteral("Name:"), QStringLiteral("NAME"), 3, false},
+          std::tuple{QStringLiteral("Funktion:"), QStringLiteral("FUNKTION"), 0, false},
+          std::tuple{QStringLiteral("Telefon:"), QStringLiteral("TELEFON"), 19, false},
+          std::tuple{QStringLiteral("Kontakt seit:"), QStringLiteral("SEIT"), 0, true}}) {
         MaskObject caption;
         caption.kind = MaskKind::Label;
         caption.roleSet = 9;
         caption.text = label;
         caption.type = 1;
         caption.frame = QStringLiteral("0");
-        caption.rect = QRect(16, y + 3, 90, 18);
+        caption.rect = QRect(24, y + 3, 92, 18);
         mask.push_back(caption);
         MaskObject entry;
         entry.kind = MaskKind::Edit;
         entry.roleSet = 9;
         entry.number = QStringLiteral("%1").arg(CardLayout::s_fieldNumber++, 3, 10, QChar(u'0'));
-        entry.text = label;
+        entry.text = label.chopped(1); // the list's heading, without the colon
         entry.field = field;
-        entry.length = 30;
+        entry.length = date ? 8 : 30;
+        entry.type = date ? 2 : 0;
+        entry.decimals = date ? 1 : 0;
         entry.role = role;
         entry.frame = QStringLiteral("1");
-        entry.rect = QRect(110, y, 280, 22);
+        entry.rect = QRect(120, y, date ? 100 : 270, 22);
         mask.push_back(entry);
         y += 30;
+    }
+    // OK (role 0) and Cancel below the fields, flush with their right edge.
+    for (const auto& [caption, role, x] : {std::tuple{QStringLiteral("&OK"), 0, 230},
+                                           std::tuple{QStringLiteral("&Abbrechen"), 1, 315}}) {
+        MaskObject button;
+        button.kind = MaskKind::Button;
+        button.roleSet = 9;
+        button.role = role;
+        button.text = caption;
+        button.frame = QStringLiteral("0");
+        button.rect = QRect(x, y + 6, 75, 23);
+        mask.push_back(button);
     }
 
     SortOrder(mask, QStringLiteral("NAME"),

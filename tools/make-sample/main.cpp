@@ -1,7 +1,8 @@
-// make-sample FOLDER [RECORDS]: writes the sample address file Kunden.tvn with its companions
-// and the letter template into the folder, through the program's own code.
+// make-sample FOLDER [RECORDS]: writes the sample address file Kunden.tvn with its companions,
+// its print formats and the letter template into the folder, through the program's own code.
 
 #include "SampleFile.h"
+#include "SampleFormats.h"
 #include "SampleLetter.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
@@ -33,6 +34,10 @@ int main(int argc, char** argv)
     const QString path = WriteSampleFile(arguments[1], count, &problem);
     if (path.isEmpty()) {
         std::fprintf(stderr, "make-sample: %s\n", qPrintable(problem));
+        return 1;
+    }
+    if (!WriteSampleFormats(path)) {
+        std::fprintf(stderr, "make-sample: cannot write the print formats\n");
         return 1;
     }
     const QString letter = WriteSampleLetter(arguments[1], &problem);

@@ -5,7 +5,6 @@
 #include "resources/texts/Common.h"
 
 #include <QDialogButtonBox>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -25,35 +24,9 @@ DatenbereichDialog::DatenbereichDialog(const DatenbereichLage& lage, QWidget* pa
                                        const QString& title)
     : QDialog(parent)
     , m_choice(DefaultDatenbereich(lage))
-    , m_marked(lage.enteringRecord || !lage.tableMode ? 0 : lage.markedRows)
-    , m_all(new QRadioButton(text::RangeAll, this))
-    , m_found(new QRadioButton(text::RangeFound, this))
-    , m_current(new QRadioButton(text::RangeCurrent, this))
-    , m_markedButton(new QRadioButton(text::RangeMarkedOne, this))
+    , m_group(new DatenbereichGruppe(lage, m_choice, this))
 {
     setWindowTitle(title.isEmpty() ? text::RangeTitle.Str() : title);
-
-    auto* group = new QGroupBox(text::RangeGroup, this);
-    auto* choices = new QVBoxLayout(group);
-    for (QRadioButton* button : {m_all, m_found, m_current, m_markedButton})
-        choices->addWidget(button);
-
-    if (lage.enteringRecord) {
-        m_all->setEnabled(false);
-        m_found->setEnabled(false);
-        m_markedButton->hide();
-    } else {
-        m_found->setEnabled(lage.filterOn);
-        if (lage.tableMode) {
-            m_current->hide();
-            if (m_marked > 1)
-                m_markedButton->setText(text::RangeMarkedMany.Str() + QString::number(m_marked) +
-                                        u')');
-        } else {
-            m_markedButton->hide();
-        }
-    }
-    Button(m_choice)->setChecked(true);
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole)->setDefault(true);
@@ -61,34 +34,36 @@ DatenbereichDialog::DatenbereichDialog(const DatenbereichLage& lage, QWidget* pa
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addWidget(buttons);
-    Button(m_choice)->setFocus();
+    m_layout = new QVBoxLayout(this);
+    m_layout->addWidget(m_group);
+    m_layout->addWidget(buttons);
+    m_group->Button(m_choice)->setFocus();
 }
 
-QRadioButton* DatenbereichDialog::Button(Datenbereich choice) const
+void DatenbereichDialog::SetChoice(Datenbereich choice)
 {
-    switch (choice) {
-    case Datenbereich::Alle:
-        return m_all;
-    case Datenbereich::Gefundene:
-        return m_found;
-    case Datenbereich::Markierte:
-        return m_markedButton;
-    case Datenbereich::Aktueller:
-        break;
-    }
-    return m_current;
+    QRadioButton* button = m_group->Button(choice);
+    if (button->isHidden() || !button->isEnabled())
+        return;
+    m_choice = choice;
+    button->setChecked(true);
+    button->setFocus();
+}
+
+void DatenbereichDialog::AddAbove(QWidget* widget)
+{
+    m_layout->insertWidget(0, widget);
+}
+
+void DatenbereichDialog::AddBelow(QWidget* widget)
+{
+    m_layout->insertWidget(m_layout->count() - 1, widget);
 }
 
 void DatenbereichDialog::accept()
 {
     if (BusyState::Instance().IsBusy())
         return;
-    for (Datenbereich choice : {Datenbereich::Alle, Datenbereich::Gefundene,
-                                Datenbereich::Aktueller, Datenbereich::Markierte})
-        if (Button(choice)->isChecked())
-            m_choice = choice;
+    m_choice = m_group->Choice();
     QDialog::accept();
 }

@@ -3,19 +3,9 @@
 // the caller describes; the dialog opens no window of its own beyond itself.
 #pragma once
 
-#include "addressfile/range/RecordRange.h"
+#include "addressfile/range/DatenbereichGruppe.h"
 
 #include <QDialog>
-
-class QRadioButton;
-
-struct DatenbereichLage
-{
-    bool enteringRecord = false; // a new or duplicated record is being entered
-    bool tableMode = false;
-    int markedRows = 0; // marked rows of the table view; 0 outside table mode
-    bool filterOn = false;
-};
 
 // The choice the dialog starts with.
 Datenbereich DefaultDatenbereich(const DatenbereichLage& lage);
@@ -30,17 +20,18 @@ public:
 
     Datenbereich Choice() const { return m_choice; }
     // The marked rows when the dialog was made.
-    int MarkedCount() const { return m_marked; }
+    int MarkedCount() const { return m_group->MarkedCount(); }
+    // Another preselected choice, for commands whose default is not the current record.
+    void SetChoice(Datenbereich choice);
+    // What a command shows besides the range: a widget above the choices (the file it works on)
+    // or below them (its options).
+    void AddAbove(QWidget* widget);
+    void AddBelow(QWidget* widget);
 
     void accept() override;
 
 private:
-    QRadioButton* Button(Datenbereich choice) const;
-
     Datenbereich m_choice;
-    int m_marked;
-    QRadioButton* m_all;
-    QRadioButton* m_found;
-    QRadioButton* m_current;
-    QRadioButton* m_markedButton;
+    DatenbereichGruppe* m_group;
+    class QVBoxLayout* m_layout;
 };

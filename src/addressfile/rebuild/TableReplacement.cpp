@@ -29,13 +29,15 @@ TableReplacement::~TableReplacement()
         QFile::remove(m_builtMemo);
 }
 
-std::unique_ptr<dbase::Table> TableReplacement::Create(std::vector<dbase::Field> fields)
+std::unique_ptr<dbase::Table> TableReplacement::Create(std::vector<dbase::Field> fields,
+                                                       dbase::FileSystem* fileSystem)
 {
     // The engine names the memo file after the table; a leftover of an interrupted run would
     // stop the creation.
     m_builtMemo = FromNative(dbase::CompanionPath(m_tableSuccessor, "DBT"));
     QFile::remove(m_builtMemo);
-    auto created = dbase::Table::Create(m_tableSuccessor, std::move(fields), {.exclusive = true});
+    auto created = dbase::Table::Create(m_tableSuccessor, std::move(fields),
+                                        {.exclusive = true, .fileSystem = fileSystem});
     if (!created) {
         if (created.GetError().kind == dbase::ErrorKind::DiskFull)
             ShowMessageById(text::FileCreateDiskFull, Buttons::Ok, Icon::Error);

@@ -22,9 +22,10 @@ public:
 
     const QString& Target() const { return m_target; }
 
-    // Creates the new, empty table beside the target, exclusively. Messages: 20127 disk full,
-    // 20237 otherwise.
-    std::unique_ptr<dbase::Table> Create(std::vector<dbase::Field> fields);
+    // Creates the new, empty table beside the target, exclusively, through the file layer given
+    // (the real one when null). Messages: 20127 disk full, 20237 otherwise.
+    std::unique_ptr<dbase::Table> Create(std::vector<dbase::Field> fields,
+                                         dbase::FileSystem* fileSystem = nullptr);
 
     // Closes the new table and puts it in place of the old one; the old index goes first.
     // Messages: 20119 the new table cannot be closed, 20213 the old index cannot be removed, 20212

@@ -1,6 +1,7 @@
 #include "addressfile/secondary/NebenadressTabelle.h"
 
 #include "addressfile/TableHelpers.h"
+#include "addressfile/rebuild/FeldBeschreibung.h"
 #include "dbase/TableIndex.h"
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
@@ -80,29 +81,7 @@ std::vector<dbase::Field> SecondaryTableFields(const std::vector<MaskObject>& ma
         if (names.contains(name) || int(fields.size()) >= MaxUserFields)
             continue;
         names << name;
-        dbase::Field field{name.toStdString(), FieldType::Character, object->length, 0};
-        if (object->kind == MaskKind::CheckBox) {
-            field.type = FieldType::Logical;
-            field.length = 1;
-        } else if (object->kind == MaskKind::Edit) {
-            switch (object->type) {
-            case 1:
-                field.type = FieldType::Numeric;
-                field.decimals = object->decimals;
-                break;
-            case 2:
-                field.type = FieldType::Date;
-                field.length = 8;
-                break;
-            case 3:
-                field.type = FieldType::Logical;
-                field.length = 1;
-                break;
-            default:
-                break;
-            }
-        }
-        fields.push_back(field);
+        fields.push_back(TableField(*object));
     }
     fields.push_back({"NUMER", FieldType::Character, 8});
     fields.push_back({"A_NUMER", FieldType::Character, 8});

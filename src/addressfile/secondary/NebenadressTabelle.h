@@ -11,6 +11,8 @@
 #include "dbase/TableRecords.h"
 #include "dbase/TagDefinition.h"
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -32,6 +34,12 @@ struct NebenadressBeschreibung
     QString caption;
     std::vector<NebenadressSpalte> columns;
 };
+
+// The mask designer draws the secondary-address dialog at (6, 6) with its stored size, a frame of
+// three pixels and a caption strip down to y = 27: the dialog's own pixels begin at this point of
+// the mask, and frame and caption take this much of the stored size.
+inline constexpr QPoint SecondaryDialogOrigin{9, 28};
+inline constexpr QSize SecondaryDialogChrome{6, 25};
 
 // True when the mask holds a secondary-address dialog (a card of GRUPPE 9).
 bool HasSecondaryDialog(const std::vector<MaskObject>& mask);

@@ -16,10 +16,9 @@
 #include "resources/texts/Common.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Notes.h"
+#include "resources/texts/Search.h"
 #include "resources/texts/SideWindows.h"
 #include "resources/texts/Table.h"
-#include "shell/CMainFrame.h"
-#include "shell/Documents.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
 
@@ -31,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -113,6 +113,7 @@ FavoritenDialog::FavoritenDialog(QWidget* parent)
     m_list->setAlternatingRowColors(true);
     m_list->setEditTriggers(QAbstractItemView::EditKeyPressed);
     m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
     Body()->addWidget(m_list);
     connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { UpdateControls(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] {
@@ -146,30 +147,7 @@ bool FavoritenDialog::OpenAtRecord(const QString& path, int number)
         ShowMessageWithPath(text::FileDoesNotExistColon, path);
         return false;
     }
-    Document* open = Documents::FindByPath(DocumentKind::Address, path);
-    if (!open || !open->IsOpen()) {
-        if (!FensterDoc::OpenInWindow(path))
-            return false;
-        open = Documents::FindByPath(DocumentKind::Address, path);
-    }
-    auto* doc = dynamic_cast<FensterDoc*>(open);
-    if (!doc)
-        return false;
-    CMainFrame::Instance()->Activate(*doc);
-    if (doc->OperationMode() == FensterDoc::Mode::New ||
-        doc->OperationMode() == FensterDoc::Mode::Criteria) {
-        ErrorFeedback(Refusal::NotPossible);
-        return false;
-    }
-    if (!doc->QuerySaveRecord())
-        return false;
-    if (doc->InTableMode())
-        doc->SetTableMode(false, false);
-    if (!doc->GoToRecord(number, true))
-        return false;
-    doc->ShowRecord(true);
-    doc->UpdateRecordInfoPane();
-    return true;
+    return FensterDoc::ShowAddressIn(path, number);
 }
 
 int FavoritenDialog::Count() const
@@ -396,6 +374,15 @@ void FavoritenDialog::reject()
 
 bool FavoritenDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    // An empty list says so.
+    if (watched == m_list->viewport() && event->type() == QEvent::Paint && m_list->count() == 0) {
+        QPainter painter(m_list->viewport());
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(m_list->viewport()->rect().adjusted(8, 10, -8, 0),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                         text::NoEntriesFound.Str());
+        return true;
+    }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&

@@ -128,7 +128,9 @@ void FensterDoc::OnFavoritenHinzufuegen()
             run.SetCounter(QString::number(added));
         }
     }
-    favourites->Close();
+    // A table that could not be closed (20119) may not hold what was added: that is no success.
+    if (!favourites->Close())
+        cancelled = true;
     if (m_grid && m_tableMode)
         GoToRecord(int(m_grid->RowNumber(m_grid->CurrentRowIndex())), false);
     else if (m_currentNumber)

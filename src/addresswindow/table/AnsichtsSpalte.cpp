@@ -30,7 +30,7 @@ AnsichtsBlatt ResolveSheet(const TabellenFormat& format, const std::vector<dbase
     for (const TabellenSpalte& layout : format.columns) {
         AnsichtsSpalte column;
         column.layout = layout;
-        bool anyWritable = false, anyBound = false;
+        bool anyWritable = false, anyBound = false, anyHidden = false;
         for (const QString& name : layout.FieldNames()) {
             if (name.contains(u'.')) {
                 column.entries.push_back(AnsichtsSpalte::kRowNumber);
@@ -57,13 +57,16 @@ AnsichtsBlatt ResolveSheet(const TabellenFormat& format, const std::vector<dbase
                     column.choices = control.selector->Entries();
             }
             // What the mask hides stays hidden in the table too.
-            if (bound && !visible)
+            if (bound && !visible) {
+                anyHidden = true;
                 continue;
+            }
             anyBound = anyBound || bound;
             anyWritable = anyWritable || !bound || writable;
             column.entries.push_back(index);
         }
         column.readOnly = anyBound && !anyWritable;
+        column.hidden = anyHidden && column.entries.empty();
         if (column.entries.size() == 1) {
             const int only = column.entries.front();
             if (only == AnsichtsSpalte::kRowNumber) {

@@ -35,6 +35,7 @@ struct AnsichtsSpalte
     int role = 0;
     QStringList choices;   // of a choice column
     bool readOnly = false; // the mask protects the column's field
+    bool hidden = false;   // the mask hides every field the column names
 
     // The field a cell edit writes to; -1 when the column has none.
     int FirstField() const;
@@ -54,8 +55,8 @@ struct AnsichtsBlatt
 };
 
 // The layout's columns against the table's fields and the form's controls. A field that the
-// mask hides (and whose file is not unlocked) is left out; a field whose every control is
-// read-only makes its column read-only.
+// mask hides (and whose file is not unlocked) is left out, and a column of only such fields is
+// hidden; a field whose every control is read-only makes its column read-only.
 AnsichtsBlatt ResolveSheet(const TabellenFormat& format, const std::vector<dbase::Field>& fields,
                            const FensterView& view);
 

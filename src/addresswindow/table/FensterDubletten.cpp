@@ -105,13 +105,13 @@ bool FensterDoc::ShowDuplicates(bool interactive)
         if (interactive)
             SetOperationMode(Mode::LongRun);
         {
-            LongRun run(
-                {.kind = ProgressKind::Search,
-                 .title = text::SearchingDuplicates,
-                 .label = interactive ? text::FoundSoFar.Str() : text::StatusRefreshing.Str(),
-                 .total = total,
-                 .windowFrom = interactive ? 500 : std::numeric_limits<qint64>::max(),
-                 .parent = m_frame.data()});
+            LongRun run({.kind = ProgressKind::Search,
+                         .title = text::SearchingDuplicates,
+                         .label = interactive ? text::DuplicatesFoundSoFar.Str()
+                                              : text::StatusRefreshing.Str(),
+                         .total = total,
+                         .windowFrom = interactive ? 500 : std::numeric_limits<qint64>::max(),
+                         .parent = m_frame.data()});
             // Equal keys are neighbours in the index: one pass, each key against the one before.
             qint64 done = 0;
             bool going = true;

@@ -8,6 +8,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/FeldLink.h"
+#include "addresswindow/fields/FieldRoles.h"
 #include "addresswindow/table/TabellenModell.h"
 #include "foundation/LLocale.h"
 #include "foundation/LString.h"
@@ -16,6 +17,7 @@
 #include "foundation/dialogs/KalenderDialog.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Windows1252.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressFile.h"
@@ -24,6 +26,7 @@
 #include "resources/texts/Table.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
+#include "shell/commands/CommandRouter.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,6 +47,22 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The record clipboard's command of a key: Ctrl+X, Ctrl+C or Ctrl+Insert, Ctrl+V or Shift+Insert.
+int RecordClipboardCommand(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers keys =
+        event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    const int key = event.key();
+    if (keys == Qt::ControlModifier && key == Qt::Key_X)
+        return command::CutRecord.id;
+    if (keys == Qt::ControlModifier && (key == Qt::Key_C || key == Qt::Key_Insert))
+        return command::CopyRecord.id;
+    if ((keys == Qt::ControlModifier && key == Qt::Key_V) ||
+        (keys == Qt::ShiftModifier && key == Qt::Key_Insert))
+        return command::PasteRecord.id;
+    return 0;
+}
 
 bool MayChange()
 {
@@ -113,7 +132,11 @@ public:
     {
         QStyleOptionViewItem plain(option);
         plain.state &= ~QStyle::State_HasFocus;
-        QStyledItemDelegate::paint(painter, plain, index);
+        const AnsichtsSpalte* column = Column(index);
+        if (column && column->kind == SpaltenArt::Logisch && column->layout.alignment != 0)
+            PaintCheckBox(painter, plain, index, column->layout.alignment);
+        else
+            QStyledItemDelegate::paint(painter, plain, index);
         if (index != m_grid.MenuCell() || option.rect.height() <= 5)
             return;
         painter->save();
@@ -184,6 +207,28 @@ protected:
     }
 
 private:
+    // A check box stands where the column's alignment puts it (1 centred, 2 right).
+    void PaintCheckBox(QPainter* painter, const QStyleOptionViewItem& option,
+                       const QModelIndex& index, int alignment) const
+    {
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        QStyleOptionViewItem box(cell);
+        const QRect at =
+            style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &cell, widget);
+        cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        box.rect = QStyle::alignedRect(Qt::LeftToRight,
+                                       (alignment == 1 ? Qt::AlignHCenter : Qt::AlignRight) |
+                                           Qt::AlignVCenter,
+                                       at.size(), option.rect.adjusted(2, 0, -2, 0));
+        box.state &= ~(QStyle::State_On | QStyle::State_Off);
+        box.state |= cell.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
+    }
+
     const AnsichtsSpalte* Column(const QModelIndex& index) const
     {
         if (m_grid.CurrentSheet() < 0)
@@ -287,8 +332,10 @@ void FensterTabelle::KeepLayout()
     if (m_sheet < 0 || !LayoutChanged())
         return;
     AnsichtsBlatt& sheet = m_sheets[size_t(m_sheet)];
-    for (int c = 0; c < int(sheet.columns.size()); ++c)
-        sheet.columns[size_t(c)].layout.width = columnWidth(c);
+    for (int c = 0; c < int(sheet.columns.size()); ++c) {
+        if (!isColumnHidden(c))
+            sheet.columns[size_t(c)].layout.width = columnWidth(c);
+    }
     if (sheet.format.titleRow)
         sheet.format.titleRowHeight = horizontalHeader()->height();
     if (sheet.format.cursorColumn)
@@ -318,9 +365,13 @@ void FensterTabelle::ApplySheetLayout()
 {
     const AnsichtsBlatt& sheet = m_sheets[size_t(m_sheet)];
     const TabellenFormat& format = sheet.format;
+    // Every sheet keeps its first column in place while the others scroll sideways.
+    SetFirstColumnLocked(true);
     const bool sizing = blockSignals(true);
-    for (int c = 0; c < int(sheet.columns.size()); ++c)
+    for (int c = 0; c < int(sheet.columns.size()); ++c) {
+        setColumnHidden(c, sheet.columns[size_t(c)].hidden);
         setColumnWidth(c, qMax(kMinColumnWidth, sheet.columns[size_t(c)].layout.width));
+    }
     blockSignals(sizing);
     // Token names as the layout stores them: the cursor column is the row heading, the title row
     // the column heading.
@@ -367,6 +418,15 @@ int FensterTabelle::RowCount() const
 std::uint32_t FensterTabelle::RowNumber(int row) const
 {
     return row >= 0 && row < RowCount() ? m_model->Number(row) : 0;
+}
+
+int FensterTabelle::RowOfRecord(std::uint32_t recNo) const
+{
+    for (int row = 0; row < RowCount(); ++row) {
+        if (m_model->RecNo(row) == recNo)
+            return row;
+    }
+    return -1;
 }
 
 void FensterTabelle::SetMarkedColour(std::vector<bool> marked)
@@ -681,6 +741,12 @@ void FensterTabelle::keyPressEvent(QKeyEvent* event)
     }
     CommitNotes();
     m_lastClick = {};
+    // In the grid the clipboard keys act on the marked records; the cells have their context
+    // menu for their texts.
+    if (const int id = RecordClipboardCommand(*event)) {
+        CommandRouter::Instance().Trigger(id);
+        return;
+    }
     const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     switch (event->key()) {
     case Qt::Key_Return:
@@ -795,22 +861,42 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
             if (chosen != textShown)
                 StoreCell(row, cell.column(), chosen);
         });
-    } else if (role == 22) {
+    } else if (role >= 17 && role <= 21) {
+        // Dialling and faxing are the telephony's commands: run from here they find the number in
+        // the cell of the open menu (MenuCell), with the table on its record. While nothing
+        // handles them, the entries stay greyed.
         menu.addSeparator();
-        add(command::EMail, FeldLink::MailTo(textShown).has_value(), [textShown] {
-            if (const auto link = FeldLink::MailTo(textShown))
-                QDesktopServices::openUrl(*link);
-            else
-                ErrorFeedback(Refusal::NotPossible);
-        });
-    } else if (role == 23) {
+        const bool fax = role == role::Fax;
+        const Command& command = fax ? command::Fax : command::Telephone;
+        const ProgramSettings& lines = ProgramSettings::Current();
+        QAction* item = menu.addAction(fax ? text::FieldSendFax.Str() : text::FieldPhone.Str(),
+                                       this, [this, row, id = command.id] {
+                                           if (m_doc.GoToRecord(int(RowNumber(row)), true))
+                                               CommandRouter::Instance().Trigger(id);
+                                       });
+        item->setEnabled(!textShown.isEmpty() &&
+                         (fax ? lines.faxLine == 1 : lines.telephoneLine != 0) &&
+                         CommandRouter::Instance().IsEnabled(command.id));
+    } else if (role == role::EMail) {
         menu.addSeparator();
-        add(command::Internet, FeldLink::WebPage(textShown).has_value(), [textShown] {
-            if (const auto link = FeldLink::WebPage(textShown))
-                QDesktopServices::openUrl(*link);
-            else
-                ErrorFeedback(Refusal::NotPossible);
-        });
+        menu.addAction(text::FieldSendMail.Str(), this,
+                       [textShown] {
+                           if (const auto link = FeldLink::MailTo(textShown))
+                               QDesktopServices::openUrl(*link);
+                           else
+                               ErrorFeedback(Refusal::NotPossible);
+                       })
+            ->setEnabled(FeldLink::MailTo(textShown).has_value());
+    } else if (role == role::Internet) {
+        menu.addSeparator();
+        menu.addAction(text::FieldOpenPage.Str(), this,
+                       [textShown] {
+                           if (const auto link = FeldLink::WebPage(textShown))
+                               QDesktopServices::openUrl(*link);
+                           else
+                               ErrorFeedback(Refusal::NotPossible);
+                       })
+            ->setEnabled(FeldLink::WebPage(textShown).has_value());
     }
     m_menuCell = cell;
     viewport()->update(visualRect(cell));

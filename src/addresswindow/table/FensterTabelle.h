@@ -50,6 +50,8 @@ public:
     int RowCount() const;
     // The address number of the row's record; 0 when it is gone.
     std::uint32_t RowNumber(int row) const;
+    // The row of the record; -1 when it has none.
+    int RowOfRecord(std::uint32_t recNo) const;
     // The rows drawn in the marking colour (the later members of a group of duplicates).
     void SetMarkedColour(std::vector<bool> marked);
     bool HasMarkingColour(int row) const;

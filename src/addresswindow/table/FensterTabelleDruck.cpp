@@ -71,7 +71,7 @@ void FensterTabelle::PrintTable(bool withoutDialog)
 int FensterTabelle::PaperWidth(int column) const
 {
     // A sheet whose columns have no width prints nothing across rather than dividing by zero.
-    if (m_print.totalWidth <= 0)
+    if (m_print.totalWidth <= 0 || isColumnHidden(column))
         return 0;
     const qint64 paper = m_print.page.width() - m_print.left - m_print.right;
     return int(qint64(columnWidth(column)) * paper / m_print.totalWidth);
@@ -86,6 +86,8 @@ int FensterTabelle::GetPrintRowHeight(QPainter& painter, int row)
     int height = line + 8;
     const auto& columns = Sheet(m_sheet).columns;
     for (int c = 0; c < int(columns.size()); ++c) {
+        if (isColumnHidden(c))
+            continue;
         const QString text = GetPrintCellText(row, c);
         if (!text.isEmpty())
             height =
@@ -119,7 +121,7 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
     l.top = margins.top;
     l.bottom = margins.bottom;
     for (int c = 0; c < model()->columnCount(); ++c)
-        l.totalWidth += columnWidth(c);
+        l.totalWidth += isColumnHidden(c) ? 0 : columnWidth(c);
     l.headingHeight = GetPrintRowHeight(painter, -1);
     l.firstY = l.top + 4 * l.charHeight + l.headingHeight;
     l.usableBottom = l.page.height() - 2 * l.charHeight - l.bottom;
@@ -175,6 +177,10 @@ void FensterTabelle::PrintPage(QPainter& painter, PrintInfo& info)
     painter.setFont(l.font);
     const int across = l.page.width() - l.left - l.right;
     const auto& columns = Sheet(m_sheet).columns;
+    // The first column printed, which draws the left edge: columns the mask hides are left out.
+    int lead = 0;
+    while (lead < int(columns.size()) && isColumnHidden(lead))
+        ++lead;
 
     // Title: the layout's name, bold and twice as high.
     if (const QString title = Sheet(m_sheet).format.name; !title.isEmpty()) {
@@ -194,7 +200,7 @@ void FensterTabelle::PrintPage(QPainter& painter, PrintInfo& info)
     // Column headings in italics.
     const int headingTop = l.top + 4 * l.charHeight;
     const auto headingCell = [&](int c, int left) {
-        return QRect(QPoint(left + (c ? 1 : 0), headingTop),
+        return QRect(QPoint(left + (c != lead ? 1 : 0), headingTop),
                      QPoint(left + PaperWidth(c) - 1, headingTop + l.headingHeight - 1));
     };
     {
@@ -203,7 +209,9 @@ void FensterTabelle::PrintPage(QPainter& painter, PrintInfo& info)
         italic.setItalic(true);
         painter.setFont(italic);
         int left = l.left;
-        for (int c = 0; c < int(columns.size()); ++c) {
+        for (int c = lead; c < int(columns.size()); ++c) {
+            if (isColumnHidden(c))
+                continue;
             PrintCell(painter, -1, c, headingCell(c, left), true);
             left += PaperWidth(c);
         }
@@ -216,11 +224,13 @@ void FensterTabelle::PrintPage(QPainter& painter, PrintInfo& info)
     for (size_t i = first; i < end; ++i) {
         const int bottom = qMin(top + l.heights[i], l.usableBottom) - 1;
         int left = l.left;
-        for (int c = 0; c < int(columns.size()); ++c) {
-            PrintCell(
-                painter, l.rows[i], c,
-                QRect(QPoint(left + (c ? 1 : 0), top), QPoint(left + PaperWidth(c) - 1, bottom)),
-                false);
+        for (int c = lead; c < int(columns.size()); ++c) {
+            if (isColumnHidden(c))
+                continue;
+            PrintCell(painter, l.rows[i], c,
+                      QRect(QPoint(left + (c != lead ? 1 : 0), top),
+                            QPoint(left + PaperWidth(c) - 1, bottom)),
+                      false);
             left += PaperWidth(c);
         }
         top = bottom + 1;
@@ -229,12 +239,15 @@ void FensterTabelle::PrintPage(QPainter& painter, PrintInfo& info)
     // than one device pixel.
     painter.setPen(pen);
     int left = l.left;
-    for (int c = 0; c < int(columns.size()); ++c) {
+    for (int c = lead; c < int(columns.size()); ++c) {
+        if (isColumnHidden(c))
+            continue;
         const QRect cell = headingCell(c, left);
-        painter.drawLine(cell.left() - (c ? 1 : 0), cell.bottom(), cell.right(), cell.bottom());
-        painter.drawLine(cell.left() - (c ? 1 : 0), cell.top(), cell.right(), cell.top());
+        painter.drawLine(cell.left() - (c != lead ? 1 : 0), cell.bottom(), cell.right(),
+                         cell.bottom());
+        painter.drawLine(cell.left() - (c != lead ? 1 : 0), cell.top(), cell.right(), cell.top());
         painter.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
-        if (c == 0)
+        if (c == lead)
             painter.drawLine(cell.left(), cell.top(), cell.left(), cell.bottom());
         left += PaperWidth(c);
     }
@@ -242,12 +255,14 @@ void FensterTabelle::PrintPage(QPainter& painter, PrintInfo& info)
     for (size_t i = first; i < end; ++i) {
         const int bottom = qMin(top + l.heights[i], l.usableBottom) - 1;
         int left = l.left;
-        for (int c = 0; c < int(columns.size()); ++c) {
-            const QRect cell(QPoint(left + (c ? 1 : 0), top),
+        for (int c = lead; c < int(columns.size()); ++c) {
+            if (isColumnHidden(c))
+                continue;
+            const QRect cell(QPoint(left + (c != lead ? 1 : 0), top),
                              QPoint(left + PaperWidth(c) - 1, bottom));
-            painter.drawLine(cell.left() - (c ? 1 : 0), bottom, cell.right(), bottom);
+            painter.drawLine(cell.left() - (c != lead ? 1 : 0), bottom, cell.right(), bottom);
             painter.drawLine(cell.right(), top - (i > first ? 1 : 0), cell.right(), bottom);
-            if (c == 0)
+            if (c == lead)
                 painter.drawLine(cell.left(), top - 1, cell.left(), bottom);
             left += PaperWidth(c);
         }

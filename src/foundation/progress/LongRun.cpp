@@ -17,8 +17,11 @@ LongRun::LongRun(const Setup& setup)
     } else {
         m_waitCursor = std::make_unique<LWaitCursor>();
         if (StatusProgress* status = StatusProgress::Current()) {
-            status->Begin(0, setup.label.isEmpty() ? setup.title : setup.label, 50,
-                          int(qMin<qint64>(setup.total, INT_MAX)));
+            status->Begin(0,
+                          !setup.barText.isEmpty() ? setup.barText
+                          : setup.label.isEmpty()  ? setup.title
+                                                   : setup.label,
+                          50, int(qMin<qint64>(setup.total, INT_MAX)));
             m_statusBar = true;
         }
     }

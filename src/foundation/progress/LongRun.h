@@ -32,6 +32,7 @@ public:
         ProgressKind kind = ProgressKind::Search;
         QString title;
         QString label;
+        QString barText;         // beside the status-bar bar; the label (else the title) when empty
         qint64 total = 0;        // steps of the whole run; 0 when unknown
         qint64 windowFrom = 250; // runs longer than this show the progress window
         QWidget* parent = nullptr;

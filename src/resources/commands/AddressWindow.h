@@ -18,9 +18,9 @@ inline constexpr Command ExportRecords{18081, u"E&xportieren..."};
 inline constexpr Command RestoreRecords{18098, u"&Wiederherstellen..."};
 inline constexpr Command Reorganise{18075, u"&Reorganisieren"};
 inline constexpr Command Properties{18080, u"&Eigenschaften..."};
-inline constexpr Command PrintList{18084, u"&Liste"};
-inline constexpr Command PrintLabels{18085, u"&Etiketten"};
-inline constexpr Command PrintIndexCard{18087, u"&Karteikarte"};
+inline constexpr Command PrintList{18084, u"&Liste\nListe drucken..."};
+inline constexpr Command PrintLabels{18085, u"&Etiketten\nEtiketten drucken..."};
+inline constexpr Command PrintIndexCard{18087, u"&Karteikarte\nKarteikarte drucken..."};
 
 // The record clipboard
 inline constexpr Command CutRecord{57635, u"&Ausschneiden\nDatensatz ausschneiden", nullptr,

@@ -22,6 +22,10 @@ inline constexpr Command PrintPicturePoster{18856, u"Drucken in Poste&rgröße..
                                             "document-print"};
 inline constexpr Command PictureProperties{18486, u"E&igenschaften...", nullptr,
                                            "document-properties"};
+// Sending and faxing a picture belong to the mail and fax features, which handle these.
+inline constexpr Command SendPicture{18741, u"Se&nden", nullptr, "mail-send"};
+inline constexpr Command SendPictureZip{18742, u"Senden als &ZIP-Datei", nullptr, "mail-send"};
+inline constexpr Command FaxPicture{18743, u"&Faxen...", nullptr, "printer"};
 inline constexpr Command ZoomPreviewSettings{18528, u"Z&oom-Vorschau einstellen...", nullptr,
                                              "zoom-in"};
 
@@ -55,6 +59,8 @@ inline constexpr Command PictureZoomIn{18515, u"Ver&größern\nVergrößern", "C
 inline constexpr Command PictureZoomOut{18516, u"Ver&kleinern\nVerkleinern", "Ctrl+-", "zoom-out"};
 inline constexpr Command PictureZoomFit{18517, u"&Ganzes Bild\nGanzes Bild zeigen", nullptr,
                                         "zoom-fit-best"};
+// The zoom box of the picture window's tool bar.
+inline constexpr Command PictureZoomBox{18828, u"Zoom\nZoom"};
 inline constexpr Command PictureZoomActual{18518, u"&Originalgröße\nOriginalgröße (100 %)", nullptr,
                                            "zoom-original"};
 inline constexpr Command PicturePrint{18519, u"&Drucken...\nBild drucken", "Ctrl+P",

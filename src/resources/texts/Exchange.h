@@ -30,6 +30,7 @@ inline constexpr Text Notes{12310, u"Notizen"};
 inline constexpr Text ExportingData{20227, u"Daten exportieren."};
 inline constexpr Text PaneExport{10014, u" Export"};
 inline constexpr Text ImportingData{20232, u"Daten importieren."};
+inline constexpr Text PaneImport{10015, u" Import"};
 
 // The export wizard.
 inline constexpr Text ExportWizard{12243, u"Export Assistent"};
@@ -39,7 +40,7 @@ inline constexpr Text ExportIntro{
        u"anschließend die Export-Dateierstellung starten."};
 inline constexpr Text ExportProfileHint{
     0, u"Wenn die Export-Enstellungen bereits vorhanden sind, können Sie eine auswählen. "
-       u"Anschließend können Sie die Einstellung umbenennen oder neu eingeben."};
+       u"Anschließend können Sie neue Einstellung umbenennen oder neu eingeben."};
 inline constexpr Text ExportFileHint{
     5278,
     u"Geben Sie den Dateinamen ein. In diese Datei werden die Export-Datensätze geschrieben."};
@@ -64,7 +65,7 @@ inline constexpr Text ImportIntro{
        u"anschließend den Datei-Import starten."};
 inline constexpr Text ImportProfileHint{
     0, u"Wenn die Import-Enstellungen bereits vorhanden sind, können Sie eine von diesen "
-       u"auswählen. Anschließend können Sie die Einstellung umbenennen oder neu eingeben."};
+       u"auswählen. Anschließend können Sie neue Einstellung umbenennen oder neu eingeben."};
 inline constexpr Text ImportFormatHint{
     0, u"Wählen Sie, aus welchem Format die Datensätze importiert werden sollen."};
 inline constexpr Text ImportFileHint{5278, u"Geben Sie den Import-Dateinamen (Quelle) ein."};
@@ -78,10 +79,12 @@ inline constexpr Text OpenImportFileTitle{12427, u"Importdatei öffnen..."};
 inline constexpr Text ConnectedWith{12280, u" verbunden mit "};
 
 // Page titles and the controls of both wizards.
+inline constexpr Text ExportSettingsTitle{0, u"Export-Assistent. Einstellungen..."};
 inline constexpr Text ExportFileTitle{0, u"Export-Assistent. Dateiauswahl..."};
 inline constexpr Text ExportRecordsTitle{0, u"Export-Assistent. Datensätze..."};
 inline constexpr Text ExportFieldsTitle{0, u"Export-Assistent. Felderauswahl..."};
 inline constexpr Text ExportTextTitle{0, u"Export-Assistent. Textformatierung..."};
+inline constexpr Text ImportSettingsTitle{0, u"Import-Assistent. Einstellungen..."};
 inline constexpr Text ImportFileTitle{0, u"Import-Assistent. Dateiauswahl..."};
 inline constexpr Text ImportTextTitle{0, u"Import-Assistent. Textformatierung..."};
 inline constexpr Text ImportFieldsTitle{0, u"Import-Assistent. Felderauswahl..."};

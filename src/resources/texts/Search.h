@@ -35,32 +35,30 @@ inline constexpr Text FoundSoFar{12276, u"Bisher gefunden:"};
 inline constexpr Text LoadFilterTitle{12423, u"Suchfilter laden..."};
 inline constexpr Text SaveFilterTitle{12424, u"Suchfilter speichern als..."};
 inline constexpr Text FilterFileType{12454, u"Filtervorlage (*.flt)"};
-inline constexpr Text FullTextTitle{0, u"Text suchen"};
+inline constexpr Text FullTextTitle{0, u"Text suchen..."};
 inline constexpr Text SearchFor{0, u"&Suchen nach:"};
 inline constexpr Text MatchCase{0, u"Groß-/&Kleinschreibung beachten"};
 inline constexpr Text IncludeNotes{0, u"&Notizen berücksichtigen"};
 inline constexpr Text IncludeKeywords{0, u"Stichwörter und &Dokumente berücksichtigen"};
 inline constexpr Text IncludeSecondary{0, u"Nebena&dressen berücksichtigen"};
-inline constexpr Text SearchInFields{0, u"In diesen &Feldern suchen:"};
-inline constexpr Text QuickSearchTitle{0, u"Schnellsuche"};
+inline constexpr Text QuickSearchTitle{0, u"Schnellsuche..."};
 inline constexpr Text QuickSearchField{0, u"Suchen im &Feld:"};
 
-inline constexpr Text AssistantTitle{0, u"Filter-Assistent"};
+inline constexpr Text AssistantTitle{0, u"Filter Assistent..."};
 inline constexpr Text PageFields{12166, u"Dateifelder"};
 inline constexpr Text PageKeywords{12167, u"Stichwörter"};
 inline constexpr Text PageDocuments{12168, u"Dokumente"};
 inline constexpr Text PageSecondary{12506, u"Nebenadresse"};
 inline constexpr Text NoEntriesFound{12529, u"Keine Einträge gefunden..."};
 inline constexpr Text FieldsHint{
-    0, u"Wählen Sie ein Feld und eine Bedingung und geben Sie einen Text oder Wert zum "
-       u"Vergleichen ein."};
+    0, u"Wählen Sie ein Feld, Bedingung und geben Sie einen Text/Wert zum vergleichen ein."};
 inline constexpr Text KeywordsHint{
-    0, u"Wählen Sie Stichwörter aus. Ausschließen mit der Verbindung NICHT (Entf)."};
+    0, u"Wählen Sie Stichwörter aus. Ausschließen mit Verbindung >NICHT<"};
 inline constexpr Text DocumentsHint{
-    0, u"Wählen Sie die Dokumente aus. Ausschließen mit der Verbindung NICHT (Entf)."};
+    0, u"Wählen Sie die Dokumente aus. Ausschließen mit Verbindung >NICHT<"};
 inline constexpr Text FieldsLabel{0, u"&Felder:"};
 inline constexpr Text ConditionsLabel{0, u"&Vergleichen/Bedingungen:"};
-inline constexpr Text ValueLabel{0, u"&Text-/Vergleichswert:"};
+inline constexpr Text ValueLabel{0, u"&Text-/ Vergleichswert:"};
 inline constexpr Text ExpressionLabel{0, u"&Suchausdruck:"};
 inline constexpr Text ConditionNone{10709, u"Keine Bedingung"};
 inline constexpr Text ConditionContains{10706, u"$    Enthält Text..."};

@@ -25,8 +25,8 @@ inline constexpr Text CreateCriterionOnClose{20422,
 inline constexpr Text ChangeCriterionOnClose{20423, u"Soll die Sortierkriterium geändert werden?"};
 inline constexpr Text CriteriaCreated{20474, u"Sortierkriterien wurden erfolgreich angelegt."};
 inline constexpr Text CriteriaDeleted{20475, u"Sortierkriterien wurden gelöscht."};
-inline constexpr Text SortCriteriaTitle{0, u"Sortierkriterien"};
-inline constexpr Text DuplicatesTitle{0, u"Dubletten definieren"};
+inline constexpr Text SortCriteriaTitle{0, u"Sortierkriterien..."};
+inline constexpr Text DuplicatesTitle{0, u"Dubletten definieren..."};
 inline constexpr Text SortCriterionHint{
     0, u"Die Bezeichnungen der Sortierkriterien werden automatisch in die Menüs aufgenommen."};
 inline constexpr Text DuplicatesHint{

@@ -21,7 +21,7 @@ inline constexpr Text ScrollRow{12270, u" Zeile:"};
 
 // Duplicate search
 inline constexpr Text SearchingDuplicates{12268, u"Dubletten suchen..."};
-inline constexpr Text FoundSoFar{12269, u"Bisher gefunden:"};
+inline constexpr Text DuplicatesFoundSoFar{12269, u"Bisher gefunden:"};
 inline constexpr Text NoDuplicatesFound{20436, u"Keine Dubletten gefunden."};
 inline constexpr Text DuplicatesNotDefined{
     20373, u"Die Dubletten wurden nicht definiert! Benutzen Sie bitte die Funktion DUBLETTEN "

@@ -12,7 +12,16 @@
 
 namespace {
 CommandRouter* g_instance = nullptr;
+
+const char* const kDeclaration = "tolvarinDeclaration";
+
+// What tells two declarations of one number apart: their words, keys and icon.
+QString Declaration(const Command& command)
+{
+    return QString::fromUtf16(command.text) + u'\x1f' + QString::fromLatin1(command.keys) +
+           u'\x1f' + QString::fromLatin1(command.icon);
 }
+} // namespace
 
 CommandRouter::CommandRouter(QObject* parent)
     : QObject(parent)
@@ -40,15 +49,17 @@ QAction* CommandRouter::Adopt(int id, QAction* action)
     action->setData(id);
     action->setProperty("declaredToolTip", action->toolTip());
     connect(action, &QAction::triggered, this, [this, id] { Trigger(id); });
-    m_actions[id] = action;
+    m_actions[id].push_back(action);
     return action;
 }
 
 QAction* CommandRouter::Action(const Command& command)
 {
-    if (QAction* existing = Find(command.id))
+    if (QAction* existing = Find(command))
         return existing;
-    return Adopt(command.id, MakeAction(command, this));
+    QAction* action = Adopt(command.id, MakeAction(command, this));
+    action->setProperty(kDeclaration, Declaration(command));
+    return action;
 }
 
 QAction* CommandRouter::Action(int id, const QString& text)
@@ -63,7 +74,20 @@ QAction* CommandRouter::Action(int id, const QString& text)
 QAction* CommandRouter::Find(int id) const
 {
     const auto it = m_actions.find(id);
-    return it == m_actions.end() ? nullptr : it->second;
+    return it == m_actions.end() ? nullptr : it->second.front();
+}
+
+QAction* CommandRouter::Find(const Command& command) const
+{
+    const auto it = m_actions.find(command.id);
+    if (it == m_actions.end())
+        return nullptr;
+    const QString declaration = Declaration(command);
+    for (QAction* action : it->second) {
+        if (action->property(kDeclaration).toString() == declaration)
+            return action;
+    }
+    return nullptr;
 }
 
 const CommandHandler* CommandRouter::Resolve(int id) const
@@ -119,20 +143,24 @@ bool CommandRouter::DropDown(int id, const QRect& button)
 void CommandRouter::UpdateStates()
 {
     m_updatePending = false;
-    for (const auto& [id, action] : m_actions) {
-        action->setEnabled(IsEnabled(id));
+    for (const auto& [id, actions] : m_actions) {
+        const bool enabled = IsEnabled(id);
         const CommandHandler* handler = Resolve(id);
         const bool checkable = handler && handler->checked;
-        action->setCheckable(checkable);
-        if (checkable)
-            action->setChecked(handler->checked());
+        const bool checked = checkable && handler->checked();
         // A window may name what the command will do (Undo names its step); at most 79
         // characters, as tool tips have always been.
-        const QString tip = handler && handler->toolTip
-                                ? handler->toolTip().left(79)
-                                : action->property("declaredToolTip").toString();
-        if (action->toolTip() != tip)
-            action->setToolTip(tip);
+        const bool named = handler && handler->toolTip;
+        const QString namedTip = named ? handler->toolTip().left(79) : QString();
+        for (QAction* action : actions) {
+            action->setEnabled(enabled);
+            action->setCheckable(checkable);
+            if (checkable)
+                action->setChecked(checked);
+            const QString tip = named ? namedTip : action->property("declaredToolTip").toString();
+            if (action->toolTip() != tip)
+                action->setToolTip(tip);
+        }
     }
 }
 

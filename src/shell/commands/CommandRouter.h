@@ -1,7 +1,9 @@
 // Routes every command of the program, whether it comes from a menu, a tool bar, a key or a
-// context menu: one QAction per command, run by the active window's handler first and the
-// application's otherwise. Enabling and check marks come from the handlers' predicates; rights
-// and the busy state are enforced here, once, for every way in.
+// context menu: one QAction per declaration of a command, run by the active window's handler
+// first and the application's otherwise. A number declared in several areas with words of its own
+// (Copy copies a record in the address window, a selection in the editor) gets one action per
+// declaration, so that each window shows its own words and keys. Enabling and check marks come from
+// the handlers' predicates; rights and the busy state are enforced here, once, for every way in.
 #pragma once
 
 #include "resources/Command.h"
@@ -11,6 +13,7 @@
 
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 class QAction;
 
@@ -24,11 +27,13 @@ public:
 
     static CommandRouter& Instance();
 
-    // The action of a command, made on first use from its declaration.
+    // The action of a command's declaration, made on first use.
     QAction* Action(const Command& command);
     // An action whose text the caller sets (window list, recent files).
     QAction* Action(int id, const QString& text);
+    // The first action made for the number, or the one of that declaration.
     QAction* Find(int id) const;
+    QAction* Find(const Command& command) const;
 
     void SetApplicationTable(const CommandTable* table) { m_application = table; }
     // Gives the command table of the window that is active at the moment of asking.
@@ -57,7 +62,8 @@ private:
     const CommandHandler* Resolve(int id) const;
     QAction* Adopt(int id, QAction* action);
 
-    std::unordered_map<int, QAction*> m_actions;
+    // In the order they were made, per number.
+    std::unordered_map<int, std::vector<QAction*>> m_actions;
     const CommandTable* m_application = nullptr;
     std::function<const CommandTable*()> m_active;
     bool m_updatePending = false;

@@ -54,8 +54,7 @@ void Fill(QMenu& menu, const std::vector<MenuEntry>& entries)
             if (pendingSeparator && !menu.isEmpty())
                 menu.addSeparator();
             pendingSeparator = false;
-            if (QAction* action = CommandRouter::Instance().Find(entry.command))
-                menu.addAction(action);
+            menu.addAction(CommandRouter::Instance().Action(entry.declaration));
             break;
         case MenuEntry::Kind::Separator:
             pendingSeparator = true;
@@ -90,6 +89,7 @@ MenuEntry MenuEntry::Item(const Command& command)
     MenuEntry entry;
     entry.kind = Kind::Command;
     entry.command = command.id;
+    entry.declaration = command;
     return entry;
 }
 

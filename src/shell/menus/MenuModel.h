@@ -26,8 +26,9 @@ struct MenuEntry
 
     Kind kind = Kind::Separator;
     int command = 0;
-    QString title;  // pop-ups only
-    QString anchor; // anchors and pop-ups: the name others insert by
+    Command declaration{0, nullptr}; // commands only: the words this menu shows
+    QString title;                   // pop-ups only
+    QString anchor;                  // anchors and pop-ups: the name others insert by
     std::vector<MenuEntry> children;
 
     static MenuEntry Item(const Command& command);

@@ -18,6 +18,12 @@ std::set<int>& Menus::DropDowns()
     return ids;
 }
 
+std::map<int, Menus::WidgetMaker>& Menus::Widgets()
+{
+    static std::map<int, WidgetMaker> makers;
+    return makers;
+}
+
 DocumentKind Menus::ToolBarOf(DocumentKind kind)
 {
     return kind == DocumentKind::Address ? DocumentKind::None : kind;

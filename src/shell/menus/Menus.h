@@ -14,6 +14,7 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 
 class Menus
 {
@@ -24,6 +25,10 @@ public:
     static constexpr Command kSeparator{0, u""};
     // The tool-bar buttons with an arrow beside them (CommandHandler::dropDown).
     static std::set<int>& DropDowns();
+    // Boxes that stand in a tool bar in the place of a command, made by the feature that owns
+    // them when the bar is built.
+    using WidgetMaker = std::function<QWidget*(QWidget* bar)>;
+    static std::map<int, WidgetMaker>& Widgets();
     // The kind whose tool bar a window of this kind shows (address windows share the standard
     // bar).
     static DocumentKind ToolBarOf(DocumentKind kind);

@@ -19,6 +19,7 @@
 #include "resources/texts/Documents.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandTable.h"
+#include "sidewindows/CriteriaCatalogue.h"
 #include "sidewindows/Memo2Puffer.h"
 #include "sidewindows/SideWindowRights.h"
 #include "sidewindows/catalogue/TextTabelle.h"
@@ -73,14 +74,7 @@ DokumentFenster::DokumentFenster(FensterDoc& doc)
     setWidget(m_list);
     connect(m_list, &QAbstractItemView::doubleClicked, this, &DokumentFenster::OpenSelected);
     connect(m_list, &QWidget::customContextMenuRequested, this, &DokumentFenster::ShowContextMenu);
-    // Entering search criteria shows the catalogue; leaving it, the record's own list.
-    connect(&doc, &FensterDoc::StateChanged, this, [this] {
-        const bool criteria = m_doc.OperationMode() == FensterDoc::Mode::Criteria;
-        if (criteria != m_criteria) {
-            m_criteria = criteria;
-            Reload();
-        }
-    });
+    ReloadOnCriteriaEntry(doc, this, [this] { Reload(); });
     doc.AddRecordPart(this);
 }
 
@@ -120,12 +114,33 @@ QStringList DokumentFenster::Shown() const
     return shown;
 }
 
+QStringList DokumentFenster::SelectedEntries() const
+{
+    QStringList chosen;
+    for (int row : m_list->SelectedRows())
+        chosen << m_documents.Entries().value(int(m_list->GetItemData(row)));
+    return chosen;
+}
+
+void DokumentFenster::SelectEntries(const QStringList& entries)
+{
+    m_list->clearSelection();
+    for (int row = 0; row < m_list->GetItemCount(); ++row) {
+        if (entries.contains(m_documents.Entries().value(int(m_list->GetItemData(row))),
+                             Qt::CaseInsensitive))
+            m_list->SelectRow(row, true);
+    }
+}
+
 void DokumentFenster::Fill()
 {
     static QFileIconProvider icons;
     m_list->EnableRedraw(false);
     m_list->DeleteAllItems();
-    for (const QString& path : Shown()) {
+    // Criteria may name any document of the catalogue, also one whose file has gone.
+    const QStringList listed =
+        m_doc.OperationMode() == FensterDoc::Mode::Criteria ? m_documents.Entries() : Shown();
+    for (const QString& path : listed) {
         const int row = m_list->AddItem({QFileInfo(path).fileName()});
         m_list->SetItemImage(row, icons.icon(QFileInfo(path)));
         m_list->SetItemData(row, qint64(m_documents.Entries().indexOf(path)));
@@ -143,6 +158,10 @@ void DokumentFenster::ShowRecordPart(AdressTabelle& table)
 
 void DokumentFenster::ClearRecordPart()
 {
+    if (m_doc.OperationMode() == FensterDoc::Mode::Criteria) {
+        Reload();
+        return;
+    }
     m_documents = {};
     Fill();
 }
@@ -252,9 +271,7 @@ void DokumentFenster::OnNewDocument()
 
 void DokumentFenster::DeleteSelected(bool ask)
 {
-    QStringList chosen;
-    for (int row : m_list->SelectedRows())
-        chosen << m_documents.Entries().value(int(m_list->GetItemData(row)));
+    const QStringList chosen = SelectedEntries();
     if (chosen.isEmpty())
         return;
     if (ask && ShowMessageById(text::DocumentsRemoveQuestion, Buttons::YesNo, Icon::Question) !=

@@ -27,6 +27,10 @@ public:
     LListCtrl& List() const { return *m_list; }
     // The linked documents shown: those of the record whose files exist.
     QStringList Shown() const;
+    // The stored texts of the selected rows, top to bottom; selecting rows by them (ignoring
+    // case).
+    QStringList SelectedEntries() const;
+    void SelectEntries(const QStringList& entries);
 
     // Links the files to the record shown; false after a message or refusal.
     bool AddDocuments(const QStringList& paths);
@@ -59,5 +63,4 @@ private:
     QPointer<FensterDoc> m_alive;
     LListCtrl* m_list;
     EintragsListe m_documents;
-    bool m_criteria = false;
 };

@@ -18,6 +18,7 @@
 #include "resources/texts/SideWindows.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
+#include "sidewindows/CriteriaCatalogue.h"
 #include "sidewindows/MarkedRecords.h"
 #include "sidewindows/Memo2Puffer.h"
 #include "sidewindows/SideWindowRights.h"
@@ -69,6 +70,7 @@ StichwortFenster::StichwortFenster(FensterDoc& doc)
                                                         : StichwortDatenbereichDialog::Art::New);
     });
     connect(m_list, &QWidget::customContextMenuRequested, this, &StichwortFenster::ShowContextMenu);
+    ReloadOnCriteriaEntry(doc, this, [this] { Reload(); });
     doc.AddRecordPart(this);
 }
 
@@ -106,6 +108,15 @@ QStringList StichwortFenster::SelectedKeywords() const
     return keywords;
 }
 
+void StichwortFenster::SelectKeywords(const QStringList& keywords)
+{
+    m_list->clearSelection();
+    for (int row = 0; row < m_list->GetItemCount(); ++row) {
+        if (keywords.contains(m_list->GetItemText(row, 0), Qt::CaseInsensitive))
+            m_list->SelectRow(row, true);
+    }
+}
+
 void StichwortFenster::Fill()
 {
     m_list->EnableRedraw(false);
@@ -123,6 +134,10 @@ void StichwortFenster::ShowRecordPart(AdressTabelle& table)
 
 void StichwortFenster::ClearRecordPart()
 {
+    if (m_doc.OperationMode() == FensterDoc::Mode::Criteria) {
+        Reload();
+        return;
+    }
     m_keywords = {};
     Fill();
 }
@@ -144,6 +159,12 @@ void StichwortFenster::Reveal()
 
 void StichwortFenster::Reload()
 {
+    if (m_doc.OperationMode() == FensterDoc::Mode::Criteria) {
+        const auto catalogue = StichwortKatalog::Open(m_doc.Path());
+        m_keywords = EintragsListe(catalogue ? catalogue->Entries() : QStringList());
+        Fill();
+        return;
+    }
     AdressTabelle& table = *m_doc.Table();
     if (m_doc.CurrentNumber() == 0 || !table.GoToNumber(m_doc.CurrentNumber())) {
         ClearRecordPart();

@@ -28,6 +28,8 @@ public:
     EintragsKatalogListe& List() const { return *m_list; }
     const EintragsListe& Keywords() const { return m_keywords; }
     QStringList SelectedKeywords() const;
+    // Selects the rows of these keywords (compared ignoring case), the others not.
+    void SelectKeywords(const QStringList& keywords);
 
     // Applies the change to the record shown: under the lock of the stored record, or to the
     // record being entered. With toCatalogue the new keywords join the file's catalogue. False
@@ -62,7 +64,8 @@ private:
     void InstallCommands();
     void Fill();
     void Reveal();
-    // Reads the keywords of the stored record again.
+    // Reads the keywords of the stored record again, or, while search criteria are entered, the
+    // whole catalogue to choose from.
     void Reload();
     void ShowContextMenu(const QPoint& at);
     bool MayWrite() const;

@@ -2,10 +2,16 @@
 
 #include "addressfile/FieldValue.h"
 #include "addressfile/TableHelpers.h"
+#include "addressfile/mask/MaskTable.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
+#include "addresswindow/fields/AuswahlFeld.h"
+#include "addresswindow/fields/EingabeFeld.h"
+#include "addresswindow/fields/FieldStyle.h"
+#include "addresswindow/fields/KontrollFeld.h"
+#include "foundation/LLocale.h"
 #include "foundation/Messages.h"
+#include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
-#include "platform/Windows1252.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Notes.h"
@@ -13,78 +19,67 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFormLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMaxFieldNumber = 100;
+constexpr QSize kButtonSize{75, 23};
+
+// Mask pixels to the dialog's own.
+QRect DialogRect(const QRect& mask)
+{
+    return mask.translated(-SecondaryDialogOrigin);
+}
+
+bool IsDialogField(const MaskObject& object)
+{
+    return object.InSecondaryDialog() && object.kind >= MaskKind::Edit &&
+           object.kind <= MaskKind::CheckBox && !object.field.trimmed().isEmpty();
+}
+
+} // namespace
 
 NebenadresseDialog::NebenadresseDialog(NebenadressTabelle& table,
-                                       std::vector<NebenadressFeld> fields,
+                                       std::vector<NebenadressFeld> fields, int columns,
                                        const QString& addressFile, int owner, std::uint32_t recNo,
-                                       const QString& caption, QWidget* parent)
+                                       bool unlocked, QWidget* parent)
     : LDialog(parent)
     , m_table(table)
     , m_fields(std::move(fields))
+    , m_ok(new QPushButton(text::ButtonOk, this))
+    , m_cancel(new QPushButton(text::ButtonCancel, this))
     , m_addressFile(addressFile)
     , m_owner(owner)
     , m_recNo(recNo)
 {
-    setWindowTitle(caption);
-    auto* form = new QFormLayout;
-    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-    dbase::Table& data = table.Table();
-    const bool existing = recNo != 0 && !data.Go(recNo);
-    for (const NebenadressFeld& field : m_fields) {
-        const dbase::Field& definition = data.Fields()[size_t(field.index)];
-        const std::string_view stored =
-            existing ? data.Record().Bytes(field.index) : std::string_view();
-        QWidget* control = nullptr;
-        const QString shown = existing ? FieldValue::Shown(definition, stored) : QString();
-        if (definition.type == dbase::FieldType::Logical) {
-            auto* box = new QCheckBox(this);
-            box->setChecked(existing && FieldValue::IsTrue(stored));
-            control = box;
-        } else if (field.kind == MaskKind::ListBox || field.kind == MaskKind::ComboBox) {
-            auto* box = new QComboBox(this);
-            box->setEditable(field.kind == MaskKind::ComboBox);
-            box->addItem(QString());
-            box->addItems(field.entries);
-            if (box->isEditable())
-                box->setEditText(shown);
-            else
-                box->setCurrentIndex(std::max(0, box->findText(shown)));
-            box->setMinimumWidth(260);
-            control = box;
-        } else if (field.kind == MaskKind::MultiLineEdit) {
-            auto* edit = new QPlainTextEdit(shown, this);
-            edit->setTabChangesFocus(true);
-            edit->setFixedHeight(std::max(60, field.column.width > 0 ? 72 : 60));
-            control = edit;
-        } else {
-            auto* edit = new QLineEdit(shown, this);
-            edit->setMaxLength(std::max(definition.length, 10));
-            edit->setMinimumWidth(260);
-            control = edit;
-        }
-        control->setObjectName(field.column.field);
-        control->setEnabled(!field.readOnly);
-        // The mask's label usually brings its colon along.
-        const QString heading = field.column.heading;
-        form->addRow(heading.endsWith(u':') ? heading : heading + u':', control);
-        m_controls.push_back(control);
+    setWindowTitle(text::SecondaryAddressTitle);
+    m_ok->setObjectName(QStringLiteral("OK"));
+    m_ok->setDefault(true);
+    m_ok->setAutoDefault(false);
+    m_cancel->setObjectName(QStringLiteral("Abbrechen"));
+    m_cancel->setAutoDefault(false);
+    connect(m_ok, &QPushButton::clicked, this, &NebenadresseDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The dialog as the mask describes it now: a mask changed since the file was opened no
+    // longer matches the fields the side window lists.
+    std::optional<std::vector<MaskObject>> mask;
+    if (std::unique_ptr<MaskTable> maskTable = MaskTable::Open(addressFile))
+        mask = maskTable->Read();
+    if (!mask)
+        return;
+    if (!Build(*mask, columns, unlocked)) {
+        ShowMessageById(text::SecondaryMaskChanged);
+        return;
     }
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &NebenadresseDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    if (!m_controls.empty())
-        m_controls.front()->setFocus();
+    m_built = true;
+    Fill();
+
     // Where the user last left the dialog for this file.
     const Settings settings;
     const int x =
@@ -93,6 +88,297 @@ NebenadresseDialog::NebenadresseDialog(NebenadressTabelle& table,
         settings.Int(QStringLiteral("Nebenadresse"), addressFile + QStringLiteral(":Y"), -1);
     if (x >= 0 && y >= 0)
         move(x, y);
+}
+
+bool NebenadresseDialog::Build(const std::vector<MaskObject>& mask, int columns, bool unlocked)
+{
+    bool okPlaced = false, cancelPlaced = false;
+    QSize size(400, 400);
+    int position = 0;
+    for (const MaskObject& object : mask) {
+        if (!object.InSecondaryDialog())
+            continue;
+        const bool hidden = !unlocked && object.access == MaskAccess::Invisible;
+        switch (object.kind) {
+        case MaskKind::Card:
+            if (!object.text.trimmed().isEmpty())
+                setWindowTitle(object.text.trimmed());
+            if (object.rect.width() > 0 && object.rect.height() > 0)
+                size = object.rect.size();
+            break;
+        case MaskKind::Label:
+        case MaskKind::GroupFrame:
+        case MaskKind::Picture:
+            if (!hidden) {
+                MaskObject shown = object;
+                shown.rect = DialogRect(object.rect);
+                m_elements.emplace_back(shown);
+            }
+            break;
+        case MaskKind::Button:
+            // Role 0 is OK, any other Cancel.
+            PlaceButton(object.role == 0 ? m_ok : m_cancel, object);
+            (object.role == 0 ? okPlaced : cancelPlaced) = true;
+            break;
+        default:
+            if (IsDialogField(object) && object.number.trimmed().toInt() < kMaxFieldNumber)
+                AddEntry(object, position++, unlocked);
+            break;
+        }
+    }
+    const QSize client = (size - SecondaryDialogChrome).expandedTo(QSize(120, 60));
+    setFixedSize(client);
+    // A mask that names no buttons gets them at the bottom right.
+    const QPoint corner(client.width() - 9, client.height() - 9);
+    if (!cancelPlaced)
+        m_cancel->setGeometry(
+            QRect(corner - QPoint(kButtonSize.width(), kButtonSize.height()), kButtonSize));
+    if (!okPlaced)
+        m_ok->setGeometry(
+            QRect(corner - QPoint(2 * kButtonSize.width() + 6, kButtonSize.height()), kButtonSize));
+    // The buttons come last in the tab order, after the fields in mask order.
+    m_ok->raise();
+    m_cancel->raise();
+    if (m_entries.empty() || int(m_entries.size()) != columns)
+        return false;
+    for (const Entry& entry : m_entries) {
+        if (entry.field &&
+            entry.field->column.field.compare(entry.edit->FieldName(), Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
+void NebenadresseDialog::AddEntry(const MaskObject& object, int position, bool unlocked)
+{
+    Entry entry;
+    for (const NebenadressFeld& field : m_fields) {
+        if (field.position == position)
+            entry.field = &field;
+    }
+    const int index = int(m_entries.size());
+    const bool readOnly = !unlocked && object.access == MaskAccess::ReadOnly;
+    MaskObject shown = object;
+    shown.rect = DialogRect(object.rect);
+    if (unlocked && shown.access == MaskAccess::Invisible)
+        shown.access = MaskAccess::Writable;
+    entry.edit = new EingabeFeld(shown, index, readOnly, this);
+    if (entry.field && entry.field->index >= 0) {
+        const dbase::Field& definition = m_table.Table().Fields()[size_t(entry.field->index)];
+        if (definition.type == dbase::FieldType::Character)
+            entry.edit->SetMaxLength(definition.length);
+    }
+    QWidget* control = entry.edit;
+    if (object.kind == MaskKind::ComboBox || object.kind == MaskKind::ListBox) {
+        const bool list = object.kind == MaskKind::ListBox;
+        entry.selector = new AuswahlFeld(shown, index, readOnly, list, this);
+        if (list) {
+            // The fixed entries, joined by character 29 in the mask.
+            entry.selector->addItem(QString());
+            for (const QString& item : object.text.split(QChar(char16_t(29)))) {
+                if (!item.trimmed().isEmpty())
+                    entry.selector->addItem(item.trimmed());
+            }
+        }
+        control = entry.selector;
+    } else if (object.kind == MaskKind::CheckBox) {
+        entry.checkBox = new KontrollFeld(shown, index, readOnly, this);
+        control = entry.checkBox;
+    }
+    control->setGeometry(shown.rect);
+    if (control != entry.edit)
+        entry.edit->hide();
+    // A field the user may not see keeps its control, hidden, so that the indexes still match.
+    control->setVisible(entry.field != nullptr);
+    connect(entry.edit, &EingabeFeld::Left, this, &NebenadresseDialog::ReformatField);
+    connect(entry.edit, &EingabeFeld::Escaped, this, &QDialog::reject);
+    const auto walk = [this](int, bool forward) { focusNextPrevChild(forward); };
+    connect(entry.edit, &EingabeFeld::Navigate, this, walk);
+    if (entry.selector)
+        connect(entry.selector, &AuswahlFeld::Navigate, this, walk);
+    if (entry.checkBox)
+        connect(entry.checkBox, &KontrollFeld::Navigate, this, walk);
+    // Enter takes the dialog's default button and Esc closes it, as in any dialog; the filter
+    // goes in after the field's own, so it sees the keys first.
+    for (QWidget* watched : {entry.edit->Editor(), static_cast<QWidget*>(entry.selector),
+                             static_cast<QWidget*>(entry.checkBox)}) {
+        if (watched)
+            watched->installEventFilter(this);
+    }
+    if (entry.selector && entry.selector->lineEdit())
+        entry.selector->lineEdit()->installEventFilter(this);
+    m_entries.push_back(entry);
+}
+
+void NebenadresseDialog::PlaceButton(QPushButton* button, const MaskObject& object)
+{
+    const QString caption = object.text.trimmed();
+    if (!caption.isEmpty())
+        button->setText(caption);
+    if (!object.fontName.trimmed().isEmpty())
+        FieldStyle::Apply(*button, object);
+    button->setGeometry(DialogRect(object.rect));
+}
+
+void NebenadresseDialog::Fill()
+{
+    dbase::Table& data = m_table.Table();
+    const bool existing = m_recNo != 0 && !data.Go(m_recNo);
+    for (Entry& entry : m_entries) {
+        if (!entry.field)
+            continue;
+        const dbase::Field& definition = data.Fields()[size_t(entry.field->index)];
+        const std::string_view stored =
+            existing ? data.Record().Bytes(entry.field->index) : std::string_view();
+        if (entry.checkBox) {
+            entry.checkBox->SetState(existing && FieldValue::IsTrue(stored) ? Qt::Checked
+                                                                            : Qt::Unchecked);
+        } else if (existing) {
+            entry.edit->SetText(FieldValue::Shown(definition, stored));
+        } else if (entry.edit->PresetToday()) {
+            entry.edit->SetText(LLocale::CurrentDateText());
+        }
+        if (entry.selector) {
+            entry.selector->SetText(entry.edit->Text());
+            entry.selector->StoreText();
+        }
+        entry.edit->StoreText();
+    }
+    for (const Entry& entry : m_entries) {
+        if (entry.field) {
+            ShownControl(entry)->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+}
+
+QWidget* NebenadresseDialog::ShownControl(const Entry& entry) const
+{
+    if (entry.selector)
+        return entry.selector;
+    if (entry.checkBox)
+        return entry.checkBox;
+    return entry.edit->Editor();
+}
+
+void NebenadresseDialog::ReformatField(int index)
+{
+    if (index < 0 || size_t(index) >= m_entries.size())
+        return;
+    const Entry& entry = m_entries[size_t(index)];
+    EingabeFeld& edit = *entry.edit;
+    if (!entry.field || edit.Text() == edit.StoredText())
+        return;
+    const dbase::Field& definition = m_table.Table().Fields()[size_t(entry.field->index)];
+    const bool date = definition.type == dbase::FieldType::Date;
+    if (!date && definition.type != dbase::FieldType::Numeric)
+        return;
+    // What cannot be read stays as typed, for OK to point out.
+    const auto bytes = FieldValue::FromTyped(definition, edit.Text());
+    if (!bytes || (date && QString::fromStdString(*bytes).trimmed().isEmpty()))
+        return;
+    edit.FormatInput(date ? -1 : definition.decimals);
+}
+
+bool NebenadresseDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (enter && plain && !qobject_cast<QPlainTextEdit*>(watched)) {
+            m_ok->click();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && plain) {
+            reject();
+            return true;
+        }
+    }
+    return LDialog::eventFilter(watched, event);
+}
+
+void NebenadresseDialog::paintEvent(QPaintEvent* event)
+{
+    LDialog::paintEvent(event);
+    QPainter painter(this);
+    for (const MaskenElement& element : m_elements)
+        element.Draw(painter);
+}
+
+void NebenadresseDialog::reject()
+{
+    // Escape and the close box do not end a criteria entry.
+    if (BusyState::Instance().IsBusy() || m_criteria)
+        return;
+    LDialog::reject();
+}
+
+void NebenadresseDialog::SetCriteriaMode()
+{
+    m_criteria = true;
+    m_ok->hide();
+    m_cancel->hide();
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    for (const Entry& entry : m_entries) {
+        if (!entry.field)
+            continue;
+        QWidget* control = ShownControl(entry);
+        control->setEnabled(true);
+        if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            box->setTristate(true);
+            box->setCheckState(Qt::PartiallyChecked);
+        } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+            // An operator comes before the value.
+            line->setMaxLength(32767);
+            line->clear();
+        } else if (auto* choice = qobject_cast<QComboBox*>(control)) {
+            choice->setCurrentIndex(0);
+            choice->setEditText(QString());
+        } else if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) {
+            lines->clear();
+        }
+    }
+}
+
+std::vector<std::pair<QString, QString>> NebenadresseDialog::CriteriaTexts() const
+{
+    std::vector<std::pair<QString, QString>> texts;
+    for (const Entry& entry : m_entries) {
+        if (!entry.field)
+            continue;
+        QWidget* control = ShownControl(entry);
+        QString typed;
+        if (auto* box = qobject_cast<QCheckBox*>(control))
+            typed = box->checkState() == Qt::Checked     ? QStringLiteral("Y")
+                    : box->checkState() == Qt::Unchecked ? QStringLiteral("N")
+                                                         : QString();
+        else if (auto* line = qobject_cast<QLineEdit*>(control))
+            typed = line->text();
+        else if (auto* choice = qobject_cast<QComboBox*>(control))
+            typed = choice->currentText();
+        else if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
+            typed = lines->toPlainText();
+        texts.emplace_back(entry.field->column.field, typed);
+    }
+    return texts;
+}
+
+void NebenadresseDialog::SetCriterionText(const QString& field, const QString& text)
+{
+    QWidget* control = Control(field);
+    if (auto* box = qobject_cast<QCheckBox*>(control))
+        box->setCheckState(text == u'Y'   ? Qt::Checked
+                           : text == u'N' ? Qt::Unchecked
+                                          : Qt::PartiallyChecked);
+    else if (auto* line = qobject_cast<QLineEdit*>(control))
+        line->setText(text);
+    else if (auto* choice = qobject_cast<QComboBox*>(control); choice && choice->isEditable())
+        choice->setEditText(text);
+    else if (choice)
+        choice->setCurrentIndex(std::max(0, choice->findText(text)));
+    else if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
+        lines->setPlainText(text);
 }
 
 void NebenadresseDialog::done(int result)
@@ -107,9 +393,9 @@ void NebenadresseDialog::done(int result)
 
 QWidget* NebenadresseDialog::Control(const QString& field) const
 {
-    for (size_t i = 0; i < m_fields.size(); ++i) {
-        if (m_fields[i].column.field.compare(field, Qt::CaseInsensitive) == 0)
-            return m_controls[i];
+    for (const Entry& entry : m_entries) {
+        if (entry.field && entry.field->column.field.compare(field, Qt::CaseInsensitive) == 0)
+            return ShownControl(entry);
     }
     return nullptr;
 }
@@ -117,22 +403,18 @@ QWidget* NebenadresseDialog::Control(const QString& field) const
 bool NebenadresseDialog::Collect(std::vector<std::pair<int, std::string>>& values)
 {
     const dbase::Table& data = m_table.Table();
-    for (size_t i = 0; i < m_fields.size(); ++i) {
-        const NebenadressFeld& field = m_fields[i];
-        if (field.readOnly)
+    for (const Entry& entry : m_entries) {
+        const NebenadressFeld* field = entry.field;
+        if (!field || field->readOnly)
             continue;
-        const dbase::Field& definition = data.Fields()[size_t(field.index)];
-        if (auto* box = qobject_cast<QCheckBox*>(m_controls[i])) {
-            values.emplace_back(field.index, box->isChecked() ? "Y" : "N");
+        const dbase::Field& definition = data.Fields()[size_t(field->index)];
+        if (entry.checkBox) {
+            values.emplace_back(field->index, entry.checkBox->isChecked() ? "Y" : "N");
             continue;
         }
-        QString typed;
-        if (auto* line = qobject_cast<QLineEdit*>(m_controls[i]))
-            typed = line->text();
-        else if (auto* choice = qobject_cast<QComboBox*>(m_controls[i]))
-            typed = choice->currentText();
-        else if (auto* lines = qobject_cast<QPlainTextEdit*>(m_controls[i]))
-            typed = lines->toPlainText();
+        if (definition.type == dbase::FieldType::Logical)
+            continue;
+        const QString typed = entry.selector ? entry.selector->Text() : entry.edit->Text();
         qsizetype bad = -1;
         auto bytes = FieldValue::FromTyped(definition, typed, &bad);
         const bool blankDate = definition.type == dbase::FieldType::Date && bytes &&
@@ -151,10 +433,10 @@ bool NebenadresseDialog::Collect(std::vector<std::pair<int, std::string>>& value
                 message = QString(text::SecondaryBadNumber.Str())
                               .replace(QStringLiteral("%s"), typed.trimmed());
             ShowMessageText(message, Buttons::Ok, Icon::Warning);
-            m_controls[i]->setFocus();
+            ShownControl(entry)->setFocus();
             return false;
         }
-        values.emplace_back(field.index, *bytes);
+        values.emplace_back(field->index, *bytes);
     }
     return true;
 }
@@ -196,6 +478,11 @@ bool NebenadresseDialog::Write(const std::vector<std::pair<int, std::string>>& v
 
 void NebenadresseDialog::accept()
 {
+    if (m_criteria)
+        return;
+    // A dialog whose controls were never filled writes nothing.
+    if (!m_built)
+        return;
     std::vector<std::pair<int, std::string>> values;
     if (!Collect(values) || !Write(values))
         return;

@@ -1,41 +1,94 @@
-// One secondary address, new or changed: a field per usable column of the mask's secondary-
-// address dialog. OK writes the record (a new one numbered under the table's append lock) and
-// closes only when the write worked; a date or number that cannot be read keeps the dialog open.
+// One secondary address, new or changed, in the dialog the user designed for it: the mask's
+// dialog records give the caption, the size, the field controls of the address form at their
+// places, the labels, frames and pictures, and the captions and places of OK and Cancel. OK
+// writes the record (a new one numbered under the table's append lock) and closes only when the
+// write worked; a date or number that cannot be read keeps the dialog open.
+// In criteria mode it takes search criteria for secondary addresses instead: it writes nothing,
+// has no buttons and stays open until its owner ends the criteria entry.
 #pragma once
 
+#include "addresswindow/form/MaskenElement.h"
 #include "foundation/dialogs/LDialog.h"
 #include "sidewindows/secondary/NebenadressFelder.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+class AuswahlFeld;
+class EingabeFeld;
+class KontrollFeld;
 class NebenadressTabelle;
+class QPushButton;
 
 class NebenadresseDialog : public LDialog
 {
     Q_OBJECT
 
 public:
-    // recNo 0: a new secondary address of the address with the number owner.
-    NebenadresseDialog(NebenadressTabelle& table, std::vector<NebenadressFeld> fields,
-                       const QString& addressFile, int owner, std::uint32_t recNo,
-                       const QString& caption, QWidget* parent);
+    // recNo 0: a new secondary address of the address with the number owner. fields are the
+    // usable ones of the columns the document lists (columns in all); the dialog reads the mask
+    // afresh and is not built, after message 20309, when its fields are no longer those.
+    NebenadresseDialog(NebenadressTabelle& table, std::vector<NebenadressFeld> fields, int columns,
+                       const QString& addressFile, int owner, std::uint32_t recNo, bool unlocked,
+                       QWidget* parent);
 
-    // The control of a field (by table field name), for tests.
+    // False after a message: the dialog is not to be shown.
+    bool IsBuilt() const { return m_built; }
+
+    // The control that edits a field (by table field name): its line or text edit, its combo box
+    // or its check box.
     QWidget* Control(const QString& field) const;
+    QPushButton* OkButton() const { return m_ok; }
+    QPushButton* CancelButton() const { return m_cancel; }
+
+    // Criteria mode: empty fields, three-state check boxes, no buttons and no closing.
+    void SetCriteriaMode();
+    // Per field in dialog order: its table field name and the criterion typed ("Y" or "N" for a
+    // check box, nothing in its third state).
+    std::vector<std::pair<QString, QString>> CriteriaTexts() const;
+    void SetCriterionText(const QString& field, const QString& text);
 
     void accept() override;
+    // Closing is refused while a long run is busy, and in criteria mode.
+    void reject() override;
     void done(int result) override;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // One field object of the dialog's mask; field is null for one the user may not see.
+    struct Entry
+    {
+        const NebenadressFeld* field = nullptr;
+        EingabeFeld* edit = nullptr;
+        AuswahlFeld* selector = nullptr;
+        KontrollFeld* checkBox = nullptr;
+    };
+
+    bool Build(const std::vector<MaskObject>& mask, int columns, bool unlocked);
+    void AddEntry(const MaskObject& object, int position, bool unlocked);
+    void PlaceButton(QPushButton* button, const MaskObject& object);
+    void Fill();
+    // Leaving a field: a readable date or number is shown in its form.
+    void ReformatField(int index);
+    QWidget* ShownControl(const Entry& entry) const;
+
     // The typed values as stored bytes; false after a message, with the focus on the field.
     bool Collect(std::vector<std::pair<int, std::string>>& values);
     bool Write(const std::vector<std::pair<int, std::string>>& values);
 
     NebenadressTabelle& m_table;
     std::vector<NebenadressFeld> m_fields;
-    std::vector<QWidget*> m_controls;
+    std::vector<Entry> m_entries;
+    std::vector<MaskenElement> m_elements;
+    QPushButton* m_ok;
+    QPushButton* m_cancel;
     QString m_addressFile;
     int m_owner;
     std::uint32_t m_recNo;
+    bool m_built = false;
+    bool m_criteria = false;
 };

@@ -38,6 +38,7 @@ NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<Nebena
     , m_caption(windowTitle())
     , m_fields(UsableSecondaryFields(doc.Mask(), description, m_table->Table(),
                                      doc.ProtectionUnlocked()))
+    , m_columns(int(description.columns.size()))
     , m_list(new EintragsKatalogListe(this))
 {
     setObjectName(QStringLiteral("Nebenadressen"));
@@ -121,6 +122,19 @@ void NebenadresseFenster::ClearRecordPart()
     m_list->DeleteAllItems();
 }
 
+void NebenadresseFenster::ReleaseTables()
+{
+    m_rows.clear();
+    m_list->DeleteAllItems();
+    m_table.reset();
+}
+
+bool NebenadresseFenster::ReopenTables()
+{
+    m_table = NebenadressTabelle::Open(m_doc.Path());
+    return m_table != nullptr;
+}
+
 void NebenadresseFenster::Refresh()
 {
     m_rows.clear();
@@ -160,11 +174,25 @@ void NebenadresseFenster::Reveal()
         m_doc.Frame().ToggleSideBar(this);
 }
 
+NebenadresseDialog* NebenadresseFenster::CreateCriteriaDialog(QWidget* parent)
+{
+    // A read-only field takes a criterion too; the fields the user may not see are not offered.
+    auto* dialog =
+        new NebenadresseDialog(*m_table, m_fields, m_columns, m_doc.Path(), 0, 0, true, parent);
+    if (!dialog->IsBuilt()) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->setModal(false);
+    dialog->SetCriteriaMode();
+    return dialog;
+}
+
 void NebenadresseFenster::RunDialog(std::uint32_t recNo)
 {
-    NebenadresseDialog dialog(*m_table, m_fields, m_doc.Path(), m_owner, recNo, m_caption,
-                              window());
-    if (dialog.exec() == QDialog::Accepted)
+    NebenadresseDialog dialog(*m_table, m_fields, m_columns, m_doc.Path(), m_owner, recNo,
+                              m_doc.ProtectionUnlocked(), window());
+    if (dialog.IsBuilt() && dialog.exec() == QDialog::Accepted)
         Refresh();
 }
 

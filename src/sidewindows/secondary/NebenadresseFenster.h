@@ -14,6 +14,7 @@
 class FensterDoc;
 class EintragsKatalogListe;
 class NebenadressTabelle;
+class NebenadresseDialog;
 
 class NebenadresseFenster : public QDockWidget, public RecordPart
 {
@@ -30,8 +31,12 @@ public:
     EintragsKatalogListe& List() const { return *m_list; }
     NebenadressTabelle& Table() const { return *m_table; }
     const std::vector<NebenadressFeld>& Fields() const { return m_fields; }
+    // The columns the mask describes, those the user may not see included.
+    int ColumnCount() const { return m_columns; }
 
     void Refresh();
+    // The dialog for search criteria of secondary addresses, modeless, owned by parent.
+    NebenadresseDialog* CreateCriteriaDialog(QWidget* parent);
     void OnNew();
     void OnChange();
     bool DeleteSelected(bool ask);
@@ -44,6 +49,8 @@ public:
     void ShowRecordPart(AdressTabelle& table) override;
     void ClearRecordPart() override;
     bool StoreRecordPart(AdressTabelle&) override { return true; }
+    void ReleaseTables() override;
+    bool ReopenTables() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +68,7 @@ private:
     QString m_path;
     QString m_caption;
     std::vector<NebenadressFeld> m_fields;
+    int m_columns;
     std::vector<int> m_widths; // by the mask's column, as stored
     EintragsKatalogListe* m_list;
     std::vector<std::uint32_t> m_rows;

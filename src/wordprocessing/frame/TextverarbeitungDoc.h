@@ -86,7 +86,7 @@ public:
 
     void UpdateTitle();
     // Shows page, line and column in the status bar.
-    void ShowStatusTexts();
+    void ShowStatusTexts() override;
 
 private:
     void InstallFileCommands();

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -45,12 +46,22 @@ EingabeFeld* FieldOf(FensterDoc& doc, const QString& name)
 
 } // namespace
 
+void AppFixture::ClearUserSettings()
+{
+    QSettings store(Settings::FileName(Settings::Scope::User), QSettings::IniFormat);
+    store.clear();
+    store.sync();
+}
+
 AppFixture::AppFixture() = default;
 AppFixture::~AppFixture() = default;
 
 void AppFixture::SetUp()
 {
     m_messages = std::make_unique<MessageScript>();
+    // Every test starts with the settings of a new user: profiles, folders and options that an
+    // earlier test of the same program stored are gone.
+    ClearUserSettings();
     // The tip of the day would wait for a user at every start.
     Settings().SetValue(u"@", u"TipsTricks", 0);
     // Most jobs are not about duplicates; the sample holds some, so the check is on only where a
@@ -85,12 +96,13 @@ void AppFixture::SetUp()
                QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
     QDir(m_folder).removeRecursively();
     QDir().mkpath(m_folder);
-    // Like a new installation: an empty user table, so nobody logs in. And the tip of the day
-    // would wait for a user at every start.
+    // Like a new installation: an empty user table, so nobody logs in, whatever users an earlier
+    // test created. And the tip of the day would wait for a user at every start.
     const QString users = UserTable::PathIn(ProgramFolder::Path());
-    if (!QFileInfo::exists(users)) {
-        ASSERT_FALSE(UserTable::Create(users));
-    }
+    QFile::remove(users);
+    QFile::remove(QFileInfo(users).path() + u'/' + QFileInfo(users).completeBaseName() +
+                  QStringLiteral(".MDX"));
+    ASSERT_FALSE(UserTable::Create(users));
     Settings settings;
     settings.SetValue(u"@", u"TipsTricks", 0);
     settings.Sync();

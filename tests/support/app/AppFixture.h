@@ -50,6 +50,9 @@ protected:
     // The text of a pane of the status bar.
     QString Pane(int pane);
 
+    // Empties the user's settings, as SetUp does before each test.
+    static void ClearUserSettings();
+
     MessageScript& Messages() { return *m_messages; }
     QString Folder() const { return m_folder; }
 

@@ -7,10 +7,109 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+// The column heading of a grid whose first column stays in place: that column's heading is drawn
+// over the scrolled ones, and pressing or dragging its edge there sizes it.
+class LockingHeader : public QHeaderView
+{
+public:
+    explicit LockingHeader(LGridCtrl& grid)
+        : QHeaderView(Qt::Horizontal, &grid)
+        , m_grid(grid)
+    {
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QHeaderView::paintEvent(event);
+        const int locked = m_grid.LockedWidth();
+        if (locked <= 0)
+            return;
+        QPainter painter(viewport());
+        painter.save();
+        paintSection(&painter, QRect(0, 0, locked, viewport()->height()), 0);
+        painter.restore();
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const int locked = m_grid.LockedWidth();
+        const int x = event->position().toPoint().x();
+        if (locked <= 0 || x > locked + kGrip) {
+            QHeaderView::mousePressEvent(event);
+            return;
+        }
+        if (event->button() == Qt::LeftButton && x >= locked - kGrip &&
+            sectionResizeMode(0) == Interactive) {
+            m_sizing = true;
+            m_pressX = x;
+            m_startWidth = sectionSize(0);
+        } else if (event->button() == Qt::LeftButton) {
+            emit sectionPressed(0);
+        }
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        const int locked = m_grid.LockedWidth();
+        const int x = event->position().toPoint().x();
+        if (m_sizing) {
+            resizeSection(0, qMax(minimumSectionSize(), m_startWidth + x - m_pressX));
+            return;
+        }
+        if (locked <= 0 || x > locked + kGrip) {
+            QHeaderView::mouseMoveEvent(event);
+            return;
+        }
+        if (x >= locked - kGrip && sectionResizeMode(0) == Interactive)
+            viewport()->setCursor(Qt::SplitHCursor);
+        else
+            viewport()->unsetCursor();
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (m_sizing) {
+            m_sizing = false;
+            return;
+        }
+        const int locked = m_grid.LockedWidth();
+        if (locked <= 0 || event->position().toPoint().x() > locked + kGrip) {
+            QHeaderView::mouseReleaseEvent(event);
+            return;
+        }
+        emit sectionClicked(0);
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        const int locked = m_grid.LockedWidth();
+        if (locked <= 0 || event->position().toPoint().x() > locked + kGrip)
+            QHeaderView::mouseDoubleClickEvent(event);
+    }
+
+private:
+    static constexpr int kGrip = 3; // pixels either side of the edge that size the column
+
+    LGridCtrl& m_grid;
+    bool m_sizing = false;
+    int m_pressX = 0;
+    int m_startWidth = 0;
+};
+
+} // namespace
 
 LGridCtrl::LGridCtrl(QWidget* parent)
     : QTableView(parent)
 {
+    setHorizontalHeader(new LockingHeader(*this));
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -152,4 +251,162 @@ bool LGridCtrl::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QTableView::eventFilter(watched, event);
+}
+
+void LGridCtrl::SetFirstColumnLocked(bool locked)
+{
+    if (m_firstColumnLocked == locked)
+        return;
+    m_firstColumnLocked = locked;
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+}
+
+int LGridCtrl::LockedWidth() const
+{
+    if (!m_firstColumnLocked || !model() || model()->columnCount(rootIndex()) < 2 ||
+        horizontalHeader()->offset() <= 0 || isColumnHidden(0))
+        return 0;
+    const int width = columnWidth(0);
+    // A first column as wide as the view would leave nothing of the others to see.
+    return width < viewport()->width() ? width : 0;
+}
+
+QRect LGridCtrl::visualRect(const QModelIndex& index) const
+{
+    QRect rect = QTableView::visualRect(index);
+    if (index.isValid() && index.column() == 0 && rect.isValid() && LockedWidth() > 0)
+        rect.moveLeft(0);
+    return rect;
+}
+
+QModelIndex LGridCtrl::indexAt(const QPoint& point) const
+{
+    const int locked = LockedWidth();
+    if (locked > 0 && point.x() >= 0 && point.x() < locked) {
+        const int row = rowAt(point.y());
+        return row < 0 ? QModelIndex() : model()->index(row, 0, rootIndex());
+    }
+    return QTableView::indexAt(point);
+}
+
+void LGridCtrl::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (!m_firstColumnLocked || !index.isValid()) {
+        QTableView::scrollTo(index, hint);
+        return;
+    }
+    QScrollBar* sideways = horizontalScrollBar();
+    const int before = sideways->value();
+    QTableView::scrollTo(index, hint);
+    if (index.column() == 0) {
+        // The locked column is always in sight; only the rows move.
+        sideways->setValue(before);
+        return;
+    }
+    // A column that went under the locked one comes out beside it.
+    const int covered = columnWidth(0) - columnViewportPosition(index.column());
+    if (LockedWidth() > 0 && covered > 0)
+        sideways->setValue(sideways->value() - covered);
+}
+
+void LGridCtrl::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    // Scrolling moves the pixels of the locked column too; they are drawn again in place.
+    if (dx != 0 && m_firstColumnLocked) {
+        viewport()->update();
+        horizontalHeader()->viewport()->update();
+    }
+}
+
+QRegion LGridCtrl::visualRegionForSelection(const QItemSelection& selection) const
+{
+    QRegion region = QTableView::visualRegionForSelection(selection);
+    const int locked = LockedWidth();
+    if (locked <= 0)
+        return region;
+    for (const QItemSelectionRange& range : selection) {
+        if (range.left() > 0)
+            continue;
+        const int top = rowViewportPosition(range.top());
+        const int bottom = rowViewportPosition(range.bottom()) + rowHeight(range.bottom());
+        region += QRect(0, top, locked, bottom - top);
+    }
+    return region;
+}
+
+void LGridCtrl::updateEditorGeometries()
+{
+    QTableView::updateEditorGeometries();
+    // The editor of a scrolled column shows only what is beside the locked one; a mask keeps it
+    // open (hiding it would take its focus and end the edit).
+    const int locked = LockedWidth();
+    const bool covered = locked > 0 && state() == EditingState && currentIndex().column() != 0;
+    for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = editor->geometry();
+        if (covered && place.left() < locked) {
+            const int hidden = locked - place.left();
+            editor->setMask(hidden < place.width()
+                                ? QRegion(hidden, 0, place.width() - hidden, place.height())
+                                : QRegion(-1, -1, 1, 1));
+        } else if (!editor->mask().isEmpty()) {
+            editor->clearMask();
+        }
+    }
+}
+
+void LGridCtrl::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    const int locked = LockedWidth();
+    if (locked <= 0 || !event->region().boundingRect().intersects(QRect(0, 0, locked, height())))
+        return;
+    // The locked column is drawn over whatever scrolled under it, cell by cell as the table
+    // draws its own.
+    QPainter painter(viewport());
+    const QRect strip(0, 0, locked, viewport()->height());
+    painter.setClipRect(strip);
+    painter.fillRect(strip, viewport()->palette().brush(viewport()->backgroundRole()));
+    const int first = qMax(0, rowAt(0));
+    int last = rowAt(viewport()->height() - 1);
+    if (last < 0)
+        last = model()->rowCount(rootIndex()) - 1;
+    QStyleOptionViewItem base;
+    initViewItemOption(&base);
+    const QColor gridColour =
+        QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &base, this)));
+    const bool focused = hasFocus() || viewport()->hasFocus();
+    for (int row = first; row <= last; ++row) {
+        if (isRowHidden(row))
+            continue;
+        const QModelIndex cell = model()->index(row, 0, rootIndex());
+        QStyleOptionViewItem option = base;
+        option.rect = visualRect(cell);
+        option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        if (selectionModel() && selectionModel()->isSelected(cell))
+            option.state |= QStyle::State_Selected;
+        if (focused && cell == currentIndex())
+            option.state |= QStyle::State_HasFocus;
+        if (!(model()->flags(cell) & Qt::ItemIsEnabled))
+            option.state &= ~QStyle::State_Enabled;
+        if (!(option.state & QStyle::State_Enabled))
+            option.palette.setCurrentColorGroup(QPalette::Disabled);
+        else if (!(option.state & QStyle::State_Active))
+            option.palette.setCurrentColorGroup(QPalette::Inactive);
+        if (alternatingRowColors() && row % 2)
+            option.features |= QStyleOptionViewItem::Alternate;
+        else
+            option.features &= ~QStyleOptionViewItem::Alternate;
+        style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &painter, this);
+        itemDelegateForIndex(cell)->paint(&painter, option, cell);
+        if (showGrid()) {
+            painter.setPen(QPen(gridColour, 0, gridStyle()));
+            painter.drawLine(option.rect.left(), option.rect.bottom() + 1, locked - 1,
+                             option.rect.bottom() + 1);
+        }
+    }
+    // The edge the others scroll under.
+    painter.setPen(QPen(palette().color(QPalette::Dark), 0));
+    painter.drawLine(locked - 1, 0, locked - 1, viewport()->height());
 }

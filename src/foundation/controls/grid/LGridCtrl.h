@@ -2,7 +2,8 @@
 // table with row headings whose click makes that row current, size limits the user cannot drag
 // past (columns at least 12 pixels, rows at least 6, headings from 16 to 100), a flag that says
 // the user changed the layout, the walk over the marked rows, and refusal of clicks and keys
-// while the program is busy. Its rows come from a model that is asked only for what is shown.
+// while the program is busy. Its first column can stay in place while the others scroll sideways.
+// Its rows come from a model that is asked only for what is shown.
 #pragma once
 
 #include <QTableView>
@@ -42,6 +43,18 @@ public:
     bool LayoutChanged() const { return m_layoutChanged; }
     void ClearLayoutChanged() { m_layoutChanged = false; }
 
+    // The first column stays in place while the others scroll sideways; clicks, keys, the editor
+    // and the heading treat it where it is drawn.
+    void SetFirstColumnLocked(bool locked);
+    bool FirstColumnLocked() const { return m_firstColumnLocked; }
+    // The width the locked column covers over the scrolled ones; 0 while nothing is scrolled
+    // under it.
+    int LockedWidth() const;
+
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
     static constexpr int kMinColumnWidth = 12;
     static constexpr int kMinRowHeight = 6;
     static constexpr int kMinHeading = 16;
@@ -52,6 +65,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    void updateEditorGeometries() override;
 
 private:
     void OnSectionResized();
@@ -59,4 +76,5 @@ private:
     LListModel* m_listModel = nullptr;
     bool m_layoutChanged = false;
     bool m_userSizing = false;
+    bool m_firstColumnLocked = false;
 };

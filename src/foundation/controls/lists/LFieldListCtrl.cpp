@@ -145,9 +145,12 @@ void LFieldListCtrl::ImportMove(int index)
         return;
     m_current = index;
     const int source = SourceRole();
+    // A bound address row dropped on the source list is released, not bound anew.
     if (source == Chosen && m_role == Available && m_partner &&
-        m_owner->IsBound(Chosen, m_partner->m_current))
+        m_owner->IsBound(Chosen, m_partner->m_current)) {
         m_owner->DisconnectField();
+        return;
+    }
     if (source == int(m_role)) {
         Refill(true);
         if (m_partner)

@@ -1,0 +1,32 @@
+#include "backup/ArchiveFileList.h"
+
+#include "foundation/LLocale.h"
+#include "foundation/Numbers.h"
+#include "foundation/controls/lists/LListCtrl.h"
+#include "resources/texts/Backup.h"
+
+#include <QHeaderView>
+#include <QIcon>
+
+LListCtrl* NewArchiveFileList(QWidget* parent)
+{
+    auto* list = new LListCtrl(parent);
+    list->InsertColumn(0, text::ColumnFileName, Qt::AlignLeft, 250);
+    list->InsertColumn(1, text::ColumnSize, Qt::AlignRight, 95);
+    list->InsertColumn(2, text::ColumnChanged, Qt::AlignLeft, 120);
+    list->setMinimumHeight(180);
+    list->horizontalHeader()->setStretchLastSection(true);
+    return list;
+}
+
+void AddArchiveFile(LListCtrl& list, const QString& name, std::uint64_t size, const QDate& changed)
+{
+    const int row = list.AddItem({name, size ? FormatByteSize(double(size), false) : QString(),
+                                  changed.isValid() ? LLocale::FormatDate(changed) : QString()});
+    list.SetItemImage(row, QIcon::fromTheme(QStringLiteral("text-x-generic")));
+}
+
+QString Padded(const QString& text)
+{
+    return u' ' + text + u' ';
+}

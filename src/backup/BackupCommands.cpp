@@ -1,0 +1,174 @@
+#include "backup/BackupCommands.h"
+
+#include "addressfile/passwords/DateiPasswortDialog.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
+#include "backup/Reorganisation.h"
+#include "backup/RestaurierenDialog.h"
+#include "backup/SicherungDialog.h"
+#include "backup/Wiederherstellung.h"
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "foundation/filedialogs/LFileDialog.h"
+#include "foundation/progress/BusyState.h"
+#include "platform/DiskSpace.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Backup.h"
+#include "resources/texts/Common.h"
+#include "resources/texts/FileDialogs.h"
+#include "shell/CMainFrame.h"
+#include "shell/Documents.h"
+#include "shell/Openers.h"
+#include "shell/Session.h"
+#include "shell/commands/CommandTable.h"
+
+#include <QFileInfo>
+
+namespace {
+
+bool MayStart(FensterDoc& doc)
+{
+    doc.Frame().RestoreIfMinimised();
+    if (doc.OperationMode() == FensterDoc::Mode::Criteria)
+        doc.EndCriteriaEntry(true);
+    if (BusyState::Instance().IsBusy()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    return true;
+}
+
+void OnBackupFile(FensterDoc& doc)
+{
+    if (!MayStart(doc))
+        return;
+    if (!doc.QuerySaveRecord())
+        return;
+    SicherungDialog dialog(doc, doc.Window());
+    dialog.exec();
+}
+
+void OnReorganize(FensterDoc& doc)
+{
+    if (!MayStart(doc))
+        return;
+    if (!Session::Current().Has(Right::Administrator)) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (doc.RefusedOnNetwork()) {
+        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+        return;
+    }
+    // Each table is rebuilt beside itself, and its index after it.
+    const qint64 length = QFileInfo(doc.Path()).size();
+    if (const auto free = disk::FreeBytes(doc.Path()); free && *free < 3 * length) {
+        ShowMessageById(text::NotEnoughSpace);
+        return;
+    }
+    if (!doc.QuerySaveRecord())
+        return;
+    if (ShowMessageById(text::ReorganiseQuestion, Buttons::YesNo, Icon::Question) != Answer::Yes)
+        return;
+
+    ReorganisationsErgebnis result;
+    {
+        LWaitCursor wait;
+        BusyScope busy;
+        doc.SetStatusText(0, text::Reorganising);
+        doc.SetStatusText(1, {});
+        doc.SetStatusText(2, {});
+        doc.SetStatusText(3, text::StatusCompress);
+        doc.SetStatusText(4, {});
+        const QString path = doc.Path();
+        const bool secondary = doc.HasSecondaryAddresses();
+        if (!doc.WhileTablesClosed([&] { result = Reorganisieren(path, secondary); })) {
+            if (!result.message.isEmpty() &&
+                result.ausgang != ReorganisationsErgebnis::Ausgang::Reorganisiert)
+                ShowMessageText(result.message, Buttons::Ok, Icon::Error);
+            return;
+        }
+    }
+    ShowMessageText(result.message, Buttons::Ok,
+                    result.ausgang == ReorganisationsErgebnis::Ausgang::Reorganisiert
+                        ? Icon::Information
+                        : Icon::Error);
+    doc.RefreshStatusAndSortMenu();
+}
+
+void OnRestoreFile()
+{
+    if (!Documents::OfKind(DocumentKind::MaskDesigner).empty() || BusyState::Instance().IsBusy()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    QString start = Settings().String(u"Backup", u"BackupPfad", ProgramFolder::Path());
+    if (!QFileInfo(start).isDir())
+        start = ProgramFolder::Path();
+    QString archive;
+    {
+        LFileDialog dialog(true, PreviewKind::None, start, QStringLiteral("sav"), {},
+                           {text::ArchiveFilter.Str(), text::AllFiles.Str()},
+                           CMainFrame::Instance());
+        dialog.setWindowTitle(text::RestoreOpenTitle);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        archive = dialog.SelectedPath();
+    }
+    if (archive.isEmpty())
+        return;
+    // A coarse guard: the files may need many times the archive's size.
+    if (const auto free = disk::FreeBytes(archive);
+        free && double(*free) < double(QFileInfo(archive).size()) * 22.0) {
+        ShowMessageById(text::NotEnoughSpace);
+        return;
+    }
+    GelesenerKopf read;
+    {
+        LWaitCursor wait;
+        read = ReadBackupHeader(archive);
+    }
+    if (!read.header) {
+        ShowMessageText(read.message, Buttons::Ok, Icon::Error);
+        return;
+    }
+    if (!read.header->password.isEmpty()) {
+        DateiPasswortDialog prompt(QDir::toNativeSeparators(archive), {}, read.header->password,
+                                   CMainFrame::Instance());
+        if (prompt.Ask() == DateiPasswortDialog::Treffer::Keiner)
+            return;
+    }
+    RestaurierenDialog dialog(archive, *read.header, CMainFrame::Instance());
+    if (dialog.exec() == QDialog::Accepted && dialog.Succeeded() &&
+        !dialog.RestoredPath().isEmpty())
+        Openers::Open(DocumentKind::Address, dialog.RestoredPath());
+}
+
+} // namespace
+
+void InstallBackup(CommandTable& commands)
+{
+    commands.Add(command::RestoreFile, {.run = [] { OnRestoreFile(); }});
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    FensterDoc::AddFeature([](FensterDoc& doc) {
+        FensterDoc* d = &doc;
+        const auto idle = [d] { return d->OperationMode() != FensterDoc::Mode::LongRun; };
+        doc.Commands().Add(command::BackUpFile,
+                           {.run = [d] { OnBackupFile(*d); }, .enabled = idle});
+        doc.Commands().Add(command::Reorganise, {.run = [d] { OnReorganize(*d); },
+                                                 .enabled =
+                                                     [d] {
+                                                         return d->OperationMode() !=
+                                                                    FensterDoc::Mode::LongRun &&
+                                                                d->Flags().reorganise;
+                                                     },
+                                                 .needs = Right::Administrator});
+    });
+}

@@ -1,0 +1,25 @@
+// Reorganising an address file: the records marked as deleted leave the address table and its
+// secondary-address table for good, and the memo file keeps only the texts still referred to.
+// Both tables are held alone for the whole run; each is rebuilt beside itself and renamed into
+// place once complete, so a failure or a full disk leaves every record in a whole file. The run
+// shows no window; the caller has closed the tables it holds itself.
+#pragma once
+
+#include "dbase/File.h"
+
+#include <QString>
+
+struct ReorganisationsErgebnis
+{
+    enum class Ausgang
+    {
+        Reorganisiert,
+        NichtExklusiv, // another user has the file open: nothing was changed
+        Fehler,
+    };
+    Ausgang ausgang = Ausgang::Fehler;
+    QString message;
+};
+
+ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondary,
+                                       dbase::FileSystem* fileSystem = nullptr);

@@ -1,0 +1,168 @@
+#include "backup/RestaurierenDialog.h"
+
+#include "backup/ArchiveFileList.h"
+#include "backup/SicherungDialog.h"
+#include "backup/Wiederherstellung.h"
+#include "foundation/LLocale.h"
+#include "foundation/Messages.h"
+#include "foundation/Numbers.h"
+#include "foundation/controls/LEllipsisLabel.h"
+#include "foundation/controls/buttons/LFlatButton.h"
+#include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/filedialogs/LDirDialog.h"
+#include "foundation/progress/LongRun.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Backup.h"
+#include "resources/texts/FileDialogs.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QString WithoutTrailingSlash(QString folder)
+{
+    while (folder.size() > 1 && (folder.endsWith(u'/') || folder.endsWith(u'\\')))
+        folder.chop(1);
+    return folder;
+}
+
+} // namespace
+
+RestaurierenDialog::RestaurierenDialog(const QString& archive, Sicherungskopf header,
+                                       QWidget* parent)
+    : LDialog(parent)
+    , m_archive(archive)
+    , m_header(std::move(header))
+{
+    setWindowTitle(text::RestoreDialogTitle);
+    auto* files = NewArchiveFileList(this);
+    std::uint64_t total = 0;
+    for (const Sicherungskopf::Datei& file : m_header.files) {
+        AddArchiveFile(*files, RestoredName(file.path), file.size, DateOfNumber(file.date));
+        total += file.size;
+    }
+    // The folder the file was saved from, when it is one of this system; else the archive's.
+    const QString saved = QDir::fromNativeSeparators(m_header.files.front().path);
+    const QString savedFolder = QFileInfo(saved).absolutePath();
+    m_folder = saved.startsWith(u'/') && QFileInfo(savedFolder).isDir()
+                   ? savedFolder
+                   : QFileInfo(archive).absolutePath();
+
+    m_folderLabel = new LEllipsisLabel(true, this);
+    m_folderLabel->SetText(Padded(QDir::toNativeSeparators(m_folder)));
+    auto* chooseFolder = new LFlatButton({}, this);
+    chooseFolder->SetIcon(QStringLiteral("folder-open"));
+    chooseFolder->SetTooltipText(text::SetRestoreFolder);
+    chooseFolder->setIconSize(QSize(20, 20));
+    m_folderLabel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_folderLabel->setMinimumHeight(26);
+    connect(chooseFolder, &QToolButton::clicked, this, &RestaurierenDialog::OnChooseFolder);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(m_folderLabel, 1);
+    folderRow->addWidget(chooseFolder);
+
+    auto* form = new QFormLayout;
+    form->addRow(text::FolderLabel.Str(), folderRow);
+    form->addRow(text::LabelTotalSize.Str(),
+                 new QLabel(Padded(FormatByteSize(double(total), true)), this));
+    auto* entries = new QGroupBox(text::UserEntries, this);
+    auto* entriesForm = new QFormLayout(entries);
+    const auto plain = [](const Text& label) { return label.Str().remove(u'&'); };
+    entriesForm->addRow(plain(text::LabelRecorder), new QLabel(Padded(m_header.recorder), this));
+    entriesForm->addRow(
+        plain(text::LabelDate),
+        new QLabel(Padded(m_header.date ? LLocale::FormatDateNumber(m_header.date) : QString()),
+                   this));
+    auto* remark = new QLabel(Padded(m_header.remark), this);
+    remark->setWordWrap(true);
+    entriesForm->addRow(plain(text::LabelRemark), remark);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &RestaurierenDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &RestaurierenDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(files, 1);
+    layout->addLayout(form);
+    layout->addWidget(entries);
+    layout->addWidget(buttons);
+    resize(520, 480);
+}
+
+void RestaurierenDialog::OnChooseFolder()
+{
+    LDirDialog dialog(false, m_folder, {}, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.GetFolderPath().isEmpty())
+        return;
+    m_folder = WithoutTrailingSlash(dialog.GetFolderPath());
+    m_folderLabel->SetText(Padded(QDir::toNativeSeparators(m_folder)));
+}
+
+void RestaurierenDialog::accept()
+{
+    const QString folder =
+        WithoutTrailingSlash(QDir::fromNativeSeparators(m_folderLabel->Text().trimmed()));
+    if (folder.isEmpty()) {
+        ShowMessageById(text::NoRestoreFolder);
+        return;
+    }
+    const QStringList targets = RestoreTargets(m_header, folder);
+    bool exists = false;
+    for (const QString& target : targets) {
+        if (SicherungDialog::IsOpenInProgram(target)) {
+            ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
+            return;
+        }
+        exists = exists || QFileInfo::exists(target);
+    }
+    if (exists && ShowMessageById(text::ReplaceExistingVersion, Buttons::YesNo, Icon::Question) !=
+                      Answer::Yes)
+        return;
+
+    std::uint64_t total = 0;
+    for (const Sicherungskopf::Datei& file : m_header.files)
+        total += file.size;
+    WiederherstellErgebnis result;
+    {
+        setEnabled(false);
+        LongRun run({.kind = ProgressKind::Copy,
+                     .title = text::RestoreProgressTitle,
+                     .label = text::RestoreProgressLabel,
+                     .total = qint64(total),
+                     .windowFrom = 0,
+                     .parent = this});
+        result = Wiederherstellen({m_archive, m_header, folder,
+                                   [&run](qint64 done) {
+                                       run.SetCounter(FormatByteSize(double(done), false));
+                                       return run.Step(done);
+                                   },
+                                   nullptr});
+        setEnabled(true);
+    }
+    switch (result.ausgang) {
+    case WiederherstellErgebnis::Ausgang::Wiederhergestellt:
+        if (!result.message.isEmpty())
+            ShowMessageText(result.message, Buttons::Ok, Icon::Warning);
+        m_succeeded = true;
+        m_restoredPath = result.restoredPath;
+        break;
+    case WiederherstellErgebnis::Ausgang::Abgebrochen:
+        ShowMessageText(result.message, Buttons::Ok, Icon::Information);
+        break;
+    case WiederherstellErgebnis::Ausgang::Abgelehnt:
+        ShowMessageText(result.message, Buttons::Ok, Icon::Error);
+        return;
+    case WiederherstellErgebnis::Ausgang::Fehler:
+        ShowMessageText(result.message, Buttons::Ok, Icon::Error);
+        break;
+    }
+    LDialog::accept();
+}

@@ -1,0 +1,35 @@
+// Shows what a backup archive holds (its files, who made it, when, the remark), lets the user
+// choose the folder to restore into, and restores there with its progress window.
+#pragma once
+
+#include "backup/Sicherungskopf.h"
+#include "foundation/dialogs/LDialog.h"
+
+#include <QString>
+
+class LEllipsisLabel;
+class LListCtrl;
+
+class RestaurierenDialog : public LDialog
+{
+    Q_OBJECT
+
+public:
+    RestaurierenDialog(const QString& archive, Sicherungskopf header, QWidget* parent);
+
+    void accept() override;
+
+    // After acceptance: whether every file was restored, and the restored address table.
+    bool Succeeded() const { return m_succeeded; }
+    const QString& RestoredPath() const { return m_restoredPath; }
+
+private:
+    void OnChooseFolder();
+
+    QString m_archive;
+    Sicherungskopf m_header;
+    QString m_folder;
+    LEllipsisLabel* m_folderLabel;
+    bool m_succeeded = false;
+    QString m_restoredPath;
+};

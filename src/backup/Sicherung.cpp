@@ -1,0 +1,208 @@
+#include "backup/Sicherung.h"
+
+#include "addressfile/TableHelpers.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "backup/ArchiveFormat.h"
+#include "backup/ArchiveWriter.h"
+#include "dbase/FileSetReplacement.h"
+#include "dbase/Table.h"
+#include "foundation/Numbers.h"
+#include "platform/DiskSpace.h"
+#include "platform/Paths.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Backup.h"
+#include "resources/texts/Common.h"
+#include "resources/texts/Table.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr std::size_t kReadChunk = 1 << 20;
+
+using Ausgang = SicherungsErgebnis::Ausgang;
+
+SicherungsErgebnis Failure(const QString& message)
+{
+    return {Ausgang::Fehler, message, 0, 0};
+}
+
+SicherungsErgebnis Refusal(const QString& message)
+{
+    return {Ausgang::Abgelehnt, message, 0, 0};
+}
+
+QString WriteFailure(const dbase::Error& error, const QString& archive)
+{
+    if (error.kind == dbase::ErrorKind::DiskFull)
+        return text::FileWriteFailed + QStringLiteral("\n\n") + text::NotEnoughSpace +
+               QStringLiteral("\n\n") + archive;
+    return text::FileWriteFailed + QStringLiteral("\n\n") + archive;
+}
+
+// Every record and the append lock of a table, so that no other user writes into it while its
+// files are read; released when the run ends.
+struct HeldTable
+{
+    std::unique_ptr<dbase::Table> table;
+    ~HeldTable()
+    {
+        if (table)
+            table->Unlock();
+    }
+};
+
+dbase::Error Hold(const QString& path, dbase::FileSystem& fs, HeldTable& held)
+{
+    auto opened = dbase::Table::Open(NativePath(path), {.fileSystem = &fs});
+    if (!opened)
+        return opened.GetError();
+    held.table = std::move(*opened);
+    if (dbase::Error error = held.table->LockAll()) {
+        held.table.reset();
+        return error;
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<SicherungsDatei> SicherungsDateien(const QString& addressFile, bool secondary)
+{
+    QStringList paths{paths::Resolve(addressFile)};
+    for (const char16_t* extension : kSavedCompanions)
+        paths << paths::Companion(addressFile, extension);
+    if (secondary) {
+        const QString table = paths::Resolve(NebenadressTabelle::PathFor(addressFile));
+        paths << table << paths::Companion(table, u"mdx");
+    }
+    std::vector<SicherungsDatei> files;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (info.isFile() && info.size() > 0)
+            files.push_back(
+                {info.absoluteFilePath(), std::uint64_t(info.size()), info.lastModified()});
+    }
+    return files;
+}
+
+SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
+{
+    dbase::FileSystem& fs = auftrag.fileSystem ? *auftrag.fileSystem : dbase::FileSystem::Posix();
+    const QString archive = QFileInfo(auftrag.archive).absoluteFilePath();
+    std::vector<SicherungsDatei> files = SicherungsDateien(auftrag.addressFile, auftrag.secondary);
+    if (files.empty())
+        return Failure(text::FileDoesNotExistColon + auftrag.addressFile);
+
+    // The archive must be none of the files it saves, nor any file the program has open: writing
+    // it would destroy what is being saved.
+    // Another letter case counts as the same file: the program finds companions in any case.
+    for (const SicherungsDatei& file : files)
+        if (paths::SameFile(file.path, archive) ||
+            file.path.compare(archive, Qt::CaseInsensitive) == 0)
+            return Refusal(text::ArchiveIsSavedOrOpen);
+    if (QFileInfo::exists(archive) && auftrag.isOpen && auftrag.isOpen(archive))
+        return Refusal(text::ArchiveIsSavedOrOpen);
+
+    std::uint64_t total = 0;
+    for (const SicherungsDatei& file : files) {
+        if (file.size > archive::kMaxLength)
+            return Refusal(text::FileTooLargeForArchive + QDir::toNativeSeparators(file.path));
+        total += file.size;
+    }
+    // The room needed where the archive goes: at worst as much as the files hold.
+    if (const auto free = disk::FreeBytes(QFileInfo(archive).absolutePath());
+        free && std::uint64_t(*free) < total)
+        return Refusal(text::NotEnoughSpace);
+
+    // Nobody else writes into the tables while they are read.
+    HeldTable addressTable;
+    HeldTable secondaryTable;
+    if (dbase::Error error = Hold(files.front().path, fs, addressTable))
+        return Failure(error.kind == dbase::ErrorKind::Locked
+                           ? QString(text::TableLockFailed)
+                           : text::FileCannotBeOpened + files.front().path);
+    if (auftrag.secondary) {
+        const QString secondary = paths::Resolve(NebenadressTabelle::PathFor(auftrag.addressFile));
+        if (dbase::Error error = Hold(secondary, fs, secondaryTable))
+            return Failure(error.kind == dbase::ErrorKind::Locked
+                               ? QString(text::TableLockFailed)
+                               : text::FileCannotBeOpened + secondary);
+    }
+    // What was listed before the lock may have changed meanwhile.
+    files = SicherungsDateien(auftrag.addressFile, auftrag.secondary);
+    if (files.empty())
+        return Failure(text::FileDoesNotExistColon + auftrag.addressFile);
+    total = 0;
+    for (const SicherungsDatei& file : files) {
+        if (file.size > archive::kMaxLength)
+            return Refusal(text::FileTooLargeForArchive + QDir::toNativeSeparators(file.path));
+        total += file.size;
+    }
+
+    dbase::FileSetReplacement replacement;
+    const std::string successor = replacement.Add(NativePath(archive));
+    auto created = fs.Open(successor, dbase::OpenMode::CreateNew);
+    if (!created)
+        return Failure(text::FileBuildFailed + archive);
+    ArchiveWriter writer(std::move(*created));
+
+    Sicherungskopf header;
+    header.password = auftrag.password;
+    header.recorder = auftrag.recorder;
+    header.date = DateNumber(auftrag.date);
+    header.remark = auftrag.remark;
+
+    std::uint64_t done = 0;
+    std::string chunk;
+    for (const SicherungsDatei& file : files) {
+        auto opened = fs.Open(NativePath(file.path), dbase::OpenMode::Read);
+        if (!opened)
+            return Failure(text::FileDoesNotExistColon + file.path);
+        if (dbase::Error error = writer.BeginEntry())
+            return Failure(WriteFailure(error, archive));
+        for (std::uint64_t offset = 0; offset < file.size;) {
+            chunk.resize(std::size_t(std::min<std::uint64_t>(kReadChunk, file.size - offset)));
+            auto read = (*opened)->ReadAt(offset, chunk.data(), chunk.size());
+            if (!read || *read != chunk.size())
+                return Failure(text::FileReadFailed + QStringLiteral("\n\n") + file.path);
+            if (dbase::Error error = writer.Write(chunk))
+                return Failure(error.kind == dbase::ErrorKind::Invalid
+                                   ? text::FileTooLargeForArchive + file.path
+                                   : WriteFailure(error, archive));
+            offset += chunk.size();
+            done += chunk.size();
+            if (auftrag.progress && !auftrag.progress(qint64(done)))
+                return {Ausgang::Abgebrochen, text::ActionCancelled, total, 0};
+        }
+        if (dbase::Error error = writer.EndEntry())
+            return Failure(WriteFailure(error, archive));
+        header.files.push_back({file.path, DateNumber(file.modified.date()), file.size});
+    }
+
+    std::string block = header.Serialise();
+    CipherHeader(block, ArchiveHeaderKey());
+    if (dbase::Error error = writer.BeginEntry())
+        return Failure(WriteFailure(error, archive));
+    if (dbase::Error error = writer.Write(block))
+        return Failure(WriteFailure(error, archive));
+    if (dbase::Error error = writer.EndEntry())
+        return Failure(WriteFailure(error, archive));
+    if (dbase::Error error = writer.Finish())
+        return Failure(WriteFailure(error, archive));
+    const std::uint64_t length = writer.Length();
+    if (dbase::Error error = replacement.Commit())
+        return Failure(WriteFailure(error, archive));
+
+    QString message = text::FilesBackedUp;
+    if (total > 0) {
+        message += QStringLiteral("\n\n") + text::BackupResultFiles + QStringLiteral("\t\t") +
+                   FormatByteSize(double(total), true) + QStringLiteral("\n") + text::ArchiveLabel +
+                   QStringLiteral("\t\t") + FormatByteSize(double(length), true) +
+                   QStringLiteral("\n") + text::BackupResultCompression + QStringLiteral("\t") +
+                   FormatNumber((double(total) - double(length)) * 100.0 / double(total), 2) +
+                   QStringLiteral(" %");
+    }
+    return {Ausgang::Gesichert, message, total, length};
+}

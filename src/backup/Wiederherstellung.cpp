@@ -1,0 +1,226 @@
+#include "backup/Wiederherstellung.h"
+
+#include "addressfile/TableHelpers.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "backup/ArchiveReader.h"
+#include "backup/Sicherung.h"
+#include "dbase/FileSetReplacement.h"
+#include "platform/DiskSpace.h"
+#include "platform/Paths.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/Backup.h"
+#include "resources/texts/Common.h"
+#include "resources/texts/Table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// An archive holds at most twelve files and the header block.
+constexpr std::size_t kMaxEntries = 13;
+// The header block names at most twelve paths: far less than this.
+constexpr std::uint32_t kMaxHeaderLength = 1 << 20;
+
+using Ausgang = WiederherstellErgebnis::Ausgang;
+
+WiederherstellErgebnis Failure(const QString& message)
+{
+    return {Ausgang::Fehler, message, {}};
+}
+
+// The archive opened and walked, its entries matching the header's records one for one.
+struct OpenArchive
+{
+    std::unique_ptr<ArchiveReader> reader;
+    QString message;
+};
+
+OpenArchive OpenChecked(const QString& archive, dbase::FileSystem& fs)
+{
+    auto file = fs.Open(NativePath(archive), dbase::OpenMode::Read);
+    if (!file)
+        return {nullptr, text::FileCannotBeOpened + archive};
+    auto reader = ArchiveReader::Open(std::move(*file), kMaxEntries);
+    if (!reader)
+        return {nullptr, reader.GetError().kind == dbase::ErrorKind::Damaged
+                             ? QString(text::WrongFile)
+                             : text::FileCannotBeOpened + archive};
+    if ((*reader)->Entries().empty())
+        return {nullptr, text::WrongFile};
+    return {std::move(*reader), {}};
+}
+
+bool Matches(const ArchiveReader& reader, const Sicherungskopf& header)
+{
+    const auto& entries = reader.Entries();
+    if (header.files.size() + 1 != entries.size())
+        return false;
+    for (std::size_t i = 0; i < header.files.size(); ++i)
+        if (header.files[i].size != entries[i].uncompressed)
+            return false;
+    return true;
+}
+
+GelesenerKopf ReadHeader(ArchiveReader& reader, const QString& archive)
+{
+    const std::size_t last = reader.Entries().size() - 1;
+    if (reader.Entries()[last].uncompressed > kMaxHeaderLength)
+        return {std::nullopt, text::WrongFile};
+    std::string block;
+    const dbase::Error error = reader.Decode(last, [&](std::string_view bytes) {
+        block.append(bytes);
+        return dbase::Error{};
+    });
+    if (error)
+        return {std::nullopt, error.kind == dbase::ErrorKind::Damaged
+                                  ? QString(text::WrongFile)
+                                  : text::FileCannotBeOpened + archive};
+    CipherHeader(block, ArchiveHeaderKey());
+    std::optional<Sicherungskopf> header = Sicherungskopf::Parse(block);
+    if (!header || header->files.empty() || !Matches(reader, *header))
+        return {std::nullopt, text::WrongFile};
+    QStringList names;
+    for (const Sicherungskopf::Datei& file : header->files) {
+        const QString name = RestoredName(file.path);
+        if (name.isEmpty() || names.contains(name, Qt::CaseInsensitive))
+            return {std::nullopt, text::UnsafeNameInArchive + file.path};
+        names << name;
+    }
+    return {header, {}};
+}
+
+bool SameFiles(const Sicherungskopf& a, const Sicherungskopf& b)
+{
+    if (a.files.size() != b.files.size())
+        return false;
+    for (std::size_t i = 0; i < a.files.size(); ++i)
+        if (a.files[i].path != b.files[i].path || a.files[i].size != b.files[i].size)
+            return false;
+    return true;
+}
+
+QString WriteFailure(const dbase::Error& error, const QString& path)
+{
+    if (error.kind == dbase::ErrorKind::DiskFull)
+        return text::FileWriteFailed + QStringLiteral("\n\n") + text::NotEnoughSpace +
+               QStringLiteral("\n\n") + path;
+    return text::FileWriteFailed + QStringLiteral("\n\n") + path;
+}
+
+} // namespace
+
+QString RestoredName(const QString& savedPath)
+{
+    const qsizetype cut = std::max(savedPath.lastIndexOf(u'/'), savedPath.lastIndexOf(u'\\'));
+    const QString name = savedPath.mid(cut + 1);
+    if (name.isEmpty() || name == u"." || name == u".." || name.contains(QChar(0)))
+        return {};
+    return name;
+}
+
+GelesenerKopf ReadBackupHeader(const QString& archive, dbase::FileSystem* fileSystem)
+{
+    dbase::FileSystem& fs = fileSystem ? *fileSystem : dbase::FileSystem::Posix();
+    OpenArchive opened = OpenChecked(archive, fs);
+    if (!opened.reader)
+        return {std::nullopt, opened.message};
+    return ReadHeader(*opened.reader, archive);
+}
+
+QStringList RestoreTargets(const Sicherungskopf& header, const QString& folder)
+{
+    QStringList targets;
+    for (const Sicherungskopf::Datei& file : header.files) {
+        const QString name = RestoredName(file.path);
+        if (name.isEmpty())
+            return {};
+        // A file there of the same name in another letter case is the one replaced.
+        targets << paths::Resolve(QDir(folder).absoluteFilePath(name));
+    }
+    return targets;
+}
+
+WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
+{
+    dbase::FileSystem& fs = auftrag.fileSystem ? *auftrag.fileSystem : dbase::FileSystem::Posix();
+    const QStringList targets = RestoreTargets(auftrag.header, auftrag.folder);
+    if (targets.isEmpty())
+        return Failure(text::WrongFile);
+    OpenArchive opened = OpenChecked(auftrag.archive, fs);
+    if (!opened.reader)
+        return Failure(opened.message);
+    ArchiveReader& reader = *opened.reader;
+    // The archive may have changed since its header was read.
+    const GelesenerKopf now = ReadHeader(reader, auftrag.archive);
+    if (!now.header)
+        return Failure(now.message);
+    if (!SameFiles(*now.header, auftrag.header))
+        return Failure(text::WrongFile);
+    std::uint64_t total = 0;
+    for (const Sicherungskopf::Datei& file : auftrag.header.files)
+        total += file.size;
+    if (const auto free = disk::FreeBytes(auftrag.folder);
+        free && std::uint64_t(*free) < total * 5 / 2)
+        return {Ausgang::Abgelehnt, text::NotEnoughSpace, {}};
+    for (const QString& target : targets)
+        if (QFileInfo(target).isDir())
+            return Failure(text::FileBuildFailed + target);
+
+    dbase::FileSetReplacement replacement;
+    std::uint64_t done = 0;
+    bool cancelled = false;
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        const QString& target = targets[i];
+        auto created = fs.Open(replacement.Add(NativePath(target)), dbase::OpenMode::CreateNew);
+        if (!created)
+            return Failure(created.GetError().kind == dbase::ErrorKind::DiskFull
+                               ? WriteFailure(created.GetError(), target)
+                               : text::FileBuildFailed + target);
+        std::unique_ptr<dbase::File> out = std::move(*created);
+        std::uint64_t offset = 0;
+        const dbase::Error error = reader.Decode(std::size_t(i), [&](std::string_view bytes) {
+            if (dbase::Error written = out->WriteAt(offset, bytes))
+                return written;
+            offset += bytes.size();
+            done += bytes.size();
+            if (auftrag.progress && !auftrag.progress(qint64(done))) {
+                cancelled = true;
+                return dbase::Error{dbase::ErrorKind::Cancelled, {}, "cancelled"};
+            }
+            return dbase::Error{};
+        });
+        if (cancelled)
+            return {Ausgang::Abgebrochen, text::ActionCancelled, {}};
+        if (error.kind == dbase::ErrorKind::Damaged)
+            return Failure(text::WrongFile);
+        if (error)
+            return Failure(WriteFailure(error, target));
+        if (dbase::Error synced = out->Sync())
+            return Failure(WriteFailure(synced, target));
+    }
+    if (dbase::Error error = replacement.Commit())
+        return Failure(WriteFailure(
+            error, error.path.empty() ? auftrag.folder : QString::fromStdString(error.path)));
+
+    // Companions of an older version that the archive does not replace would not fit the
+    // restored table: its old index above all.
+    WiederherstellErgebnis result{Ausgang::Wiederhergestellt, {}, targets.front()};
+    QStringList stale;
+    for (const char16_t* extension : kSavedCompanions)
+        stale << paths::Companion(targets.front(), extension);
+    const QString secondary = paths::Resolve(NebenadressTabelle::PathFor(targets.front()));
+    stale << secondary << paths::Companion(secondary, u"mdx");
+    for (const QString& path : stale) {
+        if (!QFileInfo::exists(path))
+            continue;
+        const bool restored = std::any_of(targets.begin(), targets.end(), [&](const QString& t) {
+            return paths::SameFile(t, path);
+        });
+        if (!restored && !QFile::remove(path))
+            result.message +=
+                text::StaleCompanionKept + QDir::toNativeSeparators(path) + QStringLiteral("\n");
+    }
+    return result;
+}

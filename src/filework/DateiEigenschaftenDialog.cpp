@@ -1,0 +1,125 @@
+#include "filework/DateiEigenschaftenDialog.h"
+
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
+#include "filework/DateiInfo.h"
+#include "filework/TortenDiagramm.h"
+#include "foundation/LLocale.h"
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "foundation/Numbers.h"
+#include "foundation/controls/LEllipsisLabel.h"
+#include "resources/texts/FileWork.h"
+
+#include <QDir>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* Value(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QLabel* Count(qint64 count, QWidget* parent)
+{
+    QLabel* label = Value(FormatNumber(double(count), 0), parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QWidget* RecordPage(AdressTabelle& table)
+{
+    const LWaitCursor wait;
+    const DatensatzInfo info = ReadRecordInfo(table);
+    auto* page = new QWidget;
+    auto* stamps = new QFormLayout;
+    stamps->addRow(text::InfoCreated.Str(), Value(info.created, page));
+    stamps->addRow(text::InfoChanged.Str(), Value(info.changed, page));
+
+    auto* counts = new QFormLayout;
+    counts->addRow(text::InfoDeleted.Str(), Count(info.deleted, page));
+    counts->addRow(text::InfoNotDeleted.Str(), Count(info.all - info.deleted, page));
+    auto* line = new QFrame(page);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    counts->addRow(line);
+    counts->addRow(text::InfoAll.Str(), Count(info.all, page));
+
+    auto* figures = new QHBoxLayout;
+    figures->addLayout(counts);
+    figures->addSpacing(12);
+    figures->addWidget(new TortenDiagramm(info.deleted, info.all, page), 1);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(stamps);
+    layout->addSpacing(8);
+    layout->addLayout(figures, 1);
+    return page;
+}
+
+QString Bytes(qint64 bytes)
+{
+    return FormatByteSize(double(bytes), true);
+}
+
+QWidget* FilePage(const QString& path, bool withSecondary)
+{
+    const DateiInfo info = ReadFileInfo(path, withSecondary);
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    auto* name = new LEllipsisLabel(true, page);
+    name->SetText(QDir::toNativeSeparators(info.path));
+    form->addRow(text::InfoFileName.Str(), name);
+    form->addRow(text::InfoSize.Str(), Value(Bytes(info.size), page));
+    form->addRow(text::InfoOpened.Str(),
+                 Value(QLocale(QLocale::German)
+                           .toString(info.lastAccess.date(), QStringLiteral("dddd, dd. MMMM yyyy")),
+                       page));
+    form->addRow(text::InfoIndexes.Str(), Value(Bytes(info.indexes), page));
+    form->addRow(text::InfoMemo.Str(), Value(Bytes(info.memo), page));
+    form->addRow(text::InfoKeywords.Str(), Value(Bytes(info.keywords), page));
+    form->addRow(text::InfoDesigner.Str(), Value(Bytes(info.designer), page));
+    form->addRow(text::InfoSecondary.Str(),
+                 Value(info.secondary ? Bytes(*info.secondary) : QString(), page));
+    form->addRow(text::InfoTotal.Str(), Value(Bytes(info.total), page));
+    form->addRow(text::InfoFree.Str(), Value(info.free ? Bytes(*info.free) : QString(), page));
+    form->addRow(
+        text::InfoAccess.Str(),
+        Value((info.network ? text::InfoNetworkDrive : text::InfoLocalDrive).Str().trimmed(),
+              page));
+    return page;
+}
+
+} // namespace
+
+DateiEigenschaftenDialog::DateiEigenschaftenDialog(FensterDoc& doc, QWidget* parent)
+    : CPropertyDialog(text::InfoTitle, parent, ButtonRow::CloseOnly)
+{
+    AddPage(RecordPage(*doc.Table()), text::InfoRecordsPage.Str().trimmed());
+    AddPage(FilePage(doc.Path(), doc.HasSecondaryAddresses()), text::InfoFilePage.Str().trimmed());
+    SetCurrentPage(0);
+    setMinimumWidth(480);
+}
+
+void DateiEigenschaftenDialog::OnProperties(FensterDoc& doc)
+{
+    if (doc.OperationMode() == FensterDoc::Mode::Criteria)
+        doc.EndCriteriaEntry(true);
+    if (doc.CurrentNumber() == 0) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (!doc.RefindCurrentRecord(true))
+        return;
+    DateiEigenschaftenDialog sheet(doc, &doc.Frame());
+    sheet.exec();
+    doc.RefindCurrentRecord(false);
+}

@@ -1,0 +1,101 @@
+#include "filework/DateiInfo.h"
+
+#include "addressfile/SystemFields.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "dbase/TableIndex.h"
+#include "foundation/LLocale.h"
+#include "foundation/Numbers.h"
+#include "platform/DiskSpace.h"
+#include "platform/Paths.h"
+#include "platform/Windows1252.h"
+#include "resources/texts/FileWork.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString Stamp(dbase::Table& table, const char* name, const char* date)
+{
+    const auto nameField = table.FieldIndex(name);
+    const auto dateField = table.FieldIndex(date);
+    if (!dateField)
+        return {};
+    const std::string digits = table.Record().Text(*dateField);
+    if (std::atol(digits.c_str()) <= 19000101)
+        return {};
+    QString text =
+        nameField ? cp1252::Decode(table.Record().Text(*nameField)).trimmed() : QString();
+    if (!text.isEmpty())
+        text += u' ';
+    return text + text::InfoOn.Str() + u' ' + LLocale::FormatDateField(digits);
+}
+
+qint64 SizeOf(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.size() : 0;
+}
+
+} // namespace
+
+DatensatzInfo ReadRecordInfo(AdressTabelle& table)
+{
+    DatensatzInfo info;
+    dbase::Table& engine = table.Table();
+    if (engine.RecNo() != 0) {
+        info.created = Stamp(engine, SystemFields::kCreatedBy, SystemFields::kCreatedOn);
+        info.changed = Stamp(engine, SystemFields::kChangedBy, SystemFields::kChangedOn);
+    }
+    info.all = engine.RecCount();
+    dbase::ProductionIndex* index = dbase::ProductionIndexOf(engine);
+    const auto tag = table.FindTag(QString::fromLatin1(SystemFields::kDeletedTag));
+    if (index && tag)
+        index->Walk(*tag, false, [&](std::string_view, std::uint32_t) {
+            ++info.deleted;
+            return true;
+        });
+    return info;
+}
+
+DateiInfo ReadFileInfo(const QString& addressFile, bool withSecondary)
+{
+    DateiInfo info;
+    const QFileInfo file(addressFile);
+    info.path = file.absoluteFilePath().toUpper();
+    info.lastAccess = file.lastRead();
+    info.size = SizeOf(addressFile);
+    info.indexes = SizeOf(paths::Companion(addressFile, u"mdx"));
+    info.memo = SizeOf(paths::Companion(addressFile, u"dbt"));
+    info.keywords = SizeOf(paths::Companion(addressFile, u"stw"));
+    for (const char16_t* extension : {u"msk", u"etk", u"lst", u"tab", u"krt", u"dok"})
+        info.designer += SizeOf(paths::Companion(addressFile, QStringView(extension)));
+    info.total = info.size + info.indexes + info.memo + info.keywords + info.designer;
+    const QString secondary = NebenadressTabelle::PathFor(addressFile);
+    if (withSecondary && QFileInfo::exists(secondary)) {
+        info.secondary = SizeOf(secondary) + SizeOf(paths::Companion(secondary, u"mdx"));
+        info.total += *info.secondary;
+    }
+    info.free = disk::FreeBytes(addressFile);
+    if (info.free && *info.free == 0)
+        info.free.reset();
+    info.network = disk::IsNetworkPath(addressFile);
+    return info;
+}
+
+std::vector<Tortenstueck> PieSlices(qint64 deleted, qint64 all)
+{
+    std::vector<Tortenstueck> slices;
+    if (all <= 0)
+        return slices;
+    const double kept = double(all - deleted) / double(all);
+    if (all - deleted > 0)
+        slices.push_back({0, kept, false});
+    if (deleted > 0)
+        slices.push_back({kept, 1, true});
+    return slices;
+}
+
+QString SliceLabel(const Tortenstueck& slice)
+{
+    return FormatNumber((slice.to - slice.from) * 100, 3) + u'%';
+}

@@ -1,0 +1,202 @@
+#include "filework/DatensatzWiederherstellenDialog.h"
+
+#include "addressfile/TableHelpers.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
+#include "filework/Nacharbeit.h"
+#include "foundation/LString.h"
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "foundation/progress/BusyState.h"
+#include "platform/DiskSpace.h"
+#include "platform/Settings.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Common.h"
+#include "resources/texts/FileWork.h"
+#include "shell/Session.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kDialogId = 697;
+constexpr int kDefaultWidths[] = {60, 250, 170, 170};
+
+class NumberItem : public QTreeWidgetItem
+{
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        if (column == 0)
+            return data(0, Qt::UserRole + 1).toInt() < other.data(0, Qt::UserRole + 1).toInt();
+        return text(column).localeAwareCompare(other.text(column)) < 0;
+    }
+};
+
+} // namespace
+
+DatensatzWiederherstellenDialog::DatensatzWiederherstellenDialog(FensterDoc& doc, QWidget* parent)
+    : LResizableDialog(kDialogId, parent)
+    , m_doc(doc)
+    , m_names(NameFieldsOf(doc.Mask(), *doc.Table()))
+    , m_list(new QTreeWidget(this))
+{
+    setWindowTitle(text::RestoreTitle);
+    m_list->setRootIsDecorated(false);
+    m_list->setAlternatingRowColors(true);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setSortingEnabled(true);
+    m_list->setHeaderLabels({text::ColumnRunningNumber.Str(),
+                             m_names.byRole ? text::ColumnCompanyName.Str() : m_names.heading,
+                             text::ColumnCreated.Str(), text::ColumnDeleted.Str()});
+    const Settings settings;
+    for (int column = 0; column < 4; ++column) {
+        const int width = settings
+                              .String(GetProfileSection(),
+                                      QStringLiteral("ListeSpalte") + QString::number(column + 1))
+                              .toInt();
+        m_list->setColumnWidth(column, width > 0 ? width : kDefaultWidths[column]);
+    }
+
+    // The three buttons in their order at the bottom right.
+    auto* all = new QPushButton(text::RestoreSelectAll, this);
+    auto* restore = new QPushButton(text::RestoreButton, this);
+    auto* cancel = new QPushButton(text::ButtonCancel, this);
+    restore->setDefault(true);
+    connect(all, &QPushButton::clicked, this, [this] {
+        const LWaitCursor wait;
+        m_list->selectAll();
+    });
+    connect(restore, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* button : {all, restore, cancel})
+        buttons->addWidget(button);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
+    resize(680, 320);
+    FillList();
+    m_list->sortByColumn(0, Qt::AscendingOrder);
+    if (m_list->topLevelItemCount() > 0) {
+        m_list->setCurrentItem(m_list->topLevelItem(0));
+        m_list->topLevelItem(0)->setSelected(true);
+    }
+    m_list->setFocus();
+}
+
+void DatensatzWiederherstellenDialog::FillList()
+{
+    m_list->clear();
+    std::vector<GeloeschterDatensatz> records;
+    if (ReadDeletedRecords(*m_doc.Table(), m_names, records))
+        ShowMessageById(text::PositioningError);
+    const QIcon icon = QIcon::fromTheme(QStringLiteral("edit-undo"));
+    int running = 0;
+    for (const GeloeschterDatensatz& record : records) {
+        auto* item = new NumberItem(m_list);
+        item->setText(0, QString::number(++running));
+        item->setIcon(0, icon);
+        item->setData(0, Qt::UserRole, record.recNo);
+        item->setData(0, Qt::UserRole + 1, running);
+        item->setText(1, record.name);
+        item->setText(2, record.created);
+        item->setText(3, record.deleted);
+    }
+}
+
+void DatensatzWiederherstellenDialog::StoreColumnWidths()
+{
+    Settings settings;
+    for (int column = 0; column < 4; ++column)
+        settings.SetValue(GetProfileSection(),
+                          QStringLiteral("ListeSpalte") + QString::number(column + 1),
+                          m_list->columnWidth(column));
+}
+
+void DatensatzWiederherstellenDialog::accept()
+{
+    if (BusyState::Instance().IsBusy())
+        return;
+    // The rows in the order shown, each with the record it was read from.
+    std::vector<std::uint32_t> recNos;
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row)
+        if (QTreeWidgetItem* item = m_list->topLevelItem(row); item->isSelected())
+            recNos.push_back(item->data(0, Qt::UserRole).toUInt());
+    if (recNos.empty()) {
+        ShowMessageById(text::NoRowChosen);
+        return;
+    }
+    if (ShowMessageById(text::ReallyRestore, Buttons::YesNo, Icon::Question) != Answer::Yes)
+        return;
+    AdressTabelle& table = *m_doc.Table();
+    {
+        const LWaitCursor wait;
+        if (!LockTable(table.Table()))
+            return;
+    }
+    RunOutcome outcome;
+    m_running = true;
+    setEnabled(false);
+    {
+        LongRun run({.kind = ProgressKind::Save,
+                     .title = text::RestoringTitle,
+                     .label = text::RestoredSoFar,
+                     .barText = text::StatusWriting,
+                     .total = qint64(recNos.size()),
+                     .windowFrom = 20,
+                     .parent = this});
+        outcome = RestoreDeletedRecords(table, recNos, m_doc.HasSecondaryAddresses(), StepsOf(run));
+    }
+    setEnabled(true);
+    m_running = false;
+    table.Table().Unlock();
+    StoreColumnWidths();
+    ShowChangedRecords(m_doc);
+
+    const QString counted = CountText(outcome.done, text::RecordsRestored, text::OneRecordRestored);
+    if (!outcome.Complete())
+        ReportStopped(counted);
+    else if (outcome.done > 0)
+        ShowMessageText(text::RestoreSucceeded.Str() + counted, Buttons::Ok, Icon::Information);
+    else
+        ShowMessageById(text::NothingRestored, Buttons::Ok, Icon::Information);
+    LResizableDialog::accept();
+}
+
+void DatensatzWiederherstellenDialog::reject()
+{
+    if (m_running || BusyState::Instance().IsBusy()) {
+        if (ShowMessageById(text::CancelAction, Buttons::YesNo, Icon::Question) != Answer::No)
+            BusyState::Instance().SetBusy(false);
+        return;
+    }
+    StoreColumnWidths();
+    LResizableDialog::reject();
+}
+
+void DatensatzWiederherstellenDialog::OnRestoreDeleted(FensterDoc& doc)
+{
+    if (!BeginFileWork(doc, {Right::Add}, text::NotAllowedToAdd, QFileInfo(doc.Path()).size()))
+        return;
+    std::vector<GeloeschterDatensatz> records;
+    ReadDeletedRecords(*doc.Table(), NameFieldsOf(doc.Mask(), *doc.Table()), records);
+    if (records.empty()) {
+        doc.RefindCurrentRecord(false);
+        ShowMessageById(text::NoDeletedRecords, Buttons::Ok, Icon::Information);
+        return;
+    }
+    DatensatzWiederherstellenDialog dialog(doc, &doc.Frame());
+    if (dialog.exec() != QDialog::Accepted)
+        doc.RefindCurrentRecord(false);
+}

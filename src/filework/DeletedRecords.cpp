@@ -1,0 +1,221 @@
+#include "filework/DeletedRecords.h"
+
+#include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "dbase/TableIndex.h"
+#include "filework/RecordBytes.h"
+#include "foundation/GermanText.h"
+#include "foundation/LLocale.h"
+#include "platform/Windows1252.h"
+#include "resources/texts/FileWork.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+QString Trimmed(const dbase::RecordBuffer& record, int field)
+{
+    if (field < 0)
+        return {};
+    QString text = cp1252::Decode(record.Text(field));
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+QString Joined(const QString& a, const QString& b)
+{
+    QString text = a;
+    if (!text.isEmpty() && !b.isEmpty())
+        text += u' ';
+    text += b;
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+QString Stamp(const dbase::RecordBuffer& record, const dbase::Table& table, const char* name,
+              const char* date)
+{
+    const auto nameField = table.FieldIndex(name);
+    const auto dateField = table.FieldIndex(date);
+    QString text = nameField ? Trimmed(record, *nameField) : QString();
+    const QString day = dateField ? LLocale::FormatDateField(record.Bytes(*dateField)) : QString();
+    if (!day.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + text::StampOn.Str().trimmed() +
+                u' ' + day;
+    return text.trimmed();
+}
+
+// Brings back the deleted secondary addresses of an address, which now has the number `now`; one
+// whose own number a live one holds meanwhile gets the highest plus one.
+dbase::Error RestoreSecondaryOf(NebenadressTabelle& secondary, int old, int now)
+{
+    dbase::Table& engine = secondary.Table();
+    const auto number = engine.FieldIndex("NUMER");
+    const auto owner = engine.FieldIndex("A_NUMER");
+    if (!number || !owner)
+        return {};
+    std::vector<std::uint32_t> deleted;
+    int highest = 0;
+    for (std::uint32_t r = 1, count = engine.RecCount(); r <= count; ++r) {
+        if (dbase::Error error = engine.Go(r))
+            return error;
+        const dbase::RecordBuffer& record = engine.Record();
+        const int own = std::atoi(record.Text(*number).c_str());
+        if (!record.Deleted())
+            highest = std::max(highest, own);
+        else if (std::atoi(record.Text(*owner).c_str()) == old)
+            deleted.push_back(r);
+    }
+    for (const std::uint32_t r : deleted) {
+        if (dbase::Error error = engine.Go(r))
+            return error;
+        const int own = std::atoi(engine.Record().Text(*number).c_str());
+        const bool taken = secondary.SeekNumber(unsigned(own));
+        if (dbase::Error error = engine.Go(r))
+            return error;
+        if (taken)
+            engine.Record().SetText(*number, NumberText(++highest));
+        if (now != old)
+            engine.Record().SetText(*owner, NumberText(now));
+        if (dbase::Error error = engine.Recall())
+            return error;
+    }
+    return {};
+}
+
+} // namespace
+
+NamensFelder NameFieldsOf(const std::vector<MaskObject>& mask, const AdressTabelle& table)
+{
+    NamensFelder names;
+    std::vector<int> formFields;
+    for (const MaskObject& object : mask) {
+        if (!object.IsFieldObject() || object.InSecondaryDialog())
+            continue;
+        const auto field = table.FieldIndex(object.field);
+        if (!field)
+            continue;
+        formFields.push_back(*field);
+        int* slot = object.role == 1   ? &names.first
+                    : object.role == 2 ? &names.second
+                    : object.role == 4 ? &names.given
+                    : object.role == 3 ? &names.family
+                                       : nullptr;
+        if (slot && *slot < 0)
+            *slot = *field;
+    }
+    if (names.first >= 0 || names.second >= 0 || names.given >= 0 || names.family >= 0)
+        return names;
+    names.byRole = false;
+    if (formFields.empty())
+        formFields.push_back(0);
+    const auto& fields = table.Fields();
+    names.first = formFields[0];
+    names.heading =
+        FieldNameToDisplayName(QString::fromStdString(fields[size_t(names.first)].name));
+    if (formFields.size() > 1) {
+        names.second = formFields[1];
+        names.heading +=
+            QStringLiteral(" / ") +
+            FieldNameToDisplayName(QString::fromStdString(fields[size_t(names.second)].name));
+    }
+    return names;
+}
+
+dbase::Error ReadDeletedRecords(AdressTabelle& table, const NamensFelder& names,
+                                std::vector<GeloeschterDatensatz>& records)
+{
+    records.clear();
+    dbase::Table& engine = table.Table();
+    std::vector<std::uint32_t> recNos;
+    dbase::ProductionIndex* index = dbase::ProductionIndexOf(engine);
+    const auto tag = table.FindTag(QString::fromLatin1(SystemFields::kDeletedTag));
+    if (index && tag) {
+        if (dbase::Error error = index->Walk(*tag, false, [&](std::string_view, std::uint32_t r) {
+                recNos.push_back(r);
+                return true;
+            }))
+            return error;
+    } else {
+        for (std::uint32_t r = 1, count = engine.RecCount(); r <= count; ++r)
+            recNos.push_back(r);
+    }
+    for (const std::uint32_t recNo : recNos) {
+        if (dbase::Error error = engine.Go(recNo))
+            return error;
+        const dbase::RecordBuffer& record = engine.Record();
+        if (!record.Deleted())
+            continue;
+        GeloeschterDatensatz row;
+        row.recNo = recNo;
+        row.number = table.CurrentNumber();
+        row.name = Joined(Trimmed(record, names.first), Trimmed(record, names.second));
+        if (row.name.isEmpty())
+            row.name = Joined(Trimmed(record, names.given), Trimmed(record, names.family));
+        row.created = Stamp(record, engine, SystemFields::kCreatedBy, SystemFields::kCreatedOn);
+        row.deleted = Stamp(record, engine, SystemFields::kChangedBy, SystemFields::kChangedOn);
+        records.push_back(std::move(row));
+    }
+    return {};
+}
+
+RunOutcome RestoreDeletedRecords(AdressTabelle& table, const std::vector<std::uint32_t>& recNos,
+                                 bool withSecondary, const RunStep& step)
+{
+    RunOutcome outcome;
+    dbase::Table& engine = table.Table();
+    std::unique_ptr<NebenadressTabelle> secondary;
+    if (withSecondary && QFileInfo::exists(NebenadressTabelle::PathFor(table.Path())))
+        secondary = NebenadressTabelle::Open(table.Path());
+    const auto numberField = engine.FieldIndex(SystemFields::kNumber);
+    if (!numberField) {
+        outcome.kind = RunOutcome::Kind::Failed;
+        return outcome;
+    }
+    for (const std::uint32_t recNo : recNos) {
+        if (step && !step(outcome.done)) {
+            outcome.kind = RunOutcome::Kind::Cancelled;
+            return outcome;
+        }
+        dbase::Error error = engine.Go(recNo);
+        if (!error && !engine.Record().Deleted()) {
+            // Restored by someone else since the list was read: the list is out of date.
+            outcome.kind = RunOutcome::Kind::Failed;
+            return outcome;
+        }
+        const int old = error ? 0 : table.CurrentNumber();
+        int number = old;
+        if (!error && table.GoToNumber(old, &error)) {
+            int highest = 0;
+            error = HighestNumber(table, highest);
+            number = highest + 1;
+        }
+        if (!error)
+            error = engine.Go(recNo);
+        if (!error) {
+            if (number != old)
+                engine.Record().SetText(*numberField, NumberText(number));
+            error = engine.Recall();
+        }
+        if (error) {
+            ReportWriteError(error);
+            outcome.kind = RunOutcome::Kind::Failed;
+            return outcome;
+        }
+        ++outcome.done;
+        if (secondary && (error = RestoreSecondaryOf(*secondary, old, number))) {
+            ReportWriteError(error);
+            outcome.kind = RunOutcome::Kind::Failed;
+            return outcome;
+        }
+    }
+    if (step)
+        step(outcome.done);
+    return outcome;
+}

@@ -1,0 +1,60 @@
+#include "filework/FileWork.h"
+
+#include "addresswindow/FensterDoc.h"
+#include "filework/DateiEigenschaftenDialog.h"
+#include "filework/DatensatzWiederherstellenDialog.h"
+#include "filework/Datensatzablage.h"
+#include "filework/SpeichernAls.h"
+#include "filework/Zusammenfuehren.h"
+#include "resources/commands/AddressWindow.h"
+
+namespace {
+
+void InstallIn(FensterDoc& doc)
+{
+    FensterDoc* d = &doc;
+    const auto present = [d] {
+        return d->OperationMode() != FensterDoc::Mode::Criteria && d->Flags().recordPresent &&
+               d->CurrentNumber() != 0;
+    };
+    CommandTable& commands = doc.Commands();
+    commands.Add(command::CopyRecord, {.run = [d] { Datensatzablage::OnEditCopy(*d); },
+                                       .enabled = present,
+                                       .needs = Right::Export});
+    commands.Add(command::CutRecord,
+                 {.run = [d] { Datensatzablage::OnEditCut(*d); },
+                  .enabled = [d, present] { return present() && d->Flags().remove; },
+                  .needs = Right::Delete});
+    commands.Add(
+        command::PasteRecord,
+        {.run = [d] { Datensatzablage::OnEditPaste(*d); },
+         .enabled =
+             [d] { return d->OperationMode() != FensterDoc::Mode::Criteria && d->Flags().paste; },
+         .needs = Right::Add});
+    commands.Add(command::SaveRecordsAs, {.run = [d] { SpeichernAls::OnSaveRecordsAs(*d); },
+                                          .enabled = present,
+                                          .needs = Right::Export});
+    commands.Add(command::MoveRecords, {.run = [d] { SpeichernAls::OnMoveRecords(*d); },
+                                        .enabled = present,
+                                        .needs = Right::Delete});
+    commands.Add(
+        command::MergeFiles,
+        {.run = [d] { Zusammenfuehren::OnMerge(*d); }, .enabled = present, .needs = Right::Add});
+    commands.Add(command::RestoreRecords,
+                 {.run = [d] { DatensatzWiederherstellenDialog::OnRestoreDeleted(*d); },
+                  .enabled = [d] { return d->OperationMode() != FensterDoc::Mode::Criteria; },
+                  .needs = Right::Add});
+    commands.Add(command::Properties,
+                 {.run = [d] { DateiEigenschaftenDialog::OnProperties(*d); }, .enabled = present});
+}
+
+} // namespace
+
+void InstallFileWork()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    FensterDoc::AddFeature(InstallIn);
+}

@@ -1,0 +1,114 @@
+#include "filework/Nacharbeit.h"
+
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
+#include "foundation/LString.h"
+#include "foundation/Messages.h"
+#include "foundation/Numbers.h"
+#include "foundation/filedialogs/FileTypeFilters.h"
+#include "foundation/filedialogs/LFileDialog.h"
+#include "platform/DiskSpace.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
+#include "resources/texts/Exchange.h"
+#include "resources/texts/FileDialogs.h"
+#include "resources/texts/FileWork.h"
+#include "resources/texts/Table.h"
+#include "shell/Session.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+bool BeginFileWork(FensterDoc& doc, std::initializer_list<Right> rights, const Text& refusal,
+                   qint64 leastFree)
+{
+    doc.Frame().RestoreIfMinimised();
+    if (doc.InTypedSearch())
+        doc.EndTypedSearch(true);
+    for (const Right right : rights)
+        if (!Session::Current().Has(right)) {
+            ShowMessageById(refusal);
+            return false;
+        }
+    if (doc.RefusedOnNetwork()) {
+        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+        return false;
+    }
+    return RoomOnDrive(doc.Path(), leastFree) && doc.QuerySaveRecord();
+}
+
+QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const QString& setting)
+{
+    const QString user = Session::Current().UserName();
+    Settings settings;
+    QString folder = settings.String(user, setting);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = ProgramFolder::Path();
+    LFileDialog dialog(open, PreviewKind::None, folder, QStringLiteral("tvn"), {},
+                       QStringList{filefilter::QtFilter(text::TvnFiles, u"*.tvn"),
+                                   filefilter::QtFilter(text::AllFiles, u"*.*")},
+                       &doc.Frame());
+    dialog.setDirectory(folder);
+    dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QString path = dialog.SelectedPath();
+    if (!path.isEmpty() && !disk::IsNetworkPath(path) && !disk::IsRemovablePath(path))
+        settings.SetValue(user, setting,
+                          QDir::toNativeSeparators(QFileInfo(path).absolutePath()) +
+                              QDir::separator());
+    return path;
+}
+
+bool RoomOnDrive(const QString& path, qint64 bytes)
+{
+    const auto free = disk::FreeBytes(path);
+    if (free && *free > 0 && *free < bytes) {
+        ShowMessageById(text::NotEnoughSpace);
+        return false;
+    }
+    return true;
+}
+
+QString InsertedText(int inserted, int duplicates)
+{
+    QString text = inserted > 0
+                       ? CountText(inserted, text::RecordsInserted, text::OneRecordInserted)
+                       : text::RecordsNotCopied.Str();
+    if (duplicates > 0)
+        text += u'\n' + CountText(duplicates, text::DuplicatesSkipped, text::OneDuplicateSkipped);
+    return text;
+}
+
+void ShowChangedRecords(FensterDoc& doc)
+{
+    if (doc.InTableMode() || doc.FilterOn()) {
+        doc.RefreshRecords(true);
+        return;
+    }
+    if (doc.RefindCurrentRecord(false))
+        doc.ShowRecord(true);
+    doc.UpdateRecordInfoPane();
+    doc.RefreshStatusAndSortMenu();
+}
+
+QString CountText(int count, const Text& many, const Text& one)
+{
+    return count == 1 ? one.Str() : LString::Format(many, count);
+}
+
+void ReportStopped(const QString& counted)
+{
+    ShowMessageText(text::ActionCancelled.Str() + counted, Buttons::Ok, Icon::Information);
+}
+
+RunStep StepsOf(LongRun& run)
+{
+    return [&run](qint64 done) {
+        run.SetCounter(FormatNumber(double(done), 0));
+        return run.Step(done);
+    };
+}

@@ -1,0 +1,178 @@
+#include "filework/NewFileFromRecords.h"
+
+#include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
+#include "addressfile/rebuild/TableReplacement.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "filework/RecordBytes.h"
+#include "foundation/Messages.h"
+#include "platform/Paths.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/Rebuild.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// Writes a copy of the file under the name, replacing an older one only when it is complete.
+bool CopyWhole(const QString& from, const QString& to)
+{
+    QFile in(from);
+    QSaveFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 16);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
+            return false;
+        if (out.write(chunk) != chunk.size())
+            return false;
+    }
+    return out.commit();
+}
+
+// The companions of the new file: copies of the source's, and none left over from an older file
+// of the name.
+bool CopyCompanions(const QString& source, const QString& target, bool secondary)
+{
+    for (const char* extension : kTravellingCompanions) {
+        const QString from = paths::Companion(source, QString::fromLatin1(extension));
+        const QString to = paths::Companion(target, QString::fromLatin1(extension));
+        if (QFileInfo::exists(from)) {
+            if (!CopyWhole(from, to)) {
+                ShowMessageById(text::FileCopyFailed, Buttons::Ok, Icon::Error);
+                return false;
+            }
+        } else if (QFileInfo::exists(to) && !QFile::remove(to)) {
+            ShowMessageById(text::FileDeleteFailed, Buttons::Ok, Icon::Error);
+            return false;
+        }
+    }
+    if (!secondary) {
+        const QString table = NebenadressTabelle::PathFor(target);
+        for (const QString& stale : {table, paths::Companion(table, u"mdx")})
+            if (QFileInfo::exists(stale) && !QFile::remove(stale)) {
+                ShowMessageById(text::FileDeleteFailed, Buttons::Ok, Icon::Error);
+                return false;
+            }
+    }
+    return true;
+}
+
+struct Written
+{
+    std::uint32_t recNo;
+    int number;
+};
+
+} // namespace
+
+RunOutcome WriteRecordsToNewFile(AdressTabelle& source, const RecordRange& range,
+                                 const NewFileSetup& setup)
+{
+    RunOutcome outcome;
+    outcome.kind = RunOutcome::Kind::Failed;
+    const QString sourcePath = source.Path();
+    std::unique_ptr<NebenadressTabelle> secondary;
+    if (QFileInfo::exists(NebenadressTabelle::PathFor(sourcePath))) {
+        secondary = NebenadressTabelle::Open(sourcePath);
+        if (!secondary)
+            return outcome;
+    }
+
+    TableReplacement main(setup.target);
+    std::unique_ptr<dbase::Table> table = main.Create(source.Fields(), setup.fileSystem);
+    if (!table)
+        return outcome;
+    std::optional<TableReplacement> extra;
+    std::unique_ptr<dbase::Table> secondaryTable;
+    if (secondary) {
+        extra.emplace(NebenadressTabelle::PathFor(setup.target));
+        secondaryTable = extra->Create(secondary->Table().Fields(), setup.fileSystem);
+        if (!secondaryTable)
+            return outcome;
+    }
+
+    // The records, each whole with its secondary addresses.
+    std::vector<Written> written;
+    int secondaryNumber = 1;
+    bool cancelled = false;
+    dbase::Error error = table->BeginBatch();
+    if (!error && secondaryTable)
+        error = secondaryTable->BeginBatch();
+    for (const std::uint32_t recNo : range) {
+        if (error)
+            break;
+        if (setup.step && !setup.step(qint64(written.size()))) {
+            cancelled = true;
+            break;
+        }
+        if ((error = source.GoToRecNo(recNo)))
+            break;
+        if (source.Record().Deleted())
+            continue; // deleted by another user since the range was fixed
+        const int oldNumber = source.CurrentNumber();
+        const int newNumber = int(written.size()) + 1;
+        if ((error = CopyRecordBytes(source.Record(), *table)))
+            break;
+        SetText(*table, SystemFields::kNumber, NumberText(newNumber));
+        if ((error = table->Append()))
+            break;
+        if (secondary) {
+            std::vector<std::uint32_t> entries;
+            if ((error = secondary->RecordsOf(unsigned(oldNumber), entries)))
+                break;
+            for (const std::uint32_t entry : entries) {
+                if ((error = secondary->Table().Go(entry)) ||
+                    (error = CopyRecordBytes(secondary->Table().Record(), *secondaryTable)))
+                    break;
+                SetText(*secondaryTable, "NUMER", NumberText(secondaryNumber++));
+                SetText(*secondaryTable, "A_NUMER", NumberText(newNumber));
+                if ((error = secondaryTable->Append()))
+                    break;
+            }
+            if (error)
+                break;
+        }
+        written.push_back({recNo, oldNumber});
+    }
+    if (!error)
+        error = table->EndBatch();
+    if (!error && secondaryTable)
+        error = secondaryTable->EndBatch();
+    if (error) {
+        // Nothing of a failed run is put in place: the source and any older file stay whole.
+        ReportWriteError(error);
+        return outcome;
+    }
+    if (written.empty()) {
+        outcome.kind = cancelled ? RunOutcome::Kind::Cancelled : RunOutcome::Kind::Done;
+        return outcome;
+    }
+    if (!main.Commit(table) || (extra && !extra->Commit(secondaryTable)) ||
+        !CopyCompanions(sourcePath, setup.target, secondary != nullptr))
+        return outcome;
+
+    outcome.kind = cancelled ? RunOutcome::Kind::Cancelled : RunOutcome::Kind::Done;
+    if (!setup.move) {
+        outcome.done = int(written.size());
+        return outcome;
+    }
+    // The new file is complete: only now do the records leave the source.
+    for (const Written& record : written) {
+        if ((error = source.GoToRecNo(record.recNo)) || (error = source.DeleteRecord(setup.user))) {
+            ReportWriteError(error);
+            outcome.kind = RunOutcome::Kind::Failed;
+            return outcome;
+        }
+        ++outcome.done;
+        if (secondary && secondary->DeleteOf(unsigned(record.number))) {
+            ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
+            outcome.kind = RunOutcome::Kind::Failed;
+            return outcome;
+        }
+    }
+    return outcome;
+}

@@ -1,0 +1,166 @@
+#include "filework/SpeichernAls.h"
+
+#include "addressfile/AddressFileName.h"
+#include "addressfile/TableHelpers.h"
+#include "addressfile/range/DatenbereichDialog.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
+#include "filework/Nacharbeit.h"
+#include "filework/NewFileFromRecords.h"
+#include "foundation/GermanText.h"
+#include "foundation/LString.h"
+#include "foundation/Messages.h"
+#include "foundation/controls/LEllipsisLabel.h"
+#include "foundation/filedialogs/FileTypeFilters.h"
+#include "foundation/filedialogs/LFileDialog.h"
+#include "platform/DiskSpace.h"
+#include "platform/Paths.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
+#include "resources/texts/Exchange.h"
+#include "resources/texts/FileDialogs.h"
+#include "resources/texts/FileWork.h"
+#include "resources/texts/SideWindows.h"
+#include "shell/Documents.h"
+#include "shell/Session.h"
+#include "shell/commands/CommandRouter.h"
+#include "sidewindows/MarkedRecords.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QWidget>
+
+namespace SpeichernAls {
+namespace {
+
+// The target may be neither an open address file nor this one, and needs a good name.
+bool TargetAllowed(FensterDoc& doc, const QString& target)
+{
+    const QString upper = MakeUpperGerman(QFileInfo(target).absoluteFilePath());
+    for (Document* open : Documents::OfKind(DocumentKind::Address))
+        if (MakeUpperGerman(QFileInfo(open->Path()).absoluteFilePath()) == upper ||
+            paths::SameFile(open->Path(), target)) {
+            ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
+            return false;
+        }
+    Q_UNUSED(doc);
+    return CheckAddressFileName(target);
+}
+
+std::optional<RecordRange> AskRange(FensterDoc& doc, const QString& target, bool move)
+{
+    const auto marked = MarkedRecords(doc);
+    DatenbereichDialog dialog({.tableMode = doc.InTableMode(),
+                               .markedRows = int(marked.size()),
+                               .filterOn = doc.FilterOn()},
+                              &doc.Frame(), move ? text::MoveRangeTitle : text::SaveAsRangeTitle);
+    dialog.SetChoice(doc.InTableMode() && !marked.empty() ? Datenbereich::Markierte
+                     : doc.FilterOn()                     ? Datenbereich::Gefundene
+                                                          : Datenbereich::Alle);
+    auto* file = new QWidget(&dialog);
+    auto* form = new QFormLayout(file);
+    form->setContentsMargins(0, 0, 0, 0);
+    auto* path = new LEllipsisLabel(true, file);
+    path->SetText(QDir::toNativeSeparators(target));
+    form->addRow(text::TargetFileLabel.Str(), path);
+    dialog.AddAbove(file);
+    dialog.setMinimumWidth(420);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        auto range = RangeOf(doc, dialog.Choice());
+        if (!range)
+            continue;
+        if (range->Empty()) {
+            ShowMessageById(text::FileIsEmpty);
+            continue;
+        }
+        return range;
+    }
+}
+
+void Run(FensterDoc& doc, bool move)
+{
+    if (!BeginFileWork(doc, {Right::Export, move ? Right::Delete : Right::Export},
+                       move ? text::NotAllowedToCut : text::NoRightToExport,
+                       QFileInfo(doc.Path()).size()))
+        return;
+    if (doc.Table()->RecordCount() == 0 || doc.CurrentNumber() == 0) {
+        ShowMessageById(text::SaveAsFileEmpty);
+        return;
+    }
+    const QString target =
+        ChooseAddressFile(doc, false, move ? text::MoveRecordsTitle : text::SaveRecordsAsTitle,
+                          QStringLiteral("LastFilesDirSave"));
+    if (target.isEmpty() || !TargetAllowed(doc, target))
+        return;
+    const auto range = AskRange(doc, target, move);
+    if (!range)
+        return;
+
+    AdressTabelle& table = *doc.Table();
+    if (!LockTable(table.Table()))
+        return;
+    RunOutcome outcome;
+    doc.SetOperationMode(FensterDoc::Mode::LongRun);
+    {
+        const QString title =
+            (move ? text::MovingInto : text::SavingAs).Str() + QFileInfo(target).fileName();
+        LongRun run({.kind = ProgressKind::Save,
+                     .title = title,
+                     .label = text::WrittenSoFar,
+                     .barText = text::StatusWriting,
+                     .total = qint64(range->Count()),
+                     .windowFrom = 500,
+                     .parent = &doc.Frame()});
+        outcome = WriteRecordsToNewFile(table, *range,
+                                        {.target = target,
+                                         .move = move,
+                                         .user = Session::Current().UserName(),
+                                         .step = StepsOf(run)});
+    }
+    doc.SetOperationMode(FensterDoc::Mode::Browse);
+    table.Table().Unlock();
+
+    if (move)
+        ShowChangedRecords(doc);
+    else
+        doc.RefindCurrentRecord(false);
+    const QString counted = move
+                                ? LString::Format(text::RecordsMoved, outcome.done)
+                                : CountText(outcome.done, text::RecordsSaved, text::OneRecordSaved);
+    if (!outcome.Complete()) {
+        ReportStopped(counted);
+        return;
+    }
+    if (!move) {
+        ShowMessageText(text::FileCreated.Str() + counted, Buttons::Ok, Icon::Information);
+        return;
+    }
+    const QString question =
+        text::FileCreated.Str() +
+        CountText(outcome.done, text::RecordsMovedReorganise, text::OneRecordMovedReorganise);
+    if (ShowMessageText(question, Buttons::OkCancel, Icon::Question) == Answer::Ok)
+        CommandRouter::Instance().Trigger(command::Reorganise.id);
+}
+
+} // namespace
+
+void OnSaveRecordsAs(FensterDoc& doc)
+{
+    Run(doc, false);
+}
+
+void OnMoveRecords(FensterDoc& doc)
+{
+    Run(doc, true);
+}
+
+} // namespace SpeichernAls

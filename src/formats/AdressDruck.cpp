@@ -1,0 +1,271 @@
+#include "formats/AdressDruck.h"
+
+#include "addressfile/AdressTabelle.h"
+#include "formats/AdressDaten.h"
+#include "formats/DruckMaler.h"
+#include "foundation/Drawing.h"
+#include "foundation/LWaitCursor.h"
+#include "foundation/printing/PageLayout.h"
+#include "foundation/progress/LongRun.h"
+#include "resources/texts/Printing.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+constexpr Zehntelmm kAnyDepth = 1 << 28;
+
+bool IsDataField(const DruckElement& element)
+{
+    return element.object.kind == ObjektArt::Datenfeld;
+}
+
+} // namespace
+
+AdressDruck::AdressDruck(AdressTabelle& table, const std::vector<MaskObject>& mask,
+                         DruckAuftrag auftrag, RecordRange range, QWidget* progressParent)
+    : m_table(table)
+    , m_mask(mask)
+    , m_auftrag(std::move(auftrag))
+    , m_range(std::move(range))
+    , m_parent(progressParent)
+{}
+
+AdressDruck::~AdressDruck() = default;
+
+bool AdressDruck::Read(std::uint32_t recNo)
+{
+    return !m_table.GoToRecNo(recNo) && !m_table.Record().Deleted();
+}
+
+void AdressDruck::ToFormat(QPainter& painter, const PrintInfo& info)
+{
+    painter.resetTransform();
+    if (!info.printer)
+        return;
+    const int dpi = info.printer->resolution();
+    // Format coordinates count from the paper's edge, also where the printer's origin is the
+    // corner of its printable area.
+    if (!info.printer->fullPage())
+        painter.translate(-info.printer->pageLayout().paintRectPixels(dpi).topLeft());
+    painter.setTransform(FormatToDevice(dpi), true);
+}
+
+bool AdressDruck::MeasureList(QPainter& painter)
+{
+    AdressDaten data(m_table, m_mask, m_auftrag.leadingZeros);
+    std::vector<ListenZeile> rows;
+    rows.reserve(m_range.Count());
+    {
+        LongRun run({.kind = ProgressKind::Print,
+                     .title = text::CountingListPages.Str().trimmed(),
+                     .label = text::CountingListPages.Str().trimmed(),
+                     .total = qint64(m_range.Count()),
+                     .parent = m_parent});
+        for (size_t i = 0; i < m_range.Count(); ++i) {
+            if (!run.Step(qint64(i)))
+                return false;
+            ListenZeile row{kAnyDepth, 0};
+            if (Read(m_range.RecNos()[i])) {
+                const DruckLage lage{
+                    .mode = VorlageArt::Liste, .number = int(i) + 1, .data = &data};
+                for (const DruckElement& element : m_auftrag.format.elements) {
+                    if (!IsDataField(element))
+                        continue;
+                    const Zeilenbedarf need = ListNeed(painter, element, lage);
+                    if (need.height <= 0)
+                        continue;
+                    row.limit = qMin(row.limit, need.room - need.height);
+                    row.height = qMax(row.height, need.height);
+                }
+            }
+            rows.push_back(row);
+        }
+    }
+    m_rows = BreakList(rows, ListRowGap);
+    m_heights.clear();
+    m_heights.reserve(rows.size());
+    for (const ListenZeile& row : rows)
+        m_heights.push_back(row.height);
+    return true;
+}
+
+void AdressDruck::BeginPrinting(QPainter& painter, PrintInfo& info)
+{
+    m_preview = info.preview;
+    m_completed = false;
+    m_cancelled = false;
+    m_nextStart = m_auftrag.start;
+    m_rows.clear();
+    m_heights.clear();
+    m_pageStarts.clear();
+    info.firstPage = 1;
+    info.lastPage = 0;
+    if (m_range.Empty())
+        return;
+    LWaitCursor wait;
+    int pages = 0;
+    switch (m_auftrag.art) {
+    case VorlageArt::Liste:
+        if (m_preview) {
+            m_rows = {ListenPlatz{}};
+            m_heights = {0};
+        } else {
+            painter.save();
+            ToFormat(painter, info);
+            const bool measured = MeasureList(painter);
+            painter.restore();
+            if (!measured) {
+                m_cancelled = true;
+                return;
+            }
+        }
+        for (size_t i = 0; i < m_rows.size(); ++i) {
+            if (i == 0 || m_rows[i].page != m_rows[i - 1].page)
+                m_pageStarts.push_back(i);
+        }
+        pages = int(m_pageStarts.size());
+        break;
+    case VorlageArt::Etikett:
+        pages = m_preview ? 1
+                          : LabelPages(int(m_range.Count()), m_auftrag.start,
+                                       m_auftrag.layout.PerSheet());
+        break;
+    case VorlageArt::Karteikarte:
+        pages = m_preview ? 1 : int(m_range.Count());
+        break;
+    }
+    info.lastPage = pages;
+    m_run = PrintProgress(info, m_parent);
+}
+
+void AdressDruck::PrintPage(QPainter& painter, PrintInfo& info)
+{
+    if (m_range.Empty() || info.page > info.lastPage)
+        return;
+    painter.save();
+    ToFormat(painter, info);
+    switch (m_auftrag.art) {
+    case VorlageArt::Liste:
+        PrintListPage(painter, info);
+        break;
+    case VorlageArt::Etikett:
+        PrintLabelPage(painter, info);
+        break;
+    case VorlageArt::Karteikarte:
+        PrintCardPage(painter, info);
+        break;
+    }
+    painter.restore();
+    if (m_run && !m_run->Step(info.page)) {
+        m_cancelled = true;
+        info.stop = true;
+    }
+}
+
+void AdressDruck::EndPrinting(QPainter&, PrintInfo& info)
+{
+    m_run.reset();
+    m_completed = !m_preview && !m_cancelled && !m_range.Empty() && info.page >= info.lastPage;
+    if (m_completed && m_auftrag.art == VorlageArt::Etikett)
+        m_nextStart =
+            NextLabelStart(int(m_range.Count()), m_auftrag.start, m_auftrag.layout.PerSheet());
+}
+
+void AdressDruck::PrintListPage(QPainter& painter, const PrintInfo& info)
+{
+    const size_t page = size_t(info.page - 1);
+    if (page >= m_pageStarts.size())
+        return;
+    const size_t first = m_pageStarts[page];
+    const size_t end = page + 1 < m_pageStarts.size() ? m_pageStarts[page + 1] : m_rows.size();
+    AdressDaten data(m_table, m_mask, m_auftrag.leadingZeros);
+    // What is not a data field stands once on every page.
+    const DruckLage pageLage{
+        .mode = VorlageArt::Liste, .number = int(first) + 1, .page = info.page, .data = &data};
+    if (Read(m_range.RecNos()[first])) {
+        for (const DruckElement& element : m_auftrag.format.elements) {
+            if (!IsDataField(element))
+                DrawElement(painter, element, pageLage);
+        }
+    }
+    for (size_t i = first; i < end; ++i) {
+        if (!Read(m_range.RecNos()[i]))
+            continue;
+        const Zehntelmm depth = m_rows[i].depth;
+        const DruckLage lage{.mode = VorlageArt::Liste,
+                             .offset = QPoint(0, depth),
+                             .number = int(i) + 1,
+                             .page = info.page,
+                             .data = &data};
+        for (const DruckElement& element : m_auftrag.format.elements) {
+            if (IsDataField(element))
+                DrawElement(painter, element, lage);
+        }
+        if (m_heights[i] <= 0)
+            continue;
+        // The line under the row, for the columns framed at the top or the bottom.
+        const Zehntelmm below = depth + m_heights[i] + ListRowGap;
+        for (const DruckElement& element : m_auftrag.format.elements) {
+            const Druckobjekt& o = element.object;
+            if (!IsDataField(element) || o.frameType == RahmenOhne ||
+                !(o.frameTop || o.frameBottom) || below >= o.height)
+                continue;
+            QPen pen(GetStandardColor(o.frameColor), o.frameWidth);
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            painter.drawLine(o.x, o.y + below, o.x + o.width, o.y + below);
+        }
+    }
+}
+
+void AdressDruck::PrintLabelPage(QPainter& painter, const PrintInfo& info)
+{
+    const EtikettenLayout& layout = m_auftrag.layout;
+    const int perSheet = layout.PerSheet();
+    AdressDaten data(m_table, m_mask, m_auftrag.leadingZeros);
+    const auto draw = [&](std::uint32_t recNo, int position) {
+        if (!Read(recNo))
+            return;
+        const DruckLage lage{.mode = VorlageArt::Etikett,
+                             .offset = layout.Offset(position),
+                             .page = info.page,
+                             .data = &data};
+        for (const DruckElement& element : m_auftrag.format.elements)
+            DrawElement(painter, element, lage);
+    };
+    if (m_preview) {
+        painter.save();
+        QPen outline(QColor(128, 128, 128));
+        outline.setCosmetic(true);
+        painter.setPen(outline);
+        painter.setBrush(Qt::NoBrush);
+        for (int position = 1; position <= perSheet; ++position)
+            painter.drawRoundedRect(
+                QRect(layout.Origin(position), QSize(layout.width, layout.height)), 30, 30);
+        painter.restore();
+        draw(m_range.RecNos().front(), ClampStart(m_auftrag.start, perSheet, false));
+        return;
+    }
+    const int page = info.page - 1;
+    const int firstOnSheet = perSheet - ClampStart(m_auftrag.start, perSheet, false) + 1;
+    int index = page == 0 ? 0 : firstOnSheet + (page - 1) * perSheet;
+    for (; index < int(m_range.Count()); ++index) {
+        const EtikettenPlatz place = LabelPlace(index, m_auftrag.start, perSheet);
+        if (place.page != page)
+            break;
+        draw(m_range.RecNos()[size_t(index)], place.position);
+    }
+}
+
+void AdressDruck::PrintCardPage(QPainter& painter, const PrintInfo& info)
+{
+    const size_t index = m_preview ? 0 : size_t(info.page - 1);
+    if (index >= m_range.Count() || !Read(m_range.RecNos()[index]))
+        return;
+    AdressDaten data(m_table, m_mask, m_auftrag.leadingZeros);
+    const DruckLage lage{.mode = VorlageArt::Karteikarte, .page = info.page, .data = &data};
+    for (const DruckElement& element : m_auftrag.format.elements)
+        DrawElement(painter, element, lage);
+}

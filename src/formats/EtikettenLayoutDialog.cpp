@@ -1,0 +1,84 @@
+#include "formats/EtikettenLayoutDialog.h"
+
+#include "resources/texts/Common.h"
+#include "resources/texts/Printing.h"
+
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+EtikettenLayoutDialog::EtikettenLayoutDialog(const EtikettenLayout& layout, QWidget* parent)
+    : QDialog(parent)
+    , m_original(layout)
+    , m_top(Length(layout.top, 0))
+    , m_side(Length(layout.side, 0))
+    , m_across(Length(layout.gapAcross, 0))
+    , m_down(Length(layout.gapDown, 0))
+    , m_width(Length(layout.width, LabelSizeMin))
+    , m_height(Length(layout.height, LabelSizeMin))
+    , m_perRow(new QSpinBox(this))
+    , m_perColumn(new QSpinBox(this))
+{
+    setWindowTitle(text::LabelLayoutTitle);
+    for (QSpinBox* count : {m_perRow, m_perColumn})
+        count->setRange(1, LabelCountMax);
+    m_perRow->setValue(qBound(1, layout.perRow, LabelCountMax));
+    m_perColumn->setValue(qBound(1, layout.perColumn, LabelCountMax));
+
+    auto* form = new QFormLayout;
+    form->addRow(text::LabelTopMargin, m_top);
+    form->addRow(text::LabelSideMargin, m_side);
+    form->addRow(text::LabelGapAcross, m_across);
+    form->addRow(text::LabelGapDown, m_down);
+    form->addRow(text::LabelWidth, m_width);
+    form->addRow(text::LabelHeight, m_height);
+    form->addRow(text::LabelsPerRow, m_perRow);
+    form->addRow(text::LabelsPerColumn, m_perColumn);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(form);
+    main->addWidget(buttons);
+    m_top->setFocus();
+}
+
+QDoubleSpinBox* EtikettenLayoutDialog::Length(Zehntelmm value, Zehntelmm minimum)
+{
+    auto* box = new QDoubleSpinBox(this);
+    box->setDecimals(2);
+    const double low = Centimetres(minimum), high = Centimetres(LabelLengthMax);
+    // The box takes any two-digit number, so that a value typed beyond the range becomes its
+    // bound instead of being refused key by key.
+    box->setRange(0, 99.99);
+    box->setSingleStep(0.1);
+    box->setSuffix(text::Centimetres);
+    box->setKeyboardTracking(false);
+    box->setValue(qBound(low, Centimetres(value), high));
+    connect(box, &QDoubleSpinBox::valueChanged, this, [box, low, high](double typed) {
+        if (typed < low || typed > high)
+            box->setValue(qBound(low, typed, high));
+    });
+    return box;
+}
+
+EtikettenLayout EtikettenLayoutDialog::Layout() const
+{
+    EtikettenLayout layout;
+    layout.top = FromCentimetres(m_top->value());
+    layout.side = FromCentimetres(m_side->value());
+    layout.gapAcross = FromCentimetres(m_across->value());
+    layout.gapDown = FromCentimetres(m_down->value());
+    layout.width = FromCentimetres(m_width->value());
+    layout.height = FromCentimetres(m_height->value());
+    layout.perRow = m_perRow->value();
+    layout.perColumn = m_perColumn->value();
+    return layout;
+}

@@ -1,0 +1,23 @@
+// The zoom box of the picture windows' tool bar: it shows the zoom of the active picture window
+// and zooms that window to a percentage picked from its list or typed.
+#pragma once
+
+#include "foundation/controls/combos/LZoomComboBox.h"
+
+class BildDoc;
+
+class BildZoomBox : public LZoomComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit BildZoomBox(QWidget* parent);
+
+    // The boxes show the window's zoom when it is the active one.
+    static void ShowZoomOf(BildDoc& doc);
+
+private:
+    static BildDoc* ActivePicture();
+    void Follow();
+    void Apply();
+};

@@ -1,0 +1,67 @@
+// Texts of the backup archive, its restore and the reorganisation of an address file.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+// Backing up
+inline constexpr Text BackupDialogTitle{633, u"Dateien sichern..."};
+inline constexpr Text BackupCommandStatus{0, u"Sichern in Archiv."};
+inline constexpr Text ColumnFileName{12213, u"Dateiname"};
+inline constexpr Text ColumnSize{12214, u"Größe"};
+inline constexpr Text ColumnChanged{12215, u"Geändert am"};
+inline constexpr Text BackupSaveAsTitle{12416, u"Sichern als..."};
+inline constexpr Text BackupProgressTitle{12224, u"Sichern..."};
+inline constexpr Text BackupProgressLabel{12512, u"Bisher gesichert:"};
+inline constexpr Text BackupResultFiles{12226, u"Dateien:"};
+inline constexpr Text ArchiveLabel{12227, u"Archiv:"};
+inline constexpr Text BackupResultCompression{12228, u"Kompression:"};
+inline constexpr Text ArchiveFilter{12443, u"TVN Archiv (*.sav)"};
+inline constexpr Text LabelTotalSize{0, u"Gesamtgröße:"};
+inline constexpr Text LabelRecorder{0, u"&Erfasser:"};
+inline constexpr Text LabelDate{0, u"&Datum:"};
+inline constexpr Text LabelRemark{0, u"&Bemerkung:"};
+inline constexpr Text BackupPasswordButton{0, u"&Passwort"};
+inline constexpr Text ReplaceArchive{20210,
+                                     u"Die Datei bereits existiert! Soll die gelöscht werden?"};
+inline constexpr Text FileReadFailed{20331, u"Fehler beim Lesen der Datei!"};
+inline constexpr Text FileWriteFailed{20330, u"Fehler beim Schreiben der Datei!"};
+inline constexpr Text FilesBackedUp{20333, u"Dateien erfolgreich gesichert!"};
+inline constexpr Text FileTooLargeForArchive{
+    20871, u"Die Datei ist zu groß für ein Archiv (höchstens 4 GB je Datei):\n"};
+inline constexpr Text ArchiveIsSavedOrOpen{
+    20872, u"Das Archiv darf keine Datei sein, die gesichert wird oder geöffnet ist. Bitte einen "
+           u"anderen Namen wählen."};
+
+// Restoring
+inline constexpr Text RestoreDialogTitle{708, u"Dateien restaurieren..."};
+inline constexpr Text RestoreOpenTitle{12432, u"Wiederherstellen..."};
+inline constexpr Text SetRestoreFolder{12502, u"Verzeichnis festlegen"};
+inline constexpr Text UserEntries{0, u"Benutzer-Eingaben"};
+inline constexpr Text RestoreProgressTitle{12355, u"Wiederherstellen..."};
+inline constexpr Text RestoreProgressLabel{12356, u"Bisher geschrieben:"};
+inline constexpr Text WrongFile{20329, u"Falsche Datei! Die Datei kann nicht bearbeitet werden."};
+inline constexpr Text NoRestoreFolder{
+    20334, u"Wiederherstellungs-Verzeichnis nicht angegeben! Bitte korrigieren."};
+inline constexpr Text ReplaceExistingVersion{
+    20335, u"In angegebenem Verzeichnis existiert bereits eine Version der Tolvarin-Datei! Soll "
+           u"die Datei ersetzt werden?"};
+inline constexpr Text UnsafeNameInArchive{20873,
+                                          u"Das Archiv nennt einen unzulässigen Dateinamen:\n"};
+inline constexpr Text StaleCompanionKept{
+    20874, u"Die Datei wurde wiederhergestellt, aber eine ältere Begleitdatei konnte nicht "
+           u"entfernt werden:\n"};
+
+// Reorganising
+inline constexpr Text ReorganiseQuestion{
+    20143, u"Bitte beachten Sie, daß vor dem Reorganisieren eine Sicherung der Datei erstellt "
+           u"werden sollte, um eventuelle Datenverluste zu vermeiden! Soll die Datei jetzt "
+           u"reorganisiert werden?"};
+inline constexpr Text Reorganising{20142, u"Datei wird reorganisiert. Bitte warten."};
+inline constexpr Text StatusCompress{10009, u" Kompress"};
+inline constexpr Text ReorganiseFailed{20144, u"Fehler beim Reorganisieren der Datei!"};
+inline constexpr Text MemoPackFailed{20145, u"Fehler beim Packen der Memodatei!"};
+inline constexpr Text FileReorganised{20321, u"Datei wurde reorganisiert."};
+
+} // namespace text

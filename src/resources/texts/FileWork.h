@@ -1,0 +1,110 @@
+// Texts of the whole-file work of the address window: the record clipboard, saving and moving
+// records into a new file, restoring deleted records, merging files and the information sheet.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+// The record clipboard
+inline constexpr Text CutMarkedRecordQuestion{
+    20195, u"Wollen Sie den markierten Datensatz in Zwischenablage ausschneiden?"};
+inline constexpr Text CutCurrentRecordQuestion{
+    20196, u"Wollen Sie den aktuellen Datensatz in Zwischenablage ausschneiden?"};
+inline constexpr Text CutMarkedRecordsQuestion{
+    20197, u"Wollen Sie die markierten Datensätze in Zwischenablage ausschneiden?"};
+inline constexpr Text PasteCountStart{20318, u"In der Zwischenablage befinden sich "};
+inline constexpr Text PasteCountEnd{20319, u" Datensätze. Sollen die eingefügt werden?"};
+inline constexpr Text RecordsNotCopied{20192, u"Datensätze wurden nicht kopiert."};
+inline constexpr Text StatusCopying{10030, u" Kopieren"};
+inline constexpr Text CopyingTitle{12345, u"Datensätze kopieren..."};
+inline constexpr Text CopiedSoFar{12346, u"Bisher kopiert:"};
+inline constexpr Text StatusCutting{10029, u" Ausschneiden"};
+inline constexpr Text CuttingTitle{12343, u"Datensätze ausschneiden..."};
+inline constexpr Text HandledSoFar{12344, u"Bisher bearbeitet:"};
+inline constexpr Text StatusPasting{10031, u" Einfügen"};
+inline constexpr Text PastingTitle{12347, u"Datensätze einfügen..."};
+inline constexpr Text PastedSoFar{12348, u"Bisher eingefügt:"};
+inline constexpr Text RecordsCopiedCount{0, u" Es wurden %d Datensätze kopiert."};
+inline constexpr Text RecordsCutCount{0, u" Es wurden %d Datensätze ausgeschnitten."};
+
+// Saving and moving records into a new file
+inline constexpr Text SaveAsFileEmpty{20290, u"Datei ist leer! Sicherung wird nicht durchgeführt."};
+inline constexpr Text SaveRecordsAsTitle{12433, u"Datensätze speichern als..."};
+inline constexpr Text MoveRecordsTitle{12434, u"Datensätze verschieben..."};
+inline constexpr Text SaveAsRangeTitle{0, u"Datei speichern als..."};
+inline constexpr Text MoveRangeTitle{12357, u"Datensätze verschieben ..."};
+inline constexpr Text TargetFileLabel{0, u"Datei:"};
+inline constexpr Text MovingInto{12358, u"Verschieben in "};
+inline constexpr Text SavingAs{12359, u"Speichern als "};
+inline constexpr Text FileCreated{20291, u"Datei erfolgreich erzeugt. "};
+inline constexpr Text RecordsMovedReorganise{
+    20531, u" Es wurden %d Datensätze verschoben.\nSoll die Datei reorganisiert werden?"};
+inline constexpr Text OneRecordMovedReorganise{
+    20532, u" Es wurde ein Datenatz verschoben.\nSoll die Datei reorganisiert werden?"};
+inline constexpr Text RecordsSaved{20533, u" Es wurden %d Datensätze gespeichert."};
+inline constexpr Text OneRecordSaved{20534, u" Es wurde ein Datensatz gespeichert."};
+inline constexpr Text RecordsMoved{0, u" Es wurden %d Datensätze verschoben."};
+
+// Restoring deleted records
+inline constexpr Text RestoreTitle{0, u"Datensätze wiederherstellen..."};
+inline constexpr Text ColumnRunningNumber{12202, u"Lfd."};
+inline constexpr Text ColumnCompanyName{12238, u"Firma/Name"};
+inline constexpr Text ColumnCreated{12382, u"Erfasst"};
+inline constexpr Text ColumnDeleted{12383, u"Gelöscht"};
+inline constexpr Text StampOn{12313, u" am "};
+inline constexpr Text NoDeletedRecords{20273, u"Keine gelöschten Datensätze gefunden."};
+inline constexpr Text NoRowChosen{20328, u"Keine Position ausgewählt! Bitte korrigieren."};
+inline constexpr Text ReallyRestore{20274, u"Sollen die Daten wirklich wiederhergestellt werden?"};
+inline constexpr Text RestoringTitle{12355, u"Wiederherstellen..."};
+inline constexpr Text RestoredSoFar{12356, u"Bisher geschrieben:"};
+inline constexpr Text RestoreSucceeded{20276, u"Wiederherstellung erflogreich beendet. "};
+inline constexpr Text RecordsRestored{20535, u" Es wurden %d Datensätze wiederherstellt."};
+inline constexpr Text OneRecordRestored{20536, u" Es wurde ein Datensatz wiederherstellt."};
+inline constexpr Text NothingRestored{20275, u"Keine Datensätze wurden wiederhergestellt."};
+inline constexpr Text RestoreSelectAll{0, u"Alles &markieren"};
+inline constexpr Text RestoreButton{0, u"&Wiederherstellen"};
+
+// Merging address files
+inline constexpr Text MergeFilesTitle{0, u"Datensätze zusammenführen..."};
+inline constexpr Text MergeTargetTitle{12438, u"Zieldatei öffnen..."};
+inline constexpr Text MergeSourceIsTarget{
+    20269, u"Eine Quellen-Datei kann nicht gleichzeitig Ziel-Datei sein!"};
+inline constexpr Text MergeLayoutDiffers{20271, u"Zusammenführung kann nicht durchgeführt werden! "
+                                                u"Die Dateien haben unterschiedlichen Aufbau."};
+inline constexpr Text MergingTitle{12385, u"Zusammenführen..."};
+inline constexpr Text MergedSoFar{12386, u"Bisher geschrieben:"};
+inline constexpr Text MergeSucceeded{20272, u"Zusammenführung erfolgreich abgeschlossen. "};
+inline constexpr Text MergeFrom{0, u"Von Datei:"};
+inline constexpr Text MergeInto{0, u"In Datei:"};
+inline constexpr Text MergeDuplicateCheck{0, u"&Dublettenkontrolle"};
+inline constexpr Text MergeNumberGroup{0, u"Adressen-Nummer"};
+inline constexpr Text MergeNumberCount{0, u"Automatisch hoch&zählen"};
+inline constexpr Text MergeNumberTake{0, u"Über&nehmen"};
+inline constexpr Text MergeNumberEmpty{0, u"Bleibt &leer"};
+
+// The information sheet
+inline constexpr Text InfoTitle{12234, u"Info über Datei und Datensätze..."};
+inline constexpr Text InfoRecordsPage{0, u" Da&tensätze-Info "};
+inline constexpr Text InfoFilePage{0, u" &Datei-Info "};
+inline constexpr Text InfoOn{12217, u"am"};
+inline constexpr Text InfoNetworkDrive{12219, u" Netzwerk-Laufwerk"};
+inline constexpr Text InfoLocalDrive{12222, u" Lokales Laufwerk"};
+inline constexpr Text InfoCreated{0, u"Erfassung:"};
+inline constexpr Text InfoChanged{0, u"Letzte Änderung:"};
+inline constexpr Text InfoDeleted{0, u"Gelöscht und nicht wiederherstellt:"};
+inline constexpr Text InfoNotDeleted{0, u"Nicht gelöscht"};
+inline constexpr Text InfoAll{0, u"Gesamt"};
+inline constexpr Text InfoFileName{0, u"Dateiname:"};
+inline constexpr Text InfoSize{0, u"Größe:"};
+inline constexpr Text InfoOpened{0, u"Geöffnet am:"};
+inline constexpr Text InfoIndexes{0, u"Indexe:"};
+inline constexpr Text InfoMemo{0, u"Memo:"};
+inline constexpr Text InfoKeywords{0, u"Stichwörter:"};
+inline constexpr Text InfoDesigner{0, u"Designer:"};
+inline constexpr Text InfoSecondary{0, u"Nebenadressen:"};
+inline constexpr Text InfoTotal{0, u"Gesamtgröße:"};
+inline constexpr Text InfoFree{0, u"Freier Platz:"};
+inline constexpr Text InfoAccess{0, u"Zugriff:"};
+
+} // namespace text

@@ -1,0 +1,346 @@
+// Backing up and restoring an address file without a window: byte-identical files after a round
+// trip, and a folder left as it was after a damaged archive, a Cancel or a full disk.
+#include "SampleFile.h"
+#include "backup/ArchiveReader.h"
+#include "backup/ArchiveWriter.h"
+#include "backup/Sicherung.h"
+#include "backup/Wiederherstellung.h"
+#include "dbase/FaultyFileSystem.h"
+#include "platform/Settings.h"
+#include "resources/texts/Backup.h"
+#include "resources/texts/Table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+using Contents = std::map<QString, QByteArray>;
+
+Contents FolderContents(const QString& folder)
+{
+    Contents contents;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::System)) {
+        QFile file(info.absoluteFilePath());
+        contents[info.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : "?";
+    }
+    return contents;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class BackupRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_source.isValid() && m_target.isValid() && m_archives.isValid());
+        m_addressFile = WriteSampleFile(m_source.path(), 30);
+        ASSERT_FALSE(m_addressFile.isEmpty());
+    }
+
+    SicherungsErgebnis Backup(const QString& archive, dbase::FileSystem* fs = nullptr,
+                              std::function<bool(qint64)> progress = {})
+    {
+        SicherungsAuftrag auftrag;
+        auftrag.addressFile = m_addressFile;
+        auftrag.secondary = true;
+        auftrag.archive = archive;
+        auftrag.password = QStringLiteral("geheim");
+        auftrag.recorder = QStringLiteral("Anna\x1e Schmidt  ");
+        auftrag.date = QDate(2026, 12, 28);
+        auftrag.remark = QStringLiteral("Monatsende");
+        auftrag.fileSystem = fs;
+        auftrag.progress = std::move(progress);
+        return Sichern(auftrag);
+    }
+
+    QString Archive() const { return m_archives.filePath(QStringLiteral("Kunden.sav")); }
+
+    WiederherstellErgebnis Restore(const Sicherungskopf& header, const QString& archive,
+                                   dbase::FileSystem* fs = nullptr,
+                                   std::function<bool(qint64)> progress = {})
+    {
+        return Wiederherstellen({archive, header, m_target.path(), std::move(progress), fs});
+    }
+
+    Sicherungskopf Header(const QString& archive)
+    {
+        GelesenerKopf read = ReadBackupHeader(archive);
+        EXPECT_TRUE(read.header) << read.message.toStdString();
+        return read.header.value_or(Sicherungskopf{});
+    }
+
+    QTemporaryDir m_source;
+    QTemporaryDir m_target;
+    QTemporaryDir m_archives;
+    QString m_addressFile;
+};
+
+TEST_F(BackupRun, BackUpDeleteAndRestoreGiveTheSameBytes)
+{
+    const Contents saved = FolderContents(m_source.path());
+    const SicherungsErgebnis backup = Backup(Archive());
+    ASSERT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Gesichert)
+        << backup.message.toStdString();
+    EXPECT_TRUE(backup.message.startsWith(text::FilesBackedUp.Str()));
+    EXPECT_EQ(QFileInfo(Archive()).size(), qint64(backup.archiveLength));
+
+    const Sicherungskopf header = Header(Archive());
+    EXPECT_EQ(header.password, "geheim");
+    EXPECT_EQ(header.recorder, "Anna Schmidt"); // the separator and the trailing blanks go
+    EXPECT_EQ(header.date, 20261228);
+    ASSERT_EQ(header.files.size(), saved.size());
+    EXPECT_EQ(header.files.front().path, m_addressFile);
+    const long today = DateNumber(QFileInfo(m_addressFile).lastModified().date());
+    EXPECT_EQ(header.files.front().date, today);
+
+    // Deleted, then restored into the same folder.
+    for (const auto& [name, bytes] : saved)
+        ASSERT_TRUE(QFile::remove(m_source.filePath(name)));
+    const WiederherstellErgebnis restored =
+        Wiederherstellen({Archive(), header, m_source.path(), {}, nullptr});
+    ASSERT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Wiederhergestellt)
+        << restored.message.toStdString();
+    EXPECT_EQ(restored.restoredPath, m_addressFile);
+    EXPECT_TRUE(FolderContents(m_source.path()) == saved);
+}
+
+TEST_F(BackupRun, RestoringOverAnOlderVersionReplacesItAndItsStaleCompanions)
+{
+    ASSERT_EQ(Backup(Archive()).ausgang, SicherungsErgebnis::Ausgang::Gesichert);
+    const Contents saved = FolderContents(m_source.path());
+    WriteBytes(m_target.filePath(QStringLiteral("kunden.TVN")), "older table");
+    WriteBytes(m_target.filePath(QStringLiteral("Kunden.krt")), "older cards");
+    WriteBytes(m_target.filePath(QStringLiteral("Andere.tvn")), "another file");
+    // A link in the folder is replaced, never followed.
+    WriteBytes(m_archives.filePath(QStringLiteral("outside")), "outside");
+    ASSERT_TRUE(QFile::link(m_archives.filePath(QStringLiteral("outside")),
+                            m_target.filePath(QStringLiteral("Kunden.dbt"))));
+
+    const WiederherstellErgebnis restored = Restore(Header(Archive()), Archive());
+    ASSERT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Wiederhergestellt);
+    Contents expected = saved;
+    expected.erase(QStringLiteral("Kunden.tvn"));
+    expected[QStringLiteral("kunden.TVN")] = saved.at(QStringLiteral("Kunden.tvn"));
+    expected[QStringLiteral("Andere.tvn")] = "another file";
+    EXPECT_TRUE(FolderContents(m_target.path()) == expected);
+    EXPECT_FALSE(QFileInfo(m_target.filePath(QStringLiteral("Kunden.dbt"))).isSymLink());
+    EXPECT_EQ(FolderContents(m_archives.path())[QStringLiteral("outside")], "outside");
+}
+
+TEST_F(BackupRun, DamagedArchivesGiveAnErrorAndChangeNothing)
+{
+    ASSERT_EQ(Backup(Archive()).ausgang, SicherungsErgebnis::Ausgang::Gesichert);
+    QFile file(Archive());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    const Sicherungskopf header = Header(Archive());
+    auto reader = ArchiveReader::Open(std::move(
+        *dbase::FileSystem::Posix().Open(Archive().toStdString(), dbase::OpenMode::Read)));
+    ASSERT_TRUE(reader);
+    const auto entries = (*reader)->Entries();
+    const qsizetype first = qsizetype(entries.front().offset);
+    const qsizetype last = qsizetype(entries.back().offset);
+
+    const auto setLength = [](QByteArray bytes, qsizetype at, qint64 delta) {
+        quint32 value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = (value << 8) | quint8(bytes[at + i]);
+        value = quint32(qint64(value) + delta);
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+        return bytes;
+    };
+    const auto flip = [](QByteArray bytes, qsizetype at, char mask) {
+        bytes[at] = char(bytes[at] ^ mask);
+        return bytes;
+    };
+    const std::pair<const char*, QByteArray> mutations[] = {
+        {"cut inside the magic", good.left(5)},
+        {"cut inside the first entry header", good.left(12)},
+        {"cut inside the first entry", good.left(first + 20)},
+        {"cut inside the header block", good.left(good.size() - 3)},
+        {"one byte short", good.left(good.size() - 1)},
+        {"one byte more", good + '\0'},
+        {"first length one more", setLength(good, first - 8, 1)},
+        {"first length one less", setLength(good, first - 8, -1)},
+        {"first stored length one more", setLength(good, first - 4, 1)},
+        {"first stored length one less", setLength(good, first - 4, -1)},
+        {"header length changed", setLength(good, last - 8, 3)},
+        {"first code a control code", flip(good, first, char(0x80))},
+        {"header block enciphered wrongly", flip(good, last + 2, 0x10)},
+        {"end code of the first entry broken", flip(good, last - 9, char(0xFF))},
+    };
+    WriteBytes(m_target.filePath(QStringLiteral("Kunden.tvn")), "older table");
+    const Contents before = FolderContents(m_target.path());
+    for (const auto& [what, bytes] : mutations) {
+        WriteBytes(Archive(), bytes);
+        const GelesenerKopf read = ReadBackupHeader(Archive());
+        if (read.header) {
+            // Only damage the header cannot see is left for the restore to find.
+            const WiederherstellErgebnis restored = Restore(header, Archive());
+            EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Fehler) << what;
+            EXPECT_EQ(restored.message, text::WrongFile.Str()) << what;
+        } else {
+            EXPECT_EQ(read.message, text::WrongFile.Str()) << what;
+            const WiederherstellErgebnis restored = Restore(header, Archive());
+            EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Fehler) << what;
+        }
+        EXPECT_TRUE(FolderContents(m_target.path()) == before) << what;
+    }
+}
+
+TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
+{
+    WriteBytes(Archive(), "older archive");
+    const auto cancel = [](qint64) { return false; };
+    SicherungsErgebnis backup = Backup(Archive(), nullptr, cancel);
+    EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgebrochen);
+    EXPECT_EQ(backup.message, text::ActionCancelled.Str());
+    EXPECT_TRUE(FolderContents(m_archives.path()) ==
+                (Contents{{QStringLiteral("Kunden.sav"), "older archive"}}));
+
+    for (const auto fault :
+         {dbasetest::FaultyFileSystem::Fault::DiskFull, dbasetest::FaultyFileSystem::Fault::Stop}) {
+        dbasetest::FaultyFileSystem full(1, fault);
+        backup = Backup(Archive(), &full);
+        EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Fehler);
+        EXPECT_TRUE(backup.message.startsWith(text::FileWriteFailed.Str()));
+        EXPECT_TRUE(FolderContents(m_archives.path()) ==
+                    (Contents{{QStringLiteral("Kunden.sav"), "older archive"}}));
+    }
+
+    ASSERT_EQ(Backup(Archive()).ausgang, SicherungsErgebnis::Ausgang::Gesichert);
+    const Sicherungskopf header = Header(Archive());
+    WriteBytes(m_target.filePath(QStringLiteral("Kunden.tvn")), "older table");
+    const Contents before = FolderContents(m_target.path());
+    WiederherstellErgebnis restored = Restore(header, Archive(), nullptr, cancel);
+    EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgebrochen);
+    EXPECT_EQ(restored.message, text::ActionCancelled.Str());
+    EXPECT_TRUE(FolderContents(m_target.path()) == before);
+    for (long at = 1; at <= 3; ++at) {
+        dbasetest::FaultyFileSystem full(at, dbasetest::FaultyFileSystem::Fault::DiskFull);
+        restored = Restore(header, Archive(), &full);
+        EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Fehler) << at;
+        EXPECT_TRUE(restored.message.startsWith(text::FileWriteFailed.Str())) << at;
+        EXPECT_TRUE(FolderContents(m_target.path()) == before) << at;
+    }
+}
+
+TEST_F(BackupRun, RefusesAnArchiveThatIsASavedFileAndFilesTooLargeForTheFormat)
+{
+    const Contents saved = FolderContents(m_source.path());
+    for (const QString& name : {QStringLiteral("Kunden.tvn"), QStringLiteral("KUNDEN.MDX")}) {
+        const SicherungsErgebnis backup = Backup(m_source.filePath(name));
+        EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgelehnt);
+        EXPECT_EQ(backup.message, text::ArchiveIsSavedOrOpen.Str());
+    }
+    SicherungsAuftrag open;
+    open.addressFile = m_addressFile;
+    open.archive = Archive();
+    WriteBytes(Archive(), "an open file");
+    open.isOpen = [&](const QString& path) { return path == Archive(); };
+    EXPECT_EQ(Sichern(open).message, text::ArchiveIsSavedOrOpen.Str());
+    EXPECT_TRUE(FolderContents(m_source.path()) == saved);
+
+    // A sparse file costs no room.
+    QFile huge(m_source.filePath(QStringLiteral("Kunden.dok")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 32));
+    huge.close();
+    const SicherungsErgebnis backup = Backup(m_archives.filePath(QStringLiteral("Neu.sav")));
+    EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgelehnt);
+    EXPECT_TRUE(backup.message.startsWith(text::FileTooLargeForArchive.Str()));
+    EXPECT_FALSE(QFileInfo::exists(m_archives.filePath(QStringLiteral("Neu.sav"))));
+}
+
+TEST(BackupHeader, TheBlockReadsAsTheFormatGivesIt)
+{
+    Sicherungskopf header;
+    header.recorder = QStringLiteral("Jörg\x1f ");
+    header.date = 20261228;
+    header.remark = QStringLiteral("Quartal");
+    header.files.push_back({QStringLiteral("/daten/Kunden.tvn"), 20261227, 1234});
+    header.files.push_back({QStringLiteral("/daten/Kunden.dbt"), 0, 512});
+    const std::string block = header.Serialise();
+    EXPECT_EQ(block, std::string("TVN Backup\x1e\x1eJ\xf6rg\x1e"
+                                 "20261228\x1eQuartal\x1e\x1e"
+                                 "/daten/Kunden.tvn\x1f"
+                                 "20261227\x1f"
+                                 "1234\x1e/daten/Kunden.dbt\x1f\x1f"
+                                 "512\x1e"));
+    const auto parsed = Sicherungskopf::Parse(block);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->recorder, QStringLiteral("Jörg"));
+    ASSERT_EQ(parsed->files.size(), 2u);
+    EXPECT_EQ(parsed->files[1].date, 0);
+    EXPECT_EQ(parsed->files[1].size, 512u);
+    for (const char* foreign :
+         {"TVN Backup\x1e\x1e\x1e\x1e\x1e", "TVN backup\x1e\x1e\x1e\x1e\x1e\x1e",
+          "TVN Backup\x1e\x1e\x1e\x1e\x1e\x1epfad\x1f\x1fzwölf\x1e"})
+        EXPECT_FALSE(Sicherungskopf::Parse(foreign)) << foreign;
+}
+
+TEST(BackupHeader, NamesAreTheirLastComponentAndUnsafeOnesAreRefused)
+{
+    const std::pair<const char*, const char*> names[] = {
+        {"C:\\Daten\\Kunden.tvn", "Kunden.tvn"},
+        {"/home/anna/Kunden.tvn", "Kunden.tvn"},
+        {"..\\..\\Kunden.dbt", "Kunden.dbt"},
+        {"Kunden.tvn", "Kunden.tvn"},
+        {"C:\\Daten\\", ""},
+        {"/home/..", ""},
+        {"a\\.", ""},
+        {"", ""},
+    };
+    for (const auto& [path, name] : names)
+        EXPECT_EQ(RestoredName(QString::fromUtf8(path)), QString::fromUtf8(name)) << path;
+}
+
+TEST(BackupHeader, AnArchiveNamingAnUnsafeFileOrMadeUnderAnotherKeyIsRefused)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath(QStringLiteral("x.sav"));
+    const auto write = [&](const QString& savedPath) {
+        QFile::remove(archive);
+        auto file =
+            dbase::FileSystem::Posix().Open(archive.toStdString(), dbase::OpenMode::CreateNew);
+        ArchiveWriter writer(std::move(*file));
+        writer.BeginEntry();
+        writer.Write("abc");
+        writer.EndEntry();
+        Sicherungskopf header;
+        header.files.push_back({savedPath, 20260101, 3});
+        std::string block = header.Serialise();
+        CipherHeader(block, ArchiveHeaderKey());
+        writer.BeginEntry();
+        writer.Write(block);
+        writer.EndEntry();
+        writer.Finish();
+    };
+    write(QStringLiteral("C:\\Daten\\.."));
+    EXPECT_TRUE(ReadBackupHeader(archive).message.startsWith(text::UnsafeNameInArchive.Str()));
+
+    write(QStringLiteral("C:\\Daten\\Kunden.tvn"));
+    EXPECT_TRUE(ReadBackupHeader(archive).header);
+    Settings settings;
+    settings.SetValue(u"Backup", u"ArchiveHeaderKey",
+                      QStringLiteral("00112233445566778899aabbccddeeff"));
+    EXPECT_EQ(ReadBackupHeader(archive).message, text::WrongFile.Str());
+    write(QStringLiteral("C:\\Daten\\Kunden.tvn"));
+    EXPECT_TRUE(ReadBackupHeader(archive).header);
+    settings.Remove(u"Backup", u"ArchiveHeaderKey");
+    EXPECT_EQ(ReadBackupHeader(archive).message, text::WrongFile.Str());
+}
+
+} // namespace

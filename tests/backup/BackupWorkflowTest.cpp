@@ -1,0 +1,98 @@
+// Backing up, restoring and reorganising from the menus of the running program.
+#include "addresswindow/FensterDoc.h"
+#include "backup/RestaurierenDialog.h"
+#include "backup/SicherungDialog.h"
+#include "platform/ProgramFolder.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Backup.h"
+#include "shell/Documents.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+using BackupWorkflow = AppFixture;
+
+namespace {
+
+std::map<QString, QByteArray> Contents(const QString& folder)
+{
+    std::map<QString, QByteArray> contents;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
+        QFile file(info.absoluteFilePath());
+        if (file.open(QIODevice::ReadOnly))
+            contents[info.fileName()] = file.readAll();
+    }
+    return contents;
+}
+
+} // namespace
+
+TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
+{
+    const QString path = WriteSample(12);
+    ASSERT_TRUE(Start({path}));
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString archive = QDir(ProgramFolder::Path()).filePath(QStringLiteral("Kunden.sav"));
+    QFile::remove(archive);
+
+    WhenShown<SicherungDialog>([](SicherungDialog& dialog) { dialog.accept(); });
+    Messages().ExpectContaining(text::FilesBackedUp);
+    ASSERT_TRUE(Trigger(command::BackUpFile));
+    ASSERT_TRUE(QFileInfo::exists(archive));
+
+    ASSERT_TRUE(Trigger(command::Close));
+    const auto saved = Contents(folder);
+    for (const auto& [name, bytes] : saved)
+        ASSERT_TRUE(QFile::remove(QDir(folder).filePath(name)));
+
+    // The restore offers the folder the file was saved from.
+    WhenShown<QFileDialog>([&](QFileDialog& files) {
+        WhenShown<RestaurierenDialog>([](RestaurierenDialog& dialog) { dialog.accept(); });
+        files.selectFile(archive);
+        QMetaObject::invokeMethod(&files, "accept");
+    });
+    ASSERT_TRUE(Trigger(command::RestoreFile));
+    EXPECT_TRUE(Contents(folder) == saved);
+    EXPECT_EQ(Doc().Path(), path);
+    EXPECT_NE(Doc().CurrentNumber(), 0);
+
+    // Not into the file that is open.
+    WhenShown<QFileDialog>([&](QFileDialog& files) {
+        WhenShown<RestaurierenDialog>([](RestaurierenDialog& dialog) {
+            dialog.accept();
+            dialog.reject();
+        });
+        files.selectFile(archive);
+        QMetaObject::invokeMethod(&files, "accept");
+    });
+    Messages().Expect(text::FileAlreadyOpen);
+    ASSERT_TRUE(Trigger(command::RestoreFile));
+}
+
+TEST_F(BackupWorkflow, ReorganisingRemovesTheDeletedRecordsAndKeepsTheAddressShown)
+{
+    const QString path = WriteSample(12);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    Messages().Expect(text::ReallyDeleteRecord, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::DeleteRecord));
+    const int shown = Doc().CurrentNumber();
+    ASSERT_EQ(Doc().Table()->Table().RecCount(), 12u);
+
+    Messages().Expect(text::ReorganiseQuestion, Answer::No);
+    ASSERT_TRUE(Trigger(command::Reorganise));
+    EXPECT_EQ(Doc().Table()->Table().RecCount(), 12u);
+
+    Messages().Expect(text::ReorganiseQuestion, Answer::Yes).Expect(text::FileReorganised);
+    ASSERT_TRUE(Trigger(command::Reorganise));
+    EXPECT_EQ(Doc().Table()->Table().RecCount(), 11u);
+    EXPECT_EQ(Doc().CurrentNumber(), shown);
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    EXPECT_NE(Doc().CurrentNumber(), shown);
+}

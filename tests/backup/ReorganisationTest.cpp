@@ -1,0 +1,129 @@
+// Reorganising without a window: the deleted records go from both tables, and a full disk, a
+// killed process or another user leaves every record in a whole file.
+#include "backup/Reorganisation.h"
+
+#include "SampleFile.h"
+#include "addressfile/TableHelpers.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "dbase/FaultyFileSystem.h"
+#include "dbase/Table.h"
+#include "dbase/TableIndex.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Backup.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+// The live records by their number, with their notes.
+std::map<std::string, std::string> LiveRecords(const QString& path)
+{
+    auto table = dbase::Table::Open(NativePath(path));
+    EXPECT_TRUE(table) << table.GetError().detail;
+    std::map<std::string, std::string> live;
+    if (!table)
+        return live;
+    const int number = *(*table)->FieldIndex("NUMER");
+    const auto notes = (*table)->FieldIndex("MEMO1");
+    for (std::uint32_t recNo = 1; recNo <= (*table)->RecCount(); ++recNo) {
+        EXPECT_FALSE((*table)->Go(recNo));
+        const dbase::RecordBuffer& record = (*table)->Record();
+        if (record.Deleted())
+            continue;
+        auto memo = notes ? record.ReadMemo(*notes) : dbase::Result<std::string>(std::string());
+        EXPECT_TRUE(memo);
+        live[record.Text(number)] = memo ? *memo : std::string();
+    }
+    return live;
+}
+
+std::uint32_t Count(const QString& path)
+{
+    auto table = dbase::Table::Open(NativePath(path));
+    return table ? (*table)->RecCount() : 0;
+}
+
+class Reorganisation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_path = WriteSampleFile(m_dir.path(), 30);
+        ASSERT_FALSE(m_path.isEmpty());
+        m_secondary = NebenadressTabelle::PathFor(m_path);
+        for (const QString& path : {m_path, m_secondary}) {
+            auto table = dbase::Table::Open(NativePath(path), {.exclusive = true});
+            ASSERT_TRUE(table);
+            m_before[path] = (*table)->RecCount();
+            for (std::uint32_t recNo = 2; recNo <= (*table)->RecCount(); recNo += 3) {
+                ASSERT_FALSE((*table)->Go(recNo));
+                ASSERT_FALSE((*table)->Delete());
+            }
+        }
+        m_live = LiveRecords(m_path);
+        m_liveSecondary = LiveRecords(m_secondary);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    QString m_secondary;
+    std::map<QString, std::uint32_t> m_before;
+    std::map<std::string, std::string> m_live;
+    std::map<std::string, std::string> m_liveSecondary;
+};
+
+TEST_F(Reorganisation, DeletedRecordsLeaveBothTablesAndTheRestStays)
+{
+    const ReorganisationsErgebnis result = Reorganisieren(m_path, true);
+    ASSERT_EQ(result.ausgang, ReorganisationsErgebnis::Ausgang::Reorganisiert)
+        << result.message.toStdString();
+    EXPECT_EQ(result.message, text::FileReorganised.Str());
+    EXPECT_EQ(Count(m_path), m_live.size());
+    EXPECT_LT(m_live.size(), m_before[m_path]);
+    EXPECT_EQ(Count(m_secondary), m_liveSecondary.size());
+    EXPECT_LT(m_liveSecondary.size(), m_before[m_secondary]);
+    EXPECT_TRUE(LiveRecords(m_path) == m_live);
+    EXPECT_TRUE(LiveRecords(m_secondary) == m_liveSecondary);
+    // The index follows the packed table.
+    auto table =
+        dbase::Table::Open(NativePath(m_path), {.productionIndex = dbase::OpenProductionIndex()});
+    ASSERT_TRUE(table);
+}
+
+TEST_F(Reorganisation, AnotherUserKeepsTheFileUnchanged)
+{
+    for (const QString& path : {m_path, m_secondary}) {
+        auto other = dbase::Table::Open(NativePath(path));
+        ASSERT_TRUE(other);
+        const ReorganisationsErgebnis result = Reorganisieren(m_path, true);
+        EXPECT_EQ(result.ausgang, ReorganisationsErgebnis::Ausgang::NichtExklusiv);
+        EXPECT_EQ(result.message, text::CannotOpenExclusively.Str());
+        EXPECT_EQ(Count(m_path), m_before[m_path]);
+        EXPECT_EQ(Count(m_secondary), m_before[m_secondary]);
+    }
+}
+
+TEST_F(Reorganisation, AFullDiskOrAKillAtAnyWriteLeavesEveryRecordWhole)
+{
+    for (const auto fault :
+         {dbasetest::FaultyFileSystem::Fault::DiskFull, dbasetest::FaultyFileSystem::Fault::Stop}) {
+        for (long at = 1;; ++at) {
+            dbasetest::FaultyFileSystem faulty(at, fault);
+            const ReorganisationsErgebnis result = Reorganisieren(m_path, true, &faulty);
+            // Opening the tables finishes a replacement that was cut off between its renames.
+            EXPECT_TRUE(LiveRecords(m_path) == m_live) << at;
+            EXPECT_TRUE(LiveRecords(m_secondary) == m_liveSecondary) << at;
+            if (result.ausgang == ReorganisationsErgebnis::Ausgang::Reorganisiert)
+                break;
+            EXPECT_EQ(result.ausgang, ReorganisationsErgebnis::Ausgang::Fehler) << at;
+            EXPECT_FALSE(result.message.isEmpty());
+            ASSERT_LT(at, 200);
+        }
+        SetUp();
+    }
+}
+
+} // namespace

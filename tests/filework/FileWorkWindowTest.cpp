@@ -1,0 +1,224 @@
+// The whole-file work from the address window's menus, as a user goes through it on the sample.
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/mask/MaskTable.h"
+#include "addressfile/passwords/DateiPasswortDialog.h"
+#include "addressfile/range/DatenbereichDialog.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/table/FensterTabelle.h"
+#include "filework/DateiEigenschaftenDialog.h"
+#include "filework/DatensatzWiederherstellenDialog.h"
+#include "filework/RecordTransfer.h"
+#include "foundation/filedialogs/LFileDialog.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/FileWork.h"
+#include "resources/texts/Table.h"
+#include "shell/ProgramSettings.h"
+#include "sidewindows/secondary/NebenadressTransfer.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void ChooseFile(const QString& path)
+{
+    WhenShown<LFileDialog>([path](LFileDialog& dialog) {
+        dialog.selectFile(path);
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+}
+
+void AcceptRange()
+{
+    WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) { dialog.accept(); });
+}
+
+} // namespace
+
+using FileWorkWindow = AppFixture;
+
+TEST_F(FileWorkWindow, CopyPasteAndCutKeepThePreviousCutUntilConfirmed)
+{
+    ProgramSettings::Current().duplicateCheck = false;
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    const QString name = Shown(QStringLiteral("NACHNAME"));
+    ASSERT_TRUE(Trigger(command::CopyRecord));
+    const QByteArray copied = Contents(TransferFilePath());
+    ASSERT_TRUE(copied.startsWith("A\x1b"));
+    ASSERT_TRUE(Trigger(command::PasteRecord));
+    EXPECT_EQ(Doc().CurrentNumber(), 6);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), name);
+
+    Messages().Expect(text::CutCurrentRecordQuestion, Answer::Cancel);
+    ASSERT_TRUE(Trigger(command::CutRecord));
+    EXPECT_EQ(Contents(TransferFilePath()), copied);
+    EXPECT_EQ(Doc().CurrentNumber(), 6);
+
+    Messages().Expect(text::CutCurrentRecordQuestion, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::CutRecord));
+    EXPECT_EQ(Doc().Table()->RecordCount(), 6u);
+    EXPECT_NE(Doc().CurrentNumber(), 6);
+    ASSERT_TRUE(Trigger(command::PasteRecord)); // one record: no question
+    // The highest live number was 5: the cut record comes back as number 6 again.
+    EXPECT_EQ(Doc().CurrentNumber(), 6);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), name);
+}
+
+TEST_F(FileWorkWindow, DeletedRecordComesBackAndTheSheetCountsIt)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    const int number = Doc().CurrentNumber();
+    Messages().Expect(text::ReallyDeleteRecord, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::DeleteRecord));
+    EXPECT_NE(Doc().CurrentNumber(), number);
+
+    QString deletedCount;
+    WhenShown<DateiEigenschaftenDialog>([&](DateiEigenschaftenDialog& sheet) {
+        const auto labels = sheet.Pages()->widget(0)->findChildren<QLabel*>();
+        for (QLabel* label : labels)
+            if (label->text() == u"1")
+                deletedCount = label->text();
+        sheet.reject();
+    });
+    ASSERT_TRUE(Trigger(command::Properties));
+    EXPECT_EQ(deletedCount, u"1");
+
+    WhenShown<DatensatzWiederherstellenDialog>([](DatensatzWiederherstellenDialog& dialog) {
+        auto* list = dialog.findChild<QTreeWidget*>();
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        list->topLevelItem(0)->setSelected(true);
+        dialog.accept();
+    });
+    Messages().Expect(text::ReallyRestore, Answer::Yes);
+    Messages().ExpectContaining(text::OneRecordRestored.Str());
+    ASSERT_TRUE(Trigger(command::RestoreRecords));
+    Messages().Expect(text::NoDeletedRecords);
+    ASSERT_TRUE(Trigger(command::RestoreRecords));
+}
+
+TEST_F(FileWorkWindow, SavedFileTakesTheMergeOfTheSample)
+{
+    ProgramSettings::Current().duplicateCheck = false;
+    ASSERT_TRUE(Start({WriteSample(4)}));
+    const QString target = Folder() + QStringLiteral("/Auszug.tvn");
+    ChooseFile(target);
+    AcceptRange();
+    Messages().ExpectContaining(text::FileCreated.Str() +
+                                QStringLiteral(" Es wurden 4 Datensätze gespeichert."));
+    ASSERT_TRUE(Trigger(command::SaveRecordsAs));
+    // The secondary addresses went along, and the keywords' catalogue and the mask beside them.
+    const auto secondaries = [](const QString& file) {
+        auto table = NebenadressTabelle::Open(file);
+        return table ? table->Table().RecCount() : 0u;
+    };
+    const std::uint32_t sourceSecondaries = secondaries(Doc().Path());
+    ASSERT_GT(sourceSecondaries, 0u);
+    EXPECT_EQ(secondaries(target), sourceSecondaries);
+    EXPECT_TRUE(QFileInfo::exists(MaskTable::PathFor(target)));
+
+    ChooseFile(target);
+    AcceptRange();
+    Messages().ExpectContaining(text::MergeSucceeded.Str() +
+                                QStringLiteral(" Es wurden 4 Datensätze eingefügt."));
+    ASSERT_TRUE(Trigger(command::MergeFiles));
+    EXPECT_EQ(secondaries(target), 2 * sourceSecondaries);
+
+    // The window's own file is no target.
+    ChooseFile(Doc().Path());
+    Messages().Expect(text::MergeSourceIsTarget);
+    ASSERT_TRUE(Trigger(command::MergeFiles));
+}
+
+// A target whose mask asks for a password when it is opened asks for it before the merge too.
+TEST_F(FileWorkWindow, PasswordProtectedTargetAsksAsOnOpening)
+{
+    ProgramSettings::Current().duplicateCheck = false;
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString target = Folder() + QStringLiteral("/Geschuetzt.tvn");
+    ChooseFile(target);
+    AcceptRange();
+    Messages().ExpectContaining(text::FileCreated.Str());
+    ASSERT_TRUE(Trigger(command::SaveRecordsAs));
+    {
+        auto mask = MaskTable::Open(target)->Read();
+        ASSERT_TRUE(mask);
+        for (MaskObject& object : *mask)
+            if (object.kind == MaskKind::Card && !object.InSecondaryDialog()) {
+                object.owner = QStringLiteral("Chef");
+                object.password = QStringLiteral("geheim");
+                break;
+            }
+        ASSERT_TRUE(WriteMaskTable(target, *mask));
+    }
+
+    const auto answer = [](const char* password) {
+        WhenShown<DateiPasswortDialog>([password](DateiPasswortDialog& prompt) {
+            if (!password) {
+                prompt.reject();
+                return;
+            }
+            prompt.findChild<QLineEdit*>()->setText(QString::fromLatin1(password));
+            prompt.accept();
+        });
+    };
+    ChooseFile(target);
+    answer(nullptr);
+    ASSERT_TRUE(Trigger(command::MergeFiles));
+    AdressTabelle::Problem problem{};
+    EXPECT_EQ(AdressTabelle::Open(target, {}, problem)->RecordCount(), 3u);
+
+    ChooseFile(target);
+    answer("geheim");
+    AcceptRange();
+    Messages().ExpectContaining(text::MergeSucceeded.Str());
+    ASSERT_TRUE(Trigger(command::MergeFiles));
+    EXPECT_EQ(AdressTabelle::Open(target, {}, problem)->RecordCount(), 6u);
+}
+
+// In the table view the clipboard keys copy, cut and paste the marked records.
+TEST_F(FileWorkWindow, ClipboardKeysOfTheGridActOnTheMarkedRecords)
+{
+    ProgramSettings::Current().duplicateCheck = false;
+    ASSERT_TRUE(Start({WriteSample(6)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    FensterTabelle* grid = Doc().Grid();
+    ASSERT_TRUE(grid);
+    grid->selectionModel()->select(
+        QItemSelection(grid->model()->index(1, 0), grid->model()->index(2, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    const auto copied = ReadTransferFile(TransferFilePath());
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->size(), 2u);
+
+    Messages().ExpectContaining(text::PasteCountStart.Str() + u'2', Answer::Ok);
+    Messages().ExpectContaining(QStringLiteral(" Es wurden 2 Datensätze eingefügt."));
+    QTest::keyClick(grid, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(Doc().Table()->RecordCount(), 8u);
+
+    grid = Doc().Grid();
+    ASSERT_EQ(grid->RowCount(), 8);
+    grid->selectionModel()->select(
+        QItemSelection(grid->model()->index(6, 0), grid->model()->index(7, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    Messages().Expect(text::CutMarkedRecordsQuestion, Answer::Ok);
+    QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Doc().Grid()->RowCount(), 6);
+}

@@ -1,0 +1,185 @@
+// Printing address records into PDF files, read back with pdftotext: labels where the sheet has
+// them, list pages that hold every record once.
+
+#include "PrintFixture.h"
+#include "formats/DruckMaler.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+DruckAuftrag Job(VorlageArt art, DruckFormat format, int start = 1)
+{
+    DruckAuftrag auftrag;
+    auftrag.art = art;
+    auftrag.layout = format.layout.value_or(EtikettenLayout{});
+    auftrag.format = std::move(format);
+    auftrag.start = start;
+    return auftrag;
+}
+
+// How often each running number "n." stands in the text, by number.
+std::map<int, int> RunningNumbers(const QString& text)
+{
+    std::map<int, int> seen;
+    static const QRegularExpression number(QStringLiteral(R"((?:^|\s)(\d+)\.(?=\s|$))"));
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        ++seen[it.next().captured(1).toInt()];
+    return seen;
+}
+
+} // namespace
+
+using AdressDruckTest = PrintFixture;
+
+TEST_F(AdressDruckTest, LabelsFromALaterPositionStandWhereTheSheetHasThem)
+{
+    OpenSample(30);
+    const RecordRange all = AllRecords();
+    const RecordRange twenty(Datenbereich::Alle, {all.begin(), all.begin() + 20});
+    DruckFormat format = SampleFormat(KatalogArt::Etikett);
+    ASSERT_TRUE(format.layout);
+    const EtikettenLayout layout = *format.layout;
+    // The line with postal code and place.
+    const Druckobjekt place = format.elements.back().object;
+    ASSERT_EQ(place.text, QStringLiteral("PLZ+ORT"));
+    AdressDruck druck(*m_table, m_mask, Job(VorlageArt::Etikett, format, 5), twenty);
+    ASSERT_TRUE(PrintPdf(druck, QStringLiteral("etiketten.pdf")));
+    EXPECT_TRUE(druck.Completed());
+    // 20 labels from position 5 fill the first sheet exactly.
+    EXPECT_EQ(druck.NextStart(), 1);
+    const std::vector<PdfWord> words = Words();
+    for (int i = 0; i < 20; ++i) {
+        const QString code = Field(twenty.RecNos()[size_t(i)], "PLZ");
+        const QPoint expected = QPoint(place.x, place.y) + layout.Offset(5 + i);
+        const PdfWord* nearest = nullptr;
+        double distance = 1e9;
+        for (const PdfWord& word : words) {
+            if (word.text != code)
+                continue;
+            const double d = std::hypot(word.xMin - expected.x(), word.yMin - expected.y());
+            if (d < distance) {
+                distance = d;
+                nearest = &word;
+            }
+        }
+        ASSERT_TRUE(nearest) << "label " << i;
+        EXPECT_EQ(nearest->page, 0);
+        EXPECT_NEAR(nearest->xMin, expected.x(), 3.0) << "label " << i;
+        EXPECT_NEAR(nearest->yMin, expected.y(), 3.0) << "label " << i;
+    }
+}
+
+TEST_F(AdressDruckTest, ALabelMoreThanTheSheetHoldsStartsTheNextAtItsFirstPosition)
+{
+    OpenSample(30);
+    const RecordRange all = AllRecords();
+    const RecordRange range(Datenbereich::Alle, {all.begin(), all.begin() + 21});
+    AdressDruck druck(*m_table, m_mask,
+                      Job(VorlageArt::Etikett, SampleFormat(KatalogArt::Etikett), 5), range);
+    ASSERT_TRUE(PrintPdf(druck, QStringLiteral("etiketten.pdf")));
+    EXPECT_EQ(PlainText().count(QChar(u'\f')), 2);
+    EXPECT_EQ(druck.NextStart(), 2);
+}
+
+TEST_F(AdressDruckTest, ALongListPrintsEveryRecordOnceOnThePagesItCounted)
+{
+    OpenSample(260);
+    const RecordRange all = AllRecords();
+    AdressDruck druck(*m_table, m_mask, Job(VorlageArt::Liste, SampleFormat(KatalogArt::Liste)),
+                      all);
+    ASSERT_TRUE(PrintPdf(druck, QStringLiteral("liste.pdf")));
+    EXPECT_TRUE(druck.Completed());
+    const QString text = PlainText();
+    EXPECT_GT(text.count(QChar(u'\f')), 3);
+    const std::map<int, int> seen = RunningNumbers(text);
+    for (int n = 1; n <= 260; ++n)
+        EXPECT_EQ(seen.count(n) ? seen.at(n) : 0, 1) << "row " << n;
+}
+
+TEST_F(AdressDruckTest, RowsThatWrapMoveWholeToTheNextPage)
+{
+    OpenSample(120);
+    DruckFormat format = SampleFormat(KatalogArt::Liste);
+    // The name column so narrow that names take two or three lines, and the firm's column
+    // shorter than the others: a row that does not fit below it moves on whole.
+    for (DruckElement& element : format.elements) {
+        if (element.object.text == QStringLiteral("VORNAME+NACHNAME"))
+            element.object.width = 160;
+        if (element.object.text == QStringLiteral("FIRMA"))
+            element.object.height = 2000;
+    }
+    AdressDruck druck(*m_table, m_mask, Job(VorlageArt::Liste, format), AllRecords());
+    ASSERT_TRUE(PrintPdf(druck, QStringLiteral("liste.pdf")));
+    const std::vector<PdfWord> words = Words();
+    const std::map<int, int> seen = RunningNumbers(PlainText());
+    for (int n = 1; n <= 120; ++n)
+        EXPECT_EQ(seen.count(n) ? seen.at(n) : 0, 1) << "row " << n;
+    // Nothing is printed below the foot of the firm's column.
+    for (const PdfWord& word : words) {
+        if (word.xMin > 800 && word.xMin < 1300) {
+            EXPECT_LT(word.yMax, 370 + 2000 + 3) << word.text.toStdString();
+        }
+    }
+}
+
+TEST_F(AdressDruckTest, ARowTooDeepForItsColumnPrintsWhatFitsOnceAndTheListGoesOn)
+{
+    OpenSample(5);
+    DruckFormat format = SampleFormat(KatalogArt::Liste);
+    // Columns lower than one line of text.
+    for (DruckElement& element : format.elements) {
+        if (element.object.kind == ObjektArt::Datenfeld)
+            element.object.height = 20;
+    }
+    AdressDruck druck(*m_table, m_mask, Job(VorlageArt::Liste, format), AllRecords());
+    ASSERT_TRUE(PrintPdf(druck, QStringLiteral("liste.pdf")));
+    EXPECT_TRUE(druck.Completed());
+    // One page per record, and the job ends.
+    EXPECT_EQ(PlainText().count(QChar(u'\f')), 5);
+}
+
+TEST_F(AdressDruckTest, AnEmptyRangePrintsNothing)
+{
+    OpenSample(3);
+    AdressDruck druck(*m_table, m_mask, Job(VorlageArt::Liste, SampleFormat(KatalogArt::Liste)),
+                      RecordRange(Datenbereich::Markierte, {}));
+    ASSERT_TRUE(PrintPdf(druck, QStringLiteral("leer.pdf")));
+    EXPECT_FALSE(druck.Completed());
+    EXPECT_TRUE(PlainText().trimmed().isEmpty());
+}
+
+TEST_F(AdressDruckTest, AnIndexCardPerRecord)
+{
+    OpenSample(3);
+    const RecordRange all = AllRecords();
+    AdressDruck druck(*m_table, m_mask,
+                      Job(VorlageArt::Karteikarte, SampleFormat(KatalogArt::Karteikarte)), all);
+    ASSERT_TRUE(PrintPdf(druck, QStringLiteral("karten.pdf")));
+    const QString text = PlainText();
+    EXPECT_EQ(text.count(QChar(u'\f')), 3);
+    for (const std::uint32_t recNo : all)
+        EXPECT_TRUE(text.contains(Field(recNo, "NACHNAME")));
+}
+
+TEST_F(AdressDruckTest, AFormatIsPlacedFromThePapersEdgeWhateverThePrintersMargins)
+{
+    OpenSample(1);
+    const RecordRange all = AllRecords();
+    const auto words = [&](bool margins) {
+        AdressDruck druck(*m_table, m_mask,
+                          Job(VorlageArt::Karteikarte, SampleFormat(KatalogArt::Karteikarte)), all);
+        EXPECT_TRUE(margins ? PrintPdfWithMargins(druck, QStringLiteral("rand.pdf"), 15)
+                            : PrintPdf(druck, QStringLiteral("karte.pdf")));
+        return Words();
+    };
+    const std::vector<PdfWord> edge = words(false);
+    const std::vector<PdfWord> inside = words(true);
+    ASSERT_EQ(edge.size(), inside.size());
+    ASSERT_FALSE(edge.empty());
+    for (size_t i = 0; i < edge.size(); ++i) {
+        EXPECT_EQ(edge[i].text, inside[i].text);
+        EXPECT_NEAR(edge[i].xMin, inside[i].xMin, 3.0) << edge[i].text.toStdString();
+        EXPECT_NEAR(edge[i].yMin, inside[i].yMin, 3.0) << edge[i].text.toStdString();
+    }
+}

@@ -1,0 +1,145 @@
+// The label sheet dialogs: values kept in their ranges as typed, and label types taken over
+// whole, or not at all without a selected type.
+
+#include "formats/EtikettenDialog.h"
+
+#include "LabelTable.h"
+#include "formats/EtikettenBefehle.h"
+#include "formats/EtikettenLayoutDialog.h"
+#include "resources/texts/Printing.h"
+#include "support/MessageScript.h"
+#include "support/ModalDriver.h"
+
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QDoubleSpinBox* LengthBox(EtikettenLayoutDialog& dialog, int index)
+{
+    return dialog.findChildren<QDoubleSpinBox*>().at(index);
+}
+
+void TypeInto(QDoubleSpinBox* box, const QString& typed)
+{
+    auto* edit = box->findChild<QLineEdit*>();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    box->interpretText();
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+} // namespace
+
+TEST(EtikettenLayoutDialog, TypedLengthsStayWithinTheirRange)
+{
+    EtikettenLayoutDialog dialog(EtikettenLayout{}, nullptr);
+    dialog.show();
+    QDoubleSpinBox* width = LengthBox(dialog, 4);
+    TypeInto(width, QStringLiteral("60"));
+    EXPECT_EQ(dialog.Layout().width, 5000);
+    TypeInto(width, QStringLiteral("0"));
+    EXPECT_EQ(dialog.Layout().width, 10);
+    width->setValue(4.1);
+    EXPECT_EQ(dialog.Layout().width, 410);
+    LengthBox(dialog, 0)->setValue(0.29);
+    EXPECT_EQ(dialog.Layout().top, 29);
+}
+
+TEST(EtikettenLayoutDialog, OkWithoutChangesChangesNothing)
+{
+    EtikettenLayout layout;
+    layout.top = 29;
+    layout.width = 410;
+    EtikettenLayoutDialog dialog(layout, nullptr);
+    EXPECT_FALSE(dialog.Changed());
+    EXPECT_EQ(dialog.Layout(), layout);
+    LengthBox(dialog, 5)->setValue(3.6);
+    EXPECT_TRUE(dialog.Changed());
+}
+
+class EtikettenDialogTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_GT(WriteLabelTable(QStringLiteral(TOLVARIN_LABEL_TYPES), m_dir.path(), nullptr), 0);
+        auto types = Etikettentypen::Read(m_dir.filePath(QStringLiteral("DBLAB_D.DAT")));
+        ASSERT_TRUE(types);
+        m_types = std::move(*types);
+    }
+    QTemporaryDir m_dir;
+    Etikettentypen m_types;
+};
+
+TEST_F(EtikettenDialogTest, ATypeGivesItsSheetLayout)
+{
+    const Etikettentyp* a4 =
+        m_types.Find(true, QStringLiteral("A4-Bogen, 3 Spalten"), QStringLiteral("70 x 35 mm"));
+    ASSERT_TRUE(a4);
+    EXPECT_EQ(a4->Layout(), EtikettenLayout{}); // the default layout is this sheet
+    const Etikettentyp* continuous =
+        m_types.Find(false, QStringLiteral("Endlos, 2-bahnig"), QStringLiteral("89 x 36 mm"));
+    ASSERT_TRUE(continuous);
+    EXPECT_EQ(continuous->Layout().gapAcross, 30);
+    EXPECT_EQ(continuous->Layout().gapDown, 21);
+    // Types of a kind by their size: 99,1 mm before 105 mm.
+    const QStringList two = m_types.Types(true, QStringLiteral("A4-Bogen, 2 Spalten"));
+    EXPECT_TRUE(two.front().startsWith(QStringLiteral("99,1")));
+}
+
+TEST_F(EtikettenDialogTest, NeedlePrintersOfferTheContinuousLabels)
+{
+    EtikettenDialog dialog(m_types, nullptr);
+    dialog.findChildren<QRadioButton*>().at(1)->setChecked(true);
+    ASSERT_TRUE(dialog.Selected());
+    EXPECT_FALSE(dialog.Selected()->laser);
+    EXPECT_TRUE(dialog.Selected()->kind.startsWith(QStringLiteral("Endlos")));
+}
+
+TEST_F(EtikettenDialogTest, OkWithoutASelectedTypeTakesNothing)
+{
+    EtikettenDialog dialog(m_types, nullptr);
+    dialog.show();
+    dialog.findChild<QListWidget*>()->clearSelection();
+    EXPECT_FALSE(dialog.Selected());
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+TEST(Etikettentypen, AMissingTableIsReported)
+{
+    MessageScript messages;
+    messages.Expect(text::LabelTypesMissing);
+    QTemporaryDir dir;
+    EXPECT_FALSE(Etikettentypen::Read(dir.filePath(QStringLiteral("DBLAB_D.DAT"))));
+    EXPECT_TRUE(messages.Done());
+}
+
+TEST(EtikettenBefehle, TheLayoutCommandRecordsItsStepBeforeTheLayoutChanges)
+{
+    EtikettenLayout layout;
+    QStringList steps;
+    WhenShown<EtikettenLayoutDialog>([](EtikettenLayoutDialog& dialog) {
+        dialog.findChildren<QSpinBox*>().at(0)->setValue(2);
+        dialog.accept();
+    });
+    EXPECT_TRUE(RunLabelLayout(layout, nullptr, [&](const Text& step) {
+        steps << step.Str();
+        EXPECT_EQ(layout.perRow, 3); // still the old layout
+    }));
+    EXPECT_EQ(layout.perRow, 2);
+    EXPECT_EQ(steps, QStringList{text::LabelLayoutStep.Str()});
+    // OK without a change records nothing.
+    WhenShown<EtikettenLayoutDialog>([](EtikettenLayoutDialog& dialog) { dialog.accept(); });
+    EXPECT_FALSE(RunLabelLayout(layout, nullptr, [&](const Text& step) { steps << step.Str(); }));
+    EXPECT_EQ(steps.size(), 1);
+}

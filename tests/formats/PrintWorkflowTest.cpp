@@ -1,0 +1,168 @@
+// Printing from the address window's menu as a user does: the print dialog, the label position
+// it remembers, the index card printed at once, and the messages of what cannot be printed.
+
+#include "SampleFormats.h"
+#include "addressfile/formats/Formatkatalog.h"
+#include "addresswindow/FensterDoc.h"
+#include "formats/AdressDruckDialog.h"
+#include "foundation/printing/LPrintPreview.h"
+#include "platform/Settings.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Records.h"
+#include "resources/commands/Table.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Printing.h"
+#include "shell/Session.h"
+#include "sidewindows/MarkedRecords.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolBar>
+
+namespace {
+
+QString PdfText(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Answers the file dialog that asks where the PDF goes, while no printer is installed.
+void SaveAsPdf(const QString& pdf)
+{
+    WhenShown<QFileDialog>([pdf](QFileDialog& files) {
+        files.selectFile(pdf);
+        QMetaObject::invokeMethod(&files, "accept");
+    });
+}
+
+QRadioButton* RangeButton(QDialog& dialog, const Text& text)
+{
+    for (auto* button : dialog.findChildren<QRadioButton*>()) {
+        if (button->text().startsWith(QString(text.Str()).section(u'(', 0, 0)))
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class PrintWorkflow : public AppFixture
+{
+protected:
+    QString StartWithFormats(int records)
+    {
+        const QString path = WriteSample(records);
+        EXPECT_TRUE(WriteSampleFormats(path));
+        EXPECT_TRUE(Start({path}));
+        return path;
+    }
+    QString Stored(const QString& name)
+    {
+        return Settings().String(Session::Current().UserName(), name);
+    }
+};
+
+TEST_F(PrintWorkflow, LabelsFromAChosenPositionRememberWhereTheNextPrintStarts)
+{
+    const QString path = StartWithFormats(30);
+    const QString pdf = Folder() + QStringLiteral("/etiketten.pdf");
+    bool startedAtCurrent = false;
+    WhenShown<AdressDruckDialog>([&](AdressDruckDialog& dialog) {
+        startedAtCurrent = RangeButton(dialog, text::RangeCurrent)->isChecked();
+        RangeButton(dialog, text::RangeAll)->setChecked(true);
+        dialog.findChild<QSpinBox*>()->setValue(5);
+        SaveAsPdf(pdf);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::PrintLabels));
+    EXPECT_TRUE(startedAtCurrent);
+    // 20 labels fill the first sheet from position 5, the other 10 the second from position 1.
+    EXPECT_EQ(PdfText(pdf).count(QChar(u'\f')), 2);
+    EXPECT_EQ(Stored(LabelPositionKey(path, QStringLiteral("Adressetikett 70 x 35"))),
+              QStringLiteral("11"));
+    EXPECT_EQ(LastFormat(KatalogArt::Etikett, path), QStringLiteral("Adressetikett 70 x 35"));
+    EXPECT_TRUE(Messages().Done());
+}
+
+TEST_F(PrintWorkflow, APrintThatIsNotMadeStoresNoPosition)
+{
+    const QString path = StartWithFormats(5);
+    WhenShown<AdressDruckDialog>([&](AdressDruckDialog& dialog) {
+        // The file dialog for the PDF is cancelled: nothing is printed.
+        WhenShown<QFileDialog>([](QFileDialog& files) { files.reject(); });
+        dialog.findChild<QSpinBox*>()->setValue(7);
+        dialog.accept();
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::PrintLabels));
+    EXPECT_TRUE(Stored(LabelPositionKey(path, QStringLiteral("Adressetikett 70 x 35"))).isEmpty());
+    EXPECT_TRUE(LastFormat(KatalogArt::Etikett, path).isEmpty());
+}
+
+TEST_F(PrintWorkflow, TheMarkedRangeWithoutMarkedRowsPrintsNothing)
+{
+    StartWithFormats(5);
+    ASSERT_TRUE(Trigger(command::Table));
+    // The table view has no row marked.
+    SetMarkedRecordsSource([](FensterDoc&) { return std::vector<std::uint32_t>(); });
+    Messages().Expect(text::NoRecord);
+    bool stayed = false;
+    WhenShown<AdressDruckDialog>([&](AdressDruckDialog& dialog) {
+        RangeButton(dialog, text::RangeMarkedOne)->setChecked(true);
+        dialog.accept();
+        stayed = dialog.isVisible();
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::PrintList));
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(Messages().Done());
+}
+
+TEST_F(PrintWorkflow, TheToolBarsPrintButtonPrintsTheCurrentIndexCardAtOnce)
+{
+    StartWithFormats(5);
+    const QString pdf = Folder() + QStringLiteral("/karte.pdf");
+    SaveAsPdf(pdf);
+    ASSERT_TRUE(Trigger(command::PrintDirect));
+    const QString text = PdfText(pdf);
+    EXPECT_EQ(text.count(QChar(u'\f')), 1);
+    EXPECT_TRUE(text.contains(Shown(QStringLiteral("NACHNAME"))));
+}
+
+TEST_F(PrintWorkflow, AMissingListFileIsReported)
+{
+    const QString path = StartWithFormats(3);
+    QFile::remove(Formatkatalog::PathFor(path, KatalogArt::Liste));
+    Messages().Expect(text::ListFileMissing);
+    ASSERT_TRUE(Trigger(command::PrintList));
+    EXPECT_TRUE(Messages().Done());
+}
+
+TEST_F(PrintWorkflow, ThePreviewShowsTheCurrentCardAndItsPrintButtonPrintsIt)
+{
+    StartWithFormats(5);
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    const QString pdf = Folder() + QStringLiteral("/vorschau.pdf");
+    bool shown = false;
+    WhenShown<LPrintPreview>([&](LPrintPreview& preview) {
+        shown = true;
+        SaveAsPdf(pdf);
+        preview.findChild<QToolBar*>()->actions().front()->trigger();
+    });
+    ASSERT_TRUE(Trigger(command::PrintPreview));
+    EXPECT_TRUE(shown);
+    const QString text = PdfText(pdf);
+    EXPECT_EQ(text.count(QChar(u'\f')), 1);
+    EXPECT_TRUE(text.contains(Shown(QStringLiteral("NACHNAME"))));
+}
