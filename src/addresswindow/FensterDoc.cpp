@@ -52,6 +52,12 @@ std::vector<std::function<void(FensterDoc&)>>& Features()
     return features;
 }
 
+std::vector<std::function<bool(FensterDoc&, bool)>>& CloseChecks()
+{
+    static std::vector<std::function<bool(FensterDoc&, bool)>> checks;
+    return checks;
+}
+
 } // namespace
 
 FensterDoc::FensterDoc(const QString& path)
@@ -212,6 +218,9 @@ bool FensterDoc::CloseFile(bool ask)
     }
     if (ask && !QuerySaveRecord())
         return false;
+    for (const auto& check : CloseChecks())
+        if (!check(*this, ask))
+            return false;
     m_closing = true;
     if (m_grid) {
         if (ask)
@@ -547,6 +556,11 @@ void FensterDoc::ClearForm(bool pictures)
 void FensterDoc::AddFeature(std::function<void(FensterDoc&)> install)
 {
     Features().push_back(std::move(install));
+}
+
+void FensterDoc::AddCloseCheck(std::function<bool(FensterDoc&, bool ask)> check)
+{
+    CloseChecks().push_back(std::move(check));
 }
 
 bool FensterDoc::StoreFormInRecord()

@@ -202,6 +202,10 @@ public:
     // once at start-up, and each runs when a window has opened its file, before the first record
     // is shown.
     static void AddFeature(std::function<void(FensterDoc&)> install);
+    // Windows of a feature that work for one address window close with it: the check closes
+    // them (asking first when told to) and answers false when one stays, which keeps the
+    // address window open too.
+    static void AddCloseCheck(std::function<bool(FensterDoc&, bool ask)> check);
     // Side windows that show and store a share of the record; a part removes itself when it goes.
     void AddRecordPart(RecordPart* part) { m_parts.push_back(part); }
     void RemoveRecordPart(RecordPart* part) { std::erase(m_parts, part); }
