@@ -328,6 +328,45 @@ TEST_F(SideWindows, TheSecondaryAddressDialogStandsAsItsMaskRecordsDrawIt)
     EXPECT_EQ(bar->List().GetItemText(before, 0), QStringLiteral("Jana Ost"));
 }
 
+// Enter presses the focused button and OK from a field; Esc cancels from anywhere.
+TEST_F(SideWindows, EnterInTheSecondaryAddressDialogPressesTheFocusedButton)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    const struct
+    {
+        const char* on;
+        Qt::Key key;
+        bool stored;
+    } cases[] = {{"Abbrechen", Qt::Key_Return, false},
+                 {"OK", Qt::Key_Return, true},
+                 {"NAME", Qt::Key_Enter, true},
+                 {"OK", Qt::Key_Escape, false},
+                 {"NAME", Qt::Key_Escape, false}};
+    for (const auto& [on, key, stored] : cases) {
+        NebenadresseDialog dialog(bar->Table(), bar->Fields(), bar->ColumnCount(), path,
+                                  Doc().CurrentNumber(), 0, Doc().ProtectionUnlocked(), nullptr);
+        ASSERT_TRUE(dialog.IsBuilt());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        qobject_cast<QLineEdit*>(dialog.Control(QStringLiteral("NAME")))
+            ->setText(QStringLiteral("Eva Lang"));
+        QWidget* target = dialog.Control(QString::fromLatin1(on));
+        if (!target)
+            target = dialog.findChild<QPushButton*>(QString::fromLatin1(on));
+        ASSERT_TRUE(target) << on;
+        target->setFocus();
+        const unsigned next = NextSecondaryNumber(bar->Table().Table());
+        QTest::keyClick(target, key);
+        EXPECT_FALSE(dialog.isVisible()) << on << " " << key;
+        EXPECT_EQ(dialog.result(), stored ? QDialog::Accepted : QDialog::Rejected)
+            << on << " " << key;
+        EXPECT_EQ(bar->Table().SeekNumber(next), stored) << on << " " << key;
+    }
+}
+
 TEST_F(SideWindows, ASecondaryAddressDateStartsAsTodayIsShownInItsFormAndIsNeverLostToATypo)
 {
     const QString path = WriteSample(3);

@@ -60,10 +60,11 @@ NebenadresseDialog::NebenadresseDialog(NebenadressTabelle& table,
 {
     setWindowTitle(text::SecondaryAddressTitle);
     m_ok->setObjectName(QStringLiteral("OK"));
+    // Enter presses the button that has the focus, and OK from anywhere else.
+    m_ok->setAutoDefault(true);
     m_ok->setDefault(true);
-    m_ok->setAutoDefault(false);
     m_cancel->setObjectName(QStringLiteral("Abbrechen"));
-    m_cancel->setAutoDefault(false);
+    m_cancel->setAutoDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &NebenadresseDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -272,7 +273,8 @@ void NebenadresseDialog::ReformatField(int index)
 
 bool NebenadresseDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    // A focused button takes Enter itself (the dialog's base watches every child, buttons too).
+    if (event->type() == QEvent::KeyPress && !qobject_cast<QPushButton*>(watched)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
