@@ -383,6 +383,37 @@ TEST_F(TableView, AWidenedColumnIsStoredInItsLayoutAfterAsking)
     EXPECT_EQ(stored.columns[0].title, QStringLiteral("Firma"));
 }
 
+// With one row height in the layout, the row the user sizes gives its height to every row and
+// the layout keeps it.
+TEST_F(TableView, ARowSizedByTheUserSizesEveryRowAndIsStoredInItsLayout)
+{
+    const QString path = WriteSample(8);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Table));
+    QHeaderView* rows = Grid().verticalHeader();
+    ASSERT_EQ(rows->sectionResizeMode(2), QHeaderView::Interactive);
+    const int height = rows->sectionSize(2) + 11;
+    QTest::mousePress(rows->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    rows->resizeSection(2, height);
+    QTest::mouseRelease(rows->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    for (const int row : {0, 2, 7})
+        EXPECT_EQ(Grid().rowHeight(row), height) << row;
+    EXPECT_TRUE(Grid().LayoutChanged());
+
+    Messages().Expect(text::SaveChanges, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::Table));
+    EXPECT_TRUE(Messages().Done());
+    auto catalogue = Formatkatalog::Open(Formatkatalog::PathFor(path, KatalogArt::Tabelle),
+                                         Formatkatalog::Missing::Refuse);
+    ASSERT_TRUE(catalogue);
+    const auto recNo = catalogue->Find(QStringLiteral("Adressen"));
+    ASSERT_TRUE(recNo);
+    EXPECT_EQ(ReadTableFormat(*catalogue->Load(*recNo), TabellenLeser::Ansicht).rowHeight, height);
+    ASSERT_TRUE(Trigger(command::Table));
+    EXPECT_EQ(Grid().rowHeight(5), height);
+}
+
 TEST_F(TableView, AFailedSaveOfTheFavouritesPutsTheOldOnesBack)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
