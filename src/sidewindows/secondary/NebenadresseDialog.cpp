@@ -115,6 +115,7 @@ bool NebenadresseDialog::Build(const std::vector<MaskObject>& mask, int columns,
                 MaskObject shown = object;
                 shown.rect = DialogRect(object.rect);
                 m_elements.emplace_back(shown);
+                m_elementHidden.push_back(object.access == MaskAccess::Invisible);
             }
             break;
         case MaskKind::Button:
@@ -306,9 +307,18 @@ void NebenadresseDialog::reject()
     LDialog::reject();
 }
 
-void NebenadresseDialog::SetCriteriaMode()
+void NebenadresseDialog::SetCriteriaMode(bool unlocked)
 {
     m_criteria = true;
+    if (!unlocked) {
+        for (size_t i = m_elements.size(); i-- > 0;) {
+            if (m_elementHidden[i]) {
+                m_elements.erase(m_elements.begin() + std::ptrdiff_t(i));
+                m_elementHidden.erase(m_elementHidden.begin() + std::ptrdiff_t(i));
+            }
+        }
+        update();
+    }
     m_ok->hide();
     m_cancel->hide();
     setWindowFlag(Qt::WindowCloseButtonHint, false);
