@@ -42,6 +42,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -63,6 +64,17 @@ protected:
                 return c;
         }
         return -1;
+    }
+
+    // The table layout "Adressen" as the file's catalogue now holds it.
+    static std::optional<TabellenFormat> StoredLayout(const QString& path)
+    {
+        auto catalogue = Formatkatalog::Open(Formatkatalog::PathFor(path, KatalogArt::Tabelle),
+                                             Formatkatalog::Missing::Refuse);
+        const auto recNo = catalogue ? catalogue->Find(QStringLiteral("Adressen")) : std::nullopt;
+        if (!recNo)
+            return std::nullopt;
+        return ReadTableFormat(*catalogue->Load(*recNo), TabellenLeser::Ansicht);
     }
 
     QString Stored(const char* field)
@@ -372,12 +384,9 @@ TEST_F(TableView, AWidenedColumnIsStoredInItsLayoutAfterAsking)
     ASSERT_TRUE(Trigger(command::Table));
     EXPECT_TRUE(Messages().Done());
 
-    auto catalogue = Formatkatalog::Open(Formatkatalog::PathFor(path, KatalogArt::Tabelle),
-                                         Formatkatalog::Missing::Refuse);
-    ASSERT_TRUE(catalogue);
-    const auto recNo = catalogue->Find(QStringLiteral("Adressen"));
-    ASSERT_TRUE(recNo);
-    const TabellenFormat stored = ReadTableFormat(*catalogue->Load(*recNo), TabellenLeser::Ansicht);
+    const std::optional<TabellenFormat> layout = StoredLayout(path);
+    ASSERT_TRUE(layout);
+    const TabellenFormat& stored = *layout;
     ASSERT_FALSE(stored.columns.empty());
     EXPECT_EQ(stored.columns[0].width, 321);
     EXPECT_EQ(stored.columns[0].title, QStringLiteral("Firma"));
@@ -404,12 +413,9 @@ TEST_F(TableView, ARowSizedByTheUserSizesEveryRowAndIsStoredInItsLayout)
     Messages().Expect(text::SaveChanges, Answer::Yes);
     ASSERT_TRUE(Trigger(command::Table));
     EXPECT_TRUE(Messages().Done());
-    auto catalogue = Formatkatalog::Open(Formatkatalog::PathFor(path, KatalogArt::Tabelle),
-                                         Formatkatalog::Missing::Refuse);
-    ASSERT_TRUE(catalogue);
-    const auto recNo = catalogue->Find(QStringLiteral("Adressen"));
-    ASSERT_TRUE(recNo);
-    EXPECT_EQ(ReadTableFormat(*catalogue->Load(*recNo), TabellenLeser::Ansicht).rowHeight, height);
+    const std::optional<TabellenFormat> stored = StoredLayout(path);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->rowHeight, height);
     ASSERT_TRUE(Trigger(command::Table));
     EXPECT_EQ(Grid().rowHeight(5), height);
 }
