@@ -42,6 +42,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -63,6 +64,17 @@ protected:
                 return c;
         }
         return -1;
+    }
+
+    // The table layout "Adressen" as the file's catalogue now holds it.
+    static std::optional<TabellenFormat> StoredLayout(const QString& path)
+    {
+        auto catalogue = Formatkatalog::Open(Formatkatalog::PathFor(path, KatalogArt::Tabelle),
+                                             Formatkatalog::Missing::Refuse);
+        const auto recNo = catalogue ? catalogue->Find(QStringLiteral("Adressen")) : std::nullopt;
+        if (!recNo)
+            return std::nullopt;
+        return ReadTableFormat(*catalogue->Load(*recNo), TabellenLeser::Ansicht);
     }
 
     QString Stored(const char* field)
@@ -372,15 +384,40 @@ TEST_F(TableView, AWidenedColumnIsStoredInItsLayoutAfterAsking)
     ASSERT_TRUE(Trigger(command::Table));
     EXPECT_TRUE(Messages().Done());
 
-    auto catalogue = Formatkatalog::Open(Formatkatalog::PathFor(path, KatalogArt::Tabelle),
-                                         Formatkatalog::Missing::Refuse);
-    ASSERT_TRUE(catalogue);
-    const auto recNo = catalogue->Find(QStringLiteral("Adressen"));
-    ASSERT_TRUE(recNo);
-    const TabellenFormat stored = ReadTableFormat(*catalogue->Load(*recNo), TabellenLeser::Ansicht);
+    const std::optional<TabellenFormat> layout = StoredLayout(path);
+    ASSERT_TRUE(layout);
+    const TabellenFormat& stored = *layout;
     ASSERT_FALSE(stored.columns.empty());
     EXPECT_EQ(stored.columns[0].width, 321);
     EXPECT_EQ(stored.columns[0].title, QStringLiteral("Firma"));
+}
+
+// With one row height in the layout, the row the user sizes gives its height to every row and
+// the layout keeps it.
+TEST_F(TableView, ARowSizedByTheUserSizesEveryRowAndIsStoredInItsLayout)
+{
+    const QString path = WriteSample(8);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Table));
+    QHeaderView* rows = Grid().verticalHeader();
+    ASSERT_EQ(rows->sectionResizeMode(2), QHeaderView::Interactive);
+    const int height = rows->sectionSize(2) + 11;
+    QTest::mousePress(rows->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    rows->resizeSection(2, height);
+    QTest::mouseRelease(rows->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    for (const int row : {0, 2, 7})
+        EXPECT_EQ(Grid().rowHeight(row), height) << row;
+    EXPECT_TRUE(Grid().LayoutChanged());
+
+    Messages().Expect(text::SaveChanges, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::Table));
+    EXPECT_TRUE(Messages().Done());
+    const std::optional<TabellenFormat> stored = StoredLayout(path);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->rowHeight, height);
+    ASSERT_TRUE(Trigger(command::Table));
+    EXPECT_EQ(Grid().rowHeight(5), height);
 }
 
 TEST_F(TableView, AFailedSaveOfTheFavouritesPutsTheOldOnesBack)

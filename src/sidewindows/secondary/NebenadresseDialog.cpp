@@ -60,10 +60,11 @@ NebenadresseDialog::NebenadresseDialog(NebenadressTabelle& table,
 {
     setWindowTitle(text::SecondaryAddressTitle);
     m_ok->setObjectName(QStringLiteral("OK"));
+    // Enter presses the button that has the focus, and OK from anywhere else.
+    m_ok->setAutoDefault(true);
     m_ok->setDefault(true);
-    m_ok->setAutoDefault(false);
     m_cancel->setObjectName(QStringLiteral("Abbrechen"));
-    m_cancel->setAutoDefault(false);
+    m_cancel->setAutoDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &NebenadresseDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -114,6 +115,7 @@ bool NebenadresseDialog::Build(const std::vector<MaskObject>& mask, int columns,
                 MaskObject shown = object;
                 shown.rect = DialogRect(object.rect);
                 m_elements.emplace_back(shown);
+                m_elementHidden.push_back(object.access == MaskAccess::Invisible);
             }
             break;
         case MaskKind::Button:
@@ -272,7 +274,8 @@ void NebenadresseDialog::ReformatField(int index)
 
 bool NebenadresseDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    // A focused button takes Enter itself (the dialog's base watches every child, buttons too).
+    if (event->type() == QEvent::KeyPress && !qobject_cast<QPushButton*>(watched)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -304,9 +307,18 @@ void NebenadresseDialog::reject()
     LDialog::reject();
 }
 
-void NebenadresseDialog::SetCriteriaMode()
+void NebenadresseDialog::SetCriteriaMode(bool unlocked)
 {
     m_criteria = true;
+    if (!unlocked) {
+        for (size_t i = m_elements.size(); i-- > 0;) {
+            if (m_elementHidden[i]) {
+                m_elements.erase(m_elements.begin() + std::ptrdiff_t(i));
+                m_elementHidden.erase(m_elementHidden.begin() + std::ptrdiff_t(i));
+            }
+        }
+        update();
+    }
     m_ok->hide();
     m_cancel->hide();
     setWindowFlag(Qt::WindowCloseButtonHint, false);
