@@ -3,7 +3,7 @@
 #include "addressfile/passwords/DateiPasswortDialog.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
-#include "backup/Reorganisation.h"
+#include "backup/ReorganiseNow.h"
 #include "backup/RestaurierenDialog.h"
 #include "backup/SicherungDialog.h"
 #include "backup/Wiederherstellung.h"
@@ -24,10 +24,8 @@
 #include "shell/Documents.h"
 #include "shell/Openers.h"
 #include "shell/Session.h"
-#include "shell/StatusPanes.h"
 #include "shell/commands/CommandTable.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -77,31 +75,7 @@ void OnReorganize(FensterDoc& doc)
     if (ShowMessageById(text::ReorganiseQuestion, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;
 
-    ReorganisationsErgebnis result;
-    {
-        LWaitCursor wait;
-        BusyScope busy;
-        // Shown at once, and not kept: the panes get the document's texts back afterwards.
-        if (CMainFrame* frame = CMainFrame::Instance()) {
-            const QString panes[] = {text::Reorganising, {}, {}, text::StatusCompress, {}};
-            for (int pane = 0; pane < 5; ++pane)
-                frame->Status().SetText(pane, panes[pane]);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-        const QString path = doc.Path();
-        const bool secondary = doc.HasSecondaryAddresses();
-        if (!doc.WhileTablesClosed([&] { result = Reorganisieren(path, secondary); })) {
-            if (!result.message.isEmpty() &&
-                result.ausgang != ReorganisationsErgebnis::Ausgang::Reorganisiert)
-                ShowMessageText(result.message, Buttons::Ok, Icon::Error);
-            return;
-        }
-    }
-    ShowMessageText(result.message, Buttons::Ok,
-                    result.ausgang == ReorganisationsErgebnis::Ausgang::Reorganisiert
-                        ? Icon::Information
-                        : Icon::Error);
-    doc.RefreshStatusAndSortMenu();
+    ReorganiseNow(doc, ReorganiseReport::Everything);
 }
 
 void OnRestoreFile()

@@ -1,6 +1,7 @@
 #include "backup/Wiederherstellung.h"
 
 #include "addressfile/TableHelpers.h"
+#include "addressfile/rebuild/ExclusiveHold.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "backup/ArchiveReader.h"
 #include "backup/Sicherung.h"
@@ -8,6 +9,7 @@
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Table.h"
@@ -196,6 +198,11 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
     for (const QString& target : targets)
         if (QFileInfo(target).isDir())
             return Failure(text::FileBuildFailed + target);
+    // The tables there are held alone until their successors are in place.
+    ExclusiveHold held;
+    const QString secondaryTable = paths::Resolve(NebenadressTabelle::PathFor(targets.front()));
+    if (!held.Take(targets.front()) || !held.Take(secondaryTable))
+        return {Ausgang::Abgelehnt, text::FileAlreadyOpen, {}};
 
     dbase::FileSetReplacement replacement;
     std::uint64_t done = 0;

@@ -6,7 +6,9 @@
 #include "backup/Sicherung.h"
 #include "backup/Wiederherstellung.h"
 #include "dbase/FaultyFileSystem.h"
+#include "dbase/Table.h"
 #include "platform/Settings.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
 #include "resources/texts/Table.h"
 
@@ -143,6 +145,26 @@ TEST_F(BackupRun, RestoringOverAnOlderVersionReplacesItAndItsStaleCompanions)
     EXPECT_TRUE(FolderContents(m_target.path()) == expected);
     EXPECT_FALSE(QFileInfo(m_target.filePath(QStringLiteral("Kunden.dbt"))).isSymLink());
     EXPECT_EQ(FolderContents(m_archives.path())[QStringLiteral("outside")], "outside");
+}
+
+TEST_F(BackupRun, AVersionThatAnotherUserHasOpenIsNotReplacedUnderThem)
+{
+    ASSERT_EQ(Backup(Archive()).ausgang, SicherungsErgebnis::Ausgang::Gesichert);
+    const Sicherungskopf header = Header(Archive());
+    ASSERT_FALSE(WriteSampleFile(m_target.path(), 3).isEmpty());
+    const Contents before = FolderContents(m_target.path());
+    {
+        // Whatever that user saved would go into a file no longer in its place.
+        auto other =
+            dbase::Table::Open(m_target.filePath(QStringLiteral("Kunden.tvn")).toStdString(), {});
+        ASSERT_TRUE(other);
+        const WiederherstellErgebnis restored = Restore(header, Archive());
+        EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgelehnt);
+        EXPECT_EQ(restored.message, text::FileAlreadyOpen.Str());
+        EXPECT_TRUE(FolderContents(m_target.path()) == before);
+    }
+    EXPECT_EQ(Restore(header, Archive()).ausgang,
+              WiederherstellErgebnis::Ausgang::Wiederhergestellt);
 }
 
 TEST_F(BackupRun, DamagedArchivesGiveAnErrorAndChangeNothing)
