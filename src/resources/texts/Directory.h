@@ -142,6 +142,30 @@ inline constexpr Text TakePlaceByAreaCode{20095, u"Soll der Ort übernommen werd
 inline constexpr Text LargeRecipientAsCompany{
     20188, u"Soll Großempfängername als Firmenname übernommen werden?"};
 
+// The lookup window and taking its entries over.
+inline constexpr Text LookupTitle{0, u"Auskunft"};
+inline constexpr Text LookupModePostal{0, u"Postleitzahlen"};
+inline constexpr Text LookupModeLargeRecipients{0, u"Großempfänger"};
+inline constexpr Text LookupModeBanks{0, u"Bankleitzahlen"};
+inline constexpr Text LookupModePhone{0, u"Telefonauskunft"};
+inline constexpr Text LookupModeLabel{0, u"&Auskunft:"};
+inline constexpr Text LookupSearchLabel{0, u"&Suchbegriff:"};
+inline constexpr Text LookupSearch{0, u"S&uchen"};
+inline constexpr Text LookupCollect{0, u"S&ammeln"};
+inline constexpr Text LookupAdopt{0, u"Ü&bernehmen"};
+inline constexpr Text LookupExport{0, u"E&xportieren..."};
+inline constexpr Text LookupCollected{0, u"Gesammelt: %1"};
+inline constexpr Text LookupNoData{
+    0, u"Die Post/Bank-Auskunftsdateien sind nicht installiert oder nicht indiziert."};
+inline constexpr Text LookupHits{0, u"%1 Einträge gefunden."};
+inline constexpr Text PhoneDirectoryNotInstalled{20378,
+                                                 u"Telefonauskunft nicht richtig installiert!"};
+inline constexpr Text AdoptCountEnd{
+    20350, u" Datensätze aus Telefonauskunft. Sollen die eingefügt werden?"};
+inline constexpr Text AdoptNoNameField{
+    20454, u"Die Datei enthält kein Feld mit Eigenschaft NAME1, NAME2 oder NACHNAME. Benutzen Sie "
+           u"bitte den Maskendesigner um die Eigenschaft zu setzen und wiederholen."};
+
 // Titles and columns of the pick lists.
 inline constexpr Text ListCountries{12191, u"Länder"};
 inline constexpr Text ListPlace{12192, u"Ort"};

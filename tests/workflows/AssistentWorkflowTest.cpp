@@ -1,0 +1,141 @@
+// The address assistant in the running program: the first start with directory data builds
+// their indexes, and leaving the address fields of a new record completes them.
+
+#include "addresswindow/FensterDoc.h"
+#include "lookup/AuskunftFenster.h"
+#include "lookup/AuswahlListeDialog.h"
+#include "platform/Settings.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/Directory.h"
+#include "support/AuskunftTestdaten.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+class Assistent : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(testdaten::WriteDirectoryTables(m_data.path()));
+        Settings settings;
+        settings.SetValue(u"AuskunftDatei", u"CDAblauf", 1);
+        settings.SetValue(u"AuskunftDatei", u"CDLaufwerk", m_data.path());
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        Settings().SetValue(u"AuskunftDatei", u"CDAblauf", 0);
+    }
+
+    // Starts with the sample and begins a new record; the indexes are built on the way.
+    void StartNewRecord()
+    {
+        const QString path = WriteSample(3);
+        Messages()
+            .Expect(text::DirectoryIndexQuestion, Answer::Ok)
+            .Expect(text::DirectoryIndexed, Answer::Ok);
+        ASSERT_TRUE(Start({path}));
+        EXPECT_TRUE(QFileInfo::exists(m_data.filePath(QStringLiteral("INFO_D/DBCTY_D.MDX"))));
+        ASSERT_TRUE(Trigger(command::NewRecord));
+    }
+
+    QTemporaryDir m_data;
+};
+
+TEST_F(Assistent, PlaceStreetAndHouseNumberGiveThePostalCode)
+{
+    StartNewRecord();
+    Type(QStringLiteral("ORT"), QStringLiteral("hamburg"));
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Hauptstr."));
+    Type(QStringLiteral("HAUSNR"), QStringLiteral("7"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Hamburg");
+    EXPECT_EQ(Shown(QStringLiteral("PLZ")), u"22043");
+    EXPECT_TRUE(Messages().Done());
+
+    // The record keeps where its postal code came from.
+    Type(QStringLiteral("FIRMA"), QStringLiteral("Meier & Co."));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+}
+
+TEST_F(Assistent, MisspeltPlaceIsOfferedAndAPostalCodeFillsThePlace)
+{
+    StartNewRecord();
+    Messages().ExpectContaining(QStringLiteral("»Bad Kreuznach«"), Answer::Ok);
+    Type(QStringLiteral("ORT"), QStringLiteral("Bad Kreuzanch"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Bad Kreuznach");
+    EXPECT_EQ(Shown(QStringLiteral("PLZ")), u"55543");
+    EXPECT_TRUE(Messages().Done());
+
+    // Two places share 20095: the pick list offers both, and the street comes with Hamburg.
+    WhenShown<AuswahlListeDialog>([](AuswahlListeDialog& list) {
+        auto* rows = list.findChild<QTreeWidget*>(QStringLiteral("rows"));
+        rows->setCurrentItem(rows->topLevelItem(1));
+        list.accept();
+    });
+    Type(QStringLiteral("PLZ"), QStringLiteral("20095"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Hamburg");
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"Mönckebergstr.");
+
+    Messages().Expect(text::InvalidPostalCode);
+    Type(QStringLiteral("PLZ"), QStringLiteral("123"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Focused(), u"PLZ");
+}
+
+TEST_F(Assistent, CancelledIndexingLeavesTheAssistantOff)
+{
+    const QString path = WriteSample(3);
+    Messages().Expect(text::DirectoryIndexQuestion, Answer::Cancel);
+    ASSERT_TRUE(Start({path}));
+    EXPECT_FALSE(QFileInfo::exists(m_data.filePath(QStringLiteral("INFO_D/DBCTY_D.MDX"))));
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("ORT"), QStringLiteral("hamburg"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"hamburg");
+}
+
+TEST_F(Assistent, AnEntryFoundInTheLookupBecomesARecord)
+{
+    const QString path = WriteSample(3);
+    Messages()
+        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
+        .Expect(text::DirectoryIndexed, Answer::Ok);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Lookup));
+    AuskunftFenster* window = AuskunftFenster::Show();
+    window->SetMode(AuskunftModus::LargeRecipients);
+    window->Search(QStringLiteral("nord"));
+    ASSERT_EQ(window->Hits().size(), 1u);
+    window->HitList()->setCurrentItem(window->HitList()->topLevelItem(0));
+    Messages().ExpectContaining(QStringLiteral(" Es wurde ein Datensatz importiert."));
+    window->Adopt();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().CurrentNumber(), 4);
+    EXPECT_EQ(Shown(QStringLiteral("FIRMA")), u"Nordbank AG");
+    EXPECT_EQ(Shown(QStringLiteral("PLZ")), u"20079");
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Hamburg");
+
+    // Postal codes by their beginning, places by theirs; the telephone directory is not there.
+    window->SetMode(AuskunftModus::Postal);
+    window->Search(QStringLiteral("2209"));
+    EXPECT_EQ(window->Hits().size(), 0u);
+    window->Search(QStringLiteral("200"));
+    EXPECT_EQ(window->Hits().size(), 2u); // Kleindorf and the Mönckebergstr.
+    window->Search(QStringLiteral("neu"));
+    EXPECT_EQ(window->Hits().size(), 2u);
+    window->SetMode(AuskunftModus::Banks);
+    window->Search(QStringLiteral("2007"));
+    EXPECT_EQ(window->Hits().size(), 2u);
+    window->close();
+}
