@@ -2,9 +2,11 @@
 
 #include "foundation/Messages.h"
 #include "lookup/AuskunftDaten.h"
+#include "lookup/AuslandsvorwahlenDialog.h"
 #include "lookup/EintragsUebernahme.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
+#include "resources/commands/Lookup.h"
 #include "resources/texts/Directory.h"
 #include "shell/CMainFrame.h"
 #include "shell/Session.h"
@@ -63,6 +65,8 @@ AuskunftFenster::AuskunftFenster(QWidget* parent)
     , m_search(new QPushButton(text::LookupSearch, this))
     , m_collect(new QPushButton(text::LookupCollect, this))
     , m_adopt(new QPushButton(text::LookupAdopt, this))
+    , m_dialCodes(new QPushButton(command::ForeignDialCodes.MenuText(), this))
+    , m_routeSettings(new QPushButton(command::RouteSettings.MenuText(), this))
     , m_list(new QTreeWidget(this))
     , m_status(new QLabel(this))
 {
@@ -81,8 +85,12 @@ AuskunftFenster::AuskunftFenster(QWidget* parent)
     auto* line = new QHBoxLayout;
     line->addWidget(m_text, 1);
     line->addWidget(m_search);
-    form->addRow(text::LookupSearchLabel.Str(), line);
+    auto* searchLabel = new QLabel(text::LookupSearchLabel, this);
+    searchLabel->setBuddy(m_text);
+    form->addRow(searchLabel, line);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_dialCodes);
+    buttons->addWidget(m_routeSettings);
     buttons->addWidget(m_status, 1);
     buttons->addWidget(m_collect);
     buttons->addWidget(m_adopt);
@@ -96,6 +104,10 @@ AuskunftFenster::AuskunftFenster(QWidget* parent)
     connect(m_text, &QLineEdit::returnPressed, this, [this] { Search(m_text->text()); });
     connect(m_collect, &QPushButton::clicked, this, &AuskunftFenster::CollectSelected);
     connect(m_adopt, &QPushButton::clicked, this, &AuskunftFenster::Adopt);
+    connect(m_dialCodes, &QPushButton::clicked, this,
+            [this] { AuslandsvorwahlenDialog::Run(this); });
+    connect(m_routeSettings, &QPushButton::clicked, this,
+            [this] { RoutingEinstellungenDialog::Run(m_route, this); });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &AuskunftFenster::UpdateButtons);
     connect(m_mode, &QComboBox::activated, this, &AuskunftFenster::ModeChosen);
 

@@ -5,6 +5,7 @@
 
 #include "lookup/AuskunftDienst.h"
 #include "lookup/AuskunftSuche.h"
+#include "lookup/RoutingEinstellungenDialog.h"
 
 #include <QWidget>
 
@@ -37,6 +38,7 @@ public:
     const std::vector<Teilnehmer>& Collected() const { return m_collected; }
     QTreeWidget* HitList() const { return m_list; }
     void SetMode(AuskunftModus mode);
+    RoutenEinstellung& Route() { return m_route; }
 
 private:
     void ModeChosen(int index);
@@ -47,9 +49,12 @@ private:
     QPushButton* m_search;
     QPushButton* m_collect;
     QPushButton* m_adopt;
+    QPushButton* m_dialCodes;
+    QPushButton* m_routeSettings;
     QTreeWidget* m_list;
     QLabel* m_status;
     AuskunftModus m_current = AuskunftModus::Postal;
     std::vector<Teilnehmer> m_hits;
     std::vector<Teilnehmer> m_collected;
+    RoutenEinstellung m_route;
 };

@@ -166,6 +166,26 @@ inline constexpr Text AdoptNoNameField{
     20454, u"Die Datei enthält kein Feld mit Eigenschaft NAME1, NAME2 oder NACHNAME. Benutzen Sie "
            u"bitte den Maskendesigner um die Eigenschaft zu setzen und wiederholen."};
 
+// Foreign dialling codes and route settings.
+inline constexpr Text CannotOpenFile{11009, u"Die Datei %1 kann nicht geöffnet werden!"};
+inline constexpr Text DialCodesRoot{0, u"Auslandsvorwahlen"};
+inline constexpr Text ColumnCountryAndPlace{0, u"Land & Ort"};
+inline constexpr Text ColumnTimeDifference{0, u"Zeitverschiebung"};
+inline constexpr Text ColumnCountryDialCode{0, u"Landesvorwahl"};
+inline constexpr Text ColumnPlaceDialCode{0, u"Ortsvorwahl"};
+inline constexpr Text RouteTime{0, u"Uhr&zeit:"};
+inline constexpr Text RouteOptimisation{0, u"&Optimierung:"};
+inline constexpr Text RouteVehicle{0, u"&Fahrzeug:"};
+inline constexpr Text RouteTimeKind{0, u"als:"};
+inline constexpr Text RouteDeparture{0, u"A&bfahrt"};
+inline constexpr Text RouteArrival{0, u"An&kunft"};
+inline constexpr Text RouteFastest{0, u"schnellste Route"};
+inline constexpr Text RouteOptimised{0, u"optimierte Route"};
+inline constexpr Text VehicleFastCar{0, u"schneller PKW"};
+inline constexpr Text VehicleSlowCar{0, u"langsamer PKW"};
+inline constexpr Text VehicleFastLorry{0, u"schneller LKW"};
+inline constexpr Text VehicleSlowLorry{0, u"langsamer LKW"};
+
 // Titles and columns of the pick lists.
 inline constexpr Text ListCountries{12191, u"Länder"};
 inline constexpr Text ListPlace{12192, u"Ort"};
