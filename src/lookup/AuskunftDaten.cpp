@@ -2,10 +2,14 @@
 
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "lookup/KartenFenster.h"
 #include "lookup/directory/BlzDaten.h"
 #include "lookup/directory/PlzDaten.h"
+#include "lookup/geo/Ortsdatenbank.h"
 #include "resources/texts/Directory.h"
+#include "shell/Session.h"
 
+#include <QDir>
 #include <QWidget>
 
 namespace auskunft {
@@ -57,6 +61,10 @@ void StartDirectoryData(QWidget* parent)
                             Buttons::Ok, Icon::Information);
         }
     }
+    // The place-name database of the add-on's folder gives the map its places.
+    if (Ortsdatenbank::Instance().Load(
+            QDir(Session::Current().ProgramFolder()).filePath(QStringLiteral("Vindrel"))))
+        InstallMapService();
     State() = {.postal = plz.PlaceStatus() == DatenStatus::Ready,
                .countries = plz.CountryStatus() == DatenStatus::Ready,
                .banks = blz.Status() == DatenStatus::Ready};

@@ -3,6 +3,7 @@
 #include "foundation/Messages.h"
 #include "lookup/AuskunftDaten.h"
 #include "lookup/AuslandsvorwahlenDialog.h"
+#include "lookup/EintragsExport.h"
 #include "lookup/EintragsUebernahme.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
@@ -14,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -65,6 +67,7 @@ AuskunftFenster::AuskunftFenster(QWidget* parent)
     , m_search(new QPushButton(text::LookupSearch, this))
     , m_collect(new QPushButton(text::LookupCollect, this))
     , m_adopt(new QPushButton(text::LookupAdopt, this))
+    , m_export(new QPushButton(text::LookupExport, this))
     , m_dialCodes(new QPushButton(command::ForeignDialCodes.MenuText(), this))
     , m_routeSettings(new QPushButton(command::RouteSettings.MenuText(), this))
     , m_list(new QTreeWidget(this))
@@ -94,6 +97,7 @@ AuskunftFenster::AuskunftFenster(QWidget* parent)
     buttons->addWidget(m_status, 1);
     buttons->addWidget(m_collect);
     buttons->addWidget(m_adopt);
+    buttons->addWidget(m_export);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_list, 1);
@@ -104,6 +108,7 @@ AuskunftFenster::AuskunftFenster(QWidget* parent)
     connect(m_text, &QLineEdit::returnPressed, this, [this] { Search(m_text->text()); });
     connect(m_collect, &QPushButton::clicked, this, &AuskunftFenster::CollectSelected);
     connect(m_adopt, &QPushButton::clicked, this, &AuskunftFenster::Adopt);
+    connect(m_export, &QPushButton::clicked, this, &AuskunftFenster::Export);
     connect(m_dialCodes, &QPushButton::clicked, this,
             [this] { AuslandsvorwahlenDialog::Run(this); });
     connect(m_routeSettings, &QPushButton::clicked, this,
@@ -204,9 +209,33 @@ void AuskunftFenster::Adopt()
     UpdateButtons();
 }
 
+void AuskunftFenster::Export()
+{
+    std::vector<Teilnehmer> entries = m_collected;
+    for (QTreeWidgetItem* item : m_list->selectedItems()) {
+        const int row = m_list->indexOfTopLevelItem(item);
+        if (m_collected.empty() && row >= 0 && row < int(m_hits.size()))
+            entries.push_back(m_hits[size_t(row)]);
+    }
+    if (entries.empty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    // Refused before a file is asked for.
+    if (!Session::Current().Has(Right::Export)) {
+        ExportLookupEntries(entries, QString());
+        return;
+    }
+    const QString path = QFileDialog::getSaveFileName(this, text::LookupExport.Str().remove(u'&'),
+                                                      QString(), text::LookupExportFilter);
+    if (!path.isEmpty())
+        ExportLookupEntries(entries, path);
+}
+
 void AuskunftFenster::UpdateButtons()
 {
     const bool selected = !m_list->selectedItems().isEmpty();
     m_collect->setEnabled(selected);
+    m_export->setEnabled(selected || !m_collected.empty());
     m_adopt->setEnabled((selected || !m_collected.empty()) && Session::Current().Has(Right::Add));
 }

@@ -33,6 +33,8 @@ public:
     void CollectSelected();
     // Takes the take-over list (or, while it is empty, the selected hits) into an address file.
     void Adopt();
+    // Writes the take-over list (or the selected hits) into a text file the user names.
+    void Export();
 
     const std::vector<Teilnehmer>& Hits() const { return m_hits; }
     const std::vector<Teilnehmer>& Collected() const { return m_collected; }
@@ -49,6 +51,7 @@ private:
     QPushButton* m_search;
     QPushButton* m_collect;
     QPushButton* m_adopt;
+    QPushButton* m_export;
     QPushButton* m_dialCodes;
     QPushButton* m_routeSettings;
     QTreeWidget* m_list;

@@ -4,7 +4,10 @@
 #include "platform/Windows1252.h"
 
 #include <QDir>
+#include <QFile>
+#include <QPoint>
 
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -92,6 +95,154 @@ bool WriteDirectoryTables(const QString& root)
                   {"20070000", "Deutsche Bank", "Hamburg", ""},
                   {"20070000", "Deutsche Bank", "Hamburg", "Altona"},
                   {"70150000", "Stadtsparkasse München", "München", ""}});
+}
+
+namespace {
+
+constexpr char kFrequent[] = "EANRSTIHLOU "; // the twelve characters with a code of their own
+
+void Put(std::string& out, std::uint32_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        out += char((value >> (8 * i)) & 0xFF);
+}
+
+bool WriteFile(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+}
+
+} // namespace
+
+std::string PackName(std::string_view name)
+{
+    std::vector<int> codes;
+    for (const char c : name) {
+        const char* at = std::strchr(kFrequent, c);
+        if (c != 0 && at) {
+            codes.push_back(int(at - kFrequent) + 1);
+        } else {
+            // An escape; the test's substitution table maps every value to itself.
+            const auto v = static_cast<unsigned char>(c);
+            codes.insert(codes.end(), {15, v & 15, v >> 4});
+        }
+    }
+    codes.insert(codes.end(), {0, 0});
+    if (codes.size() % 2)
+        codes.push_back(0);
+    std::string packed;
+    for (size_t i = 0; i < codes.size(); i += 2)
+        packed += char((codes[i] << 4) | codes[i + 1]);
+    return packed;
+}
+
+bool WritePlaceNameDatabase(const QString& folder)
+{
+    QDir().mkpath(folder);
+    const QDir dir(folder);
+    // sb.bin: the frequent characters and one fragment, "str.".
+    std::string sb;
+    Put(sb, 0x3F1A2C55, 4);
+    Put(sb, 0, 4);
+    Put(sb, 2, 4);
+    Put(sb, 0, 4);
+    for (int v = 0; v < 256; ++v)
+        sb += char(v);
+    sb += '\x01';
+    sb += kFrequent;
+    sb += '\0';
+    std::string fragment = PackName("str.");
+    fragment.pop_back(); // the end code stays; the text's own zero ends it
+    sb += '\x01';
+    sb += fragment;
+    sb += '\0';
+
+    // idx.bin: places (ten classes first), postal codes, one street list.
+    std::string idx(64, '\0');
+    idx.replace(0, 4, "VDX3");
+    const auto at = [&](std::size_t header) {
+        const std::uint32_t offset = std::uint32_t(idx.size());
+        idx.replace(header, 4, std::string(reinterpret_cast<const char*>(&offset), 4));
+    };
+    at(8);
+    const std::vector<std::string> places = {".0",
+                                             ".1",
+                                             ".2",
+                                             ".3",
+                                             ".4",
+                                             ".5",
+                                             ".6",
+                                             ".7",
+                                             ".8",
+                                             ".9",
+                                             "Bad Kreuznach",
+                                             "Hamburg",
+                                             cp1252::Encode(QStringLiteral("München"))};
+    Put(idx, std::uint32_t(places.size()), 4);
+    for (const std::string& place : places) {
+        const std::string packed = PackName(place);
+        Put(idx, std::uint32_t(9 + packed.size()), 2);
+        idx += std::string(7, '\0');
+        idx += packed;
+    }
+    at(12);
+    const std::uint32_t codes[] = {20095, 22043, 55543, 80331};
+    Put(idx, 4, 4);
+    for (const std::uint32_t code : codes) {
+        Put(idx, 0, 1);
+        Put(idx, code, 3);
+    }
+    for (const std::size_t header : {16, 24, 28, 32, 36, 40, 44, 48, 52, 60}) {
+        at(header);
+        Put(idx, 0, 4); // an empty list
+    }
+    at(20);
+    Put(idx, 0, 2);
+    at(56);
+    Put(idx, 1, 4);
+    Put(idx, 0, 2);
+    Put(idx, std::uint32_t(idx.size() + 4), 4);
+    const std::vector<std::string> streets = {"Hauptstr.", "Marienplatz",
+                                              cp1252::Encode(QStringLiteral("Mönckebergstr."))};
+    Put(idx, std::uint32_t(streets.size()), 4);
+    for (const std::string& street : streets) {
+        const std::string packed = PackName(street);
+        Put(idx, std::uint32_t(1 + packed.size()), 1);
+        idx += packed;
+    }
+
+    // geo.bin: streets by place key (postal-code index * 65536 + place index), then the codes.
+    std::string geo;
+    const std::string zollweg = PackName("Zollweg");
+    Put(geo, 0x3F0E0B09, 4);
+    Put(geo, 3, 4);
+    Put(geo, 4, 4);
+    Put(geo, 0, 4);
+    const auto street = [&](std::uint32_t key, std::uint32_t reference, int dx, int dy) {
+        Put(geo, key, 4);
+        Put(geo, reference, 4);
+        Put(geo, std::uint32_t(dx), 2);
+        Put(geo, std::uint32_t(dy), 2);
+    };
+    street((0u << 16) | 11, 2, 120, 40);           // Mönckebergstr. from the street list
+    street((1u << 16) | 11, 0x80000000u, 300, 90); // Zollweg by its packed name
+    street((3u << 16) | 12, 1, 50, 50);            // Marienplatz
+    const std::pair<std::uint32_t, QPoint> points[] = {{20095, {3566000, 5935000}},
+                                                       {22043, {3572000, 5937000}},
+                                                       {55543, {3418000, 5522000}},
+                                                       {80331, {4468000, 5334000}}};
+    for (const auto& [code, point] : points) {
+        Put(geo, code, 4);
+        Put(geo, std::uint32_t(point.x()), 4);
+        Put(geo, std::uint32_t(point.y()), 4);
+    }
+    geo += zollweg;
+    return WriteFile(dir.filePath(QStringLiteral("sb.bin")), sb) &&
+           WriteFile(dir.filePath(QStringLiteral("idx.bin")), idx) &&
+           WriteFile(dir.filePath(QStringLiteral("geo.bin")), geo) &&
+           WriteFile(dir.filePath(QStringLiteral("DATAIDX.BIN")), std::string());
 }
 
 } // namespace testdaten

@@ -2,12 +2,18 @@
 // their indexes, and leaving the address fields of a new record completes them.
 
 #include "addresswindow/FensterDoc.h"
+#include "lookup/AuskunftDienst.h"
 #include "lookup/AuskunftFenster.h"
 #include "lookup/AuswahlListeDialog.h"
+#include "lookup/KartenAnsicht.h"
+#include "lookup/KartenFenster.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/Directory.h"
+#include "resources/texts/Lookup.h"
 #include "support/AuskunftTestdaten.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
@@ -138,4 +144,44 @@ TEST_F(Assistent, AnEntryFoundInTheLookupBecomesARecord)
     window->Search(QStringLiteral("2007"));
     EXPECT_EQ(window->Hits().size(), 2u);
     window->close();
+}
+
+TEST_F(Assistent, AnAddressShowsOnTheMap)
+{
+    ASSERT_TRUE(
+        testdaten::WritePlaceNameDatabase(ProgramFolder::Path() + QStringLiteral("/Vindrel")));
+    const QString path = WriteSample(3);
+    Messages()
+        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
+        .Expect(text::DirectoryIndexed, Answer::Ok);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(AuskunftDienst::Current() && AuskunftDienst::Current()->MapReady());
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("FIRMA"), QStringLiteral("Kontor am Markt"));
+    Type(QStringLiteral("ORT"), QStringLiteral("München"));
+    Type(QStringLiteral("PLZ"), QStringLiteral("80331"));
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Marienplatz"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    ASSERT_TRUE(Trigger(command::ShowOnMap));
+    KartenFenster* map = KartenFenster::Open();
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(map->Map().HasMarker(5));
+    EXPECT_TRUE(map->Map().View().contains(QPointF(4468050, 5334050)));
+
+    // The straight leg needs the own location's coordinates.
+    Messages().Expect(text::StartWithoutCoordinates);
+    EXPECT_FALSE(map->ComputeRoute());
+    Settings().SetValue(u"Standort", u"Location.X", 3566000);
+    Settings().SetValue(u"Standort", u"Location.Y", 5935000);
+    EXPECT_TRUE(map->ComputeRoute());
+    EXPECT_TRUE(AuskunftDienst::Current()->HasRoute());
+    // The same address again: the earlier route goes when the user says so.
+    Messages().Expect(text::ClearEarlierRoute, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::ShowOnMap));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(map->HasRoute());
+    EXPECT_TRUE(map->Map().HasMarker(5));
+    map->close();
+    AuskunftDienst::Install(nullptr);
+    Settings().SetValue(u"Standort", u"Location.X", 0);
 }

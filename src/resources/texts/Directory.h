@@ -154,6 +154,7 @@ inline constexpr Text LookupSearch{0, u"S&uchen"};
 inline constexpr Text LookupCollect{0, u"S&ammeln"};
 inline constexpr Text LookupAdopt{0, u"Ü&bernehmen"};
 inline constexpr Text LookupExport{0, u"E&xportieren..."};
+inline constexpr Text LookupExportFilter{0, u"Textdateien (*.txt);;Alle Dateien (*)"};
 inline constexpr Text LookupCollected{0, u"Gesammelt: %1"};
 inline constexpr Text LookupNoData{
     0, u"Die Post/Bank-Auskunftsdateien sind nicht installiert oder nicht indiziert."};
@@ -185,6 +186,15 @@ inline constexpr Text VehicleFastCar{0, u"schneller PKW"};
 inline constexpr Text VehicleSlowCar{0, u"langsamer PKW"};
 inline constexpr Text VehicleFastLorry{0, u"schneller LKW"};
 inline constexpr Text VehicleSlowLorry{0, u"langsamer LKW"};
+
+// The map and its route of one straight leg.
+inline constexpr Text MapTitle{0, u"Auskunft - Karte"};
+inline constexpr Text BeeLineKm{0, u"Luftlinie %1 km"};
+inline constexpr Text StartWithoutCoordinates{
+    11007, u"Route kann nicht berechnet werden.\nDem Standort sind keine Koordinaten zugeordnet."};
+inline constexpr Text DestinationWithoutCoordinates{
+    11008, u"Route kann nicht berechnet werden.\nDem Zielort sind keine Koordinaten zugeordnet."};
+inline constexpr Text NoRouteDestination{11001, u"Der Zielpunkt wurde noch nicht gesetzt."};
 
 // Titles and columns of the pick lists.
 inline constexpr Text ListCountries{12191, u"Länder"};
