@@ -3,10 +3,10 @@
 #include "foundation/Messages.h"
 #include "lookup/KartenAnsicht.h"
 #include "lookup/geo/Ortsdatenbank.h"
-#include "platform/Settings.h"
 #include "resources/commands/Lookup.h"
 #include "resources/texts/Directory.h"
 #include "shell/CMainFrame.h"
+#include "shell/ProgramSettings.h"
 
 #include <QAction>
 #include <QIcon>
@@ -122,9 +122,8 @@ bool KartenFenster::HasRoute() const
 
 bool KartenFenster::ComputeRoute()
 {
-    const Settings settings;
-    const QPoint start(settings.Int(u"Standort", u"Location.X"),
-                       settings.Int(u"Standort", u"Location.Y"));
+    const Location& own = ProgramSettings::Current().location;
+    const QPoint start(own.x, own.y);
     if (start.x() == 0 || start.y() == 0) {
         ShowMessageById(text::StartWithoutCoordinates, Buttons::Ok, Icon::Warning);
         return false;

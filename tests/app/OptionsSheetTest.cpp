@@ -79,3 +79,13 @@ TEST(OptionsSheetTest, OkStoresOnlyThePagesTheUserHasSeen)
     EXPECT_EQ(settings.countryCode, QStringLiteral("CHX"));
     EXPECT_EQ(settings.reminderMinutes, 15) << "the planner page was never shown";
 }
+
+TEST(OptionsSheetTest, WithoutDirectoryDataTheAssistantSettingStays)
+{
+    ProgramSettings& settings = ProgramSettings::Current();
+    settings.assistantActive = true;
+    Einstellungen sheet(QStringLiteral("Einstellungen..."), nullptr, Einstellungen::Allgemein);
+    sheet.show();
+    emit sheet.Apply();
+    EXPECT_TRUE(settings.assistantActive) << "a greyed box must not switch the assistant off";
+}

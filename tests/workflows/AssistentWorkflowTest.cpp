@@ -14,6 +14,7 @@
 #include "resources/commands/Records.h"
 #include "resources/texts/Directory.h"
 #include "resources/texts/Lookup.h"
+#include "shell/ProgramSettings.h"
 #include "support/AuskunftTestdaten.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
@@ -171,8 +172,8 @@ TEST_F(Assistent, AnAddressShowsOnTheMap)
     // The straight leg needs the own location's coordinates.
     Messages().Expect(text::StartWithoutCoordinates);
     EXPECT_FALSE(map->ComputeRoute());
-    Settings().SetValue(u"Standort", u"Location.X", 3566000);
-    Settings().SetValue(u"Standort", u"Location.Y", 5935000);
+    ProgramSettings::Current().location.x = 3566000;
+    ProgramSettings::Current().location.y = 5935000;
     EXPECT_TRUE(map->ComputeRoute());
     EXPECT_TRUE(AuskunftDienst::Current()->HasRoute());
     // The same address again: the earlier route goes when the user says so.
@@ -183,5 +184,5 @@ TEST_F(Assistent, AnAddressShowsOnTheMap)
     EXPECT_TRUE(map->Map().HasMarker(5));
     map->close();
     AuskunftDienst::Install(nullptr);
-    Settings().SetValue(u"Standort", u"Location.X", 0);
+    ProgramSettings::Current().location = {};
 }

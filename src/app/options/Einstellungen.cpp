@@ -7,6 +7,7 @@
 #include "app/options/EinstellungenTelekommunikation.h"
 #include "app/options/EinstellungenTerminplaner.h"
 #include "foundation/Messages.h"
+#include "lookup/AuskunftDaten.h"
 #include "platform/Settings.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Options.h"
@@ -15,9 +16,10 @@
 Einstellungen::Einstellungen(const QString& caption, QWidget* parent, int startPage)
     : CPropertyDialog(caption, parent)
 {
-    // Neither ISDN lines nor the directory data are part of this installation.
+    // ISDN lines are not part of this installation; the directory data are when the start
+    // found them.
     const bool isdn = false;
-    const bool lookupSupport = false;
+    const bool lookupSupport = auskunft::PostalUsable() || auskunft::BanksUsable();
     const std::pair<EinstellungenSeite*, const Text*> pages[] = {
         {new EinstellungenStandort(this), &text::PageLocation},
         {new EinstellungenBearbeiten(this), &text::PageEditing},
