@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,7 +33,7 @@ KartenAnsicht::KartenAnsicht(QWidget* parent)
     setPalette(QPalette(QColor(0xEE, 0xF3, 0xE8)));
 }
 
-void KartenAnsicht::SetPoints(std::vector<QPoint> points)
+void KartenAnsicht::SetPoints(std::vector<std::pair<QString, QPoint>> points)
 {
     m_points = std::move(points);
     ShowAll();
@@ -45,7 +46,7 @@ QRectF KartenAnsicht::Bounds() const
         const QRectF dot(p, QSizeF(1, 1));
         bounds = bounds.isNull() ? dot : bounds.united(dot);
     };
-    for (QPoint p : m_points)
+    for (const auto& [label, p] : m_points)
         include(p);
     for (const auto& [number, marker] : m_markers)
         include(marker.at);
@@ -116,8 +117,30 @@ void KartenAnsicht::Draw(QPainter& painter, const QRect& area) const
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x6B, 0x7F, 0x99));
-    for (QPoint p : m_points)
-        painter.drawEllipse(ToScreen(m_view, area, p), 2.5, 2.5);
+    std::vector<std::pair<QString, QPointF>> shown;
+    for (const auto& [label, p] : m_points) {
+        const QPointF at = ToScreen(m_view, area, p);
+        if (!area.contains(at.toPoint()))
+            continue;
+        painter.drawEllipse(at, 3, 3);
+        shown.emplace_back(label, at);
+    }
+    // Close enough to read: the postal codes beside their points.
+    if (shown.size() <= 150) {
+        painter.setPen(QColor(0x4A, 0x55, 0x66));
+        const QFontMetrics metrics(painter.font());
+        std::vector<QRectF> taken;
+        for (const auto& [label, at] : shown) {
+            // Labels that would overlap one drawn already wait for a closer view.
+            const QRectF box = QRectF(metrics.boundingRect(label)).translated(at + QPointF(5, -4));
+            if (std::any_of(taken.begin(), taken.end(),
+                            [&](const QRectF& other) { return other.intersects(box); }))
+                continue;
+            taken.push_back(box);
+            painter.drawText(at + QPointF(5, -4), label);
+        }
+        painter.setPen(Qt::NoPen);
+    }
     if (m_route) {
         const QPointF a = ToScreen(m_view, area, m_route->first);
         const QPointF b = ToScreen(m_view, area, m_route->second);
@@ -139,7 +162,10 @@ void KartenAnsicht::Draw(QPainter& painter, const QRect& area) const
         QFont bold = painter.font();
         bold.setBold(true);
         painter.setFont(bold);
-        painter.drawText(at + QPointF(11, 5), marker.label);
+        // A label that would leave the map goes to the marker's left.
+        const int width = QFontMetrics(bold).horizontalAdvance(marker.label);
+        const double x = at.x() + 11 + width > area.right() ? at.x() - 11 - width : at.x() + 11;
+        painter.drawText(QPointF(x, at.y() + 5), marker.label);
         painter.setFont(font());
     }
 }

@@ -21,7 +21,8 @@ class KartenAnsicht : public QWidget
 public:
     explicit KartenAnsicht(QWidget* parent = nullptr);
 
-    void SetPoints(std::vector<QPoint> points);
+    // The places, each with the postal code it is labelled with once the view is close enough.
+    void SetPoints(std::vector<std::pair<QString, QPoint>> points);
     void AddMarker(int number, QPoint at, const QString& label);
     void RemoveMarker(int number);
     bool HasMarker(int number) const { return m_markers.count(number) != 0; }
@@ -53,7 +54,7 @@ private:
     void SetView(const QRectF& view);
     QRectF Bounds() const;
 
-    std::vector<QPoint> m_points;
+    std::vector<std::pair<QString, QPoint>> m_points;
     std::map<int, Marker> m_markers;
     std::optional<std::pair<QPoint, QPoint>> m_route;
     QRectF m_view;

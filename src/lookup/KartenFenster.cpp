@@ -83,9 +83,9 @@ KartenFenster::KartenFenster(QWidget* parent)
     layout->addWidget(m_map, 1);
     resize(760, 560);
 
-    std::vector<QPoint> points;
+    std::vector<std::pair<QString, QPoint>> points;
     for (const auto& [code, point] : Ortsdatenbank::Instance().Geo().AllPoints())
-        points.push_back(point);
+        points.emplace_back(QStringLiteral("%1").arg(code, 5, 10, QChar(u'0')), point);
     m_map->SetPoints(std::move(points));
 }
 
