@@ -264,6 +264,15 @@ TEST_F(Directory, PostalCodeFindsPlaceOrStreet)
     EXPECT_EQ(range[AdressTeile::PlzKnz], u"H");
     EXPECT_EQ(range[AdressTeile::Ort1], u"Hamburg");
 
+    // A code of streets in two places: the street picked brings its own place.
+    AdressTeile shared;
+    ask.picks = {1};
+    ASSERT_EQ(plz.FindPlz(ask, shared, QStringLiteral("85000")), 2);
+    EXPECT_EQ(ask.lists.back().rows.size(), 2u);
+    EXPECT_EQ(shared[AdressTeile::Nr], u"6");
+    EXPECT_EQ(shared[AdressTeile::Ort1], u"München");
+    EXPECT_EQ(shared[AdressTeile::Vorwahl], u"089");
+
     AdressTeile none;
     EXPECT_EQ(plz.FindPlz(ask, none, QStringLiteral("20079")), 9);
     ASSERT_EQ(plz.FindLargeRecipientPlz(ask, none, QStringLiteral("20079")), 9);

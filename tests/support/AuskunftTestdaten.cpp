@@ -84,7 +84,10 @@ bool WriteDirectoryTables(const QString& root)
                   {"1", "Zollweg", "1", "2", "20", "21073", "Harburg"},
                   {"6", "Zollweg", "0", "", "", "", "Pasing"},
                   {"6", "Zollweg", "2", "1", "99", "81241", "Pasing"},
-                  {"6", "Marienplatz", "0", "", "", "80331", "Altstadt"}}) &&
+                  {"6", "Marienplatz", "0", "", "", "80331", "Altstadt"},
+                  // One postal code for streets of two places.
+                  {"1", "Bahnhofstr.", "0", "", "", "85000", "Mitte"},
+                  {"6", "Bahnhofstr.", "0", "", "", "85000", "Laim"}}) &&
            Write(at("INFO_D/DBPBX_D.DAT"), {{"NR", 6}, {"PLZ_PF", 5}, {"PF_VON", 6}, {"PF_BIS", 6}},
                  {{"1", "20002", "1", "1000"}, {"1", "20003", "1001", "0"}}) &&
            Write(at("INFO_D/DBGE_D.DAT"),

@@ -5,6 +5,7 @@
 #include "lookup/AuskunftDienst.h"
 #include "lookup/AuskunftFenster.h"
 #include "lookup/AuswahlListeDialog.h"
+#include "lookup/EintragsUebernahme.h"
 #include "lookup/KartenAnsicht.h"
 #include "lookup/KartenFenster.h"
 #include "platform/ProgramFolder.h"
@@ -13,7 +14,10 @@
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/Directory.h"
+#include "resources/texts/Exchange.h"
+#include "resources/texts/FileWork.h"
 #include "resources/texts/Lookup.h"
+#include "resources/texts/Table.h"
 #include "shell/ProgramSettings.h"
 #include "support/AuskunftTestdaten.h"
 #include "support/ModalDriver.h"
@@ -185,4 +189,29 @@ TEST_F(Assistent, AnAddressShowsOnTheMap)
     map->close();
     AuskunftDienst::Install(nullptr);
     ProgramSettings::Current().location = {};
+}
+
+TEST_F(Assistent, TakingOverStopsAtARecordThatCannotBeStored)
+{
+    const QString path = WriteSample(3);
+    Messages()
+        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
+        .Expect(text::DirectoryIndexed, Answer::Ok);
+    ASSERT_TRUE(Start({path}));
+    Teilnehmer first, unstorable, last;
+    first.name = QStringLiteral("Meier");
+    first.firstName = QStringLiteral("Hans");
+    unstorable.name = QStringLiteral("Łukasz GmbH"); // Ł is not in the stored code page
+    last.name = QStringLiteral("Schulz AG");
+    Messages()
+        .ExpectContaining(text::PasteCountStart.Str() + u'3' + text::AdoptCountEnd.Str(),
+                          Answer::Yes)
+        .ExpectContaining(QStringLiteral("Ł"))
+        .ExpectContaining(text::ActionCancelled.Str() + text::OneRecordImported.Str());
+    EXPECT_TRUE(AdoptLookupEntries(Doc(), {first, unstorable, last}, true));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().CurrentNumber(), 4);
+    EXPECT_EQ(Shown(QStringLiteral("FIRMA")), u"Hans Meier");
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Meier");
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
 }
