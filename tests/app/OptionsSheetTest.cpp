@@ -1,8 +1,11 @@
 #include "app/options/Einstellungen.h"
+#include "app/options/EinstellungenAuskunftAllgemein.h"
 #include "app/options/EinstellungenBearbeiten.h"
 #include "app/options/EinstellungenTelekommunikation.h"
 #include "app/options/EinstellungenTerminplaner.h"
+#include "platform/Settings.h"
 #include "shell/ProgramSettings.h"
+#include "shell/Session.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,4 +91,21 @@ TEST(OptionsSheetTest, WithoutDirectoryDataTheAssistantSettingStays)
     sheet.show();
     emit sheet.Apply();
     EXPECT_TRUE(settings.assistantActive) << "a greyed box must not switch the assistant off";
+}
+
+TEST(OptionsSheetTest, TheLookupPageKeepsTheTakeOverFile)
+{
+    Einstellungen sheet(QStringLiteral("Einstellungen..."), nullptr,
+                        Einstellungen::AuskunftAllgemein);
+    sheet.show();
+    auto* page = static_cast<EinstellungenAuskunftAllgemein*>(
+        sheet.PageAt(Einstellungen::AuskunftAllgemein));
+    EXPECT_TRUE(page->FirstTakenBox()->isChecked()) << "the first record taken is shown";
+    page->SetTakeOverFile(QStringLiteral("/daten/Kunden.tvn"));
+    page->FirstTakenBox()->setChecked(false);
+    emit sheet.Apply();
+    const Settings settings;
+    const QString user = Session::Current().UserName();
+    EXPECT_EQ(settings.String(user, u"UebernahmeDatei"), u"/daten/Kunden.tvn");
+    EXPECT_EQ(settings.Int(user, u"UebernahmeStart", 1), 0);
 }

@@ -1,6 +1,7 @@
 #include "app/options/Einstellungen.h"
 
 #include "app/options/EinstellungenAllgemein.h"
+#include "app/options/EinstellungenAuskunftAllgemein.h"
 #include "app/options/EinstellungenBearbeiten.h"
 #include "app/options/EinstellungenFilteraufbau.h"
 #include "app/options/EinstellungenStandort.h"
@@ -27,6 +28,7 @@ Einstellungen::Einstellungen(const QString& caption, QWidget* parent, int startP
         {new EinstellungenTerminplaner(this), &text::PagePlanner},
         {new EinstellungenTelekommunikation(isdn, this), &text::PageTelecom},
         {new EinstellungenAllgemein(lookupSupport, this), &text::PageGeneral},
+        {new EinstellungenAuskunftAllgemein(this), &text::PageLookupGeneral},
     };
     for (const auto& [page, caption] : pages) {
         m_pages.push_back(page);

@@ -22,6 +22,7 @@ public:
         Terminplaner,
         Telekommunikation,
         Allgemein,
+        AuskunftAllgemein,
     };
 
     Einstellungen(const QString& caption, QWidget* parent, int startPage = Standort);
