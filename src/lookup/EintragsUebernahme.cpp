@@ -8,6 +8,7 @@
 #include "foundation/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Directory.h"
 #include "resources/texts/Exchange.h"
@@ -115,7 +116,15 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
                         Buttons::YesNo, Icon::Question) != Answer::Yes)
         return false;
     if (!HasRole(doc, role::Name1) && !HasRole(doc, role::Surname)) {
-        ShowMessageById(text::AdoptNoNameField);
+        // Where the mask designer can be opened now, it is offered.
+        const CommandHandler* designer = doc.Commands().Find(command::MaskDesigner.id);
+        if (designer && designer->run && (!designer->enabled || designer->enabled())) {
+            if (ShowMessageById(text::AdoptOfferDesigner, Buttons::YesNo, Icon::Question) ==
+                Answer::Yes)
+                designer->run();
+        } else {
+            ShowMessageById(text::AdoptNoNameField);
+        }
         return false;
     }
     const bool areaCodeField = HasRole(doc, role::AreaCode);

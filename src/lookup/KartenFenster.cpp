@@ -124,6 +124,10 @@ bool KartenFenster::ComputeRoute()
 {
     const Location& own = ProgramSettings::Current().location;
     const QPoint start(own.x, own.y);
+    if (own.postalCode.trimmed().isEmpty() && own.city.trimmed().isEmpty() && start.isNull()) {
+        ShowMessageById(text::NoRouteStart, Buttons::Ok, Icon::Warning);
+        return false;
+    }
     if (start.x() == 0 || start.y() == 0) {
         ShowMessageById(text::StartWithoutCoordinates, Buttons::Ok, Icon::Warning);
         return false;

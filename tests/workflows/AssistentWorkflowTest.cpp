@@ -173,7 +173,10 @@ TEST_F(Assistent, AnAddressShowsOnTheMap)
     EXPECT_TRUE(map->Map().HasMarker(5));
     EXPECT_TRUE(map->Map().View().contains(QPointF(4468050, 5334050)));
 
-    // The straight leg needs the own location's coordinates.
+    // The straight leg needs the own location, with its coordinates.
+    Messages().Expect(text::NoRouteStart);
+    EXPECT_FALSE(map->ComputeRoute());
+    ProgramSettings::Current().location.city = QStringLiteral("Hamburg");
     Messages().Expect(text::StartWithoutCoordinates);
     EXPECT_FALSE(map->ComputeRoute());
     ProgramSettings::Current().location.x = 3566000;

@@ -163,6 +163,9 @@ inline constexpr Text PhoneDirectoryNotInstalled{20378,
                                                  u"Telefonauskunft nicht richtig installiert!"};
 inline constexpr Text AdoptCountEnd{
     20350, u" Datensätze aus Telefonauskunft. Sollen die eingefügt werden?"};
+inline constexpr Text AdoptOfferDesigner{
+    20453, u"Die Datei enthält kein Feld mit Eigenschaft NAME1, NAME2 oder NACHNAME. Benutzen Sie "
+           u"bitte den Maskendesigner um die Eigenschaft zu setzen. Wollen Sie jetzt das tun?"};
 inline constexpr Text AdoptNoNameField{
     20454, u"Die Datei enthält kein Feld mit Eigenschaft NAME1, NAME2 oder NACHNAME. Benutzen Sie "
            u"bitte den Maskendesigner um die Eigenschaft zu setzen und wiederholen."};
@@ -194,6 +197,7 @@ inline constexpr Text StartWithoutCoordinates{
     11007, u"Route kann nicht berechnet werden.\nDem Standort sind keine Koordinaten zugeordnet."};
 inline constexpr Text DestinationWithoutCoordinates{
     11008, u"Route kann nicht berechnet werden.\nDem Zielort sind keine Koordinaten zugeordnet."};
+inline constexpr Text NoRouteStart{11000, u"Der Startpunkt wurde noch nicht gesetzt."};
 inline constexpr Text NoRouteDestination{11001, u"Der Zielpunkt wurde noch nicht gesetzt."};
 
 // Titles and columns of the pick lists.
