@@ -10,6 +10,7 @@
 #include "resources/commands/Lookup.h"
 #include "resources/texts/Directory.h"
 #include "shell/CMainFrame.h"
+#include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandTable.h"
 
@@ -116,6 +117,7 @@ AuskunftFenster::AuskunftFenster(QWidget* parent)
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &AuskunftFenster::UpdateButtons);
     connect(m_mode, &QComboBox::activated, this, &AuskunftFenster::ModeChosen);
 
+    TakeDisplay();
     const int stored =
         Settings().Int(Session::Current().UserName(), u"AuskunftModus", int(AuskunftModus::Postal));
     SetMode(stored >= 0 && stored <= 2 ? AuskunftModus(stored) : AuskunftModus::Postal);
@@ -136,6 +138,31 @@ AuskunftFenster* AuskunftFenster::Show()
 void AuskunftFenster::InstallCommands(CommandTable& applicationCommands)
 {
     applicationCommands.Add(command::Lookup, {.run = [] { Show(); }});
+}
+
+void AuskunftFenster::ApplyDisplay()
+{
+    if (AuskunftFenster* window = Open())
+        window->TakeDisplay();
+}
+
+void AuskunftFenster::TakeDisplay()
+{
+    // The colours are stored as 0x00BBGGRR.
+    const auto colour = [](int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); };
+    const LookupDisplay& display = ProgramSettings::Current().lookup;
+    QPalette list = m_list->palette();
+    list.setColor(QPalette::Base, colour(display.listBackA));
+    list.setColor(QPalette::AlternateBase, colour(display.listBackB));
+    list.setColor(QPalette::Text, colour(display.listText));
+    list.setColor(QPalette::Highlight, colour(display.markBack));
+    list.setColor(QPalette::HighlightedText, colour(display.markText));
+    m_list->setPalette(list);
+    m_status->setAutoFillBackground(true);
+    QPalette info = m_status->palette();
+    info.setColor(QPalette::Window, colour(display.infoBackB));
+    info.setColor(QPalette::WindowText, colour(display.infoText));
+    m_status->setPalette(info);
 }
 
 void AuskunftFenster::SetMode(AuskunftModus mode)

@@ -27,6 +27,8 @@ public:
     // Opens the window, or brings up the open one.
     static AuskunftFenster* Show();
     static void InstallCommands(CommandTable& applicationCommands);
+    // The open window takes up the display colours of the options.
+    static void ApplyDisplay();
 
     void Search(const QString& text);
     // The hits selected go into the take-over list.
@@ -44,6 +46,7 @@ public:
 
 private:
     void ModeChosen(int index);
+    void TakeDisplay();
     void UpdateButtons();
 
     QComboBox* m_mode;

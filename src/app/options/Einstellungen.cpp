@@ -2,6 +2,7 @@
 
 #include "app/options/EinstellungenAllgemein.h"
 #include "app/options/EinstellungenAuskunftAllgemein.h"
+#include "app/options/EinstellungenAuskunftFarben.h"
 #include "app/options/EinstellungenBearbeiten.h"
 #include "app/options/EinstellungenFilteraufbau.h"
 #include "app/options/EinstellungenStandort.h"
@@ -28,6 +29,7 @@ Einstellungen::Einstellungen(const QString& caption, QWidget* parent, int startP
         {new EinstellungenTerminplaner(this), &text::PagePlanner},
         {new EinstellungenTelekommunikation(isdn, this), &text::PageTelecom},
         {new EinstellungenAllgemein(lookupSupport, this), &text::PageGeneral},
+        {new EinstellungenAuskunftFarben(this), &text::PageLookupColours},
         {new EinstellungenAuskunftAllgemein(this), &text::PageLookupGeneral},
     };
     for (const auto& [page, caption] : pages) {

@@ -22,6 +22,7 @@ public:
         Terminplaner,
         Telekommunikation,
         Allgemein,
+        AuskunftFarben,
         AuskunftAllgemein,
     };
 

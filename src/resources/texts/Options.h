@@ -11,6 +11,14 @@ inline constexpr Text PageFilter{0, u"&Filteraufbau"};
 inline constexpr Text PagePlanner{0, u"&Terminplaner"};
 inline constexpr Text PageTelecom{0, u"Tele&komunikation"};
 inline constexpr Text PageGeneral{0, u"All&gemein"};
+inline constexpr Text PageLookupColours{0, u"Aus&kunft-Farben"};
+inline constexpr Text ColourListBack{0, u"Listeneinträge (Hintergrundfarbe)"};
+inline constexpr Text ColourListText{0, u"Listeneinträge (Schriftfarbe)"};
+inline constexpr Text ColourInfoBack{0, u"Ergebnis/Zusatzinfo (Hintergrundfarbe)"};
+inline constexpr Text ColourInfoText{0, u"Ergebnis/Zusatzinfo (Schriftfarbe)"};
+inline constexpr Text ColourMarkBack{0, u"Markiertes Element (Hintergrundfarbe)"};
+inline constexpr Text ColourMarkText{0, u"Markiertes Element (Schriftfarbe)"};
+inline constexpr Text DefaultColours{0, u"&Standardfarben"};
 inline constexpr Text PageLookupGeneral{0, u"A&uskunft-Allgemein"};
 inline constexpr Text LookupPhoneFormat{
     0, u"&Telefonnummer im Telefonbuchformat darstellen (mit Leerzeichen)"};
