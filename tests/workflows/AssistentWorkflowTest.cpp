@@ -2,6 +2,9 @@
 // their indexes, and leaving the address fields of a new record completes them.
 
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/fields/AuswahlFeld.h"
+#include "addresswindow/fields/EingabeFeld.h"
 #include "lookup/AuskunftDienst.h"
 #include "lookup/AuskunftFenster.h"
 #include "lookup/AuswahlListeDialog.h"
@@ -217,4 +220,22 @@ TEST_F(Assistent, TakingOverStopsAtARecordThatCannotBeStored)
     EXPECT_EQ(Shown(QStringLiteral("FIRMA")), u"Hans Meier");
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Meier");
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+}
+
+TEST_F(Assistent, WithoutDirectoryDataTheSalutationIsStillComposed)
+{
+    Settings().SetValue(u"AuskunftDatei", u"CDLaufwerk", QStringLiteral("/nonexistent"));
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path})); // no data: nothing is asked
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    for (const FensterView::Field& field : Doc().View().Fields()) {
+        if (field.edit && field.edit->FieldName() == u"ANREDE" && field.selector)
+            field.selector->SetText(QStringLiteral("Herr"));
+    }
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    Type(QStringLiteral("VORNAME"), QStringLiteral("Hans"));
+    EXPECT_EQ(Shown(QStringLiteral("BRIEFANR")), u"Sehr geehrter Herr Meier,");
+    Type(QStringLiteral("ORT"), QStringLiteral("hamburg"));
+    Type(QStringLiteral("VORNAME"), QStringLiteral("Hans"));
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"hamburg");
 }
