@@ -1,5 +1,7 @@
 #include "lookup/EintragsUebernahme.h"
 
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/checks/FeldPruefung.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/AuswahlFeld.h"
@@ -128,7 +130,10 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
         return false;
     }
     const bool areaCodeField = HasRole(doc, role::AreaCode);
+    const std::vector<DublettenEintrag> definition = DuplicateDefinition(doc.Mask());
+    const ProgramSettings& settings = ProgramSettings::Current();
     int taken = 0;
+    int ignored = 0;
     int first = 0;
     bool stopped = false;
     for (const Teilnehmer& entry : entries) {
@@ -138,6 +143,23 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
             break;
         }
         Fill(doc, RoleTexts(entry, areaCodeField));
+        // An entry that the file holds already is left out without a question.
+        if (settings.duplicateCheck && !definition.empty()) {
+            AdressTabelle& table = *doc.Table();
+            table.Record().Blank();
+            std::vector<std::uint32_t> duplicates;
+            if (doc.StoreFormInRecord()) {
+                // A copy: the search moves the table, and with it its buffer.
+                const dbase::RecordBuffer record = table.Record();
+                FindDuplicates(table.Table(), record, definition, 0, settings.duplicateCheckEmpty,
+                               duplicates);
+            }
+            if (!duplicates.empty()) {
+                doc.OnRevertRecord();
+                ++ignored;
+                continue;
+            }
+        }
         doc.OnSaveRecord();
         if (doc.EditState() == FensterDoc::State::Edit) {
             // Not stored: what was taken so far stays, the rest is not tried.
@@ -156,6 +178,12 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
         report += text::OneRecordImported.Str();
     else
         report += text::RecordsImported.Str().replace(QStringLiteral("%d"), QString::number(taken));
+    report += u'\n';
+    if (ignored == 1)
+        report += text::OneDuplicateSkipped.Str();
+    else if (ignored > 1)
+        report +=
+            text::DuplicatesSkipped.Str().replace(QStringLiteral("%d"), QString::number(ignored));
     ShowMessageText(report, Buttons::Ok, Icon::Information);
     if (first != 0 && Settings().Int(Session::Current().UserName(), u"UebernahmeStart", 1) != 0)
         doc.ShowAddress(first);

@@ -1,6 +1,7 @@
 // The address assistant in the running program: the first start with directory data builds
 // their indexes, and leaving the address fields of a new record completes them.
 
+#include "addressfile/AdressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/AuswahlFeld.h"
@@ -238,4 +239,29 @@ TEST_F(Assistent, WithoutDirectoryDataTheSalutationIsStillComposed)
     Type(QStringLiteral("ORT"), QStringLiteral("hamburg"));
     Type(QStringLiteral("VORNAME"), QStringLiteral("Hans"));
     EXPECT_EQ(Shown(QStringLiteral("ORT")), u"hamburg");
+}
+
+TEST_F(Assistent, AnEntryTheFileHoldsIsLeftOutAndCounted)
+{
+    const QString path = WriteSample(3);
+    Messages()
+        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
+        .Expect(text::DirectoryIndexed, Answer::Ok);
+    ASSERT_TRUE(Start({path}));
+    Teilnehmer entry;
+    entry.name = QStringLiteral("Meier");
+    entry.firstName = QStringLiteral("Hans");
+    entry.postalCode = QStringLiteral("20095");
+    entry.phone = QStringLiteral("4711");
+    entry.areaCode = QStringLiteral("040");
+    ProgramSettings::Current().duplicateCheck = true;
+    Messages().ExpectContaining(text::OneRecordImported);
+    ASSERT_TRUE(AdoptLookupEntries(Doc(), {entry}, true));
+    EXPECT_EQ(Shown(QStringLiteral("TELEFON")), u"(040) 4711"); // the form has no area-code field
+    Messages().ExpectContaining(text::NoRecordImported.Str() + u'\n' +
+                                text::OneDuplicateSkipped.Str());
+    EXPECT_FALSE(AdoptLookupEntries(Doc(), {entry}, true));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().Table()->Table().RecCount(), 4u);
+    ProgramSettings::Current().duplicateCheck = false;
 }
