@@ -192,8 +192,14 @@ public:
     void EndTypedSearch(bool restoreFields);
     // Finds a record by a field's value through the field's search tag and shows it.
     void SearchByFieldValue(const QString& text, int index, bool fromField);
-    // Runs when the focus leaves field index: normalises what was typed, or searches by it.
+    // Runs when the focus leaves field index: normalises what was typed, or searches by it,
+    // and in the edit state lets the completer fill the fields related to it.
     void OnFieldExit(int index);
+    // What completes the fields related to a field just left in the edit state (the address
+    // assistant, which a feature installs); false when it refused the text and put the focus
+    // back. It is not called again while it runs.
+    using FieldCompleter = std::function<bool(int index)>;
+    void SetFieldCompleter(FieldCompleter completer) { m_completer = std::move(completer); }
 
     // The mask describes a dialog of secondary addresses, which are deleted with their record.
     bool HasSecondaryAddresses() const { return m_secondary; }
@@ -331,6 +337,8 @@ private:
     bool m_saving = false;
     bool m_closing = false;
     bool m_typedSearch = false;
+    FieldCompleter m_completer;
+    bool m_completing = false;
     bool m_searching = false;
     bool m_secondary = false;
     bool m_filterOn = false;

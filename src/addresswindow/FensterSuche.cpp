@@ -47,8 +47,15 @@ void FensterDoc::OnFieldExit(int index)
             SearchFromField(index);
         return;
     }
-    if (m_state == State::Edit && m_mode != Mode::Criteria && m_mode != Mode::LongRun)
+    if (m_state == State::Edit && m_mode != Mode::Criteria && m_mode != Mode::LongRun) {
         FormatField(index);
+        // Message boxes, pick lists and focus changes of a completion leave fields too.
+        if (m_completer && !m_completing) {
+            m_completing = true;
+            m_completer(index);
+            m_completing = false;
+        }
+    }
 }
 
 void FensterDoc::FormatField(int index)

@@ -15,7 +15,10 @@
 #include "foundation/Speech.h"
 #include "foundation/controls/flatlook/LFlatStyle.h"
 #include "foundation/printing/PrintSettings.h"
+#include "lookup/AdressAssistent.h"
 #include "lookup/AdressAuskunft.h"
+#include "lookup/AuskunftDaten.h"
+#include "lookup/AuskunftFenster.h"
 #include "maskdesigner/MaskDesignerCommands.h"
 #include "maskdesigner/NeueDatei.h"
 #include "pictures/Pictures.h"
@@ -148,6 +151,7 @@ bool CMainApp::InitInstance(const QStringList& files)
 
 void CMainApp::FinishStartUp(const QStringList& files, bool openSample)
 {
+    auskunft::StartDirectoryData(m_frame.get());
     const QString sample =
         Session::Current().ProgramFolder() + QStringLiteral("/Beispieldateien/Kunden.tvn");
     if (openSample && QFileInfo::exists(sample))
@@ -195,6 +199,8 @@ void CMainApp::InstallCommands()
     InstallSideWindows(m_commands);
     InstallSorting();
     InstallAddressLookup();
+    AdressAssistent::Install();
+    AuskunftFenster::InstallCommands(m_commands);
     InstallExchange();
     InstallBackup(m_commands);
     InstallFileWork();

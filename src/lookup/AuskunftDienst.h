@@ -11,10 +11,16 @@
 #include <memory>
 #include <optional>
 
-// One entry of the lookup: an address placed on the map.
+// One entry of the lookup: an address found in the directory, placed on the map or taken over
+// into an address file.
 struct Teilnehmer
 {
-    QString name;
+    QString name; // surname, or the company of an entry without first name
+    QString firstName;
+    QString name2; // second name line
+    QString title;
+    QString profession;
+    QString kind; // of the number: "Fax" or "Handy" in it for fax and mobile numbers
     QString postalCode;
     QString place;
     QString street;

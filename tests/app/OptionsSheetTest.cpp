@@ -1,8 +1,12 @@
 #include "app/options/Einstellungen.h"
+#include "app/options/EinstellungenAuskunftAllgemein.h"
+#include "app/options/EinstellungenAuskunftFarben.h"
 #include "app/options/EinstellungenBearbeiten.h"
 #include "app/options/EinstellungenTelekommunikation.h"
 #include "app/options/EinstellungenTerminplaner.h"
+#include "platform/Settings.h"
 #include "shell/ProgramSettings.h"
+#include "shell/Session.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,4 +82,55 @@ TEST(OptionsSheetTest, OkStoresOnlyThePagesTheUserHasSeen)
     emit sheet.Apply();
     EXPECT_EQ(settings.countryCode, QStringLiteral("CHX"));
     EXPECT_EQ(settings.reminderMinutes, 15) << "the planner page was never shown";
+}
+
+TEST(OptionsSheetTest, WithoutDirectoryDataTheAssistantSettingStays)
+{
+    ProgramSettings& settings = ProgramSettings::Current();
+    settings.assistantActive = true;
+    Einstellungen sheet(QStringLiteral("Einstellungen..."), nullptr, Einstellungen::Allgemein);
+    sheet.show();
+    emit sheet.Apply();
+    EXPECT_TRUE(settings.assistantActive) << "a greyed box must not switch the assistant off";
+}
+
+TEST(OptionsSheetTest, TheLookupPageKeepsTheTakeOverFile)
+{
+    Einstellungen sheet(QStringLiteral("Einstellungen..."), nullptr,
+                        Einstellungen::AuskunftAllgemein);
+    sheet.show();
+    auto* page = static_cast<EinstellungenAuskunftAllgemein*>(
+        sheet.PageAt(Einstellungen::AuskunftAllgemein));
+    EXPECT_TRUE(page->FirstTakenBox()->isChecked()) << "the first record taken is shown";
+    page->SetTakeOverFile(QStringLiteral("/daten/Kunden.tvn"));
+    page->FirstTakenBox()->setChecked(false);
+    emit sheet.Apply();
+    const Settings settings;
+    const QString user = Session::Current().UserName();
+    EXPECT_EQ(settings.String(user, u"UebernahmeDatei"), u"/daten/Kunden.tvn");
+    EXPECT_EQ(settings.Int(user, u"UebernahmeStart", 1), 0);
+}
+
+TEST(OptionsSheetTest, LookupColoursTakeEffectAtOnceAndDefaultsResetTheWholeDisplay)
+{
+    LookupDisplay& display = ProgramSettings::Current().lookup;
+    display.showLine = 0;
+    display.viewMode = 0x5;
+    {
+        Einstellungen sheet(QStringLiteral("Einstellungen..."), nullptr,
+                            Einstellungen::AuskunftFarben);
+        sheet.show();
+        auto* page =
+            static_cast<EinstellungenAuskunftFarben*>(sheet.PageAt(Einstellungen::AuskunftFarben));
+        page->Choose(0, QColor(0x10, 0x20, 0x30));
+        EXPECT_EQ(display.listBackA, 0x302010) << "stored as blue, green, red";
+        sheet.reject();
+    }
+    EXPECT_EQ(display.listBackA, 0x302010) << "cancelling keeps a colour chosen";
+    Einstellungen sheet(QStringLiteral("Einstellungen..."), nullptr, Einstellungen::AuskunftFarben);
+    static_cast<EinstellungenAuskunftFarben*>(sheet.PageAt(Einstellungen::AuskunftFarben))
+        ->RestoreDefaults();
+    EXPECT_EQ(display.listBackA, 0xFFFFFF);
+    EXPECT_EQ(display.showLine, 1);
+    EXPECT_EQ(display.viewMode, 0);
 }

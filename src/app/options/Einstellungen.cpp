@@ -1,12 +1,15 @@
 #include "app/options/Einstellungen.h"
 
 #include "app/options/EinstellungenAllgemein.h"
+#include "app/options/EinstellungenAuskunftAllgemein.h"
+#include "app/options/EinstellungenAuskunftFarben.h"
 #include "app/options/EinstellungenBearbeiten.h"
 #include "app/options/EinstellungenFilteraufbau.h"
 #include "app/options/EinstellungenStandort.h"
 #include "app/options/EinstellungenTelekommunikation.h"
 #include "app/options/EinstellungenTerminplaner.h"
 #include "foundation/Messages.h"
+#include "lookup/AuskunftDaten.h"
 #include "platform/Settings.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Options.h"
@@ -15,9 +18,10 @@
 Einstellungen::Einstellungen(const QString& caption, QWidget* parent, int startPage)
     : CPropertyDialog(caption, parent)
 {
-    // Neither ISDN lines nor the directory data are part of this installation.
+    // ISDN lines are not part of this installation; the directory data are when the start
+    // found them.
     const bool isdn = false;
-    const bool lookupSupport = false;
+    const bool lookupSupport = auskunft::PostalUsable() || auskunft::BanksUsable();
     const std::pair<EinstellungenSeite*, const Text*> pages[] = {
         {new EinstellungenStandort(this), &text::PageLocation},
         {new EinstellungenBearbeiten(this), &text::PageEditing},
@@ -25,6 +29,8 @@ Einstellungen::Einstellungen(const QString& caption, QWidget* parent, int startP
         {new EinstellungenTerminplaner(this), &text::PagePlanner},
         {new EinstellungenTelekommunikation(isdn, this), &text::PageTelecom},
         {new EinstellungenAllgemein(lookupSupport, this), &text::PageGeneral},
+        {new EinstellungenAuskunftFarben(this), &text::PageLookupColours},
+        {new EinstellungenAuskunftAllgemein(this), &text::PageLookupGeneral},
     };
     for (const auto& [page, caption] : pages) {
         m_pages.push_back(page);

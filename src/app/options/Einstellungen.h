@@ -22,6 +22,8 @@ public:
         Terminplaner,
         Telekommunikation,
         Allgemein,
+        AuskunftFarben,
+        AuskunftAllgemein,
     };
 
     Einstellungen(const QString& caption, QWidget* parent, int startPage = Standort);

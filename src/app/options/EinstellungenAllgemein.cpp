@@ -110,7 +110,9 @@ void EinstellungenAllgemein::Store()
     settings.Sync();
 
     ProgramSettings& s = ProgramSettings::Current();
-    s.assistantActive = m_assistant->isChecked();
+    // Without directory data the box is greyed and the stored choice stays.
+    if (m_assistant->isEnabled())
+        s.assistantActive = m_assistant->isChecked();
     s.printFontFace = m_font.family().left(31);
     s.printFontHeight =
         m_font.pixelSize() > 0 ? m_font.pixelSize() : qRound(m_font.pointSizeF() * 96.0 / 72.0);

@@ -1,6 +1,7 @@
 #include "app/options/EinstellungenStandort.h"
 
 #include "foundation/LUpperCaseEdit.h"
+#include "lookup/AuskunftDienst.h"
 #include "resources/texts/Options.h"
 #include "shell/ProgramSettings.h"
 
@@ -75,8 +76,8 @@ EinstellungenStandort::EinstellungenStandort(QWidget* parent)
 
 void EinstellungenStandort::Store()
 {
-    // The location starts empty, coordinates included: they belonged to the old place. Without
-    // the place-name data of the directory lookup they stay 0.
+    // The location starts empty, coordinates included: they belonged to the old place. The
+    // place-name data of the directory lookup give the new ones; without them they stay 0.
     Location location;
     location.name = m_name->text();
     location.postalCode = m_postalCode->text();
@@ -86,5 +87,12 @@ void EinstellungenStandort::Store()
     location.areaCode = m_areaCode->text();
     location.telephone = m_telephone->text();
     location.fax = m_fax->text();
+    if (const AuskunftDienst* lookup = AuskunftDienst::Current(); lookup && lookup->MapReady()) {
+        if (const auto point =
+                lookup->FindCoordinates(location.city, location.postalCode, location.street)) {
+            location.x = int(point->x());
+            location.y = int(point->y());
+        }
+    }
     ProgramSettings::Current().location = location;
 }

@@ -11,6 +11,26 @@ inline constexpr Text PageFilter{0, u"&Filteraufbau"};
 inline constexpr Text PagePlanner{0, u"&Terminplaner"};
 inline constexpr Text PageTelecom{0, u"Tele&komunikation"};
 inline constexpr Text PageGeneral{0, u"All&gemein"};
+inline constexpr Text PageLookupColours{0, u"Aus&kunft-Farben"};
+inline constexpr Text ColourListBack{0, u"Listeneinträge (Hintergrundfarbe)"};
+inline constexpr Text ColourListText{0, u"Listeneinträge (Schriftfarbe)"};
+inline constexpr Text ColourInfoBack{0, u"Ergebnis/Zusatzinfo (Hintergrundfarbe)"};
+inline constexpr Text ColourInfoText{0, u"Ergebnis/Zusatzinfo (Schriftfarbe)"};
+inline constexpr Text ColourMarkBack{0, u"Markiertes Element (Hintergrundfarbe)"};
+inline constexpr Text ColourMarkText{0, u"Markiertes Element (Schriftfarbe)"};
+inline constexpr Text DefaultColours{0, u"&Standardfarben"};
+inline constexpr Text PageLookupGeneral{0, u"A&uskunft-Allgemein"};
+inline constexpr Text LookupPhoneFormat{
+    0, u"&Telefonnummer im Telefonbuchformat darstellen (mit Leerzeichen)"};
+inline constexpr Text LookupAutoOpen{0,
+                                     u"O&rtliste automatisch öffnen bei der Eingabe eines Ortes"};
+inline constexpr Text LookupShowLines{0, u"&Linien in der Teilnehmerliste anzeigen"};
+inline constexpr Text LookupTakeOverGroup{0, u"Teilnehmer übernehmen"};
+inline constexpr Text LookupTakeOverHint{
+    0, u"Datei, die beim Starten der Übergabe der Teilnehmer nach Tolvarin automatisch geladen "
+       u"wird."};
+inline constexpr Text LookupChooseFile{12504, u"Datei festlegen"};
+inline constexpr Text LookupFirstTaken{0, u"Auf ersten eingefügten &Datensatz positionieren"};
 
 // Location
 inline constexpr Text LocationGroup{0, u"Eingaben über Adresse, Telefon und Fax"};

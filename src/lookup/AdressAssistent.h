@@ -1,0 +1,75 @@
+// The address assistant of one address window. It keeps the postal parts of both address
+// groups and the two bank connections with the record shown (the place number and the kinds of
+// the postal codes live in the record's CTY fields), and when a field is left in the edit state
+// it completes the related fields: the salutation from the addressee form and the surname, and
+// from the directory tables country, place, street, house number, post box, postal codes, area
+// code and bank.
+#pragma once
+
+#include "addresswindow/RecordPart.h"
+#include "lookup/directory/AdressTeile.h"
+
+#include <QObject>
+
+#include <array>
+
+class EingabeFeld;
+class FensterDoc;
+class PlzDaten;
+
+class AdressAssistent : public QObject, public RecordPart
+{
+    Q_OBJECT
+
+public:
+    explicit AdressAssistent(FensterDoc& doc);
+    // Attaches an assistant to every address window.
+    static void Install();
+
+    // The field of that index was left; false when its text was refused and it has the focus
+    // again.
+    bool Complete(int index);
+
+    const AdressTeile& Parts(int group) const { return m_parts[size_t(group)]; }
+    const BankTeile& Bank(int group) const { return m_banks[size_t(group)]; }
+
+    // RecordPart
+    void ShowRecordPart(AdressTabelle& table) override;
+    void ClearRecordPart() override;
+    bool StoreRecordPart(AdressTabelle& table) override;
+
+private:
+    // The fields of the group with that role, in form order.
+    std::vector<EingabeFeld*> Fields(int group, int role) const;
+    EingabeFeld* FirstField(int group, int role) const;
+    // The shown text: the combo box's for a field with a companion.
+    QString Shown(const EingabeFeld& field) const;
+    // Gives the fields of the role the value, marking those it changes; true when one changed.
+    bool SetFields(int group, int role, const QString& value);
+    void Refocus(EingabeFeld& field) const;
+    void CopyFieldsIntoParts();
+    // The group's address is German, the one country with directory data.
+    bool German(int group) const;
+
+    void SalutationFromSurname(const QString& surname);
+    void SalutationFromAddresseeForm(const QString& form);
+    void WriteSalutation(const QString& salutation);
+
+    bool CompleteCountry(int group, bool byCode, const QString& text);
+    bool CompletePlace(int group, const QString& text);
+    bool CompleteStreet(int group, const QString& text);
+    bool CompleteHouseNumber(int group, const QString& text);
+    bool CompletePostBox(int group, const QString& text);
+    bool CompletePostalCode(int group, const QString& text);
+    bool CompletePostBoxPostalCode(int group, const QString& text);
+    bool CompleteAreaCode(int group, const QString& text);
+    bool CompleteBank(int group, int role, const QString& text);
+    // The post box of the group's place after the place changed.
+    void PostBoxOfNewPlace(PlzDaten& plz, int group);
+
+    FensterDoc& m_doc;
+    std::array<AdressTeile, 2> m_parts;
+    std::array<BankTeile, 2> m_banks;
+    bool m_salutationUntouched = true;
+    bool m_writing = false;
+};

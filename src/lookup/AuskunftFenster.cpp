@@ -1,0 +1,268 @@
+#include "lookup/AuskunftFenster.h"
+
+#include "foundation/Messages.h"
+#include "lookup/AuskunftDaten.h"
+#include "lookup/AuslandsvorwahlenDialog.h"
+#include "lookup/EintragsExport.h"
+#include "lookup/EintragsUebernahme.h"
+#include "platform/Settings.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Lookup.h"
+#include "resources/texts/Directory.h"
+#include "shell/CMainFrame.h"
+#include "shell/ProgramSettings.h"
+#include "shell/Session.h"
+#include "shell/commands/CommandTable.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<AuskunftFenster>& Open()
+{
+    static QPointer<AuskunftFenster> window;
+    return window;
+}
+
+QStringList Columns(AuskunftModus mode)
+{
+    switch (mode) {
+    case AuskunftModus::Banks:
+        return {text::ListBankCode, text::ListBank, text::ListPlace};
+    case AuskunftModus::LargeRecipients:
+        return {text::ColumnName, text::ListStreet, text::ListPostalCode, text::ListPlace};
+    default:
+        return {text::ListPostalCode, text::ListPlace, text::ListStreet, text::ListAreaCode};
+    }
+}
+
+QStringList Row(AuskunftModus mode, const Teilnehmer& hit)
+{
+    switch (mode) {
+    case AuskunftModus::Banks:
+        return {hit.name2, hit.name, hit.place};
+    case AuskunftModus::LargeRecipients:
+        return {hit.name, hit.street, hit.postalCode, hit.place};
+    default:
+        return {hit.postalCode, hit.name, hit.street, hit.areaCode};
+    }
+}
+
+} // namespace
+
+AuskunftFenster::AuskunftFenster(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_mode(new QComboBox(this))
+    , m_text(new QLineEdit(this))
+    , m_search(new QPushButton(text::LookupSearch, this))
+    , m_collect(new QPushButton(text::LookupCollect, this))
+    , m_adopt(new QPushButton(text::LookupAdopt, this))
+    , m_export(new QPushButton(text::LookupExport, this))
+    , m_dialCodes(new QPushButton(command::ForeignDialCodes.MenuText(), this))
+    , m_routeSettings(new QPushButton(command::RouteSettings.MenuText(), this))
+    , m_list(new QTreeWidget(this))
+    , m_status(new QLabel(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(text::LookupTitle);
+    m_mode->addItems({text::LookupModePostal, text::LookupModeLargeRecipients,
+                      text::LookupModeBanks, text::LookupModePhone});
+    m_list->setRootIsDecorated(false);
+    m_list->setAlternatingRowColors(true);
+    m_list->setUniformRowHeights(true);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_search->setDefault(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(text::LookupModeLabel.Str(), m_mode);
+    auto* line = new QHBoxLayout;
+    line->addWidget(m_text, 1);
+    line->addWidget(m_search);
+    auto* searchLabel = new QLabel(text::LookupSearchLabel, this);
+    searchLabel->setBuddy(m_text);
+    form->addRow(searchLabel, line);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_dialCodes);
+    buttons->addWidget(m_routeSettings);
+    buttons->addWidget(m_status, 1);
+    buttons->addWidget(m_collect);
+    buttons->addWidget(m_adopt);
+    buttons->addWidget(m_export);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
+    resize(720, 460);
+
+    connect(m_search, &QPushButton::clicked, this, [this] { Search(m_text->text()); });
+    connect(m_text, &QLineEdit::returnPressed, this, [this] { Search(m_text->text()); });
+    connect(m_collect, &QPushButton::clicked, this, &AuskunftFenster::CollectSelected);
+    connect(m_adopt, &QPushButton::clicked, this, &AuskunftFenster::Adopt);
+    connect(m_export, &QPushButton::clicked, this, &AuskunftFenster::Export);
+    connect(m_dialCodes, &QPushButton::clicked, this,
+            [this] { AuslandsvorwahlenDialog::Run(this); });
+    connect(m_routeSettings, &QPushButton::clicked, this,
+            [this] { RoutingEinstellungenDialog::Run(m_route, this); });
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &AuskunftFenster::UpdateButtons);
+    connect(m_mode, &QComboBox::activated, this, &AuskunftFenster::ModeChosen);
+
+    TakeDisplay();
+    const int stored =
+        Settings().Int(Session::Current().UserName(), u"AuskunftModus", int(AuskunftModus::Postal));
+    SetMode(stored >= 0 && stored <= 2 ? AuskunftModus(stored) : AuskunftModus::Postal);
+    m_text->setFocus();
+}
+
+AuskunftFenster* AuskunftFenster::Show()
+{
+    QPointer<AuskunftFenster>& window = Open();
+    if (!window)
+        window = new AuskunftFenster(CMainFrame::Instance());
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void AuskunftFenster::InstallCommands(CommandTable& applicationCommands)
+{
+    applicationCommands.Add(command::Lookup, {.run = [] { Show(); }});
+}
+
+void AuskunftFenster::ApplyDisplay()
+{
+    if (AuskunftFenster* window = Open())
+        window->TakeDisplay();
+}
+
+void AuskunftFenster::TakeDisplay()
+{
+    // The colours are stored as 0x00BBGGRR.
+    const auto colour = [](int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); };
+    const LookupDisplay& display = ProgramSettings::Current().lookup;
+    QPalette list = m_list->palette();
+    list.setColor(QPalette::Base, colour(display.listBackA));
+    list.setColor(QPalette::AlternateBase, colour(display.listBackB));
+    list.setColor(QPalette::Text, colour(display.listText));
+    list.setColor(QPalette::Highlight, colour(display.markBack));
+    list.setColor(QPalette::HighlightedText, colour(display.markText));
+    m_list->setPalette(list);
+    m_status->setAutoFillBackground(true);
+    QPalette info = m_status->palette();
+    info.setColor(QPalette::Window, colour(display.infoBackB));
+    info.setColor(QPalette::WindowText, colour(display.infoText));
+    m_status->setPalette(info);
+}
+
+void AuskunftFenster::SetMode(AuskunftModus mode)
+{
+    m_current = mode;
+    m_mode->setCurrentIndex(int(mode));
+    m_list->clear();
+    m_hits.clear();
+    m_list->setHeaderLabels(Columns(mode));
+    Settings().SetValue(Session::Current().UserName(), u"AuskunftModus", int(mode));
+    UpdateButtons();
+}
+
+void AuskunftFenster::ModeChosen(int index)
+{
+    if (AuskunftModus(index) == AuskunftModus::Phone) {
+        // The add-on's telephone directory is not installed: the mode stays as it was.
+        ShowMessageById(text::PhoneDirectoryNotInstalled);
+        m_mode->setCurrentIndex(int(m_current));
+        return;
+    }
+    SetMode(AuskunftModus(index));
+}
+
+void AuskunftFenster::Search(const QString& typed)
+{
+    m_text->setText(typed);
+    m_hits = SearchDirectory(m_current, typed);
+    m_list->clear();
+    for (const Teilnehmer& hit : m_hits)
+        m_list->addTopLevelItem(new QTreeWidgetItem(Row(m_current, hit)));
+    for (int c = 0; c < m_list->columnCount(); ++c)
+        m_list->resizeColumnToContents(c);
+    if (!m_hits.empty())
+        m_list->setCurrentItem(m_list->topLevelItem(0));
+    const bool usable =
+        m_current == AuskunftModus::Banks ? auskunft::BanksUsable() : auskunft::PostalUsable();
+    m_status->setText(usable ? text::LookupHits.Str().arg(m_hits.size())
+                             : text::LookupNoData.Str());
+    UpdateButtons();
+}
+
+void AuskunftFenster::CollectSelected()
+{
+    for (QTreeWidgetItem* item : m_list->selectedItems()) {
+        const int row = m_list->indexOfTopLevelItem(item);
+        if (row >= 0 && row < int(m_hits.size()))
+            m_collected.push_back(m_hits[size_t(row)]);
+    }
+    m_status->setText(text::LookupCollected.Str().arg(m_collected.size()));
+    UpdateButtons();
+}
+
+void AuskunftFenster::Adopt()
+{
+    if (m_collected.empty())
+        CollectSelected();
+    if (m_collected.empty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    FensterDoc* target = AdoptionTarget();
+    if (!target) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (AdoptLookupEntries(*target, m_collected, true)) {
+        m_collected.clear();
+        m_status->clear();
+    }
+    UpdateButtons();
+}
+
+void AuskunftFenster::Export()
+{
+    std::vector<Teilnehmer> entries = m_collected;
+    for (QTreeWidgetItem* item : m_list->selectedItems()) {
+        const int row = m_list->indexOfTopLevelItem(item);
+        if (m_collected.empty() && row >= 0 && row < int(m_hits.size()))
+            entries.push_back(m_hits[size_t(row)]);
+    }
+    if (entries.empty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    // Refused before a file is asked for.
+    if (!Session::Current().Has(Right::Export)) {
+        ExportLookupEntries(entries, QString());
+        return;
+    }
+    const QString path = QFileDialog::getSaveFileName(this, text::LookupExport.Str().remove(u'&'),
+                                                      QString(), text::LookupExportFilter);
+    if (!path.isEmpty())
+        ExportLookupEntries(entries, path);
+}
+
+void AuskunftFenster::UpdateButtons()
+{
+    const bool selected = !m_list->selectedItems().isEmpty();
+    m_collect->setEnabled(selected);
+    m_export->setEnabled(selected || !m_collected.empty());
+    m_adopt->setEnabled((selected || !m_collected.empty()) && Session::Current().Has(Right::Add));
+}

@@ -1,0 +1,152 @@
+#include "lookup/KartenFenster.h"
+
+#include "foundation/Messages.h"
+#include "lookup/KartenAnsicht.h"
+#include "lookup/geo/Ortsdatenbank.h"
+#include "resources/commands/Lookup.h"
+#include "resources/texts/Directory.h"
+#include "shell/CMainFrame.h"
+#include "shell/ProgramSettings.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QPointer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMarker = 5;
+
+QPointer<KartenFenster>& Window()
+{
+    static QPointer<KartenFenster> window;
+    return window;
+}
+
+class KartenDienst : public AuskunftDienst
+{
+public:
+    bool MapReady() const override { return Ortsdatenbank::Instance().Available(); }
+    std::optional<QPointF> FindCoordinates(const QString& place, const QString& postalCode,
+                                           const QString& street) const override
+    {
+        const auto hit = Ortsdatenbank::Instance().Geo().FindCoordinates(place, postalCode, street);
+        if (!hit)
+            return std::nullopt;
+        return QPointF(hit->point);
+    }
+    bool HasRoute() const override
+    {
+        return KartenFenster::Open() && KartenFenster::Open()->HasRoute();
+    }
+    bool ShowOnMap(const Teilnehmer& entry, Route route) override
+    {
+        KartenFenster::Show()->Mark(entry, route);
+        return true;
+    }
+    void SearchPhoneDirectory(const QString&) override
+    {
+        // The add-on's telephone directory is not part of the program.
+        ShowMessageById(text::PhoneDirectoryNotInstalled);
+    }
+};
+
+} // namespace
+
+KartenFenster::KartenFenster(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_map(new KartenAnsicht(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(text::MapTitle);
+    auto* tools = new QToolBar(this);
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const auto add = [&](const Command& command, auto run) {
+        QAction* action = tools->addAction(QIcon::fromTheme(QString::fromLatin1(command.icon)),
+                                           command.MenuText(), this, run);
+        if (command.keys)
+            action->setShortcut(QKeySequence(QString::fromLatin1(command.keys)));
+        action->setToolTip(command.MenuText().remove(u'&'));
+        return action;
+    };
+    add(command::MapWhole, [this] { m_map->ShowAll(); });
+    add(command::MapZoomIn, [this] { m_map->ZoomIn(); });
+    add(command::MapZoomOut, [this] { m_map->ZoomOut(); });
+    add(command::MapLastView, [this] { m_map->LastView(); });
+    tools->addSeparator();
+    add(command::MapRoute, [this] { ComputeRoute(); });
+    add(command::MapPrint, [this] { m_map->Print(); });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tools);
+    layout->addWidget(m_map, 1);
+    resize(760, 560);
+
+    std::vector<std::pair<QString, QPoint>> points;
+    for (const auto& [code, point] : Ortsdatenbank::Instance().Geo().AllPoints())
+        points.emplace_back(QStringLiteral("%1").arg(code, 5, 10, QChar(u'0')), point);
+    m_map->SetPoints(std::move(points));
+}
+
+KartenFenster* KartenFenster::Open()
+{
+    return Window();
+}
+
+KartenFenster* KartenFenster::Show()
+{
+    QPointer<KartenFenster>& window = Window();
+    if (!window)
+        window = new KartenFenster(CMainFrame::Instance());
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void KartenFenster::Mark(const Teilnehmer& entry, AuskunftDienst::Route route)
+{
+    m_map->RemoveMarker(kMarker);
+    m_map->AddMarker(kMarker, entry.position.toPoint(), entry.name);
+    if (route != AuskunftDienst::Route::Keep) {
+        m_map->SetRoute(std::nullopt);
+        m_destination = entry;
+    }
+}
+
+bool KartenFenster::HasRoute() const
+{
+    return m_map->HasRoute();
+}
+
+bool KartenFenster::ComputeRoute()
+{
+    const Location& own = ProgramSettings::Current().location;
+    const QPoint start(own.x, own.y);
+    if (own.postalCode.trimmed().isEmpty() && own.city.trimmed().isEmpty() && start.isNull()) {
+        ShowMessageById(text::NoRouteStart, Buttons::Ok, Icon::Warning);
+        return false;
+    }
+    if (start.x() == 0 || start.y() == 0) {
+        ShowMessageById(text::StartWithoutCoordinates, Buttons::Ok, Icon::Warning);
+        return false;
+    }
+    if (!m_destination) {
+        ShowMessageById(text::NoRouteDestination, Buttons::Ok, Icon::Warning);
+        return false;
+    }
+    const QPoint end = m_destination->position.toPoint();
+    if (end.x() == 0 || end.y() == 0) {
+        ShowMessageById(text::DestinationWithoutCoordinates, Buttons::Ok, Icon::Warning);
+        return false;
+    }
+    m_map->SetRoute(std::make_pair(start, end));
+    return true;
+}
+
+void InstallMapService()
+{
+    if (!AuskunftDienst::Current())
+        AuskunftDienst::Install(std::make_unique<KartenDienst>());
+}

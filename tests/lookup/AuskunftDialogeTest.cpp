@@ -1,0 +1,110 @@
+// The foreign dialling codes and the route settings of the lookup window.
+
+#include "lookup/AuslandsvorwahlenDialog.h"
+#include "lookup/EintragsExport.h"
+#include "lookup/NationNr.h"
+#include "lookup/RoutingEinstellungenDialog.h"
+#include "platform/Windows1252.h"
+#include "resources/texts/Exchange.h"
+#include "shell/Session.h"
+#include "support/MessageScript.h"
+#include "support/ModalDriver.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+TEST(ForeignDialCodes, CountriesCarryTheirPlaces)
+{
+    QByteArray text = "Frankreich; 0; ; 0033; \r\n"
+                      "   ; 0; Paris; 0033; 1\r\n"
+                      ";;;\r\n" // separators only: no row
+                      "   ; ; Lyon; ; 4\n"
+                      "\xd6sterreich;0;;0043;\n"
+                      " ;0;Wien;0043;1\n";
+    QBuffer file(&text);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::vector<VorwahlLand> countries = ReadNationNr(file);
+    ASSERT_EQ(countries.size(), 2u);
+    EXPECT_EQ(countries[0].country.name, u"Frankreich");
+    EXPECT_EQ(countries[0].country.countryCode, u"0033");
+    ASSERT_EQ(countries[0].places.size(), 2u);
+    EXPECT_EQ(countries[0].places[1].name, u"Lyon");
+    EXPECT_EQ(countries[0].places[1].areaCode, u"4");
+    EXPECT_EQ(countries[1].country.name, u"Österreich");
+    EXPECT_EQ(countries[1].places.at(0).name, u"Wien");
+}
+
+TEST(ForeignDialCodes, EnterDoesNotCloseTheList)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("NATIONNR.TXT"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Italien;0;;0039;\n ;0;Rom;0039;06\n");
+    file.close();
+    AuslandsvorwahlenDialog dialog(path, nullptr);
+    dialog.show();
+    QTreeWidget* list = dialog.List();
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->child(0)->text(0), u"Italien");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(RouteSettings, OkTakesAndCancelKeeps)
+{
+    RoutenEinstellung route;
+    EXPECT_TRUE(route.departure);
+    WhenShown<RoutingEinstellungenDialog>([](RoutingEinstellungenDialog& dialog) {
+        dialog.Optimisation()->setCurrentIndex(1);
+        dialog.Vehicle()->setCurrentIndex(3);
+        dialog.Arrival()->setChecked(true);
+        dialog.accept();
+    });
+    RoutingEinstellungenDialog::Run(route, nullptr);
+    EXPECT_EQ(route.vehicle, 3);
+    EXPECT_FALSE(route.departure);
+    EXPECT_EQ(route.SentOptimisation(), 2); // an optimised route is sent as 2
+    ASSERT_TRUE(route.time.has_value());
+
+    WhenShown<RoutingEinstellungenDialog>([](RoutingEinstellungenDialog& dialog) {
+        dialog.Vehicle()->setCurrentIndex(0);
+        dialog.reject();
+    });
+    RoutingEinstellungenDialog::Run(route, nullptr);
+    EXPECT_EQ(route.vehicle, 3);
+}
+
+TEST(LookupExport, NeedsTheRightToExportAndWritesTheEntries)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("treffer.txt"));
+    Teilnehmer entry;
+    entry.name = QStringLiteral("Nordbank AG");
+    entry.postalCode = QStringLiteral("20079");
+    entry.place = QStringLiteral("Hamburg");
+    Rights rights;
+    rights.set();
+    rights.reset(size_t(Right::Export));
+    Session::Current().LogIn(QStringLiteral("Probe"), 2, QStringLiteral("PR"), {}, rights);
+    MessageScript script;
+    script.Expect(text::NoRightToExport);
+    EXPECT_FALSE(ExportLookupEntries({entry}, path));
+    EXPECT_TRUE(script.Done());
+    EXPECT_FALSE(QFile::exists(path));
+
+    Session::Current().LogInNobody();
+    ASSERT_TRUE(ExportLookupEntries({entry}, path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = cp1252::Decode(file.readAll().toStdString());
+    EXPECT_TRUE(text.contains(u"Nordbank AG")) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"20079"));
+}

@@ -1,0 +1,267 @@
+// The address assistant in the running program: the first start with directory data builds
+// their indexes, and leaving the address fields of a new record completes them.
+
+#include "addressfile/AdressTabelle.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/fields/AuswahlFeld.h"
+#include "addresswindow/fields/EingabeFeld.h"
+#include "lookup/AuskunftDienst.h"
+#include "lookup/AuskunftFenster.h"
+#include "lookup/AuswahlListeDialog.h"
+#include "lookup/EintragsUebernahme.h"
+#include "lookup/KartenAnsicht.h"
+#include "lookup/KartenFenster.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/Directory.h"
+#include "resources/texts/Exchange.h"
+#include "resources/texts/FileWork.h"
+#include "resources/texts/Lookup.h"
+#include "resources/texts/Table.h"
+#include "shell/ProgramSettings.h"
+#include "support/AuskunftTestdaten.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+class Assistent : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(testdaten::WriteDirectoryTables(m_data.path()));
+        Settings settings;
+        settings.SetValue(u"AuskunftDatei", u"CDAblauf", 1);
+        settings.SetValue(u"AuskunftDatei", u"CDLaufwerk", m_data.path());
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        Settings().SetValue(u"AuskunftDatei", u"CDAblauf", 0);
+    }
+
+    // Starts with the sample and begins a new record; the indexes are built on the way.
+    void StartNewRecord()
+    {
+        const QString path = WriteSample(3);
+        Messages()
+            .Expect(text::DirectoryIndexQuestion, Answer::Ok)
+            .Expect(text::DirectoryIndexed, Answer::Ok);
+        ASSERT_TRUE(Start({path}));
+        EXPECT_TRUE(QFileInfo::exists(m_data.filePath(QStringLiteral("INFO_D/DBCTY_D.MDX"))));
+        ASSERT_TRUE(Trigger(command::NewRecord));
+    }
+
+    QTemporaryDir m_data;
+};
+
+TEST_F(Assistent, PlaceStreetAndHouseNumberGiveThePostalCode)
+{
+    StartNewRecord();
+    Type(QStringLiteral("ORT"), QStringLiteral("hamburg"));
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Hauptstr."));
+    Type(QStringLiteral("HAUSNR"), QStringLiteral("7"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Hamburg");
+    EXPECT_EQ(Shown(QStringLiteral("PLZ")), u"22043");
+    EXPECT_TRUE(Messages().Done());
+
+    // The record keeps where its postal code came from.
+    Type(QStringLiteral("FIRMA"), QStringLiteral("Meier & Co."));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+}
+
+TEST_F(Assistent, MisspeltPlaceIsOfferedAndAPostalCodeFillsThePlace)
+{
+    StartNewRecord();
+    Messages().ExpectContaining(QStringLiteral("»Bad Kreuznach«"), Answer::Ok);
+    Type(QStringLiteral("ORT"), QStringLiteral("Bad Kreuzanch"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Bad Kreuznach");
+    EXPECT_EQ(Shown(QStringLiteral("PLZ")), u"55543");
+    EXPECT_TRUE(Messages().Done());
+
+    // Two places share 20095: the pick list offers both, and the street comes with Hamburg.
+    WhenShown<AuswahlListeDialog>([](AuswahlListeDialog& list) {
+        auto* rows = list.findChild<QTreeWidget*>(QStringLiteral("rows"));
+        rows->setCurrentItem(rows->topLevelItem(1));
+        list.accept();
+    });
+    Type(QStringLiteral("PLZ"), QStringLiteral("20095"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Hamburg");
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"Mönckebergstr.");
+
+    Messages().Expect(text::InvalidPostalCode);
+    Type(QStringLiteral("PLZ"), QStringLiteral("123"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Focused(), u"PLZ");
+}
+
+TEST_F(Assistent, CancelledIndexingLeavesTheAssistantOff)
+{
+    const QString path = WriteSample(3);
+    Messages().Expect(text::DirectoryIndexQuestion, Answer::Cancel);
+    ASSERT_TRUE(Start({path}));
+    EXPECT_FALSE(QFileInfo::exists(m_data.filePath(QStringLiteral("INFO_D/DBCTY_D.MDX"))));
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("ORT"), QStringLiteral("hamburg"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"hamburg");
+}
+
+TEST_F(Assistent, AnEntryFoundInTheLookupBecomesARecord)
+{
+    const QString path = WriteSample(3);
+    Messages()
+        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
+        .Expect(text::DirectoryIndexed, Answer::Ok);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Lookup));
+    AuskunftFenster* window = AuskunftFenster::Show();
+    window->SetMode(AuskunftModus::LargeRecipients);
+    window->Search(QStringLiteral("nord"));
+    ASSERT_EQ(window->Hits().size(), 1u);
+    window->HitList()->setCurrentItem(window->HitList()->topLevelItem(0));
+    Messages().ExpectContaining(QStringLiteral(" Es wurde ein Datensatz importiert."));
+    window->Adopt();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().CurrentNumber(), 4);
+    EXPECT_EQ(Shown(QStringLiteral("FIRMA")), u"Nordbank AG");
+    EXPECT_EQ(Shown(QStringLiteral("PLZ")), u"20079");
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Hamburg");
+
+    // Postal codes by their beginning, places by theirs; the telephone directory is not there.
+    window->SetMode(AuskunftModus::Postal);
+    window->Search(QStringLiteral("2209"));
+    EXPECT_EQ(window->Hits().size(), 0u);
+    window->Search(QStringLiteral("200"));
+    EXPECT_EQ(window->Hits().size(), 2u); // Kleindorf and the Mönckebergstr.
+    window->Search(QStringLiteral("neu"));
+    EXPECT_EQ(window->Hits().size(), 2u);
+    window->SetMode(AuskunftModus::Banks);
+    window->Search(QStringLiteral("2007"));
+    EXPECT_EQ(window->Hits().size(), 2u);
+    window->close();
+}
+
+TEST_F(Assistent, AnAddressShowsOnTheMap)
+{
+    ASSERT_TRUE(
+        testdaten::WritePlaceNameDatabase(ProgramFolder::Path() + QStringLiteral("/Vindrel")));
+    const QString path = WriteSample(3);
+    Messages()
+        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
+        .Expect(text::DirectoryIndexed, Answer::Ok);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(AuskunftDienst::Current() && AuskunftDienst::Current()->MapReady());
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("FIRMA"), QStringLiteral("Kontor am Markt"));
+    Type(QStringLiteral("ORT"), QStringLiteral("München"));
+    Type(QStringLiteral("PLZ"), QStringLiteral("80331"));
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Marienplatz"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    ASSERT_TRUE(Trigger(command::ShowOnMap));
+    KartenFenster* map = KartenFenster::Open();
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(map->Map().HasMarker(5));
+    EXPECT_TRUE(map->Map().View().contains(QPointF(4468050, 5334050)));
+
+    // The straight leg needs the own location, with its coordinates.
+    Messages().Expect(text::NoRouteStart);
+    EXPECT_FALSE(map->ComputeRoute());
+    ProgramSettings::Current().location.city = QStringLiteral("Hamburg");
+    Messages().Expect(text::StartWithoutCoordinates);
+    EXPECT_FALSE(map->ComputeRoute());
+    ProgramSettings::Current().location.x = 3566000;
+    ProgramSettings::Current().location.y = 5935000;
+    EXPECT_TRUE(map->ComputeRoute());
+    EXPECT_TRUE(AuskunftDienst::Current()->HasRoute());
+    // The same address again: the earlier route goes when the user says so.
+    Messages().Expect(text::ClearEarlierRoute, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::ShowOnMap));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(map->HasRoute());
+    EXPECT_TRUE(map->Map().HasMarker(5));
+    map->close();
+    AuskunftDienst::Install(nullptr);
+    ProgramSettings::Current().location = {};
+}
+
+TEST_F(Assistent, TakingOverStopsAtARecordThatCannotBeStored)
+{
+    const QString path = WriteSample(3);
+    Messages()
+        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
+        .Expect(text::DirectoryIndexed, Answer::Ok);
+    ASSERT_TRUE(Start({path}));
+    Teilnehmer first, unstorable, last;
+    first.name = QStringLiteral("Meier");
+    first.firstName = QStringLiteral("Hans");
+    unstorable.name = QStringLiteral("Łukasz GmbH"); // Ł is not in the stored code page
+    last.name = QStringLiteral("Schulz AG");
+    Messages()
+        .ExpectContaining(text::PasteCountStart.Str() + u'3' + text::AdoptCountEnd.Str(),
+                          Answer::Yes)
+        .ExpectContaining(QStringLiteral("Ł"))
+        .ExpectContaining(text::ActionCancelled.Str() + text::OneRecordImported.Str());
+    EXPECT_TRUE(AdoptLookupEntries(Doc(), {first, unstorable, last}, true));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().CurrentNumber(), 4);
+    EXPECT_EQ(Shown(QStringLiteral("FIRMA")), u"Hans Meier");
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Meier");
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+}
+
+TEST_F(Assistent, WithoutDirectoryDataTheSalutationIsStillComposed)
+{
+    Settings().SetValue(u"AuskunftDatei", u"CDLaufwerk", QStringLiteral("/nonexistent"));
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path})); // no data: nothing is asked
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    for (const FensterView::Field& field : Doc().View().Fields()) {
+        if (field.edit && field.edit->FieldName() == u"ANREDE" && field.selector)
+            field.selector->SetText(QStringLiteral("Herr"));
+    }
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    Type(QStringLiteral("VORNAME"), QStringLiteral("Hans"));
+    EXPECT_EQ(Shown(QStringLiteral("BRIEFANR")), u"Sehr geehrter Herr Meier,");
+    Type(QStringLiteral("ORT"), QStringLiteral("hamburg"));
+    Type(QStringLiteral("VORNAME"), QStringLiteral("Hans"));
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"hamburg");
+}
+
+TEST_F(Assistent, AnEntryTheFileHoldsIsLeftOutAndCounted)
+{
+    const QString path = WriteSample(3);
+    Messages()
+        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
+        .Expect(text::DirectoryIndexed, Answer::Ok);
+    ASSERT_TRUE(Start({path}));
+    Teilnehmer entry;
+    entry.name = QStringLiteral("Meier");
+    entry.firstName = QStringLiteral("Hans");
+    entry.postalCode = QStringLiteral("20095");
+    entry.phone = QStringLiteral("4711");
+    entry.areaCode = QStringLiteral("040");
+    ProgramSettings::Current().duplicateCheck = true;
+    Messages().ExpectContaining(text::OneRecordImported);
+    ASSERT_TRUE(AdoptLookupEntries(Doc(), {entry}, true));
+    EXPECT_EQ(Shown(QStringLiteral("TELEFON")), u"(040) 4711"); // the form has no area-code field
+    Messages().ExpectContaining(text::NoRecordImported.Str() + u'\n' +
+                                text::OneDuplicateSkipped.Str());
+    EXPECT_FALSE(AdoptLookupEntries(Doc(), {entry}, true));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().Table()->Table().RecCount(), 4u);
+    ProgramSettings::Current().duplicateCheck = false;
+}
