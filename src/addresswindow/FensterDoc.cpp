@@ -202,6 +202,17 @@ bool FensterDoc::OnOpenDocument()
     return true;
 }
 
+std::vector<FensterDoc::CloseGuard>& FensterDoc::CloseGuards()
+{
+    static std::vector<CloseGuard> guards;
+    return guards;
+}
+
+void FensterDoc::AddCloseGuard(CloseGuard guard)
+{
+    CloseGuards().push_back(std::move(guard));
+}
+
 bool FensterDoc::CloseFile(bool ask)
 {
     if (m_closing)
@@ -212,6 +223,10 @@ bool FensterDoc::CloseFile(bool ask)
     }
     if (ask && !QuerySaveRecord())
         return false;
+    for (const CloseGuard& guard : CloseGuards()) {
+        if (!guard(*this, ask))
+            return false;
+    }
     m_closing = true;
     if (m_grid) {
         if (ask)

@@ -66,6 +66,10 @@ public:
     // What a feature adds to every address window when it opens: its commands, mostly.
     using Extension = std::function<void(FensterDoc&)>;
     static void AddExtension(Extension extension);
+    // What a window that belongs to an address window (a designer of its formats) does when the
+    // address window closes: it closes first, asking when told to; false stops the closing.
+    using CloseGuard = std::function<bool(FensterDoc&, bool ask)>;
+    static void AddCloseGuard(CloseGuard guard);
 
     ~FensterDoc() override;
 
@@ -270,6 +274,7 @@ signals:
 
 private:
     explicit FensterDoc(const QString& path);
+    static std::vector<CloseGuard>& CloseGuards();
     bool OnOpenDocument();
     // Selects the sort order of that name, else the first, else the order of numbers, and puts
     // it into pane 4.

@@ -74,4 +74,7 @@ inline constexpr Text ButtonCancel{12220, u"&Abbrechen"};
 inline constexpr Text ButtonOk{0, u"&OK"};
 inline constexpr Text ButtonApply{0, u"Ü&bernehmen"};
 
+// A template chosen in a designer or the word processor that is the very file open there.
+inline constexpr Text TemplateAlreadyOpen{20515, u"Die Vorlage-Datei ist bereits geöffnet!"};
+
 } // namespace text

@@ -1,0 +1,232 @@
+// The table designer on the sample file's table layouts: undo and redo step by step and the
+// unchanged state only where the stored layout is, copies dragged in the grid, the checks before
+// saving with field lists by name or display name, and the catalogue commands.
+#include "resources/commands/TableDesigner.h"
+
+#include "addressfile/formats/Formatkatalog.h"
+#include "designer/EigenschaftLeiste.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Editing.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Designer.h"
+#include "resources/texts/TableDesigner.h"
+#include "shell/Documents.h"
+#include "support/MessageScript.h"
+#include "support/app/AppFixture.h"
+#include "tabledesigner/TabelleDesignerDoc.h"
+#include "tabledesigner/TabelleDesignerGrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+
+namespace {
+
+class TableDesigner : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        m_path = WriteSample(5);
+        ASSERT_TRUE(Start({m_path}));
+        ASSERT_TRUE(Trigger(command::DesignTables));
+        ASSERT_NE(Designer(), nullptr);
+        SetRefusalHook([this](Refusal) { ++m_refusals; });
+    }
+    void TearDown() override
+    {
+        SetRefusalHook({});
+        // An open designer would make closing the program ask first.
+        if (TabelleDesignerDoc* designer = Designer())
+            designer->CloseDesigner(false);
+        QApplication::processEvents();
+        AppFixture::TearDown();
+    }
+
+    TabelleDesignerDoc* Designer()
+    {
+        const auto open = Documents::OfKind(DocumentKind::TableDesigner);
+        return open.empty() ? nullptr : dynamic_cast<TabelleDesignerDoc*>(open.front());
+    }
+    TabelleDesignerDoc& D() { return *Designer(); }
+    QString Title(int column) { return D().Layout().columns[size_t(column)].title; }
+
+    QString m_path;
+    int m_refusals = 0;
+};
+
+} // namespace
+
+TEST_F(TableDesigner, OpensBrowsingTheFirstLayout)
+{
+    EXPECT_EQ(D().Catalogue().Modus(), Designermodus::Anzeigen);
+    EXPECT_FALSE(D().Catalogue().Editing());
+    EXPECT_GT(D().ColumnCount(), 1);
+    EXPECT_EQ(D().Catalogue().Names().size(), 2);
+    EXPECT_FALSE(D().CanUndo());
+    // A second opening of the same catalogue is refused: its command is grey.
+    EXPECT_FALSE(Trigger(command::DesignTables));
+}
+
+TEST_F(TableDesigner, EachUndoTakesBackOneChangeAndRedoBringsItBack)
+{
+    const QString first = Title(0);
+    const int columns = D().ColumnCount();
+    D().SetColumnTitle(0, QStringLiteral("Eins"));
+    D().SetColumnWidth(0, 222);
+    ASSERT_TRUE(Trigger(command::NewColumn));
+    EXPECT_TRUE(D().Catalogue().Editing());
+    EXPECT_EQ(D().Catalogue().Art(), Entwurfsart::Aenderung);
+
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(D().ColumnCount(), columns);
+    EXPECT_EQ(D().Layout().columns[0].width, 222);
+    EXPECT_EQ(Title(0), QStringLiteral("Eins"));
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_NE(D().Layout().columns[0].width, 222);
+    EXPECT_EQ(Title(0), QStringLiteral("Eins"));
+
+    ASSERT_TRUE(Trigger(command::Redo));
+    EXPECT_EQ(D().Layout().columns[0].width, 222);
+    ASSERT_TRUE(Trigger(command::Redo));
+    EXPECT_EQ(D().ColumnCount(), columns + 1);
+    EXPECT_FALSE(D().CanRedo());
+
+    // Back at the stored layout, the designer browses again.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(Title(0), first);
+    EXPECT_FALSE(D().Catalogue().Editing());
+}
+
+TEST_F(TableDesigner, ExhaustedUndoIsUnchangedOnlyAtTheStoredLayout)
+{
+    // Six changes: the oldest steps drop off the list of four older states.
+    for (int i = 0; i < 6; ++i)
+        D().SetColumnWidth(0, 150 + i);
+    while (D().CanUndo())
+        ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_NE(D().Layout().columns[0].width, 100);
+    EXPECT_TRUE(D().Catalogue().Editing());
+    {
+        MessageScript messages;
+        messages.Expect(text::SaveChanges, Answer::Cancel);
+        EXPECT_FALSE(D().CloseDesigner(true));
+        EXPECT_TRUE(messages.Done());
+    }
+    EXPECT_NE(Designer(), nullptr);
+}
+
+TEST_F(TableDesigner, CtrlDragCopyIsAChangeAndKeepsTheLimit)
+{
+    TabelleDesignerGrid& grid = *D().Grid();
+    const int columns = D().ColumnCount();
+    const QString second = Title(1);
+    const QPoint overSecond(grid.columnViewportPosition(1) + 2, 5);
+    grid.DropAt(0, overSecond, true);
+    ASSERT_EQ(D().ColumnCount(), columns + 1);
+    EXPECT_EQ(Title(1), Title(0));
+    EXPECT_EQ(Title(2), second);
+    EXPECT_EQ(D().CurrentColumn(), 1);
+    EXPECT_TRUE(D().Catalogue().Editing());
+    ASSERT_TRUE(D().CanUndo());
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(D().ColumnCount(), columns);
+
+    // A move swaps the two columns.
+    const QString first = Title(0);
+    grid.DropAt(0, overSecond, false);
+    EXPECT_EQ(Title(0), second);
+    EXPECT_EQ(Title(1), first);
+
+    while (D().ColumnCount() < TabelleDesignerDoc::kMaxColumns)
+        D().NewColumn();
+    m_refusals = 0;
+    grid.DropAt(0, overSecond, true);
+    EXPECT_EQ(D().ColumnCount(), TabelleDesignerDoc::kMaxColumns);
+    EXPECT_EQ(m_refusals, 1);
+}
+
+TEST_F(TableDesigner, FieldListsResolveByFieldNameElseDisplayName)
+{
+    ASSERT_TRUE(Trigger(command::ChangeTable));
+    struct Case
+    {
+        const char* fields;
+        bool valid;
+    } cases[] = {
+        {"NACHNAME+VORNAME", true},
+        {"Nachname+Vorname", true},
+        {"SeName", true},
+        {"SE_NAME", true},
+        {"Lfd.", true},
+        {"Unbekannt", false},
+        {"Nachname+", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        D().SetColumnFields(0, QString::fromLatin1(c.fields));
+        MessageScript messages;
+        if (!c.valid)
+            messages.ExpectContaining(text::FieldNotInFile.Str());
+        EXPECT_EQ(D().ValidateFormat(), c.valid);
+        EXPECT_TRUE(messages.Done());
+    }
+    for (const QString& choice : D().FieldChoices())
+        EXPECT_NE(choice, QStringLiteral("SE_NAME"));
+    EXPECT_TRUE(D().FieldChoices().contains(QStringLiteral("SeName")));
+}
+
+TEST_F(TableDesigner, PropertyBarEditsAreCutAndOneStepEach)
+{
+    auto* bar = D().Window()->findChild<EigenschaftLeiste*>();
+    ASSERT_NE(bar, nullptr);
+    auto* caption = bar->findChild<QLineEdit*>(QStringLiteral("Bezeichnung"));
+    caption->setText(QString(121, u'x'));
+    emit caption->editingFinished();
+    EXPECT_EQ(Title(0), QString(120, u'x'));
+    EXPECT_EQ(m_refusals, 1);
+    EXPECT_EQ(D().UndoCount(), 2);
+    // The same text again is no change.
+    emit caption->editingFinished();
+    EXPECT_EQ(D().UndoCount(), 2);
+}
+
+TEST_F(TableDesigner, NewDuplicateAndDeleteLayouts)
+{
+    ASSERT_TRUE(Trigger(command::NewTable));
+    EXPECT_EQ(D().Catalogue().Art(), Entwurfsart::Neu);
+    EXPECT_EQ(D().ColumnCount(), 1);
+    {
+        // Without a name the layout is not stored.
+        MessageScript messages;
+        messages.Expect(text::TableNameMissing);
+        EXPECT_TRUE(Trigger(command::SaveTable));
+        EXPECT_TRUE(messages.Done());
+    }
+    auto* name = D().Window()->findChild<QLineEdit*>(QStringLiteral("Formatname"));
+    name->setText(QStringLiteral("Kurz"));
+    D().SetColumnFields(0, QStringLiteral("Nachname"));
+    ASSERT_TRUE(Trigger(command::SaveTable));
+    EXPECT_FALSE(D().Catalogue().Editing());
+    EXPECT_EQ(D().Catalogue().CurrentName(), QStringLiteral("Kurz"));
+    EXPECT_EQ(D().Catalogue().Names().size(), 3);
+
+    ASSERT_TRUE(Trigger(command::DuplicateTable));
+    name->setText(QStringLiteral("Kurz2"));
+    ASSERT_TRUE(Trigger(command::SaveTable));
+    EXPECT_EQ(D().Catalogue().Names().size(), 4);
+
+    // A layout of one column cannot be deleted; with two it can.
+    EXPECT_FALSE(Trigger(command::DeleteTable));
+    D().NewColumn();
+    D().SetColumnFields(1, QStringLiteral("Vorname"));
+    ASSERT_TRUE(Trigger(command::SaveTable));
+    MessageScript messages;
+    messages.Expect(text::DeleteFormatQuestion, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::DeleteTable));
+    EXPECT_TRUE(messages.Done());
+    EXPECT_EQ(D().Catalogue().Names().size(), 3);
+    EXPECT_FALSE(D().Catalogue().Names().contains(QStringLiteral("Kurz2")));
+}
