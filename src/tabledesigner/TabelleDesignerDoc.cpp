@@ -16,6 +16,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/StatusPanes.h"
+#include "shell/commands/CommandRouter.h"
 #include "tabledesigner/TabelleDesignerGrid.h"
 #include "tabledesigner/TabelleDesignerRahmen.h"
 #include "tabledesigner/TabelleLayoutDruck.h"
@@ -127,6 +128,7 @@ void TabelleDesignerDoc::AfterStep()
     m_current = qBound(0, m_current, qMax(0, ColumnCount() - 1));
     emit LayoutChanged();
     UpdatePropertyBar();
+    CommandRouter::Instance().ScheduleUpdate();
 }
 
 void TabelleDesignerDoc::Serialize(QIODevice& archive, bool storing)
@@ -278,6 +280,7 @@ void TabelleDesignerDoc::ModeChanged()
             m_bar->FocusNameEdit();
     }
     UpdatePropertyBar();
+    CommandRouter::Instance().ScheduleUpdate();
     if (CMainFrame* frame = CMainFrame::Instance()) {
         if (frame->ActiveDocument() == this)
             ShowStatusTexts();

@@ -83,6 +83,20 @@ private:
     const TabelleDesignerDoc& m_doc;
 };
 
+// The arrow in the title of the current column, drawn here so that it shows with any icon theme.
+QPixmap CurrentColumnArrow()
+{
+    QPixmap arrow(10, 10);
+    arrow.fill(Qt::transparent);
+    QPainter painter(&arrow);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::white);
+    painter.setBrush(Qt::black);
+    const QPointF points[] = {{3, 0}, {7, 0}, {7, 5}, {10, 5}, {5, 10}, {0, 5}, {3, 5}};
+    painter.drawPolygon(points, 7);
+    return arrow;
+}
+
 } // namespace
 
 // The grid's rows and columns: the document's columns with sample rows of their field lists.
@@ -153,9 +167,7 @@ public:
             return GetStandardColor(m_doc.Layout().titleColor);
         case Qt::DecorationRole:
             // The arrow marks the current column.
-            return section == m_doc.CurrentColumn()
-                       ? QVariant(QIcon::fromTheme(QStringLiteral("go-down")))
-                       : QVariant();
+            return section == m_doc.CurrentColumn() ? QVariant(m_arrow) : QVariant();
         case Qt::TextAlignmentRole:
             return int((column.alignment == 1   ? Qt::AlignHCenter
                         : column.alignment == 2 ? Qt::AlignRight
@@ -186,6 +198,7 @@ public:
 
 private:
     TabelleDesignerDoc& m_doc;
+    QPixmap m_arrow = CurrentColumnArrow();
 };
 
 TabelleDesignerGrid::TabelleDesignerGrid(TabelleDesignerDoc& document, QWidget* parent)
