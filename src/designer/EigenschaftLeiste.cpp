@@ -64,6 +64,8 @@ EigenschaftLeiste::EigenschaftLeiste(const Aufbau& layout, QWidget* parent)
         auto* box = new QSpinBox(this);
         box->setRange(number.min, number.max);
         box->setKeyboardTracking(false);
+        // A number beyond the range becomes the nearer limit.
+        box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
         box->setAlignment(Qt::AlignRight);
         if (!number.editable) {
             box->setReadOnly(true);
@@ -75,9 +77,10 @@ EigenschaftLeiste::EigenschaftLeiste(const Aufbau& layout, QWidget* parent)
         form->addRow(number.label.Str(), box);
         box->installEventFilter(this);
         connect(box, &QSpinBox::editingFinished, this, [this, i] { OnNumberLeft(i); });
-        // A click on an arrow commits at once, as leaving the box would.
-        connect(box, &QSpinBox::valueChanged, this, [this, i, box] {
-            if (!m_filling && !box->hasFocus())
+        // Without keyboard tracking the value changes on an arrow, on Enter or when the box is
+        // left: each commits at once.
+        connect(box, &QSpinBox::valueChanged, this, [this, i] {
+            if (!m_filling)
                 OnNumberLeft(i);
         });
     }

@@ -181,11 +181,18 @@ void KatalogBearbeitung::LoadFirst()
 
 void KatalogBearbeitung::OnChoose(const QString& name)
 {
-    if (name == m_current.name || !QuerySave())
+    if (name == m_current.name)
         return;
+    // Refused or gone: the list shows the format that stays.
+    if (!QuerySave()) {
+        m_owner.ModeChanged();
+        return;
+    }
     m_owner.SetStatusPrompt(m_texts.prompt);
-    if (!LoadByName(name))
+    if (!LoadByName(name)) {
+        m_owner.ModeChanged();
         return;
+    }
     m_art = Entwurfsart::Keine;
     m_mode = Designermodus::Keiner;
     EnterBrowseMode();
@@ -205,6 +212,7 @@ void KatalogBearbeitung::OnChange()
     m_mode = Designermodus::Keiner;
     m_art = Entwurfsart::Aenderung;
     EnterEditMode();
+    m_owner.FocusName();
 }
 
 void KatalogBearbeitung::OnDelete()
@@ -235,6 +243,7 @@ bool KatalogBearbeitung::OnSave()
     const QString name = KatalogName(m_owner.EditedName());
     if (name.isEmpty()) {
         ShowMessageById(m_texts.nameMissing, Buttons::Ok, Icon::Warning);
+        m_owner.FocusName();
         return false;
     }
     if (!m_owner.ValidateFormat())

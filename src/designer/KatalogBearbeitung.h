@@ -54,8 +54,9 @@ public:
         virtual void StartEmptyFormat() = 0;
         // The checks before saving (the name is checked already); false after a message.
         virtual bool ValidateFormat() = 0;
-        // The name typed while editing.
+        // The name typed while editing, and the box it is typed into.
         virtual QString EditedName() const = 0;
+        virtual void FocusName() = 0;
         // The format now equals what the catalogue holds.
         virtual void FormatStored() = 0;
         // The mode, the edit or the list of names changed: bar and status follow.

@@ -242,6 +242,12 @@ QString TabelleDesignerDoc::EditedName() const
     return m_bar ? m_bar->EditedName() : m_format.name;
 }
 
+void TabelleDesignerDoc::FocusName()
+{
+    if (m_bar)
+        m_bar->FocusNameEdit();
+}
+
 void TabelleDesignerDoc::FormatStored()
 {
     m_format.name = m_catalogue.CurrentName();

@@ -100,6 +100,7 @@ public:
     void StartEmptyFormat() override;
     bool ValidateFormat() override;
     QString EditedName() const override;
+    void FocusName() override;
     void FormatStored() override;
     void ModeChanged() override;
     bool IsEmptyFormat() const override { return m_format.columns.empty(); }

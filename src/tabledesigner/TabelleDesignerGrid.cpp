@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -319,11 +320,69 @@ bool TabelleDesignerGrid::eventFilter(QObject* watched, QEvent* event)
         setFocus();
         return true;
     }
+    if (HeadingSizing(watched, event))
+        return true;
     const bool result = LGridCtrl::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonRelease &&
         (watched == horizontalHeader()->viewport() || watched == verticalHeader()->viewport()))
         CommitSizes();
     return result;
+}
+
+bool TabelleDesignerGrid::HeadingSizing(QObject* watched, QEvent* event)
+{
+    // The title row is sized at its lower edge, the cursor column at its right edge.
+    const bool title = watched == horizontalHeader()->viewport();
+    if (!title && watched != verticalHeader()->viewport())
+        return false;
+    auto* header = title ? horizontalHeader() : verticalHeader();
+    const auto edge = [&](const QPoint& point) {
+        return title ? point.y() >= header->height() - 4 : point.x() >= header->width() - 4;
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || !edge(mouse->position().toPoint()))
+            return false;
+        if (BusyState::Instance().IsBusy()) {
+            ErrorFeedback(Refusal::NotPossible);
+            return true;
+        }
+        m_headingSizing = title ? 1 : 2;
+        m_headingStart = title ? header->height() : header->width();
+        m_headingPress =
+            title ? mouse->globalPosition().toPoint().y() : mouse->globalPosition().toPoint().x();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (m_headingSizing == 0) {
+            header->viewport()->setCursor(edge(mouse->position().toPoint())
+                                              ? (title ? Qt::SplitVCursor : Qt::SplitHCursor)
+                                              : Qt::ArrowCursor);
+            return false;
+        }
+        const int now =
+            title ? mouse->globalPosition().toPoint().y() : mouse->globalPosition().toPoint().x();
+        const int size = m_headingStart + now - m_headingPress;
+        if (title)
+            SetTopHeadingHeight(size);
+        else
+            SetSideHeadingWidth(size);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (m_headingSizing == 0)
+            return false;
+        m_headingSizing = 0;
+        if (title)
+            m_doc.SetTitleRowHeight(header->height());
+        else
+            m_doc.SetCursorColumnWidth(header->width());
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TabelleDesignerGrid::EditTitle(int column)

@@ -46,6 +46,9 @@ private:
     void CommitSizes();
     void StartDrag();
     void EndTitleEdit(bool keep);
+    // Dragging the title row's lower or the cursor column's right edge; true when it took the
+    // event.
+    bool HeadingSizing(QObject* watched, QEvent* event);
 
     TabelleDesignerDoc& m_doc;
     class TabelleDesignerModell* m_model;
@@ -56,6 +59,8 @@ private:
     int m_dragColumn = -1;
     int m_dragOffset = 0; // the drag outline's horizontal distance from where it started
     bool m_dragShown = false;
+    int m_headingSizing = 0; // 1 the title row, 2 the cursor column
+    int m_headingStart = 0, m_headingPress = 0;
     QLineEdit* m_titleEditor = nullptr;
     int m_titleColumn = -1;
 };

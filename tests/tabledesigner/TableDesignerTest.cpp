@@ -5,20 +5,28 @@
 
 #include "addressfile/formats/Formatkatalog.h"
 #include "designer/EigenschaftLeiste.h"
+#include "foundation/filedialogs/LFileDialog.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Editing.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Designer.h"
 #include "resources/texts/TableDesigner.h"
 #include "shell/Documents.h"
 #include "support/MessageScript.h"
+#include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 #include "tabledesigner/TabelleDesignerDoc.h"
 #include "tabledesigner/TabelleDesignerGrid.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -191,6 +199,18 @@ TEST_F(TableDesigner, PropertyBarEditsAreCutAndOneStepEach)
     // The same text again is no change.
     emit caption->editingFinished();
     EXPECT_EQ(D().UndoCount(), 2);
+
+    // Widths beyond the range become the nearer limit; Escape puts back what the box showed.
+    auto* width = bar->findChildren<QSpinBox*>().at(2);
+    for (const auto& [typed, stored] : {std::pair{5, 12}, std::pair{5000, 2000}}) {
+        width->setValue(typed);
+        EXPECT_EQ(D().Layout().columns[0].width, stored) << typed;
+    }
+    width->findChild<QLineEdit*>()->setText(QStringLiteral("300"));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(width, &escape);
+    EXPECT_EQ(width->value(), 2000);
+    EXPECT_EQ(D().Layout().columns[0].width, 2000);
 }
 
 TEST_F(TableDesigner, NewDuplicateAndDeleteLayouts)
@@ -229,4 +249,60 @@ TEST_F(TableDesigner, NewDuplicateAndDeleteLayouts)
     EXPECT_TRUE(messages.Done());
     EXPECT_EQ(D().Catalogue().Names().size(), 3);
     EXPECT_FALSE(D().Catalogue().Names().contains(QStringLiteral("Kurz2")));
+}
+
+TEST_F(TableDesigner, TemplateImportIsANewLayoutAndCancelGoesBack)
+{
+    const QString before = D().Catalogue().CurrentName();
+    const QString catalogue = Formatkatalog::PathFor(m_path, KatalogArt::Tabelle);
+    const auto choose = [](const QString& path) {
+        WhenShown<LFileDialog>([path](LFileDialog& dialog) {
+            dialog.selectFile(path);
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+    };
+    {
+        // The designer's own catalogue is no template.
+        MessageScript messages;
+        messages.Expect(text::TemplateAlreadyOpen);
+        choose(catalogue);
+        ASSERT_TRUE(Trigger(command::TableTemplate));
+        EXPECT_TRUE(messages.Done());
+    }
+    const QString copy = QFileInfo(m_path).absolutePath() + QStringLiteral("/Vorlage.tab");
+    ASSERT_TRUE(QFile::copy(catalogue, copy));
+    choose(copy);
+    ASSERT_TRUE(Trigger(command::TableTemplate));
+    EXPECT_TRUE(D().Catalogue().Editing());
+    EXPECT_EQ(D().Catalogue().Art(), Entwurfsart::Neu);
+    auto* name = D().Window()->findChild<QLineEdit*>(QStringLiteral("Formatname"));
+    EXPECT_FALSE(name->text().isEmpty());
+
+    ASSERT_TRUE(Trigger(command::CancelTable));
+    EXPECT_FALSE(D().Catalogue().Editing());
+    EXPECT_EQ(D().Catalogue().CurrentName(), before);
+    EXPECT_EQ(D().Catalogue().Names().size(), 2);
+}
+
+TEST_F(TableDesigner, HeadingsDraggedKeepTheirLimitsAndSwitchBackOn)
+{
+    TabelleDesignerGrid& grid = *D().Grid();
+    QWidget* top = grid.horizontalHeader()->viewport();
+    for (const auto& [by, stored] : {std::pair{200, 100}, std::pair{-200, 16}}) {
+        const int height = grid.horizontalHeader()->height();
+        QTest::mousePress(top, Qt::LeftButton, {}, QPoint(10, height - 2));
+        QTest::mouseMove(top, QPoint(10, height - 2 + by));
+        QTest::mouseRelease(top, Qt::LeftButton, {}, QPoint(10, height - 2 + by));
+        EXPECT_EQ(D().Layout().titleRowHeight, stored) << by;
+    }
+    // Switched off and on, a title row below 16 pixels comes back with 18.
+    ASSERT_TRUE(Trigger(command::TitleRowShown));
+    EXPECT_FALSE(D().Layout().titleRow);
+    ASSERT_TRUE(Trigger(command::TitleRowShown));
+    EXPECT_TRUE(D().Layout().titleRow);
+    EXPECT_GE(D().Layout().titleRowHeight, 16);
+    ASSERT_TRUE(Trigger(command::CursorColumnShown));
+    EXPECT_TRUE(grid.verticalHeader()->isHidden());
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_TRUE(D().Layout().cursorColumn);
 }
