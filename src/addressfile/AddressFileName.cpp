@@ -13,7 +13,9 @@ FileNameProblem FindFileNameProblem(const QString& path)
 {
     const QString extension = GetFileExtension(path).toUpper();
     static const QStringList sharing{"TVN", "TVS", "FLT", "SAV"};
-    static const QStringList reserved{"MSK", "STW", "TAB", "ETK", "LST", "KRT", "MDX", "DOK"};
+    // The memo file too: a table of that name would share its file with its own memo file.
+    static const QStringList reserved{"MSK", "STW", "TAB", "ETK", "LST",
+                                      "KRT", "MDX", "DOK", "DBT"};
     if (!sharing.contains(extension) &&
         QFile::exists(QFile::decodeName(dbase::CompanionPath(NativePath(path), "DBT").c_str())))
         return FileNameProblem::MemoFileExists;

@@ -52,6 +52,12 @@ std::vector<std::function<void(FensterDoc&)>>& Features()
     return features;
 }
 
+std::vector<std::function<bool(FensterDoc&, bool)>>& CloseChecks()
+{
+    static std::vector<std::function<bool(FensterDoc&, bool)>> checks;
+    return checks;
+}
+
 } // namespace
 
 FensterDoc::FensterDoc(const QString& path)
@@ -202,17 +208,6 @@ bool FensterDoc::OnOpenDocument()
     return true;
 }
 
-std::vector<FensterDoc::CloseGuard>& FensterDoc::CloseGuards()
-{
-    static std::vector<CloseGuard> guards;
-    return guards;
-}
-
-void FensterDoc::AddCloseGuard(CloseGuard guard)
-{
-    CloseGuards().push_back(std::move(guard));
-}
-
 bool FensterDoc::CloseFile(bool ask)
 {
     if (m_closing)
@@ -223,10 +218,9 @@ bool FensterDoc::CloseFile(bool ask)
     }
     if (ask && !QuerySaveRecord())
         return false;
-    for (const CloseGuard& guard : CloseGuards()) {
-        if (!guard(*this, ask))
+    for (const auto& check : CloseChecks())
+        if (!check(*this, ask))
             return false;
-    }
     m_closing = true;
     if (m_grid) {
         if (ask)
@@ -562,6 +556,11 @@ void FensterDoc::ClearForm(bool pictures)
 void FensterDoc::AddFeature(std::function<void(FensterDoc&)> install)
 {
     Features().push_back(std::move(install));
+}
+
+void FensterDoc::AddCloseCheck(std::function<bool(FensterDoc&, bool ask)> check)
+{
+    CloseChecks().push_back(std::move(check));
 }
 
 bool FensterDoc::StoreFormInRecord()

@@ -66,10 +66,6 @@ public:
     // What a feature adds to every address window when it opens: its commands, mostly.
     using Extension = std::function<void(FensterDoc&)>;
     static void AddExtension(Extension extension);
-    // What a window that belongs to an address window (a designer of its formats) does when the
-    // address window closes: it closes first, asking when told to; false stops the closing.
-    using CloseGuard = std::function<bool(FensterDoc&, bool ask)>;
-    static void AddCloseGuard(CloseGuard guard);
 
     ~FensterDoc() override;
 
@@ -206,6 +202,10 @@ public:
     // once at start-up, and each runs when a window has opened its file, before the first record
     // is shown.
     static void AddFeature(std::function<void(FensterDoc&)> install);
+    // Windows of a feature that work for one address window close with it: the check closes
+    // them (asking first when told to) and answers false when one stays, which keeps the
+    // address window open too.
+    static void AddCloseCheck(std::function<bool(FensterDoc&, bool ask)> check);
     // Side windows that show and store a share of the record; a part removes itself when it goes.
     void AddRecordPart(RecordPart* part) { m_parts.push_back(part); }
     void RemoveRecordPart(RecordPart* part) { std::erase(m_parts, part); }
@@ -274,7 +274,6 @@ signals:
 
 private:
     explicit FensterDoc(const QString& path);
-    static std::vector<CloseGuard>& CloseGuards();
     bool OnOpenDocument();
     // Selects the sort order of that name, else the first, else the order of numbers, and puts
     // it into pane 4.

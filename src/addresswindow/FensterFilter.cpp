@@ -125,6 +125,9 @@ bool FensterDoc::BeginCriteriaEntry()
         return false;
     m_mode = Mode::Criteria;
     m_state = State::None;
+    // Criteria are typed into the form: the table gives way to it.
+    if (m_tableMode)
+        SetTableMode(false, true);
     ClearForm(false);
     // A check box takes part only when the user ticks or clears it.
     for (FensterView::Field& field : m_view->Fields()) {

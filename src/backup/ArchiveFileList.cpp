@@ -13,7 +13,7 @@ LListCtrl* NewArchiveFileList(QWidget* parent)
     auto* list = new LListCtrl(parent);
     list->InsertColumn(0, text::ColumnFileName, Qt::AlignLeft, 250);
     list->InsertColumn(1, text::ColumnSize, Qt::AlignRight, 95);
-    list->InsertColumn(2, text::ColumnChanged, Qt::AlignLeft, 120);
+    list->InsertColumn(2, text::ColumnChanged, Qt::AlignCenter, 120);
     list->setMinimumHeight(180);
     list->horizontalHeader()->setStretchLastSection(true);
     return list;

@@ -3,7 +3,7 @@
 #include "addressfile/passwords/DateiPasswortDialog.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
-#include "backup/Reorganisation.h"
+#include "backup/ReorganiseNow.h"
 #include "backup/RestaurierenDialog.h"
 #include "backup/SicherungDialog.h"
 #include "backup/Wiederherstellung.h"
@@ -75,29 +75,7 @@ void OnReorganize(FensterDoc& doc)
     if (ShowMessageById(text::ReorganiseQuestion, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;
 
-    ReorganisationsErgebnis result;
-    {
-        LWaitCursor wait;
-        BusyScope busy;
-        doc.SetStatusText(0, text::Reorganising);
-        doc.SetStatusText(1, {});
-        doc.SetStatusText(2, {});
-        doc.SetStatusText(3, text::StatusCompress);
-        doc.SetStatusText(4, {});
-        const QString path = doc.Path();
-        const bool secondary = doc.HasSecondaryAddresses();
-        if (!doc.WhileTablesClosed([&] { result = Reorganisieren(path, secondary); })) {
-            if (!result.message.isEmpty() &&
-                result.ausgang != ReorganisationsErgebnis::Ausgang::Reorganisiert)
-                ShowMessageText(result.message, Buttons::Ok, Icon::Error);
-            return;
-        }
-    }
-    ShowMessageText(result.message, Buttons::Ok,
-                    result.ausgang == ReorganisationsErgebnis::Ausgang::Reorganisiert
-                        ? Icon::Information
-                        : Icon::Error);
-    doc.RefreshStatusAndSortMenu();
+    ReorganiseNow(doc, ReorganiseReport::Everything);
 }
 
 void OnRestoreFile()

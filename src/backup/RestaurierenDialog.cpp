@@ -14,6 +14,7 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
 #include "resources/texts/FileDialogs.h"
+#include "resources/texts/FileWork.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -114,17 +115,15 @@ void RestaurierenDialog::accept()
         ShowMessageById(text::NoRestoreFolder);
         return;
     }
-    const QStringList targets = RestoreTargets(m_header, folder);
-    bool exists = false;
-    for (const QString& target : targets) {
-        if (SicherungDialog::IsOpenInProgram(target)) {
+    const QStringList existing = ExistingVersion(m_header, folder);
+    for (const QString& path : existing) {
+        if (SicherungDialog::IsOpenInProgram(path)) {
             ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
             return;
         }
-        exists = exists || QFileInfo::exists(target);
     }
-    if (exists && ShowMessageById(text::ReplaceExistingVersion, Buttons::YesNo, Icon::Question) !=
-                      Answer::Yes)
+    if (!existing.isEmpty() && ShowMessageById(text::ReplaceExistingVersion, Buttons::YesNo,
+                                               Icon::Question) != Answer::Yes)
         return;
 
     std::uint64_t total = 0;
@@ -134,8 +133,8 @@ void RestaurierenDialog::accept()
     {
         setEnabled(false);
         LongRun run({.kind = ProgressKind::Copy,
-                     .title = text::RestoreProgressTitle,
-                     .label = text::RestoreProgressLabel,
+                     .title = text::RestoringTitle,
+                     .label = text::RestoredSoFar,
                      .total = qint64(total),
                      .windowFrom = 0,
                      .parent = this});

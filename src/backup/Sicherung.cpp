@@ -36,9 +36,9 @@ SicherungsErgebnis Refusal(const QString& message)
 QString WriteFailure(const dbase::Error& error, const QString& archive)
 {
     if (error.kind == dbase::ErrorKind::DiskFull)
-        return text::FileWriteFailed + QStringLiteral("\n\n") + text::NotEnoughSpace +
+        return text::WritingFileFailed + QStringLiteral("\n\n") + text::NotEnoughSpace +
                QStringLiteral("\n\n") + archive;
-    return text::FileWriteFailed + QStringLiteral("\n\n") + archive;
+    return text::WritingFileFailed + QStringLiteral("\n\n") + archive;
 }
 
 // Every record and the append lock of a table, so that no other user writes into it while its
@@ -166,7 +166,7 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
             chunk.resize(std::size_t(std::min<std::uint64_t>(kReadChunk, file.size - offset)));
             auto read = (*opened)->ReadAt(offset, chunk.data(), chunk.size());
             if (!read || *read != chunk.size())
-                return Failure(text::FileReadFailed + QStringLiteral("\n\n") + file.path);
+                return Failure(text::ReadingFileFailed + QStringLiteral("\n\n") + file.path);
             if (dbase::Error error = writer.Write(chunk))
                 return Failure(error.kind == dbase::ErrorKind::Invalid
                                    ? text::FileTooLargeForArchive + file.path

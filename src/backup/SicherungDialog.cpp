@@ -9,6 +9,7 @@
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/LEllipsisLabel.h"
+#include "foundation/controls/StorableText.h"
 #include "foundation/controls/buttons/LFlatButton.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/filedialogs/LActionFileDialog.h"
@@ -164,6 +165,11 @@ void SicherungDialog::accept()
         ShowMessageById(text::NoFileGiven);
         return;
     }
+    for (QLineEdit* edit : {m_recorder, m_remark})
+        if (RefuseUnstorable(edit->text())) {
+            edit->setFocus();
+            return;
+        }
     if (QFileInfo::exists(archive) && !m_overwriteConfirmed &&
         ShowMessageById(text::ReplaceArchive, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;

@@ -1,6 +1,7 @@
 #include "backup/Wiederherstellung.h"
 
 #include "addressfile/TableHelpers.h"
+#include "addressfile/rebuild/ExclusiveHold.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "backup/ArchiveReader.h"
 #include "backup/Sicherung.h"
@@ -8,6 +9,7 @@
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Table.h"
@@ -101,12 +103,29 @@ bool SameFiles(const Sicherungskopf& a, const Sicherungskopf& b)
     return true;
 }
 
+// Every file of the address file the table belongs to.
+QStringList Companions(const QString& table)
+{
+    QStringList companions;
+    for (const char16_t* extension : kSavedCompanions)
+        companions << paths::Companion(table, extension);
+    const QString secondary = paths::Resolve(NebenadressTabelle::PathFor(table));
+    companions << secondary << paths::Companion(secondary, u"mdx");
+    return companions;
+}
+
+bool IsTarget(const QStringList& targets, const QString& path)
+{
+    return std::any_of(targets.begin(), targets.end(),
+                       [&](const QString& target) { return paths::SameFile(target, path); });
+}
+
 QString WriteFailure(const dbase::Error& error, const QString& path)
 {
     if (error.kind == dbase::ErrorKind::DiskFull)
-        return text::FileWriteFailed + QStringLiteral("\n\n") + text::NotEnoughSpace +
+        return text::WritingFileFailed + QStringLiteral("\n\n") + text::NotEnoughSpace +
                QStringLiteral("\n\n") + path;
-    return text::FileWriteFailed + QStringLiteral("\n\n") + path;
+    return text::WritingFileFailed + QStringLiteral("\n\n") + path;
 }
 
 } // namespace
@@ -142,6 +161,18 @@ QStringList RestoreTargets(const Sicherungskopf& header, const QString& folder)
     return targets;
 }
 
+QStringList ExistingVersion(const Sicherungskopf& header, const QString& folder)
+{
+    const QStringList targets = RestoreTargets(header, folder);
+    if (targets.isEmpty())
+        return {};
+    QStringList existing;
+    for (const QString& path : targets + Companions(targets.front()))
+        if (QFileInfo::exists(path) && !existing.contains(path))
+            existing << path;
+    return existing;
+}
+
 WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
 {
     dbase::FileSystem& fs = auftrag.fileSystem ? *auftrag.fileSystem : dbase::FileSystem::Posix();
@@ -167,6 +198,11 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
     for (const QString& target : targets)
         if (QFileInfo(target).isDir())
             return Failure(text::FileBuildFailed + target);
+    // The tables there are held alone until their successors are in place.
+    ExclusiveHold held;
+    const QString secondaryTable = paths::Resolve(NebenadressTabelle::PathFor(targets.front()));
+    if (!held.Take(targets.front()) || !held.Take(secondaryTable))
+        return {Ausgang::Abgelehnt, text::FileAlreadyOpen, {}};
 
     dbase::FileSetReplacement replacement;
     std::uint64_t done = 0;
@@ -207,18 +243,10 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
     // Companions of an older version that the archive does not replace would not fit the
     // restored table: its old index above all.
     WiederherstellErgebnis result{Ausgang::Wiederhergestellt, {}, targets.front()};
-    QStringList stale;
-    for (const char16_t* extension : kSavedCompanions)
-        stale << paths::Companion(targets.front(), extension);
-    const QString secondary = paths::Resolve(NebenadressTabelle::PathFor(targets.front()));
-    stale << secondary << paths::Companion(secondary, u"mdx");
-    for (const QString& path : stale) {
-        if (!QFileInfo::exists(path))
+    for (const QString& path : Companions(targets.front())) {
+        if (!QFileInfo::exists(path) || IsTarget(targets, path))
             continue;
-        const bool restored = std::any_of(targets.begin(), targets.end(), [&](const QString& t) {
-            return paths::SameFile(t, path);
-        });
-        if (!restored && !QFile::remove(path))
+        if (!QFile::remove(path))
             result.message +=
                 text::StaleCompanionKept + QDir::toNativeSeparators(path) + QStringLiteral("\n");
     }

@@ -55,4 +55,8 @@ struct WiederherstellErgebnis
 // The paths the restore writes, in the archive's order; empty when a name is refused.
 QStringList RestoreTargets(const Sicherungskopf& header, const QString& folder);
 
+// The files of an older version in the folder that a restore replaces, or removes as companions
+// that would not fit the restored table.
+QStringList ExistingVersion(const Sicherungskopf& header, const QString& folder);
+
 WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag);

@@ -54,7 +54,7 @@ DatensatzWiederherstellenDialog::DatensatzWiederherstellenDialog(FensterDoc& doc
     m_list->setAlternatingRowColors(true);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setSortingEnabled(true);
-    m_list->setHeaderLabels({text::ColumnRunningNumber.Str(),
+    m_list->setHeaderLabels({text::RunningNumber.Str(),
                              m_names.byRole ? text::ColumnCompanyName.Str() : m_names.heading,
                              text::ColumnCreated.Str(), text::ColumnDeleted.Str()});
     const Settings settings;

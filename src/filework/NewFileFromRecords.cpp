@@ -2,12 +2,14 @@
 
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
+#include "addressfile/rebuild/ExclusiveHold.h"
 #include "addressfile/rebuild/TableReplacement.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "filework/RecordBytes.h"
 #include "foundation/Messages.h"
 #include "platform/Paths.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Rebuild.h"
 
 #include <QFile>
@@ -80,6 +82,14 @@ RunOutcome WriteRecordsToNewFile(AdressTabelle& source, const RecordRange& range
         secondary = NebenadressTabelle::Open(sourcePath);
         if (!secondary)
             return outcome;
+    }
+
+    // An older file of the name that another user has open is not replaced under them.
+    ExclusiveHold held;
+    if (!held.Take(paths::Resolve(setup.target)) ||
+        !held.Take(paths::Resolve(NebenadressTabelle::PathFor(setup.target)))) {
+        ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
+        return outcome;
     }
 
     TableReplacement main(setup.target);

@@ -5,6 +5,7 @@
 #include "addressfile/range/DatenbereichDialog.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
+#include "backup/ReorganiseNow.h"
 #include "filework/Nacharbeit.h"
 #include "filework/NewFileFromRecords.h"
 #include "foundation/GermanText.h"
@@ -17,7 +18,6 @@
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
-#include "resources/commands/AddressWindow.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
@@ -28,7 +28,6 @@
 #include "resources/texts/SideWindows.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
-#include "shell/commands/CommandRouter.h"
 #include "sidewindows/MarkedRecords.h"
 
 #include <QDir>
@@ -129,14 +128,14 @@ void Run(FensterDoc& doc, bool move)
     doc.SetOperationMode(FensterDoc::Mode::Browse);
     table.Table().Unlock();
 
-    if (move)
-        ShowChangedRecords(doc);
-    else
-        doc.RefindCurrentRecord(false);
     const QString counted = move
                                 ? LString::Format(text::RecordsMoved, outcome.done)
                                 : CountText(outcome.done, text::RecordsSaved, text::OneRecordSaved);
+    if (!move)
+        doc.RefindCurrentRecord(false);
     if (!outcome.Complete()) {
+        if (move)
+            ShowChangedRecords(doc);
         ReportStopped(counted);
         return;
     }
@@ -144,11 +143,15 @@ void Run(FensterDoc& doc, bool move)
         ShowMessageText(text::FileCreated.Str() + counted, Buttons::Ok, Icon::Information);
         return;
     }
+    // The question comes before the window shows what is left; once the user has agreed to pack,
+    // the source is packed without a further question, and the window shows it reopened.
     const QString question =
         text::FileCreated.Str() +
         CountText(outcome.done, text::RecordsMovedReorganise, text::OneRecordMovedReorganise);
     if (ShowMessageText(question, Buttons::OkCancel, Icon::Question) == Answer::Ok)
-        CommandRouter::Instance().Trigger(command::Reorganise.id);
+        ReorganiseNow(doc, ReorganiseReport::FailuresOnly);
+    else
+        ShowChangedRecords(doc);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
-#include "formats/Druckauftrag.h"
+#include "formats/DruckLauf.h"
 #include "foundation/Messages.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "foundation/progress/BusyState.h"

@@ -160,8 +160,9 @@ void DrawLine(QPainter& painter, const Druckobjekt& o, const Inhalt& c, const QS
     painter.drawText(QPoint(x, baseline), line);
 }
 
-// The picture's rectangle in device pixels, by the element's fit.
-QRect PictureTarget(const QRect& box, QSize image, int fit)
+} // namespace
+
+QRect FitPicture(const QRect& box, QSize image, int fit)
 {
     if (fit == 1)
         return box;
@@ -188,6 +189,8 @@ QRect PictureTarget(const QRect& box, QSize image, int fit)
     return QRect(box.x() + (box.width() - w) / 2, box.y() + (box.height() - h) / 2, w, h);
 }
 
+namespace {
+
 // Draws the picture and gives the rectangle it took, in format coordinates.
 std::optional<Inhalt> DrawPicture(QPainter& painter, const DruckElement& element,
                                   const DruckLage& lage, const Inhalt& c)
@@ -207,7 +210,7 @@ std::optional<Inhalt> DrawPicture(QPainter& painter, const DruckElement& element
         return std::nullopt;
     const QTransform toDevice = painter.worldTransform();
     const QRect box = toDevice.mapRect(QRectF(c.x, c.y, c.w, c.h)).toRect();
-    const QRect target = PictureTarget(box, image.size(), o.alignment);
+    const QRect target = FitPicture(box, image.size(), o.alignment);
     painter.save();
     painter.resetTransform();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -45,6 +45,11 @@ struct Zeilenbedarf
 };
 Zeilenbedarf ListNeed(QPainter& painter, const DruckElement& element, const DruckLage& lage);
 
+// Where a picture of the size goes in the box (both in device pixels) by the object's fit: 1
+// stretched; 2 one image pixel per device pixel, centred, while it fits; otherwise scaled into
+// the box keeping its proportions and centred.
+QRect FitPicture(const QRect& box, QSize image, int fit);
+
 // Draws the element. In a list a data field shows the lines that fit between the row's depth
 // and the foot of its column area. False when a data field has text and not even its first line
 // fits there.

@@ -3,7 +3,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "formats/DruckKatalog.h"
-#include "formats/Druckauftrag.h"
+#include "formats/DruckLauf.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "resources/texts/Printing.h"

@@ -20,7 +20,7 @@ bool MayPrint(FensterDoc& doc)
 {
     doc.Frame().RestoreIfMinimised();
     if (doc.OperationMode() == FensterDoc::Mode::Criteria)
-        doc.EndCriteriaEntry(true);
+        doc.EnterBrowseState();
     if (!Session::Current().Has(Right::Print)) {
         ShowMessageById(text::NotAllowedToPrint);
         return false;

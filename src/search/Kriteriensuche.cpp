@@ -25,6 +25,7 @@
 
 #include <QCheckBox>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -170,9 +171,9 @@ std::optional<QStringList> SecondaryTerms(const Nebenquellen& side, const NebenS
         const QString criterion = typed.trimmed();
         if (criterion.isEmpty())
             continue;
-        const auto field =
-            std::find_if(secondary.schema.fields.begin(), secondary.schema.fields.end(),
-                         [&](const dbase::Field& f) { return name == f.name.c_str(); });
+        const auto field = std::find_if(
+            secondary.schema.fields.begin(), secondary.schema.fields.end(),
+            [&](const dbase::Field& f) { return name == QString::fromStdString(f.name); });
         if (field == secondary.schema.fields.end())
             continue;
         const KriteriumTerm term =

@@ -10,8 +10,8 @@
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Designer.h"
-#include "resources/texts/Printing.h"
 #include "resources/texts/TableDesigner.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -75,7 +75,7 @@ bool TabelleDesignerDoc::OnOpenDocument()
 {
     const BusyScope busy;
     // The field list offers the address fields by their display names, as the user knows them.
-    m_fieldChoices << QString() << text::RunningNumberField.Str();
+    m_fieldChoices << QString() << text::RunningNumber.Str();
     if (m_owner && m_owner->Table()) {
         for (const dbase::Field& field : m_owner->Table()->Fields()) {
             const QString display = FieldNameToDisplayName(QString::fromStdString(field.name));

@@ -29,7 +29,7 @@ void InstallTableDesigner()
     });
     // An address window closes its table designer first; a designer that stays open (the user
     // cancelled its save question) keeps the address window open too.
-    FensterDoc::AddCloseGuard([](FensterDoc& doc, bool ask) {
+    FensterDoc::AddCloseCheck([](FensterDoc& doc, bool ask) {
         TabelleDesignerDoc* designer = TabelleDesignerDoc::Find(doc);
         return !designer || designer->CloseDesigner(ask);
     });

@@ -32,6 +32,7 @@ void InstallWordProcessing()
     if (!letters) {
         letters = true;
         FensterDoc::AddFeature([](FensterDoc& doc) { briefkommandos::Install(doc); });
+        FensterDoc::AddCloseCheck(briefkommandos::CloseTexts);
     }
     Openers::Set(DocumentKind::WordProcessor, [](const QString& path) {
         return TextverarbeitungDoc::OpenInWindow(

@@ -25,6 +25,7 @@ TEST(AddressFileName, MemoFilesAndCompanionExtensionsAreRefused)
         {"kunden.msk", FileNameProblem::MemoFileExists},
         {"neu.dok", FileNameProblem::ReservedExtension},
         {"neu.Msk", FileNameProblem::ReservedExtension},
+        {"neu.dbt", FileNameProblem::ReservedExtension},
         {"neu.dat", FileNameProblem::None},
         {"neu", FileNameProblem::None},
     };

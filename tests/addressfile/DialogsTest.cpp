@@ -71,6 +71,13 @@ TEST_F(PasswordDialogTest, SettingAPasswordNeedsItTwice)
     messages.Expect(text::WrongPassword);
     dialog.accept();
     EXPECT_EQ(dialog.Password(), u"alt");
+    // A character the file cannot keep would make the password impossible to type again.
+    edits[0]->setText(u"neu\u0151"_qs);
+    edits[1]->setText(u"neu\u0151"_qs);
+    messages.ExpectContaining(u"\u0151"_qs);
+    dialog.accept();
+    EXPECT_EQ(dialog.Password(), u"alt");
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
     edits[0]->clear(); // an empty password removes it, whatever the confirmation says
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -6,7 +6,9 @@
 #include "backup/Sicherung.h"
 #include "backup/Wiederherstellung.h"
 #include "dbase/FaultyFileSystem.h"
+#include "dbase/Table.h"
 #include "platform/Settings.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
 #include "resources/texts/Table.h"
 
@@ -127,6 +129,13 @@ TEST_F(BackupRun, RestoringOverAnOlderVersionReplacesItAndItsStaleCompanions)
     ASSERT_TRUE(QFile::link(m_archives.filePath(QStringLiteral("outside")),
                             m_target.filePath(QStringLiteral("Kunden.dbt"))));
 
+    // The user is asked about every file of the older version, the stale ones too.
+    QStringList existing;
+    for (const QString& path : ExistingVersion(Header(Archive()), m_target.path()))
+        existing << QFileInfo(path).fileName();
+    existing.sort();
+    EXPECT_EQ(existing, QStringList({"Kunden.dbt", "Kunden.krt", "kunden.TVN"}));
+
     const WiederherstellErgebnis restored = Restore(Header(Archive()), Archive());
     ASSERT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Wiederhergestellt);
     Contents expected = saved;
@@ -136,6 +145,26 @@ TEST_F(BackupRun, RestoringOverAnOlderVersionReplacesItAndItsStaleCompanions)
     EXPECT_TRUE(FolderContents(m_target.path()) == expected);
     EXPECT_FALSE(QFileInfo(m_target.filePath(QStringLiteral("Kunden.dbt"))).isSymLink());
     EXPECT_EQ(FolderContents(m_archives.path())[QStringLiteral("outside")], "outside");
+}
+
+TEST_F(BackupRun, AVersionThatAnotherUserHasOpenIsNotReplacedUnderThem)
+{
+    ASSERT_EQ(Backup(Archive()).ausgang, SicherungsErgebnis::Ausgang::Gesichert);
+    const Sicherungskopf header = Header(Archive());
+    ASSERT_FALSE(WriteSampleFile(m_target.path(), 3).isEmpty());
+    const Contents before = FolderContents(m_target.path());
+    {
+        // Whatever that user saved would go into a file no longer in its place.
+        auto other =
+            dbase::Table::Open(m_target.filePath(QStringLiteral("Kunden.tvn")).toStdString(), {});
+        ASSERT_TRUE(other);
+        const WiederherstellErgebnis restored = Restore(header, Archive());
+        EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgelehnt);
+        EXPECT_EQ(restored.message, text::FileAlreadyOpen.Str());
+        EXPECT_TRUE(FolderContents(m_target.path()) == before);
+    }
+    EXPECT_EQ(Restore(header, Archive()).ausgang,
+              WiederherstellErgebnis::Ausgang::Wiederhergestellt);
 }
 
 TEST_F(BackupRun, DamagedArchivesGiveAnErrorAndChangeNothing)
@@ -216,7 +245,7 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
         dbasetest::FaultyFileSystem full(1, fault);
         backup = Backup(Archive(), &full);
         EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Fehler);
-        EXPECT_TRUE(backup.message.startsWith(text::FileWriteFailed.Str()));
+        EXPECT_TRUE(backup.message.startsWith(text::WritingFileFailed.Str()));
         EXPECT_TRUE(FolderContents(m_archives.path()) ==
                     (Contents{{QStringLiteral("Kunden.sav"), "older archive"}}));
     }
@@ -233,7 +262,7 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
         dbasetest::FaultyFileSystem full(at, dbasetest::FaultyFileSystem::Fault::DiskFull);
         restored = Restore(header, Archive(), &full);
         EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Fehler) << at;
-        EXPECT_TRUE(restored.message.startsWith(text::FileWriteFailed.Str())) << at;
+        EXPECT_TRUE(restored.message.startsWith(text::WritingFileFailed.Str())) << at;
         EXPECT_TRUE(FolderContents(m_target.path()) == before) << at;
     }
 }

@@ -93,6 +93,8 @@ TEST_F(BackupWorkflow, ReorganisingRemovesTheDeletedRecordsAndKeepsTheAddressSho
     ASSERT_TRUE(Trigger(command::Reorganise));
     EXPECT_EQ(Doc().Table()->Table().RecCount(), 11u);
     EXPECT_EQ(Doc().CurrentNumber(), shown);
+    EXPECT_NE(Pane(0), text::Reorganising.Str());
+    EXPECT_NE(Pane(3), text::StatusCompress.Str());
     ASSERT_TRUE(Trigger(command::NextRecord));
     EXPECT_NE(Doc().CurrentNumber(), shown);
 }

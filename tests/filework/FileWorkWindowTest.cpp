@@ -145,6 +145,21 @@ TEST_F(FileWorkWindow, SavedFileTakesTheMergeOfTheSample)
     ASSERT_TRUE(Trigger(command::MergeFiles));
 }
 
+// Agreeing to pack after a move packs the source at once: no second question, and the moved
+// records are gone from it for good while the target holds them.
+TEST_F(FileWorkWindow, MovedRecordsLeaveTheSourceWhenThePackIsAgreed)
+{
+    ASSERT_TRUE(Start({WriteSample(4)}));
+    const QString target = Folder() + QStringLiteral("/Verschoben.tvn");
+    ChooseFile(target);
+    AcceptRange();
+    Messages().ExpectContaining(QStringLiteral("Es wurden 4 Datensätze verschoben."), Answer::Ok);
+    ASSERT_TRUE(Trigger(command::MoveRecords));
+    EXPECT_EQ(Doc().Table()->Table().RecCount(), 0u);
+    AdressTabelle::Problem problem{};
+    EXPECT_EQ(AdressTabelle::Open(target, {}, problem)->RecordCount(), 4u);
+}
+
 // A target whose mask asks for a password when it is opened asks for it before the merge too.
 TEST_F(FileWorkWindow, PasswordProtectedTargetAsksAsOnOpening)
 {

@@ -9,6 +9,7 @@
 #include "filework/MergeRun.h"
 #include "filework/NewFileFromRecords.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/Application.h"
 
 #include <QFileInfo>
 
@@ -122,6 +123,15 @@ TEST_F(RecordRuns, SaveAsWritesACompleteFileNumberedFromOne)
     EXPECT_EQ(Stored(*saved, 1, "NUMER"), "00000001");
     EXPECT_EQ(Stored(*saved, 2, "NUMER"), "00000002");
     EXPECT_EQ(saved->Record().Text(*saved->Table().FieldIndex("SE_NAME")), "Tester");
+
+    // While another user has the older file open it stays, and so do their records.
+    messages.Expect(text::FileAlreadyOpen);
+    const RunOutcome refused =
+        WriteRecordsToNewFile(*source, AllOf(*source), {.target = target, .move = true});
+    EXPECT_EQ(refused.kind, RunOutcome::Kind::Failed);
+    EXPECT_EQ(refused.done, 0);
+    EXPECT_EQ(Live(*source).size(), 3u);
+    EXPECT_EQ(Live(*saved), (std::vector<std::string>{"Caesar", "Anton"}));
 }
 
 // A move deletes only what the finished target holds: after Cancel exactly the records written,

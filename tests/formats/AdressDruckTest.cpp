@@ -161,3 +161,25 @@ TEST_F(AdressDruckTest, AnIndexCardPerRecord)
     for (const std::uint32_t recNo : all)
         EXPECT_TRUE(text.contains(Field(recNo, "NACHNAME")));
 }
+
+TEST_F(AdressDruckTest, AFormatIsPlacedFromThePapersEdgeWhateverThePrintersMargins)
+{
+    OpenSample(1);
+    const RecordRange all = AllRecords();
+    const auto words = [&](bool margins) {
+        AdressDruck druck(*m_table, m_mask,
+                          Job(VorlageArt::Karteikarte, SampleFormat(KatalogArt::Karteikarte)), all);
+        EXPECT_TRUE(margins ? PrintPdfWithMargins(druck, QStringLiteral("rand.pdf"), 15)
+                            : PrintPdf(druck, QStringLiteral("karte.pdf")));
+        return Words();
+    };
+    const std::vector<PdfWord> edge = words(false);
+    const std::vector<PdfWord> inside = words(true);
+    ASSERT_EQ(edge.size(), inside.size());
+    ASSERT_FALSE(edge.empty());
+    for (size_t i = 0; i < edge.size(); ++i) {
+        EXPECT_EQ(edge[i].text, inside[i].text);
+        EXPECT_NEAR(edge[i].xMin, inside[i].xMin, 3.0) << edge[i].text.toStdString();
+        EXPECT_NEAR(edge[i].yMin, inside[i].yMin, 3.0) << edge[i].text.toStdString();
+    }
+}

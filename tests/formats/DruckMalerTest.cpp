@@ -118,3 +118,24 @@ TEST_F(DruckMalerTest, AListFieldLowerThanALineNeverFitsAndSaysSo)
         painter, high,
         DruckLage{.mode = VorlageArt::Liste, .offset = QPoint(0, 600), .data = m_data.get()}));
 }
+
+TEST(FitPicture, ThePictureTakesTheBoxByItsFit)
+{
+    const QRect box(100, 100, 400, 200);
+    struct Case
+    {
+        QSize image;
+        int fit;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {{50, 50}, 1, box},                         // stretched
+        {{50, 20}, 2, QRect(275, 190, 50, 20)},     // original size, centred
+        {{800, 200}, 2, QRect(100, 150, 400, 100)}, // too large: scaled as fit 0
+        {{800, 200}, 0, QRect(100, 150, 400, 100)}, // wider than the box
+        {{100, 400}, 3, QRect(275, 100, 50, 200)},  // taller: the box's height
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitPicture(box, c.image, c.fit), c.expected)
+            << c.image.width() << "x" << c.image.height() << " fit " << c.fit;
+}

@@ -59,6 +59,19 @@ bool PrintFixture::PrintPdf(AdressDruck& druck, const QString& name)
     return druck.PrintTo(printer);
 }
 
+bool PrintFixture::PrintPdfWithMargins(AdressDruck& druck, const QString& name, double millimetres)
+{
+    m_pdf = m_dir.filePath(name);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(millimetres, millimetres, millimetres, millimetres),
+                           QPageLayout::Millimeter);
+    printer.setFullPage(false);
+    return druck.PrintTo(printer);
+}
+
 std::vector<PdfWord> PrintFixture::Words() const
 {
     QProcess process;

@@ -31,6 +31,8 @@ protected:
     QString Field(std::uint32_t recNo, const char* field);
     // Prints to a PDF file in the folder; false when the printer failed.
     bool PrintPdf(AdressDruck& druck, const QString& name);
+    // The same on a printer whose origin is the corner of a printable area inside margins.
+    bool PrintPdfWithMargins(AdressDruck& druck, const QString& name, double millimetres);
     // pdftotext's words of the last PDF printed, and its plain text.
     std::vector<PdfWord> Words() const;
     QString PlainText() const;

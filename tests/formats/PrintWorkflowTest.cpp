@@ -5,9 +5,11 @@
 #include "addressfile/formats/Formatkatalog.h"
 #include "addresswindow/FensterDoc.h"
 #include "formats/AdressDruckDialog.h"
+#include "foundation/printing/LPrintPreview.h"
 #include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
+#include "resources/commands/Records.h"
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Printing.h"
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolBar>
 
 namespace {
 
@@ -144,4 +147,22 @@ TEST_F(PrintWorkflow, AMissingListFileIsReported)
     Messages().Expect(text::ListFileMissing);
     ASSERT_TRUE(Trigger(command::PrintList));
     EXPECT_TRUE(Messages().Done());
+}
+
+TEST_F(PrintWorkflow, ThePreviewShowsTheCurrentCardAndItsPrintButtonPrintsIt)
+{
+    StartWithFormats(5);
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    const QString pdf = Folder() + QStringLiteral("/vorschau.pdf");
+    bool shown = false;
+    WhenShown<LPrintPreview>([&](LPrintPreview& preview) {
+        shown = true;
+        SaveAsPdf(pdf);
+        preview.findChild<QToolBar*>()->actions().front()->trigger();
+    });
+    ASSERT_TRUE(Trigger(command::PrintPreview));
+    EXPECT_TRUE(shown);
+    const QString text = PdfText(pdf);
+    EXPECT_EQ(text.count(QChar(u'\f')), 1);
+    EXPECT_TRUE(text.contains(Shown(QStringLiteral("NACHNAME"))));
 }

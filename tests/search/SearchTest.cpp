@@ -256,8 +256,18 @@ TEST_F(SearchWorkflow, FullTextSearchFindsTheTextInAnyChosenField)
     query.Add(description.felder);
     ASSERT_EQ(RunSearch(doc, query.Text(), description), SuchErgebnis::Found);
     EXPECT_EQ(doc.FoundRecords(), expected);
-    // Like every other search, it lets the filter be saved.
+    // Like every other search, it lets the filter be saved; loaded, it finds the same.
     EXPECT_TRUE(doc.Flags().filtered);
+    const QString path = Folder() + QStringLiteral("/berg.flt");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(*Filterdatei::Write(doc.Path(), doc.Description()));
+    }
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    LoadSearchFilter(doc, path);
+    ASSERT_TRUE(doc.FilterOn());
+    EXPECT_EQ(doc.FoundRecords(), expected);
 }
 
 TEST_F(SearchWorkflow, F3SwitchesOffAndBackIntoTheLastCriteria)
@@ -363,6 +373,13 @@ TEST_F(SearchWorkflow, TheTableShowsTheFoundSetWhileTheFilterIsOn)
     ASSERT_TRUE(Trigger(command::SearchFilter));
     EXPECT_FALSE(doc.FilterOn());
     EXPECT_GT(std::size_t(doc.Grid()->RowCount()), found);
+    // Criteria are typed into the form, which comes back in place of the table.
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    EXPECT_EQ(doc.OperationMode(), FensterDoc::Mode::Criteria);
+    EXPECT_FALSE(doc.InTableMode());
+    Type(QStringLiteral("ORT"), QStringLiteral("berg"));
+    ASSERT_TRUE(Trigger(command::StartSearch));
+    EXPECT_EQ(doc.FoundRecords().size(), found);
 }
 
 TEST_F(SearchWorkflow, ARecordChangedOutOfTheFoundSetLeavesItAtTheSave)

@@ -113,6 +113,13 @@ TEST(PageSettings, TheHeaderKeepsPageAndMarginsAndSkipsWhatItDoesNotKnow)
     TextSeite skipped;
     ASSERT_TRUE(PageSettingsHeader::Read(bytes, skipped));
     EXPECT_TRUE(same(skipped));
+
+    // A damaged page of two billion twips is no page: the text lands on A4.
+    letter.breite = 2000000000;
+    TextSeite damaged;
+    ASSERT_TRUE(PageSettingsHeader::Read(PageSettingsHeader::Write(letter), damaged));
+    EXPECT_EQ(std::pair(damaged.breite, damaged.hoehe),
+              std::pair(TextSeite::A4Breite, TextSeite::A4Hoehe));
 }
 
 TEST(PageSettings, PaperCodesFollowThePrintersTable)

@@ -172,6 +172,19 @@ TEST(Rtf, TheLetterSurvivesOurRtfAndOurTemplates)
     }
 }
 
+TEST(Rtf, APageBreakBeforeAParagraphStartsItsPage)
+{
+    // Other word processors write the break as a property of the paragraph after it.
+    QTextDocument body;
+    TextSeite pages;
+    ASSERT_TRUE(ReadRtf("{\\rtf1\\ansi\\pard\\plain Eins\\par\\pard\\plain\\pagebb Zwei\\par}",
+                        body, pages));
+    EXPECT_FALSE(BlockStarting(body, QStringLiteral("Eins")).blockFormat().pageBreakPolicy() &
+                 QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_TRUE(BlockStarting(body, QStringLiteral("Zwei")).blockFormat().pageBreakPolicy() &
+                QTextFormat::PageBreak_AlwaysBefore);
+}
+
 TEST(Rtf, AnotherReaderFindsTheTextOfOurRtf)
 {
     QTextDocument body;

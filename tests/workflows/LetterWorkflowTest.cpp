@@ -11,13 +11,16 @@
 #include "resources/commands/Records.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/WordProcessor.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
+#include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
+#include "wordprocessing/frame/TextverarbeitungRahmen.h"
 #include "wordprocessing/merge/Einzelbrief.h"
 
 #include <QDir>
@@ -94,8 +97,10 @@ TEST_F(Letters, StrgFWritesTheLetterToTheShownAddressFromTheRememberedTemplate)
     EXPECT_FALSE(letter->Text().IsModified());
     // The template itself stays a template.
     EXPECT_EQ(CheckFileFormat(vorlage).format, FileFormat::Brief);
-    // While the letter is open, the file writes no second one.
+    // While the letter is open, the file writes no second one, and its mask stays as it is.
+    CMainFrame::Instance()->Activate(*Documents::OfKind(DocumentKind::Address).front());
     EXPECT_FALSE(Trigger(command::SingleLetter));
+    EXPECT_FALSE(Trigger(command::MaskDesigner));
     // An open letter is work in progress: leaving the program asks first.
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
@@ -115,7 +120,21 @@ TEST_F(Letters, TheTemplateCommandOpensTheRememberedTemplateForEditing)
                     .Text()
                     .toPlainText()
                     .contains(QStringLiteral("{NACHNAME}")));
-    Messages().Expect(text::QuitProgram, Answer::Ok);
+
+    // The template takes placeholders: the picker knows the form's fields, and the date comes
+    // from the Insert menu. A header being edited takes none.
+    auto* vorlageDoc = dynamic_cast<TextverarbeitungDoc*>(texts.front());
+    EXPECT_FALSE(vorlageDoc->PickerEntries().empty());
+    QTextCursor end(&vorlageDoc->Text().Text());
+    end.movePosition(QTextCursor::End);
+    vorlageDoc->Frame()->Editor().SetTextCursor(end);
+    ASSERT_TRUE(Trigger(command::InsertDate));
+    EXPECT_EQ(vorlageDoc->Text().Text().toPlainText().count(QStringLiteral("DATUM()")), 2);
+    ASSERT_TRUE(Trigger(command::HeaderFooter));
+    EXPECT_FALSE(Trigger(command::InsertDate));
+    ASSERT_TRUE(Trigger(command::HeaderFooter));
+
+    Messages().Expect(text::QuitProgram, Answer::Ok).Expect(text::SaveChanges, Answer::No);
     Stop();
 }
 
@@ -152,6 +171,32 @@ TEST_F(Letters, SaveAndAssignFilesTheLetterWithTheRecordItWasWrittenToOnce)
               (QStringList{QDir::toNativeSeparators(path), QDir::toNativeSeparators(longer)}));
 
     Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
+}
+
+TEST_F(Letters, ClosingTheAddressWindowClosesItsLetterAndRemembersTheTemplate)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& adressen = Doc();
+    const QString path = adressen.Path();
+    const QString vorlage = WriteSampleLetter(Folder());
+    // Without a remembered template the letter asks for one.
+    WhenShown<QFileDialog>([vorlage](QFileDialog& dialog) {
+        dialog.selectFile(vorlage);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    CMainFrame::Instance()->Activate(adressen);
+    ASSERT_TRUE(Trigger(command::SingleLetter));
+    ASSERT_TRUE(Letter());
+
+    CMainFrame::Instance()->Activate(adressen);
+    ASSERT_TRUE(adressen.CloseFile(true));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Letter(), nullptr);
+    EXPECT_TRUE(Documents::OfKind(DocumentKind::Address).empty());
+    EXPECT_EQ(
+        Settings().String(Session::Current().UserName(), QStringLiteral("BriefVorlage:") + path),
+        QFileInfo(vorlage).absoluteFilePath());
     Stop();
 }
 

@@ -316,6 +316,9 @@ TEST_F(SideWindows, TheSecondaryAddressDialogStandsAsItsMaskRecordsDrawIt)
     EXPECT_EQ(QApplication::focusWidget(), name);
     QTest::keyClick(name, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), dialog.Control(QStringLiteral("FUNKTION")));
+    dialog.Control(QStringLiteral("SEIT"))->setFocus();
+    QTest::keyClick(dialog.Control(QStringLiteral("SEIT")), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.OkButton()) << "the buttons follow the fields";
     const int before = bar->List().GetItemCount();
     name->setText(QStringLiteral("Jana Ost"));
     QTest::keyClick(name, Qt::Key_Return);
@@ -323,6 +326,86 @@ TEST_F(SideWindows, TheSecondaryAddressDialogStandsAsItsMaskRecordsDrawIt)
     bar->Refresh();
     ASSERT_EQ(bar->List().GetItemCount(), before + 1);
     EXPECT_EQ(bar->List().GetItemText(before, 0), QStringLiteral("Jana Ost"));
+}
+
+// The criteria entry of a protected mask takes criteria in read-only fields but shows nothing
+// that the mask hides: neither the hidden field nor its label.
+TEST_F(SideWindows, TheSecondaryCriteriaOfAProtectedMaskShowNoHiddenLabel)
+{
+    const QString path = WriteSample(3);
+    auto mask = MaskTable::Open(path)->Read();
+    ASSERT_TRUE(mask);
+    QRect label;
+    for (MaskObject& object : *mask) {
+        if (object.kind == MaskKind::Card && !object.InSecondaryDialog() && object.owner.isEmpty())
+            object.owner = QStringLiteral("Meier");
+        if (!object.InSecondaryDialog())
+            continue;
+        if (object.field == u"TELEFON" || object.text == u"Telefon:")
+            object.access = MaskAccess::Invisible;
+        if (object.text == u"Telefon:")
+            label = object.rect.translated(-SecondaryDialogOrigin);
+        if (object.field == u"FUNKTION")
+            object.access = MaskAccess::ReadOnly;
+    }
+    ASSERT_FALSE(label.isNull());
+    ASSERT_TRUE(WriteMaskTable(path, *mask));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_FALSE(Doc().ProtectionUnlocked());
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+
+    std::unique_ptr<NebenadresseDialog> criteria(bar->CreateCriteriaDialog(nullptr));
+    ASSERT_TRUE(criteria);
+    EXPECT_EQ(criteria->Control(QStringLiteral("TELEFON")), nullptr);
+    auto* function = qobject_cast<QLineEdit*>(criteria->Control(QStringLiteral("FUNKTION")));
+    ASSERT_TRUE(function);
+    EXPECT_FALSE(function->isReadOnly());
+    const QImage shown = criteria->grab().toImage();
+    const QRgb background = shown.pixel(label.topLeft());
+    for (int y = label.top(); y <= label.bottom(); ++y) {
+        for (int x = label.left(); x <= label.right(); ++x)
+            ASSERT_EQ(shown.pixel(x, y), background) << x << "," << y;
+    }
+}
+
+// Enter presses the focused button and OK from a field; Esc cancels from anywhere.
+TEST_F(SideWindows, EnterInTheSecondaryAddressDialogPressesTheFocusedButton)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    const struct
+    {
+        const char* on;
+        Qt::Key key;
+        bool stored;
+    } cases[] = {{"Abbrechen", Qt::Key_Return, false},
+                 {"OK", Qt::Key_Return, true},
+                 {"NAME", Qt::Key_Enter, true},
+                 {"OK", Qt::Key_Escape, false},
+                 {"NAME", Qt::Key_Escape, false}};
+    for (const auto& [on, key, stored] : cases) {
+        NebenadresseDialog dialog(bar->Table(), bar->Fields(), bar->ColumnCount(), path,
+                                  Doc().CurrentNumber(), 0, Doc().ProtectionUnlocked(), nullptr);
+        ASSERT_TRUE(dialog.IsBuilt());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        qobject_cast<QLineEdit*>(dialog.Control(QStringLiteral("NAME")))
+            ->setText(QStringLiteral("Eva Lang"));
+        QWidget* target = dialog.Control(QString::fromLatin1(on));
+        if (!target)
+            target = dialog.findChild<QPushButton*>(QString::fromLatin1(on));
+        ASSERT_TRUE(target) << on;
+        target->setFocus();
+        const unsigned next = NextSecondaryNumber(bar->Table().Table());
+        QTest::keyClick(target, key);
+        EXPECT_FALSE(dialog.isVisible()) << on << " " << key;
+        EXPECT_EQ(dialog.result(), stored ? QDialog::Accepted : QDialog::Rejected)
+            << on << " " << key;
+        EXPECT_EQ(bar->Table().SeekNumber(next), stored) << on << " " << key;
+    }
 }
 
 TEST_F(SideWindows, ASecondaryAddressDateStartsAsTodayIsShownInItsFormAndIsNeverLostToATypo)

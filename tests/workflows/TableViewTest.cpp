@@ -13,6 +13,7 @@
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
 #include "foundation/printing/LPrintable.h"
+#include "foundation/progress/BusyState.h"
 #include "foundation/progress/StatusProgress.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -21,6 +22,7 @@
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Table.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
@@ -28,14 +30,19 @@
 #include "support/app/AppFixture.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -57,6 +64,17 @@ protected:
                 return c;
         }
         return -1;
+    }
+
+    // The table layout "Adressen" as the file's catalogue now holds it.
+    static std::optional<TabellenFormat> StoredLayout(const QString& path)
+    {
+        auto catalogue = Formatkatalog::Open(Formatkatalog::PathFor(path, KatalogArt::Tabelle),
+                                             Formatkatalog::Missing::Refuse);
+        const auto recNo = catalogue ? catalogue->Find(QStringLiteral("Adressen")) : std::nullopt;
+        if (!recNo)
+            return std::nullopt;
+        return ReadTableFormat(*catalogue->Load(*recNo), TabellenLeser::Ansicht);
     }
 
     QString Stored(const char* field)
@@ -155,6 +173,19 @@ TEST_F(TableView, ATakenCustomerNumberIsOfferedTheNextFreeOne)
         highest = std::max(highest, Grid().GetCellText(row, column, false).toLongLong());
     EXPECT_EQ(Grid().GetCellText(0, column, false).toLongLong(), highest + 1);
     EXPECT_TRUE(Messages().Done());
+
+    // Once the last number is given out, a taken one is refused and nothing is stored.
+    EXPECT_TRUE(Grid().CheckAddressNumber(column, 1, QStringLiteral("999999998")));
+    Messages().Expect(text::AddressNumberInUse, Answer::Ok);
+    EXPECT_TRUE(Grid().CheckAddressNumber(column, 0, QStringLiteral("999999998")));
+    const QString third = Grid().GetCellText(2, column, false);
+    Messages().Expect(text::AddressNumberInUse, Answer::Ok).Expect(text::AddressNumberExhausted);
+    EXPECT_FALSE(Grid().CheckAddressNumber(column, 2, QStringLiteral("999999998")));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Grid().GetCellText(2, column, false), third);
+    dbase::Table& table = Doc().Table()->Table();
+    EXPECT_FALSE(table.LockRecord(Doc().Table()->RecNo())); // and no lock is left behind
+    table.UnlockRecord(Doc().Table()->RecNo());
 }
 
 TEST_F(TableView, MarkingAllRowsIsOneRangeAndCountsInThePane)
@@ -353,15 +384,40 @@ TEST_F(TableView, AWidenedColumnIsStoredInItsLayoutAfterAsking)
     ASSERT_TRUE(Trigger(command::Table));
     EXPECT_TRUE(Messages().Done());
 
-    auto catalogue = Formatkatalog::Open(Formatkatalog::PathFor(path, KatalogArt::Tabelle),
-                                         Formatkatalog::Missing::Refuse);
-    ASSERT_TRUE(catalogue);
-    const auto recNo = catalogue->Find(QStringLiteral("Adressen"));
-    ASSERT_TRUE(recNo);
-    const TabellenFormat stored = ReadTableFormat(*catalogue->Load(*recNo), TabellenLeser::Ansicht);
+    const std::optional<TabellenFormat> layout = StoredLayout(path);
+    ASSERT_TRUE(layout);
+    const TabellenFormat& stored = *layout;
     ASSERT_FALSE(stored.columns.empty());
     EXPECT_EQ(stored.columns[0].width, 321);
     EXPECT_EQ(stored.columns[0].title, QStringLiteral("Firma"));
+}
+
+// With one row height in the layout, the row the user sizes gives its height to every row and
+// the layout keeps it.
+TEST_F(TableView, ARowSizedByTheUserSizesEveryRowAndIsStoredInItsLayout)
+{
+    const QString path = WriteSample(8);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Table));
+    QHeaderView* rows = Grid().verticalHeader();
+    ASSERT_EQ(rows->sectionResizeMode(2), QHeaderView::Interactive);
+    const int height = rows->sectionSize(2) + 11;
+    QTest::mousePress(rows->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    rows->resizeSection(2, height);
+    QTest::mouseRelease(rows->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    for (const int row : {0, 2, 7})
+        EXPECT_EQ(Grid().rowHeight(row), height) << row;
+    EXPECT_TRUE(Grid().LayoutChanged());
+
+    Messages().Expect(text::SaveChanges, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::Table));
+    EXPECT_TRUE(Messages().Done());
+    const std::optional<TabellenFormat> stored = StoredLayout(path);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->rowHeight, height);
+    ASSERT_TRUE(Trigger(command::Table));
+    EXPECT_EQ(Grid().rowHeight(5), height);
 }
 
 TEST_F(TableView, AFailedSaveOfTheFavouritesPutsTheOldOnesBack)
@@ -383,6 +439,23 @@ TEST_F(TableView, AFailedSaveOfTheFavouritesPutsTheOldOnesBack)
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[0].label, QStringLiteral("Anna"));
     EXPECT_EQ(after[1].label, QStringLiteral("Bernd"));
+
+    // The manager stays open with its list when saving before closing fails (here the table
+    // cannot even be copied aside).
+    FavoritenDialog manager;
+    manager.show();
+    ASSERT_EQ(manager.Count(), 2);
+    Messages().Expect(text::ReallyDelete, Answer::Yes);
+    manager.OnDelete();
+    ASSERT_TRUE(QFile::remove(FavoritenTabelle::Path()));
+    ASSERT_TRUE(QDir().mkdir(FavoritenTabelle::Path()));
+    Messages().Expect(text::SaveChanges, Answer::Yes).Expect(text::FileCopyFailed);
+    manager.OnCloseCommand();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(manager.isVisible());
+    EXPECT_TRUE(manager.IsChanged());
+    EXPECT_EQ(manager.Count(), 1);
+    QDir().rmdir(FavoritenTabelle::Path());
 }
 
 TEST_F(TableView, AFewRowsShowTheReadingBarInTheStatusLine)
@@ -588,4 +661,41 @@ TEST_F(TableView, ATelephoneCellOffersTheTelephonysCommandOnItsNumber)
     openMenu();
     EXPECT_EQ(dialled, number);
     Doc().Commands().Remove(command::Telephone.id);
+}
+
+// Adding favourites that the user cancels says so with the number really added, never that the
+// action succeeded.
+TEST_F(TableView, CancelledFavouritesSayHowManyWereAdded)
+{
+    ASSERT_TRUE(Start({WriteSample(3000)}));
+    QFile::remove(FavoritenTabelle::Path());
+    WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) {
+        for (QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
+            if (button->text().remove(u'&').startsWith(QStringLiteral("Alle")))
+                button->setChecked(true);
+        }
+        dialog.accept();
+    });
+    // The progress window's Cancel, once the run has let events through a second time.
+    QTimer cancel;
+    QElapsedTimer running;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        if (!BusyState::Instance().IsBusy())
+            return;
+        if (!running.isValid())
+            running.start();
+        else if (running.elapsed() >= 20)
+            BusyState::Instance().SetBusy(false);
+    });
+    cancel.start(0);
+    Messages().ExpectContaining(text::ActionCancelled.Str().trimmed());
+    ASSERT_TRUE(Trigger(command::AddFavourites));
+    cancel.stop();
+    ASSERT_TRUE(Messages().Done());
+    const int stored = int(FavoritenTabelle::Open()->Read().size());
+    EXPECT_GT(stored, 1);
+    EXPECT_LT(stored, 3000);
+    const QString said = Messages().Shown().back().text;
+    EXPECT_FALSE(said.contains(QStringLiteral("erfolgreich")));
+    EXPECT_TRUE(said.contains(QString::number(stored))) << said.toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include "addressfile/passwords/PasswortEingabe.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/StorableText.h"
 #include "resources/texts/AddressFile.h"
 
 #include <QFormLayout>
@@ -27,6 +28,12 @@ void LPasswordDialog::accept()
 {
     const QString password = TypedPassword(m_password->text());
     const QString confirmation = TypedPassword(m_confirmation->text());
+    // The file keeps the password in its own character set: another character could never be
+    // typed to match it again.
+    if (RefuseUnstorable(password)) {
+        m_password->setFocus();
+        return;
+    }
     if (!password.isEmpty() && confirmation.isEmpty()) {
         ShowMessageById(text::PasswordMissing);
         m_confirmation->setFocus();

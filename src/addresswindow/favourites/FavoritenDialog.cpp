@@ -34,6 +34,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace {
 
 constexpr int kNumberRole = Qt::UserRole;
@@ -99,12 +101,23 @@ FavoritenDialog::FavoritenDialog(QWidget* parent)
     edit->addSeparator();
     m_rename = AddCommand(edit, command::FavouriteRename, [this] { OnRename(); });
     m_delete = AddCommand(edit, command::FavouriteDelete, [this] { OnDelete(); });
-    // The tool bar keeps going to, printing, saving and changing; the rest is in the menus.
-    for (QAction* action : ToolBar()->actions()) {
-        const int id = action->data().toInt();
-        if (id == command::FavouritePrint.id || id == command::PageSetup.id ||
-            id == command::PrintSetup.id || id == command::CellSelectAll.id)
-            ToolBar()->removeAction(action);
+    // The tool bar: closing and going to, printing, saving and restoring, changing; the rest is
+    // in the menus.
+    std::map<int, QAction*> buttons;
+    for (QAction* action : ToolBar()->actions())
+        buttons[action->data().toInt()] = action;
+    ToolBar()->clear();
+    for (const std::vector<int>& group :
+         {std::vector<int>{command::FavouriteClose.id, command::FavouriteGoTo.id},
+          {command::FavouritePrintDirect.id, command::ListPreview.id},
+          {command::FavouriteSave.id, command::FavouriteRestore.id},
+          {command::FavouriteRename.id, command::FavouriteDelete.id}}) {
+        if (!ToolBar()->actions().isEmpty())
+            ToolBar()->addSeparator();
+        for (const int id : group) {
+            if (const auto button = buttons.find(id); button != buttons.end())
+                ToolBar()->addAction(button->second);
+        }
     }
 
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -164,6 +177,8 @@ void FavoritenDialog::FillList()
     m_list->clear();
     for (const Favorit& favourite : table->Read()) {
         auto* item = new QListWidgetItem(favourite.label, m_list);
+        // Rows at least 15 pixels high, with room around the text.
+        item->setSizeHint(QSize(0, qMax(15, m_list->fontMetrics().height() + 6)));
         item->setData(kNumberRole, favourite.number);
         item->setData(kPathRole, favourite.path);
         item->setData(kLabelRole, favourite.label);

@@ -44,6 +44,33 @@ void AddCard(FensterView& view, const MaskObject& object, int card, int& offset)
 
 } // namespace
 
+FensterView::Field MakeFieldControls(const MaskObject& object, int index, bool readOnly,
+                                     QWidget* parent)
+{
+    FensterView::Field entry{new EingabeFeld(object, index, readOnly, parent), nullptr, nullptr};
+    QWidget* control = entry.edit;
+    if (object.kind == MaskKind::ComboBox || object.kind == MaskKind::ListBox) {
+        const bool list = object.kind == MaskKind::ListBox;
+        entry.selector = new AuswahlFeld(object, index, readOnly, list, parent);
+        if (list) {
+            // The fixed entries, joined by character 29 in the mask.
+            entry.selector->addItem(QString());
+            for (const QString& item : object.text.split(QChar(char16_t(29)))) {
+                if (!item.trimmed().isEmpty())
+                    entry.selector->addItem(item.trimmed());
+            }
+        }
+        control = entry.selector;
+    } else if (object.kind == MaskKind::CheckBox) {
+        entry.checkBox = new KontrollFeld(object, index, readOnly, parent);
+        control = entry.checkBox;
+    }
+    control->setGeometry(object.rect);
+    if (control != entry.edit)
+        entry.edit->hide();
+    return entry;
+}
+
 bool BuildForm(FensterView& view, const std::vector<MaskObject>& mask,
                const std::vector<dbase::Field>& fields, bool unlocked, FormBackground& background)
 {
@@ -79,7 +106,8 @@ bool BuildForm(FensterView& view, const std::vector<MaskObject>& mask,
             MaskObject shown = object;
             if (unlocked && shown.access == MaskAccess::Invisible)
                 shown.access = MaskAccess::Writable;
-            auto* edit = new EingabeFeld(shown, index, readOnly, &view);
+            const FensterView::Field entry = MakeFieldControls(shown, index, readOnly, &view);
+            EingabeFeld* edit = entry.edit;
             const dbase::Field* field = FindField(fields, edit->FieldName());
             if (!field) {
                 ShowMessageText(text::MaskFieldsChanged.Str() + object.text.trimmed().toUpper(),
@@ -88,26 +116,6 @@ bool BuildForm(FensterView& view, const std::vector<MaskObject>& mask,
             }
             if (field->type == dbase::FieldType::Character)
                 edit->SetMaxLength(field->length);
-            FensterView::Field entry{edit, nullptr, nullptr};
-            QWidget* control = edit;
-            if (object.kind == MaskKind::ComboBox || object.kind == MaskKind::ListBox) {
-                const bool list = object.kind == MaskKind::ListBox;
-                auto* selector = new AuswahlFeld(shown, index, readOnly, list, &view);
-                if (list) {
-                    // The fixed entries, joined by character 29 in the mask.
-                    selector->addItem(QString());
-                    for (const QString& entry : object.text.split(QChar(char16_t(29)))) {
-                        if (!entry.trimmed().isEmpty())
-                            selector->addItem(entry.trimmed());
-                    }
-                }
-                entry.selector = selector;
-                control = selector;
-            } else if (object.kind == MaskKind::CheckBox) {
-                auto* box = new KontrollFeld(shown, index, readOnly, &view);
-                entry.checkBox = box;
-                control = box;
-            }
             QObject::connect(edit, &EingabeFeld::Edited, &view, &FensterView::FieldEdited);
             QObject::connect(edit, &EingabeFeld::Left, &view, &FensterView::FieldLeft);
             QObject::connect(edit, &EingabeFeld::Navigate, &view, &FensterView::FocusField);
@@ -124,9 +132,6 @@ bool BuildForm(FensterView& view, const std::vector<MaskObject>& mask,
                 QObject::connect(entry.checkBox, &KontrollFeld::Navigate, &view,
                                  &FensterView::FocusField);
             }
-            control->setGeometry(object.rect);
-            if (control != edit)
-                edit->hide();
             view.Fields().push_back(entry);
             previousNumber = object.number;
             previousWasList = object.kind == MaskKind::ListBox;

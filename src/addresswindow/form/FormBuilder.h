@@ -3,13 +3,12 @@
 #pragma once
 
 #include "addressfile/MaskObject.h"
+#include "addresswindow/FensterView.h"
 #include "dbase/Field.h"
 
 #include <QImage>
 
 #include <vector>
-
-class FensterView;
 
 struct FormBackground
 {
@@ -19,6 +18,13 @@ struct FormBackground
 };
 
 namespace FormBuilder {
+
+// The controls of one field object, on the form or in the secondary-address dialog: the edit
+// that holds the value and, for a combo box, a list or a check box, the control that shows it
+// (a list with its fixed entries), placed at the object's rectangle. The edit of such a companion
+// stays hidden.
+FensterView::Field MakeFieldControls(const MaskObject& object, int index, bool readOnly,
+                                     QWidget* parent);
 
 // Builds the form on the view from the objects of the main mask. Protected objects stay locked
 // (read-only or hidden by their access) unless unlocked. False, after a message, when a field

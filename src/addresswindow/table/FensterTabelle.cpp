@@ -258,7 +258,7 @@ FensterTabelle::FensterTabelle(FensterDoc& doc)
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
     setCornerButtonEnabled(true);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_model->SetLeadingZeros(ProgramSettings::Current().leadingZeros);
@@ -367,6 +367,7 @@ void FensterTabelle::ApplySheetLayout()
     const TabellenFormat& format = sheet.format;
     // Every sheet keeps its first column in place while the others scroll sideways.
     SetFirstColumnLocked(true);
+    SetOneRowHeight(format.equalRowHeights);
     const bool sizing = blockSignals(true);
     for (int c = 0; c < int(sheet.columns.size()); ++c) {
         setColumnHidden(c, sheet.columns[size_t(c)].hidden);

@@ -21,8 +21,6 @@ void AddTableEntries()
     MenuModel& model = Menus::Model(DocumentKind::Address);
     using E = MenuEntry;
     namespace c = command;
-    model.Insert(QStringLiteral("Datei.Drucken"),
-                 {E::Item(c::PrintTable), E::Item(c::PrintPreview)});
     model.Insert(QStringLiteral("Suchen.Ende"),
                  {E::Separator(), E::Item(c::FindDuplicates), E::Item(c::SelectAllDuplicates)});
     model.Insert(QStringLiteral("Bearbeiten.Ende"), {E::Item(c::AddFavourites)});

@@ -16,7 +16,7 @@ inline constexpr Text BackupProgressTitle{12224, u"Sichern..."};
 inline constexpr Text BackupProgressLabel{12512, u"Bisher gesichert:"};
 inline constexpr Text BackupResultFiles{12226, u"Dateien:"};
 inline constexpr Text ArchiveLabel{12227, u"Archiv:"};
-inline constexpr Text BackupResultCompression{12228, u"Kompression:"};
+inline constexpr Text BackupResultCompression{12228, u"Compression:"};
 inline constexpr Text ArchiveFilter{12443, u"TVN Archiv (*.sav)"};
 inline constexpr Text LabelTotalSize{0, u"Gesamtgröße:"};
 inline constexpr Text LabelRecorder{0, u"&Erfasser:"};
@@ -25,8 +25,8 @@ inline constexpr Text LabelRemark{0, u"&Bemerkung:"};
 inline constexpr Text BackupPasswordButton{0, u"&Passwort"};
 inline constexpr Text ReplaceArchive{20210,
                                      u"Die Datei bereits existiert! Soll die gelöscht werden?"};
-inline constexpr Text FileReadFailed{20331, u"Fehler beim Lesen der Datei!"};
-inline constexpr Text FileWriteFailed{20330, u"Fehler beim Schreiben der Datei!"};
+inline constexpr Text ReadingFileFailed{20331, u"Fehler beim Lesen der Datei!"};
+inline constexpr Text WritingFileFailed{20330, u"Fehler beim Schreiben der Datei!"};
 inline constexpr Text FilesBackedUp{20333, u"Dateien erfolgreich gesichert!"};
 inline constexpr Text FileTooLargeForArchive{
     20871, u"Die Datei ist zu groß für ein Archiv (höchstens 4 GB je Datei):\n"};
@@ -39,8 +39,6 @@ inline constexpr Text RestoreDialogTitle{708, u"Dateien restaurieren..."};
 inline constexpr Text RestoreOpenTitle{12432, u"Wiederherstellen..."};
 inline constexpr Text SetRestoreFolder{12502, u"Verzeichnis festlegen"};
 inline constexpr Text UserEntries{0, u"Benutzer-Eingaben"};
-inline constexpr Text RestoreProgressTitle{12355, u"Wiederherstellen..."};
-inline constexpr Text RestoreProgressLabel{12356, u"Bisher geschrieben:"};
 inline constexpr Text WrongFile{20329, u"Falsche Datei! Die Datei kann nicht bearbeitet werden."};
 inline constexpr Text NoRestoreFolder{
     20334, u"Wiederherstellungs-Verzeichnis nicht angegeben! Bitte korrigieren."};
@@ -58,7 +56,7 @@ inline constexpr Text ReorganiseQuestion{
     20143, u"Bitte beachten Sie, daß vor dem Reorganisieren eine Sicherung der Datei erstellt "
            u"werden sollte, um eventuelle Datenverluste zu vermeiden! Soll die Datei jetzt "
            u"reorganisiert werden?"};
-inline constexpr Text Reorganising{20142, u"Datei wird reorganisiert. Bitte warten."};
+inline constexpr Text Reorganising{20142, u"Datei wird reorganisiert. Biite warten."};
 inline constexpr Text StatusCompress{10009, u" Kompress"};
 inline constexpr Text ReorganiseFailed{20144, u"Fehler beim Reorganisieren der Datei!"};
 inline constexpr Text MemoPackFailed{20145, u"Fehler beim Packen der Memodatei!"};

@@ -73,6 +73,8 @@ inline constexpr Text ButtonClose{12221, u"&Schließen"};
 inline constexpr Text ButtonCancel{12220, u"&Abbrechen"};
 inline constexpr Text ButtonOk{0, u"&OK"};
 inline constexpr Text ButtonApply{0, u"Ü&bernehmen"};
+// The heading of a running number, in lists and in the designers' field lists.
+inline constexpr Text RunningNumber{12202, u"Lfd."};
 
 // A template chosen in a designer or the word processor that is the very file open there.
 inline constexpr Text TemplateAlreadyOpen{20515, u"Die Vorlage-Datei ist bereits geöffnet!"};

@@ -48,7 +48,6 @@ inline constexpr Text RecordsMoved{0, u" Es wurden %d Datensätze verschoben."};
 
 // Restoring deleted records
 inline constexpr Text RestoreTitle{0, u"Datensätze wiederherstellen..."};
-inline constexpr Text ColumnRunningNumber{12202, u"Lfd."};
 inline constexpr Text ColumnCompanyName{12238, u"Firma/Name"};
 inline constexpr Text ColumnCreated{12382, u"Erfasst"};
 inline constexpr Text ColumnDeleted{12383, u"Gelöscht"};

@@ -44,7 +44,6 @@ inline constexpr Text LabelFileMissing{0, u"Die Etikettendatei existiert nicht o
 inline constexpr Text FormatWithoutFields{20315, u"Das ausgewählte Format enthält keine Felder!"};
 
 // Defaults of new print-format objects
-inline constexpr Text RunningNumberField{12202, u"Lfd."};
 inline constexpr Text PageCounterDefault{12381, u"SEITE"};
 inline constexpr Text DateDefault{12380, u"DATUM"};
 inline constexpr Text TimeDefault{12379, u"UHRZEIT"};

@@ -2,6 +2,7 @@
 
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
+#include "resources/commands/Table.h"
 #include "resources/texts/Application.h"
 #include "shell/menus/Menus.h"
 
@@ -59,11 +60,11 @@ void BuildApplicationMenu()
     });
     const Command separator = Menus::kSeparator;
     Menus::ToolBar(DocumentKind::None) = {
-        c::Close,        separator,         c::OpenFile,   separator,       c::Table,
-        c::SaveRecord,   c::RevertRecord,   separator,     c::NewRecord,    c::DuplicateRecord,
-        c::ChangeRecord, c::DeleteRecord,   separator,     c::SearchFilter, separator,
-        c::FirstRecord,  c::PreviousRecord, c::NextRecord, c::LastRecord,   separator,
-        c::EMail,        c::Telephone,      c::Internet,   separator,       c::Planner,
-        c::Lookup,
+        c::Close,        separator,       c::OpenFile,        separator,       c::PrintDirect,
+        c::PrintPreview, separator,       c::Table,           c::SaveRecord,   c::RevertRecord,
+        separator,       c::NewRecord,    c::DuplicateRecord, c::ChangeRecord, c::DeleteRecord,
+        separator,       c::SearchFilter, separator,          c::FirstRecord,  c::PreviousRecord,
+        c::NextRecord,   c::LastRecord,   separator,          c::EMail,        c::Telephone,
+        c::Internet,     separator,       c::Planner,         c::Lookup,
     };
 }

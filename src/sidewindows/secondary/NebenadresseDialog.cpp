@@ -8,6 +8,7 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/FieldStyle.h"
 #include "addresswindow/fields/KontrollFeld.h"
+#include "addresswindow/form/FormBuilder.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
@@ -59,10 +60,11 @@ NebenadresseDialog::NebenadresseDialog(NebenadressTabelle& table,
 {
     setWindowTitle(text::SecondaryAddressTitle);
     m_ok->setObjectName(QStringLiteral("OK"));
+    // Enter presses the button that has the focus, and OK from anywhere else.
+    m_ok->setAutoDefault(true);
     m_ok->setDefault(true);
-    m_ok->setAutoDefault(false);
     m_cancel->setObjectName(QStringLiteral("Abbrechen"));
-    m_cancel->setAutoDefault(false);
+    m_cancel->setAutoDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &NebenadresseDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -113,6 +115,7 @@ bool NebenadresseDialog::Build(const std::vector<MaskObject>& mask, int columns,
                 MaskObject shown = object;
                 shown.rect = DialogRect(object.rect);
                 m_elements.emplace_back(shown);
+                m_elementHidden.push_back(object.access == MaskAccess::Invisible);
             }
             break;
         case MaskKind::Button:
@@ -136,7 +139,8 @@ bool NebenadresseDialog::Build(const std::vector<MaskObject>& mask, int columns,
     if (!okPlaced)
         m_ok->setGeometry(
             QRect(corner - QPoint(2 * kButtonSize.width() + 6, kButtonSize.height()), kButtonSize));
-    // The buttons come last in the tab order, after the fields in mask order.
+    // The buttons stand above whatever the mask puts under them; made first, they follow the
+    // last field in the tab order.
     m_ok->raise();
     m_cancel->raise();
     if (m_entries.empty() || int(m_entries.size()) != columns)
@@ -162,32 +166,19 @@ void NebenadresseDialog::AddEntry(const MaskObject& object, int position, bool u
     shown.rect = DialogRect(object.rect);
     if (unlocked && shown.access == MaskAccess::Invisible)
         shown.access = MaskAccess::Writable;
-    entry.edit = new EingabeFeld(shown, index, readOnly, this);
+    const FensterView::Field controls =
+        FormBuilder::MakeFieldControls(shown, index, readOnly, this);
+    entry.edit = controls.edit;
+    entry.selector = controls.selector;
+    entry.checkBox = controls.checkBox;
     if (entry.field && entry.field->index >= 0) {
         const dbase::Field& definition = m_table.Table().Fields()[size_t(entry.field->index)];
         if (definition.type == dbase::FieldType::Character)
             entry.edit->SetMaxLength(definition.length);
     }
-    QWidget* control = entry.edit;
-    if (object.kind == MaskKind::ComboBox || object.kind == MaskKind::ListBox) {
-        const bool list = object.kind == MaskKind::ListBox;
-        entry.selector = new AuswahlFeld(shown, index, readOnly, list, this);
-        if (list) {
-            // The fixed entries, joined by character 29 in the mask.
-            entry.selector->addItem(QString());
-            for (const QString& item : object.text.split(QChar(char16_t(29)))) {
-                if (!item.trimmed().isEmpty())
-                    entry.selector->addItem(item.trimmed());
-            }
-        }
-        control = entry.selector;
-    } else if (object.kind == MaskKind::CheckBox) {
-        entry.checkBox = new KontrollFeld(shown, index, readOnly, this);
-        control = entry.checkBox;
-    }
-    control->setGeometry(shown.rect);
-    if (control != entry.edit)
-        entry.edit->hide();
+    QWidget* control = entry.selector   ? static_cast<QWidget*>(entry.selector)
+                       : entry.checkBox ? static_cast<QWidget*>(entry.checkBox)
+                                        : entry.edit;
     // A field the user may not see keeps its control, hidden, so that the indexes still match.
     control->setVisible(entry.field != nullptr);
     connect(entry.edit, &EingabeFeld::Left, this, &NebenadresseDialog::ReformatField);
@@ -263,7 +254,8 @@ QWidget* NebenadresseDialog::ShownControl(const Entry& entry) const
 
 void NebenadresseDialog::ReformatField(int index)
 {
-    if (index < 0 || size_t(index) >= m_entries.size())
+    // A criterion stays as typed.
+    if (m_criteria || index < 0 || size_t(index) >= m_entries.size())
         return;
     const Entry& entry = m_entries[size_t(index)];
     EingabeFeld& edit = *entry.edit;
@@ -282,7 +274,8 @@ void NebenadresseDialog::ReformatField(int index)
 
 bool NebenadresseDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    // A focused button takes Enter itself (the dialog's base watches every child, buttons too).
+    if (event->type() == QEvent::KeyPress && !qobject_cast<QPushButton*>(watched)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -314,9 +307,18 @@ void NebenadresseDialog::reject()
     LDialog::reject();
 }
 
-void NebenadresseDialog::SetCriteriaMode()
+void NebenadresseDialog::SetCriteriaMode(bool unlocked)
 {
     m_criteria = true;
+    if (!unlocked) {
+        for (size_t i = m_elements.size(); i-- > 0;) {
+            if (m_elementHidden[i]) {
+                m_elements.erase(m_elements.begin() + std::ptrdiff_t(i));
+                m_elementHidden.erase(m_elementHidden.begin() + std::ptrdiff_t(i));
+            }
+        }
+        update();
+    }
     m_ok->hide();
     m_cancel->hide();
     setWindowFlag(Qt::WindowCloseButtonHint, false);

@@ -42,8 +42,10 @@ public:
     QPushButton* OkButton() const { return m_ok; }
     QPushButton* CancelButton() const { return m_cancel; }
 
-    // Criteria mode: empty fields, three-state check boxes, no buttons and no closing.
-    void SetCriteriaMode();
+    // Criteria mode: empty fields, three-state check boxes, no buttons and no closing. Built
+    // unlocked so that read-only fields take criteria too; the labels, frames and pictures that
+    // the mask hides stay hidden unless protection is unlocked.
+    void SetCriteriaMode(bool unlocked);
     // Per field in dialog order: its table field name and the criterion typed ("Y" or "N" for a
     // check box, nothing in its third state).
     std::vector<std::pair<QString, QString>> CriteriaTexts() const;
@@ -84,6 +86,7 @@ private:
     std::vector<NebenadressFeld> m_fields;
     std::vector<Entry> m_entries;
     std::vector<MaskenElement> m_elements;
+    std::vector<bool> m_elementHidden; // per element: the mask hides it from a locked document
     QPushButton* m_ok;
     QPushButton* m_cancel;
     QString m_addressFile;

@@ -184,7 +184,7 @@ NebenadresseDialog* NebenadresseFenster::CreateCriteriaDialog(QWidget* parent)
         return nullptr;
     }
     dialog->setModal(false);
-    dialog->SetCriteriaMode();
+    dialog->SetCriteriaMode(m_doc.ProtectionUnlocked());
     return dialog;
 }
 

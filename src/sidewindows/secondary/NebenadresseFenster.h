@@ -35,7 +35,8 @@ public:
     int ColumnCount() const { return m_columns; }
 
     void Refresh();
-    // The dialog for search criteria of secondary addresses, modeless, owned by parent.
+    // The dialog for search criteria of secondary addresses, modeless, owned by parent; none
+    // when the mask's dialog no longer matches the listed fields (after its message).
     NebenadresseDialog* CreateCriteriaDialog(QWidget* parent);
     void OnNew();
     void OnChange();

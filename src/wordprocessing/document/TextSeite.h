@@ -72,9 +72,12 @@ struct TextSeite
 
     // Page sizes and margins the way stored files may bring them: margins that leave no text
     // area fall back to 0, sizes that are not positive fall back to A4.
+    // No paper is larger: a damaged file's page gives A4 instead of a sheet the view cannot
+    // lay out.
+    static constexpr int GroesstesMass = 5 * 56693; // five metres
     void Normalize()
     {
-        if (breite <= 0 || hoehe <= 0) {
+        if (breite <= 0 || hoehe <= 0 || breite > GroesstesMass || hoehe > GroesstesMass) {
             breite = A4Breite;
             hoehe = A4Hoehe;
         }

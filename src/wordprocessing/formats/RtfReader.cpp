@@ -810,6 +810,10 @@ private:
             chars.setVerticalAlignment(QTextCharFormat::AlignSubScript);
         else if (word == "nosupersub")
             chars.setVerticalAlignment(QTextCharFormat::AlignNormal);
+        else if (word == "pagebb")
+            // The break before a paragraph, as other word processors write it.
+            block.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore
+                                        : QTextFormat::PageBreak_Auto);
         else if (word == "ql")
             block.setAlignment(Qt::AlignLeft);
         else if (word == "qc")

@@ -115,8 +115,10 @@ void BuildMenu(DocumentKind kind)
         WindowMenu(),
         HelpMenu(),
     });
+    // Sending the text as an attachment (SendText, SendTextZip) comes in here with the mail
+    // program.
     model.Insert(QStringLiteral("Kommunikation"),
-                 {E::Separator(), E::Item(c::SendText), E::Item(c::SendTextZip)});
+                 {E::Anchor(QStringLiteral("Kommunikation.Senden"))});
     // Placeholders are written into templates; a letter is saved beside its record.
     if (kind == DocumentKind::WordProcessor)
         model.Insert(QStringLiteral("Einfügen.Felder"),

@@ -40,6 +40,16 @@ bool LetterWindowOpen(const FensterDoc& doc)
     return false;
 }
 
+bool CloseTexts(FensterDoc& doc, bool ask)
+{
+    for (const DocumentKind kind : {DocumentKind::Letter, DocumentKind::WordProcessor})
+        for (Document* open : Documents::OfKind(kind))
+            if (auto* text = dynamic_cast<TextverarbeitungDoc*>(open);
+                text && text->Adressen() == &doc && !text->CloseFile(ask))
+                return false;
+    return true;
+}
+
 void OnLetterTemplates(FensterDoc& doc)
 {
     if (doc.InTypedSearch())
@@ -92,6 +102,16 @@ void Install(FensterDoc& doc)
     doc.Commands().Add(
         command::LetterTemplates,
         {.run = [&doc] { OnLetterTemplates(doc); }, .enabled = free, .needs = Right::Templates});
+    // Nor is the mask redesigned under an open text, whose placeholders and letter record it
+    // describes. The designer's command is in the table already: a window's own commands come
+    // before its features.
+    if (const CommandHandler* designer = doc.Commands().Find(command::MaskDesigner.id)) {
+        CommandHandler waiting = *designer;
+        waiting.enabled = [&doc, enabled = designer->enabled] {
+            return (!enabled || enabled()) && !LetterWindowOpen(doc);
+        };
+        doc.Commands().Add(command::MaskDesigner.id, std::move(waiting));
+    }
 }
 
 } // namespace briefkommandos

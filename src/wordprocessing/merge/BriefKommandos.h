@@ -16,5 +16,8 @@ void OnLetterTemplates(FensterDoc& doc);
 
 // True while a text window works for the address file: a letter, a template of it.
 bool LetterWindowOpen(const FensterDoc& doc);
+// Closes the text windows that work for the address file, asking first when told to; false
+// when one of them stays.
+bool CloseTexts(FensterDoc& doc, bool ask);
 
 } // namespace briefkommandos

@@ -157,6 +157,8 @@ TEST(LockedColumn, StaysInPlaceForPaintingClicksKeysAndTheEditor)
     auto* editor = grid.viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     EXPECT_LT(editor->geometry().left(), 10);
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->value() - 60);
+    EXPECT_LT(editor->geometry().left(), 10); // it stays with its cell while the others scroll
     QTest::keyClick(editor, Qt::Key_Escape);
 
     // Its heading's edge sizes it in place and counts as a change of the layout.

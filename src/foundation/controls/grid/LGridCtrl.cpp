@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <utility>
+
 namespace {
 
 // The column heading of a grid whose first column stays in place: that column's heading is drawn
@@ -119,10 +121,11 @@ LGridCtrl::LGridCtrl(QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(true);
-    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()})
         header->viewport()->installEventFilter(this);
-        connect(header, &QHeaderView::sectionResized, this, &LGridCtrl::OnSectionResized);
-    }
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &LGridCtrl::OnSectionResized);
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int, int, int size) { OnRowResized(size); });
     SetTopHeadingHeight(horizontalHeader()->sizeHint().height());
     SetSideHeadingWidth(20);
 }
@@ -215,6 +218,14 @@ void LGridCtrl::OnSectionResized()
         m_layoutChanged = true;
 }
 
+void LGridCtrl::OnRowResized(int size)
+{
+    if (!m_userSizing || !m_oneRowHeight)
+        return;
+    m_layoutChanged = true;
+    m_sizedRowHeight = size;
+}
+
 void LGridCtrl::mousePressEvent(QMouseEvent* event)
 {
     if (!RefuseWhileBusy())
@@ -245,6 +256,17 @@ bool LGridCtrl::eventFilter(QObject* watched, QEvent* event)
             break;
         case QEvent::MouseButtonRelease:
             m_userSizing = false;
+            if (m_sizedRowHeight > 0) {
+                // Every row at once, after the header has finished its own sizing.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        const int height = std::exchange(m_sizedRowHeight, 0);
+                        if (height > 0)
+                            verticalHeader()->setDefaultSectionSize(height);
+                    },
+                    Qt::QueuedConnection);
+            }
             break;
         default:
             break;
@@ -313,10 +335,13 @@ void LGridCtrl::scrollTo(const QModelIndex& index, ScrollHint hint)
 void LGridCtrl::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
-    // Scrolling moves the pixels of the locked column too; they are drawn again in place.
+    // Scrolling moves the pixels of the locked column, and an open editor with them; they are put
+    // back in place.
     if (dx != 0 && m_firstColumnLocked) {
         viewport()->update();
         horizontalHeader()->viewport()->update();
+        if (state() == EditingState)
+            updateEditorGeometries();
     }
 }
 

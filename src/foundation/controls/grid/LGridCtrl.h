@@ -38,10 +38,13 @@ public:
     int SetTopHeadingHeight(int height);
     int SetSideHeadingWidth(int width);
 
-    // Set when the user has sized a column, a row or a heading; the grid's owner stores the
-    // layout and clears it.
+    // Set when the user has sized a column or a heading, or a row while all rows have one
+    // height; the grid's owner stores the layout and clears it.
     bool LayoutChanged() const { return m_layoutChanged; }
     void ClearLayoutChanged() { m_layoutChanged = false; }
+    // With one row height, a row the user sizes gives its height to every row; otherwise it is
+    // sized alone and the layout, which keeps only the one height, is unchanged.
+    void SetOneRowHeight(bool one) { m_oneRowHeight = one; }
 
     // The first column stays in place while the others scroll sideways; clicks, keys, the editor
     // and the heading treat it where it is drawn.
@@ -72,9 +75,12 @@ protected:
 
 private:
     void OnSectionResized();
+    void OnRowResized(int size);
 
     LListModel* m_listModel = nullptr;
     bool m_layoutChanged = false;
     bool m_userSizing = false;
     bool m_firstColumnLocked = false;
+    bool m_oneRowHeight = true;
+    int m_sizedRowHeight = 0; // given to every row when the sizing ends
 };

@@ -1,4 +1,4 @@
-#include "formats/Druckauftrag.h"
+#include "formats/DruckLauf.h"
 
 #include "addresswindow/FensterDoc.h"
 #include "foundation/printing/PrinterChoice.h"

@@ -1,0 +1,42 @@
+#include "backup/ReorganiseNow.h"
+
+#include "addresswindow/FensterDoc.h"
+#include "backup/Reorganisation.h"
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "foundation/progress/BusyState.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Backup.h"
+#include "shell/CMainFrame.h"
+#include "shell/StatusPanes.h"
+
+#include <QCoreApplication>
+
+bool ReorganiseNow(FensterDoc& doc, ReorganiseReport report)
+{
+    ReorganisationsErgebnis result;
+    {
+        LWaitCursor wait;
+        BusyScope busy;
+        // Shown at once, and not kept: the panes get the document's texts back afterwards.
+        if (CMainFrame* frame = CMainFrame::Instance()) {
+            const QString panes[] = {text::Reorganising, {}, {}, text::StatusCompress, {}};
+            for (int pane = 0; pane < 5; ++pane)
+                frame->Status().SetText(pane, panes[pane]);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        const QString path = doc.Path();
+        const bool secondary = doc.HasSecondaryAddresses();
+        if (!doc.WhileTablesClosed([&] { result = Reorganisieren(path, secondary); })) {
+            if (!result.message.isEmpty() &&
+                result.ausgang != ReorganisationsErgebnis::Ausgang::Reorganisiert)
+                ShowMessageText(result.message, Buttons::Ok, Icon::Error);
+            return false;
+        }
+    }
+    const bool done = result.ausgang == ReorganisationsErgebnis::Ausgang::Reorganisiert;
+    if (!done || report == ReorganiseReport::Everything)
+        ShowMessageText(result.message, Buttons::Ok, done ? Icon::Information : Icon::Error);
+    doc.RefreshStatusAndSortMenu();
+    return true;
+}
