@@ -1,6 +1,6 @@
 // The table designer on the sample file's table layouts: undo and redo step by step and the
 // unchanged state only where the stored layout is, copies dragged in the grid, the checks before
-// saving with field lists by name or display name, and the catalogue commands.
+// saving with field lists by name or display name, the catalogue commands and the printout.
 #include "resources/commands/TableDesigner.h"
 
 #include "addressfile/formats/Formatkatalog.h"
@@ -18,6 +18,7 @@
 #include "support/app/AppFixture.h"
 #include "tabledesigner/TabelleDesignerDoc.h"
 #include "tabledesigner/TabelleDesignerGrid.h"
+#include "tabledesigner/TabelleLayoutDruck.h"
 
 #include <QApplication>
 #include <QFile>
@@ -25,6 +26,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QSpinBox>
 #include <QTest>
 
@@ -305,4 +308,25 @@ TEST_F(TableDesigner, HeadingsDraggedKeepTheirLimitsAndSwitchBackOn)
     EXPECT_TRUE(grid.verticalHeader()->isHidden());
     ASSERT_TRUE(Trigger(command::Undo));
     EXPECT_TRUE(D().Layout().cursorColumn);
+}
+
+TEST_F(TableDesigner, LayoutPrintsOnOnePageWithNameTitlesAndFieldLists)
+{
+    D().SetColumnTitle(0, QStringLiteral("Zuerst"));
+    D().SetColumnFields(0, QStringLiteral("NACHNAME"));
+    const QString pdf = QFileInfo(m_path).absolutePath() + QStringLiteral("/Layout.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    TabelleLayoutDruck print(D());
+    ASSERT_TRUE(print.PrintTo(printer));
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished());
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(D().Layout().name));
+    EXPECT_TRUE(text.contains(QStringLiteral("Zuerst")));
+    EXPECT_GT(text.count(QStringLiteral("NACHNAME")), 10);
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 1 von 1")));
+    EXPECT_EQ(text.count(QChar(u'\f')), 1);
 }
