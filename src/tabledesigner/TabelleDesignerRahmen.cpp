@@ -4,8 +4,10 @@
 #include "foundation/Messages.h"
 #include "foundation/controls/fonts/LFormatBar.h"
 #include "foundation/progress/BusyState.h"
+#include "platform/Settings.h"
 #include "resources/texts/Designer.h"
 #include "resources/texts/TableDesigner.h"
+#include "shell/Session.h"
 #include "tabledesigner/TabelleDesignerDoc.h"
 #include "tabledesigner/TabelleDesignerGrid.h"
 
@@ -13,6 +15,9 @@
 #include <QDockWidget>
 
 namespace {
+
+const QString kBarX = QStringLiteral("TabelleEigenschaftX");
+const QString kBarY = QStringLiteral("TabelleEigenschaftY");
 
 EigenschaftLeiste::Aufbau TableBar()
 {
@@ -36,12 +41,19 @@ TabelleDesignerRahmen::TabelleDesignerRahmen(TabelleDesignerDoc& document)
     setWindowIcon(QIcon::fromTheme(QStringLiteral("view-form-table")));
     document.SetGrid(m_grid);
 
-    auto* dock = new QDockWidget(text::PropertyBarTitle, this);
+    auto* dock = m_dock = new QDockWidget(text::PropertyBarTitle, this);
     dock->setObjectName(QStringLiteral("Eigenschaften"));
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     m_bar = new EigenschaftLeiste(TableBar(), dock);
     dock->setWidget(m_bar);
     addDockWidget(Qt::RightDockWidgetArea, dock);
+    // A bar the user left floating floats there again.
+    const Settings settings;
+    const QString user = Session::Current().UserName();
+    if (settings.Contains(user, kBarX) && settings.Contains(user, kBarY)) {
+        dock->setFloating(true);
+        dock->move(settings.Int(user, kBarX, 0) + 2, settings.Int(user, kBarY, 150) + 18);
+    }
     document.SetPropertyBar(m_bar);
     using Z = EigenschaftLeiste::Zahl;
     connect(m_bar, &EigenschaftLeiste::FormatChosen, &document,
@@ -85,6 +97,21 @@ TabelleDesignerRahmen::TabelleDesignerRahmen(TabelleDesignerDoc& document)
         connect(&document, signal, format,
                 [format, current] { format->UpdateFromOwner(current()); });
     format->UpdateFromOwner(current());
+}
+
+TabelleDesignerRahmen::~TabelleDesignerRahmen()
+{
+    // The stored point is where the bar's frame starts, as the profile has always kept it.
+    Settings settings;
+    const QString user = Session::Current().UserName();
+    if (m_dock->isFloating()) {
+        const QRect frame = m_dock->frameGeometry();
+        settings.SetValue(user, kBarX, frame.left() - 2);
+        settings.SetValue(user, kBarY, frame.top() - 18);
+    } else {
+        settings.Remove(user, kBarX);
+        settings.Remove(user, kBarY);
+    }
 }
 
 void TabelleDesignerRahmen::closeEvent(QCloseEvent* event)

@@ -14,6 +14,8 @@ class TabelleDesignerRahmen : public QMainWindow
 
 public:
     explicit TabelleDesignerRahmen(TabelleDesignerDoc& document);
+    // Keeps where the user left the property bar floating, for the next designer.
+    ~TabelleDesignerRahmen() override;
 
     TabelleDesignerGrid* Grid() const { return m_grid; }
     EigenschaftLeiste* PropertyBar() const { return m_bar; }
@@ -25,4 +27,5 @@ private:
     TabelleDesignerDoc& m_document;
     TabelleDesignerGrid* m_grid;
     EigenschaftLeiste* m_bar;
+    class QDockWidget* m_dock;
 };

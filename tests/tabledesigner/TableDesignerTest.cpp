@@ -6,6 +6,7 @@
 #include "addressfile/formats/Formatkatalog.h"
 #include "designer/EigenschaftLeiste.h"
 #include "foundation/filedialogs/LFileDialog.h"
+#include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Editing.h"
 #include "resources/texts/AddressWindow.h"
@@ -13,6 +14,7 @@
 #include "resources/texts/Designer.h"
 #include "resources/texts/TableDesigner.h"
 #include "shell/Documents.h"
+#include "shell/Session.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
@@ -21,6 +23,7 @@
 #include "tabledesigner/TabelleLayoutDruck.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -329,4 +332,24 @@ TEST_F(TableDesigner, LayoutPrintsOnOnePageWithNameTitlesAndFieldLists)
     EXPECT_GT(text.count(QStringLiteral("NACHNAME")), 10);
     EXPECT_TRUE(text.contains(QStringLiteral("Seite 1 von 1")));
     EXPECT_EQ(text.count(QChar(u'\f')), 1);
+}
+
+TEST_F(TableDesigner, AFloatingPropertyBarFloatsWhereItWasLeft)
+{
+    auto* dock = D().Window()->findChild<QDockWidget*>(QStringLiteral("Eigenschaften"));
+    ASSERT_NE(dock, nullptr);
+    dock->setFloating(true);
+    dock->move(300, 200);
+    D().CloseDesigner(false);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const Settings settings;
+    const QString user = Session::Current().UserName();
+    EXPECT_EQ(settings.Int(user, u"TabelleEigenschaftX", 0), 298);
+    EXPECT_EQ(settings.Int(user, u"TabelleEigenschaftY", 0), 182);
+
+    ASSERT_TRUE(Trigger(command::DesignTables));
+    dock = D().Window()->findChild<QDockWidget*>(QStringLiteral("Eigenschaften"));
+    EXPECT_TRUE(dock->isFloating());
+    EXPECT_EQ(dock->frameGeometry().topLeft(), QPoint(300, 200));
 }
