@@ -47,6 +47,7 @@
 #include "sidewindows/MarkedRecords.h"
 #include "sidewindows/SideWindows.h"
 #include "sorting/Sortierung.h"
+#include "tabledesigner/TableDesignerCommands.h"
 #include "wordprocessing/WordProcessing.h"
 
 #include <QApplication>
@@ -181,6 +182,7 @@ void CMainApp::CreateUserTableOnFirstStart()
 void CMainApp::InstallCommands()
 {
     InstallMaskDesigner();
+    InstallTableDesigner();
     Openers::Set(DocumentKind::Address,
                  [](const QString& path) { return FensterDoc::OpenInWindow(path); });
     // The features of the address window, once for every window the program opens.

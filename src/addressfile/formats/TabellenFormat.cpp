@@ -1,6 +1,7 @@
 #include "addressfile/formats/TabellenFormat.h"
 
 #include "addressfile/formats/Formatobjekt.h"
+#include "foundation/GermanText.h"
 #include "resources/texts/AddressFile.h"
 
 #include <QGuiApplication>
@@ -162,4 +163,21 @@ QStringList TableFormatEntries(const TabellenFormat& format)
         entries << settings.Entry();
     }
     return entries;
+}
+
+int ResolveLayoutField(const std::vector<dbase::Field>& fields, const QString& name)
+{
+    const QString wanted = MakeUpperGerman(name.trimmed());
+    if (wanted.isEmpty())
+        return -1;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (QString::fromStdString(fields[i].name) == wanted)
+            return int(i);
+    }
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (MakeUpperGerman(FieldNameToDisplayName(QString::fromStdString(fields[i].name))) ==
+            wanted)
+            return int(i);
+    }
+    return -1;
 }

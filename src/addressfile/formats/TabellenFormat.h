@@ -5,6 +5,7 @@
 #pragma once
 
 #include "addressfile/formats/Formatkatalog.h"
+#include "dbase/Field.h"
 
 #include <QColor>
 #include <QString>
@@ -72,3 +73,7 @@ TabellenFormat ReadTableFormat(const Format& format, TabellenLeser reader);
 // while a field is left. Columns beyond the limit of a table layout are not written; callers
 // refuse them first.
 QStringList TableFormatEntries(const TabellenFormat& format);
+
+// The field of the address table that a name of a column's field list stands for: the field of
+// that name, else the field whose display name (as the designers offer it) it is; -1 for none.
+int ResolveLayoutField(const std::vector<dbase::Field>& fields, const QString& name);

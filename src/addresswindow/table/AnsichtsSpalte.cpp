@@ -19,14 +19,6 @@ AnsichtsBlatt ResolveSheet(const TabellenFormat& format, const std::vector<dbase
 {
     AnsichtsBlatt sheet;
     sheet.format = format;
-    const auto fieldIndex = [&](const QString& name) {
-        const std::string wanted = MakeUpperGerman(name).toStdString();
-        for (size_t i = 0; i < fields.size(); ++i) {
-            if (fields[i].name == wanted)
-                return int(i);
-        }
-        return -1;
-    };
     for (const TabellenSpalte& layout : format.columns) {
         AnsichtsSpalte column;
         column.layout = layout;
@@ -36,10 +28,10 @@ AnsichtsBlatt ResolveSheet(const TabellenFormat& format, const std::vector<dbase
                 column.entries.push_back(AnsichtsSpalte::kRowNumber);
                 continue;
             }
-            const int index = fieldIndex(name);
+            const int index = ResolveLayoutField(fields, name);
             if (index < 0)
                 continue;
-            const QString upper = MakeUpperGerman(name);
+            const QString upper = QString::fromStdString(fields[size_t(index)].name);
             bool bound = false, visible = false, writable = false;
             for (const FensterView::Field& control : view.Fields()) {
                 const EingabeFeld& edit = *control.edit;
@@ -53,7 +45,7 @@ AnsichtsBlatt ResolveSheet(const TabellenFormat& format, const std::vector<dbase
                 else if (!column.role)
                     column.role = edit.Role();
                 if (control.selector && column.choices.isEmpty() &&
-                    edit.FieldName() == name.trimmed())
+                    MakeUpperGerman(edit.FieldName()) == upper)
                     column.choices = control.selector->Entries();
             }
             // What the mask hides stays hidden in the table too.

@@ -76,4 +76,7 @@ inline constexpr Text ButtonApply{0, u"Ü&bernehmen"};
 // The heading of a running number, in lists and in the designers' field lists.
 inline constexpr Text RunningNumber{12202, u"Lfd."};
 
+// A template chosen in a designer or the word processor that is the very file open there.
+inline constexpr Text TemplateAlreadyOpen{20515, u"Die Vorlage-Datei ist bereits geöffnet!"};
+
 } // namespace text

@@ -216,4 +216,9 @@ inline constexpr Text ProtectionWithoutPassword{
     20253, u"Ein oder mehrere Objekte wurden geschützt. Der Schutz wird erst mit der Vergabe "
            u"eines Passwortes aktiv. Wollen Sie jetzt ein Passwort vergeben?"};
 
+// The catalogue work of the table and print-format designers.
+inline constexpr Text NoFormatPresent{20280, u"Kein Format vorhanden."};
+inline constexpr Text DeleteFormatQuestion{20284, u"Wollen Sie wirklich das Format löschen?"};
+inline constexpr Text SaveNewFormat{20327, u"Soll der neue Format gespeichert werden?"};
+
 } // namespace text

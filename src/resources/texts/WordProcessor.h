@@ -2,6 +2,7 @@
 #pragma once
 
 #include "resources/Text.h"
+#include "resources/texts/Common.h"
 
 namespace text {
 
@@ -18,7 +19,6 @@ inline constexpr Text UnknownFileType{
     11070, u"Die Aufgabe konnte vom Text Control nicht ausgeführt werden.\nUnbekannter Dateityp."};
 inline constexpr Text SaveChanges{6028,
                                   u"Die Datei wurde geändert. Soll zurückgeschrieben werden?"};
-inline constexpr Text TemplateAlreadyOpen{20515, u"Die Vorlage-Datei ist bereits geöffnet!"};
 inline constexpr Text LetterNameSameAsTemplate{
     20358, u"Die Dokument-Name muß sich von Briefvorlage-Name unterscheiden!"};
 

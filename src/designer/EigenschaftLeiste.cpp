@@ -1,0 +1,302 @@
+#include "designer/EigenschaftLeiste.h"
+
+#include "designer/DesignerEingaben.h"
+#include "foundation/Messages.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace {
+
+QFrame* Separator(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+EigenschaftLeiste::EigenschaftLeiste(const Aufbau& layout, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* form = new QFormLayout(this);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+
+    auto* formatBox = new QWidget(this);
+    auto* formatRow = new QHBoxLayout(formatBox);
+    formatRow->setContentsMargins(0, 0, 0, 0);
+    m_formats = new QComboBox(formatBox);
+    m_formats->setObjectName(QStringLiteral("Formatliste"));
+    m_name = new QLineEdit(formatBox);
+    m_name->setObjectName(QStringLiteral("Formatname"));
+    m_name->setMaxLength(30);
+    m_name->hide();
+    formatRow->addWidget(m_formats);
+    formatRow->addWidget(m_name);
+    form->addRow(layout.format.Str(), formatBox);
+    form->addRow(Separator(this));
+
+    m_kind = new QLabel(this);
+    form->addRow(layout.kind.Str(), m_kind);
+    m_caption = new QLineEdit(this);
+    m_caption->setObjectName(QStringLiteral("Bezeichnung"));
+    form->addRow(layout.caption.Str(), m_caption);
+    m_field = new QComboBox(this);
+    m_field->setObjectName(QStringLiteral("Feldliste"));
+    m_field->setEditable(true);
+    m_field->setInsertPolicy(QComboBox::NoInsert);
+    m_field->setMinimumContentsLength(18);
+    form->addRow(layout.field.Str(), m_field);
+    form->addRow(Separator(this));
+
+    for (int i = 0; i < 4; ++i) {
+        const Zahlenfeld& number = layout.numbers[size_t(i)];
+        auto* box = new QSpinBox(this);
+        box->setRange(number.min, number.max);
+        box->setKeyboardTracking(false);
+        // A number beyond the range becomes the nearer limit.
+        box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+        box->setAlignment(Qt::AlignRight);
+        if (!number.editable) {
+            box->setReadOnly(true);
+            box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+            box->setFocusPolicy(Qt::NoFocus);
+        }
+        m_numbers[size_t(i)] = box;
+        m_editable[size_t(i)] = number.editable;
+        form->addRow(number.label.Str(), box);
+        box->installEventFilter(this);
+        connect(box, &QSpinBox::editingFinished, this, [this, i] { OnNumberLeft(i); });
+        // Without keyboard tracking the value changes on an arrow, on Enter or when the box is
+        // left: each commits at once.
+        connect(box, &QSpinBox::valueChanged, this, [this, i] {
+            if (!m_filling)
+                OnNumberLeft(i);
+        });
+    }
+    for (QWidget* box : {static_cast<QWidget*>(m_caption), static_cast<QWidget*>(m_name),
+                         static_cast<QWidget*>(m_field), static_cast<QWidget*>(m_formats)})
+        box->installEventFilter(this);
+    m_field->lineEdit()->installEventFilter(this);
+
+    connect(m_formats, &QComboBox::activated, this, [this](int index) {
+        if (!m_filling && index >= 0)
+            emit FormatChosen(m_formats->itemText(index));
+    });
+    connect(m_caption, &QLineEdit::editingFinished, this, &EigenschaftLeiste::OnCaptionLeft);
+    connect(m_field->lineEdit(), &QLineEdit::editingFinished, this,
+            &EigenschaftLeiste::OnFieldLeft);
+    connect(m_field, &QComboBox::activated, this, [this](int index) {
+        if (!m_filling && index >= 0)
+            OnFieldLeft();
+    });
+}
+
+void EigenschaftLeiste::SetFormats(const QStringList& names, const QString& current)
+{
+    const QSignalBlocker block(m_formats);
+    m_filling = true;
+    m_formats->clear();
+    m_formats->addItems(names);
+    // The same choice as the designer's: the first name equal without regard to case.
+    for (int i = 0; i < names.size(); ++i) {
+        if (names[i].compare(current, Qt::CaseInsensitive) == 0) {
+            m_formats->setCurrentIndex(i);
+            break;
+        }
+    }
+    m_filling = false;
+}
+
+void EigenschaftLeiste::ShowNameEdit(bool shown, const QString& name)
+{
+    m_filling = true;
+    m_name->setText(name);
+    m_name->setVisible(shown);
+    m_name->setEnabled(shown);
+    m_formats->setVisible(!shown);
+    m_filling = false;
+}
+
+QString EigenschaftLeiste::EditedName() const
+{
+    return m_name->text().trimmed();
+}
+
+void EigenschaftLeiste::FocusNameEdit()
+{
+    if (m_name->isVisible())
+        m_name->setFocus();
+}
+
+void EigenschaftLeiste::SetFieldChoices(const QStringList& choices)
+{
+    const QSignalBlocker block(m_field);
+    const QString text = m_field->currentText();
+    m_field->clear();
+    m_field->addItems(choices);
+    m_field->setCurrentIndex(-1);
+    m_field->setEditText(text);
+}
+
+void EigenschaftLeiste::Fill(const QString& kind, const QString& caption, const QString& field)
+{
+    m_filling = true;
+    const QSignalBlocker block(m_field);
+    m_kind->setText(kind);
+    m_caption->setText(caption);
+    m_field->setCurrentIndex(-1);
+    m_field->setEditText(field);
+    m_caption->setEnabled(true);
+    m_field->setEnabled(true);
+    for (size_t i = 0; i < 4; ++i)
+        m_numbers[i]->setEnabled(true);
+    m_filling = false;
+}
+
+void EigenschaftLeiste::SetNumber(Zahl which, int value)
+{
+    m_filling = true;
+    QSpinBox* box = m_numbers[size_t(which)];
+    box->setValue(value);
+    m_filling = false;
+}
+
+void EigenschaftLeiste::EnableNumber(Zahl which, bool enabled)
+{
+    m_numbers[size_t(which)]->setEnabled(enabled);
+}
+
+void EigenschaftLeiste::RememberValues()
+{
+    m_rememberedCaption = m_caption->text();
+    m_rememberedField = m_field->currentText();
+    for (size_t i = 0; i < 4; ++i)
+        m_rememberedNumbers[i] = m_numbers[i]->value();
+}
+
+void EigenschaftLeiste::Clear()
+{
+    m_filling = true;
+    const QSignalBlocker block(m_field);
+    m_kind->clear();
+    m_caption->clear();
+    m_caption->setEnabled(false);
+    m_field->setEditText(QString());
+    m_field->setEnabled(false);
+    for (QSpinBox* box : m_numbers) {
+        box->clear();
+        box->setEnabled(false);
+    }
+    m_filling = false;
+    RememberValues();
+}
+
+QString EigenschaftLeiste::Caption() const
+{
+    return m_caption->text();
+}
+
+QString EigenschaftLeiste::Field() const
+{
+    return m_field->currentText();
+}
+
+int EigenschaftLeiste::Number(Zahl which) const
+{
+    return m_numbers[size_t(which)]->value();
+}
+
+void EigenschaftLeiste::OnCaptionLeft()
+{
+    if (m_filling || !m_caption->isEnabled())
+        return;
+    QString text = m_caption->text();
+    if (text.size() > kDesignerTextLimit) {
+        ErrorFeedback(Refusal::NotPossible);
+        text = CutDesignerText(text);
+        m_filling = true;
+        m_caption->setText(text);
+        m_filling = false;
+    }
+    if (text == m_rememberedCaption)
+        return;
+    m_rememberedCaption = text;
+    emit CaptionEdited(text);
+}
+
+void EigenschaftLeiste::OnFieldLeft()
+{
+    if (m_filling || !m_field->isEnabled())
+        return;
+    QString text = m_field->currentText();
+    if (text.size() > kDesignerTextLimit) {
+        ErrorFeedback(Refusal::NotPossible);
+        text = CutFieldList(text);
+        m_filling = true;
+        m_field->setEditText(text);
+        m_filling = false;
+    }
+    if (text == m_rememberedField)
+        return;
+    m_rememberedField = text;
+    emit FieldEdited(text);
+}
+
+void EigenschaftLeiste::OnNumberLeft(int which)
+{
+    QSpinBox* box = m_numbers[size_t(which)];
+    if (m_filling || !m_editable[size_t(which)] || !box->isEnabled())
+        return;
+    // The spin box has kept the value within its range already.
+    const int value = box->value();
+    if (value == m_rememberedNumbers[size_t(which)])
+        return;
+    m_rememberedNumbers[size_t(which)] = value;
+    emit NumberEdited(Zahl(which), value);
+}
+
+void EigenschaftLeiste::Restore(QObject* box)
+{
+    m_filling = true;
+    const QSignalBlocker blockField(m_field);
+    if (box == m_caption) {
+        m_caption->setText(m_rememberedCaption);
+    } else if (box == m_field || box == m_field->lineEdit()) {
+        m_field->setEditText(m_rememberedField);
+    } else {
+        for (size_t i = 0; i < 4; ++i) {
+            if (box == m_numbers[i])
+                m_numbers[i]->setValue(m_rememberedNumbers[i]);
+        }
+    }
+    m_filling = false;
+}
+
+bool EigenschaftLeiste::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            Restore(watched);
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & Qt::ShiftModifier)) {
+            // Leaving the box commits it; the focus moves on as with Tab.
+            focusNextChild();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

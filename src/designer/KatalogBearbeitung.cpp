@@ -1,0 +1,338 @@
+#include "designer/KatalogBearbeitung.h"
+
+#include "foundation/GermanText.h"
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "foundation/filedialogs/LFileDialog.h"
+#include "platform/Settings.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Common.h"
+#include "resources/texts/Designer.h"
+#include "resources/texts/FileDialogs.h"
+#include "resources/texts/Rebuild.h"
+#include "shell/Session.h"
+
+#include <QFileInfo>
+
+KatalogBearbeitung::KatalogBearbeitung(KatalogArt art, const QString& addressFile,
+                                       const Texte& texts, Teilnehmer& owner)
+    : m_kind(art)
+    , m_addressFile(addressFile)
+    , m_path(Formatkatalog::PathFor(addressFile, art))
+    , m_texts(texts)
+    , m_owner(owner)
+{}
+
+KatalogBearbeitung::~KatalogBearbeitung() = default;
+
+bool KatalogBearbeitung::Open()
+{
+    const LWaitCursor wait;
+    m_catalogue = Formatkatalog::Open(m_path, Formatkatalog::Missing::Create);
+    if (!m_catalogue)
+        return false;
+    m_owner.SetStatusPrompt(m_texts.prompt);
+    const std::vector<Format> formats = m_catalogue->List();
+    if (formats.empty()) {
+        OnNew();
+        return true;
+    }
+    // The format the address window showed last, else the first.
+    const QString remembered = LastFormat(m_kind, m_addressFile).trimmed();
+    std::uint32_t chosen = formats.front().recNo;
+    for (const Format& format : formats) {
+        if (format.name == remembered) {
+            chosen = format.recNo;
+            break;
+        }
+    }
+    const std::optional<Format> format = m_catalogue->Load(chosen);
+    if (!format) {
+        ShowMessageById(text::TableLockedForReading, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    m_current = {format->name, format->recNo, {}};
+    m_owner.LoadEntries(*format);
+    m_mode = Designermodus::Keiner;
+    EnterBrowseMode();
+    return true;
+}
+
+bool KatalogBearbeitung::Close()
+{
+    return !m_catalogue || m_catalogue->Close();
+}
+
+QStringList KatalogBearbeitung::Names()
+{
+    QStringList names;
+    if (m_catalogue) {
+        for (const Format& format : m_catalogue->List())
+            names << format.name;
+    }
+    return names;
+}
+
+bool KatalogBearbeitung::CatalogueEmpty()
+{
+    return !m_catalogue || m_catalogue->List().empty();
+}
+
+void KatalogBearbeitung::EnterBrowseMode()
+{
+    if (m_mode == Designermodus::Anzeigen)
+        return;
+    m_pending.clear();
+    m_fromTemplate = false;
+    m_mode = CatalogueEmpty() ? Designermodus::Keiner : Designermodus::Anzeigen;
+    if (m_mode == Designermodus::Keiner) {
+        m_owner.SetStatusPrompt(text::NoFormatPresent);
+        m_current = {};
+    } else {
+        m_owner.SetStatusPrompt(m_texts.prompt);
+    }
+    m_owner.ModeChanged();
+}
+
+void KatalogBearbeitung::EnterEditMode()
+{
+    if (m_mode == Designermodus::Editieren)
+        return;
+    m_mode = Designermodus::Editieren;
+    m_owner.ModeChanged();
+}
+
+void KatalogBearbeitung::BeginChange()
+{
+    if (Editing())
+        return;
+    m_art = Entwurfsart::Aenderung;
+    EnterEditMode();
+}
+
+void KatalogBearbeitung::BackToStored()
+{
+    if (m_art != Entwurfsart::Aenderung || !Editing())
+        return;
+    m_mode = Designermodus::Keiner;
+    EnterBrowseMode();
+}
+
+bool KatalogBearbeitung::QuerySave()
+{
+    if (!Editing() || (m_art == Entwurfsart::Neu && m_owner.IsEmptyFormat()))
+        return true;
+    const bool fresh = m_art == Entwurfsart::Neu || m_art == Entwurfsart::Duplikat;
+    switch (ShowMessageById(fresh ? text::SaveNewFormat : text::SaveChanges, Buttons::YesNoCancel,
+                            Icon::Question, Answer::Yes)) {
+    case Answer::Yes:
+        return OnSave();
+    case Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void KatalogBearbeitung::OnNew()
+{
+    if (!QuerySave())
+        return;
+    m_mode = Designermodus::Keiner;
+    m_art = Entwurfsart::Neu;
+    m_fromTemplate = false;
+    m_owner.StartEmptyFormat();
+    EnterEditMode();
+}
+
+bool KatalogBearbeitung::LoadByName(const QString& name)
+{
+    if (!m_catalogue)
+        return false;
+    const std::optional<std::uint32_t> recNo = m_catalogue->Find(name);
+    if (!recNo)
+        return false;
+    const std::optional<Format> format = m_catalogue->Load(*recNo);
+    if (!format)
+        return false;
+    m_current = {format->name, format->recNo, {}};
+    m_owner.LoadEntries(*format);
+    return true;
+}
+
+void KatalogBearbeitung::LoadFirst()
+{
+    const std::vector<Format> formats = m_catalogue ? m_catalogue->List() : std::vector<Format>();
+    if (formats.empty()) {
+        m_current = {};
+        m_art = Entwurfsart::Keine;
+        m_mode = Designermodus::Keiner;
+        m_owner.StartEmptyFormat();
+        m_owner.ModeChanged();
+        return;
+    }
+    if (!LoadByName(formats.front().name)) {
+        m_owner.SetStatusPrompt(text::RecordLockedRetry);
+        return;
+    }
+    m_mode = Designermodus::Keiner;
+    EnterBrowseMode();
+}
+
+void KatalogBearbeitung::OnChoose(const QString& name)
+{
+    if (name == m_current.name)
+        return;
+    // Refused or gone: the list shows the format that stays.
+    if (!QuerySave()) {
+        m_owner.ModeChanged();
+        return;
+    }
+    m_owner.SetStatusPrompt(m_texts.prompt);
+    if (!LoadByName(name)) {
+        m_owner.ModeChanged();
+        return;
+    }
+    m_art = Entwurfsart::Keine;
+    m_mode = Designermodus::Keiner;
+    EnterBrowseMode();
+}
+
+void KatalogBearbeitung::OnDuplicate()
+{
+    if (!QuerySave())
+        return;
+    m_mode = Designermodus::Keiner;
+    m_art = Entwurfsart::Duplikat;
+    EnterEditMode();
+}
+
+void KatalogBearbeitung::OnChange()
+{
+    m_mode = Designermodus::Keiner;
+    m_art = Entwurfsart::Aenderung;
+    EnterEditMode();
+    m_owner.FocusName();
+}
+
+void KatalogBearbeitung::OnDelete()
+{
+    if (CatalogueEmpty()) {
+        ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
+        OnNew();
+        return;
+    }
+    if (m_current.recNo == 0 || ShowMessageById(text::DeleteFormatQuestion, Buttons::OkCancel,
+                                                Icon::Question) != Answer::Ok)
+        return;
+    {
+        const LWaitCursor wait;
+        if (!m_catalogue->Delete(m_current.recNo))
+            return;
+    }
+    m_current = {};
+    LoadFirst();
+    if (m_mode == Designermodus::Keiner)
+        OnNew();
+}
+
+bool KatalogBearbeitung::OnSave()
+{
+    if (!Editing() || !m_catalogue)
+        return false;
+    const QString name = KatalogName(m_owner.EditedName());
+    if (name.isEmpty()) {
+        ShowMessageById(m_texts.nameMissing, Buttons::Ok, Icon::Warning);
+        m_owner.FocusName();
+        return false;
+    }
+    if (!m_owner.ValidateFormat())
+        return false;
+    // A changed format is written over its own record; new ones and duplicates are added.
+    const Format loaded = m_art == Entwurfsart::Aenderung ? m_current : Format();
+    if (!ConfirmFormatName(*m_catalogue, m_kind, name, loaded))
+        return false;
+    Formatkatalog::Saved saved;
+    {
+        const LWaitCursor wait;
+        saved = m_catalogue->Save(loaded, name, m_owner.FormatEntries(), m_addressFile);
+    }
+    if (saved.recNo == 0)
+        return false;
+    m_savedOver = m_art == Entwurfsart::Aenderung ? m_current.name : QString();
+    m_current = {name, saved.recNo, {}};
+    m_pending.clear();
+    m_art = Entwurfsart::Keine;
+    m_owner.FormatStored();
+    m_mode = Designermodus::Keiner;
+    EnterBrowseMode();
+    return true;
+}
+
+void KatalogBearbeitung::OnCancel()
+{
+    if (!Editing())
+        return;
+    if (!m_pending.isEmpty()) {
+        m_current.name = m_pending;
+        m_pending.clear();
+    }
+    m_art = Entwurfsart::Keine;
+    if (m_current.name.isEmpty() || !LoadByName(m_current.name)) {
+        LoadFirst();
+        if (m_mode == Designermodus::Keiner) {
+            // Nothing stored to go back to: a fresh empty format.
+            m_art = Entwurfsart::Neu;
+            m_owner.StartEmptyFormat();
+            EnterEditMode();
+        }
+        return;
+    }
+    m_owner.SetStatusPrompt(m_texts.prompt);
+    m_mode = Designermodus::Keiner;
+    EnterBrowseMode();
+}
+
+void KatalogBearbeitung::OnTemplate()
+{
+    if (!QuerySave())
+        return;
+    Settings settings;
+    const QString user = Session::Current().UserName();
+    const QString folder = settings.String(user, u"LastFilesDirOpen");
+    const QString extension = KatalogEndung(m_kind);
+    LFileDialog dialog(true, PreviewKind::None, LFileDialog::CheckStartFolder(folder), extension,
+                       {}, {m_texts.templateFilter.Str(), text::AllFiles.Str()},
+                       m_owner.DialogParent());
+    dialog.setWindowTitle(m_texts.templateTitle);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString path = QFileInfo(dialog.SelectedPath()).absoluteFilePath();
+    settings.SetValue(user, u"LastFilesDirOpen", QFileInfo(path).absolutePath() + u'/');
+    if (MakeUpperGerman(path) == MakeUpperGerman(QFileInfo(m_path).absoluteFilePath())) {
+        ShowMessageById(text::TemplateAlreadyOpen, Buttons::Ok, Icon::Information);
+        return;
+    }
+    std::unique_ptr<Formatkatalog> source =
+        Formatkatalog::Open(path, Formatkatalog::Missing::Refuse);
+    if (!source)
+        return;
+    const std::vector<Format> formats = source->List();
+    const std::optional<Format> first =
+        formats.empty() ? std::nullopt : source->Load(formats.front().recNo);
+    source->Close();
+    if (!first) {
+        ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
+        return;
+    }
+    const QString before = m_current.name;
+    m_owner.SetStatusPrompt(m_texts.prompt);
+    m_owner.LoadEntries(*first);
+    // A new format of this catalogue under the template's name, which may still be changed.
+    m_current = {first->name, 0, {}};
+    m_mode = Designermodus::Keiner;
+    m_art = Entwurfsart::Neu;
+    m_pending = before;
+    m_fromTemplate = true;
+    EnterEditMode();
+}

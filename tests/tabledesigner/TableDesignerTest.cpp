@@ -1,0 +1,355 @@
+// The table designer on the sample file's table layouts: undo and redo step by step and the
+// unchanged state only where the stored layout is, copies dragged in the grid, the checks before
+// saving with field lists by name or display name, the catalogue commands and the printout.
+#include "resources/commands/TableDesigner.h"
+
+#include "addressfile/formats/Formatkatalog.h"
+#include "designer/EigenschaftLeiste.h"
+#include "foundation/filedialogs/LFileDialog.h"
+#include "platform/Settings.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Editing.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Common.h"
+#include "resources/texts/Designer.h"
+#include "resources/texts/TableDesigner.h"
+#include "shell/Documents.h"
+#include "shell/Session.h"
+#include "support/MessageScript.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+#include "tabledesigner/TabelleDesignerDoc.h"
+#include "tabledesigner/TabelleDesignerGrid.h"
+#include "tabledesigner/TabelleLayoutDruck.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+
+class TableDesigner : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        m_path = WriteSample(5);
+        ASSERT_TRUE(Start({m_path}));
+        ASSERT_TRUE(Trigger(command::DesignTables));
+        ASSERT_NE(Designer(), nullptr);
+        SetRefusalHook([this](Refusal) { ++m_refusals; });
+    }
+    void TearDown() override
+    {
+        SetRefusalHook({});
+        // An open designer would make closing the program ask first.
+        if (TabelleDesignerDoc* designer = Designer())
+            designer->CloseDesigner(false);
+        QApplication::processEvents();
+        AppFixture::TearDown();
+    }
+
+    TabelleDesignerDoc* Designer()
+    {
+        const auto open = Documents::OfKind(DocumentKind::TableDesigner);
+        return open.empty() ? nullptr : dynamic_cast<TabelleDesignerDoc*>(open.front());
+    }
+    TabelleDesignerDoc& D() { return *Designer(); }
+    QString Title(int column) { return D().Layout().columns[size_t(column)].title; }
+
+    QString m_path;
+    int m_refusals = 0;
+};
+
+} // namespace
+
+TEST_F(TableDesigner, OpensBrowsingTheFirstLayout)
+{
+    EXPECT_EQ(D().Catalogue().Modus(), Designermodus::Anzeigen);
+    EXPECT_FALSE(D().Catalogue().Editing());
+    EXPECT_GT(D().ColumnCount(), 1);
+    EXPECT_EQ(D().Catalogue().Names().size(), 2);
+    EXPECT_FALSE(D().CanUndo());
+    // A second opening of the same catalogue is refused: its command is grey.
+    EXPECT_FALSE(Trigger(command::DesignTables));
+}
+
+TEST_F(TableDesigner, EachUndoTakesBackOneChangeAndRedoBringsItBack)
+{
+    const QString first = Title(0);
+    const int columns = D().ColumnCount();
+    D().SetColumnTitle(0, QStringLiteral("Eins"));
+    D().SetColumnWidth(0, 222);
+    ASSERT_TRUE(Trigger(command::NewColumn));
+    EXPECT_TRUE(D().Catalogue().Editing());
+    EXPECT_EQ(D().Catalogue().Art(), Entwurfsart::Aenderung);
+
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(D().ColumnCount(), columns);
+    EXPECT_EQ(D().Layout().columns[0].width, 222);
+    EXPECT_EQ(Title(0), QStringLiteral("Eins"));
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_NE(D().Layout().columns[0].width, 222);
+    EXPECT_EQ(Title(0), QStringLiteral("Eins"));
+
+    ASSERT_TRUE(Trigger(command::Redo));
+    EXPECT_EQ(D().Layout().columns[0].width, 222);
+    ASSERT_TRUE(Trigger(command::Redo));
+    EXPECT_EQ(D().ColumnCount(), columns + 1);
+    EXPECT_FALSE(D().CanRedo());
+
+    // Back at the stored layout, the designer browses again.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(Title(0), first);
+    EXPECT_FALSE(D().Catalogue().Editing());
+}
+
+TEST_F(TableDesigner, ExhaustedUndoIsUnchangedOnlyAtTheStoredLayout)
+{
+    // Six changes: the oldest steps drop off the list of four older states.
+    for (int i = 0; i < 6; ++i)
+        D().SetColumnWidth(0, 150 + i);
+    while (D().CanUndo())
+        ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_NE(D().Layout().columns[0].width, 100);
+    EXPECT_TRUE(D().Catalogue().Editing());
+    {
+        MessageScript messages;
+        messages.Expect(text::SaveChanges, Answer::Cancel);
+        EXPECT_FALSE(D().CloseDesigner(true));
+        EXPECT_TRUE(messages.Done());
+    }
+    EXPECT_NE(Designer(), nullptr);
+}
+
+TEST_F(TableDesigner, CtrlDragCopyIsAChangeAndKeepsTheLimit)
+{
+    TabelleDesignerGrid& grid = *D().Grid();
+    const int columns = D().ColumnCount();
+    const QString second = Title(1);
+    const QPoint overSecond(grid.columnViewportPosition(1) + 2, 5);
+    grid.DropAt(0, overSecond, true);
+    ASSERT_EQ(D().ColumnCount(), columns + 1);
+    EXPECT_EQ(Title(1), Title(0));
+    EXPECT_EQ(Title(2), second);
+    EXPECT_EQ(D().CurrentColumn(), 1);
+    EXPECT_TRUE(D().Catalogue().Editing());
+    ASSERT_TRUE(D().CanUndo());
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(D().ColumnCount(), columns);
+
+    // A move swaps the two columns.
+    const QString first = Title(0);
+    grid.DropAt(0, overSecond, false);
+    EXPECT_EQ(Title(0), second);
+    EXPECT_EQ(Title(1), first);
+
+    while (D().ColumnCount() < TabelleDesignerDoc::kMaxColumns)
+        D().NewColumn();
+    m_refusals = 0;
+    grid.DropAt(0, overSecond, true);
+    EXPECT_EQ(D().ColumnCount(), TabelleDesignerDoc::kMaxColumns);
+    EXPECT_EQ(m_refusals, 1);
+}
+
+TEST_F(TableDesigner, FieldListsResolveByFieldNameElseDisplayName)
+{
+    ASSERT_TRUE(Trigger(command::ChangeTable));
+    struct Case
+    {
+        const char* fields;
+        bool valid;
+    } cases[] = {
+        {"NACHNAME+VORNAME", true},
+        {"Nachname+Vorname", true},
+        {"SeName", true},
+        {"SE_NAME", true},
+        {"Lfd.", true},
+        {"Unbekannt", false},
+        {"Nachname+", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        D().SetColumnFields(0, QString::fromLatin1(c.fields));
+        MessageScript messages;
+        if (!c.valid)
+            messages.ExpectContaining(text::FieldNotInFile.Str());
+        EXPECT_EQ(D().ValidateFormat(), c.valid);
+        EXPECT_TRUE(messages.Done());
+    }
+    for (const QString& choice : D().FieldChoices())
+        EXPECT_NE(choice, QStringLiteral("SE_NAME"));
+    EXPECT_TRUE(D().FieldChoices().contains(QStringLiteral("SeName")));
+}
+
+TEST_F(TableDesigner, PropertyBarEditsAreCutAndOneStepEach)
+{
+    auto* bar = D().Window()->findChild<EigenschaftLeiste*>();
+    ASSERT_NE(bar, nullptr);
+    auto* caption = bar->findChild<QLineEdit*>(QStringLiteral("Bezeichnung"));
+    caption->setText(QString(121, u'x'));
+    emit caption->editingFinished();
+    EXPECT_EQ(Title(0), QString(120, u'x'));
+    EXPECT_EQ(m_refusals, 1);
+    EXPECT_EQ(D().UndoCount(), 2);
+    // The same text again is no change.
+    emit caption->editingFinished();
+    EXPECT_EQ(D().UndoCount(), 2);
+
+    // Widths beyond the range become the nearer limit; Escape puts back what the box showed.
+    auto* width = bar->findChildren<QSpinBox*>().at(2);
+    for (const auto& [typed, stored] : {std::pair{5, 12}, std::pair{5000, 2000}}) {
+        width->setValue(typed);
+        EXPECT_EQ(D().Layout().columns[0].width, stored) << typed;
+    }
+    width->findChild<QLineEdit*>()->setText(QStringLiteral("300"));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(width, &escape);
+    EXPECT_EQ(width->value(), 2000);
+    EXPECT_EQ(D().Layout().columns[0].width, 2000);
+}
+
+TEST_F(TableDesigner, NewDuplicateAndDeleteLayouts)
+{
+    ASSERT_TRUE(Trigger(command::NewTable));
+    EXPECT_EQ(D().Catalogue().Art(), Entwurfsart::Neu);
+    EXPECT_EQ(D().ColumnCount(), 1);
+    {
+        // Without a name the layout is not stored.
+        MessageScript messages;
+        messages.Expect(text::TableNameMissing);
+        EXPECT_TRUE(Trigger(command::SaveTable));
+        EXPECT_TRUE(messages.Done());
+    }
+    auto* name = D().Window()->findChild<QLineEdit*>(QStringLiteral("Formatname"));
+    name->setText(QStringLiteral("Kurz"));
+    D().SetColumnFields(0, QStringLiteral("Nachname"));
+    ASSERT_TRUE(Trigger(command::SaveTable));
+    EXPECT_FALSE(D().Catalogue().Editing());
+    EXPECT_EQ(D().Catalogue().CurrentName(), QStringLiteral("Kurz"));
+    EXPECT_EQ(D().Catalogue().Names().size(), 3);
+
+    ASSERT_TRUE(Trigger(command::DuplicateTable));
+    name->setText(QStringLiteral("Kurz2"));
+    ASSERT_TRUE(Trigger(command::SaveTable));
+    EXPECT_EQ(D().Catalogue().Names().size(), 4);
+
+    // A layout of one column cannot be deleted; with two it can.
+    EXPECT_FALSE(Trigger(command::DeleteTable));
+    D().NewColumn();
+    D().SetColumnFields(1, QStringLiteral("Vorname"));
+    ASSERT_TRUE(Trigger(command::SaveTable));
+    MessageScript messages;
+    messages.Expect(text::DeleteFormatQuestion, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::DeleteTable));
+    EXPECT_TRUE(messages.Done());
+    EXPECT_EQ(D().Catalogue().Names().size(), 3);
+    EXPECT_FALSE(D().Catalogue().Names().contains(QStringLiteral("Kurz2")));
+}
+
+TEST_F(TableDesigner, TemplateImportIsANewLayoutAndCancelGoesBack)
+{
+    const QString before = D().Catalogue().CurrentName();
+    const QString catalogue = Formatkatalog::PathFor(m_path, KatalogArt::Tabelle);
+    const auto choose = [](const QString& path) {
+        WhenShown<LFileDialog>([path](LFileDialog& dialog) {
+            dialog.selectFile(path);
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+    };
+    {
+        // The designer's own catalogue is no template.
+        MessageScript messages;
+        messages.Expect(text::TemplateAlreadyOpen);
+        choose(catalogue);
+        ASSERT_TRUE(Trigger(command::TableTemplate));
+        EXPECT_TRUE(messages.Done());
+    }
+    const QString copy = QFileInfo(m_path).absolutePath() + QStringLiteral("/Vorlage.tab");
+    ASSERT_TRUE(QFile::copy(catalogue, copy));
+    choose(copy);
+    ASSERT_TRUE(Trigger(command::TableTemplate));
+    EXPECT_TRUE(D().Catalogue().Editing());
+    EXPECT_EQ(D().Catalogue().Art(), Entwurfsart::Neu);
+    auto* name = D().Window()->findChild<QLineEdit*>(QStringLiteral("Formatname"));
+    EXPECT_FALSE(name->text().isEmpty());
+
+    ASSERT_TRUE(Trigger(command::CancelTable));
+    EXPECT_FALSE(D().Catalogue().Editing());
+    EXPECT_EQ(D().Catalogue().CurrentName(), before);
+    EXPECT_EQ(D().Catalogue().Names().size(), 2);
+}
+
+TEST_F(TableDesigner, HeadingsDraggedKeepTheirLimitsAndSwitchBackOn)
+{
+    TabelleDesignerGrid& grid = *D().Grid();
+    QWidget* top = grid.horizontalHeader()->viewport();
+    for (const auto& [by, stored] : {std::pair{200, 100}, std::pair{-200, 16}}) {
+        const int height = grid.horizontalHeader()->height();
+        QTest::mousePress(top, Qt::LeftButton, {}, QPoint(10, height - 2));
+        QTest::mouseMove(top, QPoint(10, height - 2 + by));
+        QTest::mouseRelease(top, Qt::LeftButton, {}, QPoint(10, height - 2 + by));
+        EXPECT_EQ(D().Layout().titleRowHeight, stored) << by;
+    }
+    // Switched off and on, a title row below 16 pixels comes back with 18.
+    ASSERT_TRUE(Trigger(command::TitleRowShown));
+    EXPECT_FALSE(D().Layout().titleRow);
+    ASSERT_TRUE(Trigger(command::TitleRowShown));
+    EXPECT_TRUE(D().Layout().titleRow);
+    EXPECT_GE(D().Layout().titleRowHeight, 16);
+    ASSERT_TRUE(Trigger(command::CursorColumnShown));
+    EXPECT_TRUE(grid.verticalHeader()->isHidden());
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_TRUE(D().Layout().cursorColumn);
+}
+
+TEST_F(TableDesigner, LayoutPrintsOnOnePageWithNameTitlesAndFieldLists)
+{
+    D().SetColumnTitle(0, QStringLiteral("Zuerst"));
+    D().SetColumnFields(0, QStringLiteral("NACHNAME"));
+    const QString pdf = QFileInfo(m_path).absolutePath() + QStringLiteral("/Layout.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    TabelleLayoutDruck print(D());
+    ASSERT_TRUE(print.PrintTo(printer));
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished());
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(D().Layout().name));
+    EXPECT_TRUE(text.contains(QStringLiteral("Zuerst")));
+    EXPECT_GT(text.count(QStringLiteral("NACHNAME")), 10);
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 1 von 1")));
+    EXPECT_EQ(text.count(QChar(u'\f')), 1);
+}
+
+TEST_F(TableDesigner, AFloatingPropertyBarFloatsWhereItWasLeft)
+{
+    auto* dock = D().Window()->findChild<QDockWidget*>(QStringLiteral("Eigenschaften"));
+    ASSERT_NE(dock, nullptr);
+    dock->setFloating(true);
+    dock->move(300, 200);
+    D().CloseDesigner(false);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const Settings settings;
+    const QString user = Session::Current().UserName();
+    EXPECT_EQ(settings.Int(user, u"TabelleEigenschaftX", 0), 298);
+    EXPECT_EQ(settings.Int(user, u"TabelleEigenschaftY", 0), 182);
+
+    ASSERT_TRUE(Trigger(command::DesignTables));
+    dock = D().Window()->findChild<QDockWidget*>(QStringLiteral("Eigenschaften"));
+    EXPECT_TRUE(dock->isFloating());
+    EXPECT_EQ(dock->frameGeometry().topLeft(), QPoint(300, 200));
+}
