@@ -2,6 +2,9 @@
 // catalogue's commands (new, duplicate, change, delete, save, revert, template) stand in the
 // menu for the catalogue handling that the table designer shares.
 
+#include "designer/RasterDialog.h"
+#include "designer/SchreibweiseDialog.h"
+#include "formats/EtikettenLayoutDialog.h"
 #include "formats/designer/VorlageDesignerDoc.h"
 #include "formats/designer/VorlageDesignerView.h"
 #include "formats/designer/VorlageDruck.h"
@@ -14,6 +17,8 @@
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Designer.h"
+#include "resources/texts/FormatDesigner.h"
+#include "resources/texts/Printing.h"
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
 
@@ -67,8 +72,21 @@ void BuildDesignerMenu()
                     E::Item(c::PageZoomWidth), E::Item(c::PageZoomOriginal), E::Item(c::PageZoomIn),
                     E::Item(c::PageZoomOut)}),
         E::Submenu(text::MenuObject, QStringLiteral("Objekt"), std::move(objects)),
+        E::Submenu(
+            text::MenuFormat, QStringLiteral("Format"),
+            {E::Submenu(text::MenuCharacters, QStringLiteral("Format.Zeichen"),
+                        {E::Item(c::FontNormal), E::Item(c::FontBold), E::Item(c::FontItalic),
+                         E::Item(c::FontUnderline), E::Item(c::FontStrikeOut)}),
+             E::Submenu(text::MenuAlignment, QStringLiteral("Format.Ausrichtung"),
+                        {E::Item(c::AlignLeft), E::Item(c::AlignCentre), E::Item(c::AlignRight),
+                         E::Item(c::AlignJustified)}),
+             E::Item(c::TextCase), E::Separator(), E::Item(c::NoFill)}),
+        E::Submenu(text::MenuBlock, QStringLiteral("Blockausrichtung"),
+                   {E::Item(c::SnapToGrid), E::Separator(), E::Item(c::BlockLeft),
+                    E::Item(c::BlockCentre), E::Item(c::BlockRight), E::Item(c::BlockTop)}),
         E::Submenu(text::MenuExtras, QStringLiteral("Extras"),
-                   {E::Item(c::ToggleUndo), E::Anchor(QStringLiteral("Extras.Ende"))}),
+                   {E::Item(c::MaskGrid), E::Item(c::LabelLayout), E::Separator(),
+                    E::Item(c::ToggleUndo), E::Anchor(QStringLiteral("Extras.Ende"))}),
         WindowMenu(),
         HelpMenu(),
     });
@@ -78,7 +96,9 @@ void BuildDesignerMenu()
            c::DesignerPaste, c::DesignerDelete, Menus::kSeparator};
     for (const Werkzeug& tool : kTools)
         bar.push_back(*tool.command);
-    bar.insert(bar.end(), {Menus::kSeparator, c::PageZoomIn, c::PageZoomOut});
+    bar.insert(bar.end(), {Menus::kSeparator, c::FontBold, c::FontItalic, c::FontUnderline,
+                           Menus::kSeparator, c::AlignLeft, c::AlignCentre, c::AlignRight,
+                           Menus::kSeparator, c::PageZoomIn, c::PageZoomOut});
 }
 
 } // namespace
@@ -133,6 +153,10 @@ void VorlageDesignerDoc::InstallCommands()
                    {.run = edited([this] { BringToFront(true); }), .enabled = current});
     m_commands.Add(c::SendToBack,
                    {.run = edited([this] { BringToFront(false); }), .enabled = current});
+    InstallFormatCommands();
+    m_commands.Add(c::LabelLayout, {.run = edited([this] { OnLabelLayout(); }),
+                                    .enabled = [this] { return m_art == VorlageArt::Etikett; }});
+    m_commands.Add(c::MaskGrid, {.run = edited([this] { OnGrid(); })});
     m_commands.Add(c::ListPrint, {.run = edited([this] { OnPrint(); })});
     m_commands.Add(c::ListPreview, {.run = edited([this] { OnPreview(); })});
     m_commands.Add(c::Close, {.run = [this] { CloseDesigner(true); }});
@@ -178,4 +202,192 @@ void VorlageDesignerDoc::OnPreview()
         VorlageDruck paper(m_objects);
         paper.PrintOn(printer, Window(), true);
     });
+}
+
+void VorlageDesignerDoc::InstallFormatCommands()
+{
+    namespace c = command;
+    const auto text = [this] { return CurrentText() != nullptr; };
+    const auto font = [this, text](const Command& command, const Text& step,
+                                   std::function<void(DruckSchrift&)> change,
+                                   std::function<bool(const DruckSchrift&)> ticked) {
+        m_commands.Add(command, {.run =
+                                     [this, step, change] {
+                                         if (m_view)
+                                             m_view->EndInPlaceEdit(true);
+                                         ChangeTextObjects(step, [change](Druckobjekt& object) {
+                                             change(object.font);
+                                         });
+                                     },
+                                 .enabled = text,
+                                 .checked =
+                                     [this, ticked] {
+                                         const Druckobjekt* current = CurrentText();
+                                         return current && ticked(current->font);
+                                     }});
+    };
+    const auto bold = [](const DruckSchrift& f) { return f.bold; };
+    font(
+        c::FontNormal, text::StepFont,
+        [](DruckSchrift& f) { f.bold = f.italic = f.underline = f.strikeOut = false; },
+        [](const DruckSchrift& f) { return !f.bold && !f.italic && !f.underline && !f.strikeOut; });
+    font(
+        c::FontBold, text::StepFont, [](DruckSchrift& f) { f.bold = !f.bold; }, bold);
+    font(
+        c::FontItalic, text::StepFont, [](DruckSchrift& f) { f.italic = !f.italic; },
+        [](const DruckSchrift& f) { return f.italic; });
+    font(
+        c::FontUnderline, text::StepFont, [](DruckSchrift& f) { f.underline = !f.underline; },
+        [](const DruckSchrift& f) { return f.underline; });
+    font(
+        c::FontStrikeOut, text::StepFont, [](DruckSchrift& f) { f.strikeOut = !f.strikeOut; },
+        [](const DruckSchrift& f) { return f.strikeOut; });
+    const Command* alignments[] = {&c::AlignLeft, &c::AlignCentre, &c::AlignRight,
+                                   &c::AlignJustified};
+    for (int value = 0; value < 4; ++value) {
+        m_commands.Add(*alignments[value],
+                       {.run =
+                            [this, value] {
+                                if (m_view)
+                                    m_view->EndInPlaceEdit(true);
+                                ChangeTextObjects(text::StepTextAlignment,
+                                                  [value](Druckobjekt& o) { o.alignment = value; });
+                            },
+                        .enabled = text,
+                        .checked =
+                            [this, value] {
+                                const Druckobjekt* current = CurrentText();
+                                return current && current->alignment == value;
+                            }});
+    }
+    m_commands.Add(c::TextCase, {.run =
+                                     [this] {
+                                         if (m_view)
+                                             m_view->EndInPlaceEdit(true);
+                                         OnTextCase();
+                                     },
+                                 .enabled = text});
+    const auto current = [this] { return CurrentIndex() >= 0; };
+    m_commands.Add(c::NoFill, {.run =
+                                   [this] {
+                                       const int index = CurrentIndex();
+                                       if (index < 0)
+                                           return;
+                                       const bool on = !m_objects[std::size_t(index)].object.noFill;
+                                       for (VorlageObjekt& object : m_objects) {
+                                           if (object.marked)
+                                               object.object.noFill = on;
+                                       }
+                                       MarkChanged(text::StepNoFill);
+                                   },
+                               .enabled = current,
+                               .checked =
+                                   [this] {
+                                       const int index = CurrentIndex();
+                                       return index >= 0 &&
+                                              m_objects[std::size_t(index)].object.noFill;
+                                   }});
+    const auto several = [this] { return CountSelected() > 1; };
+    m_commands.Add(c::SnapToGrid, {.run = [this] { AlignSelection(0); },
+                                   .enabled = [this] { return m_grid.snap && HasSelection(); }});
+    m_commands.Add(c::BlockLeft,
+                   {.run = [this] { AlignSelection(Qt::AlignLeft); }, .enabled = several});
+    m_commands.Add(c::BlockCentre,
+                   {.run = [this] { AlignSelection(Qt::AlignHCenter); }, .enabled = several});
+    m_commands.Add(c::BlockRight,
+                   {.run = [this] { AlignSelection(Qt::AlignRight); }, .enabled = several});
+    m_commands.Add(c::BlockTop,
+                   {.run = [this] { AlignSelection(Qt::AlignTop); }, .enabled = several});
+}
+
+const Druckobjekt* VorlageDesignerDoc::CurrentText() const
+{
+    const int index = CurrentIndex();
+    if (index < 0 || m_objects[std::size_t(index)].object.IsPicture())
+        return nullptr;
+    return &m_objects[std::size_t(index)].object;
+}
+
+void VorlageDesignerDoc::ChangeTextObjects(const Text& step,
+                                           const std::function<void(Druckobjekt&)>& change)
+{
+    bool changed = false;
+    for (VorlageObjekt& object : m_objects) {
+        if (object.marked && !object.object.IsPicture()) {
+            change(object.object);
+            changed = true;
+        }
+    }
+    if (changed)
+        MarkChanged(step);
+    else
+        ErrorFeedback(Refusal::NotPossible);
+}
+
+void VorlageDesignerDoc::AlignSelection(int how)
+{
+    if (m_view)
+        m_view->EndInPlaceEdit(true);
+    const int current = CurrentIndex();
+    if (current < 0 || !HasSelection()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    const QRect target = m_objects[std::size_t(current)].rect.normalized();
+    const int stepX = m_grid.snapHorizontal * 10, stepY = m_grid.snapVertical * 10;
+    for (VorlageObjekt& object : m_objects) {
+        if (!object.marked)
+            continue;
+        QRect& r = object.rect;
+        r = r.normalized();
+        switch (how) {
+        case Qt::AlignLeft:
+            r.moveLeft(target.left());
+            break;
+        case Qt::AlignHCenter:
+            r.moveLeft(target.left() + (target.width() - r.width()) / 2);
+            break;
+        case Qt::AlignRight:
+            r.moveLeft(target.left() + target.width() - r.width());
+            break;
+        case Qt::AlignTop:
+            r.moveTop(target.top());
+            break;
+        default:
+            if (stepX > 0 && stepY > 0)
+                r.moveTo((r.x() + stepX / 2) / stepX * stepX, (r.y() + stepY / 2) / stepY * stepY);
+            break;
+        }
+        r.moveTo(qMax(0, r.x()), qMax(0, r.y()));
+    }
+    MarkChanged(how == 0 ? text::StepSnapToGrid : text::StepBlockAlignment);
+}
+
+void VorlageDesignerDoc::OnLabelLayout()
+{
+    EtikettenLayoutDialog dialog(m_layout, Window());
+    if (dialog.exec() != QDialog::Accepted || !dialog.Changed())
+        return;
+    m_layout = dialog.Layout();
+    MarkChanged(text::LabelLayoutStep);
+}
+
+void VorlageDesignerDoc::OnGrid()
+{
+    RasterDialog dialog(Window(), DesignerArt::Format);
+    if (dialog.exec() == QDialog::Accepted)
+        m_grid = RasterEinstellungen::Load(DesignerArt::Format);
+    Refresh();
+}
+
+void VorlageDesignerDoc::OnTextCase()
+{
+    const Druckobjekt* current = CurrentText();
+    if (!current)
+        return;
+    SchreibweiseDialog dialog(Window(), current->textCase);
+    if (dialog.exec() != QDialog::Accepted || dialog.Index() == current->textCase)
+        return;
+    const int value = dialog.Index();
+    ChangeTextObjects(text::StepCase, [value](Druckobjekt& o) { o.textCase = value; });
 }

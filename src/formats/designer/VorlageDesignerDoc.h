@@ -13,6 +13,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -115,6 +116,14 @@ public:
     void Paste();
     void BringToFront(bool front);
 
+    // Changes every marked object that is not a picture, as one step; nothing when none is.
+    void ChangeTextObjects(const Text& step, const std::function<void(Druckobjekt&)>& change);
+    // The current object when it is not a picture.
+    const Druckobjekt* CurrentText() const;
+    // Moves the marked objects to the current one's left, centre, right or top edge, or to the
+    // grid (Qt's alignment flags; 0 for the grid).
+    void AlignSelection(int how);
+
     // Prints the format's objects on one page, as the page shows them without marks.
     bool PrintTo(QPrinter& printer);
 
@@ -142,6 +151,10 @@ private:
     void ReadSnapshot(const QString& text);
     QStringList Entries() const;
     void OnPrint();
+    void OnLabelLayout();
+    void OnGrid();
+    void OnTextCase();
+    void InstallFormatCommands();
     void OnPreview();
 
     QPointer<FensterDoc> m_owner;

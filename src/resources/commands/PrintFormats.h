@@ -18,6 +18,8 @@ inline constexpr Command InsertDateField{18668, u"D&atum\nDatum einfügen", null
 inline constexpr Command InsertTimeField{18669, u"&Uhrzeit\nUhrzeit einfügen", nullptr,
                                          "chronometer"};
 
+inline constexpr Command TextCase{18612, u"&Groß-/Kleinschreibung...\nGroß-/Kleinschreibung"};
+
 // The page's zoom.
 inline constexpr Command PageZoomWidth{18674, u"Zoom auf Fenster&breite\nZoom auf Fensterbreite",
                                        nullptr, "zoom-fit-width"};

@@ -6,6 +6,7 @@
 
 namespace text {
 
+inline constexpr Text StepCase{10157, u"groß/klein formatieren"};
 inline constexpr Text StepNewPageCounter{10125, u"neuer Seitenzähler einfügen"};
 inline constexpr Text StepNewDate{10126, u"neues Datumsfeld einfügen"};
 inline constexpr Text StepNewTime{10127, u"neues Uhrzeitfeld einfügen"};
