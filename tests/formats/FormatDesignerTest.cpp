@@ -291,3 +291,35 @@ TEST_F(FormatDesigner, ANameIsCutBeforeItIsComparedAndTheChosenRecordIsWritten)
     }
     EXPECT_EQ(xs, (std::vector<int>{300, 302}));
 }
+
+TEST_F(FormatDesigner, TheEditorOnThePageRecordsOneStepForAChangeAndNoneOtherwise)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    VorlageDesignerView& view = ViewOf(designer);
+    DrawAndName(designer, command::InsertLabel, QRect(300, 300, 600, 100), QStringLiteral("Kunde"));
+    const int steps = designer.UndoCount();
+    // Opened and left with Enter unchanged: no step.
+    QTest::keyClick(&view, Qt::Key_Return);
+    ASSERT_NE(view.Editor(), nullptr);
+    QTest::keyClick(view.Editor(), Qt::Key_Return);
+    EXPECT_EQ(designer.UndoCount(), steps);
+    // Typing, then Escape: the text stays as it was.
+    QTest::keyClick(&view, Qt::Key_Return);
+    QTest::keyClicks(view.Editor(), QStringLiteral("xyz"));
+    QTest::keyClick(view.Editor(), Qt::Key_Escape);
+    EXPECT_EQ(designer.Objects()[0].object.text, QStringLiteral("Kunde"));
+    EXPECT_EQ(designer.UndoCount(), steps);
+    // A date cannot be edited on the page; Tab in the editor keeps the text and goes on.
+    ASSERT_TRUE(Trigger(command::InsertDateField));
+    Drag(view, QPoint(300, 600), QPoint(900, 700));
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(view.Editor(), nullptr);
+    designer.SelectObject(0);
+    QTest::keyClick(&view, Qt::Key_Return);
+    view.Editor()->selectAll();
+    QTest::keyClicks(view.Editor(), QStringLiteral("Kundin"));
+    QTest::keyClick(view.Editor(), Qt::Key_Tab);
+    EXPECT_EQ(designer.Objects()[0].object.text, QStringLiteral("Kundin"));
+    EXPECT_EQ(designer.CurrentIndex(), 1);
+    EXPECT_EQ(designer.UndoName(), text::StepCaption.Str());
+}

@@ -68,7 +68,7 @@ void BuildDesignerMenu()
                     E::Item(c::DesignerSelectAll), E::Separator(), E::Item(c::SaveRecord),
                     E::Item(c::RevertRecord), E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
         E::Submenu(text::MenuView, QStringLiteral("Ansicht"),
-                   {E::Item(c::ToolBar), E::Item(c::StatusBar), E::Separator(),
+                   {E::Item(c::ToolBar), E::Item(c::StatusBar), E::Item(c::Rulers), E::Separator(),
                     E::Item(c::PageZoomWidth), E::Item(c::PageZoomOriginal), E::Item(c::PageZoomIn),
                     E::Item(c::PageZoomOut)}),
         E::Submenu(text::MenuObject, QStringLiteral("Objekt"), std::move(objects)),
@@ -86,7 +86,10 @@ void BuildDesignerMenu()
                     E::Item(c::BlockCentre), E::Item(c::BlockRight), E::Item(c::BlockTop)}),
         E::Submenu(text::MenuExtras, QStringLiteral("Extras"),
                    {E::Item(c::MaskGrid), E::Item(c::LabelLayout), E::Separator(),
-                    E::Item(c::ToggleUndo), E::Anchor(QStringLiteral("Extras.Ende"))}),
+                    E::Submenu(text::MenuBackground, QStringLiteral("Extras.Hintergrund"),
+                               {E::Item(c::BackgroundLoad), E::Item(c::BackgroundDelete)}),
+                    E::Separator(), E::Item(c::ToggleUndo),
+                    E::Anchor(QStringLiteral("Extras.Ende"))}),
         WindowMenu(),
         HelpMenu(),
     });
@@ -154,6 +157,7 @@ void VorlageDesignerDoc::InstallCommands()
     m_commands.Add(c::SendToBack,
                    {.run = edited([this] { BringToFront(false); }), .enabled = current});
     InstallFormatCommands();
+    InstallObjectCommands();
     m_commands.Add(c::LabelLayout, {.run = edited([this] { OnLabelLayout(); }),
                                     .enabled = [this] { return m_art == VorlageArt::Etikett; }});
     m_commands.Add(c::MaskGrid, {.run = edited([this] { OnGrid(); })});

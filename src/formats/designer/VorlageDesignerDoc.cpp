@@ -12,6 +12,7 @@
 #include "resources/texts/FormatDesigner.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
+#include "shell/commands/CommandRouter.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -93,6 +94,7 @@ bool VorlageDesignerDoc::OnOpenDocument()
     const std::vector<Format> formats = m_catalogue->List();
     if (formats.empty()) {
         m_operation = Entwurfsart::Neu;
+        SetStatusText(0, text::NoFormatYet);
         ClearFormat();
         EnterEditMode();
     } else {
@@ -168,6 +170,7 @@ void VorlageDesignerDoc::EnterEditMode()
 void VorlageDesignerDoc::RemoveAllObjects()
 {
     m_objects.clear();
+    m_background = QImage();
 }
 
 void VorlageDesignerDoc::LoadFormat(const Format& format)
@@ -608,5 +611,7 @@ void VorlageDesignerDoc::UpdateStatus()
 void VorlageDesignerDoc::Refresh()
 {
     UpdateStatus();
+    // The tool bar follows the selection.
+    CommandRouter::Instance().ScheduleUpdate();
     emit ContentChanged();
 }

@@ -7,6 +7,7 @@
 
 #include "addressfile/formats/Formatkatalog.h"
 #include "designer/BasisDesignerDoc.h"
+#include "designer/LinealeDialog.h"
 #include "designer/RasterEinstellungen.h"
 #include "formats/EtikettenLayout.h"
 #include "formats/designer/VorlageObjekt.h"
@@ -74,6 +75,8 @@ public:
     const std::vector<VorlageObjekt>& Objects() const { return m_objects; }
     const EtikettenLayout& Layout() const { return m_layout; }
     const RasterEinstellungen& Grid() const { return m_grid; }
+    // The picture the page shows behind the objects; dropped with the objects.
+    const QImage& Background() const { return m_background; }
 
     // The format of the record replaces the objects; the state Undo cannot go past.
     void LoadFormat(const Format& format);
@@ -155,6 +158,14 @@ private:
     void OnGrid();
     void OnTextCase();
     void InstallFormatCommands();
+    void InstallObjectCommands();
+    void OnFrame();
+    void OnTextColour();
+    void OnFillColour();
+    void OnFont();
+    void OnLoadPicture();
+    void OnLoadBackground();
+    void OnRulers();
     void OnPreview();
 
     QPointer<FensterDoc> m_owner;
@@ -166,6 +177,8 @@ private:
     std::vector<VorlageObjekt> m_objects;
     EtikettenLayout m_layout;
     RasterEinstellungen m_grid;
+    QImage m_background;
+    LinealWerte m_rulers;
     Designermodus m_mode = Designermodus::Keiner;
     Entwurfsart m_operation = Entwurfsart::Keine;
     bool m_changed = false;

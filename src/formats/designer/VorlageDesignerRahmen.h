@@ -2,10 +2,13 @@
 // Closing it goes through the document, which asks about an unsaved format.
 #pragma once
 
+#include "designer/LinealeDialog.h"
+
 #include <QMainWindow>
 
 class VorlageDesignerDoc;
 class VorlageDesignerView;
+class VorlageLineal;
 
 class VorlageDesignerRahmen : public QMainWindow
 {
@@ -14,6 +17,9 @@ class VorlageDesignerRahmen : public QMainWindow
 public:
     VorlageDesignerRahmen(VorlageDesignerDoc& document, VorlageDesignerView* view);
 
+    // Shows or hides the rulers and sets their unit.
+    void ApplyRulers(const LinealWerte& rulers);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -21,5 +27,8 @@ protected:
 private:
     VorlageDesignerDoc& m_document;
     VorlageDesignerView* m_view;
+    VorlageLineal* m_horizontal;
+    VorlageLineal* m_vertical;
+    QWidget* m_corner;
     bool m_fitted = false;
 };

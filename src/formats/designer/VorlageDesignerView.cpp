@@ -48,26 +48,6 @@ const Text& InsertStep(ObjektArt kind)
     }
 }
 
-Qt::CursorShape HandleCursor(int code)
-{
-    switch (code) {
-    case 0:
-    case 2:
-        return Qt::SizeFDiagCursor;
-    case 1:
-    case 3:
-        return Qt::SizeBDiagCursor;
-    case 4:
-    case 6:
-        return Qt::SizeVerCursor;
-    case 5:
-    case 7:
-        return Qt::SizeHorCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
-}
-
 // The box the text of the object stands in: its rectangle less the frame's bars and shadow.
 QRect ContentBox(const Druckobjekt& o, QRect r)
 {
@@ -176,7 +156,10 @@ void VorlageDesignerView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), QColor(128, 128, 128));
-    painter.fillRect(ToDevice(QRect(QPoint(0, 0), m_page)), Qt::white);
+    const QRect paper = ToDevice(QRect(QPoint(0, 0), m_page));
+    painter.fillRect(paper, Qt::white);
+    if (!m_doc.Background().isNull())
+        painter.drawImage(paper, m_doc.Background());
     if (m_doc.Art() == VorlageArt::Etikett)
         DrawLabelSheet(painter);
     painter.setPen(QPen(kMarkColour, 1, Qt::DotLine));
@@ -380,7 +363,7 @@ void VorlageDesignerView::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const int handle = HandleAt(p);
-    setCursor(HandleCursor(handle >= 0 ? handle % 8 : -1));
+    setCursor(AuswahlTracker::HandleCursor(handle >= 0 ? handle % 8 : -1));
 }
 
 void VorlageDesignerView::mouseReleaseEvent(QMouseEvent* event)
@@ -460,11 +443,14 @@ void VorlageDesignerView::FinishBand(bool insert, bool shift)
         }
         return;
     }
-    // A click without a band leaves the kind pending for the next try.
-    if (band.width() <= 4 || band.height() <= 4)
+    // A click without a band leaves the kind pending for the next try; any band ends it.
+    if (band.width() <= 1 || band.height() <= 1)
         return;
     const ObjektArt kind = *m_doc.Pending();
     m_doc.SetPending(std::nullopt);
+    setCursor(Qt::ArrowCursor);
+    if (band.width() <= 4 || band.height() <= 4)
+        return;
     if (!m_doc.CanAddObject()) {
         ErrorFeedback(Refusal::NotPossible);
         return;

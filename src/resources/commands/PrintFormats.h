@@ -20,6 +20,13 @@ inline constexpr Command InsertTimeField{18669, u"&Uhrzeit\nUhrzeit einfügen", 
 
 inline constexpr Command TextCase{18612, u"&Groß-/Kleinschreibung...\nGroß-/Kleinschreibung"};
 
+// A picture behind the objects, never stored, to draw a form over.
+inline constexpr Command BackgroundLoad{18662, u"&Laden...\nHintergrundbild laden", nullptr,
+                                        "insert-image"};
+inline constexpr Command BackgroundDelete{18694, u"Löschen\nHintergrundbild löschen"};
+
+inline constexpr Command Rulers{18670, u"&Lineale...\nLineale"};
+
 // The page's zoom.
 inline constexpr Command PageZoomWidth{18674, u"Zoom auf Fenster&breite\nZoom auf Fensterbreite",
                                        nullptr, "zoom-fit-width"};

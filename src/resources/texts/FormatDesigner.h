@@ -18,6 +18,7 @@ inline constexpr Text ListDesignerTitle{12143, u"Listen-Designer: "};
 inline constexpr Text LabelDesignerTitle{12144, u"Etiketten-Designer: "};
 inline constexpr Text CardDesignerTitle{12142, u"Karteikarten-Designer: "};
 
+inline constexpr Text NoFormatYet{20280, u"Kein Format vorhanden."};
 inline constexpr Text CatalogueOpenAlready{
     20146, u"Datei wurde schon geöffnet. Datei wird bereits bearbeitet."};
 
