@@ -69,8 +69,8 @@ void BuildDesignerMenu()
                     E::Item(c::RevertRecord), E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
         E::Submenu(text::MenuView, QStringLiteral("Ansicht"),
                    {E::Item(c::ToolBar), E::Item(c::StatusBar), E::Item(c::Rulers), E::Separator(),
-                    E::Item(c::PageZoomWidth), E::Item(c::PageZoomOriginal), E::Item(c::PageZoomIn),
-                    E::Item(c::PageZoomOut)}),
+                    E::Item(c::PageZoomWidth), E::Item(c::PageZoomHeight),
+                    E::Item(c::PageZoomOriginal), E::Item(c::PageZoomIn), E::Item(c::PageZoomOut)}),
         E::Submenu(text::MenuObject, QStringLiteral("Objekt"), std::move(objects)),
         E::Submenu(
             text::MenuFormat, QStringLiteral("Format"),
@@ -178,6 +178,10 @@ void VorlageDesignerDoc::InstallCommands()
     m_commands.Add(c::PageZoomOriginal, {.run = edited(zoom(0)), .checked = [this] {
                                              return m_view && m_view->Zoom() == 100;
                                          }});
+    m_commands.Add(c::PageZoomHeight, {.run = edited([this] {
+                                           if (m_view)
+                                               m_view->FitHeight();
+                                       })});
     m_commands.Add(c::PageZoomWidth, {.run = edited([this] {
                                           if (m_view)
                                               m_view->FitWidth();

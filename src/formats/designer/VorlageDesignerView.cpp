@@ -119,6 +119,15 @@ void VorlageDesignerView::FitWidth()
     SetZoom(int(room * 100.0 / (m_page.width() * kPixelsPerMm / 10.0)));
 }
 
+void VorlageDesignerView::FitHeight()
+{
+    QWidget* viewport = parentWidget();
+    if (!viewport || m_page.height() <= 0)
+        return;
+    const int room = viewport->height() - 2 * kMargin;
+    SetZoom(int(room * 100.0 / (m_page.height() * kPixelsPerMm / 10.0)));
+}
+
 QPoint VorlageDesignerView::ToDevice(QPoint f) const
 {
     return QPoint(kMargin + qRound(f.x() * Scale()), kMargin + qRound(f.y() * Scale()));

@@ -31,6 +31,8 @@ public:
     void SetZoom(int percent);
     // The zoom at which the paper fills the width of the visible area.
     void FitWidth();
+    // The zoom at which the whole paper's height shows.
+    void FitHeight();
 
     // Between format coordinates and the view's pixels.
     QPoint ToDevice(QPoint format) const;

@@ -30,6 +30,8 @@ inline constexpr Command Rulers{18670, u"&Lineale...\nLineale"};
 // The page's zoom.
 inline constexpr Command PageZoomWidth{18674, u"Zoom auf Fenster&breite\nZoom auf Fensterbreite",
                                        nullptr, "zoom-fit-width"};
+inline constexpr Command PageZoomHeight{18673, u"Zoom auf Fenster&höhe\nZoom auf Fensterhöhe",
+                                        nullptr, "zoom-fit-height"};
 inline constexpr Command PageZoomOriginal{18686, u"Ori&ginalgröße\nOriginalgröße", nullptr,
                                           "zoom-original"};
 inline constexpr Command PageZoomIn{18684, u"Z&oom ein\nZoom ein", "Ctrl++", "zoom-in"};
