@@ -323,3 +323,45 @@ TEST_F(FormatDesigner, TheEditorOnThePageRecordsOneStepForAChangeAndNoneOtherwis
     EXPECT_EQ(designer.CurrentIndex(), 1);
     EXPECT_EQ(designer.UndoName(), text::StepCaption.Str());
 }
+
+TEST_F(FormatDesigner, CtrlDragCopiesAndTheKeysWalkBetweenObjects)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    VorlageDesignerView& view = ViewOf(designer);
+    for (const QRect& box : {QRect(300, 300, 300, 100), QRect(900, 330, 300, 100)}) {
+        ASSERT_TRUE(Trigger(command::InsertLabel));
+        Drag(view, box.topLeft(), box.bottomRight());
+    }
+    ASSERT_EQ(designer.Objects().size(), 2u);
+    // Ctrl+Left from the right object reaches the left one; nothing lies left of that.
+    QTest::keyClick(&view, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(designer.CurrentIndex(), 0);
+    QTest::keyClick(&view, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(designer.CurrentIndex(), 0);
+    // Shift+Tab on the first goes round to the last.
+    QTest::keyClick(&view, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(designer.CurrentIndex(), 1);
+
+    // A drag with Ctrl leaves the object and puts a copy where it is dropped, as one step.
+    const QRect source = designer.Objects()[1].rect;
+    const QPoint a = view.ToDevice(source.center()),
+                 b = view.ToDevice(source.center() + QPoint(0, 600));
+    QMouseEvent press(QEvent::MouseButtonPress, a, view.mapToGlobal(a), Qt::LeftButton,
+                      Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(&view, &press);
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint at = a + (b - a) * step / 4;
+        QMouseEvent move(QEvent::MouseMove, at, view.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::ControlModifier);
+        QApplication::sendEvent(&view, &move);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, b, view.mapToGlobal(b), Qt::LeftButton,
+                        Qt::NoButton, Qt::ControlModifier);
+    QApplication::sendEvent(&view, &release);
+    ASSERT_EQ(designer.Objects().size(), 3u);
+    EXPECT_EQ(designer.Objects()[1].rect, source);
+    EXPECT_GT(designer.Objects()[2].rect.y(), source.y() + 500);
+    EXPECT_EQ(designer.UndoName(), text::StepDuplicate.Str());
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(designer.Objects().size(), 2u);
+}
