@@ -10,6 +10,7 @@
 #include "exchange/ExchangeCommands.h"
 #include "filework/FileWork.h"
 #include "formats/PrintCommands.h"
+#include "formats/designer/FormatDesignerCommands.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
@@ -207,6 +208,7 @@ void CMainApp::InstallCommands()
     InstallBackup(m_commands);
     InstallFileWork();
     InstallPrinting();
+    InstallFormatDesigner();
     // The runs of the side windows over marked records take the table view's marked rows.
     SetMarkedRecordsSource([](FensterDoc& doc) {
         return doc.InTableMode() && doc.Grid() ? doc.Grid()->MarkedRange().RecNos()

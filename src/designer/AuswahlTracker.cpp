@@ -59,6 +59,26 @@ int AuswahlTracker::HitTestRect(const QRect& rect, QPoint point)
     return normal.contains(point) ? kInside : -1;
 }
 
+Qt::CursorShape AuswahlTracker::HandleCursor(int code)
+{
+    switch (code) {
+    case 0:
+    case 2:
+        return Qt::SizeFDiagCursor;
+    case 1:
+    case 3:
+        return Qt::SizeBDiagCursor;
+    case 4:
+    case 6:
+        return Qt::SizeVerCursor;
+    case 5:
+    case 7:
+        return Qt::SizeHorCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
 QRect AuswahlTracker::AdjustRect(int handle, QRect rect, const SnapGrid& grid)
 {
     // Edges as the mask stores them: right = left + width, bottom = top + height.

@@ -10,6 +10,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <Qt>
 
 #include <functional>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     static QRect HandleRect(const QRect& rect, int code);
     // The code of the rectangle's handle or inside under the point.
     static int HitTestRect(const QRect& rect, QPoint point);
+    // The sizing cursor over the handle of the code; the arrow elsewhere.
+    static Qt::CursorShape HandleCursor(int code);
     // The rectangle being resized at the handle, snapped and kept at the smallest size.
     static QRect AdjustRect(int handle, QRect rect, const SnapGrid& grid);
 

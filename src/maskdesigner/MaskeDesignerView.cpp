@@ -49,26 +49,6 @@ const Text& InsertStep(MaskKind kind)
     }
 }
 
-Qt::CursorShape HandleCursor(int code)
-{
-    switch (code) {
-    case 0:
-    case 2:
-        return Qt::SizeFDiagCursor;
-    case 1:
-    case 3:
-        return Qt::SizeBDiagCursor;
-    case 4:
-    case 6:
-        return Qt::SizeVerCursor;
-    case 5:
-    case 7:
-        return Qt::SizeHorCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
-}
-
 } // namespace
 
 MaskeDesignerView::MaskeDesignerView(MaskeDesignerDoc& document)
@@ -356,7 +336,8 @@ void MaskeDesignerView::mouseMoveEvent(QMouseEvent* event)
     FillTracker();
     const int code = m_tracker.HitTest(p);
     m_tracker.Clear();
-    setCursor(code >= 0 && code < AuswahlTracker::kInside ? HandleCursor(code) : Qt::ArrowCursor);
+    setCursor(code >= 0 && code < AuswahlTracker::kInside ? AuswahlTracker::HandleCursor(code)
+                                                          : Qt::ArrowCursor);
 }
 
 void MaskeDesignerView::mouseReleaseEvent(QMouseEvent* event)

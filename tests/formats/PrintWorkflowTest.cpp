@@ -144,7 +144,8 @@ TEST_F(PrintWorkflow, AMissingListFileIsReported)
 {
     const QString path = StartWithFormats(3);
     QFile::remove(Formatkatalog::PathFor(path, KatalogArt::Liste));
-    Messages().Expect(text::ListFileMissing);
+    // The designer of lists is at hand, so the message offers it.
+    Messages().Expect(text::ListFileMissingAsk, Answer::No);
     ASSERT_TRUE(Trigger(command::PrintList));
     EXPECT_TRUE(Messages().Done());
 }

@@ -1,5 +1,5 @@
-// Commands of the print-format designer for label formats: the sheet layout and the catalogue of
-// label types.
+// Commands of the print-format designer: the objects it places besides those the mask designer
+// shares with it, and for label formats the sheet layout and the catalogue of label types.
 #pragma once
 
 #include "resources/Command.h"
@@ -8,5 +8,40 @@ namespace command {
 
 inline constexpr Command LabelLayout{18695, u"&Layout...\nEtiketten-Layout"};
 inline constexpr Command LabelCatalogue{19157, u"&Katalog...\nEtiketten aus dem Katalog"};
+
+inline constexpr Command InsertDataField{18937, u"&Dateifeld\nDateifeld einfügen", nullptr,
+                                         "insert-text"};
+inline constexpr Command InsertPageCounter{18667, u"&Seitenzähler\nSeitenzähler einfügen", nullptr,
+                                           "format-list-ordered"};
+inline constexpr Command InsertDateField{18668, u"D&atum\nDatum einfügen", nullptr,
+                                         "view-calendar"};
+inline constexpr Command InsertTimeField{18669, u"&Uhrzeit\nUhrzeit einfügen", nullptr,
+                                         "chronometer"};
+
+inline constexpr Command TextCase{18612, u"&Groß-/Kleinschreibung...\nGroß-/Kleinschreibung"};
+
+// A picture behind the objects, never stored, to draw a form over.
+inline constexpr Command BackgroundLoad{18662, u"&Laden...\nHintergrundbild laden", nullptr,
+                                        "insert-image"};
+inline constexpr Command BackgroundDelete{18694, u"Löschen\nHintergrundbild löschen"};
+
+inline constexpr Command Rulers{18670, u"&Lineale...\nLineale"};
+
+// The page's zoom.
+inline constexpr Command PageZoomWidth{18674, u"Zoom auf Fenster&breite\nZoom auf Fensterbreite",
+                                       nullptr, "zoom-fit-width"};
+inline constexpr Command PageZoomHeight{18673, u"Zoom auf Fenster&höhe\nZoom auf Fensterhöhe",
+                                        nullptr, "zoom-fit-height"};
+inline constexpr Command PageZoomOriginal{18686, u"Ori&ginalgröße\nOriginalgröße", nullptr,
+                                          "zoom-original"};
+inline constexpr Command PageZoomIn{18684, u"Z&oom ein\nZoom ein", "Ctrl++", "zoom-in"};
+inline constexpr Command PageZoomOut{18685, u"Zoom &aus\nZoom aus", "Ctrl+-", "zoom-out"};
+
+// The catalogue of formats, which the print-format and the table designer handle alike.
+inline constexpr Command FormatNew{18663, u"&Neuen Format anlegen\nNeuen Format anlegen"};
+inline constexpr Command FormatDuplicate{18664, u"Format d&uplizieren\nFormat duplizieren"};
+inline constexpr Command FormatChange{18665, u"Format ände&rn\nFormat ändern"};
+inline constexpr Command FormatDelete{18666, u"Format löschen\nFormat löschen"};
+inline constexpr Command FormatFromTemplate{19156, u"&Vorlage...\nFormat aus Vorlage erzeugen"};
 
 } // namespace command

@@ -1,0 +1,401 @@
+// The print-format designer's menu and tool bar and the handlers of its commands. The
+// catalogue's commands (new, duplicate, change, delete, save, revert, template) stand in the
+// menu for the catalogue handling that the table designer shares.
+
+#include "designer/RasterDialog.h"
+#include "designer/SchreibweiseDialog.h"
+#include "formats/EtikettenLayoutDialog.h"
+#include "formats/designer/VorlageDesignerDoc.h"
+#include "formats/designer/VorlageDesignerView.h"
+#include "formats/designer/VorlageDruck.h"
+#include "foundation/Messages.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Designer.h"
+#include "resources/commands/Editing.h"
+#include "resources/commands/PrintFormats.h"
+#include "resources/commands/Records.h"
+#include "resources/commands/SideWindows.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Designer.h"
+#include "resources/texts/FormatDesigner.h"
+#include "resources/texts/Printing.h"
+#include "shell/menus/ApplicationMenu.h"
+#include "shell/menus/Menus.h"
+
+#include <QPrinter>
+
+namespace {
+
+const Text kMenuEdit{0, u"&Bearbeiten"};
+
+struct Werkzeug
+{
+    const Command* command;
+    ObjektArt kind;
+};
+const Werkzeug kTools[] = {
+    {&command::InsertDataField, ObjektArt::Datenfeld},
+    {&command::InsertPictureField, ObjektArt::Bildfeld},
+    {&command::InsertLabel, ObjektArt::Text},
+    {&command::InsertPageCounter, ObjektArt::Seitenzaehler},
+    {&command::InsertDateField, ObjektArt::Datum},
+    {&command::InsertTimeField, ObjektArt::Uhrzeit},
+    {&command::InsertPicture, ObjektArt::Bilddatei},
+};
+
+void BuildDesignerMenu()
+{
+    MenuModel& model = Menus::Model(DocumentKind::FormatDesigner);
+    if (!model.Popups().empty())
+        return;
+    using E = MenuEntry;
+    namespace c = command;
+    std::vector<MenuEntry> objects;
+    for (const Werkzeug& tool : kTools)
+        objects.push_back(E::Item(*tool.command));
+    objects.insert(objects.end(), {E::Separator(), E::Item(c::DesignerDelete), E::Separator(),
+                                   E::Item(c::BringToFront), E::Item(c::SendToBack)});
+    model = MenuModel({
+        E::Submenu(text::MenuFile, QStringLiteral("Datei"),
+                   {E::Item(c::FormatFromTemplate), E::Item(c::LabelCatalogue), E::Separator(),
+                    E::Item(c::FormatNew), E::Item(c::FormatDuplicate), E::Item(c::FormatChange),
+                    E::Item(c::FormatDelete), E::Separator(), E::Item(c::ListPreview),
+                    E::Item(c::ListPrint), E::Separator(), E::Item(c::Close), E::Separator(),
+                    E::Anchor(QStringLiteral("Datei.Ende")), E::Item(c::Exit)}),
+        E::Submenu(kMenuEdit, QStringLiteral("Bearbeiten"),
+                   {E::Item(c::Undo), E::Item(c::Redo), E::Separator(), E::Item(c::DesignerCut),
+                    E::Item(c::DesignerCopy), E::Item(c::DesignerPaste), E::Separator(),
+                    E::Item(c::DesignerSelectAll), E::Separator(), E::Item(c::SaveRecord),
+                    E::Item(c::RevertRecord), E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
+        E::Submenu(text::MenuView, QStringLiteral("Ansicht"),
+                   {E::Item(c::ToolBar), E::Item(c::StatusBar), E::Item(c::Rulers), E::Separator(),
+                    E::Item(c::PageZoomWidth), E::Item(c::PageZoomHeight),
+                    E::Item(c::PageZoomOriginal), E::Item(c::PageZoomIn), E::Item(c::PageZoomOut)}),
+        E::Submenu(text::MenuObject, QStringLiteral("Objekt"), std::move(objects)),
+        E::Submenu(
+            text::MenuFormat, QStringLiteral("Format"),
+            {E::Submenu(text::MenuCharacters, QStringLiteral("Format.Zeichen"),
+                        {E::Item(c::FontNormal), E::Item(c::FontBold), E::Item(c::FontItalic),
+                         E::Item(c::FontUnderline), E::Item(c::FontStrikeOut)}),
+             E::Submenu(text::MenuAlignment, QStringLiteral("Format.Ausrichtung"),
+                        {E::Item(c::AlignLeft), E::Item(c::AlignCentre), E::Item(c::AlignRight),
+                         E::Item(c::AlignJustified)}),
+             E::Item(c::TextCase), E::Separator(), E::Item(c::NoFill)}),
+        E::Submenu(text::MenuBlock, QStringLiteral("Blockausrichtung"),
+                   {E::Item(c::SnapToGrid), E::Separator(), E::Item(c::BlockLeft),
+                    E::Item(c::BlockCentre), E::Item(c::BlockRight), E::Item(c::BlockTop)}),
+        E::Submenu(text::MenuExtras, QStringLiteral("Extras"),
+                   {E::Item(c::MaskGrid), E::Item(c::LabelLayout), E::Separator(),
+                    E::Submenu(text::MenuBackground, QStringLiteral("Extras.Hintergrund"),
+                               {E::Item(c::BackgroundLoad), E::Item(c::BackgroundDelete)}),
+                    E::Separator(), E::Item(c::ToggleUndo),
+                    E::Anchor(QStringLiteral("Extras.Ende"))}),
+        WindowMenu(),
+        HelpMenu(),
+    });
+    auto& bar = Menus::ToolBar(DocumentKind::FormatDesigner);
+    bar = {c::ListPrint,     c::ListPreview,    Menus::kSeparator, c::Undo,
+           c::Redo,          Menus::kSeparator, c::DesignerCut,    c::DesignerCopy,
+           c::DesignerPaste, c::DesignerDelete, Menus::kSeparator};
+    for (const Werkzeug& tool : kTools)
+        bar.push_back(*tool.command);
+    bar.insert(bar.end(), {Menus::kSeparator, c::FontBold, c::FontItalic, c::FontUnderline,
+                           Menus::kSeparator, c::AlignLeft, c::AlignCentre, c::AlignRight,
+                           Menus::kSeparator, c::PageZoomIn, c::PageZoomOut});
+}
+
+} // namespace
+
+void VorlageDesignerDoc::InstallCommands()
+{
+    BuildDesignerMenu();
+    InstallBaseCommands();
+    namespace c = command;
+    // Every command first takes over what the in-place editor holds and drops a pending kind.
+    const auto edited = [this](std::function<void()> handler) {
+        return [this, handler] {
+            if (m_view)
+                m_view->EndInPlaceEdit(true);
+            m_pending.reset();
+            handler();
+        };
+    };
+    const auto current = [this] { return !m_objects.empty() && CurrentIndex() >= 0; };
+    for (const Werkzeug& tool : kTools) {
+        const ObjektArt kind = tool.kind;
+        // A picture field needs one on the address window's form; lists have none.
+        const auto available = [this, kind] {
+            return CanAddObject() && (kind != ObjektArt::Bildfeld || m_art != VorlageArt::Liste);
+        };
+        m_commands.Add(*tool.command, {.run =
+                                           [this, kind, available] {
+                                               if (m_view)
+                                                   m_view->EndInPlaceEdit(true);
+                                               m_pending.reset();
+                                               if (available())
+                                                   m_pending = kind;
+                                           },
+                                       .enabled = available,
+                                       .checked = [this, kind] { return m_pending == kind; }});
+    }
+    m_commands.Add(c::DesignerDelete,
+                   {.run = edited([this] { RemoveSelectedObjects(); }), .enabled = current});
+    m_commands.Add(c::DesignerCut, {.run = edited([this] {
+                                        CopySelection();
+                                        RemoveSelectedObjects();
+                                    }),
+                                    .enabled = current});
+    m_commands.Add(c::DesignerCopy,
+                   {.run = edited([this] { CopySelection(); }), .enabled = current});
+    m_commands.Add(c::DesignerPaste, {.run = edited([this] { Paste(); }), .enabled = [this] {
+                                          return CanAddObject() && !ObjectClipboard().isEmpty();
+                                      }});
+    m_commands.Add(c::DesignerSelectAll, {.run = edited([this] { SelectAll(); }),
+                                          .enabled = [this] { return !m_objects.empty(); }});
+    m_commands.Add(c::BringToFront,
+                   {.run = edited([this] { BringToFront(true); }), .enabled = current});
+    m_commands.Add(c::SendToBack,
+                   {.run = edited([this] { BringToFront(false); }), .enabled = current});
+    InstallFormatCommands();
+    InstallObjectCommands();
+    m_commands.Add(c::LabelLayout, {.run = edited([this] { OnLabelLayout(); }),
+                                    .enabled = [this] { return m_art == VorlageArt::Etikett; }});
+    m_commands.Add(c::MaskGrid, {.run = edited([this] { OnGrid(); })});
+    m_commands.Add(c::ListPrint, {.run = edited([this] { OnPrint(); })});
+    m_commands.Add(c::ListPreview, {.run = edited([this] { OnPreview(); })});
+    m_commands.Add(c::Close, {.run = [this] { CloseDesigner(true); }});
+    m_commands.Add(c::CloseWindow, {.run = [this] { CloseDesigner(true); }});
+    const auto zoom = [this](int step) {
+        return [this, step] {
+            if (m_view)
+                m_view->SetZoom(step == 0 ? 100 : m_view->Zoom() + step);
+        };
+    };
+    m_commands.Add(c::PageZoomIn, {.run = edited(zoom(25)),
+                                   .enabled = [this] { return m_view && m_view->Zoom() < 250; }});
+    m_commands.Add(c::PageZoomOut, {.run = edited(zoom(-25)),
+                                    .enabled = [this] { return m_view && m_view->Zoom() > 50; }});
+    m_commands.Add(c::PageZoomOriginal, {.run = edited(zoom(0)), .checked = [this] {
+                                             return m_view && m_view->Zoom() == 100;
+                                         }});
+    m_commands.Add(c::PageZoomHeight, {.run = edited([this] {
+                                           if (m_view)
+                                               m_view->FitHeight();
+                                       })});
+    m_commands.Add(c::PageZoomWidth, {.run = edited([this] {
+                                          if (m_view)
+                                              m_view->FitWidth();
+                                      })});
+}
+
+bool VorlageDesignerDoc::PrintTo(QPrinter& printer)
+{
+    VorlageDruck druck(m_objects);
+    return druck.PrintTo(printer);
+}
+
+void VorlageDesignerDoc::OnPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    VorlageDruck druck(m_objects);
+    druck.PrintOn(printer, Window());
+}
+
+void VorlageDesignerDoc::OnPreview()
+{
+    // The preview's print button prints on the default printer without asking.
+    VorlageDruck druck(m_objects);
+    druck.ShowPrintPreview(Window(), [this] {
+        QPrinter printer(QPrinter::HighResolution);
+        VorlageDruck paper(m_objects);
+        paper.PrintOn(printer, Window(), true);
+    });
+}
+
+void VorlageDesignerDoc::InstallFormatCommands()
+{
+    namespace c = command;
+    const auto text = [this] { return CurrentText() != nullptr; };
+    const auto font = [this, text](const Command& command, const Text& step,
+                                   std::function<void(DruckSchrift&)> change,
+                                   std::function<bool(const DruckSchrift&)> ticked) {
+        m_commands.Add(command, {.run =
+                                     [this, step, change] {
+                                         if (m_view)
+                                             m_view->EndInPlaceEdit(true);
+                                         ChangeTextObjects(step, [change](Druckobjekt& object) {
+                                             change(object.font);
+                                         });
+                                     },
+                                 .enabled = text,
+                                 .checked =
+                                     [this, ticked] {
+                                         const Druckobjekt* current = CurrentText();
+                                         return current && ticked(current->font);
+                                     }});
+    };
+    const auto bold = [](const DruckSchrift& f) { return f.bold; };
+    font(
+        c::FontNormal, text::StepFont,
+        [](DruckSchrift& f) { f.bold = f.italic = f.underline = f.strikeOut = false; },
+        [](const DruckSchrift& f) { return !f.bold && !f.italic && !f.underline && !f.strikeOut; });
+    font(
+        c::FontBold, text::StepFont, [](DruckSchrift& f) { f.bold = !f.bold; }, bold);
+    font(
+        c::FontItalic, text::StepFont, [](DruckSchrift& f) { f.italic = !f.italic; },
+        [](const DruckSchrift& f) { return f.italic; });
+    font(
+        c::FontUnderline, text::StepFont, [](DruckSchrift& f) { f.underline = !f.underline; },
+        [](const DruckSchrift& f) { return f.underline; });
+    font(
+        c::FontStrikeOut, text::StepFont, [](DruckSchrift& f) { f.strikeOut = !f.strikeOut; },
+        [](const DruckSchrift& f) { return f.strikeOut; });
+    const Command* alignments[] = {&c::AlignLeft, &c::AlignCentre, &c::AlignRight,
+                                   &c::AlignJustified};
+    for (int value = 0; value < 4; ++value) {
+        m_commands.Add(*alignments[value],
+                       {.run =
+                            [this, value] {
+                                if (m_view)
+                                    m_view->EndInPlaceEdit(true);
+                                ChangeTextObjects(text::StepTextAlignment,
+                                                  [value](Druckobjekt& o) { o.alignment = value; });
+                            },
+                        .enabled = text,
+                        .checked =
+                            [this, value] {
+                                const Druckobjekt* current = CurrentText();
+                                return current && current->alignment == value;
+                            }});
+    }
+    m_commands.Add(c::TextCase, {.run =
+                                     [this] {
+                                         if (m_view)
+                                             m_view->EndInPlaceEdit(true);
+                                         OnTextCase();
+                                     },
+                                 .enabled = text});
+    const auto current = [this] { return CurrentIndex() >= 0; };
+    m_commands.Add(c::NoFill, {.run =
+                                   [this] {
+                                       const int index = CurrentIndex();
+                                       if (index < 0)
+                                           return;
+                                       const bool on = !m_objects[std::size_t(index)].object.noFill;
+                                       for (VorlageObjekt& object : m_objects) {
+                                           if (object.marked)
+                                               object.object.noFill = on;
+                                       }
+                                       MarkChanged(text::StepNoFill);
+                                   },
+                               .enabled = current,
+                               .checked =
+                                   [this] {
+                                       const int index = CurrentIndex();
+                                       return index >= 0 &&
+                                              m_objects[std::size_t(index)].object.noFill;
+                                   }});
+    const auto several = [this] { return CountSelected() > 1; };
+    m_commands.Add(c::SnapToGrid, {.run = [this] { AlignSelection(0); },
+                                   .enabled = [this] { return m_grid.snap && HasSelection(); }});
+    m_commands.Add(c::BlockLeft,
+                   {.run = [this] { AlignSelection(Qt::AlignLeft); }, .enabled = several});
+    m_commands.Add(c::BlockCentre,
+                   {.run = [this] { AlignSelection(Qt::AlignHCenter); }, .enabled = several});
+    m_commands.Add(c::BlockRight,
+                   {.run = [this] { AlignSelection(Qt::AlignRight); }, .enabled = several});
+    m_commands.Add(c::BlockTop,
+                   {.run = [this] { AlignSelection(Qt::AlignTop); }, .enabled = several});
+}
+
+const Druckobjekt* VorlageDesignerDoc::CurrentText() const
+{
+    const int index = CurrentIndex();
+    if (index < 0 || m_objects[std::size_t(index)].object.IsPicture())
+        return nullptr;
+    return &m_objects[std::size_t(index)].object;
+}
+
+void VorlageDesignerDoc::ChangeTextObjects(const Text& step,
+                                           const std::function<void(Druckobjekt&)>& change)
+{
+    bool changed = false;
+    for (VorlageObjekt& object : m_objects) {
+        if (object.marked && !object.object.IsPicture()) {
+            change(object.object);
+            changed = true;
+        }
+    }
+    if (changed)
+        MarkChanged(step);
+    else
+        ErrorFeedback(Refusal::NotPossible);
+}
+
+void VorlageDesignerDoc::AlignSelection(int how)
+{
+    if (m_view)
+        m_view->EndInPlaceEdit(true);
+    const int current = CurrentIndex();
+    if (current < 0 || !HasSelection()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    const QRect target = m_objects[std::size_t(current)].rect.normalized();
+    const int stepX = m_grid.snapHorizontal * 10, stepY = m_grid.snapVertical * 10;
+    for (VorlageObjekt& object : m_objects) {
+        if (!object.marked)
+            continue;
+        QRect& r = object.rect;
+        r = r.normalized();
+        switch (how) {
+        case Qt::AlignLeft:
+            r.moveLeft(target.left());
+            break;
+        case Qt::AlignHCenter:
+            r.moveLeft(target.left() + (target.width() - r.width()) / 2);
+            break;
+        case Qt::AlignRight:
+            r.moveLeft(target.left() + target.width() - r.width());
+            break;
+        case Qt::AlignTop:
+            r.moveTop(target.top());
+            break;
+        default:
+            if (stepX > 0 && stepY > 0)
+                r.moveTo((r.x() + stepX / 2) / stepX * stepX, (r.y() + stepY / 2) / stepY * stepY);
+            break;
+        }
+        r.moveTo(qMax(0, r.x()), qMax(0, r.y()));
+    }
+    MarkChanged(how == 0 ? text::StepSnapToGrid : text::StepBlockAlignment);
+}
+
+void VorlageDesignerDoc::OnLabelLayout()
+{
+    EtikettenLayoutDialog dialog(m_layout, Window());
+    if (dialog.exec() != QDialog::Accepted || !dialog.Changed())
+        return;
+    m_layout = dialog.Layout();
+    MarkChanged(text::LabelLayoutStep);
+}
+
+void VorlageDesignerDoc::OnGrid()
+{
+    RasterDialog dialog(Window(), DesignerArt::Format);
+    if (dialog.exec() == QDialog::Accepted)
+        m_grid = RasterEinstellungen::Load(DesignerArt::Format);
+    Refresh();
+}
+
+void VorlageDesignerDoc::OnTextCase()
+{
+    const Druckobjekt* current = CurrentText();
+    if (!current)
+        return;
+    SchreibweiseDialog dialog(Window(), current->textCase);
+    if (dialog.exec() != QDialog::Accepted || dialog.Index() == current->textCase)
+        return;
+    const int value = dialog.Index();
+    ChangeTextObjects(text::StepCase, [value](Druckobjekt& o) { o.textCase = value; });
+}

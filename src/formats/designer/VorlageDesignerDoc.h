@@ -1,0 +1,189 @@
+// The print-format designer of one address file and one kind of format (lists, labels or index
+// cards): the catalogue it edits, the format shown with its objects in drawing order, the
+// selection, the object kind the next band on the page creates, the grid, the label layout,
+// browse and edit mode, and undo snapshots after each change. It belongs to the address window
+// that opened it and closes with it.
+#pragma once
+
+#include "addressfile/formats/Formatkatalog.h"
+#include "designer/BasisDesignerDoc.h"
+#include "designer/LinealeDialog.h"
+#include "designer/RasterEinstellungen.h"
+#include "formats/EtikettenLayout.h"
+#include "formats/designer/VorlageObjekt.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class FensterDoc;
+class QPrinter;
+class VorlageDesignerRahmen;
+class VorlageDesignerView;
+
+// What the designer is doing with the format: nothing, a new one, a duplicate, a change.
+enum class Entwurfsart
+{
+    Keine = 0,
+    Neu = 1,
+    Duplikat = 2,
+    Aenderung = 3,
+};
+
+enum class Designermodus
+{
+    Keiner = 0,
+    Anzeigen = 1,
+    Editieren = 2,
+};
+
+class VorlageDesignerDoc : public BasisDesignerDoc
+{
+    Q_OBJECT
+
+public:
+    // Opens the designer of the kind for the address window; a catalogue open in a designer
+    // already is brought to the front instead (20146). False after a message.
+    static bool OpenDesigner(FensterDoc& owner, VorlageArt art);
+    // The open designers of the address window's file.
+    static std::vector<VorlageDesignerDoc*> OpenFor(const FensterDoc& owner);
+
+    ~VorlageDesignerDoc() override;
+
+    // Document
+    DocumentKind Kind() const override { return DocumentKind::FormatDesigner; }
+    QString Path() const override { return m_path; }
+    QWidget* Window() override;
+    bool CloseFile(bool ask) override { return CloseDesigner(ask); }
+
+    // Asks to save a changed format (when told to ask), remembers the format shown and closes.
+    // False when the user cancelled or the save failed.
+    bool CloseDesigner(bool ask);
+
+    VorlageArt Art() const { return m_art; }
+    const QString& FormatName() const { return m_name; }
+    Designermodus Modus() const { return m_mode; }
+    Entwurfsart Operation() const { return m_operation; }
+    bool IsChanged() const { return m_changed; }
+    void EnterBrowseMode();
+    void EnterEditMode();
+
+    std::vector<VorlageObjekt>& Objects() { return m_objects; }
+    const std::vector<VorlageObjekt>& Objects() const { return m_objects; }
+    const EtikettenLayout& Layout() const { return m_layout; }
+    const RasterEinstellungen& Grid() const { return m_grid; }
+    // The picture the page shows behind the objects; dropped with the objects.
+    const QImage& Background() const { return m_background; }
+
+    // The format of the record replaces the objects; the state Undo cannot go past.
+    void LoadFormat(const Format& format);
+    // Stores the objects under the name: into the record loaded for a change, as a new record
+    // otherwise (asking 20283 when the name is taken). The name is cut to the catalogue's length
+    // before that test. False after a message.
+    bool SaveFormat(const QString& name);
+    // Empties the format as one step that undo cannot go past.
+    void ClearFormat();
+
+    // Every change, after it was made: the document is changed, browsing turns into editing the
+    // format, and a snapshot of the new state is recorded under the step's name.
+    void MarkChanged(const Text& step);
+
+    // The kind the next band on the page creates; none while nothing is pending.
+    std::optional<ObjektArt> Pending() const { return m_pending; }
+    void SetPending(std::optional<ObjektArt> kind) { m_pending = kind; }
+    bool CanAddObject() const;
+
+    // Selection.
+    void ClearSelection();
+    bool HasSelection() const { return CountSelected() > 0; }
+    int CountSelected() const;
+    // Marks the objects lying wholly inside; the number newly marked.
+    int SelectInRect(const QRect& rect);
+    // The topmost object under the point, or -1.
+    int HitTest(QPoint point) const;
+    int CurrentIndex() const;
+    // Marks the object in addition and makes it the current one.
+    void SelectObject(int index);
+    void SelectAll();
+
+    // Keyboard work on the objects (Qt's arrow keys).
+    int FindNeighbour(int index, int key) const;
+    void SelectNextObject(int index, bool forward);
+    void MoveSelection(int key);
+    void ResizeSelection(int key);
+    void RemoveSelectedObjects();
+    void CopySelection();
+    void Paste();
+    void BringToFront(bool front);
+
+    // Changes every marked object that is not a picture, as one step; nothing when none is.
+    void ChangeTextObjects(const Text& step, const std::function<void(Druckobjekt&)>& change);
+    // The current object when it is not a picture.
+    const Druckobjekt* CurrentText() const;
+    // Moves the marked objects to the current one's left, centre, right or top edge, or to the
+    // grid (Qt's alignment flags; 0 for the grid).
+    void AlignSelection(int how);
+
+    // Prints the format's objects on one page, as the page shows them without marks.
+    bool PrintTo(QPrinter& printer);
+
+    // Repaints the page and the window's status.
+    void Refresh();
+
+signals:
+    void ContentChanged();
+
+protected:
+    void Serialize(QIODevice& archive, bool storing) override;
+    void DeleteContents() override;
+    void OnUndo() override;
+    void OnRedo() override;
+    bool DocumentChanged() const override { return m_changed; }
+
+private:
+    VorlageDesignerDoc(FensterDoc& owner, VorlageArt art, QString path);
+    bool OnOpenDocument();
+    void InstallCommands();
+    void AfterUndoStep();
+    void UpdateStatus();
+    void RemoveAllObjects();
+    QString SnapshotText() const;
+    void ReadSnapshot(const QString& text);
+    QStringList Entries() const;
+    void OnPrint();
+    void OnLabelLayout();
+    void OnGrid();
+    void OnTextCase();
+    void InstallFormatCommands();
+    void InstallObjectCommands();
+    void OnFrame();
+    void OnTextColour();
+    void OnFillColour();
+    void OnFont();
+    void OnLoadPicture();
+    void OnLoadBackground();
+    void OnRulers();
+    void OnPreview();
+
+    QPointer<FensterDoc> m_owner;
+    VorlageArt m_art;
+    QString m_path;
+    std::unique_ptr<Formatkatalog> m_catalogue;
+    Format m_loaded; // the record shown: its number and the name it had when loaded
+    QString m_name;
+    std::vector<VorlageObjekt> m_objects;
+    EtikettenLayout m_layout;
+    RasterEinstellungen m_grid;
+    QImage m_background;
+    LinealWerte m_rulers;
+    Designermodus m_mode = Designermodus::Keiner;
+    Entwurfsart m_operation = Entwurfsart::Keine;
+    bool m_changed = false;
+    std::optional<ObjektArt> m_pending;
+    QPointer<VorlageDesignerRahmen> m_frame;
+    VorlageDesignerView* m_view = nullptr;
+    bool m_closing = false;
+};

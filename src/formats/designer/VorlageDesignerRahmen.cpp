@@ -1,0 +1,68 @@
+#include "formats/designer/VorlageDesignerRahmen.h"
+
+#include "formats/designer/VorlageDesignerDoc.h"
+#include "formats/designer/VorlageDesignerView.h"
+#include "formats/designer/VorlageLineal.h"
+#include "foundation/Messages.h"
+#include "foundation/progress/BusyState.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QTimer>
+
+VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
+                                             VorlageDesignerView* view)
+    : m_document(document)
+    , m_view(view)
+{
+    auto* area = new QScrollArea(this);
+    area->setWidget(view);
+    area->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    area->setBackgroundRole(QPalette::Dark);
+    area->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    m_corner = new QWidget(page);
+    m_corner->setFixedSize(VorlageLineal::kSize, VorlageLineal::kSize);
+    m_horizontal = new VorlageLineal(Qt::Horizontal, *view, page);
+    m_vertical = new VorlageLineal(Qt::Vertical, *view, page);
+    grid->addWidget(m_corner, 0, 0);
+    grid->addWidget(m_horizontal, 0, 1);
+    grid->addWidget(m_vertical, 1, 0);
+    grid->addWidget(area, 1, 1);
+    setCentralWidget(page);
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("document-print-preview")));
+}
+
+void VorlageDesignerRahmen::ApplyRulers(const LinealWerte& rulers)
+{
+    m_horizontal->setVisible(rulers.horizontal);
+    m_vertical->setVisible(rulers.vertical);
+    m_corner->setVisible(rulers.horizontal && rulers.vertical);
+    m_horizontal->SetUnit(rulers.unit);
+    m_vertical->SetUnit(rulers.unit);
+}
+
+void VorlageDesignerRahmen::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The page first fills the width of the window.
+    if (!m_fitted) {
+        m_fitted = true;
+        QTimer::singleShot(0, m_view, [view = m_view] { view->FitWidth(); });
+    }
+}
+
+void VorlageDesignerRahmen::closeEvent(QCloseEvent* event)
+{
+    // The document destroys the window itself once it has closed.
+    event->ignore();
+    if (BusyState::Instance().IsBusy()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    m_document.CloseDesigner(true);
+}

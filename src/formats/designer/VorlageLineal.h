@@ -1,0 +1,29 @@
+// A ruler beside the print-format designer's page: ticks and numbers in inches, centimetres or
+// millimetres from the paper's edge, following the page's zoom and scrolling.
+#pragma once
+
+#include <QWidget>
+
+class VorlageDesignerView;
+
+class VorlageLineal : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kSize = 18;
+
+    VorlageLineal(Qt::Orientation orientation, VorlageDesignerView& view, QWidget* parent);
+
+    // 0 inch, 1 centimetre, 2 millimetre.
+    void SetUnit(int unit);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Qt::Orientation m_orientation;
+    VorlageDesignerView& m_view;
+    int m_unit = 1;
+};

@@ -1,0 +1,367 @@
+// The print-format designer as a user works with it: objects drawn and named with the mouse and
+// keyboard on the page, undone and redone step by step, stored in the catalogue and printed.
+
+#include "addressfile/formats/Formatkatalog.h"
+#include "formats/DruckFormat.h"
+#include "formats/Druckobjekt.h"
+#include "formats/designer/VorlageDesignerDoc.h"
+#include "formats/designer/VorlageDesignerView.h"
+#include "formats/designer/VorlageTextEdit.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Designer.h"
+#include "resources/commands/Editing.h"
+#include "resources/commands/PrintFormats.h"
+#include "resources/commands/SideWindows.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/Designer.h"
+#include "shell/Documents.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+VorlageDesignerDoc* Designer()
+{
+    const auto open = Documents::OfKind(DocumentKind::FormatDesigner);
+    return open.empty() ? nullptr : static_cast<VorlageDesignerDoc*>(open.front());
+}
+
+VorlageDesignerView& ViewOf(VorlageDesignerDoc& designer)
+{
+    return *designer.Window()->findChild<VorlageDesignerView*>();
+}
+
+void Mouse(QWidget& view, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, view.mapToGlobal(at),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&view, &event);
+}
+
+// Drags with the left button in steps, as a hand would; the points are on the paper.
+void Drag(VorlageDesignerView& view, QPoint from, QPoint to)
+{
+    const QPoint a = view.ToDevice(from), b = view.ToDevice(to);
+    Mouse(view, QEvent::MouseButtonPress, a, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        Mouse(view, QEvent::MouseMove, a + (b - a) * step / 4, Qt::LeftButton);
+    Mouse(view, QEvent::MouseButtonRelease, b, Qt::NoButton);
+}
+
+struct PdfWord
+{
+    QString text;
+    double x = 0, y = 0; // tenths of a millimetre from the paper's top left corner
+};
+
+std::vector<PdfWord> Words(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    process.waitForFinished();
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=.([0-9.]+). yMin=.([0-9.]+). [^>]*>([^<]*)<"));
+    std::vector<PdfWord> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.push_back({m.captured(3)
+                             .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                             .replace(QStringLiteral("&gt;"), QStringLiteral(">")),
+                         m.captured(1).toDouble() * 254.0 / 72.0,
+                         m.captured(2).toDouble() * 254.0 / 72.0});
+    }
+    return words;
+}
+
+class FormatDesigner : public AppFixture
+{
+protected:
+    void TearDown() override
+    {
+        if (VorlageDesignerDoc* designer = Designer())
+            designer->CloseDesigner(false);
+        QApplication::processEvents();
+        AppFixture::TearDown();
+    }
+
+    VorlageDesignerDoc& OpenEmptyCardDesigner()
+    {
+        EXPECT_TRUE(Start({WriteSample(3)}));
+        EXPECT_TRUE(Trigger(command::DesignIndexCards));
+        VorlageDesignerDoc* designer = Designer();
+        EXPECT_NE(designer, nullptr);
+        return *designer;
+    }
+    // Draws an object of the tool over the box and types its text on the page.
+    void DrawAndName(VorlageDesignerDoc& designer, const Command& tool, const QRect& box,
+                     const QString& text)
+    {
+        VorlageDesignerView& view = ViewOf(designer);
+        ASSERT_TRUE(Trigger(tool));
+        Drag(view, box.topLeft(), box.bottomRight());
+        ASSERT_GE(designer.CurrentIndex(), 0);
+        QTest::keyClick(&view, Qt::Key_Return);
+        VorlageTextEdit* editor = view.Editor();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(FormatDesigner, AFormatDrawnWithTheMousePrintsAsItLooks)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    DrawAndName(designer, command::InsertDataField, QRect(200, 300, 700, 100),
+                QStringLiteral("NACHNAME"));
+    DrawAndName(designer, command::InsertLabel, QRect(200, 800, 800, 100),
+                QStringLiteral("Mitglied"));
+    ASSERT_EQ(designer.Objects().size(), 2u);
+    EXPECT_EQ(designer.Objects()[0].object.text, QStringLiteral("NACHNAME"));
+    EXPECT_EQ(designer.Objects()[1].object.text, QStringLiteral("Mitglied"));
+
+    // Moved with the mouse, the text snaps to the 3 mm grid.
+    const QRect before = designer.Objects()[1].rect;
+    Drag(ViewOf(designer), before.center(), before.center() + QPoint(400, 600));
+    const QRect moved = designer.Objects()[1].rect;
+    EXPECT_EQ(moved.x() % 30, 0);
+    EXPECT_EQ(moved.y() % 30, 0);
+    EXPECT_GT(moved.y(), before.y() + 500);
+    EXPECT_EQ(moved.size(), before.size());
+
+    // One undo takes back the move and nothing else; redo brings it back.
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(designer.Objects()[1].rect, before);
+    EXPECT_EQ(designer.Objects()[1].object.text, QStringLiteral("Mitglied"));
+    ASSERT_TRUE(Trigger(command::Redo));
+    EXPECT_EQ(designer.Objects()[1].rect, moved);
+
+    ASSERT_TRUE(designer.SaveFormat(QStringLiteral("Mit der Maus")));
+    EXPECT_FALSE(designer.IsChanged());
+    EXPECT_EQ(designer.Modus(), Designermodus::Anzeigen);
+
+    // The catalogue holds the objects where they were drawn.
+    auto catalogue = Formatkatalog::Open(designer.Path(), Formatkatalog::Missing::Refuse);
+    ASSERT_NE(catalogue, nullptr);
+    const auto recNo = catalogue->Find(QStringLiteral("Mit der Maus"));
+    ASSERT_TRUE(recNo);
+    const DruckFormat stored = LoadDruckFormat(*catalogue->Load(*recNo));
+    catalogue.reset();
+    ASSERT_EQ(stored.elements.size(), 2u);
+    EXPECT_EQ(stored.elements[1].object.x, moved.x());
+    EXPECT_EQ(stored.elements[1].object.y, moved.y());
+
+    // The page printed to PDF shows both where they stand on the page.
+    const QString pdf = Folder() + QStringLiteral("/karte.pdf");
+    WhenShown<QFileDialog>([pdf](QFileDialog& files) {
+        files.selectFile(pdf);
+        QMetaObject::invokeMethod(&files, "accept");
+    });
+    ASSERT_TRUE(Trigger(command::ListPrint));
+    const std::vector<PdfWord> words = Words(pdf);
+    const auto find = [&](const QString& text) {
+        for (const PdfWord& word : words) {
+            if (word.text == text)
+                return word;
+        }
+        return PdfWord{};
+    };
+    const PdfWord field = find(QStringLiteral("<NACHNAME>"));
+    const PdfWord label = find(QStringLiteral("Mitglied"));
+    ASSERT_FALSE(field.text.isEmpty()) << words.size();
+    ASSERT_FALSE(label.text.isEmpty());
+    // Left edges within a millimetre of the box; the data field's frame adds its margin.
+    EXPECT_NEAR(field.x, 200, 12);
+    EXPECT_NEAR(field.y, 300, 15);
+    EXPECT_NEAR(label.x, moved.x(), 10);
+    EXPECT_NEAR(label.y, moved.y(), 15);
+    EXPECT_TRUE(Messages().Done());
+}
+
+TEST_F(FormatDesigner, KeysSizeUpTo3000OnBothAxesAndNeverBelow25)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    VorlageDesignerView& view = ViewOf(designer);
+    ASSERT_TRUE(Trigger(command::InsertLabel));
+    Drag(view, QPoint(100, 2900), QPoint(200, 2990));
+    ASSERT_EQ(designer.Objects().size(), 1u);
+    QRect& rect = designer.Objects()[0].rect;
+    // Leaving the field's place alone: an object low on an A4 page stays where it is.
+    rect = QRect(2950, 2950, 30, 30);
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(rect, QRect(2950, 2950, 50, 50));
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(&view, Qt::Key_Up, Qt::ShiftModifier);
+        QTest::keyClick(&view, Qt::Key_Left, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(rect.size(), QSize(25, 25));
+    QTest::keyClick(&view, Qt::Key_Down);
+    EXPECT_EQ(rect.topLeft(), QPoint(2950, 2951));
+}
+
+TEST_F(FormatDesigner, UndoThatRunsOutIsStillChangedUnlessBackAtTheStoredFormat)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    VorlageDesignerView& view = ViewOf(designer);
+    ASSERT_TRUE(Trigger(command::InsertLabel));
+    Drag(view, QPoint(300, 300), QPoint(600, 400));
+    ASSERT_TRUE(designer.SaveFormat(QStringLiteral("Stufen")));
+    const int x = designer.Objects()[0].rect.x();
+    // Six moves: only four older states are kept.
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_EQ(designer.Modus(), Designermodus::Editieren);
+    int undone = 0;
+    while (designer.CanUndo() && undone < 10) {
+        ASSERT_TRUE(Trigger(command::Undo));
+        ++undone;
+    }
+    EXPECT_EQ(undone, 4);
+    EXPECT_EQ(designer.Objects()[0].rect.x(), x + 2);
+    EXPECT_TRUE(designer.IsChanged());
+    EXPECT_EQ(designer.Modus(), Designermodus::Editieren);
+
+    // Back at the stored state after fewer steps than the limit: unchanged, browsing again.
+    ASSERT_TRUE(designer.SaveFormat(QStringLiteral("Stufen")));
+    QTest::keyClick(&view, Qt::Key_Down);
+    QTest::keyClick(&view, Qt::Key_Down);
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_TRUE(designer.IsChanged());
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_FALSE(designer.IsChanged());
+    EXPECT_EQ(designer.Modus(), Designermodus::Anzeigen);
+}
+
+TEST_F(FormatDesigner, ANameIsCutBeforeItIsComparedAndTheChosenRecordIsWritten)
+{
+    const QString path = WriteSample(3);
+    const QString thirty = QStringLiteral("Karteikarte mit langem Namen X");
+    ASSERT_EQ(thirty.size(), 30);
+    {
+        auto catalogue = Formatkatalog::Open(Formatkatalog::PathFor(path, KatalogArt::Karteikarte),
+                                             Formatkatalog::Missing::Create);
+        ASSERT_NE(catalogue, nullptr);
+        Druckobjekt object = NewDruckobjekt(ObjektArt::Text, VorlageArt::Karteikarte);
+        object.x = 300;
+        object.y = 300;
+        object.width = object.height = 200;
+        for (const QString& name : {thirty, QStringLiteral("Andere")})
+            ASSERT_NE(catalogue->Save({}, name, {DruckobjektEntry(object, 0)}, path).recNo, 0u);
+    }
+    SetLastFormat(KatalogArt::Karteikarte, path, QStringLiteral("Andere"));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::DesignIndexCards));
+    VorlageDesignerDoc& designer = *Designer();
+    ASSERT_EQ(designer.FormatName(), QStringLiteral("Andere"));
+    VorlageDesignerView& view = ViewOf(designer);
+    designer.SelectObject(0);
+    QTest::keyClick(&view, Qt::Key_Right);
+    ASSERT_EQ(designer.Operation(), Entwurfsart::Aenderung);
+
+    // The longer name is the other format's once cut to 30, so the question comes.
+    Messages().Expect(text::FormatNameExists, Answer::Ok);
+    ASSERT_TRUE(designer.SaveFormat(thirty + QStringLiteral(" und mehr")));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(designer.FormatName(), thirty);
+    // Saved again, the record the designer shows is written, not the first of the name.
+    QTest::keyClick(&view, Qt::Key_Right);
+    ASSERT_TRUE(designer.SaveFormat(thirty));
+
+    auto catalogue = Formatkatalog::Open(designer.Path(), Formatkatalog::Missing::Refuse);
+    ASSERT_NE(catalogue, nullptr);
+    std::vector<int> xs;
+    for (const Format& format : catalogue->List()) {
+        if (format.name == thirty)
+            xs.push_back(LoadDruckFormat(*catalogue->Load(format.recNo)).elements.at(0).object.x);
+    }
+    EXPECT_EQ(xs, (std::vector<int>{300, 302}));
+}
+
+TEST_F(FormatDesigner, TheEditorOnThePageRecordsOneStepForAChangeAndNoneOtherwise)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    VorlageDesignerView& view = ViewOf(designer);
+    DrawAndName(designer, command::InsertLabel, QRect(300, 300, 600, 100), QStringLiteral("Kunde"));
+    const int steps = designer.UndoCount();
+    // Opened and left with Enter unchanged: no step.
+    QTest::keyClick(&view, Qt::Key_Return);
+    ASSERT_NE(view.Editor(), nullptr);
+    QTest::keyClick(view.Editor(), Qt::Key_Return);
+    EXPECT_EQ(designer.UndoCount(), steps);
+    // Typing, then Escape: the text stays as it was.
+    QTest::keyClick(&view, Qt::Key_Return);
+    QTest::keyClicks(view.Editor(), QStringLiteral("xyz"));
+    QTest::keyClick(view.Editor(), Qt::Key_Escape);
+    EXPECT_EQ(designer.Objects()[0].object.text, QStringLiteral("Kunde"));
+    EXPECT_EQ(designer.UndoCount(), steps);
+    // A date cannot be edited on the page; Tab in the editor keeps the text and goes on.
+    ASSERT_TRUE(Trigger(command::InsertDateField));
+    Drag(view, QPoint(300, 600), QPoint(900, 700));
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(view.Editor(), nullptr);
+    designer.SelectObject(0);
+    QTest::keyClick(&view, Qt::Key_Return);
+    view.Editor()->selectAll();
+    QTest::keyClicks(view.Editor(), QStringLiteral("Kundin"));
+    QTest::keyClick(view.Editor(), Qt::Key_Tab);
+    EXPECT_EQ(designer.Objects()[0].object.text, QStringLiteral("Kundin"));
+    EXPECT_EQ(designer.CurrentIndex(), 1);
+    EXPECT_EQ(designer.UndoName(), text::StepCaption.Str());
+}
+
+TEST_F(FormatDesigner, CtrlDragCopiesAndTheKeysWalkBetweenObjects)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    VorlageDesignerView& view = ViewOf(designer);
+    for (const QRect& box : {QRect(300, 300, 300, 100), QRect(900, 330, 300, 100)}) {
+        ASSERT_TRUE(Trigger(command::InsertLabel));
+        Drag(view, box.topLeft(), box.bottomRight());
+    }
+    ASSERT_EQ(designer.Objects().size(), 2u);
+    // Ctrl+Left from the right object reaches the left one; nothing lies left of that.
+    QTest::keyClick(&view, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(designer.CurrentIndex(), 0);
+    QTest::keyClick(&view, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(designer.CurrentIndex(), 0);
+    // Shift+Tab on the first goes round to the last.
+    QTest::keyClick(&view, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(designer.CurrentIndex(), 1);
+
+    // A drag with Ctrl leaves the object and puts a copy where it is dropped, as one step.
+    const QRect source = designer.Objects()[1].rect;
+    const QPoint a = view.ToDevice(source.center()),
+                 b = view.ToDevice(source.center() + QPoint(0, 600));
+    QMouseEvent press(QEvent::MouseButtonPress, a, view.mapToGlobal(a), Qt::LeftButton,
+                      Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(&view, &press);
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint at = a + (b - a) * step / 4;
+        QMouseEvent move(QEvent::MouseMove, at, view.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::ControlModifier);
+        QApplication::sendEvent(&view, &move);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, b, view.mapToGlobal(b), Qt::LeftButton,
+                        Qt::NoButton, Qt::ControlModifier);
+    QApplication::sendEvent(&view, &release);
+    ASSERT_EQ(designer.Objects().size(), 3u);
+    EXPECT_EQ(designer.Objects()[1].rect, source);
+    EXPECT_GT(designer.Objects()[2].rect.y(), source.y() + 500);
+    EXPECT_EQ(designer.UndoName(), text::StepDuplicate.Str());
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(designer.Objects().size(), 2u);
+}
