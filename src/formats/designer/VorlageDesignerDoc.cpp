@@ -65,7 +65,7 @@ bool VorlageDesignerDoc::OpenDesigner(FensterDoc& owner, VorlageArt art)
 {
     const QString path = Formatkatalog::PathFor(owner.Path(), KatalogVon(art));
     if (Document* open = Documents::FindByPath(DocumentKind::FormatDesigner, path)) {
-        ShowMessageById(text::CatalogueOpenAlready, Buttons::Ok, Icon::Information);
+        ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
         if (CMainFrame* frame = CMainFrame::Instance())
             frame->Activate(*open);
         return false;
@@ -94,7 +94,7 @@ bool VorlageDesignerDoc::OnOpenDocument()
     const std::vector<Format> formats = m_catalogue->List();
     if (formats.empty()) {
         m_operation = Entwurfsart::Neu;
-        SetStatusText(0, text::NoFormatYet);
+        SetStatusText(0, text::NoFormatPresent);
         ClearFormat();
         EnterEditMode();
     } else {

@@ -221,4 +221,7 @@ inline constexpr Text NoFormatPresent{20280, u"Kein Format vorhanden."};
 inline constexpr Text DeleteFormatQuestion{20284, u"Wollen Sie wirklich das Format löschen?"};
 inline constexpr Text SaveNewFormat{20327, u"Soll der neue Format gespeichert werden?"};
 
+// The undo step of a change of capitalisation, in the table and print-format designers.
+inline constexpr Text StepCase{10157, u"groß/klein formatieren"};
+
 } // namespace text

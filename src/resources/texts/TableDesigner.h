@@ -37,7 +37,6 @@ inline constexpr Text StepNewColumn{10138, u"neue Spalte"};
 inline constexpr Text StepMoveColumns{10139, u"Spalte(n) verschieben"};
 inline constexpr Text StepAlignColumns{10140, u"Spalte(n) ausrichten"};
 inline constexpr Text StepTitleRowHeight{10141, u"Titelzeile-Höhe ändern"};
-inline constexpr Text StepCase{10157, u"groß/klein formatieren"};
 
 // Checks and questions.
 inline constexpr Text FieldNotInFile{20260, u"Feld nicht in Datei vorhanden: "};
