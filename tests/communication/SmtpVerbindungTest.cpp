@@ -1,8 +1,8 @@
 #include "communication/SmtpVerbindung.h"
 
 #include "communication/MimeNachricht.h"
-#include "communication/SmtpServer.h"
 #include "resources/texts/Communication.h"
+#include "support/SmtpServer.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "communication/SmtpServer.h"
+#include "support/SmtpServer.h"
 
 #include <QDir>
 #include <QFile>
