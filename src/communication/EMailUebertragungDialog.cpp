@@ -28,8 +28,18 @@ EMailUebertragungDialog::EMailUebertragungDialog(QWidget* parent)
     outboxForm->addRow(text::OutboxServer, m_server);
     m_format->addItems({text::OutboxFormatHtml, text::OutboxFormatText});
     outboxForm->addRow(text::OutboxFormat, m_format);
-    for (QFormLayout* form : {userForm, outboxForm})
+    // Both groups' fields start at one edge.
+    int labelWidth = 0;
+    for (QFormLayout* form : {userForm, outboxForm}) {
         form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+        for (int row = 0; row < form->rowCount(); ++row)
+            labelWidth =
+                std::max(labelWidth,
+                         form->itemAt(row, QFormLayout::LabelRole)->widget()->sizeHint().width());
+    }
+    for (QFormLayout* form : {userForm, outboxForm})
+        for (int row = 0; row < form->rowCount(); ++row)
+            form->itemAt(row, QFormLayout::LabelRole)->widget()->setMinimumWidth(labelWidth);
     m_address->setMinimumWidth(280);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -25,12 +25,7 @@ bool SendEMail(const QString& recipients, const QString& subject, const QString&
         entwurf.to << address;
     }
     QStringList paths;
-    for (const QString& piece : attachments.split(QChar(30))) {
-        QString path = piece;
-        while (!path.isEmpty() && path.back().isSpace())
-            path.chop(1);
-        if (path.isEmpty())
-            continue;
+    for (const QString& path : AttachmentPaths(attachments)) {
         if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) {
             ShowMessageText(text::AttachmentMissing.Str() + path, Buttons::Ok, Icon::Error);
             return false;

@@ -19,19 +19,6 @@ namespace {
 
 constexpr qint64 CopyBlock = 2048;
 
-QStringList Paths(const QString& attachments)
-{
-    QStringList result;
-    for (const QString& piece : attachments.split(QChar(30))) {
-        QString path = piece;
-        while (!path.isEmpty() && path.back().isSpace())
-            path.chop(1);
-        if (!path.isEmpty())
-            result << path;
-    }
-    return result;
-}
-
 zip_fileinfo EntryInfo(const QFileInfo& file)
 {
     zip_fileinfo info{};
@@ -55,6 +42,19 @@ QByteArray EntryName(const QString& path)
 }
 
 } // namespace
+
+QStringList AttachmentPaths(const QString& attachments)
+{
+    QStringList result;
+    for (const QString& piece : attachments.split(QChar(30))) {
+        QString path = piece;
+        while (!path.isEmpty() && path.back().isSpace())
+            path.chop(1);
+        if (!path.isEmpty())
+            result << path;
+    }
+    return result;
+}
 
 namespace zipname {
 
@@ -82,7 +82,7 @@ QString ZipAttachments(const QString& name, const QString& attachments)
         return {};
     }
     const QString target = folder.path() + u'/' + zipname::Safe(name) + QStringLiteral(".zip");
-    const QStringList paths = Paths(attachments);
+    const QStringList paths = AttachmentPaths(attachments);
     qint64 total = 0;
     for (const QString& path : paths) {
         const QFileInfo file(path);

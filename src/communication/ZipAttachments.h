@@ -4,11 +4,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The path of the finished archive "name.zip", or empty after a failure that the user has
 // been told of. The paths are separated by character 30; every one must be read whole, or the
 // archive is not made. Entries keep their folders without the root.
 QString ZipAttachments(const QString& name, const QString& attachments);
+
+// The paths of a list separated by character 30, each without trailing blanks, empty ones left
+// out.
+QStringList AttachmentPaths(const QString& attachments);
 
 namespace zipname {
 // The name without folder separators or "..", so that it stays a file name; "Anlagen" when

@@ -1,8 +1,12 @@
 // The mail merge in the running program: a template written to the sample's records, browsed,
 // printed into one PDF, saved combined, and sent as serial e-mail to a real SMTP server.
 #include "SampleLetter.h"
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/memo/Memo2.h"
 #include "addresswindow/FensterDoc.h"
 #include "platform/Settings.h"
+#include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Records.h"
 #include "support/ModalDriver.h"
@@ -115,8 +119,23 @@ TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
     window->SetSubject(QStringLiteral("Einladung – Grüße"));
 
     Messages().ExpectContaining(QStringLiteral("Versand teilweise durchgeführt. Es wurde(n) 2"));
-    window->SendSerial();
+    window->SendSerial(Folder() + QStringLiteral("/Rundschreiben.htm"));
     EXPECT_TRUE(Messages().Done());
+    // Each mail sent has its copy beside the chosen name, linked to its record.
+    for (const int n : {1, 2}) {
+        const QString copy = Folder() + QStringLiteral("/Rundschreiben %1.htm").arg(n);
+        QFile stored(copy);
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly)) << copy.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(stored.readAll()).contains(QStringLiteral("Betreff:")));
+    }
+    AdressTabelle& table = *Doc().Table();
+    const int memo = *table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    int linked = 0;
+    for (table.Top(); !table.AtEnd(); table.Skip(1))
+        linked +=
+            int(Memo2::Parse(cp1252::Decode(table.Record().Memo(memo))).documents.Entries().size());
+    table.GoToNumber(Doc().CurrentNumber());
+    EXPECT_EQ(linked, 2);
     ASSERT_EQ(window->Merge().Count(), 1);
     EXPECT_EQ(window->Merge().Liste().front().adresse, QStringLiteral("refused@example.org"));
 

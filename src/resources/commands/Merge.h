@@ -25,6 +25,9 @@ inline constexpr Command SendAllLetters{
 inline constexpr Command SendAllLettersZip{18841, u"Senden aller Briefe als ZIP-Datei"};
 inline constexpr Command SendSerialEMail{18029, u"Se&nden\nSerien-EMail senden", nullptr,
                                          "mail-send"};
+inline constexpr Command SendSerialAndAssign{
+    18848, u"Senden und in Adressdatei &zuordnen...\nSenden und Kopien den Adressen zuordnen",
+    nullptr, "mail-send-receive"};
 inline constexpr Command NewAttachment{18028, u"&Neu...\nAnlage hinzufügen", nullptr,
                                        "mail-attachment"};
 inline constexpr Command AttachmentsAsZip{19154, u"Senden als &ZIP-Datei\nAnlagen als ZIP-Datei",

@@ -28,6 +28,13 @@ inline constexpr Text MergeAllSent{
 inline constexpr Text MergePartlySent{
     20479, u"Versand teilweise durchgeführt. Es wurde(n) %1 E-Mails gesendet.\n%2 E-Mails konnten "
            u"nicht gesendet werden. Bitte sehen Sie die E-Mail-Adressen-Liste an und wiederholen."};
+// The lines above a serial e-mail's stored copy.
+inline constexpr Text CopySent{12542, u"Gesendet:  "};
+inline constexpr Text CopyTo{12543, u"An:  "};
+inline constexpr Text CopySubject{12544, u"Betreff:  "};
+inline constexpr Text CopyAttachments{12545, u"Anlagen:  "};
+inline constexpr Text MergeEmptyText{20342,
+                                     u"E-Mail enthält keinen Text! Wollen Sie trotzdem versenden?"};
 inline constexpr Text MergeColumnNumber{20628, u"Lfd."};
 inline constexpr Text MergeColumnAddress{20629, u"E-Mail"};
 inline constexpr Text MergeColumnName{20630, u"Name"};

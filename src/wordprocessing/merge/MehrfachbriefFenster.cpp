@@ -19,6 +19,8 @@
 #include "resources/texts/Letters.h"
 #include "resources/texts/Merge.h"
 #include "resources/texts/WordProcessor.h"
+#include "shell/Right.h"
+#include "shell/Session.h"
 #include "sidewindows/MarkedRecords.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
@@ -172,6 +174,15 @@ void MehrfachbriefFenster::BuildActions()
     bar->addSeparator();
     if (serial) {
         add(c::SendSerialEMail, [this] { SendSerial(); });
+        add(c::SendSerialAndAssign, [this] {
+            if (!Session::Current().Has(Right::Change)) {
+                ErrorFeedback(Refusal::NotAllowed);
+                return;
+            }
+            LTextFileDialog dialog(this, false, static_cast<int>(FileFormat::Html));
+            if (dialog.DoModal() && !dialog.SelectedPath().isEmpty())
+                SendSerial(dialog.SelectedPath());
+        });
         add(c::NewAttachment, [this] {
             LFileDialog dialog(true, PreviewKind::None, {}, {}, {}, {}, this);
             dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -357,9 +368,12 @@ void MehrfachbriefFenster::AddAttachment(const QString& path)
     m_anlagen->addItem(absolute);
 }
 
-void MehrfachbriefFenster::SendSerial()
+void MehrfachbriefFenster::SendSerial(const QString& kopien)
 {
     if (m_merge.Count() == 0 || BusyState::Instance().IsBusy())
+        return;
+    if (m_brief.Text().isEmpty() &&
+        ShowMessageById(text::MergeEmptyText, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;
     SerienEMailEinstellung einstellung = SerienEMailEinstellung::Lesen();
     if (einstellung.server.isEmpty() || einstellung.antwortAdresse.trimmed().isEmpty()) {
@@ -376,7 +390,8 @@ void MehrfachbriefFenster::SendSerial()
     }
     SerienEMailAuftrag auftrag{.absender = einstellung.antwortAdresse.trimmed(),
                                .betreff = m_betreff ? m_betreff->text() : QString(),
-                               .zip = m_zip};
+                               .zip = m_zip,
+                               .kopien = kopien};
     for (int row = 0; m_anlagen && row < m_anlagen->count(); ++row)
         auftrag.anlagen << m_anlagen->item(row)->text();
     const SerienEMailErgebnis ergebnis = SendeSerienEMail(m_merge, auftrag, smtp);
@@ -401,4 +416,7 @@ void MehrfachbriefFenster::SendSerial()
         FillList();
     }
     GoTo(m_merge.Aktuell());
+    // The address window shows the new copies among the record's documents.
+    if (ergebnis.kopien > 0 && m_doc && m_doc->EditState() == FensterDoc::State::Browse)
+        m_doc->ShowRecord(false);
 }

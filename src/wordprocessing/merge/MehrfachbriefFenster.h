@@ -37,7 +37,8 @@ public:
     bool SaveLetter(const QString& path, int format);
     bool SaveAll(const QString& path, int format);
     void SendLetter(bool all, bool zip);
-    void SendSerial();
+    // With a copy name, each mail sent is stored beside it and linked to its record.
+    void SendSerial(const QString& kopien = {});
     void SetSubject(const QString& subject);
     void AddAttachment(const QString& path);
 
