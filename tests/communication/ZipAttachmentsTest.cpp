@@ -1,6 +1,8 @@
 #include "communication/ZipAttachments.h"
 
+#include "communication/SerienEMailEinstellung.h"
 #include "platform/MailProgram.h"
+#include "platform/Settings.h"
 #include "resources/texts/Communication.h"
 #include "support/MessageScript.h"
 
@@ -69,4 +71,17 @@ TEST(MailProgram, RecipientsFollowTheOptionsAsArguments)
     EXPECT_EQ(
         mailprogram::Arguments(entwurf),
         QStringList({"--utf8", "--subject", "Bild", "--attach", "/tmp/x y.png", "a@example.org"}));
+}
+
+TEST(SerienEMailEinstellung, AnEmptyValueIsFilledWithoutReplacingTheStoredOne)
+{
+    qputenv("EMAIL", "standard@example.org");
+    Settings store;
+    store.SetValue(u"SerienEMail", u"Server SMTP", QStringLiteral(" mail.example.org "));
+    store.SetValue(u"SerienEMail", u"EMail", QString());
+    store.Sync();
+    const SerienEMailEinstellung read = SerienEMailEinstellung::Lesen();
+    EXPECT_EQ(read.server, QStringLiteral("mail.example.org"));
+    EXPECT_EQ(read.antwortAdresse, QStringLiteral("standard@example.org"));
+    qunsetenv("EMAIL");
 }

@@ -13,12 +13,15 @@
 #include "support/SmtpServer.h"
 #include "support/app/AppFixture.h"
 #include "wordprocessing/formats/FileFormat.h"
+#include "wordprocessing/merge/BriefeZusammenfassen.h"
 #include "wordprocessing/merge/Einzelbrief.h"
 #include "wordprocessing/merge/MehrfachbriefDialog.h"
 #include "wordprocessing/merge/MehrfachbriefDruck.h"
 #include "wordprocessing/merge/MehrfachbriefFenster.h"
+#include "wordprocessing/merge/SerienEMail.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QPrinter>
 #include <QProcess>
@@ -78,6 +81,15 @@ TEST_F(Merge, LettersToEveryRecordArePrintedAndSavedInOrder)
         from = std::max(from, at);
     }
 
+    // An empty range gives no letter, and nothing to print or combine.
+    Mehrfachbrief empty(Doc(), Mehrfachbrief::Art::Briefe);
+    QString fehler;
+    ASSERT_TRUE(empty.SetVorlage(merge.Vorlage(), fehler));
+    empty.SetBereich(RecordRange(Datenbereich::Gefundene, {}));
+    EXPECT_EQ(empty.Count(), 0);
+    EXPECT_FALSE(BriefeZusammenfassen(empty, Folder() + QStringLiteral("/leer.htm"), 6, fehler));
+    EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral("/leer.htm")));
+
     // Deleting a letter takes that recipient out, whatever the list's order.
     const QString third = merge.Name(2);
     merge.Entfernen({2});
@@ -119,6 +131,8 @@ TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
     window->SetSubject(QStringLiteral("Einladung – Grüße"));
 
     Messages().ExpectContaining(QStringLiteral("Versand teilweise durchgeführt. Es wurde(n) 2"));
+    EXPECT_EQ(KopieName(QStringLiteral("/a.htm/Rund.schreiben.htm"), 2),
+              QStringLiteral("/a.htm/Rund.schreiben 2.htm"));
     window->SendSerial(Folder() + QStringLiteral("/Rundschreiben.htm"));
     EXPECT_TRUE(Messages().Done());
     // Each mail sent has its copy beside the chosen name, linked to its record.
