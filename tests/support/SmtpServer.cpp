@@ -2,13 +2,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 
 namespace {
 // Debian's Python modules belong to Debian's own interpreter.
 const QString Python = QStringLiteral("/usr/bin/python3");
-const QString Script = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/smtp_server.py";
+const QString Script = QStringLiteral(TOLVARIN_TEST_DATA "/smtp_server.py");
 } // namespace
 
 SmtpServer::SmtpServer()
