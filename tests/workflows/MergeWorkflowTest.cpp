@@ -104,6 +104,9 @@ TEST_F(Merge, LettersToEveryRecordArePrintedAndSavedInOrder)
     const QString html = QString::fromUtf8(file.readAll());
     EXPECT_FALSE(html.contains(third.section(u',', 0, 0)));
     EXPECT_EQ(html.count(QStringLiteral("page-break-before")), 3);
+    // Refreshing reads the range again: the deleted letter is back.
+    window->Refresh();
+    EXPECT_EQ(merge.Count(), 5);
     window->close();
 }
 

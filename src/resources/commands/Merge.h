@@ -22,7 +22,10 @@ inline constexpr Command SaveAllLetters{
     "document-save-all"};
 inline constexpr Command SendAllLetters{
     18839, u"Senden aller &Briefe\nAlle Briefe als E-Mail senden", nullptr, "mail-send"};
-inline constexpr Command SendAllLettersZip{18841, u"Senden aller Briefe als ZIP-Datei"};
+inline constexpr Command SendAllLettersZip{18841, u"Senden aller Briefe als ZIP-Datei", nullptr,
+                                           "package-x-generic"};
+inline constexpr Command OpenLetterTemplate{57601, u"Briefvorlage ö&ffnen...\nAndere Vorlage",
+                                            "Ctrl+O", "document-open"};
 inline constexpr Command SendSerialEMail{18029, u"Se&nden\nSerien-EMail senden", nullptr,
                                          "mail-send"};
 inline constexpr Command SendSerialAndAssign{

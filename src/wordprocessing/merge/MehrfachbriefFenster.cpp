@@ -14,6 +14,7 @@
 #include "platform/TempFolder.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Merge.h"
+#include "resources/commands/Records.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Communication.h"
 #include "resources/texts/Letters.h"
@@ -69,6 +70,7 @@ MehrfachbriefFenster* MehrfachbriefFenster::Open(FensterDoc& doc, Mehrfachbrief:
             ShowMessageText(fehler, Buttons::Ok, Icon::Error);
             continue;
         }
+        window->m_bereich = dialog.Choice();
         window->m_merge.SetBereich(*range);
         if (window->m_merge.Count() == 0) {
             delete window;
@@ -154,6 +156,13 @@ void MehrfachbriefFenster::BuildActions()
         bar->addAction(action);
         return action;
     };
+    add(c::OpenLetterTemplate, [this] {
+        LTextFileDialog dialog(this, true, static_cast<int>(FileFormat::Brief), false, true);
+        if (dialog.DoModal() && !dialog.SelectedPath().isEmpty())
+            SwitchTemplate(dialog.SelectedPath());
+    });
+    add(c::Refresh, [this] { Refresh(); });
+    bar->addSeparator();
     add(c::FirstLetter, [this] { GoTo(0); });
     add(c::PreviousLetter, [this] { GoTo(m_merge.Aktuell() - 1); });
     add(c::NextLetter, [this] { GoTo(m_merge.Aktuell() + 1); });
@@ -276,6 +285,43 @@ void MehrfachbriefFenster::DeleteSelected()
     DropCombined();
     FillList();
     GoTo(m_merge.Aktuell());
+}
+
+void MehrfachbriefFenster::Refresh()
+{
+    if (!m_doc || BusyState::Instance().IsBusy())
+        return;
+    const auto range = RangeOf(*m_doc, m_bereich);
+    if (!range)
+        return;
+    m_merge.SetBereich(*range);
+    DropCombined();
+    FillList();
+    GoTo(m_merge.Aktuell());
+}
+
+bool MehrfachbriefFenster::SwitchTemplate(const QString& path)
+{
+    if (CheckFileFormat(path).format != FileFormat::Brief) {
+        ShowMessageById(text::MergeNotTemplate);
+        return false;
+    }
+    const QString old = m_merge.Vorlage();
+    QString fehler;
+    if (!m_merge.SetVorlage(path, fehler)) {
+        ShowMessageText(fehler, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    if (m_merge.Pruefen() == platzhalter::Ergebnis::Leer &&
+        ShowMessageById(text::NoMergeFields, Buttons::YesNo, Icon::Question) != Answer::Yes) {
+        m_merge.SetVorlage(old, fehler);
+        return false;
+    }
+    TextverarbeitungDoc::AddRecentFile(path);
+    DropCombined();
+    UpdateTitle();
+    GoTo(m_merge.Aktuell());
+    return true;
 }
 
 void MehrfachbriefFenster::PrintAll()

@@ -33,6 +33,10 @@ public:
     void GoTo(int i);
     void FillList();
 
+    // Reads the records of the range again, as they are now.
+    void Refresh();
+    // Another template for the same letters; false after a message.
+    bool SwitchTemplate(const QString& path);
     void PrintAll();
     bool SaveLetter(const QString& path, int format);
     bool SaveAll(const QString& path, int format);
@@ -58,5 +62,6 @@ private:
     QLineEdit* m_betreff = nullptr;
     QListWidget* m_anlagen = nullptr;
     bool m_zip = false;
+    Datenbereich m_bereich = Datenbereich::Alle;
     QString m_kombiniert; // the combined letters last sent, until the letters change
 };
