@@ -2,6 +2,7 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
+#include "communication/SendEMail.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/filedialogs/LPictureFileDialog.h"
@@ -384,6 +385,17 @@ void BildDoc::InstallCommands()
                        ShowPicture();
                    }));
     m_commands.Add(c::PictureZoomActual, step([this] { ZoomTo(100); }));
+    // A picture goes by mail as its file, so a changed one is saved first.
+    const auto send = [this](bool zip) {
+        if (m_picture.IsModified() && !OnSave())
+            return;
+        SendEMail({}, text::PictureSubject, {}, m_path, zip);
+    };
+    const auto stored = [this] { return HasImage() && !m_path.isEmpty(); };
+    m_commands.Add(c::SendPicture,
+                   {.run = [=] { send(false); }, .enabled = stored, .needs = Right::Export});
+    m_commands.Add(c::SendPictureZip,
+                   {.run = [=] { send(true); }, .enabled = stored, .needs = Right::Export});
     m_commands.Add(c::PicturePrint,
                    {.run = [this] { OnPrint(1, false); }, .enabled = image, .needs = Right::Print});
     m_commands.Add(c::PicturePoster,

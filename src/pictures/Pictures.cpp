@@ -40,6 +40,7 @@ void InstallMenus()
                    {E::Item(c::PictureOpen), E::Item(c::PictureSave), E::Item(c::PictureSaveAs),
                     E::Item(c::Close), E::Separator(), E::Item(c::PicturePreview),
                     E::Item(c::PicturePrint), E::Item(c::PicturePoster), E::Separator(),
+                    E::Item(c::SendPicture), E::Item(c::SendPictureZip), E::Separator(),
                     E::Item(c::PicturePropertiesWindow), E::Separator(),
                     E::Anchor(QStringLiteral("Datei.Zuletzt")), E::Item(c::Exit)}),
         E::Submenu(kMenuEdit, QStringLiteral("Bearbeiten"),

@@ -8,6 +8,7 @@
 #include "wordprocessing/frame/TextverarbeitungBefehle.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/merge/BriefKommandos.h"
+#include "wordprocessing/merge/MehrfachbriefKommandos.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void InstallWordProcessing()
         letters = true;
         FensterDoc::AddFeature([](FensterDoc& doc) { briefkommandos::Install(doc); });
         FensterDoc::AddCloseCheck(briefkommandos::CloseTexts);
+        FensterDoc::AddFeature([](FensterDoc& doc) { mehrfachbrief::Install(doc); });
     }
     Openers::Set(DocumentKind::WordProcessor, [](const QString& path) {
         return TextverarbeitungDoc::OpenInWindow(

@@ -1,12 +1,14 @@
-// benchmark [N] [window|backup [FILE]]: makes N address-like records (default 1,000,000) and runs
-// each job on our engine and on SQLite, checking that both give the same answers; then times
+// benchmark [N] [window|merge|backup [FILE]]: makes N address-like records (default 1,000,000) and
+// runs each job on our engine and on SQLite, checking that both give the same answers; then times
 // opening and browsing the sample address file of N records against one of 1,000, backs it up
-// against gzip -6, and imports up to 100,000 lines of text. One line per job: name, our seconds,
+// against gzip -6, imports up to 100,000 lines of text and prints 1,000 merged letters against
+// 100. One line per job: name, our seconds,
 // the peer's seconds, and the ratio of the two.
 #include "AddressData.h"
 #include "AddressFileJobs.h"
 #include "BackupJob.h"
 #include "ImportJob.h"
+#include "MergeJob.h"
 #include "SqlitePeer.h"
 #include "TableJobs.h"
 #include "dbase/CaseMap.h"
@@ -16,6 +18,7 @@
 #include "dbase/TableRecords.h"
 
 #include <QApplication>
+#include <QProcess>
 
 #include <chrono>
 #include <cstdio>
@@ -114,6 +117,11 @@ int main(int argc, char** argv)
     // backup of the sample of N records, or of the address file FILE after it.
     if (argc > 2 && std::string(argv[2]) == "window") {
         RunAddressFileJobs(folder, count, Line);
+        return g_mismatch ? 1 : 0;
+    }
+    // "benchmark N merge": the mail merge alone, in the running program.
+    if (argc > 2 && std::string(argv[2]) == "merge") {
+        RunMergeJob(folder, Line);
         return g_mismatch ? 1 : 0;
     }
     if (argc > 2 && std::string(argv[2]) == "backup") {
@@ -219,5 +227,14 @@ int main(int argc, char** argv)
     RunAddressFileJobs(folder, count, Line);
     RunBackupJob(folder, folder + "/gross/Kunden.tvn", Line);
     RunImportJob(folder, std::min<std::uint32_t>(count, 100000), Line);
+    // The mail merge starts the program, so it runs in a process of its own.
+    std::fflush(stdout);
+    QProcess merge;
+    merge.setProcessChannelMode(QProcess::ForwardedChannels);
+    merge.start(QCoreApplication::applicationFilePath(),
+                {QString::number(count), QStringLiteral("merge")});
+    if (!merge.waitForFinished(-1) || merge.exitStatus() != QProcess::NormalExit ||
+        merge.exitCode() != 0)
+        g_mismatch = true;
     return g_mismatch ? 1 : 0;
 }

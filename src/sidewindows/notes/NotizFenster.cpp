@@ -7,6 +7,7 @@
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
+#include "communication/SendEMail.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
@@ -216,12 +217,7 @@ void NotizFenster::Run(int id)
         const QString notes = m_edit->toPlainText();
         if (notes.trimmed().isEmpty() || !m_doc.QuerySaveRecord())
             return;
-        QUrl url(QStringLiteral("mailto:") + RoleText(m_doc.View(), 22));
-        QUrlQuery query;
-        query.addQueryItem(QStringLiteral("subject"), text::NotesSubject);
-        query.addQueryItem(QStringLiteral("body"), notes);
-        url.setQuery(query);
-        QDesktopServices::openUrl(url);
+        SendEMail(RoleText(m_doc.View(), 22), text::NotesSubject, notes, {}, false);
     } else if (id == command::NotesSpeak.id) {
         const QString notes = m_edit->toPlainText();
         if (!notes.trimmed().isEmpty() && m_doc.QuerySaveRecord())

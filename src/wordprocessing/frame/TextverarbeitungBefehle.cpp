@@ -28,6 +28,7 @@
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/frame/TextDruck.h"
 #include "wordprocessing/frame/TextInhalt.h"
+#include "wordprocessing/frame/TextSenden.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/frame/TextverarbeitungRahmen.h"
 
@@ -800,4 +801,5 @@ void InstallTextCommands(TextverarbeitungDoc& doc)
     InstallTableCommands(doc);
     InstallPageCommands(doc);
     InstallContentCommands(doc);
+    InstallSendCommands(doc);
 }

@@ -1,0 +1,104 @@
+#include "communication/EMailUebertragungDialog.h"
+
+#include "communication/SerienEMailEinstellung.h"
+#include "foundation/Messages.h"
+#include "platform/Settings.h"
+#include "resources/texts/Communication.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+EMailUebertragungDialog::EMailUebertragungDialog(QWidget* parent)
+    : LDialog(parent)
+    , m_address(new QLineEdit(this))
+    , m_server(new QLineEdit(this))
+    , m_format(new QComboBox(this))
+{
+    setWindowTitle(text::OutboxTitle);
+    auto* user = new QGroupBox(text::OutboxUserGroup, this);
+    auto* userForm = new QFormLayout(user);
+    userForm->addRow(text::OutboxReplyAddress, m_address);
+    auto* outbox = new QGroupBox(text::OutboxServerGroup, this);
+    auto* outboxForm = new QFormLayout(outbox);
+    outboxForm->addRow(text::OutboxServer, m_server);
+    m_format->addItems({text::OutboxFormatHtml, text::OutboxFormatText});
+    outboxForm->addRow(text::OutboxFormat, m_format);
+    // Both groups' fields start at one edge.
+    int labelWidth = 0;
+    for (QFormLayout* form : {userForm, outboxForm}) {
+        form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+        for (int row = 0; row < form->rowCount(); ++row)
+            labelWidth =
+                std::max(labelWidth,
+                         form->itemAt(row, QFormLayout::LabelRole)->widget()->sizeHint().width());
+    }
+    for (QFormLayout* form : {userForm, outboxForm})
+        for (int row = 0; row < form->rowCount(); ++row)
+            form->itemAt(row, QFormLayout::LabelRole)->widget()->setMinimumWidth(labelWidth);
+    m_address->setMinimumWidth(280);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    auto* search = buttons->addButton(text::OutboxSearch, QDialogButtonBox::ActionRole);
+    search->setAutoDefault(false);
+    connect(search, &QPushButton::clicked, this, &EMailUebertragungDialog::OnSearch);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(user);
+    layout->addWidget(outbox);
+    layout->addWidget(buttons);
+
+    const SerienEMailEinstellung stored = SerienEMailEinstellung::Lesen();
+    m_address->setText(stored.antwortAdresse);
+    m_server->setText(stored.server);
+}
+
+void EMailUebertragungDialog::UpdateControls()
+{
+    m_ok->setEnabled(!m_server->text().isEmpty());
+}
+
+void EMailUebertragungDialog::accept()
+{
+    const QString server = m_server->text().trimmed();
+    if (server.isEmpty()) {
+        ShowMessageById(text::NoSmtpServer);
+        m_server->setFocus();
+        return;
+    }
+    if (!SerienEMailEinstellung{m_address->text(), server}.Schreiben()) {
+        ReportFileError(FileProblem::Other, Settings::FileName(Settings::Scope::User));
+        return;
+    }
+    LDialog::accept();
+}
+
+void EMailUebertragungDialog::OnSearch()
+{
+    const QString address = DefaultReplyAddress();
+    const QString server = DefaultSmtpServer();
+    if (server.isEmpty()) {
+        ShowMessageById(text::SmtpServerNotFound);
+        m_server->setFocus();
+        return;
+    }
+    if (address.isEmpty()) {
+        m_server->setText(server);
+        ShowMessageById(text::ReplyAddressNotFound);
+        m_address->setFocus();
+        return;
+    }
+    if (address == m_address->text() && server == m_server->text()) {
+        ShowMessageById(text::SettingsCurrent, Buttons::Ok, Icon::Information);
+        return;
+    }
+    m_address->setText(address);
+    m_server->setText(server);
+}

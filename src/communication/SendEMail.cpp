@@ -1,0 +1,50 @@
+#include "communication/SendEMail.h"
+
+#include "communication/EMailAdresse.h"
+#include "communication/ZipAttachments.h"
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "platform/MailProgram.h"
+#include "resources/texts/Communication.h"
+
+#include <QFileInfo>
+
+bool SendEMail(const QString& recipients, const QString& subject, const QString& text,
+               const QString& attachments, bool zip)
+{
+    if (mailprogram::Program().isEmpty()) {
+        ShowMessageById(text::NoMailProgram);
+        return false;
+    }
+    mailprogram::Entwurf entwurf{.subject = subject, .body = text};
+    for (const QString& address : emailadresse::Split(recipients)) {
+        if (!emailadresse::IsSafe(address)) {
+            ShowMessageText(text::RecipientRefused.Str() + address, Buttons::Ok, Icon::Warning);
+            return false;
+        }
+        entwurf.to << address;
+    }
+    QStringList paths;
+    for (const QString& path : AttachmentPaths(attachments)) {
+        if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) {
+            ShowMessageText(text::AttachmentMissing.Str() + path, Buttons::Ok, Icon::Error);
+            return false;
+        }
+        paths << QFileInfo(path).absoluteFilePath();
+    }
+    if (zip && !paths.isEmpty()) {
+        const QString name =
+            subject.isEmpty() ? QFileInfo(paths.front()).completeBaseName() : subject;
+        const QString archive = ZipAttachments(name, paths.join(QChar(30)));
+        if (archive.isEmpty())
+            return false;
+        paths = {archive};
+    }
+    entwurf.attachments = paths;
+    LWaitCursor wait;
+    if (mailprogram::Compose(entwurf) != mailprogram::Ergebnis::Gestartet) {
+        ShowMessageById(text::MailProgramFailed, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,41 @@
+// Commands of the mail-merge window: moving between letters, printing, saving and sending them,
+// and the serial e-mail's attachments and outbox.
+#pragma once
+
+#include "resources/Command.h"
+
+namespace command {
+
+inline constexpr Command FirstLetter{18832, u"&Erster\nErster Brief", "Ctrl+Home", "go-first"};
+inline constexpr Command PreviousLetter{18833, u"&Vorheriger\nVorheriger Brief", "Ctrl+PgUp",
+                                        "go-previous"};
+inline constexpr Command NextLetter{18834, u"&Nächster\nNächster Brief", "Ctrl+PgDown", "go-next"};
+inline constexpr Command LastLetter{18835, u"&Letzter\nLetzter Brief", "Ctrl+End", "go-last"};
+inline constexpr Command DeleteLetter{18836, u"Löschen\nBrief aus der Liste nehmen", nullptr,
+                                      "list-remove"};
+inline constexpr Command PrintAllLetters{23201, u"D&rucken alle Briefe\nAlle Briefe drucken",
+                                         "Ctrl+P", "document-print"};
+inline constexpr Command SaveLetterAs{57604, u"Speichern &als...\nDiesen Brief speichern", nullptr,
+                                      "document-save-as"};
+inline constexpr Command SaveAllLetters{
+    18842, u"S&peichern aller Briefe als...\nAlle Briefe in einem Dokument speichern", nullptr,
+    "document-save-all"};
+inline constexpr Command SendAllLetters{
+    18839, u"Senden aller &Briefe\nAlle Briefe als E-Mail senden", nullptr, "mail-send"};
+inline constexpr Command SendAllLettersZip{18841, u"Senden aller Briefe als ZIP-Datei", nullptr,
+                                           "package-x-generic"};
+inline constexpr Command OpenLetterTemplate{57601, u"Briefvorlage ö&ffnen...\nAndere Vorlage",
+                                            "Ctrl+O", "document-open"};
+inline constexpr Command SendSerialEMail{18029, u"Se&nden\nSerien-EMail senden", nullptr,
+                                         "mail-send"};
+inline constexpr Command SendSerialAndAssign{
+    18848, u"Senden und in Adressdatei &zuordnen...\nSenden und Kopien den Adressen zuordnen",
+    nullptr, "mail-send-receive"};
+inline constexpr Command NewAttachment{18028, u"&Neu...\nAnlage hinzufügen", nullptr,
+                                       "mail-attachment"};
+inline constexpr Command AttachmentsAsZip{19154, u"Senden als &ZIP-Datei\nAnlagen als ZIP-Datei",
+                                          nullptr, "package-x-generic"};
+inline constexpr Command OutboxSettings{19153, u"&Postausgang Einstellungen...\nPostausgang",
+                                        nullptr, "preferences-system-network"};
+
+} // namespace command

@@ -1,0 +1,55 @@
+// Texts of sending e-mail: the mail program, zipped attachments, the outbox settings and the
+// SMTP dialogue of the serial e-mail.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+// The mail program
+inline constexpr Text NoMailProgram{
+    20477, u"Kein E-Mail-Programm eingerichtet! Keine E-Mails können versendet werden."};
+inline constexpr Text MailProgramFailed{20478,
+                                        u"Das E-Mail-Programm konnte nicht gestartet werden!"};
+inline constexpr Text RecipientRefused{
+    20600, u"Die E-Mail-Adresse enthält unzulässige Zeichen und wird nicht verwendet:\n"};
+inline constexpr Text AttachmentMissing{20601,
+                                        u"Die Anlage kann nicht gelesen werden. Die E-Mail wird "
+                                        u"nicht versendet:\n"};
+
+// Zipped attachments
+inline constexpr Text NoTempFolder{20215,
+                                   u"Das temporäre Verzeichnis konnte nicht ermittelt werden!"};
+
+// The outbox settings
+inline constexpr Text OutboxTitle{16660, u"E-Mail-Übertragung"};
+inline constexpr Text OutboxUserGroup{20602, u"Benutzerinfo"};
+inline constexpr Text OutboxReplyAddress{20603, u"A&ntwortadresse:"};
+inline constexpr Text OutboxServerGroup{20604, u"Postausgang"};
+inline constexpr Text OutboxServer{20605, u"&Server (SMTP):"};
+inline constexpr Text OutboxFormat{20606, u"Senden in &Format:"};
+inline constexpr Text OutboxFormatHtml{20607, u"HTML"};
+inline constexpr Text OutboxFormatText{20608, u"Nur Text"};
+inline constexpr Text OutboxSearch{20609, u"Su&chen"};
+inline constexpr Text NoSmtpServer{20510, u"SMTP-Servername nicht vorhanden. Bitte korrigieren."};
+inline constexpr Text SettingsCurrent{20511, u"Die Einstellungen sind aktuell."};
+inline constexpr Text SmtpServerNotFound{20513, u"SMTP-Servername nicht gefunden."};
+inline constexpr Text ReplyAddressNotFound{20514, u"Antwortadresse nicht gefunden."};
+
+// The SMTP dialogue; the first four follow the code of the reply that was not expected.
+inline constexpr Text SmtpServerError{20610, u"SMTP Server Fehler"};
+inline constexpr Text SmtpNotAvailable{20611, u"SMTP Server nicht verfügbar"};
+inline constexpr Text SmtpNotReadyForData{20612, u"SMTP Server nicht fertig die Daten zu lesen"};
+inline constexpr Text SmtpSessionNotEnded{20613,
+                                          u"Die Sitzung wurde nicht vom SMTP Server beendigt"};
+inline constexpr Text SmtpSocketError{20614, u"Socket Fehler"};
+inline constexpr Text SmtpCannotConnect{20615, u"Serveranschluß zur Zeit nicht möglich"};
+inline constexpr Text SmtpNoGreeting{20616, u"Server antwortet nicht."};
+inline constexpr Text SmtpNotConnected{20617, u"Anschluß wird benötigt"};
+inline constexpr Text SmtpNoRecipient{20618, u"Kein Empfänger"};
+inline constexpr Text SmtpTimeOut{20619, u"Zeitüberschreitung: Der SMTP Server antwortet nicht."};
+inline constexpr Text SmtpBadAddress{20620, u"Unzulässige E-Mail-Adresse"};
+inline constexpr Text SmtpNoRecipientAccepted{20621,
+                                              u"Der SMTP Server hat keinen Empfänger angenommen"};
+
+} // namespace text

@@ -1,0 +1,43 @@
+// Texts of the mail merge: letters of one template to a range of records, and the serial
+// e-mail.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+inline constexpr Text MergeLettersCaption{6001, u"Mehrfachbrief..."};
+inline constexpr Text MergeLettersTitle{12405, u"Mehrfachbrief: "};
+inline constexpr Text MergeSerialTitle{12533, u"Serien-EMail: "};
+inline constexpr Text MergeCombineCaption{12406, u"Mehrfachbrief zusammenfassen... "};
+inline constexpr Text MergeCombineLabel{12407, u"Bisher bearbeitet:"};
+inline constexpr Text MergeTemplateLabel{20622, u"&Vorlage:"};
+inline constexpr Text MergeSubjectLabel{20623, u"&Betreff:"};
+inline constexpr Text MergeAttachmentsLabel{20624, u"&Anlagen:"};
+inline constexpr Text MergeSendingCaption{20625, u"Serien-EMail senden..."};
+inline constexpr Text MergeSendingLabel{20626, u"Bisher gesendet:"};
+inline constexpr Text MergeNotTemplate{20360, u"Die Datei ist keine Brief/EMail Vorlage-Datei!"};
+inline constexpr Text MergeNoEMailField{
+    20340, u"Die Datei enthält kein Feld mit Eigenschaft EMAIL. Benutzen Sie bitte den "
+           u"Maskendesigner um die Eigenschaft zu setzen und wiederholen."};
+inline constexpr Text MergeNoAddresses{20520, u"Keine EMails-Adressen gefunden!"};
+inline constexpr Text MergeNoLetters{20627, u"Der Datenbereich enthält keinen Datensatz."};
+inline constexpr Text MergeNothingSent{20343, u"Kein E-Mail wurde versendet!"};
+inline constexpr Text MergeAllSent{
+    20344, u"Versand erfolgreich durchgeführt. Es wurde(n) %1 E-Mails gesendet."};
+inline constexpr Text MergePartlySent{
+    20479, u"Versand teilweise durchgeführt. Es wurde(n) %1 E-Mails gesendet.\n%2 E-Mails konnten "
+           u"nicht gesendet werden. Bitte sehen Sie die E-Mail-Adressen-Liste an und wiederholen."};
+// The lines above a serial e-mail's stored copy.
+inline constexpr Text CopySent{12542, u"Gesendet:  "};
+inline constexpr Text CopyTo{12543, u"An:  "};
+inline constexpr Text CopySubject{12544, u"Betreff:  "};
+inline constexpr Text CopyAttachments{12545, u"Anlagen:  "};
+inline constexpr Text MergeEmptyText{20342,
+                                     u"E-Mail enthält keinen Text! Wollen Sie trotzdem versenden?"};
+inline constexpr Text MergeColumnNumber{20628, u"Lfd."};
+inline constexpr Text MergeColumnAddress{20629, u"E-Mail"};
+inline constexpr Text MergeColumnName{20630, u"Name"};
+inline constexpr Text MergeColumnProblem{20631, u"Hinweis"};
+
+} // namespace text

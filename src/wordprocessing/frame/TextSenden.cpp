@@ -1,0 +1,48 @@
+#include "wordprocessing/frame/TextSenden.h"
+
+#include "communication/SendEMail.h"
+#include "foundation/Messages.h"
+#include "platform/TempFolder.h"
+#include "resources/commands/WordProcessor.h"
+#include "resources/texts/Communication.h"
+#include "shell/Right.h"
+#include "wordprocessing/formats/FileFormat.h"
+#include "wordprocessing/frame/TextverarbeitungDoc.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+void Send(TextverarbeitungDoc& doc, bool zip)
+{
+    // A text without a file of its own (a new text, a letter) goes as a Word document.
+    QString name = QFileInfo(doc.Path()).fileName();
+    FileFormat format = FormatForExtension(name);
+    if (name.isEmpty() || format == FileFormat::Unknown || format == FileFormat::Brief) {
+        name = (name.isEmpty() ? QStringLiteral("Brief") : QFileInfo(name).completeBaseName()) +
+               QStringLiteral(".doc");
+        format = FileFormat::Word;
+    }
+    QTemporaryDir folder(TempFolder::Path() + QStringLiteral("/send-XXXXXX"));
+    const QString path = folder.filePath(name);
+    QString fehler;
+    if (!folder.isValid() || !doc.Text().Save(path, static_cast<int>(format), fehler)) {
+        ShowMessageText(fehler.isEmpty() ? text::NoTempFolder.Str() : fehler, Buttons::Ok,
+                        Icon::Error);
+        return;
+    }
+    // The mail program reads the file after this returns; the folder goes when the program ends.
+    folder.setAutoRemove(false);
+    SendEMail({}, {}, {}, path, zip);
+}
+
+} // namespace
+
+void InstallSendCommands(TextverarbeitungDoc& doc)
+{
+    doc.Commands().Add(command::SendText,
+                       {.run = [&doc] { Send(doc, false); }, .needs = Right::Export});
+    doc.Commands().Add(command::SendTextZip,
+                       {.run = [&doc] { Send(doc, true); }, .needs = Right::Export});
+}

@@ -1,0 +1,173 @@
+#include "wordprocessing/merge/Mehrfachbrief.h"
+
+#include "addressfile/AdressTabelle.h"
+#include "addresswindow/FensterDoc.h"
+#include "platform/Windows1252.h"
+#include "resources/texts/AddressWindow.h"
+#include "wordprocessing/document/TextDokument.h"
+#include "wordprocessing/merge/Einzelbrief.h"
+
+#include <QSet>
+
+Mehrfachbrief::Mehrfachbrief(FensterDoc& adressen, Art art)
+    : m_adressen(adressen)
+    , m_art(art)
+{}
+
+bool Mehrfachbrief::SetVorlage(const QString& path, QString& fehler)
+{
+    TextDokument probe;
+    if (!probe.Load(path, fehler))
+        return false;
+    m_vorlage = path;
+    return true;
+}
+
+QStringList Mehrfachbrief::EMailFelder() const
+{
+    QStringList felder;
+    for (const MaskObject& object : m_adressen.Mask()) {
+        if (object.IsFieldObject() && object.role == 22 && !object.field.isEmpty() &&
+            !felder.contains(object.field, Qt::CaseInsensitive))
+            felder << object.field;
+    }
+    return felder;
+}
+
+bool Mehrfachbrief::Lese(std::uint32_t recNo, QString* fehler) const
+{
+    AdressTabelle* table = m_adressen.Table();
+    if (!table)
+        return false;
+    if (const dbase::Error error = table->GoToRecNo(recNo); error || table->Record().Deleted()) {
+        if (fehler)
+            *fehler = error ? text::PositioningError.Str() : text::RecordDeletedMeanwhile.Str();
+        return false;
+    }
+    return true;
+}
+
+QString Mehrfachbrief::AdresseDesSatzes() const
+{
+    AdressTabelle& table = *m_adressen.Table();
+    for (const QString& feld : EMailFelder()) {
+        const auto index = table.FieldIndex(feld);
+        if (!index)
+            continue;
+        const QString text = cp1252::Decode(table.Record().Text(*index)).trimmed();
+        if (!text.isEmpty() && text.contains(u'@'))
+            return text;
+    }
+    return {};
+}
+
+QString Mehrfachbrief::FeldMitRolle(int role) const
+{
+    AdressTabelle& table = *m_adressen.Table();
+    for (const MaskObject& object : m_adressen.Mask()) {
+        if (!object.IsFieldObject() || object.role != role || object.InSecondaryDialog())
+            continue;
+        if (const auto index = table.FieldIndex(object.field)) {
+            const QString text = cp1252::Decode(table.Record().Text(*index)).trimmed();
+            if (!text.isEmpty())
+                return text;
+        }
+    }
+    return {};
+}
+
+QString Mehrfachbrief::Name(int i) const
+{
+    if (i < 0 || i >= Count() || !Lese(m_liste[static_cast<std::size_t>(i)].recNo, nullptr))
+        return {};
+    const QString nachname = FeldMitRolle(3);
+    const QString vorname = FeldMitRolle(4);
+    if (nachname.isEmpty())
+        return FeldMitRolle(1);
+    return vorname.isEmpty() ? nachname : nachname + QStringLiteral(", ") + vorname;
+}
+
+void Mehrfachbrief::SetBereich(const RecordRange& range)
+{
+    m_liste.clear();
+    m_aktuell = 0;
+    const std::uint32_t shown = m_adressen.Table() ? m_adressen.Table()->RecNo() : 0;
+    QSet<QString> taken;
+    for (const std::uint32_t recNo : range) {
+        if (!Lese(recNo, nullptr))
+            continue;
+        Empfaenger empfaenger{recNo, {}};
+        if (m_art == Art::SerienEMail) {
+            empfaenger.adresse = AdresseDesSatzes();
+            if (empfaenger.adresse.isEmpty() || taken.contains(empfaenger.adresse))
+                continue;
+            taken.insert(empfaenger.adresse);
+        }
+        if (recNo == shown)
+            m_aktuell = Count();
+        m_liste.push_back(empfaenger);
+    }
+    ZurueckZumAktuellen();
+}
+
+void Mehrfachbrief::SetAktuell(int index)
+{
+    m_aktuell = m_liste.empty() ? 0 : std::clamp(index, 0, Count() - 1);
+}
+
+void Mehrfachbrief::Entfernen(const std::vector<int>& indexe)
+{
+    std::vector<bool> weg(m_liste.size(), false);
+    for (const int i : indexe) {
+        if (i >= 0 && i < Count())
+            weg[static_cast<std::size_t>(i)] = true;
+    }
+    std::vector<Empfaenger> rest;
+    int aktuell = m_aktuell;
+    for (std::size_t i = 0; i < m_liste.size(); ++i) {
+        if (!weg[i])
+            rest.push_back(m_liste[i]);
+        else if (static_cast<int>(i) < m_aktuell)
+            --aktuell;
+    }
+    m_liste = std::move(rest);
+    SetAktuell(aktuell);
+}
+
+bool Mehrfachbrief::MacheBrief(int i, TextDokument& brief, QString& fehler) const
+{
+    if (i < 0 || i >= Count() || m_vorlage.isEmpty())
+        return false;
+    if (!Lese(m_liste[static_cast<std::size_t>(i)].recNo, &fehler))
+        return false;
+    if (!brief.Load(m_vorlage, fehler))
+        return false;
+    const platzhalter::Quelle quelle = QuelleAus(m_adressen);
+    platzhalter::Fuellen(brief.Text(), quelle);
+    for (const KopfFussArt art :
+         {KopfFussArt::Kopf, KopfFussArt::ErsteKopf, KopfFussArt::Fuss, KopfFussArt::ErsteFuss})
+        platzhalter::Fuellen(brief.KopfFuss(art), quelle);
+    brief.SetModified(false);
+    return true;
+}
+
+platzhalter::Ergebnis Mehrfachbrief::Pruefen() const
+{
+    if (m_liste.empty())
+        return platzhalter::Ergebnis::Leer;
+    TextDokument brief;
+    QString fehler;
+    if (!Lese(m_liste[static_cast<std::size_t>(m_aktuell)].recNo, &fehler) ||
+        !brief.Load(m_vorlage, fehler))
+        return platzhalter::Ergebnis::OhneVorlage;
+    const platzhalter::Ergebnis ergebnis =
+        platzhalter::Fuellen(brief.Text(), QuelleAus(m_adressen));
+    ZurueckZumAktuellen();
+    return ergebnis;
+}
+
+void Mehrfachbrief::ZurueckZumAktuellen() const
+{
+    if (m_adressen.Table() && m_adressen.CurrentNumber() != 0)
+        m_adressen.RefindCurrentRecord(false);
+}

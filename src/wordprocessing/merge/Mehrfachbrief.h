@@ -1,0 +1,78 @@
+// A mail merge without its window: one template applied to a range of records of an open
+// address file. Letters are never kept: each is made on demand, by reading its record and
+// filling the template's placeholders, so memory does not grow with the range. In serial e-mail
+// mode only records with an e-mail address take part, each address once.
+#pragma once
+
+#include "addressfile/range/RecordRange.h"
+#include "wordprocessing/merge/Platzhalter.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class FensterDoc;
+class TextDokument;
+
+class Mehrfachbrief
+{
+public:
+    enum class Art
+    {
+        Briefe = 3,
+        SerienEMail = 4,
+    };
+
+    struct Empfaenger
+    {
+        std::uint32_t recNo = 0;
+        QString adresse; // the e-mail address in serial e-mail mode
+    };
+
+    Mehrfachbrief(FensterDoc& adressen, Art art);
+
+    Art Modus() const { return m_art; }
+    FensterDoc& Adressen() const { return m_adressen; }
+
+    // The template; false with the reason when it cannot be loaded.
+    bool SetVorlage(const QString& path, QString& fehler);
+    const QString& Vorlage() const { return m_vorlage; }
+
+    // Takes the records of the range in its order; an empty range gives no letter. The current
+    // letter becomes the one of the record the window shows, else the first.
+    void SetBereich(const RecordRange& range);
+    const std::vector<Empfaenger>& Liste() const { return m_liste; }
+    int Count() const { return static_cast<int>(m_liste.size()); }
+    int Aktuell() const { return m_aktuell; }
+    void SetAktuell(int index);
+    // Takes the letters out of the list; the current one stays in range.
+    void Entfernen(const std::vector<int>& indexe);
+
+    // Makes letter i into the document: the template with the record's values. False with the
+    // reason when the record or template cannot be read.
+    bool MacheBrief(int i, TextDokument& brief, QString& fehler) const;
+    // Whether the template holds a placeholder that a field of the file fills (or a date).
+    platzhalter::Ergebnis Pruefen() const;
+
+    // The name of letter i's recipient as the list shows it: "Nachname, Vorname", else
+    // "Name/Firma1"; empty when the record cannot be read.
+    QString Name(int i) const;
+
+    // The fields of the file whose mask role is e-mail (22), in the mask's order.
+    QStringList EMailFelder() const;
+
+    // Puts the address window back on the record it shows.
+    void ZurueckZumAktuellen() const;
+
+private:
+    bool Lese(std::uint32_t recNo, QString* fehler) const;
+    QString AdresseDesSatzes() const;
+    QString FeldMitRolle(int role) const;
+
+    FensterDoc& m_adressen;
+    Art m_art;
+    QString m_vorlage;
+    std::vector<Empfaenger> m_liste;
+    int m_aktuell = 0;
+};

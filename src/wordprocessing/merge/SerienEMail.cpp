@@ -1,0 +1,121 @@
+#include "wordprocessing/merge/SerienEMail.h"
+
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/memo/Memo2.h"
+#include "addressfile/memo/MemoAenderung.h"
+#include "addresswindow/FensterDoc.h"
+#include "communication/MimeNachricht.h"
+#include "communication/SmtpVerbindung.h"
+#include "communication/ZipAttachments.h"
+#include "foundation/LLocale.h"
+#include "foundation/progress/LongRun.h"
+#include "resources/texts/Merge.h"
+#include "wordprocessing/document/TextDokument.h"
+#include "wordprocessing/formats/FileFormat.h"
+#include "wordprocessing/merge/Mehrfachbrief.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTextCursor>
+
+namespace {
+
+// The copy: what was sent, to whom and with what, above the letter.
+bool SpeichereKopie(const Mehrfachbrief& merge, TextDokument& brief, const QString& path,
+                    const QString& adresse, const SerienEMailAuftrag& auftrag, QString& fehler)
+{
+    QTextCursor cursor(&brief.Text());
+    cursor.movePosition(QTextCursor::Start);
+    QString kopf =
+        text::CopySent.Str() + QLocale(QLocale::German).toString(QDate::currentDate(), u"dddd, ") +
+        LLocale::CurrentDateText() + QStringLiteral("    ") + LLocale::CurrentTimeText() + u'\n' +
+        text::CopyTo.Str() + adresse + u'\n' + text::CopySubject.Str() + auftrag.betreff + u'\n';
+    if (!auftrag.anlagen.isEmpty())
+        kopf += u'\n' + text::CopyAttachments.Str() + u'\n' + auftrag.anlagen.join(u'\n') + u'\n';
+    cursor.insertText(kopf + QStringLiteral("\n\n"));
+    if (!brief.Save(path, static_cast<int>(FileFormat::Html), fehler))
+        return false;
+    // The copy belongs to the record of the letter, which making the letter has positioned.
+    AdressTabelle& table = *merge.Adressen().Table();
+    const auto memo = table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    const QString entry = QDir::toNativeSeparators(path);
+    return memo && ChangeMemoUnderLock(table.Table(), table.RecNo(), *memo, [&](QString& stored) {
+                       Memo2 liste = Memo2::Parse(stored);
+                       if (!liste.documents.Add(entry))
+                           return false;
+                       stored = liste.Text(Memo2::Form::Record);
+                       return true;
+                   }) != MemoAenderung::Failed;
+}
+
+} // namespace
+
+QString KopieName(const QString& gewaehlt, int n)
+{
+    const QFileInfo info(gewaehlt);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(" %1.htm").arg(n));
+}
+
+SerienEMailErgebnis SendeSerienEMail(const Mehrfachbrief& merge, const SerienEMailAuftrag& auftrag,
+                                     SmtpVerbindung& smtp)
+{
+    SerienEMailErgebnis ergebnis;
+    QStringList anlagen = auftrag.anlagen;
+    QString zip;
+    if (auftrag.zip && !anlagen.isEmpty()) {
+        zip = ZipAttachments(auftrag.betreff, anlagen.join(QChar(30)));
+        if (zip.isEmpty()) {
+            ergebnis.abgebrochen = true;
+            return ergebnis;
+        }
+        anlagen = {zip};
+    }
+    {
+        LongRun run({.kind = ProgressKind::Mail,
+                     .title = text::MergeSendingCaption,
+                     .label = text::MergeSendingLabel,
+                     .total = merge.Count(),
+                     .windowFrom = 25});
+        for (int i = 0; i < merge.Count(); ++i) {
+            if (!run.Step(i)) {
+                ergebnis.abgebrochen = true;
+                break;
+            }
+            const Mehrfachbrief::Empfaenger& empfaenger =
+                merge.Liste()[static_cast<std::size_t>(i)];
+            TextDokument brief;
+            QString fehler;
+            if (!merge.MacheBrief(i, brief, fehler)) {
+                ergebnis.fehler << empfaenger.adresse + QStringLiteral(": ") + fehler;
+                continue;
+            }
+            MimeNachricht message;
+            message.sender = auftrag.absender;
+            message.subject = auftrag.betreff;
+            message.html = brief.Text().toHtml();
+            message.SetRecipient(empfaenger.adresse, {});
+            for (const QString& path : anlagen)
+                message.AddAttachment(path);
+            if (smtp.SendMessage(message)) {
+                ++ergebnis.gesendet;
+                ergebnis.gesendeteBriefe.push_back(i);
+                if (!auftrag.kopien.isEmpty()) {
+                    if (SpeichereKopie(merge, brief, KopieName(auftrag.kopien, ergebnis.gesendet),
+                                       empfaenger.adresse, auftrag, fehler))
+                        ++ergebnis.kopien;
+                    else
+                        ergebnis.fehler << empfaenger.adresse + QStringLiteral(": ") + fehler;
+                }
+            } else {
+                ergebnis.fehler << empfaenger.adresse + QStringLiteral(": ") + smtp.LastError();
+            }
+        }
+    }
+    if (!zip.isEmpty())
+        QFile::remove(zip);
+    merge.ZurueckZumAktuellen();
+    return ergebnis;
+}

@@ -1,0 +1,170 @@
+// The mail merge in the running program: a template written to the sample's records, browsed,
+// printed into one PDF, saved combined, and sent as serial e-mail to a real SMTP server.
+#include "SampleLetter.h"
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/memo/Memo2.h"
+#include "addresswindow/FensterDoc.h"
+#include "platform/Settings.h"
+#include "platform/Windows1252.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Records.h"
+#include "support/ModalDriver.h"
+#include "support/SmtpServer.h"
+#include "support/app/AppFixture.h"
+#include "wordprocessing/formats/FileFormat.h"
+#include "wordprocessing/merge/BriefeZusammenfassen.h"
+#include "wordprocessing/merge/Einzelbrief.h"
+#include "wordprocessing/merge/MehrfachbriefDialog.h"
+#include "wordprocessing/merge/MehrfachbriefDruck.h"
+#include "wordprocessing/merge/MehrfachbriefFenster.h"
+#include "wordprocessing/merge/SerienEMail.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QPrinter>
+#include <QProcess>
+
+namespace {
+
+class Merge : public AppFixture
+{
+protected:
+    // Opens the mail merge over all records with the sample's template.
+    MehrfachbriefFenster* OpenMerge(const Command& command)
+    {
+        briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+        WhenShown<MehrfachbriefDialog>([](MehrfachbriefDialog& dialog) {
+            dialog.SetChoice(Datenbereich::Alle);
+            dialog.accept();
+        });
+        if (!Trigger(command))
+            return nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<MehrfachbriefFenster*>(widget))
+                return window;
+        return nullptr;
+    }
+};
+
+QString PdfText(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST_F(Merge, LettersToEveryRecordArePrintedAndSavedInOrder)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
+    ASSERT_NE(window, nullptr);
+    Mehrfachbrief& merge = window->Merge();
+    ASSERT_EQ(merge.Count(), 5);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Folder() + QStringLiteral("/alle.pdf"));
+    MehrfachbriefDruck druck(merge);
+    ASSERT_TRUE(druck.PrintTo(printer));
+    EXPECT_EQ(druck.Gedruckt(), 5);
+    const QString pdf = PdfText(printer.outputFileName());
+    qsizetype from = 0;
+    for (int i = 0; i < merge.Count(); ++i) {
+        const QString last = merge.Name(i).section(u',', 0, 0);
+        const qsizetype at = pdf.indexOf(last, from);
+        EXPECT_GE(at, 0) << last.toStdString();
+        from = std::max(from, at);
+    }
+
+    // An empty range gives no letter, and nothing to print or combine.
+    Mehrfachbrief empty(Doc(), Mehrfachbrief::Art::Briefe);
+    QString fehler;
+    ASSERT_TRUE(empty.SetVorlage(merge.Vorlage(), fehler));
+    empty.SetBereich(RecordRange(Datenbereich::Gefundene, {}));
+    EXPECT_EQ(empty.Count(), 0);
+    EXPECT_FALSE(BriefeZusammenfassen(empty, Folder() + QStringLiteral("/leer.htm"), 6, fehler));
+    EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral("/leer.htm")));
+
+    // Deleting a letter takes that recipient out, whatever the list's order.
+    const QString third = merge.Name(2);
+    merge.Entfernen({2});
+    window->FillList();
+    EXPECT_EQ(merge.Count(), 4);
+    for (int i = 0; i < merge.Count(); ++i)
+        EXPECT_NE(merge.Name(i), third);
+    const QString combined = Folder() + QStringLiteral("/alle.htm");
+    ASSERT_TRUE(window->SaveAll(combined, static_cast<int>(FileFormat::Html)));
+    QFile file(combined);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    EXPECT_FALSE(html.contains(third.section(u',', 0, 0)));
+    EXPECT_EQ(html.count(QStringLiteral("page-break-before")), 3);
+    // Refreshing reads the range again: the deleted letter is back.
+    window->Refresh();
+    EXPECT_EQ(merge.Count(), 5);
+    window->close();
+}
+
+TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
+{
+    SmtpServer server;
+    ASSERT_NE(server.Port(), 0);
+    Settings settings;
+    settings.SetValue(u"SerienEMail", u"EMail", QStringLiteral("buero@example.org"));
+    settings.SetValue(u"SerienEMail", u"Server SMTP", server.Address());
+    settings.Sync();
+
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    Type(QStringLiteral("EMAIL"), QStringLiteral("refused@example.org"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Merge().Count(), 3);
+    const QString attachment = Folder() + QStringLiteral("/Anfahrt zum Büro.txt");
+    QFile file(attachment);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Bitte klingeln.\n");
+    file.close();
+    window->AddAttachment(attachment);
+    window->SetSubject(QStringLiteral("Einladung – Grüße"));
+
+    Messages().ExpectContaining(QStringLiteral("Versand teilweise durchgeführt. Es wurde(n) 2"));
+    EXPECT_EQ(KopieName(QStringLiteral("/a.htm/Rund.schreiben.htm"), 2),
+              QStringLiteral("/a.htm/Rund.schreiben 2.htm"));
+    window->SendSerial(Folder() + QStringLiteral("/Rundschreiben.htm"));
+    EXPECT_TRUE(Messages().Done());
+    // Each mail sent has its copy beside the chosen name, linked to its record.
+    for (const int n : {1, 2}) {
+        const QString copy = Folder() + QStringLiteral("/Rundschreiben %1.htm").arg(n);
+        QFile stored(copy);
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly)) << copy.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(stored.readAll()).contains(QStringLiteral("Betreff:")));
+    }
+    AdressTabelle& table = *Doc().Table();
+    const int memo = *table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    int linked = 0;
+    for (table.Top(); !table.AtEnd(); table.Skip(1))
+        linked +=
+            int(Memo2::Parse(cp1252::Decode(table.Record().Memo(memo))).documents.Entries().size());
+    table.GoToNumber(Doc().CurrentNumber());
+    EXPECT_EQ(linked, 2);
+    ASSERT_EQ(window->Merge().Count(), 1);
+    EXPECT_EQ(window->Merge().Liste().front().adresse, QStringLiteral("refused@example.org"));
+
+    ASSERT_EQ(server.Received(), 2);
+    const QJsonObject message = server.Message(1);
+    EXPECT_EQ(message["subject"].toString(), QStringLiteral("Einladung – Grüße"));
+    EXPECT_EQ(message["defects"].toInt(), 0);
+    const QJsonArray parts = message["parts"].toArray();
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_EQ(parts[0].toObject()["type"].toString(), QStringLiteral("text/html"));
+    EXPECT_EQ(parts[1].toObject()["filename"].toString(), QStringLiteral("Anfahrt zum Büro.txt"));
+    EXPECT_EQ(parts[1].toObject()["content"].toString(),
+              QString::fromLatin1(QByteArray("Bitte klingeln.\n").toHex()));
+    window->close();
+}
