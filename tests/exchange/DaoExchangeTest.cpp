@@ -106,7 +106,7 @@ TEST_F(DaoExchange, XlrdReadsTheWorkbookWithUmlautsDatesAndNumbers)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("older file");
     old.close();
-    DaoWriter writer(std::make_unique<ExcelTabelle>(), false);
+    DaoWriter writer(std::make_unique<ExcelTabelle>(), false, false);
     const ExportErgebnis result = ExportAll(writer, path);
     EXPECT_EQ(result.written, 2);
     EXPECT_FALSE(result.failed);
@@ -132,7 +132,7 @@ TEST_F(DaoExchange, ReadsAWorkbookWrittenByAnotherProgram)
     QString output;
     if (!Python(kXlwtScript, {path}, output))
         GTEST_SKIP() << "no xlwt";
-    DaoReader reader(std::make_unique<ExcelTabelle>());
+    DaoReader reader(std::make_unique<ExcelTabelle>(), false);
     const auto rows = ReadAll(reader, path);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (QStringList{u"Name"_qs, u"Ort"_qs, u"Betrag"_qs, u"Datum"_qs, u"Aktiv"_qs,
@@ -148,10 +148,10 @@ TEST_F(DaoExchange, OurWorkbookReadsBack)
 {
     Add("Müller", "Köln", "12.50", "20010803", "T");
     const QString path = PathOf(QStringLiteral("rund.xls"));
-    DaoWriter writer(std::make_unique<ExcelTabelle>(), false);
+    DaoWriter writer(std::make_unique<ExcelTabelle>(), false, false);
     const ExportErgebnis result = ExportAll(writer, path);
     ASSERT_EQ(result.written, 1);
-    DaoReader reader(std::make_unique<ExcelTabelle>());
+    DaoReader reader(std::make_unique<ExcelTabelle>(), false);
     const auto rows = ReadAll(reader, path);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1], (QStringList{u"Müller"_qs, u"Köln"_qs, u"12.5"_qs, u"20010803"_qs, u"1"_qs,
@@ -162,7 +162,7 @@ TEST_F(DaoExchange, HtmlExportIsAnEscapedTableThatReadsBack)
 {
     Add("<b>Müller & Söhne</b>", "Köln", "12.50", "20010803", "T", QStringLiteral("a\r\nb"));
     const QString path = PathOf(QStringLiteral("kunden.htm"));
-    DaoWriter writer(std::make_unique<HtmlTabelle>(), false);
+    DaoWriter writer(std::make_unique<HtmlTabelle>(), false, false);
     const ExportErgebnis result = ExportAll(writer, path);
     ASSERT_EQ(result.written, 1);
     QFile file(path);
@@ -191,7 +191,7 @@ p = P(); p.feed(open(sys.argv[1], encoding='utf-8').read()); print('|'.join(p.ce
     EXPECT_EQ(output.trimmed(), u"Name|Ort|Betrag|Datum|Aktiv|Kdnr|Notizen|<b>Müller & Söhne</b>"
                                 u"|Köln|12,5|03.08.2001|Ja||ab"_qs);
 
-    DaoReader reader(std::make_unique<HtmlTabelle>());
+    DaoReader reader(std::make_unique<HtmlTabelle>(), false);
     const auto rows = ReadAll(reader, path);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1], (QStringList{u"<b>Müller & Söhne</b>"_qs, u"Köln"_qs, u"12,5"_qs,
@@ -209,7 +209,7 @@ TEST_F(DaoExchange, ReadsTheFirstTableOfAPageWrittenByHand)
                "<tr><td>Schulz</td></tr></tbody></TABLE>"
                "<table><tr><td>zweite</td></tr></table></body></html>");
     file.close();
-    DaoReader reader(std::make_unique<HtmlTabelle>());
+    DaoReader reader(std::make_unique<HtmlTabelle>(), false);
     const auto rows = ReadAll(reader, path);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (QStringList{u"Name"_qs, u"Ort"_qs}));
@@ -222,7 +222,7 @@ TEST_F(DaoExchange, DamagedSourcesAreRefusedWithAMessage)
     // A valid workbook to cut short and to spoil.
     Add("Müller", "Köln", "12.50", "20010803", "T");
     const QString good = PathOf(QStringLiteral("gut.xls"));
-    DaoWriter writer(std::make_unique<ExcelTabelle>(), false);
+    DaoWriter writer(std::make_unique<ExcelTabelle>(), false, false);
     const ExportErgebnis result = ExportAll(writer, good);
     ASSERT_EQ(result.written, 1);
     QFile file(good);
@@ -264,7 +264,7 @@ TEST_F(DaoExchange, DamagedSourcesAreRefusedWithAMessage)
             backend = std::make_unique<AccessTabelle>();
         else
             backend = std::make_unique<ExcelTabelle>();
-        DaoReader reader(std::move(backend));
+        DaoReader reader(std::move(backend), false);
         EXPECT_FALSE(reader.Open(path));
         EXPECT_EQ(reader.Total(), 0);
         QStringList values;
@@ -353,7 +353,7 @@ TEST_F(DaoExchange, ReadsAParadoxTableWrittenByAnotherWriter)
 {
     const QString path = PathOf(QStringLiteral("KUNDEN.DB"));
     ASSERT_TRUE(WriteParadox(path));
-    DaoReader reader(std::make_unique<ParadoxTabelle>());
+    DaoReader reader(std::make_unique<ParadoxTabelle>(), false);
     const auto rows = ReadAll(reader, path);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0],
@@ -371,8 +371,25 @@ TEST_F(DaoExchange, ReadsAParadoxTableWrittenByAnotherWriter)
         file.write(damaged);
         file.flush();
         messages.ExpectContaining(text::FileCannotBeOpened.Str().trimmed());
-        DaoReader broken(std::make_unique<ParadoxTabelle>());
+        DaoReader broken(std::make_unique<ParadoxTabelle>(), false);
         EXPECT_FALSE(broken.Open(path));
         EXPECT_TRUE(messages.Done());
     }
+}
+
+TEST_F(DaoExchange, TheAsciiChoiceTakesUmlautsThroughTheDosCodePage)
+{
+    Add("Müller", "Köln", "", "", "F");
+    const QString path = PathOf(QStringLiteral("dos.htm"));
+    DaoWriter writer(std::make_unique<HtmlTabelle>(), true, false);
+    ASSERT_EQ(ExportAll(writer, path).written, 1);
+    DaoReader plain(std::make_unique<HtmlTabelle>(), false);
+    const auto stored = ReadAll(plain, path);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_NE(stored[1][0], u"Müller"_qs);
+    DaoReader ascii(std::make_unique<HtmlTabelle>(), true);
+    const auto back = ReadAll(ascii, path);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1][0], u"Müller"_qs);
+    EXPECT_EQ(back[1][1], u"Köln"_qs);
 }

@@ -15,8 +15,8 @@ namespace {
 template <class Backend>
 auto Writer()
 {
-    return [](int, const Textoptionen&) -> std::unique_ptr<ExportWriter> {
-        return std::make_unique<DaoWriter>(std::make_unique<Backend>(),
+    return [](int, const Textoptionen& options) -> std::unique_ptr<ExportWriter> {
+        return std::make_unique<DaoWriter>(std::make_unique<Backend>(), options.ascii,
                                            ProgramSettings::Current().leadingZeros);
     };
 }
@@ -24,8 +24,8 @@ auto Writer()
 template <class Backend>
 auto Reader()
 {
-    return [](int, const Textoptionen&) -> std::unique_ptr<ImportReader> {
-        return std::make_unique<DaoReader>(std::make_unique<Backend>());
+    return [](int, const Textoptionen& options) -> std::unique_ptr<ImportReader> {
+        return std::make_unique<DaoReader>(std::make_unique<Backend>(), options.ascii);
     };
 }
 

@@ -1,5 +1,7 @@
 #include "exchange/dao/DaoReader.h"
 
+#include "exchange/Zeichensatz.h"
+#include "platform/Windows1252.h"
 #include "resources/texts/Exchange.h"
 
 #include <QDate>
@@ -8,8 +10,9 @@
 
 #include <cmath>
 
-DaoReader::DaoReader(std::unique_ptr<DaoTabelle> table)
+DaoReader::DaoReader(std::unique_ptr<DaoTabelle> table, bool ascii)
     : m_table(std::move(table))
+    , m_ascii(ascii)
 {}
 
 bool DaoReader::Open(const QString& path)
@@ -24,8 +27,15 @@ ImportReader::Step DaoReader::Next(QStringList& values)
     if (!m_open || m_next >= m_table->RecordCount())
         return Step::End;
     values.clear();
-    for (const QVariant& value : m_table->Row(m_next++))
-        values << Text(value);
+    for (const QVariant& value : m_table->Row(m_next++)) {
+        QString text = Text(value);
+        if (m_ascii && value.typeId() == QMetaType::QString) {
+            std::string bytes = cp1252::Encode(text);
+            Zeichensatz::FromDos(bytes);
+            text = cp1252::Decode(bytes);
+        }
+        values << text;
+    }
     return Step::Record;
 }
 

@@ -1,6 +1,7 @@
 // Reads the first table of an outside source through its back end, one list of texts per row:
 // numbers in their shortest stored form ("12345", "12.5"), dates as "yyyyMMdd", truth values as
-// "Ja"/"Nein", binary data as empty.
+// "Ja"/"Nein", binary data as empty. With the ASCII choice the German letters of texts are taken
+// from the DOS code page.
 #pragma once
 
 #include "exchange/ImportReader.h"
@@ -11,7 +12,7 @@
 class DaoReader : public ImportReader
 {
 public:
-    explicit DaoReader(std::unique_ptr<DaoTabelle> table);
+    DaoReader(std::unique_ptr<DaoTabelle> table, bool ascii);
 
     bool Open(const QString& path) override;
     const std::vector<Quellfeld>& Fields() const override { return m_table->Fields(); }
@@ -24,6 +25,7 @@ public:
 
 private:
     std::unique_ptr<DaoTabelle> m_table;
+    bool m_ascii;
     bool m_open = false;
     qint64 m_next = 0;
 };

@@ -1,6 +1,7 @@
 #include "exchange/dao/DaoWriter.h"
 
 #include "addressfile/TableHelpers.h"
+#include "exchange/Zeichensatz.h"
 #include "foundation/Messages.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/Exchange.h"
@@ -21,10 +22,20 @@ QString TrimmedRight(const QString& text)
 
 } // namespace
 
-DaoWriter::DaoWriter(std::unique_ptr<DaoTabelle> table, bool leadingZeros)
+DaoWriter::DaoWriter(std::unique_ptr<DaoTabelle> table, bool ascii, bool leadingZeros)
     : m_table(std::move(table))
+    , m_ascii(ascii)
     , m_leadingZeros(leadingZeros)
 {}
+
+QString DaoWriter::Converted(const QString& text) const
+{
+    if (!m_ascii)
+        return text;
+    std::string bytes = cp1252::Encode(text);
+    Zeichensatz::ToDos(bytes);
+    return cp1252::Decode(bytes);
+}
 
 std::vector<DaoSpalte> DaoWriter::Definitions(const std::vector<ExportSpalte>& columns)
 {
@@ -57,7 +68,7 @@ std::vector<QVariant> DaoWriter::Values(const dbase::RecordAccess& record) const
     for (const ExportSpalte& column : m_columns) {
         if (column.notes) {
             const QString notes = TrimmedRight(cp1252::Decode(record.Memo(column.field)));
-            values.emplace_back(notes.isEmpty() ? QStringLiteral(" ") : notes);
+            values.emplace_back(notes.isEmpty() ? QStringLiteral(" ") : Converted(notes));
             continue;
         }
         const std::string_view bytes = record.Bytes(column.field);
@@ -90,7 +101,7 @@ std::vector<QVariant> DaoWriter::Values(const dbase::RecordAccess& record) const
             default: {
                 const QString text = TrimmedRight(raw);
                 if (!text.isEmpty())
-                    value = text;
+                    value = Converted(text);
             }
             }
         }

@@ -1,6 +1,7 @@
 // Writes the export's columns into a new table through the back end of a format, one row per
 // record: dates as dates, truth values, whole and decimal numbers as numbers, everything else as
-// text cut to its column. The file is written beside the target and replaces it only once
+// text cut to its column; with the ASCII choice the German letters of texts go in the DOS code
+// page. The file is written beside the target and replaces it only once
 // complete (or cut short by Cancel), so a failed export leaves an older file whole.
 #pragma once
 
@@ -13,7 +14,7 @@
 class DaoWriter : public ExportWriter
 {
 public:
-    DaoWriter(std::unique_ptr<DaoTabelle> table, bool leadingZeros);
+    DaoWriter(std::unique_ptr<DaoTabelle> table, bool ascii, bool leadingZeros);
 
     QStringList Companions(const QString&, const std::vector<ExportSpalte>&) const override
     {
@@ -29,7 +30,10 @@ public:
     std::vector<QVariant> Values(const dbase::RecordAccess& record) const;
 
 private:
+    QString Converted(const QString& text) const;
+
     std::unique_ptr<DaoTabelle> m_table;
+    bool m_ascii;
     bool m_leadingZeros;
     std::vector<ExportSpalte> m_columns;
     std::unique_ptr<dbase::FileSetReplacement> m_replacement;
