@@ -6,10 +6,12 @@
 #include "exchange/dao/DaoWriter.h"
 #include "exchange/dao/ExcelTabelle.h"
 #include "exchange/dao/HtmlTabelle.h"
+#include "exchange/dao/LotusTabelle.h"
 #include "exchange/dao/ParadoxTabelle.h"
 #include "resources/texts/AddressFile.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <cstring>
 // The library's header declares its functions for C only.
@@ -392,4 +394,41 @@ TEST_F(DaoExchange, TheAsciiChoiceTakesUmlautsThroughTheDosCodePage)
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[1][0], u"Müller"_qs);
     EXPECT_EQ(back[1][1], u"Köln"_qs);
+}
+
+TEST_F(DaoExchange, ALotusSheetGoesOutAndComesBack)
+{
+    Add("Müller", "=Köln", "12.50", "20010803", "T", QStringLiteral("Zeile 1\r\nZeile 2"));
+    const QString path = PathOf(QStringLiteral("kunden.wk1"));
+    DaoWriter writer(std::make_unique<LotusTabelle>(), false, false);
+    ASSERT_EQ(ExportAll(writer, path).written, 1);
+
+    // The converter of Debian's spreadsheet library reads it as a sheet.
+    QProcess convert;
+    convert.start(QStringLiteral("wks2csv"), {path});
+    if (!convert.waitForFinished(30000))
+        GTEST_SKIP() << "no wks2csv";
+    const QString line = QString::fromUtf8(convert.readAllStandardOutput()).split(u'\n').value(2);
+    for (const QString& cell : {u"\"Müller\""_qs, u"\"=Köln\""_qs, u"\"12.5\""_qs,
+                                u"\"08/03/01\""_qs, u"\"Zeile 1 Zeile 2\""_qs})
+        EXPECT_TRUE(line.contains(cell)) << line.toStdString();
+
+    DaoReader reader(std::make_unique<LotusTabelle>(), false);
+    const auto rows = ReadAll(reader, path);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (QStringList{u"Name"_qs, u"Ort"_qs, u"Betrag"_qs, u"Datum"_qs, u"Aktiv"_qs,
+                                    u"Kdnr"_qs, u"Notizen"_qs}));
+    EXPECT_EQ(rows[1], (QStringList{u"Müller"_qs, u"=Köln"_qs, u"12.5"_qs, u"20010803"_qs, u"1"_qs,
+                                    QString(), u"Zeile 1 Zeile 2"_qs}));
+
+    for (const QByteArray& damaged : {QByteArray(), QByteArray("\x00\x00\x02\x00\x06", 5)}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+        file.close();
+        messages.ExpectContaining(text::FileCannotBeOpened.Str().trimmed());
+        DaoReader broken(std::make_unique<LotusTabelle>(), false);
+        EXPECT_FALSE(broken.Open(path));
+        EXPECT_TRUE(messages.Done());
+    }
 }

@@ -6,6 +6,7 @@
 #include "exchange/dao/DaoWriter.h"
 #include "exchange/dao/ExcelTabelle.h"
 #include "exchange/dao/HtmlTabelle.h"
+#include "exchange/dao/LotusTabelle.h"
 #include "exchange/dao/ParadoxTabelle.h"
 #include "resources/texts/Exchange.h"
 #include "shell/ProgramSettings.h"
@@ -48,6 +49,20 @@ std::vector<Austauschformat> DaoFormats()
         {3, text::FormatExcel5, xls, text::FilterExcel, {}, Reader<ExcelTabelle>()},
         {4, text::FormatExcel97, xls, text::FilterExcel, Writer<ExcelTabelle>(),
          Reader<ExcelTabelle>()},
+        {16, text::FormatLotus1, QStringLiteral("wk1"), text::FilterLotus1, Writer<LotusTabelle>(),
+         Reader<LotusTabelle>()},
+        {17,
+         text::FormatLotus3,
+         QStringLiteral("wk3"),
+         text::FilterLotus3,
+         {},
+         Reader<LotusTabelle>()},
+        {18,
+         text::FormatLotus4,
+         QStringLiteral("wk4"),
+         text::FilterLotus4,
+         {},
+         Reader<LotusTabelle>()},
         {19, text::FormatHtml, QStringLiteral("htm"), text::FilterHtml, Writer<HtmlTabelle>(), {}},
         {20, text::FormatHtml, QString(), text::FilterHtml, {}, Reader<HtmlTabelle>()},
         {12, text::FormatParadox3, db, text::FilterParadox, {}, Reader<ParadoxTabelle>()},

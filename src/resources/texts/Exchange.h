@@ -20,6 +20,9 @@ inline constexpr Text FormatExcel4{10403, u"Microsoft Excel 4"};
 inline constexpr Text FormatExcel5{10404, u"Microsoft Excel 5"};
 inline constexpr Text FormatExcel97{10405, u"Microsoft Excel 97-2000"};
 inline constexpr Text FormatHtml{10420, u"HTML-Dokumente"};
+inline constexpr Text FormatLotus1{10417, u"Lotus 1-2-3 (WK1)"};
+inline constexpr Text FormatLotus3{10418, u"Lotus 1-2-3 (WK3)"};
+inline constexpr Text FormatLotus4{10419, u"Lotus 1-2-3 (WK4)"};
 inline constexpr Text FormatParadox3{10414, u"Paradox 3.x"};
 inline constexpr Text FormatParadox4{10415, u"Paradox 4.x"};
 inline constexpr Text FormatParadox5{10416, u"Paradox 5.x"};
@@ -30,6 +33,9 @@ inline constexpr Text FilterWordMerge{12452, u"MS-Word Steuerdatei (*.doc)"};
 inline constexpr Text FilterAccess{12450, u"MS Access (*.mdb)"};
 inline constexpr Text FilterExcel{12451, u"MS Excel (*.xls)"};
 inline constexpr Text FilterHtml{12453, u"HTML-Dokumente (*.htm)"};
+inline constexpr Text FilterLotus1{12447, u"Lotus 1-2-3 (*.wk1)"};
+inline constexpr Text FilterLotus3{12448, u"Lotus 1-2-3 (*.wk3)"};
+inline constexpr Text FilterLotus4{12449, u"Lotus 1-2-3 (*.wk4)"};
 inline constexpr Text FilterParadox{12446, u"Paradox (*.db)"};
 
 // Progress and status.

@@ -1,0 +1,32 @@
+// Lotus 1-2-3 sheets: reads the first sheet of a WK1, WK3 or WK4 file (its first row names the
+// fields), and writes a WK1 sheet. Texts go in the DOS code page as label cells, never as
+// formulas; a WK1 sheet holds at most 8191 rows besides the names and 256 columns, and a label at
+// most 240 characters.
+#pragma once
+
+#include "exchange/dao/DaoTabelle.h"
+
+#include <QByteArray>
+
+class LotusTabelle : public DaoTabelle
+{
+public:
+    bool OpenTable(const QString& path) override;
+    const std::vector<Quellfeld>& Fields() const override { return m_fields; }
+    qint64 RecordCount() const override { return qint64(m_rows.size()); }
+    std::vector<QVariant> Row(qint64 row) const override { return m_rows[std::size_t(row)]; }
+
+    bool CreateTable(const QString& path, const QString& table,
+                     const std::vector<DaoSpalte>& columns) override;
+    bool AddRow(const std::vector<QVariant>& values) override;
+    bool Finish() override;
+
+private:
+    std::vector<Quellfeld> m_fields;
+    std::vector<std::vector<QVariant>> m_rows;
+
+    QString m_path;
+    std::vector<DaoSpalte> m_columns;
+    QByteArray m_cells;
+    int m_nextRow = 0;
+};
