@@ -33,14 +33,14 @@ class DaoTabelle
 public:
     virtual ~DaoTabelle() = default;
 
-    // Opens the source read-only and reads its first table; false once the user was told why,
-    // a damaged file included.
+    // Opens the source read-only and reads its first table whole; false once the user was told
+    // why, a damaged file included.
     virtual bool OpenTable(const QString& path) = 0;
-    virtual const std::vector<Quellfeld>& Fields() const = 0;
-    virtual qint64 RecordCount() const = 0;
+    const std::vector<Quellfeld>& Fields() const { return m_fields; }
+    qint64 RecordCount() const { return qint64(m_rows.size()); }
     // The values of a row (counted from 0), one per field: null, QString, double, qint64, bool,
     // QDate, or QByteArray for binary data.
-    virtual std::vector<QVariant> Row(qint64 row) const = 0;
+    const std::vector<QVariant>& Row(qint64 row) const { return m_rows[std::size_t(row)]; }
 
     // Creates a new file at path holding one table of these columns; false once the user was
     // told why. A format that is only read (the format table offers no writer for it) refuses
@@ -51,4 +51,9 @@ public:
     virtual bool AddRow(const std::vector<QVariant>& values);
     // Completes the file; false once the user was told why.
     virtual bool Finish();
+
+protected:
+    // What OpenTable read.
+    std::vector<Quellfeld> m_fields;
+    std::vector<std::vector<QVariant>> m_rows;
 };

@@ -14,9 +14,6 @@ class HtmlTabelle : public DaoTabelle
 {
 public:
     bool OpenTable(const QString& path) override;
-    const std::vector<Quellfeld>& Fields() const override { return m_fields; }
-    qint64 RecordCount() const override { return qint64(m_rows.size()); }
-    std::vector<QVariant> Row(qint64 row) const override { return m_rows[std::size_t(row)]; }
 
     bool CreateTable(const QString& path, const QString& table,
                      const std::vector<DaoSpalte>& columns) override;
@@ -24,9 +21,6 @@ public:
     bool Finish() override;
 
 private:
-    std::vector<Quellfeld> m_fields;
-    std::vector<std::vector<QVariant>> m_rows;
-
     std::unique_ptr<QFile> m_file;
     std::unique_ptr<QTextStream> m_out;
     std::vector<DaoSpalte> m_columns;

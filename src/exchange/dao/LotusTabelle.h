@@ -12,9 +12,6 @@ class LotusTabelle : public DaoTabelle
 {
 public:
     bool OpenTable(const QString& path) override;
-    const std::vector<Quellfeld>& Fields() const override { return m_fields; }
-    qint64 RecordCount() const override { return qint64(m_rows.size()); }
-    std::vector<QVariant> Row(qint64 row) const override { return m_rows[std::size_t(row)]; }
 
     bool CreateTable(const QString& path, const QString& table,
                      const std::vector<DaoSpalte>& columns) override;
@@ -22,9 +19,6 @@ public:
     bool Finish() override;
 
 private:
-    std::vector<Quellfeld> m_fields;
-    std::vector<std::vector<QVariant>> m_rows;
-
     QString m_path;
     std::vector<DaoSpalte> m_columns;
     QByteArray m_cells;
