@@ -199,6 +199,41 @@ TEST_F(Exchange, ExcelAndHtmlTakeTheSampleOutAndBackThroughTheWizards)
     }
 }
 
+TEST_F(Exchange, AnExistingTargetThatNoDialogConfirmedIsReplacedOnlyWhenTheUserSaysSo)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString target = Folder() + QStringLiteral("/alt.xls");
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("alt");
+    }
+    StoreProfile(u"Export\\"_qs + QFileInfo(Doc().Path()).fileName(),
+                 Position(Austauschformate::ForExport(false), 4), target, 4, {u"NACHNAME"_qs});
+    bool stayed = false;
+    WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+        while (wizard.nextId() != -1)
+            wizard.next();
+        wizard.button(QWizard::FinishButton)->click();
+        stayed = wizard.isVisible();
+        wizard.reject();
+    });
+    Messages().ExpectContaining(text::ReplaceExportFile.Str().trimmed(), Answer::No);
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    EXPECT_TRUE(stayed);
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "alt");
+    old.close();
+
+    DriveWizard<ExportAssistent>();
+    Messages().ExpectContaining(text::ReplaceExportFile.Str().trimmed(), Answer::Yes);
+    Messages().ExpectContaining(text::ExportDone.Str().trimmed());
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    EXPECT_GT(QFileInfo(target).size(), 3);
+}
+
 TEST_F(Exchange, SecondaryAddressesFollowTheirRecordWithTheColumnsTheyShare)
 {
     ASSERT_TRUE(Start({WriteSample(6)}));
