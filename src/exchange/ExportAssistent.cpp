@@ -46,6 +46,7 @@ struct ExportAssistent::Zustand
     bool secondary = false;
     std::vector<int> chosen; // indexes into fields, in output order
     bool refill = true;      // the fields page shows chosen anew when it opens next
+    QString confirmed;       // the path whose replacement the save dialog confirmed
 
     int Code() const
     {
@@ -142,6 +143,7 @@ private:
         const QString path = dialog.SelectedPath();
         WizardSeiten::RememberFolder(u"LastFilesDirExport", path);
         m_state.settings.path = path;
+        m_state.confirmed = path;
         m_path->SetText(u' ' + path);
     }
 
@@ -384,6 +386,11 @@ bool ExportAssistent::Finish()
         ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Warning);
         return false;
     }
+    // A path from a profile or typed in replaces an existing file only when the user says so.
+    if (QFileInfo::exists(s.settings.path) && s.settings.path != s.confirmed &&
+        ShowMessage({0, text::ReplaceExportFile.Str() + s.settings.path, Buttons::YesNo,
+                     Icon::Question, Answer::No}) != Answer::Yes)
+        return false;
     AdressTabelle& table = *m_doc.Table();
     RecordRange range;
     switch (s.scope) {

@@ -132,6 +132,108 @@ TEST_F(Exchange, TheSampleSurvivesExportAndImportInEveryFormat)
     }
 }
 
+TEST_F(Exchange, ExcelAndHtmlTakeTheSampleOutAndBackThroughTheWizards)
+{
+    ASSERT_TRUE(Start({WriteSample(12)}));
+    FensterDoc& doc = Doc();
+    const QString file = QFileInfo(doc.Path()).fileName();
+    AdressTabelle& table = *doc.Table();
+    const std::vector<ExportSpalte> fields = FormFields(doc);
+    QStringList names;
+    for (const ExportSpalte& field : fields)
+        names << (field.notes ? field.name : QString::fromStdString(field.source.name));
+    // With TOLVARIN_SHOTS set, every page of the wizards is saved there as a picture.
+    const QString shots = qEnvironmentVariable("TOLVARIN_SHOTS");
+    const auto drive = [&]<typename Wizard>(const QString& prefix, bool keepDuplicates) {
+        WhenShown<Wizard>([&, prefix, keepDuplicates](Wizard& wizard) {
+            wizard.currentPage()->template findChild<QComboBox*>()->setCurrentText(
+                QStringLiteral("Test"));
+            for (int page = 0; wizard.nextId() != -1; ++page) {
+                wizard.next();
+                if (!shots.isEmpty())
+                    wizard.grab().save(shots + QStringLiteral("/%1-%2.png").arg(prefix).arg(page));
+            }
+            if (keepDuplicates)
+                wizard.currentPage()->template findChild<QCheckBox*>()->setChecked(false);
+            wizard.button(QWizard::FinishButton)->click();
+        });
+    };
+
+    for (const auto& [out, in] : {std::pair{4, 4}, std::pair{19, 20}}) {
+        SCOPED_TRACE(out);
+        RecordRange exported;
+        ASSERT_FALSE(RecordRange::All(table.Table(), table.SortTag(), exported));
+        const int before = int(table.RecordCount());
+        const QString target =
+            Folder() + QStringLiteral("/aus%1.").arg(out) + Austauschformate::Find(out)->extension;
+        StoreProfile(u"Export\\"_qs + file, Position(Austauschformate::ForExport(false), out),
+                     target, out, names);
+        drive.operator()<ExportAssistent>(QStringLiteral("export%1").arg(out), false);
+        Messages().ExpectContaining(
+            text::RecordsExported.Str().replace(u"%d"_qs, QString::number(exported.Count())));
+        ASSERT_TRUE(Trigger(command::ExportRecords));
+        ASSERT_TRUE(QFileInfo::exists(target));
+
+        StoreProfile(u"Import\\"_qs + file, Position(Austauschformate::ForImport(), in), target, in,
+                     {});
+        drive.operator()<ImportAssistent>(QStringLiteral("import%1").arg(in), true);
+        Messages().ExpectContaining(text::ImportDone.Str().trimmed());
+        ASSERT_TRUE(Trigger(command::ImportRecords));
+        ASSERT_TRUE(Messages().Done());
+        ASSERT_EQ(table.RecordCount(), before + exported.Count());
+
+        dbase::Table& t = table.Table();
+        for (std::size_t i = 0; i < exported.Count(); ++i) {
+            ASSERT_FALSE(t.Go(exported.RecNos()[i]));
+            const dbase::RecordBuffer was = t.Record();
+            ASSERT_FALSE(t.Go(std::uint32_t(before + 1 + int(i))));
+            for (const ExportSpalte& field : fields) {
+                const auto type = field.source.type;
+                if (field.number || field.notes || type == dbase::FieldType::Logical)
+                    continue; // numbered anew; notes cut to a cell; truth values by their word
+                EXPECT_EQ(std::string(t.Record().Bytes(field.field)),
+                          std::string(was.Bytes(field.field)))
+                    << field.source.name << " of record " << i;
+            }
+        }
+    }
+}
+
+TEST_F(Exchange, AnExistingTargetThatNoDialogConfirmedIsReplacedOnlyWhenTheUserSaysSo)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString target = Folder() + QStringLiteral("/alt.xls");
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("alt");
+    }
+    StoreProfile(u"Export\\"_qs + QFileInfo(Doc().Path()).fileName(),
+                 Position(Austauschformate::ForExport(false), 4), target, 4, {u"NACHNAME"_qs});
+    bool stayed = false;
+    WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+        while (wizard.nextId() != -1)
+            wizard.next();
+        wizard.button(QWizard::FinishButton)->click();
+        stayed = wizard.isVisible();
+        wizard.reject();
+    });
+    Messages().ExpectContaining(text::ReplaceExportFile.Str().trimmed(), Answer::No);
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    EXPECT_TRUE(stayed);
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "alt");
+    old.close();
+
+    DriveWizard<ExportAssistent>();
+    Messages().ExpectContaining(text::ReplaceExportFile.Str().trimmed(), Answer::Yes);
+    Messages().ExpectContaining(text::ExportDone.Str().trimmed());
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    EXPECT_GT(QFileInfo(target).size(), 3);
+}
+
 TEST_F(Exchange, SecondaryAddressesFollowTheirRecordWithTheColumnsTheyShare)
 {
     ASSERT_TRUE(Start({WriteSample(6)}));
@@ -248,7 +350,7 @@ TEST_F(Exchange, EveryWizardPageCarriesItsTitle)
         {command::ExportRecords,
          u"Export Assistent"_qs,
          exportTitles,
-         {u"Microsoft Word Serienbrief"_qs, u"Clipper"_qs},
+         {u"Microsoft Word Serienbrief"_qs, u"Microsoft Excel 97-2000"_qs},
          u"Daten exportieren."_qs},
         // Mail-merge data: the same pages, and only the merge and text formats.
         {command::SerialLetter,
@@ -260,7 +362,7 @@ TEST_F(Exchange, EveryWizardPageCarriesItsTitle)
         {command::ImportRecords,
          u"Import Assistent"_qs,
          importTitles,
-         {u"Microsoft Word Serienbrief"_qs, u"Clipper"_qs},
+         {u"Microsoft Word Serienbrief"_qs, u"Microsoft Access"_qs},
          u"Daten importieren."_qs},
     };
     for (const Case& c : cases) {

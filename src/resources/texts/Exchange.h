@@ -14,9 +14,29 @@ inline constexpr Text FormatText{10421, u"Text mit Trennern oder fester Länge"}
 inline constexpr Text FormatWordStarMerge{10422, u"Serienbrief für WordStar (Windows)"};
 inline constexpr Text FormatDosWordMerge{10423, u"Serienbrief für MS-Word (DOS)"};
 inline constexpr Text FormatClipper{10406, u"Clipper"};
+inline constexpr Text FormatAccess{10400, u"Microsoft Access"};
+inline constexpr Text FormatExcel3{10402, u"Microsoft Excel 3"};
+inline constexpr Text FormatExcel4{10403, u"Microsoft Excel 4"};
+inline constexpr Text FormatExcel5{10404, u"Microsoft Excel 5"};
+inline constexpr Text FormatExcel97{10405, u"Microsoft Excel 97-2000"};
+inline constexpr Text FormatHtml{10420, u"HTML-Dokumente"};
+inline constexpr Text FormatLotus1{10417, u"Lotus 1-2-3 (WK1)"};
+inline constexpr Text FormatLotus3{10418, u"Lotus 1-2-3 (WK3)"};
+inline constexpr Text FormatLotus4{10419, u"Lotus 1-2-3 (WK4)"};
+inline constexpr Text FormatParadox3{10414, u"Paradox 3.x"};
+inline constexpr Text FormatParadox4{10415, u"Paradox 4.x"};
+inline constexpr Text FormatParadox5{10416, u"Paradox 5.x"};
+inline constexpr Text FormatParadox7{10425, u"Paradox 7-8"};
 inline constexpr Text FilterText{12444, u"Textdatei (*.txt)"};
 inline constexpr Text FilterDbf{12445, u"DBF-Datei (*.dbf)"};
 inline constexpr Text FilterWordMerge{12452, u"MS-Word Steuerdatei (*.doc)"};
+inline constexpr Text FilterAccess{12450, u"MS Access (*.mdb)"};
+inline constexpr Text FilterExcel{12451, u"MS Excel (*.xls)"};
+inline constexpr Text FilterHtml{12453, u"HTML-Dokumente (*.htm)"};
+inline constexpr Text FilterLotus1{12447, u"Lotus 1-2-3 (*.wk1)"};
+inline constexpr Text FilterLotus3{12448, u"Lotus 1-2-3 (*.wk3)"};
+inline constexpr Text FilterLotus4{12449, u"Lotus 1-2-3 (*.wk4)"};
+inline constexpr Text FilterParadox{12446, u"Paradox (*.db)"};
 
 // Progress and status.
 inline constexpr Text ExportTitle{12244, u"Export..."};
@@ -129,6 +149,8 @@ inline constexpr Text NoRightToExport{
            u"Aktion wird abgebrochen."};
 
 // Closing messages.
+inline constexpr Text ReplaceExportFile{0,
+                                        u"Die Datei besteht bereits. Soll sie ersetzt werden?\n\n"};
 inline constexpr Text ExportFileFailed{20223, u"Fehler während Aufbau der Exportdatei!"};
 inline constexpr Text ExportDone{20224, u"Export erfolgreich beendet. "};
 inline constexpr Text ExportStopped{20456, u"Export abgebrochen. "};

@@ -1,0 +1,73 @@
+#include "exchange/dao/DaoExchange.h"
+
+#include "exchange/Austauschformat.h"
+#include "exchange/dao/AccessTabelle.h"
+#include "exchange/dao/DaoReader.h"
+#include "exchange/dao/DaoWriter.h"
+#include "exchange/dao/ExcelTabelle.h"
+#include "exchange/dao/HtmlTabelle.h"
+#include "exchange/dao/LotusTabelle.h"
+#include "exchange/dao/ParadoxTabelle.h"
+#include "resources/texts/Exchange.h"
+#include "shell/ProgramSettings.h"
+
+namespace {
+
+template <class Backend>
+auto Writer()
+{
+    return [](int, const Textoptionen& options) -> std::unique_ptr<ExportWriter> {
+        return std::make_unique<DaoWriter>(std::make_unique<Backend>(), options.ascii,
+                                           ProgramSettings::Current().leadingZeros);
+    };
+}
+
+template <class Backend>
+auto Reader()
+{
+    return [](int, const Textoptionen& options) -> std::unique_ptr<ImportReader> {
+        return std::make_unique<DaoReader>(std::make_unique<Backend>(), options.ascii);
+    };
+}
+
+} // namespace
+
+std::vector<Austauschformat> DaoFormats()
+{
+    const QString xls = QStringLiteral("xls");
+    const QString db = QStringLiteral("db");
+    // Only the 97-2000 form is written; every version is read.
+    return {
+        {0,
+         text::FormatAccess,
+         QStringLiteral("mdb"),
+         text::FilterAccess,
+         {},
+         Reader<AccessTabelle>()},
+        {1, text::FormatExcel3, xls, text::FilterExcel, {}, Reader<ExcelTabelle>()},
+        {2, text::FormatExcel4, xls, text::FilterExcel, {}, Reader<ExcelTabelle>()},
+        {3, text::FormatExcel5, xls, text::FilterExcel, {}, Reader<ExcelTabelle>()},
+        {4, text::FormatExcel97, xls, text::FilterExcel, Writer<ExcelTabelle>(),
+         Reader<ExcelTabelle>()},
+        {16, text::FormatLotus1, QStringLiteral("wk1"), text::FilterLotus1, Writer<LotusTabelle>(),
+         Reader<LotusTabelle>()},
+        {17,
+         text::FormatLotus3,
+         QStringLiteral("wk3"),
+         text::FilterLotus3,
+         {},
+         Reader<LotusTabelle>()},
+        {18,
+         text::FormatLotus4,
+         QStringLiteral("wk4"),
+         text::FilterLotus4,
+         {},
+         Reader<LotusTabelle>()},
+        {19, text::FormatHtml, QStringLiteral("htm"), text::FilterHtml, Writer<HtmlTabelle>(), {}},
+        {20, text::FormatHtml, QString(), text::FilterHtml, {}, Reader<HtmlTabelle>()},
+        {12, text::FormatParadox3, db, text::FilterParadox, {}, Reader<ParadoxTabelle>()},
+        {13, text::FormatParadox4, db, text::FilterParadox, {}, Reader<ParadoxTabelle>()},
+        {14, text::FormatParadox5, db, text::FilterParadox, {}, Reader<ParadoxTabelle>()},
+        {15, text::FormatParadox7, db, text::FilterParadox, {}, Reader<ParadoxTabelle>()},
+    };
+}

@@ -1,0 +1,59 @@
+// One table of an outside file, reached through the back end of its format: it opens a source
+// read-only and gives its field names and values, or creates a new file with one table and fills
+// it row by row. The import and export runs reach every such format through this interface.
+#pragma once
+
+#include "exchange/Quellfeld.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <vector>
+
+// The column types of a created table.
+enum class DaoTyp
+{
+    Boolean = 1,
+    Long = 4,
+    Double = 7,
+    Date = 8,
+    Text = 10,
+    Memo = 12,
+};
+
+struct DaoSpalte
+{
+    QString name;
+    DaoTyp type = DaoTyp::Text;
+    int size = 0; // characters of a text column; 0 for a memo
+};
+
+class DaoTabelle
+{
+public:
+    virtual ~DaoTabelle() = default;
+
+    // Opens the source read-only and reads its first table whole; false once the user was told
+    // why, a damaged file included.
+    virtual bool OpenTable(const QString& path) = 0;
+    const std::vector<Quellfeld>& Fields() const { return m_fields; }
+    qint64 RecordCount() const { return qint64(m_rows.size()); }
+    // The values of a row (counted from 0), one per field: null, QString, double, qint64, bool,
+    // QDate, or QByteArray for binary data.
+    const std::vector<QVariant>& Row(qint64 row) const { return m_rows[std::size_t(row)]; }
+
+    // Creates a new file at path holding one table of these columns; false once the user was
+    // told why. A format that is only read (the format table offers no writer for it) refuses
+    // with the export's error message.
+    virtual bool CreateTable(const QString& path, const QString& table,
+                             const std::vector<DaoSpalte>& columns);
+    // Adds a row: one value per column, null for none; false once the user was told why.
+    virtual bool AddRow(const std::vector<QVariant>& values);
+    // Completes the file; false once the user was told why.
+    virtual bool Finish();
+
+protected:
+    // What OpenTable read.
+    std::vector<Quellfeld> m_fields;
+    std::vector<std::vector<QVariant>> m_rows;
+};

@@ -1,0 +1,353 @@
+#include "exchange/dao/ExcelTabelle.h"
+
+#include "addressfile/TableHelpers.h"
+#include "foundation/Messages.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/Exchange.h"
+
+#include <QDate>
+#include <QtEndian>
+
+#include <freexl.h>
+// glib names a member "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gsf/gsf.h>
+#pragma pop_macro("signals")
+
+#include <cstring>
+
+namespace {
+
+// Record types of the workbook stream.
+enum : quint16
+{
+    kBof = 0x0809,
+    kEof = 0x000A,
+    kCodepage = 0x0042,
+    kWindow1 = 0x003D,
+    kFont = 0x0031,
+    kFormat = 0x041E,
+    kXf = 0x00E0,
+    kStyle = 0x0293,
+    kBoundSheet = 0x0085,
+    kDimensions = 0x0200,
+    kWindow2 = 0x023E,
+    kLabel = 0x0204,
+    kNumber = 0x0203,
+    kBoolErr = 0x0205,
+};
+
+constexpr int kMaxRows = 65536;
+constexpr int kMaxColumns = 256;
+constexpr int kMaxText = 255;
+constexpr quint16 kDateFormat = 164;
+constexpr quint16 kCellXf = 15, kDateXf = 16;
+
+class Bytes
+{
+public:
+    Bytes& U8(quint8 v)
+    {
+        data.append(char(v));
+        return *this;
+    }
+    Bytes& U16(quint16 v)
+    {
+        char b[2];
+        qToLittleEndian(v, b);
+        data.append(b, 2);
+        return *this;
+    }
+    Bytes& U32(quint32 v)
+    {
+        char b[4];
+        qToLittleEndian(v, b);
+        data.append(b, 4);
+        return *this;
+    }
+    Bytes& F64(double v)
+    {
+        quint64 bits;
+        std::memcpy(&bits, &v, 8);
+        char b[8];
+        qToLittleEndian(bits, b);
+        data.append(b, 8);
+        return *this;
+    }
+    // A string as UTF-16, its length counted in one byte (short) or two.
+    Bytes& Text(const QString& text, bool shortLength)
+    {
+        if (shortLength)
+            U8(quint8(text.size()));
+        else
+            U16(quint16(text.size()));
+        U8(0x01);
+        for (QChar c : text)
+            U16(c.unicode());
+        return *this;
+    }
+    QByteArray data;
+};
+
+void Record(QByteArray& stream, quint16 type, const QByteArray& body)
+{
+    Bytes header;
+    header.U16(type).U16(quint16(body.size()));
+    stream += header.data + body;
+}
+
+QByteArray Bof(quint16 kind)
+{
+    return Bytes().U16(0x0600).U16(kind).U16(0x0DBB).U16(0x07CC).U32(0).U32(0x0006).data;
+}
+
+// Cuts a text to what a cell takes, without splitting a surrogate pair.
+QString CellText(QString text, int limit)
+{
+    if (text.size() > limit) {
+        text.truncate(limit);
+        if (!text.isEmpty() && text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    return text;
+}
+
+// The workbook's global part, with the sheet starting at sheetOffset.
+QByteArray Globals(const QString& sheet, quint32 sheetOffset)
+{
+    QByteArray stream;
+    Record(stream, kBof, Bof(0x0005));
+    Record(stream, kCodepage, Bytes().U16(1200).data);
+    Record(stream, kWindow1,
+           Bytes()
+               .U16(0)
+               .U16(0)
+               .U16(0x4000)
+               .U16(0x2000)
+               .U16(0x0038)
+               .U16(0)
+               .U16(0)
+               .U16(1)
+               .U16(0x0258)
+               .data);
+    for (int i = 0; i < 4; ++i)
+        Record(stream, kFont,
+               Bytes()
+                   .U16(200)
+                   .U16(0)
+                   .U16(0x7FFF)
+                   .U16(400)
+                   .U16(0)
+                   .U8(0)
+                   .U8(0)
+                   .U8(0)
+                   .U8(0)
+                   .Text(QStringLiteral("Arial"), true)
+                   .data);
+    Record(stream, kFormat,
+           Bytes().U16(kDateFormat).Text(QStringLiteral("DD.MM.YYYY"), false).data);
+    const auto xf = [](quint16 format, quint16 kind, quint8 used) {
+        return Bytes()
+            .U16(0)
+            .U16(format)
+            .U16(kind)
+            .U8(0x20)
+            .U8(0)
+            .U8(0)
+            .U8(used)
+            .U32(0)
+            .U32(0)
+            .U16(0x20C0)
+            .data;
+    };
+    for (int i = 0; i < 15; ++i)
+        Record(stream, kXf, xf(0, 0xFFF5, i == 0 ? 0x00 : 0xF4));
+    Record(stream, kXf, xf(0, 0x0001, 0x00));
+    Record(stream, kXf, xf(kDateFormat, 0x0001, 0x04));
+    Record(stream, kStyle, Bytes().U16(0x8000).U8(0).U8(0xFF).data);
+    Record(stream, kBoundSheet, Bytes().U32(sheetOffset).U16(0).Text(sheet, true).data);
+    Record(stream, kEof, {});
+    return stream;
+}
+
+double Serial(const QDate& date)
+{
+    return double(QDate(1899, 12, 30).daysTo(date));
+}
+
+} // namespace
+
+bool ExcelTabelle::OpenTable(const QString& path)
+{
+    m_fields.clear();
+    m_rows.clear();
+    const void* handle = nullptr;
+    const std::string native = NativePath(path);
+    unsigned int sheets = 0;
+    unsigned int rows = 0;
+    unsigned short columns = 0;
+    const bool opened = freexl_open(native.c_str(), &handle) == FREEXL_OK;
+    if (!opened || freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK ||
+        sheets == 0 || freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
+        freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) {
+        if (opened)
+            freexl_close(handle);
+        ShowMessageWithPath(text::FileCannotBeOpened, path);
+        return false;
+    }
+    bool failed = false;
+    const auto cell = [&](unsigned int row, unsigned short column) -> QVariant {
+        FreeXL_CellValue value;
+        if (freexl_get_cell_value(handle, row, column, &value) != FREEXL_OK) {
+            failed = true;
+            return {};
+        }
+        switch (value.type) {
+        case FREEXL_CELL_INT:
+            return qint64(value.value.int_value);
+        case FREEXL_CELL_DOUBLE:
+            return value.value.double_value;
+        case FREEXL_CELL_TEXT:
+        case FREEXL_CELL_SST_TEXT:
+            return QString::fromUtf8(value.value.text_value);
+        case FREEXL_CELL_DATE:
+        case FREEXL_CELL_DATETIME:
+            return QDate::fromString(QString::fromLatin1(value.value.text_value).left(10),
+                                     QStringLiteral("yyyy-MM-dd"));
+        default:
+            return {};
+        }
+    };
+    for (unsigned short c = 0; c < columns && rows > 0; ++c) {
+        QString name = cell(0, c).toString().trimmed();
+        if (name.isEmpty())
+            name = QStringLiteral("F%1").arg(c + 1);
+        m_fields.push_back({name, 'C', -1, 0});
+    }
+    for (unsigned int r = 1; r < rows && !failed; ++r) {
+        std::vector<QVariant> values;
+        for (unsigned short c = 0; c < columns; ++c)
+            values.push_back(cell(r, c));
+        m_rows.push_back(std::move(values));
+    }
+    freexl_close(handle);
+    if (failed) {
+        m_fields.clear();
+        m_rows.clear();
+        ShowMessageWithPath(text::FileCannotBeOpened, path);
+        return false;
+    }
+    return true;
+}
+
+bool ExcelTabelle::CreateTable(const QString& path, const QString& table,
+                               const std::vector<DaoSpalte>& columns)
+{
+    if (columns.size() > std::size_t(kMaxColumns)) {
+        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    m_path = path;
+    // A sheet's name has at most 31 characters and none of : \ / ? * [ ].
+    m_sheet = CellText(table, 31);
+    for (QChar& c : m_sheet)
+        if (QStringLiteral(":\\/?*[]").contains(c))
+            c = u'_';
+    if (m_sheet.isEmpty())
+        m_sheet = QStringLiteral("Tabelle1");
+    m_columns = columns;
+    m_cells.clear();
+    m_nextRow = 0;
+    std::vector<QVariant> names;
+    for (const DaoSpalte& column : columns)
+        names.emplace_back(column.name);
+    std::vector<DaoSpalte> saved;
+    std::swap(saved, m_columns);
+    const bool ok = AddRow(names); // the names as plain texts
+    std::swap(saved, m_columns);
+    return ok;
+}
+
+bool ExcelTabelle::AddRow(const std::vector<QVariant>& values)
+{
+    if (m_nextRow >= kMaxRows) {
+        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    const quint16 row = quint16(m_nextRow++);
+    for (std::size_t i = 0; i < values.size() && i < std::size_t(kMaxColumns); ++i) {
+        const QVariant& value = values[i];
+        if (value.isNull() || !value.isValid())
+            continue;
+        Bytes cell;
+        cell.U16(row).U16(quint16(i));
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+            cell.U16(kCellXf).U8(value.toBool() ? 1 : 0).U8(0);
+            Record(m_cells, kBoolErr, cell.data);
+            break;
+        case QMetaType::Double:
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            cell.U16(kCellXf).F64(value.toDouble());
+            Record(m_cells, kNumber, cell.data);
+            break;
+        case QMetaType::QDate:
+            cell.U16(kDateXf).F64(Serial(value.toDate()));
+            Record(m_cells, kNumber, cell.data);
+            break;
+        default: {
+            int limit = kMaxText;
+            if (i < m_columns.size() && m_columns[i].type == DaoTyp::Text && m_columns[i].size > 0)
+                limit = qMin(limit, m_columns[i].size);
+            cell.U16(kCellXf).Text(CellText(value.toString(), limit), false);
+            Record(m_cells, kLabel, cell.data);
+        }
+        }
+    }
+    return true;
+}
+
+bool ExcelTabelle::Finish()
+{
+    QByteArray sheet;
+    Record(sheet, kBof, Bof(0x0010));
+    Record(
+        sheet, kDimensions,
+        Bytes().U32(0).U32(quint32(m_nextRow)).U16(0).U16(quint16(m_columns.size())).U16(0).data);
+    sheet += m_cells;
+    Record(sheet, kWindow2, Bytes().U16(0x06B6).U16(0).U16(0).U32(0x40).U16(0).U16(0).U32(0).data);
+    Record(sheet, kEof, {});
+    const quint32 offset = quint32(Globals(m_sheet, 0).size());
+    const QByteArray stream = Globals(m_sheet, offset) + sheet;
+    m_cells.clear();
+
+    static const bool initialised = [] {
+        gsf_init();
+        return true;
+    }();
+    Q_UNUSED(initialised);
+    GError* error = nullptr;
+    GsfOutput* file = gsf_output_stdio_new(NativePath(m_path).c_str(), &error);
+    bool ok = file != nullptr;
+    if (ok) {
+        GsfOutfile* container = gsf_outfile_msole_new(file);
+        GsfOutput* workbook = gsf_outfile_new_child(container, "Workbook", FALSE);
+        ok = workbook && gsf_output_write(workbook, std::size_t(stream.size()),
+                                          reinterpret_cast<const guint8*>(stream.constData()));
+        if (workbook) {
+            ok = gsf_output_close(workbook) && ok;
+            g_object_unref(workbook);
+        }
+        ok = gsf_output_close(GSF_OUTPUT(container)) && ok;
+        g_object_unref(container);
+        ok = (gsf_output_is_closed(file) || gsf_output_close(file)) && ok;
+        g_object_unref(file);
+    }
+    if (error)
+        g_error_free(error);
+    if (!ok)
+        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+    return ok;
+}

@@ -1,0 +1,26 @@
+// Excel workbooks: reads the first sheet of a workbook of any version (its first row names the
+// fields), and writes a workbook of the 97-2000 form with one sheet. Texts are written as text
+// cells, never as formulas, whatever they begin with; a workbook's sheet holds at most 65535
+// rows besides the names and 256 columns, and a text at most 255 characters.
+#pragma once
+
+#include "exchange/dao/DaoTabelle.h"
+
+#include <QByteArray>
+
+class ExcelTabelle : public DaoTabelle
+{
+public:
+    bool OpenTable(const QString& path) override;
+
+    bool CreateTable(const QString& path, const QString& table,
+                     const std::vector<DaoSpalte>& columns) override;
+    bool AddRow(const std::vector<QVariant>& values) override;
+    bool Finish() override;
+
+private:
+    QString m_path, m_sheet;
+    std::vector<DaoSpalte> m_columns;
+    QByteArray m_cells; // the sheet's cell records
+    int m_nextRow = 0;
+};

@@ -1,0 +1,246 @@
+#include "exchange/dao/LotusTabelle.h"
+
+#include "addressfile/TableHelpers.h"
+#include "exchange/Zeichensatz.h"
+#include "foundation/Messages.h"
+#include "platform/Windows1252.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/Exchange.h"
+
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtEndian>
+
+#include <cstring>
+#include <librevenge-generators/librevenge-generators.h>
+#include <librevenge-stream/librevenge-stream.h>
+#include <libwps/libwps.h>
+
+namespace {
+
+constexpr int kMaxRows = 8192;
+constexpr int kMaxColumns = 256;
+constexpr int kMaxLabel = 240;
+constexpr quint8 kPlain = 0xFF; // the sheet's default format
+constexpr quint8 kDate = 0xF2;  // day-month-year
+
+void Record(QByteArray& out, quint16 type, const QByteArray& body)
+{
+    char header[4];
+    qToLittleEndian(type, header);
+    qToLittleEndian(quint16(body.size()), header + 2);
+    out += QByteArray(header, 4) + body;
+}
+
+QByteArray Cell(quint8 format, int column, int row)
+{
+    char bytes[5];
+    bytes[0] = char(format);
+    qToLittleEndian(quint16(column), bytes + 1);
+    qToLittleEndian(quint16(row), bytes + 3);
+    return QByteArray(bytes, 5);
+}
+
+QByteArray Number(double value)
+{
+    char bytes[8];
+    quint64 bits;
+    std::memcpy(&bits, &value, 8);
+    qToLittleEndian(bits, bytes);
+    return QByteArray(bytes, 8);
+}
+
+// The cells of a CSV text as the spreadsheet generator writes them.
+std::vector<QStringList> CsvRows(const QString& text)
+{
+    std::vector<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool quoted = false, any = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
+                cell += u'"';
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                cell += c;
+            }
+        } else if (c == u'"') {
+            quoted = any = true;
+        } else if (c == u',') {
+            row << cell;
+            cell.clear();
+            any = true;
+        } else if (c == u'\n' || c == u'\r') {
+            if (any || !cell.isEmpty()) {
+                row << cell;
+                rows.push_back(row);
+            }
+            row.clear();
+            cell.clear();
+            any = false;
+        } else {
+            cell += c;
+            any = true;
+        }
+    }
+    if (any || !cell.isEmpty()) {
+        row << cell;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QVariant Value(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (ok)
+        return number;
+    // Dates come as the generator shows them: month, day and year of two digits.
+    static const QRegularExpression shown(QStringLiteral("^(\\d\\d)/(\\d\\d)/(\\d\\d)$"));
+    if (const auto match = shown.match(text); match.hasMatch()) {
+        const int year = match.captured(3).toInt();
+        const QDate date(year < 50 ? 2000 + year : 1900 + year, match.captured(1).toInt(),
+                         match.captured(2).toInt());
+        if (date.isValid())
+            return date;
+    }
+    return text;
+}
+
+} // namespace
+
+bool LotusTabelle::OpenTable(const QString& path)
+{
+    m_fields.clear();
+    m_rows.clear();
+    librevenge::RVNGFileStream input(NativePath(path).c_str()); // opened for reading
+    libwps::WPSKind kind = libwps::WPS_TEXT;
+    libwps::WPSCreator creator = libwps::WPS_MSWORKS;
+    bool encoding = false;
+    librevenge::RVNGStringVector sheets;
+    librevenge::RVNGCSVSpreadsheetGenerator generator(sheets, false);
+    const bool read =
+        libwps::WPSDocument::isFileFormatSupported(&input, kind, creator, encoding) !=
+            libwps::WPS_CONFIDENCE_NONE &&
+        kind == libwps::WPS_SPREADSHEET &&
+        libwps::WPSDocument::parse(&input, &generator, "", "CP437") == libwps::WPS_OK &&
+        !sheets.empty();
+    std::vector<QStringList> rows =
+        read ? CsvRows(QString::fromUtf8(sheets[0].cstr())) : std::vector<QStringList>();
+    // The library puts a row of column names of its own ("Col1", "Col2", ...) first.
+    if (!rows.empty()) {
+        bool own = true;
+        for (int c = 0; c < rows[0].size() && own; ++c)
+            own = rows[0][c] == QStringLiteral("Col%1").arg(c + 1);
+        if (own)
+            rows.erase(rows.begin());
+    }
+    if (rows.empty()) {
+        ShowMessageWithPath(text::FileCannotBeOpened, path);
+        return false;
+    }
+    for (int c = 0; c < rows[0].size(); ++c) {
+        const QString name = rows[0][c].trimmed();
+        m_fields.push_back({name.isEmpty() ? QStringLiteral("F%1").arg(c + 1) : name, 'C', -1, 0});
+    }
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        std::vector<QVariant> values;
+        for (int c = 0; c < int(m_fields.size()); ++c)
+            values.push_back(c < rows[r].size() ? Value(rows[r][c]) : QVariant());
+        m_rows.push_back(std::move(values));
+    }
+    return true;
+}
+
+bool LotusTabelle::CreateTable(const QString& path, const QString&,
+                               const std::vector<DaoSpalte>& columns)
+{
+    if (columns.size() > std::size_t(kMaxColumns)) {
+        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    m_path = path;
+    m_columns.clear();
+    m_cells.clear();
+    m_nextRow = 0;
+    std::vector<QVariant> names;
+    for (const DaoSpalte& column : columns)
+        names.emplace_back(column.name);
+    const bool ok = AddRow(names); // the names, uncut
+    m_columns = columns;
+    return ok;
+}
+
+bool LotusTabelle::AddRow(const std::vector<QVariant>& values)
+{
+    if (m_nextRow >= kMaxRows) {
+        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    const int row = m_nextRow++;
+    for (std::size_t i = 0; i < values.size() && i < std::size_t(kMaxColumns); ++i) {
+        const QVariant& value = values[i];
+        if (!value.isValid() || value.isNull())
+            continue;
+        const int column = int(i);
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+            Record(m_cells, 0x000E, Cell(kPlain, column, row) + Number(value.toBool() ? 1 : 0));
+            break;
+        case QMetaType::Double:
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            Record(m_cells, 0x000E, Cell(kPlain, column, row) + Number(value.toDouble()));
+            break;
+        case QMetaType::QDate:
+            Record(m_cells, 0x000E,
+                   Cell(kDate, column, row) +
+                       Number(double(QDate(1899, 12, 30).daysTo(value.toDate()))));
+            break;
+        default: {
+            int limit = kMaxLabel;
+            if (i < m_columns.size() && m_columns[i].type == DaoTyp::Text && m_columns[i].size > 0)
+                limit = qMin(limit, m_columns[i].size);
+            QString text = value.toString().left(limit);
+            text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
+            std::string bytes = cp1252::Encode(text);
+            Zeichensatz::ToDos(bytes);
+            // The apostrophe marks the cell as a label, whatever its text begins with.
+            Record(m_cells, 0x000F,
+                   Cell(kPlain, column, row) + '\'' + QByteArray::fromStdString(bytes) + '\0');
+        }
+        }
+    }
+    return true;
+}
+
+bool LotusTabelle::Finish()
+{
+    QByteArray out;
+    char version[2];
+    qToLittleEndian(quint16(0x0406), version);
+    Record(out, 0x0000, QByteArray(version, 2));
+    char range[8];
+    qToLittleEndian(quint16(0), range);
+    qToLittleEndian(quint16(0), range + 2);
+    qToLittleEndian(quint16(qMax<std::size_t>(m_columns.size(), 1) - 1), range + 4);
+    qToLittleEndian(quint16(qMax(m_nextRow, 1) - 1), range + 6);
+    Record(out, 0x0006, QByteArray(range, 8));
+    out += m_cells;
+    Record(out, 0x0001, {});
+    m_cells.clear();
+    QFile file(m_path);
+    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    file.write(out) == out.size() && file.flush();
+    if (!ok)
+        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+    return ok;
+}

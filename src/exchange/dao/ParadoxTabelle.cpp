@@ -1,0 +1,125 @@
+#include "exchange/dao/ParadoxTabelle.h"
+
+#include "addressfile/TableHelpers.h"
+#include "resources/texts/AddressFile.h"
+
+#include <QDate>
+
+// The library's header declares its functions for C only.
+extern "C" {
+#include <paradox.h>
+}
+
+namespace {
+
+// The library's complaints become one message of ours.
+void Quiet(pxdoc_t*, int, const char*, void*) {}
+
+// Paradox counts days from 1 January of the year 1.
+constexpr long kDayZero = 1721425;
+
+QVariant Value(pxdoc_t* doc, const pxval_t* value, const pxfield_t& field)
+{
+    if (!value || value->isnull)
+        return {};
+    switch (field.px_ftype) {
+    case pxfAlpha:
+        return QString::fromUtf8(value->value.str.val, value->value.str.len).trimmed();
+    case pxfDate: {
+        int year = 0, month = 0, day = 0;
+        PX_SdnToGregorian(value->value.lval + kDayZero, &year, &month, &day);
+        const QDate date(year, month, day);
+        return date.isValid() ? QVariant(date) : QVariant();
+    }
+    case pxfShort:
+    case pxfLong:
+    case pxfAutoInc:
+        return qint64(value->value.lval);
+    case pxfCurrency:
+    case pxfNumber:
+        return value->value.dval;
+    case pxfLogical:
+        return value->value.lval != 0;
+    default:
+        Q_UNUSED(doc);
+        return {}; // memos, binary data, times: nothing the import takes
+    }
+}
+
+char TypeOf(const pxfield_t& field)
+{
+    switch (field.px_ftype) {
+    case pxfDate:
+        return 'D';
+    case pxfShort:
+    case pxfLong:
+    case pxfAutoInc:
+    case pxfCurrency:
+    case pxfNumber:
+        return 'N';
+    case pxfLogical:
+        return 'L';
+    default:
+        return 'C';
+    }
+}
+
+} // namespace
+
+bool ParadoxTabelle::OpenTable(const QString& path)
+{
+    m_fields.clear();
+    m_rows.clear();
+    pxdoc_t* doc = PX_new2(Quiet, nullptr, nullptr, nullptr);
+    // The library opens the file for reading only.
+    const bool opened = doc && PX_open_file(doc, NativePath(path).c_str()) == 0;
+    const int fields = opened ? PX_get_num_fields(doc) : 0;
+    const int records = opened ? PX_get_num_records(doc) : 0;
+    bool failed = !opened || fields <= 0 || records < 0;
+    if (!failed) {
+        PX_set_targetencoding(doc, "UTF-8");
+        for (int i = 0; i < fields; ++i) {
+            const pxfield_t* field = PX_get_field(doc, i);
+            if (!field) {
+                failed = true;
+                break;
+            }
+            m_fields.push_back({QString::fromLatin1(field->px_fname), TypeOf(*field),
+                                field->px_ftype == pxfAlpha ? field->px_flen : -1,
+                                field->px_ftype == pxfNumber ? 2 : 0});
+        }
+    }
+    for (int r = 0; r < records && !failed; ++r) {
+        pxval_t** values = PX_retrieve_record(doc, r);
+        if (!values) {
+            failed = true;
+            break;
+        }
+        std::vector<QVariant> row;
+        for (int i = 0; i < fields; ++i) {
+            row.push_back(Value(doc, values[i], *PX_get_field(doc, i)));
+            if (values[i]) {
+                if (values[i]->type == pxfAlpha || values[i]->type == pxfMemoBLOb ||
+                    values[i]->type == pxfFmtMemoBLOb || values[i]->type == pxfBLOb ||
+                    values[i]->type == pxfBytes || values[i]->type == pxfBCD ||
+                    values[i]->type == pxfGraphic || values[i]->type == pxfOLE)
+                    if (values[i]->value.str.val)
+                        doc->free(doc, values[i]->value.str.val);
+                doc->free(doc, values[i]);
+            }
+        }
+        doc->free(doc, values);
+        m_rows.push_back(std::move(row));
+    }
+    if (opened)
+        PX_close(doc);
+    if (doc)
+        PX_delete(doc);
+    if (failed) {
+        m_fields.clear();
+        m_rows.clear();
+        ShowMessageWithPath(text::FileCannotBeOpened, path);
+        return false;
+    }
+    return true;
+}

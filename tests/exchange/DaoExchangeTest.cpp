@@ -1,0 +1,434 @@
+#include "ExchangeFixture.h"
+#include "addressfile/range/RecordRange.h"
+#include "exchange/ExportLauf.h"
+#include "exchange/dao/AccessTabelle.h"
+#include "exchange/dao/DaoReader.h"
+#include "exchange/dao/DaoWriter.h"
+#include "exchange/dao/ExcelTabelle.h"
+#include "exchange/dao/HtmlTabelle.h"
+#include "exchange/dao/LotusTabelle.h"
+#include "exchange/dao/ParadoxTabelle.h"
+#include "resources/texts/AddressFile.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <cstring>
+// The library's header declares its functions for C only.
+extern "C" {
+#include <paradox.h>
+}
+
+class DaoExchange : public ExchangeTest
+{
+protected:
+    ExportErgebnis ExportAll(ExportWriter& writer, const QString& path)
+    {
+        RecordRange range;
+        EXPECT_FALSE(RecordRange::All(table->Table(), std::nullopt, range));
+        return RunExport(table->Table(), range, Columns(), writer, path, {}, nullptr);
+    }
+};
+
+namespace {
+
+const QString kXlrdScript = QStringLiteral(R"(
+import sys
+try:
+    import xlrd
+except ImportError:
+    sys.exit(3)
+book = xlrd.open_workbook(sys.argv[1])
+sheet = book.sheet_by_index(0)
+print(sheet.name)
+for r in range(sheet.nrows):
+    cells = []
+    for c in range(sheet.ncols):
+        cell = sheet.cell(r, c)
+        if cell.ctype == xlrd.XL_CELL_DATE:
+            cells.append('D' + '-'.join(str(p) for p in xlrd.xldate_as_tuple(cell.value, book.datemode)[:3]))
+        elif cell.ctype == xlrd.XL_CELL_NUMBER:
+            cells.append('N' + repr(cell.value))
+        elif cell.ctype == xlrd.XL_CELL_BOOLEAN:
+            cells.append('B' + str(cell.value))
+        elif cell.ctype == xlrd.XL_CELL_TEXT:
+            cells.append('T' + cell.value.replace('\r\n', '<NL>'))
+        else:
+            cells.append('')
+    print('|'.join(cells))
+)");
+
+// Writes a workbook with another program's writer: texts, numbers, a date, a truth value.
+const QString kXlwtScript = QStringLiteral(R"(
+import sys, datetime
+try:
+    import xlwt
+except ImportError:
+    sys.exit(3)
+book = xlwt.Workbook(encoding='utf-8')
+sheet = book.add_sheet('Kunden')
+dates = xlwt.easyxf(num_format_str='DD.MM.YYYY')
+for c, name in enumerate(['Name', 'Ort', 'Betrag', 'Datum', 'Aktiv', 'Gross']):
+    sheet.write(0, c, name)
+sheet.write(1, 0, 'Müller')
+sheet.write(1, 1, 'Köln')
+sheet.write(1, 2, 12345.0)
+sheet.write(1, 3, datetime.date(2001, 8, 3), dates)
+sheet.write(1, 4, True)
+sheet.write(1, 5, 123456789012.0)
+sheet.write(2, 0, '=1+1')
+sheet.write(2, 2, 12.5)
+book.save(sys.argv[1])
+)");
+
+std::vector<QStringList> ReadAll(ImportReader& reader, const QString& path)
+{
+    std::vector<QStringList> rows;
+    if (!reader.Open(path))
+        return rows;
+    QStringList names;
+    for (const Quellfeld& field : reader.Fields())
+        names << field.name;
+    rows.push_back(names);
+    QStringList values;
+    while (reader.Next(values) == ImportReader::Step::Record)
+        rows.push_back(values);
+    return rows;
+}
+
+} // namespace
+
+TEST_F(DaoExchange, XlrdReadsTheWorkbookWithUmlautsDatesAndNumbers)
+{
+    Add("Müller", "Köln", "12.50", "20010803", "T",
+        QStringLiteral("Zeile 1\r\n") + QString(300, u'x'));
+    Add("=SUMME(A1)", "Bonn", "", "", "F");
+    const QString path = PathOf(QStringLiteral("Kunden.xls"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("older file");
+    old.close();
+    DaoWriter writer(std::make_unique<ExcelTabelle>(), false, false);
+    const ExportErgebnis result = ExportAll(writer, path);
+    EXPECT_EQ(result.written, 2);
+    EXPECT_FALSE(result.failed);
+    // Nothing is left beside the target.
+    EXPECT_EQ(QDir(m_dir.path()).entryList({u"*xls*"_qs}, QDir::Files | QDir::Hidden),
+              QStringList{u"Kunden.xls"_qs});
+
+    QString output;
+    if (!Python(kXlrdScript, {path}, output))
+        GTEST_SKIP() << "no xlrd";
+    const QStringList lines = output.split(u'\n');
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], u"Kunden"_qs);
+    EXPECT_EQ(lines[1], u"TName|TOrt|TBetrag|TDatum|TAktiv|TKdnr|TNotizen"_qs);
+    // The memo is cut to the 255 characters a cell takes; a formula's text stays text.
+    EXPECT_EQ(lines[2], u"TMüller|TKöln|N12.5|D2001-8-3|B1||TZeile 1<NL>"_qs + QString(246, u'x'));
+    EXPECT_EQ(lines[3], u"T=SUMME(A1)|TBonn|||B0||T "_qs);
+}
+
+TEST_F(DaoExchange, ReadsAWorkbookWrittenByAnotherProgram)
+{
+    const QString path = PathOf(QStringLiteral("fremd.xls"));
+    QString output;
+    if (!Python(kXlwtScript, {path}, output))
+        GTEST_SKIP() << "no xlwt";
+    DaoReader reader(std::make_unique<ExcelTabelle>(), false);
+    const auto rows = ReadAll(reader, path);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (QStringList{u"Name"_qs, u"Ort"_qs, u"Betrag"_qs, u"Datum"_qs, u"Aktiv"_qs,
+                                    u"Gross"_qs}));
+    // Whole doubles in their shortest form, large ones unharmed; the date in the stored form.
+    EXPECT_EQ(rows[1], (QStringList{u"Müller"_qs, u"Köln"_qs, u"12345"_qs, u"20010803"_qs, u"1"_qs,
+                                    u"123456789012"_qs}));
+    EXPECT_EQ(rows[2],
+              (QStringList{u"=1+1"_qs, QString(), u"12.5"_qs, QString(), QString(), QString()}));
+}
+
+TEST_F(DaoExchange, OurWorkbookReadsBack)
+{
+    Add("Müller", "Köln", "12.50", "20010803", "T");
+    const QString path = PathOf(QStringLiteral("rund.xls"));
+    DaoWriter writer(std::make_unique<ExcelTabelle>(), false, false);
+    const ExportErgebnis result = ExportAll(writer, path);
+    ASSERT_EQ(result.written, 1);
+    DaoReader reader(std::make_unique<ExcelTabelle>(), false);
+    const auto rows = ReadAll(reader, path);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], (QStringList{u"Müller"_qs, u"Köln"_qs, u"12.5"_qs, u"20010803"_qs, u"1"_qs,
+                                    QString(), u" "_qs}));
+}
+
+TEST_F(DaoExchange, HtmlExportIsAnEscapedTableThatReadsBack)
+{
+    Add("<b>Müller & Söhne</b>", "Köln", "12.50", "20010803", "T", QStringLiteral("a\r\nb"));
+    const QString path = PathOf(QStringLiteral("kunden.htm"));
+    DaoWriter writer(std::make_unique<HtmlTabelle>(), false, false);
+    const ExportErgebnis result = ExportAll(writer, path);
+    ASSERT_EQ(result.written, 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(html.contains(u"<td>&lt;b&gt;Müller &amp; Söhne&lt;/b&gt;</td><td>Köln</td>"
+                              u"<td>12,5</td><td>03.08.2001</td><td>Ja</td><td></td>"
+                              u"<td>a<br>b</td>"_qs))
+        << html.toStdString();
+
+    // Python's own parser sees the same cells.
+    QString output;
+    const QString script = QStringLiteral(R"(
+import sys, html.parser
+class P(html.parser.HTMLParser):
+    cells = []; inside = False
+    def handle_starttag(self, tag, a):
+        if tag in ('td', 'th'): self.inside = True; self.cells.append('')
+    def handle_endtag(self, tag):
+        if tag in ('td', 'th'): self.inside = False
+    def handle_data(self, d):
+        if self.inside: self.cells[-1] += d
+p = P(); p.feed(open(sys.argv[1], encoding='utf-8').read()); print('|'.join(p.cells))
+)");
+    ASSERT_TRUE(Python(script, {path}, output));
+    EXPECT_EQ(output.trimmed(), u"Name|Ort|Betrag|Datum|Aktiv|Kdnr|Notizen|<b>Müller & Söhne</b>"
+                                u"|Köln|12,5|03.08.2001|Ja||ab"_qs);
+
+    DaoReader reader(std::make_unique<HtmlTabelle>(), false);
+    const auto rows = ReadAll(reader, path);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], (QStringList{u"<b>Müller & Söhne</b>"_qs, u"Köln"_qs, u"12,5"_qs,
+                                    u"03.08.2001"_qs, u"Ja"_qs, QString(), u"a\r\nb"_qs}));
+}
+
+TEST_F(DaoExchange, ReadsTheFirstTableOfAPageWrittenByHand)
+{
+    const QString path = PathOf(QStringLiteral("seite.html"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><head><title>x</title></head><body><p>Liste</p>\n"
+               "<TABLE><thead><tr><th>Name<th>Ort</tr></thead>\n"
+               "<tbody><tr><td>M&uuml;ller &amp; Co<td><i>K\xc3\xb6ln</i> <br>Rhein</tr>\n"
+               "<tr><td>Schulz</td></tr></tbody></TABLE>"
+               "<table><tr><td>zweite</td></tr></table></body></html>");
+    file.close();
+    DaoReader reader(std::make_unique<HtmlTabelle>(), false);
+    const auto rows = ReadAll(reader, path);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (QStringList{u"Name"_qs, u"Ort"_qs}));
+    EXPECT_EQ(rows[1], (QStringList{u"Müller & Co"_qs, u"Köln\r\nRhein"_qs}));
+    EXPECT_EQ(rows[2], (QStringList{u"Schulz"_qs, QString()}));
+}
+
+TEST_F(DaoExchange, DamagedSourcesAreRefusedWithAMessage)
+{
+    // A valid workbook to cut short and to spoil.
+    Add("Müller", "Köln", "12.50", "20010803", "T");
+    const QString good = PathOf(QStringLiteral("gut.xls"));
+    DaoWriter writer(std::make_unique<ExcelTabelle>(), false, false);
+    const ExportErgebnis result = ExportAll(writer, good);
+    ASSERT_EQ(result.written, 1);
+    QFile file(good);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QByteArray spoiled = bytes;
+    for (qsizetype i = 512; i < spoiled.size(); ++i)
+        spoiled[i] = char(0xFF);
+
+    struct Case
+    {
+        const char* name;
+        QByteArray content;
+        bool html;
+    };
+    const std::vector<Case> cases{
+        {"leer.xls", {}, false},
+        {"kurz.xls", bytes.left(700), false},
+        {"zerstoert.xls", spoiled, false},
+        {"text.xls", "Name;Ort\nMüller;Köln\n", false},
+        {"keine.htm", "<html><body><p>keine Tabelle</p></body></html>", true},
+        {"leer.htm", {}, true},
+        {"leer.mdb", {}, false},
+        {"text.mdb", "Standard Jet DB", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = PathOf(QString::fromLatin1(c.name));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.content);
+        out.close();
+        messages.ExpectContaining(text::FileCannotBeOpened.Str().trimmed());
+        std::unique_ptr<DaoTabelle> backend;
+        if (c.html)
+            backend = std::make_unique<HtmlTabelle>();
+        else if (QString::fromLatin1(c.name).endsWith(u".mdb"))
+            backend = std::make_unique<AccessTabelle>();
+        else
+            backend = std::make_unique<ExcelTabelle>();
+        DaoReader reader(std::move(backend), false);
+        EXPECT_FALSE(reader.Open(path));
+        EXPECT_EQ(reader.Total(), 0);
+        QStringList values;
+        EXPECT_EQ(reader.Next(values), ImportReader::Step::End);
+        EXPECT_TRUE(messages.Done());
+    }
+}
+
+TEST_F(DaoExchange, ValuesConvertAsTheImportTakesThem)
+{
+    struct Case
+    {
+        QVariant value;
+        QString text;
+    };
+    const std::vector<Case> cases{
+        {12345.0, u"12345"_qs},
+        {12.5, u"12.5"_qs},
+        {0.1, u"0.1"_qs},
+        {4294967296.0, u"4294967296"_qs},
+        {1e20, u"1e+20"_qs},
+        {qint64(7), u"7"_qs},
+        {true, u"Ja"_qs},
+        {false, u"Nein"_qs},
+        {QByteArray("\x01\x02"), QString()},
+        {QDate(2001, 8, 3), u"20010803"_qs},
+        {QVariant(), QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DaoReader::Text(c.value), c.text) << c.value.toString().toStdString();
+}
+
+namespace {
+
+// A Paradox table written by the library's own writer, not by this program.
+bool WriteParadox(const QString& path)
+{
+    pxdoc_t* doc = PX_new();
+    const auto name = [doc](const char* text) {
+        char* copy = static_cast<char*>(doc->malloc(doc, std::strlen(text) + 1, "name"));
+        std::strcpy(copy, text);
+        return copy;
+    };
+    auto* fields = static_cast<pxfield_t*>(doc->malloc(doc, 5 * sizeof(pxfield_t), "fields"));
+    fields[0] = {name("Name"), pxfAlpha, 20, 0};
+    fields[1] = {name("Datum"), pxfDate, 4, 0};
+    fields[2] = {name("Betrag"), pxfNumber, 8, 0};
+    fields[3] = {name("Menge"), pxfLong, 4, 0};
+    fields[4] = {name("Aktiv"), pxfLogical, 1, 0};
+    if (PX_create_file(doc, fields, 5, path.toLocal8Bit().constData(), pxfFileTypNonIndexDB) < 0)
+        return false;
+    PX_set_value(doc, "codepage", 1252);
+    PX_set_inputencoding(doc, "UTF-8");
+    PX_set_targetencoding(doc, "CP1252");
+    const auto row = [&](const char* text, pxval_t* date, double amount, long count, bool yes) {
+        pxval_t* values[5];
+        for (pxval_t*& value : values) {
+            value = static_cast<pxval_t*>(doc->malloc(doc, sizeof(pxval_t), "value"));
+            std::memset(value, 0, sizeof(pxval_t));
+        }
+        values[0]->type = pxfAlpha;
+        values[0]->value.str.val = const_cast<char*>(text);
+        values[0]->value.str.len = int(std::strlen(text));
+        if (date)
+            values[1] = date;
+        else
+            values[1]->isnull = 1;
+        values[2]->type = pxfNumber;
+        values[2]->value.dval = amount;
+        values[3]->type = pxfLong;
+        values[3]->value.lval = count;
+        values[4]->type = pxfLogical;
+        values[4]->value.lval = yes;
+        return PX_insert_record(doc, values) >= 0;
+    };
+    const bool ok = row("Müller", PX_make_date(doc, 2001, 8, 3), 12345.0, 7, true) &&
+                    row("Schulz", nullptr, 12.5, 0, false);
+    PX_close(doc);
+    PX_delete(doc);
+    return ok;
+}
+
+} // namespace
+
+TEST_F(DaoExchange, ReadsAParadoxTableWrittenByAnotherWriter)
+{
+    const QString path = PathOf(QStringLiteral("KUNDEN.DB"));
+    ASSERT_TRUE(WriteParadox(path));
+    DaoReader reader(std::make_unique<ParadoxTabelle>(), false);
+    const auto rows = ReadAll(reader, path);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0],
+              (QStringList{u"Name"_qs, u"Datum"_qs, u"Betrag"_qs, u"Menge"_qs, u"Aktiv"_qs}));
+    EXPECT_EQ(rows[1], (QStringList{u"Müller"_qs, u"20010803"_qs, u"12345"_qs, u"7"_qs, u"Ja"_qs}));
+    EXPECT_EQ(rows[2], (QStringList{u"Schulz"_qs, QString(), u"12.5"_qs, u"0"_qs, u"Nein"_qs}));
+
+    // Cut short or overwritten, it is refused.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray bytes = file.readAll();
+    for (const QByteArray& damaged : {bytes.left(40), QByteArray(bytes.size(), '\xff')}) {
+        file.resize(0);
+        file.seek(0);
+        file.write(damaged);
+        file.flush();
+        messages.ExpectContaining(text::FileCannotBeOpened.Str().trimmed());
+        DaoReader broken(std::make_unique<ParadoxTabelle>(), false);
+        EXPECT_FALSE(broken.Open(path));
+        EXPECT_TRUE(messages.Done());
+    }
+}
+
+TEST_F(DaoExchange, TheAsciiChoiceTakesUmlautsThroughTheDosCodePage)
+{
+    Add("Müller", "Köln", "", "", "F");
+    const QString path = PathOf(QStringLiteral("dos.htm"));
+    DaoWriter writer(std::make_unique<HtmlTabelle>(), true, false);
+    ASSERT_EQ(ExportAll(writer, path).written, 1);
+    DaoReader plain(std::make_unique<HtmlTabelle>(), false);
+    const auto stored = ReadAll(plain, path);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_NE(stored[1][0], u"Müller"_qs);
+    DaoReader ascii(std::make_unique<HtmlTabelle>(), true);
+    const auto back = ReadAll(ascii, path);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1][0], u"Müller"_qs);
+    EXPECT_EQ(back[1][1], u"Köln"_qs);
+}
+
+TEST_F(DaoExchange, ALotusSheetGoesOutAndComesBack)
+{
+    Add("Müller", "=Köln", "12.50", "20010803", "T", QStringLiteral("Zeile 1\r\nZeile 2"));
+    const QString path = PathOf(QStringLiteral("kunden.wk1"));
+    DaoWriter writer(std::make_unique<LotusTabelle>(), false, false);
+    ASSERT_EQ(ExportAll(writer, path).written, 1);
+
+    // The converter of Debian's spreadsheet library reads it as a sheet.
+    QProcess convert;
+    convert.start(QStringLiteral("wks2csv"), {path});
+    if (!convert.waitForFinished(30000))
+        GTEST_SKIP() << "no wks2csv";
+    const QString line = QString::fromUtf8(convert.readAllStandardOutput()).split(u'\n').value(2);
+    for (const QString& cell : {u"\"Müller\""_qs, u"\"=Köln\""_qs, u"\"12.5\""_qs,
+                                u"\"08/03/01\""_qs, u"\"Zeile 1 Zeile 2\""_qs})
+        EXPECT_TRUE(line.contains(cell)) << line.toStdString();
+
+    DaoReader reader(std::make_unique<LotusTabelle>(), false);
+    const auto rows = ReadAll(reader, path);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (QStringList{u"Name"_qs, u"Ort"_qs, u"Betrag"_qs, u"Datum"_qs, u"Aktiv"_qs,
+                                    u"Kdnr"_qs, u"Notizen"_qs}));
+    EXPECT_EQ(rows[1], (QStringList{u"Müller"_qs, u"=Köln"_qs, u"12.5"_qs, u"20010803"_qs, u"1"_qs,
+                                    QString(), u"Zeile 1 Zeile 2"_qs}));
+
+    for (const QByteArray& damaged : {QByteArray(), QByteArray("\x00\x00\x02\x00\x06", 5)}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+        file.close();
+        messages.ExpectContaining(text::FileCannotBeOpened.Str().trimmed());
+        DaoReader broken(std::make_unique<LotusTabelle>(), false);
+        EXPECT_FALSE(broken.Open(path));
+        EXPECT_TRUE(messages.Done());
+    }
+}
