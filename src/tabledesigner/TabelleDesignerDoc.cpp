@@ -155,14 +155,25 @@ void TabelleDesignerDoc::DeleteContents()
     m_format = std::move(empty);
 }
 
+void TabelleDesignerDoc::KeepCurrentAfterStep()
+{
+    // The column the user was on stays current; where the step took it away, the layout starts
+    // again at its first column.
+    if (m_current >= ColumnCount())
+        m_current = 0;
+}
+
 void TabelleDesignerDoc::OnUndo()
 {
     if (!Undo()) {
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    if (m_format.columns.empty())
+    if (m_format.columns.empty()) {
         m_format.columns.push_back(NewTableColumn());
+        m_current = 0;
+    }
+    KeepCurrentAfterStep();
     // Unchanged only where the layout is what the catalogue holds, not merely where the list
     // of steps ends.
     if (AtSavedState())
@@ -178,6 +189,7 @@ void TabelleDesignerDoc::OnRedo()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
+    KeepCurrentAfterStep();
     m_catalogue.BeginChange();
     AfterStep();
 }

@@ -136,6 +136,7 @@ private:
     void InstallCommands();
     void InstallColumnCommands();
     void AfterStep();
+    void KeepCurrentAfterStep();
     TabellenSpalte* Current();
     void OnColourDialog(bool background);
     void OnFontDialog();

@@ -107,8 +107,18 @@ TEST_F(TableDesigner, EachUndoTakesBackOneChangeAndRedoBringsItBack)
     EXPECT_EQ(D().ColumnCount(), columns + 1);
     EXPECT_FALSE(D().CanRedo());
 
+    // On the new last column, undoing it starts the layout at its first column; elsewhere the
+    // current column stays.
+    D().SetCurrentColumn(columns);
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(D().CurrentColumn(), 0);
+    D().SetCurrentColumn(2);
+    ASSERT_TRUE(Trigger(command::Redo));
+    EXPECT_EQ(D().CurrentColumn(), 2);
+    ASSERT_TRUE(Trigger(command::Undo));
+
     // Back at the stored layout, the designer browses again.
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         ASSERT_TRUE(Trigger(command::Undo));
     EXPECT_EQ(Title(0), first);
     EXPECT_FALSE(D().Catalogue().Editing());
