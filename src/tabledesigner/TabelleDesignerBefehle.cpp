@@ -52,7 +52,7 @@ void BuildDesignerMenu()
     namespace c = command;
     model = MenuModel({
         E::Submenu(text::MenuFile, QStringLiteral("Datei"),
-                   {E::Item(c::Close), E::Separator(), E::Item(c::TableTemplate),
+                   {E::Item(c::CloseTableDesigner), E::Separator(), E::Item(c::TableTemplate),
                     E::Item(c::NewTable), E::Item(c::DuplicateTable), E::Item(c::ChangeTable),
                     E::Item(c::DeleteTable), E::Separator(), E::Item(c::LayoutPrint),
                     E::Item(c::LayoutPreview), E::Separator(),
@@ -89,7 +89,7 @@ void BuildDesignerMenu()
         HelpMenu(),
     });
     Menus::ToolBar(DocumentKind::TableDesigner) = {
-        c::Close,
+        c::CloseTableDesigner,
         c::NewTable,
         c::TableTemplate,
         Menus::kSeparator,
