@@ -466,7 +466,14 @@ bool AdressAssistent::CompleteStreet(int group, const QString& text)
             parts[AdressTeile::PlzNeu].clear();
             SetFields(group, role::PostalCode, QString());
         }
-        parts[AdressTeile::PlzKnz] = QStringLiteral("M");
+        // A large recipient's code is not that of another street: the place's own one returns.
+        if (kind == u"G" && plz.FindCity(ask, parts, TrimmedRight(Shown(*place)))) {
+            SetFields(group, role::Place, parts[AdressTeile::Ort1]);
+            SetFields(group, role::PostalCode, parts[AdressTeile::PlzNeu]);
+            SetFields(group, role::AreaCode, parts[AdressTeile::Vorwahl]);
+        } else {
+            parts[AdressTeile::PlzKnz] = QStringLiteral("M");
+        }
         parts[AdressTeile::Str] = text;
     }
     return found;

@@ -120,6 +120,24 @@ TEST_F(Assistent, CancelledIndexingLeavesTheAssistantOff)
     EXPECT_EQ(Shown(QStringLiteral("ORT")), u"hamburg");
 }
 
+TEST_F(Assistent, AnotherStreetAfterALargeRecipientGivesBackThePlacesCode)
+{
+    StartNewRecord();
+    Messages().Expect(text::LargeRecipientAsCompany, Answer::Cancel);
+    Type(QStringLiteral("PLZ"), QStringLiteral("20079"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Hamburg");
+    EXPECT_EQ(Shown(QStringLiteral("HAUSNR")), u"50A");
+    EXPECT_TRUE(Messages().Done());
+
+    // Hamburg has no code of its own: the recipient's one goes, the typed street stays.
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Xyzweg"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"Xyzweg");
+    EXPECT_EQ(Shown(QStringLiteral("PLZ")), u"");
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Hamburg");
+}
+
 TEST_F(Assistent, AnEntryFoundInTheLookupBecomesARecord)
 {
     const QString path = WriteSample(3);
