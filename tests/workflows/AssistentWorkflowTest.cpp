@@ -28,6 +28,7 @@
 #include "support/app/AppFixture.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -167,7 +168,10 @@ TEST_F(Assistent, AnEntryFoundInTheLookupBecomesARecord)
     EXPECT_EQ(window->Hits().size(), 2u); // Kleindorf and the Mönckebergstr.
     window->Search(QStringLiteral("neu"));
     EXPECT_EQ(window->Hits().size(), 2u);
+    // A new mode starts without the count of the old one's hits.
     window->SetMode(AuskunftModus::Banks);
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("status"))->text().isEmpty());
+    EXPECT_EQ(window->HitList()->columnCount(), 3);
     window->Search(QStringLiteral("2007"));
     EXPECT_EQ(window->Hits().size(), 2u);
     window->close();
