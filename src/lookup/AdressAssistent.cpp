@@ -393,6 +393,8 @@ bool AdressAssistent::CompletePlace(int group, const QString& text)
             for (int entry = AdressTeile::Nr; entry <= AdressTeile::PfNr; ++entry)
                 parts[entry].clear();
             parts[AdressTeile::Vorwahl].clear();
+            if (EingabeFeld* place = FirstField(group, role::Place))
+                Refocus(*place);
         } else if (EingabeFeld* place = FirstField(group, role::Place)) {
             m_writing = true;
             place->SetText(parts[AdressTeile::Ort1]);

@@ -121,6 +121,22 @@ TEST_F(Assistent, CancelledIndexingLeavesTheAssistantOff)
     EXPECT_EQ(Shown(QStringLiteral("ORT")), u"hamburg");
 }
 
+TEST_F(Assistent, EmptyingThePlaceEmptiesTheAddressAndStaysInThePlace)
+{
+    StartNewRecord();
+    Type(QStringLiteral("ORT"), QStringLiteral("hamburg"));
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Hauptstr."));
+    Type(QStringLiteral("HAUSNR"), QStringLiteral("7"));
+    Type(QStringLiteral("ORT"), QString());
+    Messages().Expect(text::DeletePlaceQuestion, Answer::Ok);
+    Press(Qt::Key_Tab);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"");
+    EXPECT_EQ(Shown(QStringLiteral("HAUSNR")), u"");
+    EXPECT_EQ(Shown(QStringLiteral("PLZ")), u"");
+    EXPECT_EQ(Focused(), u"ORT");
+}
+
 TEST_F(Assistent, AnotherStreetAfterALargeRecipientGivesBackThePlacesCode)
 {
     StartNewRecord();
