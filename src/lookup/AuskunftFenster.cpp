@@ -84,6 +84,7 @@ AuskunftFenster::AuskunftFenster(QWidget* parent)
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_search->setDefault(true);
     m_status->setObjectName(QStringLiteral("status"));
+    m_status->setMargin(3);
 
     auto* form = new QFormLayout;
     form->addRow(text::LookupModeLabel.Str(), m_mode);
