@@ -393,6 +393,8 @@ bool AdressAssistent::CompletePlace(int group, const QString& text)
             for (int entry = AdressTeile::Nr; entry <= AdressTeile::PfNr; ++entry)
                 parts[entry].clear();
             parts[AdressTeile::Vorwahl].clear();
+            if (EingabeFeld* place = FirstField(group, role::Place))
+                Refocus(*place);
         } else if (EingabeFeld* place = FirstField(group, role::Place)) {
             m_writing = true;
             place->SetText(parts[AdressTeile::Ort1]);
@@ -466,7 +468,14 @@ bool AdressAssistent::CompleteStreet(int group, const QString& text)
             parts[AdressTeile::PlzNeu].clear();
             SetFields(group, role::PostalCode, QString());
         }
-        parts[AdressTeile::PlzKnz] = QStringLiteral("M");
+        // A large recipient's code is not that of another street: the place's own one returns.
+        if (kind == u"G" && plz.FindCity(ask, parts, TrimmedRight(Shown(*place)))) {
+            SetFields(group, role::Place, parts[AdressTeile::Ort1]);
+            SetFields(group, role::PostalCode, parts[AdressTeile::PlzNeu]);
+            SetFields(group, role::AreaCode, parts[AdressTeile::Vorwahl]);
+        } else {
+            parts[AdressTeile::PlzKnz] = QStringLiteral("M");
+        }
         parts[AdressTeile::Str] = text;
     }
     return found;

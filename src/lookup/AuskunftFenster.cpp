@@ -83,6 +83,8 @@ AuskunftFenster::AuskunftFenster(QWidget* parent)
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_search->setDefault(true);
+    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setMargin(3);
 
     auto* form = new QFormLayout;
     form->addRow(text::LookupModeLabel.Str(), m_mode);
@@ -171,7 +173,12 @@ void AuskunftFenster::SetMode(AuskunftModus mode)
     m_mode->setCurrentIndex(int(mode));
     m_list->clear();
     m_hits.clear();
-    m_list->setHeaderLabels(Columns(mode));
+    // Fewer columns than the mode before: the old ones go, not only their labels change.
+    const QStringList columns = Columns(mode);
+    m_list->setColumnCount(int(columns.size()));
+    m_list->setHeaderLabels(columns);
+    // The count of the other mode's hits does not describe the empty list.
+    m_status->clear();
     Settings().SetValue(Session::Current().UserName(), u"AuskunftModus", int(mode));
     UpdateButtons();
 }
@@ -194,8 +201,12 @@ void AuskunftFenster::Search(const QString& typed)
     m_list->clear();
     for (const Teilnehmer& hit : m_hits)
         m_list->addTopLevelItem(new QTreeWidgetItem(Row(m_current, hit)));
-    for (int c = 0; c < m_list->columnCount(); ++c)
+    // Some room between the columns, so that a place does not run into its street.
+    for (int c = 0; c < m_list->columnCount(); ++c) {
         m_list->resizeColumnToContents(c);
+        if (c + 1 < m_list->columnCount())
+            m_list->setColumnWidth(c, m_list->columnWidth(c) + 16);
+    }
     if (!m_hits.empty())
         m_list->setCurrentItem(m_list->topLevelItem(0));
     const bool usable =

@@ -8,10 +8,12 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/FieldRoles.h"
 #include "foundation/Messages.h"
+#include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Directory.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/FileWork.h"
@@ -110,6 +112,16 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
     if (doc.EditState() == FensterDoc::State::Edit ||
         doc.OperationMode() == FensterDoc::Mode::Criteria) {
         ShowMessageById(text::NotAllowedToChangeTyped);
+        return false;
+    }
+    if (doc.RefusedOnNetwork()) {
+        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+        return false;
+    }
+    // Room for all entries is asked before the first is stored, not found missing halfway.
+    const auto free = disk::FreeBytes(doc.Path());
+    if (free && *free > 0 && *free < qint64(entries.size()) * doc.Table()->Table().RecordLength()) {
+        ShowMessageById(text::NotEnoughSpace);
         return false;
     }
     if (ask && entries.size() > 1 &&

@@ -125,11 +125,27 @@ void KartenAnsicht::Draw(QPainter& painter, const QRect& area) const
         painter.drawEllipse(at, 3, 3);
         shown.emplace_back(label, at);
     }
+    QFont bold = painter.font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    // Where a marker's label stands: right of it, or left where it would leave the map.
+    const auto markerLabelAt = [&](const QPointF& at, const QString& label) {
+        const int width = boldMetrics.horizontalAdvance(label);
+        const double x = at.x() + 11 + width > area.right() ? at.x() - 11 - width : at.x() + 11;
+        return QPointF(x, at.y() + 5);
+    };
     // Close enough to read: the postal codes beside their points.
     if (shown.size() <= 150) {
         painter.setPen(QColor(0x4A, 0x55, 0x66));
         const QFontMetrics metrics(painter.font());
+        // The markers and their labels, drawn last, keep their room free of postal codes.
         std::vector<QRectF> taken;
+        for (const auto& [number, marker] : m_markers) {
+            const QPointF at = ToScreen(m_view, area, marker.at);
+            taken.emplace_back(at - QPointF(8, 8), QSizeF(16, 16));
+            taken.push_back(QRectF(boldMetrics.boundingRect(marker.label))
+                                .translated(markerLabelAt(at, marker.label)));
+        }
         for (const auto& [label, at] : shown) {
             // Labels that would overlap one drawn already wait for a closer view.
             const QRectF box = QRectF(metrics.boundingRect(label)).translated(at + QPointF(5, -4));
@@ -159,13 +175,8 @@ void KartenAnsicht::Draw(QPainter& painter, const QRect& area) const
         painter.setBrush(QColor(0xC0, 0x39, 0x2B));
         painter.drawEllipse(at, 7, 7);
         painter.setPen(Qt::black);
-        QFont bold = painter.font();
-        bold.setBold(true);
         painter.setFont(bold);
-        // A label that would leave the map goes to the marker's left.
-        const int width = QFontMetrics(bold).horizontalAdvance(marker.label);
-        const double x = at.x() + 11 + width > area.right() ? at.x() - 11 - width : at.x() + 11;
-        painter.drawText(QPointF(x, at.y() + 5), marker.label);
+        painter.drawText(markerLabelAt(at, marker.label), marker.label);
         painter.setFont(font());
     }
 }

@@ -14,6 +14,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMarker = 5;
@@ -81,7 +83,8 @@ KartenFenster::KartenFenster(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tools);
     layout->addWidget(m_map, 1);
-    resize(760, 560);
+    // Wide enough that printing does not hide behind the tool bar's overflow.
+    resize(std::max(760, tools->sizeHint().width()), 560);
 
     std::vector<std::pair<QString, QPoint>> points;
     for (const auto& [code, point] : Ortsdatenbank::Instance().Geo().AllPoints())

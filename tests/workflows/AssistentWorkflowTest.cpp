@@ -28,6 +28,7 @@
 #include "support/app/AppFixture.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -120,6 +121,40 @@ TEST_F(Assistent, CancelledIndexingLeavesTheAssistantOff)
     EXPECT_EQ(Shown(QStringLiteral("ORT")), u"hamburg");
 }
 
+TEST_F(Assistent, EmptyingThePlaceEmptiesTheAddressAndStaysInThePlace)
+{
+    StartNewRecord();
+    Type(QStringLiteral("ORT"), QStringLiteral("hamburg"));
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Hauptstr."));
+    Type(QStringLiteral("HAUSNR"), QStringLiteral("7"));
+    Type(QStringLiteral("ORT"), QString());
+    Messages().Expect(text::DeletePlaceQuestion, Answer::Ok);
+    Press(Qt::Key_Tab);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"");
+    EXPECT_EQ(Shown(QStringLiteral("HAUSNR")), u"");
+    EXPECT_EQ(Shown(QStringLiteral("PLZ")), u"");
+    EXPECT_EQ(Focused(), u"ORT");
+}
+
+TEST_F(Assistent, AnotherStreetAfterALargeRecipientGivesBackThePlacesCode)
+{
+    StartNewRecord();
+    Messages().Expect(text::LargeRecipientAsCompany, Answer::Cancel);
+    Type(QStringLiteral("PLZ"), QStringLiteral("20079"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Hamburg");
+    EXPECT_EQ(Shown(QStringLiteral("HAUSNR")), u"50A");
+    EXPECT_TRUE(Messages().Done());
+
+    // Hamburg has no code of its own: the recipient's one goes, the typed street stays.
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Xyzweg"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"Xyzweg");
+    EXPECT_EQ(Shown(QStringLiteral("PLZ")), u"");
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Hamburg");
+}
+
 TEST_F(Assistent, AnEntryFoundInTheLookupBecomesARecord)
 {
     const QString path = WriteSample(3);
@@ -149,7 +184,10 @@ TEST_F(Assistent, AnEntryFoundInTheLookupBecomesARecord)
     EXPECT_EQ(window->Hits().size(), 2u); // Kleindorf and the Mönckebergstr.
     window->Search(QStringLiteral("neu"));
     EXPECT_EQ(window->Hits().size(), 2u);
+    // A new mode starts without the count of the old one's hits.
     window->SetMode(AuskunftModus::Banks);
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("status"))->text().isEmpty());
+    EXPECT_EQ(window->HitList()->columnCount(), 3);
     window->Search(QStringLiteral("2007"));
     EXPECT_EQ(window->Hits().size(), 2u);
     window->close();
