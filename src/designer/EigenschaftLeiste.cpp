@@ -183,6 +183,17 @@ void EigenschaftLeiste::EnableCaption(bool enabled)
     m_caption->setEnabled(enabled);
 }
 
+void EigenschaftLeiste::ShowTyped(const QString& text)
+{
+    m_filling = true;
+    const QSignalBlocker block(m_field);
+    if (m_caption->isEnabled())
+        m_caption->setText(text);
+    else if (m_field->isEnabled())
+        m_field->setEditText(text);
+    m_filling = false;
+}
+
 void EigenschaftLeiste::EnableField(bool enabled)
 {
     m_field->setEnabled(enabled);

@@ -56,6 +56,9 @@ public:
     void SetNumber(Zahl which, int value);
     void EnableNumber(Zahl which, bool enabled);
     void EnableCaption(bool enabled);
+    // Text typed elsewhere for the current object, shown in the caption box or, when that is
+    // off, in the field box; what the bar last showed stays the value Escape puts back.
+    void ShowTyped(const QString& text);
     void EnableField(bool enabled);
     void RememberValues();
     // No current object: the object boxes are emptied and disabled.

@@ -141,6 +141,8 @@ public:
     void SetCurrentCaption(const QString& text);
     void SetCurrentField(const QString& text);
     void SetCurrentNumber(EigenschaftLeiste::Zahl which, int value);
+    // The in-place editor's text as it is typed, shown in the bar's caption or field box.
+    void ShowTyped(const QString& text);
     // A move of the marked objects by the amount keeps them all on the page.
     bool MoveStaysOnPage(EigenschaftLeiste::Zahl which, int by) const;
     // The names the field box offers for a data field and for a picture field.

@@ -94,6 +94,12 @@ void VorlageDesignerDoc::SetCurrentField(const QString& text)
     MarkChanged(text::StepFieldName);
 }
 
+void VorlageDesignerDoc::ShowTyped(const QString& text)
+{
+    if (m_bar)
+        m_bar->ShowTyped(text);
+}
+
 bool VorlageDesignerDoc::MoveStaysOnPage(Z which, int by) const
 {
     if (CountSelected() < 2)
