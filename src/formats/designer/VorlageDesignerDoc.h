@@ -138,8 +138,8 @@ public:
     void UpdatePropertyBar();
     // What is typed into the property bar, for the current object (a position moves every marked
     // object by the difference when several are marked).
-    void SetCurrentCaption(const QString& text);
-    void SetCurrentField(const QString& text);
+    // The current object's caption or field list, as one step of the name given.
+    void SetCurrentText(const QString& text, const Text& step);
     void SetCurrentNumber(EigenschaftLeiste::Zahl which, int value);
     // The in-place editor's text as it is typed, shown in the bar's caption or field box.
     void ShowTyped(const QString& text);

@@ -6,6 +6,7 @@
 #include "formats/designer/VorlageLineal.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
+#include "resources/texts/Designer.h"
 #include "resources/texts/FormatDesigner.h"
 #include "resources/texts/TableDesigner.h"
 
@@ -62,10 +63,12 @@ VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
     using Z = EigenschaftLeiste::Zahl;
     connect(bar, &EigenschaftLeiste::FormatChosen, &document,
             [&document](const QString& name) { document.Catalogue().OnChoose(name); });
-    connect(bar, &EigenschaftLeiste::CaptionEdited, &document,
-            [&document](const QString& text) { document.SetCurrentCaption(text); });
-    connect(bar, &EigenschaftLeiste::FieldEdited, &document,
-            [&document](const QString& text) { document.SetCurrentField(text); });
+    connect(bar, &EigenschaftLeiste::CaptionEdited, &document, [&document](const QString& typed) {
+        document.SetCurrentText(typed, text::StepCaption);
+    });
+    connect(bar, &EigenschaftLeiste::FieldEdited, &document, [&document](const QString& typed) {
+        document.SetCurrentText(typed, text::StepFieldName);
+    });
     connect(bar, &EigenschaftLeiste::NumberEdited, &document,
             [&document](Z which, int value) { document.SetCurrentNumber(which, value); });
 }

@@ -76,22 +76,13 @@ void VorlageDesignerDoc::UpdatePropertyBar()
     m_bar->RememberValues();
 }
 
-void VorlageDesignerDoc::SetCurrentCaption(const QString& text)
+void VorlageDesignerDoc::SetCurrentText(const QString& text, const Text& step)
 {
     const int current = CurrentIndex();
     if (current < 0)
         return;
     m_objects[std::size_t(current)].object.text = text;
-    MarkChanged(text::StepCaption);
-}
-
-void VorlageDesignerDoc::SetCurrentField(const QString& text)
-{
-    const int current = CurrentIndex();
-    if (current < 0)
-        return;
-    m_objects[std::size_t(current)].object.text = text;
-    MarkChanged(text::StepFieldName);
+    MarkChanged(step);
 }
 
 void VorlageDesignerDoc::ShowTyped(const QString& text)
