@@ -153,6 +153,7 @@ void EigenschaftLeiste::Fill(const QString& kind, const QString& caption, const 
 {
     m_filling = true;
     const QSignalBlocker block(m_field);
+    m_objectControls = true;
     m_kind->setText(kind);
     m_caption->setText(caption);
     m_field->setCurrentIndex(-1);
@@ -177,6 +178,27 @@ void EigenschaftLeiste::EnableNumber(Zahl which, bool enabled)
     m_numbers[size_t(which)]->setEnabled(enabled);
 }
 
+void EigenschaftLeiste::EnableCaption(bool enabled)
+{
+    m_caption->setEnabled(enabled);
+}
+
+void EigenschaftLeiste::ShowTyped(const QString& text)
+{
+    m_filling = true;
+    const QSignalBlocker block(m_field);
+    if (m_caption->isEnabled())
+        m_caption->setText(text);
+    else if (m_field->isEnabled())
+        m_field->setEditText(text);
+    m_filling = false;
+}
+
+void EigenschaftLeiste::EnableField(bool enabled)
+{
+    m_field->setEnabled(enabled);
+}
+
 void EigenschaftLeiste::RememberValues()
 {
     m_rememberedCaption = m_caption->text();
@@ -187,6 +209,7 @@ void EigenschaftLeiste::RememberValues()
 
 void EigenschaftLeiste::Clear()
 {
+    m_objectControls = false;
     m_filling = true;
     const QSignalBlocker block(m_field);
     m_kind->clear();
@@ -200,6 +223,27 @@ void EigenschaftLeiste::Clear()
     }
     m_filling = false;
     RememberValues();
+}
+
+void EigenschaftLeiste::EnableObjectControls(bool enabled)
+{
+    if (enabled == m_objectControls)
+        return;
+    m_objectControls = enabled;
+    m_filling = true;
+    const QSignalBlocker block(m_field);
+    if (!enabled) {
+        m_kind->clear();
+        m_caption->clear();
+        m_field->setEditText(QString());
+        for (QSpinBox* box : m_numbers)
+            box->clear();
+    }
+    m_caption->setEnabled(enabled);
+    m_field->setEnabled(enabled);
+    for (QSpinBox* box : m_numbers)
+        box->setEnabled(enabled);
+    m_filling = false;
 }
 
 QString EigenschaftLeiste::Caption() const
@@ -262,6 +306,12 @@ void EigenschaftLeiste::OnNumberLeft(int which)
     const int value = box->value();
     if (value == m_rememberedNumbers[size_t(which)])
         return;
+    const Zahl zahl = Zahl(which);
+    if ((zahl == Zahl::X || zahl == Zahl::Y) && m_moveCheck &&
+        !m_moveCheck(zahl, value - m_rememberedNumbers[size_t(which)])) {
+        Restore(box);
+        return;
+    }
     m_rememberedNumbers[size_t(which)] = value;
     emit NumberEdited(Zahl(which), value);
 }

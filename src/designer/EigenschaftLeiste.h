@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -54,9 +55,22 @@ public:
     void Fill(const QString& kind, const QString& caption, const QString& field);
     void SetNumber(Zahl which, int value);
     void EnableNumber(Zahl which, bool enabled);
+    void EnableCaption(bool enabled);
+    // Text typed elsewhere for the current object, shown in the caption box or, when that is
+    // off, in the field box; what the bar last showed stays the value Escape puts back.
+    void ShowTyped(const QString& text);
+    void EnableField(bool enabled);
     void RememberValues();
     // No current object: the object boxes are emptied and disabled.
     void Clear();
+    // Enables or disables the object boxes together; disabled, they are emptied.
+    void EnableObjectControls(bool enabled);
+    // Asked before a typed X or Y moves the objects by the difference to what the bar showed;
+    // false puts back what it showed and changes nothing (a move that would leave the page).
+    void SetMoveCheck(std::function<bool(Zahl which, int by)> check)
+    {
+        m_moveCheck = std::move(check);
+    }
 
     QString Caption() const;
     QString Field() const;
@@ -87,4 +101,6 @@ private:
     QString m_rememberedCaption, m_rememberedField;
     std::array<int, 4> m_rememberedNumbers{};
     bool m_filling = false;
+    bool m_objectControls = true;
+    std::function<bool(Zahl, int)> m_moveCheck;
 };

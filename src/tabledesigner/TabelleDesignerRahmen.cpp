@@ -1,18 +1,15 @@
 #include "tabledesigner/TabelleDesignerRahmen.h"
 
-#include "designer/EigenschaftLeiste.h"
+#include "designer/EigenschaftDock.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/fonts/LFormatBar.h"
 #include "foundation/progress/BusyState.h"
-#include "platform/Settings.h"
 #include "resources/texts/Designer.h"
 #include "resources/texts/TableDesigner.h"
-#include "shell/Session.h"
 #include "tabledesigner/TabelleDesignerDoc.h"
 #include "tabledesigner/TabelleDesignerGrid.h"
 
 #include <QCloseEvent>
-#include <QDockWidget>
 
 namespace {
 
@@ -41,19 +38,8 @@ TabelleDesignerRahmen::TabelleDesignerRahmen(TabelleDesignerDoc& document)
     setWindowIcon(QIcon::fromTheme(QStringLiteral("view-form-table")));
     document.SetGrid(m_grid);
 
-    auto* dock = m_dock = new QDockWidget(text::PropertyBarTitle, this);
-    dock->setObjectName(QStringLiteral("Eigenschaften"));
-    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    m_bar = new EigenschaftLeiste(TableBar(), dock);
-    dock->setWidget(m_bar);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
-    // A bar the user left floating floats there again.
-    const Settings settings;
-    const QString user = Session::Current().UserName();
-    if (settings.Contains(user, kBarX) && settings.Contains(user, kBarY)) {
-        dock->setFloating(true);
-        dock->move(settings.Int(user, kBarX, 0) + 2, settings.Int(user, kBarY, 150) + 18);
-    }
+    m_dock = new EigenschaftDock(TableBar(), kBarX, kBarY, this);
+    m_bar = m_dock->Bar();
     document.SetPropertyBar(m_bar);
     using Z = EigenschaftLeiste::Zahl;
     connect(m_bar, &EigenschaftLeiste::FormatChosen, &document,
@@ -99,20 +85,7 @@ TabelleDesignerRahmen::TabelleDesignerRahmen(TabelleDesignerDoc& document)
     format->UpdateFromOwner(current());
 }
 
-TabelleDesignerRahmen::~TabelleDesignerRahmen()
-{
-    // The stored point is where the bar's frame starts, as the profile has always kept it.
-    Settings settings;
-    const QString user = Session::Current().UserName();
-    if (m_dock->isFloating()) {
-        const QRect frame = m_dock->frameGeometry();
-        settings.SetValue(user, kBarX, frame.left() - 2);
-        settings.SetValue(user, kBarY, frame.top() - 18);
-    } else {
-        settings.Remove(user, kBarX);
-        settings.Remove(user, kBarY);
-    }
-}
+TabelleDesignerRahmen::~TabelleDesignerRahmen() = default;
 
 void TabelleDesignerRahmen::closeEvent(QCloseEvent* event)
 {

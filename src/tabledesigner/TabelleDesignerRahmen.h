@@ -27,5 +27,5 @@ private:
     TabelleDesignerDoc& m_document;
     TabelleDesignerGrid* m_grid;
     EigenschaftLeiste* m_bar;
-    class QDockWidget* m_dock;
+    class EigenschaftDock* m_dock;
 };

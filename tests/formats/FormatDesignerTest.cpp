@@ -1,7 +1,10 @@
 // The print-format designer as a user works with it: objects drawn and named with the mouse and
 // keyboard on the page, undone and redone step by step, stored in the catalogue and printed.
 
+#include "resources/texts/FormatDesigner.h"
+
 #include "addressfile/formats/Formatkatalog.h"
+#include "designer/EigenschaftLeiste.h"
 #include "formats/DruckFormat.h"
 #include "formats/Druckobjekt.h"
 #include "formats/designer/VorlageDesignerDoc.h"
@@ -11,6 +14,7 @@
 #include "resources/commands/Designer.h"
 #include "resources/commands/Editing.h"
 #include "resources/commands/PrintFormats.h"
+#include "resources/commands/Records.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Designer.h"
@@ -20,9 +24,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTest>
 
 namespace {
@@ -364,4 +370,138 @@ TEST_F(FormatDesigner, CtrlDragCopiesAndTheKeysWalkBetweenObjects)
     EXPECT_EQ(designer.UndoName(), text::StepDuplicate.Str());
     ASSERT_TRUE(Trigger(command::Undo));
     EXPECT_EQ(designer.Objects().size(), 2u);
+}
+
+TEST_F(FormatDesigner, ANewFormatDrawnNamedAndSavedIsInTheCatalogueAndLoadsAgain)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    EXPECT_EQ(designer.Operation(), Entwurfsart::Neu);
+    auto* name = designer.Window()->findChild<QLineEdit*>(QStringLiteral("Formatname"));
+    ASSERT_NE(name, nullptr);
+    {
+        // Nothing on the page, then no name: not stored.
+        name->setText(QStringLiteral("Adresse"));
+        Messages().Expect(text::NoFieldsPresent);
+        EXPECT_TRUE(Trigger(command::SaveRecord));
+        EXPECT_TRUE(Messages().Done());
+    }
+    // The field is named by its display name without the underscore.
+    DrawAndName(designer, command::InsertDataField, QRect(200, 300, 700, 100),
+                QStringLiteral("Vorname+NACHNAME"));
+    DrawAndName(designer, command::InsertLabel, QRect(200, 400, 700, 100), QStringLiteral("Kunde"));
+    designer.Objects()[0].rect = QRect(200, 300, 700, 100);
+    designer.Objects()[1].rect = QRect(200, 400, 700, 100);
+    const QRect drawn = designer.Objects()[1].rect;
+    name->clear();
+    Messages().Expect(text::FormatNameMissing);
+    EXPECT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+
+    // Sharing an edge is no overlap: saved without a question.
+    name->setText(QStringLiteral("Adresse"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(designer.Modus(), Designermodus::Anzeigen);
+    EXPECT_EQ(designer.FormatName(), QStringLiteral("Adresse"));
+    EXPECT_EQ(designer.Catalogue().Names(), QStringList{QStringLiteral("Adresse")});
+
+    // A second format, then the first chosen in the bar comes back as it was drawn.
+    ASSERT_TRUE(Trigger(command::FormatNew));
+    DrawAndName(designer, command::InsertLabel, QRect(500, 500, 300, 100), QStringLiteral("B"));
+    name->setText(QStringLiteral("Zweite"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    designer.Catalogue().OnChoose(QStringLiteral("Adresse"));
+    ASSERT_EQ(designer.Objects().size(), 2u);
+    EXPECT_EQ(designer.Objects()[0].object.text, QStringLiteral("Vorname+NACHNAME"));
+    EXPECT_EQ(designer.Objects()[1].rect, drawn);
+
+    // Duplicate, then revert: the original stays; delete leaves the other one.
+    ASSERT_TRUE(Trigger(command::FormatDuplicate));
+    EXPECT_TRUE(name->text().isEmpty());
+    ASSERT_TRUE(Trigger(command::RevertRecord));
+    EXPECT_EQ(designer.FormatName(), QStringLiteral("Adresse"));
+    Messages().Expect(text::DeleteFormatQuestion, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::FormatDelete));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(designer.Catalogue().Names(), QStringList{QStringLiteral("Zweite")});
+    EXPECT_EQ(designer.FormatName(), QStringLiteral("Zweite"));
+}
+
+TEST_F(FormatDesigner, FieldsAreCheckedAndOverlapsAskedOnceBeforeSaving)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    auto* name = designer.Window()->findChild<QLineEdit*>(QStringLiteral("Formatname"));
+    DrawAndName(designer, command::InsertDataField, QRect(200, 300, 700, 100),
+                QStringLiteral("Nachname+"));
+    name->setText(QStringLiteral("Geprueft"));
+    struct Case
+    {
+        QString text;
+        QString message; // empty: saved
+    };
+    const Case cases[] = {
+        {QStringLiteral("Nachname+"), text::FieldNotInFile.Str()},
+        {QStringLiteral("Unbekannt"), text::FieldNotInFile.Str() + QStringLiteral("UNBEKANNT")},
+        {QStringLiteral(" "), text::FieldNameMissing.Str()},
+        {QStringLiteral("Lfd."), QString()},
+    };
+    for (const Case& c : cases) {
+        designer.Objects()[0].object.text = c.text;
+        if (!c.message.isEmpty())
+            Messages().ExpectContaining(c.message);
+        EXPECT_EQ(designer.ValidateFormat(), c.message.isEmpty()) << c.text.toStdString();
+        EXPECT_TRUE(Messages().Done()) << c.text.toStdString();
+    }
+    // Two further objects each overlapping the first: one question, and No keeps editing.
+    DrawAndName(designer, command::InsertLabel, QRect(250, 350, 300, 100), QStringLiteral("A"));
+    DrawAndName(designer, command::InsertLabel, QRect(600, 350, 300, 100), QStringLiteral("B"));
+    designer.Objects()[1].rect = QRect(250, 350, 300, 100);
+    designer.Objects()[2].rect = QRect(600, 350, 300, 100);
+    Messages().Expect(text::ObjectsOverlap, Answer::No);
+    EXPECT_FALSE(designer.ValidateFormat());
+    EXPECT_TRUE(Messages().Done());
+    Messages().Expect(text::ObjectsOverlap, Answer::Yes);
+    EXPECT_TRUE(designer.ValidateFormat());
+    EXPECT_TRUE(Messages().Done());
+}
+
+TEST_F(FormatDesigner, ThePropertyBarMovesTheMarkedObjectsButNotOffThePage)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    VorlageDesignerView& view = ViewOf(designer);
+    DrawAndName(designer, command::InsertLabel, QRect(300, 300, 300, 100), QStringLiteral("A"));
+    auto* bar = designer.Window()->findChild<EigenschaftLeiste*>();
+    ASSERT_NE(bar, nullptr);
+    auto* caption = bar->findChild<QLineEdit*>(QStringLiteral("Bezeichnung"));
+    // The page's editor shows its typing in the bar.
+    QTest::keyClick(&view, Qt::Key_Return);
+    ASSERT_NE(view.Editor(), nullptr);
+    QTest::keyClicks(view.Editor(), QStringLiteral("BC"));
+    EXPECT_TRUE(caption->text().endsWith(QStringLiteral("BC")));
+    QTest::keyClick(view.Editor(), Qt::Key_Return);
+
+    DrawAndName(designer, command::InsertLabel, QRect(900, 600, 300, 100), QStringLiteral("D"));
+    designer.Objects()[0].rect = QRect(300, 300, 300, 100);
+    designer.Objects()[1].rect = QRect(900, 600, 300, 100);
+    const auto boxes = bar->findChildren<QSpinBox*>();
+    ASSERT_EQ(boxes.size(), 4);
+    QSpinBox* x = boxes[0];
+    QSpinBox* y = boxes[1];
+    // A4 is 2970 high: Y reaches 3000.
+    y->setValue(2900);
+    EXPECT_EQ(designer.Objects()[1].rect.y(), 2900);
+    y->setValue(600);
+
+    designer.SelectAll();
+    designer.SelectObject(1);
+    designer.Refresh();
+    ASSERT_EQ(x->value(), 900);
+    // Left by 400 would take the first off the page: refused, the bar shows 900 again.
+    x->setValue(500);
+    EXPECT_EQ(x->value(), 900);
+    EXPECT_EQ(designer.Objects()[0].rect.x(), 300);
+    // Left by 200: both go.
+    x->setValue(700);
+    EXPECT_EQ(designer.Objects()[0].rect.x(), 100);
+    EXPECT_EQ(designer.Objects()[1].rect.x(), 700);
+    EXPECT_EQ(designer.Objects()[1].rect.size(), QSize(300, 100));
 }

@@ -158,6 +158,7 @@ void VorlageDesignerDoc::InstallCommands()
                    {.run = edited([this] { BringToFront(false); }), .enabled = current});
     InstallFormatCommands();
     InstallObjectCommands();
+    InstallCatalogueCommands();
     m_commands.Add(c::LabelLayout, {.run = edited([this] { OnLabelLayout(); }),
                                     .enabled = [this] { return m_art == VorlageArt::Etikett; }});
     m_commands.Add(c::MaskGrid, {.run = edited([this] { OnGrid(); })});

@@ -1,13 +1,20 @@
 #include "formats/designer/VorlageDesignerDoc.h"
 
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/formats/TabellenFormat.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/form/MaskenElement.h"
 #include "designer/ArchiveString.h"
+#include "designer/EigenschaftLeiste.h"
 #include "formats/designer/VorlageDesignerRahmen.h"
 #include "formats/designer/VorlageDesignerView.h"
+#include "foundation/GermanText.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Designer.h"
 #include "resources/texts/FormatDesigner.h"
 #include "shell/CMainFrame.h"
@@ -37,12 +44,26 @@ const Text& WindowTitle(VorlageArt art)
                                         : text::CardDesignerTitle;
 }
 
+const Text& TemplateFilter(VorlageArt art)
+{
+    return art == VorlageArt::Liste     ? text::ListTemplateFilter
+           : art == VorlageArt::Etikett ? text::LabelTemplateFilter
+                                        : text::CardTemplateFilter;
+}
+
+KatalogBearbeitung::Texte FormatTexts(VorlageArt art)
+{
+    return {StatusTitle(art), text::FormatNameMissing, text::FormatTemplateTitle,
+            TemplateFilter(art)};
+}
+
 } // namespace
 
 VorlageDesignerDoc::VorlageDesignerDoc(FensterDoc& owner, VorlageArt art, QString path)
     : m_owner(&owner)
     , m_art(art)
     , m_path(std::move(path))
+    , m_katalog(KatalogVon(art), owner.Path(), FormatTexts(art), *this)
     , m_grid(RasterEinstellungen::Load(DesignerArt::Format))
 {
     m_addressFile = owner.Path();
@@ -82,40 +103,35 @@ bool VorlageDesignerDoc::OpenDesigner(FensterDoc& owner, VorlageArt art)
 bool VorlageDesignerDoc::OnOpenDocument()
 {
     const LWaitCursor wait;
-    m_catalogue = Formatkatalog::Open(m_path, Formatkatalog::Missing::Create);
-    if (!m_catalogue)
-        return false;
+    // The field box offers the address fields by their display names, as the user knows them,
+    // and for a picture field the picture fields of the address window's mask.
+    m_fieldChoices << QString() << text::RunningNumber.Str();
+    m_pictureChoices << QString();
+    if (m_owner && m_owner->Table()) {
+        for (const dbase::Field& field : m_owner->Table()->Fields()) {
+            const QString display = FieldNameToDisplayName(QString::fromStdString(field.name));
+            if (!m_fieldChoices.contains(display))
+                m_fieldChoices << display;
+        }
+    }
+    if (m_owner && m_art != VorlageArt::Liste) {
+        for (const MaskenElement& element : m_owner->View().Elements()) {
+            if (element.Kind() == MaskKind::PictureField && !element.PictureName().isEmpty() &&
+                !m_pictureChoices.contains(element.PictureName()))
+                m_pictureChoices << element.PictureName();
+        }
+    }
     SetStatusText(0, StatusTitle(m_art));
     m_view = new VorlageDesignerView(*this);
     m_frame = new VorlageDesignerRahmen(*this, m_view);
     m_frame->setWindowTitle(WindowTitle(m_art).Str() + QFileInfo(m_path).fileName());
     InstallCommands();
-
-    const std::vector<Format> formats = m_catalogue->List();
-    if (formats.empty()) {
-        m_operation = Entwurfsart::Neu;
-        SetStatusText(0, text::NoFormatPresent);
-        ClearFormat();
-        EnterEditMode();
-    } else {
-        const QString last = LastFormat(KatalogVon(m_art), m_addressFile);
-        std::uint32_t recNo = formats.front().recNo;
-        for (const Format& format : formats) {
-            if (format.name == last) {
-                recNo = format.recNo;
-                break;
-            }
-        }
-        const std::optional<Format> format = m_catalogue->Load(recNo);
-        if (!format)
-            return false;
-        LoadFormat(*format);
-        EnterBrowseMode();
-    }
+    if (!m_katalog.Open())
+        return false;
     Documents::Add(this);
     if (CMainFrame* frame = CMainFrame::Instance())
         frame->AddWindow(*this);
-    UpdateStatus();
+    ModeChanged();
     return true;
 }
 
@@ -130,19 +146,12 @@ bool VorlageDesignerDoc::CloseDesigner(bool ask)
         return true;
     if (m_view)
         m_view->EndInPlaceEdit(true);
-    if (ask && m_changed && !m_objects.empty()) {
-        const Answer answer =
-            ShowMessageById(text::SaveChanges, Buttons::YesNoCancel, Icon::Question, Answer::Yes);
-        if (answer == Answer::Cancel)
-            return false;
-        if (answer == Answer::Yes && !SaveFormat(m_name))
-            return false;
-    }
+    if (ask && !m_katalog.QuerySave())
+        return false;
     m_closing = true;
-    if (!m_name.isEmpty())
-        SetLastFormat(KatalogVon(m_art), m_addressFile, m_name);
-    if (m_catalogue)
-        m_catalogue->Close();
+    if (!m_katalog.CurrentName().isEmpty())
+        SetLastFormat(KatalogVon(m_art), m_addressFile, m_katalog.CurrentName());
+    m_katalog.Close();
     ClearStatusTexts();
     if (CMainFrame* frame = CMainFrame::Instance())
         frame->RemoveWindow(*this);
@@ -151,20 +160,6 @@ bool VorlageDesignerDoc::CloseDesigner(bool ask)
         m_frame->deleteLater();
     deleteLater();
     return true;
-}
-
-void VorlageDesignerDoc::EnterBrowseMode()
-{
-    m_mode = Designermodus::Anzeigen;
-    m_operation = Entwurfsart::Keine;
-    m_changed = false;
-    UpdateStatus();
-}
-
-void VorlageDesignerDoc::EnterEditMode()
-{
-    m_mode = Designermodus::Editieren;
-    UpdateStatus();
 }
 
 void VorlageDesignerDoc::RemoveAllObjects()
@@ -186,8 +181,6 @@ void VorlageDesignerDoc::LoadFormat(const Format& format)
         m_objects.push_back(std::move(object));
     }
     m_layout = loaded.layout.value_or(EtikettenLayout{});
-    m_loaded = format;
-    m_name = format.name;
     m_changed = false;
     RecordBaseState(text::StepOriginalDocument);
     MarkSaved();
@@ -206,30 +199,10 @@ QStringList VorlageDesignerDoc::Entries() const
 
 bool VorlageDesignerDoc::SaveFormat(const QString& name)
 {
-    // The name is cut to what the catalogue stores before it is compared with the others.
-    const QString stored = KatalogName(name);
-    if (stored.isEmpty() || !m_catalogue) {
-        ErrorFeedback(Refusal::NotPossible);
-        return false;
-    }
-    const LWaitCursor wait;
-    // A change writes the record it loaded; a new format and a duplicate get a record of their
-    // own.
-    const bool inPlace = m_operation == Entwurfsart::Aenderung || m_operation == Entwurfsart::Keine;
-    const Format loaded = inPlace ? m_loaded : Format{};
-    if (!ConfirmFormatName(*m_catalogue, KatalogVon(m_art), stored, loaded))
-        return false;
-    const QStringList entries = Entries();
-    const Formatkatalog::Saved saved = m_catalogue->Save(loaded, stored, entries, m_addressFile);
-    if (saved.recNo == 0)
-        return false;
-    m_loaded = Format{stored, saved.recNo, entries};
-    m_name = stored;
-    RecordBaseState(text::StepOriginalDocument);
-    MarkSaved();
-    EnterBrowseMode();
-    Refresh();
-    return true;
+    m_typedName = name;
+    if (m_bar)
+        m_bar->ShowNameEdit(true, name);
+    return m_katalog.OnSave();
 }
 
 void VorlageDesignerDoc::ClearFormat()
@@ -243,10 +216,7 @@ void VorlageDesignerDoc::ClearFormat()
 void VorlageDesignerDoc::MarkChanged(const Text& step)
 {
     m_changed = true;
-    if (m_mode == Designermodus::Anzeigen) {
-        m_operation = Entwurfsart::Aenderung;
-        EnterEditMode();
-    }
+    m_katalog.BeginChange();
     if (UndoEnabled())
         SaveState(step);
     Refresh();
@@ -288,12 +258,10 @@ void VorlageDesignerDoc::AfterUndoStep()
     // Back at what the catalogue holds only when the state is the stored one, not merely when
     // the list of older states has run out.
     m_changed = !AtSavedState();
-    if (!m_changed && m_mode == Designermodus::Editieren && m_operation == Entwurfsart::Aenderung)
-        EnterBrowseMode();
-    else if (m_changed && m_mode == Designermodus::Anzeigen) {
-        m_operation = Entwurfsart::Aenderung;
-        EnterEditMode();
-    }
+    if (m_changed)
+        m_katalog.BeginChange();
+    else
+        m_katalog.BackToStored();
     Refresh();
 }
 
@@ -597,9 +565,9 @@ void VorlageDesignerDoc::BringToFront(bool front)
 
 void VorlageDesignerDoc::UpdateStatus()
 {
-    SetStatusText(2, m_mode == Designermodus::Anzeigen    ? text::StatusShow.Str()
-                     : m_mode == Designermodus::Editieren ? text::PaneEdit.Str()
-                                                          : QString());
+    SetStatusText(2, m_katalog.Editing()                            ? text::PaneEdit.Str()
+                     : m_katalog.Modus() == Designermodus::Anzeigen ? text::StatusShow.Str()
+                                                                    : QString());
     SetStatusText(3, QString::number(m_objects.size()));
     SetStatusText(4, QString::number(CountSelected()));
     if (CMainFrame* frame = CMainFrame::Instance()) {
@@ -611,6 +579,7 @@ void VorlageDesignerDoc::UpdateStatus()
 void VorlageDesignerDoc::Refresh()
 {
     UpdateStatus();
+    UpdatePropertyBar();
     // The tool bar follows the selection.
     CommandRouter::Instance().ScheduleUpdate();
     emit ContentChanged();

@@ -7,6 +7,8 @@
 
 #include "addressfile/formats/Formatkatalog.h"
 #include "designer/BasisDesignerDoc.h"
+#include "designer/EigenschaftLeiste.h"
+#include "designer/KatalogBearbeitung.h"
 #include "designer/LinealeDialog.h"
 #include "designer/RasterEinstellungen.h"
 #include "formats/EtikettenLayout.h"
@@ -24,23 +26,7 @@ class QPrinter;
 class VorlageDesignerRahmen;
 class VorlageDesignerView;
 
-// What the designer is doing with the format: nothing, a new one, a duplicate, a change.
-enum class Entwurfsart
-{
-    Keine = 0,
-    Neu = 1,
-    Duplikat = 2,
-    Aenderung = 3,
-};
-
-enum class Designermodus
-{
-    Keiner = 0,
-    Anzeigen = 1,
-    Editieren = 2,
-};
-
-class VorlageDesignerDoc : public BasisDesignerDoc
+class VorlageDesignerDoc : public BasisDesignerDoc, public KatalogBearbeitung::Teilnehmer
 {
     Q_OBJECT
 
@@ -64,12 +50,11 @@ public:
     bool CloseDesigner(bool ask);
 
     VorlageArt Art() const { return m_art; }
-    const QString& FormatName() const { return m_name; }
-    Designermodus Modus() const { return m_mode; }
-    Entwurfsart Operation() const { return m_operation; }
+    KatalogBearbeitung& Catalogue() { return m_katalog; }
+    const QString& FormatName() const { return m_katalog.CurrentName(); }
+    Designermodus Modus() const { return m_katalog.Modus(); }
+    Entwurfsart Operation() const { return m_katalog.Art(); }
     bool IsChanged() const { return m_changed; }
-    void EnterBrowseMode();
-    void EnterEditMode();
 
     std::vector<VorlageObjekt>& Objects() { return m_objects; }
     const std::vector<VorlageObjekt>& Objects() const { return m_objects; }
@@ -80,9 +65,9 @@ public:
 
     // The format of the record replaces the objects; the state Undo cannot go past.
     void LoadFormat(const Format& format);
-    // Stores the objects under the name: into the record loaded for a change, as a new record
-    // otherwise (asking 20283 when the name is taken). The name is cut to the catalogue's length
-    // before that test. False after a message.
+    // Saves as the save command does with the name typed: checked first, then into the record
+    // loaded for a change, as a new record otherwise (asking 20283 when the name is taken). The
+    // name is cut to the catalogue's length before that test. False after a message.
     bool SaveFormat(const QString& name);
     // Empties the format as one step that undo cannot go past.
     void ClearFormat();
@@ -133,6 +118,37 @@ public:
     // Repaints the page and the window's status.
     void Refresh();
 
+    // KatalogBearbeitung::Teilnehmer
+    void LoadEntries(const Format& format) override { LoadFormat(format); }
+    QStringList FormatEntries() const override { return Entries(); }
+    void StartEmptyFormat() override;
+    // The objects' fields name fields of the address file (or its picture fields), and no
+    // object hides another unless the user wants it so.
+    bool ValidateFormat() override;
+    QString EditedName() const override;
+    void FocusName() override;
+    void FormatStored() override;
+    void ModeChanged() override;
+    bool IsEmptyFormat() const override { return m_objects.empty(); }
+    QWidget* DialogParent() override { return Window(); }
+    void SetStatusPrompt(const QString& text) override;
+
+    void SetPropertyBar(EigenschaftLeiste* bar);
+    // Shows the current object in the property bar.
+    void UpdatePropertyBar();
+    // What is typed into the property bar, for the current object (a position moves every marked
+    // object by the difference when several are marked).
+    // The current object's caption or field list, as one step of the name given.
+    void SetCurrentText(const QString& text, const Text& step);
+    void SetCurrentNumber(EigenschaftLeiste::Zahl which, int value);
+    // The in-place editor's text as it is typed, shown in the bar's caption or field box.
+    void ShowTyped(const QString& text);
+    // A move of the marked objects by the amount keeps them all on the page.
+    bool MoveStaysOnPage(EigenschaftLeiste::Zahl which, int by) const;
+    // The names the field box offers for a data field and for a picture field.
+    const QStringList& FieldChoices() const { return m_fieldChoices; }
+    const QStringList& PictureFieldChoices() const { return m_pictureChoices; }
+
 signals:
     void ContentChanged();
 
@@ -167,23 +183,28 @@ private:
     void OnLoadBackground();
     void OnRulers();
     void OnPreview();
+    void InstallCatalogueCommands();
+    // Every catalogue command first ends editing on the page and drops the pending kind.
+    void BeforeCatalogueCommand();
+    void OnNewFormat();
+    void OnDuplicateFormat();
+    void OnLabelCatalogue();
 
     QPointer<FensterDoc> m_owner;
     VorlageArt m_art;
     QString m_path;
-    std::unique_ptr<Formatkatalog> m_catalogue;
-    Format m_loaded; // the record shown: its number and the name it had when loaded
-    QString m_name;
+    KatalogBearbeitung m_katalog;
+    QStringList m_fieldChoices, m_pictureChoices;
+    QString m_typedName; // the name to save under while no property bar is there
     std::vector<VorlageObjekt> m_objects;
     EtikettenLayout m_layout;
     RasterEinstellungen m_grid;
     QImage m_background;
     LinealWerte m_rulers;
-    Designermodus m_mode = Designermodus::Keiner;
-    Entwurfsart m_operation = Entwurfsart::Keine;
     bool m_changed = false;
     std::optional<ObjektArt> m_pending;
     QPointer<VorlageDesignerRahmen> m_frame;
     VorlageDesignerView* m_view = nullptr;
+    EigenschaftLeiste* m_bar = nullptr;
     bool m_closing = false;
 };

@@ -1,15 +1,35 @@
 #include "formats/designer/VorlageDesignerRahmen.h"
 
+#include "designer/EigenschaftDock.h"
 #include "formats/designer/VorlageDesignerDoc.h"
 #include "formats/designer/VorlageDesignerView.h"
 #include "formats/designer/VorlageLineal.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
+#include "resources/texts/Designer.h"
+#include "resources/texts/FormatDesigner.h"
+#include "resources/texts/TableDesigner.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QScrollArea>
 #include <QTimer>
+
+namespace {
+
+EigenschaftLeiste::Aufbau FormatBar()
+{
+    EigenschaftLeiste::Aufbau layout{
+        text::BarFormatName, text::BarObjectKind, text::BarCaption, text::BarFieldName, {}};
+    // Both axes reach 3000: an A4 page is 2970 high.
+    layout.numbers = {{{text::BarPositionXMm, 0, 3000, true},
+                       {text::BarPositionYMm, 0, 3000, true},
+                       {text::BarWidthMm, 25, 3000, true},
+                       {text::BarHeightMm, 25, 3000, true}}};
+    return layout;
+}
+
+} // namespace
 
 VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
                                              VorlageDesignerView* view)
@@ -35,6 +55,22 @@ VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
     grid->addWidget(area, 1, 1);
     setCentralWidget(page);
     setWindowIcon(QIcon::fromTheme(QStringLiteral("document-print-preview")));
+
+    auto* dock = new EigenschaftDock(FormatBar(), QStringLiteral("VorlageEigenschaftX"),
+                                     QStringLiteral("VorlageEigenschaftY"), this);
+    EigenschaftLeiste* bar = dock->Bar();
+    document.SetPropertyBar(bar);
+    using Z = EigenschaftLeiste::Zahl;
+    connect(bar, &EigenschaftLeiste::FormatChosen, &document,
+            [&document](const QString& name) { document.Catalogue().OnChoose(name); });
+    connect(bar, &EigenschaftLeiste::CaptionEdited, &document, [&document](const QString& typed) {
+        document.SetCurrentText(typed, text::StepCaption);
+    });
+    connect(bar, &EigenschaftLeiste::FieldEdited, &document, [&document](const QString& typed) {
+        document.SetCurrentText(typed, text::StepFieldName);
+    });
+    connect(bar, &EigenschaftLeiste::NumberEdited, &document,
+            [&document](Z which, int value) { document.SetCurrentNumber(which, value); });
 }
 
 void VorlageDesignerRahmen::ApplyRulers(const LinealWerte& rulers)

@@ -1,5 +1,6 @@
 #include "formats/designer/VorlageDesignerView.h"
 
+#include "designer/DesignerEingaben.h"
 #include "formats/DruckMaler.h"
 #include "formats/designer/VorlageDesignerDoc.h"
 #include "formats/designer/VorlageTextEdit.h"
@@ -655,6 +656,9 @@ void VorlageDesignerView::BeginInPlaceEdit(int index)
         EndInPlaceEdit(true);
         m_doc.SelectNextObject(edited, forward);
     });
+    // The property bar shows what is typed as it is typed.
+    connect(editor, &QLineEdit::textEdited, &m_doc,
+            [this](const QString& typed) { m_doc.ShowTyped(typed); });
     m_editor = editor;
     m_editIndex = index;
     editor->show();
@@ -675,22 +679,8 @@ void VorlageDesignerView::EndInPlaceEdit(bool commit)
         QString typed = editor->text();
         const bool fields =
             object.kind == ObjektArt::Datenfeld || object.kind == ObjektArt::Bildfeld;
-        if (typed.size() > 120) {
-            if (fields) {
-                // Shortened at whole names.
-                QString kept;
-                for (const QString& part : typed.split(u'+')) {
-                    if (kept.size() + part.size() + 1 >= 120)
-                        break;
-                    kept += part + u'+';
-                }
-                while (kept.endsWith(u'+'))
-                    kept.chop(1);
-                typed = kept;
-            } else {
-                typed.truncate(120);
-            }
-        }
+        // Cut as the property bar cuts: a field list at whole names.
+        typed = fields ? CutFieldList(typed) : CutDesignerText(typed);
         if (typed != object.text) {
             object.text = typed;
             m_doc.MarkChanged(fields ? text::StepFieldName : text::StepCaption);

@@ -168,6 +168,7 @@ inline constexpr Text ObjectsOverlap{20240, u"Ein oder mehrere Objekte werden ga
                                             u"von anderen verdeckt. Soll trotzdem gespeichert "
                                             u"werden?"};
 inline constexpr Text FieldNameMissing{20241, u"Feld-Name nicht vorhanden! Bitte korrigieren."};
+inline constexpr Text FieldNotInFile{20260, u"Feld nicht in Datei vorhanden: "};
 inline constexpr Text FieldNameReserved{
     20242, u"Der Feld-Name (NUMER, MEMO1, MEMO2, MEMO3) darf nicht verwendet werden! Bitte "
            u"korrigieren."};

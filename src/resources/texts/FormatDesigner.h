@@ -17,4 +17,26 @@ inline constexpr Text ListDesignerTitle{12143, u"Listen-Designer: "};
 inline constexpr Text LabelDesignerTitle{12144, u"Etiketten-Designer: "};
 inline constexpr Text CardDesignerTitle{12142, u"Karteikarten-Designer: "};
 
+// The property bar.
+inline constexpr Text BarFormatName{0, u"Formatname:"};
+inline constexpr Text BarObjectKind{0, u"Objektart:"};
+inline constexpr Text BarCaption{0, u"Bezeichnung:"};
+inline constexpr Text BarPositionXMm{0, u"Position X (1/10 mm):"};
+inline constexpr Text BarPositionYMm{0, u"Position Y (1/10 mm):"};
+inline constexpr Text BarWidthMm{0, u"Länge (1/10 mm):"};
+inline constexpr Text BarHeightMm{0, u"Höhe (1/10 mm):"};
+inline constexpr Text KindDataColumn{12375, u"Dateispalte"};
+inline constexpr Text KindDataField{12376, u"Dateifeld"};
+inline constexpr Text KindPageCounter{12377, u"Seitenzähler"};
+inline constexpr Text KindTime{12378, u"Uhrzeit"};
+
+// The catalogue work and the check before a format is saved.
+inline constexpr Text FormatNameMissing{20281,
+                                        u"Formatbezeichnung nicht vorhanden! Bitte korrigieren."};
+inline constexpr Text NoFieldsPresent{20282, u"Keine Felder vorhanden! Bitte korrigieren."};
+inline constexpr Text FormatTemplateTitle{12538, u"Format aus Vorlage erzeugen..."};
+inline constexpr Text LabelTemplateFilter{12539, u"TVN-Etiketten (*.etk)"};
+inline constexpr Text ListTemplateFilter{12540, u"TVN-Listen (*.lst)"};
+inline constexpr Text CardTemplateFilter{12541, u"TVN-Karteikarten (*.krt)"};
+
 } // namespace text

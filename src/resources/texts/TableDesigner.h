@@ -39,7 +39,6 @@ inline constexpr Text StepAlignColumns{10140, u"Spalte(n) ausrichten"};
 inline constexpr Text StepTitleRowHeight{10141, u"Titelzeile-Höhe ändern"};
 
 // Checks and questions.
-inline constexpr Text FieldNotInFile{20260, u"Feld nicht in Datei vorhanden: "};
 inline constexpr Text TableNameMissing{20261,
                                        u"Tabellenbezeichnung nicht vorhanden! Bitte korrigieren."};
 inline constexpr Text TableHasNoFields{20262, u"Tabelle enthält keine Felder! Bitte korrigieren."};
