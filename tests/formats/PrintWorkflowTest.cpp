@@ -20,10 +20,12 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolBar>
 
 namespace {
@@ -163,6 +165,8 @@ TEST_F(PrintWorkflow, ThePreviewShowsTheCurrentCardAndItsPrintButtonPrintsIt)
     });
     ASSERT_TRUE(Trigger(command::PrintPreview));
     EXPECT_TRUE(shown);
+    // The print starts once the preview has closed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(pdf).size() > 0; }, 5000));
     const QString text = PdfText(pdf);
     EXPECT_EQ(text.count(QChar(u'\f')), 1);
     EXPECT_TRUE(text.contains(Shown(QStringLiteral("NACHNAME"))));
