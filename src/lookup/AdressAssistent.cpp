@@ -577,24 +577,34 @@ void AdressAssistent::PostBoxOfNewPlace(PlzDaten& plz, int group)
     }
 }
 
-bool AdressAssistent::CompletePostalCode(int group, const QString& text)
+std::optional<bool> AdressAssistent::BeginPostalCode(int group, const QString& text, int code,
+                                                     int mark, int codeRole)
 {
     AdressTeile& parts = m_parts[size_t(group)];
     if (!Assisting() || !German(group))
         return true;
     if (text.isEmpty()) {
-        parts[AdressTeile::PlzNeu] = text;
-        parts[AdressTeile::PlzKnz].clear();
+        parts[code] = text;
+        parts[mark].clear();
         return true;
     }
     if (text.size() != 5 || !auswahl::Digits(text)) {
         ShowMessageById(text::InvalidPostalCode);
-        if (EingabeFeld* code = FirstField(group, role::PostalCode))
-            Refocus(*code);
+        if (EingabeFeld* field = FirstField(group, codeRole))
+            Refocus(*field);
         return false;
     }
     if (!auskunft::PostalUsable())
         return true;
+    return std::nullopt;
+}
+
+bool AdressAssistent::CompletePostalCode(int group, const QString& text)
+{
+    AdressTeile& parts = m_parts[size_t(group)];
+    if (const auto done = BeginPostalCode(group, text, AdressTeile::PlzNeu, AdressTeile::PlzKnz,
+                                          role::PostalCode))
+        return *done;
     PlzDaten plz;
     if (!plz.IsReady())
         return true;
@@ -632,21 +642,9 @@ bool AdressAssistent::CompletePostalCode(int group, const QString& text)
 bool AdressAssistent::CompletePostBoxPostalCode(int group, const QString& text)
 {
     AdressTeile& parts = m_parts[size_t(group)];
-    if (!Assisting() || !German(group))
-        return true;
-    if (text.isEmpty()) {
-        parts[AdressTeile::PlzPf] = text;
-        parts[AdressTeile::PfKnz].clear();
-        return true;
-    }
-    if (text.size() != 5 || !auswahl::Digits(text)) {
-        ShowMessageById(text::InvalidPostalCode);
-        if (EingabeFeld* code = FirstField(group, role::PostBoxCode))
-            Refocus(*code);
-        return false;
-    }
-    if (!auskunft::PostalUsable())
-        return true;
+    if (const auto done =
+            BeginPostalCode(group, text, AdressTeile::PlzPf, AdressTeile::PfKnz, role::PostBoxCode))
+        return *done;
     PlzDaten plz;
     if (!plz.IsReady())
         return true;

@@ -12,6 +12,7 @@
 #include <QObject>
 
 #include <array>
+#include <optional>
 
 class EingabeFeld;
 class FensterDoc;
@@ -60,6 +61,11 @@ private:
     bool CompleteStreet(int group, const QString& text);
     bool CompleteHouseNumber(int group, const QString& text);
     bool CompletePostBox(int group, const QString& text);
+    // What both postal codes begin with: an empty one forgets the part (code) and its mark, one
+    // that is not five digits is refused with the focus back in its field. A value: the answer
+    // of the completion; none: go on to the directory.
+    std::optional<bool> BeginPostalCode(int group, const QString& text, int code, int mark,
+                                        int codeRole);
     bool CompletePostalCode(int group, const QString& text);
     bool CompletePostBoxPostalCode(int group, const QString& text);
     bool CompleteAreaCode(int group, const QString& text);

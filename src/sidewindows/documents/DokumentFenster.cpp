@@ -21,6 +21,7 @@
 #include "shell/commands/CommandTable.h"
 #include "sidewindows/CriteriaCatalogue.h"
 #include "sidewindows/Memo2Puffer.h"
+#include "sidewindows/RecordBarState.h"
 #include "sidewindows/SideWindowRights.h"
 #include "sidewindows/catalogue/TextTabelle.h"
 #include "sidewindows/documents/DokumentKatalogDialog.h"
@@ -94,14 +95,12 @@ DokumentFenster* DokumentFenster::Install(FensterDoc& doc)
 
 bool DokumentFenster::Entering() const
 {
-    const FensterDoc::Mode mode = m_doc.OperationMode();
-    return mode == FensterDoc::Mode::New || mode == FensterDoc::Mode::Duplicate;
+    return EnteringRecord(m_doc);
 }
 
 bool DokumentFenster::MayWrite() const
 {
-    return !BusyState::Instance().IsBusy() && m_doc.OperationMode() != FensterDoc::Mode::Criteria &&
-           (Entering() || m_doc.CurrentNumber() != 0);
+    return RecordBarMayWrite(m_doc);
 }
 
 QStringList DokumentFenster::Shown() const

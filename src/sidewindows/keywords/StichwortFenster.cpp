@@ -21,6 +21,7 @@
 #include "sidewindows/CriteriaCatalogue.h"
 #include "sidewindows/MarkedRecords.h"
 #include "sidewindows/Memo2Puffer.h"
+#include "sidewindows/RecordBarState.h"
 #include "sidewindows/SideWindowRights.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/catalogue/EintragsZwischenablage.h"
@@ -90,14 +91,12 @@ StichwortFenster* StichwortFenster::Install(FensterDoc& doc)
 
 bool StichwortFenster::Entering() const
 {
-    const FensterDoc::Mode mode = m_doc.OperationMode();
-    return mode == FensterDoc::Mode::New || mode == FensterDoc::Mode::Duplicate;
+    return EnteringRecord(m_doc);
 }
 
 bool StichwortFenster::MayWrite() const
 {
-    return !BusyState::Instance().IsBusy() && m_doc.OperationMode() != FensterDoc::Mode::Criteria &&
-           (Entering() || m_doc.CurrentNumber() != 0);
+    return RecordBarMayWrite(m_doc);
 }
 
 QStringList StichwortFenster::SelectedKeywords() const
