@@ -7,11 +7,13 @@
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/FieldRoles.h"
+#include "dbase/Table.h"
 #include "foundation/Messages.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Directory.h"
@@ -99,6 +101,31 @@ void Fill(FensterDoc& doc, const std::map<int, QString>& texts)
     }
 }
 
+// The whole address file stays locked from the first record taken over to the last: the next
+// numbers are those of this run, and no other user's record comes between its records.
+class Haltesperre
+{
+public:
+    explicit Haltesperre(dbase::Table& table)
+        : m_table(table)
+        , m_held(!table.HoldAll())
+    {}
+    Haltesperre(const Haltesperre&) = delete;
+    Haltesperre& operator=(const Haltesperre&) = delete;
+    ~Haltesperre() { Release(); }
+    bool Held() const { return m_held; }
+    void Release()
+    {
+        if (m_held)
+            m_table.ReleaseHold();
+        m_held = false;
+    }
+
+private:
+    dbase::Table& m_table;
+    bool m_held;
+};
+
 } // namespace
 
 bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries, bool ask)
@@ -139,6 +166,11 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
         } else {
             ShowMessageById(text::AdoptNoNameField);
         }
+        return false;
+    }
+    Haltesperre hold(doc.Table()->Table());
+    if (!hold.Held()) {
+        ShowMessageById(text::TableLockFailed);
         return false;
     }
     const bool areaCodeField = HasRole(doc, role::AreaCode);
@@ -183,6 +215,7 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
             first = doc.CurrentNumber();
         ++taken;
     }
+    hold.Release();
     QString report = stopped ? text::ActionCancelled.Str() : text::ImportDone.Str();
     if (taken == 0)
         report += text::NoRecordImported.Str();

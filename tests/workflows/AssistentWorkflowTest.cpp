@@ -6,6 +6,9 @@
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
+#include "addresswindow/mask/MaskLoader.h"
+#include "dbase/Table.h"
+#include "lookup/AdressAssistent.h"
 #include "lookup/AuskunftDienst.h"
 #include "lookup/AuskunftFenster.h"
 #include "lookup/AuswahlListeDialog.h"
@@ -17,6 +20,7 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/Directory.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/FileWork.h"
@@ -155,6 +159,71 @@ TEST_F(Assistent, AnotherStreetAfterALargeRecipientGivesBackThePlacesCode)
     EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Hamburg");
 }
 
+TEST(LargeRecipientName, SplitsAtBlanksOverTheTwoNameLines)
+{
+    const QString authority =
+        QStringLiteral("Landesbetrieb Straßen, Brücken und Gewässer der Freien und Hansestadt");
+    const struct
+    {
+        QString name;
+        int first, second;
+        QString line1, line2;
+    } cases[] = {
+        {QStringLiteral("Nordbank AG"), 40, 0, QStringLiteral("Nordbank AG"), QString()},
+        {authority, 40, 40, QStringLiteral("Landesbetrieb Straßen, Brücken und"),
+         QStringLiteral("Gewässer der Freien und Hansestadt")},
+        // The first word always goes into a line, cut to its width where it is longer.
+        {QStringLiteral("Ein Wort"), 3, 10, QStringLiteral("Ein"), QStringLiteral("Wort")},
+        {QStringLiteral("Überlangeswort  und mehr"), 5, 8, QStringLiteral("Überl"),
+         QStringLiteral("und mehr")},
+        // What fits in neither line is left out.
+        {QStringLiteral("a b c"), 1, 1, QStringLiteral("a"), QStringLiteral("b")},
+    };
+    for (const auto& c : cases) {
+        const auto [line1, line2] = AdressAssistent::SplitName(c.name, c.first, c.second);
+        EXPECT_EQ(line1, c.line1) << c.name.toStdString();
+        EXPECT_EQ(line2, c.line2) << c.name.toStdString();
+    }
+}
+
+TEST_F(Assistent, ALargeRecipientsNameFillsTheNameLineByItsWidth)
+{
+    StartNewRecord();
+    Messages().Expect(text::LargeRecipientAsCompany, Answer::Ok);
+    Type(QStringLiteral("PLZ"), QStringLiteral("20097"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Shown(QStringLiteral("FIRMA")), u"Landesbetrieb Straßen, Brücken und");
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"Sachsenfeld");
+    EXPECT_EQ(Shown(QStringLiteral("HAUSNR")), u"3");
+
+    // The name is there already: the same code again asks nothing.
+    Type(QStringLiteral("PLZ"), QStringLiteral("20079"));
+    Messages().Expect(text::LargeRecipientAsCompany, Answer::Cancel);
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    Type(QStringLiteral("PLZ"), QStringLiteral("20097"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Shown(QStringLiteral("FIRMA")), u"Landesbetrieb Straßen, Brücken und");
+}
+
+TEST_F(Assistent, FieldsLeftEmptyInANewRecordStayEmpty)
+{
+    StartNewRecord();
+    // Nothing is known of the new record yet: leaving its empty fields asks nothing and shows
+    // no marker of what is unknown.
+    for (const char* field : {"ORT", "STRASSE", "HAUSNR", "PLZ", "NACHNAME"})
+        Type(QString::fromLatin1(field), QString());
+    for (const FensterView::Field& field : Doc().View().Fields())
+        EXPECT_FALSE(field.edit && field.edit->Text().contains(u'@'))
+            << field.edit->FieldName().toStdString();
+    Type(QStringLiteral("ORT"), QStringLiteral("münchen"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"München");
+    EXPECT_EQ(Shown(QStringLiteral("PLZ")), u"");
+    EXPECT_TRUE(Messages().Done());
+}
+
 TEST_F(Assistent, AnEntryFoundInTheLookupBecomesARecord)
 {
     const QString path = WriteSample(3);
@@ -225,6 +294,8 @@ TEST_F(Assistent, AnAddressShowsOnTheMap)
     ProgramSettings::Current().location.y = 5935000;
     EXPECT_TRUE(map->ComputeRoute());
     EXPECT_TRUE(AuskunftDienst::Current()->HasRoute());
+    EXPECT_TRUE(map->RouteText().startsWith(u"Luftlinie ")) << map->RouteText().toStdString();
+    EXPECT_TRUE(map->RouteText().contains(u"Abfahrt"));
     // The same address again: the earlier route goes when the user says so.
     Messages().Expect(text::ClearEarlierRoute, Answer::Yes);
     ASSERT_TRUE(Trigger(command::ShowOnMap));
@@ -248,6 +319,21 @@ TEST_F(Assistent, TakingOverStopsAtARecordThatCannotBeStored)
     first.firstName = QStringLiteral("Hans");
     unstorable.name = QStringLiteral("Łukasz GmbH"); // Ł is not in the stored code page
     last.name = QStringLiteral("Schulz AG");
+
+    // The entries go in under one lock of the whole file: a record another user holds refuses
+    // the run before the first entry.
+    {
+        const auto mask = MaskLoader::Load(path);
+        AdressTabelle::Problem problem{};
+        auto other = AdressTabelle::Open(path, mask.objects, problem);
+        ASSERT_TRUE(other);
+        ASSERT_FALSE(other->Table().LockRecord(1));
+        Messages().Expect(text::TableLockFailed);
+        EXPECT_FALSE(AdoptLookupEntries(Doc(), {first, last}, false));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(Doc().Table()->Table().RecCount(), 3u);
+    }
+
     Messages()
         .ExpectContaining(text::PasteCountStart.Str() + u'3' + text::AdoptCountEnd.Str(),
                           Answer::Yes)
