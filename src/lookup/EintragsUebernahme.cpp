@@ -173,6 +173,7 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
         ShowMessageById(text::TableLockFailed);
         return false;
     }
+    const int before = doc.CurrentNumber();
     const bool areaCodeField = HasRole(doc, role::AreaCode);
     const std::vector<DublettenEintrag> definition = DuplicateDefinition(doc.Mask());
     const ProgramSettings& settings = ProgramSettings::Current();
@@ -230,8 +231,14 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
         report +=
             text::DuplicatesSkipped.Str().replace(QStringLiteral("%d"), QString::number(ignored));
     ShowMessageText(report, Buttons::Ok, Icon::Information);
+    // The first record taken over is shown, or the window stays where it was; a file that was
+    // empty shows its first record.
     if (first != 0 && Settings().Int(Session::Current().UserName(), u"UebernahmeStart", 1) != 0)
         doc.ShowAddress(first);
+    else if (taken > 0 && before != 0)
+        doc.ShowAddress(before);
+    else if (taken > 0)
+        doc.OnFirstRecord();
     return taken > 0;
 }
 

@@ -27,6 +27,7 @@
 #include "resources/texts/Lookup.h"
 #include "resources/texts/Table.h"
 #include "shell/ProgramSettings.h"
+#include "shell/Session.h"
 #include "support/AuskunftTestdaten.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
@@ -388,4 +389,14 @@ TEST_F(Assistent, AnEntryTheFileHoldsIsLeftOutAndCounted)
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Doc().Table()->Table().RecCount(), 4u);
     ProgramSettings::Current().duplicateCheck = false;
+
+    // Without "UebernahmeStart" the window stays on the record it showed.
+    Settings().SetValue(Session::Current().UserName(), u"UebernahmeStart", 0);
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    const int shown = Doc().CurrentNumber();
+    entry.name = QStringLiteral("Schulz");
+    Messages().ExpectContaining(text::OneRecordImported);
+    ASSERT_TRUE(AdoptLookupEntries(Doc(), {entry}, true));
+    EXPECT_EQ(Doc().CurrentNumber(), shown);
+    EXPECT_EQ(Doc().Table()->Table().RecCount(), 5u);
 }
