@@ -2,6 +2,7 @@
 // their indexes, and leaving the address fields of a new record completes them.
 
 #include "addressfile/AdressTabelle.h"
+#include "addressfile/mask/MaskTable.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/AuswahlFeld.h"
@@ -112,6 +113,34 @@ TEST_F(Assistent, MisspeltPlaceIsOfferedAndAPostalCodeFillsThePlace)
     Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Focused(), u"PLZ");
+}
+
+TEST_F(Assistent, ABankCodeFillsInTheBank)
+{
+    // The sample has no bank connection: two of its fields take the roles of one.
+    const QString path = WriteSample(3);
+    std::vector<MaskObject> objects = MaskLoader::Load(path).objects;
+    for (MaskObject& object : objects) {
+        if (object.field == u"TITEL")
+            object.role = 25;
+        else if (object.field == u"VORNAME")
+            object.role = 24;
+    }
+    ASSERT_TRUE(WriteMaskTable(path, objects));
+    Messages()
+        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
+        .Expect(text::DirectoryIndexed, Answer::Ok);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("TITEL"), QStringLiteral("20050550"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_EQ(Shown(QStringLiteral("VORNAME")), u"Hamburger Sparkasse");
+
+    Messages().Expect(text::InvalidBankCode);
+    Type(QStringLiteral("TITEL"), QStringLiteral("2005055"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Focused(), u"TITEL");
 }
 
 TEST_F(Assistent, CancelledIndexingLeavesTheAssistantOff)
