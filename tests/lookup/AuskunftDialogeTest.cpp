@@ -38,6 +38,8 @@ TEST(ForeignDialCodes, CountriesCarryTheirPlaces)
     EXPECT_EQ(countries[0].places[1].name, u"Lyon");
     EXPECT_EQ(countries[0].places[1].areaCode, u"4");
     EXPECT_EQ(countries[1].country.name, u"Österreich");
+    // Its line is short: Lyon's area code does not carry over.
+    EXPECT_EQ(countries[1].country.areaCode, u"");
     EXPECT_EQ(countries[1].places.at(0).name, u"Wien");
 }
 
