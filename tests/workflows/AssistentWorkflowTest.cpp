@@ -216,14 +216,26 @@ TEST(LargeRecipientName, SplitsAtBlanksOverTheTwoNameLines)
     }
 }
 
-TEST_F(Assistent, ALargeRecipientsNameFillsTheNameLineByItsWidth)
+TEST_F(Assistent, ALargeRecipientsNameFillsTheNameLinesByTheirWidths)
 {
-    StartNewRecord();
+    // The first name's field (25 wide) stands in for the second name line.
+    const QString path = WriteSample(3);
+    std::vector<MaskObject> objects = MaskLoader::Load(path).objects;
+    for (MaskObject& object : objects)
+        if (object.field == u"VORNAME")
+            object.role = 2;
+    ASSERT_TRUE(WriteMaskTable(path, objects));
+    Messages()
+        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
+        .Expect(text::DirectoryIndexed, Answer::Ok);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::NewRecord));
     Messages().Expect(text::LargeRecipientAsCompany, Answer::Ok);
     Type(QStringLiteral("PLZ"), QStringLiteral("20097"));
     Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Shown(QStringLiteral("FIRMA")), u"Landesbetrieb Straßen, Brücken und");
+    EXPECT_EQ(Shown(QStringLiteral("VORNAME")), u"Gewässer der Freien und");
     EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"Sachsenfeld");
     EXPECT_EQ(Shown(QStringLiteral("HAUSNR")), u"3");
 
