@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -110,6 +111,25 @@ TEST_F(PrintWorkflow, APrintThatIsNotMadeStoresNoPosition)
     ASSERT_TRUE(Trigger(command::PrintLabels));
     EXPECT_TRUE(Stored(LabelPositionKey(path, QStringLiteral("Adressetikett 70 x 35"))).isEmpty());
     EXPECT_TRUE(LastFormat(KatalogArt::Etikett, path).isEmpty());
+}
+
+TEST_F(PrintWorkflow, ATypedStartPositionStaysOnTheSheet)
+{
+    StartWithFormats(3);
+    std::vector<int> shown;
+    WhenShown<AdressDruckDialog>([&](AdressDruckDialog& dialog) {
+        auto* start = dialog.findChild<QSpinBox*>();
+        auto* edit = start->findChild<QLineEdit*>();
+        // The sample's label sheet holds 3 x 8 labels.
+        for (const char* typed : {"99", "0", "12"}) {
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromLatin1(typed));
+            shown.push_back(dialog.StartPosition());
+        }
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::PrintLabels));
+    EXPECT_EQ(shown, (std::vector<int>{24, 1, 12}));
 }
 
 TEST_F(PrintWorkflow, TheMarkedRangeWithoutMarkedRowsPrintsNothing)
