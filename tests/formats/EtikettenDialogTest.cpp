@@ -53,6 +53,25 @@ TEST(EtikettenLayoutDialog, TypedLengthsStayWithinTheirRange)
     EXPECT_EQ(dialog.Layout().top, 29);
 }
 
+TEST(EtikettenLayoutDialog, AnArrowStepsOnlyWithinTheRange)
+{
+    EtikettenLayoutDialog dialog(EtikettenLayout{}, nullptr);
+    QDoubleSpinBox* top = LengthBox(dialog, 0);
+    QDoubleSpinBox* width = LengthBox(dialog, 4);
+    top->setValue(49.95);
+    top->stepUp();
+    EXPECT_EQ(dialog.Layout().top, 4995);
+    top->setValue(49.9);
+    top->stepUp();
+    EXPECT_EQ(dialog.Layout().top, 5000);
+    width->setValue(0.15);
+    width->stepDown();
+    EXPECT_EQ(dialog.Layout().width, 15);
+    width->setValue(0.2);
+    width->stepDown();
+    EXPECT_EQ(dialog.Layout().width, 10);
+}
+
 TEST(EtikettenLayoutDialog, OkWithoutChangesChangesNothing)
 {
     EtikettenLayout layout;
