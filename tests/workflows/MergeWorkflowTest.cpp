@@ -16,6 +16,7 @@
 #include "wordprocessing/merge/BriefeZusammenfassen.h"
 #include "wordprocessing/merge/Einzelbrief.h"
 #include "wordprocessing/merge/MehrfachbriefDialog.h"
+#include "wordprocessing/merge/MehrfachbriefDoc.h"
 #include "wordprocessing/merge/MehrfachbriefDruck.h"
 #include "wordprocessing/merge/MehrfachbriefFenster.h"
 #include "wordprocessing/merge/SerienEMail.h"
@@ -34,6 +35,7 @@ protected:
     // Opens the mail merge over all records with the sample's template.
     MehrfachbriefFenster* OpenMerge(const Command& command)
     {
+        m_adressen = &Doc();
         briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
         WhenShown<MehrfachbriefDialog>([](MehrfachbriefDialog& dialog) {
             dialog.SetChoice(Datenbereich::Alle);
@@ -41,11 +43,16 @@ protected:
         });
         if (!Trigger(command))
             return nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<MehrfachbriefFenster*>(widget))
-                return window;
-        return nullptr;
+        MehrfachbriefDoc* merge = MehrfachbriefDoc::OpenFor(*m_adressen);
+        return merge ? &merge->View() : nullptr;
     }
+
+    // The address window of the mail merge, which is no longer the active one.
+    FensterDoc& Adressen() { return *m_adressen; }
+    void CloseMerge() { MehrfachbriefDoc::OpenFor(*m_adressen)->CloseFile(false); }
+
+private:
+    FensterDoc* m_adressen = nullptr;
 };
 
 QString PdfText(const QString& path)
@@ -82,7 +89,7 @@ TEST_F(Merge, LettersToEveryRecordArePrintedAndSavedInOrder)
     }
 
     // An empty range gives no letter, and nothing to print or combine.
-    Mehrfachbrief empty(Doc(), Mehrfachbrief::Art::Briefe);
+    Mehrfachbrief empty(Adressen(), Mehrfachbrief::Art::Briefe);
     QString fehler;
     ASSERT_TRUE(empty.SetVorlage(merge.Vorlage(), fehler));
     empty.SetBereich(RecordRange(Datenbereich::Gefundene, {}));
@@ -107,7 +114,7 @@ TEST_F(Merge, LettersToEveryRecordArePrintedAndSavedInOrder)
     // Refreshing reads the range again: the deleted letter is back.
     window->Refresh();
     EXPECT_EQ(merge.Count(), 5);
-    window->close();
+    CloseMerge();
 }
 
 TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
@@ -139,19 +146,20 @@ TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
     window->SendSerial(Folder() + QStringLiteral("/Rundschreiben.htm"));
     EXPECT_TRUE(Messages().Done());
     // Each mail sent has its copy beside the chosen name, linked to its record.
-    for (const int n : {1, 2}) {
+    // The refused address is the first record's, so the copies are of letters 2 and 3.
+    for (const int n : {2, 3}) {
         const QString copy = Folder() + QStringLiteral("/Rundschreiben %1.htm").arg(n);
         QFile stored(copy);
         ASSERT_TRUE(stored.open(QIODevice::ReadOnly)) << copy.toStdString();
         EXPECT_TRUE(QString::fromUtf8(stored.readAll()).contains(QStringLiteral("Betreff:")));
     }
-    AdressTabelle& table = *Doc().Table();
+    AdressTabelle& table = *Adressen().Table();
     const int memo = *table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
     int linked = 0;
     for (table.Top(); !table.AtEnd(); table.Skip(1))
         linked +=
             int(Memo2::Parse(cp1252::Decode(table.Record().Memo(memo))).documents.Entries().size());
-    table.GoToNumber(Doc().CurrentNumber());
+    table.GoToNumber(Adressen().CurrentNumber());
     EXPECT_EQ(linked, 2);
     ASSERT_EQ(window->Merge().Count(), 1);
     EXPECT_EQ(window->Merge().Liste().front().adresse, QStringLiteral("refused@example.org"));
@@ -166,5 +174,5 @@ TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
     EXPECT_EQ(parts[1].toObject()["filename"].toString(), QStringLiteral("Anfahrt zum Büro.txt"));
     EXPECT_EQ(parts[1].toObject()["content"].toString(),
               QString::fromLatin1(QByteArray("Bitte klingeln.\n").toHex()));
-    window->close();
+    CloseMerge();
 }

@@ -40,4 +40,20 @@ inline constexpr Text MergeColumnAddress{20629, u"E-Mail"};
 inline constexpr Text MergeColumnName{20630, u"Name"};
 inline constexpr Text MergeColumnProblem{20631, u"Hinweis"};
 
+// The pages of the window and its status texts.
+inline constexpr Text MergePageLetter{12397, u"Brief"};
+inline constexpr Text MergePageEMail{12159, u"E-Mail"};
+inline constexpr Text MergePageAddresses{12158, u"Adressenliste"};
+inline constexpr Text MergeStatusLetter{12394, u"Dok.  "};
+inline constexpr Text MergeFirstLetter{20361, u"Erstes Dokument."};
+inline constexpr Text MergePreviousLetter{20362, u"Vorheriges Dokument."};
+inline constexpr Text MergeNextLetter{20363, u"Nächstes Dokument."};
+inline constexpr Text MergeLastLetter{20364, u"Letztes Dokument."};
+inline constexpr Text MergeNoLettersLeft{20365, u"Kein Dokument mehr vorhanden!"};
+// The folder that the letters saved one by one go to, below the program folder.
+inline constexpr Text MergeLettersFolder{12523, u"Briefe"};
+// The folder that the stored copies of serial e-mails go to, below the program folder.
+inline constexpr Text EMailCopiesFolder{12524, u"EMails"};
+inline constexpr Text MergePreview{20632, u"Vor&schau "};
+
 } // namespace text
