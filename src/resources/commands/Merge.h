@@ -14,7 +14,7 @@ inline constexpr Command LastLetter{18835, u"&Letzter\nLetzter Brief", "Ctrl+End
 inline constexpr Command DeleteLetter{18836, u"Löschen\nBrief aus der Liste nehmen", nullptr,
                                       "list-remove"};
 inline constexpr Command PrintAllLetters{23201, u"D&rucken alle Briefe\nAlle Briefe drucken",
-                                         "Ctrl+P", "document-print"};
+                                         nullptr, "document-print"};
 inline constexpr Command SaveLetterAs{57604, u"Speichern &als...\nDiesen Brief speichern", nullptr,
                                       "document-save-as"};
 inline constexpr Command SaveAllLetters{
@@ -54,7 +54,7 @@ inline constexpr Command SaveAllEMailsAndAssign{
     u"und ihrer Adresse zuordnen",
     nullptr, "document-save"};
 inline constexpr Command PrintAllEMails{23201, u"D&rucken alle E-Mails\nAlle E-Mails drucken",
-                                        "Ctrl+P", "document-print"};
+                                        nullptr, "document-print"};
 // The two pages of the window: the letter shown and the list of all letters.
 inline constexpr Command GoToLetters{19151, u"&Briefe\nBrief zeigen", nullptr, "document-edit"};
 inline constexpr Command GoToEMails{19151, u"&E-Mails\nE-Mail zeigen", nullptr, "mail-message"};

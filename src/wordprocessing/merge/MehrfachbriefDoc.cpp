@@ -52,7 +52,10 @@ MehrfachbriefDoc* MehrfachbriefDoc::Open(FensterDoc& doc, Mehrfachbrief::Art art
     const bool serial = art == Mehrfachbrief::Art::SerienEMail;
     MehrfachbriefDialog dialog(doc, serial, briefvorlage::Gemerkt(doc.Path()));
     for (;;) {
-        if (dialog.exec() != QDialog::Accepted)
+        const int result = dialog.exec();
+        if (result == MehrfachbriefDialog::NewTemplate)
+            TextverarbeitungDoc::OpenInWindow({}, TextverarbeitungDoc::Modus::Neu, &doc);
+        if (result != QDialog::Accepted)
             return nullptr;
         // One template is merged in one window at a time.
         const QString vorlage = QFileInfo(dialog.Vorlage()).absoluteFilePath();

@@ -88,7 +88,8 @@ MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art a
     m_bar->setWrapping(false);
     m_bar->setIconSize(QSize(32, 32));
     m_bar->setSpacing(6);
-    m_bar->setFixedWidth(96);
+    m_bar->setFixedWidth(112);
+    m_bar->setWordWrap(true);
     m_bar->setFrameShape(QFrame::NoFrame);
     m_bar->setBackgroundRole(QPalette::Mid);
     m_bar->setAutoFillBackground(true);
@@ -100,7 +101,7 @@ MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art a
                                          text::MergePageAddresses, m_bar);
     for (QListWidgetItem* item : {letterItem, listItem}) {
         item->setTextAlignment(Qt::AlignHCenter);
-        item->setSizeHint(QSize(84, 64));
+        item->setSizeHint(QSize(104, 64));
     }
     connect(m_bar, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
