@@ -8,7 +8,10 @@
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
+#include "resources/commands/Merge.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/DesignerDialogs.h"
+#include "resources/texts/Merge.h"
 #include "support/ModalDriver.h"
 #include "support/SmtpServer.h"
 #include "support/app/AppFixture.h"
@@ -26,6 +29,7 @@
 #include <QJsonArray>
 #include <QPrinter>
 #include <QProcess>
+#include <QTreeWidget>
 
 namespace {
 
@@ -174,5 +178,108 @@ TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
     EXPECT_EQ(parts[1].toObject()["filename"].toString(), QStringLiteral("Anfahrt zum Büro.txt"));
     EXPECT_EQ(parts[1].toObject()["content"].toString(),
               QString::fromLatin1(QByteArray("Bitte klingeln.\n").toHex()));
+    CloseMerge();
+}
+
+TEST_F(Merge, PagesDeletionAndStatusFollowTheLetterShown)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
+    ASSERT_NE(window, nullptr);
+    Mehrfachbrief& merge = window->Merge();
+    // While the mail merge is open, the address window's letter commands wait for it.
+    EXPECT_FALSE(Adressen().Commands().Find(command::MultipleLetter.id)->enabled());
+
+    ASSERT_TRUE(Trigger(command::LastLetter));
+    EXPECT_EQ(merge.Aktuell(), 4);
+    EXPECT_EQ(Pane(0), text::MergeLastLetter.Str());
+    EXPECT_EQ(Pane(4), text::MergeStatusLetter.Str() + QStringLiteral("5:5"));
+    ASSERT_TRUE(Trigger(command::PreviousLetter));
+    EXPECT_EQ(Pane(0), text::MergePreviousLetter.Str());
+    ASSERT_TRUE(Trigger(command::LastLetter));
+    // Next on the last letter changes nothing, not even the status text.
+    ASSERT_TRUE(Trigger(command::NextLetter));
+    EXPECT_EQ(merge.Aktuell(), 4);
+    EXPECT_EQ(Pane(0), text::MergeLastLetter.Str());
+
+    // Deleting the last letter on the letter page makes the new last one current.
+    const std::uint32_t fourth = merge.Liste()[3].recNo;
+    Messages().Expect(text::ReallyDelete, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::DeleteLetter));
+    ASSERT_EQ(merge.Count(), 4);
+    EXPECT_EQ(merge.Aktuell(), 3);
+    EXPECT_EQ(merge.Liste()[3].recNo, fourth);
+
+    // On the address list, what stays keeps the order the list is sorted in.
+    ASSERT_TRUE(Trigger(command::GoToAddressList));
+    EXPECT_EQ(window->Page(), MehrfachbriefFenster::AdressenSeite);
+    auto* list = window->findChild<QTreeWidget*>();
+    list->sortByColumn(0, Qt::DescendingOrder);
+    std::vector<std::uint32_t> before;
+    for (const auto& empfaenger : merge.Liste())
+        before.push_back(empfaenger.recNo);
+    list->clearSelection();
+    list->topLevelItem(0)->setSelected(true);
+    Messages().Expect(text::ReallyDelete, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::DeleteLetter));
+    ASSERT_EQ(merge.Count(), 3);
+    EXPECT_EQ(merge.Liste()[0].recNo, before[2]);
+    EXPECT_EQ(merge.Liste()[2].recNo, before[0]);
+    // Every row selected: nothing would be left, so the command is greyed.
+    list->selectAll();
+    EXPECT_FALSE(Trigger(command::DeleteLetter));
+    EXPECT_TRUE(Messages().Done());
+
+    CloseMerge();
+    EXPECT_TRUE(Adressen().Commands().Find(command::MultipleLetter.id)->enabled());
+}
+
+TEST_F(Merge, LettersSavedOneByOneAreAssignedToTheirRecordsOnce)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
+    ASSERT_NE(window, nullptr);
+    // The folder's own ".doc" stays: only the name's extension is cut.
+    const QString folder = Folder() + QStringLiteral("/x.doc.d");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString chosen = folder + QStringLiteral("/Serie.DOC");
+    for (int run = 0; run < 2; ++run)
+        ASSERT_TRUE(window->SaveAllAndAssign(chosen, static_cast<int>(FileFormat::Word)));
+    AdressTabelle& table = *Adressen().Table();
+    const int memo = *table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    for (int i = 0; i < 3; ++i) {
+        const QString name = folder + QStringLiteral("/Serie %1.doc").arg(i + 1);
+        EXPECT_TRUE(QFileInfo(name).isFile()) << name.toStdString();
+        ASSERT_FALSE(table.GoToRecNo(window->Merge().Liste()[std::size_t(i)].recNo));
+        const auto entries =
+            Memo2::Parse(cp1252::Decode(table.Record().Memo(memo))).documents.Entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(QFileInfo(entries.front()).fileName(), QFileInfo(name).fileName());
+    }
+    table.GoToNumber(Adressen().CurrentNumber());
+    CloseMerge();
+}
+
+TEST_F(Merge, DroppedFilesBecomeAttachmentsOfTheFirstLetterByWholePath)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    QStringList paths;
+    for (const char* name : {"a.docx", "a.doc", "b.txt"}) {
+        paths << Folder() + u'/' + QString::fromLatin1(name);
+        QFile file(paths.back());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    window->GoTo(0);
+    window->AddDroppedAttachments({paths[0], paths[2]}, -1);
+    // A path that begins another one listed is a file of its own; it goes after row 0.
+    window->AddDroppedAttachments({paths[1], paths[0]}, 0);
+    EXPECT_EQ(window->Attachments(), QStringList({paths[0], paths[1], paths[2]}));
+    // While another letter than the first is shown, drops are not taken.
+    window->GoTo(1);
+    window->AddDroppedAttachments({Folder() + QStringLiteral("/c.txt")}, -1);
+    EXPECT_EQ(window->Attachments().size(), 3);
     CloseMerge();
 }
