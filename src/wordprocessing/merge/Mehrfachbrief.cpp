@@ -6,8 +6,12 @@
 #include "addressfile/memo/MemoAenderung.h"
 #include "addresswindow/FensterDoc.h"
 #include "foundation/Messages.h"
+#include "foundation/progress/LongRun.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Merge.h"
+#include "resources/texts/Search.h"
+#include "resources/texts/Table.h"
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/merge/Einzelbrief.h"
 
@@ -133,7 +137,19 @@ void Mehrfachbrief::SetBereich(const RecordRange& range)
     m_aktuell = 0;
     const std::uint32_t shown = m_adressen.Table() ? m_adressen.Table()->RecNo() : 0;
     QSet<QString> taken;
+    const bool serial = m_art == Art::SerienEMail;
+    LongRun run(
+        {.kind = ProgressKind::Search,
+         .title = serial ? text::MergeSearchAddresses.Str() : text::MergeLettersCaption.Str(),
+         .label = serial ? text::FoundSoFar.Str() : text::ReadSoFar.Str(),
+         .barText = text::StatusReading,
+         .total = qint64(range.Count()),
+         .windowFrom = 100});
+    qint64 done = 0;
     for (const std::uint32_t recNo : range) {
+        // A cancelled reading keeps the letters read so far.
+        if (!run.Step(done++))
+            break;
         if (!Lese(recNo, nullptr))
             continue;
         Empfaenger empfaenger{recNo, {}};

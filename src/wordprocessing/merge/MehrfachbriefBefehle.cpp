@@ -225,11 +225,11 @@ void InstallMergeCommands(MehrfachbriefDoc& doc)
     t.Add(c::TextPrint, {.run = [&v] { PrintShown(v, false); }});
     t.Add(c::ListPreview, {.run = [&v] { PrintShown(v, true); }});
     t.Add(c::Refresh, {.run = [&v, &doc] {
-              v.Refresh();
-              if (v.Merge().Count() == 0) {
-                  ShowMessageById(text::MergeNoLettersLeft);
-                  doc.CloseFile(false);
-              }
+              const bool read = v.Refresh();
+              if (read && v.Merge().Count() > 0)
+                  return;
+              ShowMessageById(read ? text::MergeNoLettersLeft : text::MergeRefreshFailed);
+              doc.CloseFile(false);
           }});
     t.Add(c::TextCopy,
           {.run = [&v] { v.Editor().Copy(); },

@@ -115,6 +115,7 @@ MehrfachbriefDoc::MehrfachbriefDoc(FensterDoc& adressen, Mehrfachbrief::Art art)
     , m_view(new MehrfachbriefFenster(adressen, art))
 {
     InstallMergeCommands(*this);
+    m_view->closing = [this] { return CloseFile(true); };
 }
 
 MehrfachbriefDoc::~MehrfachbriefDoc()

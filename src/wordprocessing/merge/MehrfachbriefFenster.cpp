@@ -30,6 +30,7 @@
 #include "wordprocessing/merge/MehrfachbriefDruck.h"
 #include "wordprocessing/merge/SerienEMail.h"
 
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -387,7 +388,7 @@ void MehrfachbriefFenster::DropCombined()
 {
     // A combined file would send letters of records no longer listed, or an older template.
     if (!m_kombiniert.isEmpty())
-        QFile::remove(m_kombiniert);
+        QDir(QFileInfo(m_kombiniert).absolutePath()).removeRecursively();
     m_kombiniert.clear();
 }
 
@@ -416,17 +417,18 @@ void MehrfachbriefFenster::DeleteSelected()
     GoTo(m_merge.Aktuell());
 }
 
-void MehrfachbriefFenster::Refresh()
+bool MehrfachbriefFenster::Refresh()
 {
     if (!m_doc || BusyState::Instance().IsBusy())
-        return;
+        return true;
     const auto range = RangeOf(*m_doc, m_bereich);
     if (!range)
-        return;
+        return false;
     m_merge.SetBereich(*range);
     DropCombined();
     FillList();
     GoTo(m_merge.Aktuell());
+    return true;
 }
 
 bool MehrfachbriefFenster::SwitchTemplate(const QString& path)
@@ -659,6 +661,14 @@ void MehrfachbriefFenster::RemoveSelectedAttachments()
     FillAttachmentList();
 }
 
+void MehrfachbriefFenster::closeEvent(QCloseEvent* event)
+{
+    // The document closes the window, or refuses while a run is busy.
+    event->ignore();
+    if (closing)
+        closing();
+}
+
 bool MehrfachbriefFenster::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_anlagen && watched == m_anlagen->viewport()) {
@@ -694,6 +704,8 @@ void MehrfachbriefFenster::SendSerial(const QString& kopien)
 {
     if (m_merge.Count() == 0 || BusyState::Instance().IsBusy())
         return;
+    // Without a server, or a sender that the desktop does not give either, the outbox
+    // settings come first.
     SerienEMailEinstellung einstellung = SerienEMailEinstellung::Lesen();
     if (einstellung.server.isEmpty() || einstellung.antwortAdresse.trimmed().isEmpty()) {
         if (einstellung.server.isEmpty())

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class FensterDoc;
@@ -62,8 +63,9 @@ public:
     // asking.
     void DeleteSelected();
 
-    // Reads the records of the range again, as they are now.
-    void Refresh();
+    // Reads the records of the range again, as they are now; false when the range cannot be
+    // read.
+    bool Refresh();
     // Another template for the same letters; false after a message.
     bool SwitchTemplate(const QString& path);
     void PrintAll();
@@ -94,11 +96,15 @@ public:
     // The combined file sent last is of no use once letters or template changed.
     void DropCombined();
 
+    // What closing the window asks of its document; true when it closed.
+    std::function<bool()> closing;
+
 signals:
     void TitleChanged(const QString& title);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* BuildLetterPage();

@@ -56,7 +56,7 @@ SerienEMailErgebnis SendeSerienEMail(const Mehrfachbrief& merge, const SerienEMa
     QStringList anlagen = auftrag.anlagen;
     QString zip;
     if (auftrag.zip && !anlagen.isEmpty()) {
-        zip = ZipAttachments(auftrag.betreff, anlagen.join(QChar(30)));
+        zip = ZipAttachments(text::MergeAttachmentsZip, anlagen.join(QChar(30)));
         if (zip.isEmpty()) {
             ergebnis.abgebrochen = true;
             return ergebnis;
@@ -67,8 +67,9 @@ SerienEMailErgebnis SendeSerienEMail(const Mehrfachbrief& merge, const SerienEMa
         LongRun run({.kind = ProgressKind::Mail,
                      .title = text::MergeSendingCaption,
                      .label = text::MergeSendingLabel,
+                     .barText = text::MergeSendingBar,
                      .total = merge.Count(),
-                     .windowFrom = 25});
+                     .windowFrom = 5});
         for (int i = 0; i < merge.Count(); ++i) {
             if (!run.Step(i)) {
                 ergebnis.abgebrochen = true;
