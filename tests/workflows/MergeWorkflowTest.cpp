@@ -12,6 +12,7 @@
 #include "resources/commands/Records.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Merge.h"
+#include "shell/CMainFrame.h"
 #include "support/ModalDriver.h"
 #include "support/SmtpServer.h"
 #include "support/app/AppFixture.h"
@@ -27,6 +28,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QTreeWidget>
@@ -189,6 +192,18 @@ TEST_F(Merge, PagesDeletionAndStatusFollowTheLetterShown)
     Mehrfachbrief& merge = window->Merge();
     // While the mail merge is open, the address window's letter commands wait for it.
     EXPECT_FALSE(Adressen().Commands().Find(command::MultipleLetter.id)->enabled());
+    // Its File menu, as the bar shows it, lists the template among the recent ones.
+    QMenu* file = nullptr;
+    for (QAction* action : CMainFrame::Instance()->menuBar()->actions())
+        if (action->menu() && action->text() == QStringLiteral("&Datei"))
+            file = action->menu();
+    ASSERT_NE(file, nullptr);
+    emit file->aboutToShow();
+    QStringList entries;
+    for (QAction* action : file->actions())
+        entries << action->text();
+    EXPECT_TRUE(entries.contains(QStringLiteral("&1 ") + QDir::toNativeSeparators(merge.Vorlage())))
+        << entries.join(u'|').toStdString();
 
     ASSERT_TRUE(Trigger(command::LastLetter));
     EXPECT_EQ(merge.Aktuell(), 4);

@@ -91,6 +91,7 @@ MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art a
     m_bar->setSpacing(6);
     m_bar->setFixedWidth(112);
     m_bar->setWordWrap(true);
+    m_bar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_bar->setFrameShape(QFrame::NoFrame);
     m_bar->setBackgroundRole(QPalette::Mid);
     m_bar->setAutoFillBackground(true);
