@@ -5,6 +5,7 @@
 #include "addressfile/SystemFields.h"
 #include "addressfile/memo/Memo2.h"
 #include "addresswindow/FensterDoc.h"
+#include "foundation/controls/lists/LListCtrl.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -32,7 +33,6 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
-#include <QTreeWidget>
 
 namespace {
 
@@ -228,20 +228,29 @@ TEST_F(Merge, PagesDeletionAndStatusFollowTheLetterShown)
     // On the address list, what stays keeps the order the list is sorted in.
     ASSERT_TRUE(Trigger(command::GoToAddressList));
     EXPECT_EQ(window->Page(), MehrfachbriefFenster::AdressenSeite);
-    auto* list = window->findChild<QTreeWidget*>();
-    list->sortByColumn(0, Qt::DescendingOrder);
+    LListCtrl& list = window->AddressList();
+    // Clicks on "Lfd." until it is sorted downwards.
+    for (int click = 0; click < 2 && list.GetItemData(0) != 3; ++click)
+        list.SortByColumn(0, false);
+    ASSERT_EQ(list.GetItemData(0), 3);
     std::vector<std::uint32_t> before;
     for (const auto& empfaenger : merge.Liste())
         before.push_back(empfaenger.recNo);
-    list->clearSelection();
-    list->topLevelItem(0)->setSelected(true);
+    list.SelectRow(0);
     Messages().Expect(text::ReallyDelete, Answer::Yes);
     ASSERT_TRUE(Trigger(command::DeleteLetter));
     ASSERT_EQ(merge.Count(), 3);
     EXPECT_EQ(merge.Liste()[0].recNo, before[2]);
     EXPECT_EQ(merge.Liste()[2].recNo, before[0]);
+    // Printing on the address list prints the list.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Folder() + QStringLiteral("/liste.pdf"));
+    list.SetPrintTitles(text::MergePageAddresses);
+    ASSERT_TRUE(list.PrintTo(printer));
+    EXPECT_TRUE(PdfText(printer.outputFileName()).contains(text::MergePageAddresses.Str()));
     // Every row selected: nothing would be left, so the command is greyed.
-    list->selectAll();
+    list.selectAll();
     EXPECT_FALSE(Trigger(command::DeleteLetter));
     EXPECT_TRUE(Messages().Done());
 

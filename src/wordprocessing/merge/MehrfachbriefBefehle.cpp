@@ -127,25 +127,6 @@ Wahl AskForFile(QWidget* parent, bool open, int type, bool templatesOnly,
     return {dialog.SelectedPath(), dialog.DocumentType()};
 }
 
-void PrintShown(MehrfachbriefFenster& view, bool preview)
-{
-    if (view.Page() == MehrfachbriefFenster::AdressenSeite)
-        view.SwitchPage(MehrfachbriefFenster::BriefSeite);
-    TextDruck druck(view.Editor());
-    const auto print = [&view] {
-        TextDruck paper(view.Editor());
-        QPrinter printer(QPrinter::HighResolution);
-        if (!PrinterChoice::HasPrinter())
-            printer.setOutputFormat(QPrinter::PdfFormat);
-        paper.SetUp(printer);
-        paper.PrintOn(printer, &view, false);
-    };
-    if (preview)
-        druck.ShowPrintPreview(&view, print);
-    else
-        print();
-}
-
 // Saving every letter on its own and assigning it: into the letters folder unless the user
 // goes elsewhere, which is kept for the next time.
 void SaveAllAndAssign(MehrfachbriefFenster& view)
@@ -222,8 +203,8 @@ void InstallMergeCommands(MehrfachbriefDoc& doc)
           {.run = [&v] { SaveAllAndAssign(v); }, .enabled = letters, .needs = Right::Change});
     t.Add(serial ? c::PrintAllEMails : c::PrintAllLetters,
           {.run = [&v] { v.PrintAll(); }, .enabled = range});
-    t.Add(c::TextPrint, {.run = [&v] { PrintShown(v, false); }});
-    t.Add(c::ListPreview, {.run = [&v] { PrintShown(v, true); }});
+    t.Add(c::TextPrint, {.run = [&v] { v.Print(false); }});
+    t.Add(c::ListPreview, {.run = [&v] { v.Print(true); }});
     t.Add(c::Refresh, {.run = [&v, &doc] {
               const bool read = v.Refresh();
               if (read && v.Merge().Count() > 0)

@@ -10,6 +10,8 @@
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
+#include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/printing/PrinterChoice.h"
 #include "foundation/progress/BusyState.h"
 #include "foundation/progress/LongRun.h"
 #include "platform/TempFolder.h"
@@ -25,6 +27,7 @@
 #include "sidewindows/MarkedRecords.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
+#include "wordprocessing/frame/TextDruck.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/merge/BriefeZusammenfassen.h"
 #include "wordprocessing/merge/MehrfachbriefDruck.h"
@@ -37,7 +40,6 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,14 +49,11 @@
 #include <QPrinter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 
-// The list index of the letter a row shows; rows keep it when the list is sorted.
-constexpr int IndexRole = Qt::UserRole + 1;
 // The attachment's path behind its row.
 constexpr int PathRole = Qt::UserRole + 2;
 
@@ -77,7 +76,7 @@ MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art a
     : m_doc(&doc)
     , m_merge(doc, art)
     , m_editor(new TextEditor(m_brief))
-    , m_liste(new QTreeWidget)
+    , m_liste(new LListCtrl)
     , m_bar(new QListWidget)
     , m_caption(new QLabel)
     , m_pages(new QStackedWidget)
@@ -118,27 +117,27 @@ MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art a
     m_caption->setForegroundRole(QPalette::BrightText);
     m_caption->setAutoFillBackground(true);
 
-    m_liste->setRootIsDecorated(false);
-    m_liste->setAlternatingRowColors(true);
-    m_liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_liste->setUniformRowHeights(true);
+    m_liste->SetZebraRows(true);
+    m_liste->SetShowSelAlways(true);
     m_liste->setContextMenuPolicy(Qt::CustomContextMenu);
     m_liste->installEventFilter(this);
     BuildAddressColumns();
-    connect(m_liste, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        GoTo(item->data(0, IndexRole).toInt());
+    // Each row's data is the index of its letter, which sorting the list keeps.
+    connect(m_liste, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+        GoTo(int(m_liste->GetItemData(index.row())));
         SwitchPage(BriefSeite);
     });
     connect(m_liste, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
-        if (m_liste->topLevelItemCount() == 0) {
+        if (m_liste->GetItemCount() == 0) {
             ErrorFeedback(Refusal::NotPossible);
             return;
         }
         QMenu menu(this);
-        const int selected = static_cast<int>(m_liste->selectedItems().size());
+        const std::vector<int> rows = m_liste->SelectedRows();
+        const int selected = static_cast<int>(rows.size());
         QAction* all = MakeAction(command::TextSelectAll, &menu);
         menu.addAction(all);
-        connect(all, &QAction::triggered, m_liste, &QTreeWidget::selectAll);
+        connect(all, &QAction::triggered, m_liste, &QAbstractItemView::selectAll);
         QAction* remove = MakeAction(command::DeleteLetter, &menu);
         menu.addAction(remove);
         remove->setEnabled(m_merge.Count() > 1 && selected > 0 && selected < RowCount());
@@ -147,11 +146,9 @@ MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art a
         QAction* go = MakeAction(command::GoToLetterOfRow, &menu);
         menu.addAction(go);
         go->setEnabled(selected == 1);
-        connect(go, &QAction::triggered, this, [this] {
-            if (QTreeWidgetItem* item = m_liste->currentItem()) {
-                GoTo(item->data(0, IndexRole).toInt());
-                SwitchPage(BriefSeite);
-            }
+        connect(go, &QAction::triggered, this, [this, rows] {
+            GoTo(int(m_liste->GetItemData(rows.front())));
+            SwitchPage(BriefSeite);
         });
         menu.exec(m_liste->viewport()->mapToGlobal(point));
     });
@@ -245,9 +242,9 @@ void MehrfachbriefFenster::BuildAddressColumns()
         titles << FieldNameToDisplayName(
             QString::fromLatin1(table->Table().Fields()[std::size_t(it->second)].name));
     }
-    m_liste->setHeaderLabels(titles);
-    m_liste->header()->setSectionResizeMode(QHeaderView::Interactive);
-    m_liste->setSortingEnabled(true);
+    for (int column = 0; column < titles.size(); ++column)
+        m_liste->InsertColumn(column, titles[column]);
+    m_liste->AddNumericColumn(0);
 }
 
 void MehrfachbriefFenster::SwitchPage(int page)
@@ -299,33 +296,49 @@ void MehrfachbriefFenster::UpdateStatusTexts()
 
 void MehrfachbriefFenster::FillList()
 {
-    m_liste->setSortingEnabled(false);
-    m_liste->clear();
-    QList<QTreeWidgetItem*> rows;
+    m_liste->EnableRedraw(false);
+    m_liste->DeleteAllItems();
     for (int i = 0; i < m_merge.Count(); ++i) {
-        auto* row = new QTreeWidgetItem;
-        row->setData(0, Qt::DisplayRole, i + 1);
-        row->setData(0, IndexRole, i);
-        const QStringList texte = m_merge.Texte(i, m_spaltenFelder);
-        for (int column = 0; column < texte.size(); ++column)
-            row->setText(column + 1, texte[column]);
+        QStringList texte{QString::number(i + 1)};
+        texte << m_merge.Texte(i, m_spaltenFelder);
         // The address the mail goes to, which may stand in another e-mail field of the record.
-        if (m_emailSpalte)
-            row->setText(1, m_merge.Liste()[static_cast<std::size_t>(i)].adresse);
-        rows << row;
+        if (m_emailSpalte && texte.size() > 1)
+            texte[1] = m_merge.Liste()[static_cast<std::size_t>(i)].adresse;
+        m_liste->SetItemData(m_liste->AddItem(texte), i);
     }
-    m_liste->addTopLevelItems(rows);
-    m_liste->setSortingEnabled(true);
-    m_liste->sortByColumn(0, Qt::AscendingOrder);
-    for (int column = 0; column < m_liste->columnCount(); ++column)
-        m_liste->resizeColumnToContents(column);
+    m_liste->EnableRedraw(true);
+    m_liste->resizeColumnsToContents();
     m_merge.ZurueckZumAktuellen();
     UpdateTitle();
 }
 
 int MehrfachbriefFenster::RowCount() const
 {
-    return m_liste->topLevelItemCount();
+    return m_liste->GetItemCount();
+}
+
+void MehrfachbriefFenster::Print(bool preview)
+{
+    if (m_page == AdressenSeite) {
+        const QString title = m_bar->item(AdressenSeite)->text();
+        if (preview)
+            m_liste->PrintPreview(title);
+        else
+            m_liste->Print(title);
+        return;
+    }
+    const auto print = [this] {
+        TextDruck paper(*m_editor);
+        QPrinter printer(QPrinter::HighResolution);
+        if (!PrinterChoice::HasPrinter())
+            printer.setOutputFormat(QPrinter::PdfFormat);
+        paper.SetUp(printer);
+        paper.PrintOn(printer, this, false);
+    };
+    if (preview)
+        TextDruck(*m_editor).ShowPrintPreview(this, print);
+    else
+        print();
 }
 
 void MehrfachbriefFenster::SelectAll()
@@ -339,16 +352,15 @@ void MehrfachbriefFenster::SelectAll()
 std::vector<int> MehrfachbriefFenster::SelectedLetters() const
 {
     std::vector<int> letters;
-    for (int row = 0; row < m_liste->topLevelItemCount(); ++row)
-        if (m_liste->topLevelItem(row)->isSelected())
-            letters.push_back(m_liste->topLevelItem(row)->data(0, IndexRole).toInt());
+    for (const int row : m_liste->SelectedRows())
+        letters.push_back(int(m_liste->GetItemData(row)));
     return letters;
 }
 
 int MehrfachbriefFenster::RowOfLetter(int index) const
 {
-    for (int row = 0; row < m_liste->topLevelItemCount(); ++row) {
-        if (m_liste->topLevelItem(row)->data(0, IndexRole).toInt() == index)
+    for (int row = 0; row < m_liste->GetItemCount(); ++row) {
+        if (m_liste->GetItemData(row) == index)
             return row;
     }
     return -1;
@@ -363,11 +375,10 @@ void MehrfachbriefFenster::GoTo(int i)
     if (!m_merge.MacheBrief(m_merge.Aktuell(), m_brief, fehler) && !fehler.isEmpty())
         ShowMessageText(fehler, Buttons::Ok, Icon::Error);
     m_merge.ZurueckZumAktuellen();
-    if (const int row = RowOfLetter(m_merge.Aktuell()); row >= 0) {
-        QTreeWidgetItem* item = m_liste->topLevelItem(row);
-        if (!item->isSelected() || m_liste->selectedItems().size() == 1)
-            m_liste->setCurrentItem(item);
-    }
+    // The row of the letter shown becomes the selected one, unless several are selected.
+    if (const int row = RowOfLetter(m_merge.Aktuell());
+        row >= 0 && m_liste->SelectedRows().size() <= 1)
+        m_liste->SelectRow(row);
     UpdateStatusTexts();
 }
 
@@ -408,9 +419,10 @@ void MehrfachbriefFenster::DeleteSelected()
     } else {
         // What stays keeps the order that the list shows.
         std::vector<int> rest;
-        for (int row = 0; row < m_liste->topLevelItemCount(); ++row)
-            if (!m_liste->topLevelItem(row)->isSelected())
-                rest.push_back(m_liste->topLevelItem(row)->data(0, IndexRole).toInt());
+        const std::vector<int> selectedRows = m_liste->SelectedRows();
+        for (int row = 0; row < m_liste->GetItemCount(); ++row)
+            if (std::find(selectedRows.begin(), selectedRows.end(), row) == selectedRows.end())
+                rest.push_back(int(m_liste->GetItemData(row)));
         m_merge.Behalten(rest);
     }
     DropCombined();

@@ -15,11 +15,11 @@
 #include <vector>
 
 class FensterDoc;
+class LListCtrl;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QStackedWidget;
-class QTreeWidget;
 class TextEditor;
 
 class MehrfachbriefFenster : public QWidget
@@ -59,6 +59,9 @@ public:
     int RowCount() const;
     // The whole letter, or every row of the address list.
     void SelectAll();
+    // The letter shown, or the address list on its page.
+    void Print(bool preview);
+    LListCtrl& AddressList() const { return *m_liste; }
     // Takes the letter shown (letter page) or the rows selected (address list) out, after
     // asking.
     void DeleteSelected();
@@ -119,7 +122,7 @@ private:
     Mehrfachbrief m_merge;
     TextDokument m_brief;
     TextEditor* m_editor;
-    QTreeWidget* m_liste;
+    LListCtrl* m_liste;
     QListWidget* m_bar;
     QLabel* m_caption;
     QStackedWidget* m_pages;
