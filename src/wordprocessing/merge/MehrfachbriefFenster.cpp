@@ -24,6 +24,7 @@
 #include "resources/texts/WordProcessor.h"
 #include "shell/CMainFrame.h"
 #include "shell/StatusPanes.h"
+#include "shell/commands/CommandRouter.h"
 #include "sidewindows/MarkedRecords.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
@@ -208,6 +209,35 @@ QWidget* MehrfachbriefFenster::BuildLetterPage()
     m_anlagen->viewport()->setAcceptDrops(true);
     m_anlagen->viewport()->installEventFilter(this);
     m_anlagen->installEventFilter(this);
+    m_anlagen->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_anlagen, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        if (BusyState::Instance().IsBusy()) {
+            ErrorFeedback(Refusal::NotPossible);
+            return;
+        }
+        // A file's own commands for the row under the mouse, else the list's.
+        QMenu menu(this);
+        if (QListWidgetItem* item = m_anlagen->itemAt(point)) {
+            const QString path = item->data(PathRole).toString();
+            QAction* open = MakeAction(command::OpenAttachment, &menu);
+            connect(open, &QAction::triggered, this, [path] {
+                if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+                    ErrorFeedback(Refusal::NotPossible);
+            });
+            QAction* explore = MakeAction(command::ExploreAttachment, &menu);
+            connect(explore, &QAction::triggered, this, [path] {
+                QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+            });
+            menu.addActions({open, explore});
+        } else {
+            QAction* all = MakeAction(command::TextSelectAll, &menu);
+            all->setEnabled(m_anlagen->count() > 0);
+            connect(all, &QAction::triggered, m_anlagen, &QListWidget::selectAll);
+            menu.addAction(all);
+            menu.addAction(CommandRouter::Instance().Action(command::NewAttachment));
+        }
+        menu.exec(m_anlagen->viewport()->mapToGlobal(point));
+    });
     connect(m_anlagen, &QListWidget::itemActivated, this, [](QListWidgetItem* item) {
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(item->data(PathRole).toString())))
             ErrorFeedback(Refusal::NotPossible);
