@@ -4,7 +4,6 @@
 #include "foundation/Messages.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "foundation/filedialogs/LTextFileDialog.h"
-#include "foundation/printing/PrinterChoice.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -21,7 +20,6 @@
 #include "wordprocessing/dialogs/SuchenDialog.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
-#include "wordprocessing/frame/TextDruck.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/merge/MehrfachbriefDoc.h"
 #include "wordprocessing/merge/MehrfachbriefFenster.h"
@@ -29,7 +27,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QUrl>
 
 namespace {
@@ -127,23 +124,19 @@ Wahl AskForFile(QWidget* parent, bool open, int type, bool templatesOnly,
     return {dialog.SelectedPath(), dialog.DocumentType()};
 }
 
-// Saving every letter on its own and assigning it: into the letters folder unless the user
-// goes elsewhere, which is kept for the next time.
-void SaveAllAndAssign(MehrfachbriefFenster& view)
+// Asks for a file in the folder of a setting (a folder below the program folder when none is
+// stored), which is made when missing and stored, so that a default is kept on first use.
+Wahl AskInStoredFolder(QWidget* parent, QStringView section, QStringView name, const Text& fallback,
+                       int type)
 {
-    if (view.Merge().Count() == 0)
-        return;
     Settings settings;
-    QString folder = settings.String(u"Briefe", u"BriefePfad");
+    QString folder = settings.String(section, name);
     if (folder.trimmed().isEmpty())
-        folder = QDir(ProgramFolder::Path()).filePath(text::MergeLettersFolder.Str());
+        folder = QDir(ProgramFolder::Path()).filePath(fallback.Str());
     QDir().mkpath(folder);
-    const Wahl wahl = AskForFile(&view, false, static_cast<int>(FileFormat::Word), false, folder);
-    if (wahl.path.isEmpty())
-        return;
-    view.SaveAllAndAssign(wahl.path,
-                          wahl.format > 0 ? wahl.format : static_cast<int>(FileFormat::Word));
-    settings.SetValue(u"Briefe", u"BriefePfad", QDir::toNativeSeparators(folder));
+    const Wahl wahl = AskForFile(parent, false, type, false, folder);
+    settings.SetValue(section, name, QDir::toNativeSeparators(folder));
+    return wahl;
 }
 
 } // namespace
@@ -200,7 +193,18 @@ void InstallMergeCommands(MehrfachbriefDoc& doc)
                   v.SaveAll(wahl.path, wahl.format);
           }});
     t.Add(serial ? c::SaveAllEMailsAndAssign : c::SaveAllAndAssign,
-          {.run = [&v] { SaveAllAndAssign(v); }, .enabled = letters, .needs = Right::Change});
+          {.run =
+               [&v] {
+                   const Wahl wahl =
+                       AskInStoredFolder(&v, u"Briefe", u"BriefePfad", text::MergeLettersFolder,
+                                         static_cast<int>(FileFormat::Word));
+                   if (!wahl.path.isEmpty())
+                       v.SaveAllAndAssign(wahl.path, wahl.format > 0
+                                                         ? wahl.format
+                                                         : static_cast<int>(FileFormat::Word));
+               },
+           .enabled = letters,
+           .needs = Right::Change});
     t.Add(serial ? c::PrintAllEMails : c::PrintAllLetters,
           {.run = [&v] { v.PrintAll(); }, .enabled = range});
     t.Add(c::TextPrint, {.run = [&v] { v.Print(false); }});
@@ -283,25 +287,17 @@ void InstallMergeCommands(MehrfachbriefDoc& doc)
         return;
     }
     t.Add(c::SendSerialEMail, {.run = [&v] { v.SendSerial(); }});
-    t.Add(c::SendSerialAndAssign,
-          {.run =
-               [&v] {
-                   if (v.Merge().Count() == 0)
-                       return;
-                   Settings settings;
-                   QString folder = settings.String(u"EMail", u"EMailPfad");
-                   if (folder.trimmed().isEmpty())
-                       folder = QDir(ProgramFolder::Path()).filePath(text::EMailCopiesFolder.Str());
-                   QDir().mkpath(folder);
-                   const Wahl wahl =
-                       AskForFile(&v, false, static_cast<int>(FileFormat::Html), false, folder);
-                   if (wahl.path.isEmpty())
-                       return;
-                   v.SendSerial(wahl.path);
-                   settings.SetValue(u"EMail", u"EMailPfad",
-                                     QDir::toNativeSeparators(QFileInfo(wahl.path).absolutePath()));
-               },
-           .needs = Right::Change});
+    t.Add(c::SendSerialAndAssign, {.run =
+                                       [&v] {
+                                           if (v.Merge().Count() == 0)
+                                               return;
+                                           const Wahl wahl = AskInStoredFolder(
+                                               &v, u"EMail", u"EMailPfad", text::EMailCopiesFolder,
+                                               static_cast<int>(FileFormat::Html));
+                                           if (!wahl.path.isEmpty())
+                                               v.SendSerial(wahl.path);
+                                       },
+                                   .needs = Right::Change});
     const auto idle = [] { return !BusyState::Instance().IsBusy(); };
     t.Add(c::NewAttachment, {.run =
                                  [&v] {
