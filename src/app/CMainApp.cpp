@@ -7,6 +7,8 @@
 #include "app/options/Einstellungen.h"
 #include "appointments/Appointments.h"
 #include "backup/BackupCommands.h"
+#include "communication/internet/InternetBefehle.h"
+#include "communication/internet/SeitenVerknuepfung.h"
 #include "exchange/ExchangeCommands.h"
 #include "filework/FileWork.h"
 #include "formats/PrintCommands.h"
@@ -47,6 +49,7 @@
 #include "shell/users/UserTable.h"
 #include "sidewindows/MarkedRecords.h"
 #include "sidewindows/SideWindows.h"
+#include "sidewindows/documents/DokumentFenster.h"
 #include "sorting/Sortierung.h"
 #include "tabledesigner/TableDesignerCommands.h"
 #include "wordprocessing/WordProcessing.h"
@@ -217,6 +220,8 @@ void CMainApp::InstallCommands()
     InstallAppointments(m_commands);
     InstallPictures(m_commands);
     InstallWordProcessing();
+    InstallInternet();
+    SeitenVerknuepfung::SetLinker(&DokumentFenster::LinkToRecord);
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
     m_commands.Add(command::ManageFavourites,
