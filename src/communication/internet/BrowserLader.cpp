@@ -16,6 +16,7 @@ struct State
     QString path;
     bool tried = false;
     BrowserFabrik* fabrik = nullptr;
+    bool given = false;
     QString reason;
 };
 
@@ -42,9 +43,18 @@ void SetPluginPath(const QString& path)
     state.path = path;
 }
 
+void UseFabrik(BrowserFabrik* fabrik)
+{
+    State& state = Current();
+    state = State{};
+    state.tried = fabrik != nullptr;
+    state.fabrik = fabrik;
+    state.given = fabrik != nullptr;
+}
+
 bool Present()
 {
-    return QFileInfo(PluginPath()).isFile();
+    return Current().given || QFileInfo(PluginPath()).isFile();
 }
 
 BrowserFabrik* Fabrik()
@@ -71,6 +81,8 @@ BrowserFabrik* Fabrik()
 
 QString Reason()
 {
+    if (Current().given)
+        return {};
     if (!Present())
         return text::BrowserMissing;
     return Current().reason;

@@ -1,0 +1,117 @@
+// The browser plug-in: loaded on first use from beside the program, refused with a reason when
+// it is missing or broken, and, where the browser runs here, pages from a server on loopback.
+#include "communication/internet/BrowserFabrik.h"
+#include "communication/internet/BrowserLader.h"
+#include "communication/internet/BrowserSeite.h"
+#include "resources/texts/Internet.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Answers every request with the page; counts the requests.
+class Seitenserver : public QTcpServer
+{
+public:
+    explicit Seitenserver(QByteArray page)
+        : m_page(std::move(page))
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    if (!socket->readAll().contains("\r\n\r\n"))
+                        return;
+                    ++requests;
+                    socket->write("HTTP/1.0 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
+                                  "Content-Length: " +
+                                  QByteArray::number(m_page.size()) + "\r\n\r\n" + m_page);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QUrl Url(const QString& path) const
+    {
+        return QUrl(u"http://127.0.0.1:%1%2"_s.arg(serverPort()).arg(path));
+    }
+    int requests = 0;
+
+private:
+    QByteArray m_page;
+};
+
+bool WaitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+} // namespace
+
+TEST(BrowserLader, AMissingOrBrokenPlugInIsRefusedWithAReason)
+{
+    QTemporaryDir folder;
+    BrowserLader::SetPluginPath(folder.filePath(u"libtolvarin-browser.so"_s));
+    EXPECT_FALSE(BrowserLader::Present());
+    EXPECT_EQ(BrowserLader::Fabrik(), nullptr);
+    EXPECT_EQ(BrowserLader::Reason(), text::BrowserMissing.Str());
+
+    QFile broken(folder.filePath(u"libtolvarin-browser.so"_s));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("kein Modul");
+    broken.close();
+    BrowserLader::SetPluginPath(broken.fileName());
+    EXPECT_TRUE(BrowserLader::Present());
+    EXPECT_TRUE(BrowserLader::Reason().isEmpty()) << "nothing is known before the first use";
+    EXPECT_EQ(BrowserLader::Fabrik(), nullptr);
+    EXPECT_TRUE(BrowserLader::Reason().startsWith(text::BrowserNotLoaded.Str()));
+    BrowserLader::SetPluginPath({});
+}
+
+#ifdef TOLVARIN_BROWSER_PLUGIN
+TEST(BrowserLader, ThePlugInShowsPagesAndStopsRequestsWhileOffline)
+{
+    BrowserLader::SetPluginPath(QString::fromUtf8(TOLVARIN_BROWSER_PLUGIN));
+    BrowserFabrik* fabrik = BrowserLader::Fabrik();
+    ASSERT_NE(fabrik, nullptr) << BrowserLader::Reason().toStdString();
+
+    Seitenserver server("<html><head><title>Firma: Suche?</title></head><body>Hallo</body></html>");
+    QWidget window;
+    std::unique_ptr<BrowserSeite> page = fabrik->CreatePage(&window);
+    int loaded = 0;
+    bool ok = false;
+    page->onLoaded = [&](bool success) {
+        ++loaded;
+        ok = success;
+    };
+    window.resize(400, 300);
+    window.show();
+    page->Load(server.Url(u"/seite.html"_s));
+    ASSERT_TRUE(WaitFor([&] { return loaded > 0; }, 30000));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(page->Title(), u"Firma: Suche?");
+    EXPECT_EQ(page->Url(), server.Url(u"/seite.html"_s));
+
+    fabrik->SetOffline(true);
+    const int before = server.requests;
+    page->Load(server.Url(u"/zwei.html"_s));
+    ASSERT_TRUE(WaitFor([&] { return loaded > 1; }, 30000));
+    EXPECT_EQ(server.requests, before) << "nothing reaches the network while offline";
+    fabrik->SetOffline(false);
+    page.reset();
+}
+#endif
