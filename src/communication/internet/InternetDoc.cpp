@@ -128,6 +128,7 @@ bool InternetDoc::CloseFile(bool)
             frame->Status().SetText(pane, {});
         frame->RemoveWindow(*this);
     }
+    Documents::Remove(this);
     deleteLater();
     return true;
 }

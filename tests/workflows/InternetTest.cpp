@@ -1,0 +1,234 @@
+// The internet window as a user meets it: a search from the address form in services that a
+// loopback server answers, stepping through them, and the page stored as a link of the record
+// the search came from.
+#include "resources/commands/Internet.h"
+
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/memo/Memo2.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/fields/EingabeFeld.h"
+#include "communication/internet/BrowserLader.h"
+#include "communication/internet/BrowserSeite.h"
+#include "communication/internet/InternetDoc.h"
+#include "communication/internet/InternetSucheDialog.h"
+#include "communication/internet/SeitenVerknuepfung.h"
+#include "communication/internet/SuchdienstTabelle.h"
+#include "platform/Windows1252.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/Internet.h"
+#include "shell/CMainFrame.h"
+#include "shell/Documents.h"
+#include "sidewindows/catalogue/TextTabelle.h"
+#include "sidewindows/documents/DokumentKatalogDialog.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Answers every request with a page titled after the path asked for, and keeps the paths.
+class Suchserver : public QTcpServer
+{
+public:
+    Suchserver()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    const QByteArray request = socket->readAll();
+                    if (!request.contains("\r\n\r\n"))
+                        return;
+                    const QByteArray path = request.split(' ').value(1);
+                    paths << QString::fromLatin1(path);
+                    const QByteArray page =
+                        "<html><head><title>Treffer: " + path.split('?').value(0).mid(1) +
+                        "</title></head><body>Gefunden</body></html>";
+                    socket->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                                  QByteArray::number(page.size()) + "\r\n\r\n" + page);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString Service(const QString& name) const
+    {
+        return u"http://127.0.0.1:%1/%2?q="_s.arg(serverPort()).arg(name);
+    }
+    QStringList paths;
+};
+
+bool WaitFor(const std::function<bool()>& done, int ms = 30000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+Memo2 StoredMemo(FensterDoc& doc, int number)
+{
+    AdressTabelle& table = *doc.Table();
+    EXPECT_TRUE(table.GoToNumber(number));
+    const int memo = *table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    return Memo2::Parse(cp1252::Decode(table.Record().Memo(memo)));
+}
+
+QLineEdit* LineOf(FensterDoc& doc, const QString& field)
+{
+    for (const FensterView::Field& each : doc.View().Fields()) {
+        if (each.edit && each.edit->FieldName() == field)
+            return qobject_cast<QLineEdit*>(each.edit->Editor());
+    }
+    return nullptr;
+}
+
+InternetDoc* ActiveInternet()
+{
+    Document* active = CMainFrame::Instance()->ActiveDocument();
+    return active && active->Kind() == DocumentKind::Internet ? static_cast<InternetDoc*>(active)
+                                                              : nullptr;
+}
+
+} // namespace
+
+class Internet : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+#ifdef TOLVARIN_BROWSER_PLUGIN
+        BrowserLader::SetPluginPath(QString::fromUtf8(TOLVARIN_BROWSER_PLUGIN));
+#else
+        GTEST_SKIP() << "built without the browser";
+#endif
+    }
+    void TearDown() override
+    {
+        for (Document* doc : Documents::OfKind(DocumentKind::Internet))
+            doc->CloseFile(false);
+        AppFixture::TearDown();
+    }
+    Suchserver server;
+};
+
+TEST_F(Internet, ASearchFromTheFormOpensOnePagePerServiceAndStoresThePageWithItsRecord)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& doc = Doc();
+    ASSERT_TRUE(SuchdienstTabelle::Write(SuchdienstTabelle::Path(),
+                                         {{u"Erste"_s, server.Service(u"eins"_s), true},
+                                          {u"Zweite"_s, server.Service(u"zwei"_s), false},
+                                          {u"Dritte"_s, server.Service(u"drei"_s), true}}));
+    const int searched = doc.CurrentNumber();
+    QLineEdit* surname = LineOf(doc, u"NACHNAME"_s);
+    ASSERT_TRUE(surname);
+    surname->setText(surname->text()); // as shown
+    surname->setFocus();
+    surname->selectAll();
+    const QString name = surname->selectedText();
+    ASSERT_FALSE(name.isEmpty());
+
+    QString offered;
+    WhenShown<InternetSucheDialog>([&](InternetSucheDialog& dialog) {
+        offered = dialog.findChild<QComboBox*>()->currentText();
+        dialog.findChild<QComboBox*>()->setEditText(u"  Müller &  Söhne "_s);
+        auto* list = dialog.findChild<QListWidget*>(u"Suchdienste"_s);
+        EXPECT_EQ(list->count(), 3);
+        list->item(1)->setCheckState(Qt::Checked);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::SearchInternet));
+    EXPECT_EQ(offered, name) << "the selection in the form is offered";
+    InternetDoc* window = ActiveInternet();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Names(), QStringList({u"Erste"_s, u"Zweite"_s, u"Dritte"_s}));
+    EXPECT_EQ(window->ShownWords(), u"Müller+&+Söhne");
+    EXPECT_EQ(window->Urls()[1].toString(QUrl::FullyEncoded),
+              server.Service(u"zwei"_s) + u"M%C3%BCller+%26+S%C3%B6hne"_s);
+    EXPECT_EQ(window->windowTitle(), u"Suchen in Internet: Erste (Müller+&+Söhne)");
+    EXPECT_EQ(Pane(4), u"Dienst: 1:3");
+    EXPECT_TRUE(SuchdienstTabelle::Read(SuchdienstTabelle::Path())->at(1).active)
+        << "the tick is stored for the next search";
+    ASSERT_TRUE(WaitFor([&] { return server.paths.size() == 3; }));
+
+    // Stepping through the services; the ends do nothing.
+    EXPECT_FALSE(Trigger(command::PreviousService));
+    ASSERT_TRUE(Trigger(command::LastService));
+    EXPECT_EQ(window->Current(), 2);
+    EXPECT_FALSE(Trigger(command::NextService));
+    ASSERT_TRUE(Trigger(command::PreviousService));
+    EXPECT_EQ(Pane(4), u"Dienst: 2:3");
+    auto* box = CMainFrame::Instance()->findChild<QComboBox*>(u"Suchdienste"_s);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->count(), 3);
+    EXPECT_EQ(box->currentIndex(), 1);
+
+    // The same words again only bring the window back.
+    CMainFrame::Instance()->Activate(doc);
+    WhenShown<InternetSucheDialog>([&](InternetSucheDialog& dialog) {
+        dialog.findChild<QComboBox*>()->setEditText(u"Müller & Söhne"_s);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::SearchInternet));
+    EXPECT_EQ(ActiveInternet(), window);
+    EXPECT_EQ(Documents::OfKind(DocumentKind::Internet).size(), 1u);
+
+    // The address window moves on; the link goes to the record the search came from.
+    CMainFrame::Instance()->Activate(doc);
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    CMainFrame::Instance()->Activate(*window);
+    BrowserSeite* page = window->Page(window->Current());
+    ASSERT_TRUE(WaitFor([&] { return !page->Title().isEmpty(); }));
+    const QString expected = QDir(SeitenVerknuepfung::LinkFolder()).filePath(u"Treffer zwei.url"_s);
+    for (int round = 0; round < 2; ++round) {
+        QString proposed;
+        WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+            proposed = QDir(dialog.directory())
+                           .filePath(dialog.findChild<QLineEdit*>(u"fileNameEdit"_s)->text());
+            // The second time over the file of the first.
+            dialog.setOption(QFileDialog::DontConfirmOverwrite, round == 1);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        ASSERT_TRUE(Trigger(command::AssignLink));
+        EXPECT_EQ(proposed, expected);
+    }
+    QFile link(expected);
+    ASSERT_TRUE(link.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(link.readAll().startsWith(
+        "[InternetShortcut]\nURL=" + window->Urls()[1].toString(QUrl::FullyEncoded).toUtf8() +
+        "\n"));
+    const QString stored = QDir::toNativeSeparators(expected);
+    EXPECT_EQ(StoredMemo(doc, searched).documents.Entries(), QStringList{stored})
+        << "linked once, to the record searched from";
+    EXPECT_TRUE(StoredMemo(doc, doc.CurrentNumber()).documents.Entries().isEmpty());
+    EXPECT_EQ(ReadTextTable(DocumentCataloguePath(doc.Path()), "DOKUMENT", 254),
+              QStringList{stored});
+
+    ASSERT_TRUE(Trigger(command::Close));
+    EXPECT_TRUE(Documents::OfKind(DocumentKind::Internet).empty());
+}
+
+TEST_F(Internet, WithoutThePlugInTheSearchIsGreyedWithTheReason)
+{
+    BrowserLader::SetPluginPath(Folder() + u"/fehlt.so"_s);
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    EXPECT_FALSE(Trigger(command::SearchInternet));
+    EXPECT_EQ(BrowserLader::Reason(), text::BrowserMissing.Str());
+}
