@@ -207,6 +207,9 @@ TEST_F(Internet, ASearchFromTheFormOpensOnePagePerServiceAndStoresThePageWithIts
             static_cast<QDialog&>(dialog).accept();
         });
         ASSERT_TRUE(Trigger(command::AssignLink));
+        // The page's source comes from the browser before the dialog.
+        ASSERT_TRUE(WaitFor([&] { return !proposed.isEmpty(); }));
+        QCoreApplication::processEvents();
         EXPECT_EQ(proposed, expected);
     }
     QFile link(expected);

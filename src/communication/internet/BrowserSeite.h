@@ -35,6 +35,8 @@ public:
     virtual QUrl Url() const = 0;
     // The page's own title; empty for a page without one.
     virtual QString Title() const = 0;
+    // Hands the page's HTML source to done; empty when the browser cannot give it.
+    virtual void ReadSource(std::function<void(const QString&)> done) = 0;
     virtual bool CanGoBack() const = 0;
     virtual bool CanGoForward() const = 0;
     virtual void Trigger(Aktion aktion) = 0;

@@ -224,7 +224,21 @@ void InternetDoc::OnAssignLink()
         return;
     }
     BrowserSeite* page = Page(m_current);
-    SeitenVerknuepfung::AssignLink(this, *m_owner, m_ownerNumber, page->Title(), page->Url());
+    if (page->Url().isEmpty()) {
+        ShowMessageById(text::DocumentEmpty);
+        return;
+    }
+    // The source arrives from the browser later; the window may have closed by then.
+    page->ReadSource([window = QPointer<InternetDoc>(this), page](const QString& source) {
+        if (!window || window->Page(window->Current()) != page || !window->MayAssignLink())
+            return;
+        if (source.isEmpty()) {
+            ShowMessageById(text::SourceUnreadable, Buttons::Ok, Icon::Error);
+            return;
+        }
+        SeitenVerknuepfung::AssignLink(window, *window->Owner(), window->OwnerNumber(),
+                                       page->Title(), page->Url());
+    });
 }
 
 void InternetDoc::OnSaveAs()

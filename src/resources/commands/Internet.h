@@ -16,7 +16,8 @@ inline constexpr Command NextService{19114, u"&Nächster\nNächster Suchdienst",
 inline constexpr Command LastService{19115, u"&Letzter\nLetzter Suchdienst", "Ctrl+End", "go-last"};
 // The "Gehe zu" entries: one per service of the window.
 inline constexpr Command GoToService{18150, u""};
-inline constexpr int kGoToServices = 50;
+inline constexpr Command GoToServiceLast{18199, u""};
+inline constexpr int kGoToServices = GoToServiceLast.id - GoToService.id + 1;
 inline constexpr Command ServicesBox{19122, u"Suchdienst"};
 
 inline constexpr Command PageSaveAs{57604, u"Speichern &als...\nSeite speichern", nullptr,

@@ -54,5 +54,7 @@ inline constexpr Text NoInternetFieldRepeat{
 inline constexpr Text LinkFolderName{12526, u"WebSeiten"};
 inline constexpr Text LinkFilter{12489, u"Internetverknüpfung (*.url)"};
 inline constexpr Text DocumentEmpty{20505, u"Dokument ist leer. Die Aktion wird abgebrochen."};
+inline constexpr Text SourceUnreadable{
+    20504, u"Fehler beim Lesen des Quellcodes des Dokumentes. Die Aktion wird abgebrochen."};
 
 } // namespace text

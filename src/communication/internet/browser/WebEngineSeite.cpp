@@ -61,6 +61,11 @@ QString WebEngineSeite::Title() const
                : title;
 }
 
+void WebEngineSeite::ReadSource(std::function<void(const QString&)> done)
+{
+    m_view->page()->toHtml([done](const QString& html) { done(html); });
+}
+
 bool WebEngineSeite::CanGoBack() const
 {
     return m_view->history()->canGoBack();

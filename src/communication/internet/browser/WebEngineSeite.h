@@ -18,6 +18,7 @@ public:
     void Load(const QUrl& url) override;
     QUrl Url() const override;
     QString Title() const override;
+    void ReadSource(std::function<void(const QString&)> done) override;
     bool CanGoBack() const override;
     bool CanGoForward() const override;
     void Trigger(Aktion aktion) override;
