@@ -28,6 +28,7 @@
 #include "support/app/AppFixture.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -235,3 +236,55 @@ TEST_F(Internet, WithoutThePlugInTheSearchIsGreyedWithTheReason)
     EXPECT_FALSE(Trigger(command::SearchInternet));
     EXPECT_EQ(BrowserLader::Reason(), text::BrowserMissing.Str());
 }
+
+namespace {
+
+// Takes the pages that the program hands to the desktop's browser.
+class Browser : public QObject
+{
+    Q_OBJECT
+
+public:
+    Browser()
+    {
+        QDesktopServices::setUrlHandler(u"http"_s, this, "Open");
+        QDesktopServices::setUrlHandler(u"https"_s, this, "Open");
+    }
+    ~Browser() override
+    {
+        QDesktopServices::unsetUrlHandler(u"http"_s);
+        QDesktopServices::unsetUrlHandler(u"https"_s);
+    }
+    QStringList opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url.toString(); }
+};
+
+} // namespace
+
+TEST_F(Internet, TheHomePageKeepsItsAddressOrGetsWwwInFront)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    Browser browser;
+    const struct
+    {
+        QString typed, opened;
+    } cases[] = {
+        {u"https://www.Meyer.de/Kontakt"_s, u"https://www.meyer.de/Kontakt"_s},
+        {u"WWW.Meyer.de/Team/www.x"_s, u"http://www.meyer.de/Team/www.x"_s},
+        {u"meyer.de"_s, u"http://www.meyer.de"_s},
+    };
+    for (const auto& c : cases) {
+        Type(u"INTERNET"_s, c.typed);
+        browser.opened.clear();
+        ASSERT_TRUE(Trigger(command::Internet));
+        EXPECT_EQ(browser.opened, QStringList{c.opened}) << c.typed.toStdString();
+    }
+    Type(u"INTERNET"_s, u"file:///etc/passwd"_s);
+    browser.opened.clear();
+    ASSERT_TRUE(Trigger(command::Internet));
+    EXPECT_TRUE(browser.opened.isEmpty()) << "only web pages are opened";
+}
+
+#include "InternetTest.moc"

@@ -2,6 +2,7 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
+#include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/FeldLink.h"
 #include "addresswindow/fields/FieldRoles.h"
 #include "foundation/Messages.h"
@@ -15,6 +16,12 @@ namespace Homepage {
 
 namespace {
 
+SecondarySource& Secondary()
+{
+    static SecondarySource source;
+    return source;
+}
+
 void Open(const QString& text)
 {
     const auto url = FeldLink::WebPage(text);
@@ -22,14 +29,22 @@ void Open(const QString& text)
         ErrorFeedback(Refusal::NotPossible);
 }
 
-bool HasInternetField(const FensterDoc& doc)
+// The text of the form's first "Internet" field; nothing when the form has none.
+std::optional<QString> FormText(const FensterDoc& doc)
 {
-    return std::any_of(doc.Mask().begin(), doc.Mask().end(), [](const MaskObject& object) {
-        return object.role == role::Internet && !object.InSecondaryDialog();
-    });
+    for (const FensterView::Field& field : doc.View().Fields()) {
+        if (field.edit && field.edit->Role() == role::Internet)
+            return field.edit->Text().trimmed();
+    }
+    return std::nullopt;
 }
 
 } // namespace
+
+void SetSecondarySource(SecondarySource source)
+{
+    Secondary() = std::move(source);
+}
 
 void OpenHomepage(FensterDoc& doc, const QString& address)
 {
@@ -37,7 +52,10 @@ void OpenHomepage(FensterDoc& doc, const QString& address)
         Open(address);
         return;
     }
-    if (!HasInternetField(doc)) {
+    std::optional<QString> text = Secondary() ? Secondary()(doc) : std::optional<QString>();
+    if (!text)
+        text = FormText(doc);
+    if (!text) {
         const CommandHandler* designer = doc.Commands().Find(command::MaskDesigner.id);
         if (designer && designer->run && Session::Current().Has(Right::Masks) &&
             (!designer->enabled || designer->enabled())) {
@@ -49,11 +67,10 @@ void OpenHomepage(FensterDoc& doc, const QString& address)
         }
         return;
     }
-    const QString text = doc.View().GetRoleFieldText(role::Internet);
-    if (text.isEmpty())
+    if (text->isEmpty())
         QDesktopServices::openUrl(QUrl(QStringLiteral("about:blank")));
     else
-        Open(text);
+        Open(*text);
 }
 
 } // namespace Homepage

@@ -4,12 +4,22 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class FensterDoc;
 
 namespace Homepage {
 
-// Opens the address given, or, when it is empty, the text of the form's first field with the
-// role "Internet"; a file without such a field is told how to get one.
+// The text of the first "Internet" field of the secondary address selected in the window's
+// bar; nothing when none is selected or its table has no such field. The start-up sets it from
+// the secondary-address bar.
+using SecondarySource = std::function<std::optional<QString>(FensterDoc& doc)>;
+void SetSecondarySource(SecondarySource source);
+
+// Opens the address given, or, when it is empty, the "Internet" field of the secondary address
+// selected in its bar, else the form's first field with that role; a file without such a field
+// is told how to get one.
 void OpenHomepage(FensterDoc& doc, const QString& address = {});
 
 } // namespace Homepage

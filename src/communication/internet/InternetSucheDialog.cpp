@@ -10,12 +10,12 @@
 #include "resources/texts/Internet.h"
 #include "resources/texts/Search.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 InternetSucheDialog::InternetSucheDialog(QWidget* parent, const QString& words)
     : LDialog(parent)
@@ -37,15 +37,21 @@ InternetSucheDialog::InternetSucheDialog(QWidget* parent, const QString& words)
     auto* listLabel = new QLabel(text::SearchServicesLabel, this);
     listLabel->setBuddy(m_list);
 
-    auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-    m_ok = buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole);
+    // OK and Cancel on top, the services below them, where the list begins.
+    m_ok = new QPushButton(text::ButtonOk, this);
     m_ok->setDefault(true);
-    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
-    QPushButton* services =
-        buttons->addButton(text::SearchServicesButton, QDialogButtonBox::ActionRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &InternetSucheDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* cancel = new QPushButton(text::ButtonCancel, this);
+    auto* services = new QPushButton(text::SearchServicesButton, this);
+    services->setAutoDefault(false);
+    connect(m_ok, &QPushButton::clicked, this, &InternetSucheDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(services, &QPushButton::clicked, this, &InternetSucheDialog::OnServices);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_ok);
+    buttons->addWidget(cancel);
+    buttons->addSpacing(18);
+    buttons->addWidget(services);
+    buttons->addStretch(1);
     connect(m_wordsBox, &QComboBox::editTextChanged, this, &InternetSucheDialog::ScheduleUpdate);
 
     auto* layout = new QGridLayout(this);
@@ -53,7 +59,7 @@ InternetSucheDialog::InternetSucheDialog(QWidget* parent, const QString& words)
     layout->addWidget(m_wordsBox, 1, 0);
     layout->addWidget(listLabel, 2, 0);
     layout->addWidget(m_list, 3, 0);
-    layout->addWidget(buttons, 1, 1, 3, 1, Qt::AlignTop);
+    layout->addLayout(buttons, 1, 1, 3, 1);
     layout->setRowStretch(3, 1);
     m_wordsBox->setFocus();
     if (m_wordsBox->lineEdit())

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,8 +51,12 @@ SuchdienstDialog::SuchdienstDialog(const Suchdienst& service, QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(buttons);
     m_name->setFocus();
+    // A name to change is shown whole, not selected to be typed over.
     if (!service.name.isEmpty())
-        m_name->deselect();
+        QTimer::singleShot(0, m_name, [name = m_name] {
+            name->deselect();
+            name->end(false);
+        });
 }
 
 void SuchdienstDialog::UpdateControls()
