@@ -14,15 +14,22 @@
 #include "communication/internet/InternetDoc.h"
 #include "communication/internet/InternetSucheDialog.h"
 #include "communication/internet/SeitenVerknuepfung.h"
+#include "communication/internet/SuchdienstDialog.h"
 #include "communication/internet/SuchdienstTabelle.h"
+#include "communication/internet/SuchdiensteDialog.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Internet.h"
+#include "resources/texts/Search.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
+#include "shell/Session.h"
 #include "sidewindows/catalogue/TextTabelle.h"
+#include "sidewindows/documents/DokumentFenster.h"
 #include "sidewindows/documents/DokumentKatalogDialog.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
@@ -36,6 +43,7 @@
 #include <QListWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -235,6 +243,85 @@ TEST_F(Internet, WithoutThePlugInTheSearchIsGreyedWithTheReason)
     ASSERT_TRUE(Start({WriteSample(1)}));
     EXPECT_FALSE(Trigger(command::SearchInternet));
     EXPECT_EQ(BrowserLader::Reason(), text::BrowserMissing.Str());
+}
+
+TEST_F(Internet, WhileARecordIsEnteredTheLinkWaitsForItsSave)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    FensterDoc& doc = Doc();
+    const int shown = doc.CurrentNumber();
+    const QString path = QDir::toNativeSeparators(Folder() + u"/Seite.url"_s);
+    ASSERT_TRUE(SeitenVerknuepfung::WriteShortcut(path, QUrl(u"http://127.0.0.1/a b"_s)));
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    auto* bar = doc.Window()->findChild<DokumentFenster*>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(DokumentFenster::LinkToRecord(doc, shown, path));
+    EXPECT_EQ(bar->Shown(), QStringList{path});
+    EXPECT_TRUE(StoredMemo(doc, shown).documents.Entries().isEmpty())
+        << "the record shown before stays as it was";
+    QFile link(path);
+    ASSERT_TRUE(link.open(QIODevice::ReadOnly));
+    EXPECT_EQ(link.readAll(), "[InternetShortcut]\nURL=http://127.0.0.1/a%20b\nWorkingDirectory=\n"
+                              "Hotkey=0\nShowCommand=1\nIconFile=\nIconIndex=0\n");
+}
+
+TEST_F(Internet, TheServicesAreTickedManagedUnderTheRightsAndRewrittenInTheirNewOrder)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    const QString path = SuchdienstTabelle::Path();
+    ASSERT_TRUE(SuchdienstTabelle::Write(path, {{u"Eins"_s, u"http://127.0.0.1/1?q="_s, true},
+                                                {u"Zwei"_s, u"http://127.0.0.1/2?q="_s, false}}));
+    InternetSucheDialog search(CMainFrame::Instance(), {});
+    auto* list = search.findChild<QListWidget*>(u"Suchdienste"_s);
+    ASSERT_EQ(list->count(), 2);
+    Messages().Expect(text::NoSearchTerm);
+    search.accept();
+    search.findChild<QComboBox*>()->setEditText(u"Meyer"_s);
+    list->item(0)->setCheckState(Qt::Unchecked);
+    Messages().Expect(text::ServicesNotChosen);
+    search.accept();
+    EXPECT_EQ(search.result(), QDialog::Rejected) << "the dialog stays open";
+    list->item(1)->setCheckState(Qt::Checked);
+
+    {
+        // The manager keeps the tick of the service ticked when it opened, whatever its place.
+        ASSERT_TRUE(search.StoreServiceChecks());
+        SuchdiensteDialog manager(search.Ticked(), &search);
+        auto* rows = manager.findChild<QTreeWidget*>();
+        ASSERT_EQ(rows->topLevelItemCount(), 2);
+        WhenShown<SuchdienstDialog>([](SuchdienstDialog& entry) {
+            auto edits = entry.findChildren<QLineEdit*>();
+            edits[0]->setText(u"zwei"_s); // the same name in other letters
+            edits[1]->setText(u"http://127.0.0.1/x?q="_s);
+            entry.accept();
+        });
+        manager.OnNew();
+        EXPECT_EQ(rows->topLevelItemCount(), 2) << "a name is there once";
+        WhenShown<SuchdienstDialog>([](SuchdienstDialog& entry) {
+            auto edits = entry.findChildren<QLineEdit*>();
+            edits[0]->setText(u"Drei"_s);
+            edits[1]->setText(u"http://127.0.0.1/3?q="_s);
+            entry.accept();
+        });
+        manager.OnNew();
+        ASSERT_EQ(rows->topLevelItemCount(), 3);
+        rows->insertTopLevelItem(0, rows->takeTopLevelItem(1)); // as a drag would
+        rows->clearSelection();
+        rows->topLevelItem(2)->setSelected(true);
+        Messages().Expect(text::ReallyDelete, Answer::Yes);
+        manager.OnDelete();
+
+        Rights rights = Session::Current().AllRights();
+        rights.reset(std::size_t(Right::Add));
+        Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+        Messages().Expect(text::NotAllowedToAdd);
+        manager.OnNew();
+        manager.accept();
+    }
+    EXPECT_EQ(*SuchdienstTabelle::Read(path),
+              std::vector<Suchdienst>({{u"Zwei"_s, u"http://127.0.0.1/2?q="_s, true},
+                                       {u"Eins"_s, u"http://127.0.0.1/1?q="_s, false}}));
+    EXPECT_TRUE(Messages().Done());
 }
 
 namespace {
