@@ -118,7 +118,7 @@ void InstallInAddressWindow(FensterDoc& doc)
     };
     doc.Commands().Add(command::SearchInternet,
                        {.run = [document] { InternetDoc::OnSearchInInternet(*document); },
-                        .enabled = [idle] { return idle() && BrowserLader::Present(); },
+                        .enabled = [idle] { return idle() && BrowserLader::Reason().isEmpty(); },
                         .toolTip =
                             [] {
                                 const QString reason = BrowserLader::Reason();

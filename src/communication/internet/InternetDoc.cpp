@@ -28,6 +28,11 @@ void InternetDoc::OnSearchInInternet(FensterDoc& doc)
 {
     if (doc.OperationMode() == FensterDoc::Mode::Criteria)
         doc.EndCriteriaEntry(true);
+    // The browser is loaded now, the first time: without it there is nothing to search in.
+    if (!BrowserLader::Fabrik()) {
+        ShowMessageText(BrowserLader::Reason(), Buttons::Ok, Icon::Error);
+        return;
+    }
     InternetSucheDialog dialog(&doc.View(), SelectedWords(doc));
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -13,12 +13,8 @@ inline constexpr Text InternetMenuGoTo{0, u"Gehe zu"};
 inline constexpr Text InternetMenuEdit{0, u"&Bearbeiten"};
 inline constexpr Text InternetMenuView{0, u"&Ansicht"};
 inline constexpr Text InternetServicesBox{0, u"Suchdienst"};
-inline constexpr Text BrowserMissing{
-    0, u"Die Browser-Komponente ist nicht installiert. Internetseiten können nicht angezeigt "
-       u"werden."};
-inline constexpr Text BrowserNotLoaded{
-    0, u"Die Browser-Komponente konnte nicht geladen werden. Internetseiten können nicht "
-       u"angezeigt werden."};
+inline constexpr Text BrowserMissing{0, u"Die Browser-Komponente ist nicht installiert."};
+inline constexpr Text BrowserNotLoaded{0, u"Die Browser-Komponente konnte nicht geladen werden."};
 inline constexpr Text PageSaveAsTitle{0, u"Seite speichern als..."};
 inline constexpr Text PageSaveAsFilter{0, u"Webseiten (*.htm *.html)"};
 inline constexpr Text PageSaveFailed{0, u"Die Seite konnte nicht gespeichert werden:\n"};
