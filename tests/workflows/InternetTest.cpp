@@ -32,6 +32,7 @@
 #include "sidewindows/documents/DokumentFenster.h"
 #include "sidewindows/documents/DokumentKatalogDialog.h"
 #include "support/ModalDriver.h"
+#include "support/Seitenserver.h"
 #include "support/app/AppFixture.h"
 
 #include <QComboBox>
@@ -41,45 +42,23 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Answers every request with a page titled after the path asked for, and keeps the paths.
-class Suchserver : public QTcpServer
+// A page titled after the path asked for.
+QByteArray Treffer(const QByteArray& path)
 {
-public:
-    Suchserver()
-    {
-        listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    const QByteArray request = socket->readAll();
-                    if (!request.contains("\r\n\r\n"))
-                        return;
-                    const QByteArray path = request.split(' ').value(1);
-                    paths << QString::fromLatin1(path);
-                    const QByteArray page =
-                        "<html><head><title>Treffer: " + path.split('?').value(0).mid(1) +
-                        "</title></head><body>Gefunden</body></html>";
-                    socket->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
-                                  QByteArray::number(page.size()) + "\r\n\r\n" + page);
-                    socket->disconnectFromHost();
-                });
-            }
-        });
-    }
-    QString Service(const QString& name) const
-    {
-        return u"http://127.0.0.1:%1/%2?q="_s.arg(serverPort()).arg(name);
-    }
-    QStringList paths;
-};
+    return "<html><head><title>Treffer: " + path.split('?').value(0).mid(1) +
+           "</title></head><body>Gefunden</body></html>";
+}
+
+QString Service(const Seitenserver& server, const QString& name)
+{
+    return server.Url(u"/"_s + name).toString() + u"?q="_s;
+}
 
 bool WaitFor(const std::function<bool()>& done, int ms = 30000)
 {
@@ -134,7 +113,7 @@ protected:
             doc->CloseFile(false);
         AppFixture::TearDown();
     }
-    Suchserver server;
+    Seitenserver server{Treffer};
 };
 
 TEST_F(Internet, ASearchFromTheFormOpensOnePagePerServiceAndStoresThePageWithItsRecord)
@@ -142,9 +121,9 @@ TEST_F(Internet, ASearchFromTheFormOpensOnePagePerServiceAndStoresThePageWithIts
     ASSERT_TRUE(Start({WriteSample(3)}));
     FensterDoc& doc = Doc();
     ASSERT_TRUE(SuchdienstTabelle::Write(SuchdienstTabelle::Path(),
-                                         {{u"Erste"_s, server.Service(u"eins"_s), true},
-                                          {u"Zweite"_s, server.Service(u"zwei"_s), false},
-                                          {u"Dritte"_s, server.Service(u"drei"_s), true}}));
+                                         {{u"Erste"_s, Service(server, u"eins"_s), true},
+                                          {u"Zweite"_s, Service(server, u"zwei"_s), false},
+                                          {u"Dritte"_s, Service(server, u"drei"_s), true}}));
     const int searched = doc.CurrentNumber();
     QLineEdit* surname = LineOf(doc, u"NACHNAME"_s);
     ASSERT_TRUE(surname);
@@ -170,7 +149,7 @@ TEST_F(Internet, ASearchFromTheFormOpensOnePagePerServiceAndStoresThePageWithIts
     EXPECT_EQ(window->Names(), QStringList({u"Erste"_s, u"Zweite"_s, u"Dritte"_s}));
     EXPECT_EQ(window->ShownWords(), u"Müller+&+Söhne");
     EXPECT_EQ(window->Urls()[1].toString(QUrl::FullyEncoded),
-              server.Service(u"zwei"_s) + u"M%C3%BCller+%26+S%C3%B6hne"_s);
+              Service(server, u"zwei"_s) + u"M%C3%BCller+%26+S%C3%B6hne"_s);
     EXPECT_EQ(window->windowTitle(), u"Suchen in Internet: Erste (Müller+&+Söhne)");
     EXPECT_EQ(Pane(4), u"Dienst: 1:3");
     EXPECT_TRUE(SuchdienstTabelle::Read(SuchdienstTabelle::Path())->at(1).active)

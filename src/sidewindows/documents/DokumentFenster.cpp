@@ -54,6 +54,19 @@ QStringList LocalFiles(const QMimeData* data)
     return files;
 }
 
+// The path as the list keeps it; nothing after a message when MEMO2 cannot hold it.
+std::optional<QString> StorablePath(const QString& path)
+{
+    const QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (RefuseUnstorable(native))
+        return std::nullopt;
+    if (native.size() > kPathLength) {
+        ShowMessageText(text::DocumentPathTooLong.Str() + native);
+        return std::nullopt;
+    }
+    return native;
+}
+
 } // namespace
 
 DokumentFenster::DokumentFenster(FensterDoc& doc)
@@ -227,14 +240,10 @@ bool DokumentFenster::AddDocuments(const QStringList& paths)
 {
     QStringList fitting;
     for (const QString& path : paths) {
-        const QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-        if (RefuseUnstorable(native))
+        const auto native = StorablePath(path);
+        if (!native)
             return false;
-        if (native.size() > kPathLength) {
-            ShowMessageText(text::DocumentPathTooLong.Str() + native);
-            return false;
-        }
-        fitting << native;
+        fitting << *native;
     }
     if (fitting.isEmpty())
         return false;
@@ -252,13 +261,10 @@ bool DokumentFenster::AddDocuments(const QStringList& paths)
 
 bool DokumentFenster::LinkToRecord(FensterDoc& doc, int number, const QString& path)
 {
-    const QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    if (RefuseUnstorable(native))
+    const auto stored = StorablePath(path);
+    if (!stored)
         return false;
-    if (native.size() > kPathLength) {
-        ShowMessageText(text::DocumentPathTooLong.Str() + native);
-        return false;
-    }
+    const QString& native = *stored;
     auto* bar = doc.Frame().findChild<DokumentFenster*>();
     if (EnteringRecord(doc)) {
         if (!bar) {

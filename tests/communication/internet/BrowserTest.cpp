@@ -4,12 +4,11 @@
 #include "communication/internet/BrowserLader.h"
 #include "communication/internet/BrowserSeite.h"
 #include "resources/texts/Internet.h"
+#include "support/Seitenserver.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -18,38 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Answers every request with the page; counts the requests.
-class Seitenserver : public QTcpServer
-{
-public:
-    explicit Seitenserver(QByteArray page)
-        : m_page(std::move(page))
-    {
-        listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    if (!socket->readAll().contains("\r\n\r\n"))
-                        return;
-                    ++requests;
-                    socket->write("HTTP/1.0 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
-                                  "Content-Length: " +
-                                  QByteArray::number(m_page.size()) + "\r\n\r\n" + m_page);
-                    socket->disconnectFromHost();
-                });
-            }
-        });
-    }
-    QUrl Url(const QString& path) const
-    {
-        return QUrl(u"http://127.0.0.1:%1%2"_s.arg(serverPort()).arg(path));
-    }
-    int requests = 0;
-
-private:
-    QByteArray m_page;
-};
 
 bool WaitFor(const std::function<bool()>& done, int ms)
 {
@@ -89,7 +56,9 @@ TEST(BrowserLader, ThePlugInShowsPagesAndStopsRequestsWhileOffline)
     BrowserFabrik* fabrik = BrowserLader::Fabrik();
     ASSERT_NE(fabrik, nullptr) << BrowserLader::Reason().toStdString();
 
-    Seitenserver server("<html><head><title>Firma: Suche?</title></head><body>Hallo</body></html>");
+    Seitenserver server([](const QByteArray&) -> QByteArray {
+        return "<html><head><title>Firma: Suche?</title></head><body>Hallo</body></html>";
+    });
     QWidget window;
     std::unique_ptr<BrowserSeite> page = fabrik->CreatePage(&window);
     int loaded = 0;
@@ -107,10 +76,10 @@ TEST(BrowserLader, ThePlugInShowsPagesAndStopsRequestsWhileOffline)
     EXPECT_EQ(page->Url(), server.Url(u"/seite.html"_s));
 
     fabrik->SetOffline(true);
-    const int before = server.requests;
+    const qsizetype before = server.paths.size();
     page->Load(server.Url(u"/zwei.html"_s));
     ASSERT_TRUE(WaitFor([&] { return loaded > 1; }, 30000));
-    EXPECT_EQ(server.requests, before) << "nothing reaches the network while offline";
+    EXPECT_EQ(server.paths.size(), before) << "nothing reaches the network while offline";
     fabrik->SetOffline(false);
     page.reset();
 }
