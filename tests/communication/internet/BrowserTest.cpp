@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -50,7 +52,7 @@ TEST(BrowserLader, AMissingOrBrokenPlugInIsRefusedWithAReason)
 }
 
 #ifdef TOLVARIN_BROWSER_PLUGIN
-TEST(BrowserLader, ThePlugInShowsPagesAndStopsRequestsWhileOffline)
+TEST(BrowserLader, ThePlugInShowsSavesAndPrintsPagesAndStopsRequestsWhileOffline)
 {
     BrowserLader::SetPluginPath(QString::fromUtf8(TOLVARIN_BROWSER_PLUGIN));
     BrowserFabrik* fabrik = BrowserLader::Fabrik();
@@ -74,6 +76,29 @@ TEST(BrowserLader, ThePlugInShowsPagesAndStopsRequestsWhileOffline)
     EXPECT_TRUE(ok);
     EXPECT_EQ(page->Title(), u"Firma: Suche?");
     EXPECT_EQ(page->Url(), server.Url(u"/seite.html"_s));
+
+    // Saved and printed as the window's commands do.
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(u"seite.html"_s);
+    int savedOk = -1;
+    page->SaveAs(saved, [&](bool success) { savedOk = success; });
+    ASSERT_TRUE(WaitFor([&] { return savedOk >= 0; }, 30000));
+    EXPECT_EQ(savedOk, 1);
+    QFile html(saved);
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(html.readAll().contains("Hallo"));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(u"seite.pdf"_s));
+    int printedOk = -1;
+    page->Print(printer, [&](bool success) { printedOk = success; });
+    ASSERT_TRUE(WaitFor([&] { return printedOk >= 0; }, 30000));
+    EXPECT_EQ(printedOk, 1);
+    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0);
+    QString source;
+    page->ReadSource([&](const QString& text) { source = text; });
+    ASSERT_TRUE(WaitFor([&] { return !source.isEmpty(); }, 30000));
+    EXPECT_TRUE(source.contains(u"Hallo"_s));
 
     fabrik->SetOffline(true);
     const qsizetype before = server.paths.size();
