@@ -9,6 +9,7 @@
 #include "communication/internet/InternetDoc.h"
 #include "communication/internet/SeitenVerknuepfung.h"
 #include "foundation/Messages.h"
+#include "foundation/printing/PrinterChoice.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
@@ -26,6 +27,7 @@
 #include <QActionGroup>
 #include <QFileDialog>
 #include <QMenu>
+#include <QPrinter>
 
 namespace {
 
@@ -258,11 +260,18 @@ void InternetDoc::OnSaveAs()
 
 void InternetDoc::OnPrint()
 {
-    if (BrowserSeite* page = Page(m_current))
-        page->Print(ApplicationPrinter::Printer(), [](bool ok) {
-            if (!ok)
-                ErrorFeedback(Refusal::NotPossible);
-        });
+    BrowserSeite* page = Page(m_current);
+    if (!page)
+        return;
+    // The page goes to the printer set up without asking; with no printer installed, only the
+    // name of the PDF file is asked for.
+    QPrinter& printer = ApplicationPrinter::Printer();
+    if (!PrinterChoice::HasPrinter() && !PrinterChoice::Choose(printer, this))
+        return;
+    page->Print(printer, [](bool ok) {
+        if (!ok)
+            ErrorFeedback(Refusal::NotPossible);
+    });
 }
 
 void InstallInternet()
