@@ -156,7 +156,12 @@ TEST_F(Internet, ASearchFromTheFormOpensOnePagePerServiceAndStoresThePageWithIts
         << "the tick is stored for the next search";
     ASSERT_TRUE(WaitFor([&] { return server.paths.size() == 3; }));
 
-    // Stepping through the services; the ends do nothing.
+    // Stepping through the services, by keys in the page too; the ends do nothing.
+    window->Page(0)->Widget()->setFocus();
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(window->Current(), 1);
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(window->Current(), 0);
     EXPECT_FALSE(Trigger(command::PreviousService));
     ASSERT_TRUE(Trigger(command::LastService));
     EXPECT_EQ(window->Current(), 2);
