@@ -24,7 +24,6 @@
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
 
-#include <QActionGroup>
 #include <QFileDialog>
 #include <QMenu>
 #include <QPrinter>
@@ -52,20 +51,15 @@ void FillGoToMenu(QMenu& menu, QAction* anchor)
     InternetDoc* doc = ActiveInternetWindow();
     if (!doc)
         return;
-    auto* group = menu.findChild<QActionGroup*>(kGoToAnchor);
-    if (!group) {
-        group = new QActionGroup(&menu);
-        group->setObjectName(kGoToAnchor);
-    }
     CommandRouter& router = CommandRouter::Instance();
     for (int k = 0; k < doc->Count() && k < command::kGoToServices; ++k) {
         QString shown = doc->Names()[k];
         shown.replace(u'&', QStringLiteral("&&"));
         QAction* action =
             router.Action(command::GoToService.id + k, QStringLiteral("&%1 ").arg(k + 1) + shown);
+        // A tick, not a group: the numbers are shared with the sort entries of address windows.
         action->setCheckable(true);
         action->setChecked(k == doc->Current());
-        group->addAction(action);
         menu.insertAction(anchor, action);
     }
 }
