@@ -45,7 +45,7 @@ void FillGoToMenu(QMenu& menu, QAction* anchor)
 {
     for (QAction* action : menu.actions()) {
         const int id = action->data().toInt();
-        if (id >= command::GoToService.id && id < command::GoToService.id + command::kGoToServices)
+        if (id >= command::GoToService.id && id <= command::GoToServiceLast.id)
             menu.removeAction(action);
     }
     InternetDoc* doc = ActiveInternetWindow();
