@@ -109,3 +109,24 @@ TEST(BrowserLader, ThePlugInShowsSavesAndPrintsPagesAndStopsRequestsWhileOffline
     page.reset();
 }
 #endif
+
+#ifdef TOLVARIN_BROWSER_PLUGIN
+TEST(BrowserLader, ALinkForANewWindowOpensInThePageItself)
+{
+    BrowserLader::SetPluginPath(QString::fromUtf8(TOLVARIN_BROWSER_PLUGIN));
+    BrowserFabrik* fabrik = BrowserLader::Fabrik();
+    ASSERT_NE(fabrik, nullptr) << BrowserLader::Reason().toStdString();
+    Seitenserver server([](const QByteArray& path) -> QByteArray {
+        if (path == "/neu.html")
+            return "<html><head><title>Neu</title></head><body>Neu</body></html>";
+        return "<html><body><script>window.open('/neu.html', '_blank');</script></body></html>";
+    });
+    QWidget window;
+    std::unique_ptr<BrowserSeite> page = fabrik->CreatePage(&window);
+    window.show();
+    page->Load(server.Url(u"/start.html"_s));
+    EXPECT_TRUE(WaitFor([&] { return page->Url() == server.Url(u"/neu.html"_s); }, 30000))
+        << page->Url().toString().toStdString();
+    page.reset();
+}
+#endif

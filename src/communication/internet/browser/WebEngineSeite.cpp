@@ -8,10 +8,35 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
+namespace {
+
+// A link that asks for a new window opens in the page it was clicked in: the window has one
+// page per service. The new page only learns the address and hands it over.
+class EineSeite : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    QWebEnginePage* createWindow(WebWindowType) override
+    {
+        auto* opened = new QWebEnginePage(profile(), this);
+        connect(opened, &QWebEnginePage::urlChanged, this, [this, opened](const QUrl& url) {
+            if (url.isEmpty())
+                return;
+            setUrl(url);
+            opened->deleteLater();
+        });
+        return opened;
+    }
+};
+
+} // namespace
+
 WebEngineSeite::WebEngineSeite(QWebEngineProfile* profile, QWidget* parent)
     : m_view(new QWebEngineView(parent))
 {
-    m_view->setPage(new QWebEnginePage(profile, m_view));
+    m_view->setPage(new EineSeite(profile, m_view));
     QObject::connect(m_view, &QWebEngineView::loadProgress, m_view, [this](int percent) {
         if (onProgress)
             onProgress(percent);
