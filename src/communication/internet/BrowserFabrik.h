@@ -1,5 +1,6 @@
 // What the browser plug-in offers: pages, and the offline switch of all of them. The plug-in is
-// a shared library beside the program that exports one QObject implementing this interface.
+// a shared library in lib/tolvarin beside the program's bin folder that exports one QObject
+// implementing this interface.
 #pragma once
 
 #include <QtPlugin>

@@ -33,7 +33,8 @@ QString PluginPath()
     const State& state = Current();
     if (!state.path.isEmpty())
         return state.path;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/libtolvarin-browser.so");
+    return QCoreApplication::applicationDirPath() +
+           QStringLiteral("/../lib/tolvarin/libtolvarin-browser.so");
 }
 
 void SetPluginPath(const QString& path)
