@@ -7,6 +7,8 @@
 #include "app/options/Einstellungen.h"
 #include "appointments/Appointments.h"
 #include "backup/BackupCommands.h"
+#include "communication/telephony/TarifDialog.h"
+#include "communication/telephony/Telefonie.h"
 #include "exchange/ExchangeCommands.h"
 #include "filework/FileWork.h"
 #include "formats/PrintCommands.h"
@@ -26,6 +28,7 @@
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "platform/TelefonLeitung.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
 #include "search/FilterAssistentDialog.h"
@@ -136,8 +139,11 @@ bool CMainApp::InitInstance(const QStringList& files)
     if (!Anmeldung().Run())
         return false;
     settings.Load();
-    // This installation opens no ISDN line.
-    settings.UseOpenLines(false, false);
+    // The telephone line is the device of the setting; without one, dialling goes through the
+    // desktop and the fax is off for this run.
+    const QString device = store.String(u"Telefon", u"Geraet").trimmed();
+    const bool lineOpen = !device.isEmpty() && TelefonLeitung::Instance().Open(device);
+    settings.UseOpenLines(lineOpen, lineOpen);
     PrintSettings::SetCurrent(PrintSettings::Load(store, Session::Current().UserName()));
 
     InstallCommands();
@@ -217,6 +223,9 @@ void CMainApp::InstallCommands()
     InstallAppointments(m_commands);
     InstallPictures(m_commands);
     InstallWordProcessing();
+    telefonie::Install(m_commands);
+    TarifDialog::SetOptionsOpener(
+        [](QWidget* parent) { return Einstellungen::Run(parent, Einstellungen::Standort); });
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
     m_commands.Add(command::ManageFavourites,

@@ -1,0 +1,207 @@
+#include "addressfile/AdressTabelle.h"
+#include "addresswindow/FensterDoc.h"
+#include "communication/fax/FaxSendenDialog.h"
+#include "communication/fax/FaxnummernDialog.h"
+#include "communication/fax/Telefax.h"
+#include "communication/telephony/Rufnummer.h"
+#include "communication/telephony/TarifDaten.h"
+#include "communication/telephony/TelefonDialog.h"
+#include "platform/Settings.h"
+#include "platform/TelefonLeitung.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/texts/Telephony.h"
+#include "support/ModalDriver.h"
+#include "support/ScriptedModem.h"
+#include "support/app/AppFixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rufnummer::DialDigits;
+
+TEST(Rufnummer, DialledDigits)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("+49 (0211) 4711"), QStringLiteral("00492114711")},
+        {QStringLiteral("0049 (0211) 4711"), QStringLiteral("00492114711")},
+        {QStringLiteral("+39 06 12345"), QStringLiteral("00390612345")},
+        {QStringLiteral("(0211) 47-11"), QStringLiteral("02114711")},
+        {QStringLiteral("12/34"), QStringLiteral("1234")},
+        {QStringLiteral("*#"), QString()},
+    };
+    for (const auto& [number, digits] : cases)
+        EXPECT_EQ(DialDigits(number), digits) << number.toStdString();
+    EXPECT_EQ(rufnummer::NationalDigits(QStringLiteral("+492114711")), QStringLiteral("02114711"));
+}
+
+TEST(Rufnummer, ARecordOffersItsNumbersComposedAndEachOnce)
+{
+    const std::vector<rufnummer::Feld> fields = {
+        {17, 0, QStringLiteral("0049")},    {18, 0, QStringLiteral("12")},
+        {19, 0, QStringLiteral("34")},      {20, 0, QStringLiteral("0171 99")},
+        {19, 1, QStringLiteral("12/34")},   {19, 1, QStringLiteral("(12) 3")},
+        {19, 1, QStringLiteral("(12) 34")},
+    };
+    const rufnummer::Auswahl numbers = rufnummer::Numbers(fields, {19, 20}, {}, -1, -1);
+    EXPECT_EQ(numbers.entries,
+              QStringList({QStringLiteral("0049 (12) 34"), QStringLiteral("0171 99"),
+                           QStringLiteral("(12) 34"), QStringLiteral("(12) 3")}))
+        << "a number that begins another is listed too; equal ones once";
+    EXPECT_EQ(numbers.current, QStringLiteral("0049 (12) 34"));
+    EXPECT_EQ(rufnummer::Numbers(fields, {19}, QStringLiteral("(5) 6"), 19, 0).current,
+              QStringLiteral("(5) 6"))
+        << "never a second area code";
+}
+
+TEST(Tarif, ProvidersByDayAndHour)
+{
+    QTemporaryDir folder;
+    const auto write = [&](const char* name, const QByteArray& content) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    write("Fern.txt", "0043;Oesterreich.txt\r\n1;-1;01011;4,9 ct\r\n-1;-1;01088;7 ct\r\n");
+    write("Oesterreich.txt", "2;10;01013;12 ct\r\n");
+    write("Anbieter.txt", "01011;Erster\r\n01088;Zweiter\r\n01013;Dritter\r\n");
+    const QString list = folder.filePath(QStringLiteral("Fern.txt"));
+    ASSERT_EQ(tarif::ReadCountries(list).size(), 1u);
+    EXPECT_EQ(tarif::ReadCountries(list)[0].name, QStringLiteral("Oesterreich"));
+    const QDate monday(2026, 12, 28), sunday(2026, 12, 27);
+    const auto home = tarif::Providers(list, QStringLiteral("0049"), monday, 3);
+    ASSERT_TRUE(home);
+    ASSERT_EQ(home->size(), 2u);
+    EXPECT_EQ((*home)[0].info, QStringLiteral("4,9 ct"));
+    EXPECT_EQ(tarif::Providers(list, QStringLiteral("0049"), sunday, 3)->size(), 1u);
+    EXPECT_EQ(tarif::Providers(list, QStringLiteral("0043"), sunday, 10)->at(0).name,
+              QStringLiteral("Dritter"));
+    QFile::remove(folder.filePath(QStringLiteral("Anbieter.txt")));
+    EXPECT_FALSE(tarif::Providers(list, QStringLiteral("0049"), monday, 3));
+}
+
+class Telefonie : public AppFixture
+{
+protected:
+    bool StartWithLine(int records)
+    {
+        Settings settings;
+        settings.SetValue(u"Telefon", u"Geraet", modem.Device());
+        settings.SetValue(u"Telefon", u"Amtsvorwahl", 1);
+        settings.SetValue(u"Telefon", u"AmtsvorwahlNummer", QStringLiteral("0"));
+        settings.Sync();
+        return Start({WriteSample(records)});
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        TelefonLeitung::Instance().Close();
+    }
+    bool Sent(const QByteArray& command) const
+    {
+        const auto& list = modem.Commands();
+        return std::find(list.begin(), list.end(), command) != list.end();
+    }
+
+    ScriptedModem modem;
+};
+
+TEST_F(Telefonie, ARecordsNumberIsDialledWithThePrefix)
+{
+    ASSERT_TRUE(StartWithLine(3));
+    const QString expected =
+        QStringLiteral("ATD0") + DialDigits(Shown(QStringLiteral("TELEFON"))) + u';';
+    QString status;
+    WhenShown<TelefonDialog>([&](TelefonDialog& dialog) {
+        dialog.OnDial();
+        ScriptedModem::WaitFor([] {
+            return TelefonLeitung::Instance().State() == TelefonLeitung::Zustand::Verbunden;
+        });
+        status = dialog.StatusText();
+        static_cast<QDialog&>(dialog).reject();
+    });
+    ASSERT_TRUE(Trigger(command::Telephone));
+    EXPECT_TRUE(Sent(expected.toLatin1())) << expected.toStdString();
+    EXPECT_EQ(status, text::StatusConnected.Str());
+    EXPECT_TRUE(ScriptedModem::WaitFor([&] { return Sent("ATH"); })) << "closing hangs up";
+}
+
+TEST_F(Telefonie, ARingFindsTheCallersRecord)
+{
+    ASSERT_TRUE(StartWithLine(3));
+    Doc().OnLastRecord();
+    const int wanted = Doc().CurrentNumber();
+    const QString number = DialDigits(Shown(QStringLiteral("TELEFON")));
+    Doc().OnFirstRecord();
+    ASSERT_NE(Doc().CurrentNumber(), wanted);
+    modem.Push({"RING", "NMBR = " + number.toLatin1()});
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(ScriptedModem::WaitFor([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QStringLiteral("Anruf") && widget->isVisible())
+                box = qobject_cast<QMessageBox*>(widget);
+        return box != nullptr;
+    }));
+    EXPECT_TRUE(box->text().contains(number)) << box->text().toStdString();
+    box->button(QMessageBox::Ok)->click();
+    EXPECT_TRUE(ScriptedModem::WaitFor([&] { return Doc().CurrentNumber() == wanted; }));
+}
+
+TEST_F(Telefonie, ASerialFaxWithABusyRecipientReportsAndKeepsThatOne)
+{
+    ASSERT_TRUE(StartWithLine(6));
+    // The last record with a fax number is busy.
+    std::vector<QByteArray> numbers;
+    for (int n = 0; n < 6; ++n) {
+        n == 0 ? Doc().OnFirstRecord() : Doc().OnNextRecord();
+        numbers.push_back(DialDigits(Shown(QStringLiteral("TELEFAX"))).toLatin1());
+    }
+    std::erase(numbers, QByteArray());
+    ASSERT_GE(numbers.size(), 2u);
+    modem.SetScript(ScriptedModem::FaxModem({numbers.back()}));
+    std::vector<int> recipients;
+    RecordRange range;
+    ASSERT_FALSE(RecordRange::All(Doc().Table()->Table(), std::nullopt, range));
+    ASSERT_TRUE(telefax::CollectFaxRecipients(Doc(), range, recipients));
+    const auto withFax = numbers.size();
+    ASSERT_EQ(recipients.size(), std::size_t(withFax));
+    EXPECT_TRUE(telefax::CollectFaxRecipients(Doc(), RecordRange(), recipients));
+    EXPECT_TRUE(recipients.empty()) << "an empty range gives no recipient";
+    telefax::CollectFaxRecipients(Doc(), range, recipients);
+
+    QImage picture(800, 600, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(50, 50, 300, 100, Qt::black);
+    FaxSendenDialog dialog(&Doc(), {}, picture, nullptr);
+    dialog.SetRecipients(recipients);
+    dialog.show();
+    Messages().ExpectContaining(text::FaxesSentPartly.Str().arg(withFax - 1).arg(1));
+    dialog.OnSend();
+    ASSERT_TRUE(ScriptedModem::WaitFor([&] { return !dialog.Sending(); }, 10000));
+    EXPECT_EQ(modem.Pages().size(), std::size_t(withFax - 1));
+    ASSERT_EQ(dialog.Recipients().size(), 1u);
+    EXPECT_EQ(dialog.RecipientList()->topLevelItemCount(), 1);
+    EXPECT_EQ(dialog.View(), 1);
+}
+
+TEST(Telefax, APictureBecomesAPageOfFaxWidthOnWhite)
+{
+    QImage narrow(800, 1000, QImage::Format_RGB32);
+    narrow.fill(Qt::black);
+    const QImage page = telefax::FitPictureToFaxWidth(narrow);
+    EXPECT_EQ(page.size(), QSize(1728, 1000));
+    EXPECT_EQ(page.pixel(10, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(page.pixel(1000, 10), qRgb(255, 255, 255));
+    EXPECT_EQ(telefax::FitPictureToFaxWidth(QImage(3456, 2000, QImage::Format_RGB32)).size(),
+              QSize(1728, 1000));
+}
+
+} // namespace
