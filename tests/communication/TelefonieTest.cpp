@@ -6,6 +6,7 @@
 #include "communication/telephony/Rufnummer.h"
 #include "communication/telephony/TarifDaten.h"
 #include "communication/telephony/TelefonDialog.h"
+#include "foundation/controls/lists/LListCtrl.h"
 #include "platform/Settings.h"
 #include "platform/TelefonLeitung.h"
 #include "resources/commands/AddressWindow.h"
@@ -188,7 +189,7 @@ TEST_F(Telefonie, ASerialFaxWithABusyRecipientReportsAndKeepsThatOne)
     ASSERT_TRUE(ScriptedModem::WaitFor([&] { return !dialog.Sending(); }, 10000));
     EXPECT_EQ(modem.Pages().size(), std::size_t(withFax - 1));
     ASSERT_EQ(dialog.Recipients().size(), 1u);
-    EXPECT_EQ(dialog.RecipientList()->topLevelItemCount(), 1);
+    EXPECT_EQ(dialog.RecipientList()->GetItemCount(), 1);
     EXPECT_EQ(dialog.View(), 1);
 }
 

@@ -227,6 +227,17 @@ bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
         }
         if ((m_role == role::EMail || m_role == role::Internet) && OpenLink())
             return true;
+        // A telephone or mobile number is dialled, a fax number faxed to, by the telephony.
+        if ((m_role == role::Phone || m_role == role::Mobile || m_role == role::Fax) &&
+            !Text().trimmed().isEmpty()) {
+            const int id = m_role == role::Fax ? command::Fax.id : command::Telephone.id;
+            if (CommandRouter::Instance().IsEnabled(id)) {
+                s_menuField = this;
+                CommandRouter::Instance().Trigger(id);
+                s_menuField = nullptr;
+                return true;
+            }
+        }
         break;
     default:
         break;

@@ -32,7 +32,8 @@ public:
     int Card() const { return m_card; }
     int Role() const { return m_role; }
     int Group() const { return m_group; }
-    // The field whose context menu runs the command being triggered; none otherwise.
+    // The field whose context menu or double click runs the command being triggered; none
+    // otherwise.
     static EingabeFeld* MenuField() { return s_menuField; }
     QString FieldName() const { return m_fieldName; }
     bool IsVisibleInMask() const { return m_visible; }

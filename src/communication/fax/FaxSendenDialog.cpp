@@ -5,23 +5,29 @@
 #include "communication/fax/Telefax.h"
 #include "foundation/CommandAction.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/picture/PictureFormats.h"
+#include "foundation/printing/LPrintable.h"
 #include "foundation/progress/BusyState.h"
 #include "foundation/progress/LProgressDialog.h"
 #include "platform/FaxDatei.h"
+#include "platform/Settings.h"
 #include "platform/TelefonLeitung.h"
 #include "platform/TempFolder.h"
 #include "resources/commands/Fax.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/FileWork.h"
 #include "resources/texts/Telephony.h"
+#include "shell/ApplicationPrinter.h"
 #include "shell/ProgramSettings.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,16 +38,36 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTransform>
-#include <QTreeWidget>
 
 namespace {
 
 constexpr int kDialogId = 710;
+const QString kListSection = QStringLiteral("Dialogs\\2c6");
+const QString kRecentSection = QStringLiteral("LastFaxFiles\\");
+
+// The template on one page, as large as the printable area allows.
+class VorlageDruck : public LPrintable
+{
+public:
+    explicit VorlageDruck(QImage image)
+        : m_image(std::move(image))
+    {}
+    void BeginPrinting(QPainter&, PrintInfo& info) override { info.firstPage = info.lastPage = 1; }
+    void PrintPage(QPainter& painter, PrintInfo& info) override
+    {
+        const QSize size = m_image.size().scaled(info.pageRect.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRect(info.pageRect.topLeft(), size), m_image);
+    }
+
+private:
+    QImage m_image;
+};
 
 QString CauseText(int cause)
 {
@@ -73,6 +99,7 @@ FaxSendenDialog::FaxSendenDialog(FensterDoc* doc, const rufnummer::Auswahl& numb
     m_bar->setMovement(QListView::Static);
     m_bar->setIconSize(QSize(32, 32));
     m_bar->setSpacing(6);
+    m_bar->setGridSize(QSize(84, 64));
     m_bar->setFixedWidth(96);
     new QListWidgetItem(QIcon::fromTheme(QStringLiteral("image-x-generic")), text::FaxViewTemplate,
                         m_bar);
@@ -107,8 +134,9 @@ FaxSendenDialog::FaxSendenDialog(FensterDoc* doc, const rufnummer::Auswahl& numb
         key->setFixedSize(44, 30);
         key->setAutoDefault(false);
         if (keys[i].isDigit())
-            connect(key, &QPushButton::clicked, this,
-                    [this, d = keys.mid(i, 1)] { m_number->setEditText(m_number->currentText() + d); });
+            connect(key, &QPushButton::clicked, this, [this, d = keys.mid(i, 1)] {
+                m_number->setEditText(m_number->currentText() + d);
+            });
         else
             key->setEnabled(false);
         pad->addWidget(key, i / 3, i % 3);
@@ -120,8 +148,8 @@ FaxSendenDialog::FaxSendenDialog(FensterDoc* doc, const rufnummer::Auswahl& numb
     padRow->addStretch(1);
     frameLayout->addLayout(padRow);
     const ProgramSettings& settings = ProgramSettings::Current();
-    m_ownNumber =
-        new QLineEdit(settings.location.areaCode + u' ' + settings.location.fax, m_single);
+    m_ownNumber = new QLineEdit(
+        (settings.location.areaCode + u' ' + settings.location.fax).trimmed(), m_single);
     m_header = new QLineEdit(settings.location.name, m_single);
     m_resolution = new QComboBox(m_single);
     m_resolution->addItems({text::FaxStandardResolution, text::FaxFineResolution});
@@ -135,13 +163,14 @@ FaxSendenDialog::FaxSendenDialog(FensterDoc* doc, const rufnummer::Auswahl& numb
     singleLayout->addLayout(form);
     singleLayout->addStretch(1);
 
-    m_list = new QTreeWidget(this);
-    m_list->setRootIsDecorated(false);
-    m_list->setAlternatingRowColors(true);
+    m_list = new LListCtrl(this);
+    m_list->InsertColumn(0, text::RunningNumber, Qt::AlignRight, 45);
+    m_list->InsertColumn(1, text::ColumnFaxNumber, Qt::AlignLeft, 210);
+    m_list->InsertColumn(2, text::ColumnCompanyName, Qt::AlignLeft, 330);
+    m_list->AddNumericColumn(0);
+    m_list->SetZebraRows(true);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setHeaderLabels({text::RunningNumber, text::ColumnFaxNumber, text::ColumnCompanyName});
-    m_list->setColumnWidth(0, 50);
-    m_list->setColumnWidth(1, 210);
+    m_list->RestoreColumnWidths(Settings(), kListSection);
 
     m_pages = new QStackedWidget(this);
     m_pages->addWidget(scroll);
@@ -158,8 +187,10 @@ FaxSendenDialog::FaxSendenDialog(FensterDoc* doc, const rufnummer::Auswahl& numb
     Body()->addWidget(m_status);
 
     BuildMenus();
+    BuildRecentMenu();
     connect(m_number, &QComboBox::editTextChanged, this, [this] { ScheduleUpdate(); });
-    connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] { ScheduleUpdate(); });
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { ScheduleUpdate(); });
     connect(&TelefonLeitung::Instance(), &TelefonLeitung::FaxEnded, this,
             &FaxSendenDialog::OnFaxEnded);
     connect(&TelefonLeitung::Instance(), &TelefonLeitung::StateChanged, this,
@@ -180,6 +211,8 @@ FaxSendenDialog::~FaxSendenDialog()
         TelefonLeitung::Instance().CancelFax();
     if (!m_faxFile.isEmpty())
         QFile::remove(m_faxFile);
+    Settings settings;
+    m_list->SaveColumnWidths(settings, kListSection);
     BusyState::Instance().SetBusy(false);
 }
 
@@ -194,43 +227,72 @@ void FaxSendenDialog::BuildMenus()
         return action;
     };
     QMenu* fax = MenuBar()->addMenu(text::FaxMenu);
-    add(fax, c::FaxClose, [this] { reject(); }, [this] { return !m_sending; });
-    add(fax, c::FaxSend, [this] { OnSend(); }, [this] {
-        return !m_sending && !m_template.isNull() &&
-               (m_listMode ? m_list->topLevelItemCount() > 0
-                           : !m_number->currentText().trimmed().isEmpty());
-    });
-    add(fax, c::FaxOpenTemplate, [this] { OnOpenTemplate(); }, [this] { return !m_sending; });
+    m_faxMenu = fax;
+    const auto printable = [this] {
+        return !m_sending && ((m_view == 1 && m_listMode && m_list->GetItemCount() > 0) ||
+                              (m_view == 0 && !m_template.isNull()));
+    };
+    add(
+        fax, c::FaxClose, [this] { reject(); }, [this] { return !m_sending; });
+    add(
+        fax, c::FaxSend, [this] { OnSend(); },
+        [this] {
+            return !m_sending && !m_template.isNull() &&
+                   (m_listMode ? m_list->GetItemCount() > 0
+                               : !m_number->currentText().trimmed().isEmpty());
+        });
+    add(
+        fax, c::FaxOpenTemplate, [this] { OnOpenTemplate(); }, [this] { return !m_sending; });
+    fax->addSeparator();
+    add(
+        fax, c::FaxPreview, [this] { OnPrint(true); }, printable);
+    add(
+        fax, c::FaxPrint, [this] { OnPrint(false); }, printable);
+    add(
+        fax, c::FaxPageSetup, [this] { ApplicationPrinter::OnFilePageSetup(this); }, printable);
+    add(
+        fax, c::FaxPrintSetup, [this] { ApplicationPrinter::OnFilePrintSetup(this); },
+        [this] { return !m_sending; });
     QMenu* edit = MenuBar()->addMenu(text::FaxEditMenu);
-    add(edit, c::FaxSelectAll, [this] { m_list->selectAll(); }, [this] {
-           return !m_sending && m_view == 1 && m_listMode && m_list->topLevelItemCount() > 0;
-       });
-    add(edit, c::FaxDelete, [this] { OnDelete(); }, [this] {
-           return !m_sending && ((m_view == 1 && m_listMode && !m_list->selectedItems().isEmpty()) ||
-                                 (m_view == 0 && !m_template.isNull()));
-       });
+    add(
+        edit, c::FaxSelectAll, [this] { m_list->selectAll(); },
+        [this] { return !m_sending && m_view == 1 && m_listMode && m_list->GetItemCount() > 0; });
+    add(
+        edit, c::FaxDelete, [this] { OnDelete(); },
+        [this] {
+            return !m_sending && ((m_view == 1 && m_listMode && !m_list->SelectedRows().empty()) ||
+                                  (m_view == 0 && !m_template.isNull()));
+        });
     edit->addSeparator();
     const auto view0 = [this, valid] { return m_view == 0 && valid(); };
-    add(edit, c::FaxNegative, [this] {
-        Transform([](const QImage& image) {
-            QImage copy = image.convertToFormat(QImage::Format_RGB32);
-            copy.invertPixels();
-            return copy;
-        });
-    }, view0);
-    add(edit, c::FaxMirrorHorizontal,
+    add(
+        edit, c::FaxNegative,
+        [this] {
+            Transform([](const QImage& image) {
+                QImage copy = image.convertToFormat(QImage::Format_RGB32);
+                copy.invertPixels();
+                return copy;
+            });
+        },
+        view0);
+    add(
+        edit, c::FaxMirrorHorizontal,
         [this] { Transform([](const QImage& i) { return i.mirrored(true, false); }); }, view0);
-    add(edit, c::FaxMirrorVertical,
+    add(
+        edit, c::FaxMirrorVertical,
         [this] { Transform([](const QImage& i) { return i.mirrored(false, true); }); }, view0);
-    for (const auto& [command, angle] : {std::pair{&c::FaxRotate90, 90},
-                                         {&c::FaxRotate180, 180},
-                                         {&c::FaxRotate270, 270}}) {
-        add(edit, *command, [this, a = angle] {
-            Transform([a](const QImage& i) { return i.transformed(QTransform().rotate(a)); });
-        }, view0);
+    for (const auto& [command, angle] :
+         {std::pair{&c::FaxRotate90, 90}, {&c::FaxRotate180, 180}, {&c::FaxRotate270, 270}}) {
+        add(
+            edit, *command,
+            [this, a = angle] {
+                Transform([a](const QImage& i) { return i.transformed(QTransform().rotate(a)); });
+            },
+            view0);
     }
     QMenu* go = MenuBar()->addMenu(text::FaxGoToMenu);
-    QAction* toTemplate = go->addAction(c::FaxGoToTemplate.MenuText(), this, [this] { SetView(0); });
+    QAction* toTemplate =
+        go->addAction(c::FaxGoToTemplate.MenuText(), this, [this] { SetView(0); });
     QAction* toNumbers = go->addAction(c::FaxGoToNumbers.MenuText(), this, [this] { SetView(1); });
     toTemplate->setCheckable(true);
     toNumbers->setCheckable(true);
@@ -270,7 +332,7 @@ void FaxSendenDialog::SetRecipients(std::vector<int> recipients)
 
 void FaxSendenDialog::FillRecipientList()
 {
-    m_list->clear();
+    m_list->DeleteAllItems();
     if (!m_doc || !m_doc->Table())
         return;
     AdressTabelle& table = *m_doc->Table();
@@ -280,10 +342,9 @@ void FaxSendenDialog::FillRecipientList()
             ShowMessageById(text::RecordDeletedMeanwhile);
             break;
         }
-        auto* item = new QTreeWidgetItem(m_list, {QString::number(i + 1),
-                                                  telefax::RecordFaxNumber(*m_doc),
-                                                  telefax::RecordName(*m_doc)});
-        item->setData(0, Qt::UserRole, int(i));
+        const int row = m_list->AddItem({QString::number(i + 1), telefax::RecordFaxNumber(*m_doc),
+                                         telefax::RecordName(*m_doc)});
+        m_list->SetItemData(row, qint64(i));
     }
     m_doc->RefindCurrentRecord(false);
 }
@@ -330,14 +391,105 @@ bool FaxSendenDialog::LoadTemplate(const QString& path)
         return false;
     SetTemplate(picture);
     SetView(0);
+    AddRecentTemplate(path);
     return true;
+}
+
+QStringList FaxSendenDialog::RecentTemplates()
+{
+    const Settings settings;
+    QStringList paths;
+    for (int n = 1; n <= 4; ++n) {
+        QString path = settings.String(kRecentSection, QStringLiteral("Datei_%1").arg(n));
+        while (path.endsWith(u' '))
+            path.chop(1);
+        if (!path.isEmpty())
+            paths << path;
+    }
+    return paths;
+}
+
+void FaxSendenDialog::AddRecentTemplate(const QString& path)
+{
+    // Whole paths are compared, blind to case: "a.tif" is not "a.tiff".
+    QStringList paths{path};
+    for (const QString& old : RecentTemplates()) {
+        if (paths.size() < 4 && old.toUpper() != path.toUpper())
+            paths << old;
+    }
+    Settings settings;
+    for (int n = 1; n <= 4; ++n)
+        settings.SetValue(kRecentSection, QStringLiteral("Datei_%1").arg(n), paths.value(n - 1));
+    BuildRecentMenu();
+}
+
+void FaxSendenDialog::OnRecentTemplate(const QString& path)
+{
+    if (m_sending)
+        return;
+    if (QFileInfo::exists(path)) {
+        if (!LoadTemplate(path))
+            ShowMessageById(text::FaxPictureFailed);
+        return;
+    }
+    ShowMessageText(text::FileDoesNotExistColon.Str() + path, Buttons::Ok, Icon::Error);
+    Settings settings;
+    for (int n = 1; n <= 4; ++n) {
+        const QString name = QStringLiteral("Datei_%1").arg(n);
+        if (settings.String(kRecentSection, name).trimmed().toUpper() == path.toUpper()) {
+            settings.SetValue(kRecentSection, name, QString());
+            break;
+        }
+    }
+    BuildRecentMenu();
+}
+
+void FaxSendenDialog::BuildRecentMenu()
+{
+    for (QAction* action : m_recent)
+        delete action;
+    m_recent.clear();
+    const QStringList paths = RecentTemplates();
+    if (paths.isEmpty())
+        return;
+    m_recent.push_back(m_faxMenu->addSeparator());
+    for (int n = 0; n < paths.size(); ++n) {
+        const QString path = paths[n];
+        m_recent.push_back(m_faxMenu->addAction(QStringLiteral("&%1 %2").arg(n + 1).arg(path), this,
+                                                [this, path] { OnRecentTemplate(path); }));
+    }
+}
+
+void FaxSendenDialog::OnPrint(bool preview)
+{
+    if (m_sending)
+        return;
+    if (m_view == 1) {
+        if (!m_listMode)
+            return;
+        if (preview)
+            m_list->PrintPreview(text::FaxViewNumbers);
+        else
+            m_list->Print(text::FaxViewNumbers);
+        return;
+    }
+    if (m_template.isNull()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    auto printable = std::make_shared<VorlageDruck>(m_template);
+    if (!preview) {
+        printable->PrintOn(ApplicationPrinter::Printer(), this);
+        return;
+    }
+    printable->ShowPrintPreview(
+        this, [this, printable] { printable->PrintOn(ApplicationPrinter::Printer(), this); });
 }
 
 void FaxSendenDialog::OnOpenTemplate()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, command::FaxOpenTemplate.MenuText().remove(u'&'), {},
-                                     text::FaxTemplateFiles);
+    const QString path = QFileDialog::getOpenFileName(
+        this, command::FaxOpenTemplate.MenuText().remove(u'&'), {}, text::FaxTemplateFiles);
     if (!path.isEmpty() && !LoadTemplate(path))
         ShowMessageText(text::FaxPictureFailed.Str());
 }
@@ -357,11 +509,11 @@ void FaxSendenDialog::OnDelete()
         SetTemplate({});
         return;
     }
+    const std::vector<int> marked = m_list->SelectedRows();
     std::vector<int> kept;
-    for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
-        QTreeWidgetItem* item = m_list->topLevelItem(row);
-        if (!item->isSelected())
-            kept.push_back(m_recipients[std::size_t(item->data(0, Qt::UserRole).toInt())]);
+    for (int row = 0; row < m_list->GetItemCount(); ++row) {
+        if (std::find(marked.begin(), marked.end(), row) == marked.end())
+            kept.push_back(m_recipients[std::size_t(m_list->GetItemData(row))]);
     }
     SetRecipients(kept);
 }
@@ -405,11 +557,11 @@ void FaxSendenDialog::OnSend()
     m_sending = true;
     m_next = 0;
     m_sent = 0;
-    m_sentRows.assign(m_listMode ? std::size_t(m_list->topLevelItemCount()) : 1, false);
+    m_sentRows.assign(m_listMode ? std::size_t(m_list->GetItemCount()) : 1, false);
     BusyState::Instance().SetBusy(true);
     setEnabled(false);
-    m_progress = std::make_unique<LProgressDialog>(this, ProgressKind::Mail, text::FaxSendingCaption,
-                                                   text::FaxSentSoFar);
+    m_progress = std::make_unique<LProgressDialog>(this, ProgressKind::Mail,
+                                                   text::FaxSendingCaption, text::FaxSentSoFar);
     m_progress->setEnabled(true);
     m_progress->show();
     m_cancelWatch = new QTimer(this);
@@ -430,8 +582,7 @@ void FaxSendenDialog::SendNext()
             break;
         QString number;
         if (m_listMode) {
-            QTreeWidgetItem* item = m_list->topLevelItem(int(m_next));
-            const int index = item->data(0, Qt::UserRole).toInt();
+            const auto index = m_list->GetItemData(int(m_next));
             dbase::Error error;
             if (m_doc && m_doc->Table()->GoToNumber(m_recipients[std::size_t(index)], &error))
                 number = telefax::RecordFaxNumber(*m_doc);
@@ -497,8 +648,7 @@ void FaxSendenDialog::FinishSending()
         std::vector<int> kept;
         for (int row = 0; row < count; ++row) {
             if (!m_sentRows[std::size_t(row)]) {
-                const int index = m_list->topLevelItem(row)->data(0, Qt::UserRole).toInt();
-                kept.push_back(m_recipients[std::size_t(index)]);
+                kept.push_back(m_recipients[std::size_t(m_list->GetItemData(row))]);
             }
         }
         SetRecipients(kept);

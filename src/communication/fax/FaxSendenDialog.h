@@ -19,8 +19,9 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QStackedWidget;
+class QMenu;
 class QStatusBar;
-class QTreeWidget;
+class LListCtrl;
 
 class FaxSendenDialog : public LMenuDialog
 {
@@ -45,7 +46,9 @@ public:
     bool Sending() const { return m_sending; }
     QString StatusText() const;
     QComboBox* NumberBox() const { return m_number; }
-    QTreeWidget* RecipientList() const { return m_list; }
+    LListCtrl* RecipientList() const { return m_list; }
+    // The recent templates, newest first.
+    static QStringList RecentTemplates();
 
 protected:
     void UpdateControls() override;
@@ -58,6 +61,10 @@ private:
     void Transform(const std::function<QImage(const QImage&)>& change);
     void OnDelete();
     void OnOpenTemplate();
+    void OnPrint(bool preview);
+    void AddRecentTemplate(const QString& path);
+    void BuildRecentMenu();
+    void OnRecentTemplate(const QString& path);
     void SendNext();
     void OnFaxEnded(bool complete, int cause);
     void FinishSending();
@@ -78,7 +85,9 @@ private:
     QLineEdit* m_ownNumber;
     QLineEdit* m_header;
     QComboBox* m_resolution;
-    QTreeWidget* m_list;
+    LListCtrl* m_list;
+    QMenu* m_faxMenu = nullptr;
+    std::vector<QAction*> m_recent;
     QStatusBar* m_status;
     std::vector<std::pair<QAction*, std::function<bool()>>> m_rules;
 

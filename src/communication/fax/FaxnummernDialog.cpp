@@ -18,8 +18,7 @@ FaxnummernDialog::FaxnummernDialog(FensterDoc& doc, QWidget* parent)
     setWindowTitle(text::CollectFaxTitle);
     DatenbereichLage lage;
     lage.tableMode = doc.InTableMode();
-    lage.markedRows =
-        doc.InTableMode() && doc.Grid() ? int(doc.Grid()->MarkedRange().Count()) : 0;
+    lage.markedRows = doc.InTableMode() && doc.Grid() ? int(doc.Grid()->MarkedRange().Count()) : 0;
     lage.filterOn = doc.FilterOn();
     const Datenbereich initial = lage.markedRows > 0 ? Datenbereich::Markierte
                                  : lage.filterOn     ? Datenbereich::Gefundene

@@ -42,9 +42,14 @@ bool AskForFaxField(FensterDoc& doc)
 
 } // namespace
 
+bool FaxLineOpen()
+{
+    return ProgramSettings::Current().faxLine == 1 && TelefonLeitung::Instance().IsOpen();
+}
+
 bool FaxLineReady()
 {
-    if (ProgramSettings::Current().faxLine == 1 && TelefonLeitung::Instance().IsOpen())
+    if (FaxLineOpen())
         return true;
     ErrorFeedback(Refusal::NotPossible);
     return false;

@@ -15,7 +15,9 @@ class QWidget;
 
 namespace telefax {
 
-// True when the fax line is there; otherwise the refusal feedback.
+// True when the fax is switched on and its line is open.
+bool FaxLineOpen();
+// The same; when not, the refusal feedback.
 bool FaxLineReady();
 
 // Opens the fax window for the document (none: from the main menu) with the number (or none)

@@ -12,8 +12,8 @@ std::vector<Rollenfeld> RoleFields(const FensterView& view, const AdressTabelle&
 {
     std::vector<Rollenfeld> fields;
     for (const FensterView::Field& control : view.Fields()) {
-        if (!control.edit || std::find(roles.begin(), roles.end(), control.edit->Role()) ==
-                                 roles.end())
+        if (!control.edit ||
+            std::find(roles.begin(), roles.end(), control.edit->Role()) == roles.end())
             continue;
         const auto index = table.FieldIndex(control.edit->FieldName());
         if (index)

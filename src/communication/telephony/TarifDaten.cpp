@@ -43,8 +43,7 @@ std::vector<Land> ReadCountries(const QString& rateList)
     for (const QStringList& fields : *lines) {
         if (!fields.value(0).startsWith(QStringLiteral("00")))
             continue;
-        countries.push_back(
-            {fields[0].left(4), fields.value(1).section(u'.', 0, 0).left(50)});
+        countries.push_back({fields[0].left(4), fields.value(1).section(u'.', 0, 0).left(50)});
     }
     return countries;
 }

@@ -55,12 +55,12 @@ TarifDialog::TarifDialog(QWidget* parent)
     m_destination = new QLineEdit(this);
     for (QLineEdit* edit : {m_ownCountry, m_ownArea})
         edit->setReadOnly(true);
-    m_ownCountry->setMaximumWidth(60);
     m_ownArea->setMaximumWidth(80);
     m_area->setMaximumWidth(80);
     m_country = new QComboBox(this);
     m_country->setMaximumWidth(200);
-    m_country->addItem(QStringLiteral("0049  ") + text::TariffCountry.Str(), QStringLiteral("0049"));
+    m_country->addItem(QStringLiteral("0049  ") + text::TariffCountry.Str(),
+                       QStringLiteral("0049"));
     m_date = new QDateEdit(QDate::currentDate(), this);
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -168,10 +168,9 @@ void TarifDialog::SetRateList(const QString& path)
 
 void TarifDialog::BuildDialString()
 {
-    const QString country =
-        m_country->currentIndex() > 0
-            ? u' ' + m_country->currentData().toString() + u' '
-            : QString();
+    const QString country = m_country->currentIndex() > 0
+                                ? u' ' + m_country->currentData().toString() + u' '
+                                : QString();
     const QString destination = country + m_area->text() + u' ' + m_destination->text();
     const QList<QTreeWidgetItem*> chosen = m_providers->selectedItems();
     if (chosen.isEmpty()) {
@@ -200,8 +199,8 @@ void TarifDialog::OnCompute()
     BuildDialString();
     if (m_rateList.isEmpty())
         return;
-    const QString country = m_country->currentIndex() > 0 ? m_country->currentData().toString()
-                                                          : m_ownCountry->text();
+    const QString country =
+        m_country->currentIndex() > 0 ? m_country->currentData().toString() : m_ownCountry->text();
     if (country.isEmpty())
         return;
     const auto providers =

@@ -114,14 +114,15 @@ TelefonDialog::TelefonDialog(const rufnummer::Auswahl& numbers, const QString& t
     Settings settings;
     m_usePrefix = new QCheckBox(text::UsePrefix, this);
     m_usePrefix->setChecked(settings.Int(kSection, u"Amtsvorwahl", 0) != 0);
-    m_prefix = new QLineEdit(settings.String(kSection, u"AmtsvorwahlNummer", QStringLiteral("0")),
-                             this);
+    m_prefix =
+        new QLineEdit(settings.String(kSection, u"AmtsvorwahlNummer", QStringLiteral("0")), this);
     m_prefix->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,8}")), this));
     m_prefix->setMaximumWidth(80);
     connect(m_usePrefix, &QCheckBox::toggled, this, &TelefonDialog::OnUsePrefix);
 
-    m_dial = new QPushButton(QIcon::fromTheme(QStringLiteral("call-start")), text::DialButton, this);
+    m_dial =
+        new QPushButton(QIcon::fromTheme(QStringLiteral("call-start")), text::DialButton, this);
     m_dial->setDefault(true);
     m_hangUp =
         new QPushButton(QIcon::fromTheme(QStringLiteral("call-stop")), text::HangUpButton, this);

@@ -18,8 +18,7 @@ class TelefonDialog : public LDialog
 
 public:
     // The numbers offered and the one shown first; the tariff folder, empty when none.
-    TelefonDialog(const rufnummer::Auswahl& numbers, const QString& tariffFolder,
-                  QWidget* parent);
+    TelefonDialog(const rufnummer::Auswahl& numbers, const QString& tariffFolder, QWidget* parent);
     ~TelefonDialog() override;
 
     // The dialled digits with the prefix, as OnDial sends them.

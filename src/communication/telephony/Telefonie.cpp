@@ -54,6 +54,11 @@ bool MayDesignMask(FensterDoc& doc)
            CommandRouter::Instance().IsEnabled(command::MaskDesigner.id);
 }
 
+bool TelephoneAvailable()
+{
+    return ProgramSettings::Current().telephoneLine != 0;
+}
+
 bool TelephoneOn()
 {
     if (ProgramSettings::Current().telephoneLine == 0) {
@@ -80,8 +85,8 @@ void OpenTelephoneDialog(FensterDoc* doc, const QString& number, int role, int g
         });
         if (number.isEmpty() && !hasPhone) {
             if (MayDesignMask(*doc)) {
-                const Answer answer = ShowMessageById(text::NoPhoneField, Buttons::YesNoCancel,
-                                                      Icon::Question);
+                const Answer answer =
+                    ShowMessageById(text::NoPhoneField, Buttons::YesNoCancel, Icon::Question);
                 if (answer == Answer::Yes)
                     CommandRouter::Instance().Trigger(command::MaskDesigner.id);
                 if (answer != Answer::No)
@@ -116,13 +121,13 @@ void AnnounceCall(const QString& caller)
     for (Document* document : Documents::OfKind(DocumentKind::Address)) {
         auto* doc = static_cast<FensterDoc*>(document);
         const auto mode = doc->OperationMode();
-        if (doc->IsOpen() && mode != FensterDoc::Mode::New &&
-            mode != FensterDoc::Mode::Duplicate && mode != FensterDoc::Mode::Criteria &&
+        if (doc->IsOpen() && mode != FensterDoc::Mode::New && mode != FensterDoc::Mode::Duplicate &&
+            mode != FensterDoc::Mode::Criteria &&
             (doc->InTableMode() || doc->EditState() != FensterDoc::State::Edit))
             offer = true;
     }
-    const QString ring =
-        paths::Resolve(Session::Current().ProgramFolder() + QStringLiteral("/MULTIMEDIA/TELEFON.WAV"));
+    const QString ring = paths::Resolve(Session::Current().ProgramFolder() +
+                                        QStringLiteral("/MULTIMEDIA/TELEFON.WAV"));
     if (settings.callSound && QFileInfo::exists(ring))
         sound::PlayFile(ring);
     auto* box = new ZeitMeldung(QMessageBox::Information, text::CallCaption,
@@ -143,25 +148,35 @@ void AnnounceCall(const QString& caller)
 
 void Install(CommandTable& applicationCommands)
 {
-    applicationCommands.Add(command::Telephone,
-                            {.run = [] { OpenTelephoneDialog(nullptr, {}, -1, -1); }});
-    applicationCommands.Add(command::Fax, {.run = [] { telefax::OpenFaxWindow(nullptr, {}, -1); }});
+    applicationCommands.Add(
+        command::Telephone,
+        {.run = [] { OpenTelephoneDialog(nullptr, {}, -1, -1); }, .enabled = TelephoneAvailable});
+    applicationCommands.Add(command::Fax, {.run = [] { telefax::OpenFaxWindow(nullptr, {}, -1); },
+                                           .enabled = telefax::FaxLineOpen});
     static bool installed = false;
     if (installed)
         return;
     installed = true;
     FensterDoc::AddFeature([](FensterDoc& doc) {
-        doc.Commands().Add(command::Telephone, {.run = [&doc] {
-            const Herkunft origin = MenuOrigin(doc);
-            OpenTelephoneDialog(&doc, origin.number, origin.role, origin.group);
-        }});
-        doc.Commands().Add(command::Fax, {.run = [&doc] {
-            const Herkunft origin = MenuOrigin(doc);
-            telefax::OpenFaxWindow(&doc, origin.number, origin.group);
-        }});
-        doc.Commands().Add(command::SerialFax, {.run = [&doc] { telefax::SerialFax(doc); },
-                                                .enabled = [&doc] { return doc.IsOpen(); },
-                                                .needs = Right::Export});
+        doc.Commands().Add(command::Telephone, {.run =
+                                                    [&doc] {
+                                                        const Herkunft origin = MenuOrigin(doc);
+                                                        OpenTelephoneDialog(&doc, origin.number,
+                                                                            origin.role,
+                                                                            origin.group);
+                                                    },
+                                                .enabled = TelephoneAvailable});
+        doc.Commands().Add(command::Fax, {.run =
+                                              [&doc] {
+                                                  const Herkunft origin = MenuOrigin(doc);
+                                                  telefax::OpenFaxWindow(&doc, origin.number,
+                                                                         origin.group);
+                                              },
+                                          .enabled = telefax::FaxLineOpen});
+        doc.Commands().Add(command::SerialFax,
+                           {.run = [&doc] { telefax::SerialFax(doc); },
+                            .enabled = [&doc] { return doc.IsOpen() && telefax::FaxLineOpen(); },
+                            .needs = Right::Export});
     });
     QObject::connect(&TelefonLeitung::Instance(), &TelefonLeitung::Ringing, qApp,
                      [](const QString& caller) {

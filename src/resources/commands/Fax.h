@@ -7,6 +7,10 @@ namespace command {
 
 inline constexpr Command FaxSend{18753, u"Se&nden", nullptr, "document-send"};
 inline constexpr Command FaxOpenTemplate{18754, u"&Faxvorlage öffnen...", nullptr, "document-open"};
+inline constexpr Command FaxPrint{57607, u"&Drucken", "Ctrl+P", "document-print"};
+inline constexpr Command FaxPreview{57609, u"&Vorschau", nullptr, "document-print-preview"};
+inline constexpr Command FaxPageSetup{57605, u"Seite e&inrichten..."};
+inline constexpr Command FaxPrintSetup{57606, u"Drucker&einrichtung..."};
 inline constexpr Command FaxClose{18757, u"&Schließen", nullptr, "window-close"};
 inline constexpr Command FaxSelectAll{57642, u"Alles &markieren", "Ctrl+A"};
 inline constexpr Command FaxDelete{18759, u"Löschen", "Del", "edit-delete"};
