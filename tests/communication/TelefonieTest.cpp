@@ -3,6 +3,7 @@
 #include "communication/fax/FaxSendenDialog.h"
 #include "communication/fax/FaxnummernDialog.h"
 #include "communication/fax/Telefax.h"
+#include "communication/telephony/Rollenfelder.h"
 #include "communication/telephony/Rufnummer.h"
 #include "communication/telephony/TarifDaten.h"
 #include "communication/telephony/TelefonDialog.h"
@@ -133,6 +134,27 @@ TEST_F(Telefonie, ARecordsNumberIsDialledWithThePrefix)
     EXPECT_TRUE(Sent(expected.toLatin1())) << expected.toStdString();
     EXPECT_EQ(status, text::StatusConnected.Str());
     EXPECT_TRUE(ScriptedModem::WaitFor([&] { return Sent("ATH"); })) << "closing hangs up";
+}
+
+TEST_F(Telefonie, TheTelephoneOffersTheNumbersOfTheSecondaryAddressesToo)
+{
+    ASSERT_TRUE(StartWithLine(20));
+    QStringList secondary;
+    for (int n = 0; n < 20 && secondary.isEmpty(); ++n) {
+        n == 0 ? Doc().OnFirstRecord() : Doc().OnNextRecord();
+        secondary = SecondaryNumbers(Doc(), {19});
+    }
+    ASSERT_FALSE(secondary.isEmpty());
+    QStringList offered;
+    WhenShown<TelefonDialog>([&](TelefonDialog& dialog) {
+        for (int i = 0; i < dialog.NumberBox()->count(); ++i)
+            offered << dialog.NumberBox()->itemText(i);
+        static_cast<QDialog&>(dialog).reject();
+    });
+    ASSERT_TRUE(Trigger(command::Telephone));
+    EXPECT_TRUE(offered.contains(Shown(QStringLiteral("TELEFON"))));
+    for (const QString& number : secondary)
+        EXPECT_TRUE(offered.contains(number)) << number.toStdString();
 }
 
 TEST_F(Telefonie, ARingFindsTheCallersRecord)

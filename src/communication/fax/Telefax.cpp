@@ -91,8 +91,14 @@ void OpenFaxWindow(FensterDoc* doc, const QString& number, int group)
         if (number.isEmpty() && !hasFax && !AskForFaxField(*doc))
             return;
         doc->RefindCurrentRecord(false);
-        numbers = rufnummer::Numbers(ReadRoleFields(fields, *doc->Table()), {kFax}, number,
-                                     group < 0 ? 20 : kFax, group);
+        numbers =
+            rufnummer::Numbers(ReadRoleFields(fields, *doc->Table()), {kFax}, number, kFax, group);
+        for (const QString& secondary : SecondaryNumbers(*doc, {kFax})) {
+            if (!numbers.entries.contains(secondary))
+                numbers.entries << secondary;
+            if (numbers.current.isEmpty())
+                numbers.current = secondary;
+        }
     } else if (!number.isEmpty()) {
         numbers.current = rufnummer::RewriteSlash(number);
         numbers.entries << numbers.current;

@@ -2,6 +2,8 @@
 
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/FieldValue.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
 
@@ -44,4 +46,42 @@ QString FirstOfRole(const std::vector<rufnummer::Feld>& values, int role)
             return value.text.trimmed();
     }
     return {};
+}
+
+QStringList SecondaryNumbers(FensterDoc& doc, const std::vector<int>& roles)
+{
+    QStringList numbers;
+    if (!doc.HasSecondaryAddresses() || doc.CurrentNumber() <= 0)
+        return numbers;
+    // The secondary-address dialog's fields name their roles.
+    std::vector<std::pair<int, QString>> fields;
+    for (const MaskObject& object : doc.Mask()) {
+        if (object.roleSet == 9 && !object.field.trimmed().isEmpty() &&
+            std::find(roles.begin(), roles.end(), object.role) != roles.end())
+            fields.emplace_back(object.role, object.field.trimmed().toUpper());
+    }
+    if (fields.empty())
+        return numbers;
+    const std::unique_ptr<NebenadressTabelle> table = NebenadressTabelle::Open(doc.Path());
+    std::vector<std::uint32_t> recNos;
+    if (!table || table->RecordsOf(unsigned(doc.CurrentNumber()), recNos))
+        return numbers;
+    dbase::Table& records = table->Table();
+    for (std::uint32_t recNo : recNos) {
+        if (records.Go(recNo))
+            break;
+        for (const auto& [role, name] : fields) {
+            const auto index = records.FieldIndex(name.toStdString());
+            if (!index)
+                continue;
+            QString text = FieldValue::Shown(records.Fields()[std::size_t(*index)],
+                                             records.Record().Bytes(*index));
+            while (text.endsWith(u' '))
+                text.chop(1);
+            text = rufnummer::RewriteSlash(text);
+            if (!text.isEmpty() && !numbers.contains(text))
+                numbers << text;
+        }
+    }
+    return numbers;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class AdressTabelle;
+class FensterDoc;
 class FensterView;
 
 struct Rollenfeld
@@ -25,3 +26,7 @@ std::vector<rufnummer::Feld> ReadRoleFields(const std::vector<Rollenfeld>& field
                                             AdressTabelle& table);
 // The first non-empty value of the role; empty when none.
 QString FirstOfRole(const std::vector<rufnummer::Feld>& values, int role);
+
+// The numbers of the roles that the current record's secondary addresses hold, in the order of
+// their numbers, each with a slash form rewritten (no codes are put in front).
+QStringList SecondaryNumbers(FensterDoc& doc, const std::vector<int>& roles);

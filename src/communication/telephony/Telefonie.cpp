@@ -99,6 +99,12 @@ void OpenTelephoneDialog(FensterDoc* doc, const QString& number, int role, int g
         doc->RefindCurrentRecord(false);
         numbers = rufnummer::Numbers(ReadRoleFields(fields, *doc->Table()), {kPhone, kMobile},
                                      number, role, group);
+        for (const QString& secondary : SecondaryNumbers(*doc, {kPhone, kMobile})) {
+            if (!numbers.entries.contains(secondary))
+                numbers.entries << secondary;
+            if (numbers.current.isEmpty())
+                numbers.current = secondary;
+        }
     } else if (!number.isEmpty()) {
         numbers.entries << rufnummer::RewriteSlash(number);
         numbers.current = numbers.entries.first();
