@@ -7,22 +7,27 @@
 #include "communication/telephony/Rufnummer.h"
 #include "communication/telephony/TarifDaten.h"
 #include "communication/telephony/TelefonDialog.h"
+#include "communication/telephony/ZeitMeldung.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "platform/Settings.h"
 #include "platform/TelefonLeitung.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Telephony.h"
+#include "shell/commands/CommandRouter.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedModem.h"
 #include "support/app/AppFixture.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFile>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -228,3 +233,56 @@ TEST(Telefax, APictureBecomesAPageOfFaxWidthOnWhite)
 }
 
 } // namespace
+
+namespace {
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
+
+TEST_F(Telefonie, WithoutADeviceTheDesktopDials)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_FALSE(TelefonLeitung::Instance().IsOpen());
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("tel"), &catcher, "Open");
+    const QString digits = DialDigits(Shown(QStringLiteral("TELEFON")));
+    WhenShown<TelefonDialog>([&](TelefonDialog& dialog) {
+        dialog.OnDial();
+        static_cast<QDialog&>(dialog).reject();
+    });
+    ASSERT_TRUE(Trigger(command::Telephone));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("tel"));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls[0].toString(), QStringLiteral("tel:") + digits);
+    EXPECT_FALSE(CommandRouter::Instance().IsEnabled(command::Fax.id)) << "no fax without a line";
+}
+
+TEST(ZeitMeldung, ClosesByItselfOnlyAfterMoreThanASecond)
+{
+    ZeitMeldung quick(QMessageBox::Information, QStringLiteral("T"), QStringLiteral("x"),
+                      QMessageBox::Ok, 1300, 100);
+    QSignalSpy finished(&quick, &QMessageBox::finished);
+    quick.show();
+    ASSERT_TRUE(ScriptedModem::WaitFor([&] { return finished.count() == 1; }, 3000));
+    EXPECT_EQ(finished[0][0].toInt(), ZeitMeldung::TimedOut);
+
+    ZeitMeldung stays(QMessageBox::Information, QStringLiteral("T"), QStringLiteral("x"),
+                      QMessageBox::Ok, 1000, 100);
+    QSignalSpy open(&stays, &QMessageBox::finished);
+    stays.show();
+    ScriptedModem::WaitFor([] { return false; }, 1400);
+    EXPECT_EQ(open.count(), 0);
+    EXPECT_TRUE(stays.isVisible());
+}
+
+} // namespace
+
+#include "TelefonieTest.moc"

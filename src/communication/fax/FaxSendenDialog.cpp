@@ -4,6 +4,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "communication/fax/Telefax.h"
 #include "foundation/CommandAction.h"
+#include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/picture/PictureFormats.h"
@@ -11,6 +12,7 @@
 #include "foundation/progress/BusyState.h"
 #include "foundation/progress/LProgressDialog.h"
 #include "platform/FaxDatei.h"
+#include "platform/Scanner.h"
 #include "platform/Settings.h"
 #include "platform/TelefonLeitung.h"
 #include "platform/TempFolder.h"
@@ -243,6 +245,8 @@ void FaxSendenDialog::BuildMenus()
         });
     add(
         fax, c::FaxOpenTemplate, [this] { OnOpenTemplate(); }, [this] { return !m_sending; });
+    add(
+        fax, c::FaxScan, [this] { OnScan(); }, [this] { return !m_sending; });
     fax->addSeparator();
     add(
         fax, c::FaxPreview, [this] { OnPrint(true); }, printable);
@@ -458,6 +462,25 @@ void FaxSendenDialog::BuildRecentMenu()
         m_recent.push_back(m_faxMenu->addAction(QStringLiteral("&%1 %2").arg(n + 1).arg(path), this,
                                                 [this, path] { OnRecentTemplate(path); }));
     }
+}
+
+void FaxSendenDialog::OnScan()
+{
+    if (m_sending)
+        return;
+    SetView(0);
+    QImage scanned;
+    {
+        // Looking for the devices takes its time, so it happens only when asked for.
+        const LWaitCursor wait;
+        if (!scanner::Available()) {
+            ErrorFeedback(Refusal::NotPossible);
+            return;
+        }
+        scanned = scanner::Acquire(QString());
+    }
+    if (!scanned.isNull())
+        SetTemplate(scanned);
 }
 
 void FaxSendenDialog::OnPrint(bool preview)

@@ -62,6 +62,7 @@ private:
     void OnDelete();
     void OnOpenTemplate();
     void OnPrint(bool preview);
+    void OnScan();
     void AddRecentTemplate(const QString& path);
     void BuildRecentMenu();
     void OnRecentTemplate(const QString& path);

@@ -7,6 +7,8 @@ namespace command {
 
 inline constexpr Command FaxSend{18753, u"Se&nden", nullptr, "document-send"};
 inline constexpr Command FaxOpenTemplate{18754, u"&Faxvorlage öffnen...", nullptr, "document-open"};
+inline constexpr Command FaxScan{18758, u"Faxvorlage s&cannen oder von Kamera...", nullptr,
+                                 "scanner"};
 inline constexpr Command FaxPrint{57607, u"&Drucken", "Ctrl+P", "document-print"};
 inline constexpr Command FaxPreview{57609, u"&Vorschau", nullptr, "document-print-preview"};
 inline constexpr Command FaxPageSetup{57605, u"Seite e&inrichten..."};
