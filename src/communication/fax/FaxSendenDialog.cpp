@@ -3,6 +3,7 @@
 #include "addressfile/AdressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "communication/fax/Telefax.h"
+#include "communication/telephony/Ursachentext.h"
 #include "foundation/CommandAction.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
@@ -70,22 +71,6 @@ public:
 private:
     QImage m_image;
 };
-
-QString CauseText(int cause)
-{
-    switch (cause) {
-    case TelefonLeitung::Besetzt:
-        return text::StatusBusy;
-    case TelefonLeitung::KeineLeitung:
-        return text::StatusNoLine;
-    case TelefonLeitung::KeineAntwort:
-        return text::StatusNoAnswer;
-    case TelefonLeitung::Abgelehnt:
-        return text::StatusRejected;
-    default:
-        return text::StatusCallEnded;
-    }
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "communication/telephony/TelefonDialog.h"
 
 #include "communication/telephony/TarifDialog.h"
+#include "communication/telephony/Ursachentext.h"
 #include "foundation/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
@@ -30,24 +31,6 @@
 namespace {
 
 const QString kSection = QStringLiteral("Telefon");
-
-QString TextOfCause(int cause)
-{
-    switch (cause) {
-    case TelefonLeitung::Besetzt:
-        return text::StatusBusy;
-    case TelefonLeitung::KeineLeitung:
-        return text::StatusNoLine;
-    case TelefonLeitung::KeineAntwort:
-        return text::StatusNoAnswer;
-    case TelefonLeitung::Abgelehnt:
-        return text::StatusRejected;
-    case TelefonLeitung::Fehler:
-        return text::StatusLineFault;
-    default:
-        return text::StatusCallEnded;
-    }
-}
 
 bool HoldsTariffFiles(const QString& folder)
 {
@@ -266,7 +249,8 @@ void TelefonDialog::OnLineState()
 
 void TelefonDialog::OnCallEnded(int cause)
 {
-    SetStatus(TextOfCause(cause));
+    // A device that stops answering is a fault of the line, not of the call.
+    SetStatus(cause == TelefonLeitung::Fehler ? text::StatusLineFault.Str() : CauseText(cause));
     UpdateControls();
 }
 
