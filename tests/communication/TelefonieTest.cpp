@@ -6,6 +6,7 @@
 #include "communication/telephony/Rollenfelder.h"
 #include "communication/telephony/Rufnummer.h"
 #include "communication/telephony/TarifDaten.h"
+#include "communication/telephony/TarifDialog.h"
 #include "communication/telephony/TelefonDialog.h"
 #include "communication/telephony/ZeitMeldung.h"
 #include "foundation/controls/lists/LListCtrl.h"
@@ -14,6 +15,8 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Telephony.h"
+#include "shell/ProgramSettings.h"
+#include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedModem.h"
@@ -21,12 +24,14 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -139,6 +144,39 @@ TEST_F(Telefonie, ARecordsNumberIsDialledWithThePrefix)
     EXPECT_TRUE(Sent(expected.toLatin1())) << expected.toStdString();
     EXPECT_EQ(status, text::StatusConnected.Str());
     EXPECT_TRUE(ScriptedModem::WaitFor([&] { return Sent("ATH"); })) << "closing hangs up";
+}
+
+TEST_F(Telefonie, TheTariffComparisonDialsTheChosenProvidersCode)
+{
+    ASSERT_TRUE(StartWithLine(3));
+    const QString folder = Session::Current().ProgramFolder() + QStringLiteral("/Tarvelo");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& [name, content] : {std::pair{"Fern.txt", QByteArray("-1;-1;01011;4,9 ct\r\n")},
+                                        {"Anbieter.txt", QByteArray("01011;Sparfon\r\n")}}) {
+        QFile file(folder + u'/' + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    ProgramSettings::Current().location.areaCode = QStringLiteral("0221");
+    const QString number = Shown(QStringLiteral("TELEFON"));
+    WhenShown<TarifDialog>([&](TarifDialog& tariff) {
+        tariff.OnCompute();
+        ASSERT_EQ(tariff.ProviderList()->topLevelItemCount(), 1);
+        tariff.ProviderList()->topLevelItem(0)->setSelected(true);
+        static_cast<QDialog&>(tariff).accept();
+    });
+    WhenShown<TelefonDialog>([&](TelefonDialog& dialog) {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (button->text() == text::TariffButton.Str()) {
+                ASSERT_TRUE(button->isEnabled());
+                button->click();
+            }
+        }
+        static_cast<QDialog&>(dialog).reject();
+    });
+    ASSERT_TRUE(Trigger(command::Telephone));
+    const QByteArray expected = "ATD001011" + DialDigits(number).toLatin1() + ';';
+    EXPECT_TRUE(ScriptedModem::WaitFor([&] { return Sent(expected); })) << expected.constData();
 }
 
 TEST_F(Telefonie, TheTelephoneOffersTheNumbersOfTheSecondaryAddressesToo)
