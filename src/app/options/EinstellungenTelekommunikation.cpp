@@ -48,6 +48,7 @@ EinstellungenTelekommunikation::EinstellungenTelekommunikation(bool isdn, QWidge
     // The serial device of the modem or terminal adapter; the line opens at the start.
     m_device = new QLineEdit(Settings().String(u"Telefon", u"Geraet"), phone);
     m_device->setPlaceholderText(QStringLiteral("/dev/ttyACM0"));
+    m_device->setToolTip(text::LineDeviceTip);
     auto* phoneForm = new QFormLayout(phone);
     phoneForm->addRow(Label(text::TelephoneLine, m_telephone), m_telephone);
     phoneForm->addRow(Label(text::LineDevice, m_device), m_device);
