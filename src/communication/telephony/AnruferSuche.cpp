@@ -6,6 +6,7 @@
 #include "communication/telephony/Rollenfelder.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/progress/LongRun.h"
 #include "resources/texts/Telephony.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -50,7 +51,13 @@ std::optional<int> FindCallerIn(FensterDoc& doc, const QString& caller, const QS
     if (RecordRange::All(table->Table(), std::nullopt, range))
         return std::nullopt;
     std::optional<int> found;
+    // A large file takes seconds: the walk shows its progress and can be cancelled.
+    LongRun run(
+        {.title = text::CallCaption, .total = qint64(range.Count()), .parent = doc.Window()});
+    qint64 done = 0;
     for (std::uint32_t recNo : range) {
+        if (!run.Step(done++))
+            break;
         if (table->GoToRecNo(recNo) || table->Record().Deleted())
             continue;
         if (IsCaller(ReadRoleFields(fields, *table), wanted, ownArea)) {
