@@ -11,6 +11,8 @@
 #include "communication/internet/Homepage.h"
 #include "communication/internet/InternetBefehle.h"
 #include "communication/internet/SeitenVerknuepfung.h"
+#include "communication/telephony/TarifDialog.h"
+#include "communication/telephony/Telefonie.h"
 #include "exchange/ExchangeCommands.h"
 #include "filework/FileWork.h"
 #include "formats/PrintCommands.h"
@@ -30,6 +32,7 @@
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "platform/TelefonLeitung.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
 #include "search/FilterAssistentDialog.h"
@@ -142,8 +145,11 @@ bool CMainApp::InitInstance(const QStringList& files)
     if (!Anmeldung().Run())
         return false;
     settings.Load();
-    // This installation opens no ISDN line.
-    settings.UseOpenLines(false, false);
+    // The telephone line is the device of the setting; without one, dialling goes through the
+    // desktop and the fax is off for this run.
+    const QString device = store.String(u"Telefon", u"Geraet").trimmed();
+    const bool lineOpen = !device.isEmpty() && TelefonLeitung::Instance().Open(device);
+    settings.UseOpenLines(lineOpen, lineOpen);
     PrintSettings::SetCurrent(PrintSettings::Load(store, Session::Current().UserName()));
 
     InstallCommands();
@@ -229,6 +235,9 @@ void CMainApp::InstallCommands()
         auto* bar = doc.Window()->findChild<NebenadresseFenster*>();
         return bar ? bar->SelectedRoleText(role::Internet) : std::nullopt;
     });
+    telefonie::Install(m_commands);
+    TarifDialog::SetOptionsOpener(
+        [](QWidget* parent) { return Einstellungen::Run(parent, Einstellungen::Standort); });
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
     m_commands.Add(command::ManageFavourites,

@@ -3,6 +3,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "communication/SendEMail.h"
+#include "communication/fax/Telefax.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/filedialogs/LPictureFileDialog.h"
@@ -396,6 +397,10 @@ void BildDoc::InstallCommands()
                    {.run = [=] { send(false); }, .enabled = stored, .needs = Right::Export});
     m_commands.Add(c::SendPictureZip,
                    {.run = [=] { send(true); }, .enabled = stored, .needs = Right::Export});
+    m_commands.Add(c::FaxPicture,
+                   {.run = [this] { telefax::FaxPicture(m_picture.Image(), Window()); },
+                    .enabled = image,
+                    .needs = Right::Export});
     m_commands.Add(c::PicturePrint,
                    {.run = [this] { OnPrint(1, false); }, .enabled = image, .needs = Right::Print});
     m_commands.Add(c::PicturePoster,

@@ -605,8 +605,8 @@ TEST_F(TableView, AProtectedMaskHidesAndGuardsItsFieldsInTheTable)
     EXPECT_TRUE(Grid().StoreCell(1, ColumnTitled(QStringLiteral("PLZ")), QStringLiteral("01067")));
 }
 
-// The cell menu of a telephone column offers dialling as the telephony's command: greyed while
-// nothing handles it, and run on the menu's cell once something does.
+// The cell menu of a telephone column offers dialling as the telephony's command, run on the
+// menu's cell.
 TEST_F(TableView, ATelephoneCellOffersTheTelephonysCommandOnItsNumber)
 {
     ASSERT_TRUE(Start({WriteSample(10)}));
@@ -636,7 +636,7 @@ TEST_F(TableView, ATelephoneCellOffersTheTelephonysCommandOnItsNumber)
         QAction* dial = entry(menu);
         ASSERT_NE(dial, nullptr);
         offered = true;
-        EXPECT_FALSE(dial->isEnabled());
+        EXPECT_TRUE(dial->isEnabled()) << "the telephony handles it";
         const QList<QAction*> items = menu.actions();
         EXPECT_EQ(std::count_if(items.begin(), items.end(),
                                 [](const QAction* item) { return item->isSeparator(); }),

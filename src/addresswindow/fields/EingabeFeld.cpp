@@ -10,8 +10,10 @@
 #include "foundation/controls/StorableText.h"
 #include "foundation/dialogs/KalenderDialog.h"
 #include "foundation/progress/BusyState.h"
+#include "resources/commands/Application.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/Session.h"
+#include "shell/commands/CommandRouter.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -63,6 +65,8 @@ bool IsWindowKey(const QKeyEvent& key)
 }
 
 } // namespace
+
+EingabeFeld* EingabeFeld::s_menuField = nullptr;
 
 EingabeFeld::EingabeFeld(const MaskObject& object, int index, bool readOnly, QWidget* parent)
     : QWidget(parent)
@@ -223,6 +227,17 @@ bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
         }
         if ((m_role == role::EMail || m_role == role::Internet) && OpenLink())
             return true;
+        // A telephone or mobile number is dialled, a fax number faxed to, by the telephony.
+        if ((m_role == role::Phone || m_role == role::Mobile || m_role == role::Fax) &&
+            !Text().trimmed().isEmpty()) {
+            const int id = m_role == role::Fax ? command::Fax.id : command::Telephone.id;
+            if (CommandRouter::Instance().IsEnabled(id)) {
+                s_menuField = this;
+                CommandRouter::Instance().Trigger(id);
+                s_menuField = nullptr;
+                return true;
+            }
+        }
         break;
     default:
         break;
@@ -390,16 +405,20 @@ void EingabeFeld::ShowContextMenu(const QPoint& at)
     all->setEnabled(!text.isEmpty());
     QAction* link = nullptr;
     QAction* calendar = nullptr;
+    QAction* dial = nullptr;
     if (m_dateField) {
         menu.addSeparator();
         calendar = menu.addAction(text::FieldCalendar.Str());
         calendar->setEnabled(mayChange);
     } else if (m_role == role::Phone || m_role == role::Mobile || m_role == role::Fax) {
-        // Dialling and faxing are done by the communication windows; without them the entry
+        // Dialling and faxing are the telephony's commands 18034 and 18035: run from here they
+        // take the number of this field (MenuField). While nothing handles them, the entry
         // stays greyed.
         menu.addSeparator();
-        menu.addAction(m_role == role::Fax ? text::FieldSendFax.Str() : text::FieldPhone.Str())
-            ->setEnabled(false);
+        const int id = m_role == role::Fax ? command::Fax.id : command::Telephone.id;
+        dial =
+            menu.addAction(m_role == role::Fax ? text::FieldSendFax.Str() : text::FieldPhone.Str());
+        dial->setEnabled(!text.trimmed().isEmpty() && CommandRouter::Instance().IsEnabled(id));
     } else if (m_role == role::EMail || m_role == role::Internet) {
         menu.addSeparator();
         link = menu.addAction(m_role == role::EMail ? text::FieldSendMail.Str()
@@ -409,6 +428,13 @@ void EingabeFeld::ShowContextMenu(const QPoint& at)
     QAction* chosen = menu.exec(at);
     if (!chosen)
         return;
+    if (chosen == dial) {
+        s_menuField = this;
+        CommandRouter::Instance().Trigger(m_role == role::Fax ? command::Fax.id
+                                                              : command::Telephone.id);
+        s_menuField = nullptr;
+        return;
+    }
     if (chosen == undo) {
         if (m_line) {
             m_line->undo();

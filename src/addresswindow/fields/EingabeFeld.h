@@ -32,6 +32,9 @@ public:
     int Card() const { return m_card; }
     int Role() const { return m_role; }
     int Group() const { return m_group; }
+    // The field whose context menu or double click runs the command being triggered; none
+    // otherwise.
+    static EingabeFeld* MenuField() { return s_menuField; }
     QString FieldName() const { return m_fieldName; }
     bool IsVisibleInMask() const { return m_visible; }
     bool IsQuickSearch() const { return m_quickSearch; }
@@ -98,6 +101,7 @@ private:
     void PickDate();
 
 private:
+    static EingabeFeld* s_menuField;
     int m_index;
     int m_card;
     int m_role;

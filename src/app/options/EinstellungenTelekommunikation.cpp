@@ -1,5 +1,6 @@
 #include "app/options/EinstellungenTelekommunikation.h"
 
+#include "platform/Settings.h"
 #include "resources/texts/Options.h"
 #include "shell/ProgramSettings.h"
 
@@ -8,6 +9,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,8 +45,13 @@ EinstellungenTelekommunikation::EinstellungenTelekommunikation(bool isdn, QWidge
     m_search->setChecked(s.telephoneSearch && s.telephoneManager);
     m_sound->setChecked(s.callSound);
     SelectStored(*m_telephone, s.telephoneLine);
+    // The serial device of the modem or terminal adapter; the line opens at the start.
+    m_device = new QLineEdit(Settings().String(u"Telefon", u"Geraet"), phone);
+    m_device->setPlaceholderText(QStringLiteral("/dev/ttyACM0"));
+    m_device->setToolTip(text::LineDeviceTip);
     auto* phoneForm = new QFormLayout(phone);
     phoneForm->addRow(Label(text::TelephoneLine, m_telephone), m_telephone);
+    phoneForm->addRow(Label(text::LineDevice, m_device), m_device);
     phoneForm->addRow(m_manager);
     phoneForm->addRow(m_search);
     phoneForm->addRow(m_sound);
@@ -106,4 +113,5 @@ void EinstellungenTelekommunikation::Store()
     s.telephoneSearch = m_search->isChecked();
     s.callSound = m_sound->isChecked();
     s.faxResolution = m_resolution->currentIndex();
+    Settings().SetValue(u"Telefon", u"Geraet", m_device->text().trimmed());
 }

@@ -5,6 +5,7 @@
 #include "app/options/EinstellungenSeite.h"
 
 class QCheckBox;
+class QLineEdit;
 class QComboBox;
 
 class EinstellungenTelekommunikation : public EinstellungenSeite
@@ -27,4 +28,5 @@ private:
 
     QComboBox *m_telephone, *m_fax, *m_resolution;
     QCheckBox *m_manager, *m_search, *m_sound;
+    QLineEdit* m_device;
 };

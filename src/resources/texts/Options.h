@@ -73,6 +73,10 @@ inline constexpr Text ReminderSound{0, u"&Sound abspielen"};
 // Telecommunication
 inline constexpr Text TelephoneGroup{0, u"Telefon"};
 inline constexpr Text TelephoneLine{0, u"&Anschluss:"};
+inline constexpr Text LineDevice{0, u"&Gerät:"};
+inline constexpr Text LineDeviceTip{
+    0, u"Die serielle Schnittstelle des Modems oder ISDN-Adapters; sie wird beim nächsten "
+       u"Programmstart geöffnet."};
 inline constexpr Text LineNone{0, u"Kein"};
 inline constexpr Text LineModem{0, u"Modem - TAPI"};
 inline constexpr Text LineIsdn{12476, u"ISDN - CAPI"};

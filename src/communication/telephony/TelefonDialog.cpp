@@ -1,0 +1,291 @@
+#include "communication/telephony/TelefonDialog.h"
+
+#include "communication/telephony/TarifDialog.h"
+#include "communication/telephony/Ursachentext.h"
+#include "foundation/Messages.h"
+#include "platform/Paths.h"
+#include "platform/Settings.h"
+#include "platform/Sound.h"
+#include "platform/TelefonLeitung.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Telephony.h"
+#include "shell/ProgramSettings.h"
+#include "shell/Session.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStatusBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSection = QStringLiteral("Telefon");
+
+bool HoldsTariffFiles(const QString& folder)
+{
+    return !folder.isEmpty() &&
+           QFileInfo::exists(paths::Resolve(folder + QStringLiteral("/Fern.txt"))) &&
+           QFileInfo::exists(paths::Resolve(folder + QStringLiteral("/Anbieter.txt")));
+}
+
+bool LineBusy()
+{
+    const auto state = TelefonLeitung::Instance().State();
+    return state == TelefonLeitung::Zustand::Waehlt ||
+           state == TelefonLeitung::Zustand::Verbunden ||
+           state == TelefonLeitung::Zustand::Auflegen;
+}
+
+} // namespace
+
+QString TelefonDialog::TariffFolder()
+{
+    Settings settings;
+    const QString stored = settings.String(u"Tarvelo", u"FileDir");
+    if (HoldsTariffFiles(stored))
+        return stored;
+    const QString shipped = Session::Current().ProgramFolder() + QStringLiteral("/Tarvelo");
+    if (HoldsTariffFiles(shipped)) {
+        settings.SetValue(u"Tarvelo", u"FileDir", shipped);
+        return shipped;
+    }
+    return {};
+}
+
+TelefonDialog::TelefonDialog(const rufnummer::Auswahl& numbers, const QString& tariffFolder,
+                             QWidget* parent)
+    : LDialog(parent)
+    , m_tariffFolder(tariffFolder)
+{
+    setWindowTitle(text::TelephoneTitle);
+    m_number = new QComboBox(this);
+    m_number->setEditable(true);
+    m_number->addItems(numbers.entries);
+    m_number->setEditText(numbers.current);
+    m_number->setMinimumContentsLength(24);
+    auto* numberLabel = new QLabel(text::TelephoneNumber, this);
+    numberLabel->setBuddy(m_number);
+
+    auto* pad = new QGridLayout;
+    const QString keys[12] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                              QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                              QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
+                              QStringLiteral("*"), QStringLiteral("0"), QStringLiteral("#")};
+    for (int i = 0; i < 12; ++i) {
+        auto* key = new QPushButton(keys[i], this);
+        key->setAutoDefault(false);
+        key->setFixedSize(44, 32);
+        key->setObjectName(QStringLiteral("Taste") + keys[i]);
+        if (keys[i] == u'*' || keys[i] == u'#')
+            key->setEnabled(false);
+        else
+            connect(key, &QPushButton::clicked, this, [this, d = keys[i].toInt()] { OnDigit(d); });
+        pad->addWidget(key, i / 3, i % 3);
+    }
+
+    Settings settings;
+    m_usePrefix = new QCheckBox(text::UsePrefix, this);
+    m_usePrefix->setChecked(settings.Int(kSection, u"Amtsvorwahl", 0) != 0);
+    m_prefix =
+        new QLineEdit(settings.String(kSection, u"AmtsvorwahlNummer", QStringLiteral("0")), this);
+    m_prefix->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,8}")), this));
+    m_prefix->setMaximumWidth(80);
+    connect(m_usePrefix, &QCheckBox::toggled, this, &TelefonDialog::OnUsePrefix);
+
+    m_dial =
+        new QPushButton(QIcon::fromTheme(QStringLiteral("call-start")), text::DialButton, this);
+    m_dial->setDefault(true);
+    m_hangUp =
+        new QPushButton(QIcon::fromTheme(QStringLiteral("call-stop")), text::HangUpButton, this);
+    auto* close = new QPushButton(text::CloseButton, this);
+    m_tariff = new QPushButton(text::TariffButton, this);
+    for (QPushButton* button : {m_hangUp, close, m_tariff})
+        button->setAutoDefault(false);
+    connect(m_dial, &QPushButton::clicked, this, &TelefonDialog::OnDial);
+    connect(m_hangUp, &QPushButton::clicked, this, &TelefonDialog::OnHangUp);
+    connect(close, &QPushButton::clicked, this, &TelefonDialog::reject);
+    connect(m_tariff, &QPushButton::clicked, this, &TelefonDialog::OnTariffComparison);
+    m_tariff->setEnabled(!m_tariffFolder.isEmpty());
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(QIcon::fromTheme(QStringLiteral("call-start")).pixmap(48, 48));
+    icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(numberLabel);
+    left->addWidget(m_number);
+    auto* padRow = new QHBoxLayout;
+    padRow->addLayout(pad);
+    padRow->addWidget(icon, 1);
+    left->addLayout(padRow);
+    auto* prefixRow = new QHBoxLayout;
+    prefixRow->addWidget(m_usePrefix);
+    prefixRow->addWidget(m_prefix);
+    prefixRow->addStretch(1);
+    left->addLayout(prefixRow);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {m_dial, m_hangUp, close})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    buttons->addWidget(m_tariff);
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addSpacing(12);
+    body->addLayout(buttons);
+    m_status = new QStatusBar(this);
+    m_status->setSizeGripEnabled(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addWidget(m_status);
+    layout->setContentsMargins(11, 11, 11, 0);
+
+    TelefonLeitung& line = TelefonLeitung::Instance();
+    connect(&line, &TelefonLeitung::StateChanged, this, &TelefonDialog::OnLineState);
+    connect(&line, &TelefonLeitung::CallEnded, this, &TelefonDialog::OnCallEnded);
+    connect(m_number, &QComboBox::editTextChanged, this, [this] { ScheduleUpdate(); });
+    m_number->setFocus();
+}
+
+TelefonDialog::~TelefonDialog()
+{
+    Settings settings;
+    settings.SetValue(kSection, u"Amtsvorwahl", m_usePrefix->isChecked() ? 1 : 0);
+    settings.SetValue(kSection, u"AmtsvorwahlNummer", m_prefix->text());
+}
+
+QString TelefonDialog::StatusText() const
+{
+    return m_status->currentMessage();
+}
+
+void TelefonDialog::SetStatus(const QString& text)
+{
+    m_status->showMessage(text);
+}
+
+QString TelefonDialog::DialString() const
+{
+    const QString digits = rufnummer::DialDigits(m_number->currentText());
+    if (digits.isEmpty())
+        return {};
+    if (m_usePrefix->isChecked() && !m_prefix->text().isEmpty())
+        return m_prefix->text() + digits;
+    return digits;
+}
+
+void TelefonDialog::OnDial()
+{
+    OnHangUp();
+    const QString digits = DialString();
+    if (digits.isEmpty()) {
+        ShowMessageById(text::NoPhoneNumber);
+        m_number->setFocus();
+        return;
+    }
+    SetStatus({});
+    TelefonLeitung& line = TelefonLeitung::Instance();
+    if (line.IsOpen()) {
+        SetStatus(line.Dial(digits) ? text::StatusWaiting : text::StatusNoConnection);
+    } else {
+        // Without a line device the desktop's telephone program dials.
+        m_desktopCall = QDesktopServices::openUrl(QUrl(QStringLiteral("tel:") + digits));
+        SetStatus(m_desktopCall ? text::StatusDialling : text::StatusNoConnection);
+    }
+    UpdateControls();
+}
+
+void TelefonDialog::OnHangUp()
+{
+    TelefonLeitung::Instance().HangUp();
+}
+
+void TelefonDialog::reject()
+{
+    OnHangUp();
+    LDialog::reject();
+}
+
+void TelefonDialog::OnDigit(int digit)
+{
+    m_number->setEditText(m_number->currentText() + QString::number(digit));
+    const QString tone = paths::Resolve(Session::Current().ProgramFolder() +
+                                        QStringLiteral("/MULTIMEDIA/KEY_%1.WAV").arg(digit));
+    if (QFileInfo::exists(tone))
+        sound::PlayFile(tone);
+}
+
+void TelefonDialog::OnUsePrefix()
+{
+    if (m_usePrefix->isChecked() && m_prefix->text().isEmpty())
+        m_prefix->setText(QStringLiteral("0"));
+}
+
+void TelefonDialog::OnLineState()
+{
+    switch (TelefonLeitung::Instance().State()) {
+    case TelefonLeitung::Zustand::Verbunden:
+        SetStatus(text::StatusConnected);
+        break;
+    case TelefonLeitung::Zustand::Auflegen:
+        SetStatus(text::StatusHangingUp);
+        break;
+    default:
+        break;
+    }
+    UpdateControls();
+}
+
+void TelefonDialog::OnCallEnded(int cause)
+{
+    // A device that stops answering is a fault of the line, not of the call.
+    SetStatus(cause == TelefonLeitung::Fehler ? text::StatusLineFault.Str() : CauseText(cause));
+    UpdateControls();
+}
+
+void TelefonDialog::UpdateControls()
+{
+    m_dial->setEnabled(!m_number->currentText().trimmed().isEmpty() && !LineBusy());
+    m_hangUp->setEnabled(LineBusy());
+}
+
+void TelefonDialog::OnTariffComparison()
+{
+    if (m_tariffFolder.isEmpty()) {
+        ShowMessageById(text::NotInstalledProperly, Buttons::Ok, Icon::Error);
+        return;
+    }
+    ProgramSettings& settings = ProgramSettings::Current();
+    if (settings.location.areaCode.trimmed().isEmpty()) {
+        if (ShowMessageById(text::NoLocationAreaCode, Buttons::YesNo, Icon::Question) !=
+            Answer::Yes)
+            return;
+        if (!TarifDialog::AskLocation(this))
+            return;
+        if (settings.location.areaCode.trimmed().isEmpty()) {
+            ShowMessageById(text::LocationAreaCodeMissing);
+            return;
+        }
+    }
+    TarifDialog tariff(this);
+    const auto noBlanks = [](QString s) { return s.remove(u' '); };
+    tariff.SetOwn(QStringLiteral("0049"), noBlanks(settings.location.areaCode),
+                  noBlanks(settings.location.telephone));
+    tariff.SetDestination(m_number->currentText());
+    tariff.SetRateList(m_tariffFolder + QStringLiteral("/Fern.txt"));
+    if (tariff.exec() != QDialog::Accepted)
+        return;
+    m_number->setEditText(tariff.DialString());
+    OnDial();
+}

@@ -1,0 +1,57 @@
+// The telephone: the numbers of the current record to choose from, a dial pad, the outside-line
+// prefix, dialling and hanging up over the telephone line (or, without a line device, through
+// the desktop's telephone program), a status line and the tariff comparison.
+#pragma once
+
+#include "communication/telephony/Rufnummer.h"
+#include "foundation/dialogs/LDialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+
+class TelefonDialog : public LDialog
+{
+    Q_OBJECT
+
+public:
+    // The numbers offered and the one shown first; the tariff folder, empty when none.
+    TelefonDialog(const rufnummer::Auswahl& numbers, const QString& tariffFolder, QWidget* parent);
+    ~TelefonDialog() override;
+
+    // The dialled digits with the prefix, as OnDial sends them.
+    QString DialString() const;
+    QComboBox* NumberBox() const { return m_number; }
+    QString StatusText() const;
+
+    void OnDial();
+    void OnHangUp();
+
+    // The folder of the tariff files: the stored one, else "Tarvelo" in the program folder,
+    // when it holds both files; empty otherwise.
+    static QString TariffFolder();
+
+protected:
+    void UpdateControls() override;
+    void reject() override;
+
+private:
+    void OnDigit(int digit);
+    void OnUsePrefix();
+    void OnTariffComparison();
+    void OnLineState();
+    void OnCallEnded(int cause);
+    void SetStatus(const QString& text);
+
+    QComboBox* m_number;
+    QCheckBox* m_usePrefix;
+    QLineEdit* m_prefix;
+    QPushButton* m_dial;
+    QPushButton* m_hangUp;
+    QPushButton* m_tariff;
+    QStatusBar* m_status;
+    QString m_tariffFolder;
+    bool m_desktopCall = false;
+};

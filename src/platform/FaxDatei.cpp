@@ -1,0 +1,137 @@
+#include "platform/FaxDatei.h"
+
+#include <QFile>
+
+#include <tiffio.h>
+
+namespace {
+
+struct TiffCloser
+{
+    void operator()(TIFF* tif) const { TIFFClose(tif); }
+};
+using Tiff = std::unique_ptr<TIFF, TiffCloser>;
+
+Tiff OpenTiff(const QString& path, const char* mode)
+{
+    // Warnings of the library would go to the terminal; the caller reports failures itself.
+    TIFFSetWarningHandler(nullptr);
+    TIFFSetErrorHandler(nullptr);
+    return Tiff(TIFFOpen(QFile::encodeName(path).constData(), mode));
+}
+
+// One line of dots, black as 1, the first dot in the highest bit.
+std::vector<unsigned char> Line(const QImage& mono, int y, uint black)
+{
+    std::vector<unsigned char> line(FaxDatei::kWidth / 8, 0);
+    const uchar* bits = mono.constScanLine(y);
+    for (int x = 0; x < FaxDatei::kWidth; ++x) {
+        const bool set = (bits[x >> 3] >> (7 - (x & 7))) & 1;
+        if (uint(set) == black)
+            line[std::size_t(x >> 3)] |= uchar(0x80 >> (x & 7));
+    }
+    return line;
+}
+
+} // namespace
+
+namespace FaxDatei {
+
+bool Write(const std::vector<QImage>& pages, bool fine, const QString& path)
+{
+    Tiff tif = OpenTiff(path, "w");
+    if (!tif || pages.empty())
+        return false;
+    const auto count = uint16_t(pages.size());
+    for (uint16_t n = 0; n < count; ++n) {
+        const QImage& page = pages[n];
+        if (page.width() != kWidth || page.height() < 1)
+            return false;
+        const QImage mono =
+            page.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::DiffuseDither);
+        // Which of the two colours is black.
+        const uint black = mono.colorTable().size() == 2 && qGray(mono.colorTable()[1]) < 128;
+        const int step = fine ? 1 : 2;
+        const auto rows = uint32_t((mono.height() + step - 1) / step);
+        TIFF* t = tif.get();
+        TIFFSetField(t, TIFFTAG_SUBFILETYPE, FILETYPE_PAGE);
+        TIFFSetField(t, TIFFTAG_IMAGEWIDTH, uint32_t(kWidth));
+        TIFFSetField(t, TIFFTAG_IMAGELENGTH, rows);
+        TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, uint16_t(1));
+        TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, uint16_t(1));
+        TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX3);
+        TIFFSetField(t, TIFFTAG_GROUP3OPTIONS, uint32_t(0));
+        TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE);
+        TIFFSetField(t, TIFFTAG_FILLORDER, FILLORDER_LSB2MSB);
+        TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, rows);
+        TIFFSetField(t, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+        TIFFSetField(t, TIFFTAG_XRESOLUTION, 204.0f);
+        TIFFSetField(t, TIFFTAG_YRESOLUTION, fine ? 196.0f : 98.0f);
+        TIFFSetField(t, TIFFTAG_PAGENUMBER, n, count);
+        uint32_t row = 0;
+        for (int y = 0; y < mono.height(); y += step) {
+            std::vector<unsigned char> line = Line(mono, y, black);
+            if (TIFFWriteScanline(t, line.data(), row++, 0) < 0)
+                return false;
+        }
+        if (!TIFFWriteDirectory(t))
+            return false;
+    }
+    tif.reset();
+    return QFile(path).size() > 0;
+}
+
+std::vector<QByteArray> ReadPages(const QString& path)
+{
+    std::vector<QByteArray> pages;
+    Tiff tif = OpenTiff(path, "r");
+    if (!tif)
+        return pages;
+    do {
+        uint16_t compression = 0;
+        uint32_t width = 0;
+        TIFFGetField(tif.get(), TIFFTAG_COMPRESSION, &compression);
+        TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width);
+        if (compression != COMPRESSION_CCITTFAX3 || width != uint32_t(kWidth))
+            return {};
+        QByteArray page;
+        const tstrip_t strips = TIFFNumberOfStrips(tif.get());
+        for (tstrip_t s = 0; s < strips; ++s) {
+            const tmsize_t size = TIFFRawStripSize(tif.get(), s);
+            if (size <= 0)
+                return {};
+            QByteArray strip(qsizetype(size), '\0');
+            if (TIFFReadRawStrip(tif.get(), s, strip.data(), size) < 0)
+                return {};
+            page += strip;
+        }
+        pages.push_back(page);
+    } while (TIFFReadDirectory(tif.get()));
+    return pages;
+}
+
+std::vector<QImage> ReadImages(const QString& path)
+{
+    std::vector<QImage> images;
+    Tiff tif = OpenTiff(path, "r");
+    if (!tif)
+        return images;
+    do {
+        uint32_t width = 0, height = 0;
+        TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width);
+        TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height);
+        if (width != uint32_t(kWidth) || height == 0 || height > 100000)
+            return {};
+        QImage image(int(width), int(height), QImage::Format_Mono);
+        image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        for (uint32_t y = 0; y < height; ++y) {
+            if (TIFFReadScanline(tif.get(), image.scanLine(int(y)), y, 0) < 0)
+                return {};
+        }
+        images.push_back(image);
+    } while (TIFFReadDirectory(tif.get()));
+    return images;
+}
+
+} // namespace FaxDatei

@@ -1,0 +1,326 @@
+#include "addressfile/AdressTabelle.h"
+#include "addresswindow/FensterDoc.h"
+#include "communication/fax/FaxSendenDialog.h"
+#include "communication/fax/FaxnummernDialog.h"
+#include "communication/fax/Telefax.h"
+#include "communication/telephony/Rollenfelder.h"
+#include "communication/telephony/Rufnummer.h"
+#include "communication/telephony/TarifDaten.h"
+#include "communication/telephony/TarifDialog.h"
+#include "communication/telephony/TelefonDialog.h"
+#include "communication/telephony/ZeitMeldung.h"
+#include "foundation/controls/lists/LListCtrl.h"
+#include "platform/Settings.h"
+#include "platform/TelefonLeitung.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/texts/Telephony.h"
+#include "shell/ProgramSettings.h"
+#include "shell/Session.h"
+#include "shell/commands/CommandRouter.h"
+#include "support/ModalDriver.h"
+#include "support/ScriptedModem.h"
+#include "support/app/AppFixture.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rufnummer::DialDigits;
+
+TEST(Rufnummer, DialledDigits)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("+49 (0211) 4711"), QStringLiteral("00492114711")},
+        {QStringLiteral("0049 (0211) 4711"), QStringLiteral("00492114711")},
+        {QStringLiteral("+39 06 12345"), QStringLiteral("00390612345")},
+        {QStringLiteral("(0211) 47-11"), QStringLiteral("02114711")},
+        {QStringLiteral("12/34"), QStringLiteral("1234")},
+        {QStringLiteral("*#"), QString()},
+    };
+    for (const auto& [number, digits] : cases)
+        EXPECT_EQ(DialDigits(number), digits) << number.toStdString();
+    EXPECT_EQ(rufnummer::NationalDigits(QStringLiteral("+492114711")), QStringLiteral("02114711"));
+}
+
+TEST(Rufnummer, ARecordOffersItsNumbersComposedAndEachOnce)
+{
+    const std::vector<rufnummer::Feld> fields = {
+        {17, 0, QStringLiteral("0049")},    {18, 0, QStringLiteral("12")},
+        {19, 0, QStringLiteral("34")},      {20, 0, QStringLiteral("0171 99")},
+        {19, 1, QStringLiteral("12/34")},   {19, 1, QStringLiteral("(12) 3")},
+        {19, 1, QStringLiteral("(12) 34")},
+    };
+    const rufnummer::Auswahl numbers = rufnummer::Numbers(fields, {19, 20}, {}, -1, -1);
+    EXPECT_EQ(numbers.entries,
+              QStringList({QStringLiteral("0049 (12) 34"), QStringLiteral("0171 99"),
+                           QStringLiteral("(12) 34"), QStringLiteral("(12) 3")}))
+        << "a number that begins another is listed too; equal ones once";
+    EXPECT_EQ(numbers.current, QStringLiteral("0049 (12) 34"));
+    EXPECT_EQ(rufnummer::Numbers(fields, {19}, QStringLiteral("(5) 6"), 19, 0).current,
+              QStringLiteral("(5) 6"))
+        << "never a second area code";
+}
+
+TEST(Tarif, ProvidersByDayAndHour)
+{
+    QTemporaryDir folder;
+    const auto write = [&](const char* name, const QByteArray& content) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    write("Fern.txt", "0043;Oesterreich.txt\r\n1;-1;01011;4,9 ct\r\n-1;-1;01088;7 ct\r\n");
+    write("Oesterreich.txt", "2;10;01013;12 ct\r\n");
+    write("Anbieter.txt", "01011;Erster\r\n01088;Zweiter\r\n01013;Dritter\r\n");
+    const QString list = folder.filePath(QStringLiteral("Fern.txt"));
+    ASSERT_EQ(tarif::ReadCountries(list).size(), 1u);
+    EXPECT_EQ(tarif::ReadCountries(list)[0].name, QStringLiteral("Oesterreich"));
+    const QDate monday(2026, 12, 28), sunday(2026, 12, 27);
+    const auto home = tarif::Providers(list, QStringLiteral("0049"), monday, 3);
+    ASSERT_TRUE(home);
+    ASSERT_EQ(home->size(), 2u);
+    EXPECT_EQ((*home)[0].info, QStringLiteral("4,9 ct"));
+    EXPECT_EQ(tarif::Providers(list, QStringLiteral("0049"), sunday, 3)->size(), 1u);
+    EXPECT_EQ(tarif::Providers(list, QStringLiteral("0043"), sunday, 10)->at(0).name,
+              QStringLiteral("Dritter"));
+    QFile::remove(folder.filePath(QStringLiteral("Anbieter.txt")));
+    EXPECT_FALSE(tarif::Providers(list, QStringLiteral("0049"), monday, 3));
+}
+
+class Telefonie : public AppFixture
+{
+protected:
+    bool StartWithLine(int records)
+    {
+        Settings settings;
+        settings.SetValue(u"Telefon", u"Geraet", modem.Device());
+        settings.SetValue(u"Telefon", u"Amtsvorwahl", 1);
+        settings.SetValue(u"Telefon", u"AmtsvorwahlNummer", QStringLiteral("0"));
+        settings.Sync();
+        return Start({WriteSample(records)});
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        TelefonLeitung::Instance().Close();
+    }
+    bool Sent(const QByteArray& command) const
+    {
+        const auto& list = modem.Commands();
+        return std::find(list.begin(), list.end(), command) != list.end();
+    }
+
+    ScriptedModem modem;
+};
+
+TEST_F(Telefonie, ARecordsNumberIsDialledWithThePrefix)
+{
+    ASSERT_TRUE(StartWithLine(3));
+    const QString expected =
+        QStringLiteral("ATD0") + DialDigits(Shown(QStringLiteral("TELEFON"))) + u';';
+    QString status;
+    WhenShown<TelefonDialog>([&](TelefonDialog& dialog) {
+        dialog.OnDial();
+        ScriptedModem::WaitFor([] {
+            return TelefonLeitung::Instance().State() == TelefonLeitung::Zustand::Verbunden;
+        });
+        status = dialog.StatusText();
+        static_cast<QDialog&>(dialog).reject();
+    });
+    ASSERT_TRUE(Trigger(command::Telephone));
+    EXPECT_TRUE(Sent(expected.toLatin1())) << expected.toStdString();
+    EXPECT_EQ(status, text::StatusConnected.Str());
+    EXPECT_TRUE(ScriptedModem::WaitFor([&] { return Sent("ATH"); })) << "closing hangs up";
+}
+
+TEST_F(Telefonie, TheTariffComparisonDialsTheChosenProvidersCode)
+{
+    ASSERT_TRUE(StartWithLine(3));
+    const QString folder = Session::Current().ProgramFolder() + QStringLiteral("/Tarvelo");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& [name, content] : {std::pair{"Fern.txt", QByteArray("-1;-1;01011;4,9 ct\r\n")},
+                                        {"Anbieter.txt", QByteArray("01011;Sparfon\r\n")}}) {
+        QFile file(folder + u'/' + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    ProgramSettings::Current().location.areaCode = QStringLiteral("0221");
+    const QString number = Shown(QStringLiteral("TELEFON"));
+    WhenShown<TarifDialog>([&](TarifDialog& tariff) {
+        tariff.OnCompute();
+        ASSERT_EQ(tariff.ProviderList()->topLevelItemCount(), 1);
+        tariff.ProviderList()->topLevelItem(0)->setSelected(true);
+        static_cast<QDialog&>(tariff).accept();
+    });
+    WhenShown<TelefonDialog>([&](TelefonDialog& dialog) {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (button->text() == text::TariffButton.Str()) {
+                ASSERT_TRUE(button->isEnabled());
+                button->click();
+            }
+        }
+        static_cast<QDialog&>(dialog).reject();
+    });
+    ASSERT_TRUE(Trigger(command::Telephone));
+    const QByteArray expected = "ATD001011" + DialDigits(number).toLatin1() + ';';
+    EXPECT_TRUE(ScriptedModem::WaitFor([&] { return Sent(expected); })) << expected.constData();
+}
+
+TEST_F(Telefonie, TheTelephoneOffersTheNumbersOfTheSecondaryAddressesToo)
+{
+    ASSERT_TRUE(StartWithLine(20));
+    QStringList secondary;
+    for (int n = 0; n < 20 && secondary.isEmpty(); ++n) {
+        n == 0 ? Doc().OnFirstRecord() : Doc().OnNextRecord();
+        secondary = SecondaryNumbers(Doc(), {19});
+    }
+    ASSERT_FALSE(secondary.isEmpty());
+    QStringList offered;
+    WhenShown<TelefonDialog>([&](TelefonDialog& dialog) {
+        for (int i = 0; i < dialog.NumberBox()->count(); ++i)
+            offered << dialog.NumberBox()->itemText(i);
+        static_cast<QDialog&>(dialog).reject();
+    });
+    ASSERT_TRUE(Trigger(command::Telephone));
+    EXPECT_TRUE(offered.contains(Shown(QStringLiteral("TELEFON"))));
+    for (const QString& number : secondary)
+        EXPECT_TRUE(offered.contains(number)) << number.toStdString();
+}
+
+TEST_F(Telefonie, ARingFindsTheCallersRecord)
+{
+    ASSERT_TRUE(StartWithLine(3));
+    Doc().OnLastRecord();
+    const int wanted = Doc().CurrentNumber();
+    const QString number = DialDigits(Shown(QStringLiteral("TELEFON")));
+    Doc().OnFirstRecord();
+    ASSERT_NE(Doc().CurrentNumber(), wanted);
+    modem.Push({"RING", "NMBR = " + number.toLatin1()});
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(ScriptedModem::WaitFor([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QStringLiteral("Anruf") && widget->isVisible())
+                box = qobject_cast<QMessageBox*>(widget);
+        return box != nullptr;
+    }));
+    EXPECT_TRUE(box->text().contains(number)) << box->text().toStdString();
+    box->button(QMessageBox::Ok)->click();
+    EXPECT_TRUE(ScriptedModem::WaitFor([&] { return Doc().CurrentNumber() == wanted; }));
+}
+
+TEST_F(Telefonie, ASerialFaxWithABusyRecipientReportsAndKeepsThatOne)
+{
+    ASSERT_TRUE(StartWithLine(6));
+    // The last record with a fax number is busy.
+    std::vector<QByteArray> numbers;
+    for (int n = 0; n < 6; ++n) {
+        n == 0 ? Doc().OnFirstRecord() : Doc().OnNextRecord();
+        numbers.push_back(DialDigits(Shown(QStringLiteral("TELEFAX"))).toLatin1());
+    }
+    std::erase(numbers, QByteArray());
+    ASSERT_GE(numbers.size(), 2u);
+    modem.SetScript(ScriptedModem::FaxModem({numbers.back()}));
+    std::vector<int> recipients;
+    RecordRange range;
+    ASSERT_FALSE(RecordRange::All(Doc().Table()->Table(), std::nullopt, range));
+    ASSERT_TRUE(telefax::CollectFaxRecipients(Doc(), range, recipients));
+    const auto withFax = numbers.size();
+    ASSERT_EQ(recipients.size(), std::size_t(withFax));
+    EXPECT_TRUE(telefax::CollectFaxRecipients(Doc(), RecordRange(), recipients));
+    EXPECT_TRUE(recipients.empty()) << "an empty range gives no recipient";
+    telefax::CollectFaxRecipients(Doc(), range, recipients);
+
+    QImage picture(800, 600, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(50, 50, 300, 100, Qt::black);
+    FaxSendenDialog dialog(&Doc(), {}, picture, nullptr);
+    dialog.SetRecipients(recipients);
+    dialog.show();
+    Messages().ExpectContaining(text::FaxesSentPartly.Str().arg(withFax - 1).arg(1));
+    dialog.OnSend();
+    ASSERT_TRUE(ScriptedModem::WaitFor([&] { return !dialog.Sending(); }, 10000));
+    EXPECT_EQ(modem.Pages().size(), std::size_t(withFax - 1));
+    ASSERT_EQ(dialog.Recipients().size(), 1u);
+    EXPECT_EQ(dialog.RecipientList()->GetItemCount(), 1);
+    EXPECT_EQ(dialog.View(), 1);
+}
+
+TEST(Telefax, APictureBecomesAPageOfFaxWidthOnWhite)
+{
+    QImage narrow(800, 1000, QImage::Format_RGB32);
+    narrow.fill(Qt::black);
+    const QImage page = telefax::FitPictureToFaxWidth(narrow);
+    EXPECT_EQ(page.size(), QSize(1728, 1000));
+    EXPECT_EQ(page.pixel(10, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(page.pixel(1000, 10), qRgb(255, 255, 255));
+    EXPECT_EQ(telefax::FitPictureToFaxWidth(QImage(3456, 2000, QImage::Format_RGB32)).size(),
+              QSize(1728, 1000));
+}
+
+} // namespace
+
+namespace {
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
+
+TEST_F(Telefonie, WithoutADeviceTheDesktopDials)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_FALSE(TelefonLeitung::Instance().IsOpen());
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("tel"), &catcher, "Open");
+    const QString digits = DialDigits(Shown(QStringLiteral("TELEFON")));
+    WhenShown<TelefonDialog>([&](TelefonDialog& dialog) {
+        dialog.OnDial();
+        static_cast<QDialog&>(dialog).reject();
+    });
+    ASSERT_TRUE(Trigger(command::Telephone));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("tel"));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls[0].toString(), QStringLiteral("tel:") + digits);
+    EXPECT_FALSE(CommandRouter::Instance().IsEnabled(command::Fax.id)) << "no fax without a line";
+}
+
+TEST(ZeitMeldung, ClosesByItselfOnlyAfterMoreThanASecond)
+{
+    ZeitMeldung quick(QMessageBox::Information, QStringLiteral("T"), QStringLiteral("x"),
+                      QMessageBox::Ok, 1300, 100);
+    QSignalSpy finished(&quick, &QMessageBox::finished);
+    quick.show();
+    ASSERT_TRUE(ScriptedModem::WaitFor([&] { return finished.count() == 1; }, 3000));
+    EXPECT_EQ(finished[0][0].toInt(), ZeitMeldung::TimedOut);
+
+    ZeitMeldung stays(QMessageBox::Information, QStringLiteral("T"), QStringLiteral("x"),
+                      QMessageBox::Ok, 1000, 100);
+    QSignalSpy open(&stays, &QMessageBox::finished);
+    stays.show();
+    ScriptedModem::WaitFor([] { return false; }, 1400);
+    EXPECT_EQ(open.count(), 0);
+    EXPECT_TRUE(stays.isVisible());
+}
+
+} // namespace
+
+#include "TelefonieTest.moc"
