@@ -563,7 +563,10 @@ int PlzDaten::FindPlz(AuskunftRueckfrage& ask, AdressTeile& parts, const QString
         return 2;
     }
     parts[AdressTeile::PlzKnz] = QStringLiteral("H");
-    const QString number = parts[AdressTeile::Hnr].trimmed();
+    // "@" stands for a house number that nobody has typed yet.
+    QString number = parts[AdressTeile::Hnr].trimmed();
+    if (number == u"@")
+        number.clear();
     if (!number.isEmpty() && auswahl::HouseNumberFits(*m_streets, auswahl::LeadingNumber(number))) {
         ask.Status(text::StreetChosenHouseNumberFits);
         return 2;
