@@ -216,8 +216,9 @@ void AuskunftFenster::Search(const QString& typed)
         m_list->setCurrentItem(m_list->topLevelItem(0));
     const bool usable =
         m_current == AuskunftModus::Banks ? auskunft::BanksUsable() : auskunft::PostalUsable();
-    m_status->setText(usable ? text::LookupHits.Str().arg(m_hits.size())
-                             : text::LookupNoData.Str());
+    m_status->setText(!usable              ? text::LookupNoData.Str()
+                      : m_hits.size() == 1 ? text::LookupOneHit.Str()
+                                           : text::LookupHits.Str().arg(m_hits.size()));
     UpdateButtons();
 }
 

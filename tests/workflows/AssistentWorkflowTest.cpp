@@ -292,6 +292,7 @@ TEST_F(Assistent, AnEntryFoundInTheLookupBecomesARecord)
     window->SetMode(AuskunftModus::LargeRecipients);
     window->Search(QStringLiteral("nord"));
     ASSERT_EQ(window->Hits().size(), 1u);
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("status"))->text(), u"1 Eintrag gefunden.");
     window->HitList()->setCurrentItem(window->HitList()->topLevelItem(0));
     Messages().ExpectContaining(QStringLiteral(" Es wurde ein Datensatz importiert."));
     window->Adopt();
