@@ -53,7 +53,8 @@ QStringList Row(AuskunftModus mode, const Teilnehmer& hit)
     case AuskunftModus::Banks:
         return {hit.name2, hit.name, hit.place};
     case AuskunftModus::LargeRecipients:
-        return {hit.name, hit.street, hit.postalCode, hit.place};
+        return {hit.name, (hit.street.trimmed() + u' ' + hit.houseNumber).trimmed(), hit.postalCode,
+                hit.place};
     default:
         return {hit.postalCode, hit.name, hit.street, hit.areaCode};
     }

@@ -301,6 +301,8 @@ TEST_F(Assistent, AnEntryFoundInTheLookupBecomesARecord)
     EXPECT_EQ(Shown(QStringLiteral("FIRMA")), u"Nordbank AG");
     EXPECT_EQ(Shown(QStringLiteral("PLZ")), u"20079");
     EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Hamburg");
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"Gerhart-Hauptmann-Platz");
+    EXPECT_EQ(Shown(QStringLiteral("HAUSNR")), u"50A");
 
     // Postal codes by their beginning, places by theirs; the telephone directory is not there.
     window->SetMode(AuskunftModus::Postal);
