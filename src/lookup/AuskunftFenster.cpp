@@ -53,7 +53,8 @@ QStringList Row(AuskunftModus mode, const Teilnehmer& hit)
     case AuskunftModus::Banks:
         return {hit.name2, hit.name, hit.place};
     case AuskunftModus::LargeRecipients:
-        return {hit.name, hit.street, hit.postalCode, hit.place};
+        return {hit.name, (hit.street.trimmed() + u' ' + hit.houseNumber).trimmed(), hit.postalCode,
+                hit.place};
     default:
         return {hit.postalCode, hit.name, hit.street, hit.areaCode};
     }
@@ -216,8 +217,9 @@ void AuskunftFenster::Search(const QString& typed)
         m_list->setCurrentItem(m_list->topLevelItem(0));
     const bool usable =
         m_current == AuskunftModus::Banks ? auskunft::BanksUsable() : auskunft::PostalUsable();
-    m_status->setText(usable ? text::LookupHits.Str().arg(m_hits.size())
-                             : text::LookupNoData.Str());
+    m_status->setText(!usable              ? text::LookupNoData.Str()
+                      : m_hits.size() == 1 ? text::LookupOneHit.Str()
+                                           : text::LookupHits.Str().arg(m_hits.size()));
     UpdateButtons();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Windows1252.h"
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -85,7 +86,8 @@ std::vector<Teilnehmer> SearchDirectory(AuskunftModus mode, const QString& text,
                 [&] {
                     Teilnehmer entry;
                     entry.name = recipients.Text("NAME");
-                    entry.street = recipients.Text("STR");
+                    std::tie(entry.street, entry.houseNumber) =
+                        PlzDaten::SplitRecipientStreet(recipients.Text("STR"));
                     entry.postalCode = recipients.Text("PLZ_GE");
                     entry.place = Place(recipients);
                     hits.push_back(entry);

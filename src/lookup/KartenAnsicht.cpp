@@ -106,9 +106,11 @@ void KartenAnsicht::RemoveMarker(int number)
     update();
 }
 
-void KartenAnsicht::SetRoute(std::optional<std::pair<QPoint, QPoint>> route)
+void KartenAnsicht::SetRoute(std::optional<std::pair<QPoint, QPoint>> route,
+                             const QString& startName)
 {
     m_route = route;
+    m_startName = route ? startName : QString();
     if (!route) {
         update();
         return;
@@ -153,6 +155,11 @@ void KartenAnsicht::Draw(QPainter& painter, const QRect& area) const
             taken.push_back(QRectF(boldMetrics.boundingRect(marker.label))
                                 .translated(markerLabelAt(at, marker.label)));
         }
+        if (m_route && !m_startName.isEmpty()) {
+            const QPointF at = ToScreen(m_view, area, m_route->first);
+            taken.push_back(QRectF(boldMetrics.boundingRect(m_startName))
+                                .translated(markerLabelAt(at, m_startName)));
+        }
         for (const auto& [label, at] : shown) {
             // Labels that would overlap one drawn already wait for a closer view.
             const QRectF box = QRectF(metrics.boundingRect(label)).translated(at + QPointF(5, -4));
@@ -174,6 +181,10 @@ void KartenAnsicht::Draw(QPainter& painter, const QRect& area) const
         painter.setBrush(Qt::white);
         painter.drawEllipse(a, 5, 5);
         painter.setBrush(Qt::NoBrush);
+        if (!m_startName.isEmpty()) {
+            painter.setPen(Qt::black);
+            painter.drawText(markerLabelAt(a, m_startName), m_startName);
+        }
         const double km = std::hypot(m_route->second.x() - m_route->first.x(),
                                      m_route->second.y() - m_route->first.y()) /
                           1000.0;

@@ -26,8 +26,10 @@ public:
     void AddMarker(int number, QPoint at, const QString& label);
     void RemoveMarker(int number);
     bool HasMarker(int number) const { return m_markers.count(number) != 0; }
-    // The straight leg between start and destination; none to clear it.
-    void SetRoute(std::optional<std::pair<QPoint, QPoint>> route);
+    // The straight leg between start and destination, the start labelled with its name; none
+    // to clear it.
+    void SetRoute(std::optional<std::pair<QPoint, QPoint>> route,
+                  const QString& startName = QString());
     bool HasRoute() const { return m_route.has_value(); }
 
     void ShowAll();
@@ -57,6 +59,7 @@ private:
     std::vector<std::pair<QString, QPoint>> m_points;
     std::map<int, Marker> m_markers;
     std::optional<std::pair<QPoint, QPoint>> m_route;
+    QString m_startName;
     QRectF m_view;
     std::vector<QRectF> m_history;
     QPoint m_dragFrom;

@@ -155,7 +155,8 @@ bool KartenFenster::ComputeRoute()
         ShowMessageById(text::DestinationWithoutCoordinates, Buttons::Ok, Icon::Warning);
         return false;
     }
-    m_map->SetRoute(std::make_pair(start, end));
+    m_map->SetRoute(std::make_pair(start, end),
+                    (own.postalCode.trimmed() + u' ' + own.city.trimmed()).trimmed());
     AuskunftFenster* lookup = AuskunftFenster::Current();
     const RoutenEinstellung settings = lookup ? lookup->Route() : RoutenEinstellung();
     const Luftlinie leg = Luftlinie::Between(start, end, settings, QTime::currentTime());

@@ -266,6 +266,20 @@ TEST_F(Assistent, FieldsLeftEmptyInANewRecordStayEmpty)
     EXPECT_TRUE(Messages().Done());
 }
 
+TEST_F(Assistent, APostalCodeOfAHouseNumberRangeAsksForTheHouseNumberNotYetTyped)
+{
+    StartNewRecord();
+    // The house number is still unknown: the range's first one is offered, not another one.
+    WhenShown<AuswahlListeDialog>([](AuswahlListeDialog& list) { list.accept(); });
+    Messages().Expect(text::HouseNumberMissing);
+    Type(QStringLiteral("PLZ"), QStringLiteral("22041"));
+    Press(Qt::Key_Tab);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Hamburg");
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"Hauptstr.");
+    EXPECT_EQ(Shown(QStringLiteral("HAUSNR")), u"2");
+}
+
 TEST_F(Assistent, AnEntryFoundInTheLookupBecomesARecord)
 {
     const QString path = WriteSample(3);
@@ -278,6 +292,7 @@ TEST_F(Assistent, AnEntryFoundInTheLookupBecomesARecord)
     window->SetMode(AuskunftModus::LargeRecipients);
     window->Search(QStringLiteral("nord"));
     ASSERT_EQ(window->Hits().size(), 1u);
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("status"))->text(), u"1 Eintrag gefunden.");
     window->HitList()->setCurrentItem(window->HitList()->topLevelItem(0));
     Messages().ExpectContaining(QStringLiteral(" Es wurde ein Datensatz importiert."));
     window->Adopt();
@@ -286,6 +301,8 @@ TEST_F(Assistent, AnEntryFoundInTheLookupBecomesARecord)
     EXPECT_EQ(Shown(QStringLiteral("FIRMA")), u"Nordbank AG");
     EXPECT_EQ(Shown(QStringLiteral("PLZ")), u"20079");
     EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Hamburg");
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"Gerhart-Hauptmann-Platz");
+    EXPECT_EQ(Shown(QStringLiteral("HAUSNR")), u"50A");
 
     // Postal codes by their beginning, places by theirs; the telephone directory is not there.
     window->SetMode(AuskunftModus::Postal);
@@ -387,6 +404,14 @@ TEST_F(Assistent, TakingOverStopsAtARecordThatCannotBeStored)
     EXPECT_EQ(Shown(QStringLiteral("FIRMA")), u"Hans Meier");
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Meier");
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+
+    // The run that stopped halfway gave the file free again.
+    const auto mask = MaskLoader::Load(path);
+    AdressTabelle::Problem problem{};
+    auto other = AdressTabelle::Open(path, mask.objects, problem);
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->Table().LockAll());
+    other->Table().Unlock();
 }
 
 TEST_F(Assistent, WithoutDirectoryDataTheSalutationIsStillComposed)

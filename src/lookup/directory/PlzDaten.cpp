@@ -7,6 +7,8 @@
 #include "platform/Windows1252.h"
 #include "resources/texts/Directory.h"
 
+#include <tuple>
+
 using auskunft::Datei;
 using auswahl::Key;
 using auswahl::Spalten;
@@ -563,7 +565,10 @@ int PlzDaten::FindPlz(AuskunftRueckfrage& ask, AdressTeile& parts, const QString
         return 2;
     }
     parts[AdressTeile::PlzKnz] = QStringLiteral("H");
-    const QString number = parts[AdressTeile::Hnr].trimmed();
+    // "@" stands for a house number that nobody has typed yet.
+    QString number = parts[AdressTeile::Hnr].trimmed();
+    if (number == u"@")
+        number.clear();
     if (!number.isEmpty() && auswahl::HouseNumberFits(*m_streets, auswahl::LeadingNumber(number))) {
         ask.Status(text::StreetChosenHouseNumberFits);
         return 2;
@@ -608,18 +613,18 @@ int PlzDaten::FindLargeRecipientPlz(AuskunftRueckfrage& ask, AdressTeile& parts,
         SeekPlace(*m_places, recipients.Text("NR")) ? m_places->Text("VORWAHL") : QString();
     parts[AdressTeile::PlzNeu] = recipients.Text("PLZ_GE");
     parts[AdressTeile::PlzKnz] = QStringLiteral("G");
-    // "Hauptstr. 12a": the street up to the first digit, the house number from it on.
-    const QString street = recipients.Text("STR");
-    parts[AdressTeile::Hnr].clear();
-    const qsizetype digit = street.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
-    if (digit >= 0) {
-        parts[AdressTeile::Hnr] = street.mid(digit).trimmed().toUpper();
-        parts[AdressTeile::Str] = street.left(digit);
-    } else {
-        parts[AdressTeile::Str] = street;
-    }
+    std::tie(parts[AdressTeile::Str], parts[AdressTeile::Hnr]) =
+        SplitRecipientStreet(recipients.Text("STR"));
     ask.Status(shared ? text::LargeRecipientChosen : text::LargeRecipientTaken);
     return 9;
+}
+
+std::pair<QString, QString> PlzDaten::SplitRecipientStreet(const QString& text)
+{
+    const qsizetype digit = text.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
+    if (digit < 0)
+        return {text, QString()};
+    return {text.left(digit), text.mid(digit).trimmed().toUpper()};
 }
 
 int PlzDaten::FindPostBoxPlz(AuskunftRueckfrage& ask, AdressTeile& parts, const QString& code)

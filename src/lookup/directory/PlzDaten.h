@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 class PlzDaten
 {
@@ -57,6 +58,9 @@ public:
     int FindLargeRecipientPlz(AuskunftRueckfrage& ask, AdressTeile& parts, const QString& code);
     int FindPostBoxPlz(AuskunftRueckfrage& ask, AdressTeile& parts, const QString& code);
     bool FindCityPostBoxPlz(AuskunftRueckfrage& ask, AdressTeile& parts, const QString& box);
+    // A large recipient's street and house number, held in one text ("Hauptstr. 12a"): the
+    // street up to the first digit, the house number from it on, upper-cased.
+    static std::pair<QString, QString> SplitRecipientStreet(const QString& text);
 
 private:
     bool ShowCountryList(AuskunftRueckfrage& ask);

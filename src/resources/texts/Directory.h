@@ -159,6 +159,7 @@ inline constexpr Text LookupCollected{0, u"Gesammelt: %1"};
 inline constexpr Text LookupNoData{
     0, u"Die Post/Bank-Auskunftsdateien sind nicht installiert oder nicht indiziert."};
 inline constexpr Text LookupHits{0, u"%1 Einträge gefunden."};
+inline constexpr Text LookupOneHit{0, u"1 Eintrag gefunden."};
 inline constexpr Text PhoneDirectoryNotInstalled{20378,
                                                  u"Telefonauskunft nicht richtig installiert!"};
 inline constexpr Text AdoptCountEnd{
