@@ -7,6 +7,7 @@
 #include "app/options/Einstellungen.h"
 #include "appointments/Appointments.h"
 #include "backup/BackupCommands.h"
+#include "communication/addressbook/AddressBookCommands.h"
 #include "exchange/ExchangeCommands.h"
 #include "filework/FileWork.h"
 #include "formats/PrintCommands.h"
@@ -47,6 +48,7 @@
 #include "shell/users/UserTable.h"
 #include "sidewindows/MarkedRecords.h"
 #include "sidewindows/SideWindows.h"
+#include "sidewindows/hyperlink/HyperlinkDialog.h"
 #include "sorting/Sortierung.h"
 #include "tabledesigner/TableDesignerCommands.h"
 #include "wordprocessing/WordProcessing.h"
@@ -217,6 +219,8 @@ void CMainApp::InstallCommands()
     InstallAppointments(m_commands);
     InstallPictures(m_commands);
     InstallWordProcessing();
+    InstallAddressBook(m_commands);
+    HyperlinkDialog::SetAddressBookPicker(ChooseMailContact);
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
     m_commands.Add(command::ManageFavourites,

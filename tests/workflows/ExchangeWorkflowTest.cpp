@@ -350,7 +350,7 @@ TEST_F(Exchange, EveryWizardPageCarriesItsTitle)
         {command::ExportRecords,
          u"Export Assistent"_qs,
          exportTitles,
-         {u"Microsoft Word Serienbrief"_qs, u"Microsoft Excel 97-2000"_qs},
+         {u"Microsoft Word Serienbrief"_qs, u"E-Mail-Adressbuch"_qs, u"Microsoft Excel 97-2000"_qs},
          u"Daten exportieren."_qs},
         // Mail-merge data: the same pages, and only the merge and text formats.
         {command::SerialLetter,
@@ -362,7 +362,7 @@ TEST_F(Exchange, EveryWizardPageCarriesItsTitle)
         {command::ImportRecords,
          u"Import Assistent"_qs,
          importTitles,
-         {u"Microsoft Word Serienbrief"_qs, u"Microsoft Access"_qs},
+         {u"Microsoft Word Serienbrief"_qs, u"E-Mail-Adressbuch"_qs, u"Microsoft Access"_qs},
          u"Daten importieren."_qs},
     };
     for (const Case& c : cases) {
