@@ -1,4 +1,5 @@
 #include "ExchangeFixture.h"
+#include "communication/addressbook/KontaktDialog.h"
 #include "communication/addressbook/WindowsAdressbuch.h"
 #include "exchange/ExportLauf.h"
 #include "exchange/VcfReader.h"
@@ -6,8 +7,10 @@
 #include "platform/VCardFile.h"
 #include "resources/texts/AddressBook.h"
 #include "resources/texts/AddressFile.h"
+#include "support/ModalDriver.h"
 
 #include <QFile>
+#include <QLineEdit>
 
 using namespace vcard;
 
@@ -307,4 +310,33 @@ TEST_F(Adressbuch, EachImportSourceNameDeliversItsOwnValue)
             EXPECT_EQ(values[qsizetype(i)], u"Roth");
     }
     EXPECT_EQ(reader.Next(values), ImportReader::Step::End);
+}
+
+TEST_F(Adressbuch, DetailsChangedElsewhereMeanwhileAreNotOverwritten)
+{
+    WriteFile(Book(), "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:a\r\nFN:Ida Lang\r\nN:Lang;Ida;;;\r\n"
+                      "END:VCARD\r\n");
+    WindowsAdressbuch book(nullptr, Book());
+    ASSERT_EQ(book.MoveFirst(), WindowsAdressbuch::kOk);
+    WhenShown<KontaktDialog>([this](KontaktDialog& dialog) {
+        WriteFile(Book(), "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:a\r\nFN:Ida Lang\r\n"
+                          "N:Lang;Ida;;;\r\nEMAIL:ida@example.de\r\nEND:VCARD\r\n");
+        dialog.accept();
+    });
+    messages.Expect(text::AddressBookEntryChanged);
+    EXPECT_EQ(book.ShowContactDetails(), 0);
+    EXPECT_EQ(book.Value(EMail), u"ida@example.de");
+
+    // Unchanged elsewhere, the dialog's values are stored.
+    WhenShown<KontaktDialog>([](KontaktDialog& dialog) {
+        for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+            if (edit->text() == u"Ida Lang")
+                edit->setText(QStringLiteral("Ida M. Lang"));
+        dialog.accept();
+    });
+    EXPECT_EQ(book.ShowContactDetails(), 1);
+    std::vector<Contact> contacts;
+    ASSERT_EQ(Read(Book(), contacts), ReadStatus::Ok);
+    EXPECT_EQ(contacts[0].values[DisplayName], u"Ida M. Lang");
+    EXPECT_EQ(contacts[0].values[EMail], u"ida@example.de");
 }

@@ -96,8 +96,8 @@ EMailAdressbuchDialog::EMailAdressbuchDialog(QWidget* parent, bool chooseMode, b
         m_goTo->setVisible(false);
 
     m_list->InsertColumn(0, text::RunningNumber, Qt::AlignRight, 37);
-    m_list->InsertColumn(1, text::AddressBookColumnName, Qt::AlignLeft, 195);
-    m_list->InsertColumn(2, text::AddressBookColumnEMail, Qt::AlignLeft, 150);
+    m_list->InsertColumn(1, text::AddressBookColumnName, Qt::AlignLeft, 180);
+    m_list->InsertColumn(2, text::AddressBookColumnEMail, Qt::AlignLeft, 230);
     m_list->InsertColumn(3, text::AddressBookColumnPhone, Qt::AlignLeft, 125);
     m_list->AddNumericColumn(0);
     m_list->SetZebraRows(true);
@@ -110,7 +110,7 @@ EMailAdressbuchDialog::EMailAdressbuchDialog(QWidget* parent, bool chooseMode, b
     connect(m_list, &QAbstractItemView::doubleClicked, this, [this] { OnGoTo(); });
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { UpdateControls(); });
-    resize(600, 420);
+    resize(640, 440);
 
     OpenBook({});
     FillList();

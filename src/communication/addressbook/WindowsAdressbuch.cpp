@@ -335,13 +335,21 @@ int WindowsAdressbuch::ShowContactDetails()
     const QString id = CurrentId();
     if (!m_open || id.isEmpty())
         return 0;
-    KontaktDialog dialog(KontaktDialog::Art::Eigenschaften,
-                         m_contacts[std::size_t(m_position)].values, m_parent);
+    const auto shown = m_contacts[std::size_t(m_position)].values;
+    KontaktDialog dialog(KontaktDialog::Art::Eigenschaften, shown, m_parent);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted)
             return 0;
         if (!Reload())
             return 0;
+        // Another program's change made while the dialog was open is not overwritten.
+        const auto now = std::find_if(m_contacts.begin(), m_contacts.end(),
+                                      [&](const Contact& c) { return c.uid == id; });
+        if (now != m_contacts.end() && now->values != shown) {
+            ReportError(kEntryChanged);
+            MoveToId(id);
+            return 0;
+        }
         Contact contact;
         contact.values = dialog.Values();
         const int result = Store(contact, id);
@@ -372,6 +380,9 @@ void WindowsAdressbuch::ReportError(int result)
         return;
     case kEntryDeleted:
         message = &text::AddressBookEntryDeleted;
+        break;
+    case kEntryChanged:
+        message = &text::AddressBookEntryChanged;
         break;
     case kNoAccess:
         message = &text::AddressBookNoAccess;

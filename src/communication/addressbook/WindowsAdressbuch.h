@@ -25,6 +25,7 @@ public:
     static constexpr int kNoRow = -1;
     static constexpr int kCollision = int(0x80040604);    // the display name exists already
     static constexpr int kEntryDeleted = int(0x8004010A); // deleted in the meantime
+    static constexpr int kEntryChanged = int(0x80040109); // changed in the meantime
     static constexpr int kNoAccess = int(0x80070005);     // the file cannot be written
     static constexpr int kWrongEntry = int(0x80070057);   // no such contact or position
     static constexpr int kUnusable = int(0x80004005);     // the dialog was cancelled
