@@ -86,6 +86,10 @@ bool TextEditable(int code)
 {
     return code == 21 || code == 23 || code == 24;
 }
+bool Unicode(int code)
+{
+    return code == 27;
+}
 bool ShortName(int code)
 {
     return (code >= 5 && code <= 18) || code == 26;
