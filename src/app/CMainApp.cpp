@@ -7,6 +7,7 @@
 #include "app/options/Einstellungen.h"
 #include "appointments/Appointments.h"
 #include "backup/BackupCommands.h"
+#include "communication/SendMailTo.h"
 #include "communication/addressbook/AddressBookCommands.h"
 #include "exchange/ExchangeCommands.h"
 #include "filework/FileWork.h"
@@ -220,6 +221,7 @@ void CMainApp::InstallCommands()
     InstallPictures(m_commands);
     InstallWordProcessing();
     InstallAddressBook(m_commands);
+    InstallSendMailTo();
     HyperlinkDialog::SetAddressBookPicker(ChooseMailContact);
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});

@@ -17,8 +17,12 @@ bool SendEMail(const QString& recipients, const QString& subject, const QString&
         return false;
     }
     mailprogram::Entwurf entwurf{.subject = subject, .body = text};
-    for (const QString& address : emailadresse::Split(recipients)) {
-        if (!emailadresse::IsSafe(address)) {
+    for (QString address : emailadresse::Split(recipients)) {
+        // A record's "mailto:" link gives its address; the launcher would take a whole link as
+        // it stands, with whatever "?bcc=" or "?attach=" a record added to it.
+        if (address.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive))
+            address = address.mid(7).trimmed();
+        if (!emailadresse::IsSafe(address) || !address.contains(u'@')) {
             ShowMessageText(text::RecipientRefused.Str() + address, Buttons::Ok, Icon::Warning);
             return false;
         }

@@ -1,0 +1,44 @@
+#include "communication/SendMailTo.h"
+
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/fields/FeldLink.h"
+#include "addresswindow/fields/FieldRoles.h"
+#include "resources/commands/Application.h"
+#include "shell/commands/CommandTable.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+
+void SendMailTo(FensterDoc& doc)
+{
+    // An edited record is saved or dropped first, as the user decides.
+    if (!doc.QuerySaveRecord())
+        return;
+    // The address is the record's, so it goes into the link encoded: a "?bcc=" in it stays
+    // part of the address.
+    const std::optional<QUrl> link = FeldLink::MailTo(doc.View().GetRoleFieldText(role::EMail));
+    QDesktopServices::openUrl(link.value_or(QUrl(QStringLiteral("mailto:"))));
+}
+
+} // namespace
+
+void InstallSendMailTo()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    FensterDoc::AddFeature([](FensterDoc& doc) {
+        FensterDoc* d = &doc;
+        doc.Commands().Add(command::EMail, {.run = [d] { SendMailTo(*d); },
+                                            .enabled =
+                                                [d] {
+                                                    return d->OperationMode() !=
+                                                               FensterDoc::Mode::Criteria &&
+                                                           d->Flags().recordPresent;
+                                                }});
+    });
+}
