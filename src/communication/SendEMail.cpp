@@ -45,10 +45,20 @@ bool SendEMail(const QString& recipients, const QString& subject, const QString&
         paths = {archive};
     }
     entwurf.attachments = paths;
-    LWaitCursor wait;
-    if (mailprogram::Compose(entwurf) != mailprogram::Ergebnis::Gestartet) {
-        ShowMessageById(text::MailProgramFailed, Buttons::Ok, Icon::Error);
-        return false;
+    mailprogram::Ergebnis result;
+    {
+        const LWaitCursor wait;
+        result = mailprogram::Compose(entwurf);
     }
-    return true;
+    switch (result) {
+    case mailprogram::Ergebnis::Gestartet:
+        return true;
+    case mailprogram::Ergebnis::NichtVorhanden:
+        ShowMessageById(text::NoMailProgram);
+        return false;
+    case mailprogram::Ergebnis::Fehlgeschlagen:
+        break;
+    }
+    ShowMessageById(text::MailProgramFailed, Buttons::Ok, Icon::Error);
+    return false;
 }

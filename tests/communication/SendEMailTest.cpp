@@ -16,12 +16,14 @@ namespace {
 class FakeLauncher
 {
 public:
-    FakeLauncher()
+    explicit FakeLauncher(int exitCode = 0)
         : m_path(qgetenv("PATH"))
     {
         QFile script(m_folder.filePath(QStringLiteral("xdg-email")));
         script.open(QIODevice::WriteOnly);
-        script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args\"\n");
+        script.write(
+            "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args\"\nexit " +
+            QByteArray::number(exitCode) + "\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("PATH", QFile::encodeName(m_folder.path()) + ':' + m_path);
@@ -69,4 +71,18 @@ TEST(SendEMail, ALinkInARecipientLosesItsSchemeSoTheLauncherEncodesIt)
         EXPECT_FALSE(SendEMail(refused, {}, {}, {}, false)) << refused.toStdString();
     }
     EXPECT_TRUE(messages.Done());
+}
+
+TEST(SendEMail, ADesktopWithoutAMailProgramIsToldSo)
+{
+    // The launcher finds nothing to open the mail with.
+    FakeLauncher launcher(3);
+    MessageScript messages;
+    messages.Expect(text::NoMailProgram);
+    EXPECT_FALSE(SendEMail(QStringLiteral("anna@example.de"), {}, {}, {}, false));
+    EXPECT_TRUE(messages.Done());
+
+    FakeLauncher broken(1);
+    messages.Expect(text::MailProgramFailed);
+    EXPECT_FALSE(SendEMail(QStringLiteral("anna@example.de"), {}, {}, {}, false));
 }

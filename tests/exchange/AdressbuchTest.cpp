@@ -304,10 +304,12 @@ TEST_F(Adressbuch, EachImportSourceNameDeliversItsOwnValue)
     QStringList values;
     ASSERT_EQ(reader.Next(values), ImportReader::Step::Record);
     for (std::size_t i = 0; i < reader.Fields().size(); ++i) {
-        if (reader.Fields()[i].name == u"Vorname")
+        if (reader.Fields()[i].name == u"Vorname") {
             EXPECT_EQ(values[qsizetype(i)], u"Eva");
-        if (reader.Fields()[i].name == u"Nachname")
+        }
+        if (reader.Fields()[i].name == u"Nachname") {
             EXPECT_EQ(values[qsizetype(i)], u"Roth");
+        }
     }
     EXPECT_EQ(reader.Next(values), ImportReader::Step::End);
 }
