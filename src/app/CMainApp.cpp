@@ -2,6 +2,7 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/favourites/FavoritenDialog.h"
+#include "addresswindow/fields/FieldRoles.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "app/SingleInstance.h"
 #include "app/options/Einstellungen.h"
@@ -9,6 +10,9 @@
 #include "backup/BackupCommands.h"
 #include "communication/SendMailTo.h"
 #include "communication/addressbook/AddressBookCommands.h"
+#include "communication/internet/Homepage.h"
+#include "communication/internet/InternetBefehle.h"
+#include "communication/internet/SeitenVerknuepfung.h"
 #include "exchange/ExchangeCommands.h"
 #include "filework/FileWork.h"
 #include "formats/PrintCommands.h"
@@ -49,7 +53,9 @@
 #include "shell/users/UserTable.h"
 #include "sidewindows/MarkedRecords.h"
 #include "sidewindows/SideWindows.h"
+#include "sidewindows/documents/DokumentFenster.h"
 #include "sidewindows/hyperlink/HyperlinkDialog.h"
+#include "sidewindows/secondary/NebenadresseFenster.h"
 #include "sorting/Sortierung.h"
 #include "tabledesigner/TableDesignerCommands.h"
 #include "wordprocessing/WordProcessing.h"
@@ -222,7 +228,17 @@ void CMainApp::InstallCommands()
     InstallWordProcessing();
     InstallAddressBook(m_commands);
     InstallSendMailTo();
+    SetMailSecondarySource([](FensterDoc& doc) -> std::optional<QString> {
+        auto* bar = doc.Window()->findChild<NebenadresseFenster*>();
+        return bar ? bar->SelectedRoleText(role::EMail) : std::nullopt;
+    });
     HyperlinkDialog::SetAddressBookPicker(ChooseMailContact);
+    InstallInternet();
+    SeitenVerknuepfung::SetLinker(&DokumentFenster::LinkToRecord);
+    Homepage::SetSecondarySource([](FensterDoc& doc) -> std::optional<QString> {
+        auto* bar = doc.Window()->findChild<NebenadresseFenster*>();
+        return bar ? bar->SelectedRoleText(role::Internet) : std::nullopt;
+    });
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
     m_commands.Add(command::ManageFavourites,

@@ -12,18 +12,32 @@
 
 namespace {
 
+MailSecondarySource& Secondary()
+{
+    static MailSecondarySource source;
+    return source;
+}
+
 void SendMailTo(FensterDoc& doc)
 {
     // An edited record is saved or dropped first, as the user decides.
     if (!doc.QuerySaveRecord())
         return;
+    std::optional<QString> address = Secondary() ? Secondary()(doc) : std::nullopt;
+    if (!address)
+        address = doc.View().GetRoleFieldText(role::EMail);
     // The address is the record's, so it goes into the link encoded: a "?bcc=" in it stays
     // part of the address.
-    const std::optional<QUrl> link = FeldLink::MailTo(doc.View().GetRoleFieldText(role::EMail));
+    const std::optional<QUrl> link = FeldLink::MailTo(*address);
     QDesktopServices::openUrl(link.value_or(QUrl(QStringLiteral("mailto:"))));
 }
 
 } // namespace
+
+void SetMailSecondarySource(MailSecondarySource source)
+{
+    Secondary() = std::move(source);
+}
 
 void InstallSendMailTo()
 {
