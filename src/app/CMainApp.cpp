@@ -8,6 +8,8 @@
 #include "app/options/Einstellungen.h"
 #include "appointments/Appointments.h"
 #include "backup/BackupCommands.h"
+#include "communication/SendMailTo.h"
+#include "communication/addressbook/AddressBookCommands.h"
 #include "communication/internet/Homepage.h"
 #include "communication/internet/InternetBefehle.h"
 #include "communication/internet/SeitenVerknuepfung.h"
@@ -55,6 +57,7 @@
 #include "sidewindows/MarkedRecords.h"
 #include "sidewindows/SideWindows.h"
 #include "sidewindows/documents/DokumentFenster.h"
+#include "sidewindows/hyperlink/HyperlinkDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
 #include "sorting/Sortierung.h"
 #include "tabledesigner/TableDesignerCommands.h"
@@ -229,6 +232,13 @@ void CMainApp::InstallCommands()
     InstallAppointments(m_commands);
     InstallPictures(m_commands);
     InstallWordProcessing();
+    InstallAddressBook(m_commands);
+    InstallSendMailTo();
+    SetMailSecondarySource([](FensterDoc& doc) -> std::optional<QString> {
+        auto* bar = doc.Window()->findChild<NebenadresseFenster*>();
+        return bar ? bar->SelectedRoleText(role::EMail) : std::nullopt;
+    });
+    HyperlinkDialog::SetAddressBookPicker(ChooseMailContact);
     InstallInternet();
     SeitenVerknuepfung::SetLinker(&DokumentFenster::LinkToRecord);
     Homepage::SetSecondarySource([](FensterDoc& doc) -> std::optional<QString> {

@@ -42,8 +42,9 @@ void InstallMenus()
                     E::Item(c::DeleteAppointment), E::Separator(), E::Item(c::CopyAppointment),
                     E::Item(c::PasteAppointment), E::Separator(),
                     E::Item(c::GoToAppointmentAddress)}),
-        E::Submenu(text::MenuExtras, QStringLiteral("Extras"),
-                   {E::Item(c::Calendar), E::Separator(), E::Item(c::Options)}),
+        E::Submenu(
+            text::MenuExtras, QStringLiteral("Extras"),
+            {E::Item(c::Calendar), E::Item(c::AddressBook), E::Separator(), E::Item(c::Options)}),
         WindowMenu(),
         HelpMenu(),
     });

@@ -17,8 +17,12 @@ bool SendEMail(const QString& recipients, const QString& subject, const QString&
         return false;
     }
     mailprogram::Entwurf entwurf{.subject = subject, .body = text};
-    for (const QString& address : emailadresse::Split(recipients)) {
-        if (!emailadresse::IsSafe(address)) {
+    for (QString address : emailadresse::Split(recipients)) {
+        // A record's "mailto:" link gives its address; the launcher would take a whole link as
+        // it stands, with whatever "?bcc=" or "?attach=" a record added to it.
+        if (address.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive))
+            address = address.mid(7).trimmed();
+        if (!emailadresse::IsSafe(address) || !address.contains(u'@')) {
             ShowMessageText(text::RecipientRefused.Str() + address, Buttons::Ok, Icon::Warning);
             return false;
         }
@@ -41,10 +45,20 @@ bool SendEMail(const QString& recipients, const QString& subject, const QString&
         paths = {archive};
     }
     entwurf.attachments = paths;
-    LWaitCursor wait;
-    if (mailprogram::Compose(entwurf) != mailprogram::Ergebnis::Gestartet) {
-        ShowMessageById(text::MailProgramFailed, Buttons::Ok, Icon::Error);
-        return false;
+    mailprogram::Ergebnis result;
+    {
+        const LWaitCursor wait;
+        result = mailprogram::Compose(entwurf);
     }
-    return true;
+    switch (result) {
+    case mailprogram::Ergebnis::Gestartet:
+        return true;
+    case mailprogram::Ergebnis::NichtVorhanden:
+        ShowMessageById(text::NoMailProgram);
+        return false;
+    case mailprogram::Ergebnis::Fehlgeschlagen:
+        break;
+    }
+    ShowMessageById(text::MailProgramFailed, Buttons::Ok, Icon::Error);
+    return false;
 }

@@ -81,13 +81,21 @@ void SmtpVerbindung::SetServer(const QString& server, quint16 port)
         return;
     m_server = server.trimmed();
     m_port = port;
+    // An IPv6 address without brackets carries no port: its colons are its own.
+    const bool bracketed = m_server.startsWith(u'[');
+    if (!bracketed && m_server.count(u':') > 1)
+        return;
     const qsizetype colon = m_server.lastIndexOf(u':');
     bool number = false;
-    const uint given = colon > 0 ? m_server.mid(colon + 1).toUInt(&number) : 0;
+    const uint given = colon > 0 && (!bracketed || m_server[colon - 1] == u']')
+                           ? m_server.mid(colon + 1).toUInt(&number)
+                           : 0;
     if (number && given > 0 && given < 65536) {
         m_port = static_cast<quint16>(given);
         m_server.truncate(colon);
     }
+    if (bracketed && m_server.endsWith(u']'))
+        m_server = m_server.mid(1, m_server.size() - 2);
 }
 
 bool SmtpVerbindung::Send(const QByteArray& bytes)
@@ -98,6 +106,7 @@ bool SmtpVerbindung::Send(const QByteArray& bytes)
     }
     while (m_socket.bytesToWrite() > 0) {
         if (!WaitFor(m_socket, &QTcpSocket::bytesWritten, m_timeOut)) {
+            m_timedOut = true;
             m_error = m_socket.state() == QAbstractSocket::ConnectedState
                           ? text::SmtpTimeOut.Str()
                           : text::SmtpSocketError.Str();
@@ -119,6 +128,7 @@ bool SmtpVerbindung::ReadLine(QByteArray& line)
                                               static_cast<int>(deadline.remainingTime()))) {
             if (m_socket.canReadLine())
                 break;
+            m_timedOut = true;
             m_error = m_socket.state() == QAbstractSocket::ConnectedState
                           ? text::SmtpTimeOut.Str()
                           : text::SmtpSocketError.Str();
@@ -151,12 +161,18 @@ void SmtpVerbindung::Close()
 {
     m_socket.abort();
     m_connected = false;
+    m_timedOut = false;
 }
 
 void SmtpVerbindung::Reset()
 {
-    // After a failed transaction the server forgets sender and recipients; a dead connection
-    // is closed so that the next message reports it at once.
+    // After a failed transaction the server forgets sender and recipients. A reply that did not
+    // come in time may still arrive and would be taken for the answer to the next command, so
+    // such a connection is closed, as a dead one is: the next message reports it at once.
+    if (m_timedOut || m_socket.state() != QAbstractSocket::ConnectedState) {
+        Close();
+        return;
+    }
     if (!Send("RSET\r\n") || !Read(Expect::Ok))
         Close();
 }
@@ -207,20 +223,22 @@ bool SmtpVerbindung::SendMessage(const MimeNachricht& message)
         return false;
     }
     if (!Send("MAIL FROM:<" + message.sender.toUtf8() + ">\r\n") || !Read(Expect::Ok)) {
-        if (m_socket.state() == QAbstractSocket::ConnectedState)
-            Reset();
+        Reset();
         return false;
     }
     int accepted = 0;
     QString refused;
     for (const auto& [address, name] : message.Recipients()) {
-        if (!Send("RCPT TO:<" + address.toUtf8() + ">\r\n"))
+        if (!Send("RCPT TO:<" + address.toUtf8() + ">\r\n")) {
+            Reset();
             return false;
+        }
         if (Read(Expect::Ok))
             ++accepted;
-        else if (m_socket.state() != QAbstractSocket::ConnectedState)
+        else if (m_timedOut || m_socket.state() != QAbstractSocket::ConnectedState) {
+            Reset();
             return false;
-        else
+        } else
             refused = m_error;
     }
     if (accepted == 0) {
@@ -229,13 +247,16 @@ bool SmtpVerbindung::SendMessage(const MimeNachricht& message)
         return false;
     }
     if (!Send("DATA\r\n") || !Read(Expect::Data)) {
-        if (m_socket.state() == QAbstractSocket::ConnectedState)
-            Reset();
+        Reset();
         return false;
     }
-    if (!Send(header) || !Send(Stuffed(body)) || !Send("\r\n.\r\n") || !Read(Expect::Ok)) {
-        if (m_socket.state() == QAbstractSocket::ConnectedState)
-            Reset();
+    // A message cut off inside its data cannot be reset; the connection goes.
+    if (!Send(header) || !Send(Stuffed(body)) || !Send("\r\n.\r\n")) {
+        Close();
+        return false;
+    }
+    if (!Read(Expect::Ok)) {
+        Reset();
         return false;
     }
     if (!refused.isEmpty())

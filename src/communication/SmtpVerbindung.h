@@ -12,7 +12,8 @@ class MimeNachricht;
 class SmtpVerbindung
 {
 public:
-    // The server may carry its port after a colon ("mail.example.org:2525"); else the port given.
+    // The server may carry its port after a colon ("mail.example.org:2525", "[::1]:2525"); else
+    // the port given.
     explicit SmtpVerbindung(const QString& server = {}, quint16 port = 25);
     ~SmtpVerbindung();
 
@@ -43,6 +44,8 @@ private:
     bool Read(Expect expected);
     bool ReadLine(QByteArray& line);
     void Close();
+    // After a failed transaction: RSET, or the connection closed when the replies can no longer
+    // be matched to the commands (a wait ran out, the connection broke).
     void Reset();
 
     QString m_error = QStringLiteral("OK");
@@ -51,4 +54,5 @@ private:
     QString m_server;
     QTcpSocket m_socket;
     int m_timeOut = 30000;
+    bool m_timedOut = false; // a reply may still come for a command already given up
 };

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr qint64 CopyBlock = 2048;
+constexpr int kLongestName = 80;
 
 zip_fileinfo EntryInfo(const QFileInfo& file)
 {
@@ -68,7 +69,8 @@ QString Safe(const QString& name)
         if (c.unicode() < 0x20)
             c = u' ';
     }
-    safe = safe.simplified();
+    // A long subject still leaves a file name that the file system takes.
+    safe = safe.simplified().left(kLongestName).trimmed();
     return safe.isEmpty() ? QStringLiteral("Anlagen") : safe;
 }
 

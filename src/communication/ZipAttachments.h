@@ -16,7 +16,7 @@ QString ZipAttachments(const QString& name, const QString& attachments);
 QStringList AttachmentPaths(const QString& attachments);
 
 namespace zipname {
-// The name without folder separators or "..", so that it stays a file name; "Anlagen" when
-// nothing is left.
+// The name without folder separators or "..", so that it stays a file name, and at most 80
+// characters long; "Anlagen" when nothing is left.
 QString Safe(const QString& name);
 } // namespace zipname

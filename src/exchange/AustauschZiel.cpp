@@ -71,7 +71,7 @@ std::vector<ExportSpalte> FormFields(FensterDoc& doc, bool withNotes)
         seen << object.field;
         fields.push_back({FieldNameToDisplayName(object.field), *index,
                           table.Fields()[std::size_t(*index)], false,
-                          object.kind == MaskKind::AddressNumber});
+                          object.kind == MaskKind::AddressNumber, object.role, object.roleSet});
     }
     if (withNotes)
         if (const auto notes = table.FieldIndex(QString::fromLatin1(SystemFields::kNotes)))

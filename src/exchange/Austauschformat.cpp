@@ -2,6 +2,7 @@
 
 #include "exchange/DbaseExchange.h"
 #include "exchange/TextExchange.h"
+#include "exchange/VcfExchange.h"
 #include "exchange/dao/DaoExchange.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/FileDialogs.h"
@@ -20,6 +21,8 @@ std::map<int, Austauschformat>& Formats()
         for (Austauschformat& format : DbaseFormats())
             built[format.code] = std::move(format);
         for (Austauschformat& format : DaoFormats())
+            built[format.code] = std::move(format);
+        for (Austauschformat& format : AddressBookFormats())
             built[format.code] = std::move(format);
         return built;
     }();
@@ -82,6 +85,10 @@ bool IsMerge(int code)
 bool TextEditable(int code)
 {
     return code == 21 || code == 23 || code == 24;
+}
+bool Unicode(int code)
+{
+    return code == 27;
 }
 bool ShortName(int code)
 {

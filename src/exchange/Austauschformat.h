@@ -42,5 +42,6 @@ bool IsText(int code);
 bool IsMerge(int code);      // a header line of field names comes first
 bool TextEditable(int code); // the text-format page lets the user change the options
 bool ShortName(int code);    // file names of at most eight characters
+bool Unicode(int code);      // the file holds any character: no character set to choose
 
 } // namespace Austauschformate

@@ -302,7 +302,8 @@ public:
     }
     void initializePage() override
     {
-        m_controls.Show(m_state.settings.text, Austauschformate::TextEditable(m_state.Code()));
+        m_controls.Show(m_state.settings.text, Austauschformate::TextEditable(m_state.Code()),
+                        !Austauschformate::Unicode(m_state.Code()));
     }
     bool validatePage() override
     {

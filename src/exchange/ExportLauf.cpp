@@ -5,6 +5,7 @@
 #include "exchange/NebenadressSicht.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/LongRun.h"
+#include "resources/texts/AddressBook.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Exchange.h"
@@ -24,9 +25,11 @@ bool WriteSecondary(const dbase::RecordBuffer& main, int numberField, Nebenadres
             ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
             return false;
         }
+        const int skipped = writer.Skipped();
         if (!writer.Write(NebenadressSicht(main, table.Record(), mapping)))
             return false;
-        ++result.secondary;
+        if (writer.Skipped() == skipped)
+            ++result.secondary;
     }
     return true;
 }
@@ -67,11 +70,15 @@ ExportErgebnis RunExport(dbase::Table& table, const RecordRange& range,
                 result.failed = true;
                 break;
             }
+            const int skipped = writer.Skipped();
             if (!writer.Write(table.Record())) {
                 result.failed = true;
                 break;
             }
-            ++result.written;
+            if (writer.Skipped() != skipped)
+                ++result.ignored;
+            else
+                ++result.written;
             run.SetCounter(QString::number(result.written));
             if (secondary && !WriteSecondary(table.Record(), *numberField, *secondary, mapping,
                                              writer, result)) {
@@ -87,13 +94,21 @@ ExportErgebnis RunExport(dbase::Table& table, const RecordRange& range,
     // that stopped at a record it could not reach keeps what went before.
     if (!writer.Close()) {
         result.failed = true;
-        result.written = result.secondary = 0;
+        result.written = result.secondary = result.ignored = 0;
     }
     return result;
 }
 
 QString ExportMessage(const ExportErgebnis& result)
 {
+    const auto ignored = [&] {
+        return result.ignored < 2 ? text::OneDuplicateIgnored.Str()
+                                  : text::DuplicatesIgnored.Str().replace(
+                                        QStringLiteral("%d"), QString::number(result.ignored));
+    };
+    if (result.written == 0 && result.ignored > 0)
+        return (result.cancelled || result.failed ? text::ExportStopped.Str() : QString()) +
+               text::NoRecordExported.Str() + u' ' + ignored();
     if (result.written == 0 && !result.cancelled && !result.failed)
         return text::NoRecordExported;
     QString message = result.cancelled || result.failed ? text::ExportStopped : text::ExportDone;
@@ -102,6 +117,8 @@ QString ExportMessage(const ExportErgebnis& result)
     else
         message += text::RecordsExported.Str().replace(QStringLiteral("%d"),
                                                        QString::number(result.written));
+    if (result.ignored > 0)
+        message += u'\n' + ignored();
     if (result.secondary > 0)
         message += text::SecondaryExported.Str().replace(QStringLiteral("%d"),
                                                          QString::number(result.secondary));

@@ -17,6 +17,7 @@ struct ExportErgebnis
 {
     int written = 0;
     int secondary = 0; // lines or records of secondary addresses
+    int ignored = 0;   // records the writer passed over
     bool cancelled = false;
     bool failed = false; // the user was told why
 };

@@ -13,4 +13,6 @@ struct ExportSpalte
     dbase::Field source; // that field's description
     bool notes = false;  // the notes (MEMO1)
     bool number = false; // an address-number field: written as a plain number
+    int role = 0;        // the field's role in the mask
+    int roleSet = 0;     // its group there: 0 private, 1 business, 2 further communication
 };

@@ -27,4 +27,6 @@ public:
     // closed either way; after a failure it keeps nothing of this run (an older file of that
     // name stays as it was), while a run the user cancelled keeps what was written.
     virtual bool Close() = 0;
+    // The records the writer passed over, such as those a target refuses as duplicates.
+    virtual int Skipped() const { return 0; }
 };

@@ -171,7 +171,7 @@ QVBoxLayout* FieldLists(QWidget* page, const QString& text, FieldListKind kind,
     return column;
 }
 
-void TextControls::Show(const Textoptionen& options, bool editable)
+void TextControls::Show(const Textoptionen& options, bool editable, bool charset)
 {
     const Textoptionen o = options.Normalised();
     field->setCurrentIndex(o.fieldSeparator);
@@ -181,6 +181,8 @@ void TextControls::Show(const Textoptionen& options, bool editable)
     for (QWidget* control : {static_cast<QWidget*>(field), static_cast<QWidget*>(delimiter),
                              static_cast<QWidget*>(record)})
         control->setEnabled(editable);
+    ascii->setEnabled(charset);
+    ansi->setEnabled(charset);
 }
 
 Textoptionen TextControls::Read() const

@@ -57,7 +57,8 @@ struct TextControls
     QRadioButton* ansi = nullptr;
     QRadioButton* ascii = nullptr;
 
-    void Show(const Textoptionen& options, bool editable);
+    // The character set is offered where the format is not always Unicode.
+    void Show(const Textoptionen& options, bool editable, bool charset = true);
     Textoptionen Read() const;
 };
 TextControls TextOptions(QWidget* page, const QString& text, const QString& charsetTitle,

@@ -1,6 +1,6 @@
 // The user's mail program: opens its compose window filled with recipients, subject, text and
 // attachments through the desktop's "xdg-email", started with an argument list and never
-// through a shell. The program returns at once, so attachments must outlive the call.
+// through a shell. The mail program reads the attachments later, so they must outlive the call.
 #pragma once
 
 #include <QString>
@@ -19,11 +19,14 @@ struct Entwurf
 enum class Ergebnis
 {
     Gestartet,
-    NichtVorhanden, // no launcher installed
+    NichtVorhanden, // no launcher installed, or the desktop has no mail program for it
     Fehlgeschlagen, // it could not be started
 };
 
-Ergebnis Compose(const Entwurf& entwurf);
+// Starts the launcher and waits a moment for its verdict, so that a desktop without a mail
+// program is told apart from a compose window that opened. A launcher still busy after the wait
+// runs the mail program itself; it is left running, also after this program ends.
+Ergebnis Compose(const Entwurf& entwurf, int waitMs = 3000);
 
 // The launcher and the arguments that Compose starts it with.
 QString Program();

@@ -181,3 +181,35 @@ TEST(SmtpVerbindung, ReadsWholeMultiLineRepliesAndTimesOut)
     EXPECT_EQ(refused.LastError(), text::SmtpNoGreeting.Str());
     EXPECT_FALSE(refused.IsConnected());
 }
+
+TEST(SmtpVerbindung, AReplyThatCameTooLateClosesTheConnection)
+{
+    // The server does not answer MAIL in time: its late answer would be taken for the answer to
+    // RSET, and every later reply for the command before, so no RSET is tried.
+    ScriptedServer server({"220 ready\r\n", "250 hello\r\n", ""});
+    SmtpVerbindung smtp(server.Address());
+    smtp.SetTimeOut(300);
+    ASSERT_TRUE(smtp.Connect()) << smtp.LastError().toStdString();
+    EXPECT_FALSE(smtp.SendMessage(Brief(QStringLiteral("a@example.org"))));
+    EXPECT_EQ(smtp.LastError(), text::SmtpTimeOut.Str());
+    EXPECT_FALSE(smtp.IsConnected());
+    EXPECT_FALSE(server.Lines().contains("RSET"));
+    EXPECT_FALSE(smtp.SendMessage(Brief(QStringLiteral("a@example.org"))));
+    EXPECT_EQ(smtp.LastError(), text::SmtpNotConnected.Str());
+}
+
+TEST(SmtpVerbindung, AnIPv6AddressKeepsItsColons)
+{
+    const struct
+    {
+        const char* given;
+        const char* server;
+    } cases[] = {{"::1", "::1"},
+                 {"[::1]:2525", "::1"},
+                 {"[2001:db8::5]", "2001:db8::5"},
+                 {"mail.example.org:2525", "mail.example.org"}};
+    for (const auto& c : cases) {
+        SmtpVerbindung smtp(QString::fromLatin1(c.given));
+        EXPECT_EQ(smtp.Server(), QString::fromLatin1(c.server)) << c.given;
+    }
+}

@@ -52,6 +52,15 @@ TEST(ZipAttachments, PacksEveryFileUnderItsFoldersWithoutTheRoot)
               rel + QStringLiteral(":5000|") + relB + QStringLiteral(":5"));
 }
 
+TEST(ZipAttachments, ALongSubjectStillGivesAFileName)
+{
+    QTemporaryDir folder;
+    const QString a = Write(folder, QStringLiteral("a.txt"), "a");
+    const QString archive = ZipAttachments(QString(300, u'ä'), a);
+    ASSERT_FALSE(archive.isEmpty());
+    EXPECT_EQ(QFileInfo(archive).completeBaseName(), QString(80, u'ä'));
+}
+
 TEST(ZipAttachments, AMissingFileMakesNoArchive)
 {
     QTemporaryDir folder;

@@ -6,6 +6,7 @@
 #include "foundation/controls/launcher/LOutBarCtrl.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "resources/texts/AddressBook.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/FileDialogs.h"
 #include "resources/texts/SideWindows.h"
@@ -30,6 +31,16 @@
 namespace {
 
 constexpr int kHistory = 20;
+
+} // namespace
+
+namespace {
+
+HyperlinkDialog::AddressBookPicker& Picker()
+{
+    static HyperlinkDialog::AddressBookPicker picker;
+    return picker;
+}
 
 } // namespace
 
@@ -62,9 +73,14 @@ HyperlinkDialog::HyperlinkDialog(Mode mode, QWidget* parent)
                                 QStringLiteral("Hyperlink.Verlauf-Name"), QString(), nullptr));
     auto* browser = new QPushButton(text::HyperlinkBrowser);
     connect(browser, &QPushButton::clicked, this, &HyperlinkDialog::OnBrowser);
+    QPushButton* addressBook = nullptr;
+    if (Picker()) {
+        addressBook = new QPushButton(text::HyperlinkAddressBook);
+        connect(addressBook, &QPushButton::clicked, this, &HyperlinkDialog::OnAddressBook);
+    }
     m_stack->addWidget(MakePage(HyperlinkSeite::EMail, text::HyperlinkMailLabel,
                                 QStringLiteral("Hyperlink.EMail-Name"),
-                                QStringLiteral("Hyperlink.EMail-Link"), nullptr));
+                                QStringLiteral("Hyperlink.EMail-Link"), addressBook));
     m_stack->addWidget(MakePage(HyperlinkSeite::Internet, text::HyperlinkPageLabel,
                                 QStringLiteral("Hyperlink.Internet-Name"),
                                 QStringLiteral("Hyperlink.Internet-Link"), browser));
@@ -190,6 +206,25 @@ void HyperlinkDialog::dropEvent(QDropEvent* event)
         TakeDroppedText(data->hasUrls() ? data->urls().first().toString() : data->text());
     }
     event->acceptProposedAction();
+}
+
+void HyperlinkDialog::SetAddressBookPicker(AddressBookPicker picker)
+{
+    Picker() = std::move(picker);
+}
+
+void HyperlinkDialog::OnAddressBook()
+{
+    const std::optional<QStringList> chosen = Picker() ? Picker()(this) : std::nullopt;
+    if (!chosen || chosen->size() < 2)
+        return;
+    if (chosen->at(1).isEmpty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (m_mode == Mode::Full)
+        NameBox(HyperlinkSeite::EMail)->setEditText(chosen->at(0));
+    LinkBox(HyperlinkSeite::EMail)->setEditText(QStringLiteral("mailto:") + chosen->at(1));
 }
 
 void HyperlinkDialog::OnBrowser()

@@ -6,7 +6,11 @@
 #include "foundation/dialogs/LDialog.h"
 #include "sidewindows/hyperlink/HyperlinkRegeln.h"
 
+#include <QStringList>
+
 #include <array>
+#include <functional>
+#include <optional>
 
 class LCaptionButton;
 class LHistoryCombo;
@@ -24,6 +28,11 @@ public:
         LinkOnly, // the link alone (the notes)
     };
     HyperlinkDialog(Mode mode, QWidget* parent);
+
+    // Picks a name and an e-mail address from the address book for the mail page; the page
+    // offers its button once a picker is set.
+    using AddressBookPicker = std::function<std::optional<QStringList>(QWidget* parent)>;
+    static void SetAddressBookPicker(AddressBookPicker picker);
 
     QString Name() const { return m_name; }
     QString Link() const { return m_link; }
@@ -51,6 +60,7 @@ private:
     QWidget* MakePage(HyperlinkSeite page, const QString& linkLabel, const QString& nameKey,
                       const QString& linkKey, QWidget* button);
     void OnBrowser();
+    void OnAddressBook();
     void OnChooseFile();
     void OnExplorer();
 

@@ -1,0 +1,34 @@
+#include "exchange/VcfReader.h"
+
+#include "foundation/Messages.h"
+#include "resources/texts/AddressBook.h"
+#include "resources/texts/AddressFile.h"
+
+#include <QDir>
+
+bool VcfReader::Open(const QString& path)
+{
+    m_fields.clear();
+    m_next = 0;
+    if (vcard::Read(path, m_contacts) != vcard::ReadStatus::Ok) {
+        m_contacts.clear();
+        ShowMessageText(text::FileCannotBeOpened.Str() + QDir::toNativeSeparators(path),
+                        Buttons::Ok, Icon::Error);
+        return false;
+    }
+    // Each name stands for the value of its own position.
+    for (const Text& name : text::AddressBookSourceFields)
+        m_fields.push_back({name.Str(), 'C', -1, 0});
+    return true;
+}
+
+ImportReader::Step VcfReader::Next(QStringList& values)
+{
+    if (m_next >= m_contacts.size())
+        return Step::End;
+    values.clear();
+    for (const QString& value : m_contacts[m_next].values)
+        values << value;
+    ++m_next;
+    return Step::Record;
+}

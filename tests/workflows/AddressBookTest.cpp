@@ -1,0 +1,68 @@
+// The e-mail address book as a user reaches it: records added from the address window, the list
+// under "Extras" with its contacts, and deleting one there.
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/range/DatenbereichDialog.h"
+#include "addresswindow/FensterDoc.h"
+#include "communication/addressbook/EMailAdressbuchDialog.h"
+#include "foundation/controls/lists/LListCtrl.h"
+#include "platform/ProgramFolder.h"
+#include "platform/VCardFile.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/texts/DesignerDialogs.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+using AddressBook = AppFixture;
+
+TEST_F(AddressBook, RecordsGoInOnceAndTheListShowsAndDeletesThem)
+{
+    ASSERT_TRUE(Start({WriteSample(4)}));
+    // A deleted record is no part of "all".
+    AdressTabelle& table = *Doc().Table();
+    ASSERT_TRUE(table.GoToNumber(4));
+    ASSERT_FALSE(table.DeleteRecord(QStringLiteral("@")));
+
+    WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) {
+        dialog.SetChoice(Datenbereich::Alle);
+        dialog.accept();
+    });
+    Messages().ExpectContaining(QStringLiteral("Aktion erfolgreich beendet.  Es wurden 3 "
+                                               "Datensätze eingefügt."));
+    ASSERT_TRUE(Trigger(command::AddToAddressBook));
+    ASSERT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().text.indexOf(u"ignoriert"), -1);
+
+    // The same names a second time are duplicates.
+    WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) { dialog.accept(); });
+    Messages().ExpectContaining(
+        QStringLiteral("Kein Datensatz zugefügt. 3 Dubletten oder ungültige Einträge"));
+    ASSERT_TRUE(Trigger(command::AddToAddressBook));
+
+    std::vector<vcard::Contact> contacts;
+    ASSERT_EQ(vcard::Read(ProgramFolder::File(u"Adressbuch.vcf"), contacts), vcard::ReadStatus::Ok);
+    ASSERT_EQ(contacts.size(), 3u);
+    for (const vcard::Contact& contact : contacts) {
+        EXPECT_EQ(contact.values[vcard::DisplayName],
+                  contact.values[vcard::GivenName] + u' ' + contact.values[vcard::Surname]);
+        EXPECT_FALSE(contact.values[vcard::HomeCity].isEmpty());
+    }
+
+    int rowsBefore = -1, rowsAfter = -1;
+    QString firstName;
+    WhenShown<EMailAdressbuchDialog>([&](EMailAdressbuchDialog& dialog) {
+        rowsBefore = dialog.List()->GetItemCount();
+        firstName = dialog.List()->GetItemText(0, 1);
+        dialog.List()->SelectRow(0);
+        Messages().Expect(text::ReallyDelete, Answer::Yes);
+        dialog.OnDelete();
+        rowsAfter = dialog.List()->GetItemCount();
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::AddressBook));
+    EXPECT_EQ(rowsBefore, 3);
+    EXPECT_EQ(rowsAfter, 2);
+    EXPECT_EQ(firstName, contacts[0].values[vcard::DisplayName]);
+    ASSERT_EQ(vcard::Read(ProgramFolder::File(u"Adressbuch.vcf"), contacts), vcard::ReadStatus::Ok);
+    EXPECT_EQ(contacts.size(), 2u);
+}
