@@ -21,7 +21,6 @@
 #include "tabledesigner/TabelleDesignerGrid.h"
 
 #include <QColorDialog>
-#include <QDockWidget>
 
 namespace {
 
@@ -155,21 +154,7 @@ void TabelleDesignerDoc::InstallCommands()
     m_commands.Add(c::LayoutPrint, {.run = [this] { PrintLayout(false); }});
     m_commands.Add(c::LayoutPrintDirect, {.run = [this] { PrintLayout(true); }});
     m_commands.Add(c::LayoutPreview, {.run = [this] { PreviewLayout(); }});
-    const auto propertyBar = [this] {
-        return Window() ? Window()->findChild<QDockWidget*>(QStringLiteral("Eigenschaften"))
-                        : nullptr;
-    };
-    m_commands.Add(c::PropertyBar, {.run =
-                                        [propertyBar] {
-                                            if (QDockWidget* bar = propertyBar())
-                                                bar->setVisible(!bar->isVisible());
-                                        },
-                                    .enabled = [propertyBar] { return propertyBar() != nullptr; },
-                                    .checked =
-                                        [propertyBar] {
-                                            const QDockWidget* bar = propertyBar();
-                                            return bar && bar->isVisible();
-                                        }});
+    InstallPropertyBarCommand();
 }
 
 void TabelleDesignerDoc::InstallColumnCommands()

@@ -43,7 +43,7 @@ TabelleDesignerRahmen::TabelleDesignerRahmen(TabelleDesignerDoc& document)
     document.SetPropertyBar(m_bar);
     using Z = EigenschaftLeiste::Zahl;
     connect(m_bar, &EigenschaftLeiste::FormatChosen, &document,
-            [&document](const QString& name) { document.Catalogue().OnChoose(name); });
+            [&document](int position) { document.Catalogue().OnChoose(position); });
     connect(m_bar, &EigenschaftLeiste::CaptionEdited, &document, [&document](const QString& title) {
         document.SetColumnTitle(document.CurrentColumn(), title);
     });

@@ -17,6 +17,7 @@
 #include "resources/commands/Records.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Designer.h"
 #include "shell/Documents.h"
 #include "support/ModalDriver.h"
@@ -409,7 +410,7 @@ TEST_F(FormatDesigner, ANewFormatDrawnNamedAndSavedIsInTheCatalogueAndLoadsAgain
     DrawAndName(designer, command::InsertLabel, QRect(500, 500, 300, 100), QStringLiteral("B"));
     name->setText(QStringLiteral("Zweite"));
     ASSERT_TRUE(Trigger(command::SaveRecord));
-    designer.Catalogue().OnChoose(QStringLiteral("Adresse"));
+    designer.Catalogue().OnChoose(0);
     ASSERT_EQ(designer.Objects().size(), 2u);
     EXPECT_EQ(designer.Objects()[0].object.text, QStringLiteral("Vorname+NACHNAME"));
     EXPECT_EQ(designer.Objects()[1].rect, drawn);
@@ -504,4 +505,106 @@ TEST_F(FormatDesigner, ThePropertyBarMovesTheMarkedObjectsButNotOffThePage)
     EXPECT_EQ(designer.Objects()[0].rect.x(), 100);
     EXPECT_EQ(designer.Objects()[1].rect.x(), 700);
     EXPECT_EQ(designer.Objects()[1].rect.size(), QSize(300, 100));
+}
+
+TEST_F(FormatDesigner, BlockCommandsLineUpOnTheBoxRoundTheMarkedObjects)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    const auto place = [&designer](const std::vector<QRect>& rects) {
+        designer.Objects().clear();
+        for (const QRect& rect : rects) {
+            VorlageObjekt object(ObjektArt::Text, VorlageArt::Karteikarte);
+            object.rect = rect;
+            object.marked = true;
+            designer.Objects().push_back(object);
+        }
+    };
+    struct Fall
+    {
+        const Command* command;
+        QRect first, second;
+    };
+    // Two objects 100 and 40 wide at x 0 and 200: the box runs from 0 to 240, 100 to 250.
+    const Fall cases[] = {
+        {&command::BlockLeft, {0, 100, 100, 50}, {0, 200, 40, 50}},
+        {&command::BlockCentre, {70, 100, 100, 50}, {100, 200, 40, 50}},
+        {&command::BlockWidth, {0, 100, 240, 50}, {0, 200, 240, 50}},
+        {&command::BlockRight, {140, 100, 100, 50}, {200, 200, 40, 50}},
+        {&command::BlockTop, {0, 100, 100, 50}, {200, 100, 40, 50}},
+        {&command::BlockHeight, {0, 100, 100, 150}, {200, 100, 40, 150}},
+        {&command::BlockBottom, {0, 200, 100, 50}, {200, 200, 40, 50}},
+    };
+    for (const Fall& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.command->text).toStdString());
+        place({QRect(0, 100, 100, 50), QRect(200, 200, 40, 50)});
+        const int steps = designer.UndoCount();
+        ASSERT_TRUE(Trigger(*c.command));
+        EXPECT_EQ(designer.Objects()[0].rect, c.first);
+        EXPECT_EQ(designer.Objects()[1].rect, c.second);
+        EXPECT_EQ(designer.UndoCount(), qMin(steps + 1, 5));
+    }
+    // One marked object is not a block: the command is greyed, the call explains.
+    place({QRect(0, 100, 100, 50)});
+    EXPECT_FALSE(Trigger(command::BlockLeft));
+    Messages().Expect(text::AlignNeedsTwo, Answer::Ok);
+    designer.AlignSelection(Blockausrichtung::Links);
+    EXPECT_TRUE(Messages().Done());
+
+    // The snap step of 3 mm rounds halfway and below down, sizes stay 2.5 mm at least.
+    place({QRect(44, 45, 10, 20), QRect(46, 0, 40, 30)});
+    ASSERT_TRUE(Trigger(command::SnapToGrid));
+    EXPECT_EQ(designer.Objects()[0].rect, QRect(30, 30, 25, 30));
+    EXPECT_EQ(designer.Objects()[1].rect, QRect(60, 0, 30, 30));
+}
+
+TEST_F(FormatDesigner, FormatsOfOneNameStayApartAndRevertSaysWhenTheRecordIsGone)
+{
+    const QString path = WriteSample(3);
+    const QString catalogue = Formatkatalog::PathFor(path, KatalogArt::Karteikarte);
+    {
+        auto writer = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Create);
+        ASSERT_NE(writer, nullptr);
+        Druckobjekt object = NewDruckobjekt(ObjektArt::Text, VorlageArt::Karteikarte);
+        object.y = 300;
+        object.width = object.height = 200;
+        for (const auto& [name, x] :
+             {std::pair{u"Gleich", 300}, {u"Gleich", 500}, {u"Andere", 700}}) {
+            object.x = x;
+            ASSERT_NE(
+                writer->Save({}, QString::fromUtf16(name), {DruckobjektEntry(object, 0)}, path)
+                    .recNo,
+                0u);
+        }
+    }
+    SetLastFormat(KatalogArt::Karteikarte, path, QStringLiteral("Andere"));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::DesignIndexCards));
+    VorlageDesignerDoc& designer = *Designer();
+    VorlageDesignerView& view = ViewOf(designer);
+    ASSERT_EQ(designer.Catalogue().CurrentPosition(), 2);
+
+    // The second of the two alike is the one chosen, and the one a revert reads again.
+    designer.Catalogue().OnChoose(1);
+    ASSERT_EQ(designer.Catalogue().CurrentPosition(), 1);
+    EXPECT_EQ(designer.Objects().at(0).rect.x(), 500);
+    designer.SelectObject(0);
+    QTest::keyClick(&view, Qt::Key_Right);
+    ASSERT_TRUE(Trigger(command::RevertRecord));
+    EXPECT_EQ(designer.Objects().at(0).rect.x(), 500);
+    EXPECT_EQ(designer.Modus(), Designermodus::Anzeigen);
+
+    // Deleted by another user meanwhile: revert says so and shows the first format.
+    designer.SelectObject(0);
+    QTest::keyClick(&view, Qt::Key_Right);
+    {
+        auto other = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Refuse);
+        ASSERT_NE(other, nullptr);
+        ASSERT_TRUE(other->Delete(other->List().at(1).recNo));
+    }
+    Messages().Expect(text::RecordDeletedMeanwhile, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::RevertRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(designer.FormatName(), QStringLiteral("Gleich"));
+    EXPECT_EQ(designer.Objects().at(0).rect.x(), 300);
+    EXPECT_EQ(designer.Modus(), Designermodus::Anzeigen);
 }

@@ -68,9 +68,10 @@ void BuildDesignerMenu()
                     E::Item(c::DesignerSelectAll), E::Separator(), E::Item(c::SaveRecord),
                     E::Item(c::RevertRecord), E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
         E::Submenu(text::MenuView, QStringLiteral("Ansicht"),
-                   {E::Item(c::ToolBar), E::Item(c::StatusBar), E::Item(c::Rulers), E::Separator(),
-                    E::Item(c::PageZoomWidth), E::Item(c::PageZoomHeight),
-                    E::Item(c::PageZoomOriginal), E::Item(c::PageZoomIn), E::Item(c::PageZoomOut)}),
+                   {E::Item(c::ToolBar), E::Item(c::StatusBar), E::Item(c::PropertyBar),
+                    E::Item(c::Rulers), E::Separator(), E::Item(c::PageZoomWidth),
+                    E::Item(c::PageZoomHeight), E::Item(c::PageZoomOriginal),
+                    E::Item(c::PageZoomIn), E::Item(c::PageZoomOut)}),
         E::Submenu(text::MenuObject, QStringLiteral("Objekt"), std::move(objects)),
         E::Submenu(
             text::MenuFormat, QStringLiteral("Format"),
@@ -83,7 +84,8 @@ void BuildDesignerMenu()
              E::Item(c::TextCase), E::Separator(), E::Item(c::NoFill)}),
         E::Submenu(text::MenuBlock, QStringLiteral("Blockausrichtung"),
                    {E::Item(c::SnapToGrid), E::Separator(), E::Item(c::BlockLeft),
-                    E::Item(c::BlockCentre), E::Item(c::BlockRight), E::Item(c::BlockTop)}),
+                    E::Item(c::BlockCentre), E::Item(c::BlockWidth), E::Item(c::BlockRight),
+                    E::Item(c::BlockTop), E::Item(c::BlockHeight), E::Item(c::BlockBottom)}),
         E::Submenu(text::MenuExtras, QStringLiteral("Extras"),
                    {E::Item(c::MaskGrid), E::Item(c::LabelLayout), E::Separator(),
                     E::Submenu(text::MenuBackground, QStringLiteral("Extras.Hintergrund"),
@@ -110,6 +112,7 @@ void VorlageDesignerDoc::InstallCommands()
 {
     BuildDesignerMenu();
     InstallBaseCommands();
+    InstallPropertyBarCommand();
     namespace c = command;
     // Every command first takes over what the in-place editor holds and drops a pending kind.
     const auto edited = [this](std::function<void()> handler) {
@@ -297,16 +300,20 @@ void VorlageDesignerDoc::InstallFormatCommands()
                                               m_objects[std::size_t(index)].object.noFill;
                                    }});
     const auto several = [this] { return CountSelected() > 1; };
-    m_commands.Add(c::SnapToGrid, {.run = [this] { AlignSelection(0); },
-                                   .enabled = [this] { return m_grid.snap && HasSelection(); }});
-    m_commands.Add(c::BlockLeft,
-                   {.run = [this] { AlignSelection(Qt::AlignLeft); }, .enabled = several});
-    m_commands.Add(c::BlockCentre,
-                   {.run = [this] { AlignSelection(Qt::AlignHCenter); }, .enabled = several});
-    m_commands.Add(c::BlockRight,
-                   {.run = [this] { AlignSelection(Qt::AlignRight); }, .enabled = several});
-    m_commands.Add(c::BlockTop,
-                   {.run = [this] { AlignSelection(Qt::AlignTop); }, .enabled = several});
+    m_commands.Add(c::SnapToGrid, {.run = [this] { SnapSelectionToGrid(); },
+                                   .enabled =
+                                       [this] {
+                                           return m_grid.snap && m_grid.snapHorizontal > 0 &&
+                                                  m_grid.snapVertical > 0 && HasSelection();
+                                       }});
+    using B = Blockausrichtung;
+    const std::pair<const Command*, B> blocks[] = {
+        {&c::BlockLeft, B::Links},       {&c::BlockCentre, B::Zentriert},
+        {&c::BlockWidth, B::Horizontal}, {&c::BlockRight, B::Rechts},
+        {&c::BlockTop, B::Oben},         {&c::BlockHeight, B::Vertikal},
+        {&c::BlockBottom, B::Unten}};
+    for (const auto& [command, how] : blocks)
+        m_commands.Add(*command, {.run = [this, how] { AlignSelection(how); }, .enabled = several});
 }
 
 const Druckobjekt* VorlageDesignerDoc::CurrentText() const
@@ -333,43 +340,90 @@ void VorlageDesignerDoc::ChangeTextObjects(const Text& step,
         ErrorFeedback(Refusal::NotPossible);
 }
 
-void VorlageDesignerDoc::AlignSelection(int how)
+namespace {
+
+// A value on the snap step: halfway and below goes down, but never under the minimum.
+int Snapped(int value, int step, int minimum)
+{
+    const int rest = value % step;
+    if (rest == 0)
+        return value;
+    if (rest > step / 2)
+        return value + step - rest;
+    return qMax(minimum, value - rest);
+}
+
+} // namespace
+
+QRect VorlageDesignerDoc::SelectionBounds() const
+{
+    QRect bounds;
+    for (const VorlageObjekt& object : m_objects) {
+        if (object.marked)
+            bounds = bounds.isNull() ? object.rect.normalized()
+                                     : bounds.united(object.rect.normalized());
+    }
+    return bounds;
+}
+
+void VorlageDesignerDoc::SnapSelectionToGrid()
 {
     if (m_view)
         m_view->EndInPlaceEdit(true);
-    const int current = CurrentIndex();
-    if (current < 0 || !HasSelection()) {
-        ErrorFeedback(Refusal::NotPossible);
+    const int stepX = m_grid.snapHorizontal * 10, stepY = m_grid.snapVertical * 10;
+    if (!m_grid.snap || stepX <= 0 || stepY <= 0 || !HasSelection())
+        return;
+    for (VorlageObjekt& object : m_objects) {
+        if (!object.marked)
+            continue;
+        const QRect r = object.rect.normalized();
+        object.rect = QRect(Snapped(r.x(), stepX, 0), Snapped(r.y(), stepY, 0),
+                            Snapped(r.width(), stepX, 25), Snapped(r.height(), stepY, 25));
+    }
+    MarkChanged(text::StepSnapToGrid);
+}
+
+void VorlageDesignerDoc::AlignSelection(Blockausrichtung how)
+{
+    if (m_view)
+        m_view->EndInPlaceEdit(true);
+    if (m_objects.empty())
+        return;
+    if (CountSelected() < 2) {
+        ShowMessageById(text::AlignNeedsTwo, Buttons::Ok, Icon::Information);
         return;
     }
-    const QRect target = m_objects[std::size_t(current)].rect.normalized();
-    const int stepX = m_grid.snapHorizontal * 10, stepY = m_grid.snapVertical * 10;
+    const QRect b = SelectionBounds();
     for (VorlageObjekt& object : m_objects) {
         if (!object.marked)
             continue;
         QRect& r = object.rect;
         r = r.normalized();
         switch (how) {
-        case Qt::AlignLeft:
-            r.moveLeft(target.left());
+        case Blockausrichtung::Links:
+            r.moveLeft(b.left());
             break;
-        case Qt::AlignHCenter:
-            r.moveLeft(target.left() + (target.width() - r.width()) / 2);
+        case Blockausrichtung::Zentriert:
+            r.moveLeft(b.left() + (b.width() - r.width()) / 2);
             break;
-        case Qt::AlignRight:
-            r.moveLeft(target.left() + target.width() - r.width());
+        case Blockausrichtung::Horizontal:
+            r.setRect(b.left(), r.top(), b.width(), r.height());
             break;
-        case Qt::AlignTop:
-            r.moveTop(target.top());
+        case Blockausrichtung::Rechts:
+            r.moveLeft(b.left() + b.width() - r.width());
             break;
-        default:
-            if (stepX > 0 && stepY > 0)
-                r.moveTo((r.x() + stepX / 2) / stepX * stepX, (r.y() + stepY / 2) / stepY * stepY);
+        case Blockausrichtung::Oben:
+            r.moveTop(b.top());
+            break;
+        case Blockausrichtung::Vertikal:
+            r.setRect(r.left(), b.top(), r.width(), b.height());
+            break;
+        case Blockausrichtung::Unten:
+            r.moveTop(b.top() + b.height() - r.height());
             break;
         }
-        r.moveTo(qMax(0, r.x()), qMax(0, r.y()));
     }
-    MarkChanged(how == 0 ? text::StepSnapToGrid : text::StepBlockAlignment);
+    MarkChanged(text::StepBlockAlignment);
 }
 
 void VorlageDesignerDoc::OnLabelLayout()

@@ -86,18 +86,11 @@ bool VorlageDesignerDoc::OpenDesigner(FensterDoc& owner, VorlageArt art)
 {
     const QString path = Formatkatalog::PathFor(owner.Path(), KatalogVon(art));
     if (Document* open = Documents::FindByPath(DocumentKind::FormatDesigner, path)) {
-        ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
-        if (CMainFrame* frame = CMainFrame::Instance())
-            frame->Activate(*open);
+        ShowOpenAlready(*open);
         return false;
     }
     auto* document = new VorlageDesignerDoc(owner, art, path);
-    if (!document->OnOpenDocument()) {
-        delete document->m_frame.data();
-        delete document;
-        return false;
-    }
-    return true;
+    return Opened(document, document->OnOpenDocument());
 }
 
 bool VorlageDesignerDoc::OnOpenDocument()
@@ -124,20 +117,13 @@ bool VorlageDesignerDoc::OnOpenDocument()
     SetStatusText(0, StatusTitle(m_art));
     m_view = new VorlageDesignerView(*this);
     m_frame = new VorlageDesignerRahmen(*this, m_view);
-    m_frame->setWindowTitle(WindowTitle(m_art).Str() + QFileInfo(m_path).fileName());
+    SetWindow(m_frame, WindowTitle(m_art).Str() + QFileInfo(m_path).fileName());
     InstallCommands();
     if (!m_katalog.Open())
         return false;
-    Documents::Add(this);
-    if (CMainFrame* frame = CMainFrame::Instance())
-        frame->AddWindow(*this);
+    AddToWindows();
     ModeChanged();
     return true;
-}
-
-QWidget* VorlageDesignerDoc::Window()
-{
-    return m_frame;
 }
 
 bool VorlageDesignerDoc::CloseDesigner(bool ask)
@@ -568,8 +554,13 @@ void VorlageDesignerDoc::UpdateStatus()
     SetStatusText(2, m_katalog.Editing()                            ? text::PaneEdit.Str()
                      : m_katalog.Modus() == Designermodus::Anzeigen ? text::StatusShow.Str()
                                                                     : QString());
-    SetStatusText(3, QString::number(m_objects.size()));
-    SetStatusText(4, QString::number(CountSelected()));
+    const int marked = CountSelected();
+    SetStatusText(3, m_objects.empty()
+                         ? QString()
+                         : text::PaneObjects.Str() + QString::number(m_objects.size()));
+    SetStatusText(4, marked && CurrentIndex() >= 0
+                         ? text::PaneSelected.Str() + QString::number(marked)
+                         : QString());
     if (CMainFrame* frame = CMainFrame::Instance()) {
         if (frame->ActiveDocument() == this)
             ShowStatusTexts();

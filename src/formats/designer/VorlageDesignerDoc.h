@@ -26,6 +26,18 @@ class QPrinter;
 class VorlageDesignerRahmen;
 class VorlageDesignerView;
 
+// How the block commands line the marked objects up.
+enum class Blockausrichtung
+{
+    Links,
+    Zentriert,
+    Horizontal, // left edge and width of the block
+    Rechts,
+    Oben,
+    Vertikal, // top edge and height of the block
+    Unten,
+};
+
 class VorlageDesignerDoc : public BasisDesignerDoc, public KatalogBearbeitung::Teilnehmer
 {
     Q_OBJECT
@@ -42,7 +54,6 @@ public:
     // Document
     DocumentKind Kind() const override { return DocumentKind::FormatDesigner; }
     QString Path() const override { return m_path; }
-    QWidget* Window() override;
     bool CloseFile(bool ask) override { return CloseDesigner(ask); }
 
     // Asks to save a changed format (when told to ask), remembers the format shown and closes.
@@ -108,9 +119,13 @@ public:
     void ChangeTextObjects(const Text& step, const std::function<void(Druckobjekt&)>& change);
     // The current object when it is not a picture.
     const Druckobjekt* CurrentText() const;
-    // Moves the marked objects to the current one's left, centre, right or top edge, or to the
-    // grid (Qt's alignment flags; 0 for the grid).
-    void AlignSelection(int how);
+    // The rectangle round all marked objects; null without any.
+    QRect SelectionBounds() const;
+    // Rounds position and size of the marked objects to the snap steps, sizes at least 25.
+    void SnapSelectionToGrid();
+    // Lines the marked objects up on the edges of the rectangle round them, or stretches them
+    // to its width or height; two at least (20258).
+    void AlignSelection(Blockausrichtung how);
 
     // Prints the format's objects on one page, as the page shows them without marks.
     bool PrintTo(QPrinter& printer);

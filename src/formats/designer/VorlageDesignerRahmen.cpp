@@ -62,7 +62,7 @@ VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
     document.SetPropertyBar(bar);
     using Z = EigenschaftLeiste::Zahl;
     connect(bar, &EigenschaftLeiste::FormatChosen, &document,
-            [&document](const QString& name) { document.Catalogue().OnChoose(name); });
+            [&document](int position) { document.Catalogue().OnChoose(position); });
     connect(bar, &EigenschaftLeiste::CaptionEdited, &document, [&document](const QString& typed) {
         document.SetCurrentText(typed, text::StepCaption);
     });
