@@ -1,5 +1,6 @@
 // The table designer's menu and tool bar, and the commands that open a dialog first.
 
+#include "designer/LeistenFarben.h"
 #include "designer/RahmenAuswahl.h"
 #include "designer/RahmenDialog.h"
 #include "designer/SchreibweiseDialog.h"
@@ -23,24 +24,6 @@
 #include <QColorDialog>
 
 namespace {
-
-bool IsStandard(const QColor& colour)
-{
-    return GetStandardColor(FindStandardColor(colour)) == colour;
-}
-
-// The colours the format bar's two colour buttons apply.
-QColor& BarTextColour()
-{
-    static QColor colour(Qt::black);
-    return colour;
-}
-
-QColor& BarFillColour()
-{
-    static QColor colour(Qt::white);
-    return colour;
-}
 
 void BuildDesignerMenu()
 {
@@ -229,7 +212,7 @@ void TabelleDesignerDoc::InstallColumnCommands()
                                 button, Qt::black,
                                 GetStandardColor(m_format.columns[size_t(m_current)].textColor),
                                 Window());
-                            if (picked && IsStandard(*picked)) {
+                            if (picked && IsStandardColour(*picked)) {
                                 BarTextColour() = *picked;
                                 SetTextColour(*picked);
                             }
@@ -300,7 +283,7 @@ void TabelleDesignerDoc::OnColourDialog(bool background)
         SetBackground(picked);
         return;
     }
-    if (!IsStandard(picked)) {
+    if (!IsStandardColour(picked)) {
         ShowMessageById(text::NotAStandardColour, Buttons::Ok, Icon::Warning);
         return;
     }

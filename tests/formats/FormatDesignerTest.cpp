@@ -608,3 +608,26 @@ TEST_F(FormatDesigner, FormatsOfOneNameStayApartAndRevertSaysWhenTheRecordIsGone
     EXPECT_EQ(designer.Objects().at(0).rect.x(), 300);
     EXPECT_EQ(designer.Modus(), Designermodus::Anzeigen);
 }
+
+TEST_F(FormatDesigner, TheBarsButtonsGiveTheMarkedObjectsTheirColourAndFrameInOneStep)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    for (const QRect& rect : {QRect(100, 100, 300, 100), QRect(100, 300, 300, 100)}) {
+        VorlageObjekt object(ObjektArt::Text, VorlageArt::Karteikarte);
+        object.rect = rect;
+        designer.Objects().push_back(object);
+    }
+    designer.MarkChanged(text::StepPaste);
+    designer.SelectAll();
+    ASSERT_EQ(BorderIndex(designer.Objects().back().object), 0);
+    const int steps = designer.UndoCount();
+    // The frame button starts with a box; the colour buttons with black text on white.
+    ASSERT_TRUE(Trigger(command::FrameButton));
+    ASSERT_TRUE(Trigger(command::TextColourButton));
+    ASSERT_TRUE(Trigger(command::FillColourButton));
+    for (const VorlageObjekt& object : designer.Objects())
+        EXPECT_EQ(BorderIndex(object.object), 1);
+    EXPECT_EQ(designer.UndoCount(), steps + 1);
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(BorderIndex(designer.Objects().back().object), 0);
+}

@@ -15,6 +15,7 @@
 #include "resources/commands/PrintFormats.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/SideWindows.h"
+#include "resources/commands/Table.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Designer.h"
 #include "resources/texts/FormatDesigner.h"
@@ -60,8 +61,9 @@ void BuildDesignerMenu()
                    {E::Item(c::FormatFromTemplate), E::Item(c::LabelCatalogue), E::Separator(),
                     E::Item(c::FormatNew), E::Item(c::FormatDuplicate), E::Item(c::FormatChange),
                     E::Item(c::FormatDelete), E::Separator(), E::Item(c::ListPreview),
-                    E::Item(c::ListPrint), E::Separator(), E::Item(c::Close), E::Separator(),
-                    E::Anchor(QStringLiteral("Datei.Ende")), E::Item(c::Exit)}),
+                    E::Item(c::ListPrint), E::Item(c::PrintSetup), E::Separator(),
+                    E::Item(c::Close), E::Separator(), E::Anchor(QStringLiteral("Datei.Ende")),
+                    E::Item(c::Exit)}),
         E::Submenu(kMenuEdit, QStringLiteral("Bearbeiten"),
                    {E::Item(c::Undo), E::Item(c::Redo), E::Separator(), E::Item(c::DesignerCut),
                     E::Item(c::DesignerCopy), E::Item(c::DesignerPaste), E::Separator(),
@@ -77,11 +79,19 @@ void BuildDesignerMenu()
             text::MenuFormat, QStringLiteral("Format"),
             {E::Submenu(text::MenuCharacters, QStringLiteral("Format.Zeichen"),
                         {E::Item(c::FontNormal), E::Item(c::FontBold), E::Item(c::FontItalic),
-                         E::Item(c::FontUnderline), E::Item(c::FontStrikeOut)}),
+                         E::Item(c::FontUnderline), E::Item(c::FontStrikeOut), E::Separator(),
+                         E::Item(c::FontColour), E::Item(c::FontFace)}),
              E::Submenu(text::MenuAlignment, QStringLiteral("Format.Ausrichtung"),
                         {E::Item(c::AlignLeft), E::Item(c::AlignCentre), E::Item(c::AlignRight),
                          E::Item(c::AlignJustified)}),
-             E::Item(c::TextCase), E::Separator(), E::Item(c::NoFill)}),
+             E::Item(c::TextCase), E::Separator(), E::Item(c::ObjectFrame),
+             E::Submenu(text::MenuBackground, QStringLiteral("Format.Hintergrund"),
+                        {E::Item(c::NoFill), E::Item(c::FillColour)}),
+             E::Separator(),
+             E::Submenu(text::MenuPicture, QStringLiteral("Format.Bild"),
+                        {E::Item(c::LoadPicture), E::Separator(), E::Item(c::ScalePicture),
+                         E::Item(c::ScaleWithFrame), E::Item(c::FullSize),
+                         E::Item(c::ActualSize)})}),
         E::Submenu(text::MenuBlock, QStringLiteral("Blockausrichtung"),
                    {E::Item(c::SnapToGrid), E::Separator(), E::Item(c::BlockLeft),
                     E::Item(c::BlockCentre), E::Item(c::BlockWidth), E::Item(c::BlockRight),
@@ -89,21 +99,28 @@ void BuildDesignerMenu()
         E::Submenu(text::MenuExtras, QStringLiteral("Extras"),
                    {E::Item(c::MaskGrid), E::Item(c::LabelLayout), E::Separator(),
                     E::Submenu(text::MenuBackground, QStringLiteral("Extras.Hintergrund"),
-                               {E::Item(c::BackgroundLoad), E::Item(c::BackgroundDelete)}),
+                               {E::Item(c::BackgroundLoad), E::Item(c::BackgroundScan),
+                                E::Item(c::BackgroundDelete)}),
                     E::Separator(), E::Item(c::ToggleUndo),
                     E::Anchor(QStringLiteral("Extras.Ende"))}),
         WindowMenu(),
         HelpMenu(),
     });
     auto& bar = Menus::ToolBar(DocumentKind::FormatDesigner);
-    bar = {c::ListPrint,     c::ListPreview,    Menus::kSeparator, c::Undo,
-           c::Redo,          Menus::kSeparator, c::DesignerCut,    c::DesignerCopy,
-           c::DesignerPaste, c::DesignerDelete, Menus::kSeparator};
+    bar = {c::FavouritePrintDirect, c::ListPreview,    Menus::kSeparator, c::SaveRecord,
+           c::RevertRecord,         Menus::kSeparator, c::Undo,           c::Redo,
+           Menus::kSeparator,       c::DesignerCut,    c::DesignerCopy,   c::DesignerPaste,
+           Menus::kSeparator};
     for (const Werkzeug& tool : kTools)
         bar.push_back(*tool.command);
-    bar.insert(bar.end(), {Menus::kSeparator, c::FontBold, c::FontItalic, c::FontUnderline,
-                           Menus::kSeparator, c::AlignLeft, c::AlignCentre, c::AlignRight,
-                           Menus::kSeparator, c::PageZoomIn, c::PageZoomOut});
+    bar.insert(bar.end(),
+               {Menus::kSeparator, c::FontBold,         c::FontItalic,       c::FontUnderline,
+                Menus::kSeparator, c::TextColourButton, c::FillColourButton, c::FrameButton,
+                Menus::kSeparator, c::AlignLeft,        c::AlignCentre,      c::AlignRight,
+                Menus::kSeparator, c::BlockLeft,        c::BlockCentre,      c::BlockRight,
+                c::BlockTop,       c::BlockBottom,      Menus::kSeparator,   c::PageZoomIn,
+                c::PageZoomOut});
+    Menus::DropDowns().insert({c::FrameButton.id, c::TextColourButton.id, c::FillColourButton.id});
 }
 
 } // namespace
@@ -167,6 +184,7 @@ void VorlageDesignerDoc::InstallCommands()
     m_commands.Add(c::MaskGrid, {.run = edited([this] { OnGrid(); })});
     m_commands.Add(c::ListPrint, {.run = edited([this] { OnPrint(); })});
     m_commands.Add(c::ListPreview, {.run = edited([this] { OnPreview(); })});
+    m_commands.Add(c::FavouritePrintDirect, {.run = edited([this] { OnPrintDirect(); })});
     m_commands.Add(c::Close, {.run = [this] { CloseDesigner(true); }});
     m_commands.Add(c::CloseWindow, {.run = [this] { CloseDesigner(true); }});
     const auto zoom = [this](int step) {
@@ -205,15 +223,18 @@ void VorlageDesignerDoc::OnPrint()
     druck.PrintOn(printer, Window());
 }
 
+void VorlageDesignerDoc::OnPrintDirect()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    VorlageDruck druck(m_objects);
+    druck.PrintOn(printer, Window(), true);
+}
+
 void VorlageDesignerDoc::OnPreview()
 {
     // The preview's print button prints on the default printer without asking.
     VorlageDruck druck(m_objects);
-    druck.ShowPrintPreview(Window(), [this] {
-        QPrinter printer(QPrinter::HighResolution);
-        VorlageDruck paper(m_objects);
-        paper.PrintOn(printer, Window(), true);
-    });
+    druck.ShowPrintPreview(Window(), [this] { OnPrintDirect(); });
 }
 
 void VorlageDesignerDoc::InstallFormatCommands()

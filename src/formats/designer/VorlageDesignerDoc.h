@@ -196,8 +196,18 @@ private:
     void OnFont();
     void OnLoadPicture();
     void OnLoadBackground();
+    void OnScanBackground();
+    // The formatting bar's colour and frame buttons with their pop-ups.
+    void InstallBarButtons();
+    // The marked objects take the colour, fill or border style, as one step, when the current
+    // object has another.
+    void SetMarkedTextColour(int index);
+    void SetMarkedFill(const QColor& colour);
+    void SetMarkedBorder(int style);
     void OnRulers();
     void OnPreview();
+    // On the default printer, without a dialog.
+    void OnPrintDirect();
     void InstallCatalogueCommands();
     // Every catalogue command first ends editing on the page and drops the pending kind.
     void BeforeCatalogueCommand();
@@ -222,4 +232,5 @@ private:
     VorlageDesignerView* m_view = nullptr;
     EigenschaftLeiste* m_bar = nullptr;
     bool m_closing = false;
+    int m_barBorder = 1; // the border style the frame button applies: a box at first
 };
