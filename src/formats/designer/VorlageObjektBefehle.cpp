@@ -13,7 +13,6 @@
 #include "foundation/controls/colours/LColorButton.h"
 #include "foundation/filedialogs/LPictureFileDialog.h"
 #include "foundation/picture/LPicture.h"
-#include "platform/Scanner.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/PrintFormats.h"
 #include "resources/texts/AddressFile.h"
@@ -229,11 +228,12 @@ void VorlageDesignerDoc::InstallBarButtons()
                         [this, ended](const QRect& button) {
                             ended();
                             const int index = CurrentIndex();
-                            if (index < 0)
-                                return;
-                            const std::optional<QColor> picked = LColorButton::PickBelow(
-                                button, Qt::white, m_objects[std::size_t(index)].object.fill,
-                                Window());
+                            const std::optional<QColor> picked =
+                                index < 0
+                                    ? std::nullopt
+                                    : LColorButton::PickBelow(
+                                          button, Qt::white,
+                                          m_objects[std::size_t(index)].object.fill, Window());
                             if (!picked)
                                 return;
                             BarFillColour() = *picked;
@@ -326,18 +326,10 @@ void VorlageDesignerDoc::OnLoadBackground()
 
 void VorlageDesignerDoc::OnScanBackground()
 {
-    QImage scanned;
-    {
-        const LWaitCursor wait;
-        if (!scanner::Available()) {
-            ErrorFeedback(Refusal::NotPossible);
-            return;
-        }
-        scanned = scanner::Acquire(QString());
-    }
-    if (scanned.isNull())
+    LPicture picture;
+    if (picture.Scan() != 0)
         return;
-    m_background = scanned;
+    m_background = picture.Image();
     Refresh();
 }
 
