@@ -27,6 +27,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -630,4 +631,30 @@ TEST_F(FormatDesigner, TheBarsButtonsGiveTheMarkedObjectsTheirColourAndFrameInOn
     EXPECT_EQ(designer.UndoCount(), steps + 1);
     ASSERT_TRUE(Trigger(command::Undo));
     EXPECT_EQ(BorderIndex(designer.Objects().back().object), 0);
+}
+
+TEST(FormatDesignerPage, AFramedListFieldShowsTheLinesBetweenItsRows)
+{
+    const auto darkRows = [](VorlageArt art, bool framed) {
+        VorlageObjekt field(ObjektArt::Datenfeld, art);
+        field.rect = QRect(0, 0, 800, 500);
+        SetBorderIndex(field.object, framed ? 1 : 0);
+        QImage page(1000, 600, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        DrawVorlageObjekt(painter, field, art);
+        painter.end();
+        // Dark runs down the middle, inside the frame.
+        int runs = 0;
+        bool dark = false;
+        for (int y = 10; y < 490; ++y) {
+            const bool now = qGray(page.pixel(400, y)) < 128;
+            runs += now && !dark;
+            dark = now;
+        }
+        return runs;
+    };
+    EXPECT_GE(darkRows(VorlageArt::Liste, true), 3);
+    EXPECT_EQ(darkRows(VorlageArt::Liste, false), 0);
+    EXPECT_EQ(darkRows(VorlageArt::Karteikarte, true), 0);
 }

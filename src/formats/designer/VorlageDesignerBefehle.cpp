@@ -212,28 +212,28 @@ void VorlageDesignerDoc::InstallCommands()
 
 bool VorlageDesignerDoc::PrintTo(QPrinter& printer)
 {
-    VorlageDruck druck(m_objects);
+    VorlageDruck druck(m_objects, m_art);
     return druck.PrintTo(printer);
 }
 
 void VorlageDesignerDoc::OnPrint()
 {
     QPrinter printer(QPrinter::HighResolution);
-    VorlageDruck druck(m_objects);
+    VorlageDruck druck(m_objects, m_art);
     druck.PrintOn(printer, Window());
 }
 
 void VorlageDesignerDoc::OnPrintDirect()
 {
     QPrinter printer(QPrinter::HighResolution);
-    VorlageDruck druck(m_objects);
+    VorlageDruck druck(m_objects, m_art);
     druck.PrintOn(printer, Window(), true);
 }
 
 void VorlageDesignerDoc::OnPreview()
 {
     // The preview's print button prints on the default printer without asking.
-    VorlageDruck druck(m_objects);
+    VorlageDruck druck(m_objects, m_art);
     druck.ShowPrintPreview(Window(), [this] { OnPrintDirect(); });
 }
 

@@ -184,7 +184,7 @@ void VorlageDesignerView::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     for (const VorlageObjekt& object : m_doc.Objects())
-        DrawVorlageObjekt(painter, object);
+        DrawVorlageObjekt(painter, object, m_doc.Art());
     painter.restore();
     DrawMarks(painter);
 
