@@ -658,3 +658,42 @@ TEST(FormatDesignerPage, AFramedListFieldShowsTheLinesBetweenItsRows)
     EXPECT_EQ(darkRows(VorlageArt::Liste, false), 0);
     EXPECT_EQ(darkRows(VorlageArt::Karteikarte, true), 0);
 }
+
+TEST_F(FormatDesigner, CutPasteAndDeleteWorkOnTheMarkedObjectsStepByStep)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    designer.Objects().clear();
+    for (const QRect& rect : {QRect(100, 100, 300, 100), QRect(100, 300, 300, 100)}) {
+        VorlageObjekt object(ObjektArt::Text, VorlageArt::Karteikarte);
+        object.rect = rect;
+        designer.Objects().push_back(object);
+    }
+    designer.MarkChanged(text::StepPaste);
+    designer.SelectAll();
+    ASSERT_TRUE(Trigger(command::DesignerCut));
+    EXPECT_TRUE(designer.Objects().empty());
+    EXPECT_EQ(designer.UndoName(), text::StepCut.Str());
+    // Each paste places the copies 3 mm right of and below the objects copied.
+    ASSERT_TRUE(Trigger(command::DesignerPaste));
+    ASSERT_TRUE(Trigger(command::DesignerPaste));
+    ASSERT_EQ(designer.Objects().size(), 4u);
+    EXPECT_EQ(designer.Objects()[0].rect, QRect(130, 130, 300, 100));
+    EXPECT_EQ(designer.Objects()[2].rect, QRect(130, 130, 300, 100));
+
+    // The topmost object to the front changes nothing and records no step.
+    designer.ClearSelection();
+    designer.SelectObject(3);
+    const int steps = designer.UndoCount();
+    ASSERT_TRUE(Trigger(command::BringToFront));
+    EXPECT_EQ(designer.UndoCount(), steps);
+
+    // Delete asks first, for one object in its own words; No keeps it.
+    Messages().Expect(text::DeleteField, Answer::No);
+    ASSERT_TRUE(Trigger(command::DesignerDelete));
+    EXPECT_EQ(designer.Objects().size(), 4u);
+    designer.SelectAll();
+    Messages().Expect(text::DeleteObjects, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::DesignerDelete));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(designer.Objects().empty());
+}

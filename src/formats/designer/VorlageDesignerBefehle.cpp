@@ -159,10 +159,10 @@ void VorlageDesignerDoc::InstallCommands()
                                        .checked = [this, kind] { return m_pending == kind; }});
     }
     m_commands.Add(c::DesignerDelete,
-                   {.run = edited([this] { RemoveSelectedObjects(); }), .enabled = current});
+                   {.run = edited([this] { DeleteSelectedObjects(); }), .enabled = current});
     m_commands.Add(c::DesignerCut, {.run = edited([this] {
                                         CopySelection();
-                                        RemoveSelectedObjects();
+                                        RemoveSelectedObjects(text::StepCut);
                                     }),
                                     .enabled = current});
     m_commands.Add(c::DesignerCopy,

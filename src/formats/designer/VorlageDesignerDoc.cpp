@@ -482,14 +482,27 @@ void VorlageDesignerDoc::ResizeSelection(int key)
     MarkChanged(step);
 }
 
-void VorlageDesignerDoc::RemoveSelectedObjects()
+void VorlageDesignerDoc::RemoveSelectedObjects(const Text& step)
 {
     if (!HasSelection()) {
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
     std::erase_if(m_objects, [](const VorlageObjekt& o) { return o.marked; });
-    MarkChanged(text::StepDelete);
+    MarkChanged(step);
+}
+
+void VorlageDesignerDoc::DeleteSelectedObjects()
+{
+    const int marked = CountSelected();
+    if (marked == 0) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (ShowMessageById(marked == 1 ? text::DeleteField : text::DeleteObjects, Buttons::YesNo,
+                        Icon::Question, Answer::Yes) != Answer::Yes)
+        return;
+    RemoveSelectedObjects(text::StepDelete);
 }
 
 void VorlageDesignerDoc::CopySelection()
@@ -521,9 +534,11 @@ void VorlageDesignerDoc::Paste()
     std::vector<VorlageObjekt> pasted = std::move(m_objects);
     m_objects = std::move(kept);
     ClearSelection();
+    // The copies come 3 mm right of and below the objects copied.
     for (VorlageObjekt& object : pasted) {
         if (!CanAddObject())
             break;
+        object.rect.translate(30, 30);
         object.marked = true;
         m_objects.push_back(std::move(object));
     }
@@ -540,6 +555,8 @@ void VorlageDesignerDoc::BringToFront(bool front)
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
+    if (current == (front ? int(m_objects.size()) - 1 : 0))
+        return;
     VorlageObjekt object = std::move(m_objects[std::size_t(current)]);
     m_objects.erase(m_objects.begin() + current);
     if (front)

@@ -110,7 +110,10 @@ public:
     void SelectNextObject(int index, bool forward);
     void MoveSelection(int key);
     void ResizeSelection(int key);
-    void RemoveSelectedObjects();
+    // Removes the marked objects as one step of the name given.
+    void RemoveSelectedObjects(const Text& step);
+    // Removes them after asking (20255 for one, 20254 for several).
+    void DeleteSelectedObjects();
     void CopySelection();
     void Paste();
     void BringToFront(bool front);
