@@ -4,6 +4,7 @@
 #include "resources/texts/FormatDesigner.h"
 
 #include "addressfile/formats/Formatkatalog.h"
+#include "designer/EigenschaftDock.h"
 #include "designer/EigenschaftLeiste.h"
 #include "formats/DruckFormat.h"
 #include "formats/Druckobjekt.h"
@@ -19,6 +20,7 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Designer.h"
+#include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
@@ -696,4 +698,29 @@ TEST_F(FormatDesigner, CutPasteAndDeleteWorkOnTheMarkedObjectsStepByStep)
     ASSERT_TRUE(Trigger(command::DesignerDelete));
     EXPECT_TRUE(Messages().Done());
     EXPECT_TRUE(designer.Objects().empty());
+}
+
+TEST_F(FormatDesigner, AFloatingPropertyBarGoesAndComesWithItsWindow)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    auto* dock = designer.Window()->findChild<EigenschaftDock*>();
+    ASSERT_NE(dock, nullptr);
+    dock->setFloating(true);
+    dock->show();
+    Document* address = Documents::OfKind(DocumentKind::Address).front();
+    CMainFrame::Instance()->Activate(*address);
+    QApplication::processEvents();
+    EXPECT_FALSE(dock->isVisible());
+    CMainFrame::Instance()->Activate(designer);
+    QApplication::processEvents();
+    EXPECT_TRUE(dock->isVisible());
+    // Switched off, it stays away when the window comes back.
+    ASSERT_TRUE(Trigger(command::PropertyBar));
+    EXPECT_FALSE(dock->isVisible());
+    CMainFrame::Instance()->Activate(*address);
+    CMainFrame::Instance()->Activate(designer);
+    QApplication::processEvents();
+    EXPECT_FALSE(dock->isVisible());
+    ASSERT_TRUE(Trigger(command::PropertyBar));
+    EXPECT_TRUE(dock->isVisible());
 }
