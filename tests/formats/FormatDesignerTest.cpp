@@ -8,6 +8,7 @@
 #include "designer/EigenschaftLeiste.h"
 #include "formats/DruckFormat.h"
 #include "formats/Druckobjekt.h"
+#include "formats/EtikettenDialog.h"
 #include "formats/designer/VorlageDesignerDoc.h"
 #include "formats/designer/VorlageDesignerView.h"
 #include "formats/designer/VorlageTextEdit.h"
@@ -723,4 +724,19 @@ TEST_F(FormatDesigner, AFloatingPropertyBarGoesAndComesWithItsWindow)
     EXPECT_FALSE(dock->isVisible());
     ASSERT_TRUE(Trigger(command::PropertyBar));
     EXPECT_TRUE(dock->isVisible());
+}
+
+TEST_F(FormatDesigner, AnEmptyLabelCatalogueStartsFromALabelType)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    bool asked = false;
+    WhenShown<EtikettenDialog>([&asked](EtikettenDialog& dialog) {
+        asked = true;
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::DesignLabels));
+    QTRY_VERIFY_WITH_TIMEOUT(asked, 3000);
+    VorlageDesignerDoc& designer = *Designer();
+    EXPECT_EQ(designer.Operation(), Entwurfsart::Neu);
+    EXPECT_TRUE(designer.Catalogue().Editing());
 }

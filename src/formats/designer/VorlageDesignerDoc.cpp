@@ -23,6 +23,7 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace {
 
@@ -123,6 +124,9 @@ bool VorlageDesignerDoc::OnOpenDocument()
         return false;
     AddToWindows();
     ModeChanged();
+    // An empty label catalogue starts its new format from a label type, once the window shows.
+    if (m_art == VorlageArt::Etikett && m_katalog.CatalogueEmpty())
+        QTimer::singleShot(0, m_frame, [this] { OnLabelCatalogue(); });
     return true;
 }
 
