@@ -500,6 +500,9 @@ TEST_F(FormatDesigner, ThePropertyBarMovesTheMarkedObjectsButNotOffThePage)
     designer.SelectObject(1);
     designer.Refresh();
     ASSERT_EQ(x->value(), 900);
+    // With several marked only the position may be typed.
+    EXPECT_FALSE(caption->isEnabled());
+    EXPECT_FALSE(boxes[2]->isEnabled());
     // Left by 400 would take the first off the page: refused, the bar shows 900 again.
     x->setValue(500);
     EXPECT_EQ(x->value(), 900);
@@ -613,7 +616,7 @@ TEST_F(FormatDesigner, FormatsOfOneNameStayApartAndRevertSaysWhenTheRecordIsGone
     EXPECT_EQ(designer.Modus(), Designermodus::Anzeigen);
 }
 
-TEST_F(FormatDesigner, TheBarsButtonsGiveTheMarkedObjectsTheirColourAndFrameInOneStep)
+TEST_F(FormatDesigner, TheMarkedObjectsTakeTheBarsColourFrameAndTheCurrentFont)
 {
     VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
     for (const QRect& rect : {QRect(100, 100, 300, 100), QRect(100, 300, 300, 100)}) {
@@ -634,6 +637,23 @@ TEST_F(FormatDesigner, TheBarsButtonsGiveTheMarkedObjectsTheirColourAndFrameInOn
     EXPECT_EQ(designer.UndoCount(), steps + 1);
     ASSERT_TRUE(Trigger(command::Undo));
     EXPECT_EQ(BorderIndex(designer.Objects().back().object), 0);
+
+    // Bold where only the current object is bold: all take its font without bold.
+    designer.Objects().back().object.font.bold = true;
+    designer.Objects().back().object.font.size = 16;
+    designer.SelectAll();
+    designer.SelectObject(int(designer.Objects().size()) - 1);
+    ASSERT_TRUE(Trigger(command::FontBold));
+    for (const VorlageObjekt& object : designer.Objects()) {
+        EXPECT_FALSE(object.object.font.bold);
+        EXPECT_EQ(object.object.font.size, 16);
+    }
+    // The format bar's face and size: a step each.
+    const int before = designer.UndoCount();
+    designer.ApplyFontFace(QStringLiteral("Liberation Serif"), 10);
+    for (const VorlageObjekt& object : designer.Objects())
+        EXPECT_EQ(object.object.font, (DruckSchrift{QStringLiteral("Liberation Serif"), 1, 0, 10}));
+    EXPECT_EQ(designer.UndoCount(), qMin(before + 2, 5));
 }
 
 TEST(FormatDesignerPage, AFramedListFieldShowsTheLinesBetweenItsRows)

@@ -194,9 +194,9 @@ void VorlageDesignerDoc::InstallCommands()
         };
     };
     m_commands.Add(c::PageZoomIn, {.run = edited(zoom(25)),
-                                   .enabled = [this] { return m_view && m_view->Zoom() < 250; }});
+                                   .enabled = [this] { return m_view && m_view->Zoom() <= 225; }});
     m_commands.Add(c::PageZoomOut, {.run = edited(zoom(-25)),
-                                    .enabled = [this] { return m_view && m_view->Zoom() > 50; }});
+                                    .enabled = [this] { return m_view && m_view->Zoom() >= 75; }});
     m_commands.Add(c::PageZoomOriginal, {.run = edited(zoom(0)), .checked = [this] {
                                              return m_view && m_view->Zoom() == 100;
                                          }});
@@ -248,8 +248,19 @@ void VorlageDesignerDoc::InstallFormatCommands()
                                      [this, step, change] {
                                          if (m_view)
                                              m_view->EndInPlaceEdit(true);
-                                         ChangeTextObjects(step, [change](Druckobjekt& object) {
-                                             change(object.font);
+                                         const Druckobjekt* current = CurrentText();
+                                         if (!current) {
+                                             ErrorFeedback(Refusal::NotPossible);
+                                             return;
+                                         }
+                                         // All marked take the current object's font with the
+                                         // one attribute changed.
+                                         DruckSchrift font = current->font;
+                                         change(font);
+                                         if (font == current->font)
+                                             return;
+                                         ChangeTextObjects(step, [font](Druckobjekt& object) {
+                                             object.font = font;
                                          });
                                      },
                                  .enabled = text,
@@ -335,6 +346,21 @@ void VorlageDesignerDoc::InstallFormatCommands()
         {&c::BlockBottom, B::Unten}};
     for (const auto& [command, how] : blocks)
         m_commands.Add(*command, {.run = [this, how] { AlignSelection(how); }, .enabled = several});
+}
+
+void VorlageDesignerDoc::ApplyFontFace(const QString& face, int size)
+{
+    if (m_view)
+        m_view->EndInPlaceEdit(true);
+    m_pending.reset();
+    const Druckobjekt* current = CurrentText();
+    if (!current)
+        return;
+    if (!face.isEmpty() && face != current->font.face)
+        ChangeTextObjects(text::StepFont, [face](Druckobjekt& o) { o.font.face = face; });
+    current = CurrentText();
+    if (current && size > 0 && size != current->font.size)
+        ChangeTextObjects(text::StepFontHeight, [size](Druckobjekt& o) { o.font.size = size; });
 }
 
 const Druckobjekt* VorlageDesignerDoc::CurrentText() const

@@ -223,11 +223,10 @@ void VorlageDesignerDoc::OnUndo()
         m_view->EndInPlaceEdit(true);
     m_pending.reset();
     const int current = CurrentIndex();
-    if (Undo()) {
-        // The object that was current stays so while it is there.
-        SelectObject(current);
-        AfterUndoStep();
-    }
+    if (Undo())
+        AfterUndoStep(current);
+    else
+        ErrorFeedback(Refusal::NotPossible);
 }
 
 void VorlageDesignerDoc::OnRedo()
@@ -236,15 +235,17 @@ void VorlageDesignerDoc::OnRedo()
         m_view->EndInPlaceEdit(true);
     m_pending.reset();
     const int current = CurrentIndex();
-    if (Redo()) {
-        // The object that was current stays so while it is there.
-        SelectObject(current);
-        AfterUndoStep();
-    }
+    if (Redo())
+        AfterUndoStep(current);
+    else
+        ErrorFeedback(Refusal::NotPossible);
 }
 
-void VorlageDesignerDoc::AfterUndoStep()
+void VorlageDesignerDoc::AfterUndoStep(int current)
 {
+    // The object that was current stays so; past the end of the list the first one is.
+    const int count = int(m_objects.size());
+    SelectObject(count == 0 ? -1 : current >= count ? 0 : current);
     // Back at what the catalogue holds only when the state is the stored one, not merely when
     // the list of older states has run out.
     m_changed = !AtSavedState();

@@ -120,6 +120,9 @@ public:
 
     // Changes every marked object that is not a picture, as one step; nothing when none is.
     void ChangeTextObjects(const Text& step, const std::function<void(Druckobjekt&)>& change);
+    // The marked objects take the face and the size (0: the size stays) from the format bar, each
+    // as a step when the current object has another.
+    void ApplyFontFace(const QString& face, int size);
     // The current object when it is not a picture.
     const Druckobjekt* CurrentText() const;
     // The rectangle round all marked objects; null without any.
@@ -181,7 +184,7 @@ private:
     VorlageDesignerDoc(FensterDoc& owner, VorlageArt art, QString path);
     bool OnOpenDocument();
     void InstallCommands();
-    void AfterUndoStep();
+    void AfterUndoStep(int current);
     void UpdateStatus();
     void RemoveAllObjects();
     QString SnapshotText() const;

@@ -5,6 +5,7 @@
 #include "formats/designer/VorlageDesignerView.h"
 #include "formats/designer/VorlageLineal.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/fonts/LFormatBar.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/Designer.h"
 #include "resources/texts/FormatDesigner.h"
@@ -71,6 +72,30 @@ VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
     });
     connect(bar, &EigenschaftLeiste::NumberEdited, &document,
             [&document](Z which, int value) { document.SetCurrentNumber(which, value); });
+
+    // Face and size of the current object.
+    auto* format = new LFormatBar(this);
+    format->setMovable(false);
+    addToolBar(Qt::TopToolBarArea, format);
+    const auto current = [&document]() -> std::optional<QTextCharFormat> {
+        const Druckobjekt* object = document.CurrentText();
+        if (!object)
+            return std::nullopt;
+        QTextCharFormat chars;
+        chars.setFontFamilies({object->font.face});
+        chars.setFontPointSize(object->font.size);
+        return chars;
+    };
+    connect(format, &LFormatBar::FormatApplied, &document, [&document](const QTextCharFormat& f) {
+        const QStringList families = f.fontFamilies().toStringList();
+        document.ApplyFontFace(families.value(0), f.hasProperty(QTextFormat::FontPointSize)
+                                                      ? int(f.fontPointSize())
+                                                      : 0);
+    });
+    connect(format, &LFormatBar::Returned, view, [view] { view->setFocus(); });
+    connect(&document, &VorlageDesignerDoc::ContentChanged, format,
+            [format, current] { format->UpdateFromOwner(current()); });
+    format->UpdateFromOwner(current());
 }
 
 void VorlageDesignerRahmen::ApplyRulers(const LinealWerte& rulers)
