@@ -12,6 +12,7 @@
 #include "formats/designer/VorlageDesignerDoc.h"
 #include "formats/designer/VorlageDesignerView.h"
 #include "formats/designer/VorlageTextEdit.h"
+#include "foundation/controls/combos/LZoomComboBox.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/Editing.h"
@@ -759,4 +760,19 @@ TEST_F(FormatDesigner, AnEmptyLabelCatalogueStartsFromALabelType)
     VorlageDesignerDoc& designer = *Designer();
     EXPECT_EQ(designer.Operation(), Entwurfsart::Neu);
     EXPECT_TRUE(designer.Catalogue().Editing());
+}
+
+TEST_F(FormatDesigner, TheZoomBoxHoldsItsPercentageTo50Till250)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    VorlageDesignerView& view = ViewOf(designer);
+    auto* zoom = designer.Window()->findChild<LZoomComboBox*>();
+    ASSERT_NE(zoom, nullptr);
+    zoom->setEditText(QStringLiteral("300"));
+    emit zoom->ZoomEntered();
+    EXPECT_EQ(view.Zoom(), 250);
+    EXPECT_EQ(zoom->GetZoom(), 250);
+    ASSERT_FALSE(Trigger(command::PageZoomIn));
+    ASSERT_TRUE(Trigger(command::PageZoomOriginal));
+    EXPECT_EQ(zoom->GetZoom(), 100);
 }

@@ -5,6 +5,7 @@
 #include "formats/designer/VorlageDesignerView.h"
 #include "formats/designer/VorlageLineal.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/combos/LZoomComboBox.h"
 #include "foundation/controls/fonts/LFormatBar.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/Designer.h"
@@ -96,6 +97,25 @@ VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
     connect(&document, &VorlageDesignerDoc::ContentChanged, format,
             [format, current] { format->UpdateFromOwner(current()); });
     format->UpdateFromOwner(current());
+
+    // The zoom box: a percentage chosen or typed, held to 50..250.
+    format->addSeparator();
+    auto* zoom = new LZoomComboBox(format);
+    format->addWidget(zoom);
+    const auto zoomTo = [zoom, view, &document] {
+        document.SetPending(std::nullopt);
+        const int wanted = zoom->GetZoom();
+        const int percent = qBound(50, wanted, 250);
+        if (percent != wanted)
+            zoom->SetZoom(percent);
+        if (percent != view->Zoom())
+            view->SetZoom(percent);
+    };
+    connect(zoom, &LZoomComboBox::ZoomChosen, view, zoomTo);
+    connect(zoom, &LZoomComboBox::ZoomEntered, view, zoomTo);
+    connect(view, &VorlageDesignerView::ZoomChanged, zoom,
+            [zoom](int percent) { zoom->SetZoom(percent); });
+    zoom->SetZoom(view->Zoom());
 }
 
 void VorlageDesignerRahmen::ApplyRulers(const LinealWerte& rulers)

@@ -110,6 +110,7 @@ void VorlageDesignerView::SetZoom(int percent)
     m_zoom = qBound(50, percent, 250);
     setFixedSize(sizeHint());
     update();
+    emit ZoomChanged(m_zoom);
 }
 
 void VorlageDesignerView::FitWidth()
