@@ -7,15 +7,19 @@ target_link_libraries(tv_pch PUBLIC tv_qt)
 target_precompile_headers(tv_pch PRIVATE <QtCore> <QtGui> <QtWidgets> <memory> <vector> <string>
                           <functional> <optional>)
 
-# tolvarin_library(NAME [QT] [USES folder...])
+# tolvarin_library(NAME [QT] [USES folder...] [EXCLUDE regex])
 #
 # One static library per folder of src/, holding every source below that folder. The library is
-# called tv_NAME; USES names the folders above it that it includes.
+# called tv_NAME; USES names the folders above it that it includes; EXCLUDE leaves out the
+# sources of a sub-folder that builds something of its own (a plug-in).
 function(tolvarin_library name)
-  cmake_parse_arguments(ARG "QT" "" "USES" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "EXCLUDE" "USES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   add_library(tv_${name} STATIC ${sources})
   target_include_directories(tv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   foreach(use IN LISTS ARG_USES)

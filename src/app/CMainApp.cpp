@@ -2,11 +2,15 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/favourites/FavoritenDialog.h"
+#include "addresswindow/fields/FieldRoles.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "app/SingleInstance.h"
 #include "app/options/Einstellungen.h"
 #include "appointments/Appointments.h"
 #include "backup/BackupCommands.h"
+#include "communication/internet/Homepage.h"
+#include "communication/internet/InternetBefehle.h"
+#include "communication/internet/SeitenVerknuepfung.h"
 #include "exchange/ExchangeCommands.h"
 #include "filework/FileWork.h"
 #include "formats/PrintCommands.h"
@@ -47,6 +51,8 @@
 #include "shell/users/UserTable.h"
 #include "sidewindows/MarkedRecords.h"
 #include "sidewindows/SideWindows.h"
+#include "sidewindows/documents/DokumentFenster.h"
+#include "sidewindows/secondary/NebenadresseFenster.h"
 #include "sorting/Sortierung.h"
 #include "tabledesigner/TableDesignerCommands.h"
 #include "wordprocessing/WordProcessing.h"
@@ -217,6 +223,12 @@ void CMainApp::InstallCommands()
     InstallAppointments(m_commands);
     InstallPictures(m_commands);
     InstallWordProcessing();
+    InstallInternet();
+    SeitenVerknuepfung::SetLinker(&DokumentFenster::LinkToRecord);
+    Homepage::SetSecondarySource([](FensterDoc& doc) -> std::optional<QString> {
+        auto* bar = doc.Window()->findChild<NebenadresseFenster*>();
+        return bar ? bar->SelectedRoleText(role::Internet) : std::nullopt;
+    });
     m_commands.Add(command::Options,
                    {.run = [this] { Einstellungen::Run(m_frame.get(), Einstellungen::Standort); }});
     m_commands.Add(command::ManageFavourites,

@@ -7,6 +7,9 @@
 int main(int argc, char** argv)
 {
     Q_INIT_RESOURCE(resources);
+    // The browser of the internet window, a plug-in loaded later, shares the program's
+    // graphics contexts; this must be said before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     LApplication app(argc, argv);
     LLocale::Install();
 

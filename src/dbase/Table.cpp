@@ -628,6 +628,16 @@ void Table::Unlock()
     m_locks->UnlockAll();
 }
 
+Error Table::HoldAll()
+{
+    return Shared() ? m_locks->Hold() : Error{};
+}
+
+void Table::ReleaseHold()
+{
+    m_locks->Release();
+}
+
 Error Table::SetProductionIndexFlag(bool present)
 {
     if (Error error = Writable())

@@ -123,6 +123,10 @@ public:
     // Every record and the append lock.
     Error LockAll();
     void Unlock();
+    // Every record and the append lock for a run of writes, kept over their own Unlock until
+    // ReleaseHold.
+    Error HoldAll();
+    void ReleaseHold();
 
     void SetIndex(std::unique_ptr<IndexHooks> index) { m_index = std::move(index); }
     IndexHooks* Index() const { return m_index.get(); }

@@ -11,6 +11,7 @@ TableLocks::TableLocks(File& file, std::chrono::milliseconds wait)
 
 TableLocks::~TableLocks()
 {
+    m_held = false;
     UnlockAll();
     if (m_open)
         m_file->Unlock(lockrange::Open, 1);
@@ -99,6 +100,10 @@ Error TableLocks::LockAll()
 
 void TableLocks::UnlockAll()
 {
+    if (m_held) {
+        m_records.clear();
+        return;
+    }
     if (m_all)
         m_file->Unlock(lockrange::Records, lockrange::RecordSpan);
     else
@@ -109,6 +114,20 @@ void TableLocks::UnlockAll()
     if (m_append)
         m_file->Unlock(lockrange::Append, 1);
     m_append = false;
+}
+
+Error TableLocks::Hold()
+{
+    if (Error error = LockAll())
+        return error;
+    m_held = true;
+    return {};
+}
+
+void TableLocks::Release()
+{
+    m_held = false;
+    UnlockAll();
 }
 
 Error TableLocks::LockMemo()

@@ -37,7 +37,12 @@ public:
     Error LockAll();
     bool HoldsAll() const { return m_all; }
     // Releases record, append and whole-table locks; the open lock stays until destruction.
+    // While the table is held, only the single record locks go.
     void UnlockAll();
+    // Takes the whole-table lock for a run of several writes: the writes' own unlocking leaves
+    // it in place until Release.
+    Error Hold();
+    void Release();
 
     Error LockMemo();
     void UnlockMemo();
@@ -58,6 +63,7 @@ private:
     std::set<std::uint32_t> m_records;
     bool m_append = false;
     bool m_all = false;
+    bool m_held = false;
     bool m_open = false;
 };
 

@@ -52,6 +52,19 @@ void AdressDruck::ToFormat(QPainter& painter, const PrintInfo& info)
     painter.setTransform(FormatToDevice(dpi), true);
 }
 
+void AdressDruck::KeepColumnsOnPaper(const PrintInfo& info)
+{
+    if (!info.printer)
+        return;
+    const Zehntelmm paper =
+        Zehntelmm(info.printer->pageLayout().fullRect(QPageLayout::Millimeter).height() * 10.0);
+    for (DruckElement& element : m_auftrag.format.elements) {
+        Druckobjekt& o = element.object;
+        if (IsDataField(element) && o.y + o.height > paper)
+            o.height = qMax(0, paper - o.y);
+    }
+}
+
 bool AdressDruck::MeasureList(QPainter& painter)
 {
     AdressDaten data(m_table, m_mask, m_auftrag.leadingZeros);
@@ -108,6 +121,7 @@ void AdressDruck::BeginPrinting(QPainter& painter, PrintInfo& info)
     int pages = 0;
     switch (m_auftrag.art) {
     case VorlageArt::Liste:
+        KeepColumnsOnPaper(info);
         if (m_preview) {
             m_rows = {ListenPlatz{}};
             m_heights = {0};

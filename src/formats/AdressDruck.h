@@ -50,6 +50,8 @@ private:
     bool Read(std::uint32_t recNo);
     // The painter in format coordinates from the paper's corner.
     void ToFormat(QPainter& painter, const PrintInfo& info);
+    // A list's column area ends at the paper's foot, so that no row is printed beyond it.
+    void KeepColumnsOnPaper(const PrintInfo& info);
     bool MeasureList(QPainter& painter);
     void PrintListPage(QPainter& painter, const PrintInfo& info);
     void PrintLabelPage(QPainter& painter, const PrintInfo& info);

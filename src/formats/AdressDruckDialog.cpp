@@ -101,7 +101,16 @@ AdressDruckDialog::AdressDruckDialog(FensterDoc& doc, std::unique_ptr<DruckKatal
     left->addWidget(m_range);
     if (m_art == VorlageArt::Etikett) {
         m_start = new QSpinBox(this);
+        // Any number up to three digits may be typed; what lies beyond the sheet becomes its
+        // last position at once, and 0 its first.
+        m_start->setRange(0, 999);
+        connect(m_start, &QSpinBox::valueChanged, this, [this](int typed) {
+            const int kept = ClampStart(typed, m_layout.PerSheet(), true);
+            if (kept != typed)
+                m_start->setValue(kept);
+        });
         auto* start = new QFormLayout;
+        start->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
         start->addRow(text::StartPositionLabel, m_start);
         left->addLayout(start);
     }
@@ -162,7 +171,6 @@ void AdressDruckDialog::OnFormatChanged(int index)
             .String(Session::Current().UserName(),
                     LabelPositionKey(m_doc.Path(), m_formats->itemText(index)), QStringLiteral("1"))
             .toInt();
-    m_start->setRange(1, perSheet);
     m_start->setValue(ClampStart(stored, perSheet, false));
 }
 

@@ -93,7 +93,13 @@ EtikettenDialog::EtikettenDialog(Etikettentypen types, QWidget* parent)
         m_info[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         facts->addRow(captions[i].Str(), m_info[i]);
     }
-    m_info[Typ]->setWordWrap(true);
+    // Wide enough for the longest description and paper, so that the box keeps its size
+    // whichever type is shown.
+    int widest = 0;
+    for (const Etikettentyp& type : m_types.All())
+        widest = qMax(widest, qMax(m_info[Typ]->fontMetrics().horizontalAdvance(type.description),
+                                   m_info[Papier]->fontMetrics().horizontalAdvance(type.paper)));
+    m_info[Typ]->setMinimumWidth(widest);
 
     auto* buttons = new QDialogButtonBox(this);
     m_ok = buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole);

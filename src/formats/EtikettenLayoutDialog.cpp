@@ -10,6 +10,45 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace {
+
+// A length whose arrows move it by a tenth of a centimetre only while it stays within its range,
+// so that a step from 49,95 cm does not overshoot to the bound.
+class LengthBox : public QDoubleSpinBox
+{
+public:
+    LengthBox(double low, double high, QWidget* parent)
+        : QDoubleSpinBox(parent)
+        , m_low(low)
+        , m_high(high)
+    {}
+
+    void stepBy(int steps) override
+    {
+        const double target = value() + steps * singleStep();
+        if (target < m_low - kSlack || target > m_high + kSlack)
+            return;
+        QDoubleSpinBox::stepBy(steps);
+    }
+
+protected:
+    StepEnabled stepEnabled() const override
+    {
+        StepEnabled enabled = StepNone;
+        if (value() - singleStep() >= m_low - kSlack)
+            enabled |= StepDownEnabled;
+        if (value() + singleStep() <= m_high + kSlack)
+            enabled |= StepUpEnabled;
+        return enabled;
+    }
+
+private:
+    static constexpr double kSlack = 1e-9;
+    double m_low, m_high;
+};
+
+} // namespace
+
 EtikettenLayoutDialog::EtikettenLayoutDialog(const EtikettenLayout& layout, QWidget* parent)
     : QDialog(parent)
     , m_original(layout)
@@ -52,9 +91,9 @@ EtikettenLayoutDialog::EtikettenLayoutDialog(const EtikettenLayout& layout, QWid
 
 QDoubleSpinBox* EtikettenLayoutDialog::Length(Zehntelmm value, Zehntelmm minimum)
 {
-    auto* box = new QDoubleSpinBox(this);
-    box->setDecimals(2);
     const double low = Centimetres(minimum), high = Centimetres(LabelLengthMax);
+    auto* box = new LengthBox(low, high, this);
+    box->setDecimals(2);
     // The box takes any two-digit number, so that a value typed beyond the range becomes its
     // bound instead of being refused key by key.
     box->setRange(0, 99.99);

@@ -31,6 +31,17 @@ QString TrimmedRight(QString text)
     return text;
 }
 
+// A part that holds no value yet; it never reaches a field.
+constexpr char16_t kUnknown[] = u"@";
+
+template <typename Teile>
+void ForgetUnknown(Teile& parts)
+{
+    for (QString& entry : parts.entries)
+        if (entry == kUnknown)
+            entry.clear();
+}
+
 bool Assisting()
 {
     return ProgramSettings::Current().assistantActive;
@@ -75,19 +86,35 @@ void AdressAssistent::ShowRecordPart(AdressTabelle& table)
         }
         m_banks[size_t(group)] = BankTeile();
     }
+    m_cleared = false;
     m_salutationUntouched = true;
 }
 
 void AdressAssistent::ClearRecordPart()
 {
-    // A new record starts in the country of the options.
+    // A new record starts in the country of the options; everything else is not known yet, so
+    // that leaving a field still empty counts as a change of it.
     const ProgramSettings& settings = ProgramSettings::Current();
+    const bool entering =
+        m_doc.OperationMode() != FensterDoc::Mode::Criteria && Session::Current().Has(Right::Add);
     for (int group = 0; group < 2; ++group) {
-        m_parts[size_t(group)] = AdressTeile();
-        m_parts[size_t(group)][AdressTeile::LndLkz] = settings.countryCode.trimmed();
-        m_parts[size_t(group)][AdressTeile::LndLand] = settings.country.trimmed();
-        m_banks[size_t(group)] = BankTeile();
+        AdressTeile& parts = m_parts[size_t(group)];
+        parts = AdressTeile();
+        for (QString& entry : parts.entries)
+            entry = QString::fromUtf16(kUnknown);
+        for (int kept : kKeptParts)
+            parts[kept].clear();
+        parts[AdressTeile::GeName].clear();
+        if (entering) {
+            parts[AdressTeile::LndLkz] = settings.countryCode.trimmed();
+            parts[AdressTeile::LndLand] = settings.country.trimmed();
+        }
+        BankTeile& bank = m_banks[size_t(group)];
+        bank = BankTeile();
+        for (int entry = BankTeile::Blz; entry <= BankTeile::Ort1; ++entry)
+            bank[entry] = QString::fromUtf16(kUnknown);
     }
+    m_cleared = true;
     m_salutationUntouched = true;
 }
 
@@ -106,7 +133,10 @@ bool AdressAssistent::StoreRecordPart(AdressTabelle& table)
 
 void AdressAssistent::CopyFieldsIntoParts()
 {
-    const bool empty = m_doc.CurrentNumber() == 0 || m_doc.OperationMode() == FensterDoc::Mode::New;
+    m_salutationUntouched = true;
+    // A cleared form has nothing to give: its parts stay unknown.
+    if (m_cleared)
+        return;
     for (const FensterView::Field& f : m_doc.View().Fields()) {
         if (!f.edit || f.edit->Group() > 1)
             continue;
@@ -116,12 +146,10 @@ void AdressAssistent::CopyFieldsIntoParts()
         BankTeile& bank = m_banks[size_t(group)];
         switch (f.edit->Role()) {
         case role::CountryCode:
-            if (!empty || !text.isEmpty())
-                parts[AdressTeile::LndLkz] = text;
+            parts[AdressTeile::LndLkz] = text;
             break;
         case role::Country:
-            if (!empty || !text.isEmpty())
-                parts[AdressTeile::LndLand] = text;
+            parts[AdressTeile::LndLand] = text;
             break;
         case role::Place:
             parts[AdressTeile::Ort1] = text;
@@ -160,7 +188,6 @@ void AdressAssistent::CopyFieldsIntoParts()
             break;
         }
     }
-    m_salutationUntouched = true;
 }
 
 // --- fields -------------------------------------------------------------------------------
@@ -187,21 +214,25 @@ QString AdressAssistent::Shown(const EingabeFeld& field) const
     return f.selector ? f.selector->Text() : field.Text();
 }
 
-bool AdressAssistent::SetFields(int group, int role, const QString& value)
+bool AdressAssistent::SetField(EingabeFeld& field, const QString& value)
 {
     const QString text = TrimmedRight(value);
-    bool changed = false;
+    if (Shown(field) == text)
+        return false;
     m_writing = true;
-    for (EingabeFeld* field : Fields(group, role)) {
-        if (Shown(*field) == text)
-            continue;
-        field->SetText(text);
-        if (AuswahlFeld* selector = m_doc.View().Fields()[size_t(field->Index())].selector)
-            selector->SetText(text);
-        field->SetChanged(true);
-        changed = true;
-    }
+    field.SetText(text);
+    if (AuswahlFeld* selector = m_doc.View().Fields()[size_t(field.Index())].selector)
+        selector->SetText(text);
+    field.SetChanged(true);
     m_writing = false;
+    return true;
+}
+
+bool AdressAssistent::SetFields(int group, int role, const QString& value)
+{
+    bool changed = false;
+    for (EingabeFeld* field : Fields(group, role))
+        changed = SetField(*field, value) || changed;
     return changed;
 }
 
@@ -365,6 +396,7 @@ bool AdressAssistent::CompleteCountry(int group, bool byCode, const QString& tex
     AdressTeile& parts = m_parts[size_t(group)];
     const bool found = byCode ? plz.FindCountryByCode(ask, parts, text.toUpper())
                               : plz.FindCountryByName(ask, parts, text);
+    ForgetUnknown(parts);
     const std::pair<int, int> roles[] = {{role::CountryCode, AdressTeile::LndLkz},
                                          {role::Country, AdressTeile::LndLand},
                                          {role::DialPrefix, AdressTeile::LndVorw}};
@@ -383,7 +415,7 @@ bool AdressAssistent::CompletePlace(int group, const QString& text)
 {
     AdressTeile& parts = m_parts[size_t(group)];
     if (text.isEmpty()) {
-        if (parts[AdressTeile::Ort1].isEmpty())
+        if (parts[AdressTeile::Ort1].isEmpty() || parts[AdressTeile::Ort1] == kUnknown)
             return true;
         if (ShowMessageById(text::DeletePlaceQuestion, Buttons::OkCancel, Icon::Question) ==
             Answer::Ok) {
@@ -392,7 +424,8 @@ bool AdressAssistent::CompletePlace(int group, const QString& text)
                 SetFields(group, r, QString());
             for (int entry = AdressTeile::Nr; entry <= AdressTeile::PfNr; ++entry)
                 parts[entry].clear();
-            parts[AdressTeile::Vorwahl].clear();
+            parts[AdressTeile::Ort1] = QString::fromUtf16(kUnknown);
+            parts[AdressTeile::Vorwahl] = QString::fromUtf16(kUnknown);
             if (EingabeFeld* place = FirstField(group, role::Place))
                 Refocus(*place);
         } else if (EingabeFeld* place = FirstField(group, role::Place)) {
@@ -409,6 +442,7 @@ bool AdressAssistent::CompletePlace(int group, const QString& text)
         return true;
     DialogRueckfrage ask(&m_doc.View());
     const bool found = plz.FindCity(ask, parts, text);
+    ForgetUnknown(parts);
     if (!found) {
         parts[AdressTeile::PlzKnz] = QStringLiteral("M");
         return false;
@@ -459,6 +493,7 @@ bool AdressAssistent::CompleteStreet(int group, const QString& text)
         return true;
     DialogRueckfrage ask(&m_doc.View());
     const bool found = plz.FindStreet(ask, parts, text);
+    ForgetUnknown(parts);
     if (found) {
         SetFields(group, role::Street, parts[AdressTeile::Str]);
         SetFields(group, role::PostalCode, parts[AdressTeile::PlzNeu]);
@@ -506,7 +541,9 @@ bool AdressAssistent::CompleteHouseNumber(int group, const QString& text)
         PlzDaten plz;
         if (plz.IsReady()) {
             DialogRueckfrage ask(&m_doc.View());
-            if (plz.FindStreetPlz(ask, parts, streetText, text)) {
+            const bool found = plz.FindStreetPlz(ask, parts, streetText, text);
+            ForgetUnknown(parts);
+            if (found) {
                 SetFields(group, role::HouseNumber, parts[AdressTeile::Hnr]);
                 SetFields(group, role::PostalCode, parts[AdressTeile::PlzNeu]);
             } else {
@@ -542,7 +579,9 @@ bool AdressAssistent::CompletePostBox(int group, const QString& text)
         PlzDaten plz;
         if (plz.IsReady()) {
             DialogRueckfrage ask(&m_doc.View());
-            if (plz.FindCityPostBoxPlz(ask, parts, text)) {
+            const bool found = plz.FindCityPostBoxPlz(ask, parts, text);
+            ForgetUnknown(parts);
+            if (found) {
                 SetFields(group, role::PostBox, parts[AdressTeile::PfNr]);
                 SetFields(group, role::PostBoxCode, parts[AdressTeile::PlzPf]);
             } else {
@@ -565,7 +604,9 @@ void AdressAssistent::PostBoxOfNewPlace(PlzDaten& plz, int group)
     SetFields(group, role::PostBoxCode, QString());
     const EingabeFeld* box = FirstField(group, role::PostBox);
     DialogRueckfrage ask(&m_doc.View());
-    if (plz.FindCityPostBoxPlz(ask, parts, box ? Shown(*box) : QString())) {
+    const bool found = plz.FindCityPostBoxPlz(ask, parts, box ? Shown(*box) : QString());
+    ForgetUnknown(parts);
+    if (found) {
         if (EingabeFeld* code = FirstField(group, role::PostBoxCode)) {
             m_writing = true;
             code->SetText(parts[AdressTeile::PlzPf]);
@@ -610,14 +651,13 @@ bool AdressAssistent::CompletePostalCode(int group, const QString& text)
         return true;
     DialogRueckfrage ask(&m_doc.View());
     int result = plz.FindPlz(ask, parts, text);
+    ForgetUnknown(parts);
     bool found = result != 0 && result != 9;
     if (result == 9) {
         found = plz.FindLargeRecipientPlz(ask, parts, text) == 9;
-        EingabeFeld* company = FirstField(group, role::Name1);
-        if (found && company &&
-            ShowMessageById(text::LargeRecipientAsCompany, Buttons::OkCancel, Icon::Question) ==
-                Answer::Ok)
-            SetFields(group, role::Name1, parts[AdressTeile::GeName]);
+        ForgetUnknown(parts);
+        if (found)
+            TakeLargeRecipientName(parts[AdressTeile::GeName]);
     }
     bool placeChanged = false;
     if (found) {
@@ -639,6 +679,63 @@ bool AdressAssistent::CompletePostalCode(int group, const QString& text)
     return true;
 }
 
+std::pair<QString, QString> AdressAssistent::SplitName(const QString& name, int firstWidth,
+                                                       int secondWidth)
+{
+    const QStringList words = name.split(u' ', Qt::SkipEmptyParts);
+    qsizetype next = 0;
+    const auto line = [&](int width) {
+        QString taken;
+        for (; next < words.size(); ++next) {
+            const QString& word = words[next];
+            if (!taken.isEmpty() && taken.size() + 1 + word.size() > width)
+                break;
+            taken += (taken.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        return taken.left(width);
+    };
+    QString first = line(firstWidth);
+    QString second = secondWidth > 0 ? line(secondWidth) : QString();
+    return {first, second};
+}
+
+int AdressAssistent::Width(const EingabeFeld& field) const
+{
+    const auto index = m_doc.Table()->FieldIndex(field.FieldName());
+    return index ? m_doc.Table()->Fields()[size_t(*index)].length : 0;
+}
+
+void AdressAssistent::TakeLargeRecipientName(const QString& name)
+{
+    const int card = m_doc.View().CurrentCard();
+    EingabeFeld* second = nullptr;
+    std::vector<EingabeFeld*> firsts;
+    for (const FensterView::Field& f : m_doc.View().Fields()) {
+        if (!f.edit || f.edit->Card() != card)
+            continue;
+        if (f.edit->Role() == role::Name1)
+            firsts.push_back(f.edit);
+        else if (f.edit->Role() == role::Name2 && !second)
+            second = f.edit;
+    }
+    for (EingabeFeld* first : firsts) {
+        const auto [line1, line2] = SplitName(name, Width(*first), second ? Width(*second) : 0);
+        // A name field that holds the recipient already is not asked about again.
+        if (TrimmedRight(Shown(*first)) == line1)
+            return;
+        if (ShowMessageById(text::LargeRecipientAsCompany, Buttons::OkCancel, Icon::Question) !=
+            Answer::Ok)
+            continue;
+        SetField(*first, line1);
+        first->StoreText();
+        if (second) {
+            SetField(*second, line2);
+            second->StoreText();
+        }
+        return;
+    }
+}
+
 bool AdressAssistent::CompletePostBoxPostalCode(int group, const QString& text)
 {
     AdressTeile& parts = m_parts[size_t(group)];
@@ -650,7 +747,9 @@ bool AdressAssistent::CompletePostBoxPostalCode(int group, const QString& text)
         return true;
     DialogRueckfrage ask(&m_doc.View());
     bool placeChanged = false;
-    if (plz.FindPostBoxPlz(ask, parts, text) == 9) {
+    const int result = plz.FindPostBoxPlz(ask, parts, text);
+    ForgetUnknown(parts);
+    if (result == 9) {
         parts[AdressTeile::PfKnz] = QStringLiteral("M");
     } else {
         placeChanged = SetFields(group, role::Place, parts[AdressTeile::Ort1]);
@@ -660,7 +759,9 @@ bool AdressAssistent::CompletePostBoxPostalCode(int group, const QString& text)
     parts[AdressTeile::PlzPf] = text;
     const EingabeFeld* place = FirstField(group, role::Place);
     if (placeChanged && place && !TrimmedRight(Shown(*place)).isEmpty()) {
-        if (plz.FindCity(ask, parts, TrimmedRight(Shown(*place)))) {
+        const bool found = plz.FindCity(ask, parts, TrimmedRight(Shown(*place)));
+        ForgetUnknown(parts);
+        if (found) {
             SetFields(group, role::PostalCode, parts[AdressTeile::PlzNeu]);
             SetFields(group, role::AreaCode, parts[AdressTeile::Vorwahl]);
         } else {
@@ -679,7 +780,9 @@ bool AdressAssistent::CompleteAreaCode(int group, const QString& text)
     if (!plz.IsReady())
         return true;
     DialogRueckfrage ask(&m_doc.View());
-    if (plz.FindAreaCode(ask, parts, text)) {
+    const bool found = plz.FindAreaCode(ask, parts, text);
+    ForgetUnknown(parts);
+    if (found) {
         SetFields(group, role::Place, parts[AdressTeile::Ort1]);
         SetFields(group, role::PostalCode, parts[AdressTeile::PlzNeu]);
         SetFields(group, role::PostBoxCode, parts[AdressTeile::PlzPf]);
@@ -720,6 +823,7 @@ bool AdressAssistent::CompleteBank(int group, int role, const QString& text)
     const bool found = role == role::Bank       ? blz.FindBankName(ask, bank, text)
                        : role == role::BankCode ? blz.FindBankCode(ask, bank, text)
                                                 : blz.FindBankCity(ask, bank, text);
+    ForgetUnknown(bank);
     if (found) {
         SetFields(group, role::Bank, bank[BankTeile::Bank]);
         SetFields(group, role::BankCode, bank[BankTeile::Blz]);

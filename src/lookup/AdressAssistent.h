@@ -13,6 +13,8 @@
 
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class EingabeFeld;
 class FensterDoc;
@@ -34,6 +36,12 @@ public:
     const AdressTeile& Parts(int group) const { return m_parts[size_t(group)]; }
     const BankTeile& Bank(int group) const { return m_banks[size_t(group)]; }
 
+    // A large recipient's name split at blanks over two name lines of these widths: the first
+    // takes words while they fit (the first word always), the second the words that follow by
+    // the same rule; what fits in neither is left out.
+    static std::pair<QString, QString> SplitName(const QString& name, int firstWidth,
+                                                 int secondWidth);
+
     // RecordPart
     void ShowRecordPart(AdressTabelle& table) override;
     void ClearRecordPart() override;
@@ -47,6 +55,9 @@ private:
     QString Shown(const EingabeFeld& field) const;
     // Gives the fields of the role the value, marking those it changes; true when one changed.
     bool SetFields(int group, int role, const QString& value);
+    bool SetField(EingabeFeld& field, const QString& value);
+    // The width of the field's table field.
+    int Width(const EingabeFeld& field) const;
     void Refocus(EingabeFeld& field) const;
     void CopyFieldsIntoParts();
     // The group's address is German, the one country with directory data.
@@ -67,6 +78,9 @@ private:
     std::optional<bool> BeginPostalCode(int group, const QString& text, int code, int mark,
                                         int codeRole);
     bool CompletePostalCode(int group, const QString& text);
+    // Offers the recipient's name to the name fields of the current card, one after the other,
+    // and splits it over the first name line that takes it and the second one.
+    void TakeLargeRecipientName(const QString& name);
     bool CompletePostBoxPostalCode(int group, const QString& text);
     bool CompleteAreaCode(int group, const QString& text);
     bool CompleteBank(int group, int role, const QString& text);
@@ -78,4 +92,6 @@ private:
     std::array<BankTeile, 2> m_banks;
     bool m_salutationUntouched = true;
     bool m_writing = false;
+    // The form was cleared rather than filled from a record.
+    bool m_cleared = false;
 };

@@ -137,6 +137,11 @@ AuskunftFenster* AuskunftFenster::Show()
     return window;
 }
 
+AuskunftFenster* AuskunftFenster::Current()
+{
+    return Open();
+}
+
 void AuskunftFenster::InstallCommands(CommandTable& applicationCommands)
 {
     applicationCommands.Add(command::Lookup, {.run = [] { Show(); }});

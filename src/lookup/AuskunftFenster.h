@@ -26,6 +26,8 @@ public:
     explicit AuskunftFenster(QWidget* parent);
     // Opens the window, or brings up the open one.
     static AuskunftFenster* Show();
+    // The open window; none while it is closed.
+    static AuskunftFenster* Current();
     static void InstallCommands(CommandTable& applicationCommands);
     // The open window takes up the display colours of the options.
     static void ApplyDisplay();

@@ -7,11 +7,13 @@
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/FieldRoles.h"
+#include "dbase/Table.h"
 #include "foundation/Messages.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Directory.h"
@@ -99,6 +101,31 @@ void Fill(FensterDoc& doc, const std::map<int, QString>& texts)
     }
 }
 
+// The whole address file stays locked from the first record taken over to the last: the next
+// numbers are those of this run, and no other user's record comes between its records.
+class Haltesperre
+{
+public:
+    explicit Haltesperre(dbase::Table& table)
+        : m_table(table)
+        , m_held(!table.HoldAll())
+    {}
+    Haltesperre(const Haltesperre&) = delete;
+    Haltesperre& operator=(const Haltesperre&) = delete;
+    ~Haltesperre() { Release(); }
+    bool Held() const { return m_held; }
+    void Release()
+    {
+        if (m_held)
+            m_table.ReleaseHold();
+        m_held = false;
+    }
+
+private:
+    dbase::Table& m_table;
+    bool m_held;
+};
+
 } // namespace
 
 bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries, bool ask)
@@ -141,6 +168,12 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
         }
         return false;
     }
+    Haltesperre hold(doc.Table()->Table());
+    if (!hold.Held()) {
+        ShowMessageById(text::TableLockFailed);
+        return false;
+    }
+    const int before = doc.CurrentNumber();
     const bool areaCodeField = HasRole(doc, role::AreaCode);
     const std::vector<DublettenEintrag> definition = DuplicateDefinition(doc.Mask());
     const ProgramSettings& settings = ProgramSettings::Current();
@@ -183,6 +216,7 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
             first = doc.CurrentNumber();
         ++taken;
     }
+    hold.Release();
     QString report = stopped ? text::ActionCancelled.Str() : text::ImportDone.Str();
     if (taken == 0)
         report += text::NoRecordImported.Str();
@@ -197,8 +231,14 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
         report +=
             text::DuplicatesSkipped.Str().replace(QStringLiteral("%d"), QString::number(ignored));
     ShowMessageText(report, Buttons::Ok, Icon::Information);
+    // The first record taken over is shown, or the window stays where it was; a file that was
+    // empty shows its first record.
     if (first != 0 && Settings().Int(Session::Current().UserName(), u"UebernahmeStart", 1) != 0)
         doc.ShowAddress(first);
+    else if (taken > 0 && before != 0)
+        doc.ShowAddress(before);
+    else if (taken > 0)
+        doc.OnFirstRecord();
     return taken > 0;
 }
 

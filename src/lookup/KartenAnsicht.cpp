@@ -109,7 +109,14 @@ void KartenAnsicht::RemoveMarker(int number)
 void KartenAnsicht::SetRoute(std::optional<std::pair<QPoint, QPoint>> route)
 {
     m_route = route;
-    update();
+    if (!route) {
+        update();
+        return;
+    }
+    // The whole leg comes into view, its ends clear of the edges.
+    const QRectF leg = QRectF(route->first, route->second).normalized();
+    const double margin = std::max(leg.width(), leg.height()) * 0.1 + 2000;
+    SetView(leg.adjusted(-margin, -margin, margin, margin));
 }
 
 void KartenAnsicht::Draw(QPainter& painter, const QRect& area) const
@@ -162,6 +169,11 @@ void KartenAnsicht::Draw(QPainter& painter, const QRect& area) const
         const QPointF b = ToScreen(m_view, area, m_route->second);
         painter.setPen(QPen(QColor(0xC0, 0x39, 0x2B), 3, Qt::DashLine));
         painter.drawLine(a, b);
+        // The start, the own location, as a ring beside the destination's marker.
+        painter.setPen(QPen(QColor(0xC0, 0x39, 0x2B), 2));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(a, 5, 5);
+        painter.setBrush(Qt::NoBrush);
         const double km = std::hypot(m_route->second.x() - m_route->first.x(),
                                      m_route->second.y() - m_route->first.y()) /
                           1000.0;

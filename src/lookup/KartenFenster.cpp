@@ -1,7 +1,10 @@
 #include "lookup/KartenFenster.h"
 
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
+#include "lookup/AuskunftFenster.h"
 #include "lookup/KartenAnsicht.h"
+#include "lookup/Luftlinie.h"
 #include "lookup/geo/Ortsdatenbank.h"
 #include "resources/commands/Lookup.h"
 #include "resources/texts/Directory.h"
@@ -10,6 +13,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QLabel>
 #include <QPointer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -59,6 +63,7 @@ public:
 KartenFenster::KartenFenster(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_map(new KartenAnsicht(this))
+    , m_leg(new QLabel(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(text::MapTitle);
@@ -83,6 +88,10 @@ KartenFenster::KartenFenster(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tools);
     layout->addWidget(m_map, 1);
+    m_leg->setObjectName(QStringLiteral("leg"));
+    m_leg->setContentsMargins(8, 4, 8, 4);
+    m_leg->hide();
+    layout->addWidget(m_leg);
     // Wide enough that printing does not hide behind the tool bar's overflow.
     resize(std::max(760, tools->sizeHint().width()), 560);
 
@@ -114,6 +123,8 @@ void KartenFenster::Mark(const Teilnehmer& entry, AuskunftDienst::Route route)
     m_map->AddMarker(kMarker, entry.position.toPoint(), entry.name);
     if (route != AuskunftDienst::Route::Keep) {
         m_map->SetRoute(std::nullopt);
+        m_leg->clear();
+        m_leg->hide();
         m_destination = entry;
     }
 }
@@ -145,7 +156,23 @@ bool KartenFenster::ComputeRoute()
         return false;
     }
     m_map->SetRoute(std::make_pair(start, end));
+    AuskunftFenster* lookup = AuskunftFenster::Current();
+    const RoutenEinstellung settings = lookup ? lookup->Route() : RoutenEinstellung();
+    const Luftlinie leg = Luftlinie::Between(start, end, settings, QTime::currentTime());
+    m_leg->setText(text::BeeLineTimes.Str()
+                       .arg(FormatNumber(leg.kilometres, 1))
+                       .arg(QStringLiteral("%1:%2")
+                                .arg(leg.minutes / 60)
+                                .arg(leg.minutes % 60, 2, 10, QChar(u'0')))
+                       .arg(leg.departure.toString(QStringLiteral("HH:mm")),
+                            leg.arrival.toString(QStringLiteral("HH:mm"))));
+    m_leg->show();
     return true;
+}
+
+QString KartenFenster::RouteText() const
+{
+    return m_leg->text();
 }
 
 void InstallMapService()

@@ -10,6 +10,7 @@
 #include <optional>
 
 class KartenAnsicht;
+class QLabel;
 
 class KartenFenster : public QWidget
 {
@@ -22,13 +23,17 @@ public:
 
     // Marks the entry, replacing the marker of the one before.
     void Mark(const Teilnehmer& entry, AuskunftDienst::Route route);
-    // The leg from the own location to the destination; false after a message.
+    // The leg from the own location to the destination, timed by the route settings of the
+    // open lookup window; false after a message.
     bool ComputeRoute();
     bool HasRoute() const;
     KartenAnsicht& Map() const { return *m_map; }
+    // The length and times of the route; empty without one.
+    QString RouteText() const;
 
 private:
     KartenAnsicht* m_map;
+    QLabel* m_leg;
     std::optional<Teilnehmer> m_destination;
 };
 

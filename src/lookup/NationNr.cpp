@@ -8,7 +8,6 @@
 std::vector<VorwahlLand> ReadNationNr(QIODevice& file)
 {
     std::vector<VorwahlLand> countries;
-    QStringList fields(5);
     static const QRegularExpression separators(QStringLiteral("[;\\r\\n]"));
     while (!file.atEnd()) {
         const QByteArray bytes = file.readLine(4096);
@@ -17,6 +16,8 @@ std::vector<VorwahlLand> ReadNationNr(QIODevice& file)
                 .split(separators, Qt::SkipEmptyParts);
         if (read.isEmpty())
             continue;
+        // A short line leaves the rest empty: no code of the line before reaches another row.
+        QStringList fields(5);
         for (qsizetype i = 0; i < read.size() && i < 5; ++i)
             fields[i] = read[i].trimmed();
         const bool countryLine = !fields[0].isEmpty();

@@ -1,7 +1,7 @@
 // The foreign dialling codes of "NATIONNR.TXT" in the program folder: country lines (a name,
 // the time difference, the country code and its area code) each followed by the lines of its
 // places (first field blank). Fields are separated by ";" (runs of separators count as one);
-// a line with fewer than five fields keeps the values of the line before for the rest.
+// a line with fewer than five fields has the rest empty.
 #pragma once
 
 #include <QString>

@@ -1,6 +1,7 @@
 #include "shell/ProgramSettings.h"
 
 #include "platform/Settings.h"
+#include "platform/SystemOwner.h"
 #include "shell/Session.h"
 
 namespace {
@@ -126,6 +127,8 @@ void ProgramSettings::Load()
 
     const auto text = [&](QStringView name) { return s.String(u"Standort", name); };
     location.name = text(u"Location.Name");
+    if (location.name.isEmpty())
+        location.name = systemowner::FullName();
     location.street = text(u"Location.Street");
     location.streetNumber = text(u"Location.StreetNr");
     location.postalCode = text(u"Location.PLZ");

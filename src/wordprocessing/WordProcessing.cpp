@@ -8,6 +8,7 @@
 #include "wordprocessing/frame/TextverarbeitungBefehle.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/merge/BriefKommandos.h"
+#include "wordprocessing/merge/MehrfachbriefBefehle.h"
 #include "wordprocessing/merge/MehrfachbriefKommandos.h"
 
 namespace {
@@ -28,6 +29,7 @@ FensterDoc* CurrentAddresses()
 void InstallWordProcessing()
 {
     BuildWordProcessorMenus();
+    BuildMergeMenus();
     RegisterTextFormats();
     static bool letters = false;
     if (!letters) {

@@ -77,6 +77,12 @@ TEST(FeldLink, OnlyMailAndWebLinksAreMadeAndTheTextStaysInsideThem)
 
     EXPECT_EQ(FeldLink::WebPage(u"www.example.de/kontakt"_qs)->toString(),
               u"http://www.example.de/kontakt");
+    EXPECT_EQ(FeldLink::WebPage(u"WWW.Example.de/Kontakt"_qs)->toString(),
+              u"http://www.example.de/Kontakt");
+    EXPECT_EQ(FeldLink::WebPage(u"example.de/Pfad/www.x"_qs)->toString(),
+              u"http://www.example.de/Pfad/www.x");
+    EXPECT_EQ(FeldLink::WebPage(u"https://shop.example.de/A"_qs)->toString(),
+              u"https://shop.example.de/A");
     EXPECT_EQ(FeldLink::WebPage(u"HTTPS://example.org"_qs)->scheme(), u"https");
     for (const char16_t* refused : {u"file:///etc/passwd", u"javascript://alert(1)",
                                     u"smb://server/share", u"", u"http://"}) {

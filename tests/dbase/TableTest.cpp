@@ -286,6 +286,19 @@ TEST_F(TableTest, LocksConflictBetweenOpenings)
     EXPECT_FALSE(a->Append());
     EXPECT_EQ(b->RecCount(), 3u);
 
+    // A held table stays locked over the unlocking of the writes in between.
+    ASSERT_FALSE(a->HoldAll());
+    ASSERT_FALSE(a->LockRecord(1));
+    a->Unlock();
+    EXPECT_EQ(b->LockRecord(2).kind, ErrorKind::Locked);
+    EXPECT_EQ(b->Append().kind, ErrorKind::Locked);
+    EXPECT_FALSE(a->Append());
+    a->Unlock();
+    EXPECT_EQ(b->LockAll().kind, ErrorKind::Locked);
+    a->ReleaseHold();
+    EXPECT_FALSE(b->LockRecord(2));
+    b->Unlock();
+
     // Exclusive opening excludes every other opening, and the other way round.
     EXPECT_EQ(Table::Open(path, {.exclusive = true, .lockWait = std::chrono::milliseconds(20)})
                   .GetError()

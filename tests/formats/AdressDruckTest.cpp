@@ -123,6 +123,24 @@ TEST_F(AdressDruckTest, RowsThatWrapMoveWholeToTheNextPage)
     }
 }
 
+TEST_F(AdressDruckTest, AColumnDrawnBeyondThePapersFootEndsThere)
+{
+    OpenSample(120);
+    DruckFormat format = SampleFormat(KatalogArt::Liste);
+    // The columns reach 4 cm below the foot of the A4 sheet.
+    for (DruckElement& element : format.elements) {
+        if (element.object.kind == ObjektArt::Datenfeld)
+            element.object.height = 3370 - element.object.y;
+    }
+    AdressDruck druck(*m_table, m_mask, Job(VorlageArt::Liste, format), AllRecords());
+    ASSERT_TRUE(PrintPdf(druck, QStringLiteral("liste.pdf")));
+    const std::map<int, int> seen = RunningNumbers(PlainText());
+    for (int n = 1; n <= 120; ++n)
+        EXPECT_EQ(seen.count(n) ? seen.at(n) : 0, 1) << "row " << n;
+    for (const PdfWord& word : Words())
+        EXPECT_LE(word.yMax, 2970) << word.text.toStdString();
+}
+
 TEST_F(AdressDruckTest, ARowTooDeepForItsColumnPrintsWhatFitsOnceAndTheListGoesOn)
 {
     OpenSample(5);

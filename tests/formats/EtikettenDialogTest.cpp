@@ -53,6 +53,31 @@ TEST(EtikettenLayoutDialog, TypedLengthsStayWithinTheirRange)
     EXPECT_EQ(dialog.Layout().top, 29);
 }
 
+TEST(EtikettenLayoutDialog, AnArrowStepsOnlyWithinTheRange)
+{
+    struct Case
+    {
+        int box; // 0 the top margin, 4 the label width
+        double from;
+        int step;
+        Zehntelmm stored;
+    };
+    const Case cases[] = {
+        {0, 49.95, 1, 4995}, // a step up would pass 50 cm: nothing happens
+        {0, 49.9, 1, 5000},
+        {4, 0.15, -1, 15}, // a label keeps at least 0,1 cm
+        {4, 0.2, -1, 10},
+    };
+    EtikettenLayoutDialog dialog(EtikettenLayout{}, nullptr);
+    for (const Case& c : cases) {
+        QDoubleSpinBox* box = LengthBox(dialog, c.box);
+        box->setValue(c.from);
+        box->stepBy(c.step);
+        const EtikettenLayout layout = dialog.Layout();
+        EXPECT_EQ(c.box == 0 ? layout.top : layout.width, c.stored) << c.from << " by " << c.step;
+    }
+}
+
 TEST(EtikettenLayoutDialog, OkWithoutChangesChangesNothing)
 {
     EtikettenLayout layout;

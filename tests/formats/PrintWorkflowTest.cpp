@@ -4,6 +4,7 @@
 #include "SampleFormats.h"
 #include "addressfile/formats/Formatkatalog.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRelation.h"
 #include "formats/AdressDruckDialog.h"
 #include "foundation/printing/LPrintPreview.h"
 #include "platform/Settings.h"
@@ -21,9 +22,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
@@ -110,6 +113,56 @@ TEST_F(PrintWorkflow, APrintThatIsNotMadeStoresNoPosition)
     ASSERT_TRUE(Trigger(command::PrintLabels));
     EXPECT_TRUE(Stored(LabelPositionKey(path, QStringLiteral("Adressetikett 70 x 35"))).isEmpty());
     EXPECT_TRUE(LastFormat(KatalogArt::Etikett, path).isEmpty());
+}
+
+TEST_F(PrintWorkflow, ATypedStartPositionStaysOnTheSheet)
+{
+    StartWithFormats(3);
+    std::vector<int> shown;
+    WhenShown<AdressDruckDialog>([&](AdressDruckDialog& dialog) {
+        auto* start = dialog.findChild<QSpinBox*>();
+        auto* edit = start->findChild<QLineEdit*>();
+        // The sample's label sheet holds 3 x 8 labels.
+        for (const char* typed : {"99", "0", "12"}) {
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromLatin1(typed));
+            shown.push_back(dialog.StartPosition());
+        }
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::PrintLabels));
+    EXPECT_EQ(shown, (std::vector<int>{24, 1, 12}));
+}
+
+TEST_F(PrintWorkflow, WhileTheFilterIsOnAListPrintsTheFoundRecords)
+{
+    StartWithFormats(30);
+    FensterRelation::Search search;
+    search.filter = QStringLiteral(".NOT.DELETED().AND.UPPER(ORT)<'M'");
+    ASSERT_FALSE(Doc().Relation().Run(search));
+    const std::vector<std::uint32_t> found = Doc().Relation().Found();
+    ASSERT_GT(found.size(), 1u);
+    ASSERT_LT(found.size(), 30u);
+    Doc().ApplyFilter(search, found, {});
+    const QString pdf = Folder() + QStringLiteral("/gefunden.pdf");
+    bool startedAtFound = false;
+    WhenShown<AdressDruckDialog>([&](AdressDruckDialog& dialog) {
+        startedAtFound = RangeButton(dialog, text::RangeFound)->isChecked();
+        SaveAsPdf(pdf);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::PrintList));
+    EXPECT_TRUE(startedAtFound);
+    const QString text = PdfText(pdf);
+    // One row per found record, numbered from 1.
+    static const QRegularExpression row(QStringLiteral(R"(^\s*(\d+)\.\s)"),
+                                        QRegularExpression::MultilineOption);
+    std::vector<int> numbers;
+    for (auto it = row.globalMatch(text); it.hasNext();)
+        numbers.push_back(it.next().captured(1).toInt());
+    ASSERT_EQ(numbers.size(), found.size());
+    EXPECT_EQ(numbers.front(), 1);
+    EXPECT_EQ(numbers.back(), int(found.size()));
 }
 
 TEST_F(PrintWorkflow, TheMarkedRangeWithoutMarkedRowsPrintsNothing)

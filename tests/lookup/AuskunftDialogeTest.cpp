@@ -2,6 +2,7 @@
 
 #include "lookup/AuslandsvorwahlenDialog.h"
 #include "lookup/EintragsExport.h"
+#include "lookup/Luftlinie.h"
 #include "lookup/NationNr.h"
 #include "lookup/RoutingEinstellungenDialog.h"
 #include "platform/Windows1252.h"
@@ -37,6 +38,8 @@ TEST(ForeignDialCodes, CountriesCarryTheirPlaces)
     EXPECT_EQ(countries[0].places[1].name, u"Lyon");
     EXPECT_EQ(countries[0].places[1].areaCode, u"4");
     EXPECT_EQ(countries[1].country.name, u"Österreich");
+    // Its line is short: Lyon's area code does not carry over.
+    EXPECT_EQ(countries[1].country.areaCode, u"");
     EXPECT_EQ(countries[1].places.at(0).name, u"Wien");
 }
 
@@ -80,6 +83,32 @@ TEST(RouteSettings, OkTakesAndCancelKeeps)
     });
     RoutingEinstellungenDialog::Run(route, nullptr);
     EXPECT_EQ(route.vehicle, 3);
+}
+
+TEST(RouteSettings, TheLegIsTimedByVehicleAndKindOfTime)
+{
+    // 120 km straight: a fast car takes 72 minutes, a slow lorry two hours.
+    const QPoint hamburg(3566000, 5935000), elsewhere(3566000 + 72000, 5935000 + 96000);
+    RoutenEinstellung settings;
+    settings.time = QTime(14, 0);
+    Luftlinie leg = Luftlinie::Between(hamburg, elsewhere, settings, QTime(9, 0));
+    EXPECT_DOUBLE_EQ(leg.kilometres, 120.0);
+    EXPECT_EQ(leg.minutes, 72);
+    EXPECT_EQ(leg.departure, QTime(14, 0));
+    EXPECT_EQ(leg.arrival, QTime(15, 12));
+
+    settings.vehicle = 3;
+    settings.departure = false;
+    leg = Luftlinie::Between(hamburg, elsewhere, settings, QTime(9, 0));
+    EXPECT_EQ(leg.minutes, 120);
+    EXPECT_EQ(leg.departure, QTime(12, 0));
+    EXPECT_EQ(leg.arrival, QTime(14, 0));
+
+    // Without a time of its own the route starts now.
+    settings = RoutenEinstellung();
+    leg = Luftlinie::Between(hamburg, hamburg, settings, QTime(9, 30));
+    EXPECT_EQ(leg.minutes, 0);
+    EXPECT_EQ(leg.departure, QTime(9, 30));
 }
 
 TEST(LookupExport, NeedsTheRightToExportAndWritesTheEntries)

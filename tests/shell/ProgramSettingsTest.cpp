@@ -1,6 +1,7 @@
 #include "shell/ProgramSettings.h"
 
 #include "platform/Settings.h"
+#include "platform/SystemOwner.h"
 #include "shell/Session.h"
 
 #include <gtest/gtest.h>
@@ -42,5 +43,13 @@ TEST(ProgramSettings, SavedValuesComeBackAndOddOnesFollowTheirRules)
     EXPECT_EQ(odd.filterMask, 1);
     EXPECT_EQ(odd.lookup.listText, 42);
     EXPECT_FALSE(odd.telephoneManager);
+
+    // Without an own name of the user's the account's full name stands in for it.
+    store.SetValue(u"Standort", u"Location.Name", QString());
+    odd.Load();
+    EXPECT_EQ(odd.location.name, systemowner::FullName());
+    store.SetValue(u"Standort", u"Location.Name", QStringLiteral("Kontor Meier"));
+    odd.Load();
+    EXPECT_EQ(odd.location.name, u"Kontor Meier");
     Session::Current().SetUserName(QStringLiteral("@"));
 }

@@ -91,8 +91,11 @@ bool WriteDirectoryTables(const QString& root)
            Write(at("INFO_D/DBPBX_D.DAT"), {{"NR", 6}, {"PLZ_PF", 5}, {"PF_VON", 6}, {"PF_BIS", 6}},
                  {{"1", "20002", "1", "1000"}, {"1", "20003", "1001", "0"}}) &&
            Write(at("INFO_D/DBGE_D.DAT"),
-                 {{"NR", 6}, {"NAME", 40}, {"ORT1", 40}, {"ORT2", 30}, {"STR", 40}, {"PLZ_GE", 5}},
-                 {{"1", "Nordbank AG", "Hamburg", "", "Gerhart-Hauptmann-Platz 50a", "20079"}}) &&
+                 {{"NR", 6}, {"NAME", 80}, {"ORT1", 40}, {"ORT2", 30}, {"STR", 40}, {"PLZ_GE", 5}},
+                 {{"1", "Nordbank AG", "Hamburg", "", "Gerhart-Hauptmann-Platz 50a", "20079"},
+                  // A name longer than a name line.
+                  {"1", "Landesbetrieb Straßen, Brücken und Gewässer der Freien und Hansestadt",
+                   "Hamburg", "", "Sachsenfeld 3", "20097"}}) &&
            Write(at("INFO_D/DBBNK_D.DAT"), {{"BLZ", 8}, {"BANK", 40}, {"ORT1", 30}, {"ORT2", 30}},
                  {{"20050550", "Hamburger Sparkasse", "Hamburg", ""},
                   {"20070000", "Deutsche Bank", "Hamburg", ""},

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -32,4 +35,14 @@ void WhenShown(std::function<void(Dialog&)> action, int timeoutMs = 5000)
         }
     });
     timer->start(10);
+}
+
+// Chooses a file in a file dialog as a user who types its name would. Qt's own selectFile leaves
+// the name field alone while it has the focus, which it has once the test program has an active
+// window, and accepting then only changes into the folder.
+inline void ChooseFile(QFileDialog& dialog, const QString& path)
+{
+    dialog.selectFile(path);
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(QFileInfo(path).fileName());
 }

@@ -12,6 +12,8 @@ int main(int argc, char** argv)
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     Q_INIT_RESOURCE(resources);
     TestHome home;
+    // As the program does, for the browser plug-in.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     LApplication app(argc, argv);
     LLocale::Install();
     testing::InitGoogleTest(&argc, argv);

@@ -2,10 +2,14 @@
 // their indexes, and leaving the address fields of a new record completes them.
 
 #include "addressfile/AdressTabelle.h"
+#include "addressfile/mask/MaskTable.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
+#include "addresswindow/mask/MaskLoader.h"
+#include "dbase/Table.h"
+#include "lookup/AdressAssistent.h"
 #include "lookup/AuskunftDienst.h"
 #include "lookup/AuskunftFenster.h"
 #include "lookup/AuswahlListeDialog.h"
@@ -17,12 +21,14 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/Directory.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/FileWork.h"
 #include "resources/texts/Lookup.h"
 #include "resources/texts/Table.h"
 #include "shell/ProgramSettings.h"
+#include "shell/Session.h"
 #include "support/AuskunftTestdaten.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
@@ -109,6 +115,34 @@ TEST_F(Assistent, MisspeltPlaceIsOfferedAndAPostalCodeFillsThePlace)
     EXPECT_EQ(Focused(), u"PLZ");
 }
 
+TEST_F(Assistent, ABankCodeFillsInTheBank)
+{
+    // The sample has no bank connection: two of its fields take the roles of one.
+    const QString path = WriteSample(3);
+    std::vector<MaskObject> objects = MaskLoader::Load(path).objects;
+    for (MaskObject& object : objects) {
+        if (object.field == u"TITEL")
+            object.role = 25;
+        else if (object.field == u"VORNAME")
+            object.role = 24;
+    }
+    ASSERT_TRUE(WriteMaskTable(path, objects));
+    Messages()
+        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
+        .Expect(text::DirectoryIndexed, Answer::Ok);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("TITEL"), QStringLiteral("20050550"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_EQ(Shown(QStringLiteral("VORNAME")), u"Hamburger Sparkasse");
+
+    Messages().Expect(text::InvalidBankCode);
+    Type(QStringLiteral("TITEL"), QStringLiteral("2005055"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Focused(), u"TITEL");
+}
+
 TEST_F(Assistent, CancelledIndexingLeavesTheAssistantOff)
 {
     const QString path = WriteSample(3);
@@ -153,6 +187,83 @@ TEST_F(Assistent, AnotherStreetAfterALargeRecipientGivesBackThePlacesCode)
     EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"Xyzweg");
     EXPECT_EQ(Shown(QStringLiteral("PLZ")), u"");
     EXPECT_EQ(Shown(QStringLiteral("ORT")), u"Hamburg");
+}
+
+TEST(LargeRecipientName, SplitsAtBlanksOverTheTwoNameLines)
+{
+    const QString authority =
+        QStringLiteral("Landesbetrieb Straßen, Brücken und Gewässer der Freien und Hansestadt");
+    const struct
+    {
+        QString name;
+        int first, second;
+        QString line1, line2;
+    } cases[] = {
+        {QStringLiteral("Nordbank AG"), 40, 0, QStringLiteral("Nordbank AG"), QString()},
+        {authority, 40, 40, QStringLiteral("Landesbetrieb Straßen, Brücken und"),
+         QStringLiteral("Gewässer der Freien und Hansestadt")},
+        // The first word always goes into a line, cut to its width where it is longer.
+        {QStringLiteral("Ein Wort"), 3, 10, QStringLiteral("Ein"), QStringLiteral("Wort")},
+        {QStringLiteral("Überlangeswort  und mehr"), 5, 8, QStringLiteral("Überl"),
+         QStringLiteral("und mehr")},
+        // What fits in neither line is left out.
+        {QStringLiteral("a b c"), 1, 1, QStringLiteral("a"), QStringLiteral("b")},
+    };
+    for (const auto& c : cases) {
+        const auto [line1, line2] = AdressAssistent::SplitName(c.name, c.first, c.second);
+        EXPECT_EQ(line1, c.line1) << c.name.toStdString();
+        EXPECT_EQ(line2, c.line2) << c.name.toStdString();
+    }
+}
+
+TEST_F(Assistent, ALargeRecipientsNameFillsTheNameLinesByTheirWidths)
+{
+    // The first name's field (25 wide) stands in for the second name line.
+    const QString path = WriteSample(3);
+    std::vector<MaskObject> objects = MaskLoader::Load(path).objects;
+    for (MaskObject& object : objects)
+        if (object.field == u"VORNAME")
+            object.role = 2;
+    ASSERT_TRUE(WriteMaskTable(path, objects));
+    Messages()
+        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
+        .Expect(text::DirectoryIndexed, Answer::Ok);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Messages().Expect(text::LargeRecipientAsCompany, Answer::Ok);
+    Type(QStringLiteral("PLZ"), QStringLiteral("20097"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Shown(QStringLiteral("FIRMA")), u"Landesbetrieb Straßen, Brücken und");
+    EXPECT_EQ(Shown(QStringLiteral("VORNAME")), u"Gewässer der Freien und");
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"Sachsenfeld");
+    EXPECT_EQ(Shown(QStringLiteral("HAUSNR")), u"3");
+
+    // The name is there already: the same code again asks nothing.
+    Type(QStringLiteral("PLZ"), QStringLiteral("20079"));
+    Messages().Expect(text::LargeRecipientAsCompany, Answer::Cancel);
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    Type(QStringLiteral("PLZ"), QStringLiteral("20097"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Shown(QStringLiteral("FIRMA")), u"Landesbetrieb Straßen, Brücken und");
+}
+
+TEST_F(Assistent, FieldsLeftEmptyInANewRecordStayEmpty)
+{
+    StartNewRecord();
+    // Nothing is known of the new record yet: leaving its empty fields asks nothing and shows
+    // no marker of what is unknown.
+    for (const char* field : {"ORT", "STRASSE", "HAUSNR", "PLZ", "NACHNAME"})
+        Type(QString::fromLatin1(field), QString());
+    for (const FensterView::Field& field : Doc().View().Fields())
+        EXPECT_FALSE(field.edit && field.edit->Text().contains(u'@'))
+            << field.edit->FieldName().toStdString();
+    Type(QStringLiteral("ORT"), QStringLiteral("münchen"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    EXPECT_EQ(Shown(QStringLiteral("ORT")), u"München");
+    EXPECT_EQ(Shown(QStringLiteral("PLZ")), u"");
+    EXPECT_TRUE(Messages().Done());
 }
 
 TEST_F(Assistent, AnEntryFoundInTheLookupBecomesARecord)
@@ -225,6 +336,8 @@ TEST_F(Assistent, AnAddressShowsOnTheMap)
     ProgramSettings::Current().location.y = 5935000;
     EXPECT_TRUE(map->ComputeRoute());
     EXPECT_TRUE(AuskunftDienst::Current()->HasRoute());
+    EXPECT_TRUE(map->RouteText().startsWith(u"Luftlinie ")) << map->RouteText().toStdString();
+    EXPECT_TRUE(map->RouteText().contains(u"Abfahrt"));
     // The same address again: the earlier route goes when the user says so.
     Messages().Expect(text::ClearEarlierRoute, Answer::Yes);
     ASSERT_TRUE(Trigger(command::ShowOnMap));
@@ -248,6 +361,21 @@ TEST_F(Assistent, TakingOverStopsAtARecordThatCannotBeStored)
     first.firstName = QStringLiteral("Hans");
     unstorable.name = QStringLiteral("Łukasz GmbH"); // Ł is not in the stored code page
     last.name = QStringLiteral("Schulz AG");
+
+    // The entries go in under one lock of the whole file: a record another user holds refuses
+    // the run before the first entry.
+    {
+        const auto mask = MaskLoader::Load(path);
+        AdressTabelle::Problem problem{};
+        auto other = AdressTabelle::Open(path, mask.objects, problem);
+        ASSERT_TRUE(other);
+        ASSERT_FALSE(other->Table().LockRecord(1));
+        Messages().Expect(text::TableLockFailed);
+        EXPECT_FALSE(AdoptLookupEntries(Doc(), {first, last}, false));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(Doc().Table()->Table().RecCount(), 3u);
+    }
+
     Messages()
         .ExpectContaining(text::PasteCountStart.Str() + u'3' + text::AdoptCountEnd.Str(),
                           Answer::Yes)
@@ -302,4 +430,14 @@ TEST_F(Assistent, AnEntryTheFileHoldsIsLeftOutAndCounted)
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Doc().Table()->Table().RecCount(), 4u);
     ProgramSettings::Current().duplicateCheck = false;
+
+    // Without "UebernahmeStart" the window stays on the record it showed.
+    Settings().SetValue(Session::Current().UserName(), u"UebernahmeStart", 0);
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    const int shown = Doc().CurrentNumber();
+    entry.name = QStringLiteral("Schulz");
+    Messages().ExpectContaining(text::OneRecordImported);
+    ASSERT_TRUE(AdoptLookupEntries(Doc(), {entry}, true));
+    EXPECT_EQ(Doc().CurrentNumber(), shown);
+    EXPECT_EQ(Doc().Table()->Table().RecCount(), 5u);
 }

@@ -57,7 +57,7 @@ protected:
         if (QFileInfo::exists(path))
             WhenShown<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
         WhenShown<QFileDialog>([path](QFileDialog& dialog) {
-            dialog.selectFile(path);
+            ChooseFile(dialog, path);
             static_cast<QDialog&>(dialog).accept();
         });
         CMainFrame::Instance()->Activate(*Letter());
@@ -182,7 +182,7 @@ TEST_F(Letters, ClosingTheAddressWindowClosesItsLetterAndRemembersTheTemplate)
     const QString vorlage = WriteSampleLetter(Folder());
     // Without a remembered template the letter asks for one.
     WhenShown<QFileDialog>([vorlage](QFileDialog& dialog) {
-        dialog.selectFile(vorlage);
+        ChooseFile(dialog, vorlage);
         static_cast<QDialog&>(dialog).accept();
     });
     CMainFrame::Instance()->Activate(adressen);

@@ -5,10 +5,15 @@
 #include "addressfile/SystemFields.h"
 #include "addressfile/memo/Memo2.h"
 #include "addresswindow/FensterDoc.h"
+#include "foundation/controls/lists/LListCtrl.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
+#include "resources/commands/Merge.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/DesignerDialogs.h"
+#include "resources/texts/Merge.h"
+#include "shell/CMainFrame.h"
 #include "support/ModalDriver.h"
 #include "support/SmtpServer.h"
 #include "support/app/AppFixture.h"
@@ -16,6 +21,7 @@
 #include "wordprocessing/merge/BriefeZusammenfassen.h"
 #include "wordprocessing/merge/Einzelbrief.h"
 #include "wordprocessing/merge/MehrfachbriefDialog.h"
+#include "wordprocessing/merge/MehrfachbriefDoc.h"
 #include "wordprocessing/merge/MehrfachbriefDruck.h"
 #include "wordprocessing/merge/MehrfachbriefFenster.h"
 #include "wordprocessing/merge/SerienEMail.h"
@@ -23,6 +29,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 
@@ -34,6 +42,7 @@ protected:
     // Opens the mail merge over all records with the sample's template.
     MehrfachbriefFenster* OpenMerge(const Command& command)
     {
+        m_adressen = &Doc();
         briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
         WhenShown<MehrfachbriefDialog>([](MehrfachbriefDialog& dialog) {
             dialog.SetChoice(Datenbereich::Alle);
@@ -41,11 +50,16 @@ protected:
         });
         if (!Trigger(command))
             return nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<MehrfachbriefFenster*>(widget))
-                return window;
-        return nullptr;
+        MehrfachbriefDoc* merge = MehrfachbriefDoc::OpenFor(*m_adressen);
+        return merge ? &merge->View() : nullptr;
     }
+
+    // The address window of the mail merge, which is no longer the active one.
+    FensterDoc& Adressen() { return *m_adressen; }
+    void CloseMerge() { MehrfachbriefDoc::OpenFor(*m_adressen)->CloseFile(false); }
+
+private:
+    FensterDoc* m_adressen = nullptr;
 };
 
 QString PdfText(const QString& path)
@@ -82,7 +96,7 @@ TEST_F(Merge, LettersToEveryRecordArePrintedAndSavedInOrder)
     }
 
     // An empty range gives no letter, and nothing to print or combine.
-    Mehrfachbrief empty(Doc(), Mehrfachbrief::Art::Briefe);
+    Mehrfachbrief empty(Adressen(), Mehrfachbrief::Art::Briefe);
     QString fehler;
     ASSERT_TRUE(empty.SetVorlage(merge.Vorlage(), fehler));
     empty.SetBereich(RecordRange(Datenbereich::Gefundene, {}));
@@ -107,7 +121,7 @@ TEST_F(Merge, LettersToEveryRecordArePrintedAndSavedInOrder)
     // Refreshing reads the range again: the deleted letter is back.
     window->Refresh();
     EXPECT_EQ(merge.Count(), 5);
-    window->close();
+    CloseMerge();
 }
 
 TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
@@ -139,19 +153,20 @@ TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
     window->SendSerial(Folder() + QStringLiteral("/Rundschreiben.htm"));
     EXPECT_TRUE(Messages().Done());
     // Each mail sent has its copy beside the chosen name, linked to its record.
-    for (const int n : {1, 2}) {
+    // The refused address is the first record's, so the copies are of letters 2 and 3.
+    for (const int n : {2, 3}) {
         const QString copy = Folder() + QStringLiteral("/Rundschreiben %1.htm").arg(n);
         QFile stored(copy);
         ASSERT_TRUE(stored.open(QIODevice::ReadOnly)) << copy.toStdString();
         EXPECT_TRUE(QString::fromUtf8(stored.readAll()).contains(QStringLiteral("Betreff:")));
     }
-    AdressTabelle& table = *Doc().Table();
+    AdressTabelle& table = *Adressen().Table();
     const int memo = *table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
     int linked = 0;
     for (table.Top(); !table.AtEnd(); table.Skip(1))
         linked +=
             int(Memo2::Parse(cp1252::Decode(table.Record().Memo(memo))).documents.Entries().size());
-    table.GoToNumber(Doc().CurrentNumber());
+    table.GoToNumber(Adressen().CurrentNumber());
     EXPECT_EQ(linked, 2);
     ASSERT_EQ(window->Merge().Count(), 1);
     EXPECT_EQ(window->Merge().Liste().front().adresse, QStringLiteral("refused@example.org"));
@@ -166,5 +181,129 @@ TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
     EXPECT_EQ(parts[1].toObject()["filename"].toString(), QStringLiteral("Anfahrt zum Büro.txt"));
     EXPECT_EQ(parts[1].toObject()["content"].toString(),
               QString::fromLatin1(QByteArray("Bitte klingeln.\n").toHex()));
-    window->close();
+    CloseMerge();
+}
+
+TEST_F(Merge, PagesDeletionAndStatusFollowTheLetterShown)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
+    ASSERT_NE(window, nullptr);
+    Mehrfachbrief& merge = window->Merge();
+    // While the mail merge is open, the address window's letter commands wait for it.
+    EXPECT_FALSE(Adressen().Commands().Find(command::MultipleLetter.id)->enabled());
+    // Its File menu, as the bar shows it, lists the template among the recent ones.
+    QMenu* file = nullptr;
+    for (QAction* action : CMainFrame::Instance()->menuBar()->actions())
+        if (action->menu() && action->text() == QStringLiteral("&Datei"))
+            file = action->menu();
+    ASSERT_NE(file, nullptr);
+    emit file->aboutToShow();
+    QStringList entries;
+    for (QAction* action : file->actions())
+        entries << action->text();
+    EXPECT_TRUE(entries.contains(QStringLiteral("&1 ") + QDir::toNativeSeparators(merge.Vorlage())))
+        << entries.join(u'|').toStdString();
+
+    ASSERT_TRUE(Trigger(command::LastLetter));
+    EXPECT_EQ(merge.Aktuell(), 4);
+    EXPECT_EQ(Pane(0), text::MergeLastLetter.Str());
+    EXPECT_EQ(Pane(4), text::MergeStatusLetter.Str() + QStringLiteral("5:5"));
+    ASSERT_TRUE(Trigger(command::PreviousLetter));
+    EXPECT_EQ(Pane(0), text::MergePreviousLetter.Str());
+    ASSERT_TRUE(Trigger(command::LastLetter));
+    // Next on the last letter changes nothing, not even the status text.
+    ASSERT_TRUE(Trigger(command::NextLetter));
+    EXPECT_EQ(merge.Aktuell(), 4);
+    EXPECT_EQ(Pane(0), text::MergeLastLetter.Str());
+
+    // Deleting the last letter on the letter page makes the new last one current.
+    const std::uint32_t fourth = merge.Liste()[3].recNo;
+    Messages().Expect(text::ReallyDelete, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::DeleteLetter));
+    ASSERT_EQ(merge.Count(), 4);
+    EXPECT_EQ(merge.Aktuell(), 3);
+    EXPECT_EQ(merge.Liste()[3].recNo, fourth);
+
+    // On the address list, what stays keeps the order the list is sorted in.
+    ASSERT_TRUE(Trigger(command::GoToAddressList));
+    EXPECT_EQ(window->Page(), MehrfachbriefFenster::AdressenSeite);
+    LListCtrl& list = window->AddressList();
+    // Clicks on "Lfd." until it is sorted downwards.
+    for (int click = 0; click < 2 && list.GetItemData(0) != 3; ++click)
+        list.SortByColumn(0, false);
+    ASSERT_EQ(list.GetItemData(0), 3);
+    std::vector<std::uint32_t> before;
+    for (const auto& empfaenger : merge.Liste())
+        before.push_back(empfaenger.recNo);
+    list.SelectRow(0);
+    Messages().Expect(text::ReallyDelete, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::DeleteLetter));
+    ASSERT_EQ(merge.Count(), 3);
+    EXPECT_EQ(merge.Liste()[0].recNo, before[2]);
+    EXPECT_EQ(merge.Liste()[2].recNo, before[0]);
+    // Printing on the address list prints the list.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Folder() + QStringLiteral("/liste.pdf"));
+    list.SetPrintTitles(text::MergePageAddresses);
+    ASSERT_TRUE(list.PrintTo(printer));
+    EXPECT_TRUE(PdfText(printer.outputFileName()).contains(text::MergePageAddresses.Str()));
+    // Every row selected: nothing would be left, so the command is greyed.
+    list.selectAll();
+    EXPECT_FALSE(Trigger(command::DeleteLetter));
+    EXPECT_TRUE(Messages().Done());
+
+    CloseMerge();
+    EXPECT_TRUE(Adressen().Commands().Find(command::MultipleLetter.id)->enabled());
+}
+
+TEST_F(Merge, LettersSavedOneByOneAreAssignedToTheirRecordsOnce)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
+    ASSERT_NE(window, nullptr);
+    // The folder's own ".doc" stays: only the name's extension is cut.
+    const QString folder = Folder() + QStringLiteral("/x.doc.d");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString chosen = folder + QStringLiteral("/Serie.DOC");
+    for (int run = 0; run < 2; ++run)
+        ASSERT_TRUE(window->SaveAllAndAssign(chosen, static_cast<int>(FileFormat::Word)));
+    AdressTabelle& table = *Adressen().Table();
+    const int memo = *table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    for (int i = 0; i < 3; ++i) {
+        const QString name = folder + QStringLiteral("/Serie %1.doc").arg(i + 1);
+        EXPECT_TRUE(QFileInfo(name).isFile()) << name.toStdString();
+        ASSERT_FALSE(table.GoToRecNo(window->Merge().Liste()[std::size_t(i)].recNo));
+        const auto entries =
+            Memo2::Parse(cp1252::Decode(table.Record().Memo(memo))).documents.Entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(QFileInfo(entries.front()).fileName(), QFileInfo(name).fileName());
+    }
+    table.GoToNumber(Adressen().CurrentNumber());
+    CloseMerge();
+}
+
+TEST_F(Merge, DroppedFilesBecomeAttachmentsOfTheFirstLetterByWholePath)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    QStringList paths;
+    for (const char* name : {"a.docx", "a.doc", "b.txt"}) {
+        paths << Folder() + u'/' + QString::fromLatin1(name);
+        QFile file(paths.back());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    window->GoTo(0);
+    window->AddDroppedAttachments({paths[0], paths[2]}, -1);
+    // A path that begins another one listed is a file of its own; it goes after row 0.
+    window->AddDroppedAttachments({paths[1], paths[0]}, 0);
+    EXPECT_EQ(window->Attachments(), QStringList({paths[0], paths[1], paths[2]}));
+    // While another letter than the first is shown, drops are not taken.
+    window->GoTo(1);
+    window->AddDroppedAttachments({Folder() + QStringLiteral("/c.txt")}, -1);
+    EXPECT_EQ(window->Attachments().size(), 3);
+    CloseMerge();
 }

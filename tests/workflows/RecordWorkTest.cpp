@@ -41,8 +41,16 @@ protected:
         return Doc().CurrentNumber();
     }
 
-    // The stored record with the address number, deleted or not, read from the file itself.
-    static std::optional<dbase::RecordBuffer> Stored(const QString& path, int number)
+    // The stored record with the address number, deleted or not, read from the file itself. Its
+    // table stays open with it: a record's fields belong to its table.
+    struct StoredRecord
+    {
+        std::unique_ptr<dbase::Table> table;
+        bool Deleted() const { return table->Record().Deleted(); }
+        std::string Text(int field) const { return table->Record().Text(field); }
+    };
+
+    static std::optional<StoredRecord> Stored(const QString& path, int number)
     {
         auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
         if (!table)
@@ -51,12 +59,12 @@ protected:
         for (std::uint32_t recNo = 1; recNo <= (*table)->RecCount(); ++recNo) {
             (*table)->Go(recNo);
             if (QString::fromStdString((*table)->Record().Text(field)).toInt() == number)
-                return (*table)->Record();
+                return StoredRecord{std::move(*table)};
         }
         return std::nullopt;
     }
 
-    static std::string Text(const dbase::RecordBuffer& record, const dbase::Table& table,
+    static std::string Text(const StoredRecord& record, const dbase::Table& table,
                             const char* field)
     {
         return record.Text(*table.FieldIndex(field));

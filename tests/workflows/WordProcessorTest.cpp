@@ -156,7 +156,7 @@ TEST_F(WordProcessor, TheFileMenuListsTheLastTextsAndForgetsOneThatIsGone)
     ASSERT_TRUE(Start({first}));
     // Opening another text in the window puts it first.
     WhenShown<QFileDialog>([second](QFileDialog& dialog) {
-        dialog.selectFile(second);
+        ChooseFile(dialog, second);
         static_cast<QDialog&>(dialog).accept();
     });
     ASSERT_TRUE(Trigger(command::OpenText));
@@ -215,7 +215,7 @@ TEST_F(WordProcessor, SaveAsShowsWhatTheChosenFormatKept)
         for (const QString& filter : dialog.nameFilters())
             if (filter.startsWith(QStringLiteral("Textdateien")))
                 dialog.selectNameFilter(filter);
-        dialog.selectFile(plain);
+        ChooseFile(dialog, plain);
         static_cast<QDialog&>(dialog).accept();
     });
     ASSERT_TRUE(Trigger(command::SaveTextAs));

@@ -146,7 +146,7 @@ std::vector<MaskObject> SampleMask()
     photo.field = QStringLiteral("FOTO");
     photo.card = 0;
     photo.frame = QStringLiteral("1");
-    photo.rect = QRect(450, 380, 120, 150);
+    photo.rect = QRect(620, 55, 120, 150);
     mask.push_back(photo);
 
     CardLayout contact(mask, 1);

@@ -30,8 +30,13 @@ std::optional<QUrl> WebPage(const QString& text)
         if (c.category() == QChar::Other_Control)
             return std::nullopt;
     }
-    if (!page.contains(QStringLiteral("://")))
-        page.prepend(QStringLiteral("http://"));
+    // A home page written without its scheme is taken as the "www." address of the host; an
+    // http or https address stays as it is written, path and case included.
+    if (!page.contains(QStringLiteral("://"))) {
+        if (page.startsWith(QStringLiteral("www."), Qt::CaseInsensitive))
+            page = page.mid(4);
+        page.prepend(QStringLiteral("http://www."));
+    }
     const QUrl url(page, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())

@@ -12,8 +12,9 @@ namespace FeldLink {
 // A mail link to the address; nothing for a text without "@" or with blanks or control
 // characters in it. Characters such as "?" and "&" stay part of the address.
 std::optional<QUrl> MailTo(const QString& text);
-// The page, http:// put in front of a text without a scheme; nothing for another scheme or a
-// text that names no host.
+// The page: an http or https address as written; a text without a scheme becomes
+// "http://www." and the text (a "www." it begins with is not doubled), its path kept. Nothing for
+// another scheme or a text that names no host.
 std::optional<QUrl> WebPage(const QString& text);
 
 } // namespace FeldLink

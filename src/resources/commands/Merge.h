@@ -14,7 +14,7 @@ inline constexpr Command LastLetter{18835, u"&Letzter\nLetzter Brief", "Ctrl+End
 inline constexpr Command DeleteLetter{18836, u"Löschen\nBrief aus der Liste nehmen", nullptr,
                                       "list-remove"};
 inline constexpr Command PrintAllLetters{23201, u"D&rucken alle Briefe\nAlle Briefe drucken",
-                                         "Ctrl+P", "document-print"};
+                                         nullptr, "document-print"};
 inline constexpr Command SaveLetterAs{57604, u"Speichern &als...\nDiesen Brief speichern", nullptr,
                                       "document-save-as"};
 inline constexpr Command SaveAllLetters{
@@ -37,5 +37,33 @@ inline constexpr Command AttachmentsAsZip{19154, u"Senden als &ZIP-Datei\nAnlage
                                           nullptr, "package-x-generic"};
 inline constexpr Command OutboxSettings{19153, u"&Postausgang Einstellungen...\nPostausgang",
                                         nullptr, "preferences-system-network"};
+
+inline constexpr Command OpenSerialTemplate{57601, u"EMail-Vorlage ö&ffnen...\nAndere Vorlage",
+                                            "Ctrl+O", "document-open"};
+inline constexpr Command SaveAllEMails{
+    18842, u"S&peichern aller E-Mails als...\nAlle E-Mails in einem Dokument speichern", nullptr,
+    "document-save-all"};
+inline constexpr Command SaveAllAndAssign{
+    18849,
+    u"Speichern aller Briefe und in Adressdatei &zuordnen...\nJeden Brief einzeln speichern "
+    u"und seiner Adresse zuordnen",
+    nullptr, "document-save"};
+inline constexpr Command SaveAllEMailsAndAssign{
+    18849,
+    u"Speichern aller E-Mails und in Adressdatei zuordnen...\nJede E-Mail einzeln speichern "
+    u"und ihrer Adresse zuordnen",
+    nullptr, "document-save"};
+inline constexpr Command PrintAllEMails{23201, u"D&rucken alle E-Mails\nAlle E-Mails drucken",
+                                        nullptr, "document-print"};
+// The two pages of the window: the letter shown and the list of all letters.
+inline constexpr Command GoToLetters{19151, u"&Briefe\nBrief zeigen", nullptr, "document-edit"};
+inline constexpr Command GoToEMails{19151, u"&E-Mails\nE-Mail zeigen", nullptr, "mail-message"};
+inline constexpr Command GoToAddressList{18902, u"&Adressenliste\nAdressenliste zeigen", nullptr,
+                                         "view-list-details"};
+inline constexpr Command GoToLetterOfRow{19152, u"&Gehe zu\nBrief dieser Adresse zeigen", nullptr,
+                                         "go-jump"};
+inline constexpr Command OpenAttachment{18698, u"Ö&ffnen\nAnlage öffnen", nullptr, "document-open"};
+inline constexpr Command ExploreAttachment{18693, u"E&xplorer\nOrdner der Anlage zeigen", nullptr,
+                                           "folder-open"};
 
 } // namespace command

@@ -6,10 +6,8 @@
 namespace command {
 
 inline constexpr Command PrintTable{18853, u"&Tabelle\nTabelle drucken"};
-inline constexpr Command PrintDirect{18709, u"Drucken\nDrucken ohne Dialog", nullptr,
-                                     "document-print"};
-inline constexpr Command PrintPreview{18854, u"&Vorschau\nSeitenansicht", nullptr,
-                                      "document-print-preview"};
+inline constexpr Command PrintDirect{18709, u"Drucken", nullptr, "document-print"};
+inline constexpr Command PrintPreview{18854, u"&Vorschau", nullptr, "document-print-preview"};
 inline constexpr Command FindDuplicates{18108, u"&Dubletten\nDubletten suchen"};
 inline constexpr Command AddFavourites{
     19124, u"Zu &Favoriten hinzufügen...\nZu Favoriten hinzufügen", nullptr, "bookmark-new"};

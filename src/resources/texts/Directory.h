@@ -193,6 +193,8 @@ inline constexpr Text VehicleSlowLorry{0, u"langsamer LKW"};
 // The map and its route of one straight leg.
 inline constexpr Text MapTitle{0, u"Auskunft - Karte"};
 inline constexpr Text BeeLineKm{0, u"Luftlinie %1 km"};
+inline constexpr Text BeeLineTimes{
+    0, u"Luftlinie %1 km, Fahrzeit etwa %2 Std.: Abfahrt %3 Uhr, Ankunft %4 Uhr"};
 inline constexpr Text StartWithoutCoordinates{
     11007, u"Route kann nicht berechnet werden.\nDem Standort sind keine Koordinaten zugeordnet."};
 inline constexpr Text DestinationWithoutCoordinates{

@@ -14,8 +14,14 @@ inline constexpr Text MergeCombineLabel{12407, u"Bisher bearbeitet:"};
 inline constexpr Text MergeTemplateLabel{20622, u"&Vorlage:"};
 inline constexpr Text MergeSubjectLabel{20623, u"&Betreff:"};
 inline constexpr Text MergeAttachmentsLabel{20624, u"&Anlagen:"};
-inline constexpr Text MergeSendingCaption{20625, u"Serien-EMail senden..."};
-inline constexpr Text MergeSendingLabel{20626, u"Bisher gesendet:"};
+inline constexpr Text MergeSendingCaption{12239, u"E-Mail senden..."};
+inline constexpr Text MergeSendingLabel{12240, u"Bisher gesendet:"};
+inline constexpr Text MergeSendingBar{10028, u" Senden"};
+// The name of the zip file that packs the attachments of a serial e-mail.
+inline constexpr Text MergeAttachmentsZip{12160, u"Anlagen"};
+inline constexpr Text MergeSearchAddresses{12399, u"Suche E-Mail-Adressen..."};
+inline constexpr Text MergePrintedLabel{12409, u"Bisher Dokumente:"};
+inline constexpr Text MergeRefreshFailed{20366, u"Fehler beim aktualisieren der Dokumentdatei!"};
 inline constexpr Text MergeNotTemplate{20360, u"Die Datei ist keine Brief/EMail Vorlage-Datei!"};
 inline constexpr Text MergeNoEMailField{
     20340, u"Die Datei enthält kein Feld mit Eigenschaft EMAIL. Benutzen Sie bitte den "
@@ -24,7 +30,7 @@ inline constexpr Text MergeNoAddresses{20520, u"Keine EMails-Adressen gefunden!"
 inline constexpr Text MergeNoLetters{20627, u"Der Datenbereich enthält keinen Datensatz."};
 inline constexpr Text MergeNothingSent{20343, u"Kein E-Mail wurde versendet!"};
 inline constexpr Text MergeAllSent{
-    20344, u"Versand erfolgreich durchgeführt. Es wurde(n) %1 E-Mails gesendet."};
+    20344, u"Versand erfolgreich durchgeführt. Es wurde(n) %1 E-Mails gesendet. "};
 inline constexpr Text MergePartlySent{
     20479, u"Versand teilweise durchgeführt. Es wurde(n) %1 E-Mails gesendet.\n%2 E-Mails konnten "
            u"nicht gesendet werden. Bitte sehen Sie die E-Mail-Adressen-Liste an und wiederholen."};
@@ -34,10 +40,26 @@ inline constexpr Text CopyTo{12543, u"An:  "};
 inline constexpr Text CopySubject{12544, u"Betreff:  "};
 inline constexpr Text CopyAttachments{12545, u"Anlagen:  "};
 inline constexpr Text MergeEmptyText{20342,
-                                     u"E-Mail enthält keinen Text! Wollen Sie trotzdem versenden?"};
+                                     u"E-Mail etnhält kein Text! Wollen Sie trotzdem versenden?"};
 inline constexpr Text MergeColumnNumber{20628, u"Lfd."};
 inline constexpr Text MergeColumnAddress{20629, u"E-Mail"};
 inline constexpr Text MergeColumnName{20630, u"Name"};
 inline constexpr Text MergeColumnProblem{20631, u"Hinweis"};
+
+// The pages of the window and its status texts.
+inline constexpr Text MergePageLetter{12397, u"Brief"};
+inline constexpr Text MergePageEMail{12159, u"E-Mail"};
+inline constexpr Text MergePageAddresses{12158, u"Adressenliste"};
+inline constexpr Text MergeStatusLetter{12394, u"Dok.  "};
+inline constexpr Text MergeFirstLetter{20361, u"Erstes Dokument."};
+inline constexpr Text MergePreviousLetter{20362, u"Vorheriges Dokument."};
+inline constexpr Text MergeNextLetter{20363, u"Nächstes Dokument."};
+inline constexpr Text MergeLastLetter{20364, u"Letztes Dokument."};
+inline constexpr Text MergeNoLettersLeft{20365, u"Kein Dokument mehr vorhanden!"};
+// The folder that the letters saved one by one go to, below the program folder.
+inline constexpr Text MergeLettersFolder{12523, u"Briefe"};
+// The folder that the stored copies of serial e-mails go to, below the program folder.
+inline constexpr Text EMailCopiesFolder{12524, u"EMails"};
+inline constexpr Text MergePreview{20632, u"Vor&schau "};
 
 } // namespace text

@@ -129,6 +129,13 @@ bool MenuModel::Has(const QString& name) const
 
 void MenuModel::Build(QMenuBar& bar) const
 {
+    // The pop-ups of the bar before are no longer found by name, so that what fills a pop-up
+    // when it opens is bound to the one shown; they go once the event that rebuilt the bar is
+    // over.
+    for (QMenu* old : bar.findChildren<QMenu*>()) {
+        old->setProperty(kNameProperty, QVariant());
+        old->deleteLater();
+    }
     bar.clear();
     for (const MenuEntry& popup : m_popups) {
         if (popup.kind != MenuEntry::Kind::Submenu)

@@ -54,6 +54,19 @@ QStringList LocalFiles(const QMimeData* data)
     return files;
 }
 
+// The path as the list keeps it; nothing after a message when MEMO2 cannot hold it.
+std::optional<QString> StorablePath(const QString& path)
+{
+    const QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (RefuseUnstorable(native))
+        return std::nullopt;
+    if (native.size() > kPathLength) {
+        ShowMessageText(text::DocumentPathTooLong.Str() + native);
+        return std::nullopt;
+    }
+    return native;
+}
+
 } // namespace
 
 DokumentFenster::DokumentFenster(FensterDoc& doc)
@@ -227,14 +240,10 @@ bool DokumentFenster::AddDocuments(const QStringList& paths)
 {
     QStringList fitting;
     for (const QString& path : paths) {
-        const QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-        if (RefuseUnstorable(native))
+        const auto native = StorablePath(path);
+        if (!native)
             return false;
-        if (native.size() > kPathLength) {
-            ShowMessageText(text::DocumentPathTooLong.Str() + native);
-            return false;
-        }
-        fitting << native;
+        fitting << *native;
     }
     if (fitting.isEmpty())
         return false;
@@ -248,6 +257,53 @@ bool DokumentFenster::AddDocuments(const QStringList& paths)
     if (changed)
         AddToDocumentCatalogue(m_doc.Path(), fitting);
     return changed;
+}
+
+bool DokumentFenster::LinkToRecord(FensterDoc& doc, int number, const QString& path)
+{
+    const auto stored = StorablePath(path);
+    if (!stored)
+        return false;
+    const QString& native = *stored;
+    auto* bar = doc.Frame().findChild<DokumentFenster*>();
+    if (EnteringRecord(doc)) {
+        if (!bar) {
+            ErrorFeedback(Refusal::NotPossible);
+            return false;
+        }
+        if (bar->m_documents.Add(native))
+            bar->Fill();
+        return true;
+    }
+    if (!RecordBarMayWrite(doc) || number == 0 || !doc.Table()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange))
+        return false;
+    const LWaitCursor wait;
+    AdressTabelle& table = *doc.Table();
+    const auto memo = table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    dbase::Error error;
+    if (!memo || !table.GoToNumber(number, &error)) {
+        ShowMessageById(text::RecordDeletedMeanwhile);
+        return false;
+    }
+    const MemoAenderung done =
+        ChangeMemoUnderLock(table.Table(), table.RecNo(), *memo, [&](QString& text) {
+            Memo2 stored = Memo2::Parse(text);
+            if (!stored.documents.Add(native))
+                return false;
+            text = stored.Text(Memo2::Form::Record);
+            return true;
+        });
+    if (done == MemoAenderung::Failed)
+        return false;
+    AddToDocumentCatalogue(doc.Path(), {native});
+    // The window goes back to the record it shows, which the search may have left.
+    if (doc.RefindCurrentRecord(false) && bar)
+        bar->Reload();
+    return true;
 }
 
 void DokumentFenster::OnCatalogue()

@@ -34,6 +34,11 @@ public:
 
     // Links the files to the record shown; false after a message or refusal.
     bool AddDocuments(const QStringList& paths);
+    // Links the file to the record with the address number, which another window remembered:
+    // while the address window enters a record, to that record's list; otherwise the record is
+    // sought, locked and read again before its list is written. The catalogue remembers the
+    // file, and the bar shows what the file holds. False after a message or refusal.
+    static bool LinkToRecord(FensterDoc& doc, int number, const QString& path);
     void DeleteSelected(bool ask);
     void OpenSelected();
     void OnNewDocument();

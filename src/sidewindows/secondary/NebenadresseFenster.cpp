@@ -10,6 +10,7 @@
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
+#include "platform/Windows1252.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
@@ -223,6 +224,19 @@ void NebenadresseFenster::OnChange()
         return;
     }
     RunDialog(m_rows[size_t(selected.front())]);
+}
+
+std::optional<QString> NebenadresseFenster::SelectedRoleText(int role)
+{
+    const auto selected = m_list->SelectedRows();
+    if (selected.empty() || size_t(selected.front()) >= m_rows.size() || !Usable())
+        return std::nullopt;
+    const auto field = std::find_if(m_fields.begin(), m_fields.end(), [role](const auto& each) {
+        return each.column.role == role && each.index >= 0;
+    });
+    if (field == m_fields.end() || m_table->Table().Go(m_rows[size_t(selected.front())]))
+        return std::nullopt;
+    return cp1252::Decode(m_table->Table().Record().Text(field->index)).trimmed();
 }
 
 bool NebenadresseFenster::DeleteSelected(bool ask)

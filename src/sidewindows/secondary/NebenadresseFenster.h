@@ -35,6 +35,9 @@ public:
     int ColumnCount() const { return m_columns; }
 
     void Refresh();
+    // The text of the first field with the role in the selected secondary address (trimmed);
+    // nothing when no row is selected or no field has the role.
+    std::optional<QString> SelectedRoleText(int role);
     // The dialog for search criteria of secondary addresses, modeless, owned by parent; none
     // when the mask's dialog no longer matches the listed fields (after its message).
     NebenadresseDialog* CreateCriteriaDialog(QWidget* parent);

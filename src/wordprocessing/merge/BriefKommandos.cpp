@@ -11,6 +11,7 @@
 #include "wordprocessing/formats/DocumentFiles.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/merge/Einzelbrief.h"
+#include "wordprocessing/merge/MehrfachbriefDoc.h"
 
 namespace briefkommandos {
 
@@ -37,7 +38,7 @@ bool LetterWindowOpen(const FensterDoc& doc)
             if (auto* text = dynamic_cast<TextverarbeitungDoc*>(open);
                 text && text->Adressen() == &doc)
                 return true;
-    return false;
+    return MehrfachbriefDoc::OpenFor(doc) != nullptr;
 }
 
 bool CloseTexts(FensterDoc& doc, bool ask)
@@ -47,7 +48,8 @@ bool CloseTexts(FensterDoc& doc, bool ask)
             if (auto* text = dynamic_cast<TextverarbeitungDoc*>(open);
                 text && text->Adressen() == &doc && !text->CloseFile(ask))
                 return false;
-    return true;
+    MehrfachbriefDoc* merge = MehrfachbriefDoc::OpenFor(doc);
+    return !merge || merge->CloseFile(ask);
 }
 
 void OnLetterTemplates(FensterDoc& doc)

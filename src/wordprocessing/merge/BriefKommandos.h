@@ -14,10 +14,10 @@ void OnSingleLetter(FensterDoc& doc);
 // "Brief- und EMail-Vorlagen": opens the file's template for editing, or a new one.
 void OnLetterTemplates(FensterDoc& doc);
 
-// True while a text window works for the address file: a letter, a template of it.
+// True while a text window or a mail merge works for the address file.
 bool LetterWindowOpen(const FensterDoc& doc);
-// Closes the text windows that work for the address file, asking first when told to; false
-// when one of them stays.
+// Closes the text and mail-merge windows that work for the address file, asking first when
+// told to; false when one of them stays.
 bool CloseTexts(FensterDoc& doc, bool ask);
 
 } // namespace briefkommandos

@@ -1,12 +1,21 @@
 #include "wordprocessing/merge/Mehrfachbrief.h"
 
 #include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/memo/Memo2.h"
+#include "addressfile/memo/MemoAenderung.h"
 #include "addresswindow/FensterDoc.h"
+#include "foundation/Messages.h"
+#include "foundation/progress/LongRun.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Merge.h"
+#include "resources/texts/Search.h"
+#include "resources/texts/Table.h"
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/merge/Einzelbrief.h"
 
+#include <QDir>
 #include <QSet>
 
 Mehrfachbrief::Mehrfachbrief(FensterDoc& adressen, Art art)
@@ -87,13 +96,60 @@ QString Mehrfachbrief::Name(int i) const
     return vorname.isEmpty() ? nachname : nachname + QStringLiteral(", ") + vorname;
 }
 
+QStringList Mehrfachbrief::Texte(int i, const std::vector<int>& felder) const
+{
+    QStringList texte;
+    if (i < 0 || i >= Count() || !Lese(m_liste[static_cast<std::size_t>(i)].recNo, nullptr))
+        return texte;
+    const dbase::RecordBuffer& record = m_adressen.Table()->Record();
+    for (const int feld : felder)
+        texte << (feld >= 0 && feld < static_cast<int>(record.Fields().size())
+                      ? cp1252::Decode(record.Text(feld)).trimmed()
+                      : QString());
+    return texte;
+}
+
+bool Mehrfachbrief::Zuordnen(int i, const QString& path) const
+{
+    QString fehler;
+    if (i < 0 || i >= Count() || !Lese(m_liste[static_cast<std::size_t>(i)].recNo, &fehler)) {
+        if (!fehler.isEmpty())
+            ShowMessageText(fehler, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    AdressTabelle& table = *m_adressen.Table();
+    const auto memo = table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    if (!memo)
+        return false;
+    const QString entry = QDir::toNativeSeparators(path);
+    return ChangeMemoUnderLock(table.Table(), table.RecNo(), *memo, [&](QString& stored) {
+               Memo2 liste = Memo2::Parse(stored);
+               if (!liste.documents.Add(entry))
+                   return false;
+               stored = liste.Text(Memo2::Form::Record);
+               return true;
+           }) != MemoAenderung::Failed;
+}
+
 void Mehrfachbrief::SetBereich(const RecordRange& range)
 {
     m_liste.clear();
     m_aktuell = 0;
     const std::uint32_t shown = m_adressen.Table() ? m_adressen.Table()->RecNo() : 0;
     QSet<QString> taken;
+    const bool serial = m_art == Art::SerienEMail;
+    LongRun run(
+        {.kind = ProgressKind::Search,
+         .title = serial ? text::MergeSearchAddresses.Str() : text::MergeLettersCaption.Str(),
+         .label = serial ? text::FoundSoFar.Str() : text::ReadSoFar.Str(),
+         .barText = text::StatusReading,
+         .total = qint64(range.Count()),
+         .windowFrom = 100});
+    qint64 done = 0;
     for (const std::uint32_t recNo : range) {
+        // A cancelled reading keeps the letters read so far.
+        if (!run.Step(done++))
+            break;
         if (!Lese(recNo, nullptr))
             continue;
         Empfaenger empfaenger{recNo, {}};
@@ -113,6 +169,16 @@ void Mehrfachbrief::SetBereich(const RecordRange& range)
 void Mehrfachbrief::SetAktuell(int index)
 {
     m_aktuell = m_liste.empty() ? 0 : std::clamp(index, 0, Count() - 1);
+}
+
+void Mehrfachbrief::Behalten(const std::vector<int>& indexe)
+{
+    std::vector<Empfaenger> rest;
+    for (const int i : indexe)
+        if (i >= 0 && i < Count())
+            rest.push_back(m_liste[static_cast<std::size_t>(i)]);
+    m_liste = std::move(rest);
+    m_aktuell = 0;
 }
 
 void Mehrfachbrief::Entfernen(const std::vector<int>& indexe)

@@ -46,6 +46,8 @@ public:
     int Count() const { return static_cast<int>(m_liste.size()); }
     int Aktuell() const { return m_aktuell; }
     void SetAktuell(int index);
+    // Keeps only these letters, in this order; the first becomes the current one.
+    void Behalten(const std::vector<int>& indexe);
     // Takes the letters out of the list; the current one stays in range.
     void Entfernen(const std::vector<int>& indexe);
 
@@ -58,6 +60,14 @@ public:
     // The name of letter i's recipient as the list shows it: "Nachname, Vorname", else
     // "Name/Firma1"; empty when the record cannot be read.
     QString Name(int i) const;
+
+    // The trimmed texts of letter i's record in the fields given by index (an index past the
+    // record's fields gives an empty text); empty when the record cannot be read.
+    QStringList Texte(int i, const std::vector<int>& felder) const;
+
+    // Adds the file to the documents of letter i's record: the record sought by its number,
+    // locked and read again before its list is written. False after a message.
+    bool Zuordnen(int i, const QString& path) const;
 
     // The fields of the file whose mask role is e-mail (22), in the mask's order.
     QStringList EMailFelder() const;

@@ -3,20 +3,28 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/filedialogs/LTextFileDialog.h"
+#include "platform/Settings.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/Merge.h"
 #include "resources/texts/NewFile.h"
+#include "shell/Right.h"
+#include "shell/Session.h"
 #include "sidewindows/MarkedRecords.h"
+#include "wordprocessing/document/TextDokument.h"
+#include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,7 +44,10 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
                                      : text::MergeLettersCaption.Str())
     , m_doc(doc)
     , m_serienEMail(serienEMail)
-    , m_vorlage(new QComboBox(this))
+    , m_vorlage(new LHistoryCombo(this))
+    , m_vorschau(new QCheckBox(text::MergePreview, this))
+    , m_vorschauText(std::make_unique<TextDokument>())
+    , m_vorschauEditor(new TextEditor(*m_vorschauText, this))
 {
     SetChoice(Vorbelegung(doc));
     auto* row = new QWidget(this);
@@ -48,25 +59,93 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     m_vorlage->setEditable(true);
     m_vorlage->setMinimumContentsLength(40);
     m_vorlage->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    for (const QString& path : TextverarbeitungDoc::RecentFiles()) {
-        if (!path.isEmpty() && path.endsWith(QStringLiteral(".brf"), Qt::CaseInsensitive))
+    m_vorlage->SetMaxItems(20);
+    m_vorlage->SetHistoryKey(QStringLiteral("Mehrfachbrief"));
+    // Templates written or used in the word processor are offered too.
+    for (const QString& path : TextverarbeitungDoc::RecentFiles())
+        if (path.endsWith(QStringLiteral(".brf"), Qt::CaseInsensitive) &&
+            m_vorlage->findText(path) < 0)
             m_vorlage->addItem(path);
-    }
     if (!vorlage.isEmpty()) {
         if (m_vorlage->findText(vorlage) < 0)
             m_vorlage->insertItem(0, vorlage);
-        m_vorlage->setCurrentText(vorlage);
+        m_vorlage->setCurrentIndex(m_vorlage->findText(vorlage));
     }
     auto* file = new QToolButton(row);
     file->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
+    file->setText(QStringLiteral("…"));
     file->setToolTip(text::OpenFile);
     connect(file, &QToolButton::clicked, this, &MehrfachbriefDialog::OnTemplateFile);
+    auto* create = new QToolButton(row);
+    create->setIcon(QIcon::fromTheme(QStringLiteral("document-new")));
+    create->setText(QStringLiteral("+"));
+    create->setToolTip(text::CreateFile);
+    create->setEnabled(Session::Current().Has(Right::Templates));
+    connect(create, &QToolButton::clicked, this, [this] { done(NewTemplate); });
     line->addWidget(m_vorlage, 1);
     line->addWidget(file);
+    line->addWidget(create);
     layout->addWidget(label);
     layout->addLayout(line);
     AddAbove(row);
+
+    // The preview shows the page's width in a box of the page's shape.
+    m_vorschauEditor->setFixedSize(300, 300 * 16837 / 11906);
+    m_vorschauEditor->SetSeitenlayout(true);
+    m_vorschauEditor->SetModus(TextEditor::ZoomModus::Breite);
+    m_vorschauEditor->setFocusPolicy(Qt::NoFocus);
+    m_vorschauEditor->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* below = new QWidget(this);
+    auto* preview = new QVBoxLayout(below);
+    preview->setContentsMargins(0, 0, 0, 0);
+    preview->addWidget(m_vorschau);
+    preview->addWidget(m_vorschauEditor, 0, Qt::AlignHCenter);
+    AddBelow(below);
+    m_vorschau->setChecked(Settings().Int(u"Mehrfachbrief", u"Vorschau", 1) != 0);
+    connect(m_vorschau, &QCheckBox::toggled, this, &MehrfachbriefDialog::UpdatePreview);
+    connect(m_vorlage, &QComboBox::currentTextChanged, this, &MehrfachbriefDialog::UpdatePreview);
+    UpdatePreview();
     setMinimumWidth(480);
+}
+
+MehrfachbriefDialog::~MehrfachbriefDialog()
+{
+    // The combo stores its history as it goes, which changes its text after the preview has gone.
+    m_vorlage->disconnect(this);
+}
+
+bool MehrfachbriefDialog::Previewable(const QString& path)
+{
+    static const QStringList kinds{
+        QStringLiteral("DOC"), QStringLiteral("RTF"), QStringLiteral("HTM"), QStringLiteral("HTML"),
+        QStringLiteral("BRF"), QStringLiteral("TXT"), QStringLiteral("ASC")};
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.isFile() && kinds.contains(info.suffix().toUpper()) &&
+           info.size() > 0 && info.size() / 1024 / 1024 < 10;
+}
+
+bool MehrfachbriefDialog::PreviewShown() const
+{
+    return !m_vorschauEditor->isHidden();
+}
+
+void MehrfachbriefDialog::UpdatePreview()
+{
+    if (!m_vorschau->isChecked()) {
+        m_gezeigt.clear();
+        m_vorschauEditor->hide();
+        return;
+    }
+    const QString path = Vorlage();
+    if (path == m_gezeigt && !m_gezeigt.isEmpty())
+        return;
+    m_gezeigt = path;
+    QString fehler;
+    const bool shown = Previewable(path) && m_vorschauText->Load(path, fehler);
+    if (!shown)
+        m_vorschauText->Clear();
+    m_vorschauEditor->SetTextCursor(QTextCursor(&m_vorschauText->Text()));
+    m_vorschauEditor->setVisible(true);
 }
 
 QString MehrfachbriefDialog::Vorlage() const
@@ -86,7 +165,15 @@ void MehrfachbriefDialog::OnTemplateFile()
     }
     if (m_vorlage->findText(path) < 0)
         m_vorlage->insertItem(0, path);
-    m_vorlage->setCurrentText(path);
+    m_vorlage->setCurrentIndex(m_vorlage->findText(path));
+}
+
+void MehrfachbriefDialog::Refuse(const QString& message)
+{
+    ShowMessageText(message);
+    if (const int at = m_vorlage->findText(m_vorlage->currentText()); at >= 0)
+        m_vorlage->DeleteHistoryItem(at);
+    m_vorlage->setFocus();
 }
 
 void MehrfachbriefDialog::accept()
@@ -97,16 +184,10 @@ void MehrfachbriefDialog::accept()
         m_vorlage->setFocus();
         return;
     }
-    if (!QFileInfo(path).isFile()) {
-        ShowMessageText(text::FileDoesNotExistColon.Str() + path);
-        m_vorlage->setFocus();
-        return;
-    }
-    if (CheckFileFormat(path).format != FileFormat::Brief) {
-        ShowMessageById(text::MergeNotTemplate);
-        m_vorlage->setFocus();
-        return;
-    }
+    if (!QFileInfo(path).isFile())
+        return Refuse(text::FileDoesNotExistColon.Str() + path);
+    if (CheckFileFormat(path).format != FileFormat::Brief)
+        return Refuse(text::MergeNotTemplate);
     if (m_serienEMail) {
         bool feld = false;
         for (const MaskObject& object : m_doc.Mask())
@@ -117,4 +198,12 @@ void MehrfachbriefDialog::accept()
         }
     }
     DatenbereichDialog::accept();
+}
+
+void MehrfachbriefDialog::done(int result)
+{
+    if (result == Accepted)
+        m_vorlage->AddToHistory(Vorlage());
+    Settings().SetValue(u"Mehrfachbrief", u"Vorschau", m_vorschau->isChecked() ? 1 : 0);
+    DatenbereichDialog::done(result);
 }

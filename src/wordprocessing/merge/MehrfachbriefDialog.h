@@ -1,11 +1,18 @@
-// "Mehrfachbrief...": the template and the records a mail merge writes to. On OK the template
-// is a letter template and, in serial e-mail mode, the file has an e-mail field.
+// "Mehrfachbrief...": the template and the records a mail merge writes to, with a preview of the
+// template and the templates chosen before. On OK the template is a letter template and, in
+// serial e-mail mode, the file has an e-mail field; "Erfassen" ends it with NewTemplate, for a
+// new template in the word processor.
 #pragma once
 
 #include "addressfile/range/DatenbereichDialog.h"
 
+#include <memory>
+
 class FensterDoc;
-class QComboBox;
+class LHistoryCombo;
+class QCheckBox;
+class TextDokument;
+class TextEditor;
 
 class MehrfachbriefDialog : public DatenbereichDialog
 {
@@ -14,16 +21,32 @@ class MehrfachbriefDialog : public DatenbereichDialog
 public:
     MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, const QString& vorlage);
 
+    static constexpr int NewTemplate = 6;
+
+    ~MehrfachbriefDialog() override;
+
     QString Vorlage() const;
     void accept() override;
+    void done(int result) override;
+
+    // Whether a file is small enough and of a kind to be previewed.
+    static bool Previewable(const QString& path);
+    bool PreviewShown() const;
 
     // The choice the dialog starts with: the marked rows, else the found ones, else all.
     static Datenbereich Vorbelegung(FensterDoc& doc);
 
 private:
     void OnTemplateFile();
+    void UpdatePreview();
+    // The template that cannot be used leaves the history.
+    void Refuse(const QString& message);
 
     FensterDoc& m_doc;
     bool m_serienEMail;
-    QComboBox* m_vorlage;
+    LHistoryCombo* m_vorlage;
+    QCheckBox* m_vorschau;
+    std::unique_ptr<TextDokument> m_vorschauText;
+    TextEditor* m_vorschauEditor;
+    QString m_gezeigt; // the template the preview shows
 };

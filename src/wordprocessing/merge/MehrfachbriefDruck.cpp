@@ -1,6 +1,7 @@
 #include "wordprocessing/merge/MehrfachbriefDruck.h"
 
 #include "foundation/progress/LongRun.h"
+#include "resources/texts/Lists.h"
 #include "resources/texts/Merge.h"
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/editor/TextEditor.h"
@@ -38,8 +39,8 @@ void MehrfachbriefDruck::BeginPrinting(QPainter&, PrintInfo& info)
     m_gedruckt = 0;
     m_fehler.clear();
     m_run = std::make_unique<LongRun>(LongRun::Setup{.kind = ProgressKind::Print,
-                                                     .title = text::MergeLettersCaption,
-                                                     .label = text::MergeCombineLabel,
+                                                     .title = text::PrintingTitle,
+                                                     .label = text::MergePrintedLabel,
                                                      .total = m_merge.Count(),
                                                      .windowFrom = 25});
     info.firstPage = 1;

@@ -1,248 +1,396 @@
 #include "wordprocessing/merge/MehrfachbriefFenster.h"
 
+#include "addressfile/AdressTabelle.h"
 #include "addresswindow/FensterDoc.h"
-#include "addresswindow/FensterRahmen.h"
 #include "communication/EMailUebertragungDialog.h"
 #include "communication/SendEMail.h"
 #include "communication/SerienEMailEinstellung.h"
 #include "communication/SmtpVerbindung.h"
 #include "foundation/CommandAction.h"
+#include "foundation/GermanText.h"
 #include "foundation/Messages.h"
-#include "foundation/filedialogs/LFileDialog.h"
-#include "foundation/filedialogs/LTextFileDialog.h"
+#include "foundation/Numbers.h"
+#include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/printing/PrinterChoice.h"
 #include "foundation/progress/BusyState.h"
+#include "foundation/progress/LongRun.h"
 #include "platform/TempFolder.h"
-#include "resources/commands/Application.h"
 #include "resources/commands/Merge.h"
-#include "resources/commands/Records.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Communication.h"
+#include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Letters.h"
 #include "resources/texts/Merge.h"
 #include "resources/texts/WordProcessor.h"
-#include "shell/Right.h"
-#include "shell/Session.h"
+#include "shell/CMainFrame.h"
+#include "shell/StatusPanes.h"
+#include "shell/commands/CommandRouter.h"
 #include "sidewindows/MarkedRecords.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
+#include "wordprocessing/frame/TextDruck.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/merge/BriefeZusammenfassen.h"
-#include "wordprocessing/merge/Einzelbrief.h"
-#include "wordprocessing/merge/MehrfachbriefDialog.h"
 #include "wordprocessing/merge/MehrfachbriefDruck.h"
 #include "wordprocessing/merge/SerienEMail.h"
 
-#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileIconProvider>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QPrinter>
-#include <QSplitter>
+#include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QToolBar>
-#include <QTreeWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
-// The list index of the letter a row shows; rows keep it when the list is sorted.
-constexpr int IndexRole = Qt::UserRole + 1;
+
+// The attachment's path behind its row.
+constexpr int PathRole = Qt::UserRole + 2;
+
+// The roles whose fields the address list shows, in its order of columns after the e-mail.
+constexpr int kSpaltenRollen[] = {1, 2, 4, 3, 15, 11, 12, 13};
+
+QStringList LocalFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (data)
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                files << url.toLocalFile();
+    return files;
+}
+
 } // namespace
 
-MehrfachbriefFenster* MehrfachbriefFenster::Open(FensterDoc& doc, Mehrfachbrief::Art art)
-{
-    if (!doc.Table() || !doc.QuerySaveRecord())
-        return nullptr;
-    const bool serial = art == Mehrfachbrief::Art::SerienEMail;
-    MehrfachbriefDialog dialog(doc, serial, briefvorlage::Gemerkt(doc.Path()));
-    for (;;) {
-        if (dialog.exec() != QDialog::Accepted)
-            return nullptr;
-        const auto range = RangeOf(doc, dialog.Choice());
-        if (!range)
-            continue;
-        auto* window = new MehrfachbriefFenster(doc, art);
-        QString fehler;
-        if (!window->m_merge.SetVorlage(dialog.Vorlage(), fehler)) {
-            delete window;
-            ShowMessageText(fehler, Buttons::Ok, Icon::Error);
-            continue;
-        }
-        window->m_bereich = dialog.Choice();
-        window->m_merge.SetBereich(*range);
-        if (window->m_merge.Count() == 0) {
-            delete window;
-            ShowMessageById(serial ? text::MergeNoAddresses : text::MergeNoLetters);
-            continue;
-        }
-        if (window->m_merge.Pruefen() == platzhalter::Ergebnis::Leer &&
-            ShowMessageById(text::NoMergeFields, Buttons::YesNo, Icon::Question) != Answer::Yes) {
-            delete window;
-            return nullptr;
-        }
-        briefvorlage::Merken(doc.Path(), dialog.Vorlage());
-        TextverarbeitungDoc::AddRecentFile(dialog.Vorlage());
-        window->FillList();
-        window->GoTo(window->m_merge.Aktuell());
-        window->show();
-        return window;
-    }
-}
-
 MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art art)
-    : QMainWindow(&doc.Frame(), Qt::Window)
-    , m_doc(&doc)
+    : m_doc(&doc)
     , m_merge(doc, art)
     , m_editor(new TextEditor(m_brief))
-    , m_liste(new QTreeWidget)
+    , m_liste(new LListCtrl)
+    , m_bar(new QListWidget)
+    , m_caption(new QLabel)
+    , m_pages(new QStackedWidget)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    const bool serial = art == Mehrfachbrief::Art::SerienEMail;
-    m_liste->setRootIsDecorated(false);
-    m_liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_liste->setHeaderLabels({text::MergeColumnNumber, text::MergeColumnName,
-                              serial ? text::MergeColumnAddress.Str() : QString()});
-    m_liste->setColumnHidden(2, !serial);
-    m_liste->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_liste->setSortingEnabled(true);
-    connect(m_liste, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { GoTo(item->data(0, IndexRole).toInt()); });
-    connect(m_liste, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { GoTo(item->data(0, IndexRole).toInt()); });
+    // The bar on the left switches between the two pages.
+    m_bar->setViewMode(QListView::IconMode);
+    m_bar->setFlow(QListView::TopToBottom);
+    m_bar->setMovement(QListView::Static);
+    m_bar->setWrapping(false);
+    m_bar->setIconSize(QSize(32, 32));
+    m_bar->setSpacing(6);
+    m_bar->setFixedWidth(112);
+    m_bar->setWordWrap(true);
+    m_bar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_bar->setFrameShape(QFrame::NoFrame);
+    m_bar->setBackgroundRole(QPalette::Mid);
+    m_bar->setAutoFillBackground(true);
+    auto* letterItem = new QListWidgetItem(
+        QIcon::fromTheme(Serial() ? QStringLiteral("mail-message")
+                                  : QStringLiteral("document-edit")),
+        Serial() ? text::MergePageEMail.Str() : text::MergePageLetter.Str(), m_bar);
+    auto* listItem = new QListWidgetItem(QIcon::fromTheme(QStringLiteral("view-list-details")),
+                                         text::MergePageAddresses, m_bar);
+    for (QListWidgetItem* item : {letterItem, listItem}) {
+        item->setTextAlignment(Qt::AlignHCenter);
+        item->setSizeHint(QSize(104, 64));
+    }
+    connect(m_bar, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            SwitchPage(row);
+    });
 
-    auto* right = new QWidget;
-    auto* layout = new QVBoxLayout(right);
+    QFont strip = m_caption->font();
+    strip.setBold(true);
+    m_caption->setFont(strip);
+    m_caption->setContentsMargins(8, 4, 8, 4);
+    m_caption->setBackgroundRole(QPalette::Dark);
+    m_caption->setForegroundRole(QPalette::BrightText);
+    m_caption->setAutoFillBackground(true);
+
+    m_liste->SetZebraRows(true);
+    m_liste->SetShowSelAlways(true);
+    m_liste->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_liste->installEventFilter(this);
+    BuildAddressColumns();
+    // Each row's data is the index of its letter, which sorting the list keeps.
+    connect(m_liste, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+        GoTo(int(m_liste->GetItemData(index.row())));
+        SwitchPage(BriefSeite);
+    });
+    connect(m_liste, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        if (m_liste->GetItemCount() == 0) {
+            ErrorFeedback(Refusal::NotPossible);
+            return;
+        }
+        QMenu menu(this);
+        const std::vector<int> rows = m_liste->SelectedRows();
+        const int selected = static_cast<int>(rows.size());
+        QAction* all = MakeAction(command::TextSelectAll, &menu);
+        menu.addAction(all);
+        connect(all, &QAction::triggered, m_liste, &QAbstractItemView::selectAll);
+        QAction* remove = MakeAction(command::DeleteLetter, &menu);
+        menu.addAction(remove);
+        remove->setEnabled(m_merge.Count() > 1 && selected > 0 && selected < RowCount());
+        connect(remove, &QAction::triggered, this, &MehrfachbriefFenster::DeleteSelected);
+        menu.addSeparator();
+        QAction* go = MakeAction(command::GoToLetterOfRow, &menu);
+        menu.addAction(go);
+        go->setEnabled(selected == 1);
+        connect(go, &QAction::triggered, this, [this, rows] {
+            GoTo(int(m_liste->GetItemData(rows.front())));
+            SwitchPage(BriefSeite);
+        });
+        menu.exec(m_liste->viewport()->mapToGlobal(point));
+    });
+
+    m_pages->addWidget(BuildLetterPage());
+    m_pages->addWidget(m_liste);
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(0);
+    right->addWidget(m_caption);
+    right->addWidget(m_pages, 1);
+    auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (serial) {
-        auto* form = new QFormLayout;
-        form->setContentsMargins(6, 6, 6, 0);
-        m_betreff = new QLineEdit;
-        connect(m_betreff, &QLineEdit::textChanged, this, [this] { DropCombined(); });
-        m_anlagen = new QListWidget;
-        m_anlagen->setMaximumHeight(m_anlagen->fontMetrics().height() * 4);
-        form->addRow(text::MergeSubjectLabel, m_betreff);
-        form->addRow(text::MergeAttachmentsLabel, m_anlagen);
-        layout->addLayout(form);
-    }
-    layout->addWidget(m_editor, 1);
-    auto* splitter = new QSplitter;
-    splitter->addWidget(m_liste);
-    splitter->addWidget(right);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({280, 720});
-    setCentralWidget(splitter);
-    BuildActions();
+    layout->setSpacing(0);
+    layout->addWidget(m_bar);
+    layout->addLayout(right, 1);
+
     m_editor->SetModus(TextEditor::ZoomModus::Breite);
-    resize(1100, 720);
+    connect(m_editor, &TextEditor::CursorMoved, this, &MehrfachbriefFenster::UpdateStatusTexts);
+    connect(m_editor, &TextEditor::FilesDropped, this, [this](const QStringList& files) {
+        if (Serial())
+            AddDroppedAttachments(files, -1);
+    });
+    SwitchPage(BriefSeite);
 }
 
-MehrfachbriefFenster::~MehrfachbriefFenster()
-{
-    if (m_doc && !m_merge.Vorlage().isEmpty())
-        briefvorlage::Merken(m_doc->Path(), m_merge.Vorlage());
-}
+MehrfachbriefFenster::~MehrfachbriefFenster() = default;
 
-void MehrfachbriefFenster::BuildActions()
+QWidget* MehrfachbriefFenster::BuildLetterPage()
 {
-    namespace c = command;
-    const bool serial = m_merge.Modus() == Mehrfachbrief::Art::SerienEMail;
-    auto* bar = addToolBar(QString());
-    bar->setMovable(false);
-    const auto add = [&](const Command& command, auto run) {
-        QAction* action = MakeAction(command, this);
-        connect(action, &QAction::triggered, this, run);
-        bar->addAction(action);
-        return action;
-    };
-    add(c::OpenLetterTemplate, [this] {
-        LTextFileDialog dialog(this, true, static_cast<int>(FileFormat::Brief), false, true);
-        if (dialog.DoModal() && !dialog.SelectedPath().isEmpty())
-            SwitchTemplate(dialog.SelectedPath());
-    });
-    add(c::Refresh, [this] { Refresh(); });
-    bar->addSeparator();
-    add(c::FirstLetter, [this] { GoTo(0); });
-    add(c::PreviousLetter, [this] { GoTo(m_merge.Aktuell() - 1); });
-    add(c::NextLetter, [this] { GoTo(m_merge.Aktuell() + 1); });
-    add(c::LastLetter, [this] { GoTo(m_merge.Count() - 1); });
-    add(c::DeleteLetter, [this] { DeleteSelected(); });
-    bar->addSeparator();
-    add(c::PrintAllLetters, [this] { PrintAll(); });
-    add(c::SaveLetterAs, [this] {
-        LTextFileDialog dialog(this, false, static_cast<int>(FileFormat::Word));
-        if (dialog.DoModal() && !dialog.SelectedPath().isEmpty())
-            SaveLetter(dialog.SelectedPath(), dialog.DocumentType());
-    });
-    add(c::SaveAllLetters, [this] {
-        LTextFileDialog dialog(this, false, static_cast<int>(FileFormat::Word));
-        if (dialog.DoModal() && !dialog.SelectedPath().isEmpty())
-            SaveAll(dialog.SelectedPath(), dialog.DocumentType());
-    });
-    bar->addSeparator();
-    if (serial) {
-        add(c::SendSerialEMail, [this] { SendSerial(); });
-        add(c::SendSerialAndAssign, [this] {
-            if (!Session::Current().Has(Right::Change)) {
-                ErrorFeedback(Refusal::NotAllowed);
-                return;
-            }
-            LTextFileDialog dialog(this, false, static_cast<int>(FileFormat::Html));
-            if (dialog.DoModal() && !dialog.SelectedPath().isEmpty())
-                SendSerial(dialog.SelectedPath());
-        });
-        add(c::NewAttachment, [this] {
-            LFileDialog dialog(true, PreviewKind::None, {}, {}, {}, {}, this);
-            dialog.setFileMode(QFileDialog::ExistingFiles);
-            if (dialog.exec() == QDialog::Accepted)
-                for (const QString& path : dialog.selectedFiles())
-                    AddAttachment(path);
-        });
-        QAction* zip = add(c::AttachmentsAsZip, [this](bool on) { m_zip = on; });
-        zip->setCheckable(true);
-        add(c::OutboxSettings, [this] { EMailUebertragungDialog(this).exec(); });
-    } else {
-        add(c::SendText, [this] { SendLetter(false, false); });
-        add(c::SendAllLetters, [this] { SendLetter(true, false); });
-        add(c::SendAllLettersZip, [this] { SendLetter(true, true); });
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    if (!Serial()) {
+        layout->addWidget(m_editor, 1);
+        return page;
     }
-    bar->addSeparator();
-    add(c::Close, [this] { close(); });
+    auto* subjectRow = new QHBoxLayout;
+    subjectRow->setContentsMargins(8, 6, 8, 0);
+    auto* label = new QLabel(text::MergeSubjectLabel);
+    m_betreff = new QLineEdit;
+    label->setBuddy(m_betreff);
+    connect(m_betreff, &QLineEdit::textChanged, this, [this] { DropCombined(); });
+    subjectRow->addWidget(label);
+    subjectRow->addWidget(m_betreff, 1);
+    layout->addLayout(subjectRow);
+    layout->addWidget(m_editor, 1);
+    m_anlagen = new QListWidget;
+    m_anlagen->setViewMode(QListView::ListMode);
+    m_anlagen->setFlow(QListView::LeftToRight);
+    m_anlagen->setWrapping(true);
+    m_anlagen->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_anlagen->setFixedHeight(76);
+    m_anlagen->setToolTip(text::MergeAttachmentsLabel.Str().remove(u'&'));
+    m_anlagen->setAcceptDrops(true);
+    m_anlagen->viewport()->setAcceptDrops(true);
+    m_anlagen->viewport()->installEventFilter(this);
+    m_anlagen->installEventFilter(this);
+    m_anlagen->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_anlagen, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        if (BusyState::Instance().IsBusy()) {
+            ErrorFeedback(Refusal::NotPossible);
+            return;
+        }
+        // A file's own commands for the row under the mouse, else the list's.
+        QMenu menu(this);
+        if (QListWidgetItem* item = m_anlagen->itemAt(point)) {
+            const QString path = item->data(PathRole).toString();
+            QAction* open = MakeAction(command::OpenAttachment, &menu);
+            connect(open, &QAction::triggered, this, [path] {
+                if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+                    ErrorFeedback(Refusal::NotPossible);
+            });
+            QAction* explore = MakeAction(command::ExploreAttachment, &menu);
+            connect(explore, &QAction::triggered, this, [path] {
+                QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+            });
+            menu.addActions({open, explore});
+        } else {
+            QAction* all = MakeAction(command::TextSelectAll, &menu);
+            all->setEnabled(m_anlagen->count() > 0);
+            connect(all, &QAction::triggered, m_anlagen, &QListWidget::selectAll);
+            menu.addAction(all);
+            menu.addAction(CommandRouter::Instance().Action(command::NewAttachment));
+        }
+        menu.exec(m_anlagen->viewport()->mapToGlobal(point));
+    });
+    connect(m_anlagen, &QListWidget::itemActivated, this, [](QListWidgetItem* item) {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(item->data(PathRole).toString())))
+            ErrorFeedback(Refusal::NotPossible);
+    });
+    layout->addWidget(m_anlagen);
+    return page;
+}
+
+void MehrfachbriefFenster::BuildAddressColumns()
+{
+    // The last field of each role that the mask's first set of roles gives it fills a column.
+    std::map<int, int> feldDerRolle;
+    AdressTabelle* table = m_doc ? m_doc->Table() : nullptr;
+    if (table)
+        for (const MaskObject& object : m_doc->Mask())
+            if (object.IsFieldObject() && object.role != 0 && object.roleSet == 0)
+                if (const auto index = table->FieldIndex(object.field))
+                    feldDerRolle[object.role] = *index;
+    QStringList titles{text::MergeColumnNumber};
+    m_spaltenFelder.clear();
+    m_emailSpalte = false;
+    std::vector<int> rollen;
+    if (Serial())
+        rollen.push_back(22);
+    rollen.insert(rollen.end(), std::begin(kSpaltenRollen), std::end(kSpaltenRollen));
+    for (const int rolle : rollen) {
+        const auto it = feldDerRolle.find(rolle);
+        if (it == feldDerRolle.end())
+            continue;
+        m_spaltenFelder.push_back(it->second);
+        m_emailSpalte = m_emailSpalte || rolle == 22;
+        titles << FieldNameToDisplayName(
+            QString::fromLatin1(table->Table().Fields()[std::size_t(it->second)].name));
+    }
+    for (int column = 0; column < titles.size(); ++column)
+        m_liste->InsertColumn(column, titles[column]);
+    m_liste->AddNumericColumn(0);
+}
+
+void MehrfachbriefFenster::SwitchPage(int page)
+{
+    if (page == m_page || page < BriefSeite || page > AdressenSeite)
+        return;
+    m_page = page;
+    m_pages->setCurrentIndex(page);
+    const QSignalBlocker quiet(m_bar);
+    m_bar->setCurrentRow(page);
+    m_caption->setText(m_bar->item(page)->text());
+    if (page == BriefSeite && Serial() && isVisible())
+        m_betreff->setFocus();
+    else if (page == BriefSeite)
+        m_editor->setFocus();
+    else
+        m_liste->setFocus();
+    if (CMainFrame* main = CMainFrame::Instance())
+        main->RefreshMenus();
 }
 
 void MehrfachbriefFenster::UpdateTitle()
 {
-    const bool serial = m_merge.Modus() == Mehrfachbrief::Art::SerienEMail;
-    setWindowTitle((serial ? text::MergeSerialTitle.Str() : text::MergeLettersTitle.Str()) +
-                   QDir::toNativeSeparators(m_merge.Vorlage()) +
-                   QStringLiteral(" (%1)").arg(m_merge.Count()));
+    const QString title =
+        (Serial() ? text::MergeSerialTitle.Str() : text::MergeLettersTitle.Str()) +
+        QDir::toNativeSeparators(m_merge.Vorlage()) + QStringLiteral(" (%1)").arg(m_merge.Count());
+    setWindowTitle(title);
+    emit TitleChanged(title);
+}
+
+void MehrfachbriefFenster::UpdateStatusTexts()
+{
+    CMainFrame* main = CMainFrame::Instance();
+    if (!main || BusyState::Instance().IsBusy() || !isVisible())
+        return;
+    Document* active = main->ActiveDocument();
+    if (!active || active->Window() != this)
+        return;
+    StatusPanes& status = main->Status();
+    status.SetText(0, m_status0);
+    const int page = m_editor->CurrentPage();
+    status.SetText(1, page > 0 ? QStringLiteral("%1/%2").arg(page).arg(m_editor->PageCount())
+                               : QString());
+    status.SetText(2, text::StatusLine.Str() + QString::number(m_editor->CurrentLine()));
+    status.SetText(3, text::StatusColumn.Str() + QString::number(m_editor->CurrentColumn() + 1));
+    status.SetText(4, text::MergeStatusLetter.Str() +
+                          QStringLiteral("%1:%2").arg(m_merge.Aktuell() + 1).arg(m_merge.Count()));
 }
 
 void MehrfachbriefFenster::FillList()
 {
-    m_liste->setSortingEnabled(false);
-    m_liste->clear();
-    QList<QTreeWidgetItem*> rows;
+    m_liste->EnableRedraw(false);
+    m_liste->DeleteAllItems();
     for (int i = 0; i < m_merge.Count(); ++i) {
-        auto* row = new QTreeWidgetItem;
-        row->setData(0, Qt::DisplayRole, i + 1);
-        row->setData(0, IndexRole, i);
-        row->setText(1, m_merge.Name(i));
-        row->setText(2, m_merge.Liste()[static_cast<std::size_t>(i)].adresse);
-        rows << row;
+        QStringList texte{QString::number(i + 1)};
+        texte << m_merge.Texte(i, m_spaltenFelder);
+        // The address the mail goes to, which may stand in another e-mail field of the record.
+        if (m_emailSpalte && texte.size() > 1)
+            texte[1] = m_merge.Liste()[static_cast<std::size_t>(i)].adresse;
+        m_liste->SetItemData(m_liste->AddItem(texte), i);
     }
-    m_liste->addTopLevelItems(rows);
-    m_liste->setSortingEnabled(true);
-    m_liste->sortByColumn(0, Qt::AscendingOrder);
+    m_liste->EnableRedraw(true);
+    m_liste->resizeColumnsToContents();
     m_merge.ZurueckZumAktuellen();
     UpdateTitle();
 }
 
+int MehrfachbriefFenster::RowCount() const
+{
+    return m_liste->GetItemCount();
+}
+
+void MehrfachbriefFenster::Print(bool preview)
+{
+    if (m_page == AdressenSeite) {
+        const QString title = m_bar->item(AdressenSeite)->text();
+        if (preview)
+            m_liste->PrintPreview(title);
+        else
+            m_liste->Print(title);
+        return;
+    }
+    const auto print = [this] {
+        TextDruck paper(*m_editor);
+        QPrinter printer(QPrinter::HighResolution);
+        if (!PrinterChoice::HasPrinter())
+            printer.setOutputFormat(QPrinter::PdfFormat);
+        paper.SetUp(printer);
+        paper.PrintOn(printer, this, false);
+    };
+    if (preview)
+        TextDruck(*m_editor).ShowPrintPreview(this, print);
+    else
+        print();
+}
+
+void MehrfachbriefFenster::SelectAll()
+{
+    if (m_page == AdressenSeite)
+        m_liste->selectAll();
+    else
+        m_editor->SelectAll();
+}
+
+std::vector<int> MehrfachbriefFenster::SelectedLetters() const
+{
+    std::vector<int> letters;
+    for (const int row : m_liste->SelectedRows())
+        letters.push_back(int(m_liste->GetItemData(row)));
+    return letters;
+}
+
 int MehrfachbriefFenster::RowOfLetter(int index) const
 {
-    for (int row = 0; row < m_liste->topLevelItemCount(); ++row) {
-        if (m_liste->topLevelItem(row)->data(0, IndexRole).toInt() == index)
+    for (int row = 0; row < m_liste->GetItemCount(); ++row) {
+        if (m_liste->GetItemData(row) == index)
             return row;
     }
     return -1;
@@ -257,47 +405,73 @@ void MehrfachbriefFenster::GoTo(int i)
     if (!m_merge.MacheBrief(m_merge.Aktuell(), m_brief, fehler) && !fehler.isEmpty())
         ShowMessageText(fehler, Buttons::Ok, Icon::Error);
     m_merge.ZurueckZumAktuellen();
-    if (const int row = RowOfLetter(m_merge.Aktuell()); row >= 0) {
-        QTreeWidgetItem* item = m_liste->topLevelItem(row);
-        if (!item->isSelected() || m_liste->selectedItems().size() == 1)
-            m_liste->setCurrentItem(item);
-    }
+    // The row of the letter shown becomes the selected one, unless several are selected.
+    if (const int row = RowOfLetter(m_merge.Aktuell());
+        row >= 0 && m_liste->SelectedRows().size() <= 1)
+        m_liste->SelectRow(row);
+    UpdateStatusTexts();
+}
+
+void MehrfachbriefFenster::Navigate(int step)
+{
+    const int last = m_merge.Count() - 1;
+    const int now = m_merge.Aktuell();
+    static const Text* const said[] = {&text::MergeFirstLetter, &text::MergePreviousLetter,
+                                       &text::MergeNextLetter, &text::MergeLastLetter};
+    const int target = step == 0 ? 0 : step == 1 ? now - 1 : step == 2 ? now + 1 : last;
+    if (step < 0 || step > 3 || target < 0 || target > last || target == now)
+        return;
+    m_status0 = *said[step];
+    GoTo(target);
+    SwitchPage(BriefSeite);
 }
 
 void MehrfachbriefFenster::DropCombined()
 {
     // A combined file would send letters of records no longer listed, or an older template.
     if (!m_kombiniert.isEmpty())
-        QFile::remove(m_kombiniert);
+        QDir(QFileInfo(m_kombiniert).absolutePath()).removeRecursively();
     m_kombiniert.clear();
 }
 
 void MehrfachbriefFenster::DeleteSelected()
 {
-    std::vector<int> weg;
-    for (QTreeWidgetItem* item : m_liste->selectedItems())
-        weg.push_back(item->data(0, IndexRole).toInt());
-    if (weg.empty() || static_cast<int>(weg.size()) >= m_merge.Count()) {
+    const std::vector<int> selected = SelectedLetters();
+    if (m_merge.Count() < 2 ||
+        (m_page == AdressenSeite && (selected.empty() || int(selected.size()) >= RowCount()))) {
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    m_merge.Entfernen(weg);
+    if (ShowMessageById(text::ReallyDelete, Buttons::YesNo, Icon::Question) != Answer::Yes)
+        return;
+    if (m_page == BriefSeite) {
+        m_merge.Entfernen({m_merge.Aktuell()});
+    } else {
+        // What stays keeps the order that the list shows.
+        std::vector<int> rest;
+        const std::vector<int> selectedRows = m_liste->SelectedRows();
+        for (int row = 0; row < m_liste->GetItemCount(); ++row)
+            if (std::find(selectedRows.begin(), selectedRows.end(), row) == selectedRows.end())
+                rest.push_back(int(m_liste->GetItemData(row)));
+        m_merge.Behalten(rest);
+    }
     DropCombined();
     FillList();
     GoTo(m_merge.Aktuell());
 }
 
-void MehrfachbriefFenster::Refresh()
+bool MehrfachbriefFenster::Refresh()
 {
     if (!m_doc || BusyState::Instance().IsBusy())
-        return;
+        return true;
     const auto range = RangeOf(*m_doc, m_bereich);
     if (!range)
-        return;
+        return false;
     m_merge.SetBereich(*range);
     DropCombined();
     FillList();
     GoTo(m_merge.Aktuell());
+    return true;
 }
 
 bool MehrfachbriefFenster::SwitchTemplate(const QString& path)
@@ -321,7 +495,17 @@ bool MehrfachbriefFenster::SwitchTemplate(const QString& path)
     DropCombined();
     UpdateTitle();
     GoTo(m_merge.Aktuell());
+    SwitchPage(BriefSeite);
     return true;
+}
+
+void MehrfachbriefFenster::AfterRun(int shown)
+{
+    GoTo(shown);
+    UpdateStatusTexts();
+    // The address window shows what was added to its record's documents.
+    if (m_doc && m_doc->EditState() == FensterDoc::State::Browse)
+        m_doc->ShowRecord(false);
 }
 
 void MehrfachbriefFenster::PrintAll()
@@ -354,6 +538,8 @@ bool MehrfachbriefFenster::SaveAll(const QString& path, int format)
         ShowMessageById(text::LetterNameSameAsTemplate);
         return false;
     }
+    if (m_merge.Count() < 2)
+        return SaveLetter(path, format);
     QString fehler;
     const bool gut = BriefeZusammenfassen(
         m_merge, path, format > 0 ? format : static_cast<int>(FileFormat::Word), fehler);
@@ -361,6 +547,43 @@ bool MehrfachbriefFenster::SaveAll(const QString& path, int format)
         ShowMessageText(fehler, Buttons::Ok, Icon::Error);
     GoTo(m_merge.Aktuell());
     return gut;
+}
+
+bool MehrfachbriefFenster::SaveAllAndAssign(const QString& path, int format)
+{
+    if (m_merge.Count() == 0 || BusyState::Instance().IsBusy())
+        return false;
+    const QFileInfo chosen(path);
+    const QString suffix = chosen.suffix().toLower();
+    const int shown = m_merge.Aktuell();
+    int saved = 0;
+    QString fehler;
+    {
+        LongRun run({.kind = ProgressKind::Save,
+                     .title = text::MergeCombineCaption,
+                     .label = text::MergeCombineLabel,
+                     .total = m_merge.Count(),
+                     .windowFrom = 25});
+        for (int i = 0; i < m_merge.Count() && fehler.isEmpty(); ++i) {
+            if (!run.Step(i))
+                break;
+            // A name in a folder that itself holds a dot keeps that folder whole.
+            const QString name =
+                chosen.dir().filePath(chosen.completeBaseName() + QStringLiteral(" %1").arg(i + 1) +
+                                      (suffix.isEmpty() ? QString() : u'.' + suffix));
+            TextDokument brief;
+            if (!m_merge.MacheBrief(i, brief, fehler) || !brief.Save(name, format, fehler))
+                break;
+            if (!m_merge.Zuordnen(i, name))
+                break;
+            ++saved;
+        }
+    }
+    m_merge.ZurueckZumAktuellen();
+    if (!fehler.isEmpty())
+        ShowMessageText(fehler, Buttons::Ok, Icon::Error);
+    AfterRun(shown);
+    return saved == m_merge.Count();
 }
 
 QString MehrfachbriefFenster::TempFile(const QString& name, int format, bool all)
@@ -409,18 +632,123 @@ void MehrfachbriefFenster::AddAttachment(const QString& path)
     if (!m_anlagen || !QFileInfo(path).isFile())
         return;
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (!m_anlagen->findItems(absolute, Qt::MatchExactly).isEmpty())
+    if (m_anlagenPfade.contains(absolute))
         return;
-    m_anlagen->addItem(absolute);
+    m_anlagenPfade << absolute;
+    DropCombined();
+    FillAttachmentList();
+}
+
+void MehrfachbriefFenster::AddDroppedAttachments(const QStringList& paths, int row)
+{
+    // The attachments are the first letter's, which the others share.
+    if (!Serial() || m_merge.Aktuell() != 0)
+        return;
+    int at = row < 0 || row >= m_anlagenPfade.size() - 1 ? int(m_anlagenPfade.size()) : row + 1;
+    bool changed = false;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        const QString absolute = info.absoluteFilePath();
+        if (path.isEmpty() || !info.isFile() || m_anlagenPfade.contains(absolute))
+            continue;
+        m_anlagenPfade.insert(at++, absolute);
+        changed = true;
+    }
+    if (changed) {
+        DropCombined();
+        FillAttachmentList();
+    }
+}
+
+void MehrfachbriefFenster::FillAttachmentList()
+{
+    if (!m_anlagen)
+        return;
+    m_anlagen->clear();
+    QFileIconProvider icons;
+    QStringList present;
+    for (const QString& path : std::as_const(m_anlagenPfade)) {
+        const QFileInfo info(path);
+        if (!info.isFile())
+            continue;
+        present << path;
+        auto* item = new QListWidgetItem(icons.icon(info),
+                                         info.completeBaseName() + QStringLiteral(" (") +
+                                             FormatByteSize(double(info.size()), false) + u')',
+                                         m_anlagen);
+        item->setData(PathRole, path);
+        item->setToolTip(QDir::toNativeSeparators(path));
+    }
+    m_anlagenPfade = present;
+}
+
+QString MehrfachbriefFenster::SelectedAttachment() const
+{
+    if (!m_anlagen || m_anlagen->selectedItems().size() != 1)
+        return {};
+    return m_anlagen->selectedItems().front()->data(PathRole).toString();
+}
+
+void MehrfachbriefFenster::RemoveSelectedAttachments()
+{
+    if (!m_anlagen || m_anlagen->selectedItems().isEmpty() || BusyState::Instance().IsBusy()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (ShowMessageById(text::ReallyDelete, Buttons::YesNo, Icon::Question) != Answer::Yes)
+        return;
+    // Each row names its own path, so a path that another begins with stays.
+    for (QListWidgetItem* item : m_anlagen->selectedItems())
+        m_anlagenPfade.removeOne(item->data(PathRole).toString());
+    DropCombined();
+    FillAttachmentList();
+}
+
+void MehrfachbriefFenster::closeEvent(QCloseEvent* event)
+{
+    // The document closes the window, or refuses while a run is busy.
+    event->ignore();
+    if (closing)
+        closing();
+}
+
+bool MehrfachbriefFenster::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_anlagen && watched == m_anlagen->viewport()) {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDropEvent*>(event);
+            if (!LocalFiles(drag->mimeData()).isEmpty()) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QModelIndex at = m_anlagen->indexAt(drop->position().toPoint());
+            AddDroppedAttachments(LocalFiles(drop->mimeData()), at.isValid() ? at.row() : -1);
+            drop->acceptProposedAction();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        if (watched == m_anlagen) {
+            RemoveSelectedAttachments();
+            return true;
+        }
+        if (watched == m_liste) {
+            DeleteSelected();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MehrfachbriefFenster::SendSerial(const QString& kopien)
 {
     if (m_merge.Count() == 0 || BusyState::Instance().IsBusy())
         return;
-    if (m_brief.Text().isEmpty() &&
-        ShowMessageById(text::MergeEmptyText, Buttons::YesNo, Icon::Question) != Answer::Yes)
-        return;
+    // Without a server, or a sender that the desktop does not give either, the outbox
+    // settings come first.
     SerienEMailEinstellung einstellung = SerienEMailEinstellung::Lesen();
     if (einstellung.server.isEmpty() || einstellung.antwortAdresse.trimmed().isEmpty()) {
         if (einstellung.server.isEmpty())
@@ -429,6 +757,11 @@ void MehrfachbriefFenster::SendSerial(const QString& kopien)
             return;
         einstellung = SerienEMailEinstellung::Lesen();
     }
+    if (m_brief.Text().isEmpty() &&
+        ShowMessageById(text::MergeEmptyText, Buttons::OkCancel, Icon::Question) != Answer::Ok) {
+        SwitchPage(BriefSeite);
+        return;
+    }
     SmtpVerbindung smtp(einstellung.server);
     if (!smtp.Connect()) {
         ShowMessageText(smtp.LastError(), Buttons::Ok, Icon::Error);
@@ -436,10 +769,10 @@ void MehrfachbriefFenster::SendSerial(const QString& kopien)
     }
     SerienEMailAuftrag auftrag{.absender = einstellung.antwortAdresse.trimmed(),
                                .betreff = m_betreff ? m_betreff->text() : QString(),
+                               .anlagen = m_anlagenPfade,
                                .zip = m_zip,
                                .kopien = kopien};
-    for (int row = 0; m_anlagen && row < m_anlagen->count(); ++row)
-        auftrag.anlagen << m_anlagen->item(row)->text();
+    const int shown = m_merge.Aktuell();
     const SerienEMailErgebnis ergebnis = SendeSerienEMail(m_merge, auftrag, smtp);
     smtp.Disconnect();
     const int offen = m_merge.Count() - ergebnis.gesendet;
@@ -460,9 +793,7 @@ void MehrfachbriefFenster::SendSerial(const QString& kopien)
         m_merge.Entfernen(ergebnis.gesendeteBriefe);
         DropCombined();
         FillList();
+        SwitchPage(AdressenSeite);
     }
-    GoTo(m_merge.Aktuell());
-    // The address window shows the new copies among the record's documents.
-    if (ergebnis.kopien > 0 && m_doc && m_doc->EditState() == FensterDoc::State::Browse)
-        m_doc->ShowRecord(false);
+    AfterRun(offen > 0 && ergebnis.gesendet > 0 ? 0 : shown);
 }

@@ -1,67 +1,139 @@
-// The mail-merge window: the list of recipients beside the letter of the one chosen, made anew
-// from the template whenever another is shown; printing all letters, saving one or all, sending
-// them through the mail program, and in serial e-mail mode the subject, the attachments and the
-// sending over SMTP.
+// The view of a mail-merge window, with two pages that the bar on its left switches between:
+// the letter of the one recipient chosen, made anew from the template whenever another is shown,
+// and the list of all recipients. In serial e-mail mode the letter page also holds the subject
+// and the attachments. What the window's commands do to the letters is here too: browsing,
+// printing all, saving one or all, assigning them to their records and sending them.
 #pragma once
 
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/merge/Mehrfachbrief.h"
 
-#include <QMainWindow>
 #include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
 
 class FensterDoc;
+class LListCtrl;
+class QLabel;
 class QLineEdit;
 class QListWidget;
-class QTreeWidget;
+class QStackedWidget;
 class TextEditor;
 
-class MehrfachbriefFenster : public QMainWindow
+class MehrfachbriefFenster : public QWidget
 {
     Q_OBJECT
 
 public:
-    // Asks for template and records, then opens the window; nothing when cancelled or when the
-    // range holds no letter.
-    static MehrfachbriefFenster* Open(FensterDoc& doc, Mehrfachbrief::Art art);
+    enum Seite
+    {
+        BriefSeite = 0,
+        AdressenSeite = 1,
+    };
 
     MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art art);
     ~MehrfachbriefFenster() override;
 
     Mehrfachbrief& Merge() { return m_merge; }
+    TextEditor& Editor() const { return *m_editor; }
+    FensterDoc* Adressen() const { return m_doc; }
+    bool Serial() const { return m_merge.Modus() == Mehrfachbrief::Art::SerienEMail; }
+
+    void SetRange(Datenbereich bereich) { m_bereich = bereich; }
+    Datenbereich Range() const { return m_bereich; }
+
+    int Page() const { return m_page; }
+    // Shows the letter page or the address list; nothing when it is shown already.
+    void SwitchPage(int page);
+
     // Shows letter i of the list.
     void GoTo(int i);
+    // First, previous, next or last letter, telling which in the status bar; nothing when the
+    // letter shown is that one already.
+    void Navigate(int step);
     void FillList();
+    // The letter indexes of the rows selected in the address list, in the list's order.
+    std::vector<int> SelectedLetters() const;
+    int RowCount() const;
+    // The whole letter, or every row of the address list.
+    void SelectAll();
+    // The letter shown, or the address list on its page.
+    void Print(bool preview);
+    LListCtrl& AddressList() const { return *m_liste; }
+    // Takes the letter shown (letter page) or the rows selected (address list) out, after
+    // asking.
+    void DeleteSelected();
 
-    // Reads the records of the range again, as they are now.
-    void Refresh();
+    // Reads the records of the range again, as they are now; false when the range cannot be
+    // read.
+    bool Refresh();
     // Another template for the same letters; false after a message.
     bool SwitchTemplate(const QString& path);
     void PrintAll();
     bool SaveLetter(const QString& path, int format);
     bool SaveAll(const QString& path, int format);
+    // Saves every letter on its own beside the chosen name ("Brief.doc" gives "Brief 1.doc",
+    // "Brief 2.doc") and adds each to its record's documents.
+    bool SaveAllAndAssign(const QString& path, int format);
     void SendLetter(bool all, bool zip);
     // With a copy name, each mail sent is stored beside it and linked to its record.
     void SendSerial(const QString& kopien = {});
     void SetSubject(const QString& subject);
     void AddAttachment(const QString& path);
+    // Dropped files become attachments: at the end, or after the one at that row.
+    void AddDroppedAttachments(const QStringList& paths, int row);
+    QStringList Attachments() const { return m_anlagenPfade; }
+    void RemoveSelectedAttachments();
+    // The attachment selected, else empty.
+    QString SelectedAttachment() const;
+    bool Zip() const { return m_zip; }
+    void SetZip(bool on) { m_zip = on; }
+
+    void UpdateTitle();
+    // Page, line, column and letter number into the status bar while the window is active.
+    void UpdateStatusTexts();
+    // Said in the first pane until the next navigation.
+    void SetStatusText(const QString& text) { m_status0 = text; }
+    // The combined file sent last is of no use once letters or template changed.
+    void DropCombined();
+
+    // What closing the window asks of its document; true when it closed.
+    std::function<bool()> closing;
+
+signals:
+    void TitleChanged(const QString& title);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildActions();
-    void UpdateTitle();
-    void DeleteSelected();
-    void DropCombined();
+    QWidget* BuildLetterPage();
+    void BuildAddressColumns();
+    void FillAttachmentList();
     int RowOfLetter(int index) const;
     QString TempFile(const QString& name, int format, bool all);
+    // Runs after a long run over the letters: the letter shown before is shown again.
+    void AfterRun(int shown);
 
     QPointer<FensterDoc> m_doc;
     Mehrfachbrief m_merge;
     TextDokument m_brief;
     TextEditor* m_editor;
-    QTreeWidget* m_liste;
+    LListCtrl* m_liste;
+    QListWidget* m_bar;
+    QLabel* m_caption;
+    QStackedWidget* m_pages;
     QLineEdit* m_betreff = nullptr;
     QListWidget* m_anlagen = nullptr;
+    QStringList m_anlagenPfade;
+    std::vector<int> m_spaltenFelder; // the field of each address column after "Lfd."
+    bool m_emailSpalte = false;       // the first address column shows the address mailed to
     bool m_zip = false;
+    int m_page = -1;
     Datenbereich m_bereich = Datenbereich::Alle;
     QString m_kombiniert; // the combined letters last sent, until the letters change
+    QString m_status0;
 };

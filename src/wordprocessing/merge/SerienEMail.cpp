@@ -24,7 +24,7 @@
 namespace {
 
 // The copy: what was sent, to whom and with what, above the letter.
-bool SpeichereKopie(const Mehrfachbrief& merge, TextDokument& brief, const QString& path,
+bool SpeichereKopie(const Mehrfachbrief& merge, int index, TextDokument& brief, const QString& path,
                     const QString& adresse, const SerienEMailAuftrag& auftrag, QString& fehler)
 {
     QTextCursor cursor(&brief.Text());
@@ -38,17 +38,7 @@ bool SpeichereKopie(const Mehrfachbrief& merge, TextDokument& brief, const QStri
     cursor.insertText(kopf + QStringLiteral("\n\n"));
     if (!brief.Save(path, static_cast<int>(FileFormat::Html), fehler))
         return false;
-    // The copy belongs to the record of the letter, which making the letter has positioned.
-    AdressTabelle& table = *merge.Adressen().Table();
-    const auto memo = table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
-    const QString entry = QDir::toNativeSeparators(path);
-    return memo && ChangeMemoUnderLock(table.Table(), table.RecNo(), *memo, [&](QString& stored) {
-                       Memo2 liste = Memo2::Parse(stored);
-                       if (!liste.documents.Add(entry))
-                           return false;
-                       stored = liste.Text(Memo2::Form::Record);
-                       return true;
-                   }) != MemoAenderung::Failed;
+    return merge.Zuordnen(index, path);
 }
 
 } // namespace
@@ -66,7 +56,7 @@ SerienEMailErgebnis SendeSerienEMail(const Mehrfachbrief& merge, const SerienEMa
     QStringList anlagen = auftrag.anlagen;
     QString zip;
     if (auftrag.zip && !anlagen.isEmpty()) {
-        zip = ZipAttachments(auftrag.betreff, anlagen.join(QChar(30)));
+        zip = ZipAttachments(text::MergeAttachmentsZip, anlagen.join(QChar(30)));
         if (zip.isEmpty()) {
             ergebnis.abgebrochen = true;
             return ergebnis;
@@ -77,8 +67,9 @@ SerienEMailErgebnis SendeSerienEMail(const Mehrfachbrief& merge, const SerienEMa
         LongRun run({.kind = ProgressKind::Mail,
                      .title = text::MergeSendingCaption,
                      .label = text::MergeSendingLabel,
+                     .barText = text::MergeSendingBar,
                      .total = merge.Count(),
-                     .windowFrom = 25});
+                     .windowFrom = 5});
         for (int i = 0; i < merge.Count(); ++i) {
             if (!run.Step(i)) {
                 ergebnis.abgebrochen = true;
@@ -103,7 +94,7 @@ SerienEMailErgebnis SendeSerienEMail(const Mehrfachbrief& merge, const SerienEMa
                 ++ergebnis.gesendet;
                 ergebnis.gesendeteBriefe.push_back(i);
                 if (!auftrag.kopien.isEmpty()) {
-                    if (SpeichereKopie(merge, brief, KopieName(auftrag.kopien, ergebnis.gesendet),
+                    if (SpeichereKopie(merge, i, brief, KopieName(auftrag.kopien, i + 1),
                                        empfaenger.adresse, auftrag, fehler))
                         ++ergebnis.kopien;
                     else

@@ -17,7 +17,8 @@ struct SerienEMailAuftrag
     QStringList anlagen;
     bool zip = false; // all attachments in one zip file
     // Where copies of the sent mails go, linked to their records: "Rundschreiben.htm" gives
-    // "Rundschreiben 1.htm", "Rundschreiben 2.htm" beside it; none when empty.
+    // "Rundschreiben 1.htm" for the first letter, "Rundschreiben 2.htm" for the second beside
+    // it; none when empty.
     QString kopien;
 };
 

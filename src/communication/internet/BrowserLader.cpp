@@ -1,0 +1,92 @@
+#include "communication/internet/BrowserLader.h"
+
+#include "communication/internet/BrowserFabrik.h"
+#include "resources/texts/Internet.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPluginLoader>
+
+namespace BrowserLader {
+
+namespace {
+
+struct State
+{
+    QString path;
+    bool tried = false;
+    BrowserFabrik* fabrik = nullptr;
+    bool given = false;
+    QString reason;
+};
+
+State& Current()
+{
+    static State state;
+    return state;
+}
+
+} // namespace
+
+QString PluginPath()
+{
+    const State& state = Current();
+    if (!state.path.isEmpty())
+        return state.path;
+    return QCoreApplication::applicationDirPath() +
+           QStringLiteral("/../lib/tolvarin/libtolvarin-browser.so");
+}
+
+void SetPluginPath(const QString& path)
+{
+    State& state = Current();
+    state = State{};
+    state.path = path;
+}
+
+void UseFabrik(BrowserFabrik* fabrik)
+{
+    State& state = Current();
+    state = State{};
+    state.tried = fabrik != nullptr;
+    state.fabrik = fabrik;
+    state.given = fabrik != nullptr;
+}
+
+bool Present()
+{
+    return Current().given || QFileInfo(PluginPath()).isFile();
+}
+
+BrowserFabrik* Fabrik()
+{
+    State& state = Current();
+    if (state.tried)
+        return state.fabrik;
+    state.tried = true;
+    if (!Present()) {
+        state.reason = text::BrowserMissing;
+        return nullptr;
+    }
+    // The loader stays loaded for the rest of the run: its pages live in the program's windows.
+    auto* loader = new QPluginLoader(PluginPath(), qApp);
+    QObject* instance = loader->instance();
+    state.fabrik = instance ? qobject_cast<BrowserFabrik*>(instance) : nullptr;
+    if (!state.fabrik) {
+        state.reason =
+            text::BrowserNotLoaded.Str() + QStringLiteral("\n\n") + loader->errorString();
+        loader->unload();
+    }
+    return state.fabrik;
+}
+
+QString Reason()
+{
+    if (Current().given)
+        return {};
+    if (!Present())
+        return text::BrowserMissing;
+    return Current().reason;
+}
+
+} // namespace BrowserLader

@@ -1,0 +1,144 @@
+#include "communication/internet/InternetSucheDialog.h"
+
+#include "communication/internet/InternetRegeln.h"
+#include "communication/internet/SuchdienstTabelle.h"
+#include "communication/internet/SuchdiensteDialog.h"
+#include "foundation/Messages.h"
+#include "foundation/controls/combos/LHistoryCombo.h"
+#include "foundation/progress/BusyState.h"
+#include "resources/texts/Common.h"
+#include "resources/texts/Internet.h"
+#include "resources/texts/Search.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+InternetSucheDialog::InternetSucheDialog(QWidget* parent, const QString& words)
+    : LDialog(parent)
+    , m_wordsBox(new LHistoryCombo(this))
+    , m_list(new QListWidget(this))
+{
+    setWindowTitle(text::SearchDialogTitle);
+    m_wordsBox->SetMaxItems(20);
+    m_wordsBox->SetHistoryKey(QStringLiteral("InternetSearch"));
+    m_wordsBox->setMinimumWidth(360);
+    if (!words.isEmpty())
+        m_wordsBox->setEditText(words);
+    m_list->setObjectName(QStringLiteral("Suchdienste"));
+    m_list->setMinimumHeight(180);
+    m_list->setAlternatingRowColors(true);
+
+    auto* wordsLabel = new QLabel(text::SearchWordsLabel, this);
+    wordsLabel->setBuddy(m_wordsBox);
+    auto* listLabel = new QLabel(text::SearchServicesLabel, this);
+    listLabel->setBuddy(m_list);
+
+    // OK and Cancel on top, the services below them, where the list begins.
+    m_ok = new QPushButton(text::ButtonOk, this);
+    m_ok->setDefault(true);
+    auto* cancel = new QPushButton(text::ButtonCancel, this);
+    auto* services = new QPushButton(text::SearchServicesButton, this);
+    services->setAutoDefault(false);
+    connect(m_ok, &QPushButton::clicked, this, &InternetSucheDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(services, &QPushButton::clicked, this, &InternetSucheDialog::OnServices);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_ok);
+    buttons->addWidget(cancel);
+    buttons->addSpacing(18);
+    buttons->addWidget(services);
+    buttons->addStretch(1);
+    connect(m_wordsBox, &QComboBox::editTextChanged, this, &InternetSucheDialog::ScheduleUpdate);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(wordsLabel, 0, 0);
+    layout->addWidget(m_wordsBox, 1, 0);
+    layout->addWidget(listLabel, 2, 0);
+    layout->addWidget(m_list, 3, 0);
+    layout->addLayout(buttons, 1, 1, 3, 1);
+    layout->setRowStretch(3, 1);
+    m_wordsBox->setFocus();
+    if (m_wordsBox->lineEdit())
+        m_wordsBox->lineEdit()->selectAll();
+    LoadServices();
+}
+
+bool InternetSucheDialog::LoadServices()
+{
+    const auto services = SuchdienstTabelle::Read(SuchdienstTabelle::Path());
+    m_list->clear();
+    m_services.clear();
+    if (!services)
+        return false;
+    m_services = *services;
+    for (const Suchdienst& service : m_services) {
+        auto* item = new QListWidgetItem(service.name, m_list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(service.active ? Qt::Checked : Qt::Unchecked);
+        item->setToolTip(service.address);
+    }
+    if (m_list->count() > 0)
+        m_list->setCurrentRow(0);
+    return true;
+}
+
+bool InternetSucheDialog::StoreServiceChecks()
+{
+    m_ticked.clear();
+    if (m_list->count() == 0)
+        return true;
+    for (int row = 0; row < m_list->count() && row < int(m_services.size()); ++row)
+        m_services[row].active = m_list->item(row)->checkState() == Qt::Checked;
+    if (!SuchdienstTabelle::StoreChecks(SuchdienstTabelle::Path(), m_services))
+        return false;
+    for (const Suchdienst& service : m_services) {
+        if (service.active)
+            m_ticked.push_back(service);
+    }
+    return true;
+}
+
+void InternetSucheDialog::UpdateControls()
+{
+    m_ok->setEnabled(!m_wordsBox->currentText().isEmpty());
+}
+
+void InternetSucheDialog::accept()
+{
+    if (BusyState::Instance().IsBusy())
+        return;
+    const QString typed = m_wordsBox->currentText().trimmed();
+    if (typed.isEmpty()) {
+        ShowMessageById(text::NoSearchTerm);
+        m_wordsBox->setFocus();
+        return;
+    }
+    if (!StoreServiceChecks())
+        return;
+    if (m_ticked.empty()) {
+        if (m_list->count() > 0) {
+            ShowMessageById(text::ServicesNotChosen);
+            m_list->setFocus();
+        } else {
+            ShowMessageById(text::NoServices);
+        }
+        return;
+    }
+    m_words = internet::SearchWords(typed);
+    m_wordsBox->setEditText(typed);
+    m_wordsBox->SaveHistory(true);
+    LDialog::accept();
+}
+
+void InternetSucheDialog::OnServices()
+{
+    if (!StoreServiceChecks())
+        return;
+    SuchdiensteDialog manager(m_ticked, this);
+    if (manager.exec() == QDialog::Accepted)
+        LoadServices();
+}

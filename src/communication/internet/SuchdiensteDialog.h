@@ -1,0 +1,43 @@
+// The manager of the search services: their list in search order, reordered by dragging rows,
+// with New, Change and Delete under the user's rights. OK writes the list as the whole services
+// table; a service keeps its tick when its address is one of those ticked as the manager opened.
+#pragma once
+
+#include "communication/internet/Suchdienst.h"
+#include "foundation/dialogs/LResizableDialog.h"
+
+#include <vector>
+
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class SuchdiensteDialog : public LResizableDialog
+{
+    Q_OBJECT
+
+public:
+    SuchdiensteDialog(const std::vector<Suchdienst>& ticked, QWidget* parent);
+    ~SuchdiensteDialog() override;
+
+    // The rows as they stand, in order.
+    std::vector<Suchdienst> Rows() const;
+
+    void OnNew();
+    void OnChange();
+    void OnDelete();
+    void accept() override;
+
+protected:
+    void UpdateControls() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool LoadServices();
+    QTreeWidgetItem* FindByName(const QString& name) const;
+
+    std::vector<Suchdienst> m_ticked;
+    QTreeWidget* m_list;
+    QPushButton* m_change;
+    QPushButton* m_delete;
+};

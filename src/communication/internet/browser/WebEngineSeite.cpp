@@ -1,0 +1,144 @@
+#include "communication/internet/browser/WebEngineSeite.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+namespace {
+
+// A link that asks for a new window opens in the page it was clicked in: the window has one
+// page per service. The new page only learns the address and hands it over.
+class EineSeite : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    QWebEnginePage* createWindow(WebWindowType) override
+    {
+        auto* opened = new QWebEnginePage(profile(), this);
+        connect(opened, &QWebEnginePage::urlChanged, this, [this, opened](const QUrl& url) {
+            if (url.isEmpty())
+                return;
+            setUrl(url);
+            opened->deleteLater();
+        });
+        return opened;
+    }
+};
+
+} // namespace
+
+WebEngineSeite::WebEngineSeite(QWebEngineProfile* profile, QWidget* parent)
+    : m_view(new QWebEngineView(parent))
+{
+    m_view->setPage(new EineSeite(profile, m_view));
+    QObject::connect(m_view, &QWebEngineView::loadProgress, m_view, [this](int percent) {
+        if (onProgress)
+            onProgress(percent);
+    });
+    QObject::connect(m_view, &QWebEngineView::loadFinished, m_view, [this](bool ok) {
+        if (onLoaded)
+            onLoaded(ok);
+    });
+    QObject::connect(m_view->page(), &QWebEnginePage::linkHovered, m_view,
+                     [this](const QString& link) {
+                         if (onStatus)
+                             onStatus(link);
+                     });
+    QObject::connect(m_view, &QWebEngineView::titleChanged, m_view, [this] {
+        if (onTitle)
+            onTitle();
+    });
+}
+
+WebEngineSeite::~WebEngineSeite()
+{
+    delete m_view;
+}
+
+QWidget* WebEngineSeite::Widget()
+{
+    return m_view;
+}
+
+void WebEngineSeite::Load(const QUrl& url)
+{
+    m_view->load(url);
+}
+
+QUrl WebEngineSeite::Url() const
+{
+    return m_view->url();
+}
+
+QString WebEngineSeite::Title() const
+{
+    // A page without a title of its own reports its address instead.
+    const QString title = m_view->title();
+    return title == m_view->url().toString(QUrl::RemoveScheme).mid(2) ||
+                   title == m_view->url().toString() || title == m_view->url().toDisplayString()
+               ? QString()
+               : title;
+}
+
+void WebEngineSeite::ReadSource(std::function<void(const QString&)> done)
+{
+    m_view->page()->toHtml([done](const QString& html) { done(html); });
+}
+
+bool WebEngineSeite::CanGoBack() const
+{
+    return m_view->history()->canGoBack();
+}
+
+bool WebEngineSeite::CanGoForward() const
+{
+    return m_view->history()->canGoForward();
+}
+
+void WebEngineSeite::Trigger(Aktion aktion)
+{
+    static const QWebEnginePage::WebAction actions[] = {
+        QWebEnginePage::Back,   QWebEnginePage::Forward,   QWebEnginePage::Stop,
+        QWebEnginePage::Reload, QWebEnginePage::Cut,       QWebEnginePage::Copy,
+        QWebEnginePage::Paste,  QWebEnginePage::SelectAll,
+    };
+    m_view->triggerPageAction(actions[int(aktion)]);
+}
+
+void WebEngineSeite::Print(QPrinter& printer, std::function<void(bool)> done)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(m_view, &QWebEngineView::printFinished, m_view,
+                                   [connection, done](bool ok) {
+                                       QObject::disconnect(*connection);
+                                       done(ok);
+                                   });
+    m_view->print(&printer);
+}
+
+void WebEngineSeite::SaveAs(const QString& path, std::function<void(bool)> done)
+{
+    QWebEngineProfile* profile = m_view->page()->profile();
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        profile, &QWebEngineProfile::downloadRequested, m_view,
+        [connection, done, path](QWebEngineDownloadRequest* download) {
+            if (QDir::cleanPath(download->downloadDirectory() + u'/' +
+                                download->downloadFileName()) != QDir::cleanPath(path))
+                return;
+            QObject::disconnect(*connection);
+            QObject::connect(download, &QWebEngineDownloadRequest::isFinishedChanged, download,
+                             [download, done] {
+                                 done(download->state() ==
+                                      QWebEngineDownloadRequest::DownloadCompleted);
+                             });
+            download->accept();
+        });
+    m_view->page()->save(path, QWebEngineDownloadRequest::CompleteHtmlSaveFormat);
+}

@@ -1,0 +1,169 @@
+#include "wordprocessing/merge/MehrfachbriefDoc.h"
+
+#include "addresswindow/FensterDoc.h"
+#include "foundation/Messages.h"
+#include "foundation/progress/BusyState.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Letters.h"
+#include "resources/texts/Merge.h"
+#include "shell/CMainFrame.h"
+#include "shell/Documents.h"
+#include "shell/StatusPanes.h"
+#include "sidewindows/MarkedRecords.h"
+#include "wordprocessing/editor/TextEditor.h"
+#include "wordprocessing/frame/TextverarbeitungDoc.h"
+#include "wordprocessing/merge/Einzelbrief.h"
+#include "wordprocessing/merge/MehrfachbriefBefehle.h"
+#include "wordprocessing/merge/MehrfachbriefDialog.h"
+#include "wordprocessing/merge/MehrfachbriefFenster.h"
+
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+std::vector<MehrfachbriefDoc*> OpenMerges()
+{
+    std::vector<MehrfachbriefDoc*> merges;
+    for (const DocumentKind kind : {DocumentKind::MailMerge, DocumentKind::SerialMail})
+        for (Document* open : Documents::OfKind(kind))
+            if (auto* merge = dynamic_cast<MehrfachbriefDoc*>(open))
+                merges.push_back(merge);
+    return merges;
+}
+
+} // namespace
+
+MehrfachbriefDoc* MehrfachbriefDoc::OpenFor(const FensterDoc& adressen)
+{
+    for (MehrfachbriefDoc* merge : OpenMerges())
+        if (merge->Adressen() == &adressen)
+            return merge;
+    return nullptr;
+}
+
+MehrfachbriefDoc* MehrfachbriefDoc::Open(FensterDoc& doc, Mehrfachbrief::Art art)
+{
+    if (!doc.Table() || !doc.QuerySaveRecord())
+        return nullptr;
+    const bool serial = art == Mehrfachbrief::Art::SerienEMail;
+    MehrfachbriefDialog dialog(doc, serial, briefvorlage::Gemerkt(doc.Path()));
+    for (;;) {
+        const int result = dialog.exec();
+        if (result == MehrfachbriefDialog::NewTemplate)
+            TextverarbeitungDoc::OpenInWindow({}, TextverarbeitungDoc::Modus::Neu, &doc);
+        if (result != QDialog::Accepted)
+            return nullptr;
+        // One template is merged in one window at a time.
+        const QString vorlage = QFileInfo(dialog.Vorlage()).absoluteFilePath();
+        for (MehrfachbriefDoc* open : OpenMerges()) {
+            if (open->Path() == vorlage) {
+                ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
+                CMainFrame::Instance()->Activate(*open);
+                return nullptr;
+            }
+        }
+        const auto range = RangeOf(doc, dialog.Choice());
+        if (!range)
+            continue;
+        std::unique_ptr<MehrfachbriefDoc> merge(new MehrfachbriefDoc(doc, art));
+        MehrfachbriefFenster& view = *merge->m_view;
+        QString fehler;
+        if (!view.Merge().SetVorlage(vorlage, fehler)) {
+            ShowMessageText(fehler, Buttons::Ok, Icon::Error);
+            continue;
+        }
+        view.SetRange(dialog.Choice());
+        view.Merge().SetBereich(*range);
+        if (view.Merge().Count() == 0) {
+            ShowMessageById(serial ? text::MergeNoAddresses : text::MergeNoLetters);
+            continue;
+        }
+        if (view.Merge().Pruefen() == platzhalter::Ergebnis::Leer &&
+            ShowMessageById(text::NoMergeFields, Buttons::YesNo, Icon::Question) != Answer::Yes)
+            return nullptr;
+        briefvorlage::Merken(doc.Path(), vorlage);
+        TextverarbeitungDoc::AddRecentFile(vorlage);
+        view.FillList();
+        view.GoTo(view.Merge().Aktuell());
+        MehrfachbriefDoc* opened = merge.release();
+        Documents::Add(opened);
+        CMainFrame* main = CMainFrame::Instance();
+        QMdiSubWindow* sub = main->AddWindow(*opened);
+        sub->setWindowTitle(view.windowTitle());
+        sub->setWindowIcon(view.windowIcon());
+        connect(&view, &MehrfachbriefFenster::TitleChanged, sub, &QWidget::setWindowTitle);
+        // The status bar tells page, line, column and letter whenever the window comes to the
+        // front.
+        connect(sub, &QMdiSubWindow::windowStateChanged, opened,
+                [opened](Qt::WindowStates, Qt::WindowStates now) {
+                    if (now & Qt::WindowActive)
+                        QTimer::singleShot(0, opened, &MehrfachbriefDoc::ShowStatusTexts);
+                });
+        QTimer::singleShot(0, opened, &MehrfachbriefDoc::ShowStatusTexts);
+        // The address window's letter commands wait for this window.
+        main->RefreshMenus();
+        return opened;
+    }
+}
+
+MehrfachbriefDoc::MehrfachbriefDoc(FensterDoc& adressen, Mehrfachbrief::Art art)
+    : m_adressen(&adressen)
+    , m_view(new MehrfachbriefFenster(adressen, art))
+{
+    InstallMergeCommands(*this);
+    m_view->closing = [this] { return CloseFile(true); };
+}
+
+MehrfachbriefDoc::~MehrfachbriefDoc()
+{
+    Documents::Remove(this);
+    delete m_view;
+}
+
+DocumentKind MehrfachbriefDoc::Kind() const
+{
+    return m_view && m_view->Serial() ? DocumentKind::SerialMail : DocumentKind::MailMerge;
+}
+
+QString MehrfachbriefDoc::Path() const
+{
+    return m_view ? m_view->Merge().Vorlage() : QString();
+}
+
+QWidget* MehrfachbriefDoc::Window()
+{
+    return m_view;
+}
+
+bool MehrfachbriefDoc::CloseFile(bool)
+{
+    if (m_closing || !m_view)
+        return true;
+    if (BusyState::Instance().IsBusy()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    m_closing = true;
+    m_view->DropCombined();
+    if (m_adressen && !Path().isEmpty())
+        briefvorlage::Merken(m_adressen->Path(), Path());
+    Documents::Remove(this);
+    if (CMainFrame* frame = CMainFrame::Instance()) {
+        frame->Status().Clear();
+        frame->RemoveWindow(*this);
+    }
+    m_view->hide();
+    m_view->setParent(nullptr);
+    deleteLater();
+    return true;
+}
+
+void MehrfachbriefDoc::ShowStatusTexts()
+{
+    if (m_view)
+        m_view->UpdateStatusTexts();
+}

@@ -1,0 +1,361 @@
+// The internet window as a user meets it: a search from the address form in services that a
+// loopback server answers, stepping through them, and the page stored as a link of the record
+// the search came from.
+#include "resources/commands/Internet.h"
+
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/memo/Memo2.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/fields/EingabeFeld.h"
+#include "communication/internet/BrowserLader.h"
+#include "communication/internet/BrowserSeite.h"
+#include "communication/internet/InternetDoc.h"
+#include "communication/internet/InternetSucheDialog.h"
+#include "communication/internet/SeitenVerknuepfung.h"
+#include "communication/internet/SuchdienstDialog.h"
+#include "communication/internet/SuchdienstTabelle.h"
+#include "communication/internet/SuchdiensteDialog.h"
+#include "platform/Windows1252.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/DesignerDialogs.h"
+#include "resources/texts/Internet.h"
+#include "resources/texts/Search.h"
+#include "shell/CMainFrame.h"
+#include "shell/Documents.h"
+#include "shell/Session.h"
+#include "sidewindows/catalogue/TextTabelle.h"
+#include "sidewindows/documents/DokumentFenster.h"
+#include "sidewindows/documents/DokumentKatalogDialog.h"
+#include "support/ModalDriver.h"
+#include "support/Seitenserver.h"
+#include "support/app/AppFixture.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A page titled after the path asked for.
+QByteArray Treffer(const QByteArray& path)
+{
+    return "<html><head><title>Treffer: " + path.split('?').value(0).mid(1) +
+           "</title></head><body>Gefunden</body></html>";
+}
+
+QString Service(const Seitenserver& server, const QString& name)
+{
+    return server.Url(u"/"_s + name).toString() + u"?q="_s;
+}
+
+bool WaitFor(const std::function<bool()>& done, int ms = 30000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+Memo2 StoredMemo(FensterDoc& doc, int number)
+{
+    AdressTabelle& table = *doc.Table();
+    EXPECT_TRUE(table.GoToNumber(number));
+    const int memo = *table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
+    return Memo2::Parse(cp1252::Decode(table.Record().Memo(memo)));
+}
+
+QLineEdit* LineOf(FensterDoc& doc, const QString& field)
+{
+    for (const FensterView::Field& each : doc.View().Fields()) {
+        if (each.edit && each.edit->FieldName() == field)
+            return qobject_cast<QLineEdit*>(each.edit->Editor());
+    }
+    return nullptr;
+}
+
+InternetDoc* ActiveInternet()
+{
+    Document* active = CMainFrame::Instance()->ActiveDocument();
+    return active && active->Kind() == DocumentKind::Internet ? static_cast<InternetDoc*>(active)
+                                                              : nullptr;
+}
+
+} // namespace
+
+class Internet : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+#ifdef TOLVARIN_BROWSER_PLUGIN
+        BrowserLader::SetPluginPath(QString::fromUtf8(TOLVARIN_BROWSER_PLUGIN));
+#else
+        GTEST_SKIP() << "built without the browser";
+#endif
+    }
+    void TearDown() override
+    {
+        for (Document* doc : Documents::OfKind(DocumentKind::Internet))
+            doc->CloseFile(false);
+        AppFixture::TearDown();
+    }
+    Seitenserver server{Treffer};
+};
+
+TEST_F(Internet, ASearchFromTheFormOpensOnePagePerServiceAndStoresThePageWithItsRecord)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& doc = Doc();
+    ASSERT_TRUE(SuchdienstTabelle::Write(SuchdienstTabelle::Path(),
+                                         {{u"Erste"_s, Service(server, u"eins"_s), true},
+                                          {u"Zweite"_s, Service(server, u"zwei"_s), false},
+                                          {u"Dritte"_s, Service(server, u"drei"_s), true}}));
+    const int searched = doc.CurrentNumber();
+    QLineEdit* surname = LineOf(doc, u"NACHNAME"_s);
+    ASSERT_TRUE(surname);
+    surname->setText(surname->text()); // as shown
+    surname->setFocus();
+    surname->selectAll();
+    const QString name = surname->selectedText();
+    ASSERT_FALSE(name.isEmpty());
+
+    QString offered;
+    WhenShown<InternetSucheDialog>([&](InternetSucheDialog& dialog) {
+        offered = dialog.findChild<QComboBox*>()->currentText();
+        dialog.findChild<QComboBox*>()->setEditText(u"  Müller &  Söhne "_s);
+        auto* list = dialog.findChild<QListWidget*>(u"Suchdienste"_s);
+        EXPECT_EQ(list->count(), 3);
+        list->item(1)->setCheckState(Qt::Checked);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::SearchInternet));
+    EXPECT_EQ(offered, name) << "the selection in the form is offered";
+    InternetDoc* window = ActiveInternet();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Names(), QStringList({u"Erste"_s, u"Zweite"_s, u"Dritte"_s}));
+    EXPECT_EQ(window->ShownWords(), u"Müller+&+Söhne");
+    EXPECT_EQ(window->Urls()[1].toString(QUrl::FullyEncoded),
+              Service(server, u"zwei"_s) + u"M%C3%BCller+%26+S%C3%B6hne"_s);
+    EXPECT_EQ(window->windowTitle(), u"Suchen in Internet: Erste (Müller+&+Söhne)");
+    EXPECT_EQ(Pane(4), u"Dienst: 1:3");
+    EXPECT_TRUE(SuchdienstTabelle::Read(SuchdienstTabelle::Path())->at(1).active)
+        << "the tick is stored for the next search";
+    ASSERT_TRUE(WaitFor([&] { return server.paths.size() == 3; }));
+
+    // Stepping through the services, by keys in the page too; the ends do nothing.
+    window->Page(0)->Widget()->setFocus();
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(window->Current(), 1);
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(window->Current(), 0);
+    EXPECT_FALSE(Trigger(command::PreviousService));
+    ASSERT_TRUE(Trigger(command::LastService));
+    EXPECT_EQ(window->Current(), 2);
+    EXPECT_FALSE(Trigger(command::NextService));
+    ASSERT_TRUE(Trigger(command::PreviousService));
+    EXPECT_EQ(Pane(4), u"Dienst: 2:3");
+    auto* box = CMainFrame::Instance()->findChild<QComboBox*>(u"Suchdienste"_s);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->count(), 3);
+    EXPECT_EQ(box->currentIndex(), 1);
+
+    // The same words again only bring the window back.
+    CMainFrame::Instance()->Activate(doc);
+    WhenShown<InternetSucheDialog>([&](InternetSucheDialog& dialog) {
+        dialog.findChild<QComboBox*>()->setEditText(u"Müller & Söhne"_s);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::SearchInternet));
+    EXPECT_EQ(ActiveInternet(), window);
+    EXPECT_EQ(Documents::OfKind(DocumentKind::Internet).size(), 1u);
+
+    // The address window moves on; the link goes to the record the search came from.
+    CMainFrame::Instance()->Activate(doc);
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    CMainFrame::Instance()->Activate(*window);
+    BrowserSeite* page = window->Page(window->Current());
+    ASSERT_TRUE(WaitFor([&] { return !page->Title().isEmpty(); }));
+    const QString expected = QDir(SeitenVerknuepfung::LinkFolder()).filePath(u"Treffer zwei.url"_s);
+    for (int round = 0; round < 2; ++round) {
+        QString proposed;
+        WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+            proposed = QDir(dialog.directory())
+                           .filePath(dialog.findChild<QLineEdit*>(u"fileNameEdit"_s)->text());
+            // The second time over the file of the first.
+            dialog.setOption(QFileDialog::DontConfirmOverwrite, round == 1);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        ASSERT_TRUE(Trigger(command::AssignLink));
+        // The page's source comes from the browser before the dialog.
+        ASSERT_TRUE(WaitFor([&] { return !proposed.isEmpty(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(proposed, expected);
+    }
+    QFile link(expected);
+    ASSERT_TRUE(link.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(link.readAll().startsWith(
+        "[InternetShortcut]\nURL=" + window->Urls()[1].toString(QUrl::FullyEncoded).toUtf8() +
+        "\n"));
+    const QString stored = QDir::toNativeSeparators(expected);
+    EXPECT_EQ(StoredMemo(doc, searched).documents.Entries(), QStringList{stored})
+        << "linked once, to the record searched from";
+    EXPECT_TRUE(StoredMemo(doc, doc.CurrentNumber()).documents.Entries().isEmpty());
+    EXPECT_EQ(ReadTextTable(DocumentCataloguePath(doc.Path()), "DOKUMENT", 254),
+              QStringList{stored});
+
+    ASSERT_TRUE(Trigger(command::Close));
+    EXPECT_TRUE(Documents::OfKind(DocumentKind::Internet).empty());
+}
+
+TEST_F(Internet, WithoutThePlugInTheSearchIsGreyedWithTheReason)
+{
+    BrowserLader::SetPluginPath(Folder() + u"/fehlt.so"_s);
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    EXPECT_FALSE(Trigger(command::SearchInternet));
+    EXPECT_EQ(BrowserLader::Reason(), text::BrowserMissing.Str());
+}
+
+TEST_F(Internet, WhileARecordIsEnteredTheLinkWaitsForItsSave)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    FensterDoc& doc = Doc();
+    const int shown = doc.CurrentNumber();
+    const QString path = QDir::toNativeSeparators(Folder() + u"/Seite.url"_s);
+    ASSERT_TRUE(SeitenVerknuepfung::WriteShortcut(path, QUrl(u"http://127.0.0.1/a b"_s)));
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    auto* bar = doc.Window()->findChild<DokumentFenster*>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(DokumentFenster::LinkToRecord(doc, shown, path));
+    EXPECT_EQ(bar->Shown(), QStringList{path});
+    EXPECT_TRUE(StoredMemo(doc, shown).documents.Entries().isEmpty())
+        << "the record shown before stays as it was";
+    QFile link(path);
+    ASSERT_TRUE(link.open(QIODevice::ReadOnly));
+    EXPECT_EQ(link.readAll(), "[InternetShortcut]\nURL=http://127.0.0.1/a%20b\nWorkingDirectory=\n"
+                              "Hotkey=0\nShowCommand=1\nIconFile=\nIconIndex=0\n");
+}
+
+TEST_F(Internet, TheServicesAreTickedManagedUnderTheRightsAndRewrittenInTheirNewOrder)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    const QString path = SuchdienstTabelle::Path();
+    ASSERT_TRUE(SuchdienstTabelle::Write(path, {{u"Eins"_s, u"http://127.0.0.1/1?q="_s, true},
+                                                {u"Zwei"_s, u"http://127.0.0.1/2?q="_s, false}}));
+    InternetSucheDialog search(CMainFrame::Instance(), {});
+    auto* list = search.findChild<QListWidget*>(u"Suchdienste"_s);
+    ASSERT_EQ(list->count(), 2);
+    Messages().Expect(text::NoSearchTerm);
+    search.accept();
+    search.findChild<QComboBox*>()->setEditText(u"Meyer"_s);
+    list->item(0)->setCheckState(Qt::Unchecked);
+    Messages().Expect(text::ServicesNotChosen);
+    search.accept();
+    EXPECT_EQ(search.result(), QDialog::Rejected) << "the dialog stays open";
+    list->item(1)->setCheckState(Qt::Checked);
+
+    {
+        // The manager keeps the tick of the service ticked when it opened, whatever its place.
+        ASSERT_TRUE(search.StoreServiceChecks());
+        SuchdiensteDialog manager(search.Ticked(), &search);
+        auto* rows = manager.findChild<QTreeWidget*>();
+        ASSERT_EQ(rows->topLevelItemCount(), 2);
+        WhenShown<SuchdienstDialog>([](SuchdienstDialog& entry) {
+            auto edits = entry.findChildren<QLineEdit*>();
+            edits[0]->setText(u"zwei"_s); // the same name in other letters
+            edits[1]->setText(u"http://127.0.0.1/x?q="_s);
+            entry.accept();
+        });
+        manager.OnNew();
+        EXPECT_EQ(rows->topLevelItemCount(), 2) << "a name is there once";
+        WhenShown<SuchdienstDialog>([](SuchdienstDialog& entry) {
+            auto edits = entry.findChildren<QLineEdit*>();
+            edits[0]->setText(u"Drei"_s);
+            edits[1]->setText(u"http://127.0.0.1/3?q="_s);
+            entry.accept();
+        });
+        manager.OnNew();
+        ASSERT_EQ(rows->topLevelItemCount(), 3);
+        rows->insertTopLevelItem(0, rows->takeTopLevelItem(1)); // as a drag would
+        rows->clearSelection();
+        rows->topLevelItem(2)->setSelected(true);
+        Messages().Expect(text::ReallyDelete, Answer::Yes);
+        manager.OnDelete();
+
+        Rights rights = Session::Current().AllRights();
+        rights.reset(std::size_t(Right::Add));
+        Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+        Messages().Expect(text::NotAllowedToAdd);
+        manager.OnNew();
+        manager.accept();
+    }
+    EXPECT_EQ(*SuchdienstTabelle::Read(path),
+              std::vector<Suchdienst>({{u"Zwei"_s, u"http://127.0.0.1/2?q="_s, true},
+                                       {u"Eins"_s, u"http://127.0.0.1/1?q="_s, false}}));
+    EXPECT_TRUE(Messages().Done());
+}
+
+namespace {
+
+// Takes the pages that the program hands to the desktop's browser.
+class Browser : public QObject
+{
+    Q_OBJECT
+
+public:
+    Browser()
+    {
+        QDesktopServices::setUrlHandler(u"http"_s, this, "Open");
+        QDesktopServices::setUrlHandler(u"https"_s, this, "Open");
+    }
+    ~Browser() override
+    {
+        QDesktopServices::unsetUrlHandler(u"http"_s);
+        QDesktopServices::unsetUrlHandler(u"https"_s);
+    }
+    QStringList opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url.toString(); }
+};
+
+} // namespace
+
+TEST_F(Internet, TheHomePageKeepsItsAddressOrGetsWwwInFront)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    Browser browser;
+    const struct
+    {
+        QString typed, opened;
+    } cases[] = {
+        {u"https://www.Meyer.de/Kontakt"_s, u"https://www.meyer.de/Kontakt"_s},
+        {u"WWW.Meyer.de/Team/www.x"_s, u"http://www.meyer.de/Team/www.x"_s},
+        {u"meyer.de"_s, u"http://www.meyer.de"_s},
+    };
+    for (const auto& c : cases) {
+        Type(u"INTERNET"_s, c.typed);
+        browser.opened.clear();
+        ASSERT_TRUE(Trigger(command::Internet));
+        EXPECT_EQ(browser.opened, QStringList{c.opened}) << c.typed.toStdString();
+    }
+    Type(u"INTERNET"_s, u"file:///etc/passwd"_s);
+    browser.opened.clear();
+    ASSERT_TRUE(Trigger(command::Internet));
+    EXPECT_TRUE(browser.opened.isEmpty()) << "only web pages are opened";
+}
+
+#include "InternetTest.moc"
