@@ -66,16 +66,11 @@ TabelleDesignerRahmen::TabelleDesignerRahmen(TabelleDesignerDoc& document)
             return std::nullopt;
         const SchriftBeschreibung& font =
             document.Layout().columns[size_t(document.CurrentColumn())].font;
-        QTextCharFormat chars;
-        chars.setFontFamilies({font.face});
-        chars.setFontPointSize(font.size);
-        return chars;
+        return LFormatBar::FaceAndSize(font.face, font.size);
     };
     connect(format, &LFormatBar::FormatApplied, &document, [&document](const QTextCharFormat& f) {
-        const QStringList families = f.fontFamilies().toStringList();
-        document.ApplyFontFace(families.value(0), f.hasProperty(QTextFormat::FontPointSize)
-                                                      ? int(f.fontPointSize())
-                                                      : 0);
+        const auto [face, size] = LFormatBar::AppliedFaceAndSize(f);
+        document.ApplyFontFace(face, size);
     });
     connect(format, &LFormatBar::Returned, m_grid, [this] { m_grid->setFocus(); });
     for (auto signal :

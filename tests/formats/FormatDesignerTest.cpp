@@ -68,6 +68,19 @@ void Drag(VorlageDesignerView& view, QPoint from, QPoint to)
     Mouse(view, QEvent::MouseButtonRelease, b, Qt::NoButton);
 }
 
+// Text objects in the boxes, all marked, as one pasted step.
+void PlaceTexts(VorlageDesignerDoc& designer, const std::vector<QRect>& boxes)
+{
+    designer.Objects().clear();
+    for (const QRect& box : boxes) {
+        VorlageObjekt object(ObjektArt::Text, VorlageArt::Karteikarte);
+        object.rect = box;
+        object.marked = true;
+        designer.Objects().push_back(object);
+    }
+    designer.MarkChanged(text::StepPaste);
+}
+
 struct PdfWord
 {
     QString text;
@@ -518,15 +531,6 @@ TEST_F(FormatDesigner, ThePropertyBarMovesTheMarkedObjectsButNotOffThePage)
 TEST_F(FormatDesigner, BlockCommandsLineUpOnTheBoxRoundTheMarkedObjects)
 {
     VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
-    const auto place = [&designer](const std::vector<QRect>& rects) {
-        designer.Objects().clear();
-        for (const QRect& rect : rects) {
-            VorlageObjekt object(ObjektArt::Text, VorlageArt::Karteikarte);
-            object.rect = rect;
-            object.marked = true;
-            designer.Objects().push_back(object);
-        }
-    };
     struct Fall
     {
         const Command* command;
@@ -544,7 +548,7 @@ TEST_F(FormatDesigner, BlockCommandsLineUpOnTheBoxRoundTheMarkedObjects)
     };
     for (const Fall& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.command->text).toStdString());
-        place({QRect(0, 100, 100, 50), QRect(200, 200, 40, 50)});
+        PlaceTexts(designer, {QRect(0, 100, 100, 50), QRect(200, 200, 40, 50)});
         const int steps = designer.UndoCount();
         ASSERT_TRUE(Trigger(*c.command));
         EXPECT_EQ(designer.Objects()[0].rect, c.first);
@@ -552,14 +556,14 @@ TEST_F(FormatDesigner, BlockCommandsLineUpOnTheBoxRoundTheMarkedObjects)
         EXPECT_EQ(designer.UndoCount(), qMin(steps + 1, 5));
     }
     // One marked object is not a block: the command is greyed, the call explains.
-    place({QRect(0, 100, 100, 50)});
+    PlaceTexts(designer, {QRect(0, 100, 100, 50)});
     EXPECT_FALSE(Trigger(command::BlockLeft));
     Messages().Expect(text::AlignNeedsTwo, Answer::Ok);
     designer.AlignSelection(Blockausrichtung::Links);
     EXPECT_TRUE(Messages().Done());
 
     // The snap step of 3 mm rounds halfway and below down, sizes stay 2.5 mm at least.
-    place({QRect(44, 45, 10, 20), QRect(46, 0, 40, 30)});
+    PlaceTexts(designer, {QRect(44, 45, 10, 20), QRect(46, 0, 40, 30)});
     ASSERT_TRUE(Trigger(command::SnapToGrid));
     EXPECT_EQ(designer.Objects()[0].rect, QRect(30, 30, 25, 30));
     EXPECT_EQ(designer.Objects()[1].rect, QRect(60, 0, 30, 30));
@@ -620,12 +624,7 @@ TEST_F(FormatDesigner, FormatsOfOneNameStayApartAndRevertSaysWhenTheRecordIsGone
 TEST_F(FormatDesigner, TheMarkedObjectsTakeTheBarsColourFrameAndTheCurrentFont)
 {
     VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
-    for (const QRect& rect : {QRect(100, 100, 300, 100), QRect(100, 300, 300, 100)}) {
-        VorlageObjekt object(ObjektArt::Text, VorlageArt::Karteikarte);
-        object.rect = rect;
-        designer.Objects().push_back(object);
-    }
-    designer.MarkChanged(text::StepPaste);
+    PlaceTexts(designer, {QRect(100, 100, 300, 100), QRect(100, 300, 300, 100)});
     designer.SelectAll();
     ASSERT_EQ(BorderIndex(designer.Objects().back().object), 0);
     const int steps = designer.UndoCount();
@@ -686,13 +685,7 @@ TEST(FormatDesignerPage, AFramedListFieldShowsTheLinesBetweenItsRows)
 TEST_F(FormatDesigner, CutPasteAndDeleteWorkOnTheMarkedObjectsStepByStep)
 {
     VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
-    designer.Objects().clear();
-    for (const QRect& rect : {QRect(100, 100, 300, 100), QRect(100, 300, 300, 100)}) {
-        VorlageObjekt object(ObjektArt::Text, VorlageArt::Karteikarte);
-        object.rect = rect;
-        designer.Objects().push_back(object);
-    }
-    designer.MarkChanged(text::StepPaste);
+    PlaceTexts(designer, {QRect(100, 100, 300, 100), QRect(100, 300, 300, 100)});
     designer.SelectAll();
     ASSERT_TRUE(Trigger(command::DesignerCut));
     EXPECT_TRUE(designer.Objects().empty());

@@ -82,16 +82,11 @@ VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
         const Druckobjekt* object = document.CurrentText();
         if (!object)
             return std::nullopt;
-        QTextCharFormat chars;
-        chars.setFontFamilies({object->font.face});
-        chars.setFontPointSize(object->font.size);
-        return chars;
+        return LFormatBar::FaceAndSize(object->font.face, object->font.size);
     };
     connect(format, &LFormatBar::FormatApplied, &document, [&document](const QTextCharFormat& f) {
-        const QStringList families = f.fontFamilies().toStringList();
-        document.ApplyFontFace(families.value(0), f.hasProperty(QTextFormat::FontPointSize)
-                                                      ? int(f.fontPointSize())
-                                                      : 0);
+        const auto [face, size] = LFormatBar::AppliedFaceAndSize(f);
+        document.ApplyFontFace(face, size);
     });
     connect(format, &LFormatBar::Returned, view, [view] { view->setFocus(); });
     connect(&document, &VorlageDesignerDoc::ContentChanged, format,
