@@ -1,12 +1,18 @@
 #include "designer/BasisDesignerDoc.h"
 
+#include "designer/EigenschaftDock.h"
+#include "foundation/Messages.h"
 #include "platform/Settings.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/Editing.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Designer.h"
 #include "shell/CMainFrame.h"
+#include "shell/Documents.h"
 #include "shell/Session.h"
 #include "shell/StatusPanes.h"
+
+#include <QMdiSubWindow>
 
 namespace {
 
@@ -33,6 +39,60 @@ QString BasisDesignerDoc::GetCommandText(int command) const
     if (command == command::Redo.id)
         return CanRedo() ? text::RedoWord.Str() + u' ' + RedoName() : command::Redo.ToolTip();
     return {};
+}
+
+void BasisDesignerDoc::ShowOpenAlready(Document& open)
+{
+    ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
+    if (CMainFrame* frame = CMainFrame::Instance())
+        frame->Activate(open);
+}
+
+bool BasisDesignerDoc::Opened(BasisDesignerDoc* document, bool opened)
+{
+    if (!opened) {
+        delete document->m_window.data();
+        delete document;
+    }
+    return opened;
+}
+
+void BasisDesignerDoc::SetWindow(QWidget* frame, const QString& title)
+{
+    m_window = frame;
+    frame->setWindowTitle(title);
+}
+
+void BasisDesignerDoc::AddToWindows()
+{
+    Documents::Add(this);
+    CMainFrame* frame = CMainFrame::Instance();
+    QMdiSubWindow* sub = frame ? frame->AddWindow(*this) : nullptr;
+    EigenschaftDock* dock = m_window ? m_window->findChild<EigenschaftDock*>() : nullptr;
+    if (sub && dock) {
+        QObject::connect(sub, &QMdiSubWindow::windowStateChanged, dock,
+                         [dock](Qt::WindowStates, Qt::WindowStates now) {
+                             dock->SetWindowActive(now.testFlag(Qt::WindowActive));
+                         });
+    }
+}
+
+void BasisDesignerDoc::InstallPropertyBarCommand()
+{
+    const auto dock = [this] {
+        return m_window ? m_window->findChild<EigenschaftDock*>() : nullptr;
+    };
+    m_commands.Add(command::PropertyBar, {.run =
+                                              [dock] {
+                                                  if (EigenschaftDock* bar = dock())
+                                                      bar->SetWanted(!bar->Wanted());
+                                              },
+                                          .enabled = [dock] { return dock() != nullptr; },
+                                          .checked =
+                                              [dock] {
+                                                  const EigenschaftDock* bar = dock();
+                                                  return bar && bar->Wanted();
+                                              }});
 }
 
 void BasisDesignerDoc::SetStatusText(int pane, const QString& text)

@@ -8,7 +8,9 @@
 #include "shell/commands/CommandTable.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <array>
 
@@ -22,6 +24,7 @@ public:
     ~BasisDesignerDoc() override;
 
     CommandTable& Commands() override { return m_commands; }
+    QWidget* Window() override { return m_window; }
 
     const QString& AddressFile() const { return m_addressFile; }
     bool UndoEnabled() const { return m_undoEnabled; }
@@ -49,11 +52,23 @@ protected:
     virtual bool DocumentChanged() const = 0;
     // Adds Undo, Redo and the undo switch to the command table.
     void InstallBaseCommands();
+    // A designer of the file is open already: it comes to the front after the message 20146.
+    static void ShowOpenAlready(Document& open);
+    // The result of opening a new designer; one that failed is deleted with its window.
+    static bool Opened(BasisDesignerDoc* document, bool opened);
+    // The designer's window with its title; the designer's dialogs open over it.
+    void SetWindow(QWidget* frame, const QString& title);
+    // The designer joins the open documents and the main frame's windows; its property bar
+    // follows the window's activation from then on.
+    void AddToWindows();
+    // Shows or hides the property bar.
+    void InstallPropertyBarCommand();
 
     QString m_addressFile;
     CommandTable m_commands;
 
 private:
+    QPointer<QWidget> m_window;
     std::array<QString, 5> m_statusTexts;
     bool m_undoEnabled = true;
     QString m_objectClipboard;

@@ -40,3 +40,17 @@ EigenschaftDock::~EigenschaftDock()
         settings.Remove(user, m_keyY);
     }
 }
+
+void EigenschaftDock::SetWanted(bool on)
+{
+    m_wanted = on;
+    setVisible(on && (m_active || !isFloating()));
+}
+
+void EigenschaftDock::SetWindowActive(bool active)
+{
+    m_active = active;
+    // A docked bar is part of its window and goes with it; only a floating one stands apart.
+    if (isFloating())
+        setVisible(m_wanted && active);
+}

@@ -1,5 +1,7 @@
 // The window a designer's property bar stands in: beside the designer, or floating where the
 // user left it the last time (the user's profile keeps the point under the designer's own keys).
+// A floating bar belongs to its designer's window: it hides while another window is active and
+// comes back with it, unless the user switched it off.
 #pragma once
 
 #include "designer/EigenschaftLeiste.h"
@@ -19,7 +21,15 @@ public:
 
     EigenschaftLeiste* Bar() const { return m_bar; }
 
+    // The user's choice through the property-bar command.
+    bool Wanted() const { return m_wanted; }
+    void SetWanted(bool on);
+    // The designer's window became the active one, or another did.
+    void SetWindowActive(bool active);
+
 private:
     EigenschaftLeiste* m_bar;
     QString m_keyX, m_keyY;
+    bool m_wanted = true;
+    bool m_active = true;
 };

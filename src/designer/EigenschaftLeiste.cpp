@@ -91,7 +91,7 @@ EigenschaftLeiste::EigenschaftLeiste(const Aufbau& layout, QWidget* parent)
 
     connect(m_formats, &QComboBox::activated, this, [this](int index) {
         if (!m_filling && index >= 0)
-            emit FormatChosen(m_formats->itemText(index));
+            emit FormatChosen(index);
     });
     connect(m_caption, &QLineEdit::editingFinished, this, &EigenschaftLeiste::OnCaptionLeft);
     connect(m_field->lineEdit(), &QLineEdit::editingFinished, this,
@@ -102,19 +102,13 @@ EigenschaftLeiste::EigenschaftLeiste(const Aufbau& layout, QWidget* parent)
     });
 }
 
-void EigenschaftLeiste::SetFormats(const QStringList& names, const QString& current)
+void EigenschaftLeiste::SetFormats(const QStringList& names, int current)
 {
     const QSignalBlocker block(m_formats);
     m_filling = true;
     m_formats->clear();
     m_formats->addItems(names);
-    // The same choice as the designer's: the first name equal without regard to case.
-    for (int i = 0; i < names.size(); ++i) {
-        if (names[i].compare(current, Qt::CaseInsensitive) == 0) {
-            m_formats->setCurrentIndex(i);
-            break;
-        }
-    }
+    m_formats->setCurrentIndex(current);
     m_filling = false;
 }
 

@@ -45,7 +45,7 @@ public:
     explicit EigenschaftLeiste(const Aufbau& layout, QWidget* parent = nullptr);
 
     // The format list with the current name chosen, or the name edit while editing.
-    void SetFormats(const QStringList& names, const QString& current);
+    void SetFormats(const QStringList& names, int current);
     void ShowNameEdit(bool shown, const QString& name);
     QString EditedName() const;
     void FocusNameEdit();
@@ -77,7 +77,7 @@ public:
     int Number(Zahl which) const;
 
 signals:
-    void FormatChosen(const QString& name);
+    void FormatChosen(int position);
     void CaptionEdited(const QString& text);
     void FieldEdited(const QString& text);
     void NumberEdited(EigenschaftLeiste::Zahl which, int value);

@@ -73,6 +73,18 @@ QStringList KatalogBearbeitung::Names()
     return names;
 }
 
+int KatalogBearbeitung::CurrentPosition()
+{
+    if (!m_catalogue || m_current.recNo == 0)
+        return -1;
+    const std::vector<Format> formats = m_catalogue->List();
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (formats[i].recNo == m_current.recNo)
+            return int(i);
+    }
+    return -1;
+}
+
 bool KatalogBearbeitung::CatalogueEmpty()
 {
     return !m_catalogue || m_catalogue->List().empty();
@@ -82,7 +94,7 @@ void KatalogBearbeitung::EnterBrowseMode()
 {
     if (m_mode == Designermodus::Anzeigen)
         return;
-    m_pending.clear();
+    m_pending = {};
     m_fromTemplate = false;
     m_mode = CatalogueEmpty() ? Designermodus::Keiner : Designermodus::Anzeigen;
     if (m_mode == Designermodus::Keiner) {
@@ -145,14 +157,9 @@ void KatalogBearbeitung::OnNew()
     EnterEditMode();
 }
 
-bool KatalogBearbeitung::LoadByName(const QString& name)
+bool KatalogBearbeitung::LoadRecord(std::uint32_t recNo)
 {
-    if (!m_catalogue)
-        return false;
-    const std::optional<std::uint32_t> recNo = m_catalogue->Find(name);
-    if (!recNo)
-        return false;
-    const std::optional<Format> format = m_catalogue->Load(*recNo);
+    const std::optional<Format> format = m_catalogue ? m_catalogue->Load(recNo) : std::nullopt;
     if (!format)
         return false;
     m_current = {format->name, format->recNo, {}};
@@ -171,7 +178,7 @@ void KatalogBearbeitung::LoadFirst()
         m_owner.ModeChanged();
         return;
     }
-    if (!LoadByName(formats.front().name)) {
+    if (!LoadRecord(formats.front().recNo)) {
         m_owner.SetStatusPrompt(text::RecordLockedRetry);
         return;
     }
@@ -179,9 +186,11 @@ void KatalogBearbeitung::LoadFirst()
     EnterBrowseMode();
 }
 
-void KatalogBearbeitung::OnChoose(const QString& name)
+void KatalogBearbeitung::OnChoose(int position)
 {
-    if (name == m_current.name)
+    const std::vector<Format> formats = m_catalogue ? m_catalogue->List() : std::vector<Format>();
+    if (position < 0 || position >= int(formats.size()) ||
+        formats[std::size_t(position)].recNo == m_current.recNo)
         return;
     // Refused or gone: the list shows the format that stays.
     if (!QuerySave()) {
@@ -189,7 +198,7 @@ void KatalogBearbeitung::OnChoose(const QString& name)
         return;
     }
     m_owner.SetStatusPrompt(m_texts.prompt);
-    if (!LoadByName(name)) {
+    if (!LoadRecord(formats[std::size_t(position)].recNo)) {
         m_owner.ModeChanged();
         return;
     }
@@ -261,7 +270,7 @@ bool KatalogBearbeitung::OnSave()
         return false;
     m_savedOver = m_art == Entwurfsart::Aenderung ? m_current.name : QString();
     m_current = {name, saved.recNo, {}};
-    m_pending.clear();
+    m_pending = {};
     m_art = Entwurfsart::Keine;
     m_owner.FormatStored();
     m_mode = Designermodus::Keiner;
@@ -269,16 +278,33 @@ bool KatalogBearbeitung::OnSave()
     return true;
 }
 
+bool KatalogBearbeitung::RefindCurrent()
+{
+    // The record shown, not the first of its name: formats may share one.
+    const std::optional<Format> format = m_catalogue->Load(m_current.recNo);
+    if (format && format->name == m_current.name) {
+        m_current = {format->name, format->recNo, {}};
+        m_owner.LoadEntries(*format);
+        return true;
+    }
+    // Gone under the designer: another user deleted or renamed it.
+    ShowMessageById(text::RecordDeletedMeanwhile, Buttons::Ok, Icon::Error);
+    if (CatalogueEmpty())
+        ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
+    return false;
+}
+
 void KatalogBearbeitung::OnCancel()
 {
-    if (!Editing())
+    if (!Editing() || !m_catalogue)
         return;
-    if (!m_pending.isEmpty()) {
-        m_current.name = m_pending;
-        m_pending.clear();
+    if (!m_pending.name.isEmpty()) {
+        m_current = m_pending;
+        m_pending = {};
     }
     m_art = Entwurfsart::Keine;
-    if (m_current.name.isEmpty() || !LoadByName(m_current.name)) {
+    if (m_current.recNo == 0 || !RefindCurrent()) {
+        m_current = {};
         LoadFirst();
         if (m_mode == Designermodus::Keiner) {
             // Nothing stored to go back to: a fresh empty format.
@@ -325,7 +351,7 @@ void KatalogBearbeitung::OnTemplate()
         ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
         return;
     }
-    const QString before = m_current.name;
+    const Format before = m_current;
     m_owner.SetStatusPrompt(m_texts.prompt);
     m_owner.LoadEntries(*first);
     // A new format of this catalogue under the template's name, which may still be changed.

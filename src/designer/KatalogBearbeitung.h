@@ -77,7 +77,10 @@ public:
     bool Close();
 
     const QString& CataloguePath() const { return m_path; }
+    // The names of the stored formats in record order, and the place of the one shown among
+    // them (-1 for none): formats of the same name stay apart by their place.
     QStringList Names();
+    int CurrentPosition();
     const QString& CurrentName() const { return m_current.name; }
     Entwurfsart Art() const { return m_art; }
     Designermodus Modus() const { return m_mode; }
@@ -95,7 +98,8 @@ public:
     bool QuerySave();
 
     void OnNew();
-    void OnChoose(const QString& name);
+    // The format at that place of Names().
+    void OnChoose(int position);
     void OnDuplicate();
     void OnChange();
     void OnDelete();
@@ -110,7 +114,9 @@ public:
 private:
     void EnterBrowseMode();
     void EnterEditMode();
-    bool LoadByName(const QString& name);
+    bool LoadRecord(std::uint32_t recNo);
+    // Loads the current format's own record again; false after saying why it is gone.
+    bool RefindCurrent();
     void LoadFirst();
 
     KatalogArt m_kind;
@@ -119,8 +125,8 @@ private:
     Texte m_texts;
     Teilnehmer& m_owner;
     std::unique_ptr<Formatkatalog> m_catalogue;
-    Format m_current;  // the format loaded: its name and record; entries not kept
-    QString m_pending; // the name current before a template import
+    Format m_current; // the format loaded: its name and record; entries not kept
+    Format m_pending; // the format current before a template import
     QString m_savedOver;
     Entwurfsart m_art = Entwurfsart::Keine;
     Designermodus m_mode = Designermodus::Keiner;

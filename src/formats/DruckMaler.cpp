@@ -337,6 +337,12 @@ Zeilenbedarf ListNeed(QPainter& painter, const DruckElement& element, const Druc
     return {height, c.h};
 }
 
+QRect ElementContentBox(const Druckobjekt& object)
+{
+    const Inhalt c = ContentBox(object, {});
+    return QRect(c.x, c.y, c.w, c.h);
+}
+
 bool DrawElement(QPainter& painter, const DruckElement& element, const DruckLage& lage)
 {
     const Druckobjekt& o = element.object;

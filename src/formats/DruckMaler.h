@@ -50,6 +50,10 @@ Zeilenbedarf ListNeed(QPainter& painter, const DruckElement& element, const Druc
 // the box keeping its proportions and centred.
 QRect FitPicture(const QRect& box, QSize image, int fit);
 
+// The box inside the object's frame, where its fill goes and its text begins, in format
+// coordinates.
+QRect ElementContentBox(const Druckobjekt& object);
+
 // Draws the element. In a list a data field shows the lines that fit between the row's depth
 // and the foot of its column area. False when a data field has text and not even its first line
 // fits there.

@@ -23,6 +23,8 @@ struct DruckSchrift
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
+
+    bool operator==(const DruckSchrift&) const = default;
 };
 
 // The frame types; every one but Ohne and Schattiert prints as a plain box.

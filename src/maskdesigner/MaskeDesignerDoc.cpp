@@ -78,9 +78,7 @@ bool MaskeDesignerDoc::OpenDesigner(const QString& addressFile, const QString& d
     document->m_newFile = !draftMask.isEmpty() || !QFileInfo::exists(path);
     if (!draftMask.isEmpty())
         document->m_maskOwner = QFileInfo(draftMask).absoluteFilePath();
-    if (!document->OnOpenDocument()) {
-        delete document->m_frame.data();
-        delete document;
+    if (!Opened(document, document->OnOpenDocument())) {
         if (reopen)
             Openers::Open(DocumentKind::Address, path);
         return false;
@@ -125,7 +123,7 @@ bool MaskeDesignerDoc::OnOpenDocument()
 
     m_view = new MaskeDesignerView(*this);
     m_frame = new MaskeDesignerRahmen(*this, m_view);
-    m_frame->setWindowTitle(text::MaskDesignerTitle.Str() + m_addressFile);
+    SetWindow(m_frame, text::MaskDesignerTitle.Str() + m_addressFile);
     InstallCommands();
     RecordBaseState(text::StepOriginalDocument);
     // A new file has nothing stored yet that the designer could be back at.
@@ -133,16 +131,9 @@ bool MaskeDesignerDoc::OnOpenDocument()
         m_changed = true;
     else
         MarkSaved();
-    Documents::Add(this);
-    if (CMainFrame* frame = CMainFrame::Instance())
-        frame->AddWindow(*this);
+    AddToWindows();
     UpdateStatus();
     return true;
-}
-
-QWidget* MaskeDesignerDoc::Window()
-{
-    return m_frame;
 }
 
 void MaskeDesignerDoc::SetCurrentCard(int card)

@@ -38,7 +38,6 @@ public:
     // Document
     DocumentKind Kind() const override { return DocumentKind::MaskDesigner; }
     QString Path() const override { return m_addressFile; }
-    QWidget* Window() override;
     bool CloseFile(bool ask) override { return CloseDesigner(ask); }
 
     // Asks to save a changed mask, rebuilds or reindexes where the stored fields changed, and

@@ -2,6 +2,7 @@
 
 #include "addresswindow/fields/FieldStyle.h"
 #include "addresswindow/form/KartenReiter.h"
+#include "designer/DesignerPress.h"
 #include "foundation/Drawing.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
@@ -223,17 +224,11 @@ void MaskeDesignerView::SelectCard(int card)
 
 void MaskeDesignerView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || m_drag != Drag::None)
+    const std::optional<DesignerPress> press = DesignerPress::Accept(
+        *this, *event, m_drag != Drag::None, [this] { EndInPlaceEdit(true); });
+    if (!press)
         return;
-    if (BusyState::Instance().IsBusy()) {
-        ErrorFeedback(Refusal::NotPossible);
-        return;
-    }
-    EndInPlaceEdit(true);
-    setFocus();
-    const QPoint p = event->position().toPoint();
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const auto [p, shift, ctrl] = *press;
     MaskeInhalt& content = m_doc.Content();
     const int card = m_doc.CurrentCard();
     m_pressPoint = p;

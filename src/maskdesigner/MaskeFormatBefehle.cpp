@@ -1,6 +1,7 @@
 // The mask designer's format and alignment commands: character formats, colours, fill,
 // alignment of labels, pictures, block alignment and snapping to the grid.
 
+#include "designer/LeistenFarben.h"
 #include "foundation/Drawing.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
@@ -18,29 +19,6 @@
 
 #include <QColorDialog>
 #include <QFontDialog>
-
-namespace {
-
-bool IsStandard(const QColor& colour)
-{
-    return GetStandardColor(FindStandardColor(colour)) == colour;
-}
-
-// The colours the format bar's two colour buttons apply, shared by every designer window:
-// "Automatisch" stands for black text on white.
-QColor& BarTextColour()
-{
-    static QColor colour(Qt::black);
-    return colour;
-}
-
-QColor& BarFillColour()
-{
-    static QColor colour(Qt::white);
-    return colour;
-}
-
-} // namespace
 
 std::vector<MenuEntry> MaskeDesignerDoc::FormatMenus()
 {
@@ -293,11 +271,11 @@ bool MaskeDesignerDoc::ApplyTextColour(const QColor& picked)
     if (!TextColourTarget(old))
         return false;
     // Texts keep a standard colour; a card tab takes black for any other.
-    if (selection && !IsStandard(picked)) {
+    if (selection && !IsStandardColour(picked)) {
         ShowMessageById(text::NotAStandardColour);
         return false;
     }
-    const QColor colour = IsStandard(picked) ? picked : QColor(Qt::black);
+    const QColor colour = IsStandardColour(picked) ? picked : QColor(Qt::black);
     if (colour == old)
         return false;
     const LWaitCursor wait;
@@ -331,8 +309,8 @@ void MaskeDesignerDoc::OnTextColourPicker(const QRect& button)
     const std::optional<QColor> picked = LColorButton::PickBelow(button, Qt::black, old, Window());
     if (!picked)
         return;
-    if (ApplyTextColour(*picked) || IsStandard(*picked))
-        BarTextColour() = IsStandard(*picked) ? *picked : QColor(Qt::black);
+    if (ApplyTextColour(*picked) || IsStandardColour(*picked))
+        BarTextColour() = IsStandardColour(*picked) ? *picked : QColor(Qt::black);
 }
 
 void MaskeDesignerDoc::OnFont()
@@ -383,7 +361,7 @@ bool MaskeDesignerDoc::ApplyFillColour(const QColor& picked)
     const MaskeObjekt& reference = m_content.objects[std::size_t(current)];
     if (!picked.isValid() || picked == reference.record.fillColor)
         return false;
-    const bool standard = IsStandard(picked);
+    const bool standard = IsStandardColour(picked);
     // Fields keep standard colours; other objects take any.
     if (reference.IsDataObject() && !standard) {
         ShowMessageById(text::NotAStandardColour);

@@ -11,7 +11,6 @@
 #include "pictures/BildEigenschaftenDialog.h"
 #include "pictures/PosterDialog.h"
 #include "pictures/ZoomVorschauDialog.h"
-#include "platform/Scanner.h"
 #include "resources/commands/Pictures.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
@@ -136,18 +135,9 @@ void BildfeldBefehle::OnScanPicture()
     MaskenElement* element = Begin(false, true);
     if (!element)
         return;
-    QImage scanned;
-    {
-        const LWaitCursor wait;
-        if (!scanner::Available()) {
-            ErrorFeedback(Refusal::NotPossible);
-            return;
-        }
-        scanned = scanner::Acquire(QString());
-    }
-    if (scanned.isNull())
-        return;
-    SaveNewPicture(*element, scanned);
+    LPicture scanned;
+    if (scanned.Scan() == 0)
+        SaveNewPicture(*element, scanned.Image());
 }
 
 void BildfeldBefehle::OnPastePicture()

@@ -1,5 +1,6 @@
 // The table designer's menu and tool bar, and the commands that open a dialog first.
 
+#include "designer/LeistenFarben.h"
 #include "designer/RahmenAuswahl.h"
 #include "designer/RahmenDialog.h"
 #include "designer/SchreibweiseDialog.h"
@@ -21,27 +22,8 @@
 #include "tabledesigner/TabelleDesignerGrid.h"
 
 #include <QColorDialog>
-#include <QDockWidget>
 
 namespace {
-
-bool IsStandard(const QColor& colour)
-{
-    return GetStandardColor(FindStandardColor(colour)) == colour;
-}
-
-// The colours the format bar's two colour buttons apply.
-QColor& BarTextColour()
-{
-    static QColor colour(Qt::black);
-    return colour;
-}
-
-QColor& BarFillColour()
-{
-    static QColor colour(Qt::white);
-    return colour;
-}
 
 void BuildDesignerMenu()
 {
@@ -155,21 +137,7 @@ void TabelleDesignerDoc::InstallCommands()
     m_commands.Add(c::LayoutPrint, {.run = [this] { PrintLayout(false); }});
     m_commands.Add(c::LayoutPrintDirect, {.run = [this] { PrintLayout(true); }});
     m_commands.Add(c::LayoutPreview, {.run = [this] { PreviewLayout(); }});
-    const auto propertyBar = [this] {
-        return Window() ? Window()->findChild<QDockWidget*>(QStringLiteral("Eigenschaften"))
-                        : nullptr;
-    };
-    m_commands.Add(c::PropertyBar, {.run =
-                                        [propertyBar] {
-                                            if (QDockWidget* bar = propertyBar())
-                                                bar->setVisible(!bar->isVisible());
-                                        },
-                                    .enabled = [propertyBar] { return propertyBar() != nullptr; },
-                                    .checked =
-                                        [propertyBar] {
-                                            const QDockWidget* bar = propertyBar();
-                                            return bar && bar->isVisible();
-                                        }});
+    InstallPropertyBarCommand();
 }
 
 void TabelleDesignerDoc::InstallColumnCommands()
@@ -244,7 +212,7 @@ void TabelleDesignerDoc::InstallColumnCommands()
                                 button, Qt::black,
                                 GetStandardColor(m_format.columns[size_t(m_current)].textColor),
                                 Window());
-                            if (picked && IsStandard(*picked)) {
+                            if (picked && IsStandardColour(*picked)) {
                                 BarTextColour() = *picked;
                                 SetTextColour(*picked);
                             }
@@ -315,7 +283,7 @@ void TabelleDesignerDoc::OnColourDialog(bool background)
         SetBackground(picked);
         return;
     }
-    if (!IsStandard(picked)) {
+    if (!IsStandardColour(picked)) {
         ShowMessageById(text::NotAStandardColour, Buttons::Ok, Icon::Warning);
         return;
     }

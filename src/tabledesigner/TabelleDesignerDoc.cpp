@@ -57,18 +57,11 @@ TabelleDesignerDoc* TabelleDesignerDoc::Find(const FensterDoc& owner)
 bool TabelleDesignerDoc::OpenDesigner(FensterDoc& owner)
 {
     if (TabelleDesignerDoc* open = Find(owner)) {
-        ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
-        if (CMainFrame* frame = CMainFrame::Instance())
-            frame->Activate(*open);
+        ShowOpenAlready(*open);
         return false;
     }
     auto* document = new TabelleDesignerDoc(owner, QFileInfo(owner.Path()).absoluteFilePath());
-    if (!document->OnOpenDocument()) {
-        delete document->m_frame.data();
-        delete document;
-        return false;
-    }
-    return true;
+    return Opened(document, document->OnOpenDocument());
 }
 
 bool TabelleDesignerDoc::OnOpenDocument()
@@ -84,21 +77,14 @@ bool TabelleDesignerDoc::OnOpenDocument()
         }
     }
     m_frame = new TabelleDesignerRahmen(*this);
-    m_frame->setWindowTitle(text::TableDesignerTitle.Str() + m_catalogue.CataloguePath());
+    SetWindow(m_frame, text::TableDesignerTitle.Str() + m_catalogue.CataloguePath());
     InstallCommands();
     SetStatusText(0, text::TableDesignerPrompt);
     if (!m_catalogue.Open())
         return false;
-    Documents::Add(this);
-    if (CMainFrame* frame = CMainFrame::Instance())
-        frame->AddWindow(*this);
+    AddToWindows();
     ModeChanged();
     return true;
-}
-
-QWidget* TabelleDesignerDoc::Window()
-{
-    return m_frame;
 }
 
 void TabelleDesignerDoc::SetCurrentColumn(int column)
@@ -290,7 +276,7 @@ void TabelleDesignerDoc::ModeChanged()
                      : editing                                                ? text::PaneEdit.Str()
                                : text::StatusShow.Str());
     if (m_bar) {
-        m_bar->SetFormats(m_catalogue.Names(), m_catalogue.CurrentName());
+        m_bar->SetFormats(m_catalogue.Names(), m_catalogue.CurrentPosition());
         const bool named =
             m_catalogue.Art() == Entwurfsart::Aenderung || m_catalogue.FromTemplate();
         m_bar->ShowNameEdit(editing, named ? m_catalogue.CurrentName() : QString());

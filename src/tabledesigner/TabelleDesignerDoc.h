@@ -35,7 +35,6 @@ public:
     // Document
     DocumentKind Kind() const override { return DocumentKind::TableDesigner; }
     QString Path() const override { return m_catalogue.CataloguePath(); }
-    QWidget* Window() override;
     bool CloseFile(bool ask) override { return CloseDesigner(ask); }
 
     // Asks to save unsaved changes; false when the user cancelled or the save failed.

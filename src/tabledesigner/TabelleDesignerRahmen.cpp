@@ -43,7 +43,7 @@ TabelleDesignerRahmen::TabelleDesignerRahmen(TabelleDesignerDoc& document)
     document.SetPropertyBar(m_bar);
     using Z = EigenschaftLeiste::Zahl;
     connect(m_bar, &EigenschaftLeiste::FormatChosen, &document,
-            [&document](const QString& name) { document.Catalogue().OnChoose(name); });
+            [&document](int position) { document.Catalogue().OnChoose(position); });
     connect(m_bar, &EigenschaftLeiste::CaptionEdited, &document, [&document](const QString& title) {
         document.SetColumnTitle(document.CurrentColumn(), title);
     });
@@ -66,16 +66,11 @@ TabelleDesignerRahmen::TabelleDesignerRahmen(TabelleDesignerDoc& document)
             return std::nullopt;
         const SchriftBeschreibung& font =
             document.Layout().columns[size_t(document.CurrentColumn())].font;
-        QTextCharFormat chars;
-        chars.setFontFamilies({font.face});
-        chars.setFontPointSize(font.size);
-        return chars;
+        return LFormatBar::FaceAndSize(font.face, font.size);
     };
     connect(format, &LFormatBar::FormatApplied, &document, [&document](const QTextCharFormat& f) {
-        const QStringList families = f.fontFamilies().toStringList();
-        document.ApplyFontFace(families.value(0), f.hasProperty(QTextFormat::FontPointSize)
-                                                      ? int(f.fontPointSize())
-                                                      : 0);
+        const auto [face, size] = LFormatBar::AppliedFaceAndSize(f);
+        document.ApplyFontFace(face, size);
     });
     connect(format, &LFormatBar::Returned, m_grid, [this] { m_grid->setFocus(); });
     for (auto signal :

@@ -4,12 +4,15 @@
 #include "resources/texts/FormatDesigner.h"
 
 #include "addressfile/formats/Formatkatalog.h"
+#include "designer/EigenschaftDock.h"
 #include "designer/EigenschaftLeiste.h"
 #include "formats/DruckFormat.h"
 #include "formats/Druckobjekt.h"
+#include "formats/EtikettenDialog.h"
 #include "formats/designer/VorlageDesignerDoc.h"
 #include "formats/designer/VorlageDesignerView.h"
 #include "formats/designer/VorlageTextEdit.h"
+#include "foundation/controls/combos/LZoomComboBox.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/Editing.h"
@@ -17,7 +20,9 @@
 #include "resources/commands/Records.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Designer.h"
+#include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
@@ -26,6 +31,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -60,6 +66,19 @@ void Drag(VorlageDesignerView& view, QPoint from, QPoint to)
     for (int step = 1; step <= 4; ++step)
         Mouse(view, QEvent::MouseMove, a + (b - a) * step / 4, Qt::LeftButton);
     Mouse(view, QEvent::MouseButtonRelease, b, Qt::NoButton);
+}
+
+// Text objects in the boxes, all marked, as one pasted step.
+void PlaceTexts(VorlageDesignerDoc& designer, const std::vector<QRect>& boxes)
+{
+    designer.Objects().clear();
+    for (const QRect& box : boxes) {
+        VorlageObjekt object(ObjektArt::Text, VorlageArt::Karteikarte);
+        object.rect = box;
+        object.marked = true;
+        designer.Objects().push_back(object);
+    }
+    designer.MarkChanged(text::StepPaste);
 }
 
 struct PdfWord
@@ -409,7 +428,7 @@ TEST_F(FormatDesigner, ANewFormatDrawnNamedAndSavedIsInTheCatalogueAndLoadsAgain
     DrawAndName(designer, command::InsertLabel, QRect(500, 500, 300, 100), QStringLiteral("B"));
     name->setText(QStringLiteral("Zweite"));
     ASSERT_TRUE(Trigger(command::SaveRecord));
-    designer.Catalogue().OnChoose(QStringLiteral("Adresse"));
+    designer.Catalogue().OnChoose(0);
     ASSERT_EQ(designer.Objects().size(), 2u);
     EXPECT_EQ(designer.Objects()[0].object.text, QStringLiteral("Vorname+NACHNAME"));
     EXPECT_EQ(designer.Objects()[1].rect, drawn);
@@ -495,6 +514,9 @@ TEST_F(FormatDesigner, ThePropertyBarMovesTheMarkedObjectsButNotOffThePage)
     designer.SelectObject(1);
     designer.Refresh();
     ASSERT_EQ(x->value(), 900);
+    // With several marked only the position may be typed.
+    EXPECT_FALSE(caption->isEnabled());
+    EXPECT_FALSE(boxes[2]->isEnabled());
     // Left by 400 would take the first off the page: refused, the bar shows 900 again.
     x->setValue(500);
     EXPECT_EQ(x->value(), 900);
@@ -504,4 +526,246 @@ TEST_F(FormatDesigner, ThePropertyBarMovesTheMarkedObjectsButNotOffThePage)
     EXPECT_EQ(designer.Objects()[0].rect.x(), 100);
     EXPECT_EQ(designer.Objects()[1].rect.x(), 700);
     EXPECT_EQ(designer.Objects()[1].rect.size(), QSize(300, 100));
+}
+
+TEST_F(FormatDesigner, BlockCommandsLineUpOnTheBoxRoundTheMarkedObjects)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    struct Fall
+    {
+        const Command* command;
+        QRect first, second;
+    };
+    // Two objects 100 and 40 wide at x 0 and 200: the box runs from 0 to 240, 100 to 250.
+    const Fall cases[] = {
+        {&command::BlockLeft, {0, 100, 100, 50}, {0, 200, 40, 50}},
+        {&command::BlockCentre, {70, 100, 100, 50}, {100, 200, 40, 50}},
+        {&command::BlockWidth, {0, 100, 240, 50}, {0, 200, 240, 50}},
+        {&command::BlockRight, {140, 100, 100, 50}, {200, 200, 40, 50}},
+        {&command::BlockTop, {0, 100, 100, 50}, {200, 100, 40, 50}},
+        {&command::BlockHeight, {0, 100, 100, 150}, {200, 100, 40, 150}},
+        {&command::BlockBottom, {0, 200, 100, 50}, {200, 200, 40, 50}},
+    };
+    for (const Fall& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.command->text).toStdString());
+        PlaceTexts(designer, {QRect(0, 100, 100, 50), QRect(200, 200, 40, 50)});
+        const int steps = designer.UndoCount();
+        ASSERT_TRUE(Trigger(*c.command));
+        EXPECT_EQ(designer.Objects()[0].rect, c.first);
+        EXPECT_EQ(designer.Objects()[1].rect, c.second);
+        EXPECT_EQ(designer.UndoCount(), qMin(steps + 1, 5));
+    }
+    // One marked object is not a block: the command is greyed, the call explains.
+    PlaceTexts(designer, {QRect(0, 100, 100, 50)});
+    EXPECT_FALSE(Trigger(command::BlockLeft));
+    Messages().Expect(text::AlignNeedsTwo, Answer::Ok);
+    designer.AlignSelection(Blockausrichtung::Links);
+    EXPECT_TRUE(Messages().Done());
+
+    // The snap step of 3 mm rounds halfway and below down, sizes stay 2.5 mm at least.
+    PlaceTexts(designer, {QRect(44, 45, 10, 20), QRect(46, 0, 40, 30)});
+    ASSERT_TRUE(Trigger(command::SnapToGrid));
+    EXPECT_EQ(designer.Objects()[0].rect, QRect(30, 30, 25, 30));
+    EXPECT_EQ(designer.Objects()[1].rect, QRect(60, 0, 30, 30));
+}
+
+TEST_F(FormatDesigner, FormatsOfOneNameStayApartAndRevertSaysWhenTheRecordIsGone)
+{
+    const QString path = WriteSample(3);
+    const QString catalogue = Formatkatalog::PathFor(path, KatalogArt::Karteikarte);
+    {
+        auto writer = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Create);
+        ASSERT_NE(writer, nullptr);
+        Druckobjekt object = NewDruckobjekt(ObjektArt::Text, VorlageArt::Karteikarte);
+        object.y = 300;
+        object.width = object.height = 200;
+        for (const auto& [name, x] :
+             {std::pair{u"Gleich", 300}, {u"Gleich", 500}, {u"Andere", 700}}) {
+            object.x = x;
+            ASSERT_NE(
+                writer->Save({}, QString::fromUtf16(name), {DruckobjektEntry(object, 0)}, path)
+                    .recNo,
+                0u);
+        }
+    }
+    SetLastFormat(KatalogArt::Karteikarte, path, QStringLiteral("Andere"));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::DesignIndexCards));
+    VorlageDesignerDoc& designer = *Designer();
+    VorlageDesignerView& view = ViewOf(designer);
+    ASSERT_EQ(designer.Catalogue().CurrentPosition(), 2);
+
+    // The second of the two alike is the one chosen, and the one a revert reads again.
+    designer.Catalogue().OnChoose(1);
+    ASSERT_EQ(designer.Catalogue().CurrentPosition(), 1);
+    EXPECT_EQ(designer.Objects().at(0).rect.x(), 500);
+    designer.SelectObject(0);
+    QTest::keyClick(&view, Qt::Key_Right);
+    ASSERT_TRUE(Trigger(command::RevertRecord));
+    EXPECT_EQ(designer.Objects().at(0).rect.x(), 500);
+    EXPECT_EQ(designer.Modus(), Designermodus::Anzeigen);
+
+    // Deleted by another user meanwhile: revert says so and shows the first format.
+    designer.SelectObject(0);
+    QTest::keyClick(&view, Qt::Key_Right);
+    {
+        auto other = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Refuse);
+        ASSERT_NE(other, nullptr);
+        ASSERT_TRUE(other->Delete(other->List().at(1).recNo));
+    }
+    Messages().Expect(text::RecordDeletedMeanwhile, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::RevertRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(designer.FormatName(), QStringLiteral("Gleich"));
+    EXPECT_EQ(designer.Objects().at(0).rect.x(), 300);
+    EXPECT_EQ(designer.Modus(), Designermodus::Anzeigen);
+}
+
+TEST_F(FormatDesigner, TheMarkedObjectsTakeTheBarsColourFrameAndTheCurrentFont)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    PlaceTexts(designer, {QRect(100, 100, 300, 100), QRect(100, 300, 300, 100)});
+    designer.SelectAll();
+    ASSERT_EQ(BorderIndex(designer.Objects().back().object), 0);
+    const int steps = designer.UndoCount();
+    // The frame button starts with a box; the colour buttons with black text on white.
+    ASSERT_TRUE(Trigger(command::FrameButton));
+    ASSERT_TRUE(Trigger(command::TextColourButton));
+    ASSERT_TRUE(Trigger(command::FillColourButton));
+    for (const VorlageObjekt& object : designer.Objects())
+        EXPECT_EQ(BorderIndex(object.object), 1);
+    EXPECT_EQ(designer.UndoCount(), steps + 1);
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(BorderIndex(designer.Objects().back().object), 0);
+
+    // Bold where only the current object is bold: all take its font without bold.
+    designer.Objects().back().object.font.bold = true;
+    designer.Objects().back().object.font.size = 16;
+    designer.SelectAll();
+    designer.SelectObject(int(designer.Objects().size()) - 1);
+    ASSERT_TRUE(Trigger(command::FontBold));
+    for (const VorlageObjekt& object : designer.Objects()) {
+        EXPECT_FALSE(object.object.font.bold);
+        EXPECT_EQ(object.object.font.size, 16);
+    }
+    // The format bar's face and size: a step each.
+    const int before = designer.UndoCount();
+    designer.ApplyFontFace(QStringLiteral("Liberation Serif"), 10);
+    for (const VorlageObjekt& object : designer.Objects())
+        EXPECT_EQ(object.object.font, (DruckSchrift{QStringLiteral("Liberation Serif"), 1, 0, 10}));
+    EXPECT_EQ(designer.UndoCount(), qMin(before + 2, 5));
+}
+
+TEST(FormatDesignerPage, AFramedListFieldShowsTheLinesBetweenItsRows)
+{
+    const auto darkRows = [](VorlageArt art, bool framed) {
+        VorlageObjekt field(ObjektArt::Datenfeld, art);
+        field.rect = QRect(0, 0, 800, 500);
+        SetBorderIndex(field.object, framed ? 1 : 0);
+        QImage page(1000, 600, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        DrawVorlageObjekt(painter, field, art);
+        painter.end();
+        // Dark runs down the middle, inside the frame.
+        int runs = 0;
+        bool dark = false;
+        for (int y = 10; y < 490; ++y) {
+            const bool now = qGray(page.pixel(400, y)) < 128;
+            runs += now && !dark;
+            dark = now;
+        }
+        return runs;
+    };
+    EXPECT_GE(darkRows(VorlageArt::Liste, true), 3);
+    EXPECT_EQ(darkRows(VorlageArt::Liste, false), 0);
+    EXPECT_EQ(darkRows(VorlageArt::Karteikarte, true), 0);
+}
+
+TEST_F(FormatDesigner, CutPasteAndDeleteWorkOnTheMarkedObjectsStepByStep)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    PlaceTexts(designer, {QRect(100, 100, 300, 100), QRect(100, 300, 300, 100)});
+    designer.SelectAll();
+    ASSERT_TRUE(Trigger(command::DesignerCut));
+    EXPECT_TRUE(designer.Objects().empty());
+    EXPECT_EQ(designer.UndoName(), text::StepCut.Str());
+    // Each paste places the copies 3 mm right of and below the objects copied.
+    ASSERT_TRUE(Trigger(command::DesignerPaste));
+    ASSERT_TRUE(Trigger(command::DesignerPaste));
+    ASSERT_EQ(designer.Objects().size(), 4u);
+    EXPECT_EQ(designer.Objects()[0].rect, QRect(130, 130, 300, 100));
+    EXPECT_EQ(designer.Objects()[2].rect, QRect(130, 130, 300, 100));
+
+    // The topmost object to the front changes nothing and records no step.
+    designer.ClearSelection();
+    designer.SelectObject(3);
+    const int steps = designer.UndoCount();
+    ASSERT_TRUE(Trigger(command::BringToFront));
+    EXPECT_EQ(designer.UndoCount(), steps);
+
+    // Delete asks first, for one object in its own words; No keeps it.
+    Messages().Expect(text::DeleteField, Answer::No);
+    ASSERT_TRUE(Trigger(command::DesignerDelete));
+    EXPECT_EQ(designer.Objects().size(), 4u);
+    designer.SelectAll();
+    Messages().Expect(text::DeleteObjects, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::DesignerDelete));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(designer.Objects().empty());
+}
+
+TEST_F(FormatDesigner, AFloatingPropertyBarGoesAndComesWithItsWindow)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    auto* dock = designer.Window()->findChild<EigenschaftDock*>();
+    ASSERT_NE(dock, nullptr);
+    dock->setFloating(true);
+    dock->show();
+    Document* address = Documents::OfKind(DocumentKind::Address).front();
+    CMainFrame::Instance()->Activate(*address);
+    QApplication::processEvents();
+    EXPECT_FALSE(dock->isVisible());
+    CMainFrame::Instance()->Activate(designer);
+    QApplication::processEvents();
+    EXPECT_TRUE(dock->isVisible());
+    // Switched off, it stays away when the window comes back.
+    ASSERT_TRUE(Trigger(command::PropertyBar));
+    EXPECT_FALSE(dock->isVisible());
+    CMainFrame::Instance()->Activate(*address);
+    CMainFrame::Instance()->Activate(designer);
+    QApplication::processEvents();
+    EXPECT_FALSE(dock->isVisible());
+    ASSERT_TRUE(Trigger(command::PropertyBar));
+    EXPECT_TRUE(dock->isVisible());
+}
+
+TEST_F(FormatDesigner, AnEmptyLabelCatalogueStartsFromALabelType)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    bool asked = false;
+    WhenShown<EtikettenDialog>([&asked](EtikettenDialog& dialog) {
+        asked = true;
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::DesignLabels));
+    QTRY_VERIFY_WITH_TIMEOUT(asked, 3000);
+    VorlageDesignerDoc& designer = *Designer();
+    EXPECT_EQ(designer.Operation(), Entwurfsart::Neu);
+    EXPECT_TRUE(designer.Catalogue().Editing());
+}
+
+TEST_F(FormatDesigner, TheZoomBoxHoldsItsPercentageTo50Till250)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    VorlageDesignerView& view = ViewOf(designer);
+    auto* zoom = designer.Window()->findChild<LZoomComboBox*>();
+    ASSERT_NE(zoom, nullptr);
+    zoom->setEditText(QStringLiteral("300"));
+    emit zoom->ZoomEntered();
+    EXPECT_EQ(view.Zoom(), 250);
+    EXPECT_EQ(zoom->GetZoom(), 250);
+    ASSERT_FALSE(Trigger(command::PageZoomIn));
+    ASSERT_TRUE(Trigger(command::PageZoomOriginal));
+    EXPECT_EQ(zoom->GetZoom(), 100);
 }

@@ -15,6 +15,7 @@
 #include "resources/commands/PrintFormats.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/SideWindows.h"
+#include "resources/commands/Table.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Designer.h"
 #include "resources/texts/FormatDesigner.h"
@@ -60,48 +61,66 @@ void BuildDesignerMenu()
                    {E::Item(c::FormatFromTemplate), E::Item(c::LabelCatalogue), E::Separator(),
                     E::Item(c::FormatNew), E::Item(c::FormatDuplicate), E::Item(c::FormatChange),
                     E::Item(c::FormatDelete), E::Separator(), E::Item(c::ListPreview),
-                    E::Item(c::ListPrint), E::Separator(), E::Item(c::Close), E::Separator(),
-                    E::Anchor(QStringLiteral("Datei.Ende")), E::Item(c::Exit)}),
+                    E::Item(c::ListPrint), E::Item(c::PrintSetup), E::Separator(),
+                    E::Item(c::Close), E::Separator(), E::Anchor(QStringLiteral("Datei.Ende")),
+                    E::Item(c::Exit)}),
         E::Submenu(kMenuEdit, QStringLiteral("Bearbeiten"),
                    {E::Item(c::Undo), E::Item(c::Redo), E::Separator(), E::Item(c::DesignerCut),
                     E::Item(c::DesignerCopy), E::Item(c::DesignerPaste), E::Separator(),
                     E::Item(c::DesignerSelectAll), E::Separator(), E::Item(c::SaveRecord),
                     E::Item(c::RevertRecord), E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
         E::Submenu(text::MenuView, QStringLiteral("Ansicht"),
-                   {E::Item(c::ToolBar), E::Item(c::StatusBar), E::Item(c::Rulers), E::Separator(),
-                    E::Item(c::PageZoomWidth), E::Item(c::PageZoomHeight),
-                    E::Item(c::PageZoomOriginal), E::Item(c::PageZoomIn), E::Item(c::PageZoomOut)}),
+                   {E::Item(c::ToolBar), E::Item(c::StatusBar), E::Item(c::PropertyBar),
+                    E::Item(c::Rulers), E::Separator(), E::Item(c::PageZoomWidth),
+                    E::Item(c::PageZoomHeight), E::Item(c::PageZoomOriginal),
+                    E::Item(c::PageZoomIn), E::Item(c::PageZoomOut)}),
         E::Submenu(text::MenuObject, QStringLiteral("Objekt"), std::move(objects)),
         E::Submenu(
             text::MenuFormat, QStringLiteral("Format"),
             {E::Submenu(text::MenuCharacters, QStringLiteral("Format.Zeichen"),
                         {E::Item(c::FontNormal), E::Item(c::FontBold), E::Item(c::FontItalic),
-                         E::Item(c::FontUnderline), E::Item(c::FontStrikeOut)}),
+                         E::Item(c::FontUnderline), E::Item(c::FontStrikeOut), E::Separator(),
+                         E::Item(c::FontColour), E::Item(c::FontFace)}),
              E::Submenu(text::MenuAlignment, QStringLiteral("Format.Ausrichtung"),
                         {E::Item(c::AlignLeft), E::Item(c::AlignCentre), E::Item(c::AlignRight),
                          E::Item(c::AlignJustified)}),
-             E::Item(c::TextCase), E::Separator(), E::Item(c::NoFill)}),
+             E::Item(c::TextCase), E::Separator(), E::Item(c::ObjectFrame),
+             E::Submenu(text::MenuBackground, QStringLiteral("Format.Hintergrund"),
+                        {E::Item(c::NoFill), E::Item(c::FillColour)}),
+             E::Separator(),
+             E::Submenu(text::MenuPicture, QStringLiteral("Format.Bild"),
+                        {E::Item(c::LoadPicture), E::Separator(), E::Item(c::ScalePicture),
+                         E::Item(c::ScaleWithFrame), E::Item(c::FullSize),
+                         E::Item(c::ActualSize)})}),
         E::Submenu(text::MenuBlock, QStringLiteral("Blockausrichtung"),
                    {E::Item(c::SnapToGrid), E::Separator(), E::Item(c::BlockLeft),
-                    E::Item(c::BlockCentre), E::Item(c::BlockRight), E::Item(c::BlockTop)}),
+                    E::Item(c::BlockCentre), E::Item(c::BlockWidth), E::Item(c::BlockRight),
+                    E::Item(c::BlockTop), E::Item(c::BlockHeight), E::Item(c::BlockBottom)}),
         E::Submenu(text::MenuExtras, QStringLiteral("Extras"),
                    {E::Item(c::MaskGrid), E::Item(c::LabelLayout), E::Separator(),
                     E::Submenu(text::MenuBackground, QStringLiteral("Extras.Hintergrund"),
-                               {E::Item(c::BackgroundLoad), E::Item(c::BackgroundDelete)}),
+                               {E::Item(c::BackgroundLoad), E::Item(c::BackgroundScan),
+                                E::Item(c::BackgroundDelete)}),
                     E::Separator(), E::Item(c::ToggleUndo),
                     E::Anchor(QStringLiteral("Extras.Ende"))}),
         WindowMenu(),
         HelpMenu(),
     });
     auto& bar = Menus::ToolBar(DocumentKind::FormatDesigner);
-    bar = {c::ListPrint,     c::ListPreview,    Menus::kSeparator, c::Undo,
-           c::Redo,          Menus::kSeparator, c::DesignerCut,    c::DesignerCopy,
-           c::DesignerPaste, c::DesignerDelete, Menus::kSeparator};
+    bar = {c::FavouritePrintDirect, c::ListPreview,    Menus::kSeparator, c::SaveRecord,
+           c::RevertRecord,         Menus::kSeparator, c::Undo,           c::Redo,
+           Menus::kSeparator,       c::DesignerCut,    c::DesignerCopy,   c::DesignerPaste,
+           Menus::kSeparator};
     for (const Werkzeug& tool : kTools)
         bar.push_back(*tool.command);
-    bar.insert(bar.end(), {Menus::kSeparator, c::FontBold, c::FontItalic, c::FontUnderline,
-                           Menus::kSeparator, c::AlignLeft, c::AlignCentre, c::AlignRight,
-                           Menus::kSeparator, c::PageZoomIn, c::PageZoomOut});
+    bar.insert(bar.end(),
+               {Menus::kSeparator, c::FontBold,         c::FontItalic,       c::FontUnderline,
+                Menus::kSeparator, c::TextColourButton, c::FillColourButton, c::FrameButton,
+                Menus::kSeparator, c::AlignLeft,        c::AlignCentre,      c::AlignRight,
+                Menus::kSeparator, c::BlockLeft,        c::BlockCentre,      c::BlockRight,
+                c::BlockTop,       c::BlockBottom,      Menus::kSeparator,   c::PageZoomIn,
+                c::PageZoomOut});
+    Menus::DropDowns().insert({c::FrameButton.id, c::TextColourButton.id, c::FillColourButton.id});
 }
 
 } // namespace
@@ -110,6 +129,7 @@ void VorlageDesignerDoc::InstallCommands()
 {
     BuildDesignerMenu();
     InstallBaseCommands();
+    InstallPropertyBarCommand();
     namespace c = command;
     // Every command first takes over what the in-place editor holds and drops a pending kind.
     const auto edited = [this](std::function<void()> handler) {
@@ -139,10 +159,10 @@ void VorlageDesignerDoc::InstallCommands()
                                        .checked = [this, kind] { return m_pending == kind; }});
     }
     m_commands.Add(c::DesignerDelete,
-                   {.run = edited([this] { RemoveSelectedObjects(); }), .enabled = current});
+                   {.run = edited([this] { DeleteSelectedObjects(); }), .enabled = current});
     m_commands.Add(c::DesignerCut, {.run = edited([this] {
                                         CopySelection();
-                                        RemoveSelectedObjects();
+                                        RemoveSelectedObjects(text::StepCut);
                                     }),
                                     .enabled = current});
     m_commands.Add(c::DesignerCopy,
@@ -164,6 +184,7 @@ void VorlageDesignerDoc::InstallCommands()
     m_commands.Add(c::MaskGrid, {.run = edited([this] { OnGrid(); })});
     m_commands.Add(c::ListPrint, {.run = edited([this] { OnPrint(); })});
     m_commands.Add(c::ListPreview, {.run = edited([this] { OnPreview(); })});
+    m_commands.Add(c::FavouritePrintDirect, {.run = edited([this] { OnPrintDirect(); })});
     m_commands.Add(c::Close, {.run = [this] { CloseDesigner(true); }});
     m_commands.Add(c::CloseWindow, {.run = [this] { CloseDesigner(true); }});
     const auto zoom = [this](int step) {
@@ -173,9 +194,9 @@ void VorlageDesignerDoc::InstallCommands()
         };
     };
     m_commands.Add(c::PageZoomIn, {.run = edited(zoom(25)),
-                                   .enabled = [this] { return m_view && m_view->Zoom() < 250; }});
+                                   .enabled = [this] { return m_view && m_view->Zoom() <= 225; }});
     m_commands.Add(c::PageZoomOut, {.run = edited(zoom(-25)),
-                                    .enabled = [this] { return m_view && m_view->Zoom() > 50; }});
+                                    .enabled = [this] { return m_view && m_view->Zoom() >= 75; }});
     m_commands.Add(c::PageZoomOriginal, {.run = edited(zoom(0)), .checked = [this] {
                                              return m_view && m_view->Zoom() == 100;
                                          }});
@@ -191,26 +212,29 @@ void VorlageDesignerDoc::InstallCommands()
 
 bool VorlageDesignerDoc::PrintTo(QPrinter& printer)
 {
-    VorlageDruck druck(m_objects);
+    VorlageDruck druck(m_objects, m_art);
     return druck.PrintTo(printer);
 }
 
 void VorlageDesignerDoc::OnPrint()
 {
     QPrinter printer(QPrinter::HighResolution);
-    VorlageDruck druck(m_objects);
+    VorlageDruck druck(m_objects, m_art);
     druck.PrintOn(printer, Window());
+}
+
+void VorlageDesignerDoc::OnPrintDirect()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    VorlageDruck druck(m_objects, m_art);
+    druck.PrintOn(printer, Window(), true);
 }
 
 void VorlageDesignerDoc::OnPreview()
 {
     // The preview's print button prints on the default printer without asking.
-    VorlageDruck druck(m_objects);
-    druck.ShowPrintPreview(Window(), [this] {
-        QPrinter printer(QPrinter::HighResolution);
-        VorlageDruck paper(m_objects);
-        paper.PrintOn(printer, Window(), true);
-    });
+    VorlageDruck druck(m_objects, m_art);
+    druck.ShowPrintPreview(Window(), [this] { OnPrintDirect(); });
 }
 
 void VorlageDesignerDoc::InstallFormatCommands()
@@ -224,8 +248,19 @@ void VorlageDesignerDoc::InstallFormatCommands()
                                      [this, step, change] {
                                          if (m_view)
                                              m_view->EndInPlaceEdit(true);
-                                         ChangeTextObjects(step, [change](Druckobjekt& object) {
-                                             change(object.font);
+                                         const Druckobjekt* current = CurrentText();
+                                         if (!current) {
+                                             ErrorFeedback(Refusal::NotPossible);
+                                             return;
+                                         }
+                                         // All marked take the current object's font with the
+                                         // one attribute changed.
+                                         DruckSchrift font = current->font;
+                                         change(font);
+                                         if (font == current->font)
+                                             return;
+                                         ChangeTextObjects(step, [font](Druckobjekt& object) {
+                                             object.font = font;
                                          });
                                      },
                                  .enabled = text,
@@ -297,16 +332,35 @@ void VorlageDesignerDoc::InstallFormatCommands()
                                               m_objects[std::size_t(index)].object.noFill;
                                    }});
     const auto several = [this] { return CountSelected() > 1; };
-    m_commands.Add(c::SnapToGrid, {.run = [this] { AlignSelection(0); },
-                                   .enabled = [this] { return m_grid.snap && HasSelection(); }});
-    m_commands.Add(c::BlockLeft,
-                   {.run = [this] { AlignSelection(Qt::AlignLeft); }, .enabled = several});
-    m_commands.Add(c::BlockCentre,
-                   {.run = [this] { AlignSelection(Qt::AlignHCenter); }, .enabled = several});
-    m_commands.Add(c::BlockRight,
-                   {.run = [this] { AlignSelection(Qt::AlignRight); }, .enabled = several});
-    m_commands.Add(c::BlockTop,
-                   {.run = [this] { AlignSelection(Qt::AlignTop); }, .enabled = several});
+    m_commands.Add(c::SnapToGrid, {.run = [this] { SnapSelectionToGrid(); },
+                                   .enabled =
+                                       [this] {
+                                           return m_grid.snap && m_grid.snapHorizontal > 0 &&
+                                                  m_grid.snapVertical > 0 && HasSelection();
+                                       }});
+    using B = Blockausrichtung;
+    const std::pair<const Command*, B> blocks[] = {
+        {&c::BlockLeft, B::Links},       {&c::BlockCentre, B::Zentriert},
+        {&c::BlockWidth, B::Horizontal}, {&c::BlockRight, B::Rechts},
+        {&c::BlockTop, B::Oben},         {&c::BlockHeight, B::Vertikal},
+        {&c::BlockBottom, B::Unten}};
+    for (const auto& [command, how] : blocks)
+        m_commands.Add(*command, {.run = [this, how] { AlignSelection(how); }, .enabled = several});
+}
+
+void VorlageDesignerDoc::ApplyFontFace(const QString& face, int size)
+{
+    if (m_view)
+        m_view->EndInPlaceEdit(true);
+    m_pending.reset();
+    const Druckobjekt* current = CurrentText();
+    if (!current)
+        return;
+    if (!face.isEmpty() && face != current->font.face)
+        ChangeTextObjects(text::StepFont, [face](Druckobjekt& o) { o.font.face = face; });
+    current = CurrentText();
+    if (current && size > 0 && size != current->font.size)
+        ChangeTextObjects(text::StepFontHeight, [size](Druckobjekt& o) { o.font.size = size; });
 }
 
 const Druckobjekt* VorlageDesignerDoc::CurrentText() const
@@ -333,43 +387,90 @@ void VorlageDesignerDoc::ChangeTextObjects(const Text& step,
         ErrorFeedback(Refusal::NotPossible);
 }
 
-void VorlageDesignerDoc::AlignSelection(int how)
+namespace {
+
+// A value on the snap step: halfway and below goes down, but never under the minimum.
+int Snapped(int value, int step, int minimum)
+{
+    const int rest = value % step;
+    if (rest == 0)
+        return value;
+    if (rest > step / 2)
+        return value + step - rest;
+    return qMax(minimum, value - rest);
+}
+
+} // namespace
+
+QRect VorlageDesignerDoc::SelectionBounds() const
+{
+    QRect bounds;
+    for (const VorlageObjekt& object : m_objects) {
+        if (object.marked)
+            bounds = bounds.isNull() ? object.rect.normalized()
+                                     : bounds.united(object.rect.normalized());
+    }
+    return bounds;
+}
+
+void VorlageDesignerDoc::SnapSelectionToGrid()
 {
     if (m_view)
         m_view->EndInPlaceEdit(true);
-    const int current = CurrentIndex();
-    if (current < 0 || !HasSelection()) {
-        ErrorFeedback(Refusal::NotPossible);
+    const int stepX = m_grid.snapHorizontal * 10, stepY = m_grid.snapVertical * 10;
+    if (!m_grid.snap || stepX <= 0 || stepY <= 0 || !HasSelection())
+        return;
+    for (VorlageObjekt& object : m_objects) {
+        if (!object.marked)
+            continue;
+        const QRect r = object.rect.normalized();
+        object.rect = QRect(Snapped(r.x(), stepX, 0), Snapped(r.y(), stepY, 0),
+                            Snapped(r.width(), stepX, 25), Snapped(r.height(), stepY, 25));
+    }
+    MarkChanged(text::StepSnapToGrid);
+}
+
+void VorlageDesignerDoc::AlignSelection(Blockausrichtung how)
+{
+    if (m_view)
+        m_view->EndInPlaceEdit(true);
+    if (m_objects.empty())
+        return;
+    if (CountSelected() < 2) {
+        ShowMessageById(text::AlignNeedsTwo, Buttons::Ok, Icon::Information);
         return;
     }
-    const QRect target = m_objects[std::size_t(current)].rect.normalized();
-    const int stepX = m_grid.snapHorizontal * 10, stepY = m_grid.snapVertical * 10;
+    const QRect b = SelectionBounds();
     for (VorlageObjekt& object : m_objects) {
         if (!object.marked)
             continue;
         QRect& r = object.rect;
         r = r.normalized();
         switch (how) {
-        case Qt::AlignLeft:
-            r.moveLeft(target.left());
+        case Blockausrichtung::Links:
+            r.moveLeft(b.left());
             break;
-        case Qt::AlignHCenter:
-            r.moveLeft(target.left() + (target.width() - r.width()) / 2);
+        case Blockausrichtung::Zentriert:
+            r.moveLeft(b.left() + (b.width() - r.width()) / 2);
             break;
-        case Qt::AlignRight:
-            r.moveLeft(target.left() + target.width() - r.width());
+        case Blockausrichtung::Horizontal:
+            r.setRect(b.left(), r.top(), b.width(), r.height());
             break;
-        case Qt::AlignTop:
-            r.moveTop(target.top());
+        case Blockausrichtung::Rechts:
+            r.moveLeft(b.left() + b.width() - r.width());
             break;
-        default:
-            if (stepX > 0 && stepY > 0)
-                r.moveTo((r.x() + stepX / 2) / stepX * stepX, (r.y() + stepY / 2) / stepY * stepY);
+        case Blockausrichtung::Oben:
+            r.moveTop(b.top());
+            break;
+        case Blockausrichtung::Vertikal:
+            r.setRect(r.left(), b.top(), r.width(), b.height());
+            break;
+        case Blockausrichtung::Unten:
+            r.moveTop(b.top() + b.height() - r.height());
             break;
         }
-        r.moveTo(qMax(0, r.x()), qMax(0, r.y()));
     }
-    MarkChanged(how == 0 ? text::StepSnapToGrid : text::StepBlockAlignment);
+    MarkChanged(text::StepBlockAlignment);
 }
 
 void VorlageDesignerDoc::OnLabelLayout()

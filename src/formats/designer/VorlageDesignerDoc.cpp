@@ -23,6 +23,7 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace {
 
@@ -86,18 +87,11 @@ bool VorlageDesignerDoc::OpenDesigner(FensterDoc& owner, VorlageArt art)
 {
     const QString path = Formatkatalog::PathFor(owner.Path(), KatalogVon(art));
     if (Document* open = Documents::FindByPath(DocumentKind::FormatDesigner, path)) {
-        ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
-        if (CMainFrame* frame = CMainFrame::Instance())
-            frame->Activate(*open);
+        ShowOpenAlready(*open);
         return false;
     }
     auto* document = new VorlageDesignerDoc(owner, art, path);
-    if (!document->OnOpenDocument()) {
-        delete document->m_frame.data();
-        delete document;
-        return false;
-    }
-    return true;
+    return Opened(document, document->OnOpenDocument());
 }
 
 bool VorlageDesignerDoc::OnOpenDocument()
@@ -124,20 +118,16 @@ bool VorlageDesignerDoc::OnOpenDocument()
     SetStatusText(0, StatusTitle(m_art));
     m_view = new VorlageDesignerView(*this);
     m_frame = new VorlageDesignerRahmen(*this, m_view);
-    m_frame->setWindowTitle(WindowTitle(m_art).Str() + QFileInfo(m_path).fileName());
+    SetWindow(m_frame, WindowTitle(m_art).Str() + QFileInfo(m_path).fileName());
     InstallCommands();
     if (!m_katalog.Open())
         return false;
-    Documents::Add(this);
-    if (CMainFrame* frame = CMainFrame::Instance())
-        frame->AddWindow(*this);
+    AddToWindows();
     ModeChanged();
+    // An empty label catalogue starts its new format from a label type, once the window shows.
+    if (m_art == VorlageArt::Etikett && m_katalog.CatalogueEmpty())
+        QTimer::singleShot(0, m_frame, [this] { OnLabelCatalogue(); });
     return true;
-}
-
-QWidget* VorlageDesignerDoc::Window()
-{
-    return m_frame;
 }
 
 bool VorlageDesignerDoc::CloseDesigner(bool ask)
@@ -233,11 +223,10 @@ void VorlageDesignerDoc::OnUndo()
         m_view->EndInPlaceEdit(true);
     m_pending.reset();
     const int current = CurrentIndex();
-    if (Undo()) {
-        // The object that was current stays so while it is there.
-        SelectObject(current);
-        AfterUndoStep();
-    }
+    if (Undo())
+        AfterUndoStep(current);
+    else
+        ErrorFeedback(Refusal::NotPossible);
 }
 
 void VorlageDesignerDoc::OnRedo()
@@ -246,15 +235,17 @@ void VorlageDesignerDoc::OnRedo()
         m_view->EndInPlaceEdit(true);
     m_pending.reset();
     const int current = CurrentIndex();
-    if (Redo()) {
-        // The object that was current stays so while it is there.
-        SelectObject(current);
-        AfterUndoStep();
-    }
+    if (Redo())
+        AfterUndoStep(current);
+    else
+        ErrorFeedback(Refusal::NotPossible);
 }
 
-void VorlageDesignerDoc::AfterUndoStep()
+void VorlageDesignerDoc::AfterUndoStep(int current)
 {
+    // The object that was current stays so; past the end of the list the first one is.
+    const int count = int(m_objects.size());
+    SelectObject(count == 0 ? -1 : current >= count ? 0 : current);
     // Back at what the catalogue holds only when the state is the stored one, not merely when
     // the list of older states has run out.
     m_changed = !AtSavedState();
@@ -496,14 +487,27 @@ void VorlageDesignerDoc::ResizeSelection(int key)
     MarkChanged(step);
 }
 
-void VorlageDesignerDoc::RemoveSelectedObjects()
+void VorlageDesignerDoc::RemoveSelectedObjects(const Text& step)
 {
     if (!HasSelection()) {
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
     std::erase_if(m_objects, [](const VorlageObjekt& o) { return o.marked; });
-    MarkChanged(text::StepDelete);
+    MarkChanged(step);
+}
+
+void VorlageDesignerDoc::DeleteSelectedObjects()
+{
+    const int marked = CountSelected();
+    if (marked == 0) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    if (ShowMessageById(marked == 1 ? text::DeleteField : text::DeleteObjects, Buttons::YesNo,
+                        Icon::Question, Answer::Yes) != Answer::Yes)
+        return;
+    RemoveSelectedObjects(text::StepDelete);
 }
 
 void VorlageDesignerDoc::CopySelection()
@@ -535,9 +539,11 @@ void VorlageDesignerDoc::Paste()
     std::vector<VorlageObjekt> pasted = std::move(m_objects);
     m_objects = std::move(kept);
     ClearSelection();
+    // The copies come 3 mm right of and below the objects copied.
     for (VorlageObjekt& object : pasted) {
         if (!CanAddObject())
             break;
+        object.rect.translate(30, 30);
         object.marked = true;
         m_objects.push_back(std::move(object));
     }
@@ -554,6 +560,8 @@ void VorlageDesignerDoc::BringToFront(bool front)
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
+    if (current == (front ? int(m_objects.size()) - 1 : 0))
+        return;
     VorlageObjekt object = std::move(m_objects[std::size_t(current)]);
     m_objects.erase(m_objects.begin() + current);
     if (front)
@@ -568,8 +576,13 @@ void VorlageDesignerDoc::UpdateStatus()
     SetStatusText(2, m_katalog.Editing()                            ? text::PaneEdit.Str()
                      : m_katalog.Modus() == Designermodus::Anzeigen ? text::StatusShow.Str()
                                                                     : QString());
-    SetStatusText(3, QString::number(m_objects.size()));
-    SetStatusText(4, QString::number(CountSelected()));
+    const int marked = CountSelected();
+    SetStatusText(3, m_objects.empty()
+                         ? QString()
+                         : text::PaneObjects.Str() + QString::number(m_objects.size()));
+    SetStatusText(4, marked && CurrentIndex() >= 0
+                         ? text::PaneSelected.Str() + QString::number(marked)
+                         : QString());
     if (CMainFrame* frame = CMainFrame::Instance()) {
         if (frame->ActiveDocument() == this)
             ShowStatusTexts();

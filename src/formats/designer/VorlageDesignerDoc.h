@@ -26,6 +26,18 @@ class QPrinter;
 class VorlageDesignerRahmen;
 class VorlageDesignerView;
 
+// How the block commands line the marked objects up.
+enum class Blockausrichtung
+{
+    Links,
+    Zentriert,
+    Horizontal, // left edge and width of the block
+    Rechts,
+    Oben,
+    Vertikal, // top edge and height of the block
+    Unten,
+};
+
 class VorlageDesignerDoc : public BasisDesignerDoc, public KatalogBearbeitung::Teilnehmer
 {
     Q_OBJECT
@@ -42,7 +54,6 @@ public:
     // Document
     DocumentKind Kind() const override { return DocumentKind::FormatDesigner; }
     QString Path() const override { return m_path; }
-    QWidget* Window() override;
     bool CloseFile(bool ask) override { return CloseDesigner(ask); }
 
     // Asks to save a changed format (when told to ask), remembers the format shown and closes.
@@ -99,18 +110,28 @@ public:
     void SelectNextObject(int index, bool forward);
     void MoveSelection(int key);
     void ResizeSelection(int key);
-    void RemoveSelectedObjects();
+    // Removes the marked objects as one step of the name given.
+    void RemoveSelectedObjects(const Text& step);
+    // Removes them after asking (20255 for one, 20254 for several).
+    void DeleteSelectedObjects();
     void CopySelection();
     void Paste();
     void BringToFront(bool front);
 
     // Changes every marked object that is not a picture, as one step; nothing when none is.
     void ChangeTextObjects(const Text& step, const std::function<void(Druckobjekt&)>& change);
+    // The marked objects take the face and the size (0: the size stays) from the format bar, each
+    // as a step when the current object has another.
+    void ApplyFontFace(const QString& face, int size);
     // The current object when it is not a picture.
     const Druckobjekt* CurrentText() const;
-    // Moves the marked objects to the current one's left, centre, right or top edge, or to the
-    // grid (Qt's alignment flags; 0 for the grid).
-    void AlignSelection(int how);
+    // The rectangle round all marked objects; null without any.
+    QRect SelectionBounds() const;
+    // Rounds position and size of the marked objects to the snap steps, sizes at least 25.
+    void SnapSelectionToGrid();
+    // Lines the marked objects up on the edges of the rectangle round them, or stretches them
+    // to its width or height; two at least (20258).
+    void AlignSelection(Blockausrichtung how);
 
     // Prints the format's objects on one page, as the page shows them without marks.
     bool PrintTo(QPrinter& printer);
@@ -163,7 +184,7 @@ private:
     VorlageDesignerDoc(FensterDoc& owner, VorlageArt art, QString path);
     bool OnOpenDocument();
     void InstallCommands();
-    void AfterUndoStep();
+    void AfterUndoStep(int current);
     void UpdateStatus();
     void RemoveAllObjects();
     QString SnapshotText() const;
@@ -181,8 +202,18 @@ private:
     void OnFont();
     void OnLoadPicture();
     void OnLoadBackground();
+    void OnScanBackground();
+    // The formatting bar's colour and frame buttons with their pop-ups.
+    void InstallBarButtons();
+    // The marked objects take the colour, fill or border style, as one step, when the current
+    // object has another.
+    void SetMarkedTextColour(int index);
+    void SetMarkedFill(const QColor& colour);
+    void SetMarkedBorder(int style);
     void OnRulers();
     void OnPreview();
+    // On the default printer, without a dialog.
+    void OnPrintDirect();
     void InstallCatalogueCommands();
     // Every catalogue command first ends editing on the page and drops the pending kind.
     void BeforeCatalogueCommand();
@@ -207,4 +238,5 @@ private:
     VorlageDesignerView* m_view = nullptr;
     EigenschaftLeiste* m_bar = nullptr;
     bool m_closing = false;
+    int m_barBorder = 1; // the border style the frame button applies: a box at first
 };

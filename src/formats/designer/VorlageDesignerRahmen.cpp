@@ -5,6 +5,8 @@
 #include "formats/designer/VorlageDesignerView.h"
 #include "formats/designer/VorlageLineal.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/combos/LZoomComboBox.h"
+#include "foundation/controls/fonts/LFormatBar.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/Designer.h"
 #include "resources/texts/FormatDesigner.h"
@@ -62,7 +64,7 @@ VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
     document.SetPropertyBar(bar);
     using Z = EigenschaftLeiste::Zahl;
     connect(bar, &EigenschaftLeiste::FormatChosen, &document,
-            [&document](const QString& name) { document.Catalogue().OnChoose(name); });
+            [&document](int position) { document.Catalogue().OnChoose(position); });
     connect(bar, &EigenschaftLeiste::CaptionEdited, &document, [&document](const QString& typed) {
         document.SetCurrentText(typed, text::StepCaption);
     });
@@ -71,6 +73,44 @@ VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
     });
     connect(bar, &EigenschaftLeiste::NumberEdited, &document,
             [&document](Z which, int value) { document.SetCurrentNumber(which, value); });
+
+    // Face and size of the current object.
+    auto* format = new LFormatBar(this);
+    format->setMovable(false);
+    addToolBar(Qt::TopToolBarArea, format);
+    const auto current = [&document]() -> std::optional<QTextCharFormat> {
+        const Druckobjekt* object = document.CurrentText();
+        if (!object)
+            return std::nullopt;
+        return LFormatBar::FaceAndSize(object->font.face, object->font.size);
+    };
+    connect(format, &LFormatBar::FormatApplied, &document, [&document](const QTextCharFormat& f) {
+        const auto [face, size] = LFormatBar::AppliedFaceAndSize(f);
+        document.ApplyFontFace(face, size);
+    });
+    connect(format, &LFormatBar::Returned, view, [view] { view->setFocus(); });
+    connect(&document, &VorlageDesignerDoc::ContentChanged, format,
+            [format, current] { format->UpdateFromOwner(current()); });
+    format->UpdateFromOwner(current());
+
+    // The zoom box: a percentage chosen or typed, held to 50..250.
+    format->addSeparator();
+    auto* zoom = new LZoomComboBox(format);
+    format->addWidget(zoom);
+    const auto zoomTo = [zoom, view, &document] {
+        document.SetPending(std::nullopt);
+        const int wanted = zoom->GetZoom();
+        const int percent = qBound(50, wanted, 250);
+        if (percent != wanted)
+            zoom->SetZoom(percent);
+        if (percent != view->Zoom())
+            view->SetZoom(percent);
+    };
+    connect(zoom, &LZoomComboBox::ZoomChosen, view, zoomTo);
+    connect(zoom, &LZoomComboBox::ZoomEntered, view, zoomTo);
+    connect(view, &VorlageDesignerView::ZoomChanged, zoom,
+            [zoom](int percent) { zoom->SetZoom(percent); });
+    zoom->SetZoom(view->Zoom());
 }
 
 void VorlageDesignerRahmen::ApplyRulers(const LinealWerte& rulers)

@@ -1,6 +1,7 @@
 #include "formats/designer/VorlageDesignerView.h"
 
 #include "designer/DesignerEingaben.h"
+#include "designer/DesignerPress.h"
 #include "formats/DruckMaler.h"
 #include "formats/designer/VorlageDesignerDoc.h"
 #include "formats/designer/VorlageTextEdit.h"
@@ -109,6 +110,7 @@ void VorlageDesignerView::SetZoom(int percent)
     m_zoom = qBound(50, percent, 250);
     setFixedSize(sizeHint());
     update();
+    emit ZoomChanged(m_zoom);
 }
 
 void VorlageDesignerView::FitWidth()
@@ -183,7 +185,7 @@ void VorlageDesignerView::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     for (const VorlageObjekt& object : m_doc.Objects())
-        DrawVorlageObjekt(painter, object);
+        DrawVorlageObjekt(painter, object, m_doc.Art());
     painter.restore();
     DrawMarks(painter);
 
@@ -284,17 +286,11 @@ int VorlageDesignerView::HandleAt(QPoint device) const
 
 void VorlageDesignerView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || m_drag != Drag::None)
+    const std::optional<DesignerPress> press = DesignerPress::Accept(
+        *this, *event, m_drag != Drag::None, [this] { EndInPlaceEdit(true); });
+    if (!press)
         return;
-    if (BusyState::Instance().IsBusy()) {
-        ErrorFeedback(Refusal::NotPossible);
-        return;
-    }
-    EndInPlaceEdit(true);
-    setFocus();
-    const QPoint p = event->position().toPoint();
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const auto [p, shift, ctrl] = *press;
     m_press = p;
     m_band = QRect(p, QSize());
     if (m_doc.Pending()) {

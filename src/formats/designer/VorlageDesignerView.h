@@ -48,6 +48,9 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    void ZoomChanged(int percent);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -23,6 +23,6 @@ void VorlageDruck::PrintPage(QPainter& painter, PrintInfo& info)
         painter.translate(-info.printer->pageLayout().paintRectPixels(dpi).topLeft());
     painter.setTransform(FormatToDevice(dpi), true);
     for (const VorlageObjekt& object : m_objects)
-        DrawVorlageObjekt(painter, object);
+        DrawVorlageObjekt(painter, object, m_art);
     painter.restore();
 }

@@ -2,6 +2,7 @@
 // their places from the paper's edge, drawn by the print painter, without marks, grid or sheet.
 #pragma once
 
+#include "formats/VorlageArt.h"
 #include "foundation/printing/LPrintable.h"
 
 #include <vector>
@@ -11,8 +12,9 @@ struct VorlageObjekt;
 class VorlageDruck : public LPrintable
 {
 public:
-    explicit VorlageDruck(const std::vector<VorlageObjekt>& objects)
+    VorlageDruck(const std::vector<VorlageObjekt>& objects, VorlageArt art)
         : m_objects(objects)
+        , m_art(art)
     {}
 
     void BeginPrinting(QPainter& painter, PrintInfo& info) override;
@@ -20,4 +22,5 @@ public:
 
 private:
     const std::vector<VorlageObjekt>& m_objects;
+    VorlageArt m_art;
 };

@@ -54,6 +54,8 @@ void VorlageDesignerDoc::UpdatePropertyBar()
         // Several marked: only their common position can be typed.
         m_bar->Fill(QString(), QString(), QString());
         m_bar->SetFieldChoices({});
+        m_bar->EnableCaption(false);
+        m_bar->EnableField(false);
         m_bar->EnableNumber(Z::Width, false);
         m_bar->EnableNumber(Z::Height, false);
     } else {

@@ -214,7 +214,7 @@ void VorlageDesignerDoc::ModeChanged()
                   : editing ? QString()
                             : m_katalog.CurrentName();
     if (m_bar) {
-        m_bar->SetFormats(m_katalog.Names(), m_katalog.CurrentName());
+        m_bar->SetFormats(m_katalog.Names(), m_katalog.CurrentPosition());
         m_bar->ShowNameEdit(editing, m_typedName);
         if (editing && m_katalog.Art() != Entwurfsart::Aenderung)
             m_bar->FocusNameEdit();

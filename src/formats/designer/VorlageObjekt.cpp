@@ -1,6 +1,7 @@
 #include "formats/designer/VorlageObjekt.h"
 
 #include "formats/DruckMaler.h"
+#include "foundation/Drawing.h"
 #include "foundation/GermanText.h"
 
 #include <QPainter>
@@ -104,9 +105,22 @@ void SetBorderIndex(Druckobjekt& o, int index)
     }
 }
 
-void DrawVorlageObjekt(QPainter& painter, const VorlageObjekt& object)
+void DrawVorlageObjekt(QPainter& painter, const VorlageObjekt& object, VorlageArt format)
 {
     DruckLage lage;
     lage.mode = VorlageArt::Karteikarte;
     DrawElement(painter, object.Element(), lage);
+    const Druckobjekt o = object.Stored();
+    if (format != VorlageArt::Liste || o.kind != ObjektArt::Datenfeld || o.frameType == RahmenOhne)
+        return;
+    const QRect box = ElementContentBox(o);
+    painter.save();
+    painter.setFont(ElementFont(o.font));
+    // A row takes one line of text and the margins above and below it.
+    const int step =
+        painter.fontMetrics().boundingRect(QStringLiteral("Üg")).height() + 2 * TextMargin;
+    painter.setPen(QPen(GetStandardColor(o.frameColor), qMax(1, o.frameWidth)));
+    for (int y = step; step > 0 && y < box.height(); y += step)
+        painter.drawLine(box.left(), box.top() + y, box.left() + box.width(), box.top() + y);
+    painter.restore();
 }

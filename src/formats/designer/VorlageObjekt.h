@@ -33,5 +33,6 @@ struct VorlageObjekt
 int BorderIndex(const Druckobjekt& object);
 void SetBorderIndex(Druckobjekt& object, int index);
 
-// Draws the object in format coordinates.
-void DrawVorlageObjekt(QPainter& painter, const VorlageObjekt& object);
+// Draws the object in format coordinates; a framed data field of a list also shows the lines
+// between the rows it will print.
+void DrawVorlageObjekt(QPainter& painter, const VorlageObjekt& object, VorlageArt format);

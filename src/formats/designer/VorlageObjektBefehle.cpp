@@ -1,6 +1,8 @@
 // The print-format designer's commands on the look of its objects: frame, colours, font, the
 // picture of a picture object and how it fits, and the picture behind the page.
 
+#include "designer/LeistenFarben.h"
+#include "designer/RahmenAuswahl.h"
 #include "designer/RahmenDialog.h"
 #include "formats/designer/VorlageDesignerDoc.h"
 #include "formats/designer/VorlageDesignerRahmen.h"
@@ -8,6 +10,7 @@
 #include "foundation/Drawing.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/colours/LColorButton.h"
 #include "foundation/filedialogs/LPictureFileDialog.h"
 #include "foundation/picture/LPicture.h"
 #include "resources/commands/Designer.h"
@@ -44,6 +47,7 @@ void VorlageDesignerDoc::InstallObjectCommands()
     m_commands.Add(c::FontColour, {.run = run([this] { OnTextColour(); }), .enabled = text});
     m_commands.Add(c::FontFace, {.run = run([this] { OnFont(); }), .enabled = text});
     m_commands.Add(c::FillColour, {.run = run([this] { OnFillColour(); }), .enabled = current});
+    InstallBarButtons();
     m_commands.Add(c::LoadPicture, {.run = run([this] { OnLoadPicture(); }),
                                     .enabled = kindIs({ObjektArt::Bilddatei})});
     const std::pair<const Command*, int> fits[] = {
@@ -73,6 +77,8 @@ void VorlageDesignerDoc::InstallObjectCommands()
     const auto notLabels = [this] { return m_art != VorlageArt::Etikett; };
     m_commands.Add(c::BackgroundLoad,
                    {.run = run([this] { OnLoadBackground(); }), .enabled = notLabels});
+    m_commands.Add(c::BackgroundScan,
+                   {.run = run([this] { OnScanBackground(); }), .enabled = notLabels});
     m_commands.Add(c::BackgroundDelete, {.run = run([this] {
                                              m_background = QImage();
                                              Refresh();
@@ -126,9 +132,11 @@ void VorlageDesignerDoc::OnTextColour()
     if (!picked.isValid())
         return;
     // Text colours are one of the sixteen standard colours.
-    const int index = FindStandardColor(picked);
-    const int chosen = index >= 0 ? index : 0;
-    ChangeTextObjects(text::StepTextColour, [chosen](Druckobjekt& o) { o.textColor = chosen; });
+    if (!IsStandardColour(picked)) {
+        ShowMessageById(text::NotAStandardColour, Buttons::Ok, Icon::Information);
+        return;
+    }
+    SetMarkedTextColour(FindStandardColor(picked));
 }
 
 void VorlageDesignerDoc::OnFillColour()
@@ -138,15 +146,121 @@ void VorlageDesignerDoc::OnFillColour()
         return;
     const Druckobjekt& o = m_objects[std::size_t(index)].object;
     const QColor picked = QColorDialog::getColor(o.fill, Window());
-    if (!picked.isValid())
+    if (picked.isValid())
+        SetMarkedFill(picked);
+}
+
+void VorlageDesignerDoc::SetMarkedTextColour(int index)
+{
+    const Druckobjekt* current = CurrentText();
+    if (!current || current->textColor == index)
+        return;
+    ChangeTextObjects(text::StepTextColour, [index](Druckobjekt& o) { o.textColor = index; });
+}
+
+void VorlageDesignerDoc::SetMarkedFill(const QColor& colour)
+{
+    const int index = CurrentIndex();
+    if (index < 0)
+        return;
+    const Druckobjekt& o = m_objects[std::size_t(index)].object;
+    if (!o.noFill && o.fill == colour.toRgb())
         return;
     for (VorlageObjekt& object : m_objects) {
         if (object.marked) {
-            object.object.fill = picked.toRgb();
+            object.object.fill = colour.toRgb();
             object.object.noFill = false;
         }
     }
     MarkChanged(text::StepFillColour);
+}
+
+void VorlageDesignerDoc::SetMarkedBorder(int style)
+{
+    const int index = CurrentIndex();
+    if (index < 0 || BorderIndex(m_objects[std::size_t(index)].object) == style)
+        return;
+    for (VorlageObjekt& object : m_objects) {
+        if (object.marked)
+            SetBorderIndex(object.object, style);
+    }
+    MarkChanged(text::StepFrame);
+}
+
+void VorlageDesignerDoc::InstallBarButtons()
+{
+    namespace c = command;
+    const auto current = [this] { return CurrentIndex() >= 0; };
+    const auto text = [this] { return CurrentText() != nullptr; };
+    const auto ended = [this] {
+        if (m_view)
+            m_view->EndInPlaceEdit(true);
+        m_pending.reset();
+    };
+    m_commands.Add(c::TextColourButton,
+                   {.run =
+                        [this, ended] {
+                            ended();
+                            SetMarkedTextColour(FindStandardColor(BarTextColour()));
+                        },
+                    .enabled = text,
+                    .dropDown =
+                        [this, ended](const QRect& button) {
+                            ended();
+                            const Druckobjekt* o = CurrentText();
+                            if (!o)
+                                return;
+                            const std::optional<QColor> picked = LColorButton::PickBelow(
+                                button, Qt::black, GetStandardColor(o->textColor), Window());
+                            if (!picked || !IsStandardColour(*picked))
+                                return;
+                            BarTextColour() = *picked;
+                            SetMarkedTextColour(FindStandardColor(*picked));
+                        }});
+    m_commands.Add(c::FillColourButton,
+                   {.run =
+                        [this, ended] {
+                            ended();
+                            SetMarkedFill(BarFillColour());
+                        },
+                    .enabled = current,
+                    .dropDown =
+                        [this, ended](const QRect& button) {
+                            ended();
+                            const int index = CurrentIndex();
+                            const std::optional<QColor> picked =
+                                index < 0
+                                    ? std::nullopt
+                                    : LColorButton::PickBelow(
+                                          button, Qt::white,
+                                          m_objects[std::size_t(index)].object.fill, Window());
+                            if (!picked)
+                                return;
+                            BarFillColour() = *picked;
+                            SetMarkedFill(*picked);
+                        }});
+    m_commands.Add(c::FrameButton,
+                   {.run =
+                        [this, ended] {
+                            ended();
+                            SetMarkedBorder(m_barBorder);
+                        },
+                    .enabled = current,
+                    .dropDown =
+                        [this, ended](const QRect& button) {
+                            ended();
+                            const int index = CurrentIndex();
+                            if (index < 0)
+                                return;
+                            SymbolAuswahl picker(VorlageRahmenAuswahl(),
+                                                 BorderIndex(m_objects[std::size_t(index)].object),
+                                                 Window());
+                            const std::optional<int> style = picker.Pick(button);
+                            if (!style)
+                                return;
+                            m_barBorder = *style;
+                            SetMarkedBorder(*style);
+                        }});
 }
 
 void VorlageDesignerDoc::OnFont()
@@ -205,6 +319,15 @@ void VorlageDesignerDoc::OnLoadBackground()
     const LWaitCursor wait;
     LPicture picture;
     if (picture.LoadFile(dialog.SelectedPath(), true) != 0)
+        return;
+    m_background = picture.Image();
+    Refresh();
+}
+
+void VorlageDesignerDoc::OnScanBackground()
+{
+    LPicture picture;
+    if (picture.Scan() != 0)
         return;
     m_background = picture.Image();
     Refresh();

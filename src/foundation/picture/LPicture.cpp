@@ -1,7 +1,9 @@
 #include "foundation/picture/LPicture.h"
 
+#include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/picture/PictureFormats.h"
+#include "platform/Scanner.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -37,6 +39,25 @@ int LPicture::LoadFile(const QString& path, bool reportErrors)
     m_fileName = path;
     m_lastResult = 0;
     return 0;
+}
+
+int LPicture::Scan()
+{
+    QImage scanned;
+    {
+        const LWaitCursor wait;
+        if (!scanner::Available()) {
+            ErrorFeedback(Refusal::NotPossible);
+            return m_lastResult = -1;
+        }
+        scanned = scanner::Acquire(QString());
+    }
+    if (scanned.isNull())
+        return m_lastResult = -1;
+    FreeDisplayCache();
+    m_image = std::move(scanned);
+    m_fileName.clear();
+    return m_lastResult = 0;
 }
 
 int LPicture::SaveFile(const QString& path, int formatCode)

@@ -24,6 +24,9 @@ public:
     // 0 when the file was read; -1 otherwise, with the picture as it was and a message only when
     // reportErrors is set.
     int LoadFile(const QString& path, bool reportErrors);
+    // 0 when one image came from the first scanner or camera, with the wait cursor meanwhile;
+    // -1 with the picture as it was when it failed, and a beep when there is no scanner at all.
+    int Scan();
     // 0 when the file was written in the format code; -1 otherwise (nothing is reported).
     int SaveFile(const QString& path, int formatCode);
     // The result of the last load or save: 0 or -1.

@@ -24,6 +24,9 @@ inline constexpr Command TextCase{18612, u"&Groß-/Kleinschreibung...\nGroß-/Kl
 inline constexpr Command BackgroundLoad{18662, u"&Laden...\nHintergrundbild laden", nullptr,
                                         "insert-image"};
 inline constexpr Command BackgroundDelete{18694, u"Löschen\nHintergrundbild löschen"};
+inline constexpr Command BackgroundScan{
+    18732, u"&Scannen oder von Kamera...\nHintergrundbild scannen oder von Kamera", nullptr,
+    "scanner"};
 
 inline constexpr Command Rulers{18670, u"&Lineale...\nLineale"};
 

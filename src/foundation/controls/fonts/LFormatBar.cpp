@@ -140,3 +140,17 @@ void LFormatBar::RefillSizes()
     m_size->FillSizes(m_face->currentText());
     m_size->SetTwipSize(m_size->GetTwipSize() < 0 ? m_size->LastTwipSize() : m_size->GetTwipSize());
 }
+
+QTextCharFormat LFormatBar::FaceAndSize(const QString& face, int points)
+{
+    QTextCharFormat chars;
+    chars.setFontFamilies({face});
+    chars.setFontPointSize(points);
+    return chars;
+}
+
+std::pair<QString, int> LFormatBar::AppliedFaceAndSize(const QTextCharFormat& format)
+{
+    return {format.fontFamilies().toStringList().value(0),
+            format.hasProperty(QTextFormat::FontPointSize) ? int(format.fontPointSize()) : 0};
+}

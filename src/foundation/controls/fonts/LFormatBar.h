@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include <optional>
+#include <utility>
 
 class LBarFontCombo;
 class LFontSizeCombo;
@@ -24,6 +25,11 @@ public:
     void UpdateFromOwner(const std::optional<QTextCharFormat>& format);
     // Whether the boxes are greyed while the owner has no text (on at first).
     void SetDisableWithoutText(bool on) { m_disableWithoutText = on; }
+
+    // The format that shows a face and a size in points, and back: the face (empty when it
+    // stayed) and the size (0 when it stayed) of a format the bar applied.
+    static QTextCharFormat FaceAndSize(const QString& face, int points);
+    static std::pair<QString, int> AppliedFaceAndSize(const QTextCharFormat& format);
 
     LBarFontCombo* FaceCombo() const { return m_face; }
     LFontSizeCombo* SizeCombo() const { return m_size; }

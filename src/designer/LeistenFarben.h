@@ -1,0 +1,11 @@
+// The colours the designers' formatting bar applies with its two colour buttons, kept once for
+// the program so that every designer window offers the colour picked last: "Automatisch" stands
+// for black text on white.
+#pragma once
+
+#include <QColor>
+
+QColor& BarTextColour();
+QColor& BarFillColour();
+// One of the sixteen standard colours that text and frame colours are stored as.
+bool IsStandardColour(const QColor& colour);
