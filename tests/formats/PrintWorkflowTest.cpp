@@ -235,9 +235,10 @@ TEST_F(PrintWorkflow, ThePreviewsPrintButtonPrintsOnePageFromTheCurrentRecord)
     const QString path = StartWithFormats(5);
     std::vector<QString> names;
     for (int i = 0; i < 5; ++i) {
-        names.push_back(Shown(QStringLiteral("NACHNAME")));
-        if (i < 4)
+        if (i > 0) {
             ASSERT_TRUE(Trigger(command::NextRecord));
+        }
+        names.push_back(Shown(QStringLiteral("NACHNAME")));
     }
     ASSERT_EQ(std::set<QString>(names.begin(), names.end()).size(), 5u);
     ASSERT_TRUE(Trigger(command::FirstRecord));
