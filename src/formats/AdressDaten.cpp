@@ -38,7 +38,7 @@ std::optional<int> AdressDaten::FieldFor(const QString& token) const
     return std::nullopt;
 }
 
-std::optional<QString> AdressDaten::FieldText(const QString& token) const
+std::optional<QString> AdressDaten::FieldText(const QString& token, bool alone) const
 {
     const std::optional<int> index = FieldFor(token);
     if (!index)
@@ -51,7 +51,7 @@ std::optional<QString> AdressDaten::FieldText(const QString& token) const
     case dbase::FieldType::Memo:
         return cp1252::Decode(m_table.Record().Memo(*index)).trimmed();
     case dbase::FieldType::Character:
-        if (!m_leadingZeros &&
+        if (alone && !m_leadingZeros &&
             m_addressNumbers.contains(MakeUpperGerman(QString::fromStdString(field.name)))) {
             const QString shown = FieldValue::Shown(field, stored).trimmed();
             bool number = false;

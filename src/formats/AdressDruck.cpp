@@ -76,6 +76,7 @@ bool AdressDruck::MeasureList(QPainter& painter)
                      .label = text::CountingListPages.Str().trimmed(),
                      .total = qint64(m_range.Count()),
                      .parent = m_parent});
+        ListenUmbruch firstPage(ListRowGap);
         for (size_t i = 0; i < m_range.Count(); ++i) {
             if (!run.Step(qint64(i)))
                 return false;
@@ -93,6 +94,8 @@ bool AdressDruck::MeasureList(QPainter& painter)
                     row.height = qMax(row.height, need.height);
                 }
             }
+            if (m_auftrag.onePage && firstPage.Place(row).page > 0)
+                break;
             rows.push_back(row);
         }
     }
@@ -142,12 +145,12 @@ void AdressDruck::BeginPrinting(QPainter& painter, PrintInfo& info)
         pages = int(m_pageStarts.size());
         break;
     case VorlageArt::Etikett:
-        pages = m_preview ? 1
-                          : LabelPages(int(m_range.Count()), m_auftrag.start,
-                                       m_auftrag.layout.PerSheet());
+        pages = m_preview || m_auftrag.onePage ? 1
+                                               : LabelPages(int(m_range.Count()), m_auftrag.start,
+                                                            m_auftrag.layout.PerSheet());
         break;
     case VorlageArt::Karteikarte:
-        pages = m_preview ? 1 : int(m_range.Count());
+        pages = m_preview || m_auftrag.onePage ? 1 : int(m_range.Count());
         break;
     }
     info.lastPage = pages;
@@ -182,9 +185,14 @@ void AdressDruck::EndPrinting(QPainter&, PrintInfo& info)
 {
     m_run.reset();
     m_completed = !m_preview && !m_cancelled && !m_range.Empty() && info.page >= info.lastPage;
-    if (m_completed && m_auftrag.art == VorlageArt::Etikett)
-        m_nextStart =
-            NextLabelStart(int(m_range.Count()), m_auftrag.start, m_auftrag.layout.PerSheet());
+    if (m_completed && m_auftrag.art == VorlageArt::Etikett) {
+        const int perSheet = m_auftrag.layout.PerSheet();
+        int printed = int(m_range.Count());
+        if (m_auftrag.onePage)
+            printed =
+                qMin(printed, qMax(1, perSheet) - ClampStart(m_auftrag.start, perSheet, false) + 1);
+        m_nextStart = NextLabelStart(printed, m_auftrag.start, perSheet);
+    }
 }
 
 void AdressDruck::PrintListPage(QPainter& painter, const PrintInfo& info)

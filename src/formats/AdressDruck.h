@@ -3,7 +3,8 @@
 // job starts; list rows are measured in full before the first page, so that every record is
 // printed exactly once and the page count is the number of pages printed. The preview shows the
 // first record only: one row, one label at the start position among the sheet's outlines, or
-// one card.
+// one card. A one-page job prints the rows that fill the first page, the labels that fill the
+// first sheet from the start position, or one card.
 #pragma once
 
 #include "addressfile/MaskObject.h"
@@ -27,6 +28,9 @@ struct DruckAuftrag
     EtikettenLayout layout; // labels only
     int start = 1;          // labels only: the first position used on the first sheet
     bool leadingZeros = false;
+    // The print button of the preview: one page from the range's first record on, the range
+    // neither counted nor measured beyond that page.
+    bool onePage = false;
 };
 
 class AdressDruck : public LPrintable

@@ -194,7 +194,7 @@ void AdressDruckDialog::OnPreview()
         ShowMessageById(text::FormatWithoutFields);
         return;
     }
-    PreviewAddresses(m_doc, Auftrag(), this);
+    PreviewAddresses(m_doc, Auftrag(), m_range->Choice(), this);
 }
 
 void AdressDruckDialog::OnPrinter()

@@ -4,8 +4,11 @@
 #include "foundation/printing/PrinterChoice.h"
 #include "resources/texts/Application.h"
 #include "shell/ApplicationPrinter.h"
+#include "sidewindows/MarkedRecords.h"
 
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +22,29 @@ void SetUp(QPrinter& printer)
     printer.setDocName(text::ProgramName);
 }
 
+// The range's records from the one given on; that record alone where the range lacks it.
+RecordRange FromRecord(const RecordRange& range, std::uint32_t recNo)
+{
+    const auto at = std::find(range.begin(), range.end(), recNo);
+    if (at == range.end())
+        return RecordRange(range.Choice(), {recNo});
+    return RecordRange(range.Choice(), std::vector<std::uint32_t>(at, range.end()));
+}
+
+void PrintPageFromCurrent(FensterDoc& doc, DruckAuftrag auftrag, Datenbereich choice,
+                          QWidget* parent)
+{
+    if (!doc.GoToRecord(doc.CurrentNumber(), true))
+        return;
+    const std::uint32_t current = doc.Table()->RecNo();
+    const std::optional<RecordRange> range = RangeOf(doc, choice);
+    if (!range)
+        return;
+    auftrag.onePage = true;
+    AdressDruck druck(*doc.Table(), doc.Mask(), auftrag, FromRecord(*range, current), parent);
+    PrintAddresses(doc, druck, parent);
+}
+
 } // namespace
 
 bool PrintAddresses(FensterDoc& doc, AdressDruck& druck, QWidget* parent)
@@ -30,16 +56,16 @@ bool PrintAddresses(FensterDoc& doc, AdressDruck& druck, QWidget* parent)
     return printed;
 }
 
-void PreviewAddresses(FensterDoc& doc, const DruckAuftrag& auftrag, QWidget* origin)
+void PreviewAddresses(FensterDoc& doc, const DruckAuftrag& auftrag, Datenbereich choice,
+                      QWidget* origin)
 {
     AdressTabelle& table = *doc.Table();
     if (!doc.GoToRecord(doc.CurrentNumber(), true))
         return;
     const RecordRange current = RecordRange::Current(table.RecNo());
     AdressDruck preview(table, doc.Mask(), auftrag, current, origin);
-    preview.ShowPrintPreview(origin, [&doc, auftrag, current, origin] {
-        AdressDruck druck(*doc.Table(), doc.Mask(), auftrag, current, origin);
-        PrintAddresses(doc, druck, origin);
+    preview.ShowPrintPreview(origin, [&doc, auftrag, choice, origin] {
+        PrintPageFromCurrent(doc, auftrag, choice, origin);
     });
     doc.GoToRecord(doc.CurrentNumber(), false);
 }

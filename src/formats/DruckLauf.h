@@ -9,5 +9,8 @@ class FensterDoc;
 
 // True when every page was printed.
 bool PrintAddresses(FensterDoc& doc, AdressDruck& druck, QWidget* parent);
-// The preview of the window's current record; its print button prints that record.
-void PreviewAddresses(FensterDoc& doc, const DruckAuftrag& auftrag, QWidget* origin);
+// The preview of the window's current record. Its print button prints one page of the range,
+// starting at the record on which the window stands: a list page filled with the records that
+// follow it in the range, a sheet filled from the start position, or that record's card.
+void PreviewAddresses(FensterDoc& doc, const DruckAuftrag& auftrag, Datenbereich choice,
+                      QWidget* origin);

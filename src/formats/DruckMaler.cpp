@@ -94,6 +94,9 @@ QString DataFieldText(const QString& expression, const DruckLage& lage)
             collected += u' ';
         collected += value;
     };
+    QString whole = expression;
+    while (whole.endsWith(u' '))
+        whole.chop(1);
     for (const QString& token : QString(expression).remove(u' ').split(u'+')) {
         const QString name = MakeUpperGerman(token);
         if (name.contains(u'.') || name == QStringLiteral("NR")) {
@@ -102,7 +105,7 @@ QString DataFieldText(const QString& expression, const DruckLage& lage)
         }
         if (!lage.data)
             continue;
-        if (const std::optional<QString> value = lage.data->FieldText(name)) {
+        if (const std::optional<QString> value = lage.data->FieldText(name, token == whole)) {
             add(*value);
             // A logical's "Ja  " keeps its width; every other value loses trailing blanks.
             if (*value != text::LogicalYes.Str()) {

@@ -1,19 +1,7 @@
 #include "formats/EtikettenBefehle.h"
 
 #include "formats/EtikettenDialog.h"
-#include "formats/EtikettenLayoutDialog.h"
 #include "resources/texts/Printing.h"
-
-bool RunLabelLayout(EtikettenLayout& layout, QWidget* parent, const MarkChanged& markChanged)
-{
-    EtikettenLayoutDialog dialog(layout, parent);
-    if (dialog.exec() != QDialog::Accepted || !dialog.Changed())
-        return false;
-    if (markChanged)
-        markChanged(text::LabelLayoutStep);
-    layout = dialog.Layout();
-    return true;
-}
 
 bool RunLabelCatalogue(EtikettenLayout& layout, QString& formatName, QWidget* parent,
                        const MarkChanged& markChanged)

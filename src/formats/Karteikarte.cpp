@@ -53,5 +53,5 @@ void PreviewIndexCard(FensterDoc& doc)
     std::optional<DruckFormat> format = LoadIndexCardFormat(doc);
     if (!format)
         return;
-    PreviewAddresses(doc, CardJob(std::move(*format)), &doc.View());
+    PreviewAddresses(doc, CardJob(std::move(*format)), Datenbereich::Aktueller, &doc.View());
 }

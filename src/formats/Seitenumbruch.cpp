@@ -6,18 +6,20 @@ std::vector<ListenPlatz> BreakList(const std::vector<ListenZeile>& rows, Zehntel
 {
     std::vector<ListenPlatz> places;
     places.reserve(rows.size());
-    int page = 0;
-    Zehntelmm depth = 0;
-    for (const ListenZeile& row : rows) {
-        if (depth > 0 && depth > row.limit) {
-            ++page;
-            depth = 0;
-        }
-        places.push_back({page, depth});
-        if (row.height > 0)
-            depth += row.height + gap;
-    }
+    ListenUmbruch umbruch(gap);
+    for (const ListenZeile& row : rows)
+        places.push_back(umbruch.Place(row));
     return places;
+}
+
+ListenPlatz ListenUmbruch::Place(const ListenZeile& row)
+{
+    if (m_next.depth > 0 && m_next.depth > row.limit)
+        m_next = {m_next.page + 1, 0};
+    const ListenPlatz place = m_next;
+    if (row.height > 0)
+        m_next.depth += row.height + m_gap;
+    return place;
 }
 
 EtikettenPlatz LabelPlace(int index, int start, int perSheet)

@@ -26,6 +26,20 @@ struct ListenPlatz
 // row follows it, so that no record is printed twice or left out.
 std::vector<ListenPlatz> BreakList(const std::vector<ListenZeile>& rows, Zehntelmm gap);
 
+// The same, one row after the other, for a print that stops once a page is full.
+class ListenUmbruch
+{
+public:
+    explicit ListenUmbruch(Zehntelmm gap)
+        : m_gap(gap)
+    {}
+    ListenPlatz Place(const ListenZeile& row);
+
+private:
+    Zehntelmm m_gap;
+    ListenPlatz m_next;
+};
+
 struct EtikettenPlatz
 {
     int page = 0;     // from 0

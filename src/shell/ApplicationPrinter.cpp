@@ -1,5 +1,7 @@
 #include "shell/ApplicationPrinter.h"
 
+#include "resources/commands/Application.h"
+#include "resources/texts/Common.h"
 #include "shell/ProgramSettings.h"
 
 #include <QDialogButtonBox>
@@ -51,14 +53,14 @@ void OnFilePrintSetup(QWidget* parent)
 {
     QPrinter& printer = Printer();
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
+    dialog.setWindowTitle(command::PrintSetup.ToolTip());
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     // The setup only chooses the printer; Qt's "Drucken" would promise a print.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+            ok->setText(text::ButtonOk);
     }
     dialog.exec();
 }

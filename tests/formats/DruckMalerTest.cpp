@@ -78,8 +78,13 @@ TEST_F(DruckMalerTest, LogicalsDatesAndAddressNumbers)
     SetField("GEBURTSTAG", "        ");
     EXPECT_EQ(Shown(QStringLiteral("GEBURTSTAG")), QString());
     // KUNDENNR is an address-number field of the sample's mask.
+    const QString name = Field(1, "NACHNAME");
     SetField("KUNDENNR", "000000042");
     EXPECT_EQ(Shown(QStringLiteral("KUNDENNR")), QStringLiteral("42"));
+    // Only a data field that is the address number alone drops the zeros; in a longer field
+    // list the number stays as stored.
+    EXPECT_EQ(Shown(QStringLiteral("KUNDENNR+NACHNAME")), QStringLiteral("000000042 ") + name);
+    EXPECT_EQ(Shown(QStringLiteral("Lfd.+KUNDENNR")), QStringLiteral("1. 000000042"));
     SetField("KUNDENNR", "999999999");
     EXPECT_EQ(Shown(QStringLiteral("KUNDENNR")), QString());
     AdressDaten keeping(*m_table, m_mask, true);

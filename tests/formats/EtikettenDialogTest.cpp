@@ -4,7 +4,6 @@
 #include "formats/EtikettenDialog.h"
 
 #include "LabelTable.h"
-#include "formats/EtikettenBefehle.h"
 #include "formats/EtikettenLayoutDialog.h"
 #include "resources/texts/Printing.h"
 #include "support/MessageScript.h"
@@ -147,24 +146,4 @@ TEST(Etikettentypen, AMissingTableIsReported)
     QTemporaryDir dir;
     EXPECT_FALSE(Etikettentypen::Read(dir.filePath(QStringLiteral("DBLAB_D.DAT"))));
     EXPECT_TRUE(messages.Done());
-}
-
-TEST(EtikettenBefehle, TheLayoutCommandRecordsItsStepBeforeTheLayoutChanges)
-{
-    EtikettenLayout layout;
-    QStringList steps;
-    WhenShown<EtikettenLayoutDialog>([](EtikettenLayoutDialog& dialog) {
-        dialog.findChildren<QSpinBox*>().at(0)->setValue(2);
-        dialog.accept();
-    });
-    EXPECT_TRUE(RunLabelLayout(layout, nullptr, [&](const Text& step) {
-        steps << step.Str();
-        EXPECT_EQ(layout.perRow, 3); // still the old layout
-    }));
-    EXPECT_EQ(layout.perRow, 2);
-    EXPECT_EQ(steps, QStringList{text::LabelLayoutStep.Str()});
-    // OK without a change records nothing.
-    WhenShown<EtikettenLayoutDialog>([](EtikettenLayoutDialog& dialog) { dialog.accept(); });
-    EXPECT_FALSE(RunLabelLayout(layout, nullptr, [&](const Text& step) { steps << step.Str(); }));
-    EXPECT_EQ(steps.size(), 1);
 }

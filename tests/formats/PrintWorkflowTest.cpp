@@ -31,6 +31,8 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <set>
+
 namespace {
 
 QString PdfText(const QString& pdf)
@@ -223,4 +225,59 @@ TEST_F(PrintWorkflow, ThePreviewShowsTheCurrentCardAndItsPrintButtonPrintsIt)
     const QString text = PdfText(pdf);
     EXPECT_EQ(text.count(QChar(u'\f')), 1);
     EXPECT_TRUE(text.contains(Shown(QStringLiteral("NACHNAME"))));
+}
+
+// The preview's print button prints one page from the record the window stands on: the list
+// rows and the labels of the range that follow it, not only that record, and not the records
+// before it.
+TEST_F(PrintWorkflow, ThePreviewsPrintButtonPrintsOnePageFromTheCurrentRecord)
+{
+    const QString path = StartWithFormats(5);
+    std::vector<QString> names;
+    for (int i = 0; i < 5; ++i) {
+        if (i > 0) {
+            ASSERT_TRUE(Trigger(command::NextRecord));
+        }
+        names.push_back(Shown(QStringLiteral("NACHNAME")));
+    }
+    ASSERT_EQ(std::set<QString>(names.begin(), names.end()).size(), 5u);
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    const auto printFromPreview = [&](const Command& print, const QString& pdf, int start) {
+        WhenShown<AdressDruckDialog>([&, pdf, start](AdressDruckDialog& dialog) {
+            RangeButton(dialog, text::RangeAll)->setChecked(true);
+            if (auto* position = dialog.findChild<QSpinBox*>())
+                position->setValue(start);
+            WhenShown<LPrintPreview>([pdf](LPrintPreview& preview) {
+                SaveAsPdf(pdf);
+                preview.findChild<QToolBar*>()->actions().front()->trigger();
+            });
+            for (auto* button : dialog.findChildren<QPushButton*>()) {
+                if (button->text() == text::PreviewButton.Str())
+                    button->click();
+            }
+            dialog.reject();
+        });
+        ASSERT_TRUE(Trigger(print));
+        ASSERT_TRUE(QFileInfo(pdf).size() > 0);
+    };
+
+    printFromPreview(command::PrintList, Folder() + QStringLiteral("/liste.pdf"), 1);
+    QString text = PdfText(Folder() + QStringLiteral("/liste.pdf"));
+    EXPECT_EQ(text.count(QChar(u'\f')), 1);
+    EXPECT_FALSE(text.contains(names[0]));
+    for (int i = 1; i < 5; ++i)
+        EXPECT_TRUE(text.contains(names[size_t(i)])) << names[size_t(i)].toStdString();
+
+    // From position 22 of the sheet of 24 three labels are left: the second to fourth record.
+    printFromPreview(command::PrintLabels, Folder() + QStringLiteral("/etiketten.pdf"), 22);
+    text = PdfText(Folder() + QStringLiteral("/etiketten.pdf"));
+    EXPECT_EQ(text.count(QChar(u'\f')), 1);
+    EXPECT_FALSE(text.contains(names[0]));
+    EXPECT_FALSE(text.contains(names[4]));
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(text.contains(names[size_t(i)])) << names[size_t(i)].toStdString();
+    // Only the dialog's own print remembers where the next label print starts.
+    EXPECT_TRUE(Stored(LabelPositionKey(path, QStringLiteral("Adressetikett 70 x 35"))).isEmpty());
+    EXPECT_TRUE(Messages().Done());
 }

@@ -3,6 +3,7 @@
 #include "dbase/Table.h"
 #include "foundation/Messages.h"
 #include "platform/Settings.h"
+#include "shell/ApplicationPrinter.h"
 #include "shell/FileDelete.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
@@ -13,9 +14,12 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -175,4 +179,18 @@ TEST(StartBildTest, TheAboutWindowShowsOurPictureAndRefusesWithoutIt)
     QFile::rename(aside, picture);
     SetRefusalHook({});
     EXPECT_EQ(refusals.size(), 1u);
+}
+
+TEST(ApplicationPrinterTest, ThePrinterSetUpIsCalledAsItsCommandAndOnlyChoosesThePrinter)
+{
+    QString title, ok;
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        title = dialog.windowTitle();
+        if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+            ok = buttons->button(QDialogButtonBox::Ok)->text();
+        dialog.reject();
+    });
+    ApplicationPrinter::OnFilePrintSetup(nullptr);
+    EXPECT_EQ(title, QStringLiteral("Druckereinrichtung"));
+    EXPECT_EQ(ok, QStringLiteral("&OK"));
 }
