@@ -5,8 +5,10 @@
 #include "exchange/dao/DaoReader.h"
 #include "exchange/dao/DaoWriter.h"
 #include "exchange/dao/ExcelTabelle.h"
+#include "exchange/dao/FoxProTabelle.h"
 #include "exchange/dao/HtmlTabelle.h"
 #include "exchange/dao/LotusTabelle.h"
+#include "exchange/dao/OdbcTabelle.h"
 #include "exchange/dao/ParadoxTabelle.h"
 #include "resources/texts/Exchange.h"
 #include "shell/ProgramSettings.h"
@@ -30,12 +32,35 @@ auto Reader()
     };
 }
 
+// FoxPro 2.0 to 2.6 share one table form; 3.0 has its own.
+dbase::FoxProVersion FoxProVersionOf(int code)
+{
+    return code == 11 ? dbase::FoxProVersion::FoxPro3 : dbase::FoxProVersion::FoxPro2;
+}
+
+std::function<std::unique_ptr<ExportWriter>(int, const Textoptionen&)> FoxProWriter()
+{
+    return [](int code, const Textoptionen& options) -> std::unique_ptr<ExportWriter> {
+        return std::make_unique<DaoWriter>(std::make_unique<FoxProTabelle>(FoxProVersionOf(code)),
+                                           options.ascii, ProgramSettings::Current().leadingZeros);
+    };
+}
+
+std::function<std::unique_ptr<ImportReader>(int, const Textoptionen&)> FoxProReader()
+{
+    return [](int code, const Textoptionen& options) -> std::unique_ptr<ImportReader> {
+        return std::make_unique<DaoReader>(std::make_unique<FoxProTabelle>(FoxProVersionOf(code)),
+                                           options.ascii);
+    };
+}
+
 } // namespace
 
 std::vector<Austauschformat> DaoFormats()
 {
     const QString xls = QStringLiteral("xls");
     const QString db = QStringLiteral("db");
+    const QString dbf = QStringLiteral("dbf");
     // Only the 97-2000 form is written; every version is read.
     return {
         {0,
@@ -65,6 +90,11 @@ std::vector<Austauschformat> DaoFormats()
          Reader<LotusTabelle>()},
         {19, text::FormatHtml, QStringLiteral("htm"), text::FilterHtml, Writer<HtmlTabelle>(), {}},
         {20, text::FormatHtml, QString(), text::FilterHtml, {}, Reader<HtmlTabelle>()},
+        {8, text::FormatFoxPro20, dbf, text::FilterDbf, FoxProWriter(), FoxProReader()},
+        {9, text::FormatFoxPro25, dbf, text::FilterDbf, FoxProWriter(), FoxProReader()},
+        {10, text::FormatFoxPro26, dbf, text::FilterDbf, FoxProWriter(), FoxProReader()},
+        {11, text::FormatFoxPro30, dbf, text::FilterDbf, FoxProWriter(), FoxProReader()},
+        {22, text::FormatOdbc, QString(), {0, u""}, {}, Reader<OdbcTabelle>()},
         {12, text::FormatParadox3, db, text::FilterParadox, {}, Reader<ParadoxTabelle>()},
         {13, text::FormatParadox4, db, text::FilterParadox, {}, Reader<ParadoxTabelle>()},
         {14, text::FormatParadox5, db, text::FilterParadox, {}, Reader<ParadoxTabelle>()},

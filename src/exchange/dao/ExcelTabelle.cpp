@@ -178,6 +178,25 @@ double Serial(const QDate& date)
 
 } // namespace
 
+QStringList ExcelTabelle::TableNames(const QString& path, bool& ok)
+{
+    const void* handle = nullptr;
+    unsigned int sheets = 0;
+    ok = freexl_open_info(NativePath(path).c_str(), &handle) == FREEXL_OK &&
+         freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) == FREEXL_OK;
+    QStringList names;
+    for (unsigned short i = 0; ok && i < sheets; ++i) {
+        const char* name = nullptr;
+        if (freexl_get_worksheet_name(handle, i, &name) == FREEXL_OK && name)
+            names << QString::fromUtf8(name);
+    }
+    if (handle)
+        freexl_close(handle);
+    if (!ok)
+        ShowMessageWithPath(text::FileCannotBeOpened, path);
+    return names;
+}
+
 bool ExcelTabelle::OpenTable(const QString& path)
 {
     m_fields.clear();
@@ -188,8 +207,19 @@ bool ExcelTabelle::OpenTable(const QString& path)
     unsigned int rows = 0;
     unsigned short columns = 0;
     const bool opened = freexl_open(native.c_str(), &handle) == FREEXL_OK;
+    unsigned short sheet = 0;
+    if (opened && freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) == FREEXL_OK &&
+        !m_chosen.isEmpty())
+        for (unsigned short i = 0; i < sheets; ++i) {
+            const char* name = nullptr;
+            if (freexl_get_worksheet_name(handle, i, &name) == FREEXL_OK && name &&
+                QString::fromUtf8(name) == m_chosen) {
+                sheet = i;
+                break;
+            }
+        }
     if (!opened || freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK ||
-        sheets == 0 || freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
+        sheets == 0 || freexl_select_active_worksheet(handle, sheet) != FREEXL_OK ||
         freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) {
         if (opened)
             freexl_close(handle);

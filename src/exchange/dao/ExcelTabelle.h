@@ -1,7 +1,7 @@
-// Excel workbooks: reads the first sheet of a workbook of any version (its first row names the
-// fields), and writes a workbook of the 97-2000 form with one sheet. Texts are written as text
-// cells, never as formulas, whatever they begin with; a workbook's sheet holds at most 65535
-// rows besides the names and 256 columns, and a text at most 255 characters.
+// Excel workbooks: reads a sheet (the first unless one is chosen) of a workbook of any version (its
+// first row names the fields), and writes a workbook of the 97-2000 form with one sheet. Texts are
+// written as text cells, never as formulas, whatever they begin with; a workbook's sheet holds at
+// most 65535 rows besides the names and 256 columns, and a text at most 255 characters.
 #pragma once
 
 #include "exchange/dao/DaoTabelle.h"
@@ -12,6 +12,7 @@ class ExcelTabelle : public DaoTabelle
 {
 public:
     bool OpenTable(const QString& path) override;
+    QStringList TableNames(const QString& path, bool& ok) override;
 
     bool CreateTable(const QString& path, const QString& table,
                      const std::vector<DaoSpalte>& columns) override;
