@@ -21,13 +21,19 @@ QStringList Parts(const QString& connect)
 {
     QStringList parts;
     QString part;
-    int depth = 0;
-    for (QChar c : connect) {
+    bool braced = false;
+    for (qsizetype i = 0; i < connect.size(); ++i) {
+        const QChar c = connect[i];
+        if (braced && c == u'}' && i + 1 < connect.size() && connect[i + 1] == u'}') {
+            part += QStringLiteral("}}"); // a brace inside the value
+            ++i;
+            continue;
+        }
         if (c == u'{')
-            ++depth;
-        else if (c == u'}' && depth > 0)
-            --depth;
-        if (c == u';' && depth == 0) {
+            braced = true;
+        else if (c == u'}')
+            braced = false;
+        if (c == u';' && !braced) {
             parts << part;
             part.clear();
         } else {
