@@ -137,8 +137,9 @@ bool DaoWriter::Open(const QString& path, const std::vector<ExportSpalte>& colum
     for (const QString& companion : Companions(path, columns))
         companions << successorOf(companion);
     m_table->WriteCompanionsTo(companions);
-    m_open =
-        m_table->CreateTable(successor, QFileInfo(path).completeBaseName(), Definitions(columns));
+    m_open = m_table->CreateTable(
+        successor, m_tableName.isEmpty() ? QFileInfo(path).completeBaseName() : m_tableName,
+        Definitions(columns));
     if (!m_open)
         m_replacement.reset(); // removes what was begun
     return m_open;

@@ -18,6 +18,7 @@ public:
 
     QStringList Companions(const QString& path,
                            const std::vector<ExportSpalte>& columns) const override;
+    void NameTable(const QString& table) override { m_tableName = table; }
     bool Open(const QString& path, const std::vector<ExportSpalte>& columns) override;
     bool Write(const dbase::RecordAccess& record) override;
     bool Close() override;
@@ -35,6 +36,7 @@ private:
     bool m_leadingZeros;
     std::vector<ExportSpalte> m_columns;
     QString m_target;
+    QString m_tableName;
     std::unique_ptr<dbase::FileSetReplacement> m_replacement;
     bool m_open = false;
     bool m_failed = false;

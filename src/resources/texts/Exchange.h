@@ -69,6 +69,8 @@ inline constexpr Text ExportProfileHint{
 inline constexpr Text ExportFileHint{
     5278,
     u"Geben Sie den Dateinamen ein. In diese Datei werden die Export-Datensätze geschrieben."};
+inline constexpr Text ExportTableHint{
+    0, u"Geben Sie den Tabellennamen ein. Die Tabelle wird in die oben genannte Datei eingefügt."};
 inline constexpr Text ExportRecordsHint{0,
                                         u"Wählen Sie, welche Datensätze exportiert werden sollen."};
 inline constexpr Text ExportRange{0, u"Exportbereich"};
