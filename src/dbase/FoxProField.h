@@ -20,7 +20,8 @@ struct FoxProField
     char type = 'C'; // C N F D L M G P, and in 3.0 I Y T B
     int length = 0;
     int decimals = 0;
-    int offset = 0; // from the start of the record, its deletion mark included
+    int offset = 0;   // from the start of the record, its deletion mark included
+    int nullBit = -1; // 3.0: the bit of the record's null flags that marks the field empty
 };
 
 struct FoxProValue

@@ -132,6 +132,7 @@ Result<std::unique_ptr<FoxProReader>> FoxProReader::Open(FileSystem& fs, const s
     if (*read < header.size())
         return Damaged(path, "header longer than the file");
     int offset = 1;
+    int nullBits = 0;
     bool memo = false;
     bool closed = false;
     for (std::size_t at = 32; at + 1 <= header.size(); at += 32) {
@@ -156,13 +157,21 @@ Result<std::unique_ptr<FoxProReader>> FoxProReader::Open(FileSystem& fs, const s
         if (offset > reader->m_recordLength)
             return Damaged(path, "fields longer than the record");
         memo = memo || field.type == 'M' || field.type == 'G' || field.type == 'P';
-        if (field.type != '0')
+        if (foxPro3 && (std::uint8_t(descriptor[18]) & 0x02) && field.type != '0')
+            field.nullBit = nullBits++;
+        if (field.type == '0') {
+            reader->m_nullFlagsOffset = field.offset;
+            reader->m_nullFlagsLength = field.length;
+        } else {
             reader->m_fields.push_back(std::move(field));
+        }
     }
     if (!closed || reader->m_fields.empty())
         return Damaged(path, "field descriptors not closed");
     if (offset != reader->m_recordLength)
         return Damaged(path, "record length differs from the sum of the fields");
+    if (nullBits > reader->m_nullFlagsLength * 8)
+        return Damaged(path, "more fields may be null than the null flags hold");
     if (memo) {
         const std::string memoPath = CompanionPath(path, "FPT");
         if (!fs.Exists(memoPath))
@@ -191,6 +200,13 @@ Result<std::vector<FoxProValue>> FoxProReader::Read(std::uint32_t n, bool& delet
     std::vector<FoxProValue> values;
     values.reserve(m_fields.size());
     for (const FoxProField& field : m_fields) {
+        if (field.nullBit >= 0 &&
+            std::uint8_t(record[std::size_t(m_nullFlagsOffset + field.nullBit / 8)]) >>
+                    (field.nullBit % 8) &
+                1) {
+            values.emplace_back();
+            continue;
+        }
         Error error;
         values.push_back(
             Value(field, std::string_view(record).substr(std::size_t(field.offset), field.length),

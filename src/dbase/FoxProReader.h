@@ -36,6 +36,8 @@ private:
     std::uint32_t m_count = 0;
     std::uint16_t m_headerLength = 0;
     std::uint16_t m_recordLength = 0;
+    int m_nullFlagsOffset = -1; // 3.0: where the record keeps its null flags
+    int m_nullFlagsLength = 0;
 };
 
 } // namespace dbase

@@ -87,6 +87,15 @@ Result<std::unique_ptr<FoxProWriter>> FoxProWriter::Create(FileSystem& fs, const
         field.offset = offset;
         offset += field.length;
     }
+    // Whole and binary numbers hold no blank; 3.0 marks their empty values in the null flags.
+    int nullBits = 0;
+    for (FoxProField& field : fields)
+        if (field.type == 'I' || field.type == 'B')
+            field.nullBit = nullBits++;
+    if (nullBits > 0) {
+        fields.push_back({"_NullFlags", '0', (nullBits + 7) / 8, 0, offset});
+        offset += fields.back().length;
+    }
     if (fields.empty() || offset > 65500 || fields.size() > 255)
         return Error{ErrorKind::Invalid, path, "no fields or record too long"};
 
@@ -136,6 +145,10 @@ std::string FoxProWriter::Header() const
             Put32(bytes, at + 12, std::uint32_t(field.offset));
         bytes[at + 16] = char(field.length);
         bytes[at + 17] = char(field.decimals);
+        if (field.type == '0')
+            bytes[at + 18] = char(0x05); // a hidden system field of binary bytes
+        else if (field.nullBit >= 0)
+            bytes[at + 18] = char(0x02); // may be null
         at += 32;
     }
     bytes[at] = '\x0D';
@@ -219,14 +232,25 @@ Result<std::string> FoxProWriter::Encode(const FoxProField& field, const FoxProV
 
 Error FoxProWriter::Append(const std::vector<FoxProValue>& values)
 {
-    if (values.size() != m_fields.size())
+    const bool flags = !m_fields.empty() && m_fields.back().type == '0';
+    if (values.size() != m_fields.size() - (flags ? 1 : 0))
         return {ErrorKind::Invalid, m_file->Path(), "one value per field"};
     if (m_count == 0xFFFFFFFFu)
         return {ErrorKind::DiskFull, m_file->Path(), "record count"};
     std::string record(1, ' ');
     record.reserve(m_recordLength);
+    std::string nulls(flags ? std::size_t(m_fields.back().length) : 0, '\0');
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        auto bytes = Encode(m_fields[i], values[i]);
+        const FoxProField& field = m_fields[i];
+        if (field.type == '0') {
+            record += nulls;
+            continue;
+        }
+        if (field.nullBit >= 0) {
+            if (values[i].kind == FoxProValue::Kind::Null)
+                nulls[std::size_t(field.nullBit / 8)] |= char(1 << (field.nullBit % 8));
+        }
+        auto bytes = Encode(field, values[i]);
         if (!bytes)
             return bytes.GetError();
         record += *bytes;

@@ -22,7 +22,8 @@ public:
                                                         FoxProVersion version,
                                                         std::vector<FoxProField> fields);
 
-    // One value per field; a value of the wrong kind or too long for its field is refused.
+    // One value per field of the caller (the null flags of 3.0, a field of their own at the end
+    // of Fields, take none); a value of the wrong kind or too long for its field is refused.
     Error Append(const std::vector<FoxProValue>& values);
     // Writes the record count and the end mark and syncs both files.
     Error Finish();

@@ -127,7 +127,9 @@ TEST_P(FoxPro, DbfreadReadsTablesAndMemos)
         QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
     const QString memo = QStringLiteral("'Grüße\\r\\n") + QString(200, 'x') + "'";
-    EXPECT_EQ(lines[0], "'Müller'|12345.0|4711|datetime.date(2001, 8, 3)|True|" + memo);
+    // 3.0 adds its null flags, which this reader shows as a field of bytes.
+    EXPECT_TRUE(lines[0].startsWith("'Müller'|12345.0|4711|datetime.date(2001, 8, 3)|True|" + memo))
+        << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith("'Straße'|-0.25|")) << lines[1].toStdString();
 }
 

@@ -146,11 +146,14 @@ TEST_P(FoxProExchange, AnotherProgramReadsTheExportWithItsMemos)
     EXPECT_EQ(lines[0], GetParam() == dbase::FoxProVersion::FoxPro3
                             ? u"Visual FoxPro"_qs
                             : u"FoxPro 2.x (or earlier) with memo"_qs);
-    EXPECT_EQ(lines[1], u"NAME|ORT|BETRAG|DATUM|AKTIV|KDNR|NOTIZEN"_qs);
-    EXPECT_EQ(lines[2].toStdString(),
-              (u"'Müller'|'Köln'|12.5|datetime.date(2001, 8, 3)|True|''|'Grüße\\r\\n"_qs +
-               QString(300, u'x') + u"'"_qs)
-                  .toStdString());
+    // The reader shows the null flags of 3.0 as a field of their own.
+    EXPECT_EQ(lines[1], GetParam() == dbase::FoxProVersion::FoxPro3
+                            ? u"NAME|ORT|BETRAG|DATUM|AKTIV|KDNR|NOTIZEN|_NullFlags"_qs
+                            : u"NAME|ORT|BETRAG|DATUM|AKTIV|KDNR|NOTIZEN"_qs);
+    EXPECT_TRUE(lines[2].startsWith(
+        u"'Müller'|'Köln'|12.5|datetime.date(2001, 8, 3)|True|''|'Grüße\\r\\n"_qs +
+        QString(300, u'x') + u"'"_qs))
+        << lines[2].toStdString();
     EXPECT_TRUE(lines[3].startsWith(u"'Straße'|'Ulm'|"_qs)) << lines[3].toStdString();
 }
 

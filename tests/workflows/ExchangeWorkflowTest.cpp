@@ -132,7 +132,7 @@ TEST_F(Exchange, TheSampleSurvivesExportAndImportInEveryFormat)
     }
 }
 
-TEST_F(Exchange, ExcelAndHtmlTakeTheSampleOutAndBackThroughTheWizards)
+TEST_F(Exchange, ExcelHtmlAndFoxProTakeTheSampleOutAndBackThroughTheWizards)
 {
     ASSERT_TRUE(Start({WriteSample(12)}));
     FensterDoc& doc = Doc();
@@ -159,7 +159,8 @@ TEST_F(Exchange, ExcelAndHtmlTakeTheSampleOutAndBackThroughTheWizards)
         });
     };
 
-    for (const auto& [out, in] : {std::pair{4, 4}, std::pair{19, 20}}) {
+    for (const auto& [out, in] :
+         {std::pair{4, 4}, std::pair{19, 20}, std::pair{8, 8}, std::pair{11, 11}}) {
         SCOPED_TRACE(out);
         RecordRange exported;
         ASSERT_FALSE(RecordRange::All(table.Table(), table.SortTag(), exported));

@@ -171,8 +171,8 @@ bool FoxProTabelle::AddRow(const std::vector<QVariant>& values)
     if (!m_writer)
         return false;
     const auto& fields = m_writer->Fields();
-    std::vector<dbase::FoxProValue> row(fields.size());
-    for (std::size_t i = 0; i < fields.size() && i < values.size(); ++i) {
+    std::vector<dbase::FoxProValue> row(fields.size() - (fields.back().type == '0' ? 1 : 0));
+    for (std::size_t i = 0; i < row.size() && i < values.size(); ++i) {
         const QVariant& value = values[i];
         dbase::FoxProValue& to = row[i];
         if (!value.isValid() || value.isNull())
