@@ -1,5 +1,6 @@
 #include "dbase/FoxProReader.h"
 
+#include "dbase/Bytes.h"
 #include "dbase/Companion.h"
 
 #include <charconv>
@@ -8,19 +9,24 @@
 namespace dbase {
 namespace {
 
+const std::uint8_t* At(std::string_view bytes, std::size_t at)
+{
+    return reinterpret_cast<const std::uint8_t*>(bytes.data() + at);
+}
+
 std::uint32_t Le16(std::string_view bytes, std::size_t at)
 {
-    return std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8;
+    return GetU16(At(bytes, at));
 }
 
 std::uint32_t Le32(std::string_view bytes, std::size_t at)
 {
-    return Le16(bytes, at) | Le16(bytes, at + 2) << 16;
+    return GetU32(At(bytes, at));
 }
 
 std::int64_t Le64(std::string_view bytes, std::size_t at)
 {
-    return std::int64_t(std::uint64_t(Le32(bytes, at)) | std::uint64_t(Le32(bytes, at + 4)) << 32);
+    return std::int64_t(GetU64(At(bytes, at)));
 }
 
 Error Damaged(const std::string& path, std::string detail)

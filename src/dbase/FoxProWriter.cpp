@@ -1,5 +1,6 @@
 #include "dbase/FoxProWriter.h"
 
+#include "dbase/Bytes.h"
 #include "dbase/Names.h"
 
 #include <cmath>
@@ -14,14 +15,12 @@ constexpr char kWindowsAnsi = 0x03;
 
 void Put16(std::string& bytes, std::size_t at, std::uint32_t value)
 {
-    bytes[at] = char(value & 0xFF);
-    bytes[at + 1] = char(value >> 8 & 0xFF);
+    PutU16(reinterpret_cast<std::uint8_t*>(bytes.data() + at), std::uint16_t(value));
 }
 
 void Put32(std::string& bytes, std::size_t at, std::uint32_t value)
 {
-    Put16(bytes, at, value & 0xFFFF);
-    Put16(bytes, at + 2, value >> 16);
+    PutU32(reinterpret_cast<std::uint8_t*>(bytes.data() + at), value);
 }
 
 std::string Le32(std::uint32_t value)

@@ -13,7 +13,6 @@
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/lists/FieldListOwner.h"
-#include "foundation/dialogs/WizardLook.h"
 #include "foundation/filedialogs/LActionFileDialog.h"
 #include "platform/Settings.h"
 #include "resources/texts/AddressWindow.h"
@@ -350,7 +349,7 @@ private:
 } // namespace
 
 ExportAssistent::ExportAssistent(FensterDoc& doc, bool mergeOnly, QWidget* parent)
-    : QWizard(parent)
+    : AustauschAssistent(text::ExportWizard, parent)
     , m_doc(doc)
     , m_state(std::make_unique<Zustand>())
 {
@@ -372,8 +371,6 @@ ExportAssistent::ExportAssistent(FensterDoc& doc, bool mergeOnly, QWidget* paren
                 if (!column.notes &&
                     FieldNameToDisplayName(QString::fromStdString(field.name)) == column.name)
                     s.secondaryOffered = true;
-    setWindowTitle(text::ExportWizard);
-    ApplyWizardLook(*this);
     addPage(new ProfilSeite(
         text::ExportSettingsTitle, text::ExportWelcome, text::ExportIntro, text::ExportProfileHint,
         s.section, text::NoProfileName, nullptr,
@@ -390,19 +387,10 @@ ExportAssistent::ExportAssistent(FensterDoc& doc, bool mergeOnly, QWidget* paren
     addPage(new TextSeite(s));
     // Mail-merge data carry a letter on every page in place of the export's picture.
     if (mergeOnly)
-        for (int id : pageIds())
-            WizardSeiten::SetPicture(page(id), QStringLiteral("mail-message-new"));
-    resize(640, 440);
+        SetPicture(QStringLiteral("mail-message-new"));
 }
 
 ExportAssistent::~ExportAssistent() = default;
-
-bool ExportAssistent::validateCurrentPage()
-{
-    if (!QWizard::validateCurrentPage())
-        return false;
-    return nextId() != -1 || Finish();
-}
 
 bool ExportAssistent::Finish()
 {

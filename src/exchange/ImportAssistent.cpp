@@ -14,8 +14,8 @@
 #include "foundation/FieldDescription.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/buttons/LFlatButton.h"
 #include "foundation/controls/lists/FieldListOwner.h"
-#include "foundation/dialogs/WizardLook.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/Settings.h"
 #include "resources/texts/AddressFile.h"
@@ -164,6 +164,7 @@ public:
             m_state.settings.formatPosition = 0;
         m_formats->setCurrentIndex(m_state.settings.formatPosition);
         ShowPath();
+        ShowBrowseTip();
         // The tables of a source the profile names, without the test for records.
         QStringList tables;
         if (Zustand::HasTables(m_state.Code()) && !m_state.settings.path.isEmpty())
@@ -200,8 +201,16 @@ private:
         m_state.connect.clear();
         m_path->SetText({});
         ShowTables({});
+        ShowBrowseTip();
         m_state.settings.text = Textoptionen::PresetFor(m_state.Code());
         m_state.ReadSources();
+    }
+    // A data source is chosen, not a file opened.
+    void ShowBrowseTip()
+    {
+        if (auto* button = qobject_cast<LFlatButton*>(WizardSeiten::BrowseButton(this)))
+            button->SetTooltipText(m_state.Code() == Zustand::kOdbc ? text::ChooseDataSource
+                                                                    : text::OpenFile);
     }
     void ShowPath()
     {
@@ -536,7 +545,7 @@ private:
 } // namespace
 
 ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
-    : QWizard(parent)
+    : AustauschAssistent(text::ImportWizard, parent)
     , m_doc(doc)
     , m_state(std::make_unique<Zustand>())
 {
@@ -549,8 +558,6 @@ ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
     s.partner.assign(s.rows.size(), -1);
     s.section = QStringLiteral("Import\\") + QFileInfo(doc.Path()).fileName();
     s.settings.text = Textoptionen::PresetFor(s.Code());
-    setWindowTitle(text::ImportWizard);
-    ApplyWizardLook(*this);
     addPage(new ProfilSeite(
         text::ImportSettingsTitle, text::ImportWelcome, text::ImportIntro, text::ImportProfileHint,
         s.section, text::SaveProfileQuestion, &text::DamagedProfile,
@@ -568,19 +575,10 @@ ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
     addPage(new DateiSeite(s));
     addPage(new TextSeite(s));
     addPage(new FelderSeite(s));
-    for (int id : pageIds())
-        WizardSeiten::SetPicture(page(id), QStringLiteral("document-import"));
-    resize(640, 440);
+    SetPicture(QStringLiteral("document-import"));
 }
 
 ImportAssistent::~ImportAssistent() = default;
-
-bool ImportAssistent::validateCurrentPage()
-{
-    if (!QWizard::validateCurrentPage())
-        return false;
-    return nextId() != -1 || Finish();
-}
 
 bool ImportAssistent::Finish()
 {
