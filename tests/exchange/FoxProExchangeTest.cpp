@@ -161,10 +161,13 @@ TEST_P(FoxProExchange, ExportAndImportAgreeOnEveryValue)
 {
     Add("Müller", "Köln", "12.50", "20010803", "T", QStringLiteral("Notiz"));
     const QString path = PathOf(QStringLiteral("zurueck.dbf"));
+    Write(PathOf(QStringLiteral("zurueck.cdx")), "someone else's");
     DaoWriter writer(Backend(), false, false);
     RecordRange range;
     ASSERT_FALSE(RecordRange::All(table->Table(), std::nullopt, range));
     ASSERT_EQ(RunExport(table->Table(), range, Columns(), writer, path, {}, nullptr).written, 1);
+    // A new target leaves a file of its name alone.
+    EXPECT_TRUE(QFile::exists(PathOf(QStringLiteral("zurueck.cdx"))));
     DaoReader reader(Backend(), false);
     ASSERT_TRUE(reader.Open(path));
     QStringList values;

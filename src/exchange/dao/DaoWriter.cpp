@@ -125,6 +125,7 @@ bool DaoWriter::Open(const QString& path, const std::vector<ExportSpalte>& colum
 {
     m_columns = columns;
     m_target = path;
+    m_replacing = QFileInfo::exists(path);
     m_failed = false;
     m_replacement = std::make_unique<dbase::FileSetReplacement>();
     auto successorOf = [this](const QString& target) {
@@ -169,9 +170,10 @@ bool DaoWriter::Close()
         return false;
     }
     m_replacement.reset();
-    // What an older table of that name had beside it and the new one has not.
+    // What an older table of that name had beside it and the new one has not; beside a new
+    // target, files of that name are someone else's.
     const QStringList written = Companions(m_target, m_columns);
-    for (const QString& old : m_table->Outdated(m_target))
+    for (const QString& old : m_replacing ? m_table->Outdated(m_target) : QStringList())
         if (!written.contains(old) && QFile::exists(old) && !QFile::remove(old)) {
             ShowMessageById(text::FileDeleteFailed, Buttons::Ok, Icon::Error);
             return false;
