@@ -103,29 +103,38 @@ TEST_F(DaoExchange, XlrdReadsTheWorkbookWithUmlautsDatesAndNumbers)
     Add("Müller", "Köln", "12.50", "20010803", "T",
         QStringLiteral("Zeile 1\r\n") + QString(300, u'x'));
     Add("=SUMME(A1)", "Bonn", "", "", "F");
-    const QString path = PathOf(QStringLiteral("Kunden.xls"));
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("older file");
-    old.close();
-    DaoWriter writer(std::make_unique<ExcelTabelle>(), false, false);
-    const ExportErgebnis result = ExportAll(writer, path);
-    EXPECT_EQ(result.written, 2);
-    EXPECT_FALSE(result.failed);
-    // Nothing is left beside the target.
-    EXPECT_EQ(QDir(m_dir.path()).entryList({u"*xls*"_qs}, QDir::Files | QDir::Hidden),
-              QStringList{u"Kunden.xls"_qs});
+    // The 97-2000 form and the Excel 5 form.
+    for (const bool biff5 : {false, true}) {
+        SCOPED_TRACE(biff5);
+        const QString path =
+            PathOf(biff5 ? QStringLiteral("Kunden5.xls") : QStringLiteral("Kunden.xls"));
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("older file");
+        old.close();
+        DaoWriter writer(std::make_unique<ExcelTabelle>(biff5), false, false);
+        writer.NameTable(QStringLiteral("Kunden"));
+        const ExportErgebnis result = ExportAll(writer, path);
+        EXPECT_EQ(result.written, 2);
+        EXPECT_FALSE(result.failed);
+        // Nothing is left beside the target.
+        EXPECT_EQ(
+            QDir(m_dir.path())
+                .entryList({QFileInfo(path).fileName() + u"*"_qs}, QDir::Files | QDir::Hidden),
+            QStringList{QFileInfo(path).fileName()});
 
-    QString output;
-    if (!Python(kXlrdScript, {path}, output))
-        GTEST_SKIP() << "no xlrd";
-    const QStringList lines = output.split(u'\n');
-    ASSERT_GE(lines.size(), 4);
-    EXPECT_EQ(lines[0], u"Kunden"_qs);
-    EXPECT_EQ(lines[1], u"TName|TOrt|TBetrag|TDatum|TAktiv|TKdnr|TNotizen"_qs);
-    // The memo is cut to the 255 characters a cell takes; a formula's text stays text.
-    EXPECT_EQ(lines[2], u"TMüller|TKöln|N12.5|D2001-8-3|B1||TZeile 1<NL>"_qs + QString(246, u'x'));
-    EXPECT_EQ(lines[3], u"T=SUMME(A1)|TBonn|||B0||T "_qs);
+        QString output;
+        if (!Python(kXlrdScript, {path}, output))
+            GTEST_SKIP() << "no xlrd";
+        const QStringList lines = output.split(u'\n');
+        ASSERT_GE(lines.size(), 4);
+        EXPECT_EQ(lines[0], u"Kunden"_qs);
+        EXPECT_EQ(lines[1], u"TName|TOrt|TBetrag|TDatum|TAktiv|TKdnr|TNotizen"_qs);
+        // The memo is cut to the 255 characters a cell takes; a formula's text stays text.
+        EXPECT_EQ(lines[2],
+                  u"TMüller|TKöln|N12.5|D2001-8-3|B1||TZeile 1<NL>"_qs + QString(246, u'x'));
+        EXPECT_EQ(lines[3], u"T=SUMME(A1)|TBonn|||B0||T "_qs);
+    }
 }
 
 TEST_F(DaoExchange, ReadsAWorkbookWrittenByAnotherProgram)
@@ -149,15 +158,23 @@ TEST_F(DaoExchange, ReadsAWorkbookWrittenByAnotherProgram)
 TEST_F(DaoExchange, OurWorkbookReadsBack)
 {
     Add("Müller", "Köln", "12.50", "20010803", "T");
-    const QString path = PathOf(QStringLiteral("rund.xls"));
-    DaoWriter writer(std::make_unique<ExcelTabelle>(), false, false);
-    const ExportErgebnis result = ExportAll(writer, path);
-    ASSERT_EQ(result.written, 1);
-    DaoReader reader(std::make_unique<ExcelTabelle>(), false);
-    const auto rows = ReadAll(reader, path);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1], (QStringList{u"Müller"_qs, u"Köln"_qs, u"12.5"_qs, u"20010803"_qs, u"1"_qs,
-                                    QString(), u" "_qs}));
+    for (const bool biff5 : {false, true}) {
+        SCOPED_TRACE(biff5);
+        const QString path = PathOf(QStringLiteral("rund%1.xls").arg(int(biff5)));
+        DaoWriter writer(std::make_unique<ExcelTabelle>(biff5), false, false);
+        writer.NameTable(QStringLiteral("Übersicht"));
+        const ExportErgebnis result = ExportAll(writer, path);
+        ASSERT_EQ(result.written, 1);
+        DaoReader reader(std::make_unique<ExcelTabelle>(), false);
+        bool ok = false;
+        EXPECT_EQ(reader.Tables(path, ok), QStringList{u"Übersicht"_qs});
+        EXPECT_TRUE(ok);
+        reader.ChooseTable(QStringLiteral("Übersicht"));
+        const auto rows = ReadAll(reader, path);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1], (QStringList{u"Müller"_qs, u"Köln"_qs, u"12.5"_qs, u"20010803"_qs,
+                                        u"1"_qs, QString(), u" "_qs}));
+    }
 }
 
 TEST_F(DaoExchange, HtmlExportIsAnEscapedTableThatReadsBack)

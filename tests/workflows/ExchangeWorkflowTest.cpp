@@ -351,7 +351,7 @@ TEST_F(Exchange, EveryWizardPageCarriesItsTitle)
         {command::ExportRecords,
          u"Export Assistent"_qs,
          exportTitles,
-         {u"Microsoft Word Serienbrief"_qs, u"Microsoft Excel 97-2000"_qs},
+         {u"Microsoft Word Serienbrief"_qs, u"Microsoft Excel 5"_qs, u"Microsoft Excel 97-2000"_qs},
          u"Daten exportieren."_qs},
         // Mail-merge data: the same pages, and only the merge and text formats.
         {command::SerialLetter,

@@ -32,6 +32,14 @@ auto Reader()
     };
 }
 
+std::function<std::unique_ptr<ExportWriter>(int, const Textoptionen&)> Excel5Writer()
+{
+    return [](int, const Textoptionen& options) -> std::unique_ptr<ExportWriter> {
+        return std::make_unique<DaoWriter>(std::make_unique<ExcelTabelle>(true), options.ascii,
+                                           ProgramSettings::Current().leadingZeros);
+    };
+}
+
 // FoxPro 2.0 to 2.6 share one table form; 3.0 has its own.
 dbase::FoxProVersion FoxProVersionOf(int code)
 {
@@ -61,7 +69,7 @@ std::vector<Austauschformat> DaoFormats()
     const QString xls = QStringLiteral("xls");
     const QString db = QStringLiteral("db");
     const QString dbf = QStringLiteral("dbf");
-    // Only the 97-2000 form is written; every version is read.
+    // The 97-2000 and Excel 5 forms are written; every version is read.
     return {
         {0,
          text::FormatAccess,
@@ -71,7 +79,7 @@ std::vector<Austauschformat> DaoFormats()
          Reader<AccessTabelle>()},
         {1, text::FormatExcel3, xls, text::FilterExcel, {}, Reader<ExcelTabelle>()},
         {2, text::FormatExcel4, xls, text::FilterExcel, {}, Reader<ExcelTabelle>()},
-        {3, text::FormatExcel5, xls, text::FilterExcel, {}, Reader<ExcelTabelle>()},
+        {3, text::FormatExcel5, xls, text::FilterExcel, Excel5Writer(), Reader<ExcelTabelle>()},
         {4, text::FormatExcel97, xls, text::FilterExcel, Writer<ExcelTabelle>(),
          Reader<ExcelTabelle>()},
         {16, text::FormatLotus1, QStringLiteral("wk1"), text::FilterLotus1, Writer<LotusTabelle>(),

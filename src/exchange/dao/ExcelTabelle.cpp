@@ -2,6 +2,7 @@
 
 #include "addressfile/TableHelpers.h"
 #include "foundation/Messages.h"
+#include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Exchange.h"
 
@@ -75,13 +76,18 @@ public:
         data.append(b, 8);
         return *this;
     }
-    // A string as UTF-16, its length counted in one byte (short) or two.
-    Bytes& Text(const QString& text, bool shortLength)
+    // A string, its length counted in one byte (short) or two: as UTF-16 in the 97 form, as
+    // Windows-1252 bytes in the Excel 5 form.
+    Bytes& Text(const QString& text, bool shortLength, bool biff5 = false)
     {
         if (shortLength)
             U8(quint8(text.size()));
         else
             U16(quint16(text.size()));
+        if (biff5) {
+            data.append(QByteArray::fromStdString(cp1252::Encode(text)));
+            return *this;
+        }
         U8(0x01);
         for (QChar c : text)
             U16(c.unicode());
@@ -97,8 +103,10 @@ void Record(QByteArray& stream, quint16 type, const QByteArray& body)
     stream += header.data + body;
 }
 
-QByteArray Bof(quint16 kind)
+QByteArray Bof(quint16 kind, bool biff5)
 {
+    if (biff5)
+        return Bytes().U16(0x0500).U16(kind).U16(0x0DBB).U16(0x07CC).data;
     return Bytes().U16(0x0600).U16(kind).U16(0x0DBB).U16(0x07CC).U32(0).U32(0x0006).data;
 }
 
@@ -114,11 +122,11 @@ QString CellText(QString text, int limit)
 }
 
 // The workbook's global part, with the sheet starting at sheetOffset.
-QByteArray Globals(const QString& sheet, quint32 sheetOffset)
+QByteArray Globals(const QString& sheet, quint32 sheetOffset, bool biff5)
 {
     QByteArray stream;
-    Record(stream, kBof, Bof(0x0005));
-    Record(stream, kCodepage, Bytes().U16(1200).data);
+    Record(stream, kBof, Bof(0x0005, biff5));
+    Record(stream, kCodepage, Bytes().U16(biff5 ? 1252 : 1200).data);
     Record(stream, kWindow1,
            Bytes()
                .U16(0)
@@ -143,11 +151,22 @@ QByteArray Globals(const QString& sheet, quint32 sheetOffset)
                    .U8(0)
                    .U8(0)
                    .U8(0)
-                   .Text(QStringLiteral("Arial"), true)
+                   .Text(QStringLiteral("Arial"), true, biff5)
                    .data);
     Record(stream, kFormat,
-           Bytes().U16(kDateFormat).Text(QStringLiteral("DD.MM.YYYY"), false).data);
-    const auto xf = [](quint16 format, quint16 kind, quint8 used) {
+           Bytes().U16(kDateFormat).Text(QStringLiteral("DD.MM.YYYY"), biff5, biff5).data);
+    const auto xf = [biff5](quint16 format, quint16 kind, quint8 used) {
+        // Excel 5 keeps alignment and the used attributes in two bytes, the colours first.
+        if (biff5)
+            return Bytes()
+                .U16(0)
+                .U16(format)
+                .U16(kind)
+                .U8(0x20)
+                .U8(used)
+                .U32(0x000020C0)
+                .U32(0)
+                .data;
         return Bytes()
             .U16(0)
             .U16(format)
@@ -166,7 +185,7 @@ QByteArray Globals(const QString& sheet, quint32 sheetOffset)
     Record(stream, kXf, xf(0, 0x0001, 0x00));
     Record(stream, kXf, xf(kDateFormat, 0x0001, 0x04));
     Record(stream, kStyle, Bytes().U16(0x8000).U8(0).U8(0xFF).data);
-    Record(stream, kBoundSheet, Bytes().U32(sheetOffset).U16(0).Text(sheet, true).data);
+    Record(stream, kBoundSheet, Bytes().U32(sheetOffset).U16(0).Text(sheet, true, biff5).data);
     Record(stream, kEof, {});
     return stream;
 }
@@ -331,7 +350,7 @@ bool ExcelTabelle::AddRow(const std::vector<QVariant>& values)
             int limit = kMaxText;
             if (i < m_columns.size() && m_columns[i].type == DaoTyp::Text && m_columns[i].size > 0)
                 limit = qMin(limit, m_columns[i].size);
-            cell.U16(kCellXf).Text(CellText(value.toString(), limit), false);
+            cell.U16(kCellXf).Text(CellText(value.toString(), limit), false, m_biff5);
             Record(m_cells, kLabel, cell.data);
         }
         }
@@ -342,15 +361,34 @@ bool ExcelTabelle::AddRow(const std::vector<QVariant>& values)
 bool ExcelTabelle::Finish()
 {
     QByteArray sheet;
-    Record(sheet, kBof, Bof(0x0010));
-    Record(
-        sheet, kDimensions,
-        Bytes().U32(0).U32(quint32(m_nextRow)).U16(0).U16(quint16(m_columns.size())).U16(0).data);
+    Record(sheet, kBof, Bof(0x0010, m_biff5));
+    if (m_biff5)
+        Record(sheet, kDimensions,
+               Bytes()
+                   .U16(0)
+                   .U16(quint16(m_nextRow))
+                   .U16(0)
+                   .U16(quint16(m_columns.size()))
+                   .U16(0)
+                   .data);
+    else
+        Record(sheet, kDimensions,
+               Bytes()
+                   .U32(0)
+                   .U32(quint32(m_nextRow))
+                   .U16(0)
+                   .U16(quint16(m_columns.size()))
+                   .U16(0)
+                   .data);
     sheet += m_cells;
-    Record(sheet, kWindow2, Bytes().U16(0x06B6).U16(0).U16(0).U32(0x40).U16(0).U16(0).U32(0).data);
+    if (m_biff5)
+        Record(sheet, kWindow2, Bytes().U16(0x06B6).U16(0).U16(0).U32(0).data);
+    else
+        Record(sheet, kWindow2,
+               Bytes().U16(0x06B6).U16(0).U16(0).U32(0x40).U16(0).U16(0).U32(0).data);
     Record(sheet, kEof, {});
-    const quint32 offset = quint32(Globals(m_sheet, 0).size());
-    const QByteArray stream = Globals(m_sheet, offset) + sheet;
+    const quint32 offset = quint32(Globals(m_sheet, 0, m_biff5).size());
+    const QByteArray stream = Globals(m_sheet, offset, m_biff5) + sheet;
     m_cells.clear();
 
     static const bool initialised = [] {
@@ -363,7 +401,8 @@ bool ExcelTabelle::Finish()
     bool ok = file != nullptr;
     if (ok) {
         GsfOutfile* container = gsf_outfile_msole_new(file);
-        GsfOutput* workbook = gsf_outfile_new_child(container, "Workbook", FALSE);
+        GsfOutput* workbook =
+            gsf_outfile_new_child(container, m_biff5 ? "Book" : "Workbook", FALSE);
         ok = workbook && gsf_output_write(workbook, std::size_t(stream.size()),
                                           reinterpret_cast<const guint8*>(stream.constData()));
         if (workbook) {
