@@ -159,8 +159,8 @@ TEST_F(Exchange, ExcelHtmlAndFoxProTakeTheSampleOutAndBackThroughTheWizards)
         });
     };
 
-    for (const auto& [out, in] :
-         {std::pair{4, 4}, std::pair{19, 20}, std::pair{8, 8}, std::pair{11, 11}}) {
+    for (const auto& [out, in] : {std::pair{4, 4}, std::pair{3, 3}, std::pair{19, 20},
+                                  std::pair{8, 8}, std::pair{11, 11}}) {
         SCOPED_TRACE(out);
         RecordRange exported;
         ASSERT_FALSE(RecordRange::All(table.Table(), table.SortTag(), exported));
