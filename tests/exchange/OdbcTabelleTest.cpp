@@ -2,10 +2,10 @@
 // tables are listed by the source, a name is quoted by the driver, and credentials are never
 // kept in what is stored or shown.
 #include "exchange/dao/OdbcTabelle.h"
-#include "resources/texts/Exchange.h"
 
 #include "ExchangeFixture.h"
 #include "exchange/dao/DaoReader.h"
+#include "resources/texts/Exchange.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
