@@ -566,6 +566,7 @@ ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
             // presets of a format come with choosing it on the file page.
             s.settings = found.value_or(Austauscheinstellung{});
             s.settings.name = name;
+            s.connect.clear();
             // A stored source that is gone must be chosen again.
             if (!QFileInfo(s.settings.path).isFile())
                 s.settings.path.clear();
