@@ -103,16 +103,15 @@ TEST_F(DaoExchange, XlrdReadsTheWorkbookWithUmlautsDatesAndNumbers)
     Add("Müller", "Köln", "12.50", "20010803", "T",
         QStringLiteral("Zeile 1\r\n") + QString(300, u'x'));
     Add("=SUMME(A1)", "Bonn", "", "", "F");
-    // The 97-2000 form and the Excel 5 form.
-    for (const bool biff5 : {false, true}) {
-        SCOPED_TRACE(biff5);
-        const QString path =
-            PathOf(biff5 ? QStringLiteral("Kunden5.xls") : QStringLiteral("Kunden.xls"));
+    // The 97-2000 form, the Excel 5 form and the worksheets of Excel 4 and 3.
+    for (const int biff : {8, 5, 4, 3}) {
+        SCOPED_TRACE(biff);
+        const QString path = PathOf(QStringLiteral("Kunden%1.xls").arg(biff));
         QFile old(path);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("older file");
         old.close();
-        DaoWriter writer(std::make_unique<ExcelTabelle>(biff5), false, false);
+        DaoWriter writer(std::make_unique<ExcelTabelle>(biff), false, false);
         writer.NameTable(QStringLiteral("Kunden"));
         const ExportErgebnis result = ExportAll(writer, path);
         EXPECT_EQ(result.written, 2);
@@ -128,7 +127,9 @@ TEST_F(DaoExchange, XlrdReadsTheWorkbookWithUmlautsDatesAndNumbers)
             GTEST_SKIP() << "no xlrd";
         const QStringList lines = output.split(u'\n');
         ASSERT_GE(lines.size(), 4);
-        EXPECT_EQ(lines[0], u"Kunden"_qs);
+        if (biff >= 5) {
+            EXPECT_EQ(lines[0], u"Kunden"_qs);
+        }
         EXPECT_EQ(lines[1], u"TName|TOrt|TBetrag|TDatum|TAktiv|TKdnr|TNotizen"_qs);
         // The memo is cut to the 255 characters a cell takes; a formula's text stays text.
         EXPECT_EQ(lines[2],
@@ -158,10 +159,10 @@ TEST_F(DaoExchange, ReadsAWorkbookWrittenByAnotherProgram)
 TEST_F(DaoExchange, OurWorkbookReadsBack)
 {
     Add("Müller", "Köln", "12.50", "20010803", "T");
-    for (const bool biff5 : {false, true}) {
-        SCOPED_TRACE(biff5);
-        const QString path = PathOf(QStringLiteral("rund%1.xls").arg(int(biff5)));
-        DaoWriter writer(std::make_unique<ExcelTabelle>(biff5), false, false);
+    for (const int biff : {8, 5}) {
+        SCOPED_TRACE(biff);
+        const QString path = PathOf(QStringLiteral("rund%1.xls").arg(biff));
+        DaoWriter writer(std::make_unique<ExcelTabelle>(biff), false, false);
         writer.NameTable(QStringLiteral("Übersicht"));
         const ExportErgebnis result = ExportAll(writer, path);
         ASSERT_EQ(result.written, 1);

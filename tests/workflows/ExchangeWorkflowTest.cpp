@@ -159,8 +159,9 @@ TEST_F(Exchange, ExcelHtmlAndFoxProTakeTheSampleOutAndBackThroughTheWizards)
         });
     };
 
-    for (const auto& [out, in] : {std::pair{4, 4}, std::pair{3, 3}, std::pair{19, 20},
-                                  std::pair{8, 8}, std::pair{11, 11}}) {
+    for (const auto& [out, in] :
+         {std::pair{4, 4}, std::pair{3, 3}, std::pair{2, 2}, std::pair{1, 1}, std::pair{19, 20},
+          std::pair{8, 8}, std::pair{11, 11}}) {
         SCOPED_TRACE(out);
         RecordRange exported;
         ASSERT_FALSE(RecordRange::All(table.Table(), table.SortTag(), exported));
@@ -351,7 +352,8 @@ TEST_F(Exchange, EveryWizardPageCarriesItsTitle)
         {command::ExportRecords,
          u"Export Assistent"_qs,
          exportTitles,
-         {u"Microsoft Word Serienbrief"_qs, u"Microsoft Excel 5"_qs, u"Microsoft Excel 97-2000"_qs},
+         {u"Microsoft Word Serienbrief"_qs, u"Microsoft Excel 3"_qs, u"Microsoft Excel 4"_qs,
+          u"Microsoft Excel 5"_qs, u"Microsoft Excel 97-2000"_qs},
          u"Daten exportieren."_qs},
         // Mail-merge data: the same pages, and only the merge and text formats.
         {command::SerialLetter,

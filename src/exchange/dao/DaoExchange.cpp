@@ -32,10 +32,12 @@ auto Reader()
     };
 }
 
-std::function<std::unique_ptr<ExportWriter>(int, const Textoptionen&)> Excel5Writer()
+// Excel 3 and 4 as worksheets, 5 as a workbook of its own form, 97-2000 as the newest.
+std::function<std::unique_ptr<ExportWriter>(int, const Textoptionen&)> ExcelWriter()
 {
-    return [](int, const Textoptionen& options) -> std::unique_ptr<ExportWriter> {
-        return std::make_unique<DaoWriter>(std::make_unique<ExcelTabelle>(true), options.ascii,
+    return [](int code, const Textoptionen& options) -> std::unique_ptr<ExportWriter> {
+        const int biff = code == 1 ? 3 : code == 2 ? 4 : code == 3 ? 5 : 8;
+        return std::make_unique<DaoWriter>(std::make_unique<ExcelTabelle>(biff), options.ascii,
                                            ProgramSettings::Current().leadingZeros);
     };
 }
@@ -69,7 +71,7 @@ std::vector<Austauschformat> DaoFormats()
     const QString xls = QStringLiteral("xls");
     const QString db = QStringLiteral("db");
     const QString dbf = QStringLiteral("dbf");
-    // The 97-2000 and Excel 5 forms are written; every version is read.
+    // Every version is written and read.
     return {
         {0,
          text::FormatAccess,
@@ -77,11 +79,10 @@ std::vector<Austauschformat> DaoFormats()
          text::FilterAccess,
          {},
          Reader<AccessTabelle>()},
-        {1, text::FormatExcel3, xls, text::FilterExcel, {}, Reader<ExcelTabelle>()},
-        {2, text::FormatExcel4, xls, text::FilterExcel, {}, Reader<ExcelTabelle>()},
-        {3, text::FormatExcel5, xls, text::FilterExcel, Excel5Writer(), Reader<ExcelTabelle>()},
-        {4, text::FormatExcel97, xls, text::FilterExcel, Writer<ExcelTabelle>(),
-         Reader<ExcelTabelle>()},
+        {1, text::FormatExcel3, xls, text::FilterExcel, ExcelWriter(), Reader<ExcelTabelle>()},
+        {2, text::FormatExcel4, xls, text::FilterExcel, ExcelWriter(), Reader<ExcelTabelle>()},
+        {3, text::FormatExcel5, xls, text::FilterExcel, ExcelWriter(), Reader<ExcelTabelle>()},
+        {4, text::FormatExcel97, xls, text::FilterExcel, ExcelWriter(), Reader<ExcelTabelle>()},
         {16, text::FormatLotus1, QStringLiteral("wk1"), text::FilterLotus1, Writer<LotusTabelle>(),
          Reader<LotusTabelle>()},
         {17,

@@ -7,6 +7,7 @@
 #include "resources/texts/Exchange.h"
 
 #include <QDate>
+#include <QFile>
 #include <QtEndian>
 
 #include <freexl.h>
@@ -43,7 +44,6 @@ constexpr int kMaxRows = 65536;
 constexpr int kMaxColumns = 256;
 constexpr int kMaxText = 255;
 constexpr quint16 kDateFormat = 164;
-constexpr quint16 kCellXf = 15, kDateXf = 16;
 
 class Bytes
 {
@@ -333,24 +333,24 @@ bool ExcelTabelle::AddRow(const std::vector<QVariant>& values)
         cell.U16(row).U16(quint16(i));
         switch (value.typeId()) {
         case QMetaType::Bool:
-            cell.U16(kCellXf).U8(value.toBool() ? 1 : 0).U8(0);
+            cell.U16(CellXf()).U8(value.toBool() ? 1 : 0).U8(0);
             Record(m_cells, kBoolErr, cell.data);
             break;
         case QMetaType::Double:
         case QMetaType::LongLong:
         case QMetaType::Int:
-            cell.U16(kCellXf).F64(value.toDouble());
+            cell.U16(CellXf()).F64(value.toDouble());
             Record(m_cells, kNumber, cell.data);
             break;
         case QMetaType::QDate:
-            cell.U16(kDateXf).F64(Serial(value.toDate()));
+            cell.U16(CellXf() + 1).F64(Serial(value.toDate()));
             Record(m_cells, kNumber, cell.data);
             break;
         default: {
             int limit = kMaxText;
             if (i < m_columns.size() && m_columns[i].type == DaoTyp::Text && m_columns[i].size > 0)
                 limit = qMin(limit, m_columns[i].size);
-            cell.U16(kCellXf).Text(CellText(value.toString(), limit), false, m_biff5);
+            cell.U16(CellXf()).Text(CellText(value.toString(), limit), false, m_biff != 8);
             Record(m_cells, kLabel, cell.data);
         }
         }
@@ -358,8 +358,54 @@ bool ExcelTabelle::AddRow(const std::vector<QVariant>& values)
     return true;
 }
 
+bool ExcelTabelle::Finish34()
+{
+    const bool biff4 = m_biff == 4;
+    QByteArray stream;
+    Record(stream, biff4 ? 0x0409 : 0x0209, Bytes().U16(0).U16(0x0010).U16(0).data);
+    Record(stream, kCodepage, Bytes().U16(1252).data);
+    Record(stream, 0x0231,
+           Bytes().U16(200).U16(0).U16(0x7FFF).Text(QStringLiteral("Arial"), true, true).data);
+    // The formats count from 0 in their order: the general one, then the date.
+    for (const QString& format : {QStringLiteral("General"), QStringLiteral("DD.MM.YYYY")}) {
+        Bytes body;
+        if (biff4)
+            body.U16(0);
+        Record(stream, biff4 ? 0x041E : 0x001E, body.Text(format, true, true).data);
+    }
+    // A style, then the cells' two: general and date.
+    const auto xf = [biff4](quint8 format, bool style) {
+        Bytes body;
+        body.U8(0).U8(format);
+        if (biff4)
+            body.U16(style ? 0xFFF4 : 0x0000).U8(0x20).U8(style ? 0x00 : 0x04);
+        else
+            body.U8(style ? 0x04 : 0x00).U8(style ? 0x00 : 0x04).U16(style ? 0xFFF0 : 0x0000);
+        return body.U16(0xCE00).U32(0).data;
+    };
+    Record(stream, biff4 ? 0x0443 : 0x0243, xf(0, true));
+    Record(stream, biff4 ? 0x0443 : 0x0243, xf(0, false));
+    Record(stream, biff4 ? 0x0443 : 0x0243, xf(1, false));
+    Record(
+        stream, kDimensions,
+        Bytes().U16(0).U16(quint16(m_nextRow)).U16(0).U16(quint16(m_columns.size())).U16(0).data);
+    stream += m_cells;
+    Record(stream, kWindow2, Bytes().U16(0x06B6).U16(0).U16(0).U32(0).data);
+    Record(stream, kEof, {});
+    m_cells.clear();
+    QFile file(m_path);
+    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    file.write(stream) == stream.size() && file.flush();
+    file.close();
+    if (!ok)
+        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+    return ok;
+}
+
 bool ExcelTabelle::Finish()
 {
+    if (m_biff == 3 || m_biff == 4)
+        return Finish34();
     QByteArray sheet;
     Record(sheet, kBof, Bof(0x0010, m_biff5));
     if (m_biff5)

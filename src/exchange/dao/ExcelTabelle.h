@@ -12,9 +12,11 @@
 class ExcelTabelle : public DaoTabelle
 {
 public:
-    // biff5: writes the Excel 5 form (texts in Windows-1252) instead of the 97-2000 form.
-    explicit ExcelTabelle(bool biff5 = false)
-        : m_biff5(biff5)
+    // The form written: 8 the 97-2000 workbook; 5 the Excel 5 workbook (texts in
+    // Windows-1252); 3 and 4 a worksheet file of Excel 3 or 4, which names no sheet.
+    explicit ExcelTabelle(int biff = 8)
+        : m_biff(biff)
+        , m_biff5(biff == 5)
     {}
 
     bool OpenTable(const QString& path) override;
@@ -26,7 +28,12 @@ public:
     bool Finish() override;
 
 private:
+    int m_biff;
     bool m_biff5;
+    // Excel 3 and 4: one stream of a worksheet, without a container.
+    bool Finish34();
+    // The format record of a plain cell; a date's follows it.
+    quint16 CellXf() const { return m_biff == 3 || m_biff == 4 ? 1 : 15; }
     QString m_path, m_sheet;
     std::vector<DaoSpalte> m_columns;
     QByteArray m_cells; // the sheet's cell records
