@@ -53,8 +53,9 @@ struct ExportAssistent::Zustand
         const int p = settings.formatPosition;
         return p >= 0 && p < int(formats.size()) ? formats[std::size_t(p)]->code : -1;
     }
-    // The workbook formats, whose target is a named table (sheet) inside the file.
-    static bool NamesTable(int code) { return code >= 0 && code <= 4; }
+    // The formats whose target is a named table (sheet) inside the file; a worksheet of
+    // Excel 3 or 4 is one sheet without a name.
+    static bool NamesTable(int code) { return code == 0 || code == 3 || code == 4; }
     // The chosen fields of the loaded profile, resolved by field name, else display name.
     void ChooseFromProfile()
     {
