@@ -50,6 +50,18 @@ Error Damaged(const std::string& path, std::string detail)
     return {ErrorKind::Damaged, path, std::move(detail)};
 }
 
+// The text of a block whose length the caller has checked against the file.
+Result<std::string> ReadText(File& file, std::uint64_t at, std::uint32_t length)
+{
+    std::string text(length, '\0');
+    auto body = file.ReadAt(at, text.data(), text.size());
+    if (!body)
+        return body.GetError();
+    if (*body < text.size())
+        return Damaged(file.Path(), "memo file shrank while reading");
+    return text;
+}
+
 bool SensibleBlockSize(std::uint32_t size)
 {
     return size >= 64 && size <= 32768 && size % 64 == 0;
@@ -159,13 +171,7 @@ Result<std::string> MemoFile::Read(std::uint64_t block)
         const std::uint32_t length = Be32(head + 4);
         if (length > available - 8)
             return Damaged(Path(), "memo length beyond the end of the file");
-        std::string text(length, '\0');
-        auto body = m_file->ReadAt(start + 8, text.data(), text.size());
-        if (!body)
-            return body.GetError();
-        if (*body < text.size())
-            return Damaged(Path(), "memo file shrank while reading");
-        return text;
+        return ReadText(*m_file, start + 8, length);
     }
 
     if (m_format == MemoFormat::DBase4) {
@@ -178,13 +184,7 @@ Result<std::string> MemoFile::Read(std::uint64_t block)
         const std::uint32_t length = Get32(head + 4);
         if (length < 8 || length > available)
             return Damaged(Path(), "memo length beyond the end of the file");
-        std::string text(length - 8, '\0');
-        auto body = m_file->ReadAt(start + 8, text.data(), text.size());
-        if (!body)
-            return body.GetError();
-        if (*body < text.size())
-            return Damaged(Path(), "memo file shrank while reading");
-        return text;
+        return ReadText(*m_file, start + 8, length - 8);
     }
 
     // dBASE III: the text runs to the first end mark, read a few blocks at a time.
