@@ -450,3 +450,31 @@ TEST_F(DaoExchange, ALotusSheetGoesOutAndComesBack)
         EXPECT_TRUE(messages.Done());
     }
 }
+
+TEST_F(DaoExchange, Release3And4SheetsGoOutAndComeBack)
+{
+    Add("Müller", "=Köln", "12.50", "20010803", "T", QStringLiteral("Zeile 1\r\nZeile 2"));
+    for (const auto form : {LotusTabelle::Form::Wk3, LotusTabelle::Form::Wk4}) {
+        const QString path =
+            PathOf(form == LotusTabelle::Form::Wk3 ? u"kunden.wk3"_qs : u"kunden.wk4"_qs);
+        SCOPED_TRACE(path.toStdString());
+        DaoWriter writer(std::make_unique<LotusTabelle>(form), false, false);
+        ASSERT_EQ(ExportAll(writer, path).written, 1);
+
+        QProcess convert;
+        convert.start(QStringLiteral("wks2csv"), {path});
+        if (!convert.waitForFinished(30000))
+            GTEST_SKIP() << "no wks2csv";
+        const QString line =
+            QString::fromUtf8(convert.readAllStandardOutput()).split(u'\n').value(2);
+        for (const QString& cell : {u"\"Müller\""_qs, u"\"=Köln\""_qs, u"\"12.5\""_qs,
+                                    u"\"03.08.2001\""_qs, u"\"Zeile 1 Zeile 2\""_qs})
+            EXPECT_TRUE(line.contains(cell)) << line.toStdString();
+
+        DaoReader reader(std::make_unique<LotusTabelle>(), false);
+        const auto rows = ReadAll(reader, path);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1], (QStringList{u"Müller"_qs, u"=Köln"_qs, u"12.5"_qs, u"03.08.2001"_qs,
+                                        u"1"_qs, QString(), u"Zeile 1 Zeile 2"_qs}));
+    }
+}

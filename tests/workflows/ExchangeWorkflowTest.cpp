@@ -132,7 +132,7 @@ TEST_F(Exchange, TheSampleSurvivesExportAndImportInEveryFormat)
     }
 }
 
-TEST_F(Exchange, ExcelHtmlAndFoxProTakeTheSampleOutAndBackThroughTheWizards)
+TEST_F(Exchange, ExcelLotusHtmlAndFoxProTakeTheSampleOutAndBackThroughTheWizards)
 {
     ASSERT_TRUE(Start({WriteSample(12)}));
     FensterDoc& doc = Doc();
@@ -160,8 +160,9 @@ TEST_F(Exchange, ExcelHtmlAndFoxProTakeTheSampleOutAndBackThroughTheWizards)
     };
 
     for (const auto& [out, in] :
-         {std::pair{4, 4}, std::pair{3, 3}, std::pair{2, 2}, std::pair{1, 1}, std::pair{19, 20},
-          std::pair{8, 8}, std::pair{11, 11}}) {
+         {std::pair{4, 4}, std::pair{3, 3}, std::pair{2, 2}, std::pair{1, 1}, std::pair{16, 16},
+          std::pair{17, 17}, std::pair{18, 18}, std::pair{19, 20}, std::pair{8, 8},
+          std::pair{11, 11}}) {
         SCOPED_TRACE(out);
         RecordRange exported;
         ASSERT_FALSE(RecordRange::All(table.Table(), table.SortTag(), exported));

@@ -42,6 +42,15 @@ std::function<std::unique_ptr<ExportWriter>(int, const Textoptionen&)> ExcelWrit
     };
 }
 
+std::function<std::unique_ptr<ExportWriter>(int, const Textoptionen&)>
+LotusWriter(LotusTabelle::Form form)
+{
+    return [form](int, const Textoptionen& options) -> std::unique_ptr<ExportWriter> {
+        return std::make_unique<DaoWriter>(std::make_unique<LotusTabelle>(form), options.ascii,
+                                           ProgramSettings::Current().leadingZeros);
+    };
+}
+
 // FoxPro 2.0 to 2.6 share one table form; 3.0 has its own.
 dbase::FoxProVersion FoxProVersionOf(int code)
 {
@@ -85,18 +94,10 @@ std::vector<Austauschformat> DaoFormats()
         {4, text::FormatExcel97, xls, text::FilterExcel, ExcelWriter(), Reader<ExcelTabelle>()},
         {16, text::FormatLotus1, QStringLiteral("wk1"), text::FilterLotus1, Writer<LotusTabelle>(),
          Reader<LotusTabelle>()},
-        {17,
-         text::FormatLotus3,
-         QStringLiteral("wk3"),
-         text::FilterLotus3,
-         {},
-         Reader<LotusTabelle>()},
-        {18,
-         text::FormatLotus4,
-         QStringLiteral("wk4"),
-         text::FilterLotus4,
-         {},
-         Reader<LotusTabelle>()},
+        {17, text::FormatLotus3, QStringLiteral("wk3"), text::FilterLotus3,
+         LotusWriter(LotusTabelle::Form::Wk3), Reader<LotusTabelle>()},
+        {18, text::FormatLotus4, QStringLiteral("wk4"), text::FilterLotus4,
+         LotusWriter(LotusTabelle::Form::Wk4), Reader<LotusTabelle>()},
         {19, text::FormatHtml, QStringLiteral("htm"), text::FilterHtml, Writer<HtmlTabelle>(), {}},
         {20, text::FormatHtml, QString(), text::FilterHtml, {}, Reader<HtmlTabelle>()},
         {8, text::FormatFoxPro20, dbf, text::FilterDbf, FoxProWriter(), FoxProReader()},
