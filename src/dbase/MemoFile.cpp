@@ -24,14 +24,53 @@ std::string Le32(std::uint64_t value)
     return bytes;
 }
 
+std::uint32_t Be32(const char* bytes)
+{
+    return std::uint32_t(std::uint8_t(bytes[0])) << 24 |
+           std::uint32_t(std::uint8_t(bytes[1])) << 16 |
+           std::uint32_t(std::uint8_t(bytes[2])) << 8 | std::uint32_t(std::uint8_t(bytes[3]));
+}
+
+std::string ToBe32(std::uint64_t value)
+{
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = char(value >> (8 * (3 - i)) & 0xFF);
+    return bytes;
+}
+
+// Where the header keeps the next free block, in the byte order of the format.
+std::string EndWord(MemoFormat format, std::uint64_t block)
+{
+    return format == MemoFormat::FoxPro ? ToBe32(block) : Le32(block);
+}
+
 Error Damaged(const std::string& path, std::string detail)
 {
     return {ErrorKind::Damaged, path, std::move(detail)};
 }
 
+// The text of a block whose length the caller has checked against the file.
+Result<std::string> ReadText(File& file, std::uint64_t at, std::uint32_t length)
+{
+    std::string text(length, '\0');
+    auto body = file.ReadAt(at, text.data(), text.size());
+    if (!body)
+        return body.GetError();
+    if (*body < text.size())
+        return Damaged(file.Path(), "memo file shrank while reading");
+    return text;
+}
+
 bool SensibleBlockSize(std::uint32_t size)
 {
     return size >= 64 && size <= 32768 && size % 64 == 0;
+}
+
+// FoxPro allows any block size from 1 on; the header always takes 512 bytes.
+bool SensibleFoxProBlockSize(std::uint32_t size)
+{
+    return size >= 1 && size <= 32768;
 }
 
 } // namespace
@@ -48,11 +87,21 @@ Result<std::unique_ptr<MemoFile>> MemoFile::Create(FileSystem& fs, const std::st
 {
     if (format == MemoFormat::DBase3)
         blockSize = 512;
-    if (!SensibleBlockSize(blockSize))
+    if (format == MemoFormat::FoxPro ? !SensibleFoxProBlockSize(blockSize)
+                                     : !SensibleBlockSize(blockSize))
         return Error{ErrorKind::Invalid, path, "memo block size"};
     auto file = fs.Open(path, OpenMode::CreateNew);
     if (!file)
         return file.GetError();
+    if (format == MemoFormat::FoxPro) {
+        std::string header(HeaderBytes, '\0');
+        header.replace(0, 4, ToBe32((HeaderBytes + blockSize - 1) / blockSize));
+        header[6] = char(blockSize >> 8 & 0xFF);
+        header[7] = char(blockSize & 0xFF);
+        if (Error error = (*file)->WriteAt(0, header))
+            return error;
+        return std::unique_ptr<MemoFile>(new MemoFile(std::move(*file), format, blockSize));
+    }
     std::string header(std::max(blockSize, HeaderBytes), '\0');
     header.replace(0, 4, Le32(1));
     if (format == MemoFormat::DBase3) {
@@ -82,7 +131,11 @@ Result<std::unique_ptr<MemoFile>> MemoFile::Open(FileSystem& fs, const std::stri
     if (*read < sizeof header)
         return Damaged(path, "memo header too short");
     std::uint32_t blockSize = 512;
-    if (format == MemoFormat::DBase4) {
+    if (format == MemoFormat::FoxPro) {
+        blockSize = std::uint32_t(std::uint8_t(header[6])) << 8 | std::uint8_t(header[7]);
+        if (!SensibleFoxProBlockSize(blockSize))
+            return Damaged(path, "memo block size out of range");
+    } else if (format == MemoFormat::DBase4) {
         const std::uint32_t atTwenty =
             std::uint32_t(std::uint8_t(header[20])) | std::uint32_t(std::uint8_t(header[21])) << 8;
         const std::uint32_t atFour = Get32(header + 4);
@@ -106,6 +159,21 @@ Result<std::string> MemoFile::Read(std::uint64_t block)
         return Damaged(Path(), "memo block beyond the end of the file");
     const std::uint64_t available = *size - start;
 
+    if (m_format == MemoFormat::FoxPro) {
+        char head[8];
+        auto read = m_file->ReadAt(start, head, sizeof head);
+        if (!read)
+            return read.GetError();
+        if (*read < sizeof head)
+            return Damaged(Path(), "memo block header beyond the end of the file");
+        if (start < HeaderBytes)
+            return Damaged(Path(), "memo block inside the header");
+        const std::uint32_t length = Be32(head + 4);
+        if (length > available - 8)
+            return Damaged(Path(), "memo length beyond the end of the file");
+        return ReadText(*m_file, start + 8, length);
+    }
+
     if (m_format == MemoFormat::DBase4) {
         char head[8];
         auto read = m_file->ReadAt(start, head, sizeof head);
@@ -116,13 +184,7 @@ Result<std::string> MemoFile::Read(std::uint64_t block)
         const std::uint32_t length = Get32(head + 4);
         if (length < 8 || length > available)
             return Damaged(Path(), "memo length beyond the end of the file");
-        std::string text(length - 8, '\0');
-        auto body = m_file->ReadAt(start + 8, text.data(), text.size());
-        if (!body)
-            return body.GetError();
-        if (*body < text.size())
-            return Damaged(Path(), "memo file shrank while reading");
-        return text;
+        return ReadText(*m_file, start + 8, length - 8);
     }
 
     // dBASE III: the text runs to the first end mark, read a few blocks at a time.
@@ -162,6 +224,9 @@ Result<std::uint64_t> MemoFile::FindEnd()
     // Blocks written by a writer that stopped before it updated the header are skipped, not
     // overwritten: the larger of the header's word and the file's end wins.
     const std::uint64_t bySize = (*size + m_blockSize - 1) / m_blockSize;
+    if (m_format == MemoFormat::FoxPro)
+        return std::max<std::uint64_t>(
+            {Be32(head), bySize, (HeaderBytes + m_blockSize - 1) / m_blockSize});
     return std::max<std::uint64_t>({Get32(head), bySize, 1});
 }
 
@@ -183,6 +248,11 @@ Result<std::uint64_t> MemoFile::Append(std::string_view text, bool reuseEnd)
         bytes.append(DBase4Marker, 4);
         bytes += Le32(text.size() + 8);
         bytes += text;
+    } else if (m_format == MemoFormat::FoxPro) {
+        bytes.reserve(text.size() + 8 + m_blockSize);
+        bytes += ToBe32(1); // text, not a picture
+        bytes += ToBe32(text.size());
+        bytes += text;
     } else {
         bytes.reserve(text.size() + 2 + m_blockSize);
         bytes += text;
@@ -196,7 +266,7 @@ Result<std::uint64_t> MemoFile::Append(std::string_view text, bool reuseEnd)
     if (Error error = m_file->WriteAt(first * m_blockSize, bytes))
         return error;
     m_end = first + blocks;
-    if (Error error = m_file->WriteAt(0, Le32(m_end)))
+    if (Error error = m_file->WriteAt(0, EndWord(m_format, m_end)))
         return error;
     return first;
 }

@@ -1,7 +1,8 @@
-// A memo file beside a table: dBASE IV blocks (marker, full length, binary-safe) or dBASE III
-// blocks (text closed by 0x1A 0x1A). New text always goes into new blocks at the end, so a text
-// that was written stays whole until compression rewrites the file; a reader checks every block
-// number and length against the file before it reads.
+// A memo file beside a table: dBASE IV blocks (marker, full length, binary-safe), dBASE III
+// blocks (text closed by 0x1A 0x1A) or FoxPro blocks (kind and length in big-endian order, the
+// header's block size and next free block likewise). New text always goes into new blocks at the
+// end, so a text that was written stays whole until compression rewrites the file; a reader checks
+// every block number and length against the file before it reads.
 #pragma once
 
 #include "dbase/File.h"
@@ -18,12 +19,14 @@ enum class MemoFormat
 {
     DBase3,
     DBase4,
+    FoxPro,
 };
 
 class MemoFile
 {
 public:
     static constexpr std::uint32_t DefaultBlockSize = 512;
+    static constexpr std::uint32_t FoxProBlockSize = 64;
 
     static Result<std::unique_ptr<MemoFile>> Create(FileSystem& fs, const std::string& path,
                                                     MemoFormat format, std::uint32_t blockSize,

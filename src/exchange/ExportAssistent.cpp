@@ -13,7 +13,6 @@
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/lists/FieldListOwner.h"
-#include "foundation/dialogs/WizardLook.h"
 #include "foundation/filedialogs/LActionFileDialog.h"
 #include "platform/Settings.h"
 #include "resources/texts/AddressWindow.h"
@@ -28,6 +27,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -53,6 +53,9 @@ struct ExportAssistent::Zustand
         const int p = settings.formatPosition;
         return p >= 0 && p < int(formats.size()) ? formats[std::size_t(p)]->code : -1;
     }
+    // The formats whose target is a named table (sheet) inside the file; a worksheet of
+    // Excel 3 or 4 is one sheet without a name.
+    static bool NamesTable(int code) { return code == 0 || code == 3 || code == 4; }
     // The chosen fields of the loaded profile, resolved by field name, else display name.
     void ChooseFromProfile()
     {
@@ -77,9 +80,15 @@ public:
         : m_state(state)
     {
         setTitle(text::ExportFileTitle);
-        auto* layout = WizardSeiten::FilePage(this, {}, text::ExportFileHint, m_formats, m_path,
-                                              QStringLiteral("document-save-as"), text::CreateFile);
-        (void)layout;
+        QVBoxLayout* column =
+            WizardSeiten::FilePage(this, {}, text::ExportFileHint, m_formats, m_path,
+                                   QStringLiteral("document-save-as"), text::CreateFile);
+        m_tableHint = new QLabel(text::ExportTableHint, this);
+        m_tableHint->setWordWrap(true);
+        m_table = new QLineEdit(this);
+        m_table->setMaxLength(64);
+        column->insertWidget(column->count() - 1, m_tableHint);
+        column->insertWidget(column->count() - 1, m_table);
         for (const Austauschformat* format : m_state.formats)
             m_formats->addItem(format->name);
         connect(m_formats, &QComboBox::activated, this, [this](int position) { Chosen(position); });
@@ -92,6 +101,8 @@ public:
             m_state.settings.formatPosition = 0;
         m_formats->setCurrentIndex(m_state.settings.formatPosition);
         m_path->SetText(u' ' + m_state.settings.path);
+        m_table->setText(m_state.settings.table);
+        ShowTable();
     }
     bool validatePage() override
     {
@@ -108,6 +119,14 @@ public:
             m_path->SetText(u' ' + path);
         }
         m_state.settings.path = path;
+        if (Zustand::NamesTable(m_state.Code())) {
+            m_state.settings.table = m_table->text().trimmed();
+            if (m_state.settings.table.isEmpty()) {
+                ShowMessageById(text::NoProfileName, Buttons::Ok, Icon::Warning);
+                m_table->setFocus();
+                return false;
+            }
+        }
         return true;
     }
 
@@ -127,6 +146,16 @@ private:
         }
         m_state.settings.text = Textoptionen::PresetFor(format->code);
         m_state.ChooseFromProfile();
+        ShowTable();
+    }
+    void ShowTable()
+    {
+        const bool shown = Zustand::NamesTable(m_state.Code());
+        m_tableHint->setVisible(shown);
+        m_table->setVisible(shown);
+        // A new target's table is named after its file until the user names it.
+        if (shown && m_table->text().trimmed().isEmpty() && !m_state.settings.path.isEmpty())
+            m_table->setText(QFileInfo(m_state.settings.path).completeBaseName());
     }
     void Browse()
     {
@@ -145,11 +174,14 @@ private:
         m_state.settings.path = path;
         m_state.confirmed = path;
         m_path->SetText(u' ' + path);
+        ShowTable();
     }
 
     Zustand& m_state;
     QComboBox* m_formats = nullptr;
     LEllipsisLabel* m_path = nullptr;
+    QLabel* m_tableHint = nullptr;
+    QLineEdit* m_table = nullptr;
 };
 
 class DatensatzSeite : public QWizardPage
@@ -319,7 +351,7 @@ private:
 } // namespace
 
 ExportAssistent::ExportAssistent(FensterDoc& doc, bool mergeOnly, QWidget* parent)
-    : QWizard(parent)
+    : AustauschAssistent(text::ExportWizard, parent)
     , m_doc(doc)
     , m_state(std::make_unique<Zustand>())
 {
@@ -341,8 +373,6 @@ ExportAssistent::ExportAssistent(FensterDoc& doc, bool mergeOnly, QWidget* paren
                 if (!column.notes &&
                     FieldNameToDisplayName(QString::fromStdString(field.name)) == column.name)
                     s.secondaryOffered = true;
-    setWindowTitle(text::ExportWizard);
-    ApplyWizardLook(*this);
     addPage(new ProfilSeite(
         text::ExportSettingsTitle, text::ExportWelcome, text::ExportIntro, text::ExportProfileHint,
         s.section, text::NoProfileName, nullptr,
@@ -359,19 +389,10 @@ ExportAssistent::ExportAssistent(FensterDoc& doc, bool mergeOnly, QWidget* paren
     addPage(new TextSeite(s));
     // Mail-merge data carry a letter on every page in place of the export's picture.
     if (mergeOnly)
-        for (int id : pageIds())
-            WizardSeiten::SetPicture(page(id), QStringLiteral("mail-message-new"));
-    resize(640, 440);
+        SetPicture(QStringLiteral("mail-message-new"));
 }
 
 ExportAssistent::~ExportAssistent() = default;
-
-bool ExportAssistent::validateCurrentPage()
-{
-    if (!QWizard::validateCurrentPage())
-        return false;
-    return nextId() != -1 || Finish();
-}
 
 bool ExportAssistent::Finish()
 {
@@ -383,6 +404,8 @@ bool ExportAssistent::Finish()
     for (int i : s.chosen)
         columns.push_back(s.fields[std::size_t(i)]);
     std::unique_ptr<ExportWriter> writer = format->writer(format->code, s.settings.text);
+    if (Zustand::NamesTable(format->code))
+        writer->NameTable(s.settings.table);
     if (BelongsToAddressFile(s.settings.path, writer->Companions(s.settings.path, columns))) {
         ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Warning);
         return false;

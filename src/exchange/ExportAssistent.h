@@ -4,13 +4,13 @@
 // merge and text formats.
 #pragma once
 
-#include <QWizard>
+#include "exchange/AustauschAssistent.h"
 
 #include <memory>
 
 class FensterDoc;
 
-class ExportAssistent : public QWizard
+class ExportAssistent : public AustauschAssistent
 {
     Q_OBJECT
 
@@ -23,11 +23,9 @@ public:
     // Shows the wizard and, on Finish, exports.
     static void Run(FensterDoc& doc, bool mergeOnly);
 
-    bool validateCurrentPage() override;
-
 private:
     // The export at Finish; false keeps the wizard open.
-    bool Finish();
+    bool Finish() override;
 
     FensterDoc& m_doc;
     std::unique_ptr<Zustand> m_state;

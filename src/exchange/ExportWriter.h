@@ -19,6 +19,9 @@ public:
     // file), so that a target is refused when one of them belongs to an address file.
     virtual QStringList Companions(const QString& path,
                                    const std::vector<ExportSpalte>& columns) const = 0;
+    // The name of the table inside the target, for formats whose file holds named tables; the
+    // file's base name otherwise.
+    virtual void NameTable(const QString&) {}
     // Creates the target for the columns; false once the user was told why.
     virtual bool Open(const QString& path, const std::vector<ExportSpalte>& columns) = 0;
     // Writes one record; false once the user was told why.

@@ -6,14 +6,16 @@
 #include "exchange/Austauscheinstellung.h"
 #include "exchange/Austauschformat.h"
 #include "exchange/ImportLauf.h"
+#include "exchange/OdbcQuelleDialog.h"
 #include "exchange/ProfilSeite.h"
 #include "exchange/TextReader.h"
 #include "exchange/WizardSeiten.h"
+#include "exchange/dao/OdbcTabelle.h"
 #include "foundation/FieldDescription.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/buttons/LFlatButton.h"
 #include "foundation/controls/lists/FieldListOwner.h"
-#include "foundation/dialogs/WizardLook.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/Settings.h"
 #include "resources/texts/AddressFile.h"
@@ -40,6 +42,9 @@ struct ImportAssistent::Zustand
     std::vector<int> partner; // per address row: the bound source position, -1 when unbound
     bool duplicateCheck = false;
     bool pairsPending = false; // the loaded profile's pairs still to be applied
+    // The ODBC connect string with its credentials, for this run only; the settings keep it
+    // without them.
+    QString connect;
 
     int Code() const
     {
@@ -49,7 +54,22 @@ struct ImportAssistent::Zustand
     std::unique_ptr<ImportReader> Reader() const
     {
         const Austauschformat* format = Austauschformate::Find(Code());
-        return format && format->reader ? format->reader(format->code, settings.text) : nullptr;
+        auto reader =
+            format && format->reader ? format->reader(format->code, settings.text) : nullptr;
+        if (reader)
+            reader->ChooseTable(settings.table);
+        return reader;
+    }
+    // What the reader opens: the path, or the connect string of a data source.
+    QString Source() const
+    {
+        return Code() == kOdbc && !connect.isEmpty() ? connect : settings.path;
+    }
+    static constexpr int kOdbc = 22;
+    // The formats whose source holds tables to choose from.
+    static bool HasTables(int code)
+    {
+        return (code >= 0 && code <= 4) || (code >= 16 && code <= 18) || code == kOdbc;
     }
     // Reads the source's field names anew; every binding goes.
     void ReadSources()
@@ -58,7 +78,7 @@ struct ImportAssistent::Zustand
         std::fill(partner.begin(), partner.end(), -1);
         if (settings.path.isEmpty())
             return;
-        if (auto reader = Reader(); reader && reader->Open(settings.path))
+        if (auto reader = Reader(); reader && reader->Open(Source()))
             sources = reader->Fields();
     }
     QString SourceName(int i) const
@@ -123,8 +143,15 @@ public:
         : m_state(state)
     {
         setTitle(text::ImportFileTitle);
-        WizardSeiten::FilePage(this, text::ImportFormatHint, text::ImportFileHint, m_formats,
-                               m_path, QStringLiteral("document-open"), text::OpenFile);
+        QVBoxLayout* column =
+            WizardSeiten::FilePage(this, text::ImportFormatHint, text::ImportFileHint, m_formats,
+                                   m_path, QStringLiteral("document-open"), text::OpenFile);
+        m_tableHint = new QLabel(text::ImportTableHint, this);
+        m_tableHint->setWordWrap(true);
+        m_tables = new QComboBox(this);
+        column->insertWidget(column->count() - 1, m_tableHint);
+        column->insertWidget(column->count() - 1, m_tables);
+        connect(m_tables, &QComboBox::activated, this, [this] { TableChosen(); });
         for (const Austauschformat* format : m_state.formats)
             m_formats->addItem(format->name);
         connect(m_formats, &QComboBox::activated, this, [this](int position) { Chosen(position); });
@@ -136,12 +163,28 @@ public:
         if (m_state.settings.formatPosition >= int(m_state.formats.size()))
             m_state.settings.formatPosition = 0;
         m_formats->setCurrentIndex(m_state.settings.formatPosition);
-        m_path->SetText(u' ' + m_state.settings.path);
+        ShowPath();
+        ShowBrowseTip();
+        // The tables of a source the profile names, without the test for records.
+        QStringList tables;
+        if (Zustand::HasTables(m_state.Code()) && !m_state.settings.path.isEmpty())
+            if (auto reader = m_state.Reader()) {
+                bool ok = false;
+                tables = reader->Tables(m_state.Source(), ok);
+            }
+        ShowTables(tables);
     }
     bool validatePage() override
     {
         if (m_state.settings.path.trimmed().isEmpty()) {
             ShowMessageById(text::NoFileGiven, Buttons::Ok, Icon::Warning);
+            return false;
+        }
+        if (!m_tables->isHidden())
+            m_state.settings.table = m_tables->currentText().trimmed();
+        if (Zustand::HasTables(m_state.Code()) && !m_tables->isHidden() &&
+            m_state.settings.table.isEmpty()) {
+            ShowMessageById(text::NoProfileName, Buttons::Ok, Icon::Warning);
             return false;
         }
         return true;
@@ -154,17 +197,81 @@ private:
             return;
         m_state.settings.formatPosition = position;
         m_state.settings.path.clear();
+        m_state.settings.table.clear();
+        m_state.connect.clear();
         m_path->SetText({});
+        ShowTables({});
+        ShowBrowseTip();
         m_state.settings.text = Textoptionen::PresetFor(m_state.Code());
         m_state.ReadSources();
     }
-    // The source passes when it opens and holds a record.
-    bool Check(const QString& path)
+    // A data source is chosen, not a file opened.
+    void ShowBrowseTip()
+    {
+        if (auto* button = qobject_cast<LFlatButton*>(WizardSeiten::BrowseButton(this)))
+            button->SetTooltipText(m_state.Code() == Zustand::kOdbc ? text::ChooseDataSource
+                                                                    : text::OpenFile);
+    }
+    void ShowPath()
+    {
+        const QString& path = m_state.settings.path;
+        m_path->SetText(u' ' +
+                        (m_state.Code() == Zustand::kOdbc ? OdbcTabelle::Label(path) : path));
+    }
+    // The table list, shown for a source that holds tables; the chosen one stays when listed.
+    void ShowTables(const QStringList& tables)
+    {
+        m_tables->clear();
+        m_tables->addItems(tables);
+        const bool shown = !tables.isEmpty();
+        m_tableHint->setVisible(shown);
+        m_tables->setVisible(shown);
+        if (!shown)
+            return;
+        const int chosen = tables.indexOf(m_state.settings.table);
+        m_tables->setCurrentIndex(chosen < 0 ? 0 : chosen);
+        m_state.settings.table = m_tables->currentText();
+    }
+    void TableChosen()
+    {
+        if (m_tables->currentText() == m_state.settings.table)
+            return;
+        m_state.settings.table = m_tables->currentText();
+        m_state.ReadSources();
+    }
+    // The source passes when it opens and holds a record; a source of tables when one of them
+    // holds a record (every table of a data source is listed), and those go into tables.
+    bool Check(const QString& path, QStringList& tables)
     {
         LWaitCursor wait;
         const int code = m_state.Code();
         auto reader = m_state.Reader();
-        if (!reader || !reader->Open(path))
+        if (!reader)
+            return false;
+        if (Zustand::HasTables(code)) {
+            bool ok = false;
+            const QStringList names = reader->Tables(path, ok);
+            if (!ok)
+                return false;
+            for (const QString& name : names) {
+                if (code != Zustand::kOdbc) {
+                    auto table = m_state.Reader();
+                    table->ChooseTable(name);
+                    if (!table->Open(path))
+                        return false;
+                    if (table->Total() == 0)
+                        continue;
+                }
+                tables << name;
+            }
+            if (!names.isEmpty() && tables.isEmpty()) {
+                ShowMessageById(text::NoTableOrRecords, Buttons::Ok, Icon::Error);
+                return false;
+            }
+            if (!names.isEmpty())
+                return true;
+        }
+        if (!reader->Open(path))
             return false;
         if (Austauschformate::IsText(code)) {
             if (!static_cast<TextReader&>(*reader).HasRecords()) {
@@ -180,25 +287,41 @@ private:
     void Browse()
     {
         const Austauschformat* format = m_state.formats[std::size_t(m_formats->currentIndex())];
-        const QString start = WizardSeiten::StartFolder(u"LastFilesDirImport");
-        LFileDialog dialog(true, PreviewKind::None, start, format->extension, {}, format->Filters(),
-                           this);
-        dialog.setWindowTitle(text::OpenImportFileTitle);
-        dialog.setDirectory(start);
-        if (dialog.exec() != QDialog::Accepted || dialog.SelectedPath().isEmpty())
+        QString path;
+        if (format->code == Zustand::kOdbc) {
+            OdbcQuelleDialog dialog(m_state.settings.path, this);
+            if (dialog.exec() != QDialog::Accepted)
+                return;
+            path = dialog.ConnectString();
+        } else {
+            const QString start = WizardSeiten::StartFolder(u"LastFilesDirImport");
+            LFileDialog dialog(true, PreviewKind::None, start, format->extension, {},
+                               format->Filters(), this);
+            dialog.setWindowTitle(text::OpenImportFileTitle);
+            dialog.setDirectory(start);
+            if (dialog.exec() != QDialog::Accepted || dialog.SelectedPath().isEmpty())
+                return;
+            path = dialog.SelectedPath();
+            WizardSeiten::RememberFolder(u"LastFilesDirImport", path);
+        }
+        QStringList tables;
+        if (!Check(path, tables))
             return;
-        const QString path = dialog.SelectedPath();
-        WizardSeiten::RememberFolder(u"LastFilesDirImport", path);
-        if (!Check(path))
-            return;
+        if (format->code == Zustand::kOdbc) {
+            m_state.connect = path;
+            path = OdbcTabelle::WithoutCredentials(path);
+        }
         m_state.settings.path = path;
-        m_path->SetText(u' ' + path);
+        ShowPath();
+        ShowTables(tables);
         m_state.ReadSources();
     }
 
     Zustand& m_state;
     QComboBox* m_formats = nullptr;
     LEllipsisLabel* m_path = nullptr;
+    QLabel* m_tableHint = nullptr;
+    QComboBox* m_tables = nullptr;
 };
 
 class TextSeite : public QWizardPage
@@ -423,7 +546,7 @@ private:
 } // namespace
 
 ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
-    : QWizard(parent)
+    : AustauschAssistent(text::ImportWizard, parent)
     , m_doc(doc)
     , m_state(std::make_unique<Zustand>())
 {
@@ -436,8 +559,6 @@ ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
     s.partner.assign(s.rows.size(), -1);
     s.section = QStringLiteral("Import\\") + QFileInfo(doc.Path()).fileName();
     s.settings.text = Textoptionen::PresetFor(s.Code());
-    setWindowTitle(text::ImportWizard);
-    ApplyWizardLook(*this);
     addPage(new ProfilSeite(
         text::ImportSettingsTitle, text::ImportWelcome, text::ImportIntro, text::ImportProfileHint,
         s.section, text::SaveProfileQuestion, &text::DamagedProfile,
@@ -446,6 +567,7 @@ ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
             // presets of a format come with choosing it on the file page.
             s.settings = found.value_or(Austauscheinstellung{});
             s.settings.name = name;
+            s.connect.clear();
             // A stored source that is gone must be chosen again.
             if (!QFileInfo(s.settings.path).isFile())
                 s.settings.path.clear();
@@ -455,19 +577,10 @@ ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
     addPage(new DateiSeite(s));
     addPage(new TextSeite(s));
     addPage(new FelderSeite(s));
-    for (int id : pageIds())
-        WizardSeiten::SetPicture(page(id), QStringLiteral("document-import"));
-    resize(640, 440);
+    SetPicture(QStringLiteral("document-import"));
 }
 
 ImportAssistent::~ImportAssistent() = default;
-
-bool ImportAssistent::validateCurrentPage()
-{
-    if (!QWizard::validateCurrentPage())
-        return false;
-    return nextId() != -1 || Finish();
-}
 
 bool ImportAssistent::Finish()
 {
@@ -475,7 +588,7 @@ bool ImportAssistent::Finish()
     std::unique_ptr<ImportReader> reader = s.Reader();
     if (!reader)
         return false;
-    if (!reader->Open(s.settings.path)) {
+    if (!reader->Open(s.Source())) {
         // The reader said why; the run ends as one that took nothing.
         Austauschprofile(s.section).Save(s.settings);
         hide();

@@ -3,13 +3,13 @@
 // are appended to the address file.
 #pragma once
 
-#include <QWizard>
+#include "exchange/AustauschAssistent.h"
 
 #include <memory>
 
 class FensterDoc;
 
-class ImportAssistent : public QWizard
+class ImportAssistent : public AustauschAssistent
 {
     Q_OBJECT
 
@@ -22,10 +22,8 @@ public:
     // Shows the wizard and, on Finish, imports; true when records may have been added.
     static bool Run(FensterDoc& doc);
 
-    bool validateCurrentPage() override;
-
 private:
-    bool Finish();
+    bool Finish() override;
 
     FensterDoc& m_doc;
     std::unique_ptr<Zustand> m_state;

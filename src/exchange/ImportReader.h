@@ -24,6 +24,15 @@ public:
 
     // Opens the source; false once the user was told why.
     virtual bool Open(const QString& path) = 0;
+    // The tables of a source that holds several; empty when the source is one table. ok is
+    // false once the user was told why the source cannot be read.
+    virtual QStringList Tables(const QString&, bool& ok)
+    {
+        ok = true;
+        return {};
+    }
+    // The table that Open reads.
+    virtual void ChooseTable(const QString&) {}
     virtual const std::vector<Quellfeld>& Fields() const = 0;
     // Reads the next record. Texts are values as the source holds them: dates as "yyyyMMdd" or
     // as shown ("03.08.2001"), numbers as stored ("12.50") or shown ("12,50").

@@ -32,8 +32,9 @@ TEST(Austauschformate, TheWizardsListThePresentFormatsInTheirFixedOrder)
     EXPECT_EQ(codes(Austauschformate::ForExport(true)), (std::vector<int>{23, 21, 25, 24}));
     // Each format only in the direction in which it works.
     EXPECT_EQ(codes(Austauschformate::ForExport(false)),
-              (std::vector<int>{23, 27, 4, 26, 5, 6, 7, 16, 19, 21, 25, 24}));
+              (std::vector<int>{23, 27, 1,  2,  3,  4,  26, 5,  6,  7, 8,
+                                9,  10, 11, 16, 17, 18, 19, 21, 25, 24}));
     EXPECT_EQ(codes(Austauschformate::ForImport()),
-              (std::vector<int>{23, 27, 0,  1,  2,  3,  4,  26, 5,  6,  7,
-                                12, 13, 14, 15, 16, 17, 18, 20, 21, 25, 24}));
+              (std::vector<int>{23, 27, 0,  1,  2,  3,  4,  26, 5,  6,  7,  8,  9, 10,
+                                11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 25, 24, 22}));
 }

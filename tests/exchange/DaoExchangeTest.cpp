@@ -103,29 +103,39 @@ TEST_F(DaoExchange, XlrdReadsTheWorkbookWithUmlautsDatesAndNumbers)
     Add("Müller", "Köln", "12.50", "20010803", "T",
         QStringLiteral("Zeile 1\r\n") + QString(300, u'x'));
     Add("=SUMME(A1)", "Bonn", "", "", "F");
-    const QString path = PathOf(QStringLiteral("Kunden.xls"));
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("older file");
-    old.close();
-    DaoWriter writer(std::make_unique<ExcelTabelle>(), false, false);
-    const ExportErgebnis result = ExportAll(writer, path);
-    EXPECT_EQ(result.written, 2);
-    EXPECT_FALSE(result.failed);
-    // Nothing is left beside the target.
-    EXPECT_EQ(QDir(m_dir.path()).entryList({u"*xls*"_qs}, QDir::Files | QDir::Hidden),
-              QStringList{u"Kunden.xls"_qs});
+    // The 97-2000 form, the Excel 5 form and the worksheets of Excel 4 and 3.
+    for (const int biff : {8, 5, 4, 3}) {
+        SCOPED_TRACE(biff);
+        const QString path = PathOf(QStringLiteral("Kunden%1.xls").arg(biff));
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("older file");
+        old.close();
+        DaoWriter writer(std::make_unique<ExcelTabelle>(biff), false, false);
+        writer.NameTable(QStringLiteral("Kunden"));
+        const ExportErgebnis result = ExportAll(writer, path);
+        EXPECT_EQ(result.written, 2);
+        EXPECT_FALSE(result.failed);
+        // Nothing is left beside the target.
+        EXPECT_EQ(
+            QDir(m_dir.path())
+                .entryList({QFileInfo(path).fileName() + u"*"_qs}, QDir::Files | QDir::Hidden),
+            QStringList{QFileInfo(path).fileName()});
 
-    QString output;
-    if (!Python(kXlrdScript, {path}, output))
-        GTEST_SKIP() << "no xlrd";
-    const QStringList lines = output.split(u'\n');
-    ASSERT_GE(lines.size(), 4);
-    EXPECT_EQ(lines[0], u"Kunden"_qs);
-    EXPECT_EQ(lines[1], u"TName|TOrt|TBetrag|TDatum|TAktiv|TKdnr|TNotizen"_qs);
-    // The memo is cut to the 255 characters a cell takes; a formula's text stays text.
-    EXPECT_EQ(lines[2], u"TMüller|TKöln|N12.5|D2001-8-3|B1||TZeile 1<NL>"_qs + QString(246, u'x'));
-    EXPECT_EQ(lines[3], u"T=SUMME(A1)|TBonn|||B0||T "_qs);
+        QString output;
+        if (!Python(kXlrdScript, {path}, output))
+            GTEST_SKIP() << "no xlrd";
+        const QStringList lines = output.split(u'\n');
+        ASSERT_GE(lines.size(), 4);
+        if (biff >= 5) {
+            EXPECT_EQ(lines[0], u"Kunden"_qs);
+        }
+        EXPECT_EQ(lines[1], u"TName|TOrt|TBetrag|TDatum|TAktiv|TKdnr|TNotizen"_qs);
+        // The memo is cut to the 255 characters a cell takes; a formula's text stays text.
+        EXPECT_EQ(lines[2],
+                  u"TMüller|TKöln|N12.5|D2001-8-3|B1||TZeile 1<NL>"_qs + QString(246, u'x'));
+        EXPECT_EQ(lines[3], u"T=SUMME(A1)|TBonn|||B0||T "_qs);
+    }
 }
 
 TEST_F(DaoExchange, ReadsAWorkbookWrittenByAnotherProgram)
@@ -149,15 +159,23 @@ TEST_F(DaoExchange, ReadsAWorkbookWrittenByAnotherProgram)
 TEST_F(DaoExchange, OurWorkbookReadsBack)
 {
     Add("Müller", "Köln", "12.50", "20010803", "T");
-    const QString path = PathOf(QStringLiteral("rund.xls"));
-    DaoWriter writer(std::make_unique<ExcelTabelle>(), false, false);
-    const ExportErgebnis result = ExportAll(writer, path);
-    ASSERT_EQ(result.written, 1);
-    DaoReader reader(std::make_unique<ExcelTabelle>(), false);
-    const auto rows = ReadAll(reader, path);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1], (QStringList{u"Müller"_qs, u"Köln"_qs, u"12.5"_qs, u"20010803"_qs, u"1"_qs,
-                                    QString(), u" "_qs}));
+    for (const int biff : {8, 5}) {
+        SCOPED_TRACE(biff);
+        const QString path = PathOf(QStringLiteral("rund%1.xls").arg(biff));
+        DaoWriter writer(std::make_unique<ExcelTabelle>(biff), false, false);
+        writer.NameTable(QStringLiteral("Übersicht"));
+        const ExportErgebnis result = ExportAll(writer, path);
+        ASSERT_EQ(result.written, 1);
+        DaoReader reader(std::make_unique<ExcelTabelle>(), false);
+        bool ok = false;
+        EXPECT_EQ(reader.Tables(path, ok), QStringList{u"Übersicht"_qs});
+        EXPECT_TRUE(ok);
+        reader.ChooseTable(QStringLiteral("Übersicht"));
+        const auto rows = ReadAll(reader, path);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1], (QStringList{u"Müller"_qs, u"Köln"_qs, u"12.5"_qs, u"20010803"_qs,
+                                        u"1"_qs, QString(), u" "_qs}));
+    }
 }
 
 TEST_F(DaoExchange, HtmlExportIsAnEscapedTableThatReadsBack)
@@ -430,5 +448,33 @@ TEST_F(DaoExchange, ALotusSheetGoesOutAndComesBack)
         DaoReader broken(std::make_unique<LotusTabelle>(), false);
         EXPECT_FALSE(broken.Open(path));
         EXPECT_TRUE(messages.Done());
+    }
+}
+
+TEST_F(DaoExchange, Release3And4SheetsGoOutAndComeBack)
+{
+    Add("Müller", "=Köln", "12.50", "20010803", "T", QStringLiteral("Zeile 1\r\nZeile 2"));
+    for (const auto form : {LotusTabelle::Form::Wk3, LotusTabelle::Form::Wk4}) {
+        const QString path =
+            PathOf(form == LotusTabelle::Form::Wk3 ? u"kunden.wk3"_qs : u"kunden.wk4"_qs);
+        SCOPED_TRACE(path.toStdString());
+        DaoWriter writer(std::make_unique<LotusTabelle>(form), false, false);
+        ASSERT_EQ(ExportAll(writer, path).written, 1);
+
+        QProcess convert;
+        convert.start(QStringLiteral("wks2csv"), {path});
+        if (!convert.waitForFinished(30000))
+            GTEST_SKIP() << "no wks2csv";
+        const QString line =
+            QString::fromUtf8(convert.readAllStandardOutput()).split(u'\n').value(2);
+        for (const QString& cell : {u"\"Müller\""_qs, u"\"=Köln\""_qs, u"\"12.5\""_qs,
+                                    u"\"03.08.2001\""_qs, u"\"Zeile 1 Zeile 2\""_qs})
+            EXPECT_TRUE(line.contains(cell)) << line.toStdString();
+
+        DaoReader reader(std::make_unique<LotusTabelle>(), false);
+        const auto rows = ReadAll(reader, path);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1], (QStringList{u"Müller"_qs, u"=Köln"_qs, u"12.5"_qs, u"03.08.2001"_qs,
+                                        u"1"_qs, QString(), u"Zeile 1 Zeile 2"_qs}));
     }
 }

@@ -54,6 +54,7 @@ protected:
         s.fields = fields;
         ASSERT_TRUE(Austauschprofile(section).Save(s));
     }
+    void ThroughTheWizards(std::initializer_list<std::pair<int, int>> formats);
     // Goes through the pages with the profile "Test" and finishes.
     template <typename Wizard>
     void DriveWizard(const std::function<void(QWizard&)>& beforeFinish = {})
@@ -132,7 +133,9 @@ TEST_F(Exchange, TheSampleSurvivesExportAndImportInEveryFormat)
     }
 }
 
-TEST_F(Exchange, ExcelAndHtmlTakeTheSampleOutAndBackThroughTheWizards)
+// Each pair of export and import codes takes the sample out and back; every import doubles
+// the file, so a run takes a few formats.
+void Exchange::ThroughTheWizards(std::initializer_list<std::pair<int, int>> formats)
 {
     ASSERT_TRUE(Start({WriteSample(12)}));
     FensterDoc& doc = Doc();
@@ -159,7 +162,7 @@ TEST_F(Exchange, ExcelAndHtmlTakeTheSampleOutAndBackThroughTheWizards)
         });
     };
 
-    for (const auto& [out, in] : {std::pair{4, 4}, std::pair{19, 20}}) {
+    for (const auto& [out, in] : formats) {
         SCOPED_TRACE(out);
         RecordRange exported;
         ASSERT_FALSE(RecordRange::All(table.Table(), table.SortTag(), exported));
@@ -197,6 +200,16 @@ TEST_F(Exchange, ExcelAndHtmlTakeTheSampleOutAndBackThroughTheWizards)
             }
         }
     }
+}
+
+TEST_F(Exchange, ExcelAndHtmlTakeTheSampleOutAndBackThroughTheWizards)
+{
+    ThroughTheWizards({{4, 4}, {3, 3}, {2, 2}, {1, 1}, {19, 20}});
+}
+
+TEST_F(Exchange, LotusAndFoxProTakeTheSampleOutAndBackThroughTheWizards)
+{
+    ThroughTheWizards({{16, 16}, {17, 17}, {18, 18}, {8, 8}, {11, 11}});
 }
 
 TEST_F(Exchange, AnExistingTargetThatNoDialogConfirmedIsReplacedOnlyWhenTheUserSaysSo)
@@ -350,7 +363,8 @@ TEST_F(Exchange, EveryWizardPageCarriesItsTitle)
         {command::ExportRecords,
          u"Export Assistent"_qs,
          exportTitles,
-         {u"Microsoft Word Serienbrief"_qs, u"E-Mail-Adressbuch"_qs, u"Microsoft Excel 97-2000"_qs},
+         {u"Microsoft Word Serienbrief"_qs, u"E-Mail-Adressbuch"_qs, u"Microsoft Excel 3"_qs,
+          u"Microsoft Excel 4"_qs, u"Microsoft Excel 5"_qs, u"Microsoft Excel 97-2000"_qs},
          u"Daten exportieren."_qs},
         // Mail-merge data: the same pages, and only the merge and text formats.
         {command::SerialLetter,

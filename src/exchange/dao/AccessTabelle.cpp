@@ -68,6 +68,23 @@ QVariant Value(int type, const char* text, int length)
 
 } // namespace
 
+QStringList AccessTabelle::TableNames(const QString& path, bool& ok)
+{
+    QStringList names;
+    MdbHandle* mdb = mdb_open(NativePath(path).c_str(), MDB_NOFLAGS);
+    ok = mdb && mdb_read_catalog(mdb, MDB_TABLE);
+    for (unsigned int i = 0; ok && i < mdb->num_catalog; ++i) {
+        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+        if (entry->object_type == MDB_TABLE && !mdb_is_system_table(entry))
+            names << QString::fromUtf8(entry->object_name);
+    }
+    if (mdb)
+        mdb_close(mdb);
+    if (!ok)
+        ShowMessageWithPath(text::FileCannotBeOpened, path);
+    return names;
+}
+
 bool AccessTabelle::OpenTable(const QString& path)
 {
     m_fields.clear();
@@ -78,7 +95,8 @@ bool AccessTabelle::OpenTable(const QString& path)
     if (mdb && mdb_read_catalog(mdb, MDB_TABLE)) {
         for (unsigned int i = 0; i < mdb->num_catalog && !table; ++i) {
             auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-            if (entry->object_type == MDB_TABLE && !mdb_is_system_table(entry))
+            if (entry->object_type == MDB_TABLE && !mdb_is_system_table(entry) &&
+                (m_chosen.isEmpty() || QString::fromUtf8(entry->object_name) == m_chosen))
                 table = mdb_read_table(entry);
         }
     }

@@ -1,5 +1,6 @@
-// Access databases, read only: the first table of the database that is not one of its own
-// system tables, with its fields and rows. Binary and object fields read as empty.
+// Access databases, read only: the chosen table of the database (the first that is not one of
+// its own system tables when none is chosen), with its fields and rows. Binary and object fields
+// read as empty.
 #pragma once
 
 #include "exchange/dao/DaoTabelle.h"
@@ -8,4 +9,5 @@ class AccessTabelle : public DaoTabelle
 {
 public:
     bool OpenTable(const QString& path) override;
+    QStringList TableNames(const QString& path, bool& ok) override;
 };

@@ -6,6 +6,7 @@
 #include "exchange/Quellfeld.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <vector>
@@ -25,7 +26,10 @@ struct DaoSpalte
 {
     QString name;
     DaoTyp type = DaoTyp::Text;
-    int size = 0; // characters of a text column; 0 for a memo
+    int size = 0;     // characters of a text column; 0 for a memo
+    int decimals = 0; // of a decimal number
+    QString field;    // the address field's own name ("A_NUMER", "NOTIZEN") for formats whose
+                      // columns are fields
 };
 
 class DaoTabelle
@@ -33,14 +37,32 @@ class DaoTabelle
 public:
     virtual ~DaoTabelle() = default;
 
-    // Opens the source read-only and reads its first table whole; false once the user was told
-    // why, a damaged file included.
+    // Opens the source read-only and reads the chosen table whole (its first when none is
+    // chosen); false once the user was told why, a damaged file included.
     virtual bool OpenTable(const QString& path) = 0;
+    // The tables of a source that holds several, in its order; empty when the file is its only
+    // table. ok is false once the user was told why the source cannot be read.
+    virtual QStringList TableNames(const QString&, bool& ok)
+    {
+        ok = true;
+        return {};
+    }
+    void ChooseTable(QString name) { m_chosen = std::move(name); }
     const std::vector<Quellfeld>& Fields() const { return m_fields; }
     qint64 RecordCount() const { return qint64(m_rows.size()); }
     // The values of a row (counted from 0), one per field: null, QString, double, qint64, bool,
     // QDate, or QByteArray for binary data.
     const std::vector<QVariant>& Row(qint64 row) const { return m_rows[std::size_t(row)]; }
+
+    // The files beside path that a table of these columns consists of too (a memo file), and
+    // those of an older table there that a new one makes useless (its index).
+    virtual QStringList Companions(const QString&, const std::vector<DaoSpalte>&) const
+    {
+        return {};
+    }
+    virtual QStringList Outdated(const QString&) const { return {}; }
+    // Where CreateTable writes the companions, in their order, when not beside its path.
+    void WriteCompanionsTo(QStringList paths) { m_companionTargets = std::move(paths); }
 
     // Creates a new file at path holding one table of these columns; false once the user was
     // told why. A format that is only read (the format table offers no writer for it) refuses
@@ -56,4 +78,6 @@ protected:
     // What OpenTable read.
     std::vector<Quellfeld> m_fields;
     std::vector<std::vector<QVariant>> m_rows;
+    QStringList m_companionTargets;
+    QString m_chosen;
 };

@@ -5,6 +5,7 @@
 #include "foundation/Messages.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/Exchange.h"
+#include "resources/texts/Rebuild.h"
 
 #include <QDate>
 #include <QFile>
@@ -41,7 +42,7 @@ std::vector<DaoSpalte> DaoWriter::Definitions(const std::vector<ExportSpalte>& c
 {
     std::vector<DaoSpalte> definitions;
     for (const ExportSpalte& column : columns) {
-        DaoSpalte spalte{column.name, DaoTyp::Text, column.source.length};
+        DaoSpalte spalte{column.name, DaoTyp::Text, column.source.length, 0};
         if (column.notes)
             spalte = {column.name, DaoTyp::Memo, 0};
         else if (column.number)
@@ -56,7 +57,11 @@ std::vector<DaoSpalte> DaoWriter::Definitions(const std::vector<ExportSpalte>& c
             spalte = {column.name,
                       column.source.decimals == 0 && column.source.length <= 9 ? DaoTyp::Long
                                                                                : DaoTyp::Double,
-                      8};
+                      8, column.source.decimals};
+        spalte.field =
+            column.notes ? QStringLiteral("NOTIZEN") : QString::fromStdString(column.source.name);
+        if (spalte.field.isEmpty())
+            spalte.field = column.name.toUpper();
         definitions.push_back(spalte);
     }
     return definitions;
@@ -110,15 +115,32 @@ std::vector<QVariant> DaoWriter::Values(const dbase::RecordAccess& record) const
     return values;
 }
 
+QStringList DaoWriter::Companions(const QString& path,
+                                  const std::vector<ExportSpalte>& columns) const
+{
+    return m_table->Companions(path, Definitions(columns));
+}
+
 bool DaoWriter::Open(const QString& path, const std::vector<ExportSpalte>& columns)
 {
     m_columns = columns;
+    m_target = path;
+    m_replacing = QFileInfo::exists(path);
     m_failed = false;
     m_replacement = std::make_unique<dbase::FileSetReplacement>();
-    const QString successor = QFile::decodeName(m_replacement->Add(NativePath(path)).c_str());
-    QFile::remove(successor);
-    m_open =
-        m_table->CreateTable(successor, QFileInfo(path).completeBaseName(), Definitions(columns));
+    auto successorOf = [this](const QString& target) {
+        const QString successor = QFile::decodeName(m_replacement->Add(NativePath(target)).c_str());
+        QFile::remove(successor);
+        return successor;
+    };
+    const QString successor = successorOf(path);
+    QStringList companions;
+    for (const QString& companion : Companions(path, columns))
+        companions << successorOf(companion);
+    m_table->WriteCompanionsTo(companions);
+    m_open = m_table->CreateTable(
+        successor, m_tableName.isEmpty() ? QFileInfo(path).completeBaseName() : m_tableName,
+        Definitions(columns));
     if (!m_open)
         m_replacement.reset(); // removes what was begun
     return m_open;
@@ -148,5 +170,13 @@ bool DaoWriter::Close()
         return false;
     }
     m_replacement.reset();
+    // What an older table of that name had beside it and the new one has not; beside a new
+    // target, files of that name are someone else's.
+    const QStringList written = Companions(m_target, m_columns);
+    for (const QString& old : m_replacing ? m_table->Outdated(m_target) : QStringList())
+        if (!written.contains(old) && QFile::exists(old) && !QFile::remove(old)) {
+            ShowMessageById(text::FileDeleteFailed, Buttons::Ok, Icon::Error);
+            return false;
+        }
     return true;
 }

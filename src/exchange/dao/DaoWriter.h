@@ -16,10 +16,9 @@ class DaoWriter : public ExportWriter
 public:
     DaoWriter(std::unique_ptr<DaoTabelle> table, bool ascii, bool leadingZeros);
 
-    QStringList Companions(const QString&, const std::vector<ExportSpalte>&) const override
-    {
-        return {};
-    }
+    QStringList Companions(const QString& path,
+                           const std::vector<ExportSpalte>& columns) const override;
+    void NameTable(const QString& table) override { m_tableName = table; }
     bool Open(const QString& path, const std::vector<ExportSpalte>& columns) override;
     bool Write(const dbase::RecordAccess& record) override;
     bool Close() override;
@@ -36,6 +35,9 @@ private:
     bool m_ascii;
     bool m_leadingZeros;
     std::vector<ExportSpalte> m_columns;
+    QString m_target;
+    QString m_tableName;
+    bool m_replacing = false; // the target existed: what its table had beside it goes too
     std::unique_ptr<dbase::FileSetReplacement> m_replacement;
     bool m_open = false;
     bool m_failed = false;

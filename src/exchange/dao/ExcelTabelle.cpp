@@ -2,10 +2,12 @@
 
 #include "addressfile/TableHelpers.h"
 #include "foundation/Messages.h"
+#include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Exchange.h"
 
 #include <QDate>
+#include <QFile>
 #include <QtEndian>
 
 #include <freexl.h>
@@ -42,7 +44,6 @@ constexpr int kMaxRows = 65536;
 constexpr int kMaxColumns = 256;
 constexpr int kMaxText = 255;
 constexpr quint16 kDateFormat = 164;
-constexpr quint16 kCellXf = 15, kDateXf = 16;
 
 class Bytes
 {
@@ -75,13 +76,18 @@ public:
         data.append(b, 8);
         return *this;
     }
-    // A string as UTF-16, its length counted in one byte (short) or two.
-    Bytes& Text(const QString& text, bool shortLength)
+    // A string, its length counted in one byte (short) or two: as UTF-16 in the 97 form, as
+    // Windows-1252 bytes in the Excel 5 form.
+    Bytes& Text(const QString& text, bool shortLength, bool biff5 = false)
     {
         if (shortLength)
             U8(quint8(text.size()));
         else
             U16(quint16(text.size()));
+        if (biff5) {
+            data.append(QByteArray::fromStdString(cp1252::Encode(text)));
+            return *this;
+        }
         U8(0x01);
         for (QChar c : text)
             U16(c.unicode());
@@ -97,8 +103,10 @@ void Record(QByteArray& stream, quint16 type, const QByteArray& body)
     stream += header.data + body;
 }
 
-QByteArray Bof(quint16 kind)
+QByteArray Bof(quint16 kind, bool biff5)
 {
+    if (biff5)
+        return Bytes().U16(0x0500).U16(kind).U16(0x0DBB).U16(0x07CC).data;
     return Bytes().U16(0x0600).U16(kind).U16(0x0DBB).U16(0x07CC).U32(0).U32(0x0006).data;
 }
 
@@ -114,11 +122,11 @@ QString CellText(QString text, int limit)
 }
 
 // The workbook's global part, with the sheet starting at sheetOffset.
-QByteArray Globals(const QString& sheet, quint32 sheetOffset)
+QByteArray Globals(const QString& sheet, quint32 sheetOffset, bool biff5)
 {
     QByteArray stream;
-    Record(stream, kBof, Bof(0x0005));
-    Record(stream, kCodepage, Bytes().U16(1200).data);
+    Record(stream, kBof, Bof(0x0005, biff5));
+    Record(stream, kCodepage, Bytes().U16(biff5 ? 1252 : 1200).data);
     Record(stream, kWindow1,
            Bytes()
                .U16(0)
@@ -143,11 +151,22 @@ QByteArray Globals(const QString& sheet, quint32 sheetOffset)
                    .U8(0)
                    .U8(0)
                    .U8(0)
-                   .Text(QStringLiteral("Arial"), true)
+                   .Text(QStringLiteral("Arial"), true, biff5)
                    .data);
     Record(stream, kFormat,
-           Bytes().U16(kDateFormat).Text(QStringLiteral("DD.MM.YYYY"), false).data);
-    const auto xf = [](quint16 format, quint16 kind, quint8 used) {
+           Bytes().U16(kDateFormat).Text(QStringLiteral("DD.MM.YYYY"), biff5, biff5).data);
+    const auto xf = [biff5](quint16 format, quint16 kind, quint8 used) {
+        // Excel 5 keeps alignment and the used attributes in two bytes, the colours first.
+        if (biff5)
+            return Bytes()
+                .U16(0)
+                .U16(format)
+                .U16(kind)
+                .U8(0x20)
+                .U8(used)
+                .U32(0x000020C0)
+                .U32(0)
+                .data;
         return Bytes()
             .U16(0)
             .U16(format)
@@ -166,7 +185,7 @@ QByteArray Globals(const QString& sheet, quint32 sheetOffset)
     Record(stream, kXf, xf(0, 0x0001, 0x00));
     Record(stream, kXf, xf(kDateFormat, 0x0001, 0x04));
     Record(stream, kStyle, Bytes().U16(0x8000).U8(0).U8(0xFF).data);
-    Record(stream, kBoundSheet, Bytes().U32(sheetOffset).U16(0).Text(sheet, true).data);
+    Record(stream, kBoundSheet, Bytes().U32(sheetOffset).U16(0).Text(sheet, true, biff5).data);
     Record(stream, kEof, {});
     return stream;
 }
@@ -178,6 +197,25 @@ double Serial(const QDate& date)
 
 } // namespace
 
+QStringList ExcelTabelle::TableNames(const QString& path, bool& ok)
+{
+    const void* handle = nullptr;
+    unsigned int sheets = 0;
+    ok = freexl_open_info(NativePath(path).c_str(), &handle) == FREEXL_OK &&
+         freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) == FREEXL_OK;
+    QStringList names;
+    for (unsigned short i = 0; ok && i < sheets; ++i) {
+        const char* name = nullptr;
+        if (freexl_get_worksheet_name(handle, i, &name) == FREEXL_OK && name)
+            names << QString::fromUtf8(name);
+    }
+    if (handle)
+        freexl_close(handle);
+    if (!ok)
+        ShowMessageWithPath(text::FileCannotBeOpened, path);
+    return names;
+}
+
 bool ExcelTabelle::OpenTable(const QString& path)
 {
     m_fields.clear();
@@ -188,8 +226,19 @@ bool ExcelTabelle::OpenTable(const QString& path)
     unsigned int rows = 0;
     unsigned short columns = 0;
     const bool opened = freexl_open(native.c_str(), &handle) == FREEXL_OK;
+    unsigned short sheet = 0;
+    if (opened && freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) == FREEXL_OK &&
+        !m_chosen.isEmpty())
+        for (unsigned short i = 0; i < sheets; ++i) {
+            const char* name = nullptr;
+            if (freexl_get_worksheet_name(handle, i, &name) == FREEXL_OK && name &&
+                QString::fromUtf8(name) == m_chosen) {
+                sheet = i;
+                break;
+            }
+        }
     if (!opened || freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK ||
-        sheets == 0 || freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
+        sheets == 0 || freexl_select_active_worksheet(handle, sheet) != FREEXL_OK ||
         freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) {
         if (opened)
             freexl_close(handle);
@@ -284,24 +333,24 @@ bool ExcelTabelle::AddRow(const std::vector<QVariant>& values)
         cell.U16(row).U16(quint16(i));
         switch (value.typeId()) {
         case QMetaType::Bool:
-            cell.U16(kCellXf).U8(value.toBool() ? 1 : 0).U8(0);
+            cell.U16(CellXf()).U8(value.toBool() ? 1 : 0).U8(0);
             Record(m_cells, kBoolErr, cell.data);
             break;
         case QMetaType::Double:
         case QMetaType::LongLong:
         case QMetaType::Int:
-            cell.U16(kCellXf).F64(value.toDouble());
+            cell.U16(CellXf()).F64(value.toDouble());
             Record(m_cells, kNumber, cell.data);
             break;
         case QMetaType::QDate:
-            cell.U16(kDateXf).F64(Serial(value.toDate()));
+            cell.U16(CellXf() + 1).F64(Serial(value.toDate()));
             Record(m_cells, kNumber, cell.data);
             break;
         default: {
             int limit = kMaxText;
             if (i < m_columns.size() && m_columns[i].type == DaoTyp::Text && m_columns[i].size > 0)
                 limit = qMin(limit, m_columns[i].size);
-            cell.U16(kCellXf).Text(CellText(value.toString(), limit), false);
+            cell.U16(CellXf()).Text(CellText(value.toString(), limit), false, m_biff != 8);
             Record(m_cells, kLabel, cell.data);
         }
         }
@@ -309,18 +358,83 @@ bool ExcelTabelle::AddRow(const std::vector<QVariant>& values)
     return true;
 }
 
+bool ExcelTabelle::Finish34()
+{
+    const bool biff4 = m_biff == 4;
+    QByteArray stream;
+    Record(stream, biff4 ? 0x0409 : 0x0209, Bytes().U16(0).U16(0x0010).U16(0).data);
+    Record(stream, kCodepage, Bytes().U16(1252).data);
+    Record(stream, 0x0231,
+           Bytes().U16(200).U16(0).U16(0x7FFF).Text(QStringLiteral("Arial"), true, true).data);
+    // The formats count from 0 in their order: the general one, then the date.
+    for (const QString& format : {QStringLiteral("General"), QStringLiteral("DD.MM.YYYY")}) {
+        Bytes body;
+        if (biff4)
+            body.U16(0);
+        Record(stream, biff4 ? 0x041E : 0x001E, body.Text(format, true, true).data);
+    }
+    // A style, then the cells' two: general and date.
+    const auto xf = [biff4](quint8 format, bool style) {
+        Bytes body;
+        body.U8(0).U8(format);
+        if (biff4)
+            body.U16(style ? 0xFFF4 : 0x0000).U8(0x20).U8(style ? 0x00 : 0x04);
+        else
+            body.U8(style ? 0x04 : 0x00).U8(style ? 0x00 : 0x04).U16(style ? 0xFFF0 : 0x0000);
+        return body.U16(0xCE00).U32(0).data;
+    };
+    Record(stream, biff4 ? 0x0443 : 0x0243, xf(0, true));
+    Record(stream, biff4 ? 0x0443 : 0x0243, xf(0, false));
+    Record(stream, biff4 ? 0x0443 : 0x0243, xf(1, false));
+    Record(
+        stream, kDimensions,
+        Bytes().U16(0).U16(quint16(m_nextRow)).U16(0).U16(quint16(m_columns.size())).U16(0).data);
+    stream += m_cells;
+    Record(stream, kWindow2, Bytes().U16(0x06B6).U16(0).U16(0).U32(0).data);
+    Record(stream, kEof, {});
+    m_cells.clear();
+    QFile file(m_path);
+    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    file.write(stream) == stream.size() && file.flush();
+    file.close();
+    if (!ok)
+        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+    return ok;
+}
+
 bool ExcelTabelle::Finish()
 {
+    if (m_biff == 3 || m_biff == 4)
+        return Finish34();
     QByteArray sheet;
-    Record(sheet, kBof, Bof(0x0010));
-    Record(
-        sheet, kDimensions,
-        Bytes().U32(0).U32(quint32(m_nextRow)).U16(0).U16(quint16(m_columns.size())).U16(0).data);
+    Record(sheet, kBof, Bof(0x0010, m_biff5));
+    if (m_biff5)
+        Record(sheet, kDimensions,
+               Bytes()
+                   .U16(0)
+                   .U16(quint16(m_nextRow))
+                   .U16(0)
+                   .U16(quint16(m_columns.size()))
+                   .U16(0)
+                   .data);
+    else
+        Record(sheet, kDimensions,
+               Bytes()
+                   .U32(0)
+                   .U32(quint32(m_nextRow))
+                   .U16(0)
+                   .U16(quint16(m_columns.size()))
+                   .U16(0)
+                   .data);
     sheet += m_cells;
-    Record(sheet, kWindow2, Bytes().U16(0x06B6).U16(0).U16(0).U32(0x40).U16(0).U16(0).U32(0).data);
+    if (m_biff5)
+        Record(sheet, kWindow2, Bytes().U16(0x06B6).U16(0).U16(0).U32(0).data);
+    else
+        Record(sheet, kWindow2,
+               Bytes().U16(0x06B6).U16(0).U16(0).U32(0x40).U16(0).U16(0).U32(0).data);
     Record(sheet, kEof, {});
-    const quint32 offset = quint32(Globals(m_sheet, 0).size());
-    const QByteArray stream = Globals(m_sheet, offset) + sheet;
+    const quint32 offset = quint32(Globals(m_sheet, 0, m_biff5).size());
+    const QByteArray stream = Globals(m_sheet, offset, m_biff5) + sheet;
     m_cells.clear();
 
     static const bool initialised = [] {
@@ -333,7 +447,8 @@ bool ExcelTabelle::Finish()
     bool ok = file != nullptr;
     if (ok) {
         GsfOutfile* container = gsf_outfile_msole_new(file);
-        GsfOutput* workbook = gsf_outfile_new_child(container, "Workbook", FALSE);
+        GsfOutput* workbook =
+            gsf_outfile_new_child(container, m_biff5 ? "Book" : "Workbook", FALSE);
         ok = workbook && gsf_output_write(workbook, std::size_t(stream.size()),
                                           reinterpret_cast<const guint8*>(stream.constData()));
         if (workbook) {

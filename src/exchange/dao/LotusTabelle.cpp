@@ -9,9 +9,11 @@
 
 #include <QDate>
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QtEndian>
 
+#include <cmath>
 #include <cstring>
 #include <librevenge-generators/librevenge-generators.h>
 #include <librevenge-stream/librevenge-stream.h>
@@ -40,6 +42,20 @@ QByteArray Cell(quint8 format, int column, int row)
     qToLittleEndian(quint16(column), bytes + 1);
     qToLittleEndian(quint16(row), bytes + 3);
     return QByteArray(bytes, 5);
+}
+
+// A number as the ten bytes of an extended double, which release 3 and 4 store.
+QByteArray Extended(double value)
+{
+    QByteArray bytes(10, '\0');
+    if (value == 0.0 || !std::isfinite(value))
+        return bytes;
+    int exponent = 0;
+    const double mantissa = std::frexp(std::fabs(value), &exponent); // 0.5 <= m < 1
+    const quint64 bits = quint64(std::ldexp(mantissa, 64));
+    qToLittleEndian(bits, bytes.data());
+    qToLittleEndian(quint16((exponent - 1 + 16383) | (value < 0 ? 0x8000 : 0)), bytes.data() + 8);
+    return bytes;
 }
 
 QByteArray Number(double value)
@@ -95,20 +111,34 @@ std::vector<QStringList> CsvRows(const QString& text)
     return rows;
 }
 
+// Release 3 and later keep their texts in Windows-1252, the DOS releases in the DOS code page;
+// the first record tells them apart.
+bool Release3(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(6);
+    return head.size() == 6 && qFromLittleEndian<quint16>(head.constData()) == 0 &&
+           qFromLittleEndian<quint16>(head.constData() + 2) == 26 &&
+           qFromLittleEndian<quint16>(head.constData() + 4) >= 0x1000;
+}
+
 QVariant Value(const QString& text)
 {
     if (text.isEmpty())
         return {};
+    // The generator writes numbers and labels alike; a text is a number only in the number's own
+    // form, so that a label such as the postal code "01067" keeps its zero.
     bool ok = false;
     const double number = text.toDouble(&ok);
-    if (ok)
+    if (ok && QString::number(number, 'g', QLocale::FloatingPointShortest) == text)
         return number;
-    // Dates come as the generator shows them: month, day and year of two digits.
-    static const QRegularExpression shown(QStringLiteral("^(\\d\\d)/(\\d\\d)/(\\d\\d)$"));
+    // Dates come as the generator was told to show them.
+    static const QRegularExpression shown(QStringLiteral("^(\\d{4})-(\\d\\d)-(\\d\\d)$"));
     if (const auto match = shown.match(text); match.hasMatch()) {
-        const int year = match.captured(3).toInt();
-        const QDate date(year < 50 ? 2000 + year : 1900 + year, match.captured(1).toInt(),
-                         match.captured(2).toInt());
+        const QDate date(match.captured(1).toInt(), match.captured(2).toInt(),
+                         match.captured(3).toInt());
         if (date.isValid())
             return date;
     }
@@ -127,11 +157,14 @@ bool LotusTabelle::OpenTable(const QString& path)
     bool encoding = false;
     librevenge::RVNGStringVector sheets;
     librevenge::RVNGCSVSpreadsheetGenerator generator(sheets, false);
+    // Dates with their century, which two digits of a year would lose.
+    generator.setDTFormats("%Y-%m-%d");
     const bool read =
         libwps::WPSDocument::isFileFormatSupported(&input, kind, creator, encoding) !=
             libwps::WPS_CONFIDENCE_NONE &&
         kind == libwps::WPS_SPREADSHEET &&
-        libwps::WPSDocument::parse(&input, &generator, "", "CP437") == libwps::WPS_OK &&
+        libwps::WPSDocument::parse(&input, &generator, "", Release3(path) ? "CP1252" : "CP437") ==
+            libwps::WPS_OK &&
         !sheets.empty();
     std::vector<QStringList> rows =
         read ? CsvRows(QString::fromUtf8(sheets[0].cstr())) : std::vector<QStringList>();
@@ -179,8 +212,50 @@ bool LotusTabelle::CreateTable(const QString& path, const QString&,
     return ok;
 }
 
+bool LotusTabelle::AddRow34(const std::vector<QVariant>& values)
+{
+    if (m_nextRow >= 65536) {
+        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    const int row = m_nextRow++;
+    for (std::size_t i = 0; i < values.size() && i < std::size_t(kMaxColumns); ++i) {
+        const QVariant& value = values[i];
+        if (!value.isValid() || value.isNull())
+            continue;
+        // Row, sheet and column.
+        char where[4];
+        qToLittleEndian(quint16(row), where);
+        where[2] = 0;
+        where[3] = char(i);
+        const QByteArray cell(where, 4);
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Double:
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            Record(m_cells, 0x0017, cell + Extended(value.toDouble()));
+            break;
+        default: {
+            int limit = kMaxLabel;
+            if (i < m_columns.size() && m_columns[i].type == DaoTyp::Text && m_columns[i].size > 0)
+                limit = qMin(limit, m_columns[i].size);
+            QString text = value.typeId() == QMetaType::QDate
+                               ? value.toDate().toString(QStringLiteral("dd.MM.yyyy"))
+                               : value.toString().left(limit);
+            text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
+            Record(m_cells, 0x0016,
+                   cell + '\'' + QByteArray::fromStdString(cp1252::Encode(text)) + '\0');
+        }
+        }
+    }
+    return true;
+}
+
 bool LotusTabelle::AddRow(const std::vector<QVariant>& values)
 {
+    if (m_form != Form::Wk1)
+        return AddRow34(values);
     if (m_nextRow >= kMaxRows) {
         ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
         return false;
@@ -225,15 +300,24 @@ bool LotusTabelle::AddRow(const std::vector<QVariant>& values)
 bool LotusTabelle::Finish()
 {
     QByteArray out;
-    char version[2];
-    qToLittleEndian(quint16(0x0406), version);
-    Record(out, 0x0000, QByteArray(version, 2));
-    char range[8];
-    qToLittleEndian(quint16(0), range);
-    qToLittleEndian(quint16(0), range + 2);
-    qToLittleEndian(quint16(qMax<std::size_t>(m_columns.size(), 1) - 1), range + 4);
-    qToLittleEndian(quint16(qMax(m_nextRow, 1) - 1), range + 6);
-    Record(out, 0x0006, QByteArray(range, 8));
+    if (m_form == Form::Wk1) {
+        char version[2];
+        qToLittleEndian(quint16(0x0406), version);
+        Record(out, 0x0000, QByteArray(version, 2));
+        char range[8];
+        qToLittleEndian(quint16(0), range);
+        qToLittleEndian(quint16(0), range + 2);
+        qToLittleEndian(quint16(qMax<std::size_t>(m_columns.size(), 1) - 1), range + 4);
+        qToLittleEndian(quint16(qMax(m_nextRow, 1) - 1), range + 6);
+        Record(out, 0x0006, QByteArray(range, 8));
+    } else {
+        // The file's release and the range in use: rows, sheet and columns from and to.
+        QByteArray bof(26, '\0');
+        qToLittleEndian(quint16(m_form == Form::Wk3 ? 0x1000 : 0x1002), bof.data());
+        qToLittleEndian(quint16(qMax(m_nextRow, 1) - 1), bof.data() + 8);
+        bof[11] = char(qMax<std::size_t>(m_columns.size(), 1) - 1);
+        Record(out, 0x0000, bof);
+    }
     out += m_cells;
     Record(out, 0x0001, {});
     m_cells.clear();

@@ -23,10 +23,15 @@ inline constexpr Text FormatHtml{10420, u"HTML-Dokumente"};
 inline constexpr Text FormatLotus1{10417, u"Lotus 1-2-3 (WK1)"};
 inline constexpr Text FormatLotus3{10418, u"Lotus 1-2-3 (WK3)"};
 inline constexpr Text FormatLotus4{10419, u"Lotus 1-2-3 (WK4)"};
+inline constexpr Text FormatFoxPro20{10410, u"FoxPro 2.0"};
+inline constexpr Text FormatFoxPro25{10411, u"FoxPro 2.5"};
+inline constexpr Text FormatFoxPro26{10412, u"FoxPro 2.6"};
+inline constexpr Text FormatFoxPro30{10413, u"FoxPro 3.0"};
 inline constexpr Text FormatParadox3{10414, u"Paradox 3.x"};
 inline constexpr Text FormatParadox4{10415, u"Paradox 4.x"};
 inline constexpr Text FormatParadox5{10416, u"Paradox 5.x"};
 inline constexpr Text FormatParadox7{10425, u"Paradox 7-8"};
+inline constexpr Text FormatOdbc{10424, u"ODBC-Datenbanken"};
 inline constexpr Text FilterText{12444, u"Textdatei (*.txt)"};
 inline constexpr Text FilterDbf{12445, u"DBF-Datei (*.dbf)"};
 inline constexpr Text FilterWordMerge{12452, u"MS-Word Steuerdatei (*.doc)"};
@@ -64,6 +69,8 @@ inline constexpr Text ExportProfileHint{
 inline constexpr Text ExportFileHint{
     5278,
     u"Geben Sie den Dateinamen ein. In diese Datei werden die Export-Datensätze geschrieben."};
+inline constexpr Text ExportTableHint{
+    0, u"Geben Sie den Tabellennamen ein. Die Tabelle wird in die oben genannte Datei eingefügt."};
 inline constexpr Text ExportRecordsHint{0,
                                         u"Wählen Sie, welche Datensätze exportiert werden sollen."};
 inline constexpr Text ExportRange{0, u"Exportbereich"};
@@ -94,6 +101,17 @@ inline constexpr Text ImportCharsetHint{
 inline constexpr Text ImportCharset{0, u"Importsatz"};
 inline constexpr Text ImportFieldsHint{0, u"Bestimmen Sie die Importfelder:"};
 inline constexpr Text ImportFieldList{0, u"&Import-Felder:"};
+inline constexpr Text ImportTableHint{
+    0, u"Wählen Sie die Tabelle aus. Aus dieser Tabelle werden die Datensätze importiert."};
+inline constexpr Text NoTableOrRecords{20230, u"Keine Tabelle oder Datensätze vorhanden!"};
+inline constexpr Text OdbcSourceTitle{0, u"ODBC-Datenquelle"};
+inline constexpr Text OdbcSourceHint{
+    0, u"Geben Sie den Namen der Datenquelle oder eine vollständige Verbindungszeichenfolge ein. "
+       u"Benutzer und Kennwort werden nicht gespeichert."};
+inline constexpr Text OdbcSource{0, u"&Datenquelle:"};
+inline constexpr Text OdbcUser{0, u"&Benutzer:"};
+inline constexpr Text OdbcPassword{0, u"&Kennwort:"};
+inline constexpr Text ChooseDataSource{0, u"Datenquelle wählen"};
 inline constexpr Text OpenFile{12500, u"Datei öffnen"};
 inline constexpr Text OpenImportFileTitle{12427, u"Importdatei öffnen..."};
 inline constexpr Text ConnectedWith{12280, u" verbunden mit "};
