@@ -1,7 +1,9 @@
 #include "communication/internet/SuchdienstListe.h"
 
 #include "communication/internet/InternetRegeln.h"
+#include "foundation/progress/BusyState.h"
 
+#include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
 
@@ -21,10 +23,9 @@ SuchdienstListe::SuchdienstListe(QWidget* parent)
 
 QTreeWidgetItem* SuchdienstListe::AddRow(const QString& name, const QString& address)
 {
-    auto* item = new QTreeWidgetItem(this, {name, address});
-    // Rows are moved between rows, never dropped into one.
-    item->setFlags(item->flags() & ~Qt::ItemIsDropEnabled);
-    return item;
+    // A row takes drops so that the frame marks the row dropped on: the dragged rows take its
+    // place. The rows themselves are moved by dropEvent, never into one another.
+    return new QTreeWidgetItem(this, {name, address});
 }
 
 void SuchdienstListe::MoveRows(const QList<QTreeWidgetItem*>& rows, int dropIndex)
@@ -56,6 +57,22 @@ QMimeData* SuchdienstListe::mimeData(const QList<QTreeWidgetItem*>& items) const
     return data;
 }
 
+void SuchdienstListe::startDrag(Qt::DropActions)
+{
+    // The drag is the list's own: the rows move on the drop and are not removed after it.
+    const QList<QTreeWidgetItem*> rows = selectedItems();
+    if (rows.isEmpty() || BusyState::Instance().IsBusy())
+        return;
+    QRect shown;
+    for (const QTreeWidgetItem* row : rows)
+        shown |= visualItemRect(row);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mimeData(rows));
+    drag->setPixmap(viewport()->grab(shown.intersected(viewport()->rect())));
+    drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - shown.topLeft());
+    drag->exec(Qt::MoveAction, Qt::MoveAction);
+}
+
 void SuchdienstListe::dropEvent(QDropEvent* event)
 {
     if (event->source() != this) {
@@ -64,7 +81,5 @@ void SuchdienstListe::dropEvent(QDropEvent* event)
     }
     QTreeWidgetItem* target = itemAt(event->position().toPoint());
     MoveRows(selectedItems(), target ? indexOfTopLevelItem(target) : -1);
-    // The rows are moved here: the drag must not take them out once more.
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    event->acceptProposedAction();
 }
