@@ -15,6 +15,7 @@
 #include "communication/internet/InternetSucheDialog.h"
 #include "communication/internet/SeitenVerknuepfung.h"
 #include "communication/internet/SuchdienstDialog.h"
+#include "communication/internet/SuchdienstListe.h"
 #include "communication/internet/SuchdienstTabelle.h"
 #include "communication/internet/SuchdiensteDialog.h"
 #include "platform/Windows1252.h"
@@ -42,6 +43,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -249,6 +251,54 @@ TEST_F(Internet, WhileARecordIsEnteredTheLinkWaitsForItsSave)
                               "Hotkey=0\nShowCommand=1\nIconFile=\nIconIndex=0\n");
 }
 
+TEST_F(Internet, ASearchMadeWhileARecordIsEnteredBelongsToThatRecordOnceSaved)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    FensterDoc& doc = Doc();
+    const int shown = doc.CurrentNumber();
+    const InternetDoc::Suche suche{{u"Meyer"_s}, {{u"Erste"_s, Service(server, u"eins"_s), true}}};
+    for (const bool save : {true, false}) {
+        CMainFrame::Instance()->Activate(doc);
+        ASSERT_TRUE(Trigger(command::NewRecord));
+        InternetDoc* window = InternetDoc::Open(&doc, suche);
+        ASSERT_TRUE(window);
+        CMainFrame::Instance()->Activate(doc);
+        QLineEdit* surname = LineOf(doc, u"NACHNAME"_s);
+        ASSERT_TRUE(surname);
+        surname->setFocus();
+        QTest::keyClicks(surname, u"Neu"_s);
+        ASSERT_TRUE(Trigger(save ? command::SaveRecord : command::RevertRecord));
+        ASSERT_NE(doc.OperationMode(), FensterDoc::Mode::New);
+        if (save) {
+            EXPECT_NE(doc.CurrentNumber(), shown);
+            EXPECT_EQ(window->OwnerNumber(), doc.CurrentNumber()) << "not the record shown before";
+        } else {
+            EXPECT_EQ(window->OwnerNumber(), 0) << "no record to link to";
+        }
+        window->CloseFile(false);
+    }
+}
+
+TEST_F(Internet, TheRightToEnterIsEnoughToLinkAPageToASavedRecord)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    FensterDoc& doc = Doc();
+    const int shown = doc.CurrentNumber();
+    const QString path = QDir::toNativeSeparators(Folder() + u"/Seite.url"_s);
+    ASSERT_TRUE(SeitenVerknuepfung::WriteShortcut(path, QUrl(u"http://127.0.0.1/"_s)));
+    Rights rights = Session::Current().AllRights();
+    rights.reset(std::size_t(Right::Change));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    ASSERT_TRUE(DokumentFenster::LinkToRecord(doc, shown, path));
+    EXPECT_EQ(StoredMemo(doc, shown).documents.Entries(), QStringList{path});
+
+    rights.reset(std::size_t(Right::Add));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    Messages().Expect(text::NotAllowedToAdd);
+    EXPECT_FALSE(DokumentFenster::LinkToRecord(doc, shown, path));
+    EXPECT_TRUE(Messages().Done());
+}
+
 TEST_F(Internet, TheServicesAreTickedManagedUnderTheRightsAndRewrittenInTheirNewOrder)
 {
     ASSERT_TRUE(Start({WriteSample(1)}));
@@ -289,7 +339,8 @@ TEST_F(Internet, TheServicesAreTickedManagedUnderTheRightsAndRewrittenInTheirNew
         });
         manager.OnNew();
         ASSERT_EQ(rows->topLevelItemCount(), 3);
-        rows->insertTopLevelItem(0, rows->takeTopLevelItem(1)); // as a drag would
+        // Dropped on the first row, the second goes before it.
+        manager.findChild<SuchdienstListe*>()->MoveRows({rows->topLevelItem(1)}, 0);
         rows->clearSelection();
         rows->topLevelItem(2)->setSelected(true);
         Messages().Expect(text::ReallyDelete, Answer::Yes);

@@ -16,7 +16,8 @@ public:
     virtual ~BrowserFabrik() = default;
 
     virtual std::unique_ptr<BrowserSeite> CreatePage(QWidget* parent) = 0;
-    // Offline, no page loads anything from the network; what is shown stays.
+    // Offline, no page loads anything from the network; what is shown stays, also when a
+    // link, a reload or a new address asks for another page.
     virtual void SetOffline(bool offline) = 0;
     virtual bool Offline() const = 0;
 };

@@ -111,6 +111,28 @@ InternetDoc::InternetDoc(FensterDoc* owner)
         resize(960, 640);
     setWindowTitle(text::InternetTitle);
     InstallCommands();
+    if (owner) {
+        const FensterDoc::Mode mode = owner->OperationMode();
+        m_ownerEntering = mode == FensterDoc::Mode::New || mode == FensterDoc::Mode::Duplicate;
+        connect(owner, &FensterDoc::StateChanged, this, &InternetDoc::FollowOwnerEntry);
+    }
+}
+
+void InternetDoc::FollowOwnerEntry()
+{
+    if (!m_ownerEntering || !m_owner)
+        return;
+    // The record entered when the search began is the one the page belongs to: saved, it has
+    // its number; given up, the number the window showed before is not the record searched for.
+    const int number = m_owner->CurrentNumber();
+    const FensterDoc::Mode mode = m_owner->OperationMode();
+    if (number != 0 && number != m_ownerNumber) {
+        m_ownerNumber = number;
+        m_ownerEntering = false;
+    } else if (mode != FensterDoc::Mode::New && mode != FensterDoc::Mode::Duplicate) {
+        m_ownerNumber = 0;
+        m_ownerEntering = false;
+    }
 }
 
 InternetDoc::~InternetDoc()

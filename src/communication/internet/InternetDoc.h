@@ -87,10 +87,13 @@ private:
     void OnSaveAs();
     void OnPrint();
     bool MayAssignLink() const;
+    void FollowOwnerEntry();
 
     CommandTable m_commands;
     QPointer<FensterDoc> m_owner;
     int m_ownerNumber = 0;
+    // The search was made while the owner entered a record, which has no number until saved.
+    bool m_ownerEntering = false;
     QStringList m_words;
     QStringList m_names;
     QList<QUrl> m_urls;

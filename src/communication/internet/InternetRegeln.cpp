@@ -1,5 +1,7 @@
 #include "communication/internet/InternetRegeln.h"
 
+#include <algorithm>
+
 namespace internet {
 
 namespace {
@@ -61,6 +63,25 @@ QString LinkName(const QString& title, const QString& url)
     if (name == url)
         return {};
     return CleanTitle(name);
+}
+
+std::vector<int> DropOrder(int count, const std::vector<int>& dragged, int dropIndex)
+{
+    std::vector<int> order;
+    for (int row = 0; row < count; ++row) {
+        if (std::find(dragged.begin(), dragged.end(), row) == dragged.end())
+            order.push_back(row);
+    }
+    std::vector<int> moved;
+    for (const int row : dragged) {
+        if (row >= 0 && row < count && std::find(moved.begin(), moved.end(), row) == moved.end())
+            moved.push_back(row);
+    }
+    const bool beforeLast = dropIndex >= 0 && dropIndex < count - 1;
+    const auto at =
+        beforeLast && dropIndex < int(order.size()) ? order.begin() + dropIndex : order.end();
+    order.insert(at, moved.begin(), moved.end());
+    return order;
 }
 
 } // namespace internet

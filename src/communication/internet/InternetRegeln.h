@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <vector>
+
 namespace internet {
 
 // The typed search text split at blanks, empty pieces dropped.
@@ -24,5 +26,11 @@ QString CleanTitle(const QString& title);
 // The name of a page's link file (without ".url"): the cleaned title, or without one the last
 // path segment of the address before its extension; empty when neither gives a name.
 QString LinkName(const QString& title, const QString& url);
+
+// The row order after dropping rows of a list of count rows: the dragged rows (their indices,
+// in the order dragged) are taken out and put before the remaining row that has the index of
+// the row dropped on, counted among the remaining rows; dropped on the last row or outside the
+// rows (dropIndex < 0), they go to the end. The result holds the old indices in the new order.
+std::vector<int> DropOrder(int count, const std::vector<int>& dragged, int dropIndex);
 
 } // namespace internet

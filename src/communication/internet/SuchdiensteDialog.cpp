@@ -1,6 +1,7 @@
 #include "communication/internet/SuchdiensteDialog.h"
 
 #include "communication/internet/SuchdienstDialog.h"
+#include "communication/internet/SuchdienstListe.h"
 #include "communication/internet/SuchdienstTabelle.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
@@ -16,7 +17,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTreeWidget>
 
 namespace {
 
@@ -32,19 +32,10 @@ QString Section()
 SuchdiensteDialog::SuchdiensteDialog(const std::vector<Suchdienst>& ticked, QWidget* parent)
     : LResizableDialog(kDialogId, parent)
     , m_ticked(ticked)
-    , m_list(new QTreeWidget(this))
+    , m_list(new SuchdienstListe(this))
 {
     setWindowTitle(text::ServicesTitle);
-    m_list->setObjectName(QStringLiteral("Suchdienstliste"));
-    m_list->setColumnCount(2);
     m_list->setHeaderLabels({text::ServiceColumnName, text::ServiceColumnAddress});
-    m_list->setRootIsDecorated(false);
-    m_list->setAlternatingRowColors(true);
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setDragDropMode(QAbstractItemView::InternalMove);
-    m_list->setDragEnabled(true);
-    m_list->setDropIndicatorShown(true);
-    m_list->setUniformRowHeights(true);
     const Settings settings;
     m_list->setColumnWidth(0, settings.Int(Section(), u"ListeSpalte1", 127) * 3 / 2);
     m_list->setColumnWidth(1, settings.Int(Section(), u"ListeSpalte2", 312) * 3 / 2);
@@ -89,11 +80,8 @@ bool SuchdiensteDialog::LoadServices()
     const auto services = SuchdienstTabelle::Read(SuchdienstTabelle::Path());
     if (!services)
         return false;
-    for (const Suchdienst& service : *services) {
-        auto* item = new QTreeWidgetItem(m_list, {service.name, service.address});
-        // Rows are moved between rows, never dropped into one.
-        item->setFlags(item->flags() & ~Qt::ItemIsDropEnabled);
-    }
+    for (const Suchdienst& service : *services)
+        m_list->AddRow(service.name, service.address);
     if (QTreeWidgetItem* first = m_list->topLevelItem(0)) {
         m_list->setCurrentItem(first);
         first->setSelected(true);
@@ -141,8 +129,7 @@ void SuchdiensteDialog::OnNew()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    auto* item = new QTreeWidgetItem(m_list, {service.name, service.address});
-    item->setFlags(item->flags() & ~Qt::ItemIsDropEnabled);
+    QTreeWidgetItem* item = m_list->AddRow(service.name, service.address);
     m_list->clearSelection();
     m_list->setCurrentItem(item);
     item->setSelected(true);

@@ -9,8 +9,8 @@
 #include <vector>
 
 class QPushButton;
-class QTreeWidget;
 class QTreeWidgetItem;
+class SuchdienstListe;
 
 class SuchdiensteDialog : public LResizableDialog
 {
@@ -37,7 +37,7 @@ private:
     QTreeWidgetItem* FindByName(const QString& name) const;
 
     std::vector<Suchdienst> m_ticked;
-    QTreeWidget* m_list;
+    SuchdienstListe* m_list;
     QPushButton* m_change;
     QPushButton* m_delete;
 };

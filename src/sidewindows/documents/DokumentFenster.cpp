@@ -279,7 +279,8 @@ bool DokumentFenster::LinkToRecord(FensterDoc& doc, int number, const QString& p
         ErrorFeedback(Refusal::NotPossible);
         return false;
     }
-    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange))
+    // A stored page is entered data: the right to enter is enough, as for the command.
+    if (!AllowedOrSay(Right::Add, text::NotAllowedToAdd))
         return false;
     const LWaitCursor wait;
     AdressTabelle& table = *doc.Table();

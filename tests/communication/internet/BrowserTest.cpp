@@ -103,8 +103,14 @@ TEST(BrowserLader, ThePlugInShowsSavesAndPrintsPagesAndStopsRequestsWhileOffline
     fabrik->SetOffline(true);
     const qsizetype before = server.paths.size();
     page->Load(server.Url(u"/zwei.html"_s));
-    ASSERT_TRUE(WaitFor([&] { return loaded > 1; }, 30000));
+    page->Trigger(BrowserSeite::Aktion::Reload);
+    WaitFor([] { return false; }, 1500);
     EXPECT_EQ(server.paths.size(), before) << "nothing reaches the network while offline";
+    EXPECT_EQ(page->Url(), server.Url(u"/seite.html"_s)) << "the page shown stays";
+    source.clear();
+    page->ReadSource([&](const QString& text) { source = text; });
+    ASSERT_TRUE(WaitFor([&] { return !source.isEmpty(); }, 30000));
+    EXPECT_TRUE(source.contains(u"Hallo"_s));
     fabrik->SetOffline(false);
     page.reset();
 }

@@ -100,3 +100,26 @@ TEST(SuchdienstTabelle, FirstUseSuppliesServicesAndTicksAndRewritesKeepTheTableW
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before) << "a failed rewrite leaves the table as it was";
 }
+
+TEST(InternetRegeln, DroppedRowsGoBeforeTheRowDroppedOnOrToTheEnd)
+{
+    const struct
+    {
+        std::vector<int> dragged;
+        int drop;
+        std::vector<int> order;
+    } cases[] = {
+        // The first of four onto the third: second, third, first, fourth.
+        {{0}, 2, {1, 2, 0, 3}},
+        {{0}, 3, {1, 2, 3, 0}},
+        {{0}, -1, {1, 2, 3, 0}},
+        {{3}, 0, {3, 0, 1, 2}},
+        {{2}, 1, {0, 2, 1, 3}},
+        // Several rows keep the order they were dragged in.
+        {{3, 1}, 0, {3, 1, 0, 2}},
+        // Counted without the dragged rows, the index may lie past the rows left.
+        {{0, 1}, 2, {2, 3, 0, 1}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(internet::DropOrder(4, c.dragged, c.drop), c.order) << c.drop;
+}

@@ -46,7 +46,8 @@ QWebEngineProfile* WebEngineFabrik::Profile()
 
 std::unique_ptr<BrowserSeite> WebEngineFabrik::CreatePage(QWidget* parent)
 {
-    return std::make_unique<WebEngineSeite>(Profile(), parent);
+    Profile();
+    return std::make_unique<WebEngineSeite>(m_profile, &m_lock->offline, parent);
 }
 
 void WebEngineFabrik::SetOffline(bool offline)

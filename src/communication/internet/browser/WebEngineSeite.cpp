@@ -12,12 +12,24 @@ namespace {
 
 // A link that asks for a new window opens in the page it was clicked in: the window has one
 // page per service. The new page only learns the address and hands it over.
+// While the window works offline the page shown stays: a link, a reload or a new address
+// does not replace it with the browser's error page.
 class EineSeite : public QWebEnginePage
 {
 public:
-    using QWebEnginePage::QWebEnginePage;
+    EineSeite(QWebEngineProfile* profile, const bool* offline, QObject* parent)
+        : QWebEnginePage(profile, parent)
+        , m_offline(offline)
+    {}
 
 protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
+    {
+        const QString scheme = url.scheme();
+        return !(isMainFrame && *m_offline &&
+                 (scheme == u"http" || scheme == u"https" || scheme == u"ftp"));
+    }
+
     QWebEnginePage* createWindow(WebWindowType) override
     {
         auto* opened = new QWebEnginePage(profile(), this);
@@ -29,14 +41,17 @@ protected:
         });
         return opened;
     }
+
+private:
+    const bool* m_offline;
 };
 
 } // namespace
 
-WebEngineSeite::WebEngineSeite(QWebEngineProfile* profile, QWidget* parent)
+WebEngineSeite::WebEngineSeite(QWebEngineProfile* profile, const bool* offline, QWidget* parent)
     : m_view(new QWebEngineView(parent))
 {
-    m_view->setPage(new EineSeite(profile, m_view));
+    m_view->setPage(new EineSeite(profile, offline, m_view));
     QObject::connect(m_view, &QWebEngineView::loadProgress, m_view, [this](int percent) {
         if (onProgress)
             onProgress(percent);

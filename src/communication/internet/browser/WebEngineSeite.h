@@ -11,7 +11,8 @@ class QWebEngineView;
 class WebEngineSeite : public BrowserSeite
 {
 public:
-    WebEngineSeite(QWebEngineProfile* profile, QWidget* parent);
+    // offline points at the plug-in's switch, which outlives every page.
+    WebEngineSeite(QWebEngineProfile* profile, const bool* offline, QWidget* parent);
     ~WebEngineSeite() override;
 
     QWidget* Widget() override;
