@@ -74,6 +74,12 @@ TEST_F(Documents, LinkedFilesAreStoredAtOnceShownWhileTheyExistAndRemovedFromThe
     EXPECT_EQ(Stored(doc).documents.Entries(), QStringList{gone});
     EXPECT_TRUE(QFile::exists(offer)) << "the file itself stays";
 
+    // File names differ in letter case here, so the catalogue keeps both.
+    const QString upper = WriteFile(Folder(), QStringLiteral("ANGEBOT.txt"));
+    ASSERT_TRUE(bar->AddDocuments({upper}));
+    EXPECT_EQ(ReadTextTable(DocumentCataloguePath(doc.Path()), "DOKUMENT", 254),
+              QStringList({offer, gone, upper}));
+
     // Linking changes the stored record: only with the right to change it.
     Rights rights = Session::Current().AllRights();
     rights.reset(std::size_t(Right::Change));

@@ -38,7 +38,9 @@ bool AddToDocumentCatalogue(const QString& addressFile, const QStringList& paths
         return false;
     bool added = false;
     for (const QString& document : paths) {
-        if (!rows->contains(document, Qt::CaseInsensitive)) {
+        // Paths are compared as the file system does: names that differ in letter case are two
+        // files.
+        if (!rows->contains(document)) {
             rows->append(document);
             added = true;
         }
