@@ -17,6 +17,7 @@
 #include "resources/texts/WordProcessor.h"
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
+#include "wordprocessing/dialogs/SeiteEinrichtenDialog.h"
 #include "wordprocessing/dialogs/SuchenDialog.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
@@ -50,14 +51,15 @@ void BuildMenu(DocumentKind kind)
         file.insert(file.end(), std::initializer_list<MenuEntry>{E::Item(c::SendSerialEMail),
                                                                  E::Item(c::SendSerialAndAssign),
                                                                  E::Separator()});
-    file.insert(file.end(), std::initializer_list<MenuEntry>{
-                                E::Item(serial ? c::OpenSerialTemplate : c::OpenLetterTemplate),
-                                E::Separator(), E::Item(c::SaveLetterAs),
-                                E::Item(serial ? c::SaveAllEMails : c::SaveAllLetters),
-                                E::Item(serial ? c::SaveAllEMailsAndAssign : c::SaveAllAndAssign),
-                                E::Separator(), E::Item(c::ListPreview), E::Item(c::TextPrint),
-                                E::Item(serial ? c::PrintAllEMails : c::PrintAllLetters),
-                                E::Anchor(kRecentAnchor), E::Separator(), E::Item(c::Exit)});
+    file.insert(file.end(),
+                std::initializer_list<MenuEntry>{
+                    E::Item(serial ? c::OpenSerialTemplate : c::OpenLetterTemplate), E::Separator(),
+                    E::Item(c::SaveLetterAs),
+                    E::Item(serial ? c::SaveAllEMails : c::SaveAllLetters),
+                    E::Item(serial ? c::SaveAllEMailsAndAssign : c::SaveAllAndAssign),
+                    E::Separator(), E::Item(c::TextPageSetup), E::Item(c::ListPreview),
+                    E::Item(c::TextPrint), E::Item(serial ? c::PrintAllEMails : c::PrintAllLetters),
+                    E::Anchor(kRecentAnchor), E::Separator(), E::Item(c::Exit)});
     std::vector<MenuEntry> popups{
         E::Submenu(text::MenuFile, QStringLiteral("Datei"), std::move(file)),
         E::Submenu(text::MenuWpEdit, QStringLiteral("Bearbeiten"),
@@ -207,6 +209,13 @@ void InstallMergeCommands(MehrfachbriefDoc& doc)
            .needs = Right::Change});
     t.Add(serial ? c::PrintAllEMails : c::PrintAllLetters,
           {.run = [&v] { v.PrintAll(); }, .enabled = range});
+    t.Add(c::TextPageSetup, {.run = [&v] {
+              SeiteEinrichtenDialog dialog(v.Letter().Seite(), &v);
+              if (dialog.exec() == QDialog::Accepted)
+                  v.SetPageSetup(dialog.Result());
+              else
+                  v.Editor().viewport()->update();
+          }});
     t.Add(c::TextPrint, {.run = [&v] { v.Print(false); }});
     t.Add(c::ListPreview, {.run = [&v] { v.Print(true); }});
     t.Add(c::Refresh, {.run = [&v, &doc] {
