@@ -60,6 +60,7 @@ inline constexpr Command SaveAllEMailsAndAssign{
     nullptr, "document-save"};
 inline constexpr Command PrintAllEMails{23201, u"D&rucken alle E-Mails\nAlle E-Mails drucken",
                                         nullptr, "document-print"};
+inline constexpr Command MergeZoomBox{18828, u"Zoom\nZoom"};
 // The two pages of the window: the letter shown and the list of all letters.
 inline constexpr Command GoToLetters{19151, u"&Briefe\nBrief zeigen", nullptr, "document-edit"};
 inline constexpr Command GoToEMails{19151, u"&E-Mails\nE-Mail zeigen", nullptr, "mail-message"};

@@ -15,6 +15,7 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Merge.h"
 #include "resources/texts/WordProcessor.h"
+#include "shell/commands/CommandRouter.h"
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
 #include "wordprocessing/dialogs/SeiteEinrichtenDialog.h"
@@ -24,10 +25,12 @@
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/merge/MehrfachbriefDoc.h"
 #include "wordprocessing/merge/MehrfachbriefFenster.h"
+#include "wordprocessing/merge/MehrfachbriefZoomBox.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QUrl>
 
 namespace {
@@ -103,10 +106,28 @@ void BuildMenu(DocumentKind kind)
                               separator, c::TextPrint, c::ListPreview, separator, c::TextCopy,
                               c::DeleteLetter, c::Refresh, c::TextFind, separator, c::FirstLetter,
                               c::PreviousLetter, c::NextLetter, c::LastLetter, separator,
-                              c::ZoomOut, c::ZoomIn, c::ZoomOriginal});
+                              c::MergeZoomBox, c::ZoomIn, c::ZoomOut, c::ZoomOriginal});
     if (serial)
         bar.insert(bar.end(), std::initializer_list<Command>{separator, c::NewAttachment});
     Menus::ToolBar(kind) = std::move(bar);
+    Menus::Widgets(kind)[c::MergeZoomBox.id] = [](QWidget* parent) {
+        return new MehrfachbriefZoomBox(parent);
+    };
+    Menus::DropDowns(kind).insert(
+        {c::SaveLetterAs.id, c::TextPrint.id, serial ? c::SendSerialEMail.id : c::SendText.id});
+}
+
+// The arrow beside a tool-bar button: the commands of its kind, below the button.
+std::function<void(const QRect&)> DropDownOf(std::vector<Command> items)
+{
+    return [items = std::move(items)](const QRect& button) {
+        QMenu menu;
+        CommandRouter& router = CommandRouter::Instance();
+        for (const Command& item : items)
+            menu.addAction(router.Action(item));
+        router.UpdateStates();
+        menu.exec(button.bottomLeft() + QPoint(0, 1));
+    };
 }
 
 struct Wahl
@@ -184,11 +205,16 @@ void InstallMergeCommands(MehrfachbriefDoc& doc)
                   v.SwitchTemplate(files[n]);
               }});
 
-    t.Add(c::SaveLetterAs, {.run = [&v] {
-              const Wahl wahl = AskForFile(&v, false, static_cast<int>(FileFormat::Word), false);
-              if (!wahl.path.isEmpty())
-                  v.SaveLetter(wahl.path, wahl.format);
-          }});
+    t.Add(c::SaveLetterAs,
+          {.run =
+               [&v] {
+                   const Wahl wahl =
+                       AskForFile(&v, false, static_cast<int>(FileFormat::Word), false);
+                   if (!wahl.path.isEmpty())
+                       v.SaveLetter(wahl.path, wahl.format);
+               },
+           .dropDown = DropDownOf({c::SaveLetterAs, serial ? c::SaveAllEMails : c::SaveAllLetters,
+                                   serial ? c::SaveAllEMailsAndAssign : c::SaveAllAndAssign})});
     t.Add(serial ? c::SaveAllEMails : c::SaveAllLetters, {.run = [&v] {
               const Wahl wahl = AskForFile(&v, false, static_cast<int>(FileFormat::Word), false);
               if (!wahl.path.isEmpty())
@@ -216,7 +242,9 @@ void InstallMergeCommands(MehrfachbriefDoc& doc)
               else
                   v.Editor().viewport()->update();
           }});
-    t.Add(c::TextPrint, {.run = [&v] { v.Print(false); }});
+    t.Add(c::TextPrint, {.run = [&v] { v.Print(false); },
+                         .dropDown = DropDownOf(
+                             {c::TextPrint, serial ? c::PrintAllEMails : c::PrintAllLetters})});
     t.Add(c::ListPreview, {.run = [&v] { v.Print(true); }});
     t.Add(c::Refresh, {.run = [&v, &doc] {
               const bool read = v.Refresh();
@@ -289,13 +317,17 @@ void InstallMergeCommands(MehrfachbriefDoc& doc)
            .enabled = [&e, onLetter] { return onLetter() && e.Zoom() > TextEditor::MinZoom; }});
 
     if (!serial) {
-        t.Add(c::SendText, {.run = [&v] { v.SendLetter(false, false); }});
+        t.Add(c::SendText, {.run = [&v] { v.SendLetter(false, false); },
+                            .dropDown = DropDownOf({c::SendText, c::SendTextZip, c::SendAllLetters,
+                                                    c::SendAllLettersZip})});
         t.Add(c::SendTextZip, {.run = [&v] { v.SendLetter(false, true); }});
         t.Add(c::SendAllLetters, {.run = [&v] { v.SendLetter(true, false); }});
         t.Add(c::SendAllLettersZip, {.run = [&v] { v.SendLetter(true, true); }});
         return;
     }
-    t.Add(c::SendSerialEMail, {.run = [&v] { v.SendSerial(); }});
+    t.Add(c::SendSerialEMail,
+          {.run = [&v] { v.SendSerial(); },
+           .dropDown = DropDownOf({c::SendSerialEMail, c::SendSerialAndAssign})});
     t.Add(c::SendSerialAndAssign, {.run =
                                        [&v] {
                                            if (v.Merge().Count() == 0)

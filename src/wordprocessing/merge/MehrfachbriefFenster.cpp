@@ -32,6 +32,7 @@
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/merge/BriefeZusammenfassen.h"
 #include "wordprocessing/merge/MehrfachbriefDruck.h"
+#include "wordprocessing/merge/MehrfachbriefZoomBox.h"
 #include "wordprocessing/merge/SerienEMail.h"
 
 #include <QCloseEvent>
@@ -169,6 +170,8 @@ MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art a
 
     m_editor->SetModus(TextEditor::ZoomModus::Breite);
     m_editor->installEventFilter(this);
+    connect(m_editor, &TextEditor::ZoomChanged, this,
+            [this] { MehrfachbriefZoomBox::ShowZoomOf(*this); });
     connect(m_editor, &TextEditor::CursorMoved, this, &MehrfachbriefFenster::UpdateStatusTexts);
     connect(m_editor, &TextEditor::FilesDropped, this, [this](const QStringList& files) {
         if (Serial())
@@ -295,6 +298,7 @@ void MehrfachbriefFenster::SwitchPage(int page)
         m_liste->setFocus();
     if (CMainFrame* main = CMainFrame::Instance())
         main->RefreshMenus();
+    MehrfachbriefZoomBox::ShowZoomOf(*this);
 }
 
 void MehrfachbriefFenster::UpdateTitle()

@@ -52,7 +52,7 @@ QString MailHtml(const QTextDocument& text)
     // no line break can take its place: a blank after a blank, at the start of a text or
     // before a tag as a non-breaking one, a tab kept inside an unbroken span.
     QString html = text.toHtml();
-    html.remove(QRegularExpression(QStringLiteral("white-space:\\s*pre-wrap;?")));
+    html.remove(QRegularExpression(QStringLiteral("white-space:\\s*pre-wrap;?\\s*")));
     QString result;
     result.reserve(html.size() + html.size() / 8);
     const qsizetype bodyStart = html.indexOf(QStringLiteral("<body"));
