@@ -12,6 +12,7 @@
 #include "resources/commands/Merge.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/WordProcessor.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Merge.h"
 #include "shell/CMainFrame.h"
@@ -61,6 +62,15 @@ protected:
             return nullptr;
         MehrfachbriefDoc* merge = MehrfachbriefDoc::OpenFor(*m_adressen);
         return merge ? &merge->View() : nullptr;
+    }
+
+    // Serial e-mail goes to the server, from one sender.
+    static void SendSerialMailTo(const SmtpServer& server)
+    {
+        Settings settings;
+        settings.SetValue(u"SerienEMail", u"EMail", QStringLiteral("buero@example.org"));
+        settings.SetValue(u"SerienEMail", u"Server SMTP", server.Address());
+        settings.Sync();
     }
 
     // The address window of the mail merge, which is no longer the active one.
@@ -137,10 +147,7 @@ TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
 {
     SmtpServer server;
     ASSERT_NE(server.Port(), 0);
-    Settings settings;
-    settings.SetValue(u"SerienEMail", u"EMail", QStringLiteral("buero@example.org"));
-    settings.SetValue(u"SerienEMail", u"Server SMTP", server.Address());
-    settings.Sync();
+    SendSerialMailTo(server);
 
     ASSERT_TRUE(Start({WriteSample(3)}));
     Type(QStringLiteral("EMAIL"), QStringLiteral("refused@example.org"));
@@ -326,6 +333,22 @@ TEST_F(Merge, LetterKeysBrowseAndThePageSetUpHoldsForEveryLetter)
     window->GoTo(0);
     window->Editor().setFocus();
 
+    // Its context menu copies (nothing is selected yet) or selects the whole letter.
+    QStringList offered;
+    WhenShown<QMenu>([&offered](QMenu& menu) {
+        for (QAction* action : menu.actions())
+            offered << action->text() + (action->isEnabled() ? u'+' : u'-');
+        menu.close();
+    });
+    emit window->Editor().customContextMenuRequested(QPoint(10, 10));
+    EXPECT_EQ(offered,
+              QStringList({QStringLiteral("&Kopieren-"), QStringLiteral("Alles &markieren+")}));
+
+    // A link to a file that is not there says so.
+    Messages().ExpectContaining(text::FileDoesNotExistColon.Str());
+    emit window->Editor().LinkClicked(Folder() + QStringLiteral("/fehlt.txt"));
+    EXPECT_TRUE(Messages().Done());
+
     // The page set-up of the window is kept for the letters made after it.
     WhenShown<SeiteEinrichtenDialog>([](SeiteEinrichtenDialog& dialog) { dialog.accept(); });
     ASSERT_TRUE(Trigger(command::TextPageSetup));
@@ -373,10 +396,7 @@ TEST_F(Merge, SerialEMailShowsTheLettersBlanksAndLinesAsWritten)
 {
     SmtpServer server;
     ASSERT_NE(server.Port(), 0);
-    Settings settings;
-    settings.SetValue(u"SerienEMail", u"EMail", QStringLiteral("buero@example.org"));
-    settings.SetValue(u"SerienEMail", u"Server SMTP", server.Address());
-    settings.Sync();
+    SendSerialMailTo(server);
     ASSERT_TRUE(Start({WriteSample(1)}));
     MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
     ASSERT_NE(window, nullptr);

@@ -30,6 +30,7 @@
 #include "wordprocessing/formats/FileFormat.h"
 #include "wordprocessing/frame/TextDruck.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
+#include "wordprocessing/links/TextLinks.h"
 #include "wordprocessing/merge/BriefeZusammenfassen.h"
 #include "wordprocessing/merge/MehrfachbriefDruck.h"
 #include "wordprocessing/merge/MehrfachbriefZoomBox.h"
@@ -170,6 +171,21 @@ MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art a
 
     m_editor->SetModus(TextEditor::ZoomModus::Breite);
     m_editor->installEventFilter(this);
+    // A letter is saved under no name of its own, so only links with a whole path lead anywhere.
+    connect(m_editor, &TextEditor::LinkClicked, this,
+            [](const QString& target) { textlinks::Oeffnen(target, {}); });
+    m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_editor, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        QMenu menu(this);
+        QAction* copy = MakeAction(command::TextCopy, &menu);
+        copy->setEnabled(m_editor->TextCursor().hasSelection());
+        connect(copy, &QAction::triggered, m_editor, &TextEditor::Copy);
+        QAction* all = MakeAction(command::TextSelectAll, &menu);
+        all->setEnabled(!m_brief.Text().isEmpty());
+        connect(all, &QAction::triggered, this, &MehrfachbriefFenster::SelectAll);
+        menu.addActions({copy, all});
+        menu.exec(m_editor->mapToGlobal(point));
+    });
     connect(m_editor, &TextEditor::ZoomChanged, this,
             [this] { MehrfachbriefZoomBox::ShowZoomOf(*this); });
     connect(m_editor, &TextEditor::CursorMoved, this, &MehrfachbriefFenster::UpdateStatusTexts);
