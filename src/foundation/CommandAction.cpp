@@ -18,6 +18,9 @@ QAction* MakeAction(const Command& command, QObject* parent)
     action->setToolTip(command.ToolTip());
     action->setStatusTip(command.ToolTip());
     action->setData(command.id);
+    // A key named after a tab in the menu text is no part of a tool-bar button's text.
+    if (const QString text = command.MenuText(); text.contains(u'\t'))
+        action->setIconText(text.section(u'\t', 0, 0).remove(u'&'));
     if (command.keys)
         action->setShortcut(QKeySequence(QString::fromLatin1(command.keys)));
     return action;

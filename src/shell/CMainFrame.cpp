@@ -274,13 +274,17 @@ QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
     auto* bar = new QToolBar(ToolBarTitle(barKind), this);
     bar->setObjectName(QStringLiteral("ToolBar%1").arg(int(barKind)));
     bar->setIconSize(QSize(22, 22));
+    const std::map<int, Menus::WidgetMaker>& own = Menus::Widgets(barKind);
     for (const Command& button : buttons) {
         if (button.id == 0)
             bar->addSeparator();
-        else if (const auto maker = Menus::Widgets().find(button.id);
-                 maker != Menus::Widgets().end())
+        else if (const auto maker = own.find(button.id); maker != own.end())
             bar->addWidget(maker->second(bar));
-        else if (Menus::DropDowns().contains(button.id))
+        else if (const auto general = Menus::Widgets().find(button.id);
+                 general != Menus::Widgets().end())
+            bar->addWidget(general->second(bar));
+        else if (Menus::DropDowns(barKind).contains(button.id) ||
+                 Menus::DropDowns().contains(button.id))
             bar->addWidget(
                 new DropDownToolButton(CommandRouter::Instance().Action(button), button.id, bar));
         else

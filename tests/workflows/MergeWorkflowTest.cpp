@@ -11,12 +11,18 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Merge.h"
 #include "resources/commands/Records.h"
+#include "resources/commands/WordProcessor.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Merge.h"
 #include "shell/CMainFrame.h"
+#include "shell/commands/CommandRouter.h"
 #include "support/ModalDriver.h"
 #include "support/SmtpServer.h"
 #include "support/app/AppFixture.h"
+#include "wordprocessing/dialogs/SeiteEinrichtenDialog.h"
+#include "wordprocessing/document/TextDokument.h"
+#include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
 #include "wordprocessing/merge/BriefeZusammenfassen.h"
 #include "wordprocessing/merge/Einzelbrief.h"
@@ -24,6 +30,7 @@
 #include "wordprocessing/merge/MehrfachbriefDoc.h"
 #include "wordprocessing/merge/MehrfachbriefDruck.h"
 #include "wordprocessing/merge/MehrfachbriefFenster.h"
+#include "wordprocessing/merge/MehrfachbriefZoomBox.h"
 #include "wordprocessing/merge/SerienEMail.h"
 
 #include <QFile>
@@ -33,6 +40,9 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -52,6 +62,15 @@ protected:
             return nullptr;
         MehrfachbriefDoc* merge = MehrfachbriefDoc::OpenFor(*m_adressen);
         return merge ? &merge->View() : nullptr;
+    }
+
+    // Serial e-mail goes to the server, from one sender.
+    static void SendSerialMailTo(const SmtpServer& server)
+    {
+        Settings settings;
+        settings.SetValue(u"SerienEMail", u"EMail", QStringLiteral("buero@example.org"));
+        settings.SetValue(u"SerienEMail", u"Server SMTP", server.Address());
+        settings.Sync();
     }
 
     // The address window of the mail merge, which is no longer the active one.
@@ -128,10 +147,7 @@ TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
 {
     SmtpServer server;
     ASSERT_NE(server.Port(), 0);
-    Settings settings;
-    settings.SetValue(u"SerienEMail", u"EMail", QStringLiteral("buero@example.org"));
-    settings.SetValue(u"SerienEMail", u"Server SMTP", server.Address());
-    settings.Sync();
+    SendSerialMailTo(server);
 
     ASSERT_TRUE(Start({WriteSample(3)}));
     Type(QStringLiteral("EMAIL"), QStringLiteral("refused@example.org"));
@@ -305,5 +321,178 @@ TEST_F(Merge, DroppedFilesBecomeAttachmentsOfTheFirstLetterByWholePath)
     window->GoTo(1);
     window->AddDroppedAttachments({Folder() + QStringLiteral("/c.txt")}, -1);
     EXPECT_EQ(window->Attachments().size(), 3);
+    CloseMerge();
+}
+
+TEST_F(Merge, LetterKeysBrowseAndThePageSetUpHoldsForEveryLetter)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
+    ASSERT_NE(window, nullptr);
+    Mehrfachbrief& merge = window->Merge();
+    window->GoTo(0);
+    window->Editor().setFocus();
+
+    // Its context menu copies (nothing is selected yet) or selects the whole letter.
+    QStringList offered;
+    WhenShown<QMenu>([&offered](QMenu& menu) {
+        for (QAction* action : menu.actions())
+            offered << action->text() + (action->isEnabled() ? u'+' : u'-');
+        menu.close();
+    });
+    emit window->Editor().customContextMenuRequested(QPoint(10, 10));
+    EXPECT_EQ(offered,
+              QStringList({QStringLiteral("&Kopieren-"), QStringLiteral("Alles &markieren+")}));
+
+    // A link to a file that is not there says so.
+    Messages().ExpectContaining(text::FileDoesNotExistColon.Str());
+    emit window->Editor().LinkClicked(Folder() + QStringLiteral("/fehlt.txt"));
+    EXPECT_TRUE(Messages().Done());
+
+    // The page set-up of the window is kept for the letters made after it.
+    WhenShown<SeiteEinrichtenDialog>([](SeiteEinrichtenDialog& dialog) { dialog.accept(); });
+    ASSERT_TRUE(Trigger(command::TextPageSetup));
+    ASSERT_TRUE(merge.SeitenMasse().has_value());
+    TextSeite masse = window->Letter().Seite();
+    masse.breite = 8391; // A5
+    masse.hoehe = 11906;
+    masse.links = 2268;
+    window->SetPageSetup(masse);
+
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(merge.Aktuell(), 1);
+    EXPECT_EQ(window->Letter().Seite().links, 2268);
+    EXPECT_EQ(window->Letter().Seite().breite, 8391);
+    Press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(merge.Aktuell(), 2);
+    // With Shift it is no letter key.
+    Press(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(merge.Aktuell(), 2);
+    Press(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(merge.Aktuell(), 1);
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(merge.Aktuell(), 0);
+    // Every letter made for the outputs takes it too.
+    TextDokument brief;
+    QString fehler;
+    ASSERT_TRUE(merge.MacheBrief(2, brief, fehler));
+    EXPECT_EQ(brief.Seite().hoehe, 11906);
+
+    // With one letter the keys move the caret in it.
+    merge.Behalten({1});
+    window->FillList();
+    window->GoTo(0);
+    window->Editor().setFocus();
+    QTextCursor end = window->Editor().TextCursor();
+    end.movePosition(QTextCursor::End);
+    window->Editor().SetTextCursor(end);
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(window->Editor().TextCursor().position(), 0);
+    EXPECT_EQ(merge.Aktuell(), 0);
+    CloseMerge();
+}
+
+TEST_F(Merge, SerialEMailShowsTheLettersBlanksAndLinesAsWritten)
+{
+    SmtpServer server;
+    ASSERT_NE(server.Port(), 0);
+    SendSerialMailTo(server);
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Merge().Count(), 1);
+
+    // A template whose text has runs of blanks, tabs and a paragraph far longer than a mail's
+    // line.
+    TextDokument vorlage;
+    QString fehler;
+    ASSERT_TRUE(vorlage.Load(window->Merge().Vorlage(), fehler));
+    QTextCursor cursor(&vorlage.Text());
+    cursor.insertText(QStringLiteral("Kunde:\tNr.  17 \t  Stand   heute \n"));
+    QString lang;
+    for (int n = 0; n < 30; ++n)
+        lang += QStringLiteral("Wort%1  ").arg(n);
+    cursor.insertText(lang + u'\n');
+    const QString path = Folder() + QStringLiteral("/Leerzeichen.brf");
+    ASSERT_TRUE(vorlage.Save(path, static_cast<int>(FileFormat::Brief), fehler));
+    ASSERT_TRUE(window->SwitchTemplate(path));
+    TextDokument brief;
+    ASSERT_TRUE(window->Merge().MacheBrief(0, brief, fehler));
+
+    Messages().ExpectContaining(QStringLiteral("Versand erfolgreich"));
+    window->SendSerial();
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_EQ(server.Received(), 1);
+    const QJsonArray parts = server.Message(1)["parts"].toArray();
+    ASSERT_FALSE(parts.isEmpty());
+    const QString html = parts[0].toObject()["content"].toString();
+    EXPECT_FALSE(html.contains(QStringLiteral("pre-wrap")));
+    // As a browser reads the body: white space folds to one blank, paragraphs end lines, and
+    // what the letter spelt out stays.
+    QString shown = html.mid(html.indexOf(QStringLiteral("<body")));
+    shown.replace(QStringLiteral("</p>"), QStringLiteral("\x01"));
+    shown.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    shown.replace(QRegularExpression(QStringLiteral("[ \t\r\n]+")), QStringLiteral(" "));
+    shown.replace(QRegularExpression(QStringLiteral("\x01 ?")), QStringLiteral("\n"));
+    shown.replace(QStringLiteral("&#160;"), QStringLiteral(" "));
+    shown.replace(QStringLiteral("&#9;"), QStringLiteral("\t"));
+    const QRegularExpression entity(QStringLiteral("&#(\\d+);"));
+    for (auto match = entity.match(shown); match.hasMatch(); match = entity.match(shown))
+        shown.replace(match.capturedStart(), match.capturedLength(),
+                      QChar(match.captured(1).toInt()));
+    const QString written = brief.Text().toPlainText() + u'\n';
+    EXPECT_EQ(shown.trimmed().toStdString(), written.trimmed().toStdString());
+    CloseMerge();
+}
+
+TEST_F(Merge, ToolBarZoomBoxAndDropDownsServeTheLetter)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
+    ASSERT_NE(window, nullptr);
+    const auto boxes = CMainFrame::Instance()->findChildren<MehrfachbriefZoomBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    MehrfachbriefZoomBox* box = boxes.front();
+    EXPECT_EQ(box->currentText(), QStringLiteral("%1%").arg(window->Editor().Zoom()));
+    // What is typed is held within the limits, and the box shows what was taken.
+    for (const auto& [typed, zoom] : {std::pair{"1000", 400}, {"5", 10}, {"150", 150}}) {
+        box->setEditText(QString::fromLatin1(typed));
+        emit box->ZoomEntered();
+        EXPECT_EQ(window->Editor().Zoom(), zoom) << typed;
+        EXPECT_EQ(box->currentText(), QStringLiteral("%1%").arg(zoom));
+    }
+    ASSERT_TRUE(Trigger(command::ZoomIn));
+    EXPECT_EQ(box->currentText(), QStringLiteral("175%"));
+    // The address list has no zoom.
+    ASSERT_TRUE(Trigger(command::GoToAddressList));
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_TRUE(box->currentText().isEmpty());
+    ASSERT_TRUE(Trigger(command::GoToLetters));
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(box->currentText(), QStringLiteral("175%"));
+
+    // Each arrow offers the commands of its button's kind.
+    const auto offered = [](const Command& button) {
+        QStringList texts;
+        WhenShown<QMenu>([&texts](QMenu& menu) {
+            for (QAction* action : menu.actions())
+                texts << action->data().toString();
+            menu.close();
+        });
+        CommandRouter::Instance().DropDown(button.id, QRect(0, 0, 20, 20));
+        return texts;
+    };
+    const auto ids = [](std::initializer_list<Command> commands) {
+        QStringList texts;
+        for (const Command& command : commands)
+            texts << QString::number(command.id);
+        return texts;
+    };
+    EXPECT_EQ(offered(command::SaveLetterAs),
+              ids({command::SaveLetterAs, command::SaveAllLetters, command::SaveAllAndAssign}));
+    EXPECT_EQ(offered(command::TextPrint), ids({command::TextPrint, command::PrintAllLetters}));
+    EXPECT_EQ(offered(command::SendText),
+              ids({command::SendText, command::SendTextZip, command::SendAllLetters,
+                   command::SendAllLettersZip}));
     CloseMerge();
 }

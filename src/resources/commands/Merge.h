@@ -6,11 +6,16 @@
 
 namespace command {
 
-inline constexpr Command FirstLetter{18832, u"&Erster\nErster Brief", "Ctrl+Home", "go-first"};
-inline constexpr Command PreviousLetter{18833, u"&Vorheriger\nVorheriger Brief", "Ctrl+PgUp",
-                                        "go-previous"};
-inline constexpr Command NextLetter{18834, u"&Nächster\nNächster Brief", "Ctrl+PgDown", "go-next"};
-inline constexpr Command LastLetter{18835, u"&Letzter\nLetzter Brief", "Ctrl+End", "go-last"};
+// The letter control takes the keys of these four itself (and only with more than one letter),
+// so the menu names them without binding them.
+inline constexpr Command FirstLetter{18832, u"&Erster\tStrg+Pos1\nErster Brief", nullptr,
+                                     "go-first"};
+inline constexpr Command PreviousLetter{18833, u"&Vorheriger\tStrg+Bild-Ab\nVorheriger Brief",
+                                        nullptr, "go-previous"};
+inline constexpr Command NextLetter{18834, u"&Nächster\tStrg+Bild-Auf\nNächster Brief", nullptr,
+                                    "go-next"};
+inline constexpr Command LastLetter{18835, u"&Letzter\tStrg+Ende\nLetzter Brief", nullptr,
+                                    "go-last"};
 inline constexpr Command DeleteLetter{18836, u"Löschen\nBrief aus der Liste nehmen", nullptr,
                                       "list-remove"};
 inline constexpr Command PrintAllLetters{23201, u"D&rucken alle Briefe\nAlle Briefe drucken",
@@ -55,6 +60,7 @@ inline constexpr Command SaveAllEMailsAndAssign{
     nullptr, "document-save"};
 inline constexpr Command PrintAllEMails{23201, u"D&rucken alle E-Mails\nAlle E-Mails drucken",
                                         nullptr, "document-print"};
+inline constexpr Command MergeZoomBox{18828, u"Zoom\nZoom"};
 // The two pages of the window: the letter shown and the list of all letters.
 inline constexpr Command GoToLetters{19151, u"&Briefe\nBrief zeigen", nullptr, "document-edit"};
 inline constexpr Command GoToEMails{19151, u"&E-Mails\nE-Mail zeigen", nullptr, "mail-message"};

@@ -7,6 +7,8 @@
 namespace text {
 
 inline constexpr Text MergeLettersCaption{6001, u"Mehrfachbrief..."};
+inline constexpr Text MergeTemplateFile{5500, u"&Datei"};
+inline constexpr Text MergeTemplateCreate{5501, u"&Erfassen "};
 inline constexpr Text MergeLettersTitle{12405, u"Mehrfachbrief: "};
 inline constexpr Text MergeSerialTitle{12533, u"Serien-EMail: "};
 inline constexpr Text MergeCombineCaption{12406, u"Mehrfachbrief zusammenfassen... "};

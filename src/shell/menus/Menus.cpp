@@ -24,6 +24,18 @@ std::map<int, Menus::WidgetMaker>& Menus::Widgets()
     return makers;
 }
 
+std::set<int>& Menus::DropDowns(DocumentKind kind)
+{
+    static std::map<DocumentKind, std::set<int>> ids;
+    return ids[kind];
+}
+
+std::map<int, Menus::WidgetMaker>& Menus::Widgets(DocumentKind kind)
+{
+    static std::map<DocumentKind, std::map<int, WidgetMaker>> makers;
+    return makers[kind];
+}
+
 DocumentKind Menus::ToolBarOf(DocumentKind kind)
 {
     return kind == DocumentKind::Address ? DocumentKind::None : kind;

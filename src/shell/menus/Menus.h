@@ -29,6 +29,10 @@ public:
     // them when the bar is built.
     using WidgetMaker = std::function<QWidget*(QWidget* bar)>;
     static std::map<int, WidgetMaker>& Widgets();
+    // Arrows and boxes that stand only in the tool bar of one kind, where a command of that
+    // number means something else in other bars; they go before the general ones.
+    static std::set<int>& DropDowns(DocumentKind kind);
+    static std::map<int, WidgetMaker>& Widgets(DocumentKind kind);
     // The kind whose tool bar a window of this kind shows (address windows share the standard
     // bar).
     static DocumentKind ToolBarOf(DocumentKind kind);

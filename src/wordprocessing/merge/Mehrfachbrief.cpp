@@ -208,6 +208,8 @@ bool Mehrfachbrief::MacheBrief(int i, TextDokument& brief, QString& fehler) cons
         return false;
     if (!brief.Load(m_vorlage, fehler))
         return false;
+    if (m_seitenMasse)
+        brief.SetSeitenMasse(*m_seitenMasse);
     const platzhalter::Quelle quelle = QuelleAus(m_adressen);
     platzhalter::Fuellen(brief.Text(), quelle);
     for (const KopfFussArt art :

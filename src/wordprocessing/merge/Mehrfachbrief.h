@@ -5,11 +5,13 @@
 #pragma once
 
 #include "addressfile/range/RecordRange.h"
+#include "wordprocessing/document/TextSeite.h"
 #include "wordprocessing/merge/Platzhalter.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class FensterDoc;
@@ -54,6 +56,10 @@ public:
     // Makes letter i into the document: the template with the record's values. False with the
     // reason when the record or template cannot be read.
     bool MacheBrief(int i, TextDokument& brief, QString& fehler) const;
+    // The page set-up chosen in the window: paper and margins that every letter made from now
+    // on takes in place of the template's.
+    void SetSeitenMasse(const TextSeite& masse) { m_seitenMasse = masse; }
+    const std::optional<TextSeite>& SeitenMasse() const { return m_seitenMasse; }
     // Whether the template holds a placeholder that a field of the file fills (or a date).
     platzhalter::Ergebnis Pruefen() const;
 
@@ -85,4 +91,5 @@ private:
     QString m_vorlage;
     std::vector<Empfaenger> m_liste;
     int m_aktuell = 0;
+    std::optional<TextSeite> m_seitenMasse;
 };

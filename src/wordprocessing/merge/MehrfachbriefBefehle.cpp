@@ -15,18 +15,22 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Merge.h"
 #include "resources/texts/WordProcessor.h"
+#include "shell/commands/CommandRouter.h"
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
+#include "wordprocessing/dialogs/SeiteEinrichtenDialog.h"
 #include "wordprocessing/dialogs/SuchenDialog.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/merge/MehrfachbriefDoc.h"
 #include "wordprocessing/merge/MehrfachbriefFenster.h"
+#include "wordprocessing/merge/MehrfachbriefZoomBox.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QUrl>
 
 namespace {
@@ -50,14 +54,15 @@ void BuildMenu(DocumentKind kind)
         file.insert(file.end(), std::initializer_list<MenuEntry>{E::Item(c::SendSerialEMail),
                                                                  E::Item(c::SendSerialAndAssign),
                                                                  E::Separator()});
-    file.insert(file.end(), std::initializer_list<MenuEntry>{
-                                E::Item(serial ? c::OpenSerialTemplate : c::OpenLetterTemplate),
-                                E::Separator(), E::Item(c::SaveLetterAs),
-                                E::Item(serial ? c::SaveAllEMails : c::SaveAllLetters),
-                                E::Item(serial ? c::SaveAllEMailsAndAssign : c::SaveAllAndAssign),
-                                E::Separator(), E::Item(c::ListPreview), E::Item(c::TextPrint),
-                                E::Item(serial ? c::PrintAllEMails : c::PrintAllLetters),
-                                E::Anchor(kRecentAnchor), E::Separator(), E::Item(c::Exit)});
+    file.insert(file.end(),
+                std::initializer_list<MenuEntry>{
+                    E::Item(serial ? c::OpenSerialTemplate : c::OpenLetterTemplate), E::Separator(),
+                    E::Item(c::SaveLetterAs),
+                    E::Item(serial ? c::SaveAllEMails : c::SaveAllLetters),
+                    E::Item(serial ? c::SaveAllEMailsAndAssign : c::SaveAllAndAssign),
+                    E::Separator(), E::Item(c::TextPageSetup), E::Item(c::ListPreview),
+                    E::Item(c::TextPrint), E::Item(serial ? c::PrintAllEMails : c::PrintAllLetters),
+                    E::Anchor(kRecentAnchor), E::Separator(), E::Item(c::Exit)});
     std::vector<MenuEntry> popups{
         E::Submenu(text::MenuFile, QStringLiteral("Datei"), std::move(file)),
         E::Submenu(text::MenuWpEdit, QStringLiteral("Bearbeiten"),
@@ -101,10 +106,28 @@ void BuildMenu(DocumentKind kind)
                               separator, c::TextPrint, c::ListPreview, separator, c::TextCopy,
                               c::DeleteLetter, c::Refresh, c::TextFind, separator, c::FirstLetter,
                               c::PreviousLetter, c::NextLetter, c::LastLetter, separator,
-                              c::ZoomOut, c::ZoomIn, c::ZoomOriginal});
+                              c::MergeZoomBox, c::ZoomIn, c::ZoomOut, c::ZoomOriginal});
     if (serial)
         bar.insert(bar.end(), std::initializer_list<Command>{separator, c::NewAttachment});
     Menus::ToolBar(kind) = std::move(bar);
+    Menus::Widgets(kind)[c::MergeZoomBox.id] = [](QWidget* parent) {
+        return new MehrfachbriefZoomBox(parent);
+    };
+    Menus::DropDowns(kind).insert(
+        {c::SaveLetterAs.id, c::TextPrint.id, serial ? c::SendSerialEMail.id : c::SendText.id});
+}
+
+// The arrow beside a tool-bar button: the commands of its kind, below the button.
+std::function<void(const QRect&)> DropDownOf(std::vector<Command> items)
+{
+    return [items = std::move(items)](const QRect& button) {
+        QMenu menu;
+        CommandRouter& router = CommandRouter::Instance();
+        for (const Command& item : items)
+            menu.addAction(router.Action(item));
+        router.UpdateStates();
+        menu.exec(button.bottomLeft() + QPoint(0, 1));
+    };
 }
 
 struct Wahl
@@ -182,11 +205,16 @@ void InstallMergeCommands(MehrfachbriefDoc& doc)
                   v.SwitchTemplate(files[n]);
               }});
 
-    t.Add(c::SaveLetterAs, {.run = [&v] {
-              const Wahl wahl = AskForFile(&v, false, static_cast<int>(FileFormat::Word), false);
-              if (!wahl.path.isEmpty())
-                  v.SaveLetter(wahl.path, wahl.format);
-          }});
+    t.Add(c::SaveLetterAs,
+          {.run =
+               [&v] {
+                   const Wahl wahl =
+                       AskForFile(&v, false, static_cast<int>(FileFormat::Word), false);
+                   if (!wahl.path.isEmpty())
+                       v.SaveLetter(wahl.path, wahl.format);
+               },
+           .dropDown = DropDownOf({c::SaveLetterAs, serial ? c::SaveAllEMails : c::SaveAllLetters,
+                                   serial ? c::SaveAllEMailsAndAssign : c::SaveAllAndAssign})});
     t.Add(serial ? c::SaveAllEMails : c::SaveAllLetters, {.run = [&v] {
               const Wahl wahl = AskForFile(&v, false, static_cast<int>(FileFormat::Word), false);
               if (!wahl.path.isEmpty())
@@ -207,7 +235,16 @@ void InstallMergeCommands(MehrfachbriefDoc& doc)
            .needs = Right::Change});
     t.Add(serial ? c::PrintAllEMails : c::PrintAllLetters,
           {.run = [&v] { v.PrintAll(); }, .enabled = range});
-    t.Add(c::TextPrint, {.run = [&v] { v.Print(false); }});
+    t.Add(c::TextPageSetup, {.run = [&v] {
+              SeiteEinrichtenDialog dialog(v.Letter().Seite(), &v);
+              if (dialog.exec() == QDialog::Accepted)
+                  v.SetPageSetup(dialog.Result());
+              else
+                  v.Editor().viewport()->update();
+          }});
+    t.Add(c::TextPrint, {.run = [&v] { v.Print(false); },
+                         .dropDown = DropDownOf(
+                             {c::TextPrint, serial ? c::PrintAllEMails : c::PrintAllLetters})});
     t.Add(c::ListPreview, {.run = [&v] { v.Print(true); }});
     t.Add(c::Refresh, {.run = [&v, &doc] {
               const bool read = v.Refresh();
@@ -280,13 +317,17 @@ void InstallMergeCommands(MehrfachbriefDoc& doc)
            .enabled = [&e, onLetter] { return onLetter() && e.Zoom() > TextEditor::MinZoom; }});
 
     if (!serial) {
-        t.Add(c::SendText, {.run = [&v] { v.SendLetter(false, false); }});
+        t.Add(c::SendText, {.run = [&v] { v.SendLetter(false, false); },
+                            .dropDown = DropDownOf({c::SendText, c::SendTextZip, c::SendAllLetters,
+                                                    c::SendAllLettersZip})});
         t.Add(c::SendTextZip, {.run = [&v] { v.SendLetter(false, true); }});
         t.Add(c::SendAllLetters, {.run = [&v] { v.SendLetter(true, false); }});
         t.Add(c::SendAllLettersZip, {.run = [&v] { v.SendLetter(true, true); }});
         return;
     }
-    t.Add(c::SendSerialEMail, {.run = [&v] { v.SendSerial(); }});
+    t.Add(c::SendSerialEMail,
+          {.run = [&v] { v.SendSerial(); },
+           .dropDown = DropDownOf({c::SendSerialEMail, c::SendSerialAndAssign})});
     t.Add(c::SendSerialAndAssign, {.run =
                                        [&v] {
                                            if (v.Merge().Count() == 0)

@@ -24,8 +24,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextCursor>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 Datenbereich MehrfachbriefDialog::Vorbelegung(FensterDoc& doc)
@@ -71,17 +71,19 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
             m_vorlage->insertItem(0, vorlage);
         m_vorlage->setCurrentIndex(m_vorlage->findText(vorlage));
     }
-    auto* file = new QToolButton(row);
+    auto* file = new QPushButton(row);
     file->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
-    file->setText(QStringLiteral("…"));
+    file->setText(text::MergeTemplateFile);
+    file->setAutoDefault(false);
     file->setToolTip(text::OpenFile);
-    connect(file, &QToolButton::clicked, this, &MehrfachbriefDialog::OnTemplateFile);
-    auto* create = new QToolButton(row);
+    connect(file, &QPushButton::clicked, this, &MehrfachbriefDialog::OnTemplateFile);
+    auto* create = new QPushButton(row);
     create->setIcon(QIcon::fromTheme(QStringLiteral("document-new")));
-    create->setText(QStringLiteral("+"));
+    create->setText(text::MergeTemplateCreate);
+    create->setAutoDefault(false);
     create->setToolTip(text::CreateFile);
     create->setEnabled(Session::Current().Has(Right::Templates));
-    connect(create, &QToolButton::clicked, this, [this] { done(NewTemplate); });
+    connect(create, &QPushButton::clicked, this, [this] { done(NewTemplate); });
     line->addWidget(m_vorlage, 1);
     line->addWidget(file);
     line->addWidget(create);

@@ -30,8 +30,10 @@
 #include "wordprocessing/formats/FileFormat.h"
 #include "wordprocessing/frame/TextDruck.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
+#include "wordprocessing/links/TextLinks.h"
 #include "wordprocessing/merge/BriefeZusammenfassen.h"
 #include "wordprocessing/merge/MehrfachbriefDruck.h"
+#include "wordprocessing/merge/MehrfachbriefZoomBox.h"
 #include "wordprocessing/merge/SerienEMail.h"
 
 #include <QCloseEvent>
@@ -168,6 +170,24 @@ MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art a
     layout->addLayout(right, 1);
 
     m_editor->SetModus(TextEditor::ZoomModus::Breite);
+    m_editor->installEventFilter(this);
+    // A letter is saved under no name of its own, so only links with a whole path lead anywhere.
+    connect(m_editor, &TextEditor::LinkClicked, this,
+            [](const QString& target) { textlinks::Oeffnen(target, {}); });
+    m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_editor, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        QMenu menu(this);
+        QAction* copy = MakeAction(command::TextCopy, &menu);
+        copy->setEnabled(m_editor->TextCursor().hasSelection());
+        connect(copy, &QAction::triggered, m_editor, &TextEditor::Copy);
+        QAction* all = MakeAction(command::TextSelectAll, &menu);
+        all->setEnabled(!m_brief.Text().isEmpty());
+        connect(all, &QAction::triggered, this, &MehrfachbriefFenster::SelectAll);
+        menu.addActions({copy, all});
+        menu.exec(m_editor->mapToGlobal(point));
+    });
+    connect(m_editor, &TextEditor::ZoomChanged, this,
+            [this] { MehrfachbriefZoomBox::ShowZoomOf(*this); });
     connect(m_editor, &TextEditor::CursorMoved, this, &MehrfachbriefFenster::UpdateStatusTexts);
     connect(m_editor, &TextEditor::FilesDropped, this, [this](const QStringList& files) {
         if (Serial())
@@ -294,6 +314,7 @@ void MehrfachbriefFenster::SwitchPage(int page)
         m_liste->setFocus();
     if (CMainFrame* main = CMainFrame::Instance())
         main->RefreshMenus();
+    MehrfachbriefZoomBox::ShowZoomOf(*this);
 }
 
 void MehrfachbriefFenster::UpdateTitle()
@@ -424,6 +445,14 @@ void MehrfachbriefFenster::Navigate(int step)
     m_status0 = *said[step];
     GoTo(target);
     SwitchPage(BriefSeite);
+}
+
+void MehrfachbriefFenster::SetPageSetup(const TextSeite& masse)
+{
+    m_merge.SetSeitenMasse(masse);
+    m_brief.SetSeitenMasse(masse);
+    DropCombined();
+    UpdateStatusTexts();
 }
 
 void MehrfachbriefFenster::DropCombined()
@@ -712,6 +741,45 @@ void MehrfachbriefFenster::closeEvent(QCloseEvent* event)
         closing();
 }
 
+std::function<void()> MehrfachbriefFenster::LetterKey(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    if (!(mods & Qt::ControlModifier))
+        return {};
+    const bool shift = mods & Qt::ShiftModifier;
+    const bool alt = mods & Qt::AltModifier;
+    const auto command = [](const Command& c) {
+        return [id = c.id] { CommandRouter::Instance().Trigger(id); };
+    };
+    switch (key.key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        // With one letter there is nowhere to go: the caret moves in the letter instead.
+        if (shift || m_merge.Count() < 2)
+            return {};
+        const int step = key.key() == Qt::Key_Home       ? 0
+                         : key.key() == Qt::Key_PageUp   ? 1
+                         : key.key() == Qt::Key_PageDown ? 2
+                                                         : 3;
+        return [this, step] { Navigate(step); };
+    }
+    case Qt::Key_A:
+        return alt ? std::function<void()>() : [this] { SelectAll(); };
+    case Qt::Key_C:
+        return alt ? std::function<void()>() : [this] { m_editor->Copy(); };
+    case Qt::Key_Insert:
+        return [this] { m_editor->Copy(); };
+    case Qt::Key_Plus:
+        return command(command::ZoomIn);
+    case Qt::Key_Minus:
+        return command(command::ZoomOut);
+    default:
+        return {};
+    }
+}
+
 bool MehrfachbriefFenster::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_anlagen && watched == m_anlagen->viewport()) {
@@ -728,6 +796,19 @@ bool MehrfachbriefFenster::eventFilter(QObject* watched, QEvent* event)
             drop->acceptProposedAction();
             return true;
         }
+    }
+    if (watched == m_editor &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const std::function<void()> action = LetterKey(*key);
+        if (!action)
+            return QWidget::eventFilter(watched, event);
+        // Taken before any short-cut of the main frame can have it.
+        if (event->type() == QEvent::ShortcutOverride)
+            event->accept();
+        else
+            action();
+        return true;
     }
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {

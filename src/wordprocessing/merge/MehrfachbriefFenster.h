@@ -16,6 +16,7 @@
 
 class FensterDoc;
 class LListCtrl;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -38,6 +39,10 @@ public:
 
     Mehrfachbrief& Merge() { return m_merge; }
     TextEditor& Editor() const { return *m_editor; }
+    // The letter shown.
+    const TextDokument& Letter() const { return m_brief; }
+    // Paper and margins for the letter shown and every letter made after it.
+    void SetPageSetup(const TextSeite& masse);
     FensterDoc* Adressen() const { return m_doc; }
     bool Serial() const { return m_merge.Modus() == Mehrfachbrief::Art::SerienEMail; }
 
@@ -114,6 +119,8 @@ private:
     void BuildAddressColumns();
     void FillAttachmentList();
     int RowOfLetter(int index) const;
+    // What a key pressed in the letter does in place of the letter control, else nothing.
+    std::function<void()> LetterKey(const QKeyEvent& key);
     QString TempFile(const QString& name, int format, bool all);
     // Runs after a long run over the letters: the letter shown before is shown again.
     void AfterRun(int shown);

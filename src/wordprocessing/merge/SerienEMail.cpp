@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTextCursor>
 
 namespace {
@@ -42,6 +43,42 @@ bool SpeichereKopie(const Mehrfachbrief& merge, int index, TextDokument& brief, 
 }
 
 } // namespace
+
+QString MailHtml(const QTextDocument& text)
+{
+    // Qt writes the letter's white space as it is and marks the paragraphs "pre-wrap"; a mail
+    // is broken into short lines at its blanks, which such paragraphs would show as line
+    // breaks. So the style goes, and every blank or tab whose width counts is written so that
+    // no line break can take its place: a blank after a blank, at the start of a text or
+    // before a tag as a non-breaking one, a tab kept inside an unbroken span.
+    QString html = text.toHtml();
+    html.remove(QRegularExpression(QStringLiteral("white-space:\\s*pre-wrap;?\\s*")));
+    QString result;
+    result.reserve(html.size() + html.size() / 8);
+    const qsizetype bodyStart = html.indexOf(QStringLiteral("<body"));
+    bool inTag = false;
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        const QChar c = html[i];
+        if (i < bodyStart || inTag || (c != u' ' && c != u'\t')) {
+            if (c == u'<')
+                inTag = true;
+            else if (c == u'>')
+                inTag = false;
+            result += c;
+            continue;
+        }
+        if (c == u'\t') {
+            result += QStringLiteral("<span style=\"white-space:pre\">&#9;</span>");
+            continue;
+        }
+        const QChar before = i > 0 ? html[i - 1] : u'>';
+        const QChar after = i + 1 < html.size() ? html[i + 1] : u'<';
+        const bool folded = before == u' ' || before == u'>' || before == u'\t' ||
+                            before == u'\n' || after == u'<' || after == u'\n';
+        result += folded ? QStringLiteral("&#160;") : QStringLiteral(" ");
+    }
+    return result;
+}
 
 QString KopieName(const QString& gewaehlt, int n)
 {
@@ -86,7 +123,7 @@ SerienEMailErgebnis SendeSerienEMail(const Mehrfachbrief& merge, const SerienEMa
             MimeNachricht message;
             message.sender = auftrag.absender;
             message.subject = auftrag.betreff;
-            message.html = brief.Text().toHtml();
+            message.html = MailHtml(brief.Text());
             message.SetRecipient(empfaenger.adresse, {});
             for (const QString& path : anlagen)
                 message.AddAttachment(path);

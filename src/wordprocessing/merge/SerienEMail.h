@@ -8,6 +8,7 @@
 #include <vector>
 
 class Mehrfachbrief;
+class QTextDocument;
 class SmtpVerbindung;
 
 struct SerienEMailAuftrag
@@ -30,6 +31,10 @@ struct SerienEMailErgebnis
     int kopien = 0;                   // copies stored and linked
     bool abgebrochen = false;
 };
+
+// The letter as the HTML body of a mail: it shows the same after the mail's lines were broken
+// at its blanks.
+QString MailHtml(const QTextDocument& text);
 
 // Sends the letters over the open connection; letters that fail are told in the result and
 // the run goes on with the next. The address window is put back on its record afterwards.

@@ -1,0 +1,75 @@
+#include "wordprocessing/merge/MehrfachbriefZoomBox.h"
+
+#include "addresswindow/FensterDoc.h"
+#include "shell/CMainFrame.h"
+#include "wordprocessing/editor/TextEditor.h"
+#include "wordprocessing/merge/MehrfachbriefDoc.h"
+#include "wordprocessing/merge/MehrfachbriefFenster.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+
+#include <algorithm>
+
+MehrfachbriefZoomBox::MehrfachbriefZoomBox(QWidget* parent)
+    : LZoomComboBox(parent)
+{
+    setObjectName(QStringLiteral("Zoom"));
+    connect(this, &LZoomComboBox::ZoomChosen, this, &MehrfachbriefZoomBox::Apply);
+    connect(this, &LZoomComboBox::ZoomEntered, this, &MehrfachbriefZoomBox::Apply);
+    connect(this, &LZoomComboBox::ZoomCancelled, this, [this] { setFocus(); });
+    if (auto* area = CMainFrame::Instance()->findChild<QMdiArea*>())
+        connect(area, &QMdiArea::subWindowActivated, this, &MehrfachbriefZoomBox::Follow);
+    Follow();
+}
+
+MehrfachbriefFenster* MehrfachbriefZoomBox::ActiveMerge()
+{
+    Document* active = CMainFrame::Instance() ? CMainFrame::Instance()->ActiveDocument() : nullptr;
+    if (!active ||
+        (active->Kind() != DocumentKind::MailMerge && active->Kind() != DocumentKind::SerialMail))
+        return nullptr;
+    return &static_cast<MehrfachbriefDoc*>(active)->View();
+}
+
+void MehrfachbriefZoomBox::ShowZoomOf(MehrfachbriefFenster& view)
+{
+    if (!CMainFrame::Instance() || ActiveMerge() != &view)
+        return;
+    for (MehrfachbriefZoomBox* box : CMainFrame::Instance()->findChildren<MehrfachbriefZoomBox*>())
+        box->Follow();
+}
+
+void MehrfachbriefZoomBox::Follow()
+{
+    MehrfachbriefFenster* view = ActiveMerge();
+    if (!view)
+        return;
+    const bool letter = view->Page() == MehrfachbriefFenster::BriefSeite;
+    setEnabled(letter);
+    if (letter)
+        SetZoom(view->Editor().Zoom());
+    else if (lineEdit())
+        lineEdit()->clear();
+}
+
+void MehrfachbriefZoomBox::Apply()
+{
+    MehrfachbriefFenster* view = ActiveMerge();
+    if (!view || view->Page() != MehrfachbriefFenster::BriefSeite)
+        return;
+    // What holds no number leaves the zoom as it was; the box shows the zoom taken either way.
+    const int percent = GetZoom();
+    if (percent <= 0) {
+        Follow();
+        return;
+    }
+    const int zoom = std::clamp(percent, TextEditor::MinZoom, TextEditor::MaxZoom);
+    SetZoom(zoom);
+    setFocus();
+    TextEditor& editor = view->Editor();
+    if (zoom != editor.Zoom() || editor.Modus() != TextEditor::ZoomModus::Frei) {
+        editor.SetModus(TextEditor::ZoomModus::Frei);
+        editor.SetZoom(zoom);
+    }
+}

@@ -1,0 +1,24 @@
+// The zoom box of the mail-merge windows' tool bars: it shows the zoom of the active mail
+// merge's letter and zooms it to a percentage picked from its list or typed; while the window
+// shows its address list the box is greyed and empty.
+#pragma once
+
+#include "foundation/controls/combos/LZoomComboBox.h"
+
+class MehrfachbriefFenster;
+
+class MehrfachbriefZoomBox : public LZoomComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit MehrfachbriefZoomBox(QWidget* parent);
+
+    // The boxes follow the window when it is the active one.
+    static void ShowZoomOf(MehrfachbriefFenster& view);
+
+private:
+    static MehrfachbriefFenster* ActiveMerge();
+    void Follow();
+    void Apply();
+};
