@@ -164,11 +164,14 @@ QMdiSubWindow* CMainFrame::AddWindow(Document& document)
         if (m_documents.empty())
             OnWindowActivated(nullptr);
     });
-    // A new window takes the whole free area of the main window.
-    sub->setGeometry(QRect(QPoint(0, 0), m_area->viewport()->size()));
     sub->show();
     m_area->setActiveSubWindow(sub);
     OnWindowActivated(sub);
+    // A new window takes the whole free area of the main window, measured once the window's own
+    // tool bars stand, which may be higher or lower than those before.
+    if (layout())
+        layout()->activate();
+    sub->setGeometry(QRect(QPoint(0, 0), m_area->contentsRect().size()));
     return sub;
 }
 

@@ -18,8 +18,6 @@
 #include "wordprocessing/merge/MehrfachbriefFenster.h"
 
 #include <QFileInfo>
-#include <QLayout>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
 
@@ -108,12 +106,6 @@ MehrfachbriefDoc* MehrfachbriefDoc::Open(FensterDoc& doc, Mehrfachbrief::Art art
         QTimer::singleShot(0, opened, &MehrfachbriefDoc::ShowStatusTexts);
         // The address window's letter commands wait for this window.
         main->RefreshMenus();
-        // The window fills the free area as it is with its own tool bar, which may stand higher
-        // or lower than the one before.
-        if (QLayout* layout = main->layout())
-            layout->activate();
-        if (QMdiArea* area = sub->mdiArea())
-            sub->setGeometry(QRect(QPoint(0, 0), area->contentsRect().size()));
         return opened;
     }
 }
