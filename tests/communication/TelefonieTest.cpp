@@ -10,6 +10,7 @@
 #include "communication/telephony/TelefonDialog.h"
 #include "communication/telephony/ZeitMeldung.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "platform/FaxDatei.h"
 #include "platform/Settings.h"
 #include "platform/TelefonLeitung.h"
 #include "resources/commands/AddressWindow.h"
@@ -45,7 +46,11 @@ TEST(Rufnummer, DialledDigits)
     const std::vector<std::pair<QString, QString>> cases = {
         {QStringLiteral("+49 (0211) 4711"), QStringLiteral("00492114711")},
         {QStringLiteral("0049 (0211) 4711"), QStringLiteral("00492114711")},
+        {QStringLiteral("+49 (0) 211 4711"), QStringLiteral("00492114711")},
+        // Abroad the zero may belong to the number: it is dialled as written.
         {QStringLiteral("+39 06 12345"), QStringLiteral("00390612345")},
+        {QStringLiteral("+225 07 12 34 56 78"), QStringLiteral("002250712345678")},
+        {QStringLiteral("0043 1 234"), QStringLiteral("00431234")},
         {QStringLiteral("(0211) 47-11"), QStringLiteral("02114711")},
         {QStringLiteral("12/34"), QStringLiteral("1234")},
         {QStringLiteral("*#"), QString()},
@@ -256,6 +261,33 @@ TEST_F(Telefonie, ASerialFaxWithABusyRecipientReportsAndKeepsThatOne)
     ASSERT_EQ(dialog.Recipients().size(), 1u);
     EXPECT_EQ(dialog.RecipientList()->GetItemCount(), 1);
     EXPECT_EQ(dialog.View(), 1);
+}
+
+TEST_F(Telefonie, TheFaxIsWrittenInTheResolutionItsCallAnnounces)
+{
+    ASSERT_TRUE(StartWithLine(1));
+    ProgramSettings::Current().faxResolution = 0;
+    modem.SetScript(ScriptedModem::FaxModem());
+    QImage picture(FaxDatei::kWidth, 400, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    std::vector<qsizetype> sizes;
+    for (const int choice : {0, 1}) {
+        FaxSendenDialog dialog(nullptr, {{}, QStringLiteral("4711")}, picture, nullptr);
+        QComboBox* resolution = nullptr;
+        for (QComboBox* box : dialog.findChildren<QComboBox*>())
+            if (box->findText(QStringLiteral("Fein")) >= 0)
+                resolution = box;
+        ASSERT_TRUE(resolution);
+        resolution->setCurrentIndex(choice);
+        Messages().ExpectContaining(text::FaxSent.Str());
+        dialog.OnSend();
+        ASSERT_TRUE(ScriptedModem::WaitFor([&] { return !dialog.Sending(); }, 10000));
+        ASSERT_EQ(modem.Pages().size(), sizes.size() + 1);
+        sizes.push_back(modem.Pages().back().size());
+        EXPECT_TRUE(Sent(choice ? "AT+FDIS=1" : "AT+FDIS=0"));
+    }
+    // A fine page has twice the lines of a standard one.
+    EXPECT_GT(sizes[1], sizes[0] * 3 / 2);
 }
 
 TEST(Telefax, APictureBecomesAPageOfFaxWidthOnWhite)

@@ -557,8 +557,8 @@ void FaxSendenDialog::OnSend()
     const QImage page = telefax::FitPictureToFaxWidth(m_template);
     m_faxFile = TempFolder::Path() + QStringLiteral("/TVN_Fax.tif");
     QFile::remove(m_faxFile);
-    if (page.isNull() ||
-        !FaxDatei::Write({page}, ProgramSettings::Current().faxResolution == 1, m_faxFile)) {
+    // The pages are written in the resolution that the call announces (SendNext).
+    if (page.isNull() || !FaxDatei::Write({page}, FineResolution(), m_faxFile)) {
         ShowMessageById(text::FaxPictureFailed);
         return;
     }
@@ -579,6 +579,11 @@ void FaxSendenDialog::OnSend()
     });
     m_cancelWatch->start(100);
     SendNext();
+}
+
+bool FaxSendenDialog::FineResolution() const
+{
+    return m_resolution->currentIndex() == 1;
 }
 
 void FaxSendenDialog::SendNext()
@@ -602,8 +607,7 @@ void FaxSendenDialog::SendNext()
         const QString digits = rufnummer::DialDigits(number);
         if (!digits.isEmpty()) {
             SetStatus(text::StatusWaiting);
-            const TelefonLeitung::Absender sender{m_ownNumber->text(),
-                                                  m_resolution->currentIndex() == 1};
+            const TelefonLeitung::Absender sender{m_ownNumber->text(), FineResolution()};
             if (line.SendFax(digits, m_faxFile, sender))
                 return; // OnFaxEnded goes on
         }
