@@ -1,5 +1,6 @@
 #include "addressfile/AdressTabelle.h"
 #include "addresswindow/FensterDoc.h"
+#include "app/options/Einstellungen.h"
 #include "communication/fax/FaxSendenDialog.h"
 #include "communication/fax/FaxnummernDialog.h"
 #include "communication/fax/Telefax.h"
@@ -288,6 +289,24 @@ TEST_F(Telefonie, TheFaxIsWrittenInTheResolutionItsCallAnnounces)
     }
     // A fine page has twice the lines of a standard one.
     EXPECT_GT(sizes[1], sizes[0] * 3 / 2);
+}
+
+TEST_F(Telefonie, TheFaxWindowOpensTheOptions)
+{
+    ASSERT_TRUE(StartWithLine(1));
+    FaxSendenDialog dialog(nullptr, {}, {}, nullptr);
+    QAction* options = nullptr;
+    for (QAction* action : dialog.findChildren<QAction*>())
+        if (action->text() == command::Options.MenuText())
+            options = action;
+    ASSERT_TRUE(options);
+    bool shown = false;
+    WhenShown<Einstellungen>([&](Einstellungen& sheet) {
+        shown = true;
+        static_cast<QDialog&>(sheet).reject();
+    });
+    options->trigger();
+    EXPECT_TRUE(shown);
 }
 
 TEST(Telefax, APictureBecomesAPageOfFaxWidthOnWhite)

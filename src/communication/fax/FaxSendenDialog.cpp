@@ -3,6 +3,7 @@
 #include "addressfile/AdressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "communication/fax/Telefax.h"
+#include "communication/telephony/TarifDialog.h"
 #include "communication/telephony/Ursachentext.h"
 #include "foundation/CommandAction.h"
 #include "foundation/LWaitCursor.h"
@@ -17,6 +18,7 @@
 #include "platform/Settings.h"
 #include "platform/TelefonLeitung.h"
 #include "platform/TempFolder.h"
+#include "resources/commands/Application.h"
 #include "resources/commands/Fax.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
@@ -293,6 +295,9 @@ void FaxSendenDialog::BuildMenus()
         toNumbers->setChecked(m_view == 1);
         return true;
     });
+    // The options sheet on its first page, opened as the tariff comparison opens it.
+    QMenu* extras = MenuBar()->addMenu(text::FaxExtrasMenu);
+    AddCommand(extras, c::Options, [this] { TarifDialog::AskLocation(this); });
 }
 
 void FaxSendenDialog::UpdateControls()
