@@ -309,6 +309,21 @@ TEST_F(Telefonie, TheFaxWindowOpensTheOptions)
     EXPECT_TRUE(shown);
 }
 
+TEST_F(Telefonie, TheOptionsKeepTheFaxAndTheCallMonitorOfTheOpenLine)
+{
+    ASSERT_TRUE(StartWithLine(1));
+    ProgramSettings& settings = ProgramSettings::Current();
+    ASSERT_EQ(settings.faxLine, 1);
+    ASSERT_TRUE(settings.telephoneManager);
+    Einstellungen sheet(QStringLiteral("Einstellungen..."), nullptr,
+                        Einstellungen::Telekommunikation);
+    sheet.show();
+    emit sheet.Apply();
+    EXPECT_EQ(settings.faxLine, 1);
+    EXPECT_TRUE(settings.telephoneManager);
+    EXPECT_TRUE(telefax::FaxLineOpen());
+}
+
 TEST(Telefax, APictureBecomesAPageOfFaxWidthOnWhite)
 {
     QImage narrow(800, 1000, QImage::Format_RGB32);
