@@ -16,6 +16,7 @@
 #include "platform/TelefonLeitung.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Telephony.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
@@ -262,6 +263,43 @@ TEST_F(Telefonie, ASerialFaxWithABusyRecipientReportsAndKeepsThatOne)
     ASSERT_EQ(dialog.Recipients().size(), 1u);
     EXPECT_EQ(dialog.RecipientList()->GetItemCount(), 1);
     EXPECT_EQ(dialog.View(), 1);
+}
+
+TEST_F(Telefonie, ARecipientDeletedMeanwhileGetsNoFaxAndTheFormKeepsItsRecord)
+{
+    ASSERT_TRUE(StartWithLine(6));
+    modem.SetScript(ScriptedModem::FaxModem());
+    std::vector<int> recipients;
+    RecordRange range;
+    ASSERT_FALSE(RecordRange::All(Doc().Table()->Table(), std::nullopt, range));
+    ASSERT_TRUE(telefax::CollectFaxRecipients(Doc(), range, recipients));
+    ASSERT_GE(recipients.size(), 3u);
+    const std::size_t count = recipients.size();
+    Doc().OnFirstRecord();
+    const int current = Doc().CurrentNumber();
+    QImage picture(FaxDatei::kWidth, 100, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    FaxSendenDialog dialog(&Doc(), {}, picture, nullptr);
+    dialog.SetRecipients(recipients);
+    dialog.show();
+    // Another user of the shared file deletes the second recipient.
+    AdressTabelle& table = *Doc().Table();
+    ASSERT_TRUE(table.GoToNumber(recipients[1]));
+    ASSERT_FALSE(table.DeleteRecord(QStringLiteral("Andere")));
+    Messages().Expect(text::RecordDeletedMeanwhile);
+    Messages().ExpectContaining(text::FaxesSentPartly.Str().arg(count - 1).arg(1));
+    Messages().Expect(text::RecordDeletedMeanwhile);
+    dialog.OnSend();
+    ASSERT_TRUE(ScriptedModem::WaitFor([&] { return !dialog.Sending(); }, 10000));
+    EXPECT_EQ(modem.Pages().size(), count - 1);
+
+    // A run that sends every fax closes the window; the table is back on the form's record.
+    dialog.SetRecipients({recipients[0]});
+    Messages().ExpectContaining(text::FaxesSentAll.Str());
+    dialog.OnSend();
+    ASSERT_TRUE(ScriptedModem::WaitFor([&] { return !dialog.Sending(); }, 10000));
+    EXPECT_EQ(modem.Pages().size(), count);
+    EXPECT_EQ(table.CurrentNumber(), current);
 }
 
 TEST_F(Telefonie, TheFaxIsWrittenInTheResolutionItsCallAnnounces)

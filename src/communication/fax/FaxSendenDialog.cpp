@@ -652,6 +652,9 @@ void FaxSendenDialog::FinishSending()
     setEnabled(true);
     BusyState::Instance().SetBusy(false);
     QFile::remove(m_faxFile);
+    // The walk over the recipients moved the table; the address window gets its record back.
+    if (m_listMode && m_doc)
+        m_doc->RefindCurrentRecord(false);
     const int count = int(m_sentRows.size());
     if (m_sent == 0) {
         ShowMessageById(text::NoFaxSent);
