@@ -5,6 +5,8 @@
 #include <QSerialPort>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kDle = '\x10';
@@ -147,6 +149,16 @@ void TelefonLeitung::HangUp()
 {
     if (m_job != Auftrag::Sprache)
         return;
+    const auto voice = [](const auto& entry) { return entry.second == Auftrag::Sprache; };
+    if (m_state == Zustand::Waehlt && m_currentJob != Auftrag::Sprache &&
+        std::any_of(m_pending.begin(), m_pending.end(), voice)) {
+        // The dial command still waits behind the set-up: it is withdrawn before it is sent.
+        std::erase_if(m_pending, voice);
+        m_job = Auftrag::Keiner;
+        SetState(Zustand::Bereit);
+        emit CallEnded(Normal);
+        return;
+    }
     if (m_state == Zustand::Waehlt && m_current.startsWith("ATD")) {
         // Any character breaks off the dialling; the dial command then ends with its reply.
         SetState(Zustand::Auflegen);

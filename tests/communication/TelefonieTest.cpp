@@ -1,5 +1,6 @@
 #include "addressfile/AdressTabelle.h"
 #include "addresswindow/FensterDoc.h"
+#include "app/options/Einstellungen.h"
 #include "communication/fax/FaxSendenDialog.h"
 #include "communication/fax/FaxnummernDialog.h"
 #include "communication/fax/Telefax.h"
@@ -10,10 +11,12 @@
 #include "communication/telephony/TelefonDialog.h"
 #include "communication/telephony/ZeitMeldung.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "platform/FaxDatei.h"
 #include "platform/Settings.h"
 #include "platform/TelefonLeitung.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Telephony.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
@@ -45,7 +48,11 @@ TEST(Rufnummer, DialledDigits)
     const std::vector<std::pair<QString, QString>> cases = {
         {QStringLiteral("+49 (0211) 4711"), QStringLiteral("00492114711")},
         {QStringLiteral("0049 (0211) 4711"), QStringLiteral("00492114711")},
+        {QStringLiteral("+49 (0) 211 4711"), QStringLiteral("00492114711")},
+        // Abroad the zero may belong to the number: it is dialled as written.
         {QStringLiteral("+39 06 12345"), QStringLiteral("00390612345")},
+        {QStringLiteral("+225 07 12 34 56 78"), QStringLiteral("002250712345678")},
+        {QStringLiteral("0043 1 234"), QStringLiteral("00431234")},
         {QStringLiteral("(0211) 47-11"), QStringLiteral("02114711")},
         {QStringLiteral("12/34"), QStringLiteral("1234")},
         {QStringLiteral("*#"), QString()},
@@ -256,6 +263,103 @@ TEST_F(Telefonie, ASerialFaxWithABusyRecipientReportsAndKeepsThatOne)
     ASSERT_EQ(dialog.Recipients().size(), 1u);
     EXPECT_EQ(dialog.RecipientList()->GetItemCount(), 1);
     EXPECT_EQ(dialog.View(), 1);
+}
+
+TEST_F(Telefonie, ARecipientDeletedMeanwhileGetsNoFaxAndTheFormKeepsItsRecord)
+{
+    ASSERT_TRUE(StartWithLine(6));
+    modem.SetScript(ScriptedModem::FaxModem());
+    std::vector<int> recipients;
+    RecordRange range;
+    ASSERT_FALSE(RecordRange::All(Doc().Table()->Table(), std::nullopt, range));
+    ASSERT_TRUE(telefax::CollectFaxRecipients(Doc(), range, recipients));
+    ASSERT_GE(recipients.size(), 3u);
+    const std::size_t count = recipients.size();
+    Doc().OnFirstRecord();
+    const int current = Doc().CurrentNumber();
+    QImage picture(FaxDatei::kWidth, 100, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    FaxSendenDialog dialog(&Doc(), {}, picture, nullptr);
+    dialog.SetRecipients(recipients);
+    dialog.show();
+    // Another user of the shared file deletes the second recipient.
+    AdressTabelle& table = *Doc().Table();
+    ASSERT_TRUE(table.GoToNumber(recipients[1]));
+    ASSERT_FALSE(table.DeleteRecord(QStringLiteral("Andere")));
+    Messages().Expect(text::RecordDeletedMeanwhile);
+    Messages().ExpectContaining(text::FaxesSentPartly.Str().arg(count - 1).arg(1));
+    Messages().Expect(text::RecordDeletedMeanwhile);
+    dialog.OnSend();
+    ASSERT_TRUE(ScriptedModem::WaitFor([&] { return !dialog.Sending(); }, 10000));
+    EXPECT_EQ(modem.Pages().size(), count - 1);
+
+    // A run that sends every fax closes the window; the table is back on the form's record.
+    dialog.SetRecipients({recipients[0]});
+    Messages().ExpectContaining(text::FaxesSentAll.Str());
+    dialog.OnSend();
+    ASSERT_TRUE(ScriptedModem::WaitFor([&] { return !dialog.Sending(); }, 10000));
+    EXPECT_EQ(modem.Pages().size(), count);
+    EXPECT_EQ(table.CurrentNumber(), current);
+}
+
+TEST_F(Telefonie, TheFaxIsWrittenInTheResolutionItsCallAnnounces)
+{
+    ASSERT_TRUE(StartWithLine(1));
+    ProgramSettings::Current().faxResolution = 0;
+    modem.SetScript(ScriptedModem::FaxModem());
+    QImage picture(FaxDatei::kWidth, 400, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    std::vector<qsizetype> sizes;
+    for (const int choice : {0, 1}) {
+        FaxSendenDialog dialog(nullptr, {{}, QStringLiteral("4711")}, picture, nullptr);
+        QComboBox* resolution = nullptr;
+        for (QComboBox* box : dialog.findChildren<QComboBox*>())
+            if (box->findText(QStringLiteral("Fein")) >= 0)
+                resolution = box;
+        ASSERT_TRUE(resolution);
+        resolution->setCurrentIndex(choice);
+        Messages().ExpectContaining(text::FaxSent.Str());
+        dialog.OnSend();
+        ASSERT_TRUE(ScriptedModem::WaitFor([&] { return !dialog.Sending(); }, 10000));
+        ASSERT_EQ(modem.Pages().size(), sizes.size() + 1);
+        sizes.push_back(modem.Pages().back().size());
+        EXPECT_TRUE(Sent(choice ? "AT+FDIS=1" : "AT+FDIS=0"));
+    }
+    // A fine page has twice the lines of a standard one.
+    EXPECT_GT(sizes[1], sizes[0] * 3 / 2);
+}
+
+TEST_F(Telefonie, TheFaxWindowOpensTheOptions)
+{
+    ASSERT_TRUE(StartWithLine(1));
+    FaxSendenDialog dialog(nullptr, {}, {}, nullptr);
+    QAction* options = nullptr;
+    for (QAction* action : dialog.findChildren<QAction*>())
+        if (action->text() == command::Options.MenuText())
+            options = action;
+    ASSERT_TRUE(options);
+    bool shown = false;
+    WhenShown<Einstellungen>([&](Einstellungen& sheet) {
+        shown = true;
+        static_cast<QDialog&>(sheet).reject();
+    });
+    options->trigger();
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(Telefonie, TheOptionsKeepTheFaxAndTheCallMonitorOfTheOpenLine)
+{
+    ASSERT_TRUE(StartWithLine(1));
+    ProgramSettings& settings = ProgramSettings::Current();
+    ASSERT_EQ(settings.faxLine, 1);
+    ASSERT_TRUE(settings.telephoneManager);
+    Einstellungen sheet(QStringLiteral("Einstellungen..."), nullptr,
+                        Einstellungen::Telekommunikation);
+    sheet.show();
+    emit sheet.Apply();
+    EXPECT_EQ(settings.faxLine, 1);
+    EXPECT_TRUE(settings.telephoneManager);
+    EXPECT_TRUE(telefax::FaxLineOpen());
 }
 
 TEST(Telefax, APictureBecomesAPageOfFaxWidthOnWhite)

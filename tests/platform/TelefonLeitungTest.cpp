@@ -61,6 +61,27 @@ TEST_F(Leitung, DialsAVoiceCallAndHangsUp)
     EXPECT_EQ(line.State(), Zustand::Bereit);
 }
 
+TEST(LeitungEinrichten, AHangUpBeforeTheDialWasSentWithdrawsIt)
+{
+    // The device has not yet answered its set-up: the dial command still waits.
+    ScriptedModem modem;
+    ASSERT_FALSE(modem.Device().isEmpty());
+    modem.SetScript([](const QByteArray&) { return std::vector<QByteArray>{}; });
+    TelefonLeitung line;
+    ASSERT_TRUE(line.Open(modem.Device()));
+    QSignalSpy ended(&line, &TelefonLeitung::CallEnded);
+    ASSERT_TRUE(line.Dial(QStringLiteral("4711")));
+    line.HangUp();
+    ASSERT_EQ(ended.count(), 1);
+    EXPECT_EQ(ended[0][0].toInt(), TelefonLeitung::Normal);
+    EXPECT_EQ(line.State(), Zustand::Bereit);
+    modem.SetScript([](const QByteArray&) { return std::vector<QByteArray>{"OK"}; });
+    modem.Push({"OK"});
+    ScriptedModem::WaitFor([] { return false; }, 300);
+    for (const QByteArray& command : modem.Commands())
+        EXPECT_FALSE(command.startsWith("ATD")) << command.constData();
+}
+
 TEST_F(Leitung, ReportsWhyACallDidNotConnect)
 {
     const std::vector<std::pair<QByteArray, int>> cases = {

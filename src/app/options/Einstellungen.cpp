@@ -11,6 +11,7 @@
 #include "foundation/Messages.h"
 #include "lookup/AuskunftDaten.h"
 #include "platform/Settings.h"
+#include "platform/TelefonLeitung.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Options.h"
 #include "shell/ProgramSettings.h"
@@ -18,9 +19,10 @@
 Einstellungen::Einstellungen(const QString& caption, QWidget* parent, int startPage)
     : CPropertyDialog(caption, parent)
 {
-    // ISDN lines are not part of this installation; the directory data are when the start
+    // The line on the serial device stands for the ISDN line: it announces calls and sends
+    // faxes, so its choices are offered while it is open. The directory data are when the start
     // found them.
-    const bool isdn = false;
+    const bool isdn = TelefonLeitung::Instance().IsOpen();
     const bool lookupSupport = auskunft::PostalUsable() || auskunft::BanksUsable();
     const std::pair<EinstellungenSeite*, const Text*> pages[] = {
         {new EinstellungenStandort(this), &text::PageLocation},

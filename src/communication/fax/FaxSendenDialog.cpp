@@ -3,6 +3,7 @@
 #include "addressfile/AdressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "communication/fax/Telefax.h"
+#include "communication/telephony/TarifDialog.h"
 #include "communication/telephony/Ursachentext.h"
 #include "foundation/CommandAction.h"
 #include "foundation/LWaitCursor.h"
@@ -17,6 +18,7 @@
 #include "platform/Settings.h"
 #include "platform/TelefonLeitung.h"
 #include "platform/TempFolder.h"
+#include "resources/commands/Application.h"
 #include "resources/commands/Fax.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
@@ -293,6 +295,9 @@ void FaxSendenDialog::BuildMenus()
         toNumbers->setChecked(m_view == 1);
         return true;
     });
+    // The options sheet on its first page, opened as the tariff comparison opens it.
+    QMenu* extras = MenuBar()->addMenu(text::FaxExtrasMenu);
+    AddCommand(extras, c::Options, [this] { TarifDialog::AskLocation(this); });
 }
 
 void FaxSendenDialog::UpdateControls()
@@ -557,8 +562,8 @@ void FaxSendenDialog::OnSend()
     const QImage page = telefax::FitPictureToFaxWidth(m_template);
     m_faxFile = TempFolder::Path() + QStringLiteral("/TVN_Fax.tif");
     QFile::remove(m_faxFile);
-    if (page.isNull() ||
-        !FaxDatei::Write({page}, ProgramSettings::Current().faxResolution == 1, m_faxFile)) {
+    // The pages are written in the resolution that the call announces (SendNext).
+    if (page.isNull() || !FaxDatei::Write({page}, FineResolution(), m_faxFile)) {
         ShowMessageById(text::FaxPictureFailed);
         return;
     }
@@ -579,6 +584,11 @@ void FaxSendenDialog::OnSend()
     });
     m_cancelWatch->start(100);
     SendNext();
+}
+
+bool FaxSendenDialog::FineResolution() const
+{
+    return m_resolution->currentIndex() == 1;
 }
 
 void FaxSendenDialog::SendNext()
@@ -602,8 +612,7 @@ void FaxSendenDialog::SendNext()
         const QString digits = rufnummer::DialDigits(number);
         if (!digits.isEmpty()) {
             SetStatus(text::StatusWaiting);
-            const TelefonLeitung::Absender sender{m_ownNumber->text(),
-                                                  m_resolution->currentIndex() == 1};
+            const TelefonLeitung::Absender sender{m_ownNumber->text(), FineResolution()};
             if (line.SendFax(digits, m_faxFile, sender))
                 return; // OnFaxEnded goes on
         }
@@ -643,6 +652,9 @@ void FaxSendenDialog::FinishSending()
     setEnabled(true);
     BusyState::Instance().SetBusy(false);
     QFile::remove(m_faxFile);
+    // The walk over the recipients moved the table; the address window gets its record back.
+    if (m_listMode && m_doc)
+        m_doc->RefindCurrentRecord(false);
     const int count = int(m_sentRows.size());
     if (m_sent == 0) {
         ShowMessageById(text::NoFaxSent);

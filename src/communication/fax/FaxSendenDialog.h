@@ -69,6 +69,8 @@ private:
     void SendNext();
     void OnFaxEnded(bool complete, int cause);
     void FinishSending();
+    // The resolution chosen in the window: "Fein" or standard.
+    bool FineResolution() const;
     void SetStatus(const QString& text);
 
     FensterDoc* m_doc;

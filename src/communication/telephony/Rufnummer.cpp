@@ -10,11 +10,9 @@ constexpr int kInternational = 17;
 constexpr int kArea = 18;
 constexpr int kMobile = 20;
 
-// The countries whose numbers keep their leading zero after the international code.
-bool KeepsTrunkZero(const QString& international)
-{
-    return international == u"0039" || international == u"00378" || international == u"00379";
-}
+// The trunk zero is dropped after the German code only: abroad a leading zero may belong to the
+// number itself, and the record's text is then dialled as it stands.
+constexpr QStringView kGermany = u"0049";
 
 struct Codes
 {
@@ -91,8 +89,7 @@ QString DialDigits(const QString& number)
         return {};
     if (plus)
         groups[0].prepend(QStringLiteral("00"));
-    if (groups.size() > 1 && groups[0].startsWith(QStringLiteral("00")) && groups[0].size() <= 5 &&
-        groups[1].startsWith(u'0') && !KeepsTrunkZero(groups[0]))
+    if (groups.size() > 1 && groups[0] == kGermany && groups[1].startsWith(u'0'))
         groups[1].remove(0, 1);
     return groups.join(QString());
 }

@@ -17,8 +17,8 @@ QString RewriteSlash(const QString& number);
 // The international code and a blank, then the area code in brackets and a blank, each only
 // when given.
 QString AreaPrefix(const QString& international, const QString& area);
-// The number as it is dialled: its digits, "+" as "00", and after an international code the
-// trunk zero of the area code dropped ("+49 (0211) 4711" gives 00492114711).
+// The number as it is dialled: its digits, "+" as "00", and after the German code the trunk
+// zero of the area code dropped ("+49 (0211) 4711" gives 00492114711).
 QString DialDigits(const QString& number);
 // The number as a caller's number reads at home: the digits dialled, with the own international
 // code given back as a trunk zero ("0049211..." and "0211..." both give "0211...").
