@@ -9,6 +9,7 @@
 #include "formats/designer/VorlageDesignerView.h"
 #include "formats/designer/VorlageDruck.h"
 #include "foundation/Messages.h"
+#include "foundation/printing/PrinterChoice.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/Editing.h"
@@ -20,6 +21,7 @@
 #include "resources/texts/Designer.h"
 #include "resources/texts/FormatDesigner.h"
 #include "resources/texts/Printing.h"
+#include "shell/ApplicationPrinter.h"
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
 
@@ -185,6 +187,7 @@ void VorlageDesignerDoc::InstallCommands()
     m_commands.Add(c::ListPrint, {.run = edited([this] { OnPrint(); })});
     m_commands.Add(c::ListPreview, {.run = edited([this] { OnPreview(); })});
     m_commands.Add(c::FavouritePrintDirect, {.run = edited([this] { OnPrintDirect(); })});
+    m_commands.Add(c::PrintSetup, {.run = [this] { OnPrintSetup(); }});
     m_commands.Add(c::Close, {.run = [this] { CloseDesigner(true); }});
     m_commands.Add(c::CloseWindow, {.run = [this] { CloseDesigner(true); }});
     const auto zoom = [this](int step) {
@@ -216,9 +219,25 @@ bool VorlageDesignerDoc::PrintTo(QPrinter& printer)
     return druck.PrintTo(printer);
 }
 
+namespace {
+
+// The printer and paper chosen in the printer set-up, measured from the paper's edge.
+void TakeProgramPrinter(QPrinter& printer)
+{
+    const QPrinter& program = ApplicationPrinter::Printer();
+    if (PrinterChoice::HasPrinter())
+        printer.setPrinterName(program.printerName());
+    printer.setPageLayout(program.pageLayout());
+    printer.setFullPage(true);
+    printer.setDocName(text::ProgramName);
+}
+
+} // namespace
+
 void VorlageDesignerDoc::OnPrint()
 {
     QPrinter printer(QPrinter::HighResolution);
+    TakeProgramPrinter(printer);
     VorlageDruck druck(m_objects, m_art);
     druck.PrintOn(printer, Window());
 }
@@ -226,8 +245,17 @@ void VorlageDesignerDoc::OnPrint()
 void VorlageDesignerDoc::OnPrintDirect()
 {
     QPrinter printer(QPrinter::HighResolution);
+    TakeProgramPrinter(printer);
     VorlageDruck druck(m_objects, m_art);
     druck.PrintOn(printer, Window(), true);
+}
+
+void VorlageDesignerDoc::OnPrintSetup()
+{
+    ApplicationPrinter::OnFilePrintSetup(Window());
+    // The sheet follows the paper of the printer now chosen.
+    if (m_view)
+        m_view->TakePageFrom(ApplicationPrinter::Printer());
 }
 
 void VorlageDesignerDoc::OnPreview()
