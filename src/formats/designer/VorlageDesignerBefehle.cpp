@@ -119,9 +119,10 @@ void BuildDesignerMenu()
                {Menus::kSeparator, c::FontBold,         c::FontItalic,       c::FontUnderline,
                 Menus::kSeparator, c::TextColourButton, c::FillColourButton, c::FrameButton,
                 Menus::kSeparator, c::AlignLeft,        c::AlignCentre,      c::AlignRight,
-                Menus::kSeparator, c::BlockLeft,        c::BlockCentre,      c::BlockRight,
-                c::BlockTop,       c::BlockBottom,      Menus::kSeparator,   c::PageZoomIn,
-                c::PageZoomOut});
+                Menus::kSeparator, c::BringToFront,     c::SendToBack,       Menus::kSeparator,
+                c::SnapToGrid,     c::BlockLeft,        c::BlockWidth,       c::BlockRight,
+                c::BlockTop,       c::BlockHeight,      c::BlockBottom,      Menus::kSeparator,
+                c::PageZoomIn,     c::PageZoomOut});
     Menus::DropDowns().insert({c::FrameButton.id, c::TextColourButton.id, c::FillColourButton.id});
 }
 
