@@ -818,15 +818,34 @@ TEST_F(FormatDesigner, ThePrinterSetUpGivesTheSheetItsPaper)
     VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
     VorlageDesignerView& view = ViewOf(designer);
     QPrinter& printer = ApplicationPrinter::Printer();
+    // The program's printer is shared by the tests of this program: it is put back as it was.
     const QPageLayout kept = printer.pageLayout();
+    const QString file = printer.outputFileName();
+    const QPrinter::OutputFormat format = printer.outputFormat();
     WhenShown<QPrintDialog>([](QPrintDialog& dialog) {
         dialog.printer()->setPageSize(QPageSize(QPageSize::A5));
         dialog.printer()->setPageOrientation(QPageLayout::Landscape);
         dialog.accept();
     });
     ASSERT_TRUE(Trigger(command::PrintSetup));
+    printer.setOutputFormat(format);
+    printer.setOutputFileName(file);
     printer.setPageLayout(kept);
     EXPECT_EQ(view.PageSize(), QSize(2100, 1480));
     EXPECT_EQ(view.size(), view.sizeHint());
     EXPECT_TRUE(view.PrintableRect().width() <= 2100 && view.PrintableRect().height() <= 1480);
+}
+
+TEST_F(FormatDesigner, FormatAndBlockCommandsDropAToolChosenBefore)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    PlaceTexts(designer, {QRect(100, 100, 300, 100), QRect(200, 300, 300, 100)});
+    designer.SelectAll();
+    for (const Command* command :
+         {&command::BlockLeft, &command::FontBold, &command::AlignRight, &command::NoFill}) {
+        ASSERT_TRUE(Trigger(command::InsertLabel));
+        ASSERT_TRUE(designer.Pending().has_value());
+        ASSERT_TRUE(Trigger(*command));
+        EXPECT_FALSE(designer.Pending().has_value()) << command->id;
+    }
 }

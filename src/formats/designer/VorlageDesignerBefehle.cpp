@@ -277,6 +277,7 @@ void VorlageDesignerDoc::InstallFormatCommands()
                                      [this, step, change] {
                                          if (m_view)
                                              m_view->EndInPlaceEdit(true);
+                                         m_pending.reset();
                                          const Druckobjekt* current = CurrentText();
                                          if (!current) {
                                              ErrorFeedback(Refusal::NotPossible);
@@ -323,6 +324,7 @@ void VorlageDesignerDoc::InstallFormatCommands()
                             [this, value] {
                                 if (m_view)
                                     m_view->EndInPlaceEdit(true);
+                                m_pending.reset();
                                 ChangeTextObjects(text::StepTextAlignment,
                                                   [value](Druckobjekt& o) { o.alignment = value; });
                             },
@@ -337,12 +339,16 @@ void VorlageDesignerDoc::InstallFormatCommands()
                                      [this] {
                                          if (m_view)
                                              m_view->EndInPlaceEdit(true);
+                                         m_pending.reset();
                                          OnTextCase();
                                      },
                                  .enabled = text});
     const auto current = [this] { return CurrentIndex() >= 0; };
     m_commands.Add(c::NoFill, {.run =
                                    [this] {
+                                       if (m_view)
+                                           m_view->EndInPlaceEdit(true);
+                                       m_pending.reset();
                                        const int index = CurrentIndex();
                                        if (index < 0)
                                            return;
@@ -446,6 +452,7 @@ void VorlageDesignerDoc::SnapSelectionToGrid()
 {
     if (m_view)
         m_view->EndInPlaceEdit(true);
+    m_pending.reset();
     const int stepX = m_grid.snapHorizontal * 10, stepY = m_grid.snapVertical * 10;
     if (!m_grid.snap || stepX <= 0 || stepY <= 0 || !HasSelection())
         return;
@@ -463,6 +470,7 @@ void VorlageDesignerDoc::AlignSelection(Blockausrichtung how)
 {
     if (m_view)
         m_view->EndInPlaceEdit(true);
+    m_pending.reset();
     if (m_objects.empty())
         return;
     if (CountSelected() < 2) {
