@@ -12,8 +12,10 @@
 #include "formats/designer/VorlageDesignerDoc.h"
 #include "formats/designer/VorlageDesignerView.h"
 #include "formats/designer/VorlageTextEdit.h"
+#include "foundation/Drawing.h"
 #include "foundation/controls/combos/LZoomComboBox.h"
 #include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/Editing.h"
 #include "resources/commands/PrintFormats.h"
@@ -21,18 +23,26 @@
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Controls.h"
 #include "resources/texts/Designer.h"
+#include "shell/ApplicationPrinter.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
+#include "shell/commands/CommandRouter.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
@@ -768,4 +778,74 @@ TEST_F(FormatDesigner, TheZoomBoxHoldsItsPercentageTo50Till250)
     ASSERT_FALSE(Trigger(command::PageZoomIn));
     ASSERT_TRUE(Trigger(command::PageZoomOriginal));
     EXPECT_EQ(zoom->GetZoom(), 100);
+}
+
+TEST_F(FormatDesigner, AColourFromWeitereFarbenThatIsNoStandardColourIsRefused)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    PlaceTexts(designer, {QRect(100, 100, 300, 100), QRect(100, 300, 300, 100)});
+    designer.SelectAll();
+    const int before = designer.Objects().front().object.textColor;
+    const auto pickMore = [](const QColor& colour) {
+        WhenShown<QMenu>([colour](QMenu& menu) {
+            auto* panel = menu.findChild<QWidget*>(QStringLiteral("colourPopup"));
+            ASSERT_NE(panel, nullptr);
+            WhenShown<QColorDialog>([colour](QColorDialog& dialog) {
+                dialog.setCurrentColor(colour);
+                dialog.accept();
+            });
+            for (QPushButton* button : panel->findChildren<QPushButton*>()) {
+                if (button->text() == text::ColorMore.Str())
+                    button->click();
+            }
+        });
+    };
+    pickMore(QColor(1, 2, 3));
+    Messages().Expect(text::NotAStandardColour, Answer::Ok);
+    ASSERT_TRUE(CommandRouter::Instance().DropDown(command::TextColourButton.id, QRect()));
+    EXPECT_TRUE(Messages().Done());
+    for (const VorlageObjekt& object : designer.Objects())
+        EXPECT_EQ(object.object.textColor, before);
+    // A standard colour chosen there is taken.
+    pickMore(GetStandardColor(9));
+    ASSERT_TRUE(CommandRouter::Instance().DropDown(command::TextColourButton.id, QRect()));
+    for (const VorlageObjekt& object : designer.Objects())
+        EXPECT_EQ(object.object.textColor, 9);
+}
+
+TEST_F(FormatDesigner, ThePrinterSetUpGivesTheSheetItsPaper)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    VorlageDesignerView& view = ViewOf(designer);
+    QPrinter& printer = ApplicationPrinter::Printer();
+    // The program's printer is shared by the tests of this program: it is put back as it was.
+    const QPageLayout kept = printer.pageLayout();
+    const QString file = printer.outputFileName();
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    WhenShown<QPrintDialog>([](QPrintDialog& dialog) {
+        dialog.printer()->setPageSize(QPageSize(QPageSize::A5));
+        dialog.printer()->setPageOrientation(QPageLayout::Landscape);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::PrintSetup));
+    printer.setOutputFormat(format);
+    printer.setOutputFileName(file);
+    printer.setPageLayout(kept);
+    EXPECT_EQ(view.PageSize(), QSize(2100, 1480));
+    EXPECT_EQ(view.size(), view.sizeHint());
+    EXPECT_TRUE(view.PrintableRect().width() <= 2100 && view.PrintableRect().height() <= 1480);
+}
+
+TEST_F(FormatDesigner, FormatAndBlockCommandsDropAToolChosenBefore)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    PlaceTexts(designer, {QRect(100, 100, 300, 100), QRect(200, 300, 300, 100)});
+    designer.SelectAll();
+    for (const Command* command :
+         {&command::BlockLeft, &command::FontBold, &command::AlignRight, &command::NoFill}) {
+        ASSERT_TRUE(Trigger(command::InsertLabel));
+        ASSERT_TRUE(designer.Pending().has_value());
+        ASSERT_TRUE(Trigger(*command));
+        EXPECT_FALSE(designer.Pending().has_value()) << command->id;
+    }
 }

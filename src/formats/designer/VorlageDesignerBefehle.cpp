@@ -9,6 +9,7 @@
 #include "formats/designer/VorlageDesignerView.h"
 #include "formats/designer/VorlageDruck.h"
 #include "foundation/Messages.h"
+#include "foundation/printing/PrinterChoice.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/Editing.h"
@@ -20,6 +21,7 @@
 #include "resources/texts/Designer.h"
 #include "resources/texts/FormatDesigner.h"
 #include "resources/texts/Printing.h"
+#include "shell/ApplicationPrinter.h"
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
 
@@ -117,9 +119,10 @@ void BuildDesignerMenu()
                {Menus::kSeparator, c::FontBold,         c::FontItalic,       c::FontUnderline,
                 Menus::kSeparator, c::TextColourButton, c::FillColourButton, c::FrameButton,
                 Menus::kSeparator, c::AlignLeft,        c::AlignCentre,      c::AlignRight,
-                Menus::kSeparator, c::BlockLeft,        c::BlockCentre,      c::BlockRight,
-                c::BlockTop,       c::BlockBottom,      Menus::kSeparator,   c::PageZoomIn,
-                c::PageZoomOut});
+                Menus::kSeparator, c::BringToFront,     c::SendToBack,       Menus::kSeparator,
+                c::SnapToGrid,     c::BlockLeft,        c::BlockWidth,       c::BlockRight,
+                c::BlockTop,       c::BlockHeight,      c::BlockBottom,      Menus::kSeparator,
+                c::PageZoomIn,     c::PageZoomOut});
     Menus::DropDowns().insert({c::FrameButton.id, c::TextColourButton.id, c::FillColourButton.id});
 }
 
@@ -185,6 +188,7 @@ void VorlageDesignerDoc::InstallCommands()
     m_commands.Add(c::ListPrint, {.run = edited([this] { OnPrint(); })});
     m_commands.Add(c::ListPreview, {.run = edited([this] { OnPreview(); })});
     m_commands.Add(c::FavouritePrintDirect, {.run = edited([this] { OnPrintDirect(); })});
+    m_commands.Add(c::PrintSetup, {.run = [this] { OnPrintSetup(); }});
     m_commands.Add(c::Close, {.run = [this] { CloseDesigner(true); }});
     m_commands.Add(c::CloseWindow, {.run = [this] { CloseDesigner(true); }});
     const auto zoom = [this](int step) {
@@ -216,9 +220,25 @@ bool VorlageDesignerDoc::PrintTo(QPrinter& printer)
     return druck.PrintTo(printer);
 }
 
+namespace {
+
+// The printer and paper chosen in the printer set-up, measured from the paper's edge.
+void TakeProgramPrinter(QPrinter& printer)
+{
+    const QPrinter& program = ApplicationPrinter::Printer();
+    if (PrinterChoice::HasPrinter())
+        printer.setPrinterName(program.printerName());
+    printer.setPageLayout(program.pageLayout());
+    printer.setFullPage(true);
+    printer.setDocName(text::ProgramName);
+}
+
+} // namespace
+
 void VorlageDesignerDoc::OnPrint()
 {
     QPrinter printer(QPrinter::HighResolution);
+    TakeProgramPrinter(printer);
     VorlageDruck druck(m_objects, m_art);
     druck.PrintOn(printer, Window());
 }
@@ -226,8 +246,17 @@ void VorlageDesignerDoc::OnPrint()
 void VorlageDesignerDoc::OnPrintDirect()
 {
     QPrinter printer(QPrinter::HighResolution);
+    TakeProgramPrinter(printer);
     VorlageDruck druck(m_objects, m_art);
     druck.PrintOn(printer, Window(), true);
+}
+
+void VorlageDesignerDoc::OnPrintSetup()
+{
+    ApplicationPrinter::OnFilePrintSetup(Window());
+    // The sheet follows the paper of the printer now chosen.
+    if (m_view)
+        m_view->TakePageFrom(ApplicationPrinter::Printer());
 }
 
 void VorlageDesignerDoc::OnPreview()
@@ -248,6 +277,7 @@ void VorlageDesignerDoc::InstallFormatCommands()
                                      [this, step, change] {
                                          if (m_view)
                                              m_view->EndInPlaceEdit(true);
+                                         m_pending.reset();
                                          const Druckobjekt* current = CurrentText();
                                          if (!current) {
                                              ErrorFeedback(Refusal::NotPossible);
@@ -294,6 +324,7 @@ void VorlageDesignerDoc::InstallFormatCommands()
                             [this, value] {
                                 if (m_view)
                                     m_view->EndInPlaceEdit(true);
+                                m_pending.reset();
                                 ChangeTextObjects(text::StepTextAlignment,
                                                   [value](Druckobjekt& o) { o.alignment = value; });
                             },
@@ -308,12 +339,16 @@ void VorlageDesignerDoc::InstallFormatCommands()
                                      [this] {
                                          if (m_view)
                                              m_view->EndInPlaceEdit(true);
+                                         m_pending.reset();
                                          OnTextCase();
                                      },
                                  .enabled = text});
     const auto current = [this] { return CurrentIndex() >= 0; };
     m_commands.Add(c::NoFill, {.run =
                                    [this] {
+                                       if (m_view)
+                                           m_view->EndInPlaceEdit(true);
+                                       m_pending.reset();
                                        const int index = CurrentIndex();
                                        if (index < 0)
                                            return;
@@ -417,6 +452,7 @@ void VorlageDesignerDoc::SnapSelectionToGrid()
 {
     if (m_view)
         m_view->EndInPlaceEdit(true);
+    m_pending.reset();
     const int stepX = m_grid.snapHorizontal * 10, stepY = m_grid.snapVertical * 10;
     if (!m_grid.snap || stepX <= 0 || stepY <= 0 || !HasSelection())
         return;
@@ -434,6 +470,7 @@ void VorlageDesignerDoc::AlignSelection(Blockausrichtung how)
 {
     if (m_view)
         m_view->EndInPlaceEdit(true);
+    m_pending.reset();
     if (m_objects.empty())
         return;
     if (CountSelected() < 2) {

@@ -214,6 +214,7 @@ private:
     void OnPreview();
     // On the default printer, without a dialog.
     void OnPrintDirect();
+    void OnPrintSetup();
     void InstallCatalogueCommands();
     // Every catalogue command first ends editing on the page and drops the pending kind.
     void BeforeCatalogueCommand();

@@ -12,6 +12,7 @@
 #include "resources/commands/PrintFormats.h"
 #include "resources/texts/Designer.h"
 #include "resources/texts/FormatDesigner.h"
+#include "shell/ApplicationPrinter.h"
 #include "shell/commands/CommandRouter.h"
 
 #include <QContextMenuEvent>
@@ -78,19 +79,30 @@ VorlageDesignerView::VorlageDesignerView(VorlageDesignerDoc& document)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The paper of the default printer, or A4 on the PDF file that stands in for one.
-    QPrinter printer(QPrinterInfo::defaultPrinter());
-    if (QPrinterInfo::defaultPrinter().isNull())
+    TakePageFrom(ApplicationPrinter::Printer());
+    m_tracker.showRect = [](const QRect&) {};
+    connect(&m_doc, &VorlageDesignerDoc::ContentChanged, this, [this] { update(); });
+    SetZoom(100);
+}
+
+void VorlageDesignerView::TakePageFrom(const QPrinter& chosen)
+{
+    // The paper chosen for the program; the printable area is that printer's own, without the
+    // margins the page setup keeps for lists.
+    const QPrinterInfo info = QPrinterInfo::printerInfo(chosen.printerName());
+    QPrinter printer(info);
+    if (info.isNull())
         printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(chosen.pageLayout().pageSize());
+    printer.setPageOrientation(chosen.pageLayout().orientation());
     const QPageLayout layout = printer.pageLayout();
     const QRectF full = layout.fullRect(QPageLayout::Millimeter);
     const QRectF paint = layout.paintRect(QPageLayout::Millimeter);
     m_page = QSize(qRound(full.width() * 10), qRound(full.height() * 10));
     m_printable = QRect(qRound(paint.x() * 10), qRound(paint.y() * 10), qRound(paint.width() * 10),
                         qRound(paint.height() * 10));
-    m_tracker.showRect = [](const QRect&) {};
-    connect(&m_doc, &VorlageDesignerDoc::ContentChanged, this, [this] { update(); });
-    SetZoom(100);
+    setFixedSize(sizeHint());
+    update();
 }
 
 double VorlageDesignerView::Scale() const

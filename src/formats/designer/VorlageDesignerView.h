@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QPrinter;
 class VorlageDesignerDoc;
 class VorlageTextEdit;
 
@@ -22,8 +23,11 @@ class VorlageDesignerView : public QWidget
 public:
     explicit VorlageDesignerView(VorlageDesignerDoc& document);
 
-    // The paper's size and the printable area of the default printer, in tenths of a millimetre.
+    // The paper's size and the printable area of the program's printer, in tenths of a
+    // millimetre.
     QSize PageSize() const { return m_page; }
+    // Takes paper and printable area from the printer and lays the view out again.
+    void TakePageFrom(const QPrinter& printer);
     QRect PrintableRect() const { return m_printable; }
 
     int Zoom() const { return m_zoom; }

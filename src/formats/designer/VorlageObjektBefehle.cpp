@@ -1,6 +1,7 @@
 // The print-format designer's commands on the look of its objects: frame, colours, font, the
 // picture of a picture object and how it fits, and the picture behind the page.
 
+#include "addressfile/TableHelpers.h"
 #include "designer/LeistenFarben.h"
 #include "designer/RahmenAuswahl.h"
 #include "designer/RahmenDialog.h"
@@ -212,8 +213,14 @@ void VorlageDesignerDoc::InstallBarButtons()
                                 return;
                             const std::optional<QColor> picked = LColorButton::PickBelow(
                                 button, Qt::black, GetStandardColor(o->textColor), Window());
-                            if (!picked || !IsStandardColour(*picked))
+                            if (!picked)
                                 return;
+                            // "Weitere Farben" can give any colour; text keeps to the sixteen.
+                            if (!IsStandardColour(*picked)) {
+                                ShowMessageById(text::NotAStandardColour, Buttons::Ok,
+                                                Icon::Information);
+                                return;
+                            }
                             BarTextColour() = *picked;
                             SetMarkedTextColour(FindStandardColor(*picked));
                         }});
@@ -303,8 +310,10 @@ void VorlageDesignerDoc::OnLoadPicture()
     const QString path = dialog.SelectedPath();
     const LWaitCursor wait;
     LPicture picture;
-    if (picture.LoadFile(path, true) != 0)
+    if (picture.LoadFile(path, true) != 0) {
+        ShowMessageWithPath(text::FileCannotBeOpened, path);
         return;
+    }
     VorlageObjekt& object = m_objects[std::size_t(index)];
     object.picture = picture.Image();
     object.object.text = path;

@@ -60,13 +60,15 @@ inline constexpr Command ScalePicture{18648, u"&Skalieren"};
 inline constexpr Command ScaleWithFrame{18713, u"Skalieren mit &Rahmen"};
 inline constexpr Command FullSize{18649, u"&Vollgröße"};
 inline constexpr Command ActualSize{18650, u"&Originalgröße"};
-inline constexpr Command SnapToGrid{18955, u"&Anpassen an Raster"};
+inline constexpr Command SnapToGrid{18955, u"&Anpassen an Raster", nullptr, "view-grid"};
 inline constexpr Command BlockLeft{18651, u"&Links", nullptr, "align-horizontal-left"};
 inline constexpr Command BlockCentre{18652, u"&Zentriert", nullptr, "align-horizontal-center"};
-inline constexpr Command BlockWidth{18655, u"Block &horizontal"};
+inline constexpr Command BlockWidth{18655, u"Block &horizontal", nullptr,
+                                    "transform-scale-horizontal"};
 inline constexpr Command BlockRight{18654, u"&Rechts", nullptr, "align-horizontal-right"};
 inline constexpr Command BlockTop{18656, u"&Oben", nullptr, "align-vertical-top"};
-inline constexpr Command BlockHeight{18657, u"Block &vertikal"};
+inline constexpr Command BlockHeight{18657, u"Block &vertikal", nullptr,
+                                     "transform-scale-vertical"};
 inline constexpr Command BlockBottom{18658, u"&Unten", nullptr, "align-vertical-bottom"};
 
 // The insertion tools: the next rubber band on the page places an object of the kind.
