@@ -1,8 +1,6 @@
 #include "formats/DruckLauf.h"
 
 #include "addresswindow/FensterDoc.h"
-#include "foundation/printing/PrinterChoice.h"
-#include "resources/texts/Application.h"
 #include "shell/ApplicationPrinter.h"
 #include "sidewindows/MarkedRecords.h"
 
@@ -11,16 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-void SetUp(QPrinter& printer)
-{
-    const QPrinter& program = ApplicationPrinter::Printer();
-    if (PrinterChoice::HasPrinter())
-        printer.setPrinterName(program.printerName());
-    printer.setPageLayout(program.pageLayout());
-    printer.setFullPage(true);
-    printer.setDocName(text::ProgramName);
-}
 
 // The range's records from the one given on; that record alone where the range lacks it.
 RecordRange FromRecord(const RecordRange& range, std::uint32_t recNo)
@@ -50,7 +38,7 @@ void PrintPageFromCurrent(FensterDoc& doc, DruckAuftrag auftrag, Datenbereich ch
 bool PrintAddresses(FensterDoc& doc, AdressDruck& druck, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
-    SetUp(printer);
+    ApplicationPrinter::SetUpJob(printer);
     const bool printed = druck.PrintOn(printer, parent, true) && druck.Completed();
     doc.GoToRecord(doc.CurrentNumber(), false);
     return printed;

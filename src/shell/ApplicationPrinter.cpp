@@ -1,6 +1,8 @@
 #include "shell/ApplicationPrinter.h"
 
+#include "foundation/printing/PrinterChoice.h"
 #include "resources/commands/Application.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 #include "shell/ProgramSettings.h"
 
@@ -63,6 +65,16 @@ void OnFilePrintSetup(QWidget* parent)
             ok->setText(text::ButtonOk);
     }
     dialog.exec();
+}
+
+void SetUpJob(QPrinter& printer)
+{
+    const QPrinter& program = Printer();
+    if (PrinterChoice::HasPrinter())
+        printer.setPrinterName(program.printerName());
+    printer.setPageLayout(program.pageLayout());
+    printer.setFullPage(true);
+    printer.setDocName(text::ProgramName);
 }
 
 } // namespace ApplicationPrinter

@@ -9,7 +9,6 @@
 #include "formats/designer/VorlageDesignerView.h"
 #include "formats/designer/VorlageDruck.h"
 #include "foundation/Messages.h"
-#include "foundation/printing/PrinterChoice.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/Editing.h"
@@ -220,25 +219,10 @@ bool VorlageDesignerDoc::PrintTo(QPrinter& printer)
     return druck.PrintTo(printer);
 }
 
-namespace {
-
-// The printer and paper chosen in the printer set-up, measured from the paper's edge.
-void TakeProgramPrinter(QPrinter& printer)
-{
-    const QPrinter& program = ApplicationPrinter::Printer();
-    if (PrinterChoice::HasPrinter())
-        printer.setPrinterName(program.printerName());
-    printer.setPageLayout(program.pageLayout());
-    printer.setFullPage(true);
-    printer.setDocName(text::ProgramName);
-}
-
-} // namespace
-
 void VorlageDesignerDoc::OnPrint()
 {
     QPrinter printer(QPrinter::HighResolution);
-    TakeProgramPrinter(printer);
+    ApplicationPrinter::SetUpJob(printer);
     VorlageDruck druck(m_objects, m_art);
     druck.PrintOn(printer, Window());
 }
@@ -246,7 +230,7 @@ void VorlageDesignerDoc::OnPrint()
 void VorlageDesignerDoc::OnPrintDirect()
 {
     QPrinter printer(QPrinter::HighResolution);
-    TakeProgramPrinter(printer);
+    ApplicationPrinter::SetUpJob(printer);
     VorlageDruck druck(m_objects, m_art);
     druck.PrintOn(printer, Window(), true);
 }
