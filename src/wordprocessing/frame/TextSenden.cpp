@@ -1,5 +1,9 @@
 #include "wordprocessing/frame/TextSenden.h"
 
+#include "addressfile/AdressTabelle.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/fields/FieldRoles.h"
 #include "communication/SendEMail.h"
 #include "foundation/Messages.h"
 #include "platform/TempFolder.h"
@@ -13,6 +17,24 @@
 #include <QTemporaryDir>
 
 namespace {
+
+// The e-mail address of the record the text is for: a letter's own record, found by its address
+// number wherever the address window has gone since, else the record the window shows.
+QString Recipient(const TextverarbeitungDoc& doc)
+{
+    FensterDoc* adressen = doc.Adressen();
+    if (!adressen || !adressen->Table())
+        return {};
+    const int letter = doc.Mode() == TextverarbeitungDoc::Modus::Brief ? doc.LetterRecord() : 0;
+    if (letter <= 0 || letter == adressen->CurrentNumber())
+        return adressen->View().GetRoleFieldText(role::EMail);
+    AdressTabelle& table = *adressen->Table();
+    // The view reads its values from the table's record, so for a moment that is the letter's.
+    const QString recipient =
+        table.GoToNumber(letter) ? adressen->View().GetRoleFieldText(role::EMail) : QString();
+    table.GoToNumber(adressen->CurrentNumber());
+    return recipient;
+}
 
 void Send(TextverarbeitungDoc& doc, bool zip)
 {
@@ -34,7 +56,7 @@ void Send(TextverarbeitungDoc& doc, bool zip)
     }
     // The mail program reads the file after this returns; the folder goes when the program ends.
     folder.setAutoRemove(false);
-    SendEMail({}, {}, {}, path, zip);
+    SendEMail(Recipient(doc), {}, {}, path, zip);
 }
 
 } // namespace
