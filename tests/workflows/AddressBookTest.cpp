@@ -49,11 +49,16 @@ TEST_F(AddressBook, RecordsGoInOnceAndTheListShowsAndDeletesThem)
     }
 
     int rowsBefore = -1, rowsAfter = -1;
-    QString firstName;
+    QString firstName, lastName;
     WhenShown<EMailAdressbuchDialog>([&](EMailAdressbuchDialog& dialog) {
         rowsBefore = dialog.List()->GetItemCount();
         firstName = dialog.List()->GetItemText(0, 1);
+        lastName = dialog.List()->GetItemText(2, 1);
         dialog.List()->SelectRow(0);
+        Messages().Expect(text::ReallyDelete, Answer::Yes);
+        dialog.OnDelete();
+        // With several rows marked, the contact of the first marked row goes.
+        dialog.List()->selectAll();
         Messages().Expect(text::ReallyDelete, Answer::Yes);
         dialog.OnDelete();
         rowsAfter = dialog.List()->GetItemCount();
@@ -61,8 +66,9 @@ TEST_F(AddressBook, RecordsGoInOnceAndTheListShowsAndDeletesThem)
     });
     ASSERT_TRUE(Trigger(command::AddressBook));
     EXPECT_EQ(rowsBefore, 3);
-    EXPECT_EQ(rowsAfter, 2);
+    EXPECT_EQ(rowsAfter, 1);
     EXPECT_EQ(firstName, contacts[0].values[vcard::DisplayName]);
     ASSERT_EQ(vcard::Read(ProgramFolder::File(u"Adressbuch.vcf"), contacts), vcard::ReadStatus::Ok);
-    EXPECT_EQ(contacts.size(), 2u);
+    ASSERT_EQ(contacts.size(), 1u);
+    EXPECT_EQ(contacts[0].values[vcard::DisplayName], lastName);
 }

@@ -276,26 +276,17 @@ void EMailAdressbuchDialog::OnDelete()
     }
     if (ShowMessageById(text::ReallyDelete, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;
+    // The contact of the first marked row goes, found by its identity; a failed deletion leaves
+    // the list as it is.
     int result = WindowsAdressbuch::kOk;
     {
         const LWaitCursor wait;
-        // Every marked contact goes, each found by its own identity.
-        std::vector<QString> ids;
-        for (int row : marked) {
-            const qint64 index = m_list->GetItemData(row);
-            if (index >= 0 && index < qint64(m_ids.size()))
-                ids.push_back(m_ids[std::size_t(index)]);
-        }
-        for (const QString& id : ids) {
-            if (m_book->MoveToId(id) != WindowsAdressbuch::kOk)
-                continue;
-            if ((result = m_book->DeleteContact()) != WindowsAdressbuch::kOk)
-                break;
-        }
+        result = m_book->DeleteContact();
     }
+    if (result != WindowsAdressbuch::kOk)
+        return;
     FillList();
     SelectFirstRow();
-    Q_UNUSED(result);
 }
 
 void EMailAdressbuchDialog::OnOpen()
