@@ -3,6 +3,7 @@
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/range/DatenbereichDialog.h"
 #include "addresswindow/FensterDoc.h"
+#include "communication/addressbook/AddressBookCommands.h"
 #include "communication/addressbook/EMailAdressbuchDialog.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "platform/ProgramFolder.h"
@@ -71,4 +72,39 @@ TEST_F(AddressBook, RecordsGoInOnceAndTheListShowsAndDeletesThem)
     ASSERT_EQ(vcard::Read(ProgramFolder::File(u"Adressbuch.vcf"), contacts), vcard::ReadStatus::Ok);
     ASSERT_EQ(contacts.size(), 1u);
     EXPECT_EQ(contacts[0].values[vcard::DisplayName], lastName);
+}
+
+TEST_F(AddressBook, ChooseModeGivesTheMarkedContactAndBrowseModeRefusesToChoose)
+{
+    ASSERT_TRUE(Start({WriteSample(4)}));
+    WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) {
+        dialog.SetChoice(Datenbereich::Alle);
+        dialog.accept();
+    });
+    Messages().ExpectContaining(QStringLiteral("Aktion erfolgreich beendet."));
+    ASSERT_TRUE(Trigger(command::AddToAddressBook));
+    std::vector<vcard::Contact> contacts;
+    ASSERT_EQ(vcard::Read(ProgramFolder::File(u"Adressbuch.vcf"), contacts), vcard::ReadStatus::Ok);
+    ASSERT_GE(contacts.size(), 2u);
+
+    // Browse mode: "Gehe zu" (a double-click, the OK key) chooses nothing, the list stays open.
+    bool stayedOpen = false;
+    WhenShown<EMailAdressbuchDialog>([&](EMailAdressbuchDialog& dialog) {
+        dialog.List()->SelectRow(1);
+        dialog.OnGoTo();
+        stayedOpen = dialog.isVisible() && dialog.result() == 0;
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::AddressBook));
+    EXPECT_TRUE(stayedOpen);
+
+    // Choose mode, as the hyperlink dialog's "Adressbu&ch" opens it.
+    WhenShown<EMailAdressbuchDialog>([](EMailAdressbuchDialog& dialog) {
+        dialog.List()->SelectRow(1);
+        dialog.OnGoTo();
+    });
+    const std::optional<QStringList> chosen = ChooseMailContact(nullptr);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(*chosen, (QStringList{contacts[1].values[vcard::DisplayName],
+                                    contacts[1].values[vcard::EMail]}));
 }
