@@ -110,6 +110,10 @@ EMailAdressbuchDialog::EMailAdressbuchDialog(QWidget* parent, bool chooseMode, b
     connect(m_list, &QAbstractItemView::doubleClicked, this, [this] { OnGoTo(); });
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { UpdateControls(); });
+    // The dialog is never narrower than its tool bar, whose last buttons would be cut off.
+    const QMargins margins = layout()->contentsMargins();
+    setMinimumWidth(
+        std::max(minimumWidth(), ToolBar()->sizeHint().width() + margins.left() + margins.right()));
     resize(640, 440);
 
     OpenBook({});
