@@ -194,7 +194,8 @@ TEST_F(Letters, ALetterIsSentToTheEMailAddressOfItsOwnRecord)
 
     ASSERT_TRUE(Start({WriteSample(4)}));
     FensterDoc& adressen = Doc();
-    briefvorlage::Merken(adressen.Path(), WriteSampleLetter(Folder()));
+    const QString vorlage = WriteSampleLetter(Folder());
+    briefvorlage::Merken(adressen.Path(), vorlage);
     const QString recipient = Shown(QStringLiteral("EMAIL"));
     ASSERT_TRUE(recipient.contains(u'@'));
     ASSERT_TRUE(Trigger(command::SingleLetter));
@@ -214,6 +215,12 @@ TEST_F(Letters, ALetterIsSentToTheEMailAddressOfItsOwnRecord)
     const QStringList sent = QString::fromUtf8(arguments.readAll()).split(u'\n');
     qputenv("PATH", path);
     EXPECT_TRUE(sent.contains(recipient)) << sent.join(u' ').toStdString();
+    // The attachment is named after the letter's template.
+    const qsizetype attach = sent.indexOf(u"--attach"_qs);
+    ASSERT_GE(attach, 0);
+    ASSERT_LT(attach + 1, sent.size());
+    EXPECT_EQ(QFileInfo(sent[attach + 1]).fileName(),
+              QFileInfo(vorlage).completeBaseName() + QStringLiteral(".doc"));
     // The window stays where the user took it.
     EXPECT_EQ(adressen.CurrentNumber(), shown);
 

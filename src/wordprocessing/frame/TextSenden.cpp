@@ -38,8 +38,12 @@ QString Recipient(const TextverarbeitungDoc& doc)
 
 void Send(TextverarbeitungDoc& doc, bool zip)
 {
-    // A text without a file of its own (a new text, a letter) goes as a Word document.
+    // A text without a file of its own (a new text, a letter) goes as a Word document; a letter
+    // is named after its template.
     QString name = QFileInfo(doc.Path()).fileName();
+    if (name.isEmpty() && doc.Mode() == TextverarbeitungDoc::Modus::Brief &&
+        !doc.TemplatePath().isEmpty())
+        name = QFileInfo(doc.TemplatePath()).completeBaseName() + QStringLiteral(".doc");
     FileFormat format = FormatForExtension(name);
     if (name.isEmpty() || format == FileFormat::Unknown || format == FileFormat::Brief) {
         name = (name.isEmpty() ? QStringLiteral("Brief") : QFileInfo(name).completeBaseName()) +
