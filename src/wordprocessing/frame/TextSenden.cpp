@@ -28,6 +28,9 @@ QString Recipient(const TextverarbeitungDoc& doc)
     const int letter = doc.Mode() == TextverarbeitungDoc::Modus::Brief ? doc.LetterRecord() : 0;
     if (letter <= 0 || letter == adressen->CurrentNumber())
         return adressen->View().GetRoleFieldText(role::EMail);
+    // A record being typed keeps the table where it is; the user adds the recipient then.
+    if (adressen->EditState() != FensterDoc::State::Browse || adressen->CurrentNumber() <= 0)
+        return {};
     AdressTabelle& table = *adressen->Table();
     // The view reads its values from the table's record, so for a moment that is the letter's.
     const QString recipient =
