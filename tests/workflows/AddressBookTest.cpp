@@ -14,6 +14,10 @@
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+
 using AddressBook = AppFixture;
 
 TEST_F(AddressBook, RecordsGoInOnceAndTheListShowsAndDeletesThem)
@@ -107,4 +111,45 @@ TEST_F(AddressBook, ChooseModeGivesTheMarkedContactAndBrowseModeRefusesToChoose)
     ASSERT_TRUE(chosen);
     EXPECT_EQ(*chosen, (QStringList{contacts[1].values[vcard::DisplayName],
                                     contacts[1].values[vcard::EMail]}));
+}
+
+TEST_F(AddressBook, AnotherFileOpensAndOneThatCannotBeReadLeavesTheDefaultOpen)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString other = Folder() + QStringLiteral("/Kollegen.vcf");
+    const QString damaged = Folder() + QStringLiteral("/Kaputt.vcf");
+    for (const auto& [path, bytes] :
+         {std::pair{other, QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nN:Meier;Anna\r\nFN:Anna "
+                                      "Meier\r\nEMAIL;INTERNET:anna@example.org\r\nEND:VCARD\r\n")},
+          std::pair{damaged, QByteArray("kein Adressbuch")}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    auto open = [](EMailAdressbuchDialog& dialog, const QString& path) {
+        WhenShown<QFileDialog>([path](QFileDialog& files) {
+            ChooseFile(files, path);
+            static_cast<QDialog&>(files).accept();
+        });
+        dialog.OnOpen();
+    };
+    QString otherTitle, damagedTitle;
+    int defaultRows = -1, otherRows = -1, damagedRows = -1;
+    WhenShown<EMailAdressbuchDialog>([&](EMailAdressbuchDialog& dialog) {
+        defaultRows = dialog.List()->GetItemCount();
+        open(dialog, other);
+        otherTitle = dialog.windowTitle();
+        otherRows = dialog.List()->GetItemCount();
+        Messages().ExpectContaining(QDir::toNativeSeparators(damaged));
+        open(dialog, damaged);
+        damagedTitle = dialog.windowTitle();
+        damagedRows = dialog.List()->GetItemCount();
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::AddressBook));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(otherTitle, QStringLiteral("Adressbuch: Kollegen"));
+    EXPECT_EQ(otherRows, 1);
+    EXPECT_EQ(damagedTitle, QStringLiteral("Adressbuch: Adressbuch"));
+    EXPECT_EQ(damagedRows, defaultRows);
 }
