@@ -26,6 +26,21 @@ void EndLine(QByteArray& text)
         text += "\r\n";
 }
 
+// True when a line of the text is longer than SMTP carries.
+bool HasOverlongLine(const QByteArray& text)
+{
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf("\r\n", start);
+        if (end < 0)
+            end = text.size();
+        if (end - start > MimeNachricht::SmtpLineLimit)
+            return true;
+        start = end + 2;
+    }
+    return false;
+}
+
 // Blocks of 6912 bytes give whole lines of 72 base64 characters.
 constexpr qint64 BlockSize = 6912;
 constexpr int Base64Line = 72;
@@ -197,6 +212,45 @@ QByteArray MimeNachricht::Wrap(const QByteArray& text, int length)
     return result;
 }
 
+QByteArray MimeNachricht::QuotedPrintable(const QByteArray& text)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    QByteArray result;
+    result.reserve(text.size() + text.size() / 16);
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf("\r\n", start);
+        const bool last = end < 0;
+        if (last)
+            end = text.size();
+        int width = 0;
+        for (qsizetype i = start; i < end; ++i) {
+            const auto c = static_cast<uchar>(text[i]);
+            // Blanks stay literal except at the end of a line, where transports may drop them.
+            const bool literal =
+                (c >= 33 && c <= 126 && c != '=') || ((c == ' ' || c == '\t') && i + 1 < end);
+            QByteArray piece(1, char(c));
+            if (!literal)
+                piece = QByteArray{"="} + Hex[c >> 4] + Hex[c & 0x0f];
+            // A soft break ("=" at the end) keeps every line within 76 characters.
+            if (width + piece.size() > LineLength - 1 && i + 1 < end) {
+                result += "=\r\n";
+                width = 0;
+            } else if (width + piece.size() > LineLength) {
+                result += "=\r\n";
+                width = 0;
+            }
+            result += piece;
+            width += int(piece.size());
+        }
+        if (last)
+            break;
+        result += "\r\n";
+        start = end + 2;
+    }
+    return result;
+}
+
 bool MimeNachricht::AppendAttachment(QByteArray& body, const QString& path, QString& fehler) const
 {
     QFile file(path);
@@ -266,8 +320,16 @@ bool MimeNachricht::Format(QByteArray& header, QByteArray& body, QString& fehler
     if (!html.isEmpty()) {
         body += "--" + Boundary + "\r\n";
         body += "Content-Type: text/html; charset=us-ascii\r\n";
-        body += "Content-Transfer-Encoding: 7bit\r\n\r\n";
-        body += Wrap(AsciiHtml(html));
+        // A line without a blank to break at (a long link) would be longer than SMTP allows;
+        // only then is the part sent quoted-printable, which gives every line a soft break.
+        const QByteArray text = Wrap(AsciiHtml(html));
+        if (HasOverlongLine(text)) {
+            body += "Content-Transfer-Encoding: quoted-printable\r\n\r\n";
+            body += QuotedPrintable(text);
+        } else {
+            body += "Content-Transfer-Encoding: 7bit\r\n\r\n";
+            body += text;
+        }
         EndLine(body);
     }
     for (const QString& path : m_attachments) {

@@ -43,6 +43,11 @@ public:
     static QByteArray AsciiHtml(const QString& html);
     // Breaks lines longer than the length at the last blank outside quoted attribute values.
     static QByteArray Wrap(const QByteArray& text, int length = LineLength);
+    // Quoted-printable (RFC 2045) of a text with CRLF line breaks: lines of at most 76
+    // characters with soft breaks, for a text part that SMTP could not carry as it is.
+    static QByteArray QuotedPrintable(const QByteArray& text);
+    // SMTP carries lines of at most 998 octets without their line break.
+    static constexpr int SmtpLineLimit = 998;
 
 private:
     bool AppendAttachment(QByteArray& body, const QString& path, QString& fehler) const;

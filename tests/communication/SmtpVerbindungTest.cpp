@@ -66,6 +66,41 @@ TEST(SmtpVerbindung, AServerReadsUmlautsAndAttachmentsBack)
     EXPECT_EQ(parts[1].toObject()["content"].toString(), QString::fromLatin1(bytes.toHex()));
 }
 
+TEST(SmtpVerbindung, ALongLinkWithoutABlankGoesQuotedPrintableAndArrivesWhole)
+{
+    SmtpServer server;
+    ASSERT_NE(server.Port(), 0);
+    MimeNachricht message = Brief(QStringLiteral("joerg@example.org"));
+    const QString link = QStringLiteral("https://example.org/?q=") + QString(1500, u'x');
+    message.html = QStringLiteral("<p>Hier: <a href=\"%1\">%1</a> </p>\n<p>a=b</p>").arg(link);
+    QByteArray header, body;
+    QString fehler;
+    ASSERT_TRUE(message.Format(header, body, fehler));
+    EXPECT_TRUE(body.contains("Content-Transfer-Encoding: quoted-printable"));
+    for (const QByteArray& line : body.split('\n'))
+        EXPECT_LE(line.size(), 77) << line.left(80).toStdString();
+
+    SmtpVerbindung smtp(server.Address());
+    ASSERT_TRUE(smtp.Connect()) << smtp.LastError().toStdString();
+    ASSERT_TRUE(smtp.SendMessage(message)) << smtp.LastError().toStdString();
+    EXPECT_TRUE(smtp.Disconnect());
+    ASSERT_EQ(server.Received(), 1);
+    const QJsonObject read = server.Message(1);
+    EXPECT_EQ(read["defects"].toInt(), 0);
+    const QString html =
+        read["parts"].toArray().at(0).toObject()["content"].toString().remove(u'\r');
+    const QString sent =
+        QString::fromLatin1(MimeNachricht::Wrap(MimeNachricht::AsciiHtml(message.html)))
+            .remove(u'\r');
+    EXPECT_EQ(html.trimmed(), sent.trimmed());
+    EXPECT_TRUE(html.contains(link));
+
+    // A text that SMTP carries as it is stays 7bit.
+    message.html = QStringLiteral("<p>Kurz</p>");
+    ASSERT_TRUE(message.Format(header, body, fehler));
+    EXPECT_TRUE(body.contains("Content-Transfer-Encoding: 7bit"));
+}
+
 TEST(SmtpVerbindung, ARefusedRecipientIsReportedAndTheNextMessageStartsClean)
 {
     SmtpServer server;

@@ -747,3 +747,45 @@ TEST_F(Exchange, TheAddressBookTakesTheNamesOutAndBack)
         EXPECT_TRUE(found) << was.Text(*t.FieldIndex("NACHNAME"));
     }
 }
+
+TEST_F(Exchange, TheSampleGoesOutAsAnAddressBookAndComesBackThroughTheWizards)
+{
+    ASSERT_TRUE(Start({WriteSample(6)}));
+    FensterDoc& doc = Doc();
+    const QString file = QFileInfo(doc.Path()).fileName();
+    AdressTabelle& table = *doc.Table();
+    QStringList names;
+    for (const ExportSpalte& field : FormFields(doc))
+        names << (field.notes ? field.name : QString::fromStdString(field.source.name));
+    // The export goes in the window's sort order, so the copies come back in that order.
+    RecordRange exported;
+    ASSERT_FALSE(RecordRange::All(table.Table(), table.SortTag(), exported));
+    const QString target = Folder() + QStringLiteral("/aus.vcf");
+    StoreProfile(u"Export\\"_qs + file, Position(Austauschformate::ForExport(false), 27), target,
+                 27, names);
+    DriveWizard<ExportAssistent>();
+    Messages().ExpectContaining(text::ExportDone.Str().trimmed());
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    ASSERT_TRUE(QFileInfo::exists(target));
+
+    const int before = int(table.RecordCount());
+    StoreProfile(u"Import\\"_qs + file, Position(Austauschformate::ForImport(), 27), target, 27,
+                 {u"NACHNAME=Nachname"_qs, u"VORNAME=Vorname"_qs, u"ORT=Ort"_qs, u"PLZ=PLZ"_qs,
+                  u"EMAIL=E-Mail"_qs});
+    DriveWizard<ImportAssistent>(
+        [](QWizard& wizard) { wizard.currentPage()->findChild<QCheckBox*>()->setChecked(false); });
+    Messages().ExpectContaining(text::ImportDone.Str().trimmed());
+    ASSERT_TRUE(Trigger(command::ImportRecords));
+    ASSERT_TRUE(Messages().Done());
+    ASSERT_EQ(int(table.RecordCount()), 2 * before);
+    dbase::Table& t = table.Table();
+    for (int i = 1; i <= before; ++i) {
+        ASSERT_FALSE(t.Go(exported.RecNos()[std::size_t(i - 1)]));
+        const dbase::RecordBuffer was = t.Record();
+        ASSERT_FALSE(t.Go(std::uint32_t(before + i)));
+        for (const char* name : {"NACHNAME", "VORNAME", "EMAIL", "ORT", "PLZ"}) {
+            const int field = *table.FieldIndex(QString::fromLatin1(name));
+            EXPECT_EQ(t.Record().Text(field), was.Text(field)) << name << " of record " << i;
+        }
+    }
+}

@@ -24,9 +24,12 @@
 #include "wordprocessing/merge/Einzelbrief.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 
 namespace {
@@ -169,6 +172,57 @@ TEST_F(Letters, SaveAndAssignFilesTheLetterWithTheRecordItWasWrittenToOnce)
     ASSERT_TRUE(SaveAndAssign(longer));
     EXPECT_EQ(DocumentsOf(adressen, written),
               (QStringList{QDir::toNativeSeparators(path), QDir::toNativeSeparators(longer)}));
+
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
+}
+
+TEST_F(Letters, ALetterIsSentToTheEMailAddressOfItsOwnRecord)
+{
+    // A mail launcher of the test's own that writes its arguments, one a line, into a file.
+    QTemporaryDir bin;
+    const QString script = bin.filePath(QStringLiteral("xdg-email"));
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args\"\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+
+    ASSERT_TRUE(Start({WriteSample(4)}));
+    FensterDoc& adressen = Doc();
+    const QString vorlage = WriteSampleLetter(Folder());
+    briefvorlage::Merken(adressen.Path(), vorlage);
+    const QString recipient = Shown(QStringLiteral("EMAIL"));
+    ASSERT_TRUE(recipient.contains(u'@'));
+    ASSERT_TRUE(Trigger(command::SingleLetter));
+    ASSERT_TRUE(Letter());
+    // The address window moves on before the letter is sent.
+    CMainFrame::Instance()->Activate(adressen);
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    const int shown = adressen.CurrentNumber();
+    ASSERT_NE(Shown(QStringLiteral("EMAIL")), recipient);
+
+    CMainFrame::Instance()->Activate(*Letter());
+    ASSERT_TRUE(Trigger(command::SendText));
+    QFile arguments(script + QStringLiteral(".args"));
+    for (int i = 0; i < 300 && !arguments.exists(); ++i)
+        QTest::qWait(10);
+    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+    const QStringList sent = QString::fromUtf8(arguments.readAll()).split(u'\n');
+    qputenv("PATH", path);
+    EXPECT_TRUE(sent.contains(recipient)) << sent.join(u' ').toStdString();
+    // The attachment is named after the letter's template.
+    const qsizetype attach = sent.indexOf(u"--attach"_qs);
+    ASSERT_GE(attach, 0);
+    ASSERT_LT(attach + 1, sent.size());
+    EXPECT_EQ(QFileInfo(sent[attach + 1]).fileName(),
+              QFileInfo(vorlage).completeBaseName() + QStringLiteral(".doc"));
+    // The window stays where the user took it.
+    EXPECT_EQ(adressen.CurrentNumber(), shown);
 
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();

@@ -212,9 +212,10 @@ void OnAddToAddressBook(FensterDoc& doc)
     doc.SetOperationMode(FensterDoc::Mode::Browse);
     table.Table().Unlock();
     doc.RefindCurrentRecord(false);
+    // A failure has had its message; the summary says what got in, with the information icon
+    // as after a completed or a cancelled run.
     result.cancelled = result.cancelled || failed;
-    ShowMessageText(Summary(result), Buttons::Ok,
-                    result.cancelled ? Icon::Warning : Icon::Information);
+    ShowMessageText(Summary(result), Buttons::Ok, failed ? Icon::Warning : Icon::Information);
 }
 
 } // namespace AdressbuchZufuegen

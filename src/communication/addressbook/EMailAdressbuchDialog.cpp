@@ -110,6 +110,10 @@ EMailAdressbuchDialog::EMailAdressbuchDialog(QWidget* parent, bool chooseMode, b
     connect(m_list, &QAbstractItemView::doubleClicked, this, [this] { OnGoTo(); });
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { UpdateControls(); });
+    // The dialog is never narrower than its tool bar, whose last buttons would be cut off.
+    const QMargins margins = layout()->contentsMargins();
+    setMinimumWidth(
+        std::max(minimumWidth(), ToolBar()->sizeHint().width() + margins.left() + margins.right()));
     resize(640, 440);
 
     OpenBook({});
@@ -276,26 +280,17 @@ void EMailAdressbuchDialog::OnDelete()
     }
     if (ShowMessageById(text::ReallyDelete, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;
+    // The contact of the first marked row goes, found by its identity; a failed deletion leaves
+    // the list as it is.
     int result = WindowsAdressbuch::kOk;
     {
         const LWaitCursor wait;
-        // Every marked contact goes, each found by its own identity.
-        std::vector<QString> ids;
-        for (int row : marked) {
-            const qint64 index = m_list->GetItemData(row);
-            if (index >= 0 && index < qint64(m_ids.size()))
-                ids.push_back(m_ids[std::size_t(index)]);
-        }
-        for (const QString& id : ids) {
-            if (m_book->MoveToId(id) != WindowsAdressbuch::kOk)
-                continue;
-            if ((result = m_book->DeleteContact()) != WindowsAdressbuch::kOk)
-                break;
-        }
+        result = m_book->DeleteContact();
     }
+    if (result != WindowsAdressbuch::kOk)
+        return;
     FillList();
     SelectFirstRow();
-    Q_UNUSED(result);
 }
 
 void EMailAdressbuchDialog::OnOpen()

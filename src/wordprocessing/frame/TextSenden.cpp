@@ -1,5 +1,9 @@
 #include "wordprocessing/frame/TextSenden.h"
 
+#include "addressfile/AdressTabelle.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/fields/FieldRoles.h"
 #include "communication/SendEMail.h"
 #include "foundation/Messages.h"
 #include "platform/TempFolder.h"
@@ -14,10 +18,35 @@
 
 namespace {
 
+// The e-mail address of the record the text is for: a letter's own record, found by its address
+// number wherever the address window has gone since, else the record the window shows.
+QString Recipient(const TextverarbeitungDoc& doc)
+{
+    FensterDoc* adressen = doc.Adressen();
+    if (!adressen || !adressen->Table())
+        return {};
+    const int letter = doc.Mode() == TextverarbeitungDoc::Modus::Brief ? doc.LetterRecord() : 0;
+    if (letter <= 0 || letter == adressen->CurrentNumber())
+        return adressen->View().GetRoleFieldText(role::EMail);
+    // A record being typed keeps the table where it is; the user adds the recipient then.
+    if (adressen->EditState() != FensterDoc::State::Browse || adressen->CurrentNumber() <= 0)
+        return {};
+    AdressTabelle& table = *adressen->Table();
+    // The view reads its values from the table's record, so for a moment that is the letter's.
+    const QString recipient =
+        table.GoToNumber(letter) ? adressen->View().GetRoleFieldText(role::EMail) : QString();
+    table.GoToNumber(adressen->CurrentNumber());
+    return recipient;
+}
+
 void Send(TextverarbeitungDoc& doc, bool zip)
 {
-    // A text without a file of its own (a new text, a letter) goes as a Word document.
+    // A text without a file of its own (a new text, a letter) goes as a Word document; a letter
+    // is named after its template.
     QString name = QFileInfo(doc.Path()).fileName();
+    if (name.isEmpty() && doc.Mode() == TextverarbeitungDoc::Modus::Brief &&
+        !doc.TemplatePath().isEmpty())
+        name = QFileInfo(doc.TemplatePath()).completeBaseName() + QStringLiteral(".doc");
     FileFormat format = FormatForExtension(name);
     if (name.isEmpty() || format == FileFormat::Unknown || format == FileFormat::Brief) {
         name = (name.isEmpty() ? QStringLiteral("Brief") : QFileInfo(name).completeBaseName()) +
@@ -34,7 +63,7 @@ void Send(TextverarbeitungDoc& doc, bool zip)
     }
     // The mail program reads the file after this returns; the folder goes when the program ends.
     folder.setAutoRemove(false);
-    SendEMail({}, {}, {}, path, zip);
+    SendEMail(Recipient(doc), {}, {}, path, zip);
 }
 
 } // namespace
