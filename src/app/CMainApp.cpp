@@ -15,6 +15,7 @@
 #include "communication/internet/SeitenVerknuepfung.h"
 #include "communication/telephony/TarifDialog.h"
 #include "communication/telephony/Telefonie.h"
+#include "designer/LeistenFarben.h"
 #include "exchange/ExchangeCommands.h"
 #include "filework/FileWork.h"
 #include "formats/PrintCommands.h"
@@ -108,7 +109,10 @@ bool CMainApp::InitInstance(const QStringList& files)
 
     BuildApplicationMenu();
     m_frame = std::make_unique<CMainFrame>();
-    m_frame->saveSettings = [] { ProgramSettings::Current().Save(); };
+    m_frame->saveSettings = [] {
+        ProgramSettings::Current().Save();
+        StoreBarColours();
+    };
     // The desktop session ends: the windows close as at the program's end, and a refusal keeps
     // the session. Where the desktop allows no questions only the settings are written.
     connect(qApp, &QGuiApplication::commitDataRequest, m_frame.get(),
