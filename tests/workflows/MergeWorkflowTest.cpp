@@ -11,6 +11,7 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Merge.h"
 #include "resources/commands/Records.h"
+#include "resources/commands/Table.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/DesignerDialogs.h"
@@ -490,7 +491,8 @@ TEST_F(Merge, ToolBarZoomBoxAndDropDownsServeTheLetter)
     };
     EXPECT_EQ(offered(command::SaveLetterAs),
               ids({command::SaveLetterAs, command::SaveAllLetters, command::SaveAllAndAssign}));
-    EXPECT_EQ(offered(command::TextPrint), ids({command::TextPrint, command::PrintAllLetters}));
+    EXPECT_EQ(offered(command::FavouritePrintDirect),
+              ids({command::TextPrint, command::PrintAllLetters}));
     EXPECT_EQ(offered(command::SendText),
               ids({command::SendText, command::SendTextZip, command::SendAllLetters,
                    command::SendAllLettersZip}));

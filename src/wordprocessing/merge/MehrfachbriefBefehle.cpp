@@ -11,6 +11,7 @@
 #include "resources/commands/Merge.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/SideWindows.h"
+#include "resources/commands/Table.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Merge.h"
@@ -103,18 +104,18 @@ void BuildMenu(DocumentKind kind)
     if (!serial)
         bar.push_back(c::SendText);
     bar.insert(bar.end(), std::initializer_list<Command>{
-                              separator, c::TextPrint, c::ListPreview, separator, c::TextCopy,
-                              c::DeleteLetter, c::Refresh, c::TextFind, separator, c::FirstLetter,
-                              c::PreviousLetter, c::NextLetter, c::LastLetter, separator,
-                              c::MergeZoomBox, c::ZoomIn, c::ZoomOut, c::ZoomOriginal});
+                              separator, c::FavouritePrintDirect, c::ListPreview, separator,
+                              c::TextCopy, c::DeleteLetter, c::Refresh, c::TextFind, separator,
+                              c::FirstLetter, c::PreviousLetter, c::NextLetter, c::LastLetter,
+                              separator, c::MergeZoomBox, c::ZoomIn, c::ZoomOut, c::ZoomOriginal});
     if (serial)
         bar.insert(bar.end(), std::initializer_list<Command>{separator, c::NewAttachment});
     Menus::ToolBar(kind) = std::move(bar);
     Menus::Widgets(kind)[c::MergeZoomBox.id] = [](QWidget* parent) {
         return new MehrfachbriefZoomBox(parent);
     };
-    Menus::DropDowns(kind).insert(
-        {c::SaveLetterAs.id, c::TextPrint.id, serial ? c::SendSerialEMail.id : c::SendText.id});
+    Menus::DropDowns(kind).insert({c::SaveLetterAs.id, c::FavouritePrintDirect.id,
+                                   serial ? c::SendSerialEMail.id : c::SendText.id});
 }
 
 // The arrow beside a tool-bar button: the commands of its kind, below the button.
@@ -242,9 +243,12 @@ void InstallMergeCommands(MehrfachbriefDoc& doc)
               else
                   v.Editor().viewport()->update();
           }});
-    t.Add(c::TextPrint, {.run = [&v] { v.Print(false); },
-                         .dropDown = DropDownOf(
-                             {c::TextPrint, serial ? c::PrintAllEMails : c::PrintAllLetters})});
+    t.Add(c::TextPrint, {.run = [&v] { v.Print(false); }});
+    // The tool bar's button prints on the program's printer without asking.
+    t.Add(
+        c::FavouritePrintDirect,
+        {.run = [&v] { v.Print(false, true); },
+         .dropDown = DropDownOf({c::TextPrint, serial ? c::PrintAllEMails : c::PrintAllLetters})});
     t.Add(c::ListPreview, {.run = [&v] { v.Print(true); }});
     t.Add(c::Refresh, {.run = [&v, &doc] {
               const bool read = v.Refresh();

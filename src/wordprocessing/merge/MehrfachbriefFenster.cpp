@@ -368,28 +368,29 @@ int MehrfachbriefFenster::RowCount() const
     return m_liste->GetItemCount();
 }
 
-void MehrfachbriefFenster::Print(bool preview)
+void MehrfachbriefFenster::Print(bool preview, bool withoutDialog)
 {
     if (m_page == AdressenSeite) {
         const QString title = m_bar->item(AdressenSeite)->text();
         if (preview)
             m_liste->PrintPreview(title);
         else
-            m_liste->Print(title);
+            m_liste->Print(title, withoutDialog);
         return;
     }
-    const auto print = [this] {
+    // The preview's print button prints as the tool bar's does, without asking.
+    const auto print = [this](bool direct) {
         TextDruck paper(*m_editor);
         QPrinter printer(QPrinter::HighResolution);
         if (!PrinterChoice::HasPrinter())
             printer.setOutputFormat(QPrinter::PdfFormat);
         paper.SetUp(printer);
-        paper.PrintOn(printer, this, false);
+        paper.PrintOn(printer, this, direct);
     };
     if (preview)
-        TextDruck(*m_editor).ShowPrintPreview(this, print);
+        TextDruck(*m_editor).ShowPrintPreview(this, [print] { print(true); });
     else
-        print();
+        print(withoutDialog);
 }
 
 void MehrfachbriefFenster::SelectAll()

@@ -65,7 +65,7 @@ public:
     // The whole letter, or every row of the address list.
     void SelectAll();
     // The letter shown, or the address list on its page.
-    void Print(bool preview);
+    void Print(bool preview, bool withoutDialog = false);
     LListCtrl& AddressList() const { return *m_liste; }
     // Takes the letter shown (letter page) or the rows selected (address list) out, after
     // asking.
