@@ -252,6 +252,15 @@ TEST_F(DaoExchange, DamagedSourcesAreRefusedWithAMessage)
     QByteArray spoiled = bytes;
     for (qsizetype i = 512; i < spoiled.size(); ++i)
         spoiled[i] = char(0xFF);
+    // A directory name longer than its entry, and a first record longer than its stream.
+    QByteArray longName = bytes;
+    const qsizetype entry = longName.indexOf(QByteArray("W\0o\0r\0k\0b\0o\0o\0k\0", 16));
+    ASSERT_GT(entry, 0);
+    longName[entry + 0x40] = longName[entry + 0x41] = char(0xFF);
+    QByteArray longRecord = bytes;
+    const qsizetype bof = longRecord.indexOf(QByteArray("\x09\x08\x10\x00", 4));
+    ASSERT_GT(bof, 0);
+    longRecord[bof + 2] = longRecord[bof + 3] = char(0xFF);
 
     struct Case
     {
@@ -263,6 +272,8 @@ TEST_F(DaoExchange, DamagedSourcesAreRefusedWithAMessage)
         {"leer.xls", {}, false},
         {"kurz.xls", bytes.left(700), false},
         {"zerstoert.xls", spoiled, false},
+        {"name.xls", longName, false},
+        {"satz.xls", longRecord, false},
         {"text.xls", "Name;Ort\nMüller;Köln\n", false},
         {"keine.htm", "<html><body><p>keine Tabelle</p></body></html>", true},
         {"leer.htm", {}, true},

@@ -18,6 +18,7 @@
 #pragma pop_macro("signals")
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -195,13 +196,145 @@ double Serial(const QDate& date)
     return double(QDate(1899, 12, 30).daysTo(date));
 }
 
+void InitialiseGsf()
+{
+    static const bool initialised = [] {
+        gsf_init();
+        return true;
+    }();
+    Q_UNUSED(initialised);
+}
+
+// Whether each name in the compound file's directory keeps to the 64 bytes of its entry; the
+// container library takes a longer length as it comes, the reading library copies that many bytes.
+bool NamesFitTheirEntries(const QByteArray& bytes)
+{
+    const auto u16 = [&](qint64 at) {
+        return qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(bytes.constData() + at));
+    };
+    const auto u32 = [&](qint64 at) {
+        return qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(bytes.constData() + at));
+    };
+    constexpr quint32 kLastSector = 0xFFFFFFF9;
+    if (bytes.size() < 512)
+        return false;
+    const quint16 shift = u16(0x1E);
+    if (shift != 9 && shift != 12)
+        return false;
+    const qint64 sectorSize = qint64(1) << shift;
+    const qint64 sectors = bytes.size() / sectorSize - 1;
+    const auto offsetOf = [&](quint32 sector) { return (qint64(sector) + 1) * sectorSize; };
+    const auto inFile = [&](quint32 sector) { return qint64(sector) < sectors; };
+
+    // The sectors of the allocation table, from the header and the chain of further lists.
+    std::vector<quint32> table;
+    for (int i = 0; i < 109; ++i)
+        if (const quint32 sector = u32(0x4C + 4 * i); sector <= kLastSector)
+            table.push_back(sector);
+    quint32 more = u32(0x44);
+    for (qint64 steps = 0; more <= kLastSector; ++steps) {
+        if (!inFile(more) || steps > sectors)
+            return false;
+        const qint64 at = offsetOf(more);
+        for (qint64 i = 0; i < sectorSize / 4 - 1; ++i)
+            if (const quint32 sector = u32(at + 4 * i); sector <= kLastSector)
+                table.push_back(sector);
+        more = u32(at + sectorSize - 4);
+    }
+    const qint64 perSector = sectorSize / 4;
+    const auto next = [&](quint32 sector, quint32& following) {
+        const qint64 index = qint64(sector) / perSector;
+        if (index >= qint64(table.size()) || !inFile(table[std::size_t(index)]))
+            return false;
+        following = u32(offsetOf(table[std::size_t(index)]) + 4 * (sector % perSector));
+        return true;
+    };
+
+    quint32 sector = u32(0x30);
+    for (qint64 steps = 0; sector <= kLastSector; ++steps) {
+        if (!inFile(sector) || steps > sectors)
+            return false;
+        for (qint64 entry = offsetOf(sector); entry < offsetOf(sector) + sectorSize; entry += 128)
+            if (const quint16 length = u16(entry + 0x40); length > 64 || length % 2)
+                return false;
+        if (!next(sector, sector))
+            return false;
+    }
+    return true;
+}
+
+// Whether a workbook may go to the reading library. That library trusts the compound file's
+// directory and the records' lengths and reads past its own buffers on a spoiled file, so a
+// compound file is opened here first: its allocation tables and directory must hold, its names
+// fit their entries, it must carry a workbook stream, and that stream's records must lie inside it.
+// Files of other forms (the bare worksheets of Excel 2 to 4, or no workbook at all) are left to the
+// library's checks.
+bool SoundWorkbook(const std::string& native)
+{
+    static const char kSignature[8] = {'\xD0', '\xCF', '\x11', '\xE0',
+                                       '\xA1', '\xB1', '\x1A', '\xE1'};
+    QFile probe(QFile::decodeName(native.c_str()));
+    if (!probe.open(QIODevice::ReadOnly))
+        return true; // the library says that it cannot be opened
+    const QByteArray bytes = probe.readAll();
+    probe.close();
+    if (!bytes.startsWith(QByteArray::fromRawData(kSignature, sizeof kSignature)))
+        return true;
+    if (!NamesFitTheirEntries(bytes))
+        return false;
+
+    InitialiseGsf();
+    GError* error = nullptr;
+    GsfInput* file = gsf_input_stdio_new(native.c_str(), &error);
+    GsfInfile* container = file ? gsf_infile_msole_new(file, &error) : nullptr;
+    GsfInput* workbook = nullptr;
+    if (container) {
+        workbook = gsf_infile_child_by_name(container, "Workbook");
+        if (!workbook)
+            workbook = gsf_infile_child_by_name(container, "Book");
+    }
+    bool sound = workbook != nullptr;
+    if (workbook) {
+        // Each record: type and length, then that many bytes; the last may end the stream.
+        gsf_off_t left = gsf_input_size(workbook);
+        sound = left >= 4;
+        while (sound && left >= 4) {
+            guint8 head[4];
+            if (!gsf_input_read(workbook, sizeof head, head)) {
+                sound = false;
+                break;
+            }
+            const quint16 length = qFromLittleEndian<quint16>(head + 2);
+            left -= 4;
+            if (length > left || length > 8224) {
+                sound = false;
+                break;
+            }
+            if (length > 0 && gsf_input_seek(workbook, length, G_SEEK_CUR)) {
+                sound = false;
+                break;
+            }
+            left -= length;
+        }
+        g_object_unref(workbook);
+    }
+    if (container)
+        g_object_unref(container);
+    if (file)
+        g_object_unref(file);
+    if (error)
+        g_error_free(error);
+    return sound;
+}
+
 } // namespace
 
 QStringList ExcelTabelle::TableNames(const QString& path, bool& ok)
 {
     const void* handle = nullptr;
     unsigned int sheets = 0;
-    ok = freexl_open_info(NativePath(path).c_str(), &handle) == FREEXL_OK &&
+    const std::string native = NativePath(path);
+    ok = SoundWorkbook(native) && freexl_open_info(native.c_str(), &handle) == FREEXL_OK &&
          freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) == FREEXL_OK;
     QStringList names;
     for (unsigned short i = 0; ok && i < sheets; ++i) {
@@ -225,7 +358,7 @@ bool ExcelTabelle::OpenTable(const QString& path)
     unsigned int sheets = 0;
     unsigned int rows = 0;
     unsigned short columns = 0;
-    const bool opened = freexl_open(native.c_str(), &handle) == FREEXL_OK;
+    const bool opened = SoundWorkbook(native) && freexl_open(native.c_str(), &handle) == FREEXL_OK;
     unsigned short sheet = 0;
     if (opened && freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) == FREEXL_OK &&
         !m_chosen.isEmpty())
@@ -437,11 +570,7 @@ bool ExcelTabelle::Finish()
     const QByteArray stream = Globals(m_sheet, offset, m_biff5) + sheet;
     m_cells.clear();
 
-    static const bool initialised = [] {
-        gsf_init();
-        return true;
-    }();
-    Q_UNUSED(initialised);
+    InitialiseGsf();
     GError* error = nullptr;
     GsfOutput* file = gsf_output_stdio_new(NativePath(m_path).c_str(), &error);
     bool ok = file != nullptr;
