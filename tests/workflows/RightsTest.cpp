@@ -5,6 +5,7 @@
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
+#include "addresswindow/table/FensterTabelle.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
@@ -28,6 +29,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -298,5 +300,73 @@ TEST_F(RightsWorkflow, FilesDroppedOnTheFormNeedTheRightToAdd)
     Messages().Expect(text::NotAllowedToAdd);
     QCoreApplication::sendEvent(&doc.View(), &drop);
     EXPECT_TRUE(Messages().Done());
+    LogInWithout(Right::None);
+}
+
+TEST_F(RightsWorkflow, TheTableViewRefusesWhatTheRightGuards)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    ASSERT_TRUE(Trigger(c::Table));
+    FensterDoc& doc = Doc();
+    ASSERT_TRUE(doc.Grid());
+    FensterTabelle& grid = *doc.Grid();
+    struct TableCase
+    {
+        Right right;
+        const char* name;
+        std::vector<const Command*> commands;
+        std::vector<const Command*> cellMenu;
+    };
+    const std::vector<TableCase> cases = {
+        {Right::Change, "Change", {}, {&c::CellCut, &c::CellPaste}},
+        {Right::Delete, "Delete", {&c::DeleteRecord, &c::CutRecord}, {}},
+        {Right::Print, "Print", {&c::PrintTable, &c::PrintDirect, &c::PrintPreview}, {}},
+        {Right::Export, "Export", {&c::CopyRecord, &c::CutRecord}, {}},
+        {Right::Tables, "Tables", {&c::DesignTables}, {}},
+    };
+    for (const TableCase& tableCase : cases) {
+        SCOPED_TRACE(tableCase.name);
+        LogInWithout(Right::None);
+        for (const Command* command : tableCase.commands)
+            EXPECT_TRUE(Open(*command)) << command->id << " is open with every right";
+        LogInWithout(tableCase.right);
+        for (const Command* command : tableCase.commands) {
+            EXPECT_FALSE(Open(*command)) << command->id;
+            EXPECT_FALSE(Trigger(*command)) << command->id;
+        }
+        grid.setFocus();
+        grid.setCurrentIndex(grid.model()->index(1, 1));
+        QApplication::clipboard()->setText(QStringLiteral("vorher"));
+        const int rows = grid.RowCount();
+        // The grid's own keys: Del deletes, Ctrl+X and Ctrl+C cut and copy the marked records.
+        if (tableCase.right == Right::Delete) {
+            Messages().Expect(text::NotAllowedToDelete);
+            QTest::keyClick(&grid, Qt::Key_Delete);
+            QTest::keyClick(&grid, Qt::Key_X, Qt::ControlModifier);
+        } else if (tableCase.right == Right::Export) {
+            QTest::keyClick(&grid, Qt::Key_X, Qt::ControlModifier);
+            QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(grid.RowCount(), rows) << "nothing deleted";
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("vorher"));
+        if (tableCase.cellMenu.empty()) {
+            QApplication::clipboard()->clear();
+            continue;
+        }
+        const QRect cell = grid.visualRect(grid.model()->index(1, 1));
+        const auto entries = PopUp([&grid, cell] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, cell.center(),
+                                    grid.viewport()->mapToGlobal(cell.center()));
+            QCoreApplication::sendEvent(grid.viewport(), &event);
+        });
+        ASSERT_FALSE(entries.empty());
+        for (const Command* command : tableCase.cellMenu) {
+            const auto entry = entries.find(command->MenuText());
+            ASSERT_NE(entry, entries.end()) << command->id;
+            EXPECT_FALSE(entry->second) << command->id;
+        }
+    }
     LogInWithout(Right::None);
 }
