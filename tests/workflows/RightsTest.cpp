@@ -8,6 +8,8 @@
 #include "addresswindow/table/FensterTabelle.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
+#include "resources/commands/Appointments.h"
+#include "resources/commands/Documents.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/commands/Table.h"
@@ -16,6 +18,7 @@
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
+#include "sidewindows/documents/DokumentFenster.h"
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
 #include "support/app/AppFixture.h"
@@ -63,7 +66,7 @@ const std::vector<RightCase>& Cases()
         {Right::Add,
          "Add",
          {&c::NewRecord, &c::DuplicateRecord, &c::ImportRecords, &c::RestoreRecords, &c::MergeFiles,
-          &c::AddFavourites, &c::PasteRecord},
+          &c::AddFavourites, &c::PasteRecord, &c::NewKeyword, &c::NewSecondary},
          {},
          {&c::ListPaste, &c::NewKeyword},
          {&c::ListPaste, &c::NewSecondary}},
@@ -95,11 +98,11 @@ const std::vector<RightCase>& Cases()
          {},
          {&c::ListCut, &c::ListCopy},
          {&c::ListCut, &c::ListCopy}},
-        {Right::Appointments, "Appointments", {&c::Planner}},
+        {Right::Appointments, "Appointments", {&c::Planner, &c::NewAppointment}},
         // Seeing the others' appointments is decided inside the planner, which this user cannot
         // open without the right before it; the address window has no entry of its own for it.
         {Right::OthersAppointments, "OthersAppointments", {}},
-        {Right::Masks, "Masks", {&c::MaskDesigner}},
+        {Right::Masks, "Masks", {&c::MaskDesigner, &c::NewFile}},
         {Right::Tables, "Tables", {&c::DesignTables}},
         {Right::Lists, "Lists", {&c::DesignLists}},
         {Right::Labels, "Labels", {&c::DesignLabels}},
@@ -223,6 +226,12 @@ TEST_F(RightsWorkflow, ThePopUpMenusGreyWhatTheRightGuards)
     FensterDoc& doc = Doc();
     EingabeFeld* field = FirstLineField(doc);
     ASSERT_TRUE(field);
+    auto* documents = doc.Frame().findChild<DokumentFenster*>();
+    ASSERT_TRUE(documents);
+    QFile linked(Folder() + QStringLiteral("/Angebot.txt"));
+    ASSERT_TRUE(linked.open(QIODevice::WriteOnly));
+    linked.close();
+    ASSERT_TRUE(documents->AddDocuments({linked.fileName()}));
     for (const RightCase& rightCase : Cases()) {
         SCOPED_TRACE(rightCase.name);
         LogInWithout(rightCase.right);
@@ -259,7 +268,7 @@ TEST_F(RightsWorkflow, ThePopUpMenusGreyWhatTheRightGuards)
         }
 
         // The side bars' pop-ups, with every entry of their lists selected.
-        const auto bar = [](EintragsKatalogListe& list) {
+        const auto bar = [](LListCtrl& list) {
             list.selectAll();
             QApplication::clipboard()->setText(QStringLiteral("S\x1eEintrag"));
             return PopUp([&list] { emit list.customContextMenuRequested(QPoint(2, 2)); });
@@ -278,6 +287,15 @@ TEST_F(RightsWorkflow, ThePopUpMenusGreyWhatTheRightGuards)
             ADD_FAILURE() << "the sample has a keyword bar";
         if (auto* secondary = doc.Frame().findChild<NebenadresseFenster*>())
             expectGreyed(bar(secondary->List()), rightCase.secondaryMenu);
+        if (rightCase.right == Right::Delete) {
+            // Taking a document off the record is deleting an entry of its list.
+            expectGreyed(bar(documents->List()), {&c::RemoveDocuments});
+            documents->List().selectAll();
+            Messages().Expect(text::NotAllowedToDelete);
+            documents->DeleteSelected(true);
+            EXPECT_TRUE(Messages().Done());
+            EXPECT_EQ(documents->List().GetItemCount(), 1);
+        }
     }
     LogInWithout(Right::None);
 }
