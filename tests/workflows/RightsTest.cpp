@@ -29,6 +29,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
@@ -211,6 +212,19 @@ TEST_F(RightsWorkflow, WithoutOneRightItsCommandsAreGreyedRefusedAndTheirKeysDoN
             const Unchanged before = Take(doc);
             const QKeySequence keys(QString::fromLatin1(command->keys));
             Press(keys[0].key(), keys[0].keyboardModifiers());
+            ExpectSame(before, Take(doc));
+        }
+        // In a field of the form Ctrl+C and Ctrl+X are the record's clipboard keys.
+        if (rightCase.right == Right::Export) {
+            EingabeFeld* field = FirstLineField(doc);
+            ASSERT_TRUE(field);
+            field->Editor()->setFocus();
+            if (auto* line = qobject_cast<QLineEdit*>(field->Editor()))
+                line->selectAll();
+            QApplication::clipboard()->setText(QStringLiteral("vorher"));
+            const Unchanged before = Take(doc);
+            Press(Qt::Key_C, Qt::ControlModifier);
+            Press(Qt::Key_X, Qt::ControlModifier);
             ExpectSame(before, Take(doc));
         }
         // The commands that no single right guards stay open.
