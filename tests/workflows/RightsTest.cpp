@@ -1,6 +1,6 @@
 // Each of the fourteen rights, taken away alone: the user finds no way in by menu, tool bar, key,
-// pop-up menu or drop. A user who has every right but one must see exactly the commands that the
-// right guards greyed, and their keys must do nothing.
+// pop-up menu or drop. A user who has every right but one sees the commands that the right guards
+// greyed, refused when triggered, and their keys do nothing; what no right guards stays open.
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
@@ -100,8 +100,8 @@ const std::vector<RightCase>& Cases()
          {&c::ListCut, &c::ListCopy},
          {&c::ListCut, &c::ListCopy}},
         {Right::Appointments, "Appointments", {&c::Planner, &c::NewAppointment}},
-        // Seeing the others' appointments is decided inside the planner, which this user cannot
-        // open without the right before it; the address window has no entry of its own for it.
+        // Seeing the others' appointments is decided for each appointment in the planner and the
+        // appointment bar; the address window has no entry of its own for it.
         {Right::OthersAppointments, "OthersAppointments", {}},
         {Right::Masks, "Masks", {&c::MaskDesigner, &c::NewFile}},
         {Right::Tables, "Tables", {&c::DesignTables}},
