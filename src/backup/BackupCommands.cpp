@@ -138,8 +138,9 @@ void InstallBackup(CommandTable& commands)
     FensterDoc::AddFeature([](FensterDoc& doc) {
         FensterDoc* d = &doc;
         const auto idle = [d] { return d->OperationMode() != FensterDoc::Mode::LongRun; };
-        doc.Commands().Add(command::BackUpFile,
-                           {.run = [d] { OnBackupFile(*d); }, .enabled = idle});
+        doc.Commands().Add(
+            command::BackUpFile,
+            {.run = [d] { OnBackupFile(*d); }, .enabled = idle, .needs = Right::Export});
         doc.Commands().Add(command::Reorganise, {.run = [d] { OnReorganize(*d); },
                                                  .enabled =
                                                      [d] {

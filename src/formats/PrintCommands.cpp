@@ -10,6 +10,8 @@
 #include "resources/commands/Application.h"
 #include "resources/commands/Table.h"
 #include "resources/texts/SideWindows.h"
+#include "shell/ApplicationPrinter.h"
+#include "shell/CMainFrame.h"
 #include "shell/Session.h"
 #include "shell/menus/Menus.h"
 
@@ -79,6 +81,12 @@ void InstallPrinting()
         const auto ready = [d] {
             return d->Flags().output && d->OperationMode() != FensterDoc::Mode::LongRun;
         };
+        // The address window's page set-up is for printing its data, so it needs that right.
+        doc.Commands().Add(
+            command::PageSetup,
+            {.run = [] { ApplicationPrinter::OnFilePageSetup(CMainFrame::Instance()); },
+             .enabled = ready,
+             .needs = Right::Print});
         doc.Commands().Add(command::PrintList,
                            {.run = [d] { PrintWithDialog(*d, VorlageArt::Liste); },
                             .enabled = ready,

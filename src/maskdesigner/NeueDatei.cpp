@@ -80,6 +80,8 @@ void OnNewFile()
 
 void InstallNewFileCommand(CommandTable& commands)
 {
-    commands.Add(command::NewFile,
-                 {.run = OnNewFile, .enabled = [] { return !MaskDesignerOpen(); }});
+    // A new file's form is designed in the mask designer, so it needs the right to design masks.
+    commands.Add(
+        command::NewFile,
+        {.run = OnNewFile, .enabled = [] { return !MaskDesignerOpen(); }, .needs = Right::Masks});
 }

@@ -200,6 +200,11 @@ bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
             emit Escaped(m_index);
             return true;
         }
+        // Ctrl+C and Ctrl+X are the record's clipboard keys: without the right to copy data they
+        // copy nothing, not even the field's text.
+        if ((key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)) &&
+            !Session::Current().Has(Right::Export))
+            return true;
         if (key->key() == Qt::Key_B && (key->modifiers() & Qt::ControlModifier) &&
             !(key->modifiers() & Qt::AltModifier)) {
             InsertTextModule();

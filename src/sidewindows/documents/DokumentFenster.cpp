@@ -327,6 +327,8 @@ void DokumentFenster::OnNewDocument()
 
 void DokumentFenster::DeleteSelected(bool ask)
 {
+    if (!AllowedOrSay(Right::Delete, text::NotAllowedToDelete))
+        return;
     const QStringList chosen = SelectedEntries();
     if (chosen.isEmpty())
         return;
@@ -399,7 +401,8 @@ void DokumentFenster::InstallCommands()
     commands.Add(c::OpenDocument, {.run = [this] { OpenSelected(); }, .enabled = chosen});
     commands.Add(c::RemoveDocuments,
                  {.run = [this] { DeleteSelected(true); },
-                  .enabled = [this] { return MayWrite() && !m_list->SelectedRows().empty(); }});
+                  .enabled = [this] { return MayWrite() && !m_list->SelectedRows().empty(); },
+                  .needs = Right::Delete});
     commands.Add(c::DocumentCatalog,
                  {.run = [this] { OnCatalogue(); },
                   .enabled = [this] { return !BusyState::Instance().IsBusy(); }});
@@ -421,6 +424,7 @@ void DokumentFenster::ShowContextMenu(const QPoint& at)
     add(c::OpenDocument, chosen, [this] { OpenSelected(); });
     menu.addSeparator();
     add(c::NewDocument, MayWrite(), [this] { OnNewDocument(); });
-    add(c::RemoveDocuments, MayWrite() && chosen, [this] { DeleteSelected(true); });
+    add(c::RemoveDocuments, MayWrite() && chosen && HasRight(Right::Delete),
+        [this] { DeleteSelected(true); });
     menu.exec(m_list->viewport()->mapToGlobal(at));
 }
