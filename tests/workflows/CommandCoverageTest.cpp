@@ -25,11 +25,14 @@
 #include "wordprocessing/merge/MehrfachbriefDialog.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
+#include <QTimer>
 
 #include <set>
 
@@ -75,6 +78,57 @@ protected:
         }
     }
 
+    // Opens the context menu of each widget of that class in the active window, as the menu key
+    // would, and walks it.
+    void WalkPopups(const QString& window, const char* className)
+    {
+        Document* active = CMainFrame::Instance()->ActiveDocument();
+        ASSERT_TRUE(active);
+        int found = 0;
+        for (QWidget* target : active->Window()->findChildren<QWidget*>()) {
+            if (!target->inherits(className) || !target->isVisible())
+                continue;
+            ++found;
+            bool shown = false;
+            QTimer poll;
+            int polls = 0;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                // A menu that is not the window's own still must not wait for a user.
+                if (++polls > 100) {
+                    poll.stop();
+                    for (QWidget* top : QApplication::topLevelWidgets()) {
+                        if (qobject_cast<QMenu*>(top) && top->isVisible()) {
+                            ADD_FAILURE()
+                                << "a menu of " << top->parentWidget()->metaObject()->className();
+                            top->close();
+                        }
+                    }
+                    return;
+                }
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    auto* menu = qobject_cast<QMenu*>(top);
+                    QWidget* owner = menu ? menu->parentWidget() : nullptr;
+                    if (!menu || !menu->isVisible() || !owner ||
+                        (owner != target && !owner->isAncestorOf(target)))
+                        continue;
+                    poll.stop();
+                    shown = true;
+                    WalkMenu(window, QStringLiteral("Kontextmenü ") + QLatin1String(className),
+                             *menu);
+                    menu->close();
+                    return;
+                }
+            });
+            poll.start(20);
+            const QPoint at(target->width() - 4, target->height() - 4);
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+            QApplication::sendEvent(target, &event);
+            poll.stop();
+            EXPECT_TRUE(shown) << window.toStdString() << ' ' << className;
+        }
+        EXPECT_GT(found, 0) << window.toStdString() << ' ' << className;
+    }
+
     void WalkMenu(const QString& window, const QString& where, QMenu& menu)
     {
         // Entries that change with the window stand in the pop-up once it opens.
@@ -92,6 +146,13 @@ protected:
             if (!CommandRouter::Instance().Handles(id))
                 m_gaps.push_back({window, where, id, action->text()});
         }
+    }
+
+    // The address window: the mask designer closes it while it works and opens it anew.
+    static FensterDoc* Adressen()
+    {
+        const std::vector<Document*> open = Documents::OfKind(DocumentKind::Address);
+        return open.size() == 1 ? static_cast<FensterDoc*>(open.front()) : nullptr;
     }
 
     static void Activate(Document* document)
@@ -132,17 +193,18 @@ TEST_F(CommandCoverage, EveryEntryOfEveryWindowHasAHandler)
     file.write("<p>Hallo</p>");
     file.close();
     ASSERT_TRUE(Start({WriteSample(5)}));
-    FensterDoc& adressen = Doc();
     Walk(QStringLiteral("Adressen (Formular)"), DocumentKind::Address);
+    WalkPopups(QStringLiteral("Adressen (Formular)"), "FensterView");
     ASSERT_TRUE(Trigger(command::Table));
     Walk(QStringLiteral("Adressen (Tabelle)"), DocumentKind::Address);
     ASSERT_TRUE(Trigger(command::Table));
 
-    briefvorlage::Merken(adressen.Path(), WriteSampleLetter(Folder()));
+    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
     ASSERT_TRUE(Trigger(command::SingleLetter));
     Walk(QStringLiteral("Brief"), DocumentKind::Letter);
+    WalkPopups(QStringLiteral("Brief"), "TextEditor");
     CloseActive();
-    Activate(&adressen);
+    Activate(Adressen());
 
     WhenShown<MehrfachbriefDialog>([](MehrfachbriefDialog& dialog) {
         dialog.SetChoice(Datenbereich::Alle);
@@ -151,44 +213,48 @@ TEST_F(CommandCoverage, EveryEntryOfEveryWindowHasAHandler)
     ASSERT_TRUE(Trigger(command::MultipleLetter));
     Walk(QStringLiteral("Mehrfachbrief"), DocumentKind::MailMerge);
     CloseActive();
-    Activate(&adressen);
+    Activate(Adressen());
 
     ASSERT_TRUE(Trigger(command::Planner));
     Walk(QStringLiteral("Terminplaner"), DocumentKind::Planner);
     CloseActive();
-    Activate(&adressen);
+    Activate(Adressen());
 
     ASSERT_TRUE(Trigger(command::DesignTables));
     Walk(QStringLiteral("Tabellen-Designer"), DocumentKind::TableDesigner);
+    WalkPopups(QStringLiteral("Tabellen-Designer"), "TabelleDesignerGrid");
     CloseActive();
-    Activate(&adressen);
+    Activate(Adressen());
 
     ASSERT_TRUE(Trigger(command::MaskDesigner));
     Walk(QStringLiteral("Masken-Designer"), DocumentKind::MaskDesigner);
+    WalkPopups(QStringLiteral("Masken-Designer"), "MaskeDesignerView");
     CloseActive();
-    Activate(&adressen);
+    Activate(Adressen());
 
     ASSERT_TRUE(Trigger(command::DesignLists));
     Walk(QStringLiteral("Vorlagen-Designer"), DocumentKind::FormatDesigner);
+    WalkPopups(QStringLiteral("Vorlagen-Designer"), "VorlageDesignerView");
     CloseActive();
-    Activate(&adressen);
+    Activate(Adressen());
 
     Activate(BildDoc::Open(WritePicture(Folder())));
     Walk(QStringLiteral("Bild"), DocumentKind::Picture);
     CloseActive();
-    Activate(&adressen);
+    Activate(Adressen());
 
     ASSERT_TRUE(Openers::Open(DocumentKind::WordProcessor, text));
     Walk(QStringLiteral("Textverarbeitung"), DocumentKind::WordProcessor);
+    WalkPopups(QStringLiteral("Textverarbeitung"), "TextEditor");
     CloseActive();
-    Activate(&adressen);
+    Activate(Adressen());
 
-    Activate(InternetDoc::Open(&adressen, {{QStringLiteral("Meyer")}, {}}));
+    Activate(InternetDoc::Open(Adressen(), {{QStringLiteral("Meyer")}, {}}));
     Walk(QStringLiteral("Internet"), DocumentKind::Internet);
     CloseActive();
-    Activate(&adressen);
+    Activate(Adressen());
 
-    EXPECT_TRUE(adressen.CloseFile(false));
+    EXPECT_TRUE(Adressen()->CloseFile(false));
     QApplication::processEvents();
     Walk(QStringLiteral("Hauptmenü"), DocumentKind::None);
 
