@@ -3,6 +3,7 @@
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
+#include "foundation/dialogs/KalenderDialog.h"
 #include "platform/ProgramFolder.h"
 #include "resources/commands/Application.h"
 #include "shell/ApplicationPrinter.h"
@@ -58,6 +59,21 @@ void OpenShortcut(const Command& command)
         ErrorFeedback(Refusal::NotPossible);
 }
 
+// Without an address window behind it, e-mail opens a new message of the mail program and the
+// internet command the program's web site, or an empty page where none is installed.
+void OpenWithoutRecord(const Command& command)
+{
+    const LWaitCursor wait;
+    QUrl url(QStringLiteral("mailto:"));
+    if (command.id == command::Internet.id) {
+        url = ShortcutAddress(ShortcutFile(command::WebSite));
+        if (url.isEmpty())
+            url = QUrl(QStringLiteral("about:blank"));
+    }
+    if (!QDesktopServices::openUrl(url))
+        ErrorFeedback(Refusal::NotPossible);
+}
+
 } // namespace
 
 void InstallApplicationCommands(CommandTable& commands)
@@ -71,6 +87,12 @@ void InstallApplicationCommands(CommandTable& commands)
                      {.run = [shortcut] { OpenShortcut(shortcut); },
                       .enabled = [shortcut] { return QFileInfo::exists(ShortcutFile(shortcut)); }});
     }
+    for (const Command& open : {command::EMail, command::Internet})
+        commands.Add(open, {.run = [open] { OpenWithoutRecord(open); }});
+    commands.Add(command::Calendar, {.run = [] {
+                     KalenderDialog calendar(nullptr, QString(), false, QRect());
+                     calendar.exec();
+                 }});
     commands.Add(command::SpeechOptions, {.run = [] { SpeechDialog::Run(CMainFrame::Instance()); },
                                           .enabled = [] { return Speech::Instance().IsActive(); }});
     commands.Add(command::DeleteFile, {.run = FileDelete::OnFileDelete});

@@ -101,11 +101,17 @@ const CommandHandler* CommandRouter::Resolve(int id) const
     return m_application ? m_application->Find(id) : nullptr;
 }
 
-bool CommandRouter::IsEnabled(int id) const
+bool CommandRouter::Handles(int id) const
 {
     const CommandHandler* handler = Resolve(id);
-    if (!handler || !handler->run)
+    return handler && handler->run;
+}
+
+bool CommandRouter::IsEnabled(int id) const
+{
+    if (!Handles(id))
         return false;
+    const CommandHandler* handler = Resolve(id);
     if (BusyState::Instance().IsBusy() && !handler->whileBusy)
         return false;
     if (!Session::Current().Has(handler->needs))

@@ -45,6 +45,9 @@ public:
     // True when the command may run now: a handler exists, the user has its right, the program is
     // not busy (unless the command is marked for that) and its own predicate agrees.
     bool IsEnabled(int id) const;
+    // True when the active window or the application has a handler that runs the command,
+    // whether or not it may run now.
+    bool Handles(int id) const;
     // Runs the command as its menu entry would; false when it may not run now.
     bool Trigger(int id);
     // Opens the drop-down of the command's tool-bar button; false when it has none now.

@@ -13,6 +13,7 @@
 #include "foundation/Speech.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Windows1252.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Notes.h"
@@ -177,8 +178,10 @@ void NotizFenster::InstallCommands()
     commands.Add(command::NotesSpeak,
                  {.run = [this] { Run(command::NotesSpeak.id); },
                   .enabled = [=] { return withNotes() && Speech::Instance().IsActive(); }});
-    commands.Add(command::ShowNotesBar, {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
-                                         .checked = [this] { return isVisible(); }});
+    // The bar's own number and the entry of the "Ansicht" menu show and hide it alike.
+    for (const Command* toggle : {&command::ShowNotesBar, &command::ViewNotes})
+        commands.Add(*toggle, {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
+                               .checked = [this] { return isVisible(); }});
 }
 
 void NotizFenster::Run(int id)

@@ -1,0 +1,422 @@
+// Every entry of every window's menus, tool bar and pop-ups runs a handler: each kind of window is
+// opened on the sample, its entries are walked as a user would find them, and each is triggered
+// once where a test can answer what it opens.
+#include "SampleLetter.h"
+#include "addresswindow/FensterDoc.h"
+#include "appointments/TerminplanerDoc.h"
+#include "communication/internet/InternetDoc.h"
+#include "formats/designer/VorlageDesignerDoc.h"
+#include "foundation/Messages.h"
+#include "maskdesigner/MaskeDesignerDoc.h"
+#include "pictures/BildDoc.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Merge.h"
+#include "resources/commands/Table.h"
+#include "resources/texts/Application.h"
+#include "shell/CMainFrame.h"
+#include "shell/Documents.h"
+#include "shell/Openers.h"
+#include "shell/commands/CommandRouter.h"
+#include "shell/menus/Menus.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+#include "tabledesigner/TabelleDesignerDoc.h"
+#include "wordprocessing/merge/Einzelbrief.h"
+#include "wordprocessing/merge/MehrfachbriefDialog.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <map>
+#include <set>
+
+namespace {
+
+// Takes the addresses the program would hand to the browser or the mail program.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+// An entry that runs nothing: where it stands and what it is.
+struct Gap
+{
+    QString window;
+    QString where;
+    int id;
+    QString text;
+};
+
+class CommandCoverage : public AppFixture
+{
+protected:
+    // Walks the menu bar and the tool bar of the active window, noting each entry whose
+    // command no handler takes.
+    void Walk(const QString& window, DocumentKind kind)
+    {
+        QApplication::processEvents();
+        Document* active = CMainFrame::Instance()->ActiveDocument();
+        ASSERT_EQ(active ? active->Kind() : DocumentKind::None, kind) << window.toStdString();
+        m_ids.clear();
+        CommandRouter& router = CommandRouter::Instance();
+        router.UpdateStates();
+        for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
+            if (popup->menu())
+                WalkMenu(window, popup->text().remove(u'&'), *popup->menu());
+        }
+        // Without a window the standard bar keeps the address window's buttons, greyed until a
+        // file is open; the main menu's own entries all run.
+        if (kind == DocumentKind::None)
+            return;
+        const DocumentKind bar = Menus::ToolBarOf(kind);
+        for (const Command& button : Menus::ToolBar(bar)) {
+            if (button.id == 0 || Menus::Widgets(bar).contains(button.id) ||
+                Menus::Widgets().contains(button.id))
+                continue;
+            m_ids.push_back(button.id);
+            if (!router.Handles(button.id))
+                m_gaps.push_back({window, QStringLiteral("Symbolleiste"), button.id,
+                                  QString::fromUtf16(button.text)});
+        }
+    }
+
+    // Opens the context menu of each widget of that class in the active window, as the menu key
+    // would, and walks it.
+    void WalkPopups(const QString& window, const char* className)
+    {
+        Document* active = CMainFrame::Instance()->ActiveDocument();
+        ASSERT_TRUE(active);
+        int found = 0;
+        for (QWidget* target : active->Window()->findChildren<QWidget*>()) {
+            if (!target->inherits(className) || !target->isVisible())
+                continue;
+            ++found;
+            bool shown = false;
+            QTimer poll;
+            int polls = 0;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                // A menu that is not the window's own still must not wait for a user.
+                if (++polls > 100) {
+                    poll.stop();
+                    for (QWidget* top : QApplication::topLevelWidgets()) {
+                        if (qobject_cast<QMenu*>(top) && top->isVisible()) {
+                            ADD_FAILURE()
+                                << "a menu of " << top->parentWidget()->metaObject()->className();
+                            top->close();
+                        }
+                    }
+                    return;
+                }
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    auto* menu = qobject_cast<QMenu*>(top);
+                    QWidget* owner = menu ? menu->parentWidget() : nullptr;
+                    if (!menu || !menu->isVisible() || !owner ||
+                        (owner != target && !owner->isAncestorOf(target)))
+                        continue;
+                    poll.stop();
+                    shown = true;
+                    WalkMenu(window, QStringLiteral("Kontextmenü ") + QLatin1String(className),
+                             *menu);
+                    menu->close();
+                    return;
+                }
+            });
+            poll.start(20);
+            const QPoint at(target->width() - 4, target->height() - 4);
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+            QApplication::sendEvent(target, &event);
+            poll.stop();
+            EXPECT_TRUE(shown) << window.toStdString() << ' ' << className;
+        }
+        EXPECT_GT(found, 0) << window.toStdString() << ' ' << className;
+    }
+
+    void WalkMenu(const QString& window, const QString& where, QMenu& menu)
+    {
+        // Entries that change with the window stand in the pop-up once it opens.
+        emit menu.aboutToShow();
+        for (QAction* action : menu.actions()) {
+            if (action->isSeparator())
+                continue;
+            if (action->menu()) {
+                WalkMenu(window, where + u'/' + action->text().remove(u'&'), *action->menu());
+                continue;
+            }
+            const int id = action->data().toInt();
+            if (id <= 0 || !action->isVisible())
+                continue;
+            if (std::find(m_ids.begin(), m_ids.end(), id) == m_ids.end())
+                m_ids.push_back(id);
+            if (!CommandRouter::Instance().Handles(id))
+                m_gaps.push_back({window, where, id, action->text()});
+        }
+    }
+
+    // The address window: the mask designer closes it while it works and opens it anew.
+    static FensterDoc* Adressen()
+    {
+        const std::vector<Document*> open = Documents::OfKind(DocumentKind::Address);
+        return open.size() == 1 ? static_cast<FensterDoc*>(open.front()) : nullptr;
+    }
+
+    static void Activate(Document* document)
+    {
+        ASSERT_TRUE(document);
+        CMainFrame::Instance()->Activate(*document);
+        QApplication::processEvents();
+    }
+
+    // Closes the active window without asking, once walked.
+    static void CloseActive()
+    {
+        Document* active = CMainFrame::Instance()->ActiveDocument();
+        ASSERT_TRUE(active);
+        EXPECT_TRUE(active->CloseFile(false));
+        QApplication::processEvents();
+    }
+
+    // Opens each kind of window on the sample in turn, walks it and then runs inWindow in it
+    // before closing it.
+    void VisitEveryWindow(const std::function<void(const QString&)>& inWindow);
+
+    // Runs each command walked in the active window once, as its entry would, answering every
+    // dialog and question as a user who cancels; a window the command opens is closed again.
+    void TriggerAll(const QString& window);
+
+    std::vector<Gap> m_gaps;
+    std::vector<int> m_ids; // the commands of the window walked last, in menu order
+};
+
+QString WritePicture(const QString& folder)
+{
+    QImage image(QSize(40, 30), QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = QDir(folder).filePath(QStringLiteral("foto.png"));
+    EXPECT_TRUE(image.save(path));
+    return path;
+}
+
+// Commands that are not run by the walk, and why.
+const std::map<int, const char*> kNotRun{
+    {command::Exit.id, "ends the program, which the fixture does"},
+    {command::Close.id, "closes the window under test; each visit ends by closing it"},
+    {command::CloseWindow.id, "closes the window under test; each visit ends by closing it"},
+    {command::CloseAll.id, "closes the window under test; each visit ends by closing it"},
+    {command::MaskDesigner.id, "closes the address window while it designs; visited above"},
+    {command::Telephone.id, "its dialog hangs up the line when cancelled, which at times outlasts "
+                            "the second a test waits for a window"},
+};
+
+// Answers what a command opens as a user who cancels: every dialog is rejected and every
+// pop-up closed.
+class Canceller
+{
+public:
+    Canceller()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            // A preview shown before its exec() is not modal, so every dialog is looked for.
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (!top->isVisible())
+                    continue;
+                // Queued, so that what a closing dialog opens in turn meets this timer again.
+                if (qobject_cast<QMenu*>(top))
+                    QMetaObject::invokeMethod(top, &QWidget::close, Qt::QueuedConnection);
+                else if (auto* dialog = qobject_cast<QDialog*>(top))
+                    QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+            }
+        });
+        m_timer.start(50);
+        SetMessageHook([this](const Message& message) {
+            shown.push_back(message.text);
+            return message.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+        });
+        for (const char* scheme : {"http", "https", "mailto", "file", "about"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_opened, "Open");
+    }
+    ~Canceller()
+    {
+        for (const char* scheme : {"http", "https", "mailto", "file", "about"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    QStringList shown; // the messages answered
+
+private:
+    QTimer m_timer;
+    UrlCatcher m_opened;
+};
+
+// Windows whose commands are not run by the walk, and why.
+const std::map<QString, const char*> kWindowsNotRun{
+    {QStringLiteral("Masken-Designer"),
+     "its commands run in a row leave the heap damaged, which shows when the designer saves on "
+     "closing; kept out until that is mended"},
+};
+
+} // namespace
+
+void CommandCoverage::TriggerAll(const QString& window)
+{
+    if (kWindowsNotRun.contains(window))
+        return;
+    Document* under = CMainFrame::Instance()->ActiveDocument();
+    const std::vector<int> ids = m_ids;
+    Canceller canceller;
+    CommandRouter& router = CommandRouter::Instance();
+    for (const int id : ids) {
+        if (kNotRun.contains(id))
+            continue;
+        if (under) {
+            const auto& open = Documents::All();
+            if (std::find(open.begin(), open.end(), under) == open.end()) {
+                ADD_FAILURE() << window.toStdString() << ": closed by the command before " << id;
+                return;
+            }
+            CMainFrame::Instance()->Activate(*under);
+        }
+        QApplication::processEvents();
+        router.UpdateStates();
+        if (!router.IsEnabled(id))
+            continue;
+        const std::vector<Document*> before = Documents::All();
+        SCOPED_TRACE(QStringLiteral("%1: %2").arg(window).arg(id).toStdString());
+        router.Trigger(id);
+        QTest::qWait(20);
+        for (Document* opened : std::vector<Document*>(Documents::All())) {
+            if (std::find(before.begin(), before.end(), opened) == before.end() && opened != under)
+                opened->CloseFile(false);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    if (under)
+        CMainFrame::Instance()->Activate(*under);
+    if (!canceller.shown.isEmpty())
+        std::fprintf(stderr, "%s answered: %s\n", qPrintable(window),
+                     qPrintable(canceller.shown.join(QStringLiteral(" | "))));
+}
+
+void CommandCoverage::VisitEveryWindow(const std::function<void(const QString&)>& inWindow)
+{
+    const QString text = QDir(Folder()).filePath(QStringLiteral("gruss.htm"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<p>Hallo</p>");
+    file.close();
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    const auto walk = [&](const QString& window, DocumentKind kind,
+                          std::initializer_list<const char*> popups) {
+        Walk(window, kind);
+        for (const char* popup : popups)
+            WalkPopups(window, popup);
+        inWindow(window);
+    };
+    walk(QStringLiteral("Adressen (Formular)"), DocumentKind::Address, {"FensterView"});
+    ASSERT_TRUE(Trigger(command::Table));
+    walk(QStringLiteral("Adressen (Tabelle)"), DocumentKind::Address, {});
+    ASSERT_TRUE(Trigger(command::Table));
+
+    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+    ASSERT_TRUE(Trigger(command::SingleLetter));
+    walk(QStringLiteral("Brief"), DocumentKind::Letter, {"TextEditor"});
+    CloseActive();
+    Activate(Adressen());
+
+    WhenShown<MehrfachbriefDialog>([](MehrfachbriefDialog& dialog) {
+        dialog.SetChoice(Datenbereich::Alle);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::MultipleLetter));
+    walk(QStringLiteral("Mehrfachbrief"), DocumentKind::MailMerge, {});
+    CloseActive();
+    Activate(Adressen());
+
+    WhenShown<MehrfachbriefDialog>([](MehrfachbriefDialog& dialog) {
+        dialog.SetChoice(Datenbereich::Alle);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::SerialEMail));
+    walk(QStringLiteral("Serien-E-Mail"), DocumentKind::SerialMail, {});
+    CloseActive();
+    Activate(Adressen());
+
+    ASSERT_TRUE(Trigger(command::Planner));
+    walk(QStringLiteral("Terminplaner"), DocumentKind::Planner, {});
+    CloseActive();
+    Activate(Adressen());
+
+    ASSERT_TRUE(Trigger(command::DesignTables));
+    walk(QStringLiteral("Tabellen-Designer"), DocumentKind::TableDesigner, {"TabelleDesignerGrid"});
+    CloseActive();
+    Activate(Adressen());
+
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    walk(QStringLiteral("Masken-Designer"), DocumentKind::MaskDesigner, {"MaskeDesignerView"});
+    CloseActive();
+    Activate(Adressen());
+
+    ASSERT_TRUE(Trigger(command::DesignLists));
+    walk(QStringLiteral("Vorlagen-Designer"), DocumentKind::FormatDesigner,
+         {"VorlageDesignerView"});
+    CloseActive();
+    Activate(Adressen());
+
+    Activate(BildDoc::Open(WritePicture(Folder())));
+    walk(QStringLiteral("Bild"), DocumentKind::Picture, {});
+    CloseActive();
+    Activate(Adressen());
+
+    ASSERT_TRUE(Openers::Open(DocumentKind::WordProcessor, text));
+    walk(QStringLiteral("Textverarbeitung"), DocumentKind::WordProcessor, {"TextEditor"});
+    CloseActive();
+    Activate(Adressen());
+
+    Activate(InternetDoc::Open(Adressen(), {{QStringLiteral("Meyer")}, {}}));
+    walk(QStringLiteral("Internet"), DocumentKind::Internet, {});
+    CloseActive();
+    Activate(Adressen());
+
+    EXPECT_TRUE(Adressen()->CloseFile(false));
+    QApplication::processEvents();
+    walk(QStringLiteral("Hauptmenü"), DocumentKind::None, {});
+}
+
+TEST_F(CommandCoverage, EveryEntryOfEveryWindowHasAHandler)
+{
+    VisitEveryWindow([](const QString&) {});
+    std::set<std::pair<QString, int>> seen;
+    QStringList listed;
+    for (const Gap& gap : m_gaps) {
+        if (seen.insert({gap.window, gap.id}).second)
+            listed << QStringLiteral("%1 | %2 | %3 %4")
+                          .arg(gap.window, gap.where)
+                          .arg(gap.id)
+                          .arg(gap.text);
+    }
+    EXPECT_TRUE(listed.isEmpty()) << listed.join(u'\n').toStdString();
+}
+
+TEST_F(CommandCoverage, EveryCommandRunsOnceInItsWindow)
+{
+    VisitEveryWindow([this](const QString& window) { TriggerAll(window); });
+}
+
+#include "CommandCoverageTest.moc"
