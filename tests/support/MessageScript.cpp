@@ -4,6 +4,11 @@
 
 MessageScript::MessageScript()
 {
+    Install();
+}
+
+void MessageScript::Install()
+{
     SetMessageHook([this](const Message& message) { return Receive(message); });
 }
 

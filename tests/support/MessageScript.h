@@ -13,6 +13,9 @@ public:
     MessageScript();
     ~MessageScript();
 
+    // Takes the program's messages again after a test answered them another way for a while.
+    void Install();
+
     // The next message must be this text; it is answered with answer.
     MessageScript& Expect(const Text& text, Answer answer = Answer::Ok);
     // The next message must contain this part of a composed text.

@@ -225,11 +225,12 @@ const std::map<int, const char*> kNotRun{
 };
 
 // Answers what a command opens as a user who cancels: every dialog is rejected and every
-// pop-up closed.
+// pop-up closed. The test's message script takes the messages again afterwards.
 class Canceller
 {
 public:
-    Canceller()
+    explicit Canceller(MessageScript& script)
+        : m_script(script)
     {
         QObject::connect(&m_timer, &QTimer::timeout, [] {
             // A preview shown before its exec() is not modal, so every dialog is looked for.
@@ -253,6 +254,7 @@ public:
     }
     ~Canceller()
     {
+        m_script.Install();
         for (const char* scheme : {"http", "https", "mailto", "file", "about"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
@@ -260,6 +262,7 @@ public:
     QStringList shown; // the messages answered
 
 private:
+    MessageScript& m_script;
     QTimer m_timer;
     UrlCatcher m_opened;
 };
@@ -267,8 +270,8 @@ private:
 // Windows whose commands are not run by the walk, and why.
 const std::map<QString, const char*> kWindowsNotRun{
     {QStringLiteral("Masken-Designer"),
-     "its commands run in a row leave the heap damaged, which shows when the designer saves on "
-     "closing; kept out until that is mended"},
+     "after its commands the mask holds overlapping and unchecked objects, and closing the "
+     "designer asks about each before it saves; the walk does not answer those questions yet"},
 };
 
 } // namespace
@@ -279,7 +282,7 @@ void CommandCoverage::TriggerAll(const QString& window)
         return;
     Document* under = CMainFrame::Instance()->ActiveDocument();
     const std::vector<int> ids = m_ids;
-    Canceller canceller;
+    Canceller canceller(Messages());
     CommandRouter& router = CommandRouter::Instance();
     for (const int id : ids) {
         if (kNotRun.contains(id))
