@@ -219,6 +219,15 @@ TEST_F(Internet, ASearchFromTheFormOpensOnePagePerServiceAndStoresThePageWithIts
     EXPECT_EQ(ReadTextTable(DocumentCataloguePath(doc.Path()), "DOKUMENT", 254),
               QStringList{stored});
 
+    // A page saved under a name without an extension is saved as a web page.
+    const QString saved = QDir(Folder()).filePath(u"Seite"_s);
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        ChooseFile(dialog, saved);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    ASSERT_TRUE(Trigger(command::PageSaveAs));
+    EXPECT_TRUE(WaitFor([&] { return QFileInfo::exists(saved + u".htm"_s); }));
+
     ASSERT_TRUE(Trigger(command::Close));
     EXPECT_TRUE(Documents::OfKind(DocumentKind::Internet).empty());
 }

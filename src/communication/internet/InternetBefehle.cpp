@@ -242,10 +242,14 @@ void InternetDoc::OnSaveAs()
     BrowserSeite* page = Page(m_current);
     if (!page)
         return;
-    const QString path =
-        QFileDialog::getSaveFileName(this, text::PageSaveAsTitle, {}, text::PageSaveAsFilter);
-    if (path.isEmpty())
+    // A name typed without an extension is saved as a web page, which the dialog then checks
+    // against an existing file like any other name.
+    QFileDialog dialog(this, text::PageSaveAsTitle, {}, text::PageSaveAsFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("htm"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString path = dialog.selectedFiles().constFirst();
     page->SaveAs(path, [path](bool ok) {
         if (!ok)
             ShowMessageText(text::PageSaveFailed.Str() + path, Buttons::Ok, Icon::Error);
