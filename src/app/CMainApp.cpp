@@ -1,6 +1,7 @@
 #include "app/CMainApp.h"
 
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/MarkedRecords.h"
 #include "addresswindow/favourites/FavoritenDialog.h"
 #include "addresswindow/fields/FieldRoles.h"
 #include "addresswindow/table/FensterTabelle.h"
@@ -55,7 +56,6 @@
 #include "shell/users/Anmeldung.h"
 #include "shell/users/UserCommands.h"
 #include "shell/users/UserTable.h"
-#include "sidewindows/MarkedRecords.h"
 #include "sidewindows/SideWindows.h"
 #include "sidewindows/documents/DokumentFenster.h"
 #include "sidewindows/hyperlink/HyperlinkDialog.h"

@@ -2,6 +2,7 @@
 
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/MarkedRecords.h"
 #include "exchange/AustauschZiel.h"
 #include "exchange/Austauscheinstellung.h"
 #include "exchange/Austauschformat.h"
@@ -20,7 +21,6 @@
 #include "resources/texts/Exchange.h"
 #include "resources/texts/NewFile.h"
 #include "shell/Session.h"
-#include "sidewindows/MarkedRecords.h"
 
 #include <QCheckBox>
 #include <QComboBox>

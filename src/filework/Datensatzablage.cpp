@@ -4,6 +4,7 @@
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
+#include "addresswindow/MarkedRecords.h"
 #include "filework/Nacharbeit.h"
 #include "filework/RecordPaste.h"
 #include "filework/RecordTransfer.h"
@@ -20,7 +21,6 @@
 #include "resources/texts/Table.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
-#include "sidewindows/MarkedRecords.h"
 #include "sidewindows/secondary/NebenadressTransfer.h"
 
 #include <QFileInfo>

@@ -5,6 +5,7 @@
 #include "addressfile/range/DatenbereichDialog.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
+#include "addresswindow/MarkedRecords.h"
 #include "backup/ReorganiseNow.h"
 #include "filework/Nacharbeit.h"
 #include "filework/NewFileFromRecords.h"
@@ -28,7 +29,6 @@
 #include "resources/texts/SideWindows.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
-#include "sidewindows/MarkedRecords.h"
 
 #include <QDir>
 #include <QFileInfo>

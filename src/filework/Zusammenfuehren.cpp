@@ -5,6 +5,7 @@
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
+#include "addresswindow/MarkedRecords.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "filework/MergeRun.h"
 #include "filework/Nacharbeit.h"
@@ -29,7 +30,6 @@
 #include "shell/Documents.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
-#include "sidewindows/MarkedRecords.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

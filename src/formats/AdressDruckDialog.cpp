@@ -2,6 +2,7 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
+#include "addresswindow/MarkedRecords.h"
 #include "formats/DruckLauf.h"
 #include "foundation/Messages.h"
 #include "foundation/printing/PrinterChoice.h"
@@ -13,7 +14,6 @@
 #include "shell/ApplicationPrinter.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
-#include "sidewindows/MarkedRecords.h"
 
 #include <QComboBox>
 #include <QFormLayout>

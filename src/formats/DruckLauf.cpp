@@ -1,8 +1,8 @@
 #include "formats/DruckLauf.h"
 
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/MarkedRecords.h"
 #include "shell/ApplicationPrinter.h"
-#include "sidewindows/MarkedRecords.h"
 
 #include <QPrinter>
 

@@ -2,6 +2,7 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
+#include "addresswindow/MarkedRecords.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/combos/LHistoryCombo.h"
@@ -15,7 +16,6 @@
 #include "search/FelderBereich.h"
 #include "search/FelderTabelle.h"
 #include "shell/Session.h"
-#include "sidewindows/MarkedRecords.h"
 
 #include <QCheckBox>
 #include <QComboBox>

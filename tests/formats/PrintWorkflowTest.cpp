@@ -5,6 +5,7 @@
 #include "addressfile/formats/Formatkatalog.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRelation.h"
+#include "addresswindow/MarkedRecords.h"
 #include "formats/AdressDruckDialog.h"
 #include "foundation/printing/LPrintPreview.h"
 #include "platform/Settings.h"
@@ -15,7 +16,6 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Printing.h"
 #include "shell/Session.h"
-#include "sidewindows/MarkedRecords.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 

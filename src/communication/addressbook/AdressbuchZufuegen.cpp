@@ -6,8 +6,8 @@
 #include "addressfile/range/DatenbereichDialog.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
+#include "addresswindow/MarkedRecords.h"
 #include "addresswindow/fields/FieldRoles.h"
-#include "addresswindow/table/FensterTabelle.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/LongRun.h"
 #include "platform/Windows1252.h"
@@ -51,36 +51,6 @@ void ReportNoNameField(FensterDoc& doc)
     } else {
         ShowMessageById(text::AdoptNoNameField);
     }
-}
-
-std::vector<std::uint32_t> Marked(FensterDoc& doc)
-{
-    return doc.InTableMode() && doc.Grid() ? doc.Grid()->MarkedRange().RecNos()
-                                           : std::vector<std::uint32_t>();
-}
-
-// The records of the chosen range, fixed before the run; nothing after a message.
-std::optional<RecordRange> RangeFor(FensterDoc& doc, Datenbereich choice)
-{
-    AdressTabelle& table = *doc.Table();
-    RecordRange range;
-    switch (choice) {
-    case Datenbereich::Alle:
-        if (RecordRange::All(table.Table(), table.SortTag(), range)) {
-            ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
-            return std::nullopt;
-        }
-        return range;
-    case Datenbereich::Gefundene:
-        return RecordRange(Datenbereich::Gefundene, doc.FoundRecords());
-    case Datenbereich::Markierte:
-        return RecordRange(Datenbereich::Markierte, Marked(doc));
-    case Datenbereich::Aktueller:
-        break;
-    }
-    if (!doc.RefindCurrentRecord(true))
-        return std::nullopt;
-    return RecordRange::Current(table.RecNo());
 }
 
 } // namespace
@@ -127,7 +97,7 @@ void OnAddToAddressBook(FensterDoc& doc)
         ReportNoNameField(doc);
         return;
     }
-    const auto marked = Marked(doc);
+    const auto marked = MarkedRecords(doc);
     DatenbereichDialog dialog({.tableMode = doc.InTableMode(),
                                .markedRows = int(marked.size()),
                                .filterOn = doc.FilterOn()},
@@ -137,7 +107,7 @@ void OnAddToAddressBook(FensterDoc& doc)
                                                           : Datenbereich::Alle);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const std::optional<RecordRange> range = RangeFor(doc, dialog.Choice());
+    const std::optional<RecordRange> range = RangeOf(doc, dialog.Choice());
     if (!range)
         return;
     if (range->Empty()) {

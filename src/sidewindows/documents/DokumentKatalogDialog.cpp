@@ -2,6 +2,7 @@
 
 #include "addressfile/range/DatenbereichDialog.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/MarkedRecords.h"
 #include "foundation/Messages.h"
 #include "platform/Paths.h"
 #include "resources/commands/SideWindows.h"
@@ -9,7 +10,6 @@
 #include "resources/texts/Documents.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
-#include "sidewindows/MarkedRecords.h"
 #include "sidewindows/catalogue/TextTabelle.h"
 #include "sidewindows/documents/DokumentFenster.h"
 #include "sidewindows/keywords/StichwortAenderung.h"

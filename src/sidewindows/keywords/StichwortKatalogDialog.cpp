@@ -3,12 +3,12 @@
 #include "addressfile/keywords/StichwortKatalog.h"
 #include "addressfile/range/DatenbereichDialog.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/MarkedRecords.h"
 #include "foundation/Messages.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
-#include "sidewindows/MarkedRecords.h"
 #include "sidewindows/catalogue/TextTabelle.h"
 #include "sidewindows/keywords/StichwortFenster.h"
 

@@ -2,6 +2,7 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
+#include "addresswindow/MarkedRecords.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/filedialogs/LTextFileDialog.h"
@@ -12,7 +13,6 @@
 #include "resources/texts/NewFile.h"
 #include "shell/Right.h"
 #include "shell/Session.h"
-#include "sidewindows/MarkedRecords.h"
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"

@@ -1,6 +1,7 @@
 #include "wordprocessing/merge/MehrfachbriefDoc.h"
 
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/MarkedRecords.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/Application.h"
@@ -9,7 +10,6 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/StatusPanes.h"
-#include "sidewindows/MarkedRecords.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/merge/Einzelbrief.h"

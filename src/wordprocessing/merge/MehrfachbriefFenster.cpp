@@ -2,6 +2,7 @@
 
 #include "addressfile/AdressTabelle.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/MarkedRecords.h"
 #include "communication/EMailUebertragungDialog.h"
 #include "communication/SendEMail.h"
 #include "communication/SerienEMailEinstellung.h"
@@ -25,7 +26,6 @@
 #include "shell/CMainFrame.h"
 #include "shell/StatusPanes.h"
 #include "shell/commands/CommandRouter.h"
-#include "sidewindows/MarkedRecords.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
 #include "wordprocessing/frame/TextDruck.h"

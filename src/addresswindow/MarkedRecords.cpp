@@ -1,4 +1,4 @@
-#include "sidewindows/MarkedRecords.h"
+#include "addresswindow/MarkedRecords.h"
 
 #include "addressfile/range/DatenbereichDialog.h"
 #include "addresswindow/FensterDoc.h"
