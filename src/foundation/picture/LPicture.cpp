@@ -119,11 +119,6 @@ void LPicture::FreeDisplayCache()
     m_displayCache = QPixmap();
 }
 
-void LPicture::CopyFrom(const LPicture& other)
-{
-    AssignImage(other.m_image);
-}
-
 void LPicture::AssignImage(const QImage& image)
 {
     Replace(image);

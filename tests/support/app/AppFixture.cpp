@@ -12,6 +12,7 @@
 #include "shell/StatusPanes.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/users/UserTable.h"
+#include "support/ModalDriver.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -116,6 +117,7 @@ void AppFixture::TearDown()
 {
     if (m_app)
         Stop();
+    DropPendingDialogActions();
     m_watchdog.reset();
     m_messages.reset();
 }
