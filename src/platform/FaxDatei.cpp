@@ -61,6 +61,15 @@ QImage WithHeader(const QImage& page, const Kopfzeile& header, int number, int c
                                                           line.width() - rightWidth - 32);
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, left);
     painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, right);
+    painter.end();
+    // Standard resolution keeps every other row; each pair of rows gets what either holds, so
+    // a thin horizontal stroke survives that.
+    for (int y = 0; y + 1 < band.height(); y += 2) {
+        auto* upper = reinterpret_cast<QRgb*>(out.scanLine(y));
+        auto* lower = reinterpret_cast<QRgb*>(out.scanLine(y + 1));
+        for (int x = 0; x < out.width(); ++x)
+            upper[x] = lower[x] = qGray(upper[x]) < qGray(lower[x]) ? upper[x] : lower[x];
+    }
     return out;
 }
 
