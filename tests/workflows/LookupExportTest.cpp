@@ -1,6 +1,7 @@
 // The hits collected in the lookup window go out through the export wizard: four pages, the
 // lookup's columns as the fields, a text file and an address book file read back, the lookup's
 // own status bar texts restored, and the right to export asked for.
+#include "addresswindow/FensterDoc.h"
 #include "exchange/Austauscheinstellung.h"
 #include "exchange/Austauschformat.h"
 #include "exchange/ExportAssistent.h"
@@ -10,6 +11,7 @@
 #include "platform/Settings.h"
 #include "platform/VCardFile.h"
 #include "platform/Windows1252.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Directory.h"
 #include "resources/texts/Exchange.h"
@@ -21,6 +23,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -177,11 +180,7 @@ TEST_F(LookupExport, NothingCollectedOrNoRightToExportOpensNoWizard)
     rights.set();
     rights.reset(std::size_t(Right::Export));
     Session::Current().LogIn(QStringLiteral("Probe"), 2, QStringLiteral("PR"), {}, rights);
-    bool opened = false;
-    WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
-        opened = true;
-        wizard.reject();
-    });
+    // A wizard that opened would wait in its exec, and the fixture would fail the test for it.
     Messages().Expect(text::NoRightToExport);
     window->Export();
     EXPECT_TRUE(Messages().Done());
@@ -195,6 +194,44 @@ TEST_F(LookupExport, NothingCollectedOrNoRightToExportOpensNoWizard)
     window->Export();
     SetRefusalHook({});
     EXPECT_EQ(refusals, std::vector<Refusal>{Refusal::NotPossible});
-    EXPECT_FALSE(opened);
     window->close();
+}
+
+TEST_F(LookupExport, TheAddressBookIsOfferedOnlyTheFieldsThatFillAContactValue)
+{
+    Messages()
+        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
+        .Expect(text::DirectoryIndexed, Answer::Ok);
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString section = QStringLiteral("Export\\") + QFileInfo(Doc().Path()).fileName();
+    QStringList offered[2];
+    int run = 0;
+    for (int code : {21, 27}) {
+        Austauscheinstellung s;
+        s.name = QStringLiteral("Test");
+        s.path = Folder() + QStringLiteral("/aus.") + (code == 27 ? u"vcf"_qs : u"txt"_qs);
+        const auto formats = Austauschformate::ForExport(false);
+        for (std::size_t i = 0; i < formats.size(); ++i)
+            if (formats[i]->code == code)
+                s.formatPosition = int(i);
+        ASSERT_TRUE(Austauschprofile(section).Save(s));
+        WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
+            wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+            // Up to the fields page, whose export list the new profile leaves empty.
+            while (wizard.currentPage()->findChildren<LFieldListCtrl*>().size() != 2)
+                wizard.next();
+            for (const LFieldListCtrl::Entry& entry :
+                 wizard.currentPage()->findChildren<LFieldListCtrl*>()[0]->Entries())
+                offered[run] << entry.text;
+            wizard.reject();
+        });
+        ASSERT_TRUE(Trigger(command::ExportRecords));
+        ++run;
+    }
+    for (const QString& name : {u"Notizen"_qs, u"Lkz"_qs, u"Briefanr"_qs, u"Kategorie"_qs}) {
+        EXPECT_TRUE(offered[0].contains(name)) << name.toStdString();
+        EXPECT_FALSE(offered[1].contains(name)) << name.toStdString();
+    }
+    for (const QString& name : {u"Nachname"_qs, u"Email"_qs, u"Telefax"_qs, u"Hausnr"_qs})
+        EXPECT_TRUE(offered[1].contains(name)) << name.toStdString();
 }
