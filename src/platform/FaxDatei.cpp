@@ -35,6 +35,20 @@ std::vector<unsigned char> Line(const QImage& mono, int y, uint black)
     return line;
 }
 
+// True when the rows that the header takes are white: light enough that no dot of them turns
+// black on the way to black and white.
+bool BlankTop(const QImage& page)
+{
+    for (int y = 0; y < qMin(FaxDatei::kHeaderRows, page.height()); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(row[x]) < 250)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 namespace FaxDatei {
@@ -42,6 +56,15 @@ namespace FaxDatei {
 QImage WithHeader(const QImage& page, const Kopfzeile& header, int number, int count)
 {
     QImage out = page.convertToFormat(QImage::Format_RGB32);
+    // The header goes into the page's top margin; a page that has something there (a picture
+    // up to its edge, a scan without margin) moves down under the header instead, so nothing
+    // of it is covered.
+    if (!BlankTop(out)) {
+        QImage taller(out.width(), out.height() + kHeaderRows, QImage::Format_RGB32);
+        taller.fill(Qt::white);
+        QPainter(&taller).drawImage(0, kHeaderRows, out);
+        out = taller;
+    }
     QPainter painter(&out);
     const QRect band(0, 0, out.width(), qMin(kHeaderRows, out.height()));
     painter.fillRect(band, Qt::white);

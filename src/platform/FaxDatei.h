@@ -23,8 +23,8 @@ struct Kopfzeile
     QString page; // "%1" the page, "%2" the number of pages; empty for none
 };
 
-// The page with the header line painted over its top kHeaderRows rows, on white; every other
-// row stays as it was.
+// The page with the header line on white in its top kHeaderRows rows when those are blank;
+// otherwise the page, unchanged, moves down by kHeaderRows rows under the header line.
 QImage WithHeader(const QImage& page, const Kopfzeile& header, int number, int count);
 
 // Writes the pages, each exactly kWidth wide, in fine (196 lines per inch) or standard

@@ -40,6 +40,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -377,6 +378,8 @@ TEST_F(Telefonie, TheFaxWindowScansItsTemplateWithTheChosenScanner)
     };
     update();
     EXPECT_TRUE(choose->isEnabled());
+    EXPECT_FALSE(dialog.findChild<QToolBar*>()->actions().contains(choose))
+        << "the choice is a menu item only";
     EXPECT_FALSE(send->isEnabled()) << "no template yet";
 
     WhenShown<ScannerQuelleDialog>([](ScannerQuelleDialog& chooser) {

@@ -257,4 +257,37 @@ TEST(FaxDatei, EachPageCarriesTheHeaderLineOnItsTopRowsOnly)
     EXPECT_TRUE(differ);
 }
 
+TEST(FaxDatei, APageWithoutTopMarginMovesDownUnderTheHeaderUncut)
+{
+    // A picture that reaches the top edge (the fax of a photo or of a scan without margin).
+    QImage page(FaxDatei::kWidth, 120, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter(&page).fillRect(100, 0, 400, 50, Qt::black);
+    const FaxDatei::Kopfzeile header{QStringLiteral("29.12.2026 04:10   Meier GmbH"),
+                                     QStringLiteral("Seite %1/%2")};
+    QTemporaryDir folder;
+    for (const bool fine : {true, false}) {
+        const QString plain = folder.filePath(QStringLiteral("ohne.tif"));
+        const QString headed = folder.filePath(QStringLiteral("mit.tif"));
+        ASSERT_TRUE(FaxDatei::Write({page}, fine, plain));
+        ASSERT_TRUE(FaxDatei::Write({page}, fine, headed, &header));
+        const std::vector<QImage> without = FaxDatei::ReadImages(plain);
+        const std::vector<QImage> with = FaxDatei::ReadImages(headed);
+        ASSERT_EQ(with.size(), 1u);
+        ASSERT_EQ(without.size(), 1u);
+        const int shift = fine ? FaxDatei::kHeaderRows : FaxDatei::kHeaderRows / 2;
+        ASSERT_EQ(with[0].height(), without[0].height() + shift) << fine;
+        for (int y = 0; y < without[0].height(); ++y)
+            ASSERT_EQ(std::memcmp(with[0].constScanLine(y + shift), without[0].constScanLine(y),
+                                  FaxDatei::kWidth / 8),
+                      0)
+                << "row " << y << (fine ? " fine" : " standard");
+        int dots = 0;
+        for (int y = 0; y < shift; ++y)
+            for (int x = 600; x < FaxDatei::kWidth; ++x)
+                dots += with[0].pixelIndex(x, y) == 1;
+        EXPECT_GT(dots, 100) << "the header beside the picture";
+    }
+}
+
 } // namespace

@@ -36,8 +36,11 @@ ScannerQuelleDialog::ScannerQuelleDialog(std::vector<scanner::Device> devices, c
     }
     if (!m_list->currentItem() && m_list->topLevelItemCount() > 0)
         m_list->setCurrentItem(m_list->topLevelItem(0));
-    for (int column = 0; column < 3; ++column)
+    // Room between the columns, so that a long model name does not run into the device.
+    for (int column = 0; column < 3; ++column) {
         m_list->resizeColumnToContents(column);
+        m_list->setColumnWidth(column, m_list->columnWidth(column) + 24);
+    }
     m_list->setMinimumWidth(qMax(420, m_list->header()->length() + 24));
     layout->addWidget(m_list);
     connect(m_list, &QTreeWidget::itemActivated, this, &ScannerQuelleDialog::accept);

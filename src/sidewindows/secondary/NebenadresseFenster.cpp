@@ -27,6 +27,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <algorithm>
+
 NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<NebenadressTabelle> table,
                                          const NebenadressBeschreibung& description)
     : QDockWidget(description.caption.isEmpty() ? text::SecondaryAddressTitle.Str()
@@ -112,8 +114,21 @@ NebenadresseFenster* NebenadresseFenster::Install(FensterDoc& doc)
 
 void NebenadresseFenster::ShowRecordPart(AdressTabelle&)
 {
+    // The same record shown again (after saving or dropping an edit) keeps the secondary
+    // address picked in the list, so a command that asked first still finds it.
+    std::vector<std::uint32_t> picked;
+    if (m_owner == m_doc.CurrentNumber()) {
+        for (const int row : m_list->SelectedRows()) {
+            if (row >= 0 && std::size_t(row) < m_rows.size())
+                picked.push_back(m_rows[std::size_t(row)]);
+        }
+    }
     m_owner = m_doc.CurrentNumber();
     Refresh();
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        if (std::find(picked.begin(), picked.end(), m_rows[row]) != picked.end())
+            m_list->SelectRow(int(row), true);
+    }
 }
 
 void NebenadresseFenster::ClearRecordPart()
