@@ -46,6 +46,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -191,6 +193,19 @@ TEST_F(Internet, ASearchFromTheFormOpensOnePagePerServiceAndStoresThePageWithIts
     CMainFrame::Instance()->Activate(*window);
     BrowserSeite* page = window->Page(window->Current());
     ASSERT_TRUE(WaitFor([&] { return !page->Title().isEmpty(); }));
+    // The title can come before the page has loaded; the link needs its source.
+    auto source = std::make_shared<bool>(false);
+    auto asked = std::make_shared<bool>(false);
+    ASSERT_TRUE(WaitFor([&] {
+        if (!*asked) {
+            *asked = true;
+            page->ReadSource([source, asked](const QString& html) {
+                *source = !html.isEmpty();
+                *asked = false;
+            });
+        }
+        return *source;
+    }));
     const QString expected = QDir(SeitenVerknuepfung::LinkFolder()).filePath(u"Treffer zwei.url"_s);
     for (int round = 0; round < 2; ++round) {
         QString proposed;
