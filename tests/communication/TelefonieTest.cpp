@@ -354,6 +354,18 @@ TEST_F(Telefonie, TheFaxWindowOpensTheOptions)
     EXPECT_TRUE(shown);
 }
 
+TEST_F(Telefonie, TheFaxWindowsToolBarHoldsItsButtonsInOrder)
+{
+    ASSERT_TRUE(StartWithLine(1));
+    FaxSendenDialog dialog(nullptr, {}, {}, nullptr);
+    std::vector<int> ids;
+    for (QAction* action : dialog.findChild<QToolBar*>()->actions())
+        if (!action->isSeparator())
+            ids.push_back(action->data().toInt());
+    EXPECT_EQ(ids, (std::vector<int>{18757, 18753, 18754, 18758, 57608, 57609, 18759, 18472, 18464,
+                                     18465, 18466, 18467, 18468}));
+}
+
 TEST_F(Telefonie, TheFaxWindowScansItsTemplateWithTheChosenScanner)
 {
     const SaneTestDevices sane;

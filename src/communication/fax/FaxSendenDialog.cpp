@@ -39,6 +39,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QToolBar>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -240,6 +241,9 @@ void FaxSendenDialog::BuildMenus()
     add(
         fax, c::ChooseScannerSource, [this] { scannerquelle::Choose(this); }, scanning);
     fax->addSeparator();
+    // The tool bar's print button prints at once, on the printer set up last.
+    add(
+        nullptr, c::FaxPrintDirect, [this] { OnPrint(false, true); }, printable);
     add(
         fax, c::FaxPreview, [this] { OnPrint(true); }, printable);
     add(
@@ -302,7 +306,9 @@ void FaxSendenDialog::BuildMenus()
     });
     // The options sheet on its first page, opened as the tariff comparison opens it.
     QMenu* extras = MenuBar()->addMenu(text::FaxExtrasMenu);
-    AddCommand(extras, c::Options, [this] { TarifDialog::AskLocation(this); });
+    // A menu item only: the tool bar holds the fax's own buttons.
+    ToolBar()->removeAction(
+        AddCommand(extras, c::Options, [this] { TarifDialog::AskLocation(this); }));
 }
 
 void FaxSendenDialog::UpdateControls()
@@ -469,7 +475,7 @@ void FaxSendenDialog::OnScan()
         SetTemplate(scanned);
 }
 
-void FaxSendenDialog::OnPrint(bool preview)
+void FaxSendenDialog::OnPrint(bool preview, bool withoutDialog)
 {
     if (m_sending)
         return;
@@ -479,7 +485,7 @@ void FaxSendenDialog::OnPrint(bool preview)
         if (preview)
             m_list->PrintPreview(text::FaxViewNumbers);
         else
-            m_list->Print(text::FaxViewNumbers);
+            m_list->Print(text::FaxViewNumbers, withoutDialog);
         return;
     }
     if (m_template.isNull()) {
@@ -488,7 +494,7 @@ void FaxSendenDialog::OnPrint(bool preview)
     }
     auto printable = std::make_shared<VorlageDruck>(m_template);
     if (!preview) {
-        printable->PrintOn(ApplicationPrinter::Printer(), this);
+        printable->PrintOn(ApplicationPrinter::Printer(), this, withoutDialog);
         return;
     }
     printable->ShowPrintPreview(

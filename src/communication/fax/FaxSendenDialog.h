@@ -62,7 +62,7 @@ private:
     void Transform(const std::function<QImage(const QImage&)>& change);
     void OnDelete();
     void OnOpenTemplate();
-    void OnPrint(bool preview);
+    void OnPrint(bool preview, bool withoutDialog = false);
     void OnScan();
     void AddRecentTemplate(const QString& path);
     void BuildRecentMenu();

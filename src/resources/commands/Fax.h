@@ -9,7 +9,9 @@ inline constexpr Command FaxSend{18753, u"Se&nden", nullptr, "document-send"};
 inline constexpr Command FaxOpenTemplate{18754, u"&Faxvorlage öffnen...", nullptr, "document-open"};
 inline constexpr Command FaxScan{18758, u"Faxvorlage s&cannen oder von Kamera...", nullptr,
                                  "scanner"};
-inline constexpr Command FaxPrint{57607, u"&Drucken", "Ctrl+P", "document-print"};
+inline constexpr Command FaxPrint{57607, u"&Drucken", "Ctrl+P"};
+inline constexpr Command FaxPrintDirect{57608, u"Drucken\nDrucken ohne Dialog", nullptr,
+                                        "document-print"};
 inline constexpr Command FaxPreview{57609, u"&Vorschau", nullptr, "document-print-preview"};
 inline constexpr Command FaxPageSetup{57605, u"Seite e&inrichten..."};
 inline constexpr Command FaxPrintSetup{57606, u"Drucker&einrichtung..."};
@@ -25,7 +27,7 @@ inline constexpr Command FaxMirrorHorizontal{18464, u"Spiegeln &horizontal", nul
 inline constexpr Command FaxMirrorVertical{18465, u"Spiegeln &vertikal", nullptr,
                                            "object-flip-vertical"};
 inline constexpr Command FaxRotate90{18466, u"Drehen um &90 Grad", nullptr, "object-rotate-right"};
-inline constexpr Command FaxRotate180{18467, u"Drehen um &180 Grad"};
+inline constexpr Command FaxRotate180{18467, u"Drehen um &180 Grad", nullptr, "transform-rotate"};
 inline constexpr Command FaxRotate270{18468, u"Drehen um &270 Grad", nullptr, "object-rotate-left"};
 
 } // namespace command
