@@ -389,6 +389,14 @@ ExportAssistent::ExportAssistent(FensterDoc& doc, bool mergeOnly, QWidget* paren
     s.mergeOnly = mergeOnly;
     s.formats = Austauschformate::ForExport(mergeOnly);
     s.fields = FormFields(doc);
+    // The address book names a contact by its surname or its company; without a field for
+    // either, every record would be passed over.
+    if (std::none_of(s.fields.begin(), s.fields.end(), [](const ExportSpalte& field) {
+            return !field.notes && (field.role == 1 || field.role == 3);
+        }))
+        std::erase_if(s.formats, [](const Austauschformat* format) {
+            return format->code == Zustand::kAddressBook;
+        });
     const QString file = QFileInfo(doc.Path()).fileName();
     s.section = (mergeOnly ? QStringLiteral("Serienbrief\\") : QStringLiteral("Export\\")) + file;
     s.marked = int(MarkedRecords(doc).size());

@@ -34,11 +34,12 @@ bool VcfWriter::Write(const dbase::RecordAccess& record)
     const QString kind = hit ? text(Auskunftstreffer::Kind) : QString();
     const bool fax = kind.contains(u"Fax");
     const bool mobile = !fax && kind.contains(u"Handy");
-    // The notes never go into the address book.
+    // The notes never go into the address book. The address book holds any character, so its
+    // German letters are never put into the DOS code page, for a hit as for a record.
     for (const ExportSpalte& column : m_columns) {
         if (column.hitColumn >= 0)
             m_book->SetFromRecordField(text(column.field), column.hitColumn, person, fax, mobile,
-                                       m_ascii);
+                                       false);
         else if (!column.notes && column.field >= 0)
             m_book->SetValueByProperty(text(column.field), column.role, column.roleSet != 1);
     }

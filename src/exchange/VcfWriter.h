@@ -12,11 +12,6 @@
 class VcfWriter : public ExportWriter
 {
 public:
-    // With ascii the German letters of the lookup's hits are written in the DOS code page.
-    explicit VcfWriter(bool ascii = false)
-        : m_ascii(ascii)
-    {}
-
     QStringList Companions(const QString&, const std::vector<ExportSpalte>&) const override
     {
         return {};
@@ -30,5 +25,4 @@ private:
     std::unique_ptr<WindowsAdressbuch> m_book;
     std::vector<ExportSpalte> m_columns;
     int m_skipped = 0;
-    bool m_ascii;
 };

@@ -2,6 +2,7 @@
 #include "communication/addressbook/KontaktDialog.h"
 #include "communication/addressbook/WindowsAdressbuch.h"
 #include "exchange/Auskunftstreffer.h"
+#include "exchange/Austauschformat.h"
 #include "exchange/ExportLauf.h"
 #include "exchange/VcfReader.h"
 #include "exchange/VcfWriter.h"
@@ -414,4 +415,26 @@ TEST_F(Adressbuch, AHitOfTheLookupBecomesAPersonOrACompanyWithItsKindOfNumber)
     book.SetFromRecordField(QStringLiteral("Müller  "), Auskunftstreffer::Name, true, false, false,
                             true);
     EXPECT_EQ(book.Value(Surname), QStringLiteral("M\u0081ller"));
+}
+
+TEST_F(Adressbuch, TheAsciiChoiceLeavesTheGermanLettersOfTheAddressBookAlone)
+{
+    // A profile may bring the ASCII choice along to the address book, which holds any character;
+    // a reader of the file must find "Müller", not the DOS code page's letters.
+    const Austauschformat* format = Austauschformate::Find(27);
+    ASSERT_TRUE(format && format->writer);
+    Textoptionen options = Textoptionen::PresetFor(27);
+    options.ascii = true;
+    const std::unique_ptr<ExportWriter> writer = format->writer(27, options);
+    const std::vector<Auskunftstreffer::Hit> hits = {
+        {"Müller", "Jörg", "", "", "", "Hauptstraße", "5", "50667", "Köln", "", "", ""}};
+    const QString path = PathOf(QStringLiteral("ascii.vcf"));
+    EXPECT_EQ(RunExport(hits, Auskunftstreffer::Columns(), *writer, path, {}, nullptr).written, 1);
+    std::vector<Contact> contacts;
+    ASSERT_EQ(Read(path, contacts), ReadStatus::Ok);
+    ASSERT_EQ(contacts.size(), 1u);
+    EXPECT_EQ(contacts[0].values[Surname], u"Müller");
+    EXPECT_EQ(contacts[0].values[GivenName], u"Jörg");
+    EXPECT_EQ(contacts[0].values[HomeStreet], u"Hauptstraße 5");
+    EXPECT_EQ(contacts[0].values[HomeCity], u"Köln");
 }

@@ -1,6 +1,7 @@
 // The hits collected in the lookup window go out through the export wizard: four pages, the
 // lookup's columns as the fields, a text file and an address book file read back, the lookup's
 // own status bar texts restored, and the right to export asked for.
+#include "addressfile/mask/MaskTable.h"
 #include "addresswindow/FensterDoc.h"
 #include "exchange/Austauscheinstellung.h"
 #include "exchange/Austauschformat.h"
@@ -13,6 +14,7 @@
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
+#include "resources/texts/AddressBook.h"
 #include "resources/texts/Directory.h"
 #include "resources/texts/Exchange.h"
 #include "shell/Session.h"
@@ -234,4 +236,42 @@ TEST_F(LookupExport, TheAddressBookIsOfferedOnlyTheFieldsThatFillAContactValue)
     }
     for (const QString& name : {u"Nachname"_qs, u"Email"_qs, u"Telefax"_qs, u"Hausnr"_qs})
         EXPECT_TRUE(offered[1].contains(name)) << name.toStdString();
+}
+
+TEST_F(LookupExport, AnAddressFileWithoutANameOrSurnameFieldIsNotOfferedTheAddressBook)
+{
+    // The same sample with and without the roles of the company's name and the surname.
+    QStringList offered[2];
+    const QString path = WriteSample(3);
+    for (int run = 0; run < 2; ++run) {
+        if (run == 1) {
+            Stop();
+            auto mask = MaskTable::Open(path);
+            ASSERT_TRUE(mask);
+            std::optional<std::vector<MaskObject>> objects = mask->Read();
+            ASSERT_TRUE(objects);
+            mask.reset();
+            for (MaskObject& object : *objects)
+                if (object.role == 1 || object.role == 3)
+                    object.role = 0;
+            ASSERT_TRUE(WriteMaskTable(path, *objects));
+        } else {
+            Messages()
+                .Expect(text::DirectoryIndexQuestion, Answer::Ok)
+                .Expect(text::DirectoryIndexed, Answer::Ok);
+        }
+        ASSERT_TRUE(Start({path}));
+        WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
+            wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+            wizard.next();
+            const QComboBox* formats = wizard.currentPage()->findChild<QComboBox*>();
+            for (int i = 0; i < formats->count(); ++i)
+                offered[run] << formats->itemText(i);
+            wizard.reject();
+        });
+        ASSERT_TRUE(Trigger(command::ExportRecords));
+    }
+    EXPECT_TRUE(offered[0].contains(text::FormatAddressBook.Str()));
+    EXPECT_FALSE(offered[1].contains(text::FormatAddressBook.Str()));
+    EXPECT_EQ(offered[1].size(), offered[0].size() - 1);
 }
