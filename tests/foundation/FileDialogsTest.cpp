@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,6 +104,11 @@ TEST(LFileDialog, StartFolderFallsBackToTheProgramFolder)
     EXPECT_EQ(LFileDialog::CheckStartFolder(dir.path()), dir.path());
     for (const char* bad : {"", "C:", "//server/share", "\\\\server\\share", "/no/such/folder"})
         EXPECT_EQ(LFileDialog::CheckStartFolder(QString::fromLatin1(bad)), program) << bad;
+    // The dialog shows it, whatever the folder the program was started from.
+    LFileDialog chosen(false, PreviewKind::None, dir.path(), {}, {}, {});
+    EXPECT_EQ(QFileInfo(chosen.directory().absolutePath()), QFileInfo(dir.path()));
+    LFileDialog fallback(true, PreviewKind::None, {}, {}, {}, {});
+    EXPECT_EQ(QFileInfo(fallback.directory().absolutePath()), QFileInfo(program));
 }
 
 TEST(LFileDialog, SaveDialogGivesTheNameTheChosenType)
