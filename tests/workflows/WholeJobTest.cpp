@@ -295,9 +295,8 @@ TEST_F(WholeJob, ANewFileIsDesignedFilledSearchedPrintedBackedUpAndRestored)
         EXPECT_EQ(designer->Catalogue().Names(), QStringList{QStringLiteral("Mitglied")});
         ASSERT_TRUE(designer->CloseDesigner(true));
         QApplication::processEvents();
-        // The user clicks into the address window again.
-        CMainFrame::Instance()->Activate(adressen);
-        QApplication::processEvents();
+        // The address window is active again.
+        ASSERT_EQ(CMainFrame::Instance()->ActiveDocument(), &adressen);
 
         const QString pdf = Folder() + QStringLiteral("/etiketten.pdf");
         bool found = false;
@@ -335,8 +334,8 @@ TEST_F(WholeJob, ANewFileIsDesignedFilledSearchedPrintedBackedUpAndRestored)
         EXPECT_LT(paper.indexOf(QStringLiteral("Neumann")), paper.indexOf(QStringLiteral("Vogel")));
         EXPECT_FALSE(paper.contains(QStringLiteral("Kr\u00fcger")));
         merge->CloseFile(false);
-        CMainFrame::Instance()->Activate(adressen);
         QApplication::processEvents();
+        ASSERT_EQ(CMainFrame::Instance()->ActiveDocument(), &adressen);
     }
     {
         SCOPED_TRACE("backup");
