@@ -38,8 +38,10 @@
 #include "shell/Documents.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
+#include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/merge/MehrfachbriefDialog.h"
 #include "wordprocessing/merge/MehrfachbriefDoc.h"
+#include "wordprocessing/merge/MehrfachbriefFenster.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -326,6 +328,8 @@ TEST_F(WholeJob, ANewFileIsDesignedFilledSearchedPrintedBackedUpAndRestored)
         ASSERT_TRUE(Trigger(command::MultipleLetter));
         MehrfachbriefDoc* merge = MehrfachbriefDoc::OpenFor(adressen);
         ASSERT_NE(merge, nullptr);
+        // The letter is shown from its top, where the address stands.
+        EXPECT_EQ(merge->View().Editor().TextCursor().position(), 0);
         const QString pdf = Folder() + QStringLiteral("/briefe.pdf");
         SaveAsPdf(pdf);
         ASSERT_TRUE(Trigger(command::PrintAllLetters));
