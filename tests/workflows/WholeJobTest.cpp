@@ -37,6 +37,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "support/ModalDriver.h"
+#include "support/Printed.h"
 #include "support/app/AppFixture.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/merge/MehrfachbriefDialog.h"
@@ -77,44 +78,6 @@ void Drag(QWidget& view, QPoint from, QPoint to)
     for (int step = 1; step <= 4; ++step)
         send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, to, Qt::NoButton);
-}
-
-// Answers the file dialog that asks where the PDF goes, while no printer is installed.
-void SaveAsPdf(const QString& pdf)
-{
-    WhenShown<QFileDialog>([pdf](QFileDialog& files) {
-        ChooseFile(files, pdf);
-        QMetaObject::invokeMethod(&files, "accept");
-    });
-}
-
-QString PdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QRadioButton* RangeButton(QWidget& dialog, const Text& text)
-{
-    for (auto* button : dialog.findChildren<QRadioButton*>()) {
-        if (button->text().startsWith(QString(text.Str()).section(u'(', 0, 0)))
-            return button;
-    }
-    return nullptr;
-}
-
-std::map<QString, QByteArray> Contents(const QString& folder)
-{
-    std::map<QString, QByteArray> contents;
-    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
-        QFile file(info.absoluteFilePath());
-        if (file.open(QIODevice::ReadOnly))
-            contents[info.fileName()] = file.readAll();
-    }
-    return contents;
 }
 
 class WholeJob : public AppFixture
@@ -354,7 +317,7 @@ TEST_F(WholeJob, ANewFileIsDesignedFilledSearchedPrintedBackedUpAndRestored)
 
         // The folder of the file is lost.
         ASSERT_TRUE(Trigger(command::Close));
-        const auto saved = Contents(folder);
+        const auto saved = FolderContents(folder);
         for (const auto& [name, bytes] : saved)
             ASSERT_TRUE(QFile::remove(QDir(folder).filePath(name)));
 
@@ -366,7 +329,7 @@ TEST_F(WholeJob, ANewFileIsDesignedFilledSearchedPrintedBackedUpAndRestored)
         });
         ASSERT_TRUE(Trigger(command::RestoreFile));
         // Every file of the address file comes back as it was backed up.
-        EXPECT_TRUE(Contents(folder) == saved);
+        EXPECT_TRUE(FolderContents(folder) == saved);
         ASSERT_EQ(QFileInfo(Doc().Path()), QFileInfo(path));
         EXPECT_EQ(Doc().Table()->Table().RecCount(), 4u);
         EXPECT_EQ(Stored(3, "NACHNAME"), u"Vogel");
