@@ -188,6 +188,18 @@ void CMainFrame::RemoveWindow(Document& document)
                 m_statusOwner = nullptr;
             QMdiSubWindow* sub = it->first;
             m_documents.erase(it);
+            // A window that goes without being closed leaves no window active, and the next key
+            // would reach none: the one used before it takes over, as after closing it.
+            if (m_area->currentSubWindow() == sub) {
+                const QList<QMdiSubWindow*> used =
+                    m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
+                for (auto before = used.rbegin(); before != used.rend(); ++before) {
+                    if (*before != sub && m_documents.contains(*before)) {
+                        m_area->setActiveSubWindow(*before);
+                        break;
+                    }
+                }
+            }
             sub->setWidget(nullptr);
             sub->deleteLater();
             break;

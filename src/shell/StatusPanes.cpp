@@ -78,5 +78,13 @@ void StatusPanes::End()
     m_progress->hide();
     m_progressMessage->hide();
     m_panes[0]->setText(text::IdleStatus);
-    m_panes[0]->show();
+    if (m_bar.currentMessage().isEmpty()) {
+        m_panes[0]->show();
+    } else {
+        // A tip of a menu entry or tool button shown meanwhile keeps the pane away until it
+        // goes, else both would be drawn over each other: hidden as the bar hides it for a
+        // tip, the bar shows it again afterwards.
+        m_panes[0]->hide();
+        m_panes[0]->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+    }
 }

@@ -5,6 +5,9 @@
 #include "addresswindow/form/KartenReiter.h"
 #include "addresswindow/form/MaskenElement.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +58,29 @@ TEST(MaskenElement, TheBorderStyleDecidesWhereTheContentGoes)
     MaskObject frame = Label(QStringLiteral("4"), 3, true, true, true, true);
     frame.kind = MaskKind::GroupFrame;
     EXPECT_EQ(MaskenElement(frame).InnerRect(), frame.rect);
+}
+
+TEST(MaskenElement, AFramedLabelAsLowAsAnEditFieldStillShowsItsText)
+{
+    // As the designer draws a new label: framed, on the height of an edit field.
+    MaskObject label = Label(QStringLiteral("1"), 1, true, true, true, true);
+    label.rect = QRect(0, 0, 105, 23);
+    label.type = 1;
+    label.text = QStringLiteral("Hobby:");
+    label.fontName = QStringLiteral("Liberation Sans");
+    label.fontHeight = 12;
+    QImage image(120, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        MaskenElement(label).Draw(painter);
+    }
+    int dark = 0;
+    for (int y = 2; y < 21; ++y) {
+        for (int x = 5; x < 100; ++x)
+            dark += qGray(image.pixel(x, y)) < 100;
+    }
+    EXPECT_GT(dark, 20);
 }
 
 TEST(MaskenElement, AMissingPictureIsNoFaultButAnUnreadableOneIs)

@@ -11,27 +11,13 @@
 #include "resources/texts/Backup.h"
 #include "shell/Documents.h"
 #include "support/ModalDriver.h"
+#include "support/Printed.h"
 #include "support/app/AppFixture.h"
 
 #include <QDir>
 #include <QFileDialog>
 
 using BackupWorkflow = AppFixture;
-
-namespace {
-
-std::map<QString, QByteArray> Contents(const QString& folder)
-{
-    std::map<QString, QByteArray> contents;
-    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
-        QFile file(info.absoluteFilePath());
-        if (file.open(QIODevice::ReadOnly))
-            contents[info.fileName()] = file.readAll();
-    }
-    return contents;
-}
-
-} // namespace
 
 TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
 {
@@ -47,7 +33,7 @@ TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
     ASSERT_TRUE(QFileInfo::exists(archive));
 
     ASSERT_TRUE(Trigger(command::Close));
-    const auto saved = Contents(folder);
+    const auto saved = FolderContents(folder);
     for (const auto& [name, bytes] : saved)
         ASSERT_TRUE(QFile::remove(QDir(folder).filePath(name)));
 
@@ -58,7 +44,7 @@ TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
         QMetaObject::invokeMethod(&files, "accept");
     });
     ASSERT_TRUE(Trigger(command::RestoreFile));
-    EXPECT_TRUE(Contents(folder) == saved);
+    EXPECT_TRUE(FolderContents(folder) == saved);
     EXPECT_EQ(Doc().Path(), path);
     EXPECT_NE(Doc().CurrentNumber(), 0);
 

@@ -17,6 +17,7 @@
 #include "resources/texts/Printing.h"
 #include "shell/Session.h"
 #include "support/ModalDriver.h"
+#include "support/Printed.h"
 #include "support/app/AppFixture.h"
 
 #include <QFile>
@@ -32,37 +33,6 @@
 #include <QToolBar>
 
 #include <set>
-
-namespace {
-
-QString PdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// Answers the file dialog that asks where the PDF goes, while no printer is installed.
-void SaveAsPdf(const QString& pdf)
-{
-    WhenShown<QFileDialog>([pdf](QFileDialog& files) {
-        ChooseFile(files, pdf);
-        QMetaObject::invokeMethod(&files, "accept");
-    });
-}
-
-QRadioButton* RangeButton(QDialog& dialog, const Text& text)
-{
-    for (auto* button : dialog.findChildren<QRadioButton*>()) {
-        if (button->text().startsWith(QString(text.Str()).section(u'(', 0, 0)))
-            return button;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 class PrintWorkflow : public AppFixture
 {

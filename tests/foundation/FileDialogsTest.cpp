@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,6 +104,39 @@ TEST(LFileDialog, StartFolderFallsBackToTheProgramFolder)
     EXPECT_EQ(LFileDialog::CheckStartFolder(dir.path()), dir.path());
     for (const char* bad : {"", "C:", "//server/share", "\\\\server\\share", "/no/such/folder"})
         EXPECT_EQ(LFileDialog::CheckStartFolder(QString::fromLatin1(bad)), program) << bad;
+    // The dialog shows it, whatever the folder the program was started from.
+    LFileDialog chosen(false, PreviewKind::None, dir.path(), {}, {}, {});
+    EXPECT_EQ(QFileInfo(chosen.directory().absolutePath()), QFileInfo(dir.path()));
+    LFileDialog fallback(true, PreviewKind::None, {}, {}, {}, {});
+    EXPECT_EQ(QFileInfo(fallback.directory().absolutePath()), QFileInfo(program));
+}
+
+TEST(LFileDialog, AFileOfAnOfferedTypeIsNamedByItsTypeWithItsSizeInKilobytes)
+{
+    // The desktop takes ".sav" for another program's data.
+    QTemporaryDir dir;
+    QFile archive(dir.filePath(QStringLiteral("Kunden.sav")));
+    ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
+    archive.write(QByteArray(2048, 'x'));
+    archive.close();
+    LFileDialog dialog(true, PreviewKind::None, dir.path(), {}, {},
+                       {QStringLiteral("TVN Archiv (*.sav)"), AllFilter});
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(list, nullptr);
+    QAbstractItemModel& files = *list->model();
+    QModelIndex row;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QModelIndex folder = list->rootIndex();
+            for (int r = 0; r < files.rowCount(folder); ++r) {
+                if (files.index(r, 0, folder).data().toString() == u"Kunden.sav")
+                    row = files.index(r, 0, folder);
+            }
+            return row.isValid();
+        },
+        3000));
+    EXPECT_EQ(row.siblingAtColumn(2).data().toString(), u"TVN Archiv");
+    EXPECT_EQ(row.siblingAtColumn(1).data().toString(), u"2,00\u00a0KB");
 }
 
 TEST(LFileDialog, SaveDialogGivesTheNameTheChosenType)

@@ -24,6 +24,7 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Table.h"
+#include "shell/CMainFrame.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
 #include "support/ModalDriver.h"
@@ -33,6 +34,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QMenu>
@@ -698,4 +700,35 @@ TEST_F(TableView, CancelledFavouritesSayHowManyWereAdded)
     const QString said = Messages().Shown().back().text;
     EXPECT_FALSE(said.contains(QStringLiteral("erfolgreich")));
     EXPECT_TRUE(said.contains(QString::number(stored))) << said.toStdString();
+}
+
+TEST_F(TableView, TheLastDuplicateDeletedLeavesItsWindowTheActiveOne)
+{
+    // Another file open behind, and one copy of the fifth record in the file in front.
+    const QString path = WriteSample(8);
+    const QString behind = Folder() + QStringLiteral("/Hinten");
+    ASSERT_TRUE(QDir().mkpath(behind));
+    for (const QFileInfo& file : QFileInfo(path).dir().entryInfoList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(file.absoluteFilePath(), behind + u'/' + file.fileName()));
+    {
+        auto table = dbase::Table::Open(QFile::encodeName(path).toStdString(),
+                                        {.productionIndex = dbase::OpenProductionIndex()});
+        ASSERT_TRUE(table);
+        ASSERT_FALSE((*table)->Go(5));
+        (*table)->AppendStart();
+        (*table)->Record().SetText(*(*table)->FieldIndex("NUMER"), "00000100");
+        ASSERT_FALSE((*table)->Append());
+    }
+    ASSERT_TRUE(Start({behind + u'/' + QFileInfo(path).fileName(), path}));
+    FensterDoc& front = Doc();
+    ASSERT_EQ(front.Path(), path);
+    ASSERT_TRUE(Trigger(command::FindDuplicates));
+    ASSERT_TRUE(front.InDuplicatesMode());
+    Grid().setFocus();
+    ASSERT_TRUE(Trigger(command::SelectAllDuplicates));
+    Messages().Expect(text::ReallyDeleteRecord, Answer::Ok).Expect(text::NoDuplicatesFound);
+    ASSERT_TRUE(Trigger(command::DeleteRecord));
+    ASSERT_TRUE(Messages().Done());
+    EXPECT_FALSE(front.InTableMode());
+    EXPECT_EQ(CMainFrame::Instance()->ActiveDocument(), &front);
 }

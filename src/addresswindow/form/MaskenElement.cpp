@@ -168,9 +168,11 @@ void MaskenElement::DrawLabel(QPainter& painter, const QRect& inner, int inset) 
     const QFontMetrics metrics = painter.fontMetrics();
     const int lineHeight = metrics.boundingRect(QStringLiteral("Üg")).height();
     const int x = inner.left(), y = inner.top(), a = inner.width();
-    const QStringList lines =
-        FitWordsToWidth(metrics, text, a - 2 * inset, inner.height() - 2 * inset, Ellipsis::AtEnd)
-            .split(QChar(char16_t(30)), Qt::SkipEmptyParts);
+    // A label lower than one line of its font still shows that line: drawn at the height of an
+    // edit field with its frame, it would otherwise stand empty.
+    const int height = qMax(inner.height() - 2 * inset, lineHeight);
+    const QStringList lines = FitWordsToWidth(metrics, text, a - 2 * inset, height, Ellipsis::AtEnd)
+                                  .split(QChar(char16_t(30)), Qt::SkipEmptyParts);
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
         while (line.endsWith(u' '))

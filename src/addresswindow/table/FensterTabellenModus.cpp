@@ -42,9 +42,18 @@ void FensterDoc::ShowGrid(bool shown)
 {
     if (!m_frame)
         return;
+    // The focus stays in this window when the grid goes: passed on to a control of another
+    // window, it would make that one the active window, and the next key would work there.
+    QWidget* focus = m_frame->window()->focusWidget();
+    const bool gridHadFocus =
+        !shown && m_grid && focus && (focus == m_grid->Box() || m_grid->Box()->isAncestorOf(focus));
     m_frame->ShowInPlaceOfForm(shown && m_grid ? m_grid->Box() : nullptr);
     if (shown && m_grid)
         m_grid->setFocus();
+    else if (gridHadFocus) {
+        m_view->setFocus();
+        m_view->FocusFirstField();
+    }
 }
 
 bool FensterDoc::SetTableMode(bool on, bool reposition)

@@ -1,6 +1,8 @@
 #include "foundation/filedialogs/FileDialogLook.h"
 
 #include "foundation/LLocale.h"
+#include "foundation/Numbers.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/FileDialogs.h"
 
 #include <QComboBox>
@@ -36,17 +38,50 @@ public:
                     .comment();
             const QString type = files->type(source);
             const QString suffix = files->fileInfo(source).suffix();
-            if (files->isDir(source) || type != unknown || suffix.isEmpty())
+            if (files->isDir(source) || suffix.isEmpty())
+                return type;
+            // A file of a type the dialog offers is named as its type list names it: our
+            // archives are no other program's data, whatever the desktop guesses.
+            if (const QString ours = OfferedType(suffix); !ours.isEmpty())
+                return ours;
+            if (type != unknown)
                 return type;
             return text::FileOfType.Str().arg(suffix.toUpper());
         }
-        if (index.column() == 1)
-            return files->isDir(source) ? QString()
-                                        : LLocale::German().formattedDataSize(files->size(source));
+        if (index.column() == 1) {
+            // As the program's other lists give sizes: "1,50 KB".
+            if (files->isDir(source))
+                return QString();
+            const qint64 size = files->size(source);
+            return size == 0 ? QStringLiteral("0 ") + text::Bytes.Str()
+                             : FormatByteSize(double(size), false);
+        }
         const QDateTime changed = files->lastModified(source);
         return changed.isValid() ? LLocale::FormatDate(changed.date()) + u' ' +
                                        LLocale::FormatTime(changed.time())
                                  : QString();
+    }
+
+private:
+    // The name of the dialog's type whose patterns hold exactly this extension, without its
+    // patterns; empty when none does.
+    QString OfferedType(const QString& suffix) const
+    {
+        const auto* dialog = qobject_cast<const QFileDialog*>(QObject::parent());
+        if (!dialog)
+            return {};
+        const QString pattern = QStringLiteral("*.") + suffix.toLower();
+        for (const QString& filter : dialog->nameFilters()) {
+            const qsizetype open = filter.lastIndexOf(u'(');
+            if (open <= 0 || !filter.endsWith(u')'))
+                continue;
+            const QStringList patterns =
+                filter.mid(open + 1).chopped(1).toLower().split(u' ', Qt::SkipEmptyParts);
+            if (patterns.contains(pattern) && !patterns.contains(QStringLiteral("*.*")) &&
+                !patterns.contains(QStringLiteral("*")))
+                return filter.left(open).trimmed();
+        }
+        return {};
     }
 };
 

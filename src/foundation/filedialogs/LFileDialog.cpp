@@ -95,6 +95,9 @@ LFileDialog::LFileDialog(bool openMode, PreviewKind preview, const QString& star
     if (!nameFilters.isEmpty())
         setNameFilters(nameFilters);
     setDefaultSuffix(defaultExtension);
+    // The dialog opens in its start folder, not wherever the program was started from; a name
+    // with a folder of its own may still lead elsewhere.
+    setDirectory(m_startFolder);
     if (!fileName.isEmpty())
         selectFile(fileName);
 

@@ -1,8 +1,11 @@
 #include "foundation/printing/PrinterChoice.h"
 
+#include "foundation/filedialogs/FileDialogLook.h"
 #include "resources/texts/Common.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -18,11 +21,20 @@ bool HasPrinter()
 bool Choose(QPrinter& printer, QWidget* parent, int lastPage)
 {
     if (!HasPrinter()) {
-        const QString file = QFileDialog::getSaveFileName(
-            parent, text::PrintAsPdf,
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                QStringLiteral("/Druck.pdf"),
-            text::PdfFiles);
+        // The program's own file dialog, German like the others, in the documents folder or,
+        // where there is none, the home folder; never wherever the program was started from.
+        QFileDialog dialog(parent, text::PrintAsPdf);
+        ApplyProgramLook(dialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(text::PdfFiles);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        dialog.setDirectory(QFileInfo(documents).isDir() ? documents : QDir::homePath());
+        dialog.selectFile(QStringLiteral("Druck.pdf"));
+        dialog.resize(760, 460); // as wide as the program's other file dialogs, for the dates
+        const QString file =
+            dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
         if (file.isEmpty())
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -50,8 +50,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -427,8 +429,10 @@ void MehrfachbriefFenster::GoTo(int i)
     if (!m_merge.MacheBrief(m_merge.Aktuell(), m_brief, fehler) && !fehler.isEmpty())
         ShowMessageText(fehler, Buttons::Ok, Icon::Error);
     m_merge.ZurueckZumAktuellen();
-    // Each letter is read from its beginning.
-    m_editor->SetTextCursor(QTextCursor(&m_brief.Text()));
+    // Each letter is shown from its top, where its address stands, not where the template's
+    // cursor was left.
+    m_editor->verticalScrollBar()->setValue(0);
+    m_editor->SetTextCursor(QTextCursor(&m_editor->Aktiv()));
     // The row of the letter shown becomes the selected one, unless several are selected.
     if (const int row = RowOfLetter(m_merge.Aktuell());
         row >= 0 && m_liste->SelectedRows().size() <= 1)

@@ -1,0 +1,58 @@
+// What a test reads back from paper and folders: the text of a PDF as pdftotext gives it, the
+// answer to the file dialog that asks for the PDF while no printer is installed, the range
+// buttons of a print dialog, and the bytes of every file of a folder.
+#pragma once
+
+#include "resources/Text.h"
+#include "support/ModalDriver.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QProcess>
+#include <QRadioButton>
+#include <QString>
+
+#include <map>
+
+// The text of the PDF laid out as on the page; pages end in form feeds.
+inline QString PdfText(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Answers the file dialog that asks where the PDF goes, as a user who types its name.
+inline void SaveAsPdf(const QString& pdf)
+{
+    WhenShown<QFileDialog>([pdf](QFileDialog& files) {
+        ChooseFile(files, pdf);
+        QMetaObject::invokeMethod(&files, "accept");
+    });
+}
+
+// The range button of the dialog labelled with the text (its count in brackets aside).
+inline QRadioButton* RangeButton(QWidget& dialog, const Text& text)
+{
+    for (auto* button : dialog.findChildren<QRadioButton*>()) {
+        if (button->text().startsWith(QString(text.Str()).section(u'(', 0, 0)))
+            return button;
+    }
+    return nullptr;
+}
+
+// Every file of the folder by name, with its bytes.
+inline std::map<QString, QByteArray> FolderContents(const QString& folder)
+{
+    std::map<QString, QByteArray> contents;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
+        QFile file(info.absoluteFilePath());
+        if (file.open(QIODevice::ReadOnly))
+            contents[info.fileName()] = file.readAll();
+    }
+    return contents;
+}
