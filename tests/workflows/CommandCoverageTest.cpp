@@ -224,6 +224,31 @@ const std::map<int, const char*> kNotRun{
                             "the second a test waits for a window"},
 };
 
+// Closes a shown pop-up or rejects a shown dialog, queued, so that what a closing dialog opens
+// in turn is met again.
+void Dismiss(QWidget* top)
+{
+    if (qobject_cast<QMenu*>(top))
+        QMetaObject::invokeMethod(top, &QWidget::close, Qt::QueuedConnection);
+    else if (auto* dialog = qobject_cast<QDialog*>(top))
+        QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+}
+
+// Dismisses each window as it is shown, whatever timers are busy at that moment.
+class ShowWatcher : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow())
+                Dismiss(widget);
+        }
+        return false;
+    }
+};
+
 // Answers what a command opens as a user who cancels: every dialog is rejected and every
 // pop-up closed. The test's message script takes the messages again afterwards.
 class Canceller
@@ -232,16 +257,12 @@ public:
     explicit Canceller(MessageScript& script)
         : m_script(script)
     {
+        qApp->installEventFilter(&m_watcher);
         QObject::connect(&m_timer, &QTimer::timeout, [] {
             // A preview shown before its exec() is not modal, so every dialog is looked for.
             for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (!top->isVisible())
-                    continue;
-                // Queued, so that what a closing dialog opens in turn meets this timer again.
-                if (qobject_cast<QMenu*>(top))
-                    QMetaObject::invokeMethod(top, &QWidget::close, Qt::QueuedConnection);
-                else if (auto* dialog = qobject_cast<QDialog*>(top))
-                    QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+                if (top->isVisible())
+                    Dismiss(top);
             }
         });
         m_timer.start(50);
@@ -254,6 +275,7 @@ public:
     }
     ~Canceller()
     {
+        qApp->removeEventFilter(&m_watcher);
         m_script.Install();
         for (const char* scheme : {"http", "https", "mailto", "file", "about"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
@@ -263,6 +285,7 @@ public:
 
 private:
     MessageScript& m_script;
+    ShowWatcher m_watcher;
     QTimer m_timer;
     UrlCatcher m_opened;
 };
