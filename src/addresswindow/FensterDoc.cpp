@@ -302,7 +302,6 @@ void FensterDoc::OnSortEntry(int index)
     } else if (m_currentNumber != 0) {
         m_table->GoToNumber(m_currentNumber);
     }
-    emit SortChanged();
     CommandRouter::Instance().ScheduleUpdate();
 }
 
@@ -339,8 +338,6 @@ bool FensterDoc::RebuildIndexes(std::vector<MaskObject> mask)
         m_table->Top();
     }
     RefreshStatusAndSortMenu();
-    if (m_table->CurrentSort() != sort)
-        emit SortChanged();
     CommandRouter::Instance().ScheduleUpdate();
     return true;
 }

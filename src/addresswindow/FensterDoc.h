@@ -273,10 +273,6 @@ signals:
     void RecordShown();
     // Mode, state or flags changed; the commands' states follow.
     void StateChanged();
-    // The search filter was turned on or off, or its found set was read again.
-    void FilterChanged();
-    // The current sort order changed.
-    void SortChanged();
 
 private:
     explicit FensterDoc(const QString& path);

@@ -34,7 +34,6 @@ void FensterDoc::ApplyFilter(const FensterRelation::Search& search,
     UpdateRecordInfoPane();
     if (m_tableMode && !FillTableRows(false))
         SetTableMode(false, false);
-    emit FilterChanged();
 }
 
 void FensterDoc::SwitchFilterOff()
@@ -58,7 +57,6 @@ void FensterDoc::SwitchFilterOff()
     UpdateRecordInfoPane();
     if (m_tableMode && !FillTableRows(false))
         SetTableMode(false, false);
-    emit FilterChanged();
 }
 
 void FensterDoc::MoveInFoundSet(Step step)

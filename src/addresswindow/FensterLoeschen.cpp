@@ -95,7 +95,6 @@ void FensterDoc::AfterDelete()
             m_filterOn = false;
             m_foundPosition = 0;
             SetStatusText(0, text::FilterSwitchedOff, false);
-            emit FilterChanged();
         } else {
             m_foundPosition = std::clamp(m_foundPosition, 1, int(m_found.size()));
             if (!m_table->GoToRecNo(m_found[size_t(m_foundPosition - 1)])) {
@@ -103,7 +102,6 @@ void FensterDoc::AfterDelete()
                 EnterBrowseState();
                 ShowRecord(true);
                 UpdateRecordInfoPane();
-                emit FilterChanged();
                 return;
             }
         }
@@ -205,7 +203,6 @@ void FensterDoc::DeleteMarkedRows()
             ShowMessageById(text::AllFoundRecordsDeleted, Buttons::Ok, Icon::Information);
             SetStatusText(0, text::FilterSwitchedOff, false);
         }
-        emit FilterChanged();
     } else if (m_filterOn) {
         m_foundPosition = std::clamp(m_foundPosition, 1, int(m_found.size()));
         if (m_table->GoToRecNo(m_found[size_t(m_foundPosition - 1)]))

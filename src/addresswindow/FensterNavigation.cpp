@@ -162,7 +162,6 @@ bool FensterDoc::RefreshRecords(bool recount)
     EnterBrowseState();
     ShowRecord(true);
     UpdateRecordInfoPane();
-    emit FilterChanged();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "designer/EigenschaftDock.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/fonts/LFormatBar.h"
 #include "platform/Settings.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/Editing.h"
@@ -17,6 +18,9 @@
 namespace {
 
 const QString kUndoSwitch = QStringLiteral("RueckgaengigAktiv");
+// The main frame's flag of the format bar, beside those of the windows' own tool bars.
+const QString kToolBars = QStringLiteral("ToolBars");
+const QString kFormatBarShown = QStringLiteral("Formatierung");
 
 } // namespace
 
@@ -93,6 +97,28 @@ void BasisDesignerDoc::InstallPropertyBarCommand()
                                                   const EigenschaftDock* bar = dock();
                                                   return bar && bar->Wanted();
                                               }});
+}
+
+void BasisDesignerDoc::InstallFormatBarCommand()
+{
+    const auto bar = [this] { return m_window ? m_window->findChild<LFormatBar*>() : nullptr; };
+    if (LFormatBar* format = bar())
+        format->setVisible(Settings().Int(kToolBars, kFormatBarShown, 1) != 0);
+    m_commands.Add(command::FormatToolBar,
+                   {.run =
+                        [bar] {
+                            if (LFormatBar* format = bar()) {
+                                format->setVisible(format->isHidden());
+                                Settings().SetValue(kToolBars, kFormatBarShown,
+                                                    format->isHidden() ? 0 : 1);
+                            }
+                        },
+                    .checked =
+                        [bar] {
+                            const LFormatBar* format = bar();
+                            return format && !format->isHidden();
+                        },
+                    .whileBusy = true});
 }
 
 void BasisDesignerDoc::SetStatusText(int pane, const QString& text)

@@ -63,6 +63,10 @@ protected:
     void AddToWindows();
     // Shows or hides the property bar.
     void InstallPropertyBarCommand();
+    // Shows or hides the window's format bar; the main frame's settings keep whether it is
+    // wanted, for the designers that offer the command alike. Called once the window exists:
+    // its bar starts as it was left.
+    void InstallFormatBarCommand();
 
     QString m_addressFile;
     CommandTable m_commands;

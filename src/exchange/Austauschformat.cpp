@@ -48,11 +48,6 @@ QStringList Austauschformat::Filters() const
 
 namespace Austauschformate {
 
-void Register(Austauschformat format)
-{
-    Formats()[format.code] = std::move(format);
-}
-
 const Austauschformat* Find(int code)
 {
     const auto found = Formats().find(code);

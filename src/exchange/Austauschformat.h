@@ -1,7 +1,8 @@
 // The exchange formats by their code (0 to 27): name, extension and file-dialog filter, the
 // writer and reader that serve a code, and the order in which the wizards list the formats that
-// are present. A format joins by registering itself; profiles store a list position, so the
-// lists keep the fixed order of the codes whatever is present.
+// are present. A format joins by being listed with its family (text, dBASE, database, address
+// book) in the table that Find looks in; profiles store a list position, so the lists keep the
+// fixed order of the codes whatever is present.
 #pragma once
 
 #include "exchange/ExportWriter.h"
@@ -28,8 +29,6 @@ struct Austauschformat
 
 namespace Austauschformate {
 
-// Adds a format or replaces the one of its code.
-void Register(Austauschformat format);
 const Austauschformat* Find(int code);
 
 // The formats the export wizard lists, in their order; a mail-merge data export offers only the

@@ -75,9 +75,10 @@ void BuildDesignerMenu()
                    {E::Item(c::Undo), E::Item(c::Redo), E::Separator(), E::Item(c::DesignerCut),
                     E::Item(c::DesignerCopy), E::Item(c::DesignerPaste), E::Separator(),
                     E::Item(c::DesignerSelectAll), E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
-        E::Submenu(
-            text::MenuView, QStringLiteral("Ansicht"),
-            {E::Item(c::ToolBar), E::Item(c::StatusBar), E::Separator(), E::Item(c::PropertyBar)}),
+        E::Submenu(text::MenuView, QStringLiteral("Ansicht"),
+                   {E::Submenu(text::MenuToolBars, QStringLiteral("Ansicht.Symbolleiste"),
+                               {E::Item(c::StandardToolBar), E::Item(c::FormatToolBar)}),
+                    E::Item(c::StatusBar), E::Separator(), E::Item(c::PropertyBar)}),
         E::Submenu(text::MenuObject, QStringLiteral("Objekt"), std::move(objects)),
         formats[0],
         formats[1],
@@ -107,6 +108,7 @@ void MaskeDesignerDoc::InstallCommands()
 {
     BuildDesignerMenu();
     InstallBaseCommands();
+    InstallFormatBarCommand();
     InstallFormatCommands();
     InstallDialogCommands();
     namespace c = command;

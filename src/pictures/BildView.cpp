@@ -63,7 +63,6 @@ void BildView::ClearSelection()
         return;
     m_selection = {};
     update();
-    emit SelectionChanged();
 }
 
 void BildView::ReloadMagnifierSettings()
@@ -124,5 +123,4 @@ void BildView::mouseReleaseEvent(QMouseEvent* event)
     if (m_selection.width() < 2 || m_selection.height() < 2)
         m_selection = {};
     update();
-    emit SelectionChanged();
 }

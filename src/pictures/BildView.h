@@ -26,9 +26,6 @@ public:
     void ClearSelection();
     void ReloadMagnifierSettings();
 
-signals:
-    void SelectionChanged();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

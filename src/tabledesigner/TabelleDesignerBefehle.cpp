@@ -44,9 +44,10 @@ void BuildDesignerMenu()
                     E::Item(c::Undo), E::Item(c::Redo), E::Separator(), E::Item(c::DesignerCut),
                     E::Item(c::DesignerCopy), E::Item(c::DesignerPaste),
                     E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
-        E::Submenu(
-            text::MenuView, QStringLiteral("Ansicht"),
-            {E::Item(c::ToolBar), E::Item(c::StatusBar), E::Separator(), E::Item(c::PropertyBar)}),
+        E::Submenu(text::MenuView, QStringLiteral("Ansicht"),
+                   {E::Submenu(text::MenuToolBars, QStringLiteral("Ansicht.Symbolleiste"),
+                               {E::Item(c::StandardToolBar)}),
+                    E::Item(c::StatusBar), E::Separator(), E::Item(c::PropertyBar)}),
         E::Submenu(text::MenuColumn, QStringLiteral("Spalte"),
                    {E::Item(c::NewColumn), E::Separator(), E::Item(c::DeleteColumn)}),
         E::Submenu(

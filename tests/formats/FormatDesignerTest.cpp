@@ -14,6 +14,7 @@
 #include "formats/designer/VorlageTextEdit.h"
 #include "foundation/Drawing.h"
 #include "foundation/controls/combos/LZoomComboBox.h"
+#include "foundation/controls/fonts/LFormatBar.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Designer.h"
@@ -29,6 +30,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/commands/CommandRouter.h"
+#include "shell/menus/MenuModel.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
@@ -748,6 +750,41 @@ TEST_F(FormatDesigner, AFloatingPropertyBarGoesAndComesWithItsWindow)
     EXPECT_FALSE(dock->isVisible());
     ASSERT_TRUE(Trigger(command::PropertyBar));
     EXPECT_TRUE(dock->isVisible());
+}
+
+TEST_F(FormatDesigner, TheFormatBarIsSwitchedFromTheViewMenuAndStaysAsLeft)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    QMenu* bars = MenuModel::FindMenu(*CMainFrame::Instance()->menuBar(),
+                                      QStringLiteral("Ansicht.Symbolleiste"));
+    ASSERT_NE(bars, nullptr);
+    QStringList items;
+    for (const QAction* action : bars->actions())
+        items << action->text();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("&Standard"), QStringLiteral("&Formatierung")}));
+    QAction* toggle = bars->actions().at(1);
+
+    auto* format = designer.Window()->findChild<LFormatBar*>();
+    ASSERT_NE(format, nullptr);
+    EXPECT_FALSE(format->isHidden());
+    CommandRouter::Instance().UpdateStates();
+    EXPECT_TRUE(toggle->isChecked());
+    ASSERT_TRUE(Trigger(command::FormatToolBar));
+    EXPECT_TRUE(format->isHidden());
+    CommandRouter::Instance().UpdateStates();
+    EXPECT_FALSE(toggle->isChecked());
+
+    // The next designer opens without it, until it is switched on again.
+    designer.CloseDesigner(false);
+    QApplication::processEvents();
+    CMainFrame::Instance()->Activate(*Documents::OfKind(DocumentKind::Address).front());
+    ASSERT_TRUE(Trigger(command::DesignIndexCards));
+    ASSERT_NE(Designer(), nullptr);
+    format = Designer()->Window()->findChild<LFormatBar*>();
+    ASSERT_NE(format, nullptr);
+    EXPECT_TRUE(format->isHidden());
+    ASSERT_TRUE(Trigger(command::FormatToolBar));
+    EXPECT_FALSE(format->isHidden());
 }
 
 TEST_F(FormatDesigner, AnEmptyLabelCatalogueStartsFromALabelType)

@@ -288,10 +288,8 @@ FensterTabelle::FensterTabelle(FensterDoc& doc)
         ShowSheet(tab);
         setFocus();
     });
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        UpdateCountPane();
-        emit MarkedRowsChanged();
-    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &FensterTabelle::UpdateCountPane);
     // A double click on a row's header shows that record in the form, as one on its cells does.
     connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int row) {
         if (BusyState::Instance().IsBusy() || row < 0 || row >= RowCount())

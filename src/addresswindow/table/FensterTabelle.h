@@ -89,9 +89,6 @@ public:
     int GetPrintRowHeight(QPainter& painter, int row);
     QString GetPrintCellText(int row, int column) const;
 
-signals:
-    void MarkedRowsChanged();
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

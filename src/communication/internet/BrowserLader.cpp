@@ -16,7 +16,6 @@ struct State
     QString path;
     bool tried = false;
     BrowserFabrik* fabrik = nullptr;
-    bool given = false;
     QString reason;
 };
 
@@ -44,18 +43,9 @@ void SetPluginPath(const QString& path)
     state.path = path;
 }
 
-void UseFabrik(BrowserFabrik* fabrik)
-{
-    State& state = Current();
-    state = State{};
-    state.tried = fabrik != nullptr;
-    state.fabrik = fabrik;
-    state.given = fabrik != nullptr;
-}
-
 bool Present()
 {
-    return Current().given || QFileInfo(PluginPath()).isFile();
+    return QFileInfo(PluginPath()).isFile();
 }
 
 BrowserFabrik* Fabrik()
@@ -82,8 +72,6 @@ BrowserFabrik* Fabrik()
 
 QString Reason()
 {
-    if (Current().given)
-        return {};
     if (!Present())
         return text::BrowserMissing;
     return Current().reason;

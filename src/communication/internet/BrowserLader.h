@@ -14,9 +14,6 @@ namespace BrowserLader {
 QString PluginPath();
 void SetPluginPath(const QString& path);
 
-// A factory to use in place of the plug-in (the tests' own); null goes back to the plug-in.
-void UseFabrik(BrowserFabrik* fabrik);
-
 // The factory, loading the plug-in the first time; null when it cannot be loaded.
 BrowserFabrik* Fabrik();
 // Whether the plug-in's file is there, without loading it.

@@ -71,10 +71,11 @@ void BuildDesignerMenu()
                     E::Item(c::DesignerSelectAll), E::Separator(), E::Item(c::SaveRecord),
                     E::Item(c::RevertRecord), E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
         E::Submenu(text::MenuView, QStringLiteral("Ansicht"),
-                   {E::Item(c::ToolBar), E::Item(c::StatusBar), E::Item(c::PropertyBar),
-                    E::Item(c::Rulers), E::Separator(), E::Item(c::PageZoomWidth),
-                    E::Item(c::PageZoomHeight), E::Item(c::PageZoomOriginal),
-                    E::Item(c::PageZoomIn), E::Item(c::PageZoomOut)}),
+                   {E::Submenu(text::MenuToolBars, QStringLiteral("Ansicht.Symbolleiste"),
+                               {E::Item(c::StandardToolBar), E::Item(c::FormatToolBar)}),
+                    E::Item(c::StatusBar), E::Item(c::PropertyBar), E::Item(c::Rulers),
+                    E::Separator(), E::Item(c::PageZoomWidth), E::Item(c::PageZoomHeight),
+                    E::Item(c::PageZoomOriginal), E::Item(c::PageZoomIn), E::Item(c::PageZoomOut)}),
         E::Submenu(text::MenuObject, QStringLiteral("Objekt"), std::move(objects)),
         E::Submenu(
             text::MenuFormat, QStringLiteral("Format"),
@@ -132,6 +133,7 @@ void VorlageDesignerDoc::InstallCommands()
     BuildDesignerMenu();
     InstallBaseCommands();
     InstallPropertyBarCommand();
+    InstallFormatBarCommand();
     namespace c = command;
     // Every command first takes over what the in-place editor holds and drops a pending kind.
     const auto edited = [this](std::function<void()> handler) {

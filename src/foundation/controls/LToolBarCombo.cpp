@@ -15,18 +15,6 @@ void LToolBarCombo::SelectIfChanged(int index)
         setCurrentIndex(index);
 }
 
-void LToolBarCombo::showPopup()
-{
-    emit DroppedDown();
-    QComboBox::showPopup();
-}
-
-void LToolBarCombo::hidePopup()
-{
-    QComboBox::hidePopup();
-    emit ClosedUp();
-}
-
 void LToolBarCombo::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
@@ -36,7 +24,6 @@ void LToolBarCombo::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     case Qt::Key_Escape:
-        emit EscapePressed();
         event->accept();
         return;
     case Qt::Key_Tab:

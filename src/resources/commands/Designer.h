@@ -29,6 +29,10 @@ inline constexpr Command MaskGrid{18661, u"&Raster...\nRaster und Fangraster", n
 inline constexpr Command ObjectFrame{18712, u"&Rahmen...\nRahmen des Objekts", nullptr,
                                      "draw-rectangle"};
 inline constexpr Command PropertyBar{18887, u"&Eigenschaften\nEigenschaften ein- oder ausblenden"};
+// The designers' "Symbolleiste" sub-menu: the window's own tool bar and the format bar with the
+// face and size boxes.
+inline constexpr Command StandardToolBar{18739, u"&Standard\nSymbolleiste ein-/ausschalten"};
+inline constexpr Command FormatToolBar{18738, u"&Formatierung\nSymbolleiste ein-/ausschalten"};
 // The format tool bar's frame button: applies the style last picked from its arrow.
 inline constexpr Command FrameButton{18613, u"Rahmen...", nullptr, "draw-rectangle"};
 inline constexpr Command NewCard{18635, u"&Karte\nNeue Karte", nullptr, "tab-new"};

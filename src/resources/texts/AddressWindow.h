@@ -65,8 +65,6 @@ inline constexpr Text RecordLockedForChange{
 inline constexpr Text RecordLockFailed{
     20130, u"Datensatz ist bereits gesperrt! Ein erforderlicher Sperrversuch des Datensatzes ist "
            u"fehlgeschlagen."};
-inline constexpr Text UnlockFailed{
-    20131, u"Die Entfernung der Dateisperren in der Datei ist fehlgeschlagen!"};
 inline constexpr Text CannotPositionAddressFile{
     20431, u"Die Adressendatei kann zur Zeit nicht positioniert werden! Bitte  überprüfen Sie, ob "
            u"ein Suchfilter eingeschaltet ist oder ein neuer Datensatz erfasst werden soll? "};

@@ -123,6 +123,7 @@ inline constexpr Text StepTabOrder{10148, u"Reihenfolge der Editfelder"};
 inline constexpr Text StepFieldProperties{10149, u"Eigenschaften der Editfelder"};
 
 // Formats and alignment.
+inline constexpr Text MenuToolBars{0, u"&Symbolleiste"};
 inline constexpr Text MenuFormat{0, u"For&mat"};
 inline constexpr Text MenuBlock{0, u"B&lockausrichtung"};
 inline constexpr Text MenuCharacters{0, u"&Zeichen"};

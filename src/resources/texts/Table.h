@@ -53,6 +53,5 @@ inline constexpr Text FavouriteLabel{0, u"&Bezeichnung:"};
 inline constexpr Text FavouriteLabelNeeded{0, u"Bitte geben Sie eine Bezeichnung ein."};
 inline constexpr Text FavouriteLabelTooLong{
     0, u"Die Bezeichnung ist länger als 250 Zeichen. Soll sie auf 250 Zeichen gekürzt werden?"};
-inline constexpr Text NoPrinter{20211, u"Kein Drucker vorhanden!"};
 
 } // namespace text
