@@ -7,7 +7,7 @@
 #include <QMdiArea>
 
 DienstAuswahl::DienstAuswahl(QWidget* parent)
-    : QComboBox(parent)
+    : LToolBarCombo(parent)
 {
     setObjectName(QStringLiteral("Suchdienste"));
     setToolTip(text::InternetServicesBox);
@@ -16,6 +16,10 @@ DienstAuswahl::DienstAuswahl(QWidget* parent)
     connect(this, &QComboBox::activated, this, [](int index) {
         if (InternetDoc* doc = ActiveWindow())
             doc->ShowService(index);
+    });
+    connect(this, &LToolBarCombo::EnterPressed, this, [this] {
+        if (InternetDoc* doc = ActiveWindow(); doc && currentIndex() >= 0)
+            doc->ShowService(currentIndex());
     });
     if (auto* area = CMainFrame::Instance()->findChild<QMdiArea*>())
         connect(area, &QMdiArea::subWindowActivated, this, &DienstAuswahl::Follow);
@@ -52,5 +56,5 @@ void DienstAuswahl::Follow()
         clear();
         addItems(doc->Names());
     }
-    setCurrentIndex(doc->Current());
+    SelectIfChanged(doc->Current());
 }

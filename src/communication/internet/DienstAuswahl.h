@@ -1,12 +1,12 @@
 // The services box of the internet window's tool bar: the services of the active window, the
-// one shown selected; choosing one shows its page.
+// one shown selected; choosing one, or Enter on it, shows its page.
 #pragma once
 
-#include <QComboBox>
+#include "foundation/controls/LToolBarCombo.h"
 
 class InternetDoc;
 
-class DienstAuswahl : public QComboBox
+class DienstAuswahl : public LToolBarCombo
 {
     Q_OBJECT
 

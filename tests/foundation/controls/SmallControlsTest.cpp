@@ -1,4 +1,3 @@
-#include "foundation/controls/LComboToolBar.h"
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/controls/LMagnifierWnd.h"
 #include "foundation/controls/LPlaceButton.h"
@@ -7,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -69,20 +69,11 @@ TEST(LPlaceButton, InactiveIgnoresTheMouseAndAClickSelects)
     EXPECT_TRUE(button.IsSelected());
 }
 
-TEST(LComboToolBar, TheComboTakesTheCommandsPlaceAndReportsEnter)
+TEST(LToolBarCombo, ReportsEnterAndKeepsEscapeFromItsBar)
 {
-    LComboToolBar bar(QStringLiteral("Suchdienste"));
-    QAction* before = bar.addAction(QStringLiteral("Zurück"));
-    QAction* slot = bar.addAction(QStringLiteral("Suchdienste"));
-    QAction* after = bar.addAction(QStringLiteral("Vor"));
-    bar.PositionCombo(slot);
-    ASSERT_EQ(bar.actions().size(), 3);
-    EXPECT_EQ(bar.actions()[0], before);
-    EXPECT_EQ(bar.widgetForAction(bar.actions()[1]), bar.Combo());
-    EXPECT_EQ(bar.actions()[2], after);
-
-    auto* combo = qobject_cast<LToolBarCombo*>(bar.Combo());
-    ASSERT_NE(combo, nullptr);
+    QToolBar bar;
+    auto* combo = new LToolBarCombo(&bar);
+    bar.addWidget(combo);
     combo->addItems({QStringLiteral("Telefonbuch"), QStringLiteral("Karte")});
     QSignalSpy enter(combo, &LToolBarCombo::EnterPressed);
     QSignalSpy changed(combo, &QComboBox::currentIndexChanged);
