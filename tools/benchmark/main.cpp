@@ -91,6 +91,8 @@ int main(int argc, char** argv)
     // shows its progress as in the program.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program's own icons and pictures, as the program has them.
+    Q_INIT_RESOURCE(resources);
     QApplication application(argc, argv);
     const std::uint32_t count = argc > 1 ? static_cast<std::uint32_t>(std::atol(argv[1])) : 1000000;
     if (count < 1)
