@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace dbase {
@@ -24,15 +25,32 @@ PageCache::Page& PageCache::Load(std::uint32_t block)
     if (block < m_firstPageBlock || (block - m_firstPageBlock) % BlocksPerPage() != 0 ||
         static_cast<std::uint64_t>(block) + BlocksPerPage() > totalBlocks)
         throw IndexDamaged("page number outside the index file");
-    Page page;
-    page.data = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(m_pageSize));
-    if (Error error = m_file.Read(static_cast<std::uint64_t>(block) * 512, page.data.get(),
+    Pages::node_type spare;
+    std::unique_ptr<std::uint8_t[]> fresh;
+    if (!m_spare.empty()) {
+        spare = std::move(m_spare.back());
+        m_spare.pop_back();
+    } else {
+        fresh = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(m_pageSize));
+    }
+    std::uint8_t* data = spare ? spare.mapped().data.get() : fresh.get();
+    if (Error error = m_file.Read(static_cast<std::uint64_t>(block) * 512, data,
                                   static_cast<std::size_t>(m_pageSize))) {
+        if (spare)
+            m_spare.push_back(std::move(spare));
         if (error.kind == ErrorKind::Damaged)
             throw IndexDamaged("index page beyond the end of the file");
         throw IndexIoFailure(error);
     }
-    return m_pages.emplace(block, std::move(page)).first->second;
+    if (!spare) {
+        Page page;
+        page.data = std::move(fresh);
+        return m_pages.emplace(block, std::move(page)).first->second;
+    }
+    spare.key() = block;
+    spare.mapped().dirty = false;
+    spare.mapped().used = false;
+    return m_pages.insert(std::move(spare)).position->second;
 }
 
 const std::uint8_t* PageCache::Read(std::uint32_t block)
@@ -104,6 +122,7 @@ Error PageCache::WriteBack()
 void PageCache::Clear()
 {
     m_pages.clear();
+    m_spare.clear();
     m_dirtyPages = 0;
     m_headerDirty = false;
 }
@@ -120,7 +139,9 @@ void PageCache::Trim(std::size_t budgetBytes)
         for (auto it = m_pages.begin(); it != m_pages.end() && m_pages.size() > keep;) {
             Page& page = it->second;
             if (!page.dirty && !page.used) {
-                it = m_pages.erase(it);
+                const auto next = std::next(it);
+                m_spare.push_back(m_pages.extract(it));
+                it = next;
             } else {
                 page.used = false;
                 ++it;

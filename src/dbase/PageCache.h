@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace dbase {
 
@@ -63,12 +64,16 @@ private:
         bool dirty = false;
         bool used = false; // read again since it was loaded or last trimmed
     };
+    using Pages = std::unordered_map<std::uint32_t, Page>;
     Page& Load(std::uint32_t block);
 
     IndexFile& m_file;
     int m_pageSize;
     std::uint32_t m_firstPageBlock;
-    std::unordered_map<std::uint32_t, Page> m_pages;
+    Pages m_pages;
+    // Pages that a trim dropped, kept with their memory for the next ones read: a run of
+    // searches through a tree larger than the budget then reads pages without allocating.
+    std::vector<Pages::node_type> m_spare;
     std::size_t m_dirtyPages = 0;
     bool m_headerDirty = false;
 };

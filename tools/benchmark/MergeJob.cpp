@@ -91,6 +91,10 @@ void RunMergeJob(const std::string& folder, const JobLine& line)
     const double small = PrintLetters(*doc, vorlage, 100, letters + QStringLiteral("/100.pdf"));
     const double large = PrintLetters(*doc, vorlage, 1000, letters + QStringLiteral("/1000.pdf"));
     line("merge", large, small, small > 0 && large > 0);
+    // The program's end closes the main window before the application object goes; a frame
+    // destroyed while its address window is still open reacts to that window's closing.
+    CMainFrame::Instance()->close();
+    QApplication::processEvents();
 }
 
 } // namespace benchmark

@@ -1,9 +1,9 @@
-// benchmark [N] [window|merge|backup [FILE]]: makes N address-like records (default 1,000,000) and
-// runs each job on our engine and on SQLite, checking that both give the same answers; then times
-// opening and browsing the sample address file of N records against one of 1,000, backs it up
-// against gzip -6, imports up to 100,000 lines of text and prints 1,000 merged letters against
-// 100. One line per job: name, our seconds,
-// the peer's seconds, and the ratio of the two.
+// benchmark [N] [engine|window|merge|backup [FILE]]: makes N address-like records (default
+// 1,000,000) and runs each job on our engine and on SQLite, checking that both give the same
+// answers; then times opening and browsing the sample address file of N records against one of
+// 1,000, backs it up against gzip -6, imports up to 100,000 lines of text and prints 1,000 merged
+// letters against 100. One line per job: name, our seconds, the peer's seconds, and the ratio of
+// the two.
 #include "AddressData.h"
 #include "AddressFileJobs.h"
 #include "BackupJob.h"
@@ -91,6 +91,8 @@ int main(int argc, char** argv)
     // shows its progress as in the program.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program's own icons and pictures, as the program has them.
+    Q_INIT_RESOURCE(resources);
     QApplication application(argc, argv);
     const std::uint32_t count = argc > 1 ? static_cast<std::uint32_t>(std::atol(argv[1])) : 1000000;
     if (count < 1)
@@ -129,6 +131,9 @@ int main(int argc, char** argv)
                      Line);
         return g_mismatch ? 1 : 0;
     }
+
+    // "benchmark N engine" runs only the engine's jobs against SQLite, from append to fulltext.
+    const bool engineOnly = argc > 2 && std::string(argv[2]) == "engine";
 
     // append: a batch of appends with five tags kept in place.
     std::unique_ptr<dbase::Table> table;
@@ -220,6 +225,8 @@ int main(int argc, char** argv)
         Seconds([&] { ours = RunQuery(*table, ContainsFilter(ourFields, "ZEBRAFINK")); });
     const double peerFull = Seconds([&] { theirs = peer.Contains(peerFields, "zebrafink"); });
     Line("fulltext", oursFull, peerFull, ours == theirs && !ours.empty());
+    if (engineOnly)
+        return g_mismatch ? 1 : 0;
 
     // open and browse: the address window's own jobs; the peer column holds the same job on a
     // file of 1,000 records.

@@ -11,6 +11,7 @@
 #include "app/CMainApp.h"
 #include "foundation/LApplication.h"
 #include "foundation/LLocale.h"
+#include "platform/ProgramFolder.h"
 #include "shell/CMainFrame.h"
 
 #include <QApplication>
@@ -56,12 +57,18 @@ public:
         if (m_done)
             return;
         m_done = true;
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [this] {
             std::printf("%.0f\n", SinceProcessStart());
             std::fflush(stdout);
+            // The program takes its single-instance lock away when it ends; without that the
+            // next run would start by clearing a stale lock, which a later start never meets.
+            if (!lockFile.isEmpty())
+                QFile::remove(lockFile);
             std::_Exit(0);
         });
     }
+
+    QString lockFile; // the program's single-instance lock, when the program runs
 
 private:
     bool m_done = false;
@@ -84,6 +91,7 @@ int main(int argc, char** argv)
     LApplication app(argc, argv);
     LLocale::Install();
     CMainApp program;
+    watcher.lockFile = ProgramFolder::Home() + QStringLiteral("/tolvarin.lock");
     if (argc > 1 && QByteArray(argv[1]) == "--settled") {
         // The files open once the main window is on screen; the first paint of one of their
         // windows ends the run (at once when none opened).
