@@ -10,16 +10,7 @@
 namespace ProgramFolder {
 namespace {
 
-// The manual is the program's own and follows each new version; every other file is the
-// user's once it has been copied.
-bool Renewed(const QString& relative, const QString& from, const QString& to)
-{
-    if (!relative.startsWith(QStringLiteral("Handbuch/")))
-        return false;
-    const QFileInfo shipped(from);
-    const QFileInfo kept(to);
-    return shipped.size() != kept.size() || shipped.lastModified() > kept.lastModified();
-}
+const QString kManualFolder = QStringLiteral("Handbuch");
 
 void FillFrom(const QString& source, const QString& target)
 {
@@ -28,10 +19,8 @@ void FillFrom(const QString& source, const QString& target)
         const QString from = it.next();
         const QString relative = QDir(source).relativeFilePath(from);
         const QString to = target + u'/' + relative;
-        if (QFile::exists(to)) {
-            if (!Renewed(relative, from, to) || !QFile::remove(to))
-                continue;
-        }
+        if (relative.startsWith(kManualFolder + u'/') || QFile::exists(to))
+            continue;
         QDir().mkpath(QFileInfo(to).absolutePath());
         if (QFile::copy(from, to))
             QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);
@@ -81,6 +70,11 @@ QString Path()
         filled = home;
     }
     return home;
+}
+
+QString Manual()
+{
+    return InstalledData() + u'/' + kManualFolder + QStringLiteral("/index.html");
 }
 
 QString File(QStringView relative)

@@ -10,8 +10,8 @@ namespace ProgramFolder {
 QString Home();
 // True when TOLVARIN_HOME moves the program folder and the settings.
 bool IsMoved();
-// The program folder, created and filled with every shipped file it lacks; existing files are
-// never overwritten.
+// The program folder, created and filled with every shipped file it lacks (the manual aside,
+// which is read where it is installed); existing files are never overwritten.
 QString Path();
 // True when this run created the program folder: the program starts for the first time.
 bool IsNew();
@@ -19,5 +19,8 @@ bool IsNew();
 QString File(QStringView relative);
 // Where the installed data lie: share/tolvarin beside the program's bin folder.
 QString InstalledData();
+// The manual's start page, where it is installed: it is the program's own and follows each new
+// version, so no user keeps a copy.
+QString Manual();
 
 } // namespace ProgramFolder

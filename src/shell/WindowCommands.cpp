@@ -73,7 +73,7 @@ QToolBar* BarOf(const CMainFrame& frame, DocumentKind kind)
 
 void ShowManual()
 {
-    const QString manual = ProgramFolder::File(u"Handbuch/index.html");
+    const QString manual = ProgramFolder::Manual();
     if (!QFileInfo::exists(manual) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
         ErrorFeedback(Refusal::NotPossible);
 }

@@ -106,28 +106,16 @@ TEST(ProgramFolder, FollowsTolvarinHome)
               ProgramFolder::Home() + QStringLiteral("/tipps.txt"));
 }
 
-TEST(ProgramFolder, AnOlderManualIsRenewedAndTheUsersOwnFilesStay)
+TEST(ProgramFolder, TheManualIsReadWhereItIsInstalledAndNotCopied)
 {
     const QString before = qEnvironmentVariable("TOLVARIN_HOME");
     QTemporaryDir home;
-    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("Handbuch"))));
-    const auto write = [&](const QString& name, const QByteArray& content) {
-        QFile file(home.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    };
-    write(QStringLiteral("Handbuch/index.html"), "<p>alt</p>");
-    write(QStringLiteral("tipps.txt"), "eigene Tipps");
     qputenv("TOLVARIN_HOME", home.path().toUtf8());
-    ProgramFolder::Path();
+    const QString filled = ProgramFolder::Path();
     qputenv("TOLVARIN_HOME", before.toUtf8());
     ProgramFolder::Path();
-    const auto read = [](const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    const QString shipped = ProgramFolder::InstalledData();
-    EXPECT_EQ(read(home.filePath(QStringLiteral("Handbuch/index.html"))),
-              read(shipped + QStringLiteral("/Handbuch/index.html")));
-    EXPECT_EQ(read(home.filePath(QStringLiteral("tipps.txt"))), "eigene Tipps");
+    EXPECT_TRUE(QFileInfo::exists(filled + QStringLiteral("/tipps.txt")));
+    EXPECT_FALSE(QFileInfo::exists(filled + QStringLiteral("/Handbuch")));
+    EXPECT_TRUE(ProgramFolder::Manual().startsWith(ProgramFolder::InstalledData()));
+    EXPECT_TRUE(QFileInfo::exists(ProgramFolder::Manual()));
 }
