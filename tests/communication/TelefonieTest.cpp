@@ -179,6 +179,7 @@ TEST_F(Telefonie, TheStatusFollowsTheCallAsTheDeviceAnswers)
     {
         Nichts,
         Auflegen,
+        AuflegenOhneAntwort,
         GegenstelleLegtAuf,
         GeraetWeg
     };
@@ -196,12 +197,20 @@ TEST_F(Telefonie, TheStatusFollowsTheCallAsTheDeviceAnswers)
         {"ERROR", Nichts, dialling + texts({text::StatusNoConnection})},
         {"OK", Auflegen, connected + ownEnd},
         {"CONNECT", GegenstelleLegtAuf, connected + texts({text::StatusCallerHungUp})},
+        {"OK", AuflegenOhneAntwort,
+         connected +
+             texts({text::StatusHangUpRunning, text::StatusCauseUnknown, text::StatusCallOver})},
         // Hung up while the device still dials: it breaks off and answers the dial command.
         {"", Auflegen, dialling + ownEnd},
         {"OK", GeraetWeg, connected + texts({text::StatusEndNoLine, text::StatusCallEnded})},
     };
     for (const Fall& fall : cases) {
-        modem.SetScript([reply = fall.reply](const QByteArray& command) -> std::vector<QByteArray> {
+        const bool silentHangUp = fall.then == AuflegenOhneAntwort;
+        TelefonLeitung::Instance().SetReplyTimeout(silentHangUp ? 200 : 90000);
+        modem.SetScript([reply = fall.reply,
+                         silentHangUp](const QByteArray& command) -> std::vector<QByteArray> {
+            if (command == "ATH" && silentHangUp)
+                return {};
             if (!command.startsWith("ATD"))
                 return {"OK"};
             if (reply.isEmpty())
@@ -224,6 +233,7 @@ TEST_F(Telefonie, TheStatusFollowsTheCallAsTheDeviceAnswers)
         case Nichts:
             break;
         case Auflegen:
+        case AuflegenOhneAntwort:
             ASSERT_TRUE(ScriptedModem::WaitFor([&] {
                 return fall.reply.isEmpty() ? modem.Commands().size() > before
                                             : state() == TelefonLeitung::Zustand::Verbunden;

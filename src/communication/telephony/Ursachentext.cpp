@@ -21,6 +21,9 @@ QString CauseText(int cause)
 
 QStringList CallEndTexts(const Anrufende& end)
 {
+    // A device that does not confirm our hang-up: the line gives the call up all the same.
+    if (end.ownHangUp && end.cause == TelefonLeitung::Fehler)
+        return {text::StatusCauseUnknown, text::StatusCallOver};
     if (end.ownHangUp && end.cause == TelefonLeitung::Normal) {
         // A dial withdrawn before it reached the device took no line that could be closed.
         if (!end.reachedDevice)
