@@ -110,6 +110,11 @@ bool TelefonLeitung::Open(const QString& device)
     m_device = device;
     connect(m_port.get(), &QSerialPort::readyRead, this, &TelefonLeitung::OnReadyRead);
     connect(m_port.get(), &QSerialPort::bytesWritten, this, &TelefonLeitung::OnBytesWritten);
+    // Queued, so that the port is not closed inside its own notice.
+    connect(
+        m_port.get(), &QSerialPort::errorOccurred, this,
+        [this](QSerialPort::SerialPortError error) { OnPortError(int(error)); },
+        Qt::QueuedConnection);
     SetState(Zustand::Bereit);
     // Echo off, word replies, caller identification on (a device without it refuses the last
     // command, which changes nothing).
@@ -225,6 +230,8 @@ void TelefonLeitung::SendNext()
     m_pending.pop_front();
     m_currentJob = job;
     Send(command);
+    if (job == Auftrag::Sprache && command.startsWith("ATD"))
+        emit Dialling();
 }
 
 void TelefonLeitung::Send(const QByteArray& command)
@@ -259,7 +266,7 @@ void TelefonLeitung::OnReadyRead()
 
 void TelefonLeitung::HandleLine(const QByteArray& line)
 {
-    if (HandleRing(line))
+    if (HandleRing(line) || HandleCallerHungUp(line))
         return;
     // A device that still echoes repeats the command.
     if (line.startsWith("AT") || line.startsWith("at"))
@@ -311,6 +318,17 @@ bool TelefonLeitung::HandleRing(const QByteArray& line)
         m_ringSeries->start();
         emit Ringing(QString::fromLatin1(number));
     }
+    return true;
+}
+
+bool TelefonLeitung::HandleCallerHungUp(const QByteArray& line)
+{
+    // A voice call returns the device to commands once it is set up; the end of the call by the
+    // other side or the network then comes unasked.
+    if (line != "NO CARRIER" || m_job != Auftrag::Sprache || m_state != Zustand::Verbunden ||
+        !m_current.isEmpty())
+        return false;
+    EndVoice(Abgelehnt);
     return true;
 }
 
@@ -484,6 +502,19 @@ void TelefonLeitung::OnTimeout()
         SendNext();
         return;
     }
+}
+
+void TelefonLeitung::OnPortError(int error)
+{
+    if (error != QSerialPort::ResourceError || !m_port)
+        return;
+    // The device is gone: the line closes, and a call in progress ends with it.
+    const Auftrag job = m_job;
+    Close();
+    if (job == Auftrag::Sprache)
+        emit CallEnded(Entfernt);
+    else if (job == Auftrag::Fax)
+        emit FaxEnded(false, Fehler);
 }
 
 void TelefonLeitung::SetState(Zustand state)

@@ -39,7 +39,8 @@ public:
         KeineAntwort = -41,
         KeineLeitung = -42,
         Besetzt = -43,
-        Fehler = -44, // the device refused a command or stopped answering
+        Fehler = -44,   // the device refused a command or stopped answering
+        Entfernt = -45, // the device went away (unplugged) during the call
     };
 
     // What a fax call announces about its sender.
@@ -78,6 +79,8 @@ public:
 
 signals:
     void StateChanged(TelefonLeitung::Zustand state);
+    // The dial command of a voice call has reached the device: it dials now.
+    void Dialling();
     // A voice call has ended (also when it never connected).
     void CallEnded(int cause);
     // A fax call has ended: complete only when every page was confirmed and the call was
@@ -103,6 +106,7 @@ private:
     void OnBytesWritten();
     void HandleLine(const QByteArray& line);
     bool HandleRing(const QByteArray& line);
+    bool HandleCallerHungUp(const QByteArray& line);
     void HandleVoice(const QByteArray& line);
     void HandleFax(const QByteArray& line);
     void StartPage();
@@ -111,6 +115,7 @@ private:
     void EndFax(int cause);
     void SetState(Zustand state);
     void OnTimeout();
+    void OnPortError(int error);
     void Watch();
 
     std::unique_ptr<QSerialPort> m_port;

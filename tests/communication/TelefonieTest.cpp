@@ -38,6 +38,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -158,6 +159,107 @@ TEST_F(Telefonie, ARecordsNumberIsDialledWithThePrefix)
     EXPECT_TRUE(Sent(expected.toLatin1())) << expected.toStdString();
     EXPECT_EQ(status, text::StatusConnected.Str());
     EXPECT_TRUE(ScriptedModem::WaitFor([&] { return Sent("ATH"); })) << "closing hangs up";
+}
+
+TEST_F(Telefonie, TheStatusFollowsTheCallAsTheDeviceAnswers)
+{
+    ASSERT_TRUE(StartWithLine(1));
+    ASSERT_TRUE(ScriptedModem::WaitFor([&] { return modem.Commands().size() >= 2; }));
+    const auto texts = [](std::initializer_list<Text> list) {
+        QStringList result;
+        for (const Text& text : list)
+            result << text.Str();
+        return result;
+    };
+    const QStringList dialling = texts({text::StatusInitialising, text::StatusDialling});
+    const QStringList connected = dialling + texts({text::StatusReply, text::StatusConnected});
+    const QStringList ownEnd = texts({text::StatusHangUpRunning, text::StatusDisconnecting,
+                                      text::StatusLineClosed, text::StatusCallOver});
+    enum Danach
+    {
+        Nichts,
+        Auflegen,
+        AuflegenOhneAntwort,
+        GegenstelleLegtAuf,
+        GeraetWeg
+    };
+    struct Fall
+    {
+        QByteArray reply; // to the dial command; none leaves it unanswered
+        Danach then;
+        QStringList shown;
+    };
+    const std::vector<Fall> cases = {
+        {"BUSY", Nichts, dialling + texts({text::StatusEndBusy})},
+        {"NO ANSWER", Nichts, dialling + texts({text::StatusEndNoAnswer})},
+        {"NO DIALTONE", Nichts, dialling + texts({text::StatusEndNoDialTone})},
+        {"NO CARRIER", Nichts, dialling + texts({text::StatusCallerHungUp})},
+        {"ERROR", Nichts, dialling + texts({text::StatusNoConnection})},
+        {"OK", Auflegen, connected + ownEnd},
+        {"CONNECT", GegenstelleLegtAuf, connected + texts({text::StatusCallerHungUp})},
+        {"OK", AuflegenOhneAntwort,
+         connected +
+             texts({text::StatusHangUpRunning, text::StatusCauseUnknown, text::StatusCallOver})},
+        // Hung up while the device still dials: it breaks off and answers the dial command.
+        {"", Auflegen, dialling + ownEnd},
+        {"OK", GeraetWeg, connected + texts({text::StatusEndNoLine, text::StatusCallEnded})},
+    };
+    for (const Fall& fall : cases) {
+        const bool silentHangUp = fall.then == AuflegenOhneAntwort;
+        TelefonLeitung::Instance().SetReplyTimeout(silentHangUp ? 200 : 90000);
+        modem.SetScript([reply = fall.reply,
+                         silentHangUp](const QByteArray& command) -> std::vector<QByteArray> {
+            if (command == "ATH" && silentHangUp)
+                return {};
+            if (!command.startsWith("ATD"))
+                return {"OK"};
+            if (reply.isEmpty())
+                return {};
+            return {reply};
+        });
+        const std::string name = fall.reply.toStdString() + " then " + std::to_string(fall.then);
+        TelefonDialog dialog({{QStringLiteral("4711")}, QStringLiteral("4711")}, {}, nullptr);
+        EXPECT_EQ(dialog.StatusText(), text::StatusLineFree.Str()) << name;
+        QStringList shown;
+        QObject::connect(dialog.findChild<QStatusBar*>(), &QStatusBar::messageChanged, &dialog,
+                         [&](const QString& message) {
+                             if (!message.isEmpty())
+                                 shown << message;
+                         });
+        const auto state = [] { return TelefonLeitung::Instance().State(); };
+        const std::size_t before = modem.Commands().size();
+        dialog.OnDial();
+        switch (fall.then) {
+        case Nichts:
+            break;
+        case Auflegen:
+        case AuflegenOhneAntwort:
+            ASSERT_TRUE(ScriptedModem::WaitFor([&] {
+                return fall.reply.isEmpty() ? modem.Commands().size() > before
+                                            : state() == TelefonLeitung::Zustand::Verbunden;
+            })) << name;
+            dialog.OnHangUp();
+            if (fall.reply.isEmpty()) {
+                ScriptedModem::WaitFor([] { return false; }, 100);
+                modem.Push({"NO CARRIER"});
+            }
+            break;
+        case GegenstelleLegtAuf:
+        case GeraetWeg:
+            ASSERT_TRUE(ScriptedModem::WaitFor([&] {
+                return state() == TelefonLeitung::Zustand::Verbunden;
+            })) << name;
+            if (fall.then == GeraetWeg)
+                modem.Unplug();
+            else
+                modem.Push({"NO CARRIER"});
+            break;
+        }
+        ScriptedModem::WaitFor([&] { return shown.size() >= fall.shown.size(); });
+        ScriptedModem::WaitFor([] { return false; }, 150);
+        EXPECT_EQ(shown.join(u'|').toStdString(), fall.shown.join(u'|').toStdString()) << name;
+        EXPECT_NE(state(), TelefonLeitung::Zustand::Waehlt) << name;
+    }
 }
 
 TEST_F(Telefonie, TheTariffComparisonDialsTheChosenProvidersCode)

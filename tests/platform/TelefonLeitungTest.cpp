@@ -115,6 +115,27 @@ TEST_F(Leitung, ASilentDeviceEndsTheCall)
     EXPECT_EQ(ended[0][0].toInt(), TelefonLeitung::Fehler);
 }
 
+TEST_F(Leitung, AConnectedCallEndsWhenTheOtherSideOrTheDeviceGoes)
+{
+    // The device reports the far end's hang-up unasked; a device that is pulled closes the line.
+    for (const bool unplug : {false, true}) {
+        QSignalSpy dialling(&line, &TelefonLeitung::Dialling);
+        QSignalSpy ended(&line, &TelefonLeitung::CallEnded);
+        ASSERT_TRUE(line.Dial(QStringLiteral("4711")));
+        ASSERT_TRUE(Wait([&] { return line.State() == Zustand::Verbunden; }));
+        EXPECT_EQ(dialling.count(), 1);
+        if (unplug)
+            modem.Unplug();
+        else
+            modem.Push({"NO CARRIER"});
+        ASSERT_TRUE(Wait([&] { return ended.count() == 1; })) << unplug;
+        EXPECT_EQ(ended[0][0].toInt(),
+                  unplug ? TelefonLeitung::Entfernt : TelefonLeitung::Abgelehnt);
+        EXPECT_EQ(line.State(), unplug ? Zustand::Geschlossen : Zustand::Bereit);
+        EXPECT_FALSE(Sent("ATH")) << "the call is already over";
+    }
+}
+
 TEST_F(Leitung, ARingReportsTheCallerOncePerCall)
 {
     QSignalSpy rings(&line, &TelefonLeitung::Ringing);

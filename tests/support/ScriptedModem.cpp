@@ -42,6 +42,15 @@ void ScriptedModem::Push(const std::vector<QByteArray>& lines)
     Reply(lines);
 }
 
+void ScriptedModem::Unplug()
+{
+    delete m_notifier;
+    m_notifier = nullptr;
+    if (m_master >= 0)
+        close(m_master);
+    m_master = -1;
+}
+
 void ScriptedModem::Reply(const std::vector<QByteArray>& lines)
 {
     for (const QByteArray& line : lines) {

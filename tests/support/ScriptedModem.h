@@ -29,6 +29,8 @@ public:
     void SetScript(Script script) { m_script = std::move(script); }
     // Sends lines unasked, as a ring.
     void Push(const std::vector<QByteArray>& lines);
+    // Takes the device away, as when its cable is pulled.
+    void Unplug();
 
     // The commands received so far.
     const std::vector<QByteArray>& Commands() const { return m_commands; }

@@ -154,6 +154,9 @@ TelefonDialog::TelefonDialog(const rufnummer::Auswahl& numbers, const QString& t
     TelefonLeitung& line = TelefonLeitung::Instance();
     connect(&line, &TelefonLeitung::StateChanged, this, &TelefonDialog::OnLineState);
     connect(&line, &TelefonLeitung::CallEnded, this, &TelefonDialog::OnCallEnded);
+    connect(&line, &TelefonLeitung::Dialling, this, &TelefonDialog::OnLineDialling);
+    if (line.State() == TelefonLeitung::Zustand::Bereit)
+        SetStatus(text::StatusLineFree);
     connect(m_number, &QComboBox::editTextChanged, this, [this] { ScheduleUpdate(); });
     m_number->setFocus();
 }
@@ -197,7 +200,16 @@ void TelefonDialog::OnDial()
     SetStatus({});
     TelefonLeitung& line = TelefonLeitung::Instance();
     if (line.IsOpen()) {
-        SetStatus(line.Dial(digits) ? text::StatusWaiting : text::StatusNoConnection);
+        m_reachedDevice = false;
+        m_ownHangUp = false;
+        // Before the dial: a ready device gets its command at once and reports it dialling.
+        const bool first = !m_initialised && line.State() == TelefonLeitung::Zustand::Bereit;
+        if (first)
+            SetStatus(text::StatusInitialising);
+        if (line.Dial(digits))
+            m_initialised = m_initialised || first;
+        else
+            SetStatus(text::StatusNoConnection);
     } else {
         // Without a line device the desktop's telephone program dials.
         m_desktopCall = QDesktopServices::openUrl(QUrl(QStringLiteral("tel:") + digits));
@@ -208,6 +220,11 @@ void TelefonDialog::OnDial()
 
 void TelefonDialog::OnHangUp()
 {
+    if (!LineBusy())
+        return;
+    // Shown before the line acts: a dial not yet sent ends at once.
+    m_ownHangUp = true;
+    SetStatus(text::StatusHangUpRunning);
     TelefonLeitung::Instance().HangUp();
 }
 
@@ -236,10 +253,9 @@ void TelefonDialog::OnLineState()
 {
     switch (TelefonLeitung::Instance().State()) {
     case TelefonLeitung::Zustand::Verbunden:
+        // The device's reply to the dial command: the call is set up.
+        SetStatus(text::StatusReply);
         SetStatus(text::StatusConnected);
-        break;
-    case TelefonLeitung::Zustand::Auflegen:
-        SetStatus(text::StatusHangingUp);
         break;
     default:
         break;
@@ -247,10 +263,17 @@ void TelefonDialog::OnLineState()
     UpdateControls();
 }
 
+void TelefonDialog::OnLineDialling()
+{
+    m_reachedDevice = true;
+    SetStatus(text::StatusDialling);
+}
+
 void TelefonDialog::OnCallEnded(int cause)
 {
-    // A device that stops answering is a fault of the line, not of the call.
-    SetStatus(cause == TelefonLeitung::Fehler ? text::StatusLineFault.Str() : CauseText(cause));
+    for (const QString& status : CallEndTexts({cause, m_ownHangUp, m_reachedDevice}))
+        SetStatus(status);
+    m_ownHangUp = false;
     UpdateControls();
 }
 

@@ -42,6 +42,7 @@ private:
     void OnUsePrefix();
     void OnTariffComparison();
     void OnLineState();
+    void OnLineDialling();
     void OnCallEnded(int cause);
     void SetStatus(const QString& text);
 
@@ -54,4 +55,9 @@ private:
     QStatusBar* m_status;
     QString m_tariffFolder;
     bool m_desktopCall = false;
+    // The call of this dialog: the line is set up at its first dial; the dial command has
+    // reached the device; the user has hung up.
+    bool m_initialised = false;
+    bool m_reachedDevice = false;
+    bool m_ownHangUp = false;
 };

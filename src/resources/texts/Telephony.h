@@ -36,9 +36,22 @@ inline constexpr Text StatusRejected{20438, u" Ablehnung durch Gegenstelle."};
 inline constexpr Text StatusNoAnswer{20439, u" Keine Antwort."};
 inline constexpr Text StatusNoLine{20440, u" Keine Leitung frei."};
 inline constexpr Text StatusConnected{20441, u" Verbunden."};
-inline constexpr Text StatusHangingUp{20442, u" Auflegen."};
-inline constexpr Text StatusLineFault{20443, u" CAPI-Schnittstelle Fehler."};
 inline constexpr Text StatusTransferring{20446, u" Verbunden. Die Datenübetragung läuft..."};
+
+// The call's states as the telephone shows them
+inline constexpr Text StatusInitialising{20383, u" Initialisiere."};
+inline constexpr Text StatusReply{20385, u" Antwort auf Verbindung."};
+inline constexpr Text StatusLineFree{20387, u" Die Leitung ist momentan frei."};
+inline constexpr Text StatusDisconnecting{20392, u" Die Verbindung wird getrennt."};
+inline constexpr Text StatusCauseUnknown{20393, u" Verbindungsabbruch: Ursache unbekannt."};
+inline constexpr Text StatusCallerHungUp{20395, u" Verbindungsabbruch: Aufgelegt."};
+inline constexpr Text StatusEndBusy{20397, u" Verbindungsabbruch: Besetzt."};
+inline constexpr Text StatusEndNoAnswer{20398, u" Verbindungsabbruch: Keine Antwort."};
+inline constexpr Text StatusEndNoLine{20403, u" Verbindungsabbruch: Leitung nicht vorhanden."};
+inline constexpr Text StatusEndNoDialTone{20404, u" Verbindungsabbruch: Kein Signal."};
+inline constexpr Text StatusHangUpRunning{20407, u" Verbindungsabbruch in Arbeit..."};
+inline constexpr Text StatusLineClosed{20408, u" Verbindung geschlossen..."};
+inline constexpr Text StatusCallOver{20409, u" Anruf beendet."};
 
 // The call monitor
 inline constexpr Text CallerNotFound{20444, u"Anrufer konnte nicht gefunden werden!"};
