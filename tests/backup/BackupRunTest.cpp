@@ -11,6 +11,7 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
 #include "resources/texts/Table.h"
+#include "support/Mutationen.h"
 
 #include <QDir>
 #include <QFile>
@@ -373,3 +374,60 @@ TEST(BackupHeader, AnArchiveNamingAnUnsafeFileOrMadeUnderAnotherKeyIsRefused)
 }
 
 } // namespace
+
+TEST_F(BackupRun, MutatedArchivesAreRestoredOrRefusedWithoutHarm)
+{
+    ASSERT_EQ(Backup(Archive()).ausgang, SicherungsErgebnis::Ausgang::Gesichert);
+    QFile file(Archive());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    const Sicherungskopf header = Header(Archive());
+    // The header is read as the restore dialog reads it; a restore runs on what it accepts and
+    // on every variant with the header of the sound archive, as after choosing it and then
+    // finding it changed.
+    const int run = mutationen::PruefeDatei(good, Archive(), [&](const QString& path) {
+        const GelesenerKopf read = ReadBackupHeader(path);
+        Restore(read.header.value_or(header), path);
+    });
+    EXPECT_GT(run, 300);
+}
+
+TEST(ArchiveReading, MutatedStreamsDecodeOrGiveDamaged)
+{
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + u"/test.sav"_qs).toStdString();
+    {
+        auto file = dbase::FileSystem::Posix().Open(path, dbase::OpenMode::CreateNew);
+        ASSERT_TRUE(file);
+        ArchiveWriter writer(std::move(*file));
+        for (const std::string& entry :
+             {std::string("Kunden"), std::string(3000, 'a'), std::string("Müller;Köln;12,50\n")}) {
+            ASSERT_FALSE(writer.BeginEntry());
+            ASSERT_FALSE(writer.Write(entry));
+            ASSERT_FALSE(writer.EndEntry());
+        }
+        ASSERT_FALSE(writer.Finish());
+    }
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    const int run =
+        mutationen::PruefeDatei(good, QString::fromStdString(path), [&](const QString&) {
+            auto opened = dbase::FileSystem::Posix().Open(path, dbase::OpenMode::Read);
+            ASSERT_TRUE(opened);
+            auto reader = ArchiveReader::Open(std::move(*opened));
+            if (!reader)
+                return;
+            for (std::size_t entry = 0; entry < (*reader)->Entries().size(); ++entry) {
+                std::size_t decoded = 0;
+                (*reader)->Decode(entry, [&](std::string_view bytes) {
+                    decoded += bytes.size();
+                    EXPECT_LE(decoded, (*reader)->Entries()[entry].uncompressed);
+                    return dbase::Error{};
+                });
+            }
+        });
+    EXPECT_GT(run, 300);
+}
