@@ -6,14 +6,17 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <new>
 #include <random>
 #include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TOLVARIN_ASAN 1
@@ -136,6 +139,58 @@ private:
     bool m_set = false;
 };
 
+// The variant being read, for the line a crash leaves on the error output.
+char g_current[512];
+constexpr int kSignals[3] = {SIGSEGV, SIGBUS, SIGFPE};
+struct sigaction g_old[3];
+
+// Says the variant, then hands the signal to whoever had it before (the sanitizer's report).
+void SayVariantAndDie(int signal, siginfo_t* info, void* context)
+{
+    static const char intro[] = "\nreader crashed on: ";
+    (void)!write(STDERR_FILENO, intro, sizeof intro - 1);
+    (void)!write(STDERR_FILENO, g_current, std::strlen(g_current));
+    (void)!write(STDERR_FILENO, "\n", 1);
+    for (int i = 0; i < 3; ++i)
+        if (kSignals[i] == signal) {
+            sigaction(signal, &g_old[i], nullptr);
+            if (g_old[i].sa_flags & SA_SIGINFO && g_old[i].sa_sigaction) {
+                g_old[i].sa_sigaction(signal, info, context);
+                return;
+            }
+        }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Names the variant when the reader crashes.
+class Absturzmeldung
+{
+public:
+    Absturzmeldung()
+    {
+        struct sigaction action
+        {};
+        action.sa_sigaction = SayVariantAndDie;
+        action.sa_flags = SA_SIGINFO;
+        for (int i = 0; i < 3; ++i)
+            sigaction(kSignals[i], &action, &g_old[i]);
+    }
+    ~Absturzmeldung()
+    {
+        for (int i = 0; i < 3; ++i)
+            sigaction(kSignals[i], &g_old[i], nullptr);
+    }
+    static void Current(const QString& what)
+    {
+        const QByteArray text = what.toUtf8();
+        const std::size_t length =
+            std::min<std::size_t>(std::size_t(text.size()), sizeof g_current - 1);
+        std::memcpy(g_current, text.constData(), length);
+        g_current[length] = '\0';
+    }
+};
+
 Answer Cancelling(const Message& message)
 {
     switch (message.buttons) {
@@ -256,8 +311,10 @@ int Pruefe(const QByteArray& valid, const std::function<void(const QByteArray&)>
     {
         Wachhund watchdog(options.schranke);
         Speichergrenze memory(options.speicher);
+        Absturzmeldung crashes;
         for (const Variante& variant : variants) {
             watchdog.Begin(variant.wie);
+            Absturzmeldung::Current(variant.wie);
             try {
                 reader(variant.bytes);
             } catch (const std::bad_alloc&) {
