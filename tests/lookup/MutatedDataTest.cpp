@@ -1,6 +1,7 @@
 // The directory data and the place-name database meet damaged files: each file of the small test
 // data mutated, the others sound, then opened and looked up as the lookups do. Each gives its
 // answer or refuses, never a crash, a hang or a huge allocation.
+#include "lookup/NationNr.h"
 #include "lookup/directory/PlzDaten.h"
 #include "lookup/geo/GeoDatei.h"
 #include "platform/Settings.h"
@@ -8,6 +9,7 @@
 #include "support/AuskunftTestdaten.h"
 #include "support/Mutationen.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -110,4 +112,20 @@ TEST(MutatedData, DirectoryTablesAnswerOrRefuse)
         ASSERT_TRUE(restore.open(QIODevice::WriteOnly | QIODevice::Truncate));
         restore.write(valid);
     }
+}
+
+TEST(MutatedData, ForeignDialCodesGiveCountriesOrNone)
+{
+    const QByteArray valid = "Frankreich; 0; ; 0033; \r\n"
+                             "   ; 0; Paris; 0033; 1\r\n"
+                             "   ; ; Lyon; ; 4\n"
+                             "\xd6sterreich;0;;0043;\n"
+                             " ;0;Wien;0043;1\n";
+    EXPECT_GT(mutationen::Pruefe(valid,
+                                 [](QByteArray bytes) {
+                                     QBuffer file(&bytes);
+                                     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                                     ReadNationNr(file);
+                                 }),
+              200);
 }
