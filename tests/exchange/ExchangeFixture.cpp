@@ -130,9 +130,10 @@ bool WriteParadox(const QString& path)
         values[0]->type = pxfAlpha;
         values[0]->value.str.val = const_cast<char*>(text);
         values[0]->value.str.len = int(std::strlen(text));
-        if (date)
+        if (date) {
+            doc->free(doc, values[1]);
             values[1] = date;
-        else
+        } else
             values[1]->isnull = 1;
         values[2]->type = pxfNumber;
         values[2]->value.dval = amount;
@@ -140,7 +141,11 @@ bool WriteParadox(const QString& path)
         values[3]->value.lval = count;
         values[4]->type = pxfLogical;
         values[4]->value.lval = yes;
-        return PX_insert_record(doc, values) >= 0;
+        const bool inserted = PX_insert_record(doc, values) >= 0;
+        // The library copies the values.
+        for (pxval_t* value : values)
+            doc->free(doc, value);
+        return inserted;
     };
     const bool ok = row("Müller", PX_make_date(doc, 2001, 8, 3), 12345.0, 7, true) &&
                     row("Schulz", nullptr, 12.5, 0, false);

@@ -119,7 +119,8 @@ TEST_F(MutatedSources, AddressBooksDamagedWithoutHarm)
 {
     // Both versions the address books of others write: folded lines, quoted-printable, a
     // character set, structured values with escapes.
-    const QString path = PathOf(u"adressen.vcf"_qs);
+    ASSERT_TRUE(QDir().mkpath(PathOf(u"vcf"_qs)));
+    const QString path = PathOf(u"vcf/adressen.vcf"_qs);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(
@@ -135,7 +136,9 @@ TEST_F(MutatedSources, AddressBooksDamagedWithoutHarm)
 
 TEST_F(MutatedSources, ParadoxAndAccessSourcesDamagedWithoutHarm)
 {
-    const QString paradox = PathOf(u"KUNDEN.DB"_qs);
+    // Each in a folder of its own, apart from the address file.
+    ASSERT_TRUE(QDir().mkpath(PathOf(u"px"_qs)) && QDir().mkpath(PathOf(u"mdb"_qs)));
+    const QString paradox = PathOf(u"px/KUNDEN.DB"_qs);
     ASSERT_TRUE(WriteParadox(paradox));
     EXPECT_GT(MutateAll(paradox,
                         [] {
@@ -149,7 +152,7 @@ TEST_F(MutatedSources, ParadoxAndAccessSourcesDamagedWithoutHarm)
     QByteArray access(4096 * 2, '\0');
     access.replace(0, 20, QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20));
     access[0x14] = 1; // version 4
-    const QString path = PathOf(u"kunden.mdb"_qs);
+    const QString path = PathOf(u"mdb/kunden.mdb"_qs);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(access);

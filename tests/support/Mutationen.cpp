@@ -3,6 +3,7 @@
 #include "foundation/Messages.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <atomic>
 #include <condition_variable>
@@ -27,6 +28,9 @@
 #endif
 
 namespace mutationen {
+
+// The variant being read, for the line a crash leaves on the error output.
+char g_current[512];
 
 namespace {
 
@@ -139,8 +143,6 @@ private:
     bool m_set = false;
 };
 
-// The variant being read, for the line a crash leaves on the error output.
-char g_current[512];
 constexpr int kSignals[3] = {SIGSEGV, SIGBUS, SIGFPE};
 struct sigaction g_old[3];
 
@@ -162,6 +164,24 @@ void SayVariantAndDie(int signal, siginfo_t* info, void* context)
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
+
+} // namespace
+
+} // namespace mutationen
+
+// The address sanitizer calls this before its report, which ends the process.
+extern "C" void __asan_on_error();
+extern "C" void __asan_on_error()
+{
+    static const char intro[] = "\nsanitizer report on: ";
+    (void)!write(STDERR_FILENO, intro, sizeof intro - 1);
+    (void)!write(STDERR_FILENO, mutationen::g_current, std::strlen(mutationen::g_current));
+    (void)!write(STDERR_FILENO, "\n", 1);
+}
+
+namespace mutationen {
+
+namespace {
 
 // Names the variant when the reader crashes.
 class Absturzmeldung
@@ -303,16 +323,30 @@ std::vector<Variante> Varianten(const QByteArray& valid, const Optionen& options
     return variants;
 }
 
-int Pruefe(const QByteArray& valid, const std::function<void(const QByteArray&)>& reader,
-           const Optionen& options)
+namespace {
+
+// Runs the reader on the variants, each named after what for the failure messages.
+int Lauf(const QByteArray& valid, const std::function<void(const QByteArray&)>& reader,
+         const Optionen& options, const QString& what)
 {
-    const std::vector<Variante> variants = Varianten(valid, options);
+    std::vector<Variante> variants = Varianten(valid, options);
+    if (!what.isEmpty())
+        for (Variante& variant : variants)
+            variant.wie = what + QStringLiteral(", ") + variant.wie;
     SetMessageHook(Cancelling);
     {
+#ifdef TOLVARIN_ASAN
+        // The address sanitizer makes every reader a few times slower.
+        Wachhund watchdog(options.schranke * 4);
+#else
         Wachhund watchdog(options.schranke);
+#endif
         Speichergrenze memory(options.speicher);
         Absturzmeldung crashes;
+        std::chrono::steady_clock::duration slowest{};
+        const Variante* slowestVariant = nullptr;
         for (const Variante& variant : variants) {
+            const auto start = std::chrono::steady_clock::now();
             watchdog.Begin(variant.wie);
             Absturzmeldung::Current(variant.wie);
             try {
@@ -324,16 +358,33 @@ int Pruefe(const QByteArray& valid, const std::function<void(const QByteArray&)>
                               << " on: " << variant.wie.toStdString();
             }
             watchdog.End();
+            if (const auto took = std::chrono::steady_clock::now() - start; took > slowest) {
+                slowest = took;
+                slowestVariant = &variant;
+            }
         }
+        if (slowestVariant)
+            std::printf("%d variants, slowest %lld ms: %s\n", int(variants.size()),
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count()),
+                        slowestVariant->wie.toUtf8().constData());
     }
     SetMessageHook({});
     return int(variants.size());
 }
 
+} // namespace
+
+int Pruefe(const QByteArray& valid, const std::function<void(const QByteArray&)>& reader,
+           const Optionen& options)
+{
+    return Lauf(valid, reader, options, {});
+}
+
 int PruefeDatei(const QByteArray& valid, const QString& path,
                 const std::function<void(const QString&)>& reader, const Optionen& options)
 {
-    return Pruefe(
+    return Lauf(
         valid,
         [&](const QByteArray& bytes) {
             QFile file(path);
@@ -345,7 +396,7 @@ int PruefeDatei(const QByteArray& valid, const QString& path,
             file.close();
             reader(path);
         },
-        options);
+        options, QFileInfo(path).fileName());
 }
 
 } // namespace mutationen
