@@ -6,6 +6,14 @@
 
 #include <gtest/gtest.h>
 
+// The leak checker of the sanitizer builds: the Excel reading library keeps what it allocated
+// for a workbook it then refuses as damaged, which no caller can free.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfreexl.so\n";
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM",
