@@ -8,15 +8,16 @@
 
 // The leak checker of the sanitizer builds passes over what libraries keep without a way to free
 // it: the Excel reading library what it allocated for a workbook it then refuses as damaged, the
-// web engine, the device monitor and the font configuration what they hold until the process
-// ends.
+// web engine, the device monitor, the font configuration and the scanner drivers what they hold
+// until the process ends.
 extern "C" const char* __lsan_default_suppressions();
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfreexl.so\n"
            "leak:libQt6WebEngineCore.so\n"
            "leak:libudev.so\n"
-           "leak:libfontconfig.so\n";
+           "leak:libfontconfig.so\n"
+           "leak:libsane\n";
 }
 
 // The address sanitizer's check that delete is given the size new was given fails inside the web
