@@ -108,6 +108,9 @@ bool CMainApp::InitInstance(const QStringList& files)
     }
 
     BuildApplicationMenu();
+    // A program started again in the same process (as the tests do) reads them from its own
+    // settings, not from the run before.
+    ReadBarColours();
     m_frame = std::make_unique<CMainFrame>();
     m_frame->saveSettings = [] {
         ProgramSettings::Current().Save();

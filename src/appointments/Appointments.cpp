@@ -19,7 +19,8 @@ namespace {
 
 const Text kMenuAppointments{0, u"&Termine"};
 
-void InstallMenus()
+// The address window's menu is built with its first window, so its appointments menu joins then.
+void InstallAddressMenu()
 {
     using E = MenuEntry;
     namespace c = command;
@@ -30,6 +31,12 @@ void InstallMenus()
                                    {E::Item(c::NewAppointment), E::Item(c::ChangeAppointment),
                                     E::Item(c::DeleteAppointment), E::Separator(),
                                     E::Item(c::CopyAppointment), E::Item(c::PasteAppointment)})});
+}
+
+void InstallMenus()
+{
+    using E = MenuEntry;
+    namespace c = command;
     MenuModel& planner = Menus::Model(DocumentKind::Planner);
     if (!planner.Popups().empty())
         return;
@@ -61,7 +68,10 @@ void InstallAppointments(CommandTable& applicationCommands)
     if (!installed) {
         installed = true;
         InstallMenus();
-        FensterDoc::AddFeature([](FensterDoc& doc) { TerminFenster::Install(doc); });
+        FensterDoc::AddFeature([](FensterDoc& doc) {
+            InstallAddressMenu();
+            TerminFenster::Install(doc);
+        });
     }
     applicationCommands.Add(command::Planner,
                             {.run = [] { TerminplanerDoc::Open(); }, .needs = Right::Appointments});

@@ -147,7 +147,6 @@ void EigenschaftLeiste::Fill(const QString& kind, const QString& caption, const 
 {
     m_filling = true;
     const QSignalBlocker block(m_field);
-    m_objectControls = true;
     m_kind->setText(kind);
     m_caption->setText(caption);
     m_field->setCurrentIndex(-1);
@@ -203,7 +202,6 @@ void EigenschaftLeiste::RememberValues()
 
 void EigenschaftLeiste::Clear()
 {
-    m_objectControls = false;
     m_filling = true;
     const QSignalBlocker block(m_field);
     m_kind->clear();
@@ -217,27 +215,6 @@ void EigenschaftLeiste::Clear()
     }
     m_filling = false;
     RememberValues();
-}
-
-void EigenschaftLeiste::EnableObjectControls(bool enabled)
-{
-    if (enabled == m_objectControls)
-        return;
-    m_objectControls = enabled;
-    m_filling = true;
-    const QSignalBlocker block(m_field);
-    if (!enabled) {
-        m_kind->clear();
-        m_caption->clear();
-        m_field->setEditText(QString());
-        for (QSpinBox* box : m_numbers)
-            box->clear();
-    }
-    m_caption->setEnabled(enabled);
-    m_field->setEnabled(enabled);
-    for (QSpinBox* box : m_numbers)
-        box->setEnabled(enabled);
-    m_filling = false;
 }
 
 QString EigenschaftLeiste::Caption() const

@@ -63,8 +63,6 @@ public:
     void RememberValues();
     // No current object: the object boxes are emptied and disabled.
     void Clear();
-    // Enables or disables the object boxes together; disabled, they are emptied.
-    void EnableObjectControls(bool enabled);
     // Asked before a typed X or Y moves the objects by the difference to what the bar showed;
     // false puts back what it showed and changes nothing (a move that would leave the page).
     void SetMoveCheck(std::function<bool(Zahl which, int by)> check)
@@ -101,6 +99,5 @@ private:
     QString m_rememberedCaption, m_rememberedField;
     std::array<int, 4> m_rememberedNumbers{};
     bool m_filling = false;
-    bool m_objectControls = true;
     std::function<bool(Zahl, int)> m_moveCheck;
 };

@@ -33,6 +33,12 @@ QColor& BarFillColour()
     return colour;
 }
 
+void ReadBarColours()
+{
+    BarTextColour() = Stored(u"FontFarbe", 0);
+    BarFillColour() = Stored(u"FontHintergrund", 0xFFFFFF);
+}
+
 void StoreBarColours()
 {
     Settings settings;

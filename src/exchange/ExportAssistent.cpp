@@ -3,6 +3,7 @@
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/MarkedRecords.h"
+#include "exchange/Auskunftstreffer.h"
 #include "exchange/AustauschZiel.h"
 #include "exchange/Austauscheinstellung.h"
 #include "exchange/Austauschformat.h"
@@ -20,6 +21,7 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/NewFile.h"
+#include "shell/CMainFrame.h"
 #include "shell/Session.h"
 
 #include <QCheckBox>
@@ -34,7 +36,8 @@
 
 struct ExportAssistent::Zustand
 {
-    FensterDoc* doc = nullptr;
+    FensterDoc* doc = nullptr; // none for the hits of the lookup
+    std::vector<Auskunftstreffer::Hit> hits;
     bool mergeOnly = false;
     std::vector<const Austauschformat*> formats;
     std::vector<ExportSpalte> fields;
@@ -56,6 +59,23 @@ struct ExportAssistent::Zustand
     // The formats whose target is a named table (sheet) inside the file; a worksheet of
     // Excel 3 or 4 is one sheet without a name.
     static bool NamesTable(int code) { return code == 0 || code == 3 || code == 4; }
+    bool Hits() const { return doc == nullptr; }
+    // What the fields page offers beside the chosen ones: the address book takes neither the
+    // profession nor the kind of number of a hit, nor the notes, nor a field without a role of
+    // its own.
+    bool Offered(const ExportSpalte& field) const
+    {
+        if (Code() != kAddressBook)
+            return true;
+        if (field.hitColumn >= 0)
+            return field.hitColumn != Auskunftstreffer::Profession &&
+                   field.hitColumn != Auskunftstreffer::Kind;
+        // An address field needs a role that fills a value of the contact.
+        static constexpr int kRoles[] = {1, 2, 3, 4, 7, 10, 11, 12, 13, 15, 18, 19, 20, 21, 22, 23};
+        return !field.notes && field.roleSet <= 1 &&
+               std::find(std::begin(kRoles), std::end(kRoles), field.role) != std::end(kRoles);
+    }
+    static constexpr int kAddressBook = 27;
     // The chosen fields of the loaded profile, resolved by field name, else display name.
     void ChooseFromProfile()
     {
@@ -72,6 +92,12 @@ struct ExportAssistent::Zustand
 namespace {
 
 using Zustand = ExportAssistent::Zustand;
+
+void Report(const ExportErgebnis& result)
+{
+    ShowMessageText(ExportMessage(result), Buttons::Ok,
+                    result.failed || result.cancelled ? Icon::Warning : Icon::Information);
+}
 
 class DateiSeite : public QWizardPage
 {
@@ -246,7 +272,8 @@ public:
             text::AllFieldsLabel, text::ExportFieldList, m_available, m_chosen,
             {text::Insert.Str(), text::Remove.Str(), text::InsertAll.Str(), text::RemoveAll.Str()},
             [this](int button) { Move(button); });
-        m_chosen->SetMaximumCount(int(m_state.fields.size()));
+        m_chosen->SetMaximumCount(m_state.Hits() ? Auskunftstreffer::kColumnCount
+                                                 : int(m_state.fields.size()));
     }
     // Back and Next again keep the lists as the user left them; a profile or another format
     // fills them anew.
@@ -268,7 +295,8 @@ public:
             m_state.chosen.push_back(entry.value);
             const ExportSpalte& field = m_state.fields[std::size_t(entry.value)];
             m_state.settings.fields << Austauscheinstellung::Escaped(
-                field.notes ? field.name : QString::fromStdString(field.source.name));
+                field.notes || field.hitColumn >= 0 ? field.name
+                                                    : QString::fromStdString(field.source.name));
         }
         return true;
     }
@@ -292,7 +320,9 @@ private:
         for (int i : m_state.chosen)
             chosen.push_back({i, m_state.fields[std::size_t(i)].name});
         for (int i = 0; i < int(m_state.fields.size()); ++i)
-            if (std::find(m_state.chosen.begin(), m_state.chosen.end(), i) == m_state.chosen.end())
+            if (std::find(m_state.chosen.begin(), m_state.chosen.end(), i) ==
+                    m_state.chosen.end() &&
+                m_state.Offered(m_state.fields[std::size_t(i)]))
                 available.push_back({i, m_state.fields[std::size_t(i)].name});
         m_chosen->SetEntries(std::move(chosen));
         m_available->SetEntries(std::move(available));
@@ -352,7 +382,6 @@ private:
 
 ExportAssistent::ExportAssistent(FensterDoc& doc, bool mergeOnly, QWidget* parent)
     : AustauschAssistent(text::ExportWizard, parent)
-    , m_doc(doc)
     , m_state(std::make_unique<Zustand>())
 {
     Zustand& s = *m_state;
@@ -373,6 +402,28 @@ ExportAssistent::ExportAssistent(FensterDoc& doc, bool mergeOnly, QWidget* paren
                 if (!column.notes &&
                     FieldNameToDisplayName(QString::fromStdString(field.name)) == column.name)
                     s.secondaryOffered = true;
+    AddPages(true);
+    // Mail-merge data carry a letter on every page in place of the export's picture.
+    if (mergeOnly)
+        SetPicture(QStringLiteral("mail-message-new"));
+}
+
+ExportAssistent::ExportAssistent(std::vector<Auskunftstreffer::Hit> hits, QWidget* parent)
+    : AustauschAssistent(text::ExportWizard, parent)
+    , m_state(std::make_unique<Zustand>())
+{
+    Zustand& s = *m_state;
+    s.hits = std::move(hits);
+    s.formats = Austauschformate::ForExport(false);
+    s.fields = Auskunftstreffer::Columns();
+    s.section = QStringLiteral("ExportTelefonauskunft");
+    s.settings.text = Textoptionen::PresetFor(s.Code());
+    AddPages(false);
+}
+
+void ExportAssistent::AddPages(bool records)
+{
+    Zustand& s = *m_state;
     addPage(new ProfilSeite(
         text::ExportSettingsTitle, text::ExportWelcome, text::ExportIntro, text::ExportProfileHint,
         s.section, text::NoProfileName, nullptr,
@@ -384,12 +435,10 @@ ExportAssistent::ExportAssistent(FensterDoc& doc, bool mergeOnly, QWidget* paren
             s.ChooseFromProfile();
         }));
     addPage(new DateiSeite(s));
-    addPage(new DatensatzSeite(s));
+    if (records)
+        addPage(new DatensatzSeite(s));
     addPage(new FelderSeite(s));
     addPage(new TextSeite(s));
-    // Mail-merge data carry a letter on every page in place of the export's picture.
-    if (mergeOnly)
-        SetPicture(QStringLiteral("mail-message-new"));
 }
 
 ExportAssistent::~ExportAssistent() = default;
@@ -415,7 +464,16 @@ bool ExportAssistent::Finish()
         ShowMessage({0, text::ReplaceExportFile.Str() + s.settings.path, Buttons::YesNo,
                      Icon::Question, Answer::No}) != Answer::Yes)
         return false;
-    AdressTabelle& table = *m_doc.Table();
+    if (s.Hits()) {
+        Austauschprofile(s.section).Save(s.settings);
+        hide();
+        const ExportErgebnis result =
+            RunExport(s.hits, columns, *writer, s.settings.path, text::ExportTitle, parentWidget());
+        Report(result);
+        return true;
+    }
+    FensterDoc& doc = *s.doc;
+    AdressTabelle& table = *doc.Table();
     RecordRange range;
     switch (s.scope) {
     case Datenbereich::Alle:
@@ -425,19 +483,19 @@ bool ExportAssistent::Finish()
         }
         break;
     case Datenbereich::Gefundene:
-        range = RecordRange(Datenbereich::Gefundene, m_doc.FoundRecords());
+        range = RecordRange(Datenbereich::Gefundene, doc.FoundRecords());
         break;
     case Datenbereich::Markierte:
-        range = RecordRange(Datenbereich::Markierte, MarkedRecords(m_doc));
+        range = RecordRange(Datenbereich::Markierte, MarkedRecords(doc));
         break;
     case Datenbereich::Aktueller:
-        if (!m_doc.RefindCurrentRecord(true))
+        if (!doc.RefindCurrentRecord(true))
             return false;
         range = RecordRange::Current(table.RecNo());
         break;
     }
     std::unique_ptr<NebenadressTabelle> secondary;
-    if (s.secondary && !(secondary = NebenadressTabelle::Open(m_doc.Path())))
+    if (s.secondary && !(secondary = NebenadressTabelle::Open(doc.Path())))
         return false;
     Austauschprofile(s.section).Save(s.settings);
     hide();
@@ -449,8 +507,7 @@ bool ExportAssistent::Finish()
                                   parentWidget(), secondary.get());
     if (current)
         table.GoToRecNo(current);
-    ShowMessageText(ExportMessage(result), Buttons::Ok,
-                    result.failed || result.cancelled ? Icon::Warning : Icon::Information);
+    Report(result);
     return true;
 }
 
@@ -461,4 +518,11 @@ void ExportAssistent::Run(FensterDoc& doc, bool mergeOnly)
     ExportAssistent wizard(doc, mergeOnly, doc.Window());
     wizard.exec();
     doc.RefreshStatusAndSortMenu();
+}
+
+void ExportAssistent::Run(std::vector<Auskunftstreffer::Hit> hits)
+{
+    WizardSeiten::ShowRunInStatusBar(text::ExportingData, text::PaneExport);
+    ExportAssistent wizard(std::move(hits), CMainFrame::Instance());
+    wizard.exec();
 }

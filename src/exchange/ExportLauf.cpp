@@ -36,18 +36,17 @@ bool WriteSecondary(const dbase::RecordBuffer& main, int numberField, Nebenadres
 
 } // namespace
 
-ExportErgebnis RunExport(dbase::Table& table, const RecordRange& range,
-                         const std::vector<ExportSpalte>& columns, ExportWriter& writer,
-                         const QString& path, const QString& title, QWidget* parent,
-                         NebenadressTabelle* secondary)
+namespace {
+
+// Walks the records, one by one, through the writer: fetch gives the record of an item, or none
+// once the user was told why it could not be reached; after gives the writer the record's
+// secondary addresses and is false once it failed.
+template <class Items, class Fetch, class After>
+ExportErgebnis Walk(const Items& items, Fetch fetch, After after,
+                    const std::vector<ExportSpalte>& columns, ExportWriter& writer,
+                    const QString& path, const QString& title, QWidget* parent)
 {
     ExportErgebnis result;
-    const auto numberField = table.FieldIndex(SystemFields::kNumber);
-    std::vector<int> mapping;
-    if (secondary && numberField)
-        mapping = NebenadressSicht::Mapping(columns, table.Fields(), secondary->Table().Fields());
-    if (std::all_of(mapping.begin(), mapping.end(), [](int m) { return m < 0; }))
-        secondary = nullptr;
     if (!writer.Open(path, columns)) {
         result.failed = true;
         return result;
@@ -57,21 +56,21 @@ ExportErgebnis RunExport(dbase::Table& table, const RecordRange& range,
                      .title = title,
                      .label = text::ExportedSoFar,
                      .barText = text::StatusWriting,
-                     .total = qint64(range.Count()),
+                     .total = qint64(std::size(items)),
                      .parent = parent});
         qint64 done = 0;
-        for (std::uint32_t recNo : range) {
+        for (const auto& item : items) {
             if (!run.Step(done)) {
                 result.cancelled = true;
                 break;
             }
-            if (table.Go(recNo)) {
-                ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
+            const dbase::RecordAccess* record = fetch(item);
+            if (!record) {
                 result.failed = true;
                 break;
             }
             const int skipped = writer.Skipped();
-            if (!writer.Write(table.Record())) {
+            if (!writer.Write(*record)) {
                 result.failed = true;
                 break;
             }
@@ -80,8 +79,7 @@ ExportErgebnis RunExport(dbase::Table& table, const RecordRange& range,
             else
                 ++result.written;
             run.SetCounter(QString::number(result.written));
-            if (secondary && !WriteSecondary(table.Record(), *numberField, *secondary, mapping,
-                                             writer, result)) {
+            if (!after(*record, result)) {
                 result.failed = true;
                 break;
             }
@@ -97,6 +95,51 @@ ExportErgebnis RunExport(dbase::Table& table, const RecordRange& range,
         result.written = result.secondary = result.ignored = 0;
     }
     return result;
+}
+
+} // namespace
+
+ExportErgebnis RunExport(dbase::Table& table, const RecordRange& range,
+                         const std::vector<ExportSpalte>& columns, ExportWriter& writer,
+                         const QString& path, const QString& title, QWidget* parent,
+                         NebenadressTabelle* secondary)
+{
+    const auto numberField = table.FieldIndex(SystemFields::kNumber);
+    std::vector<int> mapping;
+    if (secondary && numberField)
+        mapping = NebenadressSicht::Mapping(columns, table.Fields(), secondary->Table().Fields());
+    if (std::all_of(mapping.begin(), mapping.end(), [](int m) { return m < 0; }))
+        secondary = nullptr;
+    return Walk(
+        range.RecNos(),
+        [&](std::uint32_t recNo) -> const dbase::RecordAccess* {
+            if (table.Go(recNo)) {
+                ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
+                return nullptr;
+            }
+            return &table.Record();
+        },
+        [&](const dbase::RecordAccess&, ExportErgebnis& result) {
+            return !secondary || WriteSecondary(table.Record(), *numberField, *secondary, mapping,
+                                                writer, result);
+        },
+        columns, writer, path, title, parent);
+}
+
+ExportErgebnis RunExport(const std::vector<Auskunftstreffer::Hit>& hits,
+                         const std::vector<ExportSpalte>& columns, ExportWriter& writer,
+                         const QString& path, const QString& title, QWidget* parent)
+{
+    dbase::RecordBuffer record(Auskunftstreffer::Fields(), Auskunftstreffer::RecordLength(),
+                               nullptr);
+    return Walk(
+        hits,
+        [&](const Auskunftstreffer::Hit& hit) -> const dbase::RecordAccess* {
+            Auskunftstreffer::Fill(record, hit);
+            return &record;
+        },
+        [](const dbase::RecordAccess&, ExportErgebnis&) { return true; }, columns, writer, path,
+        title, parent);
 }
 
 QString ExportMessage(const ExportErgebnis& result)

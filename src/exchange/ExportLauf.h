@@ -1,9 +1,10 @@
-// The export run: the records of a range, one by one, through the format's writer, with the
-// progress window, Cancel and the closing message with true counts.
+// The export run: the records of a range (or the hits of the lookup), one by one, through the
+// format's writer, with the progress window, Cancel and the closing message with true counts.
 #pragma once
 
 #include "addressfile/range/RecordRange.h"
 #include "dbase/Table.h"
+#include "exchange/Auskunftstreffer.h"
 #include "exchange/ExportSpalte.h"
 #include "exchange/ExportWriter.h"
 
@@ -28,6 +29,11 @@ ExportErgebnis RunExport(dbase::Table& table, const RecordRange& range,
                          const std::vector<ExportSpalte>& columns, ExportWriter& writer,
                          const QString& path, const QString& title, QWidget* parent,
                          NebenadressTabelle* secondary = nullptr);
+
+// Writes the hits of the lookup, from the first, as records of the lookup's twelve columns.
+ExportErgebnis RunExport(const std::vector<Auskunftstreffer::Hit>& hits,
+                         const std::vector<ExportSpalte>& columns, ExportWriter& writer,
+                         const QString& path, const QString& title, QWidget* parent);
 
 // "Export erfolgreich beendet. Es wurden 12 Datensätze exportiert." and its variants.
 QString ExportMessage(const ExportErgebnis& result);

@@ -1,5 +1,6 @@
 // One column of an export: the address field (or the notes) it takes its value from and the
-// name it goes under, in the order the user chose.
+// name it goes under, in the order the user chose. For the hits of the lookup it names the hit's
+// column instead.
 #pragma once
 
 #include "dbase/Field.h"
@@ -15,4 +16,5 @@ struct ExportSpalte
     bool number = false; // an address-number field: written as a plain number
     int role = 0;        // the field's role in the mask
     int roleSet = 0;     // its group there: 0 private, 1 business, 2 further communication
+    int hitColumn = -1;  // a column of the lookup's hits (0 to 11), whose record has all twelve
 };

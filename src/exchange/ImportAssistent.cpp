@@ -2,6 +2,7 @@
 
 #include "addressfile/checks/FeldPruefung.h"
 #include "addresswindow/FensterDoc.h"
+#include "communication/addressbook/WindowsAdressbuch.h"
 #include "exchange/AustauschZiel.h"
 #include "exchange/Austauscheinstellung.h"
 #include "exchange/Austauschformat.h"
@@ -18,6 +19,7 @@
 #include "foundation/controls/lists/FieldListOwner.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/Settings.h"
+#include "resources/texts/AddressBook.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/NewFile.h"
@@ -60,12 +62,18 @@ struct ImportAssistent::Zustand
             reader->ChooseTable(settings.table);
         return reader;
     }
-    // What the reader opens: the path, or the connect string of a data source.
+    // What the reader opens: the path, the connect string of a data source, or for the address
+    // book without a path the standard one.
     QString Source() const
     {
-        return Code() == kOdbc && !connect.isEmpty() ? connect : settings.path;
+        if (Code() == kOdbc && !connect.isEmpty())
+            return connect;
+        if (Code() == kAddressBook && settings.path.trimmed().isEmpty())
+            return WindowsAdressbuch::GetWabFileName();
+        return settings.path;
     }
     static constexpr int kOdbc = 22;
+    static constexpr int kAddressBook = 27;
     // The formats whose source holds tables to choose from.
     static bool HasTables(int code)
     {
@@ -76,7 +84,7 @@ struct ImportAssistent::Zustand
     {
         sources.clear();
         std::fill(partner.begin(), partner.end(), -1);
-        if (settings.path.isEmpty())
+        if (Source().isEmpty())
             return;
         if (auto reader = Reader(); reader && reader->Open(Source()))
             sources = reader->Fields();
@@ -176,7 +184,7 @@ public:
     }
     bool validatePage() override
     {
-        if (m_state.settings.path.trimmed().isEmpty()) {
+        if (m_state.settings.path.trimmed().isEmpty() && m_state.Code() != Zustand::kAddressBook) {
             ShowMessageById(text::NoFileGiven, Buttons::Ok, Icon::Warning);
             return false;
         }
@@ -199,7 +207,7 @@ private:
         m_state.settings.path.clear();
         m_state.settings.table.clear();
         m_state.connect.clear();
-        m_path->SetText({});
+        ShowPath();
         ShowTables({});
         ShowBrowseTip();
         m_state.settings.text = Textoptionen::PresetFor(m_state.Code());
@@ -215,8 +223,11 @@ private:
     void ShowPath()
     {
         const QString& path = m_state.settings.path;
-        m_path->SetText(u' ' +
-                        (m_state.Code() == Zustand::kOdbc ? OdbcTabelle::Label(path) : path));
+        if (m_state.Code() == Zustand::kAddressBook && path.trimmed().isEmpty())
+            m_path->SetText(text::StandardAddressBook);
+        else
+            m_path->SetText(u' ' +
+                            (m_state.Code() == Zustand::kOdbc ? OdbcTabelle::Label(path) : path));
     }
     // The table list, shown for a source that holds tables; the chosen one stays when listed.
     void ShowTables(const QStringList& tables)

@@ -8,8 +8,8 @@
 std::vector<Austauschformat> AddressBookFormats()
 {
     return {{27, text::FormatAddressBook, QStringLiteral("vcf"), text::FilterAddressBook,
-             [](int, const Textoptionen&) -> std::unique_ptr<ExportWriter> {
-                 return std::make_unique<VcfWriter>();
+             [](int, const Textoptionen& options) -> std::unique_ptr<ExportWriter> {
+                 return std::make_unique<VcfWriter>(options.ascii);
              },
              [](int, const Textoptionen&) -> std::unique_ptr<ImportReader> {
                  return std::make_unique<VcfReader>();

@@ -1,6 +1,18 @@
 #include "exchange/VcfWriter.h"
 
+#include "exchange/Auskunftstreffer.h"
 #include "platform/Windows1252.h"
+
+namespace {
+
+QString RightTrimmed(QString value)
+{
+    while (value.endsWith(u' '))
+        value.chop(1);
+    return value;
+}
+
+} // namespace
 
 bool VcfWriter::Open(const QString& path, const std::vector<ExportSpalte>& columns)
 {
@@ -14,14 +26,21 @@ bool VcfWriter::Open(const QString& path, const std::vector<ExportSpalte>& colum
 bool VcfWriter::Write(const dbase::RecordAccess& record)
 {
     m_book->ClearValues();
+    const auto text = [&](int field) { return RightTrimmed(cp1252::Decode(record.Bytes(field))); };
+    // A hit of the lookup is a person's when it has a first name, a company's otherwise; its
+    // kind tells a fax or mobile number from a telephone.
+    const bool hit = !m_columns.empty() && m_columns.front().hitColumn >= 0;
+    const bool person = hit && !text(Auskunftstreffer::FirstName).trimmed().isEmpty();
+    const QString kind = hit ? text(Auskunftstreffer::Kind) : QString();
+    const bool fax = kind.contains(u"Fax");
+    const bool mobile = !fax && kind.contains(u"Handy");
     // The notes never go into the address book.
     for (const ExportSpalte& column : m_columns) {
-        if (column.notes || column.field < 0)
-            continue;
-        QString value = cp1252::Decode(record.Bytes(column.field));
-        while (value.endsWith(u' '))
-            value.chop(1);
-        m_book->SetValueByProperty(value, column.role, column.roleSet != 1);
+        if (column.hitColumn >= 0)
+            m_book->SetFromRecordField(text(column.field), column.hitColumn, person, fax, mobile,
+                                       m_ascii);
+        else if (!column.notes && column.field >= 0)
+            m_book->SetValueByProperty(text(column.field), column.role, column.roleSet != 1);
     }
     m_book->SetValue(vcard::DisplayName, m_book->ComposedDisplayName());
     if (m_book->Value(vcard::DisplayName).isEmpty()) {

@@ -1,6 +1,7 @@
 // Writes an export into a new address book file: one contact per record, its values taken from
-// the columns by their fields' roles. A record without a name, or with a name the address book
-// holds already, is passed over and counted as ignored. The file is replaced once it is complete.
+// the columns by their fields' roles, or from the columns of a hit of the lookup. A record without
+// a name, or with a name the address book holds already, is passed over and counted as ignored. The
+// file is replaced once it is complete.
 #pragma once
 
 #include "communication/addressbook/WindowsAdressbuch.h"
@@ -11,6 +12,11 @@
 class VcfWriter : public ExportWriter
 {
 public:
+    // With ascii the German letters of the lookup's hits are written in the DOS code page.
+    explicit VcfWriter(bool ascii = false)
+        : m_ascii(ascii)
+    {}
+
     QStringList Companions(const QString&, const std::vector<ExportSpalte>&) const override
     {
         return {};
@@ -24,4 +30,5 @@ private:
     std::unique_ptr<WindowsAdressbuch> m_book;
     std::vector<ExportSpalte> m_columns;
     int m_skipped = 0;
+    bool m_ascii;
 };

@@ -69,22 +69,6 @@ int RoundToTens(int value)
     return value - remainder;
 }
 
-QRect RoundRectToTens(const QRect& rect)
-{
-    return QRect(QPoint(RoundToTens(rect.left()), RoundToTens(rect.top())),
-                 QPoint(RoundToTens(rect.right() + 1) - 1, RoundToTens(rect.bottom() + 1) - 1));
-}
-
-QRect ScaleRect(const QRect& rect, int numerator, int denominator)
-{
-    const auto scale = [=](int v) {
-        return int((qint64(v) * numerator + (v >= 0 ? denominator / 2 : -denominator / 2)) /
-                   denominator);
-    };
-    return QRect(QPoint(scale(rect.left()), scale(rect.top())),
-                 QPoint(scale(rect.right() + 1) - 1, scale(rect.bottom() + 1) - 1));
-}
-
 QString FitTextToWidth(const QFontMetrics& metrics, const QString& text, int width)
 {
     if (Extent(metrics, text) <= width)

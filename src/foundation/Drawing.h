@@ -22,8 +22,6 @@ QFont DefaultFont(bool arial);
 bool IsRectInside(const QRect& inner, const QRect& outer);
 // To a multiple of ten, halves away from zero.
 int RoundToTens(int value);
-QRect RoundRectToTens(const QRect& rect);
-QRect ScaleRect(const QRect& rect, int numerator, int denominator);
 
 // The text cut at its end and marked with "..." until it fits the width; empty when not even the
 // mark fits.

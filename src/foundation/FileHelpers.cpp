@@ -9,10 +9,6 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPrinterInfo>
-#include <QScreen>
-#include <QWidget>
-#include <QWindow>
 
 namespace {
 
@@ -74,17 +70,6 @@ bool CheckFreeSpace(const QString& path)
     return false;
 }
 
-bool HasDefaultPrinter()
-{
-    return !QPrinterInfo::defaultPrinter().isNull();
-}
-
-QString GetDefaultPrinterName()
-{
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    return printer.isNull() ? text::NoDefaultPrinter.Str() : printer.printerName();
-}
-
 QString PasteClipboardText(bool* joined, bool asLines)
 {
     if (joined)
@@ -107,19 +92,4 @@ QString PasteClipboardText(bool* joined, bool asLines)
             result += field + (asLines ? QStringLiteral("\r\n") : QStringLiteral(" "));
     }
     return result;
-}
-
-void CopyWindowToClipboard(QWidget* window, bool wholeWindow)
-{
-    if (!window)
-        return;
-    QPixmap picture;
-    if (wholeWindow && window->windowHandle() && window->screen()) {
-        const QRect frame = window->frameGeometry();
-        picture =
-            window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-    }
-    if (picture.isNull())
-        picture = window->grab();
-    QGuiApplication::clipboard()->setPixmap(picture);
 }

@@ -5,8 +5,6 @@
 
 #include <optional>
 
-class QWidget;
-
 // The text after the last '.' of the file name (a '.' in a folder name does not count).
 QString GetFileExtension(const QString& path);
 
@@ -28,13 +26,6 @@ bool CheckFreeSpace(const QString& path);
 // The rule alone: false for a known free space below 12,400 bytes, 0 included.
 bool HasRoomToWrite(std::optional<qint64> freeBytes);
 
-bool HasDefaultPrinter();
-// The default printer's name, or "nicht vorhanden".
-QString GetDefaultPrinterName();
-
 // The clipboard's text. A record that the program copied (fields separated by character 30)
 // comes back as its fields 1 to n-1 joined by blanks, or one per line; joined tells which.
 QString PasteClipboardText(bool* joined, bool asLines);
-
-// A picture of the window (with its frame, or only its contents) on the clipboard.
-void CopyWindowToClipboard(QWidget* window, bool wholeWindow);

@@ -1,22 +1,23 @@
 #include "lookup/AuskunftFenster.h"
 
+#include "exchange/ExportAssistent.h"
 #include "foundation/Messages.h"
 #include "lookup/AuskunftDaten.h"
 #include "lookup/AuslandsvorwahlenDialog.h"
-#include "lookup/EintragsExport.h"
 #include "lookup/EintragsUebernahme.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Lookup.h"
 #include "resources/texts/Directory.h"
+#include "resources/texts/Exchange.h"
 #include "shell/CMainFrame.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
+#include "shell/StatusPanes.h"
 #include "shell/commands/CommandTable.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -256,25 +257,29 @@ void AuskunftFenster::Adopt()
 
 void AuskunftFenster::Export()
 {
-    std::vector<Teilnehmer> entries = m_collected;
-    for (QTreeWidgetItem* item : m_list->selectedItems()) {
-        const int row = m_list->indexOfTopLevelItem(item);
-        if (m_collected.empty() && row >= 0 && row < int(m_hits.size()))
-            entries.push_back(m_hits[size_t(row)]);
-    }
-    if (entries.empty()) {
+    if (m_collected.empty())
+        CollectSelected();
+    if (m_collected.empty()) {
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    // Refused before a file is asked for.
     if (!Session::Current().Has(Right::Export)) {
-        ExportLookupEntries(entries, QString());
+        ShowMessageById(text::NoRightToExport);
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, text::LookupExport.Str().remove(u'&'),
-                                                      QString(), text::LookupExportFilter);
-    if (!path.isEmpty())
-        ExportLookupEntries(entries, path);
+    std::vector<Auskunftstreffer::Hit> hits;
+    for (const Teilnehmer& entry : m_collected)
+        hits.push_back({entry.name, entry.firstName, entry.name2, entry.title, entry.profession,
+                        entry.street, entry.houseNumber, entry.postalCode, entry.place,
+                        entry.areaCode, entry.phone, entry.kind});
+    // The wizard says in the status bar what runs; the window's own texts come back after.
+    CMainFrame* frame = CMainFrame::Instance();
+    QString panes[5];
+    for (int pane = 0; frame && pane < 5; ++pane)
+        panes[pane] = frame->Status().Text(pane);
+    ExportAssistent::Run(std::move(hits));
+    for (int pane = 0; frame && pane < 5; ++pane)
+        frame->Status().SetText(pane, panes[pane]);
 }
 
 void AuskunftFenster::UpdateButtons()

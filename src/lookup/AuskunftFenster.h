@@ -37,7 +37,8 @@ public:
     void CollectSelected();
     // Takes the take-over list (or, while it is empty, the selected hits) into an address file.
     void Adopt();
-    // Writes the take-over list (or the selected hits) into a text file the user names.
+    // Exports the take-over list (or, while it is empty, the selected hits) through the export
+    // wizard.
     void Export();
 
     const std::vector<Teilnehmer>& Hits() const { return m_hits; }

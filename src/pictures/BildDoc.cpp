@@ -8,6 +8,7 @@
 #include "foundation/Messages.h"
 #include "foundation/filedialogs/LPictureFileDialog.h"
 #include "foundation/picture/PictureFormats.h"
+#include "foundation/picture/ScannerQuelle.h"
 #include "foundation/progress/BusyState.h"
 #include "pictures/BildDruck.h"
 #include "pictures/BildEigenschaftenDialog.h"
@@ -16,6 +17,7 @@
 #include "pictures/BildZoomBox.h"
 #include "pictures/PosterDialog.h"
 #include "pictures/ZoomVorschauDialog.h"
+#include "platform/Scanner.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Pictures.h"
 #include "resources/texts/Pictures.h"
@@ -331,6 +333,10 @@ void BildDoc::InstallCommands()
     m_commands.Add(c::PictureSave, {.run = [this] { OnSave(); }, .enabled = image});
     m_commands.Add(c::PictureSaveAs, {.run = [this] { OnSaveAs(); }, .enabled = image});
     m_commands.Add(c::Close, {.run = [this] { CloseFile(true); }});
+    m_commands.Add(
+        c::ChooseScannerSource,
+        {.run = [this] { scannerquelle::Choose(m_view); },
+         .enabled = [] { return scanner::MayBeAvailable() && !BusyState::Instance().IsBusy(); }});
     m_commands.Add(c::PictureUndo, {.run =
                                         [this] {
                                             m_picture.Undo();

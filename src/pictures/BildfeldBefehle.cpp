@@ -11,6 +11,7 @@
 #include "pictures/BildEigenschaftenDialog.h"
 #include "pictures/PosterDialog.h"
 #include "pictures/ZoomVorschauDialog.h"
+#include "platform/Scanner.h"
 #include "resources/commands/Pictures.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
@@ -309,7 +310,9 @@ void BildfeldBefehle::Install(FensterDoc& doc)
     add(c::PastePicture, &BildfeldBefehle::OnPastePicture, field, Right::None);
     add(c::DeletePicture, &BildfeldBefehle::OnDeletePicture, picture, Right::None);
     add(c::LoadPicture, &BildfeldBefehle::OnLoadPicture, field, Right::Add);
-    add(c::ScanPicture, &BildfeldBefehle::OnScanPicture, field, Right::Add);
+    add(
+        c::ScanPicture, &BildfeldBefehle::OnScanPicture,
+        [field] { return field() && scanner::MayBeAvailable(); }, Right::Add);
     add(c::ExplorePictureFolder, &BildfeldBefehle::OnExplorePictureFolder, field, Right::None);
     add(c::SavePictureAs, &BildfeldBefehle::OnSavePictureAs, picture, Right::None);
     add(c::PreviewPicture, &BildfeldBefehle::OnPreviewPicture, picture, Right::None);

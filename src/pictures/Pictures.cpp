@@ -17,7 +17,8 @@ namespace {
 const Text kMenuEdit{0, u"&Bearbeiten"};
 const Text kMenuImage{0, u"B&ild"};
 
-void InstallMenus()
+// The address window's menu is built with its first window, so its pictures menu joins then.
+void InstallAddressMenu()
 {
     using E = MenuEntry;
     namespace c = command;
@@ -31,6 +32,12 @@ void InstallMenus()
                          E::Item(c::SavePictureAs), E::Separator(), E::Item(c::PreviewPicture),
                          E::Item(c::PrintPicture), E::Item(c::PrintPicturePoster), E::Separator(),
                          E::Item(c::PictureProperties)})});
+}
+
+void InstallMenus()
+{
+    using E = MenuEntry;
+    namespace c = command;
     Menus::Widgets()[c::PictureZoomBox.id] = [](QWidget* bar) { return new BildZoomBox(bar); };
     MenuModel& picture = Menus::Model(DocumentKind::Picture);
     if (!picture.Popups().empty())
@@ -41,7 +48,8 @@ void InstallMenus()
                     E::Item(c::Close), E::Separator(), E::Item(c::PicturePreview),
                     E::Item(c::PicturePrint), E::Item(c::PicturePoster), E::Separator(),
                     E::Item(c::SendPicture), E::Item(c::SendPictureZip), E::Item(c::FaxPicture),
-                    E::Separator(), E::Item(c::PicturePropertiesWindow), E::Separator(),
+                    E::Separator(), E::Item(c::ChooseScannerSource), E::Separator(),
+                    E::Item(c::PicturePropertiesWindow), E::Separator(),
                     E::Anchor(QStringLiteral("Datei.Zuletzt")), E::Item(c::Exit)}),
         E::Submenu(kMenuEdit, QStringLiteral("Bearbeiten"),
                    {E::Item(c::PictureUndo), E::Item(c::PictureRedo), E::Separator(),
@@ -76,7 +84,10 @@ void InstallPictures(CommandTable& applicationCommands)
     if (!installed) {
         installed = true;
         InstallMenus();
-        FensterDoc::AddFeature([](FensterDoc& doc) { BildfeldBefehle::Install(doc); });
+        FensterDoc::AddFeature([](FensterDoc& doc) {
+            InstallAddressMenu();
+            BildfeldBefehle::Install(doc);
+        });
     }
     applicationCommands.Add(command::Pictures, {.run = [] { BildDoc::OpenEmpty(); }});
 }

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QPainter>
 
 #include <tiffio.h>
 
@@ -38,16 +40,51 @@ std::vector<unsigned char> Line(const QImage& mono, int y, uint black)
 
 namespace FaxDatei {
 
-bool Write(const std::vector<QImage>& pages, bool fine, const QString& path)
+QImage WithHeader(const QImage& page, const Kopfzeile& header, int number, int count)
+{
+    QImage out = page.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&out);
+    const QRect band(0, 0, out.width(), qMin(kHeaderRows, out.height()));
+    painter.fillRect(band, Qt::white);
+    // Plain black dots: grey edges would only turn into noise on the way to black and white.
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(kHeaderRows * 2 / 3);
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QRect line = band.adjusted(48, 0, -48, 0);
+    QString right;
+    if (!header.page.isEmpty())
+        right = header.page.arg(number).arg(count);
+    const int rightWidth = painter.fontMetrics().horizontalAdvance(right);
+    const QString left = painter.fontMetrics().elidedText(header.text, Qt::ElideRight,
+                                                          line.width() - rightWidth - 32);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, left);
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, right);
+    painter.end();
+    // Standard resolution keeps every other row; each pair of rows gets what either holds, so
+    // a thin horizontal stroke survives that.
+    for (int y = 0; y + 1 < band.height(); y += 2) {
+        auto* upper = reinterpret_cast<QRgb*>(out.scanLine(y));
+        auto* lower = reinterpret_cast<QRgb*>(out.scanLine(y + 1));
+        for (int x = 0; x < out.width(); ++x)
+            upper[x] = lower[x] = qGray(upper[x]) < qGray(lower[x]) ? upper[x] : lower[x];
+    }
+    return out;
+}
+
+bool Write(const std::vector<QImage>& pages, bool fine, const QString& path,
+           const Kopfzeile* header)
 {
     Tiff tif = OpenTiff(path, "w");
     if (!tif || pages.empty())
         return false;
     const auto count = uint16_t(pages.size());
     for (uint16_t n = 0; n < count; ++n) {
-        const QImage& page = pages[n];
-        if (page.width() != kWidth || page.height() < 1)
+        if (pages[n].width() != kWidth || pages[n].height() < 1)
             return false;
+        const QImage page = header ? WithHeader(pages[n], *header, n + 1, count) : pages[n];
         const QImage mono =
             page.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::DiffuseDither);
         // Which of the two colours is black.

@@ -10,14 +10,28 @@
 namespace ProgramFolder {
 namespace {
 
+// The manual is the program's own and follows each new version; every other file is the
+// user's once it has been copied.
+bool Renewed(const QString& relative, const QString& from, const QString& to)
+{
+    if (!relative.startsWith(QStringLiteral("Handbuch/")))
+        return false;
+    const QFileInfo shipped(from);
+    const QFileInfo kept(to);
+    return shipped.size() != kept.size() || shipped.lastModified() > kept.lastModified();
+}
+
 void FillFrom(const QString& source, const QString& target)
 {
     QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString from = it.next();
-        const QString to = target + u'/' + QDir(source).relativeFilePath(from);
-        if (QFile::exists(to))
-            continue;
+        const QString relative = QDir(source).relativeFilePath(from);
+        const QString to = target + u'/' + relative;
+        if (QFile::exists(to)) {
+            if (!Renewed(relative, from, to) || !QFile::remove(to))
+                continue;
+        }
         QDir().mkpath(QFileInfo(to).absolutePath());
         if (QFile::copy(from, to))
             QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);

@@ -1,5 +1,8 @@
 #include "platform/Scanner.h"
 
+#include "platform/Settings.h"
+
+#include <QElapsedTimer>
 #include <QLibrary>
 
 #include <sane/sane.h>
@@ -89,23 +92,61 @@ QImage ToImage(const SANE_Parameters& p, const std::vector<unsigned char>& data)
     return image;
 }
 
+// When the last look for devices found none; invalid before the first look and after one that
+// found a device.
+QElapsedTimer& LastLookFoundNone()
+{
+    static QElapsedTimer since;
+    return since;
+}
+
+// A device plugged in later is looked for again after this while.
+constexpr qint64 kLookAgainMs = 10000;
+
+const QString kSection = QStringLiteral("Scanner");
+const QString kChosen = QStringLiteral("Quelle");
+
 } // namespace
 
-QStringList Devices()
+std::vector<Device> DeviceList()
 {
-    QStringList names;
+    std::vector<Device> list;
     Sane& sane = Library();
     const SANE_Device** devices = nullptr;
-    if (!sane.ready || sane.getDevices(&devices, SANE_TRUE) != SANE_STATUS_GOOD || !devices)
-        return names;
-    for (int i = 0; devices[i]; ++i)
-        names << QString::fromLocal8Bit(devices[i]->name);
-    return names;
+    if (sane.ready && sane.getDevices(&devices, SANE_FALSE) == SANE_STATUS_GOOD && devices) {
+        const auto text = [](const char* s) { return s ? QString::fromLocal8Bit(s) : QString(); };
+        for (int i = 0; devices[i]; ++i)
+            list.push_back({text(devices[i]->name), text(devices[i]->vendor),
+                            text(devices[i]->model), text(devices[i]->type)});
+    }
+    if (list.empty())
+        LastLookFoundNone().start();
+    else
+        LastLookFoundNone().invalidate();
+    return list;
 }
 
 bool Available()
 {
-    return !Devices().isEmpty();
+    return !DeviceList().empty();
+}
+
+bool MayBeAvailable()
+{
+    const QElapsedTimer& none = LastLookFoundNone();
+    return Library().ready && (!none.isValid() || none.hasExpired(kLookAgainMs));
+}
+
+QString ChosenDevice()
+{
+    return Settings().String(kSection, kChosen).trimmed();
+}
+
+void SetChosenDevice(const QString& name)
+{
+    Settings settings;
+    settings.SetValue(kSection, kChosen, name);
+    settings.Sync();
 }
 
 QImage Acquire(const QString& device, QString* error)
@@ -118,7 +159,8 @@ QImage Acquire(const QString& device, QString* error)
     };
     if (!sane.ready)
         return fail(QStringLiteral("SANE"));
-    const QString name = device.isEmpty() ? Devices().value(0) : device;
+    const QString name =
+        device.isEmpty() ? [] { const auto list = DeviceList(); return list.empty() ? QString() : list.front().name; }() : device;
     if (name.isEmpty())
         return fail(QStringLiteral("SANE"));
     SANE_Handle handle = nullptr;

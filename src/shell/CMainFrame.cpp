@@ -144,6 +144,11 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    // Windows still open when the frame goes (an ending that did not close them) are torn down
+    // with it; none of them becomes the active one on the way.
+    disconnect(m_area, nullptr, this, nullptr);
+    for (QMdiSubWindow* window : m_area->subWindowList())
+        disconnect(window, nullptr, this, nullptr);
     CommandRouter::Instance().SetActiveTable({});
     if (g_frame == this)
         g_frame = nullptr;

@@ -11,17 +11,22 @@
 #include "communication/telephony/TelefonDialog.h"
 #include "communication/telephony/ZeitMeldung.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/picture/ScannerQuelleDialog.h"
 #include "platform/FaxDatei.h"
+#include "platform/Scanner.h"
 #include "platform/Settings.h"
 #include "platform/TelefonLeitung.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
+#include "resources/commands/Fax.h"
+#include "resources/commands/Pictures.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Telephony.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
 #include "support/ModalDriver.h"
+#include "support/SaneTestDevices.h"
 #include "support/ScriptedModem.h"
 #include "support/app/AppFixture.h"
 
@@ -34,6 +39,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -345,6 +351,44 @@ TEST_F(Telefonie, TheFaxWindowOpensTheOptions)
     });
     options->trigger();
     EXPECT_TRUE(shown);
+}
+
+TEST_F(Telefonie, TheFaxWindowScansItsTemplateWithTheChosenScanner)
+{
+    const SaneTestDevices sane;
+    if (!sane.Missing().isEmpty())
+        GTEST_SKIP() << sane.Missing().toStdString();
+    ASSERT_TRUE(StartWithLine(1));
+    FaxSendenDialog dialog(nullptr, {{}, QStringLiteral("4711")}, {}, nullptr);
+    dialog.show();
+    const auto find = [&](const Command& command) {
+        for (QAction* action : dialog.findChildren<QAction*>())
+            if (action->text() == command.MenuText())
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    QAction* choose = find(command::ChooseScannerSource);
+    QAction* scan = find(command::FaxScan);
+    QAction* send = find(command::FaxSend);
+    ASSERT_TRUE(choose && scan && send);
+    const auto update = [&] {
+        QTest::keyClick(&dialog, Qt::Key_Shift);
+        QCoreApplication::processEvents();
+    };
+    update();
+    EXPECT_TRUE(choose->isEnabled());
+    EXPECT_FALSE(send->isEnabled()) << "no template yet";
+
+    WhenShown<ScannerQuelleDialog>([](ScannerQuelleDialog& chooser) {
+        auto* list = chooser.findChild<QTreeWidget*>();
+        list->setCurrentItem(list->findItems(QStringLiteral("test:1"), Qt::MatchExactly, 2)[0]);
+        chooser.accept();
+    });
+    choose->trigger();
+    EXPECT_EQ(scanner::ChosenDevice(), u"test:1");
+    scan->trigger();
+    update();
+    EXPECT_TRUE(send->isEnabled()) << "the scanned picture is the template";
 }
 
 TEST_F(Telefonie, TheOptionsKeepTheFaxAndTheCallMonitorOfTheOpenLine)

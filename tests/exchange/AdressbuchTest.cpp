@@ -1,6 +1,7 @@
 #include "ExchangeFixture.h"
 #include "communication/addressbook/KontaktDialog.h"
 #include "communication/addressbook/WindowsAdressbuch.h"
+#include "exchange/Auskunftstreffer.h"
 #include "exchange/ExportLauf.h"
 #include "exchange/VcfReader.h"
 #include "exchange/VcfWriter.h"
@@ -11,6 +12,8 @@
 
 #include <QFile>
 #include <QLineEdit>
+
+#include <map>
 
 using namespace vcard;
 
@@ -341,4 +344,74 @@ TEST_F(Adressbuch, DetailsChangedElsewhereMeanwhileAreNotOverwritten)
     ASSERT_EQ(Read(Book(), contacts), ReadStatus::Ok);
     EXPECT_EQ(contacts[0].values[DisplayName], u"Ida M. Lang");
     EXPECT_EQ(contacts[0].values[EMail], u"ida@example.de");
+}
+
+TEST_F(Adressbuch, AHitOfTheLookupBecomesAPersonOrACompanyWithItsKindOfNumber)
+{
+    using Auskunftstreffer::Hit;
+    struct Fall
+    {
+        Hit hit;
+        std::map<int, QString> values; // every other value stays empty
+    };
+    const std::vector<Fall> cases = {
+        {{"Müller", "Jörg", "", "Dr.", "Arzt", "Hauptstr.", "5", "50667", "Köln", "0221", "4711",
+          "Telefon"},
+         {{GivenName, "Jörg"},
+          {Surname, "Müller"},
+          {Title, "Dr."},
+          {HomeStreet, "Hauptstr. 5"},
+          {HomePostalCode, "50667"},
+          {HomeCity, "Köln"},
+          {HomePhone, "(0221) 4711"}}},
+        {{"Roth", "Eva", "", "", "", "Ring", "", "20095", "Hamburg", "040", "12", "Fax privat"},
+         {{GivenName, "Eva"},
+          {Surname, "Roth"},
+          {HomeStreet, "Ring"},
+          {HomePostalCode, "20095"},
+          {HomeCity, "Hamburg"},
+          {HomeFax, "(040) 12"}}},
+        {{"Bauer", "Max", "", "", "", "", "", "", "", "0170", "998877", "Handy"},
+         {{GivenName, "Max"}, {Surname, "Bauer"}, {Mobile, "998877"}}},
+        {{"Nordbank AG", "", "Filiale Mitte", "", "", "Gerhart-Hauptmann-Platz", "50A", "20079",
+          "Hamburg", "040", "3333", ""},
+         {{Company, "Nordbank AG Filiale Mitte"},
+          {BusinessStreet, "Gerhart-Hauptmann-Platz 50A"},
+          {BusinessPostalCode, "20079"},
+          {BusinessCity, "Hamburg"},
+          {BusinessPhone, "(040) 3333"}}},
+        {{"Druckerei Weiß", "  ", "", "", "", "", "", "", "Köln", "0221", "5", "Fax Büro"},
+         {{Company, "Druckerei Weiß"}, {BusinessCity, "Köln"}, {BusinessFax, "(0221) 5"}}},
+        {{"Taxi Ruf", "", "", "", "", "", "", "", "", "0171", "22", "Handy"},
+         {{Company, "Taxi Ruf"}, {Mobile, "22"}}},
+        // An area code without a number goes nowhere.
+        {{"Stein", "Ute", "", "", "", "", "", "", "", "089", "", "Telefon"},
+         {{GivenName, "Ute"}, {Surname, "Stein"}}},
+    };
+    std::vector<Hit> hits;
+    for (const Fall& fall : cases)
+        hits.push_back(fall.hit);
+    const std::vector<ExportSpalte> columns = Auskunftstreffer::Columns();
+    const QString path = PathOf(QStringLiteral("treffer.vcf"));
+    VcfWriter writer;
+    const ExportErgebnis result = RunExport(hits, columns, writer, path, {}, nullptr);
+    EXPECT_EQ(result.written, int(cases.size()));
+    std::vector<Contact> contacts;
+    ASSERT_EQ(Read(path, contacts), ReadStatus::Ok);
+    ASSERT_EQ(contacts.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        for (int slot = GivenName; slot < kSlotCount; ++slot) {
+            const auto found = cases[i].values.find(slot);
+            EXPECT_EQ(contacts[i].values[std::size_t(slot)],
+                      found == cases[i].values.end() ? QString() : found->second)
+                << "hit " << i << ", value " << slot;
+        }
+    EXPECT_EQ(contacts[0].values[DisplayName], u"Jörg Müller");
+    EXPECT_EQ(contacts[3].values[DisplayName], u"Nordbank AG Filiale Mitte");
+
+    // With the ASCII choice the German letters go in the DOS code page.
+    WindowsAdressbuch book(nullptr, Book());
+    book.SetFromRecordField(QStringLiteral("Müller  "), Auskunftstreffer::Name, true, false, false,
+                            true);
+    EXPECT_EQ(book.Value(Surname), QStringLiteral("M\u0081ller"));
 }

@@ -201,7 +201,7 @@ TEST_F(FormatDesigner, AFormatDrawnWithTheMousePrintsAsItLooks)
     // The page printed to PDF shows both where they stand on the page.
     const QString pdf = Folder() + QStringLiteral("/karte.pdf");
     WhenShown<QFileDialog>([pdf](QFileDialog& files) {
-        files.selectFile(pdf);
+        ChooseFile(files, pdf);
         QMetaObject::invokeMethod(&files, "accept");
     });
     ASSERT_TRUE(Trigger(command::ListPrint));

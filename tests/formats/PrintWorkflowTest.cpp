@@ -48,7 +48,7 @@ QString PdfText(const QString& pdf)
 void SaveAsPdf(const QString& pdf)
 {
     WhenShown<QFileDialog>([pdf](QFileDialog& files) {
-        files.selectFile(pdf);
+        ChooseFile(files, pdf);
         QMetaObject::invokeMethod(&files, "accept");
     });
 }

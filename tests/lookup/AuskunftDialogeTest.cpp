@@ -1,14 +1,9 @@
 // The foreign dialling codes and the route settings of the lookup window.
 
 #include "lookup/AuslandsvorwahlenDialog.h"
-#include "lookup/EintragsExport.h"
 #include "lookup/Luftlinie.h"
 #include "lookup/NationNr.h"
 #include "lookup/RoutingEinstellungenDialog.h"
-#include "platform/Windows1252.h"
-#include "resources/texts/Exchange.h"
-#include "shell/Session.h"
-#include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 
 #include <QBuffer>
@@ -109,31 +104,4 @@ TEST(RouteSettings, TheLegIsTimedByVehicleAndKindOfTime)
     leg = Luftlinie::Between(hamburg, hamburg, settings, QTime(9, 30));
     EXPECT_EQ(leg.minutes, 0);
     EXPECT_EQ(leg.departure, QTime(9, 30));
-}
-
-TEST(LookupExport, NeedsTheRightToExportAndWritesTheEntries)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("treffer.txt"));
-    Teilnehmer entry;
-    entry.name = QStringLiteral("Nordbank AG");
-    entry.postalCode = QStringLiteral("20079");
-    entry.place = QStringLiteral("Hamburg");
-    Rights rights;
-    rights.set();
-    rights.reset(size_t(Right::Export));
-    Session::Current().LogIn(QStringLiteral("Probe"), 2, QStringLiteral("PR"), {}, rights);
-    MessageScript script;
-    script.Expect(text::NoRightToExport);
-    EXPECT_FALSE(ExportLookupEntries({entry}, path));
-    EXPECT_TRUE(script.Done());
-    EXPECT_FALSE(QFile::exists(path));
-
-    Session::Current().LogInNobody();
-    ASSERT_TRUE(ExportLookupEntries({entry}, path));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString text = cp1252::Decode(file.readAll().toStdString());
-    EXPECT_TRUE(text.contains(u"Nordbank AG")) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"20079"));
 }

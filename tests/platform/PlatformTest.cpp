@@ -105,3 +105,29 @@ TEST(ProgramFolder, FollowsTolvarinHome)
     EXPECT_EQ(ProgramFolder::File(u"tipps.txt"),
               ProgramFolder::Home() + QStringLiteral("/tipps.txt"));
 }
+
+TEST(ProgramFolder, AnOlderManualIsRenewedAndTheUsersOwnFilesStay)
+{
+    const QString before = qEnvironmentVariable("TOLVARIN_HOME");
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("Handbuch"))));
+    const auto write = [&](const QString& name, const QByteArray& content) {
+        QFile file(home.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    write(QStringLiteral("Handbuch/index.html"), "<p>alt</p>");
+    write(QStringLiteral("tipps.txt"), "eigene Tipps");
+    qputenv("TOLVARIN_HOME", home.path().toUtf8());
+    ProgramFolder::Path();
+    qputenv("TOLVARIN_HOME", before.toUtf8());
+    ProgramFolder::Path();
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QString shipped = ProgramFolder::InstalledData();
+    EXPECT_EQ(read(home.filePath(QStringLiteral("Handbuch/index.html"))),
+              read(shipped + QStringLiteral("/Handbuch/index.html")));
+    EXPECT_EQ(read(home.filePath(QStringLiteral("tipps.txt"))), "eigene Tipps");
+}

@@ -1,32 +1,30 @@
-// Scanning through SANE with its "test" device, which draws a frame without any hardware.
+// Scanning through SANE with its "test" devices, which draw a frame without any hardware.
 #include "platform/Scanner.h"
 
-#include <QFile>
-#include <QLibrary>
-#include <QTemporaryDir>
+#include "support/SaneTestDevices.h"
 
 #include <gtest/gtest.h>
 
-TEST(Scanner, TheTestDeviceDeliversAnImage)
+TEST(Scanner, TheTestDeviceDeliversAnImageAndTheChoiceIsKept)
 {
-    // Only the test backend is enabled, so that no real device is looked for.
-    QTemporaryDir config;
-    ASSERT_TRUE(config.isValid());
-    QFile list(config.filePath(QStringLiteral("dll.conf")));
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write("test\n");
-    list.close();
-    qputenv("SANE_CONFIG_DIR", config.path().toLocal8Bit() + ':');
-    if (!QLibrary(QStringLiteral("sane"), 1).load())
-        GTEST_SKIP() << "the SANE library (libsane1) is not installed";
-    const QStringList devices = scanner::Devices();
-    if (!devices.contains(QStringLiteral("test:0")))
-        GTEST_SKIP() << "SANE offers no test device here";
+    const SaneTestDevices sane;
+    if (!sane.Missing().isEmpty())
+        GTEST_SKIP() << sane.Missing().toStdString();
+    EXPECT_TRUE(scanner::MayBeAvailable());
+    const std::vector<scanner::Device> devices = scanner::DeviceList();
+    ASSERT_GE(devices.size(), 2u);
+    EXPECT_FALSE(devices[0].vendor.isEmpty());
+    EXPECT_FALSE(devices[0].model.isEmpty());
+
     QString error;
-    const QImage image = scanner::Acquire(QStringLiteral("test:0"), &error);
+    const QImage image = scanner::Acquire(QStringLiteral("test:1"), &error);
     ASSERT_FALSE(image.isNull()) << error.toStdString();
     EXPECT_GT(image.width(), 10);
     EXPECT_GT(image.height(), 10);
     EXPECT_TRUE(scanner::Acquire(QStringLiteral("nosuchdevice:7"), &error).isNull());
     EXPECT_FALSE(error.isEmpty());
+
+    EXPECT_EQ(scanner::ChosenDevice(), QString());
+    scanner::SetChosenDevice(QStringLiteral("test:1"));
+    EXPECT_EQ(scanner::ChosenDevice(), u"test:1");
 }

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -205,6 +206,55 @@ TEST(FaxDatei, PagesAreFaxLinesThatDecodeToThePicture)
     EXPECT_EQ(back[0].pixelIndex(20, 10), 1);
     EXPECT_EQ(back[0].pixelIndex(400, 10), 0);
     EXPECT_TRUE(FaxDatei::ReadPages(folder.filePath(QStringLiteral("none.tif"))).empty());
+}
+
+TEST(FaxDatei, EachPageCarriesTheHeaderLineOnItsTopRowsOnly)
+{
+    QTemporaryDir folder;
+    std::vector<QImage> pages;
+    for (int n = 0; n < 2; ++n) {
+        QImage page(FaxDatei::kWidth, 120, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter(&page).fillRect(200, 60 + n * 10, 500, 30, Qt::black);
+        pages.push_back(page);
+    }
+    const FaxDatei::Kopfzeile header{QStringLiteral("29.12.2026 04:10   Meier GmbH   Fax: 4711"),
+                                     QStringLiteral("Seite %1/%2")};
+    const QString plain = folder.filePath(QStringLiteral("ohne.tif"));
+    const QString headed = folder.filePath(QStringLiteral("mit.tif"));
+    ASSERT_TRUE(FaxDatei::Write(pages, true, plain));
+    ASSERT_TRUE(FaxDatei::Write(pages, true, headed, &header));
+    const std::vector<QImage> without = FaxDatei::ReadImages(plain);
+    const std::vector<QImage> with = FaxDatei::ReadImages(headed);
+    ASSERT_EQ(with.size(), 2u);
+    ASSERT_EQ(without.size(), 2u);
+    const auto black = [](const QImage& image, int y, int from, int to) {
+        int dots = 0;
+        for (int x = from; x < to; ++x)
+            dots += image.pixelIndex(x, y) == 1;
+        return dots;
+    };
+    for (std::size_t n = 0; n < 2; ++n) {
+        int left = 0, right = 0;
+        for (int y = 0; y < FaxDatei::kHeaderRows; ++y) {
+            EXPECT_EQ(black(without[n], y, 0, FaxDatei::kWidth), 0);
+            left += black(with[n], y, 0, FaxDatei::kWidth / 2);
+            right += black(with[n], y, FaxDatei::kWidth / 2, FaxDatei::kWidth);
+        }
+        EXPECT_GT(left, 100) << "the text at the left of page " << n + 1;
+        EXPECT_GT(right, 20) << "the page count at the right of page " << n + 1;
+        for (int y = FaxDatei::kHeaderRows; y < with[n].height(); ++y)
+            ASSERT_EQ(std::memcmp(with[n].constScanLine(y), without[n].constScanLine(y),
+                                  FaxDatei::kWidth / 8),
+                      0)
+                << "row " << y << " of page " << n + 1;
+    }
+    // The page count differs between the pages, so their header rows do too.
+    bool differ = false;
+    for (int y = 0; y < FaxDatei::kHeaderRows && !differ; ++y)
+        differ = std::memcmp(with[0].constScanLine(y), with[1].constScanLine(y),
+                             FaxDatei::kWidth / 8) != 0;
+    EXPECT_TRUE(differ);
 }
 
 } // namespace

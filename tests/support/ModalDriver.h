@@ -10,20 +10,36 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+// The waiting actions hang on one object, so that a test's harness can drop those whose dialog
+// never came before the next test begins: a left-over action would answer that test's dialog.
+inline QObject& PendingDialogActions()
+{
+    static QObject* holder = new QObject;
+    return *holder;
+}
+
+inline void DropPendingDialogActions()
+{
+    for (QTimer* timer : PendingDialogActions().findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+        delete timer;
+}
 
 template <typename Dialog>
 void WhenShown(std::function<void(Dialog&)> action, int timeoutMs = 5000)
 {
-    auto* timer = new QTimer;
-    auto* waited = new int(0);
+    auto* timer = new QTimer(&PendingDialogActions());
+    auto waited = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [=] {
         *waited += 10;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<Dialog*>(widget);
             if (dialog && dialog->isVisible()) {
                 timer->stop();
+                // Out of the pending ones at once: the action may run a nested event loop.
+                timer->setParent(nullptr);
                 timer->deleteLater();
-                delete waited;
                 action(*dialog);
                 return;
             }
@@ -31,7 +47,6 @@ void WhenShown(std::function<void(Dialog&)> action, int timeoutMs = 5000)
         if (*waited > timeoutMs) {
             timer->stop();
             timer->deleteLater();
-            delete waited;
         }
     });
     timer->start(10);

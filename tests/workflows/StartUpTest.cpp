@@ -1,6 +1,8 @@
 #include "addresswindow/FensterDoc.h"
 #include "app/options/EinstellungenTerminplaner.h"
 #include "platform/Settings.h"
+#include "resources/commands/Application.h"
+#include "resources/texts/Application.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/FileCommands.h"
@@ -120,4 +122,15 @@ TEST_F(StartUp, WithoutFilesItOpensTheNewestRecentFileOnlyFromTheFirstPlace)
     });
     OpenLastFileOrAsk();
     EXPECT_TRUE(asked);
+}
+
+// An ending that does not close the windows first (the exit question answered with Cancel, then
+// the program torn down) takes the open windows with the main frame, without a crash.
+TEST_F(StartUp, TheMainFrameGoesWithItsWindowsStillOpen)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    ASSERT_TRUE(Trigger(command::Planner));
+    Messages().Expect(text::QuitProgram, Answer::Cancel);
+    Stop();
+    EXPECT_TRUE(Messages().Done());
 }

@@ -131,13 +131,6 @@ void TabellenModell::Reread(int row)
         emit dataChanged(index(row, 0), index(row, qMax(0, columnCount() - 1)));
 }
 
-void TabellenModell::ForgetRecords()
-{
-    m_records.clear();
-    if (Rows() > 0 && columnCount() > 0)
-        emit dataChanged(index(0, 0), index(Rows() - 1, columnCount() - 1));
-}
-
 QString TabellenModell::Text(int row, int column, bool forPrint) const
 {
     if (!m_sheet || column < 0 || column >= int(m_sheet->columns.size()))

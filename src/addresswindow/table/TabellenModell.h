@@ -45,8 +45,6 @@ public:
     const std::string* RecordOf(int row) const;
     // The row's record was written: it is read again when next shown.
     void Reread(int row);
-    // Forgets every read record.
-    void ForgetRecords();
 
     QString Text(int row, int column, bool forPrint) const;
 

@@ -31,6 +31,17 @@ QString JoinedWithBlank(const QString& first, const QString& second)
     return first + u' ' + second;
 }
 
+// The German letters as the DOS code page has them, each read back as a Windows character.
+QString InDosLetters(QString text)
+{
+    static constexpr std::pair<char16_t, char16_t> kLetters[] = {
+        {u'ä', u'\u201E'}, {u'ö', u'\u201D'}, {u'ü', u'\u0081'}, {u'Ä', u'\u017D'},
+        {u'Ö', u'\u2122'}, {u'Ü', u'\u0161'}, {u'ß', u'\u00E1'}};
+    for (const auto& [ansi, dos] : kLetters)
+        text.replace(QChar(ansi), QChar(dos));
+    return text;
+}
+
 bool HasBrackets(const QString& number)
 {
     return number.contains(u'(') || number.contains(u')') || number.contains(u'/');
@@ -152,19 +163,6 @@ void WindowsAdressbuch::SetValueByProperty(const QString& text, int role, bool p
     auto value = [&](int home, int business) -> QString& {
         return m_values[std::size_t(privat ? home : business)];
     };
-    auto composePhones = [&] {
-        for (int kind = 0; kind < 2; ++kind) {
-            const QString& number = m_number[std::size_t(side * 2 + kind)];
-            const QString& area = m_areaCode[std::size_t(side)];
-            // An area code without a number stays out of the contact.
-            QString composed;
-            if (!number.isEmpty())
-                composed = area.isEmpty() || HasBrackets(number)
-                               ? number
-                               : QStringLiteral("(%1) %2").arg(area, number);
-            (kind == 0 ? value(HomePhone, BusinessPhone) : value(HomeFax, BusinessFax)) = composed;
-        }
-    };
     switch (role) {
     case kRoleName1:
         m_values[Company] = JoinedWithBlank(text, m_values[Company]);
@@ -200,12 +198,12 @@ void WindowsAdressbuch::SetValueByProperty(const QString& text, int role, bool p
         break;
     case kRoleAreaCode:
         m_areaCode[std::size_t(side)] = text;
-        composePhones();
+        ComposePhones(side);
         break;
     case kRolePhone:
     case kRoleFax:
         m_number[std::size_t(side * 2 + (role == kRoleFax ? 1 : 0))] = text;
-        composePhones();
+        ComposePhones(side);
         break;
     case kRoleMobile:
         if (privat)
@@ -218,6 +216,85 @@ void WindowsAdressbuch::SetValueByProperty(const QString& text, int role, bool p
         value(HomePage, BusinessPage) = text;
         break;
     default:
+        break;
+    }
+}
+
+void WindowsAdressbuch::ComposePhones(int side)
+{
+    for (int kind = 0; kind < 2; ++kind) {
+        const QString& number = m_number[std::size_t(side * 2 + kind)];
+        const QString& area = m_areaCode[std::size_t(side)];
+        // An area code without a number stays out of the contact.
+        QString composed;
+        if (!number.isEmpty())
+            composed = area.isEmpty() || HasBrackets(number)
+                           ? number
+                           : QStringLiteral("(%1) %2").arg(area, number);
+        m_values[std::size_t(kind == 0 ? (side == 0 ? HomePhone : BusinessPhone)
+                                       : (side == 0 ? HomeFax : BusinessFax))] = composed;
+    }
+}
+
+void WindowsAdressbuch::SetFromRecordField(QString text, int column, bool person, bool fax,
+                                           bool mobile, bool convert)
+{
+    while (text.endsWith(u' '))
+        text.chop(1);
+    if (convert)
+        text = InDosLetters(text);
+    const int side = person ? 0 : 1;
+    auto value = [&](int home, int business) -> QString& {
+        return m_values[std::size_t(person ? home : business)];
+    };
+    switch (column) {
+    case 0: // name: the surname of a person, else the company
+        if (person)
+            m_values[Surname] = text;
+        else
+            m_values[Company] = JoinedWithBlank(text, m_values[Company]);
+        break;
+    case 1:
+        m_values[GivenName] = text;
+        break;
+    case 2: // the addition belongs to a company's name
+        if (!person)
+            m_values[Company] = JoinedWithBlank(m_values[Company], text);
+        break;
+    case 3:
+        m_values[Title] = text;
+        break;
+    case 5:
+        value(HomeStreet, BusinessStreet) =
+            JoinedWithBlank(text, value(HomeStreet, BusinessStreet));
+        break;
+    case 6:
+        value(HomeStreet, BusinessStreet) =
+            JoinedWithBlank(value(HomeStreet, BusinessStreet), text);
+        break;
+    case 7:
+        value(HomePostalCode, BusinessPostalCode) = text;
+        break;
+    case 8:
+        value(HomeCity, BusinessCity) = text;
+        break;
+    case 9: // a mobile number is dialled without the area code
+        if (!mobile && !text.isEmpty()) {
+            m_areaCode[std::size_t(side)] = text;
+            ComposePhones(side);
+        }
+        break;
+    case 10:
+        if (text.isEmpty())
+            break;
+        if (mobile) {
+            m_values[Mobile] = text;
+        } else {
+            m_number[std::size_t(side * 2 + (fax ? 1 : 0))] = text;
+            ComposePhones(side);
+        }
+        break;
+    default: // the profession and the kind of number have no value of their own
         break;
     }
 }

@@ -68,6 +68,13 @@ public:
     // Puts a field's text into the values by the mask role of the field, into the home values
     // when privat, else into the business ones.
     void SetValueByProperty(const QString& text, int role, bool privat);
+    // Puts one column of a hit of the directory lookup (0 to 11: name, first name, addition,
+    // title, profession, street, house number, postal code, place, area code, number, kind of
+    // number) into the values: a person's into the name and the home values, a company's into the
+    // company and the business ones; the number goes to the fax, the mobile or the telephone by
+    // the kind. With convert the German letters are written in the DOS code page.
+    void SetFromRecordField(QString text, int column, bool person, bool fax, bool mobile,
+                            bool convert);
     // The display name by the values: given name and surname, else the company.
     QString ComposedDisplayName() const;
 
@@ -94,6 +101,8 @@ private:
     bool Reload();
     int WriteFile();
     int Store(const vcard::Contact& contact, const QString& replacing);
+    // The telephone and fax value of a side (0 home, 1 business) from its area code and numbers.
+    void ComposePhones(int side);
 
     QWidget* m_parent;
     QString m_path;

@@ -6,10 +6,11 @@
 #include "communication/telephony/TarifDialog.h"
 #include "communication/telephony/Ursachentext.h"
 #include "foundation/CommandAction.h"
-#include "foundation/LWaitCursor.h"
+#include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/picture/PictureFormats.h"
+#include "foundation/picture/ScannerQuelle.h"
 #include "foundation/printing/LPrintable.h"
 #include "foundation/progress/BusyState.h"
 #include "foundation/progress/LProgressDialog.h"
@@ -20,6 +21,7 @@
 #include "platform/TempFolder.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Fax.h"
+#include "resources/commands/Pictures.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
@@ -232,8 +234,11 @@ void FaxSendenDialog::BuildMenus()
         });
     add(
         fax, c::FaxOpenTemplate, [this] { OnOpenTemplate(); }, [this] { return !m_sending; });
+    const auto scanning = [this] { return !m_sending && scanner::MayBeAvailable(); };
     add(
-        fax, c::FaxScan, [this] { OnScan(); }, [this] { return !m_sending; });
+        fax, c::FaxScan, [this] { OnScan(); }, scanning);
+    add(
+        fax, c::ChooseScannerSource, [this] { scannerquelle::Choose(this); }, scanning);
     fax->addSeparator();
     add(
         fax, c::FaxPreview, [this] { OnPrint(true); }, printable);
@@ -459,16 +464,7 @@ void FaxSendenDialog::OnScan()
     if (m_sending)
         return;
     SetView(0);
-    QImage scanned;
-    {
-        // Looking for the devices takes its time, so it happens only when asked for.
-        const LWaitCursor wait;
-        if (!scanner::Available()) {
-            ErrorFeedback(Refusal::NotPossible);
-            return;
-        }
-        scanned = scanner::Acquire(QString());
-    }
+    const QImage scanned = scannerquelle::Acquire(this);
     if (!scanned.isNull())
         SetTemplate(scanned);
 }
@@ -563,7 +559,8 @@ void FaxSendenDialog::OnSend()
     m_faxFile = TempFolder::Path() + QStringLiteral("/TVN_Fax.tif");
     QFile::remove(m_faxFile);
     // The pages are written in the resolution that the call announces (SendNext).
-    if (page.isNull() || !FaxDatei::Write({page}, FineResolution(), m_faxFile)) {
+    const FaxDatei::Kopfzeile header = PageHeader();
+    if (page.isNull() || !FaxDatei::Write({page}, FineResolution(), m_faxFile, &header)) {
         ShowMessageById(text::FaxPictureFailed);
         return;
     }
@@ -584,6 +581,17 @@ void FaxSendenDialog::OnSend()
     });
     m_cancelWatch->start(100);
     SendNext();
+}
+
+FaxDatei::Kopfzeile FaxSendenDialog::PageHeader() const
+{
+    QStringList parts{LLocale::German().toString(QDateTime::currentDateTime(),
+                                                 QStringLiteral("dd.MM.yyyy HH:mm"))};
+    if (const QString name = m_header->text().trimmed(); !name.isEmpty())
+        parts << name;
+    if (const QString own = m_ownNumber->text().trimmed(); !own.isEmpty())
+        parts << text::FaxPageHeaderNumber.Str().arg(own);
+    return {parts.join(QStringLiteral("   ")), text::FaxPageHeaderPage};
 }
 
 bool FaxSendenDialog::FineResolution() const

@@ -6,6 +6,7 @@
 
 #include "communication/telephony/Rufnummer.h"
 #include "foundation/dialogs/LMenuDialog.h"
+#include "platform/FaxDatei.h"
 
 #include <QImage>
 
@@ -70,6 +71,8 @@ private:
     void OnFaxEnded(bool complete, int cause);
     void FinishSending();
     // The resolution chosen in the window: "Fein" or standard.
+    // The line on top of each page: now, the header and the own number of the window.
+    FaxDatei::Kopfzeile PageHeader() const;
     bool FineResolution() const;
     void SetStatus(const QString& text);
 

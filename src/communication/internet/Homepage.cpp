@@ -52,6 +52,11 @@ void OpenHomepage(FensterDoc& doc, const QString& address)
         Open(address);
         return;
     }
+    // The page is the record's as stored: an edited record is saved or dropped first, as the
+    // user decides, and the table stands on the record shown again.
+    if (doc.OperationMode() == FensterDoc::Mode::Criteria || !doc.QuerySaveRecord() ||
+        !doc.RefindCurrentRecord(true))
+        return;
     std::optional<QString> text = Secondary() ? Secondary()(doc) : std::optional<QString>();
     if (!text)
         text = FormText(doc);

@@ -427,18 +427,26 @@ void VorlageDesignerDoc::SelectNextObject(int a, bool forward)
     Refresh();
 }
 
-void VorlageDesignerDoc::MoveSelection(int key)
+bool VorlageDesignerDoc::ChangeMarkedBoxes(const std::function<void(QRect&)>& change)
 {
     if (!HasSelection()) {
         ErrorFeedback(Refusal::NotPossible);
-        return;
+        return false;
     }
     bool changed = false;
     for (VorlageObjekt& object : m_objects) {
         if (!object.marked)
             continue;
-        QRect& r = object.rect;
-        const QRect before = r;
+        const QRect before = object.rect;
+        change(object.rect);
+        changed = changed || object.rect != before;
+    }
+    return changed;
+}
+
+void VorlageDesignerDoc::MoveSelection(int key)
+{
+    const bool changed = ChangeMarkedBoxes([key](QRect& r) {
         if (key == Qt::Key_Left && r.left() > 0)
             r.translate(-1, 0);
         else if (key == Qt::Key_Up && r.top() > 0)
@@ -447,8 +455,7 @@ void VorlageDesignerDoc::MoveSelection(int key)
             r.translate(1, 0);
         else if (key == Qt::Key_Down)
             r.translate(0, 1);
-        changed = changed || r != before;
-    }
+    });
     if (changed) {
         MarkChanged(key == Qt::Key_Left || key == Qt::Key_Right ? text::StepPositionX
                                                                 : text::StepPositionY);
@@ -457,16 +464,7 @@ void VorlageDesignerDoc::MoveSelection(int key)
 
 void VorlageDesignerDoc::ResizeSelection(int key)
 {
-    if (!HasSelection()) {
-        ErrorFeedback(Refusal::NotPossible);
-        return;
-    }
-    bool changed = false;
-    for (VorlageObjekt& object : m_objects) {
-        if (!object.marked)
-            continue;
-        QRect& r = object.rect;
-        const QRect before = r;
+    const bool changed = ChangeMarkedBoxes([key](QRect& r) {
         // Both axes reach 3000 (an A4 page is 2970 high), and no key leaves less than 25.
         if (key == Qt::Key_Left)
             r.setWidth(qMax(r.width() - 1, kSizeMin));
@@ -476,8 +474,7 @@ void VorlageDesignerDoc::ResizeSelection(int key)
             r.setHeight(qMax(r.height() - 1, kSizeMin));
         else if (key == Qt::Key_Down)
             r.setHeight(qMax(qMin(r.y() + r.height() + 1, kEdgeMax) - r.y(), kSizeMin));
-        changed = changed || r != before;
-    }
+    });
     if (!changed)
         return;
     const Text& step = key == Qt::Key_Left    ? text::StepPositionXWidth

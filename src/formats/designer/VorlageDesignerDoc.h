@@ -187,6 +187,9 @@ private:
     void AfterUndoStep(int current);
     void UpdateStatus();
     void RemoveAllObjects();
+    // Changes the box of each marked object; true when one of them changed. Without a marked
+    // object it refuses.
+    bool ChangeMarkedBoxes(const std::function<void(QRect&)>& change);
     QString SnapshotText() const;
     void ReadSnapshot(const QString& text);
     QStringList Entries() const;

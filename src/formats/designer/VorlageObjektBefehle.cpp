@@ -14,6 +14,7 @@
 #include "foundation/controls/colours/LColorButton.h"
 #include "foundation/filedialogs/LPictureFileDialog.h"
 #include "foundation/picture/LPicture.h"
+#include "platform/Scanner.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/PrintFormats.h"
 #include "resources/texts/AddressFile.h"
@@ -79,7 +80,8 @@ void VorlageDesignerDoc::InstallObjectCommands()
     m_commands.Add(c::BackgroundLoad,
                    {.run = run([this] { OnLoadBackground(); }), .enabled = notLabels});
     m_commands.Add(c::BackgroundScan,
-                   {.run = run([this] { OnScanBackground(); }), .enabled = notLabels});
+                   {.run = run([this] { OnScanBackground(); }),
+                    .enabled = [notLabels] { return notLabels() && scanner::MayBeAvailable(); }});
     m_commands.Add(c::BackgroundDelete, {.run = run([this] {
                                              m_background = QImage();
                                              Refresh();

@@ -45,16 +45,9 @@ void LRichEditCtrl::AddDefaultLinkPrefixes()
     UpdateLinks();
 }
 
-void LRichEditCtrl::SetLinksOn(bool on)
-{
-    m_linksOn = on;
-    UpdateLinks();
-}
-
 void LRichEditCtrl::UpdateLinks()
 {
-    m_links =
-        m_linksOn ? NoteLinks::Find(toPlainText(), m_prefixes) : std::vector<NoteLinks::Link>{};
+    m_links = NoteLinks::Find(toPlainText(), m_prefixes);
     // The links are marked over the text, so the note itself keeps its plain format.
     QList<QTextEdit::ExtraSelection> marks;
     for (const NoteLinks::Link& link : m_links) {

@@ -28,7 +28,6 @@ public:
     // Plain note text: 10 points of Courier New.
     void SetDefaultFont();
     void AddDefaultLinkPrefixes();
-    void SetLinksOn(bool on);
 
     // Finds the links again and shows them.
     void UpdateLinks();
@@ -58,7 +57,6 @@ private:
     // True, after the message, when the text holds a character that the files cannot keep.
     bool RefuseUnstorable(const QString& text) const;
 
-    bool m_linksOn = true;
     QStringList m_prefixes;
     std::vector<NoteLinks::Link> m_links;
     QString m_documentName;

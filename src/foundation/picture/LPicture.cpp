@@ -1,10 +1,10 @@
 #include "foundation/picture/LPicture.h"
 
-#include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/picture/PictureFormats.h"
-#include "platform/Scanner.h"
+#include "foundation/picture/ScannerQuelle.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -43,15 +43,7 @@ int LPicture::LoadFile(const QString& path, bool reportErrors)
 
 int LPicture::Scan()
 {
-    QImage scanned;
-    {
-        const LWaitCursor wait;
-        if (!scanner::Available()) {
-            ErrorFeedback(Refusal::NotPossible);
-            return m_lastResult = -1;
-        }
-        scanned = scanner::Acquire(QString());
-    }
+    QImage scanned = scannerquelle::Acquire(QApplication::activeWindow());
     if (scanned.isNull())
         return m_lastResult = -1;
     FreeDisplayCache();
@@ -117,11 +109,6 @@ bool LPicture::DrawDIB(QPainter& painter, const QPoint& at)
 void LPicture::FreeDisplayCache()
 {
     m_displayCache = QPixmap();
-}
-
-void LPicture::CopyFrom(const LPicture& other)
-{
-    AssignImage(other.m_image);
 }
 
 void LPicture::AssignImage(const QImage& image)

@@ -43,8 +43,6 @@ public:
     // Forgets the pixmap built for the screen, so the next painting builds it again.
     void FreeDisplayCache();
 
-    // A copy of the other picture's image; its file name and undo steps are not taken.
-    void CopyFrom(const LPicture& other);
     // Replaces the image without an undo step, as loading does.
     void AssignImage(const QImage& image);
 

@@ -13,6 +13,9 @@ inline constexpr Command PastePicture{18731, u"&Einfügen", nullptr, "edit-paste
 inline constexpr Command DeletePicture{18480, u"Löschen", nullptr, "edit-delete"};
 inline constexpr Command LoadPicture{18456, u"&Laden...", nullptr, "document-open"};
 inline constexpr Command ScanPicture{18493, u"S&cannen oder von Kamera...", nullptr, "scanner"};
+// The scanner or camera that every scan of the program uses.
+inline constexpr Command ChooseScannerSource{18765, u"Scanner-&Quelle wählen...", nullptr,
+                                             "scanner"};
 inline constexpr Command ExplorePictureFolder{18703, u"E&xplorer", nullptr, "folder-open"};
 inline constexpr Command SavePictureAs{18481, u"S&peichern/exportieren als...", nullptr,
                                        "document-save-as"};

@@ -7,8 +7,6 @@
 namespace command {
 
 // Showing the bars
-inline constexpr Command ShowNotesBar{657, u"&Notizen\nNotizen ein/aus"};
-inline constexpr Command ShowKeywordsBar{658, u"S&tichwörter\nStichwörter ein/aus"};
 inline constexpr Command ShowSecondaryBar{6004, u"N&ebenadressen\nNebenadressen ein/aus"};
 
 // Notes

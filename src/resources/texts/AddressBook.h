@@ -76,6 +76,8 @@ inline constexpr Text HyperlinkAddressBook{0, u"Adressbu&ch"};
 
 // The exchange format.
 inline constexpr Text FormatAddressBook{10426, u"E-Mail-Adressbuch"};
+// Where the import takes the address book from when no file is chosen.
+inline constexpr Text StandardAddressBook{12497, u" Standard - Adressbuch"};
 // The source fields of an import, one per value in the values' order.
 inline constexpr std::array<Text, 21> AddressBookSourceFields{{
     {0, u"Name"},           {0, u"Vorname"},     {0, u"Nachname"},      {0, u"Titel"},

@@ -24,7 +24,6 @@ inline constexpr Text SpeechNotPossible{0, u"Nicht möglich"};
 inline constexpr Text SpeechNotAllowed{0, u"Nicht erlaubt"};
 inline constexpr Text SpeechRefused{0, u"Verweigert"};
 
-inline constexpr Text NoDefaultPrinter{12322, u"nicht vorhanden"};
 inline constexpr Text PageOfPages{12317, u"Seite %d von %d"};
 
 } // namespace text

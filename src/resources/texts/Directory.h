@@ -154,7 +154,6 @@ inline constexpr Text LookupSearch{0, u"S&uchen"};
 inline constexpr Text LookupCollect{0, u"S&ammeln"};
 inline constexpr Text LookupAdopt{0, u"Ü&bernehmen"};
 inline constexpr Text LookupExport{0, u"E&xportieren..."};
-inline constexpr Text LookupExportFilter{0, u"Textdateien (*.txt);;Alle Dateien (*)"};
 inline constexpr Text LookupCollected{0, u"Gesammelt: %1"};
 inline constexpr Text LookupNoData{
     0, u"Die Post/Bank-Auskunftsdateien sind nicht installiert oder nicht indiziert."};

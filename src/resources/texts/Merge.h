@@ -28,6 +28,9 @@ inline constexpr Text MergeNotTemplate{20360, u"Die Datei ist keine Brief/EMail 
 inline constexpr Text MergeNoEMailField{
     20340, u"Die Datei enthält kein Feld mit Eigenschaft EMAIL. Benutzen Sie bitte den "
            u"Maskendesigner um die Eigenschaft zu setzen und wiederholen."};
+inline constexpr Text MergeNoEMailFieldOffer{
+    20415, u"Die Datei enthält kein Feld mit Eigenschaft EMAIL. Benutzen Sie bitte den "
+           u"Maskendesigner um die Eigenschaft zu setzen. Wollen Sie jetzt das tun?"};
 inline constexpr Text MergeNoAddresses{20520, u"Keine EMails-Adressen gefunden!"};
 inline constexpr Text MergeNoLetters{20627, u"Der Datenbereich enthält keinen Datensatz."};
 inline constexpr Text MergeNothingSent{20343, u"Kein E-Mail wurde versendet!"};

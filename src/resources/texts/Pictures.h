@@ -15,6 +15,15 @@ inline constexpr Text PictureLoadFailed{0, u"Die Datei enthält kein lesbares Bi
 inline constexpr Text PictureSaveChanges{0, u"Sollen die Änderungen am Bild gespeichert werden?"};
 inline constexpr Text PictureNoClipboardPicture{0, u"Die Zwischenablage enthält kein Bild."};
 
+// The choice of the scanner or camera that scans.
+inline constexpr Text ScannerSourceTitle{0, u"Scanner-Quelle wählen"};
+inline constexpr Text ScannerSourceVendor{0, u"Hersteller"};
+inline constexpr Text ScannerSourceModel{0, u"Modell"};
+inline constexpr Text ScannerSourceDevice{0, u"Gerät"};
+inline constexpr Text ScannerSourceGone{
+    0, u"Der gewählte Scanner \"%1\" ist nicht mehr vorhanden. Bitte wählen Sie eine andere "
+       u"Quelle."};
+
 inline constexpr Text PropertiesTitle{0, u"Bildeigenschaften"};
 inline constexpr Text PropertiesFile{0, u"Datei:"};
 inline constexpr Text PropertiesFolder{0, u"Ordner:"};

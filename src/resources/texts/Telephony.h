@@ -77,6 +77,9 @@ inline constexpr Text FaxNumberFrame{1305, u"Telefax-Nr"};
 inline constexpr Text FaxOwnNumber{1306, u"&Eigene Fax-Nr:"};
 inline constexpr Text FaxHeader{1307, u"Fax-&Kopf:"};
 inline constexpr Text FaxResolution{1308, u"Auf&lösung:"};
+// The line on top of each page sent: date and time, the header, the own number, the page.
+inline constexpr Text FaxPageHeaderNumber{0, u"Fax: %1"};
+inline constexpr Text FaxPageHeaderPage{0, u"Seite %1/%2"};
 inline constexpr Text FaxStandardResolution{0, u"Standard"};
 inline constexpr Text FaxFineResolution{0, u"Fein"};
 inline constexpr Text ColumnFaxNumber{12235, u"Fax-Nr..."};

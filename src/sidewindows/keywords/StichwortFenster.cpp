@@ -415,10 +415,8 @@ void StichwortFenster::InstallCommands()
                   .enabled = [=, this] { return usable() && !SelectedKeywords().isEmpty(); },
                   .needs = Right::Delete});
     commands.Add(command::KeywordCatalog, {.run = [this] { OnCatalogue(); }, .enabled = usable});
-    // The bar's own number and the entry of the "Ansicht" menu show and hide it alike.
-    for (const Command* toggle : {&command::ShowKeywordsBar, &command::ViewKeywords})
-        commands.Add(*toggle, {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
-                               .checked = [this] { return isVisible(); }});
+    commands.Add(command::ViewKeywords, {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
+                                         .checked = [this] { return isVisible(); }});
 }
 
 bool StichwortFenster::eventFilter(QObject* watched, QEvent* event)

@@ -178,10 +178,8 @@ void NotizFenster::InstallCommands()
     commands.Add(command::NotesSpeak,
                  {.run = [this] { Run(command::NotesSpeak.id); },
                   .enabled = [=] { return withNotes() && Speech::Instance().IsActive(); }});
-    // The bar's own number and the entry of the "Ansicht" menu show and hide it alike.
-    for (const Command* toggle : {&command::ShowNotesBar, &command::ViewNotes})
-        commands.Add(*toggle, {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
-                               .checked = [this] { return isVisible(); }});
+    commands.Add(command::ViewNotes, {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
+                                      .checked = [this] { return isVisible(); }});
 }
 
 void NotizFenster::Run(int id)

@@ -135,20 +135,6 @@ FormatCheck DetectFormat(const QString& path, const QByteArray& file, qint64 off
     return {result, {}};
 }
 
-FormatCheck DetectFileFormat(const QString& path, qint64 offset)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {FileFormat::Unreadable, CannotOpen(file)};
-    if (offset > 0 && (file.size() <= offset || !file.seek(offset)))
-        return {FileFormat::Unreadable, UnknownType(path)};
-    const QByteArray bytes = file.read(8000);
-    if (bytes.isEmpty() && file.size() > offset)
-        return {FileFormat::Unreadable, QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
-                                            .arg(path, file.errorString())};
-    return DetectFormat(path, bytes, 0);
-}
-
 FormatCheck CheckFormat(const QString& path, const QByteArray& bytes)
 {
     if (bytes.isEmpty())

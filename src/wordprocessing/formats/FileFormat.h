@@ -22,9 +22,6 @@ struct FormatCheck
     QString problem; // why the file is refused; empty when it was recognised
 };
 
-// The format of the bytes from the start offset on, the extension giving the first guess.
-FormatCheck DetectFileFormat(const QString& path, qint64 offset = 0);
-
 // The same for the file's bytes (its start at least: the header and 8000 bytes behind it).
 FormatCheck DetectFormat(const QString& path, const QByteArray& bytes, qint64 offset);
 FormatCheck CheckFormat(const QString& path, const QByteArray& bytes);

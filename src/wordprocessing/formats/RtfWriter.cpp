@@ -219,13 +219,6 @@ private:
         return trimmed;
     }
 
-    static bool IsBullet(const QTextListFormat& list)
-    {
-        return list.style() == QTextListFormat::ListDisc ||
-               list.style() == QTextListFormat::ListCircle ||
-               list.style() == QTextListFormat::ListSquare;
-    }
-
     static QByteArray ListMarker(const QTextListFormat& list)
     {
         switch (list.style()) {

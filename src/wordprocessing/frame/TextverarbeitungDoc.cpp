@@ -144,12 +144,6 @@ QWidget* TextverarbeitungDoc::Window()
     return m_frame;
 }
 
-void TextverarbeitungDoc::SetTemplatePath(const QString& path)
-{
-    m_templatePath = path;
-    UpdateTitle();
-}
-
 void TextverarbeitungDoc::UpdateTitle()
 {
     if (!m_frame)

@@ -48,7 +48,6 @@ public:
     // The address window whose records fill the placeholders; may be gone.
     FensterDoc* Adressen() const { return m_adressen; }
     QString TemplatePath() const { return m_templatePath; }
-    void SetTemplatePath(const QString& path);
 
     // The message after a file could not be read (`fehler` empty: not a text of a known format).
     static void ReportLoadFailure(const QString& path, const QString& fehler);

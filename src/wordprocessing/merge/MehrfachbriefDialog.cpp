@@ -42,8 +42,6 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
                          &doc.Frame(),
                          serienEMail ? text::ToolBarSerialMail.Str()
                                      : text::MergeLettersCaption.Str())
-    , m_doc(doc)
-    , m_serienEMail(serienEMail)
     , m_vorlage(new LHistoryCombo(this))
     , m_vorschau(new QCheckBox(text::MergePreview, this))
     , m_vorschauText(std::make_unique<TextDokument>())
@@ -126,11 +124,6 @@ bool MehrfachbriefDialog::Previewable(const QString& path)
            info.size() > 0 && info.size() / 1024 / 1024 < 10;
 }
 
-bool MehrfachbriefDialog::PreviewShown() const
-{
-    return !m_vorschauEditor->isHidden();
-}
-
 void MehrfachbriefDialog::UpdatePreview()
 {
     if (!m_vorschau->isChecked()) {
@@ -190,15 +183,6 @@ void MehrfachbriefDialog::accept()
         return Refuse(text::FileDoesNotExistColon.Str() + path);
     if (CheckFileFormat(path).format != FileFormat::Brief)
         return Refuse(text::MergeNotTemplate);
-    if (m_serienEMail) {
-        bool feld = false;
-        for (const MaskObject& object : m_doc.Mask())
-            feld = feld || (object.IsFieldObject() && object.role == 22);
-        if (!feld) {
-            ShowMessageById(text::MergeNoEMailField);
-            return;
-        }
-    }
     DatenbereichDialog::accept();
 }
 

@@ -31,7 +31,6 @@ public:
 
     // Whether a file is small enough and of a kind to be previewed.
     static bool Previewable(const QString& path);
-    bool PreviewShown() const;
 
     // The choice the dialog starts with: the marked rows, else the found ones, else all.
     static Datenbereich Vorbelegung(FensterDoc& doc);
@@ -42,8 +41,6 @@ private:
     // The template that cannot be used leaves the history.
     void Refuse(const QString& message);
 
-    FensterDoc& m_doc;
-    bool m_serienEMail;
     LHistoryCombo* m_vorlage;
     QCheckBox* m_vorschau;
     std::unique_ptr<TextDokument> m_vorschauText;

@@ -2,14 +2,17 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/MarkedRecords.h"
+#include "addresswindow/fields/FieldRoles.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Letters.h"
 #include "resources/texts/Merge.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/StatusPanes.h"
+#include "shell/commands/CommandRouter.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/merge/Einzelbrief.h"
@@ -35,6 +38,23 @@ std::vector<MehrfachbriefDoc*> OpenMerges()
     return merges;
 }
 
+// A serial e-mail needs a field with the e-mail role. Without one the mask designer is offered
+// when it may open now; either way no window opens.
+bool HasEMailField(const FensterDoc& doc)
+{
+    for (const MaskObject& object : doc.Mask())
+        if (object.IsFieldObject() && object.role == role::EMail)
+            return true;
+    CommandRouter& router = CommandRouter::Instance();
+    if (!router.IsEnabled(command::MaskDesigner.id)) {
+        ShowMessageById(text::MergeNoEMailField);
+    } else if (ShowMessageById(text::MergeNoEMailFieldOffer, Buttons::YesNo, Icon::Question) ==
+               Answer::Yes) {
+        router.Trigger(command::MaskDesigner.id);
+    }
+    return false;
+}
+
 } // namespace
 
 MehrfachbriefDoc* MehrfachbriefDoc::OpenFor(const FensterDoc& adressen)
@@ -50,6 +70,8 @@ MehrfachbriefDoc* MehrfachbriefDoc::Open(FensterDoc& doc, Mehrfachbrief::Art art
     if (!doc.Table() || !doc.QuerySaveRecord())
         return nullptr;
     const bool serial = art == Mehrfachbrief::Art::SerienEMail;
+    if (serial && !HasEMailField(doc))
+        return nullptr;
     MehrfachbriefDialog dialog(doc, serial, briefvorlage::Gemerkt(doc.Path()));
     for (;;) {
         const int result = dialog.exec();

@@ -427,6 +427,8 @@ void MehrfachbriefFenster::GoTo(int i)
     if (!m_merge.MacheBrief(m_merge.Aktuell(), m_brief, fehler) && !fehler.isEmpty())
         ShowMessageText(fehler, Buttons::Ok, Icon::Error);
     m_merge.ZurueckZumAktuellen();
+    // Each letter is read from its beginning.
+    m_editor->SetTextCursor(QTextCursor(&m_brief.Text()));
     // The row of the letter shown becomes the selected one, unless several are selected.
     if (const int row = RowOfLetter(m_merge.Aktuell());
         row >= 0 && m_liste->SelectedRows().size() <= 1)

@@ -12,6 +12,7 @@
 #include "shell/StatusPanes.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/users/UserTable.h"
+#include "support/ModalDriver.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -73,18 +74,22 @@ void AppFixture::SetUp()
     m_watchdog->setInterval(250);
     QObject::connect(m_watchdog.get(), &QTimer::timeout, [this] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            m_modalSince.invalidate();
+        if (!modal || modal != m_modal) {
+            m_modal = modal;
+            m_modalTicks = 0;
+            if (modal)
+                m_modalSince.start();
+            else
+                m_modalSince.invalidate();
             return;
         }
-        if (!m_modalSince.isValid()) {
-            m_modalSince.start();
-            return;
-        }
-        if (m_modalSince.elapsed() < 1000)
+        // A loaded machine can stall the event loop for longer than a second; the window only
+        // waits for a user once the loop has also run on for that long.
+        if (++m_modalTicks < 4 || m_modalSince.elapsed() < 1000)
             return;
         ADD_FAILURE() << "a window waited for a user: " << modal->windowTitle().toStdString()
                       << " (" << modal->metaObject()->className() << ")";
+        m_modal = nullptr;
         m_modalSince.invalidate();
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
@@ -112,6 +117,7 @@ void AppFixture::TearDown()
 {
     if (m_app)
         Stop();
+    DropPendingDialogActions();
     m_watchdog.reset();
     m_messages.reset();
 }

@@ -6,6 +6,7 @@
 #include "support/MessageScript.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -61,5 +62,7 @@ private:
     std::unique_ptr<CMainApp> m_app;
     std::unique_ptr<QTimer> m_watchdog;
     QElapsedTimer m_modalSince;
+    QPointer<QWidget> m_modal; // the modal window seen at the last tick
+    int m_modalTicks = 0;
     QString m_folder;
 };

@@ -140,12 +140,6 @@ void LGridCtrl::SetRowSource(ListRowSource* source, const QStringList& headings)
     m_listModel->SetSource(source);
 }
 
-void LGridCtrl::RowSourceChanged()
-{
-    if (m_listModel)
-        m_listModel->Reset();
-}
-
 std::vector<int> LGridCtrl::MarkedRows() const
 {
     std::vector<int> rows;

@@ -21,8 +21,6 @@ public:
     // Shows the rows of a source (not owned) under the headings; derived grids may set a model
     // of their own instead.
     void SetRowSource(ListRowSource* source, const QStringList& headings);
-    // The source's rows changed.
-    void RowSourceChanged();
 
     // The marked rows, top to bottom.
     std::vector<int> MarkedRows() const;

@@ -40,67 +40,10 @@ LLinkLabel& LLinkLabel::SetText(const QString& text)
     return *this;
 }
 
-namespace {
-
-template <typename Change>
-void ChangeFont(QWidget& widget, Change change)
-{
-    QFont font = widget.font();
-    change(font);
-    widget.setFont(font);
-    widget.updateGeometry();
-    widget.update();
-}
-
-} // namespace
-
-LLinkLabel& LLinkLabel::SetFontBold(bool on)
-{
-    ChangeFont(*this, [on](QFont& font) { font.setBold(on); });
-    return *this;
-}
-
-LLinkLabel& LLinkLabel::SetFontName(const QString& face)
-{
-    ChangeFont(*this, [&face](QFont& font) { font.setFamilies({face}); });
-    return *this;
-}
-
-LLinkLabel& LLinkLabel::SetFontUnderline(bool on)
-{
-    ChangeFont(*this, [on](QFont& font) { font.setUnderline(on); });
-    return *this;
-}
-
-LLinkLabel& LLinkLabel::SetFontItalic(bool on)
-{
-    ChangeFont(*this, [on](QFont& font) { font.setItalic(on); });
-    return *this;
-}
-
-LLinkLabel& LLinkLabel::SetFontSize(int pixels)
-{
-    ChangeFont(*this, [pixels](QFont& font) { font.setPixelSize(std::max(1, pixels)); });
-    return *this;
-}
-
-LLinkLabel& LLinkLabel::SetSunken(bool on)
-{
-    setFrameStyle(on ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
-    return *this;
-}
-
 LLinkLabel& LLinkLabel::SetBorder(bool on)
 {
     setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
     setLineWidth(1);
-    return *this;
-}
-
-LLinkLabel& LLinkLabel::SetTransparent(bool on)
-{
-    m_transparent = on;
-    update();
     return *this;
 }
 
@@ -119,28 +62,6 @@ LLinkLabel& LLinkLabel::SetLink(bool link, bool openWithShell)
 {
     m_link = link;
     m_openWithShell = openWithShell;
-    return *this;
-}
-
-LLinkLabel& LLinkLabel::SetLinkCursor(const QCursor& cursor)
-{
-    setCursor(cursor);
-    return *this;
-}
-
-LLinkLabel& LLinkLabel::SetFont3D(bool on, bool downRight)
-{
-    m_3d = on;
-    m_3dDownRight = downRight;
-    update();
-    return *this;
-}
-
-LLinkLabel& LLinkLabel::SetRotationAngle(int degrees, bool rotated)
-{
-    m_angle = degrees;
-    m_rotated = rotated;
-    update();
     return *this;
 }
 
@@ -184,9 +105,8 @@ QSize LLinkLabel::minimumSizeHint() const
 void LLinkLabel::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    if (!m_transparent)
-        painter.fillRect(rect(),
-                         m_background.isValid() ? m_background : palette().color(QPalette::Window));
+    painter.fillRect(rect(),
+                     m_background.isValid() ? m_background : palette().color(QPalette::Window));
     const QRect area = contentsRect().adjusted(Padding, Padding, -Padding, -Padding);
     if (m_blinkVisible && !m_text.isEmpty()) {
         painter.setFont(font());
@@ -195,22 +115,8 @@ void LLinkLabel::paintEvent(QPaintEvent* event)
             alignment = (alignment & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
         const QColor colour =
             m_textColour.isValid() ? m_textColour : palette().color(QPalette::WindowText);
-        if (m_rotated) {
-            painter.translate(rect().center());
-            painter.rotate(-m_angle);
-            painter.setPen(colour);
-            const QRect box = painter.fontMetrics().boundingRect(m_text);
-            painter.drawText(-box.width() / 2, painter.fontMetrics().ascent() / 2, m_text);
-        } else {
-            if (m_3d) {
-                painter.setPen(Qt::white);
-                const int offset = m_3dDownRight ? 1 : -1;
-                painter.drawText(area.translated(offset, offset), int(alignment) | Qt::TextWordWrap,
-                                 m_text);
-            }
-            painter.setPen(colour);
-            painter.drawText(area, int(alignment) | Qt::TextWordWrap, m_text);
-        }
+        painter.setPen(colour);
+        painter.drawText(area, int(alignment) | Qt::TextWordWrap, m_text);
     }
     painter.end();
     QFrame::paintEvent(event);

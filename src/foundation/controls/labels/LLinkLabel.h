@@ -1,4 +1,4 @@
-// A label with its own colours, font styles, border, blinking, rotation and link behaviour. The
+// A label with its own colours, border, blinking and link behaviour. The
 // dialogs use it above all as a hint box: navy text on light yellow with a border. A link label
 // opens its text (a web address or a file) when clicked, or tells its owner.
 #pragma once
@@ -21,22 +21,11 @@ public:
     LLinkLabel& SetBkColor(const QColor& colour);
     LLinkLabel& SetTextColor(const QColor& colour);
     LLinkLabel& SetText(const QString& text);
-    LLinkLabel& SetFontBold(bool on);
-    LLinkLabel& SetFontName(const QString& face);
-    LLinkLabel& SetFontUnderline(bool on);
-    LLinkLabel& SetFontItalic(bool on);
-    LLinkLabel& SetFontSize(int pixels);
-    LLinkLabel& SetSunken(bool on);
     LLinkLabel& SetBorder(bool on);
-    LLinkLabel& SetTransparent(bool on);
     // Every 500 ms the text disappears and comes back.
     LLinkLabel& FlashText(bool on);
     // A clickable label notifies its owner, or opens its text when openWithShell is set.
     LLinkLabel& SetLink(bool link, bool openWithShell);
-    LLinkLabel& SetLinkCursor(const QCursor& cursor);
-    // A white copy of the text one pixel down and right (or up and left).
-    LLinkLabel& SetFont3D(bool on, bool downRight = true);
-    LLinkLabel& SetRotationAngle(int degrees, bool rotated);
     // Centres a one-line text both ways, a text of several lines horizontally.
     LLinkLabel& SetAlignment(Qt::Alignment alignment);
 
@@ -46,7 +35,7 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return !m_rotated; }
+    bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
 signals:
@@ -61,13 +50,8 @@ private:
     QColor m_background;
     QString m_text;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
-    bool m_transparent = false;
     bool m_link = false;
     bool m_openWithShell = false;
-    bool m_3d = false;
-    bool m_3dDownRight = true;
-    bool m_rotated = false;
-    int m_angle = 0;
     bool m_blinkVisible = true;
     QTimer m_blink;
 };

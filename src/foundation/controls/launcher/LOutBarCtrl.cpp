@@ -116,12 +116,6 @@ int LOutBarCtrl::ItemData(int item) const
                                                      : 0;
 }
 
-int LOutBarCtrl::ItemCount(int folder) const
-{
-    const QListWidget* list = FolderList(folder);
-    return list ? list->count() : 0;
-}
-
 QListWidget* LOutBarCtrl::FolderList(int folder) const
 {
     return qobject_cast<QListWidget*>(m_folders->widget(folder));

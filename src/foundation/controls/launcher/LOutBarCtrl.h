@@ -30,7 +30,6 @@ public:
     // The text of an item of the open folder; empty for an index outside it.
     QString GetItemText(int item) const;
     int ItemData(int item) const;
-    int ItemCount(int folder) const;
     QListWidget* FolderList(int folder) const;
 
 signals:

@@ -132,13 +132,6 @@ void LFieldListCtrl::MoveAllFrom()
     setFocus(Qt::OtherFocusReason);
 }
 
-void LFieldListCtrl::RemoveAll()
-{
-    m_entries.clear();
-    if (GetItemCount() > 0)
-        DeleteAllItems();
-}
-
 void LFieldListCtrl::ImportMove(int index)
 {
     if (!m_owner)

@@ -59,7 +59,6 @@ public:
     void MoveSelectedFrom(int index);
     // Moves all of the partner's entries to the end of this list.
     void MoveAllFrom();
-    void RemoveAll();
 
     // Moves the entries named in values (each number followed by character 31) as one block onto
     // the target row (kAtEnd appends); returns the new current entry.

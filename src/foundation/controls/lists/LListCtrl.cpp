@@ -84,11 +84,6 @@ void LListCtrl::SetItemText(int row, int column, const QString& text)
     m_model->SetText(row, column, text);
 }
 
-void LListCtrl::DeleteItem(int row)
-{
-    m_model->RemoveRow(row);
-}
-
 void LListCtrl::DeleteAllItems()
 {
     m_model->RemoveAllRows();
@@ -97,11 +92,6 @@ void LListCtrl::DeleteAllItems()
 void LListCtrl::SetRowSource(ListRowSource* source)
 {
     m_model->SetSource(source);
-}
-
-void LListCtrl::RowSourceChanged()
-{
-    m_model->Reset();
 }
 
 std::vector<int> LListCtrl::SelectedRows() const
@@ -145,11 +135,6 @@ void LListCtrl::SetShowSelAlways(bool on)
         return;
     m_delegate->showSelectionAlways = on;
     viewport()->update();
-}
-
-bool LListCtrl::IsShowSelAlways() const
-{
-    return m_delegate->showSelectionAlways;
 }
 
 void LListCtrl::EnableRedraw(bool enable)

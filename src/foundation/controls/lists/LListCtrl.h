@@ -42,7 +42,6 @@ public:
     int InsertItem(int row, const QStringList& texts);
     int AddItem(const QStringList& texts) { return InsertItem(-1, texts); }
     void SetItemText(int row, int column, const QString& text);
-    void DeleteItem(int row);
     void DeleteAllItems();
     qint64 GetItemData(int row) const { return m_model->Data(row); }
     void SetItemData(int row, qint64 data) { m_model->SetData(row, data); }
@@ -51,8 +50,6 @@ public:
 
     // Rows from outside (not owned); nullptr gives back the list's own rows.
     void SetRowSource(ListRowSource* source);
-    // The source's rows changed.
-    void RowSourceChanged();
 
     int GetItemCount() const { return m_model->rowCount(); }
     QString GetItemText(int row, int column) const { return m_model->Text(row, column); }
@@ -71,7 +68,6 @@ public:
     void SetRowBackground(int row, const QColor& colour) { m_model->SetRowBackground(row, colour); }
     void ClearRowColours() { m_model->ClearRowColours(); }
     void SetShowSelAlways(bool on);
-    bool IsShowSelAlways() const;
     // Counted: drawing resumes when every lock is released.
     void EnableRedraw(bool enable);
 

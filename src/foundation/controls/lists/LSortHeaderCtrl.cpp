@@ -21,12 +21,6 @@ void LSortHeaderCtrl::SetSortArrow(int column, bool ascending)
     viewport()->update();
 }
 
-void LSortHeaderCtrl::ClearSortArrow(int column)
-{
-    if (column >= 0 && m_arrows.remove(column))
-        viewport()->update();
-}
-
 void LSortHeaderCtrl::ClearSortArrows()
 {
     m_arrows.clear();

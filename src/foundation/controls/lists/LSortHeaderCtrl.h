@@ -13,7 +13,6 @@ public:
     explicit LSortHeaderCtrl(QWidget* parent = nullptr);
 
     void SetSortArrow(int column, bool ascending);
-    void ClearSortArrow(int column);
     void ClearSortArrows();
     // The column's arrow: 1 up, -1 down, 0 none.
     int SortArrow(int column) const;

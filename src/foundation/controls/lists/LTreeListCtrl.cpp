@@ -31,14 +31,6 @@ void LTreeListCtrl::SetColumns(const QStringList& headings)
     setHeaderLabels(headings);
 }
 
-void LTreeListCtrl::SetNodeDragging(bool on)
-{
-    setDragEnabled(on);
-    setAcceptDrops(on);
-    setDropIndicatorShown(on);
-    setDragDropMode(on ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
-}
-
 LTreeListNode* LTreeListCtrl::MakeNode(const QStringList& texts)
 {
     auto* node = new QTreeWidgetItem(texts);
@@ -152,12 +144,6 @@ int LTreeListCtrl::GetNodeRow(const LTreeListNode* node) const
          (index = indexAbove(index)).isValid();)
         ++row;
     return row;
-}
-
-void LTreeListCtrl::SetCellColour(LTreeListNode* node, int column, const QColor& colour)
-{
-    if (node)
-        node->setBackground(column, colour);
 }
 
 void LTreeListCtrl::UpdateImage(LTreeListNode* node)

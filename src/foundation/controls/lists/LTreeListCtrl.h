@@ -20,7 +20,6 @@ public:
     void SetColumns(const QStringList& headings);
     int GetColumnCount() const { return columnCount(); }
     void SetCheckBoxes(bool on) { m_checkBoxes = on; }
-    void SetNodeDragging(bool on);
 
     LTreeListNode* InsertRootItem(const QStringList& texts);
     // Without show, the child waits in its collapsed parent.
@@ -40,7 +39,6 @@ public:
     // The node's row among the rows shown, -1 when it is not shown.
     int GetNodeRow(const LTreeListNode* node) const;
     int CurrentColumn() const { return currentIndex().isValid() ? currentIndex().column() : 0; }
-    void SetCellColour(LTreeListNode* node, int column, const QColor& colour);
     // Moves the node with its subtree to the end of target's children, closed; refused (false)
     // for a root node, onto its parent, onto itself or onto a node below it.
     bool MoveNode(LTreeListNode* node, LTreeListNode* target);

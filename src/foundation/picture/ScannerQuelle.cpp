@@ -1,0 +1,62 @@
+#include "foundation/picture/ScannerQuelle.h"
+
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "foundation/picture/ScannerQuelleDialog.h"
+#include "platform/Scanner.h"
+#include "resources/texts/Pictures.h"
+
+#include <algorithm>
+
+namespace scannerquelle {
+
+namespace {
+
+std::vector<scanner::Device> LookForDevices()
+{
+    const LWaitCursor wait;
+    return scanner::DeviceList();
+}
+
+bool Ask(std::vector<scanner::Device> devices, const QString& note, QWidget* parent)
+{
+    ScannerQuelleDialog dialog(std::move(devices), note, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+bool Choose(QWidget* parent)
+{
+    std::vector<scanner::Device> devices = LookForDevices();
+    if (devices.empty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return false;
+    }
+    return Ask(std::move(devices), {}, parent);
+}
+
+QImage Acquire(QWidget* parent)
+{
+    std::vector<scanner::Device> devices = LookForDevices();
+    if (devices.empty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        return {};
+    }
+    QString device = scanner::ChosenDevice();
+    const bool present = std::any_of(devices.begin(), devices.end(),
+                                     [&](const scanner::Device& d) { return d.name == device; });
+    if (!present) {
+        if (!device.isEmpty() && devices.size() > 1) {
+            if (!Ask(devices, text::ScannerSourceGone.Str().arg(device), parent))
+                return {};
+            device = scanner::ChosenDevice();
+        } else {
+            device = devices.front().name;
+        }
+    }
+    const LWaitCursor wait;
+    return scanner::Acquire(device);
+}
+
+} // namespace scannerquelle

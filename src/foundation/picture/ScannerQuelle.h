@@ -1,0 +1,22 @@
+// Which scanner or camera a scan uses: every scan of the program (picture fields, the picture
+// window, the designers' background, the fax window) goes through here, so all of them take the
+// device the user chose.
+#pragma once
+
+#include <QImage>
+
+class QWidget;
+
+namespace scannerquelle {
+
+// Lets the user choose the device; false when there is none (after the refusal feedback) or the
+// user cancelled.
+bool Choose(QWidget* parent);
+
+// Acquires one image from the chosen device. Without a choice the first device scans; when the
+// chosen one is gone, the only other device scans, or with several the user is asked. A null
+// image when there is no device (after the refusal feedback), the user cancelled or the
+// device failed.
+QImage Acquire(QWidget* parent);
+
+} // namespace scannerquelle

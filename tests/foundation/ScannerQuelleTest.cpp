@@ -1,0 +1,93 @@
+// Which device a scan takes: the chosen one, the first without a choice, and a question when the
+// chosen one is gone and there are others to choose from.
+#include "foundation/picture/ScannerQuelle.h"
+
+#include "foundation/picture/ScannerQuelleDialog.h"
+#include "platform/Scanner.h"
+#include "support/ModalDriver.h"
+#include "support/SaneTestDevices.h"
+
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Picks the row of the device in the dialog, then OK or Cancel; remembers how many rows and
+// which columns it showed.
+struct Picker
+{
+    QString device;
+    bool ok = true;
+    int shown = -1;
+    QStringList firstRow;
+
+    void Arm(int timeoutMs = 5000)
+    {
+        WhenShown<ScannerQuelleDialog>(
+            [this](ScannerQuelleDialog& dialog) {
+                auto* list = dialog.findChild<QTreeWidget*>();
+                shown = list->topLevelItemCount();
+                for (int c = 0; c < list->columnCount(); ++c)
+                    firstRow << list->topLevelItem(0)->text(c);
+                const auto rows = list->findItems(device, Qt::MatchExactly, 2);
+                if (!rows.isEmpty())
+                    list->setCurrentItem(rows.front());
+                ok ? dialog.accept() : dialog.reject();
+            },
+            timeoutMs);
+    }
+};
+
+} // namespace
+
+TEST(ScannerQuelle, TheChoiceIsStoredAndAGoneDeviceIsAskedFor)
+{
+    const SaneTestDevices sane;
+    if (!sane.Missing().isEmpty())
+        GTEST_SKIP() << sane.Missing().toStdString();
+
+    // Without a choice the first device scans, and nobody is asked.
+    Picker none;
+    none.Arm(300);
+    EXPECT_FALSE(scannerquelle::Acquire(nullptr).isNull());
+    QTest::qWait(400);
+    EXPECT_EQ(none.shown, -1);
+    EXPECT_EQ(scanner::ChosenDevice(), QString());
+
+    // The choice lists vendor, model and name, and what is picked is kept.
+    Picker pick{QStringLiteral("test:1")};
+    pick.Arm();
+    ASSERT_TRUE(scannerquelle::Choose(nullptr));
+    EXPECT_GE(pick.shown, 2);
+    ASSERT_EQ(pick.firstRow.size(), 3);
+    EXPECT_FALSE(pick.firstRow[0].isEmpty());
+    EXPECT_EQ(pick.firstRow[2], u"test:0");
+    EXPECT_EQ(scanner::ChosenDevice(), u"test:1");
+
+    // Cancelling keeps the old choice.
+    Picker cancel{QStringLiteral("test:0"), false};
+    cancel.Arm();
+    EXPECT_FALSE(scannerquelle::Choose(nullptr));
+    EXPECT_EQ(scanner::ChosenDevice(), u"test:1");
+
+    // A chosen device that is there scans without a question.
+    Picker quiet;
+    quiet.Arm(300);
+    EXPECT_FALSE(scannerquelle::Acquire(nullptr).isNull());
+    QTest::qWait(400);
+    EXPECT_EQ(quiet.shown, -1);
+
+    // A device that went: the user is asked, and cancelling scans nothing.
+    scanner::SetChosenDevice(QStringLiteral("gone:3"));
+    Picker refuse{QStringLiteral("test:0"), false};
+    refuse.Arm();
+    EXPECT_TRUE(scannerquelle::Acquire(nullptr).isNull());
+    EXPECT_GE(refuse.shown, 2);
+    EXPECT_EQ(scanner::ChosenDevice(), u"gone:3");
+    Picker replace{QStringLiteral("test:0")};
+    replace.Arm();
+    EXPECT_FALSE(scannerquelle::Acquire(nullptr).isNull());
+    EXPECT_EQ(scanner::ChosenDevice(), u"test:0");
+}

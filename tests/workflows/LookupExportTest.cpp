@@ -1,0 +1,237 @@
+// The hits collected in the lookup window go out through the export wizard: four pages, the
+// lookup's columns as the fields, a text file and an address book file read back, the lookup's
+// own status bar texts restored, and the right to export asked for.
+#include "addresswindow/FensterDoc.h"
+#include "exchange/Austauscheinstellung.h"
+#include "exchange/Austauschformat.h"
+#include "exchange/ExportAssistent.h"
+#include "foundation/Messages.h"
+#include "foundation/controls/lists/LFieldListCtrl.h"
+#include "lookup/AuskunftFenster.h"
+#include "platform/Settings.h"
+#include "platform/VCardFile.h"
+#include "platform/Windows1252.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/texts/Directory.h"
+#include "resources/texts/Exchange.h"
+#include "shell/Session.h"
+#include "support/AuskunftTestdaten.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+namespace {
+
+class LookupExport : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(testdaten::WriteDirectoryTables(m_data.path()));
+        Settings settings;
+        settings.SetValue(u"AuskunftDatei", u"CDAblauf", 1);
+        settings.SetValue(u"AuskunftDatei", u"CDLaufwerk", m_data.path());
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        Settings().SetValue(u"AuskunftDatei", u"CDAblauf", 0);
+    }
+
+    // Starts with the sample and collects a large recipient and two postal codes' streets.
+    AuskunftFenster* CollectThreeHits()
+    {
+        Messages()
+            .Expect(text::DirectoryIndexQuestion, Answer::Ok)
+            .Expect(text::DirectoryIndexed, Answer::Ok);
+        if (!Start({WriteSample(3)}) || !Trigger(command::Lookup))
+            return nullptr;
+        AuskunftFenster* window = AuskunftFenster::Show();
+        window->SetMode(AuskunftModus::LargeRecipients);
+        window->Search(QStringLiteral("nord"));
+        window->HitList()->selectAll();
+        window->CollectSelected();
+        window->SetMode(AuskunftModus::Postal);
+        window->Search(QStringLiteral("200"));
+        window->HitList()->selectAll();
+        window->CollectSelected();
+        return window;
+    }
+    static void StoreProfile(const QString& name, int code, const QString& path,
+                             const QStringList& fields)
+    {
+        Austauscheinstellung s;
+        s.name = name;
+        s.path = path;
+        const auto formats = Austauschformate::ForExport(false);
+        for (std::size_t i = 0; i < formats.size(); ++i)
+            if (formats[i]->code == code)
+                s.formatPosition = int(i);
+        s.text = Textoptionen::PresetFor(code);
+        s.fields = fields;
+        ASSERT_TRUE(Austauschprofile(QStringLiteral("ExportTelefonauskunft")).Save(s));
+    }
+    static QPushButton* ExportButton(AuskunftFenster* window)
+    {
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->text() == text::LookupExport.Str())
+                return button;
+        return nullptr;
+    }
+    // Goes through the wizard with the profile, counting its pages and what the fields page
+    // offers beside the chosen ones.
+    static void DriveWizard(const QString& profile, int& pages, QStringList& offered)
+    {
+        WhenShown<ExportAssistent>([&, profile](ExportAssistent& wizard) {
+            pages = int(wizard.pageIds().size());
+            wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(profile);
+            while (wizard.nextId() != -1) {
+                wizard.next();
+                const auto lists = wizard.currentPage()->findChildren<LFieldListCtrl*>();
+                if (lists.size() == 2)
+                    for (const LFieldListCtrl::Entry& entry : lists[0]->Entries())
+                        offered << entry.text;
+            }
+            wizard.button(QWizard::FinishButton)->click();
+        });
+    }
+
+    QTemporaryDir m_data;
+};
+
+} // namespace
+
+TEST_F(LookupExport, TheCollectedHitsGoOutAsTextAndAsAnAddressBook)
+{
+    AuskunftFenster* window = CollectThreeHits();
+    ASSERT_TRUE(window);
+    const std::vector<Teilnehmer> hits = window->Collected();
+    ASSERT_EQ(hits.size(), 3u);
+    QString panes[5];
+    for (int pane = 0; pane < 5; ++pane)
+        panes[pane] = Pane(pane);
+
+    // A text file with three of the columns, in the chosen order.
+    const QString text = Folder() + QStringLiteral("/treffer.txt");
+    StoreProfile(QStringLiteral("Text"), 21, text,
+                 {QStringLiteral("Ort"), QStringLiteral("Name"), QStringLiteral("PLZ")});
+    int pages = 0;
+    QStringList offered;
+    DriveWizard(QStringLiteral("Text"), pages, offered);
+    Messages().ExpectContaining(QStringLiteral("Es wurden 3 Datensätze exportiert."));
+    ExportButton(window)->click();
+    ASSERT_TRUE(Messages().Done());
+    EXPECT_EQ(pages, 4); // no records page
+    EXPECT_EQ(offered,
+              (QStringList{u"Vorname"_qs, u"Zusatz"_qs, u"Titel"_qs, u"Beruf"_qs, u"Strasse"_qs,
+                           u"Hausnummer"_qs, u"Vorwahl"_qs, u"Telefon"_qs, u"Anschluss"_qs}));
+    for (int pane = 0; pane < 5; ++pane)
+        EXPECT_EQ(Pane(pane), panes[pane]) << "pane " << pane;
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = cp1252::Decode(file.readAll().toStdString())
+                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const Teilnehmer& hit = hits[std::size_t(i)];
+        EXPECT_EQ(lines[i], hit.place + u';' + hit.name + u';' + hit.postalCode);
+    }
+
+    // An address book: the hits without a first name are companies at their business address;
+    // the profession and the kind of number are not offered.
+    const QString book = Folder() + QStringLiteral("/treffer.vcf");
+    StoreProfile(QStringLiteral("Buch"), 27, book,
+                 {QStringLiteral("Name"), QStringLiteral("Strasse"), QStringLiteral("Hausnummer"),
+                  QStringLiteral("PLZ"), QStringLiteral("Ort")});
+    offered.clear();
+    DriveWizard(QStringLiteral("Buch"), pages, offered);
+    Messages().ExpectContaining(QStringLiteral("Export erfolgreich beendet."));
+    ExportButton(window)->click();
+    ASSERT_TRUE(Messages().Done());
+    EXPECT_FALSE(offered.contains(u"Beruf"_qs));
+    EXPECT_FALSE(offered.contains(u"Anschluss"_qs));
+    std::vector<vcard::Contact> contacts;
+    ASSERT_EQ(vcard::Read(book, contacts), vcard::ReadStatus::Ok);
+    ASSERT_FALSE(contacts.empty());
+    const Teilnehmer& bank = hits[0];
+    EXPECT_EQ(contacts[0].values[vcard::Company], bank.name);
+    EXPECT_EQ(contacts[0].values[vcard::BusinessStreet],
+              (bank.street.trimmed() + u' ' + bank.houseNumber.trimmed()).trimmed());
+    EXPECT_EQ(contacts[0].values[vcard::BusinessPostalCode], bank.postalCode);
+    EXPECT_EQ(contacts[0].values[vcard::BusinessCity], bank.place);
+    EXPECT_TRUE(contacts[0].values[vcard::Surname].isEmpty());
+    window->close();
+}
+
+TEST_F(LookupExport, NothingCollectedOrNoRightToExportOpensNoWizard)
+{
+    AuskunftFenster* window = CollectThreeHits();
+    ASSERT_TRUE(window);
+    Rights rights;
+    rights.set();
+    rights.reset(std::size_t(Right::Export));
+    Session::Current().LogIn(QStringLiteral("Probe"), 2, QStringLiteral("PR"), {}, rights);
+    // A wizard that opened would wait in its exec, and the fixture would fail the test for it.
+    Messages().Expect(text::NoRightToExport);
+    window->Export();
+    EXPECT_TRUE(Messages().Done());
+    Session::Current().LogInNobody();
+    // With nothing collected nor selected there is nothing to export.
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = AuskunftFenster::Show();
+    std::vector<Refusal> refusals;
+    SetRefusalHook([&refusals](Refusal refusal) { refusals.push_back(refusal); });
+    window->Export();
+    SetRefusalHook({});
+    EXPECT_EQ(refusals, std::vector<Refusal>{Refusal::NotPossible});
+    window->close();
+}
+
+TEST_F(LookupExport, TheAddressBookIsOfferedOnlyTheFieldsThatFillAContactValue)
+{
+    Messages()
+        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
+        .Expect(text::DirectoryIndexed, Answer::Ok);
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString section = QStringLiteral("Export\\") + QFileInfo(Doc().Path()).fileName();
+    QStringList offered[2];
+    int run = 0;
+    for (int code : {21, 27}) {
+        Austauscheinstellung s;
+        s.name = QStringLiteral("Test");
+        s.path = Folder() + QStringLiteral("/aus.") + (code == 27 ? u"vcf"_qs : u"txt"_qs);
+        const auto formats = Austauschformate::ForExport(false);
+        for (std::size_t i = 0; i < formats.size(); ++i)
+            if (formats[i]->code == code)
+                s.formatPosition = int(i);
+        ASSERT_TRUE(Austauschprofile(section).Save(s));
+        WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
+            wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+            // Up to the fields page, whose export list the new profile leaves empty.
+            while (wizard.currentPage()->findChildren<LFieldListCtrl*>().size() != 2)
+                wizard.next();
+            for (const LFieldListCtrl::Entry& entry :
+                 wizard.currentPage()->findChildren<LFieldListCtrl*>()[0]->Entries())
+                offered[run] << entry.text;
+            wizard.reject();
+        });
+        ASSERT_TRUE(Trigger(command::ExportRecords));
+        ++run;
+    }
+    for (const QString& name : {u"Notizen"_qs, u"Lkz"_qs, u"Briefanr"_qs, u"Kategorie"_qs}) {
+        EXPECT_TRUE(offered[0].contains(name)) << name.toStdString();
+        EXPECT_FALSE(offered[1].contains(name)) << name.toStdString();
+    }
+    for (const QString& name : {u"Nachname"_qs, u"Email"_qs, u"Telefax"_qs, u"Hausnr"_qs})
+        EXPECT_TRUE(offered[1].contains(name)) << name.toStdString();
+}
