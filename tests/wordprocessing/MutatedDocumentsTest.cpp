@@ -56,8 +56,9 @@ TEST(MutatedDocuments, EveryFormatLoadsOrRefusesWithAReason)
                     const bool ok =
                         detect ? DocumentFiles::Load(file, loaded, loadedPage, &why)
                                : DocumentFiles::Read(mutated, format, loaded, loadedPage, &why);
-                    if (!ok)
+                    if (!ok) {
                         EXPECT_FALSE(why.isEmpty());
+                    }
                 }
             },
             options);
