@@ -69,6 +69,15 @@ protected:
 
     QString Archive() const { return m_archives.filePath(QStringLiteral("Kunden.sav")); }
 
+    // Backs up into Archive() and gives the archive's bytes; none when that failed.
+    QByteArray BackUpAndRead()
+    {
+        if (Backup(Archive()).ausgang != SicherungsErgebnis::Ausgang::Gesichert)
+            return {};
+        QFile file(Archive());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     WiederherstellErgebnis Restore(const Sicherungskopf& header, const QString& archive,
                                    dbase::FileSystem* fs = nullptr,
                                    std::function<bool(qint64)> progress = {})
@@ -170,11 +179,8 @@ TEST_F(BackupRun, AVersionThatAnotherUserHasOpenIsNotReplacedUnderThem)
 
 TEST_F(BackupRun, DamagedArchivesGiveAnErrorAndChangeNothing)
 {
-    ASSERT_EQ(Backup(Archive()).ausgang, SicherungsErgebnis::Ausgang::Gesichert);
-    QFile file(Archive());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray good = file.readAll();
-    file.close();
+    const QByteArray good = BackUpAndRead();
+    ASSERT_FALSE(good.isEmpty());
     const Sicherungskopf header = Header(Archive());
     auto reader = ArchiveReader::Open(std::move(
         *dbase::FileSystem::Posix().Open(Archive().toStdString(), dbase::OpenMode::Read)));
@@ -377,11 +383,8 @@ TEST(BackupHeader, AnArchiveNamingAnUnsafeFileOrMadeUnderAnotherKeyIsRefused)
 
 TEST_F(BackupRun, MutatedArchivesAreRestoredOrRefusedWithoutHarm)
 {
-    ASSERT_EQ(Backup(Archive()).ausgang, SicherungsErgebnis::Ausgang::Gesichert);
-    QFile file(Archive());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray good = file.readAll();
-    file.close();
+    const QByteArray good = BackUpAndRead();
+    ASSERT_FALSE(good.isEmpty());
     const Sicherungskopf header = Header(Archive());
     // The header is read as the restore dialog reads it; a restore runs on what it accepts and
     // on every variant with the header of the sound archive, as after choosing it and then
