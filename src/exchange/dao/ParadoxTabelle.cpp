@@ -89,8 +89,11 @@ bool BlocksFit(const QString& path)
     const qint64 headerSize = word(head, 0x02);
     const qint64 blockSize = qint64(quint8(head[0x05])) * 1024;
     const int blocks = word(head, 0x0C);
-    if (word(head, 0x00) == 0 || headerSize < 0x58 || blockSize == 0 || blockSize > 32 * 1024 ||
-        headerSize + blocks * blockSize > file.size() || encrypted)
+    // A table has at most 255 fields.
+    const int fields = word(head, 0x21);
+    if (word(head, 0x00) == 0 || fields == 0 || fields > 255 || headerSize < 0x58 ||
+        blockSize == 0 || blockSize > 32 * 1024 || headerSize + blocks * blockSize > file.size() ||
+        encrypted)
         return false;
     int block = word(head, 0x0E);
     for (int walked = 0; block != 0; ++walked) {
