@@ -1,6 +1,7 @@
 #include "platform/FaxDatei.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QPainter>
 
@@ -148,6 +149,8 @@ std::vector<QByteArray> ReadPages(const QString& path)
     Tiff tif = OpenTiff(path, "r");
     if (!tif)
         return pages;
+    // The strips lie apart in the file: more bytes than it holds are a damaged length.
+    qint64 left = QFileInfo(path).size();
     do {
         uint16_t compression = 0;
         uint32_t width = 0;
@@ -159,8 +162,9 @@ std::vector<QByteArray> ReadPages(const QString& path)
         const tstrip_t strips = TIFFNumberOfStrips(tif.get());
         for (tstrip_t s = 0; s < strips; ++s) {
             const tmsize_t size = TIFFRawStripSize(tif.get(), s);
-            if (size <= 0)
+            if (size <= 0 || size > left)
                 return {};
+            left -= size;
             QByteArray strip(qsizetype(size), '\0');
             if (TIFFReadRawStrip(tif.get(), s, strip.data(), size) < 0)
                 return {};

@@ -11,6 +11,7 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
 #include "resources/texts/Table.h"
+#include "support/Mutationen.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,15 @@ protected:
     }
 
     QString Archive() const { return m_archives.filePath(QStringLiteral("Kunden.sav")); }
+
+    // Backs up into Archive() and gives the archive's bytes; none when that failed.
+    QByteArray BackUpAndRead()
+    {
+        if (Backup(Archive()).ausgang != SicherungsErgebnis::Ausgang::Gesichert)
+            return {};
+        QFile file(Archive());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     WiederherstellErgebnis Restore(const Sicherungskopf& header, const QString& archive,
                                    dbase::FileSystem* fs = nullptr,
@@ -169,11 +179,8 @@ TEST_F(BackupRun, AVersionThatAnotherUserHasOpenIsNotReplacedUnderThem)
 
 TEST_F(BackupRun, DamagedArchivesGiveAnErrorAndChangeNothing)
 {
-    ASSERT_EQ(Backup(Archive()).ausgang, SicherungsErgebnis::Ausgang::Gesichert);
-    QFile file(Archive());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray good = file.readAll();
-    file.close();
+    const QByteArray good = BackUpAndRead();
+    ASSERT_FALSE(good.isEmpty());
     const Sicherungskopf header = Header(Archive());
     auto reader = ArchiveReader::Open(std::move(
         *dbase::FileSystem::Posix().Open(Archive().toStdString(), dbase::OpenMode::Read)));
@@ -373,3 +380,57 @@ TEST(BackupHeader, AnArchiveNamingAnUnsafeFileOrMadeUnderAnotherKeyIsRefused)
 }
 
 } // namespace
+
+TEST_F(BackupRun, MutatedArchivesAreRestoredOrRefusedWithoutHarm)
+{
+    const QByteArray good = BackUpAndRead();
+    ASSERT_FALSE(good.isEmpty());
+    const Sicherungskopf header = Header(Archive());
+    // The header is read as the restore dialog reads it; a restore runs on what it accepts and
+    // on every variant with the header of the sound archive, as after choosing it and then
+    // finding it changed.
+    const int run = mutationen::PruefeDatei(good, Archive(), [&](const QString& path) {
+        const GelesenerKopf read = ReadBackupHeader(path);
+        Restore(read.header.value_or(header), path);
+    });
+    EXPECT_GT(run, 300);
+}
+
+TEST(ArchiveReading, MutatedStreamsDecodeOrGiveDamaged)
+{
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + u"/test.sav"_qs).toStdString();
+    {
+        auto file = dbase::FileSystem::Posix().Open(path, dbase::OpenMode::CreateNew);
+        ASSERT_TRUE(file);
+        ArchiveWriter writer(std::move(*file));
+        for (const std::string& entry :
+             {std::string("Kunden"), std::string(3000, 'a'), std::string("Müller;Köln;12,50\n")}) {
+            ASSERT_FALSE(writer.BeginEntry());
+            ASSERT_FALSE(writer.Write(entry));
+            ASSERT_FALSE(writer.EndEntry());
+        }
+        ASSERT_FALSE(writer.Finish());
+    }
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    const int run =
+        mutationen::PruefeDatei(good, QString::fromStdString(path), [&](const QString&) {
+            auto opened = dbase::FileSystem::Posix().Open(path, dbase::OpenMode::Read);
+            ASSERT_TRUE(opened);
+            auto reader = ArchiveReader::Open(std::move(*opened));
+            if (!reader)
+                return;
+            for (std::size_t entry = 0; entry < (*reader)->Entries().size(); ++entry) {
+                std::size_t decoded = 0;
+                (*reader)->Decode(entry, [&](std::string_view bytes) {
+                    decoded += bytes.size();
+                    EXPECT_LE(decoded, (*reader)->Entries()[entry].uncompressed);
+                    return dbase::Error{};
+                });
+            }
+        });
+    EXPECT_GT(run, 300);
+}

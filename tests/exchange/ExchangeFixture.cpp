@@ -8,6 +8,12 @@
 #include <QFile>
 #include <QProcess>
 
+#include <cstring>
+// The library's header declares its functions for C only.
+extern "C" {
+#include <paradox.h>
+}
+
 namespace {
 
 MaskObject FieldObject(const char* field, int role = 0, MaskKind kind = MaskKind::Edit)
@@ -94,4 +100,56 @@ bool ExchangeTest::Python(const QString& script, const QStringList& arguments, Q
     }
     output = QString::fromUtf8(process.readAllStandardOutput());
     return true;
+}
+
+bool WriteParadox(const QString& path)
+{
+    pxdoc_t* doc = PX_new();
+    const auto name = [doc](const char* text) {
+        char* copy = static_cast<char*>(doc->malloc(doc, std::strlen(text) + 1, "name"));
+        std::strcpy(copy, text);
+        return copy;
+    };
+    auto* fields = static_cast<pxfield_t*>(doc->malloc(doc, 5 * sizeof(pxfield_t), "fields"));
+    fields[0] = {name("Name"), pxfAlpha, 20, 0};
+    fields[1] = {name("Datum"), pxfDate, 4, 0};
+    fields[2] = {name("Betrag"), pxfNumber, 8, 0};
+    fields[3] = {name("Menge"), pxfLong, 4, 0};
+    fields[4] = {name("Aktiv"), pxfLogical, 1, 0};
+    if (PX_create_file(doc, fields, 5, path.toLocal8Bit().constData(), pxfFileTypNonIndexDB) < 0)
+        return false;
+    PX_set_value(doc, "codepage", 1252);
+    PX_set_inputencoding(doc, "UTF-8");
+    PX_set_targetencoding(doc, "CP1252");
+    const auto row = [&](const char* text, pxval_t* date, double amount, long count, bool yes) {
+        pxval_t* values[5];
+        for (pxval_t*& value : values) {
+            value = static_cast<pxval_t*>(doc->malloc(doc, sizeof(pxval_t), "value"));
+            std::memset(value, 0, sizeof(pxval_t));
+        }
+        values[0]->type = pxfAlpha;
+        values[0]->value.str.val = const_cast<char*>(text);
+        values[0]->value.str.len = int(std::strlen(text));
+        if (date) {
+            doc->free(doc, values[1]);
+            values[1] = date;
+        } else
+            values[1]->isnull = 1;
+        values[2]->type = pxfNumber;
+        values[2]->value.dval = amount;
+        values[3]->type = pxfLong;
+        values[3]->value.lval = count;
+        values[4]->type = pxfLogical;
+        values[4]->value.lval = yes;
+        const bool inserted = PX_insert_record(doc, values) >= 0;
+        // The library copies the values.
+        for (pxval_t* value : values)
+            doc->free(doc, value);
+        return inserted;
+    };
+    const bool ok = row("Müller", PX_make_date(doc, 2001, 8, 3), 12345.0, 7, true) &&
+                    row("Schulz", nullptr, 12.5, 0, false);
+    PX_close(doc);
+    PX_delete(doc);
+    return ok;
 }

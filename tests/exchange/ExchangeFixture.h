@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// A Paradox table of two rows written by the library's own writer, not by this program.
+bool WriteParadox(const QString& path);
+
 class ExchangeTest : public ::testing::Test
 {
 protected:

@@ -6,6 +6,28 @@
 
 #include <gtest/gtest.h>
 
+// The leak checker of the sanitizer builds passes over what libraries keep without a way to free
+// it: the Excel reading library what it allocated for a workbook it then refuses as damaged, the
+// web engine, the device monitor, the font configuration and the scanner drivers what they hold
+// until the process ends.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfreexl.so\n"
+           "leak:libQt6WebEngineCore.so\n"
+           "leak:libudev.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:libsane\n";
+}
+
+// The address sanitizer's check that delete is given the size new was given fails inside the web
+// engine's own code, as Debian builds it, whenever a page closes: it is off for the tests.
+extern "C" const char* __asan_default_options();
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM",

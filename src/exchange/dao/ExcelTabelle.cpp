@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include <freexl.h>
+#include <span>
 // glib names a member "signals", which Qt defines as a keyword.
 #pragma push_macro("signals")
 #undef signals
@@ -18,6 +19,7 @@
 #pragma pop_macro("signals")
 
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
@@ -263,12 +265,76 @@ bool NamesFitTheirEntries(const QByteArray& bytes)
     return true;
 }
 
+// Where a record keeps the length of its text: the offset in the record and whether the length
+// is one byte or two. Labels, formula strings, number formats, fonts and sheet names; from
+// Excel 97 on a flag byte follows the length and says whether the characters take two bytes.
+struct TextLength
+{
+    quint16 type;
+    int at;
+    int size;
+};
+constexpr TextLength kBareTexts[] = {
+    {0x0004, 7, 1}, {0x0204, 6, 2}, {0x00D6, 6, 2}, {0x0207, 0, 2},
+    {0x001E, 0, 1}, {0x041E, 2, 1}, {0x0031, 4, 1}, {0x0231, 6, 1},
+};
+constexpr TextLength kBiff5Texts[] = {
+    {0x0204, 6, 2}, {0x00D6, 6, 2}, {0x0207, 0, 2}, {0x041E, 2, 1}, {0x0031, 14, 1}, {0x0085, 6, 1},
+};
+constexpr TextLength kBiff8Texts[] = {
+    {0x0204, 6, 2}, {0x0207, 0, 2}, {0x041E, 2, 2}, {0x0031, 14, 1}, {0x0085, 6, 1},
+};
+
+// Whether the texts of a record lie inside it, since the library copies them unchecked.
+bool TextsFit(quint16 type, const uchar* data, int length, std::span<const TextLength> texts,
+              bool flagged)
+{
+    for (const TextLength& text : texts) {
+        if (text.type != type)
+            continue;
+        int at = text.at + text.size;
+        if (at + (flagged ? 1 : 0) > length)
+            return false;
+        const int characters =
+            text.size == 1 ? data[text.at] : qFromLittleEndian<quint16>(data + text.at);
+        int width = 1;
+        if (flagged) {
+            const uchar flags = data[at++];
+            width = flags & 1 ? 2 : 1;
+            at += (flags & 8 ? 2 : 0) + (flags & 4 ? 4 : 0); // counts of runs and extensions
+        }
+        if (at + characters * width > length)
+            return false;
+    }
+    return true;
+}
+
+// A bare worksheet of Excel 2 to 4: records of type and length up to the end record, each inside
+// the file and no longer than the format allows, and their texts inside them.
+bool RecordsFitTheFile(const QByteArray& bytes)
+{
+    qsizetype at = 0;
+    while (bytes.size() - at >= 4) {
+        const auto* head = reinterpret_cast<const uchar*>(bytes.constData() + at);
+        const quint16 type = qFromLittleEndian<quint16>(head);
+        const quint16 length = qFromLittleEndian<quint16>(head + 2);
+        at += 4;
+        if (length > 8224 || length > bytes.size() - at ||
+            !TextsFit(type, head + 4, length, kBareTexts, false))
+            return false;
+        at += length;
+        if (type == 0x000A)
+            return true;
+    }
+    return true;
+}
+
 // Whether a workbook may go to the reading library. That library trusts the compound file's
 // directory and the records' lengths and reads past its own buffers on a spoiled file, so a
 // compound file is opened here first: its allocation tables and directory must hold, its names
 // fit their entries, it must carry a workbook stream, and that stream's records must lie inside it.
-// Files of other forms (the bare worksheets of Excel 2 to 4, or no workbook at all) are left to the
-// library's checks.
+// A bare worksheet of Excel 2 to 4 must have its records inside the file; other files are left
+// to the library's checks.
 bool SoundWorkbook(const std::string& native)
 {
     static const char kSignature[8] = {'\xD0', '\xCF', '\x11', '\xE0',
@@ -279,7 +345,7 @@ bool SoundWorkbook(const std::string& native)
     const QByteArray bytes = probe.readAll();
     probe.close();
     if (!bytes.startsWith(QByteArray::fromRawData(kSignature, sizeof kSignature)))
-        return true;
+        return RecordsFitTheFile(bytes);
     if (!NamesFitTheirEntries(bytes))
         return false;
 
@@ -298,19 +364,30 @@ bool SoundWorkbook(const std::string& native)
         // Each record: type and length, then that many bytes; the last may end the stream.
         gsf_off_t left = gsf_input_size(workbook);
         sound = left >= 4;
+        bool first = true, biff8 = false;
         while (sound && left >= 4) {
             guint8 head[4];
             if (!gsf_input_read(workbook, sizeof head, head)) {
                 sound = false;
                 break;
             }
+            const quint16 type = qFromLittleEndian<quint16>(head);
             const quint16 length = qFromLittleEndian<quint16>(head + 2);
             left -= 4;
-            if (length > left || length > 8224) {
+            guint8 data[8224];
+            if (length > left || length > 8224 ||
+                (length > 0 && !gsf_input_read(workbook, length, data))) {
                 sound = false;
                 break;
             }
-            if (length > 0 && gsf_input_seek(workbook, length, G_SEEK_CUR)) {
+            // The first record, the BOF, gives the version: 0x0600 for Excel 97 and later.
+            if (first && length >= 2)
+                biff8 = qFromLittleEndian<quint16>(data) >= 0x0600;
+            first = false;
+            if (!TextsFit(type, data, length,
+                          biff8 ? std::span<const TextLength>(kBiff8Texts)
+                                : std::span<const TextLength>(kBiff5Texts),
+                          biff8)) {
                 sound = false;
                 break;
             }

@@ -4,6 +4,7 @@
 #include "resources/texts/AddressFile.h"
 
 #include <QDate>
+#include <QFile>
 
 // The library's header declares its functions for C only.
 extern "C" {
@@ -64,6 +65,48 @@ char TypeOf(const pxfield_t& field)
     }
 }
 
+// Whether the header's sizes fit the file and its chain of data blocks runs through blocks of
+// the file, each once: the library follows the chain without checking it, which a damaged file
+// turns into an endless walk. Encrypted tables, whose chain cannot be checked, are refused, as
+// they were without their password.
+bool BlocksFit(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(0x60);
+    if (head.size() < 0x58)
+        return false;
+    const auto word = [](const QByteArray& bytes, int at) {
+        return quint16(quint8(bytes[at]) | quint8(bytes[at + 1]) << 8);
+    };
+    // The key of version 3 at 0x25; from version 4 on that marks the key at 0x5C.
+    const auto key = [&](int at) {
+        return at + 4 <= head.size() ? quint32(word(head, at)) | quint32(word(head, at + 2)) << 16
+                                     : quint32(0);
+    };
+    const bool encrypted = key(0x25) == 0xFF00FF00 ? key(0x5C) != 0 : key(0x25) != 0;
+    const qint64 headerSize = word(head, 0x02);
+    const qint64 blockSize = qint64(quint8(head[0x05])) * 1024;
+    const int blocks = word(head, 0x0C);
+    // A table has at most 255 fields.
+    const int fields = word(head, 0x21);
+    if (word(head, 0x00) == 0 || fields == 0 || fields > 255 || headerSize < 0x58 ||
+        blockSize == 0 || blockSize > 32 * 1024 || headerSize + blocks * blockSize > file.size() ||
+        encrypted)
+        return false;
+    int block = word(head, 0x0E);
+    for (int walked = 0; block != 0; ++walked) {
+        if (block > blocks || walked >= blocks || !file.seek(headerSize + (block - 1) * blockSize))
+            return false;
+        const QByteArray blockHead = file.read(2);
+        if (blockHead.size() < 2)
+            return false;
+        block = word(blockHead, 0);
+    }
+    return true;
+}
+
 } // namespace
 
 bool ParadoxTabelle::OpenTable(const QString& path)
@@ -72,7 +115,7 @@ bool ParadoxTabelle::OpenTable(const QString& path)
     m_rows.clear();
     pxdoc_t* doc = PX_new2(Quiet, nullptr, nullptr, nullptr);
     // The library opens the file for reading only.
-    const bool opened = doc && PX_open_file(doc, NativePath(path).c_str()) == 0;
+    const bool opened = doc && BlocksFit(path) && PX_open_file(doc, NativePath(path).c_str()) == 0;
     const int fields = opened ? PX_get_num_fields(doc) : 0;
     const int records = opened ? PX_get_num_records(doc) : 0;
     bool failed = !opened || fields <= 0 || records < 0;

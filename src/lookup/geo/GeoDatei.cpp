@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <cstring>
+#include <limits>
 
 std::uint32_t GeoDatei::Word(std::size_t at) const
 {
@@ -119,7 +120,11 @@ std::optional<GeoDatei::Treffer> GeoDatei::FindCoordinates(const QString& place,
             std::uint16_t dx = 0, dy = 0;
             std::memcpy(&dx, m_file.data() + 16 + 12 * std::size_t(r) + 8, 2);
             std::memcpy(&dy, m_file.data() + 16 + 12 * std::size_t(r) + 10, 2);
-            hit.point += QPoint(dx, dy);
+            // A damaged point near the largest number has no street beside it.
+            const qint64 x = qint64(hit.point.x()) + dx, y = qint64(hit.point.y()) + dy;
+            if (x > std::numeric_limits<int>::max() || y > std::numeric_limits<int>::max())
+                return hit;
+            hit.point = QPoint(int(x), int(y));
             hit.street = true;
             return hit;
         }

@@ -81,9 +81,10 @@ struct TextSeite
             breite = A4Breite;
             hoehe = A4Hoehe;
         }
-        if (links < 0 || rechts < 0 || links + rechts >= breite)
+        // In 64 bits: a damaged file's margins may each be near the largest number.
+        if (links < 0 || rechts < 0 || qint64(links) + rechts >= breite)
             links = rechts = 0;
-        if (oben < 0 || unten < 0 || oben + unten >= hoehe)
+        if (oben < 0 || unten < 0 || qint64(oben) + unten >= hoehe)
             oben = unten = 0;
         if (kopfAbstand < 0 || kopfAbstand >= hoehe)
             kopfAbstand = 0;

@@ -5,6 +5,7 @@
 #include "wordprocessing/formats/RtfUnits.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -54,12 +55,13 @@ struct Target
 {
     QTextDocument* document = nullptr;
     QTextCursor cursor;
-    QTextTable* table = nullptr;
+    // Guarded: joining or emptying blocks deletes a table or a list that loses its last block.
+    QPointer<QTextTable> table;
     int row = 0;
     int column = 0;
     bool rowEnded = false;
     std::vector<int> cellRight;
-    QTextList* list = nullptr;
+    QPointer<QTextList> list;
     int listBlock = -1; // the number of the block that was last added to the list
     bool pageBreak = false;
     bool finished = false;

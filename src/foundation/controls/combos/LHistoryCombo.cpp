@@ -3,6 +3,7 @@
 #include "platform/Settings.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -17,6 +18,8 @@ LHistoryCombo::LHistoryCombo(QWidget* parent)
 
 LHistoryCombo::~LHistoryCombo()
 {
+    // The window around it is already gone: the list's changes must reach none of its slots.
+    const QSignalBlocker quiet(this);
     if (!m_valueName.isEmpty())
         SaveHistory(true);
 }
