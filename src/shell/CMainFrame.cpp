@@ -144,11 +144,16 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
-    // Windows still open when the frame goes (an ending that did not close them) are torn down
-    // with it; none of them becomes the active one on the way.
+    // Windows still open when the frame goes (an ending that did not close them) close without
+    // asking while the frame stands; none of them becomes the active one on the way.
     disconnect(m_area, nullptr, this, nullptr);
     for (QMdiSubWindow* window : m_area->subWindowList())
         disconnect(window, nullptr, this, nullptr);
+    for (Document* open : std::vector<Document*>(Documents::All())) {
+        open->CloseFile(false);
+        Documents::Remove(open);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     CommandRouter::Instance().SetActiveTable({});
     if (g_frame == this)
         g_frame = nullptr;
