@@ -204,62 +204,82 @@ TEST_F(Telefonie, TheStatusFollowsTheCallAsTheDeviceAnswers)
         {"", Auflegen, dialling + ownEnd},
         {"OK", GeraetWeg, connected + texts({text::StatusEndNoLine, text::StatusCallEnded})},
     };
-    for (const Fall& fall : cases) {
-        const bool silentHangUp = fall.then == AuflegenOhneAntwort;
-        TelefonLeitung::Instance().SetReplyTimeout(silentHangUp ? 200 : 90000);
-        modem.SetScript([reply = fall.reply,
-                         silentHangUp](const QByteArray& command) -> std::vector<QByteArray> {
-            if (command == "ATH" && silentHangUp)
-                return {};
-            if (!command.startsWith("ATD"))
-                return {"OK"};
-            if (reply.isEmpty())
-                return {};
-            return {reply};
-        });
-        const std::string name = fall.reply.toStdString() + " then " + std::to_string(fall.then);
-        TelefonDialog dialog({{QStringLiteral("4711")}, QStringLiteral("4711")}, {}, nullptr);
-        EXPECT_EQ(dialog.StatusText(), text::StatusLineFree.Str()) << name;
-        QStringList shown;
-        QObject::connect(dialog.findChild<QStatusBar*>(), &QStatusBar::messageChanged, &dialog,
-                         [&](const QString& message) {
-                             if (!message.isEmpty())
-                                 shown << message;
-                         });
-        const auto state = [] { return TelefonLeitung::Instance().State(); };
-        const std::size_t before = modem.Commands().size();
-        dialog.OnDial();
-        switch (fall.then) {
-        case Nichts:
-            break;
-        case Auflegen:
-        case AuflegenOhneAntwort:
-            ASSERT_TRUE(ScriptedModem::WaitFor([&] {
-                return fall.reply.isEmpty() ? modem.Commands().size() > before
-                                            : state() == TelefonLeitung::Zustand::Verbunden;
-            })) << name;
-            dialog.OnHangUp();
-            if (fall.reply.isEmpty()) {
-                ScriptedModem::WaitFor([] { return false; }, 100);
-                modem.Push({"NO CARRIER"});
+    const auto run = [&](const std::vector<Fall>& cases) {
+        for (const Fall& fall : cases) {
+            const bool silentHangUp = fall.then == AuflegenOhneAntwort;
+            TelefonLeitung::Instance().SetReplyTimeout(silentHangUp ? 200 : 90000);
+            modem.SetScript([reply = fall.reply,
+                             silentHangUp](const QByteArray& command) -> std::vector<QByteArray> {
+                if (command == "ATH" && silentHangUp)
+                    return {};
+                if (!command.startsWith("ATD"))
+                    return {"OK"};
+                if (reply.isEmpty())
+                    return {};
+                return {reply};
+            });
+            const std::string name =
+                fall.reply.toStdString() + " then " + std::to_string(fall.then);
+            TelefonDialog dialog({{QStringLiteral("4711")}, QStringLiteral("4711")}, {}, nullptr);
+            EXPECT_EQ(dialog.StatusText(), text::StatusLineFree.Str()) << name;
+            QStringList shown;
+            QObject::connect(dialog.findChild<QStatusBar*>(), &QStatusBar::messageChanged, &dialog,
+                             [&](const QString& message) {
+                                 if (!message.isEmpty())
+                                     shown << message;
+                             });
+            const auto state = [] { return TelefonLeitung::Instance().State(); };
+            const std::size_t before = modem.Commands().size();
+            dialog.OnDial();
+            switch (fall.then) {
+            case Nichts:
+                break;
+            case Auflegen:
+            case AuflegenOhneAntwort:
+                ASSERT_TRUE(ScriptedModem::WaitFor([&] {
+                    return fall.reply.isEmpty() ? modem.Commands().size() > before
+                                                : state() == TelefonLeitung::Zustand::Verbunden;
+                })) << name;
+                dialog.OnHangUp();
+                if (fall.reply.isEmpty()) {
+                    ScriptedModem::WaitFor([] { return false; }, 100);
+                    modem.Push({"NO CARRIER"});
+                }
+                break;
+            case GegenstelleLegtAuf:
+            case GeraetWeg:
+                ASSERT_TRUE(ScriptedModem::WaitFor([&] {
+                    return state() == TelefonLeitung::Zustand::Verbunden;
+                })) << name;
+                if (fall.then == GeraetWeg)
+                    modem.Unplug();
+                else
+                    modem.Push({"NO CARRIER"});
+                break;
             }
-            break;
-        case GegenstelleLegtAuf:
-        case GeraetWeg:
-            ASSERT_TRUE(ScriptedModem::WaitFor([&] {
-                return state() == TelefonLeitung::Zustand::Verbunden;
-            })) << name;
-            if (fall.then == GeraetWeg)
-                modem.Unplug();
-            else
-                modem.Push({"NO CARRIER"});
-            break;
+            ScriptedModem::WaitFor([&] { return shown.size() >= fall.shown.size(); });
+            ScriptedModem::WaitFor([] { return false; }, 150);
+            EXPECT_EQ(shown.join(u'|').toStdString(), fall.shown.join(u'|').toStdString()) << name;
+            EXPECT_NE(state(), TelefonLeitung::Zustand::Waehlt) << name;
         }
-        ScriptedModem::WaitFor([&] { return shown.size() >= fall.shown.size(); });
-        ScriptedModem::WaitFor([] { return false; }, 150);
-        EXPECT_EQ(shown.join(u'|').toStdString(), fall.shown.join(u'|').toStdString()) << name;
-        EXPECT_NE(state(), TelefonLeitung::Zustand::Waehlt) << name;
-    }
+    };
+    // An ISDN line shows its own notices: waiting, connected, hanging up, one end text. (First:
+    // the last modem case pulls the device.)
+    ProgramSettings::Current().telephoneLine = 2;
+    const QStringList waiting = texts({text::StatusWaiting});
+    const QStringList isdnConnected = waiting + texts({text::StatusConnected});
+    run({
+        {"BUSY", Nichts, waiting + texts({text::StatusBusy})},
+        {"NO ANSWER", Nichts, waiting + texts({text::StatusNoAnswer})},
+        {"NO DIALTONE", Nichts, waiting + texts({text::StatusNoLine})},
+        {"NO CARRIER", Nichts, waiting + texts({text::StatusRejected})},
+        {"OK", Auflegen, isdnConnected + texts({text::StatusHangingUp, text::StatusCallEnded})},
+        {"OK", AuflegenOhneAntwort,
+         isdnConnected + texts({text::StatusHangingUp, text::StatusLineFault})},
+    });
+    // A modem line shows the states of the call as it passes them.
+    ProgramSettings::Current().telephoneLine = 1;
+    run(cases);
 }
 
 TEST_F(Telefonie, TheTariffComparisonDialsTheChosenProvidersCode)

@@ -32,6 +32,13 @@ namespace {
 
 const QString kSection = QStringLiteral("Telefon");
 
+// On an ISDN line the telephone shows the line's own notices: waiting, connected, hanging up and
+// one text for the end of the call; on a modem line the states of the call as it passes them.
+bool IsdnLine()
+{
+    return ProgramSettings::Current().telephoneLine == 2;
+}
+
 bool HoldsTariffFiles(const QString& folder)
 {
     return !folder.isEmpty() &&
@@ -204,12 +211,15 @@ void TelefonDialog::OnDial()
         m_ownHangUp = false;
         // Before the dial: a ready device gets its command at once and reports it dialling.
         const bool first = !m_initialised && line.State() == TelefonLeitung::Zustand::Bereit;
-        if (first)
+        if (first && !IsdnLine())
             SetStatus(text::StatusInitialising);
-        if (line.Dial(digits))
+        if (line.Dial(digits)) {
             m_initialised = m_initialised || first;
-        else
+            if (IsdnLine())
+                SetStatus(text::StatusWaiting);
+        } else {
             SetStatus(text::StatusNoConnection);
+        }
     } else {
         // Without a line device the desktop's telephone program dials.
         m_desktopCall = QDesktopServices::openUrl(QUrl(QStringLiteral("tel:") + digits));
@@ -224,7 +234,7 @@ void TelefonDialog::OnHangUp()
         return;
     // Shown before the line acts: a dial not yet sent ends at once.
     m_ownHangUp = true;
-    SetStatus(text::StatusHangUpRunning);
+    SetStatus(IsdnLine() ? text::StatusHangingUp : text::StatusHangUpRunning);
     TelefonLeitung::Instance().HangUp();
 }
 
@@ -254,7 +264,8 @@ void TelefonDialog::OnLineState()
     switch (TelefonLeitung::Instance().State()) {
     case TelefonLeitung::Zustand::Verbunden:
         // The device's reply to the dial command: the call is set up.
-        SetStatus(text::StatusReply);
+        if (!IsdnLine())
+            SetStatus(text::StatusReply);
         SetStatus(text::StatusConnected);
         break;
     default:
@@ -266,13 +277,19 @@ void TelefonDialog::OnLineState()
 void TelefonDialog::OnLineDialling()
 {
     m_reachedDevice = true;
-    SetStatus(text::StatusDialling);
+    if (!IsdnLine())
+        SetStatus(text::StatusDialling);
 }
 
 void TelefonDialog::OnCallEnded(int cause)
 {
-    for (const QString& status : CallEndTexts({cause, m_ownHangUp, m_reachedDevice}))
-        SetStatus(status);
+    if (IsdnLine()) {
+        // A device that stops answering is a fault of the line, not of the call.
+        SetStatus(cause == TelefonLeitung::Fehler ? text::StatusLineFault.Str() : CauseText(cause));
+    } else {
+        for (const QString& status : CallEndTexts({cause, m_ownHangUp, m_reachedDevice}))
+            SetStatus(status);
+    }
     m_ownHangUp = false;
     UpdateControls();
 }

@@ -36,6 +36,8 @@ inline constexpr Text StatusRejected{20438, u" Ablehnung durch Gegenstelle."};
 inline constexpr Text StatusNoAnswer{20439, u" Keine Antwort."};
 inline constexpr Text StatusNoLine{20440, u" Keine Leitung frei."};
 inline constexpr Text StatusConnected{20441, u" Verbunden."};
+inline constexpr Text StatusHangingUp{20442, u" Auflegen."};
+inline constexpr Text StatusLineFault{20443, u" CAPI-Schnittstelle Fehler."};
 inline constexpr Text StatusTransferring{20446, u" Verbunden. Die Datenübetragung läuft..."};
 
 // The call's states as the telephone shows them
