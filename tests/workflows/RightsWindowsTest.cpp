@@ -1,6 +1,7 @@
 // The windows that open from the address window, each with one of the fourteen rights taken
 // away: the planner, the favourites manager and the keyword and document catalogues grey or refuse
 // what the right guards, and no window opens a designer for a user without its right.
+#include "addressfile/formats/Formatkatalog.h"
 #include "addressfile/mask/MaskTable.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
@@ -23,7 +24,9 @@
 #include "resources/texts/Appointments.h"
 #include "resources/texts/Directory.h"
 #include "resources/texts/Exchange.h"
+#include "resources/texts/Printing.h"
 #include "resources/texts/SideWindows.h"
+#include "resources/texts/Table.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
@@ -395,6 +398,49 @@ TEST_F(RightsWindows, AFileWithoutANameFieldOffersTheMaskDesignerOnlyWithItsRigh
         take();
         EXPECT_TRUE(Messages().Done());
         EXPECT_TRUE(Documents::OfKind(DocumentKind::MaskDesigner).empty());
+    }
+    LogInWithout(Right::None);
+}
+
+TEST_F(RightsWindows, AMissingFormatOffersItsDesignerOnlyWithItsRight)
+{
+    struct MissingCase
+    {
+        Right right;
+        const char* name;
+        KatalogArt art;
+        const Command* command;
+        const Text* noRight;
+        const Text* offer;
+        DocumentKind designer;
+    };
+    const std::vector<MissingCase> cases = {
+        {Right::Tables, "Tables", KatalogArt::Tabelle, &c::Table, &text::NoTableLayoutNoRight,
+         &text::NoTableLayout, DocumentKind::TableDesigner},
+        {Right::Lists, "Lists", KatalogArt::Liste, &c::PrintList, &text::ListFileMissingNoRight,
+         &text::ListFileMissingAsk, DocumentKind::FormatDesigner},
+        {Right::Labels, "Labels", KatalogArt::Etikett, &c::PrintLabels,
+         &text::LabelFileMissingNoRight, &text::LabelFileMissingAsk, DocumentKind::FormatDesigner},
+        {Right::IndexCards, "IndexCards", KatalogArt::Karteikarte, &c::PrintIndexCard,
+         &text::CardFileMissingNoRight, &text::CardFileMissingAsk, DocumentKind::FormatDesigner},
+    };
+    const QString path = WriteSample(3);
+    for (const MissingCase& missing : cases)
+        QFile::remove(Formatkatalog::PathFor(path, missing.art));
+    ASSERT_TRUE(Start({path}));
+    for (const MissingCase& missing : cases) {
+        SCOPED_TRACE(missing.name);
+        LogInWithout(Right::None);
+        Messages().Expect(*missing.offer, Answer::No);
+        Trigger(*missing.command);
+        EXPECT_TRUE(Messages().Done());
+
+        LogInWithout(missing.right);
+        Messages().Expect(*missing.noRight);
+        Trigger(*missing.command);
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_TRUE(Documents::OfKind(missing.designer).empty());
+        EXPECT_FALSE(Doc().InTableMode());
     }
     LogInWithout(Right::None);
 }
