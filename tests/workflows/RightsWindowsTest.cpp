@@ -9,6 +9,7 @@
 #include "addresswindow/favourites/FavoritenTabelle.h"
 #include "addresswindow/fields/FieldRoles.h"
 #include "addresswindow/mask/MaskLoader.h"
+#include "appointments/TerminFenster.h"
 #include "appointments/TerminNotizEdit.h"
 #include "appointments/TerminTabelle.h"
 #include "appointments/TerminplanerDoc.h"
@@ -130,8 +131,8 @@ void ExpectEntries(QWidget& window, const std::vector<const Command*>& guarded, 
     }
 }
 
-// Opens a pop-up menu and gives its entries by object name with their enabled state.
-std::map<QString, bool> PopUp(QWidget& target)
+// Opens a pop-up menu and gives its entries, by text and by object name, with their enabled state.
+std::map<QString, bool> PopUp(const std::function<void()>& open)
 {
     std::map<QString, bool> entries;
     QTimer::singleShot(0, [&entries] {
@@ -139,14 +140,15 @@ std::map<QString, bool> PopUp(QWidget& target)
         if (!menu)
             return;
         for (QAction* action : menu->actions()) {
-            if (!action->isSeparator())
+            if (action->isSeparator())
+                continue;
+            entries[action->text()] = action->isEnabled();
+            if (!action->objectName().isEmpty())
                 entries[action->objectName()] = action->isEnabled();
         }
         menu->close();
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
-                            target.mapToGlobal(QPoint(2, 2)));
-    QCoreApplication::sendEvent(&target, &event);
+    open();
     QApplication::processEvents();
     return entries;
 }
@@ -171,14 +173,39 @@ TEST_F(RightsWindows, ThePlannerOpensShowsAndCopiesOnlyWhatTheRightsAllow)
     ASSERT_TRUE(Start({WriteSample(3)}));
     auto table = TerminTabelle::Shared();
     ASSERT_TRUE(table);
+    // Both appointments are with the record shown, so its appointment bar lists them too.
     Termin own = Today(kUser, QStringLiteral("Eigener"));
     Termin other = Today(kUser + 1, QStringLiteral("Fremder"));
-    ASSERT_TRUE(table->Store(own));
-    ASSERT_TRUE(table->Store(other));
+    for (Termin* termin : {&own, &other}) {
+        termin->addressNumber = Doc().CurrentNumber();
+        termin->addressFile = Doc().Path();
+        ASSERT_TRUE(table->Store(*termin));
+    }
+    auto* bar = Doc().Frame().findChild<TerminFenster*>();
+    ASSERT_TRUE(bar);
+    if (!bar->isVisible()) {
+        ASSERT_TRUE(Trigger(c::ViewAppointments));
+    }
 
     for (const WindowCase& windowCase : Cases()) {
         SCOPED_TRACE(windowCase.name);
         LogInWithout(windowCase.right);
+        const bool others = windowCase.right != Right::OthersAppointments &&
+                            windowCase.right != Right::Appointments;
+
+        // The bar: the others' appointments only with right 7, none and no entry without 6.
+        bar->Refresh();
+        const bool appointments = windowCase.right != Right::Appointments;
+        EXPECT_EQ(bar->Shown().size(), others ? 2u : appointments ? 1u : 0u);
+        bar->List().selectAll();
+        const auto entries =
+            PopUp([bar] { emit bar->List().customContextMenuRequested(QPoint(2, 2)); });
+        for (const Command* command : {&c::NewAppointment, &c::ChangeAppointment,
+                                       &c::DeleteAppointment, &c::CopyAppointment}) {
+            ASSERT_TRUE(entries.count(command->MenuText())) << command->id;
+            EXPECT_EQ(entries.at(command->MenuText()), appointments) << command->id;
+        }
+
         if (windowCase.right == Right::Appointments) {
             Messages().Expect(text::AppointmentNotAllowed);
             EXPECT_FALSE(TerminplanerDoc::Open());
@@ -200,8 +227,6 @@ TEST_F(RightsWindows, ThePlannerOpensShowsAndCopiesOnlyWhatTheRightsAllow)
         // The others' appointments come only with right 7, even when all users are asked for.
         auto* all = planner->findChild<QCheckBox*>(QStringLiteral("AlleBenutzer"));
         ASSERT_TRUE(all);
-        const bool others = windowCase.right != Right::OthersAppointments &&
-                            windowCase.right != Right::Appointments;
         EXPECT_EQ(all->isEnabled(), windowCase.right != Right::OthersAppointments);
         all->setChecked(true);
         planner->Refresh();
@@ -230,7 +255,11 @@ TEST_F(RightsWindows, ThePlannerOpensShowsAndCopiesOnlyWhatTheRightsAllow)
             EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("vorher"));
             EXPECT_EQ(note.toPlainText(), QStringLiteral("Vertraulich")) << "cut keeps the text";
             note.selectAll();
-            const auto menu = PopUp(*note.viewport());
+            const auto menu = PopUp([&note] {
+                QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                        note.viewport()->mapToGlobal(QPoint(2, 2)));
+                QCoreApplication::sendEvent(note.viewport(), &event);
+            });
             ASSERT_TRUE(menu.count(QStringLiteral("edit-copy")));
             EXPECT_FALSE(menu.at(QStringLiteral("edit-copy")));
             EXPECT_FALSE(menu.at(QStringLiteral("edit-cut")));
