@@ -1,6 +1,7 @@
 // The windows that open from the address window, each with one of the fourteen rights taken
-// away: the planner, the favourites manager and the keyword and document catalogues grey or refuse
-// what the right guards, and no window opens a designer for a user without its right.
+// away: the planner, the favourites manager and the catalogues of keywords, documents and text
+// modules grey or refuse what the right guards, and no window opens a designer for a user without
+// its right.
 #include "addressfile/formats/Formatkatalog.h"
 #include "addressfile/mask/MaskTable.h"
 #include "addresswindow/FensterDoc.h"
@@ -32,11 +33,13 @@
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
+#include "sidewindows/catalogue/TextTabelle.h"
 #include "sidewindows/documents/DokumentFenster.h"
 #include "sidewindows/documents/DokumentKatalogDialog.h"
 #include "sidewindows/keywords/StichwortAenderung.h"
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/keywords/StichwortKatalogDialog.h"
+#include "sidewindows/textmodules/TextbausteinDialog.h"
 #include "support/app/AppFixture.h"
 
 #include <QAction>
@@ -47,6 +50,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -322,7 +326,7 @@ TEST_F(RightsWindows, TheFavouritesManagerGreysAndRefusesWhatTheRightGuards)
     LogInWithout(Right::None);
 }
 
-TEST_F(RightsWindows, TheKeywordAndDocumentCataloguesGreyAndRefuseWhatTheRightGuards)
+TEST_F(RightsWindows, TheKeywordDocumentAndTextModuleCataloguesGreyAndRefuseWhatTheRightGuards)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     FensterDoc& doc = Doc();
@@ -337,6 +341,10 @@ TEST_F(RightsWindows, TheKeywordAndDocumentCataloguesGreyAndRefuseWhatTheRightGu
         linked.close();
         ASSERT_TRUE(documents->AddDocuments({linked.fileName()}));
     }
+    const auto removeModules = qScopeGuard([] { QFile::remove(TextModulePath()); });
+    ASSERT_TRUE(WriteTextTable(TextModulePath(), "TEXT", TextbausteinLaenge,
+                               {QStringLiteral("Mit freundlichen Grüßen"),
+                                QStringLiteral("Sehr geehrte Damen und Herren,")}));
     // Opens the catalogue with the right taken away and every row selected.
     const auto withAll = [](EintragsKatalogDialog& dialog) {
         dialog.List().selectAll();
@@ -351,15 +359,19 @@ TEST_F(RightsWindows, TheKeywordAndDocumentCataloguesGreyAndRefuseWhatTheRightGu
             keywordEntries.push_back(&c::CatalogueAssign);
         if (windowCase.documentAssign)
             documentEntries.push_back(&c::CatalogueAssign);
-        for (int kind = 0; kind < 2; ++kind) {
-            SCOPED_TRACE(kind == 0 ? "keywords" : "documents");
+        for (int kind = 0; kind < 3; ++kind) {
+            SCOPED_TRACE(kind == 0 ? "keywords" : kind == 1 ? "documents" : "text modules");
             const auto open = [&]() -> std::unique_ptr<EintragsKatalogDialog> {
                 if (kind == 0)
                     return std::make_unique<StichwortKatalogDialog>(doc, *keywords, nullptr);
-                return std::make_unique<DokumentKatalogDialog>(doc, *documents, nullptr);
+                if (kind == 1)
+                    return std::make_unique<DokumentKatalogDialog>(doc, *documents, nullptr);
+                return std::make_unique<TextbausteinDialog>(TextbausteinDialog::Mode::Maintain,
+                                                            nullptr);
             };
-            const std::vector<const Command*>& guarded =
-                kind == 0 ? keywordEntries : documentEntries;
+            const std::vector<const Command*>& guarded = kind == 0   ? keywordEntries
+                                                         : kind == 1 ? documentEntries
+                                                                     : windowCase.catalogue;
             LogInWithout(Right::None);
             {
                 const auto dialog = open();
