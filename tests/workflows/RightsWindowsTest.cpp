@@ -41,6 +41,7 @@
 #include "sidewindows/keywords/StichwortKatalogDialog.h"
 #include "sidewindows/textmodules/TextbausteinDialog.h"
 #include "support/app/AppFixture.h"
+#include "support/app/RightsHarness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,17 +105,7 @@ const std::vector<WindowCase>& Cases()
     return cases;
 }
 
-constexpr int kUser = 1;
-
-void LogInWithout(Right missing)
-{
-    Rights rights;
-    rights.set();
-    if (missing != Right::None)
-        rights.reset(std::size_t(missing));
-    Session::Current().LogIn(Session::Current().UserName(), kUser, QString(), {}, rights);
-    CommandRouter::Instance().UpdateStates();
-}
+constexpr int kUser = 1; // the user that LogInWithout logs in
 
 QAction* ActionOf(QWidget& window, const Command& command)
 {
@@ -133,28 +124,6 @@ void ExpectEntries(QWidget& window, const std::vector<const Command*>& guarded, 
         ASSERT_TRUE(action) << command->id;
         EXPECT_EQ(action->isEnabled(), enabled) << command->id;
     }
-}
-
-// Opens a pop-up menu and gives its entries, by text and by object name, with their enabled state.
-std::map<QString, bool> PopUp(const std::function<void()>& open)
-{
-    std::map<QString, bool> entries;
-    QTimer::singleShot(0, [&entries] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* action : menu->actions()) {
-            if (action->isSeparator())
-                continue;
-            entries[action->text()] = action->isEnabled();
-            if (!action->objectName().isEmpty())
-                entries[action->objectName()] = action->isEnabled();
-        }
-        menu->close();
-    });
-    open();
-    QApplication::processEvents();
-    return entries;
 }
 
 Termin Today(int owner, const QString& subject)
