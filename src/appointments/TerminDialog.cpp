@@ -1,5 +1,6 @@
 #include "appointments/TerminDialog.h"
 
+#include "appointments/TerminNotizEdit.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/StorableText.h"
 #include "resources/texts/Appointments.h"
@@ -51,7 +52,7 @@ TerminDialog::TerminDialog(const Termin& termin, QWidget* parent)
     m_remind->setChecked(termin.remind);
     m_phone = LineEdit(termin.phone, 35, this);
     m_email = LineEdit(termin.email, 45, this);
-    m_note = new QPlainTextEdit(termin.note, this);
+    m_note = new TerminNotizEdit(termin.note, this);
     m_note->setTabChangesFocus(true);
     m_person->setObjectName(QStringLiteral("Person"));
     m_subject->setObjectName(QStringLiteral("Betreff"));

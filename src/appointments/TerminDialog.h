@@ -8,7 +8,7 @@
 class QCheckBox;
 class QDateTimeEdit;
 class QLineEdit;
-class QPlainTextEdit;
+class TerminNotizEdit;
 
 class TerminDialog : public LDialog
 {
@@ -34,5 +34,5 @@ private:
     QCheckBox* m_remind;
     QLineEdit* m_phone;
     QLineEdit* m_email;
-    QPlainTextEdit* m_note;
+    TerminNotizEdit* m_note;
 };

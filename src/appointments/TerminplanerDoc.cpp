@@ -48,7 +48,7 @@ TerminplanerDoc::TerminplanerDoc()
     , m_dayLabel(new QLabel(this))
     , m_list(new LListCtrl(this))
     , m_noteLabel(new QLabel(text::PlannerNoteOf, this))
-    , m_note(new QPlainTextEdit(this))
+    , m_note(new TerminNotizEdit(this))
 {
     setWindowTitle(text::PlannerTitle);
     setWindowIcon(QIcon::fromTheme(QStringLiteral("view-calendar-day")));

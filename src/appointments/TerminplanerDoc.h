@@ -6,6 +6,7 @@
 
 #include "appointments/Termin.h"
 #include "appointments/TerminBearbeitung.h"
+#include "appointments/TerminNotizEdit.h"
 #include "shell/Document.h"
 #include "shell/commands/CommandTable.h"
 
@@ -17,7 +18,6 @@ class LListCtrl;
 class QCalendarWidget;
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
 
 class TerminplanerDoc : public QWidget, public Document
 {
@@ -39,7 +39,7 @@ public:
     QDate Day() const;
     const std::vector<Termin>& Shown() const { return m_shown; }
     LListCtrl& List() const { return *m_list; }
-    QPlainTextEdit& Note() const { return *m_note; }
+    TerminNotizEdit& Note() const { return *m_note; }
     TerminBearbeitung& Editing() { return m_editing; }
     void Refresh();
     void GoToAddress();
@@ -61,7 +61,7 @@ private:
     QLabel* m_dayLabel;
     LListCtrl* m_list;
     QLabel* m_noteLabel;
-    QPlainTextEdit* m_note;
+    TerminNotizEdit* m_note;
     std::vector<Termin> m_shown;
     TerminBearbeitung m_editing;
     int m_noteOf = -1; // index in m_shown whose note the editor shows

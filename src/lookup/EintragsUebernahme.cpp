@@ -159,7 +159,8 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
     if (!HasRole(doc, role::Name1) && !HasRole(doc, role::Surname)) {
         // Where the mask designer can be opened now, it is offered.
         const CommandHandler* designer = doc.Commands().Find(command::MaskDesigner.id);
-        if (designer && designer->run && (!designer->enabled || designer->enabled())) {
+        if (designer && designer->run && Session::Current().Has(designer->needs) &&
+            (!designer->enabled || designer->enabled())) {
             if (ShowMessageById(text::AdoptOfferDesigner, Buttons::YesNo, Icon::Question) ==
                 Answer::Yes)
                 designer->run();

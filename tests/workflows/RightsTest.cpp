@@ -22,6 +22,7 @@
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
 #include "support/app/AppFixture.h"
+#include "support/app/RightsHarness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,16 +114,6 @@ const std::vector<RightCase>& Cases()
     return cases;
 }
 
-void LogInWithout(Right missing)
-{
-    Rights rights;
-    rights.set();
-    if (missing != Right::None)
-        rights.reset(std::size_t(missing));
-    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
-    CommandRouter::Instance().UpdateStates();
-}
-
 // True when the command may run and every menu entry and button made for its number says so.
 bool Open(const Command& command)
 {
@@ -133,25 +124,6 @@ bool Open(const Command& command)
         EXPECT_EQ(action->isEnabled(), enabled) << "the entry follows the router";
     }
     return enabled;
-}
-
-// Opens a pop-up menu and gives its entries (words as shown) with their enabled state.
-std::map<QString, bool> PopUp(const std::function<void()>& open)
-{
-    std::map<QString, bool> entries;
-    QTimer::singleShot(0, [&entries] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* action : menu->actions()) {
-            if (!action->isSeparator())
-                entries[action->text().section(u'\t', 0, 0)] = action->isEnabled();
-        }
-        menu->close();
-    });
-    open();
-    QApplication::processEvents();
-    return entries;
 }
 
 EingabeFeld* FirstLineField(FensterDoc& doc)

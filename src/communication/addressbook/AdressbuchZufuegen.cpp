@@ -44,7 +44,8 @@ bool HasNameRole(const std::vector<MaskObject>& mask)
 void ReportNoNameField(FensterDoc& doc)
 {
     const CommandHandler* designer = doc.Commands().Find(command::MaskDesigner.id);
-    if (designer && designer->run && (!designer->enabled || designer->enabled())) {
+    if (designer && designer->run && Session::Current().Has(designer->needs) &&
+        (!designer->enabled || designer->enabled())) {
         if (ShowMessageById(text::AdoptOfferDesigner, Buttons::YesNo, Icon::Question) ==
             Answer::Yes)
             designer->run();

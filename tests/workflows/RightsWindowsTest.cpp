@@ -1,0 +1,456 @@
+// The windows that open from the address window, each with one of the fourteen rights taken
+// away: the planner, the favourites manager and the catalogues of keywords, documents and text
+// modules grey or refuse what the right guards, and no window opens a designer for a user without
+// its right.
+#include "addressfile/formats/Formatkatalog.h"
+#include "addressfile/mask/MaskTable.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
+#include "addresswindow/favourites/FavoritenDialog.h"
+#include "addresswindow/favourites/FavoritenTabelle.h"
+#include "addresswindow/fields/FieldRoles.h"
+#include "addresswindow/mask/MaskLoader.h"
+#include "appointments/TerminFenster.h"
+#include "appointments/TerminNotizEdit.h"
+#include "appointments/TerminTabelle.h"
+#include "appointments/TerminplanerDoc.h"
+#include "foundation/controls/lists/LListCtrl.h"
+#include "lookup/AuskunftDienst.h"
+#include "lookup/EintragsUebernahme.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Appointments.h"
+#include "resources/commands/SideWindows.h"
+#include "resources/commands/Table.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Appointments.h"
+#include "resources/texts/Directory.h"
+#include "resources/texts/Exchange.h"
+#include "resources/texts/Printing.h"
+#include "resources/texts/SideWindows.h"
+#include "resources/texts/Table.h"
+#include "shell/Documents.h"
+#include "shell/Session.h"
+#include "shell/commands/CommandRouter.h"
+#include "sidewindows/catalogue/EintragsKatalogListe.h"
+#include "sidewindows/catalogue/TextTabelle.h"
+#include "sidewindows/documents/DokumentFenster.h"
+#include "sidewindows/documents/DokumentKatalogDialog.h"
+#include "sidewindows/keywords/StichwortAenderung.h"
+#include "sidewindows/keywords/StichwortFenster.h"
+#include "sidewindows/keywords/StichwortKatalogDialog.h"
+#include "sidewindows/textmodules/TextbausteinDialog.h"
+#include "support/app/AppFixture.h"
+#include "support/app/RightsHarness.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+#include <vector>
+
+using RightsWindows = AppFixture;
+
+namespace {
+
+namespace c = command;
+
+struct WindowCase
+{
+    Right right;
+    const char* name;
+    // The planner's commands that the right guards.
+    std::vector<const Command*> planner;
+    // The favourites manager's entries.
+    std::vector<const Command*> favourites;
+    // The entries that both catalogues share, and the assigning of each.
+    std::vector<const Command*> catalogue;
+    bool keywordAssign = false;
+    bool documentAssign = false;
+};
+
+const std::vector<WindowCase>& Cases()
+{
+    static const std::vector<WindowCase> cases = {
+        {Right::Administrator, "Administrator"},
+        {Right::Add, "Add", {}, {}, {&c::ListPaste, &c::ListNew, &c::ListDuplicate}, true},
+        {Right::Change, "Change", {}, {&c::FavouriteRename}, {&c::ListChange}, false, true},
+        {Right::Delete, "Delete", {}, {&c::FavouriteDelete}, {&c::ListCut, &c::ListDelete}},
+        {Right::Print,
+         "Print",
+         {},
+         {&c::ListPreview, &c::FavouritePrint, &c::PageSetup, &c::FavouritePrintDirect},
+         {&c::ListPreview, &c::ListPrint}},
+        {Right::Export, "Export", {}, {}, {&c::ListCut, &c::ListCopy}},
+        {Right::Appointments,
+         "Appointments",
+         {&c::NewAppointment, &c::ChangeAppointment, &c::DeleteAppointment, &c::CopyAppointment,
+          &c::PasteAppointment}},
+        {Right::OthersAppointments, "OthersAppointments"},
+        {Right::Masks, "Masks"},
+        {Right::Tables, "Tables"},
+        {Right::Lists, "Lists"},
+        {Right::Labels, "Labels"},
+        {Right::IndexCards, "IndexCards"},
+        {Right::Templates, "Templates"},
+    };
+    return cases;
+}
+
+constexpr int kUser = 1; // the user that LogInWithout logs in
+
+QAction* ActionOf(QWidget& window, const Command& command)
+{
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->data().toInt() == command.id)
+            return action;
+    }
+    return nullptr;
+}
+
+// Every entry made for a command of the window, greyed or not, by the command's number.
+void ExpectEntries(QWidget& window, const std::vector<const Command*>& guarded, bool enabled)
+{
+    for (const Command* command : guarded) {
+        QAction* action = ActionOf(window, *command);
+        ASSERT_TRUE(action) << command->id;
+        EXPECT_EQ(action->isEnabled(), enabled) << command->id;
+    }
+}
+
+Termin Today(int owner, const QString& subject)
+{
+    Termin termin;
+    termin.subject = subject;
+    termin.startDate = QDate::currentDate();
+    termin.startTime = QTime(10, 0);
+    termin.endDate = termin.startDate;
+    termin.endTime = QTime(11, 0);
+    termin.ownerNumber = owner;
+    termin.note = QStringLiteral("Vertraulich");
+    return termin;
+}
+
+} // namespace
+
+TEST_F(RightsWindows, ThePlannerOpensShowsAndCopiesOnlyWhatTheRightsAllow)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    auto table = TerminTabelle::Shared();
+    ASSERT_TRUE(table);
+    // Both appointments are with the record shown, so its appointment bar lists them too.
+    Termin own = Today(kUser, QStringLiteral("Eigener"));
+    Termin other = Today(kUser + 1, QStringLiteral("Fremder"));
+    for (Termin* termin : {&own, &other}) {
+        termin->addressNumber = Doc().CurrentNumber();
+        termin->addressFile = Doc().Path();
+        ASSERT_TRUE(table->Store(*termin));
+    }
+    auto* bar = Doc().Frame().findChild<TerminFenster*>();
+    ASSERT_TRUE(bar);
+    if (!bar->isVisible()) {
+        ASSERT_TRUE(Trigger(c::ViewAppointments));
+    }
+
+    for (const WindowCase& windowCase : Cases()) {
+        SCOPED_TRACE(windowCase.name);
+        LogInWithout(windowCase.right);
+        const bool others = windowCase.right != Right::OthersAppointments &&
+                            windowCase.right != Right::Appointments;
+
+        // The bar: the others' appointments only with right 7, none and no entry without 6.
+        bar->Refresh();
+        const bool appointments = windowCase.right != Right::Appointments;
+        EXPECT_EQ(bar->Shown().size(), others ? 2u : appointments ? 1u : 0u);
+        bar->List().selectAll();
+        const auto entries =
+            PopUp([bar] { emit bar->List().customContextMenuRequested(QPoint(2, 2)); });
+        for (const Command* command : {&c::NewAppointment, &c::ChangeAppointment,
+                                       &c::DeleteAppointment, &c::CopyAppointment}) {
+            ASSERT_TRUE(entries.count(command->MenuText())) << command->id;
+            EXPECT_EQ(entries.at(command->MenuText()), appointments) << command->id;
+        }
+
+        if (windowCase.right == Right::Appointments) {
+            Messages().Expect(text::AppointmentNotAllowed);
+            EXPECT_FALSE(TerminplanerDoc::Open());
+            EXPECT_TRUE(Messages().Done());
+            EXPECT_TRUE(Documents::OfKind(DocumentKind::Planner).empty());
+            // A planner opened before cannot be worked in either.
+            LogInWithout(Right::None);
+        }
+        TerminplanerDoc* planner = TerminplanerDoc::Open();
+        ASSERT_TRUE(planner);
+        LogInWithout(windowCase.right);
+        CommandRouter& router = CommandRouter::Instance();
+        for (const Command* command : windowCase.planner) {
+            router.UpdateStates();
+            EXPECT_FALSE(router.IsEnabled(command->id)) << command->id;
+            EXPECT_FALSE(router.Trigger(command->id)) << command->id;
+        }
+
+        // The others' appointments come only with right 7, even when all users are asked for.
+        auto* all = planner->findChild<QCheckBox*>(QStringLiteral("AlleBenutzer"));
+        ASSERT_TRUE(all);
+        EXPECT_EQ(all->isEnabled(), windowCase.right != Right::OthersAppointments);
+        all->setChecked(true);
+        planner->Refresh();
+        ASSERT_EQ(planner->Shown().size(), others ? 2u : 1u);
+        if (!others) {
+            EXPECT_EQ(planner->Shown().front().subject, QStringLiteral("Eigener"));
+        }
+
+        // The note leaves the planner only with the right to copy.
+        planner->List().SelectRow(0);
+        TerminNotizEdit& note = planner->Note();
+        ASSERT_EQ(note.toPlainText(), QStringLiteral("Vertraulich"));
+        note.setFocus();
+        note.selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("vorher"));
+        const bool copy = windowCase.right != Right::Export;
+        if (!copy)
+            Messages().Expect(text::NoRightToExport).Expect(text::NoRightToExport);
+        QTest::keyClick(&note, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(&note, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_TRUE(Messages().Done());
+        if (copy) {
+            EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Vertraulich"));
+            note.undo();
+        } else {
+            EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("vorher"));
+            EXPECT_EQ(note.toPlainText(), QStringLiteral("Vertraulich")) << "cut keeps the text";
+            note.selectAll();
+            const auto menu = PopUp([&note] {
+                QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                        note.viewport()->mapToGlobal(QPoint(2, 2)));
+                QCoreApplication::sendEvent(note.viewport(), &event);
+            });
+            ASSERT_TRUE(menu.count(QStringLiteral("edit-copy")));
+            EXPECT_FALSE(menu.at(QStringLiteral("edit-copy")));
+            EXPECT_FALSE(menu.at(QStringLiteral("edit-cut")));
+        }
+        note.document()->setModified(false);
+        LogInWithout(Right::None);
+        EXPECT_TRUE(planner->CloseFile(true));
+        QApplication::processEvents();
+    }
+    QApplication::clipboard()->clear();
+}
+
+TEST_F(RightsWindows, TheFavouritesManagerGreysAndRefusesWhatTheRightGuards)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString number = QStringLiteral("%1").arg(Doc().CurrentNumber(), 8, 10, QChar(u'0'));
+    ASSERT_TRUE(FavoritenTabelle::Save({{QStringLiteral("Anna"), number, Doc().Path()},
+                                        {QStringLiteral("Bernd"), number, Doc().Path()}}));
+    for (const WindowCase& windowCase : Cases()) {
+        SCOPED_TRACE(windowCase.name);
+        LogInWithout(Right::None);
+        {
+            // Renaming wants one favourite selected.
+            FavoritenDialog manager;
+            manager.findChild<QListWidget*>()->setCurrentRow(0);
+            manager.show();
+            ExpectEntries(manager, windowCase.favourites, true);
+        }
+        LogInWithout(windowCase.right);
+        FavoritenDialog manager;
+        auto* list = manager.findChild<QListWidget*>();
+        ASSERT_TRUE(list);
+        list->setCurrentRow(0);
+        manager.show();
+        ExpectEntries(manager, windowCase.favourites, false);
+        if (windowCase.right == Right::Delete) {
+            Messages().Expect(text::NotAllowedToDelete).Expect(text::NotAllowedToDelete);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Delete);
+            manager.OnDelete();
+            EXPECT_TRUE(Messages().Done());
+            EXPECT_EQ(manager.Count(), 2);
+        }
+        if (windowCase.right == Right::Change) {
+            // A label typed in place is dropped.
+            QListWidgetItem* item = list->item(0);
+            const QString label = item->text();
+            item->setText(QStringLiteral("Neu"));
+            EXPECT_EQ(item->text(), label);
+            EXPECT_FALSE(manager.IsChanged());
+        }
+        if (windowCase.right == Right::Print) {
+            Messages().Expect(text::NotAllowedToPrint).Expect(text::NotAllowedToPrint);
+            manager.OnPrint(true);
+            manager.OnPrintPreview();
+            EXPECT_TRUE(Messages().Done());
+        }
+        manager.hide();
+    }
+    LogInWithout(Right::None);
+}
+
+TEST_F(RightsWindows, TheKeywordDocumentAndTextModuleCataloguesGreyAndRefuseWhatTheRightGuards)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& doc = Doc();
+    auto* keywords = doc.Frame().findChild<StichwortFenster*>();
+    auto* documents = doc.Frame().findChild<DokumentFenster*>();
+    ASSERT_TRUE(keywords && documents);
+    ASSERT_TRUE(keywords->Apply(
+        {.keywords = {QStringLiteral("Kunde"), QStringLiteral("Lieferant")}}, true));
+    for (const char* name : {"/Angebot.txt", "/Rechnung.txt"}) {
+        QFile linked(Folder() + QString::fromLatin1(name));
+        ASSERT_TRUE(linked.open(QIODevice::WriteOnly));
+        linked.close();
+        ASSERT_TRUE(documents->AddDocuments({linked.fileName()}));
+    }
+    const auto removeModules = qScopeGuard([] { QFile::remove(TextModulePath()); });
+    ASSERT_TRUE(WriteTextTable(TextModulePath(), "TEXT", TextbausteinLaenge,
+                               {QStringLiteral("Mit freundlichen Grüßen"),
+                                QStringLiteral("Sehr geehrte Damen und Herren,")}));
+    // Opens the catalogue with the right taken away and every row selected.
+    const auto withAll = [](EintragsKatalogDialog& dialog) {
+        dialog.List().selectAll();
+        dialog.show();
+        return dialog.List().GetItemCount();
+    };
+    for (const WindowCase& windowCase : Cases()) {
+        SCOPED_TRACE(windowCase.name);
+        std::vector<const Command*> keywordEntries = windowCase.catalogue;
+        std::vector<const Command*> documentEntries = windowCase.catalogue;
+        if (windowCase.keywordAssign)
+            keywordEntries.push_back(&c::CatalogueAssign);
+        if (windowCase.documentAssign)
+            documentEntries.push_back(&c::CatalogueAssign);
+        for (int kind = 0; kind < 3; ++kind) {
+            SCOPED_TRACE(kind == 0 ? "keywords" : kind == 1 ? "documents" : "text modules");
+            const auto open = [&]() -> std::unique_ptr<EintragsKatalogDialog> {
+                if (kind == 0)
+                    return std::make_unique<StichwortKatalogDialog>(doc, *keywords, nullptr);
+                if (kind == 1)
+                    return std::make_unique<DokumentKatalogDialog>(doc, *documents, nullptr);
+                return std::make_unique<TextbausteinDialog>(TextbausteinDialog::Mode::Maintain,
+                                                            nullptr);
+            };
+            const std::vector<const Command*>& guarded = kind == 0   ? keywordEntries
+                                                         : kind == 1 ? documentEntries
+                                                                     : windowCase.catalogue;
+            LogInWithout(Right::None);
+            {
+                const auto dialog = open();
+                ASSERT_GE(withAll(*dialog), 2);
+                // Duplicate and change want one row.
+                dialog->List().SelectRow(0);
+                dialog->hide();
+                dialog->show();
+                ExpectEntries(*dialog, guarded, true);
+            }
+            LogInWithout(windowCase.right);
+            const auto dialog = open();
+            const int rows = withAll(*dialog);
+            ExpectEntries(*dialog, guarded, false);
+            dialog->List().SelectRow(0);
+            dialog->hide();
+            dialog->show();
+            ExpectEntries(*dialog, guarded, false);
+            // The list's own keys: Del deletes, Enter changes the row.
+            dialog->List().setFocus();
+            if (windowCase.right == Right::Delete) {
+                Messages().Expect(text::NotAllowedToDelete);
+                QTest::keyClick(&dialog->List(), Qt::Key_Delete);
+            } else if (windowCase.right == Right::Change) {
+                Messages().Expect(text::NotAllowedToChange);
+                QTest::keyClick(&dialog->List(), Qt::Key_Return);
+            }
+            QApplication::processEvents();
+            EXPECT_TRUE(Messages().Done());
+            EXPECT_EQ(dialog->List().GetItemCount(), rows);
+            EXPECT_FALSE(dialog->IsModified());
+            dialog->hide();
+        }
+    }
+    LogInWithout(Right::None);
+}
+
+TEST_F(RightsWindows, AFileWithoutANameFieldOffersTheMaskDesignerOnlyWithItsRight)
+{
+    const QString path = WriteSample(3);
+    std::vector<MaskObject> objects = MaskLoader::Load(path).objects;
+    for (MaskObject& object : objects) {
+        if (object.role == role::Name1 || object.role == role::Name2 ||
+            object.role == role::Surname)
+            object.role = 0;
+    }
+    ASSERT_TRUE(WriteMaskTable(path, objects));
+    ASSERT_TRUE(Start({path}));
+    Teilnehmer entry;
+    entry.name = QStringLiteral("Meier");
+    entry.place = QStringLiteral("Hamburg");
+    // The lookup's taking over and the adding to the e-mail address book.
+    const std::vector<std::function<void()>> takers = {
+        [&] { EXPECT_FALSE(AdoptLookupEntries(Doc(), {entry}, false)); },
+        [&] { EXPECT_TRUE(Trigger(c::AddToAddressBook)); },
+    };
+    for (const auto& take : takers) {
+        LogInWithout(Right::None);
+        Messages().Expect(text::AdoptOfferDesigner, Answer::No);
+        take();
+        EXPECT_TRUE(Messages().Done());
+
+        LogInWithout(Right::Masks);
+        Messages().Expect(text::AdoptNoNameField);
+        take();
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_TRUE(Documents::OfKind(DocumentKind::MaskDesigner).empty());
+    }
+    LogInWithout(Right::None);
+}
+
+TEST_F(RightsWindows, AMissingFormatOffersItsDesignerOnlyWithItsRight)
+{
+    struct MissingCase
+    {
+        Right right;
+        const char* name;
+        KatalogArt art;
+        const Command* command;
+        const Text* noRight;
+        const Text* offer;
+        DocumentKind designer;
+    };
+    const std::vector<MissingCase> cases = {
+        {Right::Tables, "Tables", KatalogArt::Tabelle, &c::Table, &text::NoTableLayoutNoRight,
+         &text::NoTableLayout, DocumentKind::TableDesigner},
+        {Right::Lists, "Lists", KatalogArt::Liste, &c::PrintList, &text::ListFileMissingNoRight,
+         &text::ListFileMissingAsk, DocumentKind::FormatDesigner},
+        {Right::Labels, "Labels", KatalogArt::Etikett, &c::PrintLabels,
+         &text::LabelFileMissingNoRight, &text::LabelFileMissingAsk, DocumentKind::FormatDesigner},
+        {Right::IndexCards, "IndexCards", KatalogArt::Karteikarte, &c::PrintIndexCard,
+         &text::CardFileMissingNoRight, &text::CardFileMissingAsk, DocumentKind::FormatDesigner},
+    };
+    const QString path = WriteSample(3);
+    for (const MissingCase& missing : cases)
+        QFile::remove(Formatkatalog::PathFor(path, missing.art));
+    ASSERT_TRUE(Start({path}));
+    for (const MissingCase& missing : cases) {
+        SCOPED_TRACE(missing.name);
+        LogInWithout(Right::None);
+        Messages().Expect(*missing.offer, Answer::No);
+        Trigger(*missing.command);
+        EXPECT_TRUE(Messages().Done());
+
+        LogInWithout(missing.right);
+        Messages().Expect(*missing.noRight);
+        Trigger(*missing.command);
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_TRUE(Documents::OfKind(missing.designer).empty());
+        EXPECT_FALSE(Doc().InTableMode());
+    }
+    LogInWithout(Right::None);
+}
