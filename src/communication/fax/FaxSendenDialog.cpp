@@ -39,7 +39,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QToolBar>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +50,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QTransform>
 
 namespace {
