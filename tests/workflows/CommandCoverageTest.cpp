@@ -2,6 +2,7 @@
 // opened on the sample, its entries are walked as a user would find them, and each is triggered
 // once where a test can answer what it opens.
 #include "SampleLetter.h"
+#include "addressfile/mask/MaskTable.h"
 #include "addresswindow/FensterDoc.h"
 #include "appointments/TerminplanerDoc.h"
 #include "communication/addressbook/EMailAdressbuchDialog.h"
@@ -139,60 +140,99 @@ protected:
 
     // Opens the context menu of each widget of that class in the active window, as the menu key
     // would, and walks it.
+    // Opens the context menu of each widget of that class in the active window, as the menu key
+    // would, and walks it. In the run, each entry of the pop-up's own runs once, on a menu
+    // opened anew for it.
     void WalkPopups(const QString& window, const char* className)
     {
         Document* active = CMainFrame::Instance()->ActiveDocument();
         ASSERT_TRUE(active);
+        const QString where = QStringLiteral("Kontextmenü ") + QLatin1String(className);
         int found = 0;
         for (QWidget* target : active->Window()->findChildren<QWidget*>()) {
             if (!target->inherits(className) || !target->isVisible())
                 continue;
             ++found;
-            bool shown = false;
-            QTimer poll;
-            int polls = 0;
-            QObject::connect(&poll, &QTimer::timeout, [&] {
-                // A menu that is not the window's own still must not wait for a user.
-                if (++polls > 100) {
-                    poll.stop();
-                    for (QWidget* top : QApplication::topLevelWidgets()) {
-                        if (qobject_cast<QMenu*>(top) && top->isVisible()) {
-                            ADD_FAILURE()
-                                << "a menu of " << top->parentWidget()->metaObject()->className();
-                            top->close();
-                        }
-                    }
-                    return;
-                }
-                for (QWidget* top : QApplication::topLevelWidgets()) {
-                    auto* menu = qobject_cast<QMenu*>(top);
-                    QWidget* owner = menu ? menu->parentWidget() : nullptr;
-                    if (!menu || !menu->isVisible() || !owner ||
-                        (owner != target && !owner->isAncestorOf(target)))
-                        continue;
-                    poll.stop();
-                    shown = true;
-                    WalkMenu(window, QStringLiteral("Kontextmenü ") + QLatin1String(className),
-                             *menu);
-                    menu->close();
-                    return;
-                }
-            });
-            poll.start(20);
-            // A list's menu belongs to the cell it is opened on.
-            QPoint at(target->width() - 4, target->height() - 4);
-            if (auto* list = qobject_cast<QAbstractItemView*>(target);
-                list && list->model() && list->model()->rowCount() > 0) {
-                const QModelIndex first = list->model()->index(0, list->model()->columnCount() - 1);
-                at = list->viewport()->mapTo(list, list->visualRect(first).center());
+            std::size_t own = 0;
+            EXPECT_TRUE(OnPopup(*target,
+                                [&](QMenu& menu) {
+                                    WalkMenu(window, where, menu);
+                                    own = OwnEntries(menu).size();
+                                }))
+                << window.toStdString() << ' ' << className;
+            for (std::size_t entry = 0; m_runPopups && entry < own; ++entry) {
+                OnPopup(*target, [&](QMenu& menu) {
+                    const std::vector<QAction*> entries = OwnEntries(menu);
+                    if (entry < entries.size() && entries[entry]->isEnabled())
+                        RunPopupEntry(window, *entries[entry]);
+                });
             }
-            QContextMenuEvent event(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
-            QApplication::sendEvent(target, &event);
-            poll.stop();
-            EXPECT_TRUE(shown) << window.toStdString() << ' ' << className;
         }
         EXPECT_GT(found, 0) << window.toStdString() << ' ' << className;
     }
+
+    // Opens the target's context menu and hands it to use while it is shown; false when none
+    // came.
+    static bool OnPopup(QWidget& target, const std::function<void(QMenu&)>& use)
+    {
+        bool shown = false;
+        QTimer poll;
+        int polls = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            // A menu that is not the window's own still must not wait for a user.
+            if (++polls > 100) {
+                poll.stop();
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    if (qobject_cast<QMenu*>(top) && top->isVisible()) {
+                        ADD_FAILURE()
+                            << "a menu of " << top->parentWidget()->metaObject()->className();
+                        top->close();
+                    }
+                }
+                return;
+            }
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* menu = qobject_cast<QMenu*>(top);
+                QWidget* owner = menu ? menu->parentWidget() : nullptr;
+                if (!menu || !menu->isVisible() || !owner ||
+                    (owner != &target && !owner->isAncestorOf(&target)))
+                    continue;
+                poll.stop();
+                shown = true;
+                use(*menu);
+                menu->close();
+                return;
+            }
+        });
+        poll.start(20);
+        // A list's menu belongs to the cell it is opened on.
+        QPoint at(target.width() - 4, target.height() - 4);
+        if (auto* list = qobject_cast<QAbstractItemView*>(&target);
+            list && list->model() && list->model()->rowCount() > 0) {
+            const QModelIndex first = list->model()->index(0, list->model()->columnCount() - 1);
+            at = list->viewport()->mapTo(list, list->visualRect(first).center());
+        }
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, target.mapToGlobal(at));
+        QApplication::sendEvent(&target, &event);
+        poll.stop();
+        return shown;
+    }
+
+    // The entries of a pop-up that run a slot of their own rather than a command of the
+    // program, which TriggerAll runs.
+    static std::vector<QAction*> OwnEntries(QMenu& menu)
+    {
+        std::vector<QAction*> entries;
+        for (QAction* action : menu.actions()) {
+            if (!action->isSeparator() && !action->menu() && action->isVisible() &&
+                action->data().toInt() <= 0)
+                entries.push_back(action);
+        }
+        return entries;
+    }
+
+    // Runs an entry of a shown pop-up as TriggerAll runs a command.
+    void RunPopupEntry(const QString& window, QAction& entry);
 
     void WalkMenu(const QString& window, const QString& where, QMenu& menu)
     {
@@ -330,9 +370,16 @@ protected:
     std::vector<Gap> m_gaps;
     std::vector<int> m_ids; // the commands of the window walked last, in menu order
     ScriptedModem m_modem;
+    bool m_runPopups = false;                 // the pop-ups' own entries are run as they are walked
     QPointer<QDialog> m_dialog;               // the dialog walked last while it is shown
     std::vector<QPointer<QAction>> m_actions; // its entries, in menu order
 };
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QString WritePicture(const QString& folder)
 {
@@ -427,6 +474,17 @@ private:
 };
 
 } // namespace
+
+void CommandCoverage::RunPopupEntry(const QString& window, QAction& entry)
+{
+    SCOPED_TRACE(QStringLiteral("%1: %2").arg(window, entry.text()).toStdString());
+    Canceller canceller(Messages());
+    entry.trigger();
+    QTest::qWait(20);
+    if (!canceller.shown.isEmpty())
+        std::fprintf(stderr, "%s answered: %s\n", qPrintable(window),
+                     qPrintable(canceller.shown.join(QStringLiteral(" | "))));
+}
 
 void CommandCoverage::TriggerInDialog(const QString& window)
 {
@@ -561,9 +619,13 @@ void CommandCoverage::VisitEveryWindow(const std::function<void(const QString&)>
     CloseActive();
     Activate(Adressen());
 
+    const QString mask = MaskTable::PathFor(Doc().Path());
+    const QByteArray designed = Contents(mask);
+    ASSERT_FALSE(designed.isEmpty());
     ASSERT_TRUE(Trigger(command::MaskDesigner));
     walk(QStringLiteral("Masken-Designer"), DocumentKind::MaskDesigner, {"MaskeDesignerView"});
     CloseDiscarding();
+    EXPECT_EQ(Contents(mask), designed) << "the mask keeps none of the designer's changes";
     Activate(Adressen());
 
     ASSERT_TRUE(Trigger(command::DesignLists));
@@ -623,6 +685,7 @@ TEST_F(CommandCoverage, EveryEntryOfEveryWindowHasAHandler)
 
 TEST_F(CommandCoverage, EveryCommandRunsOnceInItsWindow)
 {
+    m_runPopups = true;
     VisitEveryWindow([this](const QString& window) { TriggerAll(window); });
 }
 
