@@ -2,15 +2,23 @@
 // opened on the sample, its entries are walked as a user would find them, and each is triggered
 // once where a test can answer what it opens.
 #include "SampleLetter.h"
+#include "addressfile/mask/MaskTable.h"
 #include "addresswindow/FensterDoc.h"
 #include "appointments/TerminplanerDoc.h"
+#include "communication/addressbook/EMailAdressbuchDialog.h"
+#include "communication/fax/FaxSendenDialog.h"
 #include "communication/internet/InternetDoc.h"
+#include "formats/EtikettenDialog.h"
 #include "formats/designer/VorlageDesignerDoc.h"
 #include "foundation/Messages.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "pictures/BildDoc.h"
+#include "platform/Settings.h"
+#include "platform/TelefonLeitung.h"
+#include "resources/commands/AddressBook.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
+#include "resources/commands/Fax.h"
 #include "resources/commands/Merge.h"
 #include "resources/commands/Table.h"
 #include "resources/texts/Application.h"
@@ -20,12 +28,15 @@
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/Menus.h"
 #include "support/ModalDriver.h"
+#include "support/ScriptedModem.h"
 #include "support/app/AppFixture.h"
 #include "tabledesigner/TabelleDesignerDoc.h"
 #include "wordprocessing/merge/Einzelbrief.h"
 #include "wordprocessing/merge/MehrfachbriefDialog.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDialog>
@@ -34,8 +45,10 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <cstdio>
 #include <map>
@@ -55,6 +68,28 @@ public slots:
     void Open(const QUrl& url) { opened << url; }
 };
 
+// True when something runs as the entry is chosen: a slot on the entry, on its group or on a
+// menu that holds it.
+bool Connected(QAction& action)
+{
+    // A pointer to the member as QObject declares it may be taken from a class derived from it.
+    struct Peek : QObject
+    {
+        static bool Has(const QObject* sender, const QMetaMethod& signal)
+        {
+            return sender && (sender->*(&Peek::isSignalConnected))(signal);
+        }
+    };
+    if (Peek::Has(&action, QMetaMethod::fromSignal(&QAction::triggered)) ||
+        Peek::Has(action.actionGroup(), QMetaMethod::fromSignal(&QActionGroup::triggered)))
+        return true;
+    for (QObject* holder : action.associatedObjects()) {
+        if (Peek::Has(qobject_cast<QMenu*>(holder), QMetaMethod::fromSignal(&QMenu::triggered)))
+            return true;
+    }
+    return false;
+}
+
 // An entry that runs nothing: where it stands and what it is.
 struct Gap
 {
@@ -67,6 +102,12 @@ struct Gap
 class CommandCoverage : public AppFixture
 {
 protected:
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        TelefonLeitung::Instance().Close();
+    }
+
     // Walks the menu bar and the tool bar of the active window, noting each entry whose
     // command no handler takes.
     void Walk(const QString& window, DocumentKind kind)
@@ -99,54 +140,99 @@ protected:
 
     // Opens the context menu of each widget of that class in the active window, as the menu key
     // would, and walks it.
+    // Opens the context menu of each widget of that class in the active window, as the menu key
+    // would, and walks it. In the run, each entry of the pop-up's own runs once, on a menu
+    // opened anew for it.
     void WalkPopups(const QString& window, const char* className)
     {
         Document* active = CMainFrame::Instance()->ActiveDocument();
         ASSERT_TRUE(active);
+        const QString where = QStringLiteral("Kontextmenü ") + QLatin1String(className);
         int found = 0;
         for (QWidget* target : active->Window()->findChildren<QWidget*>()) {
             if (!target->inherits(className) || !target->isVisible())
                 continue;
             ++found;
-            bool shown = false;
-            QTimer poll;
-            int polls = 0;
-            QObject::connect(&poll, &QTimer::timeout, [&] {
-                // A menu that is not the window's own still must not wait for a user.
-                if (++polls > 100) {
-                    poll.stop();
-                    for (QWidget* top : QApplication::topLevelWidgets()) {
-                        if (qobject_cast<QMenu*>(top) && top->isVisible()) {
-                            ADD_FAILURE()
-                                << "a menu of " << top->parentWidget()->metaObject()->className();
-                            top->close();
-                        }
-                    }
-                    return;
-                }
-                for (QWidget* top : QApplication::topLevelWidgets()) {
-                    auto* menu = qobject_cast<QMenu*>(top);
-                    QWidget* owner = menu ? menu->parentWidget() : nullptr;
-                    if (!menu || !menu->isVisible() || !owner ||
-                        (owner != target && !owner->isAncestorOf(target)))
-                        continue;
-                    poll.stop();
-                    shown = true;
-                    WalkMenu(window, QStringLiteral("Kontextmenü ") + QLatin1String(className),
-                             *menu);
-                    menu->close();
-                    return;
-                }
-            });
-            poll.start(20);
-            const QPoint at(target->width() - 4, target->height() - 4);
-            QContextMenuEvent event(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
-            QApplication::sendEvent(target, &event);
-            poll.stop();
-            EXPECT_TRUE(shown) << window.toStdString() << ' ' << className;
+            std::size_t own = 0;
+            EXPECT_TRUE(OnPopup(*target,
+                                [&](QMenu& menu) {
+                                    WalkMenu(window, where, menu);
+                                    own = OwnEntries(menu).size();
+                                }))
+                << window.toStdString() << ' ' << className;
+            for (std::size_t entry = 0; m_runPopups && entry < own; ++entry) {
+                OnPopup(*target, [&](QMenu& menu) {
+                    const std::vector<QAction*> entries = OwnEntries(menu);
+                    if (entry < entries.size() && entries[entry]->isEnabled())
+                        RunPopupEntry(window, *entries[entry]);
+                });
+            }
         }
         EXPECT_GT(found, 0) << window.toStdString() << ' ' << className;
     }
+
+    // Opens the target's context menu and hands it to use while it is shown; false when none
+    // came.
+    static bool OnPopup(QWidget& target, const std::function<void(QMenu&)>& use)
+    {
+        bool shown = false;
+        QTimer poll;
+        int polls = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            // A menu that is not the window's own still must not wait for a user.
+            if (++polls > 100) {
+                poll.stop();
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    if (qobject_cast<QMenu*>(top) && top->isVisible()) {
+                        ADD_FAILURE()
+                            << "a menu of " << top->parentWidget()->metaObject()->className();
+                        top->close();
+                    }
+                }
+                return;
+            }
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* menu = qobject_cast<QMenu*>(top);
+                QWidget* owner = menu ? menu->parentWidget() : nullptr;
+                if (!menu || !menu->isVisible() || !owner ||
+                    (owner != &target && !owner->isAncestorOf(&target)))
+                    continue;
+                poll.stop();
+                shown = true;
+                use(*menu);
+                menu->close();
+                return;
+            }
+        });
+        poll.start(20);
+        // A list's menu belongs to the cell it is opened on.
+        QPoint at(target.width() - 4, target.height() - 4);
+        if (auto* list = qobject_cast<QAbstractItemView*>(&target);
+            list && list->model() && list->model()->rowCount() > 0) {
+            const QModelIndex first = list->model()->index(0, list->model()->columnCount() - 1);
+            at = list->viewport()->mapTo(list, list->visualRect(first).center());
+        }
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, target.mapToGlobal(at));
+        QApplication::sendEvent(&target, &event);
+        poll.stop();
+        return shown;
+    }
+
+    // The entries of a pop-up that run a slot of their own rather than a command of the
+    // program, which TriggerAll runs.
+    static std::vector<QAction*> OwnEntries(QMenu& menu)
+    {
+        std::vector<QAction*> entries;
+        for (QAction* action : menu.actions()) {
+            if (!action->isSeparator() && !action->menu() && action->isVisible() &&
+                action->data().toInt() <= 0)
+                entries.push_back(action);
+        }
+        return entries;
+    }
+
+    // Runs an entry of a shown pop-up as TriggerAll runs a command.
+    void RunPopupEntry(const QString& window, QAction& entry);
 
     void WalkMenu(const QString& window, const QString& where, QMenu& menu)
     {
@@ -159,14 +245,75 @@ protected:
                 WalkMenu(window, where + u'/' + action->text().remove(u'&'), *action->menu());
                 continue;
             }
-            const int id = action->data().toInt();
-            if (id <= 0 || !action->isVisible())
+            if (!action->isVisible())
                 continue;
+            const int id = action->data().toInt();
+            // An entry of the window's own, not a command of the program, runs its own slot.
+            if (id <= 0 || m_dialog) {
+                NoteOwnEntry(window, where, *action);
+                continue;
+            }
             if (std::find(m_ids.begin(), m_ids.end(), id) == m_ids.end())
                 m_ids.push_back(id);
             if (!CommandRouter::Instance().Handles(id))
                 m_gaps.push_back({window, where, id, action->text()});
         }
+    }
+
+    void NoteOwnEntry(const QString& window, const QString& where, QAction& action)
+    {
+        if (!Connected(action))
+            m_gaps.push_back({window, where, action.data().toInt(), action.text()});
+        else if (m_dialog &&
+                 std::find(m_actions.begin(), m_actions.end(), &action) == m_actions.end())
+            m_actions.push_back(&action);
+    }
+
+    // Walks the menu bar and the tool bar of a dialog with its own, noting each entry that
+    // runs nothing.
+    void WalkDialog(const QString& window, QDialog& dialog)
+    {
+        m_ids.clear();
+        m_actions.clear();
+        m_dialog = &dialog;
+        QApplication::processEvents();
+        for (QMenuBar* bar : dialog.findChildren<QMenuBar*>()) {
+            for (QAction* popup : bar->actions()) {
+                if (popup->menu())
+                    WalkMenu(window, popup->text().remove(u'&'), *popup->menu());
+            }
+        }
+        for (QToolBar* bar : dialog.findChildren<QToolBar*>()) {
+            for (QAction* button : bar->actions()) {
+                QWidget* shown = bar->widgetForAction(button);
+                if (button->isVisible() && shown && shown->inherits("QToolButton"))
+                    NoteOwnEntry(window, QStringLiteral("Symbolleiste"), *button);
+            }
+        }
+        EXPECT_FALSE(m_actions.empty()) << window.toStdString();
+    }
+
+    // Opens the dialog by the command, as its entry would, and walks it while it is shown.
+    template <typename Dialog>
+    void VisitDialog(const QString& window, const Command& opener,
+                     const std::function<void(const QString&)>& inWindow)
+    {
+        bool visited = false;
+        WhenShown<Dialog>([&](Dialog& dialog) {
+            visited = true;
+            Attend(&dialog);
+            WalkDialog(window, dialog);
+            inWindow(window);
+            Attend(nullptr);
+            m_dialog = nullptr;
+            m_actions.clear();
+            if (dialog.isVisible())
+                static_cast<QDialog&>(dialog).reject();
+        });
+        EXPECT_TRUE(Trigger(opener)) << window.toStdString();
+        EXPECT_TRUE(visited) << window.toStdString();
+        DropPendingDialogActions();
+        QApplication::processEvents();
     }
 
     // The address window: the mask designer closes it while it works and opens it anew.
@@ -192,6 +339,23 @@ protected:
         QApplication::processEvents();
     }
 
+    // Closes the active window as a user who keeps none of the changes: every question the
+    // close asks is answered No. The mask designer's commands leave overlapping and unchecked
+    // objects, which saving would ask about.
+    void CloseDiscarding()
+    {
+        Document* active = CMainFrame::Instance()->ActiveDocument();
+        ASSERT_TRUE(active);
+        QStringList asked;
+        SetMessageHook([&](const Message& message) {
+            asked << message.text;
+            return message.buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+        });
+        EXPECT_TRUE(active->CloseFile(true)) << asked.join(u'|').toStdString();
+        Messages().Install();
+        QApplication::processEvents();
+    }
+
     // Opens each kind of window on the sample in turn, walks it and then runs inWindow in it
     // before closing it.
     void VisitEveryWindow(const std::function<void(const QString&)>& inWindow);
@@ -200,9 +364,22 @@ protected:
     // dialog and question as a user who cancels; a window the command opens is closed again.
     void TriggerAll(const QString& window);
 
+    // Runs each entry walked in the dialog once, as TriggerAll does in a window.
+    void TriggerInDialog(const QString& window);
+
     std::vector<Gap> m_gaps;
     std::vector<int> m_ids; // the commands of the window walked last, in menu order
+    ScriptedModem m_modem;
+    bool m_runPopups = false;                 // the pop-ups' own entries are run as they are walked
+    QPointer<QDialog> m_dialog;               // the dialog walked last while it is shown
+    std::vector<QPointer<QAction>> m_actions; // its entries, in menu order
 };
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QString WritePicture(const QString& folder)
 {
@@ -220,14 +397,16 @@ const std::map<int, const char*> kNotRun{
     {command::CloseWindow.id, "closes the window under test; each visit ends by closing it"},
     {command::CloseAll.id, "closes the window under test; each visit ends by closing it"},
     {command::MaskDesigner.id, "closes the address window while it designs; visited above"},
-    {command::Telephone.id, "its dialog hangs up the line when cancelled, which at times outlasts "
-                            "the second a test waits for a window"},
+    {command::AddressBookClose.id, "closes the dialog under test; each visit ends by closing it"},
+    {command::FaxClose.id, "closes the dialog under test; each visit ends by closing it"},
 };
 
 // Closes a shown pop-up or rejects a shown dialog, queued, so that what a closing dialog opens
 // in turn is met again.
-void Dismiss(QWidget* top)
+void Dismiss(QWidget* top, const QWidget* kept)
 {
+    if (top == kept)
+        return;
     if (qobject_cast<QMenu*>(top))
         QMetaObject::invokeMethod(top, &QWidget::close, Qt::QueuedConnection);
     else if (auto* dialog = qobject_cast<QDialog*>(top))
@@ -238,31 +417,35 @@ void Dismiss(QWidget* top)
 class ShowWatcher : public QObject
 {
 public:
+    QPointer<QWidget> kept;
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             if (widget->isWindow())
-                Dismiss(widget);
+                Dismiss(widget, kept);
         }
         return false;
     }
 };
 
 // Answers what a command opens as a user who cancels: every dialog is rejected and every
-// pop-up closed. The test's message script takes the messages again afterwards.
+// pop-up closed, but for the dialog under test. The test's message script takes the messages
+// again afterwards.
 class Canceller
 {
 public:
-    explicit Canceller(MessageScript& script)
+    explicit Canceller(MessageScript& script, QWidget* kept = nullptr)
         : m_script(script)
     {
+        m_watcher.kept = kept;
         qApp->installEventFilter(&m_watcher);
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
             // A preview shown before its exec() is not modal, so every dialog is looked for.
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 if (top->isVisible())
-                    Dismiss(top);
+                    Dismiss(top, m_watcher.kept);
             }
         });
         m_timer.start(50);
@@ -290,19 +473,51 @@ private:
     UrlCatcher m_opened;
 };
 
-// Windows whose commands are not run by the walk, and why.
-const std::map<QString, const char*> kWindowsNotRun{
-    {QStringLiteral("Masken-Designer"),
-     "after its commands the mask holds overlapping and unchecked objects, and closing the "
-     "designer asks about each before it saves; the walk does not answer those questions yet"},
-};
-
 } // namespace
+
+void CommandCoverage::RunPopupEntry(const QString& window, QAction& entry)
+{
+    SCOPED_TRACE(QStringLiteral("%1: %2").arg(window, entry.text()).toStdString());
+    Canceller canceller(Messages());
+    entry.trigger();
+    QTest::qWait(20);
+    if (!canceller.shown.isEmpty())
+        std::fprintf(stderr, "%s answered: %s\n", qPrintable(window),
+                     qPrintable(canceller.shown.join(QStringLiteral(" | "))));
+}
+
+void CommandCoverage::TriggerInDialog(const QString& window)
+{
+    const QPointer<QDialog> under = m_dialog;
+    const std::vector<QPointer<QAction>> actions = m_actions;
+    Canceller canceller(Messages(), under);
+    for (const QPointer<QAction>& action : actions) {
+        if (!under || !under->isVisible()) {
+            ADD_FAILURE() << window.toStdString() << ": closed by an entry before "
+                          << (action ? action->text().toStdString() : std::string());
+            return;
+        }
+        if (!action || kNotRun.contains(action->data().toInt()))
+            continue;
+        QApplication::processEvents();
+        if (!action->isEnabled())
+            continue;
+        SCOPED_TRACE(QStringLiteral("%1: %2").arg(window, action->text()).toStdString());
+        action->trigger();
+        QTest::qWait(20);
+        EXPECT_EQ(QApplication::activeModalWidget(), under.data());
+    }
+    if (!canceller.shown.isEmpty())
+        std::fprintf(stderr, "%s answered: %s\n", qPrintable(window),
+                     qPrintable(canceller.shown.join(QStringLiteral(" | "))));
+}
 
 void CommandCoverage::TriggerAll(const QString& window)
 {
-    if (kWindowsNotRun.contains(window))
+    if (m_dialog) {
+        TriggerInDialog(window);
         return;
+    }
     Document* under = CMainFrame::Instance()->ActiveDocument();
     const std::vector<int> ids = m_ids;
     Canceller canceller(Messages());
@@ -347,6 +562,10 @@ void CommandCoverage::VisitEveryWindow(const std::function<void(const QString&)>
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<p>Hallo</p>");
     file.close();
+    // A line on a modem that answers everything, so that the telephone and the fax run.
+    Settings settings;
+    settings.SetValue(u"Telefon", u"Geraet", m_modem.Device());
+    settings.Sync();
     ASSERT_TRUE(Start({WriteSample(5)}));
     const auto walk = [&](const QString& window, DocumentKind kind,
                           std::initializer_list<const char*> popups) {
@@ -357,8 +576,14 @@ void CommandCoverage::VisitEveryWindow(const std::function<void(const QString&)>
     };
     walk(QStringLiteral("Adressen (Formular)"), DocumentKind::Address, {"FensterView"});
     ASSERT_TRUE(Trigger(command::Table));
-    walk(QStringLiteral("Adressen (Tabelle)"), DocumentKind::Address, {});
+    walk(QStringLiteral("Adressen (Tabelle)"), DocumentKind::Address, {"FensterTabelle"});
     ASSERT_TRUE(Trigger(command::Table));
+
+    VisitDialog<EMailAdressbuchDialog>(QStringLiteral("E-Mail-Adressbuch"), command::AddressBook,
+                                       inWindow);
+    Activate(Adressen());
+    VisitDialog<FaxSendenDialog>(QStringLiteral("Fax"), command::Fax, inWindow);
+    Activate(Adressen());
 
     briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
     ASSERT_TRUE(Trigger(command::SingleLetter));
@@ -394,13 +619,31 @@ void CommandCoverage::VisitEveryWindow(const std::function<void(const QString&)>
     CloseActive();
     Activate(Adressen());
 
+    const QString mask = MaskTable::PathFor(Doc().Path());
+    const QByteArray designed = Contents(mask);
+    ASSERT_FALSE(designed.isEmpty());
     ASSERT_TRUE(Trigger(command::MaskDesigner));
     walk(QStringLiteral("Masken-Designer"), DocumentKind::MaskDesigner, {"MaskeDesignerView"});
-    CloseActive();
+    CloseDiscarding();
+    EXPECT_EQ(Contents(mask), designed) << "the mask keeps none of the designer's changes";
     Activate(Adressen());
 
     ASSERT_TRUE(Trigger(command::DesignLists));
     walk(QStringLiteral("Vorlagen-Designer"), DocumentKind::FormatDesigner,
+         {"VorlageDesignerView"});
+    CloseActive();
+    Activate(Adressen());
+
+    // A new label format starts with its sheet: the type offered first is taken.
+    WhenShown<EtikettenDialog>([](EtikettenDialog& dialog) { dialog.accept(); });
+    ASSERT_TRUE(Trigger(command::DesignLabels));
+    walk(QStringLiteral("Etiketten-Designer"), DocumentKind::FormatDesigner,
+         {"VorlageDesignerView"});
+    CloseActive();
+    Activate(Adressen());
+
+    ASSERT_TRUE(Trigger(command::DesignIndexCards));
+    walk(QStringLiteral("Karteikarten-Designer"), DocumentKind::FormatDesigner,
          {"VorlageDesignerView"});
     CloseActive();
     Activate(Adressen());
@@ -442,6 +685,7 @@ TEST_F(CommandCoverage, EveryEntryOfEveryWindowHasAHandler)
 
 TEST_F(CommandCoverage, EveryCommandRunsOnceInItsWindow)
 {
+    m_runPopups = true;
     VisitEveryWindow([this](const QString& window) { TriggerAll(window); });
 }
 

@@ -74,7 +74,7 @@ void AppFixture::SetUp()
     m_watchdog->setInterval(250);
     QObject::connect(m_watchdog.get(), &QTimer::timeout, [this] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal != m_modal) {
+        if (!modal || modal != m_modal || modal == m_attended) {
             m_modal = modal;
             m_modalTicks = 0;
             if (modal)

@@ -54,6 +54,10 @@ protected:
     // Empties the user's settings, as SetUp does before each test.
     static void ClearUserSettings();
 
+    // A modal window the test drives itself for a while: the watchdog leaves it alone until
+    // another is named (nullptr: none).
+    void Attend(QWidget* window) { m_attended = window; }
+
     MessageScript& Messages() { return *m_messages; }
     QString Folder() const { return m_folder; }
 
@@ -63,6 +67,7 @@ private:
     std::unique_ptr<QTimer> m_watchdog;
     QElapsedTimer m_modalSince;
     QPointer<QWidget> m_modal; // the modal window seen at the last tick
+    QPointer<QWidget> m_attended;
     int m_modalTicks = 0;
     QString m_folder;
 };
