@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QStackedWidget>
 
 namespace {
 
@@ -25,34 +26,40 @@ constexpr int kLayoutTolerance = 100;
 
 FensterRahmen::FensterRahmen(FensterDoc& document, FensterView* view)
     : m_document(document)
+    , m_central(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("FensterRahmen"));
-    auto* area = new QScrollArea(this);
-    area->setWidget(view);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setBackgroundRole(QPalette::Window);
-    setCentralWidget(area);
+    m_formArea = new QScrollArea(m_central);
+    m_formArea->setWidget(view);
+    m_formArea->setWidgetResizable(true);
+    m_formArea->setFrameShape(QFrame::NoFrame);
+    m_formArea->setBackgroundRole(QPalette::Window);
+    m_central->addWidget(m_formArea);
+    setCentralWidget(m_central);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
 }
 
 void FensterRahmen::ShowInPlaceOfForm(QWidget* widget)
 {
+    // The form and the table change places inside the one central widget: a main window left
+    // for a moment without one gives the whole width to the bars, and with a restored layout
+    // they would keep it once the form is back.
+    QWidget* shown = m_central->currentWidget();
+    if (widget == shown || (!widget && shown == m_formArea))
+        return;
     if (widget) {
-        if (!m_form)
-            m_form = takeCentralWidget();
-        else
-            takeCentralWidget();
-        setCentralWidget(widget);
+        m_central->addWidget(widget);
+        m_central->setCurrentWidget(widget);
         widget->show();
-        return;
+    } else {
+        m_central->setCurrentWidget(m_formArea);
     }
-    if (!m_form)
-        return;
-    if (QWidget* shown = takeCentralWidget())
+    // The widget that leaves stays its owner's, as it was before it was shown here.
+    if (shown != m_formArea) {
+        m_central->removeWidget(shown);
         shown->hide();
-    setCentralWidget(m_form);
-    m_form = nullptr;
+        shown->setParent(nullptr);
+    }
 }
 
 void FensterRahmen::AddSideBar(QDockWidget* bar)

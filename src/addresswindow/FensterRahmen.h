@@ -13,6 +13,8 @@ class FensterDoc;
 class FensterView;
 class QDockWidget;
 class QMdiSubWindow;
+class QScrollArea;
+class QStackedWidget;
 
 class FensterRahmen : public QMainWindow
 {
@@ -59,7 +61,8 @@ private:
     QDockWidget* m_lastBar = nullptr;
     std::vector<SideBar> m_bars;
     QPointer<QMdiSubWindow> m_window;
-    QWidget* m_form = nullptr;
+    QStackedWidget* m_central;
+    QScrollArea* m_formArea;
     QSize m_clientSize;
     bool m_active = false;
 };

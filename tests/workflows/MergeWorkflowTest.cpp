@@ -42,6 +42,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -496,5 +497,20 @@ TEST_F(Merge, ToolBarZoomBoxAndDropDownsServeTheLetter)
     EXPECT_EQ(offered(command::SendText),
               ids({command::SendText, command::SendTextZip, command::SendAllLetters,
                    command::SendAllLettersZip}));
+    CloseMerge();
+}
+
+TEST_F(Merge, TheLetterOpensAtTheTopOfItsPageAndScrolls)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
+    ASSERT_NE(window, nullptr);
+    QCoreApplication::processEvents();
+    // The zoom fitted to the window's first size leaves the letter at its top, where its address
+    // stands, and the rest of the page within the scroll bar's reach.
+    const TextEditor& editor = window->Editor();
+    EXPECT_EQ(editor.Modus(), TextEditor::ZoomModus::Breite);
+    EXPECT_EQ(editor.verticalScrollBar()->value(), 0);
+    EXPECT_GT(editor.verticalScrollBar()->maximum(), 0);
     CloseMerge();
 }

@@ -4,6 +4,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "platform/Settings.h"
+#include "resources/commands/Application.h"
 #include "shell/CMainFrame.h"
 #include "support/app/AppFixture.h"
 
@@ -59,4 +60,36 @@ TEST_F(SideBars, AFloatingBarFollowsItsWindowAndTheLayoutIsKeptFromAFullWindowOn
     CMainFrame::Instance()->Activate(doc);
     QApplication::processEvents();
     EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(SideBars, ARestoredLayoutKeepsTheBarsWidthsThroughTheTableView)
+{
+    const QString file = WriteSample(3);
+    ASSERT_TRUE(Start({file}));
+    Stop();
+    // Started again, the window has the layout its bars were left in.
+    ASSERT_TRUE(Start({file}));
+    QApplication::processEvents();
+    FensterRahmen& frame = Doc().Frame();
+    ASSERT_FALSE(Settings().String(frame.LayoutSection(), u"Leisten").isEmpty());
+    const auto shownBars = [&frame] {
+        std::vector<std::pair<QString, QRect>> bars;
+        for (QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
+            if (bar->isVisible())
+                bars.emplace_back(bar->objectName(), bar->geometry());
+        }
+        return bars;
+    };
+    const auto before = shownBars();
+    ASSERT_FALSE(before.empty());
+    const QRect form = frame.centralWidget()->geometry();
+
+    // To the table and back: the bars keep their places and the form its width.
+    ASSERT_TRUE(Trigger(command::Table));
+    QApplication::processEvents();
+    EXPECT_EQ(shownBars(), before);
+    ASSERT_TRUE(Trigger(command::Table));
+    QApplication::processEvents();
+    EXPECT_EQ(shownBars(), before);
+    EXPECT_EQ(frame.centralWidget()->geometry(), form);
 }

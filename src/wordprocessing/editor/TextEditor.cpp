@@ -308,14 +308,19 @@ void TextEditor::EditKopfFuss(int art)
 
 void TextEditor::SetZoom(int percent)
 {
+    // A zoom chosen keeps the point in the middle of the window where it is.
+    ZoomAround(percent, viewport()->rect().center());
+}
+
+void TextEditor::ZoomAround(int percent, const QPoint& fixed)
+{
     percent = std::clamp(percent, MinZoom, MaxZoom);
     if (percent == m_zoom)
         return;
-    // Keep the point in the middle of the window where it is.
-    const QPointF middle = ToLayout(viewport()->rect().center());
+    const QPointF point = ToLayout(fixed);
     m_zoom = percent;
     UpdateScrollBars();
-    verticalScrollBar()->setValue(int(middle.y() * Scale() - viewport()->height() / 2));
+    verticalScrollBar()->setValue(int(point.y() * Scale()) - fixed.y());
     viewport()->update();
     emit ZoomChanged(m_zoom);
 }
@@ -334,7 +339,10 @@ void TextEditor::FitZoom()
     const double width = viewport()->width() / paper.width();
     const double height = viewport()->height() / paper.height();
     const double factor = m_modus == ZoomModus::Breite ? width : std::min(width, height);
-    SetZoom(int(factor * 100));
+    // The zoom follows the window's size, so the line at the top stays at the top: the middle
+    // has moved with the resize, and a window getting its first size would otherwise open far
+    // down the page.
+    ZoomAround(int(factor * 100), QPoint(0, 0));
 }
 
 void TextEditor::UpdateScrollBars()

@@ -131,6 +131,8 @@ private:
     void ApplyPage();
     void UpdateScrollBars();
     void FitZoom();
+    // Sets the zoom keeping the text under this point of the window where it is.
+    void ZoomAround(int percent, const QPoint& fixed);
     QSizeF SheetSize() const; // the paper, or in the normal view the sheet of the whole text
     double PageStep() const;  // sheet height plus the gap between sheets
     double OffsetX() const;
