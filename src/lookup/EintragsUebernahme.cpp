@@ -4,6 +4,7 @@
 #include "addressfile/checks/FeldPruefung.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
+#include "addresswindow/NameFieldMissing.h"
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/FieldRoles.h"
@@ -157,16 +158,7 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
                         Buttons::YesNo, Icon::Question) != Answer::Yes)
         return false;
     if (!HasRole(doc, role::Name1) && !HasRole(doc, role::Surname)) {
-        // Where the mask designer can be opened now, it is offered.
-        const CommandHandler* designer = doc.Commands().Find(command::MaskDesigner.id);
-        if (designer && designer->run && Session::Current().Has(designer->needs) &&
-            (!designer->enabled || designer->enabled())) {
-            if (ShowMessageById(text::AdoptOfferDesigner, Buttons::YesNo, Icon::Question) ==
-                Answer::Yes)
-                designer->run();
-        } else {
-            ShowMessageById(text::AdoptNoNameField);
-        }
+        ReportNoNameField(doc);
         return false;
     }
     Haltesperre hold(doc.Table()->Table());

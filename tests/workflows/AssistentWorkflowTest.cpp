@@ -31,30 +31,16 @@
 #include "shell/Session.h"
 #include "support/AuskunftTestdaten.h"
 #include "support/ModalDriver.h"
-#include "support/app/AppFixture.h"
+#include "support/app/DirectoryFixture.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-class Assistent : public AppFixture
+class Assistent : public DirectoryFixture
 {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(testdaten::WriteDirectoryTables(m_data.path()));
-        Settings settings;
-        settings.SetValue(u"AuskunftDatei", u"CDAblauf", 1);
-        settings.SetValue(u"AuskunftDatei", u"CDLaufwerk", m_data.path());
-    }
-    void TearDown() override
-    {
-        AppFixture::TearDown();
-        Settings().SetValue(u"AuskunftDatei", u"CDAblauf", 0);
-    }
-
     // Starts with the sample and begins a new record; the indexes are built on the way.
     void StartNewRecord()
     {
@@ -66,8 +52,6 @@ protected:
         EXPECT_TRUE(QFileInfo::exists(m_data.filePath(QStringLiteral("INFO_D/DBCTY_D.MDX"))));
         ASSERT_TRUE(Trigger(command::NewRecord));
     }
-
-    QTemporaryDir m_data;
 };
 
 TEST_F(Assistent, PlaceStreetAndHouseNumberGiveThePostalCode)

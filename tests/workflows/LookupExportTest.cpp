@@ -20,7 +20,7 @@
 #include "shell/Session.h"
 #include "support/AuskunftTestdaten.h"
 #include "support/ModalDriver.h"
-#include "support/app/AppFixture.h"
+#include "support/app/DirectoryFixture.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -32,23 +32,9 @@
 
 namespace {
 
-class LookupExport : public AppFixture
+class LookupExport : public DirectoryFixture
 {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(testdaten::WriteDirectoryTables(m_data.path()));
-        Settings settings;
-        settings.SetValue(u"AuskunftDatei", u"CDAblauf", 1);
-        settings.SetValue(u"AuskunftDatei", u"CDLaufwerk", m_data.path());
-    }
-    void TearDown() override
-    {
-        AppFixture::TearDown();
-        Settings().SetValue(u"AuskunftDatei", u"CDAblauf", 0);
-    }
-
     // Starts with the sample and collects a large recipient and two postal codes' streets.
     AuskunftFenster* CollectThreeHits()
     {
@@ -106,8 +92,6 @@ protected:
             wizard.button(QWizard::FinishButton)->click();
         });
     }
-
-    QTemporaryDir m_data;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/MarkedRecords.h"
+#include "addresswindow/NameFieldMissing.h"
 #include "addresswindow/fields/FieldRoles.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/LongRun.h"
@@ -38,20 +39,6 @@ bool HasNameRole(const std::vector<MaskObject>& mask)
                (object.role == role::Name1 || object.role == role::Name2 ||
                 object.role == role::Surname);
     });
-}
-
-// Offers the mask designer where it can be opened now, as the other takers of addresses do.
-void ReportNoNameField(FensterDoc& doc)
-{
-    const CommandHandler* designer = doc.Commands().Find(command::MaskDesigner.id);
-    if (designer && designer->run && Session::Current().Has(designer->needs) &&
-        (!designer->enabled || designer->enabled())) {
-        if (ShowMessageById(text::AdoptOfferDesigner, Buttons::YesNo, Icon::Question) ==
-            Answer::Yes)
-            designer->run();
-    } else {
-        ShowMessageById(text::AdoptNoNameField);
-    }
 }
 
 } // namespace
