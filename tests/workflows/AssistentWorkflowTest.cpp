@@ -45,10 +45,7 @@ protected:
     void StartNewRecord()
     {
         const QString path = WriteSample(3);
-        Messages()
-            .Expect(text::DirectoryIndexQuestion, Answer::Ok)
-            .Expect(text::DirectoryIndexed, Answer::Ok);
-        ASSERT_TRUE(Start({path}));
+        ASSERT_TRUE(StartIndexed(path));
         EXPECT_TRUE(QFileInfo::exists(m_data.filePath(QStringLiteral("INFO_D/DBCTY_D.MDX"))));
         ASSERT_TRUE(Trigger(command::NewRecord));
     }
@@ -111,10 +108,7 @@ TEST_F(Assistent, ABankCodeFillsInTheBank)
             object.role = 24;
     }
     ASSERT_TRUE(WriteMaskTable(path, objects));
-    Messages()
-        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
-        .Expect(text::DirectoryIndexed, Answer::Ok);
-    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(StartIndexed(path));
     ASSERT_TRUE(Trigger(command::NewRecord));
     Type(QStringLiteral("TITEL"), QStringLiteral("20050550"));
     Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
@@ -209,10 +203,7 @@ TEST_F(Assistent, ALargeRecipientsNameFillsTheNameLinesByTheirWidths)
         if (object.field == u"VORNAME")
             object.role = 2;
     ASSERT_TRUE(WriteMaskTable(path, objects));
-    Messages()
-        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
-        .Expect(text::DirectoryIndexed, Answer::Ok);
-    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(StartIndexed(path));
     ASSERT_TRUE(Trigger(command::NewRecord));
     Messages().Expect(text::LargeRecipientAsCompany, Answer::Ok);
     Type(QStringLiteral("PLZ"), QStringLiteral("20097"));
@@ -267,10 +258,7 @@ TEST_F(Assistent, APostalCodeOfAHouseNumberRangeAsksForTheHouseNumberNotYetTyped
 TEST_F(Assistent, AnEntryFoundInTheLookupBecomesARecord)
 {
     const QString path = WriteSample(3);
-    Messages()
-        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
-        .Expect(text::DirectoryIndexed, Answer::Ok);
-    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(StartIndexed(path));
     ASSERT_TRUE(Trigger(command::Lookup));
     AuskunftFenster* window = AuskunftFenster::Show();
     window->SetMode(AuskunftModus::LargeRecipients);
@@ -310,10 +298,7 @@ TEST_F(Assistent, AnAddressShowsOnTheMap)
     ASSERT_TRUE(
         testdaten::WritePlaceNameDatabase(ProgramFolder::Path() + QStringLiteral("/Vindrel")));
     const QString path = WriteSample(3);
-    Messages()
-        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
-        .Expect(text::DirectoryIndexed, Answer::Ok);
-    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(StartIndexed(path));
     ASSERT_TRUE(AuskunftDienst::Current() && AuskunftDienst::Current()->MapReady());
     ASSERT_TRUE(Trigger(command::NewRecord));
     Type(QStringLiteral("FIRMA"), QStringLiteral("Kontor am Markt"));
@@ -353,10 +338,7 @@ TEST_F(Assistent, AnAddressShowsOnTheMap)
 TEST_F(Assistent, TakingOverStopsAtARecordThatCannotBeStored)
 {
     const QString path = WriteSample(3);
-    Messages()
-        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
-        .Expect(text::DirectoryIndexed, Answer::Ok);
-    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(StartIndexed(path));
     Teilnehmer first, unstorable, last;
     first.name = QStringLiteral("Meier");
     first.firstName = QStringLiteral("Hans");
@@ -419,10 +401,7 @@ TEST_F(Assistent, WithoutDirectoryDataTheSalutationIsStillComposed)
 TEST_F(Assistent, AnEntryTheFileHoldsIsLeftOutAndCounted)
 {
     const QString path = WriteSample(3);
-    Messages()
-        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
-        .Expect(text::DirectoryIndexed, Answer::Ok);
-    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(StartIndexed(path));
     Teilnehmer entry;
     entry.name = QStringLiteral("Meier");
     entry.firstName = QStringLiteral("Hans");

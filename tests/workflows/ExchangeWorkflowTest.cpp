@@ -704,50 +704,6 @@ TEST_F(Exchange, TheFieldChoiceOutlivesBackAndNextButNotAnotherFormat)
     EXPECT_EQ(counts, (std::vector<std::size_t>{2, 2, 1}));
 }
 
-TEST_F(Exchange, TheAddressBookTakesTheNamesOutAndBack)
-{
-    ASSERT_TRUE(Start({WriteSample(6)}));
-    FensterDoc& doc = Doc();
-    const QString file = QFileInfo(doc.Path()).fileName();
-    AdressTabelle& table = *doc.Table();
-    QStringList names;
-    for (const ExportSpalte& field : FormFields(doc))
-        names << (field.notes ? field.name : QString::fromStdString(field.source.name));
-    const QString target = Folder() + QStringLiteral("/adressen.vcf");
-    StoreProfile(u"Export\\"_qs + file, Position(Austauschformate::ForExport(false), 27), target,
-                 27, names);
-    DriveWizard<ExportAssistent>();
-    Messages().ExpectContaining(QStringLiteral("Export erfolgreich beendet.  Es wurden 6 "
-                                               "Datensätze exportiert."));
-    ASSERT_TRUE(Trigger(command::ExportRecords));
-
-    const int before = int(table.RecordCount());
-    StoreProfile(
-        u"Import\\"_qs + file, Position(Austauschformate::ForImport(), 27), target, 27,
-        {u"NACHNAME=Nachname"_qs, u"VORNAME=Vorname"_qs, u"ORT=Ort"_qs, u"EMAIL=E-Mail"_qs});
-    DriveWizard<ImportAssistent>(
-        [](QWizard& wizard) { wizard.currentPage()->findChild<QCheckBox*>()->setChecked(false); });
-    Messages().ExpectContaining(text::ImportDone.Str().trimmed());
-    ASSERT_TRUE(Trigger(command::ImportRecords));
-    ASSERT_TRUE(Messages().Done());
-    ASSERT_EQ(int(table.RecordCount()), before + 6);
-    dbase::Table& t = table.Table();
-    for (int i = 1; i <= 6; ++i) {
-        ASSERT_FALSE(t.Go(std::uint32_t(i)));
-        const dbase::RecordBuffer was = t.Record();
-        bool found = false;
-        for (int j = before + 1; j <= before + 6 && !found; ++j) {
-            ASSERT_FALSE(t.Go(std::uint32_t(j)));
-            found =
-                t.Record().Text(*t.FieldIndex("NACHNAME")) == was.Text(*t.FieldIndex("NACHNAME")) &&
-                t.Record().Text(*t.FieldIndex("VORNAME")) == was.Text(*t.FieldIndex("VORNAME")) &&
-                t.Record().Text(*t.FieldIndex("ORT")) == was.Text(*t.FieldIndex("ORT")) &&
-                t.Record().Text(*t.FieldIndex("EMAIL")) == was.Text(*t.FieldIndex("EMAIL"));
-        }
-        EXPECT_TRUE(found) << was.Text(*t.FieldIndex("NACHNAME"));
-    }
-}
-
 TEST_F(Exchange, TheSampleGoesOutAsAnAddressBookAndComesBackThroughTheWizards)
 {
     ASSERT_TRUE(Start({WriteSample(6)}));
@@ -764,7 +720,8 @@ TEST_F(Exchange, TheSampleGoesOutAsAnAddressBookAndComesBackThroughTheWizards)
     StoreProfile(u"Export\\"_qs + file, Position(Austauschformate::ForExport(false), 27), target,
                  27, names);
     DriveWizard<ExportAssistent>();
-    Messages().ExpectContaining(text::ExportDone.Str().trimmed());
+    Messages().ExpectContaining(QStringLiteral("Export erfolgreich beendet.  Es wurden 6 "
+                                               "Datensätze exportiert."));
     ASSERT_TRUE(Trigger(command::ExportRecords));
     ASSERT_TRUE(QFileInfo::exists(target));
 

@@ -38,10 +38,7 @@ protected:
     // Starts with the sample and collects a large recipient and two postal codes' streets.
     AuskunftFenster* CollectThreeHits()
     {
-        Messages()
-            .Expect(text::DirectoryIndexQuestion, Answer::Ok)
-            .Expect(text::DirectoryIndexed, Answer::Ok);
-        if (!Start({WriteSample(3)}) || !Trigger(command::Lookup))
+        if (!StartIndexed(WriteSample(3)) || !Trigger(command::Lookup))
             return nullptr;
         AuskunftFenster* window = AuskunftFenster::Show();
         window->SetMode(AuskunftModus::LargeRecipients);
@@ -185,10 +182,7 @@ TEST_F(LookupExport, NothingCollectedOrNoRightToExportOpensNoWizard)
 
 TEST_F(LookupExport, TheAddressBookIsOfferedOnlyTheFieldsThatFillAContactValue)
 {
-    Messages()
-        .Expect(text::DirectoryIndexQuestion, Answer::Ok)
-        .Expect(text::DirectoryIndexed, Answer::Ok);
-    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_TRUE(StartIndexed(WriteSample(3)));
     const QString section = QStringLiteral("Export\\") + QFileInfo(Doc().Path()).fileName();
     QStringList offered[2];
     int run = 0;

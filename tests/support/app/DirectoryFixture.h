@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Settings.h"
+#include "resources/texts/Directory.h"
 #include "support/AuskunftTestdaten.h"
 #include "support/app/AppFixture.h"
 
@@ -23,6 +24,15 @@ protected:
     {
         AppFixture::TearDown();
         Settings().SetValue(u"AuskunftDatei", u"CDAblauf", 0);
+    }
+
+    // Starts with the file, answering the question that builds the directory indexes on the way.
+    bool StartIndexed(const QString& path)
+    {
+        Messages()
+            .Expect(text::DirectoryIndexQuestion, Answer::Ok)
+            .Expect(text::DirectoryIndexed, Answer::Ok);
+        return Start({path});
     }
 
     QTemporaryDir m_data;
