@@ -1,6 +1,7 @@
 #include "communication/EMailUebertragungDialog.h"
 
 #include "communication/SerienEMailEinstellung.h"
+#include "communication/SmtpPruefung.h"
 #include "foundation/Messages.h"
 #include "platform/Settings.h"
 #include "resources/texts/Communication.h"
@@ -9,6 +10,8 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,6 +21,9 @@ EMailUebertragungDialog::EMailUebertragungDialog(QWidget* parent)
     , m_address(new QLineEdit(this))
     , m_server(new QLineEdit(this))
     , m_format(new QComboBox(this))
+    , m_securityIcon(new QLabel(this))
+    , m_security(new QLabel(this))
+    , m_check(new SmtpPruefung(this))
 {
     setWindowTitle(text::OutboxTitle);
     auto* user = new QGroupBox(text::OutboxUserGroup, this);
@@ -28,6 +34,13 @@ EMailUebertragungDialog::EMailUebertragungDialog(QWidget* parent)
     outboxForm->addRow(text::OutboxServer, m_server);
     m_format->addItems({text::OutboxFormatHtml, text::OutboxFormatText});
     outboxForm->addRow(text::OutboxFormat, m_format);
+    auto* security = new QHBoxLayout;
+    security->addWidget(m_securityIcon, 0, Qt::AlignTop);
+    security->addWidget(m_security, 1);
+    m_security->setWordWrap(true);
+    m_security->setTextFormat(Qt::PlainText); // the server's reply may hold "<"
+    m_security->setObjectName(QStringLiteral("sicherheit"));
+    m_security->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Both groups' fields start at one edge.
     int labelWidth = 0;
     for (QFormLayout* form : {userForm, outboxForm}) {
@@ -41,6 +54,7 @@ EMailUebertragungDialog::EMailUebertragungDialog(QWidget* parent)
         for (int row = 0; row < form->rowCount(); ++row)
             form->itemAt(row, QFormLayout::LabelRole)->widget()->setMinimumWidth(labelWidth);
     m_address->setMinimumWidth(280);
+    outboxForm->addRow(security);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
@@ -58,6 +72,35 @@ EMailUebertragungDialog::EMailUebertragungDialog(QWidget* parent)
     const SerienEMailEinstellung stored = SerienEMailEinstellung::Lesen();
     m_address->setText(stored.antwortAdresse);
     m_server->setText(stored.server);
+
+    connect(m_check, &SmtpPruefung::Fertig, this, &EMailUebertragungDialog::ShowSecurity);
+    connect(m_server, &QLineEdit::editingFinished, this, &EMailUebertragungDialog::CheckServer);
+    CheckServer();
+}
+
+void EMailUebertragungDialog::CheckServer()
+{
+    const QString server = m_server->text().trimmed();
+    if (server == m_check->Server() && !m_security->text().isEmpty())
+        return;
+    if (server.isEmpty()) {
+        m_check->Start({});
+        m_securityIcon->clear();
+        m_security->clear();
+        return;
+    }
+    m_check->Start(server);
+    m_securityIcon->setPixmap(QIcon::fromTheme(QStringLiteral("view-refresh")).pixmap(16));
+    m_security->setText(text::OutboxChecking.Str().arg(server));
+}
+
+void EMailUebertragungDialog::ShowSecurity(const SmtpSicherheit& ergebnis)
+{
+    const char* icon = ergebnis.art == SmtpSicherheit::Art::Verschluesselt     ? "security-high"
+                       : ergebnis.art == SmtpSicherheit::Art::Unverschluesselt ? "security-low"
+                                                                               : "dialog-error";
+    m_securityIcon->setPixmap(QIcon::fromTheme(QString::fromLatin1(icon)).pixmap(16));
+    m_security->setText(ergebnis.text);
 }
 
 void EMailUebertragungDialog::UpdateControls()
@@ -91,6 +134,7 @@ void EMailUebertragungDialog::OnSearch()
     }
     if (address.isEmpty()) {
         m_server->setText(server);
+        CheckServer();
         ShowMessageById(text::ReplyAddressNotFound);
         m_address->setFocus();
         return;
@@ -101,4 +145,5 @@ void EMailUebertragungDialog::OnSearch()
     }
     m_address->setText(address);
     m_server->setText(server);
+    CheckServer();
 }

@@ -6,13 +6,17 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QHostInfo>
+#include <QRegularExpression>
+#include <QSslConfiguration>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
 // Waits for the socket's signal while handling events; false when the time ran out first.
 template <typename Signal>
-bool WaitFor(QTcpSocket& socket, Signal signal, int milliseconds)
+bool WaitFor(QSslSocket& socket, Signal signal, int milliseconds)
 {
     QEventLoop loop;
     bool arrived = false;
@@ -42,6 +46,18 @@ QString ExpectedText(int code)
     default:
         return text::SmtpServerError;
     }
+}
+
+// What the server said, fit for a message: its lines joined, without control characters, and
+// not endless.
+QString ReplyText(const QByteArrayList& lines)
+{
+    QString text = QString::fromUtf8(lines.join(' '));
+    text.replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]+")), QStringLiteral(" "));
+    text = text.simplified();
+    if (text.size() > 300)
+        text = text.left(300) + QStringLiteral(" …");
+    return text;
 }
 
 // Dot-stuffing: a line that begins with "." gets another one in front.
@@ -98,18 +114,30 @@ void SmtpVerbindung::SetServer(const QString& server, quint16 port)
         m_server = m_server.mid(1, m_server.size() - 2);
 }
 
+QString SmtpVerbindung::ServerName() const
+{
+    const QString host = m_server.contains(u':') ? u'[' + m_server + u']' : m_server;
+    return m_port == 25 ? host : host + QStringLiteral(":%1").arg(m_port);
+}
+
+QString SmtpVerbindung::SocketError() const
+{
+    const QString reason = m_socket.errorString();
+    return reason.isEmpty() ? text::SmtpSocketError.Str()
+                            : text::SmtpSocketError.Str() + QStringLiteral(": ") + reason;
+}
+
 bool SmtpVerbindung::Send(const QByteArray& bytes)
 {
     if (m_socket.write(bytes) != bytes.size()) {
-        m_error = text::SmtpSocketError;
+        m_error = SocketError();
         return false;
     }
     while (m_socket.bytesToWrite() > 0) {
-        if (!WaitFor(m_socket, &QTcpSocket::bytesWritten, m_timeOut)) {
+        if (!WaitFor(m_socket, &QSslSocket::bytesWritten, m_timeOut)) {
             m_timedOut = true;
-            m_error = m_socket.state() == QAbstractSocket::ConnectedState
-                          ? text::SmtpTimeOut.Str()
-                          : text::SmtpSocketError.Str();
+            m_error = m_socket.state() == QAbstractSocket::ConnectedState ? text::SmtpTimeOut.Str()
+                                                                          : SocketError();
             return false;
         }
     }
@@ -121,17 +149,16 @@ bool SmtpVerbindung::ReadLine(QByteArray& line)
     const QDeadlineTimer deadline(m_timeOut);
     while (!m_socket.canReadLine()) {
         if (m_socket.state() != QAbstractSocket::ConnectedState && m_socket.bytesAvailable() == 0) {
-            m_error = text::SmtpSocketError;
+            m_error = SocketError();
             return false;
         }
-        if (deadline.hasExpired() || !WaitFor(m_socket, &QTcpSocket::readyRead,
+        if (deadline.hasExpired() || !WaitFor(m_socket, &QSslSocket::readyRead,
                                               static_cast<int>(deadline.remainingTime()))) {
             if (m_socket.canReadLine())
                 break;
             m_timedOut = true;
-            m_error = m_socket.state() == QAbstractSocket::ConnectedState
-                          ? text::SmtpTimeOut.Str()
-                          : text::SmtpSocketError.Str();
+            m_error = m_socket.state() == QAbstractSocket::ConnectedState ? text::SmtpTimeOut.Str()
+                                                                          : SocketError();
             return false;
         }
     }
@@ -142,18 +169,29 @@ bool SmtpVerbindung::ReadLine(QByteArray& line)
 bool SmtpVerbindung::Read(Expect expected)
 {
     // A reply of several lines has a "-" after the code of each line but the last.
+    m_code = 0;
+    m_reply.clear();
     QByteArray line;
+    bool number = false;
     do {
         if (!ReadLine(line))
             return false;
+        m_code = line.left(3).toInt(&number);
+        m_reply << (number ? line.mid(4) : line);
     } while (line.size() >= 4 && line[3] == '-');
-    bool number = false;
-    const int code = line.left(3).toInt(&number);
-    if (number && code == static_cast<int>(expected))
+    if (!number)
+        m_code = 0;
+    if (number && m_code == static_cast<int>(expected))
         return true;
-    m_error = QStringLiteral("%1:%2")
-                  .arg(number ? code : 0)
-                  .arg(ExpectedText(static_cast<int>(expected)));
+    // The server's own words say why; our text says at which step.
+    const QString reply = ReplyText(m_reply);
+    const QString step = ExpectedText(static_cast<int>(expected));
+    if (reply.isEmpty())
+        m_error = QStringLiteral("%1:%2").arg(m_code).arg(step);
+    else if (number)
+        m_error = QStringLiteral("%1 %2 (%3)").arg(m_code).arg(reply, step);
+    else
+        m_error = QStringLiteral("%1 (%2)").arg(reply, step);
     return false;
 }
 
@@ -173,8 +211,69 @@ void SmtpVerbindung::Reset()
         Close();
         return;
     }
+    const QString reason = m_error;
     if (!Send("RSET\r\n") || !Read(Expect::Ok))
         Close();
+    m_error = reason;
+}
+
+bool SmtpVerbindung::Greet()
+{
+    QString host = QHostInfo::localHostName().left(80);
+    host.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]")));
+    if (host.isEmpty())
+        host = QStringLiteral("localhost");
+    if (!Send("EHLO " + host.toLatin1() + "\r\n"))
+        return false;
+    if (Read(Expect::Ok))
+        return true;
+    // A server of the old kind does not know EHLO and says so with a permanent refusal.
+    if (m_code < 500 || m_code > 599)
+        return false;
+    m_reply.clear();
+    return Send("HELO " + host.toLatin1() + "\r\n") && Read(Expect::Ok);
+}
+
+bool SmtpVerbindung::StartTls()
+{
+    const auto failed = [this](const QString& reason) {
+        m_error = text::SmtpTlsFailed.Str().arg(ServerName(), reason);
+        Close();
+        return false;
+    };
+    if (!QSslSocket::supportsSsl())
+        return failed(text::SmtpNoTls);
+    if (!Send("STARTTLS\r\n"))
+        return failed(m_error);
+    if (!Read(Expect::Ready))
+        return failed(m_error);
+    // Whatever came after the server's go-ahead came unencrypted and would be taken for a reply
+    // given inside the encrypted connection.
+    if (m_socket.bytesAvailable() > 0)
+        return failed(text::SmtpPlainAfterStartTls);
+    m_socket.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    m_socket.setPeerVerifyName(m_server);
+    m_socket.startClientEncryption();
+    if (!m_socket.isEncrypted() && !WaitFor(m_socket, &QSslSocket::encrypted, m_timeOut)) {
+        const QList<QSslError> errors = m_socket.sslHandshakeErrors();
+        if (errors.isEmpty())
+            return failed(m_socket.state() == QAbstractSocket::ConnectedState
+                              ? text::SmtpTimeOut.Str()
+                              : m_socket.errorString());
+        QStringList reasons;
+        for (const QSslError& error : errors)
+            if (!reasons.contains(error.errorString()))
+                reasons << error.errorString();
+        m_error = text::SmtpCertificateRefused.Str().arg(ServerName(), reasons.join(u'\n'));
+        Close();
+        return false;
+    }
+    // What the server offered before is forgotten; it is asked again inside the encryption.
+    if (!Greet()) {
+        Close();
+        return false;
+    }
+    return true;
 }
 
 bool SmtpVerbindung::Connect()
@@ -183,24 +282,34 @@ bool SmtpVerbindung::Connect()
         return true;
     m_socket.connectToHost(m_server, m_port);
     if (m_socket.state() != QAbstractSocket::ConnectedState &&
-        !WaitFor(m_socket, &QTcpSocket::connected, m_timeOut)) {
-        m_error = text::SmtpCannotConnect;
+        !WaitFor(m_socket, &QSslSocket::connected, m_timeOut)) {
+        const QString reason = m_socket.error() == QAbstractSocket::UnknownSocketError
+                                   ? text::SmtpTimeOut.Str()
+                                   : m_socket.errorString();
+        m_error =
+            QStringLiteral("%1: %2 (%3)").arg(ServerName(), text::SmtpCannotConnect.Str(), reason);
         Close();
         return false;
     }
     if (!Read(Expect::Ready)) {
-        m_error = text::SmtpNoGreeting;
+        // A server that answered gives its reason; one that said nothing is not answering.
+        m_error = ServerName() + QStringLiteral(": ") +
+                  (m_code != 0 || !m_reply.isEmpty() ? m_error : text::SmtpNoGreeting.Str());
         Close();
         return false;
     }
-    QString host = QHostInfo::localHostName().left(80);
-    host.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]")));
-    if (host.isEmpty())
-        host = QStringLiteral("localhost");
-    if (!Send("HELO " + host.toLatin1() + "\r\n") || !Read(Expect::Ok)) {
+    if (!Greet()) {
+        m_error = ServerName() + QStringLiteral(": ") + m_error;
         Close();
         return false;
     }
+    // The offer of encryption binds: from here on, nothing goes out in the clear but the
+    // request to encrypt.
+    const bool offersTls =
+        std::any_of(m_reply.begin() + (m_reply.isEmpty() ? 0 : 1), m_reply.end(),
+                    [](const QByteArray& line) { return line.trimmed().toUpper() == "STARTTLS"; });
+    if (offersTls && !StartTls())
+        return false;
     m_connected = true;
     return true;
 }

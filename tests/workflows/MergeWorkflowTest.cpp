@@ -14,6 +14,7 @@
 #include "resources/commands/Table.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Communication.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Merge.h"
 #include "shell/CMainFrame.h"
@@ -43,6 +44,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSslConfiguration>
+#include <QSslError>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -170,6 +173,14 @@ TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
               QStringLiteral("/a.htm/Rund.schreiben 2.htm"));
     window->SendSerial(Folder() + QStringLiteral("/Rundschreiben.htm"));
     EXPECT_TRUE(Messages().Done());
+    // The refusal with the server's own reason, and how the mails went.
+    ASSERT_FALSE(Messages().Shown().empty());
+    const QString summary = Messages().Shown().back().text;
+    EXPECT_TRUE(
+        summary.contains(u"refused@example.org: 550 5.1.1 no such user (SMTP Server Fehler)"))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.endsWith(text::SentUnencrypted.Str().arg(server.Address())))
+        << summary.toStdString();
     // Each mail sent has its copy beside the chosen name, linked to its record.
     // The refused address is the first record's, so the copies are of letters 2 and 3.
     for (const int n : {2, 3}) {
@@ -199,6 +210,41 @@ TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
     EXPECT_EQ(parts[1].toObject()["filename"].toString(), QStringLiteral("Anfahrt zum Büro.txt"));
     EXPECT_EQ(parts[1].toObject()["content"].toString(),
               QString::fromLatin1(QByteArray("Bitte klingeln.\n").toHex()));
+    CloseMerge();
+}
+
+TEST_F(Merge, SerialEMailIsEncryptedWhenOfferedAndNeverSentPastABadCertificate)
+{
+    const TestZertifikat made = MakeSelfSignedCertificate(Folder(), QStringLiteral("127.0.0.1"));
+    ASSERT_FALSE(made.certificate.isEmpty());
+    SmtpServer server({QStringLiteral("--tls"), made.certificate, made.key});
+    ASSERT_NE(server.Port(), 0);
+    SendSerialMailTo(server);
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+
+    // The certificate is its own signer and known to no store: refused, with nothing sent.
+    Messages().ExpectContaining(text::SmtpCertificateRefused.Str().arg(
+        server.Address(), QSslError(QSslError::SelfSignedCertificate).errorString()));
+    window->SendSerial();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(server.Received(), 0);
+    EXPECT_EQ(window->Merge().Count(), 2);
+
+    // Trusted, it carries the mails, and nothing is said of sending in the clear.
+    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    const QSslConfiguration before = trusting;
+    trusting.addCaCertificates(made.certificate);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    Messages().ExpectContaining(QStringLiteral("Versand erfolgreich"));
+    window->SendSerial();
+    QSslConfiguration::setDefaultConfiguration(before);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(Messages().Shown().back().text.contains(QStringLiteral("unverschlüsselt")));
+    EXPECT_EQ(server.Received(), 2);
+    EXPECT_TRUE(server.Session().contains(QStringLiteral("DATA tls")));
+    EXPECT_FALSE(server.Session().contains(QStringLiteral("DATA plain")));
     CloseMerge();
 }
 

@@ -43,13 +43,35 @@ inline constexpr Text SmtpNotReadyForData{20612, u"SMTP Server nicht fertig die 
 inline constexpr Text SmtpSessionNotEnded{20613,
                                           u"Die Sitzung wurde nicht vom SMTP Server beendigt"};
 inline constexpr Text SmtpSocketError{20614, u"Socket Fehler"};
-inline constexpr Text SmtpCannotConnect{20615, u"Serveranschluß zur Zeit nicht möglich"};
+inline constexpr Text SmtpCannotConnect{20615, u"Serveranschluss zurzeit nicht möglich"};
 inline constexpr Text SmtpNoGreeting{20616, u"Server antwortet nicht."};
-inline constexpr Text SmtpNotConnected{20617, u"Anschluß wird benötigt"};
+inline constexpr Text SmtpNotConnected{20617, u"Anschluss wird benötigt"};
 inline constexpr Text SmtpNoRecipient{20618, u"Kein Empfänger"};
 inline constexpr Text SmtpTimeOut{20619, u"Zeitüberschreitung: Der SMTP Server antwortet nicht."};
 inline constexpr Text SmtpBadAddress{20620, u"Unzulässige E-Mail-Adresse"};
 inline constexpr Text SmtpNoRecipientAccepted{20621,
                                               u"Der SMTP Server hat keinen Empfänger angenommen"};
+
+// Encryption of the SMTP connection: the server and the reason follow.
+inline constexpr Text SmtpCertificateRefused{
+    20650, u"Das Zertifikat des SMTP Servers %1 wurde nicht angenommen:\n%2\n\nDie Verbindung "
+           u"wurde getrennt, es wurde nichts gesendet."};
+inline constexpr Text SmtpTlsFailed{
+    20651, u"Die verschlüsselte Verbindung zum SMTP Server %1 kam nicht zustande:\n%2\n\nDie "
+           u"Verbindung wurde getrennt, es wurde nichts gesendet."};
+inline constexpr Text SmtpNoTls{20652,
+                                u"Auf diesem System steht keine Verschlüsselung (OpenSSL) bereit."};
+inline constexpr Text SmtpPlainAfterStartTls{
+    20653, u"Der Server hat vor der Verschlüsselung weitere unverschlüsselte Daten gesandt."};
+// What the outbox settings find out about the server.
+inline constexpr Text OutboxChecking{20654, u"Die Verbindung zu %1 wird geprüft …"};
+inline constexpr Text OutboxEncrypted{
+    20655, u"Die E-Mails gehen verschlüsselt an %1, sein Zertifikat ist gültig."};
+inline constexpr Text OutboxUnencrypted{
+    20656, u"%1 bietet keine Verschlüsselung an: Die E-Mails gehen unverschlüsselt an diesen "
+           u"Server."};
+inline constexpr Text SentUnencrypted{
+    20657, u"Die E-Mails gingen unverschlüsselt an %1, denn der Server bietet keine "
+           u"Verschlüsselung an."};
 
 } // namespace text

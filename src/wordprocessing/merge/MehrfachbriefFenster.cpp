@@ -855,6 +855,11 @@ void MehrfachbriefFenster::SendSerial(const QString& kopien)
         ShowMessageText(smtp.LastError(), Buttons::Ok, Icon::Error);
         return;
     }
+    // Said with the counts when mails went out, so that nobody takes them for protected.
+    const QString klartext =
+        smtp.IsEncrypted()
+            ? QString()
+            : QStringLiteral("\n\n") + text::SentUnencrypted.Str().arg(smtp.ServerName());
     SerienEMailAuftrag auftrag{.absender = einstellung.antwortAdresse.trimmed(),
                                .betreff = m_betreff ? m_betreff->text() : QString(),
                                .anlagen = m_anlagenPfade,
@@ -871,11 +876,11 @@ void MehrfachbriefFenster::SendSerial(const QString& kopien)
                                  : QStringLiteral("\n\n") + ergebnis.fehler.join(u'\n')),
                         Buttons::Ok, Icon::Warning);
     } else if (offen == 0) {
-        ShowMessageText(text::MergeAllSent.Str().arg(ergebnis.gesendet), Buttons::Ok,
-                        Icon::Information);
+        ShowMessageText(text::MergeAllSent.Str().arg(ergebnis.gesendet).trimmed() + klartext,
+                        Buttons::Ok, Icon::Information);
     } else {
         ShowMessageText(text::MergePartlySent.Str().arg(ergebnis.gesendet).arg(offen) +
-                            QStringLiteral("\n\n") + ergebnis.fehler.join(u'\n'),
+                            QStringLiteral("\n\n") + ergebnis.fehler.join(u'\n') + klartext,
                         Buttons::Ok, Icon::Warning);
         // Only the letters not sent stay, so that sending again reaches just those.
         m_merge.Entfernen(ergebnis.gesendeteBriefe);
