@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 EMailUebertragungDialog::EMailUebertragungDialog(QWidget* parent)
@@ -66,7 +67,7 @@ EMailUebertragungDialog::EMailUebertragungDialog(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(user);
-    layout->addWidget(outbox);
+    layout->addWidget(outbox, 1); // where a longer line below the server goes
     layout->addWidget(buttons);
 
     const SerienEMailEinstellung stored = SerienEMailEinstellung::Lesen();
@@ -83,24 +84,36 @@ void EMailUebertragungDialog::CheckServer()
     const QString server = m_server->text().trimmed();
     if (server == m_check->Server() && !m_security->text().isEmpty())
         return;
-    if (server.isEmpty()) {
-        m_check->Start({});
-        m_securityIcon->clear();
-        m_security->clear();
-        return;
-    }
     m_check->Start(server);
-    m_securityIcon->setPixmap(QIcon::fromTheme(QStringLiteral("view-refresh")).pixmap(16));
-    m_security->setText(text::OutboxChecking.Str().arg(server));
+    if (server.isEmpty())
+        ShowLine({}, {});
+    else
+        ShowLine("view-refresh", text::OutboxChecking.Str().arg(server));
 }
 
 void EMailUebertragungDialog::ShowSecurity(const SmtpSicherheit& ergebnis)
 {
-    const char* icon = ergebnis.art == SmtpSicherheit::Art::Verschluesselt     ? "security-high"
-                       : ergebnis.art == SmtpSicherheit::Art::Unverschluesselt ? "security-low"
-                                                                               : "dialog-error";
-    m_securityIcon->setPixmap(QIcon::fromTheme(QString::fromLatin1(icon)).pixmap(16));
-    m_security->setText(ergebnis.text);
+    ShowLine(ergebnis.art == SmtpSicherheit::Art::Verschluesselt     ? "security-high"
+             : ergebnis.art == SmtpSicherheit::Art::Unverschluesselt ? "dialog-warning"
+                                                                     : "dialog-error",
+             ergebnis.text);
+}
+
+void EMailUebertragungDialog::ShowLine(const char* icon, const QString& line)
+{
+    const int extent = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    m_securityIcon->setPixmap(icon ? QIcon::fromTheme(QString::fromLatin1(icon)).pixmap(extent)
+                                   : QPixmap());
+    m_security->setText(line);
+    m_securityIcon->setVisible(!line.isEmpty());
+    m_security->setVisible(!line.isEmpty());
+    // A longer text takes more lines: the open dialog grows to show them all.
+    if (!isVisible())
+        return;
+    layout()->activate();
+    const int missing = m_security->heightForWidth(m_security->width()) - m_security->height();
+    if (missing > 0)
+        resize(width(), height() + missing);
 }
 
 void EMailUebertragungDialog::UpdateControls()

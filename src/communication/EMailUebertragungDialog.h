@@ -29,6 +29,8 @@ private:
     // Checks the server named when it is not the one checked last.
     void CheckServer();
     void ShowSecurity(const SmtpSicherheit& ergebnis);
+    // The line below the server, with its icon; hidden when empty.
+    void ShowLine(const char* icon, const QString& line);
 
     QLineEdit* m_address;
     QLineEdit* m_server;

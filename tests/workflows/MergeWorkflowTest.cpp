@@ -248,6 +248,34 @@ TEST_F(Merge, SerialEMailIsEncryptedWhenOfferedAndNeverSentPastABadCertificate)
     CloseMerge();
 }
 
+TEST_F(Merge, AServerThatWantsALoginRefusesEveryLetterWithItsOwnReply)
+{
+    SmtpServer server({QStringLiteral("--auth")});
+    ASSERT_NE(server.Port(), 0);
+    SendSerialMailTo(server);
+    ASSERT_TRUE(Start({WriteSample(16)}));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    const int letters = window->Merge().Count();
+    ASSERT_GT(letters, 12);
+
+    Messages().ExpectContaining(text::MergeNothingSent.Str());
+    window->SendSerial();
+    ASSERT_TRUE(Messages().Done());
+    // Each letter with the server's reason, as many as a message box can show, then the count
+    // of the others.
+    const QStringList lines = Messages().Shown().back().text.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 14) << Messages().Shown().back().text.toStdString();
+    for (const QString& line : lines.mid(1, 12))
+        EXPECT_TRUE(line.endsWith(QStringLiteral(": 530 5.7.0 Authentication required (") +
+                                  text::SmtpServerError.Str() + u')'))
+            << line.toStdString();
+    EXPECT_EQ(lines.back(), text::MergeMoreNotSent.Str().arg(letters - 12));
+    EXPECT_EQ(server.Received(), 0);
+    EXPECT_EQ(window->Merge().Count(), letters);
+    CloseMerge();
+}
+
 TEST_F(Merge, PagesDeletionAndStatusFollowTheLetterShown)
 {
     ASSERT_TRUE(Start({WriteSample(5)}));

@@ -36,6 +36,7 @@ inline constexpr Text MergeNoLetters{20627, u"Der Datenbereich enthält keinen D
 inline constexpr Text MergeNothingSent{20343, u"Kein E-Mail wurde versendet!"};
 inline constexpr Text MergeAllSent{
     20344, u"Versand erfolgreich durchgeführt. Es wurde(n) %1 E-Mails gesendet. "};
+inline constexpr Text MergeMoreNotSent{20658, u"… und %1 weitere."};
 inline constexpr Text MergePartlySent{
     20479, u"Versand teilweise durchgeführt. Es wurde(n) %1 E-Mails gesendet.\n%2 E-Mails konnten "
            u"nicht gesendet werden. Bitte sehen Sie die E-Mail-Adressen-Liste an und wiederholen."};

@@ -75,6 +75,17 @@ QStringList LocalFiles(const QMimeData* data)
     return files;
 }
 
+// The letters not sent, each with its reason; a long run's list stops where a message box
+// would outgrow the screen and says how many more there are.
+QString FehlerListe(const QStringList& fehler)
+{
+    constexpr qsizetype Shown = 12;
+    if (fehler.size() <= Shown)
+        return fehler.join(u'\n');
+    return fehler.mid(0, Shown).join(u'\n') + u'\n' +
+           text::MergeMoreNotSent.Str().arg(fehler.size() - Shown);
+}
+
 } // namespace
 
 MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art art)
@@ -873,14 +884,14 @@ void MehrfachbriefFenster::SendSerial(const QString& kopien)
         ShowMessageText(text::MergeNothingSent.Str() +
                             (ergebnis.fehler.isEmpty()
                                  ? QString()
-                                 : QStringLiteral("\n\n") + ergebnis.fehler.join(u'\n')),
+                                 : QStringLiteral("\n\n") + FehlerListe(ergebnis.fehler)),
                         Buttons::Ok, Icon::Warning);
     } else if (offen == 0) {
         ShowMessageText(text::MergeAllSent.Str().arg(ergebnis.gesendet).trimmed() + klartext,
                         Buttons::Ok, Icon::Information);
     } else {
         ShowMessageText(text::MergePartlySent.Str().arg(ergebnis.gesendet).arg(offen) +
-                            QStringLiteral("\n\n") + ergebnis.fehler.join(u'\n') + klartext,
+                            QStringLiteral("\n\n") + FehlerListe(ergebnis.fehler) + klartext,
                         Buttons::Ok, Icon::Warning);
         // Only the letters not sent stay, so that sending again reaches just those.
         m_merge.Entfernen(ergebnis.gesendeteBriefe);
