@@ -234,18 +234,21 @@ bool SmtpVerbindung::Greet()
     return Send("HELO " + host.toLatin1() + "\r\n") && Read(Expect::Ok);
 }
 
+bool SmtpVerbindung::Abandon(const QString& reason)
+{
+    m_error = reason;
+    Close();
+    return false;
+}
+
 bool SmtpVerbindung::StartTls()
 {
     const auto failed = [this](const QString& reason) {
-        m_error = text::SmtpTlsFailed.Str().arg(ServerName(), reason);
-        Close();
-        return false;
+        return Abandon(text::SmtpTlsFailed.Str().arg(ServerName(), reason));
     };
     if (!QSslSocket::supportsSsl())
         return failed(text::SmtpNoTls);
-    if (!Send("STARTTLS\r\n"))
-        return failed(m_error);
-    if (!Read(Expect::Ready))
+    if (!Send("STARTTLS\r\n") || !Read(Expect::Ready))
         return failed(m_error);
     // Whatever came after the server's go-ahead came unencrypted and would be taken for a reply
     // given inside the encrypted connection.
@@ -264,16 +267,10 @@ bool SmtpVerbindung::StartTls()
         for (const QSslError& error : errors)
             if (!reasons.contains(error.errorString()))
                 reasons << error.errorString();
-        m_error = text::SmtpCertificateRefused.Str().arg(ServerName(), reasons.join(u'\n'));
-        Close();
-        return false;
+        return Abandon(text::SmtpCertificateRefused.Str().arg(ServerName(), reasons.join(u'\n')));
     }
     // What the server offered before is forgotten; it is asked again inside the encryption.
-    if (!Greet()) {
-        Close();
-        return false;
-    }
-    return true;
+    return Greet() || Abandon(ServerName() + QStringLiteral(": ") + m_error);
 }
 
 bool SmtpVerbindung::Connect()
@@ -286,23 +283,15 @@ bool SmtpVerbindung::Connect()
         const QString reason = m_socket.error() == QAbstractSocket::UnknownSocketError
                                    ? text::SmtpTimeOut.Str()
                                    : m_socket.errorString();
-        m_error =
-            QStringLiteral("%1: %2 (%3)").arg(ServerName(), text::SmtpCannotConnect.Str(), reason);
-        Close();
-        return false;
+        return Abandon(
+            QStringLiteral("%1: %2 (%3)").arg(ServerName(), text::SmtpCannotConnect.Str(), reason));
     }
-    if (!Read(Expect::Ready)) {
-        // A server that answered gives its reason; one that said nothing is not answering.
-        m_error = ServerName() + QStringLiteral(": ") +
-                  (m_code != 0 || !m_reply.isEmpty() ? m_error : text::SmtpNoGreeting.Str());
-        Close();
-        return false;
-    }
-    if (!Greet()) {
-        m_error = ServerName() + QStringLiteral(": ") + m_error;
-        Close();
-        return false;
-    }
+    // A server that answered gives its reason; one that said nothing is not answering.
+    if (!Read(Expect::Ready))
+        return Abandon(ServerName() + QStringLiteral(": ") +
+                       (m_code != 0 || !m_reply.isEmpty() ? m_error : text::SmtpNoGreeting.Str()));
+    if (!Greet())
+        return Abandon(ServerName() + QStringLiteral(": ") + m_error);
     // The offer of encryption binds: from here on, nothing goes out in the clear but the
     // request to encrypt.
     const bool offersTls =

@@ -58,6 +58,8 @@ private:
     bool Greet();
     bool StartTls();
     void Close();
+    // Ends the connection with the reason as the error text; false.
+    bool Abandon(const QString& reason);
     // After a failed transaction: RSET, or the connection closed when the replies can no longer
     // be matched to the commands (a wait ran out, the connection broke).
     void Reset();

@@ -257,7 +257,7 @@ TEST_F(Merge, AServerThatWantsALoginRefusesEveryLetterWithItsOwnReply)
     MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
     ASSERT_NE(window, nullptr);
     const int letters = window->Merge().Count();
-    ASSERT_GT(letters, 12);
+    ASSERT_GT(letters, 8);
 
     Messages().ExpectContaining(text::MergeNothingSent.Str());
     window->SendSerial();
@@ -265,12 +265,12 @@ TEST_F(Merge, AServerThatWantsALoginRefusesEveryLetterWithItsOwnReply)
     // Each letter with the server's reason, as many as a message box can show, then the count
     // of the others.
     const QStringList lines = Messages().Shown().back().text.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 14) << Messages().Shown().back().text.toStdString();
-    for (const QString& line : lines.mid(1, 12))
+    ASSERT_EQ(lines.size(), 10) << Messages().Shown().back().text.toStdString();
+    for (const QString& line : lines.mid(1, 8))
         EXPECT_TRUE(line.endsWith(QStringLiteral(": 530 5.7.0 Authentication required (") +
                                   text::SmtpServerError.Str() + u')'))
             << line.toStdString();
-    EXPECT_EQ(lines.back(), text::MergeMoreNotSent.Str().arg(letters - 12));
+    EXPECT_EQ(lines.back(), text::MergeMoreNotSent.Str().arg(letters - 8));
     EXPECT_EQ(server.Received(), 0);
     EXPECT_EQ(window->Merge().Count(), letters);
     CloseMerge();

@@ -76,10 +76,10 @@ QStringList LocalFiles(const QMimeData* data)
 }
 
 // The letters not sent, each with its reason; a long run's list stops where a message box
-// would outgrow the screen and says how many more there are.
+// would outgrow the screen and says how many more there are (eight of two lines each fit at 200 %).
 QString FehlerListe(const QStringList& fehler)
 {
-    constexpr qsizetype Shown = 12;
+    constexpr qsizetype Shown = 8;
     if (fehler.size() <= Shown)
         return fehler.join(u'\n');
     return fehler.mid(0, Shown).join(u'\n') + u'\n' +
