@@ -27,16 +27,16 @@ if(TARGET tolvarin-browser)
   list(APPEND components browser)
 endif()
 
-# Each package's copyright and changelog, and the manual page, compressed as Debian wants them:
-# at the highest level and without a time stamp, so that a rebuild gives the same bytes.
+# Each package's copyright and changelog, and the manual page, with the program's version and
+# compressed as Debian wants them: at the highest level and without a time stamp, so that a
+# rebuild gives the same bytes.
 set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
 set(compressed)
 foreach(source changelog tolvarin.1)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/${source} ${packaging_out}/${source} @ONLY)
   add_custom_command(OUTPUT ${packaging_out}/${source}.gz
-                     COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_out}
-                     COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/packaging/${source}
-                             > ${packaging_out}/${source}.gz
-                     DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${source} VERBATIM)
+                     COMMAND gzip -9 -n -c ${packaging_out}/${source} > ${packaging_out}/${source}.gz
+                     DEPENDS ${packaging_out}/${source} VERBATIM)
   list(APPEND compressed ${packaging_out}/${source}.gz)
 endforeach()
 add_custom_target(packaging_files ALL DEPENDS ${compressed})

@@ -60,7 +60,8 @@ namespace text {
 
 // Splash and about window
 inline constexpr Text ProgramVersion{0, u"Tolvarin 3"};
-inline constexpr Text ReleaseLine{0, u"Version 0.1 – Adressverwaltung mit Benutzern und Rechten"};
+// %1: the version of the program, as its package has it.
+inline constexpr Text ReleaseLine{0, u"Version %1 – Adressverwaltung mit Benutzern und Rechten"};
 inline constexpr Text MakerNotice{12006, u"© 2026 Norvex Software GmbH"};
 inline constexpr Text RightsNotice{12007, u"Alle Rechte vorbehalten."};
 inline constexpr Text ProgrammingHeading{12008, u"Programmierung u. Organisation:"};
