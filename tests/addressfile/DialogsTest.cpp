@@ -54,6 +54,8 @@ TEST_F(PasswordDialogTest, PromptAcceptsEitherPasswordAndGivesUpAfterThreeWrongT
     EXPECT_FALSE(prompt.isVisible());
     EXPECT_EQ(prompt.result(), QDialog::Rejected);
     EXPECT_EQ(prompt.Result(), DateiPasswortDialog::Treffer::Keiner);
+    for (const Message& shown : messages.Shown())
+        EXPECT_EQ(shown.icon, Icon::Warning) << shown.text.toStdString();
 }
 
 TEST_F(PasswordDialogTest, SettingAPasswordNeedsItTwice)
