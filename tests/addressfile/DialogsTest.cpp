@@ -116,7 +116,7 @@ TEST(DatenbereichDialog, OffersWhatTheWindowsStateAllows)
     DatenbereichDialog entering({.enteringRecord = true, .filterOn = true}, nullptr,
                                 text::AddToAddressBookTitle);
     entering.show();
-    EXPECT_EQ(entering.windowTitle(), text::AddToAddressBookTitle.Str());
+    EXPECT_EQ(entering.windowTitle(), u"Zufügen in E-Mail-Adressbuch"_qs);
     EXPECT_FALSE(Radio(entering, text::RangeAll)->isEnabled());
     EXPECT_FALSE(Radio(entering, text::RangeMarkedOne)->isVisible());
 

@@ -348,7 +348,7 @@ TEST(LDocumentFileDialog, OpenPreselectsTheRememberedType)
     EXPECT_FALSE(dialog.DoModal());
     EXPECT_EQ(preselected, DocFilter);
     EXPECT_EQ(suffix, "doc");
-    EXPECT_EQ(dialog.windowTitle(), text::ChooseDocuments.Str());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Dokument(e) auswählen"));
 }
 
 TEST(LDirDialog, RefusesNetworkPathsAndStaysWhenCreationIsDeclined)
