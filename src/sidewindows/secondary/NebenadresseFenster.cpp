@@ -59,15 +59,6 @@ NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<Nebena
         m_list->InsertColumn(int(i), m_fields[i].column.heading, Qt::AlignLeft,
                              std::max(width, 35));
     }
-    // An empty list has nothing to scroll to: its bar shows no scroll bar under the headings.
-    const auto scrollBar = [this] {
-        m_list->setHorizontalScrollBarPolicy(m_list->GetItemCount() > 0 ? Qt::ScrollBarAsNeeded
-                                                                        : Qt::ScrollBarAlwaysOff);
-    };
-    connect(m_list->model(), &QAbstractItemModel::rowsInserted, this, scrollBar);
-    connect(m_list->model(), &QAbstractItemModel::rowsRemoved, this, scrollBar);
-    connect(m_list->model(), &QAbstractItemModel::modelReset, this, scrollBar);
-    scrollBar();
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QWidget::customContextMenuRequested, this,
             &NebenadresseFenster::ShowContextMenu);
