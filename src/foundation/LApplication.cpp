@@ -41,9 +41,14 @@ int LApplication::TitleWidth(const QString& title)
 {
     // The window manager draws the title in a bold font of about the program's size, beside the
     // window's icon and its buttons.
+    // On X11 Qt adds the program's name to a title that lacks it.
+    QString shown = title;
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (!program.isEmpty() && !shown.contains(program))
+        shown += QStringLiteral(" \u2014 ") + program;
     QFont font = QApplication::font();
     font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(title) + 128;
+    return QFontMetrics(font).horizontalAdvance(shown) + 128;
 }
 
 namespace {
