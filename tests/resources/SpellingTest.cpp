@@ -23,7 +23,7 @@ std::vector<Declared> DeclaredTexts()
     static const QRegularExpression declaration(
         QStringLiteral(R"(inline\s+constexpr\s+[\w:<>,\s]+?\s(\w+)(?:\[\d*\])?\s*(?:=\s*)?\{)"));
     static const QRegularExpression literal(QStringLiteral(R"(u"((?:[^"\\]|\\.)*)\")"));
-    for (const QString folder : {QStringLiteral("texts"), QStringLiteral("commands")}) {
+    for (const QString& folder : {QStringLiteral("texts"), QStringLiteral("commands")}) {
         const QDir dir(QStringLiteral(TOLVARIN_RESOURCES_DIR) + u'/' + folder);
         for (const QString& name : dir.entryList({QStringLiteral("*.h")}, QDir::Files)) {
             QFile file(dir.filePath(name));
