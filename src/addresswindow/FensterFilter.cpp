@@ -100,7 +100,7 @@ void FensterDoc::MoveInFoundSet(Step step)
         m_found.erase(m_found.begin() + (position - 1));
         if (m_found.empty()) {
             // Nothing matches any more: the found set is lost.
-            ShowMessageById(text::NothingMatches);
+            ShowMessageById(text::NothingMatches, Buttons::Ok, Icon::Information);
             SwitchFilterOff();
             return;
         }

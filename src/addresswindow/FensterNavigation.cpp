@@ -145,7 +145,7 @@ bool FensterDoc::RefreshRecords(bool recount)
         return false;
     }
     if (m_relation.Found().empty()) {
-        ShowMessageById(text::NothingMatches);
+        ShowMessageById(text::NothingMatches, Buttons::Ok, Icon::Information);
         SwitchFilterOff();
         return false;
     }
@@ -198,7 +198,7 @@ bool FensterDoc::GoToRecord(int number, bool withMessages)
         if (error.kind == dbase::ErrorKind::Locked)
             ShowMessageById(text::RecordLockedRead);
         else if (error)
-            ShowMessageById(text::PositioningError);
+            ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
         else
             ShowMessageById(text::RecordDeletedMeanwhile);
     }
@@ -218,7 +218,7 @@ bool FensterDoc::ShowAddress(int number)
     // an address from outside.
     if (m_mode == Mode::New || m_mode == Mode::Duplicate || m_mode == Mode::Criteria ||
         (m_filterOn && !m_tableMode)) {
-        ShowMessageById(text::CannotPositionAddressFile, Buttons::Ok, Icon::Information);
+        ShowMessageById(text::CannotPositionAddressFile, Buttons::Ok, Icon::Warning);
         return false;
     }
     if (m_typedSearch)
@@ -231,7 +231,7 @@ bool FensterDoc::ShowAddress(int number)
         const int row = m_grid->RowOfRecord(m_table->RecNo());
         if (row < 0) {
             GoToRecord(m_currentNumber, false);
-            ShowMessageById(text::CannotPositionAddressFile, Buttons::Ok, Icon::Information);
+            ShowMessageById(text::CannotPositionAddressFile, Buttons::Ok, Icon::Warning);
             return false;
         }
         m_grid->GoToRow(row);

@@ -69,6 +69,10 @@ void FensterRahmen::AddSideBar(QDockWidget* bar)
     else
         addDockWidget(Qt::RightDockWidgetArea, bar);
     m_lastBar = bar;
+    // On a small screen the bars share little height: a bar's list or text may shrink to two
+    // lines rather than reach under the title of the bar below it.
+    if (QWidget* content = bar->widget())
+        content->setMinimumHeight(2 * content->fontMetrics().height());
     m_bars.push_back({bar, !bar->isHidden()});
     // A bar the user closes stays closed, also when the window comes back to the front.
     bar->installEventFilter(this);

@@ -161,7 +161,7 @@ void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromFie
         show(found.recNos.front(), text::FoundRecord);
         break;
     case FeldSuchErgebnis::Art::Keiner:
-        ShowMessageById(text::SearchTermNotFoundMessage);
+        ShowMessageById(text::SearchTermNotFoundMessage, Buttons::Ok, Icon::Information);
         restoreField();
         stayOnCurrent();
         EndTypedSearch(false);

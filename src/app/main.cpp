@@ -11,6 +11,7 @@ int main(int argc, char** argv)
     // graphics contexts; this must be said before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     LApplication app(argc, argv);
+    app.setApplicationVersion(QStringLiteral(TOLVARIN_VERSION));
     LLocale::Install();
 
     QStringList files = QApplication::arguments();

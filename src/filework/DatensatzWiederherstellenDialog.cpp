@@ -100,7 +100,7 @@ void DatensatzWiederherstellenDialog::FillList()
     m_list->clear();
     std::vector<GeloeschterDatensatz> records;
     if (ReadDeletedRecords(*m_doc.Table(), m_names, records))
-        ShowMessageById(text::PositioningError);
+        ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
     const QIcon icon = QIcon::fromTheme(QStringLiteral("edit-undo"));
     int running = 0;
     for (const GeloeschterDatensatz& record : records) {

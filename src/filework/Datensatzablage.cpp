@@ -88,7 +88,7 @@ ReadRecords(FensterDoc& doc, const std::vector<std::uint32_t>& recNos, bool cut)
             continue;
         auto entries = TransferEntries(table.Record());
         if (!entries) {
-            ShowMessageById(text::PositioningError);
+            ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
             return std::nullopt;
         }
         records.push_back(std::move(*entries));
@@ -130,7 +130,7 @@ int DeleteCut(FensterDoc& doc, const std::vector<std::uint32_t>& recNos, bool& c
     const LWaitCursor wait;
     for (const std::uint32_t recNo : recNos) {
         if (dbase::Error error = table.GoToRecNo(recNo)) {
-            ShowMessageById(text::PositioningError);
+            ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
             table.Table().Unlock();
             return deleted;
         }

@@ -4,8 +4,14 @@
 #include "foundation/Messages.h"
 #include "resources/texts/Application.h"
 
+#include <QDialog>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
 
 LApplication::LApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -23,8 +29,62 @@ LApplication::LApplication(int& argc, char** argv)
         installTranslator(&m_qtTexts);
 }
 
+QString LApplication::WindowTitle(const QString& title)
+{
+    const QString shown = QStringView(title).trimmed().toString();
+    const bool ellipsis = shown.endsWith(QStringLiteral("...")) &&
+                          (shown.size() == 3 || !shown.at(shown.size() - 4).isSpace());
+    return ellipsis ? QStringView(shown).chopped(3).trimmed().toString() : title;
+}
+
+int LApplication::TitleWidth(const QString& title)
+{
+    // The window manager draws the title in a bold font of about the program's size, beside the
+    // window's icon and its buttons.
+    // On X11 Qt adds the program's name to a title that lacks it.
+    QString shown = title;
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (!program.isEmpty() && !shown.contains(program))
+        shown += QStringLiteral(" \u2014 ") + program;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(shown) + 128;
+}
+
+namespace {
+
+// A dialog opens wide enough for the window manager to show its whole title, and no larger
+// than the screen, with room for its frame and title bar, as far as its controls allow.
+void FitDialog(QWidget& dialog)
+{
+    const QScreen* screen = dialog.screen();
+    const QSize room = screen ? screen->availableGeometry().size() - QSize(16, 48)
+                              : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const int wanted = std::min(
+        {LApplication::TitleWidth(dialog.windowTitle()), room.width(), dialog.maximumWidth()});
+    QSize size = dialog.size();
+    size.setWidth(std::max(size.width(), wanted));
+    size =
+        size.boundedTo(room).expandedTo(dialog.minimumSizeHint()).expandedTo(dialog.minimumSize());
+    if (size != dialog.size())
+        dialog.resize(size);
+}
+
+} // namespace
+
 bool LApplication::notify(QObject* receiver, QEvent* event)
 {
+    if (event->type() == QEvent::Show && qobject_cast<QDialog*>(receiver) &&
+        static_cast<QWidget*>(receiver)->isWindow())
+        FitDialog(*static_cast<QWidget*>(receiver));
+    if (event->type() == QEvent::WindowTitleChange && receiver->isWidgetType()) {
+        auto* window = static_cast<QWidget*>(receiver);
+        if (window->isWindow()) {
+            const QString title = WindowTitle(window->windowTitle());
+            if (title != window->windowTitle())
+                window->setWindowTitle(title);
+        }
+    }
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

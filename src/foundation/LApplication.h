@@ -1,7 +1,10 @@
 // The Qt application object of the program: it gives the program its name, icon, icon theme
 // and Qt's German texts whatever the desktop's language, and an exception that escapes the
 // handling of an event is reported to the user (ReportException) and the program goes on,
-// instead of ending with the user's unsaved input.
+// instead of ending with the user's unsaved input. A window's title drops the "..." that its
+// menu entry has ("Einstellungen..." opens "Einstellungen"); " ..." after a blank marks a
+// shortened value and stays. A dialog opens wide enough for its whole title and no larger than
+// the screen.
 #pragma once
 
 #include <QApplication>
@@ -15,6 +18,11 @@ public:
     LApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // The title as a window shows it.
+    static QString WindowTitle(const QString& title);
+    // The width a window needs to show the whole title in its title bar.
+    static int TitleWidth(const QString& title);
 
 private:
     QTranslator m_qtTexts;

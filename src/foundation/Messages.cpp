@@ -78,16 +78,39 @@ Answer EscapeAnswer(Buttons buttons)
     return row.front().answer;
 }
 
+// No box goes without an icon: one that names none asks a question when it offers a choice,
+// and otherwise reports a problem, as nearly every such message does.
+Icon Resolved(Icon icon, Buttons buttons)
+{
+    if (icon != Icon::None)
+        return icon;
+    switch (buttons) {
+    case Buttons::OkCancel:
+    case Buttons::YesNo:
+    case Buttons::YesNoCancel:
+        return Icon::Question;
+    case Buttons::Ok:
+    case Buttons::RetryCancel:
+        break;
+    }
+    return Icon::Warning;
+}
+
 } // namespace
 
-Answer ShowMessage(const Message& message)
+Answer ShowMessage(const Message& shown)
 {
+    Message message = shown;
+    message.icon = Resolved(message.icon, message.buttons);
     Speech::Instance().Say(message.text);
     if (Hook())
         return Hook()(message);
 
     QMessageBox box(BoxIcon(message.icon), QGuiApplication::applicationDisplayName(), message.text,
                     QMessageBox::NoButton, QApplication::activeWindow());
+    // A message is answered, not set aside or enlarged: only the close button in its title.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
     std::vector<std::pair<QAbstractButton*, Answer>> answers;
     for (const auto& entry : Row(message.buttons)) {
         QAbstractButton* button = box.addButton(entry.button);
@@ -171,7 +194,7 @@ void ReportException(std::exception_ptr error)
     try {
         std::rethrow_exception(error);
     } catch (const std::bad_alloc&) {
-        ShowMessageById(text::OutOfMemory);
+        ShowMessageById(text::OutOfMemory, Buttons::Ok, Icon::Error);
         return;
     } catch (...) {
     }

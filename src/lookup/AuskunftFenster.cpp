@@ -2,6 +2,7 @@
 
 #include "exchange/ExportAssistent.h"
 #include "foundation/Messages.h"
+#include "foundation/dialogs/WindowPlacement.h"
 #include "lookup/AuskunftDaten.h"
 #include "lookup/AuslandsvorwahlenDialog.h"
 #include "lookup/EintragsUebernahme.h"
@@ -99,13 +100,16 @@ AuskunftFenster::AuskunftFenster(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_dialCodes);
     buttons->addWidget(m_routeSettings);
-    buttons->addWidget(m_status, 1);
+    buttons->addStretch(1);
     buttons->addWidget(m_collect);
     buttons->addWidget(m_adopt);
     buttons->addWidget(m_export);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_list, 1);
+    // A long status wraps in its own line instead of widening the window.
+    m_status->setWordWrap(true);
+    layout->addWidget(m_status);
     layout->addLayout(buttons);
     resize(720, 460);
 
@@ -131,8 +135,10 @@ AuskunftFenster::AuskunftFenster(QWidget* parent)
 AuskunftFenster* AuskunftFenster::Show()
 {
     QPointer<AuskunftFenster>& window = Open();
-    if (!window)
+    if (!window) {
         window = new AuskunftFenster(CMainFrame::Instance());
+        PlaceInside(*window, CMainFrame::Instance()->WindowArea());
+    }
     window->show();
     window->raise();
     window->activateWindow();

@@ -2,6 +2,7 @@
 
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
+#include "foundation/dialogs/WindowPlacement.h"
 #include "lookup/AuskunftFenster.h"
 #include "lookup/KartenAnsicht.h"
 #include "lookup/Luftlinie.h"
@@ -109,8 +110,10 @@ KartenFenster* KartenFenster::Open()
 KartenFenster* KartenFenster::Show()
 {
     QPointer<KartenFenster>& window = Window();
-    if (!window)
+    if (!window) {
         window = new KartenFenster(CMainFrame::Instance());
+        PlaceInside(*window, CMainFrame::Instance()->WindowArea());
+    }
     window->show();
     window->raise();
     window->activateWindow();

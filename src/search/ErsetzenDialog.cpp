@@ -225,7 +225,8 @@ void ErsetzenDialog::accept()
     m_replacement->SaveHistory(true);
     if (result.replaced > 0)
         ShowMessageText(text::ReplacedFound.Str() + QString::number(result.replaced) +
-                        text::ReplacedTimes.Str());
+                            text::ReplacedTimes.Str(),
+                        Buttons::Ok, Icon::Information);
     else
         ShowMessageById(text::ReplaceNotFound, Buttons::Ok, Icon::Information);
     if (result.refused > 0)

@@ -133,7 +133,7 @@ void SchnellsucheDialog::accept()
         return;
     }
     if (found.art == FeldSuchErgebnis::Art::Keiner) {
-        ShowMessageById(text::SearchTermNotFoundMessage);
+        ShowMessageById(text::SearchTermNotFoundMessage, Buttons::Ok, Icon::Information);
         m_search->setFocus();
         return;
     }

@@ -4,9 +4,13 @@
 #include "resources/texts/Common.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 FensterWahlDialog::FensterWahlDialog(const QStringList& titles, QWidget* parent)
     : LResizableDialog(599, parent)
@@ -15,7 +19,18 @@ FensterWahlDialog::FensterWahlDialog(const QStringList& titles, QWidget* parent)
     setWindowTitle(text::ChooseWindowTitle);
     m_list->addItems(titles);
     m_list->setCurrentRow(0);
-    m_list->setMinimumSize(320, 200);
+    // Wide enough for the longest title as far as the screen allows; a path that is still too
+    // long loses its middle, so that the drive and the file name both stay in sight.
+    int longest = 0;
+    for (const QString& title : titles) {
+        longest = std::max(longest, m_list->fontMetrics().horizontalAdvance(title));
+    }
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() * 3 / 5 : 800;
+    m_list->setMinimumSize(std::clamp(longest + 32, 320, std::max(320, room)), 200);
+    m_list->setTextElideMode(Qt::ElideMiddle);
+    for (int row = 0; row < m_list->count(); ++row)
+        m_list->item(row)->setToolTip(m_list->item(row)->text());
     auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
     buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);

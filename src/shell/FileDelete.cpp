@@ -116,7 +116,7 @@ void OnFileDelete()
     case Check::AddressTable:
         break;
     }
-    if (ShowMessageById(text::ReallyDeleteFile, Buttons::OkCancel, Icon::Error) != Answer::Ok)
+    if (ShowMessageById(text::ReallyDeleteFile, Buttons::OkCancel, Icon::Question) != Answer::Ok)
         return;
     QStringList failed;
     {

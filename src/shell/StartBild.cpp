@@ -77,7 +77,7 @@ void StartBild::paintEvent(QPaintEvent*)
     bold.setBold(true);
     painter.setFont(bold);
     painter.drawText(QPoint(10, y0 + 12), text::ProgramVersion);
-    line(18, y0 + 15, text::ReleaseLine);
+    line(18, y0 + 15, text::ReleaseLine.Str().arg(QCoreApplication::applicationVersion()));
     line(10, y0 + 39, text::MakerNotice);
     line(10, y0 + 54, text::RightsNotice);
     if (m_mode != Mode::About)

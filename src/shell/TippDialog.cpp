@@ -41,7 +41,7 @@ TippDialog::TippDialog(QWidget* parent)
     layout->addLayout(buttons);
 
     if (!m_tips.PositionOk())
-        ShowMessageById(text::TipsUnreadable);
+        ShowMessageById(text::TipsUnreadable, Buttons::Ok, Icon::Error);
 }
 
 void TippDialog::Run(QWidget* parent)

@@ -24,8 +24,8 @@ namespace {
 
 const Text kMenuDuplicate{0, u"&Dublette"};
 const Text kMenuFields{0, u"&Felder"};
-const Text kDuplicateFields{0, u"&Dublette-Felder:"};
-const Text kCompareCount{0, u"Anzahl der &Vergleich-Zeichen:"};
+const Text kDuplicateFields{0, u"&Dublettenfelder:"};
+const Text kCompareCount{0, u"Anzahl der &Vergleichszeichen:"};
 
 } // namespace
 

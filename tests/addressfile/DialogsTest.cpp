@@ -54,6 +54,8 @@ TEST_F(PasswordDialogTest, PromptAcceptsEitherPasswordAndGivesUpAfterThreeWrongT
     EXPECT_FALSE(prompt.isVisible());
     EXPECT_EQ(prompt.result(), QDialog::Rejected);
     EXPECT_EQ(prompt.Result(), DateiPasswortDialog::Treffer::Keiner);
+    for (const Message& shown : messages.Shown())
+        EXPECT_EQ(shown.icon, Icon::Warning) << shown.text.toStdString();
 }
 
 TEST_F(PasswordDialogTest, SettingAPasswordNeedsItTwice)
@@ -114,7 +116,7 @@ TEST(DatenbereichDialog, OffersWhatTheWindowsStateAllows)
     DatenbereichDialog entering({.enteringRecord = true, .filterOn = true}, nullptr,
                                 text::AddToAddressBookTitle);
     entering.show();
-    EXPECT_EQ(entering.windowTitle(), text::AddToAddressBookTitle.Str());
+    EXPECT_EQ(entering.windowTitle(), u"Zufügen in E-Mail-Adressbuch"_qs);
     EXPECT_FALSE(Radio(entering, text::RangeAll)->isEnabled());
     EXPECT_FALSE(Radio(entering, text::RangeMarkedOne)->isVisible());
 

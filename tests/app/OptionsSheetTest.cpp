@@ -11,7 +11,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 
@@ -133,4 +135,16 @@ TEST(OptionsSheetTest, LookupColoursTakeEffectAtOnceAndDefaultsResetTheWholeDisp
     EXPECT_EQ(display.listBackA, 0xFFFFFF);
     EXPECT_EQ(display.showLine, 1);
     EXPECT_EQ(display.viewMode, 0);
+}
+
+// At 200 % a screen of 1600 × 1000 pixels is one of 800 × 500: the sheet still fits there with
+// its buttons, its pages scrolling where they are taller.
+TEST(OptionsSheetTest, TheSheetFitsAScreenOf800By500)
+{
+    // The test platform's screen is 800 pixels wide.
+    ASSERT_LE(QGuiApplication::primaryScreen()->availableGeometry().width(), 800);
+    Einstellungen sheet(QStringLiteral("Einstellungen"), nullptr);
+    const QSize least = sheet.minimumSizeHint();
+    EXPECT_LE(least.width(), 800);
+    EXPECT_LE(least.height(), 500 - 48);
 }

@@ -388,6 +388,7 @@ TEST_F(Telefonie, ASerialFaxWithABusyRecipientReportsAndKeepsThatOne)
     Messages().ExpectContaining(text::FaxesSentPartly.Str().arg(withFax - 1).arg(1));
     dialog.OnSend();
     ASSERT_TRUE(ScriptedModem::WaitFor([&] { return !dialog.Sending(); }, 10000));
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
     EXPECT_EQ(modem.Pages().size(), std::size_t(withFax - 1));
     ASSERT_EQ(dialog.Recipients().size(), 1u);
     EXPECT_EQ(dialog.RecipientList()->GetItemCount(), 1);

@@ -82,7 +82,7 @@ TEST_F(ImportRun, NumbersStampsDuplicatesAndAlteredValues)
     EXPECT_EQ(t.Record().Text(1), ""); // a missing field stays empty
     EXPECT_EQ(ImportMessage(result),
               u"Import erfolgreich beendet.  Es wurden 3 Datensätze importiert.\n"
-              u" Ein Dublette wurde ignoriert.\n"_qs +
+              u" Eine Dublette wurde ignoriert.\n"_qs +
                   u"2 Werte wurden angepasst: Zeichen ohne Entsprechung im Windows-Zeichensatz "
                   u"wurden durch das nächstliegende ersetzt oder Werte, die das Feld nicht "
                   u"aufnehmen kann, leer gelassen."_qs);

@@ -1,3 +1,4 @@
+#include "foundation/LApplication.h"
 #include "foundation/dialogs/CPropertyDialog.h"
 #include "foundation/dialogs/LDialogExpander.h"
 #include "foundation/dialogs/LMenuDialog.h"
@@ -122,4 +123,38 @@ TEST(LDialogExpander, TogglesPartAndCaption)
     EXPECT_EQ(toggle->text(), u"&Weniger <<");
     toggle->click();
     EXPECT_EQ(toggle->text(), u"&Mehr >>");
+}
+
+// A window's title drops the "..." of the menu entry that opened it; a value shortened with
+// " ..." keeps its mark, and a title inside a window is left as it is.
+TEST(WindowTitle, DropsTheEllipsisOfTheMenuEntry)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"Einstellungen..."_qs, u"Einstellungen"_qs},
+        {u"Mehrfachbrief zusammenfassen... "_qs, u"Mehrfachbrief zusammenfassen"_qs},
+        {u"Export-Assistent. Einstellungen..."_qs, u"Export-Assistent. Einstellungen"_qs},
+        {u"Nachname (Zwieb ...)"_qs, u"Nachname (Zwieb ...)"_qs},
+        {u"Suchen nach Zwieb ..."_qs, u"Suchen nach Zwieb ..."_qs},
+        {u"Adressbuch: Kollegen"_qs, u"Adressbuch: Kollegen"_qs},
+    };
+    for (const auto& [title, shown] : cases) {
+        QDialog dialog;
+        dialog.setWindowTitle(title);
+        EXPECT_EQ(dialog.windowTitle(), shown) << title.toStdString();
+    }
+    QDialog dialog;
+    QWidget inside(&dialog);
+    inside.setWindowTitle(u"Notizen..."_qs);
+    EXPECT_EQ(inside.windowTitle(), u"Notizen..."_qs);
+}
+
+// A small dialog with a long title opens wide enough for the whole title.
+TEST(WindowTitle, ADialogOpensWideEnoughForItsTitle)
+{
+    QDialog dialog;
+    dialog.setWindowTitle(u"Routing-Einstellungen für die schnellste Route"_qs);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QPushButton(u"OK"_qs, &dialog));
+    dialog.show();
+    EXPECT_GE(dialog.width(), LApplication::TitleWidth(dialog.windowTitle()));
 }

@@ -28,7 +28,7 @@
 namespace {
 
 const QString TextFilter = QStringLiteral("Textdateien (*.txt)");
-const QString DocFilter = QStringLiteral("Word Dokumente (*.doc)");
+const QString DocFilter = QStringLiteral("Word-Dokumente (*.doc)");
 const QString AllFilter = filefilter::QtFilter(text::AllFiles, u"*.*");
 
 void ChooseType(QFileDialog& dialog, const QString& filter)
@@ -312,7 +312,7 @@ TEST(LTextFileDialog, LettersOnlyListsTemplatesAndAllFiles)
 {
     LTextFileDialog letters(nullptr, true, -1, false, true);
     EXPECT_EQ(letters.Types().filters,
-              QStringList({QStringLiteral("Brief- und EMail-Vorlagen (*.brf)"), AllFilter}));
+              QStringList({QStringLiteral("Brief- und E-Mail-Vorlagen (*.brf)"), AllFilter}));
     LTextFileDialog save(nullptr, false);
     EXPECT_EQ(save.Types().filters.size(), 6);
 }
@@ -348,7 +348,7 @@ TEST(LDocumentFileDialog, OpenPreselectsTheRememberedType)
     EXPECT_FALSE(dialog.DoModal());
     EXPECT_EQ(preselected, DocFilter);
     EXPECT_EQ(suffix, "doc");
-    EXPECT_EQ(dialog.windowTitle(), text::ChooseDocuments.Str());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Dokument(e) auswählen"));
 }
 
 TEST(LDirDialog, RefusesNetworkPathsAndStaysWhenCreationIsDeclined)

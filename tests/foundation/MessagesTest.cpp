@@ -3,8 +3,11 @@
 #include "resources/texts/Common.h"
 #include "support/MessageScript.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <new>
@@ -45,6 +48,42 @@ TEST(ReportException, AFailureInAnEventIsReportedAndTheProgramGoesOn)
 
     ASSERT_EQ(script.Shown().size(), 3u);
     EXPECT_EQ(script.Shown()[0].icon, Icon::Error);
-    EXPECT_EQ(script.Shown()[1].icon, Icon::None);
+    EXPECT_EQ(script.Shown()[1].icon, Icon::Error);
     EXPECT_EQ(script.Shown()[1].buttons, Buttons::Ok);
+}
+
+// A box that names no icon still gets one: a question where it offers a choice, a warning where
+// it only reports. It offers no minimise or maximise button, only the one that closes it.
+TEST(ShowMessage, EveryBoxHasAnIconAndOnlyACloseButton)
+{
+    struct Case
+    {
+        Buttons buttons;
+        Icon icon;
+        QMessageBox::Icon shown;
+    };
+    const Case cases[] = {
+        {Buttons::Ok, Icon::None, QMessageBox::Warning},
+        {Buttons::YesNo, Icon::None, QMessageBox::Question},
+        {Buttons::OkCancel, Icon::None, QMessageBox::Question},
+        {Buttons::RetryCancel, Icon::None, QMessageBox::Warning},
+        {Buttons::Ok, Icon::Information, QMessageBox::Information},
+        {Buttons::Ok, Icon::Error, QMessageBox::Critical},
+    };
+    for (const Case& c : cases) {
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        Qt::WindowFlags flags;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            icon = box->icon();
+            flags = box->windowFlags();
+            box->reject();
+        });
+        ShowMessageText(QStringLiteral("Hinweis"), c.buttons, c.icon);
+        EXPECT_EQ(icon, c.shown) << int(c.buttons) << ' ' << int(c.icon);
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    }
 }

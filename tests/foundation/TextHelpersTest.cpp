@@ -41,7 +41,7 @@ TEST(Numbers, PadsAndDescribesSizes)
     EXPECT_EQ(FormatByteSize(512, false), QStringLiteral("512") + nbsp + QStringLiteral("Bytes"));
     EXPECT_EQ(FormatByteSize(3 * 1024 * 1024, false),
               QStringLiteral("3,00") + nbsp + QStringLiteral("MB"));
-    EXPECT_EQ(FormatByteSize(0, true), u"Nicht existiert");
+    EXPECT_EQ(FormatByteSize(0, true), u"Existiert nicht");
     EXPECT_EQ(FormatByteSize(0, false), u"");
 }
 

@@ -1,5 +1,7 @@
 // The e-mail address book as a user reaches it: records added from the address window, the list
 // under "Extras" with its contacts, and deleting one there.
+#include "resources/texts/AddressBook.h"
+
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/range/DatenbereichDialog.h"
 #include "addresswindow/FensterDoc.h"
@@ -150,6 +152,7 @@ TEST_F(AddressBook, AnotherFileOpensAndOneThatCannotBeReadLeavesTheDefaultOpen)
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(otherTitle, QStringLiteral("Adressbuch: Kollegen"));
     EXPECT_EQ(otherRows, 1);
-    EXPECT_EQ(damagedTitle, QStringLiteral("Adressbuch: Adressbuch"));
+    // The standard book in its place: its name is not said twice.
+    EXPECT_EQ(damagedTitle, text::AddressBookDialogTitle.Str());
     EXPECT_EQ(damagedRows, defaultRows);
 }

@@ -1,8 +1,10 @@
 // A command number that several windows declare with words of their own: each window's menu shows
 // its own words and keys, and either entry runs the active window's handler.
 #include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Table.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "support/app/AppFixture.h"
@@ -61,4 +63,29 @@ TEST_F(CommandWords, EachWindowShowsItsOwnWordsForOneNumber)
 
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
+}
+
+// The messages that send the user to the definition of duplicates name the menu and the entry
+// that the address window really has.
+TEST_F(CommandWords, TheDuplicateMessagesNameTheRealMenuAndEntry)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QString menu, entry;
+    for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
+        if (!popup->menu())
+            continue;
+        for (QAction* action : popup->menu()->actions()) {
+            if (action->data().toInt() == command::DefineDuplicates.id) {
+                menu = popup->text().remove(u'&');
+                entry = action->text().remove(u'&');
+            }
+        }
+    }
+    ASSERT_FALSE(menu.isEmpty());
+    for (const Text& message : {text::DuplicatesNotDefined, text::DuplicatesNotDefinedNow}) {
+        EXPECT_TRUE(message.Str().contains(u"\u201E"_qs + entry + u"\u201C"_qs))
+            << message.Str().toStdString();
+        EXPECT_TRUE(message.Str().contains(u"Menü \u201E"_qs + menu + u"\u201C"_qs))
+            << message.Str().toStdString();
+    }
 }

@@ -361,20 +361,20 @@ TEST_F(Exchange, EveryWizardPageCarriesItsTitle)
     };
     const Case cases[] = {
         {command::ExportRecords,
-         u"Export Assistent"_qs,
+         u"Export-Assistent"_qs,
          exportTitles,
          {u"Microsoft Word Serienbrief"_qs, u"E-Mail-Adressbuch"_qs, u"Microsoft Excel 3"_qs,
           u"Microsoft Excel 4"_qs, u"Microsoft Excel 5"_qs, u"Microsoft Excel 97-2000"_qs},
          u"Daten exportieren."_qs},
         // Mail-merge data: the same pages, and only the merge and text formats.
         {command::SerialLetter,
-         u"Export Assistent"_qs,
+         u"Export-Assistent"_qs,
          exportTitles,
          {u"Microsoft Word Serienbrief"_qs, u"Text mit Trennern oder fester Länge"_qs,
           u"Serienbrief für WordStar (Windows)"_qs, u"Serienbrief für MS-Word (DOS)"_qs},
          u"Daten exportieren."_qs},
         {command::ImportRecords,
-         u"Import Assistent"_qs,
+         u"Import-Assistent"_qs,
          importTitles,
          {u"Microsoft Word Serienbrief"_qs, u"E-Mail-Adressbuch"_qs, u"Microsoft Access"_qs},
          u"Daten importieren."_qs},

@@ -17,6 +17,7 @@
 #include "resources/texts/AddressBook.h"
 #include "resources/texts/Directory.h"
 #include "resources/texts/Exchange.h"
+#include "shell/CMainFrame.h"
 #include "shell/Session.h"
 #include "support/AuskunftTestdaten.h"
 #include "support/ModalDriver.h"
@@ -26,6 +27,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -252,4 +254,22 @@ TEST_F(LookupExport, AnAddressFileWithoutANameOrSurnameFieldIsNotOfferedTheAddre
     EXPECT_TRUE(offered[0].contains(text::FormatAddressBook.Str()));
     EXPECT_FALSE(offered[1].contains(text::FormatAddressBook.Str()));
     EXPECT_EQ(offered[1].size(), offered[0].size() - 1);
+}
+
+// The lookup opens inside the program's area at its own size, and a long status wraps instead
+// of widening the window.
+TEST_F(LookupExport, TheWindowOpensInsideTheProgramsAreaAndKeepsItsWidth)
+{
+    AuskunftFenster* window = CollectThreeHits();
+    ASSERT_TRUE(window);
+    const QWidget& area = CMainFrame::Instance()->WindowArea();
+    const QRect room(area.mapToGlobal(QPoint(0, 0)), area.size());
+    EXPECT_TRUE(room.contains(window->geometry())) << room.width() << "x" << room.height();
+    const int width = window->width();
+    auto* status = window->findChild<QLabel*>(QStringLiteral("status"));
+    ASSERT_TRUE(status);
+    status->setText(QStringList(40, QStringLiteral("Auskunftsdatei")).join(u' '));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->width(), width);
+    window->close();
 }

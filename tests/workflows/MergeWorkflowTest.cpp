@@ -37,12 +37,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSslConfiguration>
 #include <QSslError>
@@ -587,4 +589,20 @@ TEST_F(Merge, TheLetterOpensAtTheTopOfItsPageAndScrolls)
     EXPECT_EQ(editor.verticalScrollBar()->value(), 0);
     EXPECT_GT(editor.verticalScrollBar()->maximum(), 0);
     CloseMerge();
+}
+
+// On a small screen the dialog of the serial e-mail shrinks its page preview, so that the
+// dialog and its buttons fit.
+TEST_F(Merge, TheSerialEMailDialogFitsTheScreen)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const int room = QGuiApplication::primaryScreen()->availableGeometry().height() - 48;
+    int height = 0;
+    WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
+        height = dialog.frameGeometry().height();
+        dialog.reject();
+    });
+    Trigger(command::SerialEMail);
+    EXPECT_GT(height, 0);
+    EXPECT_LE(height, room);
 }

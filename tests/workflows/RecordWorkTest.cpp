@@ -287,6 +287,7 @@ TEST_F(RecordWork, TypingIntoAQuickSearchFieldFindsTheRecord)
     EXPECT_EQ(Doc().CurrentNumber(), mann);
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Zwiebelmann");
     EXPECT_EQ(Pane(0), text::SearchTermNotFound.Str());
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Information);
 
     // Another command ends the search first: a duplicate takes the record's own values.
     Type(QStringLiteral("NACHNAME"), QStringLiteral("Zwie"));
@@ -400,6 +401,7 @@ TEST_F(RecordWork, TwoUsersOfOneFileGetDistinctNumbersAndSeeEachOthersChanges)
     Type(QStringLiteral("STRASSE"), QStringLiteral("Gesperrter Weg 5"));
     Messages().Expect(text::RecordLockedForChange);
     ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
     EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"Gesperrter Weg 5");
     other->Table().UnlockRecord(other->RecNo());

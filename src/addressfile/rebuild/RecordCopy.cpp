@@ -118,7 +118,7 @@ RecordCopyResult CopyRecords(dbase::Table& from, dbase::Table& to, const QString
     for (std::uint32_t recNo = 1; recNo <= count; ++recNo) {
         if (!run.Step(recNo - 1)) {
             to.EndBatch();
-            ShowMessageById(text::RebuildCancelled);
+            ShowMessageById(text::RebuildCancelled, Buttons::Ok, Icon::Information);
             result.outcome = RecordCopyResult::Outcome::Cancelled;
             return result;
         }

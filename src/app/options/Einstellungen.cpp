@@ -16,6 +16,11 @@
 #include "resources/texts/Options.h"
 #include "shell/ProgramSettings.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+
 Einstellungen::Einstellungen(const QString& caption, QWidget* parent, int startPage)
     : CPropertyDialog(caption, parent)
 {
@@ -38,8 +43,11 @@ Einstellungen::Einstellungen(const QString& caption, QWidget* parent, int startP
         m_pages.push_back(page);
         AddPage(page, *caption);
     }
-    // Every tab stays readable: the sheet grows to show them all.
-    Pages()->setUsesScrollButtons(false);
+    // Every tab stays readable where the screen has room for all of them (the sheet grows to
+    // show them); on a narrower screen, as at 200 %, they scroll.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() - 64 : QWIDGETSIZE_MAX;
+    Pages()->setUsesScrollButtons(Pages()->tabBar()->sizeHint().width() > room);
     SetCurrentPage(startPage);
     connect(this, &CPropertyDialog::Apply, this, &Einstellungen::StoreShownPages);
 }

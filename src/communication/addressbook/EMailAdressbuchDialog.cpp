@@ -148,11 +148,16 @@ void EMailAdressbuchDialog::OpenBook(const QString& path)
 
 void EMailAdressbuchDialog::ShowTitle()
 {
-    if (m_book && m_book->IsOpen() && m_book->OpenContents() == WindowsAdressbuch::kOk)
-        setWindowTitle(text::AddressBookTitle.Str() +
-                       QFileInfo(m_book->FileName()).completeBaseName());
-    else
+    // The standard book is called what the title calls every book: its name is not repeated.
+    const QString prefix = text::AddressBookTitle.Str();
+    const QString name =
+        m_book && m_book->IsOpen() && m_book->OpenContents() == WindowsAdressbuch::kOk
+            ? QFileInfo(m_book->FileName()).completeBaseName()
+            : QString();
+    if (name.isEmpty() || prefix.startsWith(name + u':', Qt::CaseInsensitive))
         setWindowTitle(text::AddressBookDialogTitle);
+    else
+        setWindowTitle(prefix + name);
 }
 
 QStringList EMailAdressbuchDialog::RowTexts(int number) const

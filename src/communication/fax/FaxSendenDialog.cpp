@@ -673,12 +673,14 @@ void FaxSendenDialog::FinishSending()
     if (m_sent == 0) {
         ShowMessageById(text::NoFaxSent);
     } else if (!m_listMode) {
-        ShowMessageById(text::FaxSent);
+        ShowMessageById(text::FaxSent, Buttons::Ok, Icon::Information);
     } else if (m_sent == count) {
         ShowMessageText(text::FaxesSentAll.Str() + QString::number(m_sent) +
-                        text::FaxesSentTail.Str());
+                            text::FaxesSentTail.Str(),
+                        Buttons::Ok, Icon::Information);
     } else {
-        ShowMessageText(text::FaxesSentPartly.Str().arg(m_sent).arg(count - m_sent));
+        ShowMessageText(text::FaxesSentPartly.Str().arg(m_sent).arg(count - m_sent), Buttons::Ok,
+                        Icon::Warning);
         std::vector<int> kept;
         for (int row = 0; row < count; ++row) {
             if (!m_sentRows[std::size_t(row)]) {

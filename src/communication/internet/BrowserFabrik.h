@@ -1,5 +1,5 @@
 // What the browser plug-in offers: pages, and the offline switch of all of them. The plug-in is
-// a shared library in lib/tolvarin beside the program's bin folder that exports one QObject
+// a shared library in lib/tolvarin/plugins beside the program's bin folder that exports one QObject
 // implementing this interface.
 #pragma once
 

@@ -33,7 +33,7 @@ QString PluginPath()
     if (!state.path.isEmpty())
         return state.path;
     return QCoreApplication::applicationDirPath() +
-           QStringLiteral("/../lib/tolvarin/libtolvarin-browser.so");
+           QStringLiteral("/../lib/tolvarin/plugins/libtolvarin-browser.so");
 }
 
 void SetPluginPath(const QString& path)

@@ -9,8 +9,8 @@ class BrowserFabrik;
 
 namespace BrowserLader {
 
-// The plug-in's file: in lib/tolvarin beside the program's bin folder, unless a test has named
-// another.
+// The plug-in's file: in lib/tolvarin/plugins beside the program's bin folder, unless a test has
+// named another.
 QString PluginPath();
 void SetPluginPath(const QString& path);
 

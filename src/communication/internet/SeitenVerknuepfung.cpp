@@ -64,7 +64,7 @@ bool WriteShortcut(const QString& path, const QUrl& url)
     }
     file.write(WriteInternetShortcut(url.toString(QUrl::FullyEncoded)).toUtf8());
     if (!file.commit()) {
-        ShowMessageById(text::FileWriteFailed);
+        ShowMessageById(text::FileWriteFailed, Buttons::Ok, Icon::Error);
         return false;
     }
     return true;

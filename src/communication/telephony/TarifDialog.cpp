@@ -206,7 +206,7 @@ void TarifDialog::OnCompute()
     const auto providers =
         tarif::Providers(m_rateList, country, m_date->date(), m_time->time().hour());
     if (!providers) {
-        ShowMessageById(text::NoEntryFound);
+        ShowMessageById(text::NoEntryFound, Buttons::Ok, Icon::Information);
         return;
     }
     for (const tarif::Anbieter& provider : *providers)

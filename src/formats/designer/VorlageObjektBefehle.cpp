@@ -136,7 +136,7 @@ void VorlageDesignerDoc::OnTextColour()
         return;
     // Text colours are one of the sixteen standard colours.
     if (!IsStandardColour(picked)) {
-        ShowMessageById(text::NotAStandardColour, Buttons::Ok, Icon::Information);
+        ShowMessageById(text::NotAStandardColour, Buttons::Ok, Icon::Warning);
         return;
     }
     SetMarkedTextColour(FindStandardColor(picked));
@@ -220,7 +220,7 @@ void VorlageDesignerDoc::InstallBarButtons()
                             // "Weitere Farben" can give any colour; text keeps to the sixteen.
                             if (!IsStandardColour(*picked)) {
                                 ShowMessageById(text::NotAStandardColour, Buttons::Ok,
-                                                Icon::Information);
+                                                Icon::Warning);
                                 return;
                             }
                             BarTextColour() = *picked;

@@ -5,9 +5,36 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// A page on its tab: as large as the page wants where the screen has room, and scrolling where
+// it has not, so that the sheet and its buttons always fit.
+class PageScroller : public QScrollArea
+{
+public:
+    explicit PageScroller(QWidget* page)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(page);
+        viewport()->setAutoFillBackground(false);
+        page->setAutoFillBackground(false);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QSize page = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+        return page + QSize(2 * frameWidth(), 2 * frameWidth());
+    }
+};
+
+} // namespace
 
 CPropertyDialog::CPropertyDialog(const QString& caption, QWidget* parent, ButtonRow row)
     : LDialog(parent)
@@ -36,6 +63,8 @@ CPropertyDialog::CPropertyDialog(const QString& caption, QWidget* parent, Button
         });
         connect(m_buttons, &QDialogButtonBox::rejected, this, &CPropertyDialog::reject);
     }
+    // Where the screen is narrower than the tab captions, the tabs scroll.
+    m_tabs->setUsesScrollButtons(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs, 1);
     layout->addWidget(m_buttons);
@@ -43,7 +72,7 @@ CPropertyDialog::CPropertyDialog(const QString& caption, QWidget* parent, Button
 
 void CPropertyDialog::AddPage(QWidget* page, const QString& caption)
 {
-    m_tabs->addTab(page, caption);
+    m_tabs->addTab(new PageScroller(page), caption);
 }
 
 void CPropertyDialog::SetCurrentPage(int index)

@@ -20,7 +20,14 @@ void LResizableDialog::showEvent(QShowEvent* event)
 {
     if (!m_placed) {
         m_placed = true;
-        setMinimumSize(sizeHint().expandedTo(minimumSize()));
+        // The dialog is not made smaller than it opens, unless the screen is smaller: there its
+        // controls' own least size is the limit, with room for the frame and the title.
+        QSize least = sizeHint().expandedTo(minimumSize());
+        if (const QScreen* shown = screen()) {
+            const QSize room = shown->availableGeometry().size() - QSize(16, 48);
+            least = least.boundedTo(room).expandedTo(minimumSizeHint());
+        }
+        setMinimumSize(least);
         if (m_savePlacement) {
             const Settings settings;
             const QString section = GetProfileSection();
@@ -41,7 +48,8 @@ void LResizableDialog::showEvent(QShowEvent* event)
 void LResizableDialog::resizeEvent(QResizeEvent* event)
 {
     LDialog::resizeEvent(event);
-    if (isVisible() && event->oldSize().isValid() && event->oldSize() != event->size())
+    // What the program does while it opens the dialog is no resizing by the user.
+    if (m_placed && isVisible() && event->oldSize().isValid() && event->oldSize() != event->size())
         m_resized = true;
 }
 

@@ -60,13 +60,13 @@ inline constexpr Command DesignTables{18404, u"&Tabellen"};
 inline constexpr Command DesignLists{18405, u"&Listen"};
 inline constexpr Command DesignLabels{18406, u"&Etiketten"};
 inline constexpr Command DesignIndexCards{18407, u"&Karteikarten"};
-inline constexpr Command LetterTemplates{18797, u"&Brief- und EMail-Vorlagen"};
+inline constexpr Command LetterTemplates{18797, u"&Brief- und E-Mail-Vorlagen"};
 
 // Directory, map and communication
 inline constexpr Command PhoneBook{18909, u"Teilnehmer im &Telefonbuch"};
 inline constexpr Command ShowOnMap{18718, u"Adresse in Karte / &Route", "Ctrl+K"};
-inline constexpr Command SerialEMail{18725, u"&Serien E-Mail..."};
-inline constexpr Command SerialFax{18751, u"Serien Fa&x..."};
+inline constexpr Command SerialEMail{18725, u"&Serien-E-Mail..."};
+inline constexpr Command SerialFax{18751, u"Serien-Fa&x..."};
 inline constexpr Command AddToAddressBook{18936, u"Z&ufügen in E-Mail-Adressbuch..."};
 
 } // namespace command

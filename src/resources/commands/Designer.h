@@ -55,7 +55,7 @@ inline constexpr Command AlignJustified{18631, u"&Blocksatz", nullptr, "format-j
 inline constexpr Command NoFill{18615, u"&Kein Füllbereich"};
 inline constexpr Command FillColour{18630, u"&Farbe...", nullptr, "format-fill-color"};
 // The format bar's colour buttons: each applies the bar's current colour, its arrow picks another.
-inline constexpr Command TextColourButton{18442, u"Schriftfarbe\nSchrtift-Farbe", nullptr,
+inline constexpr Command TextColourButton{18442, u"Schriftfarbe\nSchriftfarbe", nullptr,
                                           "format-text-color"};
 inline constexpr Command FillColourButton{18616, u"Füllfarbe\nFüllfarbe bestimmen.", nullptr,
                                           "format-fill-color"};

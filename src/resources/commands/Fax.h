@@ -19,7 +19,7 @@ inline constexpr Command FaxClose{18757, u"&Schließen", nullptr, "window-close"
 inline constexpr Command FaxSelectAll{57642, u"Alles &markieren", "Ctrl+A"};
 inline constexpr Command FaxDelete{18759, u"Löschen", "Del", "edit-delete"};
 inline constexpr Command FaxGoToTemplate{18901, u"&Vorlage"};
-inline constexpr Command FaxGoToNumbers{18902, u"&TelefaxNr"};
+inline constexpr Command FaxGoToNumbers{18902, u"&Telefax-Nr."};
 inline constexpr Command FaxNegative{18472, u"&Negativdarstellung", nullptr,
                                      "color-mode-invert-text"};
 inline constexpr Command FaxMirrorHorizontal{18464, u"Spiegeln &horizontal", nullptr,

@@ -5,7 +5,7 @@
 
 namespace command {
 
-inline constexpr Command RunFilter{18781, u"Aus&füren\nFilter ausführen", nullptr, "system-run"};
+inline constexpr Command RunFilter{18781, u"Aus&führen\nFilter ausführen", nullptr, "system-run"};
 inline constexpr Command CloseAssistant{18782, u"&Schließen\nFilter-Assistent schließen", nullptr,
                                         "window-close"};
 inline constexpr Command OpenTemplate{18783, u"Filter&vorlage öffnen...\nFiltervorlage öffnen",

@@ -7,7 +7,7 @@ namespace command {
 
 inline constexpr Command ForeignDialCodes{18707, u"&Auslandsvorwahlen...", nullptr,
                                           "applications-internet"};
-inline constexpr Command RouteSettings{18925, u"Routing &Einstellungen...", nullptr, "configure"};
+inline constexpr Command RouteSettings{18925, u"Routing-&Einstellungen...", nullptr, "configure"};
 
 inline constexpr Command MapWhole{31000, u"Ge&samtansicht", nullptr, "zoom-fit-best"};
 inline constexpr Command MapZoomIn{31003, u"Ansicht ver&größern", "Ctrl++", "zoom-in"};

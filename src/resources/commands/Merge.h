@@ -31,7 +31,7 @@ inline constexpr Command SendAllLettersZip{18841, u"Senden aller Briefe als ZIP-
                                            "package-x-generic"};
 inline constexpr Command OpenLetterTemplate{57601, u"Briefvorlage ö&ffnen...\nAndere Vorlage",
                                             "Ctrl+O", "document-open"};
-inline constexpr Command SendSerialEMail{18029, u"Se&nden\nSerien-EMail senden", nullptr,
+inline constexpr Command SendSerialEMail{18029, u"Se&nden\nSerien-E-Mail senden", nullptr,
                                          "mail-send"};
 inline constexpr Command SendSerialAndAssign{
     18848, u"Senden und in Adressdatei &zuordnen...\nSenden und Kopien den Adressen zuordnen",
@@ -40,10 +40,10 @@ inline constexpr Command NewAttachment{18028, u"&Neu...\nAnlage hinzufügen", nu
                                        "mail-attachment"};
 inline constexpr Command AttachmentsAsZip{19154, u"Senden als &ZIP-Datei\nAnlagen als ZIP-Datei",
                                           nullptr, "package-x-generic"};
-inline constexpr Command OutboxSettings{19153, u"&Postausgang Einstellungen...\nPostausgang",
+inline constexpr Command OutboxSettings{19153, u"&Postausgang-Einstellungen...\nPostausgang",
                                         nullptr, "preferences-system-network"};
 
-inline constexpr Command OpenSerialTemplate{57601, u"EMail-Vorlage ö&ffnen...\nAndere Vorlage",
+inline constexpr Command OpenSerialTemplate{57601, u"E-Mail-Vorlage ö&ffnen...\nAndere Vorlage",
                                             "Ctrl+O", "document-open"};
 inline constexpr Command SaveAllEMails{
     18842, u"S&peichern aller E-Mails als...\nAlle E-Mails in einem Dokument speichern", nullptr,

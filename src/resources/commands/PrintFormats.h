@@ -41,7 +41,7 @@ inline constexpr Command PageZoomIn{18684, u"Z&oom ein\nZoom ein", "Ctrl++", "zo
 inline constexpr Command PageZoomOut{18685, u"Zoom &aus\nZoom aus", "Ctrl+-", "zoom-out"};
 
 // The catalogue of formats, which the print-format and the table designer handle alike.
-inline constexpr Command FormatNew{18663, u"&Neuen Format anlegen\nNeuen Format anlegen"};
+inline constexpr Command FormatNew{18663, u"&Neues Format anlegen\nNeues Format anlegen"};
 inline constexpr Command FormatDuplicate{18664, u"Format d&uplizieren\nFormat duplizieren"};
 inline constexpr Command FormatChange{18665, u"Format ände&rn\nFormat ändern"};
 inline constexpr Command FormatDelete{18666, u"Format löschen\nFormat löschen"};

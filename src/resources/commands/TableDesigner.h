@@ -7,7 +7,7 @@
 namespace command {
 
 // The designer's own words for closing its window.
-inline constexpr Command CloseTableDesigner{18070, u"&Schliesen\nFenster schließen", "Ctrl+F4",
+inline constexpr Command CloseTableDesigner{18070, u"&Schließen\nFenster schließen", "Ctrl+F4",
                                             "window-close"};
 inline constexpr Command TableTemplate{19155, u"&Vorlage...\nTabelle aus Vorlage erzeugen", nullptr,
                                        "document-import"};

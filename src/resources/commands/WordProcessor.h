@@ -61,7 +61,7 @@ inline constexpr Command HeaderFooterSwitch{
 inline constexpr Command HeaderFooterFirst{
     18816, u"Zur ersten Kopf-/Fußzeile\nErste Kopf-/Fußzeile", nullptr, "go-first"};
 inline constexpr Command HeaderFooterStandard{
-    18817, u"Zur Standard Kopf-/Fußzeile\nStandard Kopf-/Fußzeile", nullptr, "go-next"};
+    18817, u"Zur Standard-Kopf-/Fußzeile\nStandard-Kopf-/Fußzeile", nullptr, "go-next"};
 
 // Format
 inline constexpr Command CharPlain{18626, u"&Normal\nNormal"};

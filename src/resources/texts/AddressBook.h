@@ -33,8 +33,8 @@ inline constexpr Text AddingToAddressBook{12496, u"Zufügen..."};
 inline constexpr Text NoRecordAdded{20470, u"Kein Datensatz zugefügt."};
 inline constexpr Text DuplicatesIgnored{20523,
                                         u"%d Dubletten oder ungültige Einträge wurden ignoriert."};
-inline constexpr Text OneDuplicateIgnored{20524,
-                                          u"Ein Dublette oder ungültige Eintrag wude ignoriert."};
+inline constexpr Text OneDuplicateIgnored{
+    20524, u"Eine Dublette oder ein ungültiger Eintrag wurde ignoriert."};
 
 // The contact dialog.
 inline constexpr Text ContactTitle{0, u"Eigenschaften des Kontakts"};

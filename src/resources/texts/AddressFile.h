@@ -16,7 +16,7 @@ inline constexpr Text TableLockFailed{
     20367,
     u"Die Datei ist bereits gesperrt! Ein erforderlicher Sperrversuch ist fehlgeschlagen!\n"};
 inline constexpr Text RecordLockedForWrite{
-    20123, u"Der Datensatz ist bereits gesperrt! Das Zurückschreiben der Daten ist zur Zeit "
+    20123, u"Der Datensatz ist bereits gesperrt! Das Zurückschreiben der Daten ist zurzeit "
            u"nicht möglich. Bitte wiederholen."};
 inline constexpr Text RecordExistsAlready{
     20124, u"Der Datensatz existiert bereits! Die Daten können nicht doppelt angelegt werden."};
@@ -24,8 +24,8 @@ inline constexpr Text RecordWriteFailed{20125, u"Fehler beim Schreiben des Daten
 inline constexpr Text RecordWriteDiskFull{
     20126, u"Fehler beim Schreiben des Datensatzes! Auf dem Datenträger ist kein Platz mehr."};
 inline constexpr Text RecordLockedForDelete{
-    20129, u"Datensatz ist bereits gesperrt! Das Löschen der Daten ist zur Zeit nicht möglich."};
-inline constexpr Text Indexing{20122, u"Die Datei wird indiziert. Biite warten."};
+    20129, u"Datensatz ist bereits gesperrt! Das Löschen der Daten ist zurzeit nicht möglich."};
+inline constexpr Text Indexing{20122, u"Die Datei wird indiziert. Bitte warten."};
 inline constexpr Text StatusIndexing{10010, u" Indizieren"};
 inline constexpr Text StatusWriting{10012, u" Schreiben"};
 inline constexpr Text ExtensionReserved{
@@ -64,7 +64,7 @@ inline constexpr Text FormatTooManyObjects{
 inline constexpr Text PasswordMissing{20012, u"Passwort nicht vorhanden! Bitte korrigieren."};
 inline constexpr Text WrongPassword{20297, u"Falsches Passwort!"};
 inline constexpr Text WrongPasswordLastTry{20313,
-                                           u"Falsches Passwort! Das ist der letzete Versuch."};
+                                           u"Falsches Passwort! Das ist der letzte Versuch."};
 inline constexpr Text PasswordTitle{0, u"Passwort..."};
 inline constexpr Text PasswordLabel{0, u"&Passwort:"};
 inline constexpr Text PasswordConfirmLabel{0, u"&Bestätigung:"};

@@ -13,12 +13,12 @@ inline constexpr Text MaskFileMissing{
     20270, u"Die Maskendatei existiert nicht! Die Datei kann nicht geöffnet werden. Bitte legen "
            u"Sie die neue Datei an und importieren Sie die Datensätze."};
 inline constexpr Text ConvertVersion1{
-    20320,
-    u"Es liegt eine Tolvarin-Datei - Version 1. Die Datei muß umgebaut werden. Bitte beachten "
-    u"Sie, daß die neue Datei nicht mehr im Tolvarin 1 bearbeitet werden kann! Soll die Datei "
-    u"jetzt umgebaut werden?\n"};
+    20320, u"Es liegt eine Tolvarin-Datei der Version 1 vor. Die Datei muss umgebaut werden. Bitte "
+           u"beachten Sie, dass die neue Datei nicht mehr in Tolvarin 1 bearbeitet werden kann! "
+           u"Soll die Datei "
+           u"jetzt umgebaut werden?\n"};
 inline constexpr Text FileLockedForReading{
-    20199, u"Die Datei ist zum Lesen gesperrt! Die Datensätze können zur Zeit nicht bearbeitet "
+    20199, u"Die Datei ist zum Lesen gesperrt! Die Datensätze können zurzeit nicht bearbeitet "
            u"werden."};
 inline constexpr Text IndexingFailed{
     20116, u"Fehler beim Indizieren der Datei! Die Datei kann nicht bearbeitet werden."};
@@ -31,7 +31,7 @@ inline constexpr Text RecordDeletedMeanwhile{20132,
                                              u"Der aktuelle Datensatz wurde inzwischen gelöscht!"};
 inline constexpr Text RecordLockedRead{
     20134,
-    u"Der Datensatz ist bereits gesperrt! Die Daten können zur Zeit nicht eingelesen werden."};
+    u"Der Datensatz ist bereits gesperrt! Die Daten können zurzeit nicht eingelesen werden."};
 inline constexpr Text PositioningError{20133,
                                        u"Fehler beim Positionieren auf aktuellen Datensatz!"};
 inline constexpr Text LastRecord{20158, u"Letzter Datensatz."};
@@ -58,21 +58,20 @@ inline constexpr Text NotAllowedToChangeTyped{
     20000, u"Benutzer ist nicht berechtigt die Daten zu ändern! Die Änderungen werden nicht "
            u"gespeichert."};
 inline constexpr Text NoEditingOnNetworkWithOptimisation{
-    20006, u"Die Daten dürfen im Netz nicht beim eingeschaltener Zugriffsoptimierung editiert "
-           u"werden. Schalten Sie die Optimierung aus und starten Sie Programm neu."};
+    20006, u"Die Daten dürfen im Netz nicht bei eingeschalteter Zugriffsoptimierung editiert "
+           u"werden. Schalten Sie die Optimierung aus und starten Sie das Programm neu."};
 inline constexpr Text RecordLockedForChange{
-    20128, u"Datensatz ist bereits gesperrt! Das Ändern der Daten ist zur Zeit nicht möglich."};
+    20128, u"Datensatz ist bereits gesperrt! Das Ändern der Daten ist zurzeit nicht möglich."};
 inline constexpr Text RecordLockFailed{
     20130, u"Datensatz ist bereits gesperrt! Ein erforderlicher Sperrversuch des Datensatzes ist "
            u"fehlgeschlagen."};
 inline constexpr Text CannotPositionAddressFile{
-    20431, u"Die Adressendatei kann zur Zeit nicht positioniert werden! Bitte  überprüfen Sie, ob "
-           u"ein Suchfilter eingeschaltet ist oder ein neuer Datensatz erfasst werden soll? "};
+    20431, u"Die Adressendatei kann zurzeit nicht positioniert werden! Bitte überprüfen Sie, ob "
+           u"ein Suchfilter eingeschaltet ist oder ein neuer Datensatz erfasst werden soll. "};
 inline constexpr Text SaveChanges{20135, u"Sollen die Änderungen gespeichert werden?"};
 inline constexpr Text EmptyFileNotice{
-    20138,
-    u"Datei ist leer! Eingaben werden nicht gespeichert. Benutzen Sie bitte die Funktion NEU "
-    u"um einen neuen Datensatz anzulegen."};
+    20138, u"Datei ist leer! Eingaben werden nicht gespeichert. Benutzen Sie bitte die Funktion "
+           u"NEU, um einen neuen Datensatz anzulegen."};
 inline constexpr Text RefreshingRecords{20140, u"Datensätze aktualisieren. Bitte warten."};
 inline constexpr Text RecordCreated{20166, u"Datensatz wurde angelegt."};
 inline constexpr Text RecordNotCreated{20167, u"Datensatz wurde nicht angelegt."};

@@ -9,7 +9,7 @@ inline constexpr Text ProgramName{57344, u"Tolvarin"};
 inline constexpr Text QuitProgram{20003, u"Hiermit beenden Sie das Programm."};
 inline constexpr Text NotInstalledProperly{
     20518,
-    u"Das Programm wurde nicht richtig installiert! Bitte installieren Sie das Program neu."};
+    u"Das Programm wurde nicht richtig installiert! Bitte installieren Sie das Programm neu."};
 inline constexpr Text DataFolderMissing{
     20538, u"Achtung! Das Netzwerk-Verzeichnis existiert nicht oder Zugriff wurde "
            u"verweigert.\nProgramm wird abgebrochen..."};
@@ -24,7 +24,7 @@ inline constexpr Text DeleteButton{12311, u"&Löschen"};
 inline constexpr Text NotADbfFile{20121, u"Die Datei ist keine DBF-Datei!"};
 inline constexpr Text NotATolvarinFile{20120, u"Die Datei ist keine Tolvarin-Datei:\n"};
 inline constexpr Text CannotOpenExclusively{
-    20117, u"Die Datei konnte nicht exlusiv geöffnet werden! Die Datei ist gesperrt."};
+    20117, u"Die Datei konnte nicht exklusiv geöffnet werden! Die Datei ist gesperrt."};
 inline constexpr Text ReallyDeleteFile{20268, u"Wollen Sie wirklich die Datei löschen?"};
 inline constexpr Text DeleteFailed{0, u"Diese Dateien konnten nicht gelöscht werden:"};
 inline constexpr Text OptionsTitle{12316, u"Einstellungen..."};
@@ -52,7 +52,7 @@ inline constexpr Text ToolBarPicture{12172, u"Bildverarbeitung"};
 inline constexpr Text ToolBarLookup{12177, u"Auskunft"};
 inline constexpr Text ToolBarLetter{12393, u"Brief..."};
 inline constexpr Text ToolBarInternet{12178, u"Internet"};
-inline constexpr Text ToolBarSerialMail{12398, u"Serien-EMail..."};
+inline constexpr Text ToolBarSerialMail{12398, u"Serien-E-Mail..."};
 
 } // namespace text
 
@@ -60,7 +60,8 @@ namespace text {
 
 // Splash and about window
 inline constexpr Text ProgramVersion{0, u"Tolvarin 3"};
-inline constexpr Text ReleaseLine{0, u"Version 0.1 – Adressverwaltung mit Benutzern und Rechten"};
+// %1: the version of the program, as its package has it.
+inline constexpr Text ReleaseLine{0, u"Version %1 – Adressverwaltung mit Benutzern und Rechten"};
 inline constexpr Text MakerNotice{12006, u"© 2026 Norvex Software GmbH"};
 inline constexpr Text RightsNotice{12007, u"Alle Rechte vorbehalten."};
 inline constexpr Text ProgrammingHeading{12008, u"Programmierung u. Organisation:"};

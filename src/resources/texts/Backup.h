@@ -16,7 +16,7 @@ inline constexpr Text BackupProgressTitle{12224, u"Sichern..."};
 inline constexpr Text BackupProgressLabel{12512, u"Bisher gesichert:"};
 inline constexpr Text BackupResultFiles{12226, u"Dateien:"};
 inline constexpr Text ArchiveLabel{12227, u"Archiv:"};
-inline constexpr Text BackupResultCompression{12228, u"Compression:"};
+inline constexpr Text BackupResultCompression{12228, u"Komprimierung:"};
 inline constexpr Text ArchiveFilter{12443, u"TVN Archiv (*.sav)"};
 inline constexpr Text LabelTotalSize{0, u"Gesamtgröße:"};
 inline constexpr Text LabelRecorder{0, u"&Erfasser:"};
@@ -24,7 +24,7 @@ inline constexpr Text LabelDate{0, u"&Datum:"};
 inline constexpr Text LabelRemark{0, u"&Bemerkung:"};
 inline constexpr Text BackupPasswordButton{0, u"&Passwort"};
 inline constexpr Text ReplaceArchive{20210,
-                                     u"Die Datei bereits existiert! Soll die gelöscht werden?"};
+                                     u"Die Datei existiert bereits! Soll sie gelöscht werden?"};
 inline constexpr Text ReadingFileFailed{20331, u"Fehler beim Lesen der Datei!"};
 inline constexpr Text WritingFileFailed{20330, u"Fehler beim Schreiben der Datei!"};
 inline constexpr Text FilesBackedUp{20333, u"Dateien erfolgreich gesichert!"};
@@ -53,11 +53,11 @@ inline constexpr Text StaleCompanionKept{
 
 // Reorganising
 inline constexpr Text ReorganiseQuestion{
-    20143, u"Bitte beachten Sie, daß vor dem Reorganisieren eine Sicherung der Datei erstellt "
+    20143, u"Bitte beachten Sie, dass vor dem Reorganisieren eine Sicherung der Datei erstellt "
            u"werden sollte, um eventuelle Datenverluste zu vermeiden! Soll die Datei jetzt "
            u"reorganisiert werden?"};
-inline constexpr Text Reorganising{20142, u"Datei wird reorganisiert. Biite warten."};
-inline constexpr Text StatusCompress{10009, u" Kompress"};
+inline constexpr Text Reorganising{20142, u"Datei wird reorganisiert. Bitte warten."};
+inline constexpr Text StatusCompress{10009, u" Komprimieren"};
 inline constexpr Text ReorganiseFailed{20144, u"Fehler beim Reorganisieren der Datei!"};
 inline constexpr Text MemoPackFailed{20145, u"Fehler beim Packen der Memodatei!"};
 inline constexpr Text FileReorganised{20321, u"Datei wurde reorganisiert."};

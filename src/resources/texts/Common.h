@@ -6,10 +6,10 @@
 namespace text {
 
 inline constexpr Text UnexpectedError{11054, u"Ein unerwarteter Fehler ist unterlaufen."};
-inline constexpr Text FileNotFound{11056, u"Die anggebene Datei konnte nicht gefunden werden."};
+inline constexpr Text FileNotFound{11056, u"Die angegebene Datei konnte nicht gefunden werden."};
 inline constexpr Text DiskFullWhileSaving{11057,
                                           u"Fehler beim Speichern der Datei: Die Platte ist voll."};
-inline constexpr Text FileSharingViolation{11058, u"Dateizugangfehler, (Doppelzugangsversuch)."};
+inline constexpr Text FileSharingViolation{11058, u"Dateizugriffsfehler (Doppelzugriffsversuch)."};
 inline constexpr Text FileAccessDenied{11059, u"Kein Zugang zu dieser Datei."};
 inline constexpr Text FileOtherError{11060, u"Ein unerwarteter Fehler ist unterlaufen."};
 inline constexpr Text OutOfMemory{0, u"Zu wenig Speicher!"};
@@ -36,7 +36,7 @@ inline constexpr Text FieldTypeDate{12288, u"Datum"};
 inline constexpr Text FieldTypeText{12315, u"Text"};
 inline constexpr Text FieldLength{12326, u"Länge"};
 inline constexpr Text FieldDecimals{12327, u"Nachkomma"};
-inline constexpr Text FileDoesNotExist{12329, u"Nicht existiert"};
+inline constexpr Text FileDoesNotExist{12329, u"Existiert nicht"};
 inline constexpr Text Bytes{12328, u"Bytes"};
 
 } // namespace text

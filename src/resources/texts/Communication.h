@@ -37,27 +37,28 @@ inline constexpr Text SmtpServerNotFound{20513, u"SMTP-Servername nicht gefunden
 inline constexpr Text ReplyAddressNotFound{20514, u"Antwortadresse nicht gefunden."};
 
 // The SMTP dialogue; the first four follow the code of the reply that was not expected.
-inline constexpr Text SmtpServerError{20610, u"SMTP Server Fehler"};
-inline constexpr Text SmtpNotAvailable{20611, u"SMTP Server nicht verfügbar"};
-inline constexpr Text SmtpNotReadyForData{20612, u"SMTP Server nicht fertig die Daten zu lesen"};
+inline constexpr Text SmtpServerError{20610, u"SMTP-Server-Fehler"};
+inline constexpr Text SmtpNotAvailable{20611, u"SMTP-Server nicht verfügbar"};
+inline constexpr Text SmtpNotReadyForData{20612,
+                                          u"SMTP-Server ist nicht bereit, die Daten zu lesen"};
 inline constexpr Text SmtpSessionNotEnded{20613,
-                                          u"Die Sitzung wurde nicht vom SMTP Server beendigt"};
-inline constexpr Text SmtpSocketError{20614, u"Socket Fehler"};
+                                          u"Die Sitzung wurde nicht vom SMTP-Server beendet"};
+inline constexpr Text SmtpSocketError{20614, u"Socket-Fehler"};
 inline constexpr Text SmtpCannotConnect{20615, u"Serveranschluss zurzeit nicht möglich"};
 inline constexpr Text SmtpNoGreeting{20616, u"Server antwortet nicht."};
 inline constexpr Text SmtpNotConnected{20617, u"Anschluss wird benötigt"};
 inline constexpr Text SmtpNoRecipient{20618, u"Kein Empfänger"};
-inline constexpr Text SmtpTimeOut{20619, u"Zeitüberschreitung: Der SMTP Server antwortet nicht."};
+inline constexpr Text SmtpTimeOut{20619, u"Zeitüberschreitung: Der SMTP-Server antwortet nicht."};
 inline constexpr Text SmtpBadAddress{20620, u"Unzulässige E-Mail-Adresse"};
 inline constexpr Text SmtpNoRecipientAccepted{20621,
-                                              u"Der SMTP Server hat keinen Empfänger angenommen"};
+                                              u"Der SMTP-Server hat keinen Empfänger angenommen"};
 
 // Encryption of the SMTP connection: the server and the reason follow.
 inline constexpr Text SmtpCertificateRefused{
-    20650, u"Das Zertifikat des SMTP Servers %1 wurde nicht angenommen:\n%2\n\nDie Verbindung "
+    20650, u"Das Zertifikat des SMTP-Servers %1 wurde nicht angenommen:\n%2\n\nDie Verbindung "
            u"wurde getrennt, es wurde nichts gesendet."};
 inline constexpr Text SmtpTlsFailed{
-    20651, u"Die verschlüsselte Verbindung zum SMTP Server %1 kam nicht zustande:\n%2\n\nDie "
+    20651, u"Die verschlüsselte Verbindung zum SMTP-Server %1 kam nicht zustande:\n%2\n\nDie "
            u"Verbindung wurde getrennt, es wurde nichts gesendet."};
 inline constexpr Text SmtpNoTls{20652,
                                 u"Auf diesem System steht keine Verschlüsselung (OpenSSL) bereit."};

@@ -8,7 +8,7 @@ namespace text {
 
 inline constexpr Text FormatBarTitle{12171, u"Zeichenformatierung"};
 inline constexpr Text FontHeightInvalid{12102, u"Font-Höhe ist ungültig!"};
-inline constexpr Text FontHeightRange{12100, u"Font-Höhe muß zwischen 1 und 1638 liegen!"};
+inline constexpr Text FontHeightRange{12100, u"Font-Höhe muss zwischen 1 und 1638 liegen!"};
 // What an owner reports as the face of a selection that holds several faces.
 inline constexpr Text MixedFace{12351, u" "};
 // What an owner reports as the face where it has no text to format.
@@ -23,7 +23,7 @@ inline constexpr Text FontDialogTitle{0, u"Schriftart"};
 
 // The names of the sixteen standard colours, in the order of their indexes.
 inline constexpr Text StandardColorNames[16] = {
-    {0, u"Schwarz"},   {0, u"Denkelblau"}, {0, u"Denkelgrün"}, {0, u"Blaugrün"},
+    {0, u"Schwarz"},   {0, u"Dunkelblau"}, {0, u"Dunkelgrün"}, {0, u"Blaugrün"},
     {0, u"Dunkelrot"}, {0, u"Violett"},    {0, u"Ocker"},      {0, u"Grau-50%"},
     {0, u"Grau-25%"},  {0, u"Blau"},       {0, u"Hellgrün"},   {0, u"Türkis"},
     {0, u"Rot"},       {0, u"Rosa"},       {0, u"Gelb"},       {0, u"Weiß"},

@@ -13,7 +13,7 @@ inline constexpr Text StepDelete{10103, u"Objekt(e) löschen"};
 inline constexpr Text StepCaption{10108, u"Bezeichnung ändern"};
 inline constexpr Text StepFieldName{10109, u"Feldname ändern"};
 inline constexpr Text StepPositionX{10110, u"Position X ändern"};
-inline constexpr Text StepPositionY{10111, u"Position Y  ändern"};
+inline constexpr Text StepPositionY{10111, u"Position Y ändern"};
 inline constexpr Text StepWidth{10112, u"Feldlänge ändern "};
 inline constexpr Text StepHeight{10113, u"Feldhöhe ändern"};
 inline constexpr Text StepPositionXWidth{10114, u"Position X und Länge ändern"};
@@ -51,49 +51,49 @@ inline constexpr Text PaneSelected{12189, u"Markiert: "};
 
 // Opening and closing the mask designer.
 inline constexpr Text MaskChangedSave{20257,
-                                      u"Die Maske wurde geändert!  Soll sie gespeichert werden?"};
+                                      u"Die Maske wurde geändert! Soll sie gespeichert werden?"};
 inline constexpr Text FieldsChangedRebuild{
-    20298, u"Dateifelder wurden geändert und die Datei muß umgebaut werden! Bitte beachten Sie, "
-           u"daß durch Löschen oder Ändern der Dateifelder der Inhalt der Datei ganz oder "
+    20298, u"Dateifelder wurden geändert und die Datei muss umgebaut werden! Bitte beachten Sie, "
+           u"dass durch Löschen oder Ändern der Dateifelder der Inhalt der Datei ganz oder "
            u"teilweise verloren gehen könnte! Fortfahren?"};
 inline constexpr Text SearchFieldsChangedReindex{
-    20299, u"Die Suchfelder wurden geändert. Die Datei muß reindiziert werden. Fortfahren?"};
+    20299, u"Die Suchfelder wurden geändert. Die Datei muss reindiziert werden. Fortfahren?"};
 inline constexpr Text SecondaryFieldsChangedRebuild{
-    20300, u"Dateifelder der Nebenadressen wurden geändert und die Datei muß umgebaut werden! "
-           u"Bitte beachten Sie, daß durch Löschen oder Ändern der Dateifelder der Inhalt der "
+    20300, u"Dateifelder der Nebenadressen wurden geändert und die Datei muss umgebaut werden! "
+           u"Bitte beachten Sie, dass durch Löschen oder Ändern der Dateifelder der Inhalt der "
            u"Datei ganz oder teilweise verloren gehen könnte! Fortfahren?"};
 inline constexpr Text BuildFileNow{20301, u"Soll die Datei aufgebaut werden?"};
 inline constexpr Text DistinctFieldLimit{
-    20490, u"Die maximale Anzahl der unterschiedlichen Editfelder wurde erreicht (100 Felder).  "
-           u"Die weitere Editfelder können nicht angelegt werden. "};
+    20490, u"Die maximale Anzahl der unterschiedlichen Editfelder wurde erreicht (100 Felder). "
+           u"Weitere Editfelder können nicht angelegt werden. "};
 
 // The property bar.
 inline constexpr Text PropertyBarTitle{12308, u"Eigenschaften..."};
 inline constexpr Text PropertyKind{0, u"Objektart:"};
 inline constexpr Text PropertyLabel{0, u"Bezeichnung:"};
 inline constexpr Text PropertyField{0, u"Feldname in Datei:"};
-inline constexpr Text PropertyLength{0, u"Max.zeichen:"};
+inline constexpr Text PropertyLength{0, u"Max. Zeichen:"};
 inline constexpr Text PropertyDecimals{0, u"Nachkommastellen:"};
 inline constexpr Text PropertyEntries{0, u"Eintragsliste:"};
 inline constexpr Text PropertyToday{0, u"Aktuelles Datum vorbelegen"};
-inline constexpr Text PropertyX{0, u"Position X :"};
+inline constexpr Text PropertyX{0, u"Position X:"};
 inline constexpr Text PropertyY{0, u"Position Y:"};
 inline constexpr Text PropertyWidth{0, u"Länge:"};
 inline constexpr Text PropertyHeight{0, u"Höhe:"};
-inline constexpr Text PropertyHorizontal{0, u"Horiz.Scrollbar"};
-inline constexpr Text PropertyVertical{0, u"Vert.Scrollbar"};
+inline constexpr Text PropertyHorizontal{0, u"Horiz. Scrollbar"};
+inline constexpr Text PropertyVertical{0, u"Vert. Scrollbar"};
 inline constexpr Text PropertyAccess{0, u"Zugriff:"};
 inline constexpr Text KindText{12294, u"Textfeld"};
 inline constexpr Text KindNumber{12295, u"Numerisches Feld"};
 inline constexpr Text KindDate{12296, u"Datumsfeld"};
-inline constexpr Text KindMultiLine{12297, u"Mehrzeilig. Editfeld"};
+inline constexpr Text KindMultiLine{12297, u"Mehrzeiliges Editfeld"};
 inline constexpr Text KindComboBox{12298, u"ComboBox"};
 inline constexpr Text KindListBox{12299, u"ListBox"};
 inline constexpr Text KindCheckBox{12300, u"CheckBox"};
 inline constexpr Text KindAddressNumber{12509, u"Adressen-Nummer"};
 inline constexpr Text KindPicture{12303, u"Bild"};
 inline constexpr Text KindPictureField{12301, u"Bildfeld"};
-inline constexpr Text KindButton{12413, u"Button"};
+inline constexpr Text KindButton{12413, u"Schaltfläche"};
 inline constexpr Text KindCard{12291, u"Karte"};
 inline constexpr Text KindDialog{12411, u"Dialogmaske"};
 inline constexpr Text AccessWrite{12306, u"Schreiben"};
@@ -152,9 +152,10 @@ inline constexpr Text DeleteField{20255, u"Soll das markierte Feld gelöscht wer
 inline constexpr Text DeleteObjects{20254, u"Sollen alle markierten Objekte gelöscht werden?"};
 inline constexpr Text DeleteCardQuestion{20256, u"Soll die Karte gelöscht werden?"};
 inline constexpr Text DeleteDialogQuestion{
-    20307, u"Soll die Dialogmaske gelöscht werden? Bitte beachten Sie, das die event. vorhandene "
+    20307, u"Soll die Dialogmaske gelöscht werden? Bitte beachten Sie, dass eventuell vorhandene "
            u"Nebenadressen beim Zurückschreiben gelöscht werden."};
-inline constexpr Text ButtonsCannotBeDeleted{20306, u"Die Buttons dürfen nicht gelöscht werden!"};
+inline constexpr Text ButtonsCannotBeDeleted{20306,
+                                             u"Die Schaltflächen dürfen nicht gelöscht werden!"};
 inline constexpr Text StepDeleteCard{10105, u"Karte löschen"};
 inline constexpr Text StepNewCard{10154, u"neue Karte einfügen"};
 inline constexpr Text StepToFront{10155, u"In den Vordergrund"};
@@ -178,7 +179,7 @@ inline constexpr Text FieldNameInvalid{
        u"Unterstriche, beginnend mit einem Buchstaben. Bitte korrigieren."};
 inline constexpr Text TooManyDistinctFields{
     20491, u"Die maximale Anzahl der unterschiedlichen Editfelder wurde erreicht (100 Felder). "
-           u"Bitte löschen Sie die unnötigen Editfelder und wiederholen."};
+           u"Bitte löschen Sie die unnötigen Editfelder und wiederholen Sie."};
 inline constexpr Text SameNameOtherFormat{
     20243, u"Ein oder mehrere Editfelder haben gleichen Namen, aber unterschiedliche Formate! "
            u"Bitte korrigieren."};
@@ -195,21 +196,21 @@ inline constexpr Text TooManyNumberFields{
     20483, u"Maximale Anzahl der Adressen-Nummer-Felder (10) wurde überschritten! Bitte "
            u"korrigieren."};
 inline constexpr Text LabelMissing{
-    20246, u"Feld-Bezeichnung(en)  nicht vorhanden! Wollen Sie die Bezeichnung ändern?"};
+    20246, u"Feld-Bezeichnung(en) nicht vorhanden! Wollen Sie die Bezeichnung ändern?"};
 inline constexpr Text PictureFileMissing{20247,
                                          u"Bild-Dateiname nicht vorhanden! Bitte korrigieren."};
 inline constexpr Text PictureFieldNameMissing{20248,
                                               u"Bild-Feldname nicht vorhanden! Bitte korrigieren."};
 inline constexpr Text CardCaptionMissing{
-    20249, u"Karten-Bezeichnung(en)  nicht vorhanden! Wollen Sie die Bezeichnung ändern?"};
+    20249, u"Karten-Bezeichnung(en) nicht vorhanden! Wollen Sie die Bezeichnung ändern?"};
 inline constexpr Text DialogCaptionMissing{
     20304, u"Dialog-Bezeichnung nicht vorhanden! Wollen Sie die Bezeichnung ändern?"};
 inline constexpr Text NoVisibleCard{20250, u"Keine sichtbare Karte vorhanden! Bitte korrigieren."};
 inline constexpr Text CardWithoutVisibleField{
-    20251, u"Auf einer Karte muß mindestens ein sichtbares Edit-Feld  vorhanden sein! Bitte "
+    20251, u"Auf einer Karte muss mindestens ein sichtbares Edit-Feld vorhanden sein! Bitte "
            u"korrigieren."};
 inline constexpr Text DialogWithoutVisibleField{
-    20305, u"In einem Dialog muß mindestens ein sichtbares Edit-Feld  vorhanden sein! Bitte "
+    20305, u"In einem Dialog muss mindestens ein sichtbares Edit-Feld vorhanden sein! Bitte "
            u"korrigieren."};
 inline constexpr Text PropertiesOnlyOnText{
     20252, u"Die Eigenschaften dürfen nur für Text-Felder vergeben werden! Sollen die "
@@ -221,7 +222,7 @@ inline constexpr Text ProtectionWithoutPassword{
 // The catalogue work of the table and print-format designers.
 inline constexpr Text NoFormatPresent{20280, u"Kein Format vorhanden."};
 inline constexpr Text DeleteFormatQuestion{20284, u"Wollen Sie wirklich das Format löschen?"};
-inline constexpr Text SaveNewFormat{20327, u"Soll der neue Format gespeichert werden?"};
+inline constexpr Text SaveNewFormat{20327, u"Soll das neue Format gespeichert werden?"};
 
 // The undo step of a change of capitalisation, in the table and print-format designers.
 inline constexpr Text StepCase{10157, u"groß/klein formatieren"};

@@ -27,7 +27,7 @@ inline constexpr Text CentrePicture{0, u"Bild in &Mitte"};
 inline constexpr Text NoFillColour{0, u"K&eine Füllfarbe"};
 inline constexpr Text ColourLabel{0, u"Farbe:"};
 inline constexpr Text PictureFileButton{0, u"&Bilddatei"};
-inline constexpr Text TileGallery{0, u"Kacheln-Vorlagen"};
+inline constexpr Text TileGallery{0, u"Kachel-Vorlagen"};
 inline constexpr Text PreviewGroup{0, u"Vorschau"};
 inline constexpr Text PictureGroup{0, u"Bild"};
 inline constexpr Text FillGroup{0, u"Füllung"};
@@ -43,7 +43,7 @@ inline constexpr Text PasswordNote{
           u"Passwort erlaubt, die\n Datei zu öffnen und ungeschützte/sichtbare Felder zu\n "
           u"bearbeiten..."};
 inline constexpr Text PasswordWithoutOwner{
-    20259, u"Es wurde ein Passwort, aber kein Eigentümer definiert!  Bitte korrigieren."};
+    20259, u"Es wurde ein Passwort, aber kein Eigentümer definiert! Bitte korrigieren."};
 
 // Frames
 inline constexpr Text FrameTitle{0, u"Rahmen..."};
@@ -63,7 +63,7 @@ inline constexpr Text ShadowSidesWrong{
     20338, u"Die Ränder müssen korrigiert werden. Soll die Standard-Ausrichtung vorbelegt "
            u"werden?"};
 inline constexpr Text FieldFrameStatic{0, u"&Statische Kante"};
-inline constexpr Text FieldFrameClient{0, u"&Client Kante"};
+inline constexpr Text FieldFrameClient{0, u"&Client-Kante"};
 inline constexpr Text FieldFrameModal{0, u"&Modaler Rahmen"};
 inline constexpr Text CaseTitle{0, u"Groß-/Kleinschreibung"};
 inline constexpr Text CaseGroup{0, u"Text formatieren"};

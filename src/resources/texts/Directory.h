@@ -8,10 +8,10 @@ namespace text {
 
 inline constexpr Text DirectoryIndexFailed{
     20004,
-    u"Fehler beim Indizieren der Auskunftdatei! Die PLZ/BLZ-Auswahl wird nicht unterstützt."};
+    u"Fehler beim Indizieren der Auskunftsdatei! Die PLZ/BLZ-Auswahl wird nicht unterstützt."};
 inline constexpr Text DirectoryIndexQuestion{
-    20265, u"Die Post/Bank-Auskunftsdateien müssen indiziert werden. Solange bis die Dateien nicht "
-           u"aufgebaut werden, wird keine Post/Bank- und Suchunterstützung aktiviert. Die "
+    20265, u"Die Post/Bank-Auskunftsdateien müssen indiziert werden. Solange die Dateien nicht "
+           u"aufgebaut sind, wird keine Post/Bank- und Suchunterstützung aktiviert. Die "
            u"Ausführung kann einige Zeit dauern. Sollen die Dateien jetzt indiziert werden?"};
 inline constexpr Text DirectoryIndexed{20266,
                                        u"Die Auskunftsdateien wurden erfolgreich indiziert."};
@@ -65,7 +65,7 @@ inline constexpr Text StreetUnchanged{20047, u"Straße wurde nicht geändert."};
 inline constexpr Text StreetAndPostalCodeAssigned{20048,
                                                   u"Assistent hat Straße und PLZ zugeordnet."};
 inline constexpr Text HouseNumberNeeded{
-    20057, u"Um PLZ zu bestimmen muß die Hausnummer eingegeben werden."};
+    20057, u"Um die PLZ zu bestimmen, muss die Hausnummer eingegeben werden."};
 inline constexpr Text PostalCodeNotAssigned{20059, u"PLZ wurde nicht zugeordnet."};
 inline constexpr Text PostalCodeByHouseNumber{20060,
                                               u"Assistent hat PLZ nach Zustellbereich zugeordnet."};
@@ -79,18 +79,18 @@ inline constexpr Text PostalCodeUniquePlace{20066,
 inline constexpr Text PostalCodeUniqueStreet{
     20068, u"PLZ ist eindeutig. Assistent hat Ort und Straße zugeordnet."};
 inline constexpr Text ChooseStreetRange{
-    20070, u"Wählen Sie eine Straße und event. Hausnummernbereich aus."};
+    20070, u"Wählen Sie eine Straße und evtl. einen Hausnummernbereich aus."};
 inline constexpr Text StreetChosenHouseNumberFits{
-    20071, u"Straße wurde ausgewählt. Haus-Nr entspricht der PLZ."};
+    20071, u"Straße wurde ausgewählt. Haus-Nr. entspricht der PLZ."};
 inline constexpr Text UnknownPostalCode{20072, u"Assistent hat unbekannte PLZ erkannt."};
 inline constexpr Text FirstHouseNumberPreset{
-    20074, u"Straße wurde ausgewählt. Erste gültige Haus-Nr wurde vorbelegt."};
+    20074, u"Straße wurde ausgewählt. Erste gültige Haus-Nr. wurde vorbelegt."};
 inline constexpr Text OtherHouseNumberNeeded{
-    20075, u"PLZ benötigt die andere Hausnummer! Assistent belegt erste, gültige Hausnummer vor."};
+    20075, u"PLZ benötigt die andere Hausnummer! Assistent belegt erste gültige Hausnummer vor."};
 inline constexpr Text HouseNumberMissing{
-    20076, u"PLZ benötigt die Hausnummer! Assistent belegt erste, gültige Hausnummer vor."};
+    20076, u"PLZ benötigt die Hausnummer! Assistent belegt erste gültige Hausnummer vor."};
 inline constexpr Text InvalidPostalCode{20186, u"Postleitzahl ist ungültig! Bitte korrigieren."};
-inline constexpr Text InvalidPostBox{20187, u"Postfach-Nr ist ungültig! Bitte korrigieren."};
+inline constexpr Text InvalidPostBox{20187, u"Postfach-Nr. ist ungültig! Bitte korrigieren."};
 inline constexpr Text DeletePlaceQuestion{
     20185, u"Löschen des Ortes bedeutet gleichzeitig das Löschen der kompletten Adresse!"};
 
@@ -118,18 +118,18 @@ inline constexpr Text BankAssigned{20111, u"Assistent hat Bank zugeordnet."};
 inline constexpr Text BankUnchanged{20112, u"Bank wurde nicht geändert."};
 inline constexpr Text BankUniquelyFound{20113, u"Bank wurde eindeutig zugeordnet."};
 inline constexpr Text InvalidBankCode{
-    20203, u"Bankleitzahl ist unzulässig! BLZ muß aus acht Ziffern bestehen. Bitte korrigieren."};
+    20203, u"Bankleitzahl ist unzulässig! BLZ muss aus acht Ziffern bestehen. Bitte korrigieren."};
 
 // Large recipients and post-office boxes.
 inline constexpr Text LargeRecipientNotUnique{
     20052, u"Großempfänger ist nicht eindeutig. Bitte auswählen."};
 inline constexpr Text PostBoxPlace{20078, u"PLZ für Postfächer. Assistent hat Ort zugeordnet."};
 inline constexpr Text PostBoxNumberNeeded{
-    20079, u"PLZ benötigt die Postfachnummer! Assistent belegt erste, gültige Postfachnummer vor."};
+    20079, u"PLZ benötigt die Postfachnummer! Assistent belegt erste gültige Postfachnummer vor."};
 inline constexpr Text FirstPostBoxPreset{
-    20080, u"PLZ für Postfächer. Erste gültige Postfach-Nr wurde vorbelegt."};
+    20080, u"PLZ für Postfächer. Erste gültige Postfach-Nr. wurde vorbelegt."};
 inline constexpr Text OtherPostBoxNeeded{
-    20081, u"PLZ benötigt die andere Postfachnummer! Assistent belegt erste, gültige "
+    20081, u"PLZ benötigt die andere Postfachnummer! Assistent belegt erste gültige "
            u"Postfachnummer vor."};
 inline constexpr Text LargeRecipientTaken{
     20083, u"PLZ für Großempfänger. Assistent hat Ort und Straße zugeordnet."};
@@ -162,13 +162,13 @@ inline constexpr Text LookupOneHit{0, u"1 Eintrag gefunden."};
 inline constexpr Text PhoneDirectoryNotInstalled{20378,
                                                  u"Telefonauskunft nicht richtig installiert!"};
 inline constexpr Text AdoptCountEnd{
-    20350, u" Datensätze aus Telefonauskunft. Sollen die eingefügt werden?"};
+    20350, u" Datensätze aus Telefonauskunft. Sollen sie eingefügt werden?"};
 inline constexpr Text AdoptOfferDesigner{
     20453, u"Die Datei enthält kein Feld mit Eigenschaft NAME1, NAME2 oder NACHNAME. Benutzen Sie "
-           u"bitte den Maskendesigner um die Eigenschaft zu setzen. Wollen Sie jetzt das tun?"};
+           u"bitte den Maskendesigner, um die Eigenschaft zu setzen. Wollen Sie jetzt das tun?"};
 inline constexpr Text AdoptNoNameField{
     20454, u"Die Datei enthält kein Feld mit Eigenschaft NAME1, NAME2 oder NACHNAME. Benutzen Sie "
-           u"bitte den Maskendesigner um die Eigenschaft zu setzen und wiederholen."};
+           u"bitte den Maskendesigner, um die Eigenschaft zu setzen und wiederholen."};
 
 // Foreign dialling codes and route settings.
 inline constexpr Text CannotOpenFile{11009, u"Die Datei %1 kann nicht geöffnet werden!"};
@@ -212,7 +212,7 @@ inline constexpr Text ListBanks{12197, u"Banken"};
 inline constexpr Text ListBankCode{12198, u"BLZ"};
 inline constexpr Text ListBank{12199, u"Bank"};
 inline constexpr Text ListPostalCode{12200, u"PLZ"};
-inline constexpr Text ListStreetsIn{12201, u"Strassen in"};
+inline constexpr Text ListStreetsIn{12201, u"Straßen in"};
 inline constexpr Text ColumnNumber{0, u"Lfd."};
 inline constexpr Text ColumnCountryCode{0, u"LKZ"};
 inline constexpr Text ColumnCountry{0, u"Land"};

@@ -58,13 +58,13 @@ inline constexpr Text ImportingData{20232, u"Daten importieren."};
 inline constexpr Text PaneImport{10015, u" Import"};
 
 // The export wizard.
-inline constexpr Text ExportWizard{12243, u"Export Assistent"};
+inline constexpr Text ExportWizard{12243, u"Export-Assistent"};
 inline constexpr Text ExportWelcome{0, u"Willkommen beim Export-Assistenten!"};
 inline constexpr Text ExportIntro{
     0, u"Dieser Assistent wird Sie automatisch durch alle wesentlichen Einstellungen führen und "
        u"anschließend die Export-Dateierstellung starten."};
 inline constexpr Text ExportProfileHint{
-    0, u"Wenn die Export-Enstellungen bereits vorhanden sind, können Sie eine auswählen. "
+    0, u"Wenn die Export-Einstellungen bereits vorhanden sind, können Sie eine auswählen. "
        u"Anschließend können Sie neue Einstellung umbenennen oder neu eingeben."};
 inline constexpr Text ExportFileHint{
     5278,
@@ -85,13 +85,13 @@ inline constexpr Text CreateMergeFileTitle{12421, u"Steuerdatei anlegen..."};
 inline constexpr Text CreateExportFileTitle{12422, u"Exportdatei anlegen..."};
 
 // The import wizard.
-inline constexpr Text ImportWizard{12277, u"Import Assistent"};
+inline constexpr Text ImportWizard{12277, u"Import-Assistent"};
 inline constexpr Text ImportWelcome{0, u"Willkommen beim Import-Assistenten!"};
 inline constexpr Text ImportIntro{
     0, u"Dieser Assistent wird Sie automatisch durch alle wesentlichen Einstellungen führen und "
        u"anschließend den Datei-Import starten."};
 inline constexpr Text ImportProfileHint{
-    0, u"Wenn die Import-Enstellungen bereits vorhanden sind, können Sie eine von diesen "
+    0, u"Wenn die Import-Einstellungen bereits vorhanden sind, können Sie eine von diesen "
        u"auswählen. Anschließend können Sie neue Einstellung umbenennen oder neu eingeben."};
 inline constexpr Text ImportFormatHint{
     0, u"Wählen Sie, aus welchem Format die Datensätze importiert werden sollen."};
@@ -160,8 +160,9 @@ inline constexpr Text EmptyDbfFile{
     20228, u"Datei ist leer oder keine DBF-Datei! Die Bearbeitung wird abgebrochen."};
 inline constexpr Text SaveProfileQuestion{20374, u"Soll die Einstellung gespeichert werden?"};
 inline constexpr Text DamagedProfile{
-    20377, u"Fehlerhafte Eintrag in Register-DB! Es wird Standardeinstellung vorbelegt."};
-inline constexpr Text NameTooLong{20512, u"Dateiname zu lang. Soll korrigiert werden?"};
+    20377,
+    u"Fehlerhafter Eintrag in den Einstellungen! Es wird die Standardeinstellung vorbelegt."};
+inline constexpr Text NameTooLong{20512, u"Dateiname zu lang. Soll er gekürzt werden?"};
 inline constexpr Text NoRightToExport{
     20499, u"Benutzer ist nicht berechtigt die Daten zu kopieren, exportieren oder senden! Die "
            u"Aktion wird abgebrochen."};
@@ -181,7 +182,7 @@ inline constexpr Text ImportStopped{20234, u"Import abgebrochen. "};
 inline constexpr Text NoRecordImported{20235, u" Keine Datensätze wurden importiert. "};
 inline constexpr Text OneRecordImported{20529, u" Es wurde ein Datensatz importiert."};
 inline constexpr Text RecordsImported{20528, u" Es wurden %d Datensätze importiert."};
-inline constexpr Text OneDuplicateSkipped{20530, u" Ein Dublette wurde ignoriert."};
+inline constexpr Text OneDuplicateSkipped{20530, u" Eine Dublette wurde ignoriert."};
 inline constexpr Text DuplicatesSkipped{20191, u" %d Dubletten wurden ignoriert."};
 inline constexpr Text ValuesAltered{
     0, u" %d Werte wurden angepasst: Zeichen ohne Entsprechung im Windows-Zeichensatz wurden "

@@ -35,6 +35,6 @@ inline constexpr Text FolderLabel{12321, u"Verzeichnis:"};
 inline constexpr Text FolderLocationWrong{20222, u"Die Datei-Lokalisation ist nicht korrekt!"};
 inline constexpr Text CreateMissingFolder{
     20380, u"Das Verzeichnis existiert nicht. Soll es erzeugt werden?"};
-inline constexpr Text FolderNotCreated{20381, u"Fehler beim Aufbau des Verzeichnises: "};
+inline constexpr Text FolderNotCreated{20381, u"Fehler beim Aufbau des Verzeichnisses: "};
 
 } // namespace text

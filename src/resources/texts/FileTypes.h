@@ -15,7 +15,7 @@ namespace filetypes {
 
 inline constexpr FileType Documents[] = {
     {0, {0, u"Alle Dateien (*.*)"}, u"*.*"},
-    {1, {0, u"Word Dokumente (*.doc)"}, u"*.doc"},
+    {1, {0, u"Word-Dokumente (*.doc)"}, u"*.doc"},
     {2, {0, u"Webseiten (*.htm)"}, u"*.htm;*.html"},
     {3, {0, u"Textdateien (*.txt)"}, u"*.txt"},
     {4, {0, u"MS Excel (*.xls)"}, u"*.xls"},
@@ -27,14 +27,14 @@ inline constexpr FileType Documents[] = {
     {10, {0, u"Windows Bitmap (*.bmp)"}, u"*.bmp"},
     {11, {0, u"JPEG (*.jpg)"}, u"*.jpg"},
     {12, {0, u"Graphics Interchange Format (*.gif)"}, u"*.gif"},
-    {13, {0, u"Taged Image (*.tif)"}, u"*.tif;*.tiff"},
+    {13, {0, u"Tagged Image (*.tif)"}, u"*.tif;*.tiff"},
 };
 
 // Picture formats for loading; only those that a reader is installed for are offered.
 inline constexpr FileType PicturesToOpen[] = {
     {2, {0, u"Windows Bitmap (*.bmp, *.dib, *.rle)"}, u"*.bmp;*.dib;*.rle"},
     {21, {0, u"JPEG (*.jpg)"}, u"*.jpg;*.jpeg"},
-    {40, {0, u"Taged Image (*.tif, *.tiff)"}, u"*.tif;*.tiff"},
+    {40, {0, u"Tagged Image (*.tif, *.tiff)"}, u"*.tif;*.tiff"},
     {39, {0, u"Truevision Targa (*.tga)"}, u"*.tga"},
     {31, {0, u"PC Paintbrush (*.pcx)"}, u"*.pcx"},
     {33, {0, u"Portable Network Graphics (*.png)"}, u"*.png"},
@@ -42,7 +42,7 @@ inline constexpr FileType PicturesToOpen[] = {
     {36, {0, u"Adobe Photoshop (*.psd, *.8pbs)"}, u"*.psd;*.8pbs"},
     {25, {0, u"Microsoft Paint (*.msp)"}, u"*.msp"},
     {10, {0, u"PostScript (*.eps)"}, u"*.eps"},
-    {42, {0, u"Wordperfect (*.wpg)"}, u"*.wpg"},
+    {42, {0, u"WordPerfect (*.wpg)"}, u"*.wpg"},
     {5, {0, u"Windows Clipboard (*.clp)"}, u"*.clp"},
     {17, {0, u"Windows Icon (*.ico)"}, u"*.ico"},
     {44, {0, u"Windows Metafile (*.wmf)"}, u"*.wmf"},
@@ -82,7 +82,7 @@ inline constexpr FileType PicturesToOpen[] = {
 inline constexpr FileType PicturesToSave[] = {
     {2, {0, u"Windows Bitmap (*.bmp)"}, u"*.bmp"},
     {21, {0, u"JPEG (*.jpg)"}, u"*.jpg"},
-    {40, {0, u"Taged Image (*.tif)"}, u"*.tif"},
+    {40, {0, u"Tagged Image (*.tif)"}, u"*.tif"},
     {393256, {0, u"TIFF - Kompr. JPEG (*.tif)"}, u"*.tif"},
     {65576, {0, u"TIFF - Kompr. Packbits (*.tif)"}, u"*.tif"},
     {39, {0, u"Truevision Targa (*.tga)"}, u"*.tga"},
@@ -102,12 +102,12 @@ inline constexpr FileType PicturesToSave[] = {
 };
 
 inline constexpr FileType TextDocuments[] = {
-    {5, {0, u"Brief- und EMail-Vorlagen (*.brf)"}, u"*.brf"},
-    {11, {0, u"Word Dokumente (*.doc)"}, u"*.doc"},
+    {5, {0, u"Brief- und E-Mail-Vorlagen (*.brf)"}, u"*.brf"},
+    {11, {0, u"Word-Dokumente (*.doc)"}, u"*.doc"},
     {7, {0, u"Rich Text Format (*.rtf)"}, u"*.rtf"},
     {6, {0, u"Webseiten (*.htm)"}, u"*.htm;*.html"},
     {4, {0, u"Textdateien (*.txt)"}, u"*.txt"},
-    {8, {0, u"Unicode Textdateien (*.txt)"}, u"*.txt"},
+    {8, {0, u"Unicode-Textdateien (*.txt)"}, u"*.txt"},
 };
 
 } // namespace filetypes

@@ -8,13 +8,13 @@ namespace text {
 
 // The record clipboard
 inline constexpr Text CutMarkedRecordQuestion{
-    20195, u"Wollen Sie den markierten Datensatz in Zwischenablage ausschneiden?"};
+    20195, u"Wollen Sie den markierten Datensatz in die Zwischenablage ausschneiden?"};
 inline constexpr Text CutCurrentRecordQuestion{
-    20196, u"Wollen Sie den aktuellen Datensatz in Zwischenablage ausschneiden?"};
+    20196, u"Wollen Sie den aktuellen Datensatz in die Zwischenablage ausschneiden?"};
 inline constexpr Text CutMarkedRecordsQuestion{
-    20197, u"Wollen Sie die markierten Datensätze in Zwischenablage ausschneiden?"};
+    20197, u"Wollen Sie die markierten Datensätze in die Zwischenablage ausschneiden?"};
 inline constexpr Text PasteCountStart{20318, u"In der Zwischenablage befinden sich "};
-inline constexpr Text PasteCountEnd{20319, u" Datensätze. Sollen die eingefügt werden?"};
+inline constexpr Text PasteCountEnd{20319, u" Datensätze. Sollen sie eingefügt werden?"};
 inline constexpr Text RecordsNotCopied{20192, u"Datensätze wurden nicht kopiert."};
 inline constexpr Text StatusCopying{10030, u" Kopieren"};
 inline constexpr Text CopyingTitle{12345, u"Datensätze kopieren..."};
@@ -33,7 +33,7 @@ inline constexpr Text SaveAsFileEmpty{20290, u"Datei ist leer! Sicherung wird ni
 inline constexpr Text SaveRecordsAsTitle{12433, u"Datensätze speichern als..."};
 inline constexpr Text MoveRecordsTitle{12434, u"Datensätze verschieben..."};
 inline constexpr Text SaveAsRangeTitle{0, u"Datei speichern als..."};
-inline constexpr Text MoveRangeTitle{12357, u"Datensätze verschieben ..."};
+inline constexpr Text MoveRangeTitle{12357, u"Datensätze verschieben..."};
 inline constexpr Text TargetFileLabel{0, u"Datei:"};
 inline constexpr Text MovingInto{12358, u"Verschieben in "};
 inline constexpr Text SavingAs{12359, u"Speichern als "};
@@ -41,7 +41,7 @@ inline constexpr Text FileCreated{20291, u"Datei erfolgreich erzeugt. "};
 inline constexpr Text RecordsMovedReorganise{
     20531, u" Es wurden %d Datensätze verschoben.\nSoll die Datei reorganisiert werden?"};
 inline constexpr Text OneRecordMovedReorganise{
-    20532, u" Es wurde ein Datenatz verschoben.\nSoll die Datei reorganisiert werden?"};
+    20532, u" Es wurde ein Datensatz verschoben.\nSoll die Datei reorganisiert werden?"};
 inline constexpr Text RecordsSaved{20533, u" Es wurden %d Datensätze gespeichert."};
 inline constexpr Text OneRecordSaved{20534, u" Es wurde ein Datensatz gespeichert."};
 inline constexpr Text RecordsMoved{0, u" Es wurden %d Datensätze verschoben."};
@@ -57,9 +57,9 @@ inline constexpr Text NoRowChosen{20328, u"Keine Position ausgewählt! Bitte kor
 inline constexpr Text ReallyRestore{20274, u"Sollen die Daten wirklich wiederhergestellt werden?"};
 inline constexpr Text RestoringTitle{12355, u"Wiederherstellen..."};
 inline constexpr Text RestoredSoFar{12356, u"Bisher geschrieben:"};
-inline constexpr Text RestoreSucceeded{20276, u"Wiederherstellung erflogreich beendet. "};
-inline constexpr Text RecordsRestored{20535, u" Es wurden %d Datensätze wiederherstellt."};
-inline constexpr Text OneRecordRestored{20536, u" Es wurde ein Datensatz wiederherstellt."};
+inline constexpr Text RestoreSucceeded{20276, u"Wiederherstellung erfolgreich beendet. "};
+inline constexpr Text RecordsRestored{20535, u" Es wurden %d Datensätze wiederhergestellt."};
+inline constexpr Text OneRecordRestored{20536, u" Es wurde ein Datensatz wiederhergestellt."};
 inline constexpr Text NothingRestored{20275, u"Keine Datensätze wurden wiederhergestellt."};
 inline constexpr Text RestoreSelectAll{0, u"Alles &markieren"};
 inline constexpr Text RestoreButton{0, u"&Wiederherstellen"};
@@ -91,7 +91,7 @@ inline constexpr Text InfoNetworkDrive{12219, u" Netzwerk-Laufwerk"};
 inline constexpr Text InfoLocalDrive{12222, u" Lokales Laufwerk"};
 inline constexpr Text InfoCreated{0, u"Erfassung:"};
 inline constexpr Text InfoChanged{0, u"Letzte Änderung:"};
-inline constexpr Text InfoDeleted{0, u"Gelöscht und nicht wiederherstellt:"};
+inline constexpr Text InfoDeleted{0, u"Gelöscht und nicht wiederhergestellt:"};
 inline constexpr Text InfoNotDeleted{0, u"Nicht gelöscht"};
 inline constexpr Text InfoAll{0, u"Gesamt"};
 inline constexpr Text InfoFileName{0, u"Dateiname:"};

@@ -6,7 +6,7 @@
 
 namespace text {
 
-inline constexpr Text StepNewPageCounter{10125, u"neuer Seitenzähler einfügen"};
+inline constexpr Text StepNewPageCounter{10125, u"neuen Seitenzähler einfügen"};
 inline constexpr Text StepNewDate{10126, u"neues Datumsfeld einfügen"};
 inline constexpr Text StepNewTime{10127, u"neues Uhrzeitfeld einfügen"};
 

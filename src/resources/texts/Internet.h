@@ -41,13 +41,13 @@ inline constexpr Text ServiceAddressTooLong{
 // Home pages
 inline constexpr Text NoInternetField{
     20418, u"Die Datei enthält kein Feld mit Eigenschaft INTERNET. Benutzen Sie bitte den "
-           u"Maskendesigner um die Eigenschaft zu setzen. Wollen Sie jetzt das tun?"};
+           u"Maskendesigner, um die Eigenschaft zu setzen. Wollen Sie jetzt das tun?"};
 inline constexpr Text NoInternetFieldRepeat{
     20351, u"Die Datei enthält kein Feld mit Eigenschaft INTERNET. Benutzen Sie bitte den "
-           u"Maskendesigner um die Eigenschaft zu setzen und wiederholen."};
+           u"Maskendesigner, um die Eigenschaft zu setzen und wiederholen."};
 
 // A page stored as a link of the record
-inline constexpr Text LinkFolderName{12526, u"WebSeiten"};
+inline constexpr Text LinkFolderName{12526, u"Webseiten"};
 inline constexpr Text LinkFilter{12489, u"Internetverknüpfung (*.url)"};
 inline constexpr Text DocumentEmpty{20505, u"Dokument ist leer. Die Aktion wird abgebrochen."};
 inline constexpr Text SourceUnreadable{

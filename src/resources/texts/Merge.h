@@ -10,7 +10,7 @@ inline constexpr Text MergeLettersCaption{6001, u"Mehrfachbrief..."};
 inline constexpr Text MergeTemplateFile{5500, u"&Datei"};
 inline constexpr Text MergeTemplateCreate{5501, u"&Erfassen "};
 inline constexpr Text MergeLettersTitle{12405, u"Mehrfachbrief: "};
-inline constexpr Text MergeSerialTitle{12533, u"Serien-EMail: "};
+inline constexpr Text MergeSerialTitle{12533, u"Serien-E-Mail: "};
 inline constexpr Text MergeCombineCaption{12406, u"Mehrfachbrief zusammenfassen... "};
 inline constexpr Text MergeCombineLabel{12407, u"Bisher bearbeitet:"};
 inline constexpr Text MergeTemplateLabel{20622, u"&Vorlage:"};
@@ -23,17 +23,17 @@ inline constexpr Text MergeSendingBar{10028, u" Senden"};
 inline constexpr Text MergeAttachmentsZip{12160, u"Anlagen"};
 inline constexpr Text MergeSearchAddresses{12399, u"Suche E-Mail-Adressen..."};
 inline constexpr Text MergePrintedLabel{12409, u"Bisher Dokumente:"};
-inline constexpr Text MergeRefreshFailed{20366, u"Fehler beim aktualisieren der Dokumentdatei!"};
-inline constexpr Text MergeNotTemplate{20360, u"Die Datei ist keine Brief/EMail Vorlage-Datei!"};
+inline constexpr Text MergeRefreshFailed{20366, u"Fehler beim Aktualisieren der Dokumentdatei!"};
+inline constexpr Text MergeNotTemplate{20360, u"Die Datei ist keine Brief- oder E-Mail-Vorlage!"};
 inline constexpr Text MergeNoEMailField{
     20340, u"Die Datei enthält kein Feld mit Eigenschaft EMAIL. Benutzen Sie bitte den "
-           u"Maskendesigner um die Eigenschaft zu setzen und wiederholen."};
+           u"Maskendesigner, um die Eigenschaft zu setzen und wiederholen."};
 inline constexpr Text MergeNoEMailFieldOffer{
     20415, u"Die Datei enthält kein Feld mit Eigenschaft EMAIL. Benutzen Sie bitte den "
-           u"Maskendesigner um die Eigenschaft zu setzen. Wollen Sie jetzt das tun?"};
-inline constexpr Text MergeNoAddresses{20520, u"Keine EMails-Adressen gefunden!"};
+           u"Maskendesigner, um die Eigenschaft zu setzen. Wollen Sie jetzt das tun?"};
+inline constexpr Text MergeNoAddresses{20520, u"Keine E-Mail-Adressen gefunden!"};
 inline constexpr Text MergeNoLetters{20627, u"Der Datenbereich enthält keinen Datensatz."};
-inline constexpr Text MergeNothingSent{20343, u"Kein E-Mail wurde versendet!"};
+inline constexpr Text MergeNothingSent{20343, u"Keine E-Mail wurde versendet!"};
 inline constexpr Text MergeAllSent{
     20344, u"Versand erfolgreich durchgeführt. Es wurde(n) %1 E-Mails gesendet. "};
 inline constexpr Text MergeMoreNotSent{20658, u"… und %1 weitere."};
@@ -45,8 +45,8 @@ inline constexpr Text CopySent{12542, u"Gesendet:  "};
 inline constexpr Text CopyTo{12543, u"An:  "};
 inline constexpr Text CopySubject{12544, u"Betreff:  "};
 inline constexpr Text CopyAttachments{12545, u"Anlagen:  "};
-inline constexpr Text MergeEmptyText{20342,
-                                     u"E-Mail etnhält kein Text! Wollen Sie trotzdem versenden?"};
+inline constexpr Text MergeEmptyText{
+    20342, u"Die E-Mail enthält keinen Text! Wollen Sie trotzdem versenden?"};
 inline constexpr Text MergeColumnNumber{20628, u"Lfd."};
 inline constexpr Text MergeColumnAddress{20629, u"E-Mail"};
 inline constexpr Text MergeColumnName{20630, u"Name"};
@@ -65,7 +65,7 @@ inline constexpr Text MergeNoLettersLeft{20365, u"Kein Dokument mehr vorhanden!"
 // The folder that the letters saved one by one go to, below the program folder.
 inline constexpr Text MergeLettersFolder{12523, u"Briefe"};
 // The folder that the stored copies of serial e-mails go to, below the program folder.
-inline constexpr Text EMailCopiesFolder{12524, u"EMails"};
+inline constexpr Text EMailCopiesFolder{12524, u"E-Mails"};
 inline constexpr Text MergePreview{20632, u"Vor&schau "};
 
 } // namespace text

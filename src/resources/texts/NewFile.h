@@ -5,7 +5,7 @@
 
 namespace text {
 
-inline constexpr Text NewFileWizardTitle{12498, u"Dateiaufbau Assistent"};
+inline constexpr Text NewFileWizardTitle{12498, u"Dateiaufbau-Assistent"};
 inline constexpr Text NewFilePageCaption{0, u"Aufbau-Assistent. Dateiname..."};
 inline constexpr Text TemplatePageCaption{0, u"Aufbau-Assistent. Vorlage..."};
 inline constexpr Text NewFileWelcome{0, u"Willkommen beim Aufbau-Assistenten!"};
@@ -13,7 +13,7 @@ inline constexpr Text NewFileIntroduction{
     0, u"Dieser Assistent wird Sie automatisch durch alle wesentlichen Einstellungen führen und "
        u"anschließend die neue Datei erzeugen."};
 inline constexpr Text NewFileNamePrompt{
-    5278, u"Geben Sie den Dateinamen ein. Unter diesem Namen wird die neue Tolvarin Datei "
+    5278, u"Geben Sie den Dateinamen ein. Unter diesem Namen wird die neue Tolvarin-Datei "
           u"erzeugt."};
 inline constexpr Text TemplateIntroduction{
     0, u"Um die neue Datei aufzubauen, können Sie die Maskenobjekte (Karten, Felder, "

@@ -9,7 +9,7 @@ inline constexpr Text PageLocation{0, u"&Standort"};
 inline constexpr Text PageEditing{0, u"&Bearbeiten"};
 inline constexpr Text PageFilter{0, u"&Filteraufbau"};
 inline constexpr Text PagePlanner{0, u"&Terminplaner"};
-inline constexpr Text PageTelecom{0, u"Tele&komunikation"};
+inline constexpr Text PageTelecom{0, u"Tele&kommunikation"};
 inline constexpr Text PageGeneral{0, u"All&gemein"};
 inline constexpr Text PageLookupColours{0, u"Aus&kunft-Farben"};
 inline constexpr Text ColourListBack{0, u"Listeneinträge (Hintergrundfarbe)"};
@@ -23,7 +23,7 @@ inline constexpr Text PageLookupGeneral{0, u"A&uskunft-Allgemein"};
 inline constexpr Text LookupPhoneFormat{
     0, u"&Telefonnummer im Telefonbuchformat darstellen (mit Leerzeichen)"};
 inline constexpr Text LookupAutoOpen{0,
-                                     u"O&rtliste automatisch öffnen bei der Eingabe eines Ortes"};
+                                     u"O&rtsliste automatisch öffnen bei der Eingabe eines Ortes"};
 inline constexpr Text LookupShowLines{0, u"&Linien in der Teilnehmerliste anzeigen"};
 inline constexpr Text LookupTakeOverGroup{0, u"Teilnehmer übernehmen"};
 inline constexpr Text LookupTakeOverHint{
@@ -36,9 +36,9 @@ inline constexpr Text LookupFirstTaken{0, u"Auf ersten eingefügten &Datensatz p
 inline constexpr Text LocationGroup{0, u"Eingaben über Adresse, Telefon und Fax"};
 inline constexpr Text LocationName{0, u"&Name:"};
 inline constexpr Text LocationCity{0, u"&PLZ/Ort:"};
-inline constexpr Text LocationStreet{0, u"&Strasse/Hausnr:"};
+inline constexpr Text LocationStreet{0, u"&Straße/Hausnr.:"};
 inline constexpr Text LocationPhone{0, u"Vorwahl/&Telefon:"};
-inline constexpr Text LocationFax{0, u"Tele&fax-Nr:"};
+inline constexpr Text LocationFax{0, u"Tele&fax-Nr.:"};
 
 // Editing
 inline constexpr Text EditingGroup{0, u"Adressenerfassung"};
@@ -53,7 +53,7 @@ inline constexpr Text DuplicateNotes{0, u"&Notizen und Stichwörter duplizieren"
 inline constexpr Text DuplicateDocuments{0, u"Do&kumente duplizieren"};
 inline constexpr Text DuplicateSecondary{0, u"Nebenadre&ssen duplizieren"};
 inline constexpr Text OptimiseAccess{0, u"Daten&zugriffe beim nächsten Start optimieren"};
-inline constexpr Text DuplicateCheck{0, u"&Dublettenkotrolle"};
+inline constexpr Text DuplicateCheck{0, u"&Dublettenkontrolle"};
 inline constexpr Text LeadingZeros{0, u"Adressen-Nummer mit &führenden Nullen"};
 
 // Filter
@@ -66,7 +66,7 @@ inline constexpr Text FilterPrefill{0, u"Letzte &Suchkriterien vorbelegen"};
 
 // Planner
 inline constexpr Text ReminderActive{0, u"&Terminerinnerung aktivieren"};
-inline constexpr Text ReminderInterval{0, u"&Zeitinterval:"};
+inline constexpr Text ReminderInterval{0, u"&Zeitintervall:"};
 inline constexpr Text ReminderMinutes{0, u"Minuten"};
 inline constexpr Text ReminderSound{0, u"&Sound abspielen"};
 

@@ -20,23 +20,24 @@ inline constexpr Text CountingListPages{10008, u" Skalieren"};
 
 // Missing or empty print catalogues
 inline constexpr Text CardFileMissingNoRight{
-    20494, u"Die Karteikartendatei existiert nicht oder ist leer! Sie haben keine Berechtigung die "
-           u"Daten anzulegen. Bitte benachrichtigen Sie den Systemverwalter."};
+    20494, u"Die Karteikartendatei existiert nicht oder ist leer! Sie haben keine Berechtigung, "
+           u"die Daten anzulegen. Bitte benachrichtigen Sie den Systemverwalter."};
 inline constexpr Text ListFileMissingNoRight{
-    20495, u"Die Listendatei existiert nicht oder ist leer! Sie haben keine Berechtigung die Daten "
-           u"anzulegen. Bitte benachrichtigen Sie den Systemverwalter."};
+    20495,
+    u"Die Listendatei existiert nicht oder ist leer! Sie haben keine Berechtigung, die Daten "
+    u"anzulegen. Bitte benachrichtigen Sie den Systemverwalter."};
 inline constexpr Text LabelFileMissingNoRight{
-    20496, u"Die Etikettendatei existiert nicht oder ist leer!Sie haben keine Berechtigung die "
+    20496, u"Die Etikettendatei existiert nicht oder ist leer! Sie haben keine Berechtigung, die "
            u"Daten anzulegen. Bitte benachrichtigen Sie den Systemverwalter."};
 inline constexpr Text CardFileMissingAsk{
     20314, u"Die Karteikartendatei existiert nicht oder ist leer! Benutzen Sie bitte den "
-           u"Karteikartedesigner um ein neues Format anzulegen. Wollen Sie das jetzt tun?"};
+           u"Karteikartendesigner, um ein neues Format anzulegen. Wollen Sie das jetzt tun?"};
 inline constexpr Text ListFileMissingAsk{
-    20316, u"Die Listendatei existiert nicht oder ist leer! Benutzen Sie bitte den Listendesigner "
-           u"um ein neues Format anzulegen.  Wollen Sie das jetzt tun?"};
+    20316, u"Die Listendatei existiert nicht oder ist leer! Benutzen Sie bitte den Listendesigner, "
+           u"um ein neues Format anzulegen. Wollen Sie das jetzt tun?"};
 inline constexpr Text LabelFileMissingAsk{
     20317, u"Die Etikettendatei existiert nicht oder ist leer! Benutzen Sie bitte den "
-           u"Etikettendesigner um ein neues Format anzulegen. Wollen Sie das jetzt tun?"};
+           u"Etikettendesigner, um ein neues Format anzulegen. Wollen Sie das jetzt tun?"};
 // While no designer of the kind is installed, the offer to open one is left out.
 inline constexpr Text CardFileMissing{0, u"Die Karteikartendatei existiert nicht oder ist leer!"};
 inline constexpr Text ListFileMissing{0, u"Die Listendatei existiert nicht oder ist leer!"};
@@ -53,7 +54,7 @@ inline constexpr Text LabelLayoutStep{10100, u"Etiketten-Layout"};
 inline constexpr Text LabelLayoutTitle{0, u"Etiketten-Layout..."};
 inline constexpr Text LabelTopMargin{0, u"Oberer &Rand:"};
 inline constexpr Text LabelSideMargin{0, u"&Seitenrand:"};
-inline constexpr Text LabelGapAcross{0, u"Ho&riz.Abstand:"};
+inline constexpr Text LabelGapAcross{0, u"Ho&riz. Abstand:"};
 inline constexpr Text LabelGapDown{0, u"&Vertikalabstand:"};
 inline constexpr Text LabelWidth{0, u"Etiketten&breite:"};
 inline constexpr Text LabelHeight{0, u"Etiketten&höhe:"};
@@ -64,7 +65,7 @@ inline constexpr Text Centimetres{0, u" cm"};
 // The label types
 inline constexpr Text LabelTypesTitle{0, u"Etiketten..."};
 inline constexpr Text LabelPrinterGroup{0, u"Drucker"};
-inline constexpr Text LaserPrinter{0, u"&Laser und Ink Jet"};
+inline constexpr Text LaserPrinter{0, u"&Laser und Tintenstrahl"};
 inline constexpr Text NeedlePrinter{0, u"&Nadel"};
 inline constexpr Text LabelKind{0, u"&Etiketten-Art:"};
 inline constexpr Text LabelType{0, u"Etiketten-&Typ:"};
@@ -78,7 +79,7 @@ inline constexpr Text LabelInfoPerColumn{0, u"In der Spalte:"};
 inline constexpr Text LabelInfoTopMargin{0, u"Oberer Rand:"};
 inline constexpr Text LabelInfoSideMargin{0, u"Seitenrand:"};
 inline constexpr Text LabelInfoGapDown{0, u"Vertikalabstand:"};
-inline constexpr Text LabelInfoGapAcross{0, u"Horiz.Abstand:"};
+inline constexpr Text LabelInfoGapAcross{0, u"Horiz. Abstand:"};
 inline constexpr Text LabelTypesMissing{20368, u"Die Vorlage-Datei existiert nicht!"};
 inline constexpr Text LabelTypesEmpty{20369, u"Die Vorlage-Datei ist leer!"};
 

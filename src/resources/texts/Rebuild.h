@@ -6,7 +6,7 @@
 namespace text {
 
 inline constexpr Text TableLockedForReading{
-    20239, u"Die  Datei ist zum Lesen gesperrt! Die Datensätze können zur Zeit nicht bearbeitet "
+    20239, u"Die Datei ist zum Lesen gesperrt! Die Datensätze können zurzeit nicht bearbeitet "
            u"werden."};
 inline constexpr Text FileDeleteFailed{20213, u"Fehler beim Löschen der Datei!"};
 inline constexpr Text StatusRebuilding{10032, u" Umbauen"};

@@ -9,26 +9,26 @@ inline constexpr Text InvalidSearchCriterion{
     20190, u"Unerlaubtes Suchkriterium! Erlaubt ist: TEXT, $TEXT, =TEXT, #TEXT, <>TEXT, <TEXT, "
            u">TEXT, <=TEXT, >=TEXT. Bitte korrigieren."};
 
-inline constexpr Text FirstFoundRecord{20153, u"Erster, gefundener Datensatz."};
-inline constexpr Text PreviousFoundRecord{20155, u"Vorheriger, gefundener Datensatz."};
-inline constexpr Text NextFoundRecord{20157, u"Nächster, gefundener Datensatz."};
-inline constexpr Text LastFoundRecord{20159, u"Letzter, gefundener Datensatz."};
+inline constexpr Text FirstFoundRecord{20153, u"Erster gefundener Datensatz."};
+inline constexpr Text PreviousFoundRecord{20155, u"Vorheriger gefundener Datensatz."};
+inline constexpr Text NextFoundRecord{20157, u"Nächster gefundener Datensatz."};
+inline constexpr Text LastFoundRecord{20159, u"Letzter gefundener Datensatz."};
 inline constexpr Text EnterCriteria{20177, u"Suchkriterien eingeben."};
-inline constexpr Text SearchRunning{20179, u"Suchvorgang läuft. Biite warten."};
+inline constexpr Text SearchRunning{20179, u"Suchvorgang läuft. Bitte warten."};
 inline constexpr Text NoCriteria{20180, u"Keine Suchkriterien vorhanden! Bitte korrigieren."};
 inline constexpr Text NotAFilterFile{
-    20182, u"Die Datei ist keine Relations-Datei oder verweist auf andere Datenbank!"};
-inline constexpr Text FilterFileOtherFile{20183,
-                                          u"Die Relations-Datei  verweist auf andere Datenbank: "};
+    20182, u"Die Datei ist keine Relations-Datei oder verweist auf eine andere Datenbank!"};
+inline constexpr Text FilterFileOtherFile{
+    20183, u"Die Relations-Datei verweist auf eine andere Datenbank: "};
 inline constexpr Text FilterFileInvalid{
     20184, u"Die Suchkriterien in der Relations-Datei sind fehlerhaft!"};
 inline constexpr Text FilterSwitchedOff{20200, u"Suchfilter abgeschaltet."};
-inline constexpr Text FileWriteFailed{20238, u"Fehler beim Schreiben in der Datei!"};
+inline constexpr Text FileWriteFailed{20238, u"Fehler beim Schreiben in die Datei!"};
 inline constexpr Text NoSearchTerm{20287, u"Suchbegriff nicht vorhanden! Bitte korrigieren."};
 inline constexpr Text NoSearchFields{20288,
                                      u"Es wurden keine Suchfelder ausgewählt! Bitte korrigieren."};
 inline constexpr Text InvalidAddressNumberTerm{
-    20489, u"Suchbegriff für AdressenNummer-Feld ist ungültig! Bitte korrigieren."};
+    20489, u"Suchbegriff für Adressen-Nummer-Feld ist ungültig! Bitte korrigieren."};
 inline constexpr Text PaneCriteria{10024, u"  Kriterien"};
 inline constexpr Text SearchingTitle{12275, u"Suchen..."};
 inline constexpr Text FoundSoFar{12276, u"Bisher gefunden:"};
@@ -44,14 +44,15 @@ inline constexpr Text IncludeSecondary{0, u"Nebena&dressen berücksichtigen"};
 inline constexpr Text QuickSearchTitle{0, u"Schnellsuche..."};
 inline constexpr Text QuickSearchField{0, u"Suchen im &Feld:"};
 
-inline constexpr Text AssistantTitle{0, u"Filter Assistent..."};
+inline constexpr Text AssistantTitle{0, u"Filter-Assistent..."};
 inline constexpr Text PageFields{12166, u"Dateifelder"};
 inline constexpr Text PageKeywords{12167, u"Stichwörter"};
 inline constexpr Text PageDocuments{12168, u"Dokumente"};
 inline constexpr Text PageSecondary{12506, u"Nebenadresse"};
 inline constexpr Text NoEntriesFound{12529, u"Keine Einträge gefunden..."};
 inline constexpr Text FieldsHint{
-    0, u"Wählen Sie ein Feld, Bedingung und geben Sie einen Text/Wert zum vergleichen ein."};
+    0,
+    u"Wählen Sie ein Feld und eine Bedingung und geben Sie einen Text/Wert zum Vergleichen ein."};
 inline constexpr Text KeywordsHint{
     0, u"Wählen Sie Stichwörter aus. Ausschließen mit Verbindung >NICHT<"};
 inline constexpr Text DocumentsHint{
@@ -72,13 +73,14 @@ inline constexpr Text ConditionNotBlank{10708, u"Ist nicht leer"};
 inline constexpr Text ConditionBlank{10707, u"Ist leer"};
 inline constexpr Text NoCriteriaDefined{20353,
                                         u"Keine Suchkriterien definiert! Bitte korrigieren."};
-inline constexpr Text NoFieldChosen{20354, u"Kein Dateifeld ausgewählt wurde! Bitte korrigieren."};
+inline constexpr Text NoFieldChosen{20354,
+                                    u"Es wurde kein Dateifeld ausgewählt! Bitte korrigieren."};
 inline constexpr Text NoConditionChosen{20355,
-                                        u"Keine Bedingung ausgewählt wurde! Bitte korrigieren."};
+                                        u"Es wurde keine Bedingung ausgewählt! Bitte korrigieren."};
 inline constexpr Text NoComparisonValue{
     20356, u"Kein Vergleichstext bzw. Wert angegeben! Bitte korrigieren."};
 inline constexpr Text BlankOnlyForText{
-    20455, u"Die Bedingung >Feld ist leer< und >Feld ist nicht leer< darf nur für Textfelder "
+    20455, u"Die Bedingungen >Feld ist leer< und >Feld ist nicht leer< dürfen nur für Textfelder "
            u"verwendet werden! Bitte korrigieren."};
 inline constexpr Text OpenTemplateTitle{12425, u"Filtervorlage laden..."};
 inline constexpr Text SaveTemplateTitle{12426, u"Filtervorlage speichern als..."};
@@ -106,7 +108,7 @@ inline constexpr Text NoReplaceTerm{
 inline constexpr Text ReplacementUnchanged{
     20372, u"Der Ersatzbegriff unterscheidet sich nicht vom Suchbegriff! Bitte korrigieren."};
 inline constexpr Text ReplacedFound{20323, u"Suchbegriff gefunden und "};
-inline constexpr Text ReplacedTimes{20324, u" mal ersetzt."};
+inline constexpr Text ReplacedTimes{20324, u"-mal ersetzt."};
 inline constexpr Text ReplaceNotFound{20322, u"Suchbegriff nicht gefunden."};
 inline constexpr Text ReplaceRefused{
     0, u"%1 Feldinhalte blieben unverändert, weil der neue Inhalt kein gültiges Datum, keine "

@@ -51,7 +51,7 @@ inline constexpr Text SecondaryBadDate{
 inline constexpr Text SecondaryBadNumber{0, u"Die Zahl \u201E%s\u201C passt nicht in das Feld."};
 inline constexpr Text PasteLayoutDiffers{
     20194, u"Ein oder mehrere Datensätze aus der Zwischenablage unterscheiden sich im Aufbau von "
-           u"den Datensätzen aus der Datei! Sollen die trotzdem eingefügt werden?"};
+           u"den Datensätzen aus der Datei! Sollen sie trotzdem eingefügt werden?"};
 
 // Text modules
 inline constexpr Text TextModuleColumn{12527, u"Textbaustein"};

@@ -9,7 +9,7 @@ inline constexpr Text IndexAssignmentFailed{20147, u"Fehler bei der Indexzuweisu
 inline constexpr Text FoundRecordsResorted{
     20149, u"Gefundene Datensätze werden sortiert. Danach wird der erste Datensatz angezeigt."};
 inline constexpr Text CriteriaNeedRebuild{
-    20204, u"Sortierkriterien wurden temporär geändert. Um die Änderungen zu behalten, muß die "
+    20204, u"Sortierkriterien wurden temporär geändert. Um die Änderungen zu behalten, muss die "
            u"Indexdatei umgebaut werden! Wollen Sie das tun?"};
 inline constexpr Text TooManyCriteria{20205,
                                       u"Es dürfen maximal 10 Sortierausdrücke angelegt werden!"};
@@ -21,8 +21,8 @@ inline constexpr Text CriterionExists{
     20208, u"Sortierkriterium ist bereits vorhanden! Bitte korrigieren."};
 inline constexpr Text DuplicatesDefined{20325, u"Dubletten-Kriterien wurden angelegt."};
 inline constexpr Text CreateCriterionOnClose{20422,
-                                             u"Soll die neue Sortierkriterium angelegt werden?"};
-inline constexpr Text ChangeCriterionOnClose{20423, u"Soll die Sortierkriterium geändert werden?"};
+                                             u"Soll das neue Sortierkriterium angelegt werden?"};
+inline constexpr Text ChangeCriterionOnClose{20423, u"Soll das Sortierkriterium geändert werden?"};
 inline constexpr Text CriteriaCreated{20474, u"Sortierkriterien wurden erfolgreich angelegt."};
 inline constexpr Text CriteriaDeleted{20475, u"Sortierkriterien wurden gelöscht."};
 inline constexpr Text SortCriteriaTitle{0, u"Sortierkriterien..."};
@@ -30,9 +30,9 @@ inline constexpr Text DuplicatesTitle{0, u"Dubletten definieren..."};
 inline constexpr Text SortCriterionHint{
     0, u"Die Bezeichnungen der Sortierkriterien werden automatisch in die Menüs aufgenommen."};
 inline constexpr Text DuplicatesHint{
-    0, u"HINWEIS: Datensätze bei denen Feld-Inhalte innerhalb der angegebenen Länge "
+    0, u"HINWEIS: Datensätze, bei denen Feldinhalte innerhalb der angegebenen Länge "
        u"übereinstimmen, werden als Dubletten interpretiert."};
 inline constexpr Text IgnoreEmptyDuplicates{0,
-                                            u"Bei Dublettenkotrolle &leere Datensätze ignorieren"};
+                                            u"Bei Dublettenkontrolle &leere Datensätze ignorieren"};
 
 } // namespace text

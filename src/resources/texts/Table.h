@@ -13,9 +13,9 @@ inline constexpr Text TableBuilding{12369, u"Tabellenaufbau..."};
 inline constexpr Text ReadSoFar{12370, u"Bisher eingelesen:"};
 inline constexpr Text NoTableLayout{
     20286, u"Die Tabellendatei existiert nicht oder ist leer! Benutzen Sie bitte den "
-           u"Tabellendesigner um ein neues Format anzulegen. Wollen Sie das jetzt tun?"};
+           u"Tabellendesigner, um ein neues Format anzulegen. Wollen Sie das jetzt tun?"};
 inline constexpr Text NoTableLayoutNoRight{
-    20497, u"Die Tabellendatei existiert nicht oder ist leer!Sie haben keine Berechtigung die "
+    20497, u"Die Tabellendatei existiert nicht oder ist leer! Sie haben keine Berechtigung, die "
            u"Daten anzulegen. Bitte benachrichtigen Sie den Systemverwalter."};
 inline constexpr Text ScrollRow{12270, u" Zeile:"};
 
@@ -23,13 +23,15 @@ inline constexpr Text ScrollRow{12270, u" Zeile:"};
 inline constexpr Text SearchingDuplicates{12268, u"Dubletten suchen..."};
 inline constexpr Text DuplicatesFoundSoFar{12269, u"Bisher gefunden:"};
 inline constexpr Text NoDuplicatesFound{20436, u"Keine Dubletten gefunden."};
+// Both name the menu and the entry where the duplicates are defined.
 inline constexpr Text DuplicatesNotDefined{
-    20373, u"Die Dubletten wurden nicht definiert! Benutzen Sie bitte die Funktion DUBLETTEN "
-           u"DEFINIEREN aus Menu OPTIONEN. Wollen Sie jetzt das tun?"};
+    20373, u"Die Dubletten wurden nicht definiert! Benutzen Sie bitte den Befehl "
+           u"\u201EDubletten definieren...\u201C im Menü \u201EExtras\u201C. Wollen Sie das "
+           u"jetzt tun?"};
 inline constexpr Text DuplicatesNotDefinedNow{
-    20493, u"Die Dubletten wurden nicht definiert! Benutzen Sie bitte die Funktion DUBLETTEN "
-           u"DEFINIEREN aus Menu OPTIONEN (z.Z. kann die Funktion nicht aufgerufen werden - z.B. "
-           u"beim eingeschalten Filter)."};
+    20493, u"Die Dubletten wurden nicht definiert! Benutzen Sie bitte den Befehl "
+           u"\u201EDubletten definieren...\u201C im Menü \u201EExtras\u201C (zurzeit kann der "
+           u"Befehl nicht aufgerufen werden, z. B. bei eingeschaltetem Suchfilter)."};
 
 // Results of runs that add records
 inline constexpr Text ActionSucceeded{20469, u"Aktion erfolgreich beendet. "};
@@ -43,9 +45,9 @@ inline constexpr Text FavouriteNotAdded{20509,
 inline constexpr Text FavouritesNotAdded{20506,
                                          u"%d Datensätze wurden nicht zu Favoriten hinzugefügt."};
 inline constexpr Text EmptyRecordSkipped{
-    20507, u"Ein leerer Datensatz (ohne Name/Firma,  Nachname...)  wurde  ignoriert."};
+    20507, u"Ein leerer Datensatz (ohne Name/Firma, Nachname...) wurde ignoriert."};
 inline constexpr Text EmptyRecordsSkipped{
-    20508, u" %d leeren Datensätze (ohne Name/Firma,  Nachname...)  wurden  ignoriert."};
+    20508, u" %d leere Datensätze (ohne Name/Firma, Nachname...) wurden ignoriert."};
 inline constexpr Text FavouritesTitle{6028, u"Favoriten..."};
 inline constexpr Text FavouriteColumn{12528, u"Favorit"};
 inline constexpr Text RenameFavourite{6027, u"Favoriten-Bezeichnung ändern..."};

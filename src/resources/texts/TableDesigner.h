@@ -36,7 +36,7 @@ inline constexpr Text StepEqualRows{10137, u"gleiche Zeilenhöhe"};
 inline constexpr Text StepNewColumn{10138, u"neue Spalte"};
 inline constexpr Text StepMoveColumns{10139, u"Spalte(n) verschieben"};
 inline constexpr Text StepAlignColumns{10140, u"Spalte(n) ausrichten"};
-inline constexpr Text StepTitleRowHeight{10141, u"Titelzeile-Höhe ändern"};
+inline constexpr Text StepTitleRowHeight{10141, u"Titelzeilenhöhe ändern"};
 
 // Checks and questions.
 inline constexpr Text TableNameMissing{20261,

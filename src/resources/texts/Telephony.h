@@ -14,17 +14,17 @@ inline constexpr Text HangUpButton{591, u"Au&flegen"};
 inline constexpr Text CloseButton{0, u"&Schließen"};
 inline constexpr Text TariffButton{1247, u"&Tarvelo"};
 inline constexpr Text NoPhoneNumber{
-    20411, u"Telefon-Nr nicht vorhanden oder ungueltig! Bitte korrigieren."};
+    20411, u"Telefon-Nr. nicht vorhanden oder ungültig! Bitte korrigieren."};
 inline constexpr Text NoPhoneField{
     20416, u"Die Datei enthält kein Feld mit Eigenschaft TELEFON. Benutzen Sie bitte den "
-           u"Maskendesigner um die Eigenschaft zu setzen. Wollen Sie jetzt das tun?"};
+           u"Maskendesigner, um die Eigenschaft zu setzen. Wollen Sie jetzt das tun?"};
 inline constexpr Text NoPhoneFieldGoOn{
     20417, u"Die Datei enthält kein Feld mit Eigenschaft TELEFON. Wollen Sie trotzdem "
            u"telefonieren?"};
 inline constexpr Text NoLocationAreaCode{
     20516, u"Die Standort-Vorwahlnummer wurde noch nicht angegeben! Wollen Sie das jetzt tun?"};
 inline constexpr Text LocationAreaCodeMissing{20517,
-                                              u"Die Standort-Vorwahlnummer nicht vorhanden."};
+                                              u"Die Standort-Vorwahlnummer ist nicht vorhanden."};
 
 // The line's state
 inline constexpr Text StatusCallEnded{20384, u" Verbindung beendet."};
@@ -37,8 +37,8 @@ inline constexpr Text StatusNoAnswer{20439, u" Keine Antwort."};
 inline constexpr Text StatusNoLine{20440, u" Keine Leitung frei."};
 inline constexpr Text StatusConnected{20441, u" Verbunden."};
 inline constexpr Text StatusHangingUp{20442, u" Auflegen."};
-inline constexpr Text StatusLineFault{20443, u" CAPI-Schnittstelle Fehler."};
-inline constexpr Text StatusTransferring{20446, u" Verbunden. Die Datenübetragung läuft..."};
+inline constexpr Text StatusLineFault{20443, u" Fehler der CAPI-Schnittstelle."};
+inline constexpr Text StatusTransferring{20446, u" Verbunden. Die Datenübertragung läuft..."};
 
 // The call's states as the telephone shows them
 inline constexpr Text StatusInitialising{20383, u" Initialisiere."};
@@ -73,9 +73,9 @@ inline constexpr Text TariffDate{0, u"Am:"};
 inline constexpr Text TariffTime{0, u"Um:"};
 inline constexpr Text TariffNumber{0, u"Rufnummer:"};
 inline constexpr Text TariffCompute{18008, u"&Berechnen"};
-inline constexpr Text TariffUpdate{18009, u"&Update"};
+inline constexpr Text TariffUpdate{18009, u"&Aktualisieren"};
 inline constexpr Text ColumnProvider{12114, u"Anbieter"};
-inline constexpr Text ColumnAccessCode{12115, u"Accesscode"};
+inline constexpr Text ColumnAccessCode{12115, u"Zugangscode"};
 inline constexpr Text ColumnInfo{12117, u"Info"};
 inline constexpr Text NoEntryFound{20337, u"Kein Eintrag gefunden!"};
 inline constexpr Text TariffCountry{0, u"Deutschland"};
@@ -87,9 +87,9 @@ inline constexpr Text FaxEditMenu{0, u"&Bearbeiten"};
 inline constexpr Text FaxGoToMenu{0, u"&Gehe zu"};
 inline constexpr Text FaxExtrasMenu{0, u"E&xtras"};
 inline constexpr Text FaxViewTemplate{12165, u"Vorlage"};
-inline constexpr Text FaxViewNumbers{12164, u"TelefaxNr"};
-inline constexpr Text FaxNumberFrame{1305, u"Telefax-Nr"};
-inline constexpr Text FaxOwnNumber{1306, u"&Eigene Fax-Nr:"};
+inline constexpr Text FaxViewNumbers{12164, u"Telefax-Nr."};
+inline constexpr Text FaxNumberFrame{1305, u"Telefax-Nr."};
+inline constexpr Text FaxOwnNumber{1306, u"&Eigene Fax-Nr.:"};
 inline constexpr Text FaxHeader{1307, u"Fax-&Kopf:"};
 inline constexpr Text FaxResolution{1308, u"Auf&lösung:"};
 // The line on top of each page sent: date and time, the header, the own number, the page.
@@ -100,7 +100,7 @@ inline constexpr Text FaxFineResolution{0, u"Fein"};
 inline constexpr Text ColumnFaxNumber{12235, u"Fax-Nr..."};
 inline constexpr Text NoAddresses{20341, u"Keine Adressen vorhanden!"};
 inline constexpr Text NoFaxNumber{20445,
-                                  u"Telefax-Nr nicht vorhanden oder ungueltig! Bitte korrigieren."};
+                                  u"Telefax-Nr. nicht vorhanden oder ungültig! Bitte korrigieren."};
 inline constexpr Text FaxSendingCaption{12485, u"Telefax senden..."};
 inline constexpr Text FaxSentSoFar{12486, u"Bisher gesendet:"};
 inline constexpr Text NoFaxSent{20447, u"Kein Telefax wurde versendet!"};
@@ -113,12 +113,12 @@ inline constexpr Text FaxesSentPartly{
 inline constexpr Text FaxSent{20452, u"Fax erfolgreich gesendet."};
 inline constexpr Text NoFaxField{
     20414, u"Die Datei enthält kein Feld mit Eigenschaft TELEFAX. Benutzen Sie bitte den "
-           u"Maskendesigner um die Eigenschaft zu setzen. Wollen Sie jetzt das tun? "};
+           u"Maskendesigner, um die Eigenschaft zu setzen. Wollen Sie jetzt das tun? "};
 inline constexpr Text NoFaxFieldGoOn{
     0, u"Die Datei enthält kein Feld mit Eigenschaft TELEFAX. Wollen Sie trotzdem faxen?"};
 inline constexpr Text NoFaxFieldRepeat{
     20339, u"Die Datei enthält kein Feld mit Eigenschaft TELEFAX. Benutzen Sie bitte den "
-           u"Maskendesigner um die Eigenschaft zu setzen und wiederholen."};
+           u"Maskendesigner, um die Eigenschaft zu setzen und wiederholen."};
 inline constexpr Text NoFaxNumberFound{20420, u"Keine Fax-Nummer gefunden!"};
 inline constexpr Text FaxTemplateFiles{0, u"Bilder (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.gif)"};
 

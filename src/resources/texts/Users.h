@@ -17,15 +17,15 @@ inline constexpr Text LoginHint{0, u"Bitte melden Sie sich mit Benutzer-ID und P
 inline constexpr Text UserIdMissing{20013, u"Benutzer-ID nicht vorhanden! Bitte korrigieren."};
 inline constexpr Text UserNameMissing{20014, u"Benutzername nicht vorhanden! Bitte korrigieren."};
 inline constexpr Text WrongPasswordLastLogin{20296,
-                                             u"Falsches Passwort! Das ist der letzete Versuch. "
+                                             u"Falsches Passwort! Das ist der letzte Versuch. "
                                              u"Danach wird das Programm abgebrochen."};
 inline constexpr Text WrongAccessCode{20295, u"Falsches Werkpasswort!"};
 inline constexpr Text WrongAccessCodeLastTry{20294,
-                                             u"Falsches Werkpasswort! Das ist der letzete "
+                                             u"Falsches Werkpasswort! Das ist der letzte "
                                              u"Versuch. Danach wird das Programm abgebrochen."};
 inline constexpr Text UserTableDeleted{20292,
-                                       u"Benutzerdatei wurde inzwischen gelöscht! Um neue Datei "
-                                       u"anzulegen geben Sie das Werkpasswort ein."};
+                                       u"Benutzerdatei wurde inzwischen gelöscht! Um eine neue "
+                                       u"Datei anzulegen, geben Sie das Werkpasswort ein."};
 inline constexpr Text UserTableRecreated{20293, u"Benutzerdatei wurde neu angelegt."};
 inline constexpr Text NoAccessCodeConfigured{
     0, u"Benutzerdatei wurde inzwischen gelöscht! Für diese Installation ist kein Werkpasswort "
@@ -52,8 +52,8 @@ inline constexpr Text SalutationWoman{12211, u"Frau"};
 inline constexpr Text SalutationMan{0, u"Herrn"};
 inline constexpr Text RightNames{12169,
                                  u"Daten hinzufügen;Daten ändern;Daten löschen;Daten drucken;Daten "
-                                 u"exportieren, kopieren, senden,...;Zugrif zur Datei;Termine "
-                                 u"anderen Benutzer anzeigen;Maske;Tabellen;Listen;Etiketten;"
+                                 u"exportieren, kopieren, senden,...;Zugriff auf die Datei;Termine "
+                                 u"anderer Benutzer anzeigen;Maske;Tabellen;Listen;Etiketten;"
                                  u"Karteikarten;Dokumentvorlagen"};
 inline constexpr Text RightGroupGeneral{12530, u" Allgemein"};
 inline constexpr Text RightGroupPlanner{12531, u" Terminplaner"};

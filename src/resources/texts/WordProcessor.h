@@ -16,11 +16,12 @@ inline constexpr Text DocumentNotLoaded{11055,
                                         u"Das angegebene Dokument konnte nicht geladen werden."};
 inline constexpr Text SaveFailed{11082, u"Fehler beim Speichern der Datei."};
 inline constexpr Text UnknownFileType{
-    11070, u"Die Aufgabe konnte vom Text Control nicht ausgeführt werden.\nUnbekannter Dateityp."};
+    11070,
+    u"Die Aufgabe konnte von der Textverarbeitung nicht ausgeführt werden.\nUnbekannter Dateityp."};
 inline constexpr Text SaveChanges{6028,
                                   u"Die Datei wurde geändert. Soll zurückgeschrieben werden?"};
 inline constexpr Text LetterNameSameAsTemplate{
-    20358, u"Die Dokument-Name muß sich von Briefvorlage-Name unterscheiden!"};
+    20358, u"Der Dokumentname muss sich vom Namen der Briefvorlage unterscheiden!"};
 
 inline constexpr Text MenuWpEdit{0, u"&Bearbeiten"};
 inline constexpr Text MenuWpView{0, u"&Ansicht"};

@@ -50,7 +50,7 @@ bool Anmeldung::RecreateTable(const QString& path)
         ShowMessageById(text::NoAccessCodeConfigured, Buttons::Ok, Icon::Error);
         return false;
     }
-    if (ShowMessageById(text::UserTableDeleted, Buttons::OkCancel, Icon::Error) != Answer::Ok)
+    if (ShowMessageById(text::UserTableDeleted, Buttons::OkCancel, Icon::Warning) != Answer::Ok)
         return false;
     AnmeldungDialog dialog(AnmeldungDialog::Mode::AccessCode, nullptr, m_parent);
     if (dialog.Run() != QDialog::Accepted)

@@ -89,8 +89,12 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     layout->addLayout(line);
     AddAbove(row);
 
-    // The preview shows the page's width in a box of the page's shape.
-    m_vorschauEditor->setFixedSize(300, 300 * 16837 / 11906);
+    // The preview shows the page's width in a box of the page's shape; on a small screen (200 %
+    // on 1600 x 1000) the box gets lower, so that the dialog and its buttons still fit.
+    m_vorschauEditor->setFixedWidth(300);
+    m_vorschauEditor->setMinimumHeight(120);
+    m_vorschauEditor->setMaximumHeight(300 * 16837 / 11906);
+    m_vorschauEditor->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_vorschauEditor->SetSeitenlayout(true);
     m_vorschauEditor->SetModus(TextEditor::ZoomModus::Breite);
     m_vorschauEditor->setFocusPolicy(Qt::NoFocus);

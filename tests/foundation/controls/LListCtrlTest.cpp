@@ -158,3 +158,18 @@ TEST(LListCtrl, OwnersKeepTheirColumnWidths)
     EXPECT_EQ(list.columnWidth(0), 12);
     EXPECT_EQ(list.columnWidth(1), 90);
 }
+
+// An empty list, however wide its columns, shows no horizontal scroll bar; its rows bring it back.
+TEST(LListCtrl, AnEmptyListHasNoHorizontalScrollBar)
+{
+    LListCtrl list;
+    list.InsertColumn(0, QStringLiteral("Beginn"), Qt::AlignLeft, 400);
+    list.InsertColumn(1, QStringLiteral("Betreff"), Qt::AlignLeft, 400);
+    list.resize(200, 150);
+    list.show();
+    EXPECT_EQ(list.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    list.InsertItem(0, {QStringLiteral("01.12.2026"), QStringLiteral("Besuch")});
+    EXPECT_EQ(list.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    list.DeleteAllItems();
+    EXPECT_EQ(list.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}

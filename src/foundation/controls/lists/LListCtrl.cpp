@@ -46,6 +46,15 @@ LListCtrl::LListCtrl(QWidget* parent)
     m_header->installEventFilter(this);
     m_header->viewport()->installEventFilter(this);
     connect(m_header, &QHeaderView::sectionClicked, this, &LListCtrl::OnHeaderClicked);
+    // An empty list has nothing to scroll to: no horizontal scroll bar under its headings.
+    const auto scrollBar = [this] {
+        setHorizontalScrollBarPolicy(m_model->rowCount() > 0 ? Qt::ScrollBarAsNeeded
+                                                             : Qt::ScrollBarAlwaysOff);
+    };
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, scrollBar);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, scrollBar);
+    connect(m_model, &QAbstractItemModel::modelReset, this, scrollBar);
+    scrollBar();
 }
 
 LListCtrl::~LListCtrl() = default;

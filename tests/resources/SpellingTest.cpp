@@ -1,0 +1,134 @@
+// The program's texts keep to current German spelling: misspellings once corrected, and words of
+// the old spelling, must not come back into any text or command header.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Declared
+{
+    QString file;
+    QString name;
+    QString text; // the literals of one declaration, joined as the compiler joins them
+};
+
+// Every declaration of the headers under texts/ and commands/ with the literals it holds.
+std::vector<Declared> DeclaredTexts()
+{
+    std::vector<Declared> all;
+    static const QRegularExpression declaration(
+        QStringLiteral(R"(inline\s+constexpr\s+[\w:<>,\s]+?\s(\w+)(?:\[\d*\])?\s*(?:=\s*)?\{)"));
+    static const QRegularExpression literal(QStringLiteral(R"(u"((?:[^"\\]|\\.)*)\")"));
+    for (const QString& folder : {QStringLiteral("texts"), QStringLiteral("commands")}) {
+        const QDir dir(QStringLiteral(TOLVARIN_RESOURCES_DIR) + u'/' + folder);
+        for (const QString& name : dir.entryList({QStringLiteral("*.h")}, QDir::Files)) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::ReadOnly)) {
+                ADD_FAILURE() << "cannot read " << name.toStdString();
+                continue;
+            }
+            const QString source = QString::fromUtf8(file.readAll());
+            auto found = declaration.globalMatch(source);
+            while (found.hasNext()) {
+                const auto match = found.next();
+                const qsizetype end = source.indexOf(QStringLiteral("};"), match.capturedEnd());
+                const QString body = source.mid(match.capturedEnd(), end - match.capturedEnd());
+                Declared declared{folder + u'/' + name, match.captured(1), {}};
+                // Literals on one line follow each other in one text; a comma starts the next.
+                auto parts = literal.globalMatch(body);
+                qsizetype last = -1;
+                while (parts.hasNext()) {
+                    const auto part = parts.next();
+                    if (last >= 0 && body.mid(last, part.capturedStart() - last).contains(u','))
+                        declared.text += u'\n';
+                    declared.text += part.captured(1);
+                    last = part.capturedEnd();
+                }
+                all.push_back(declared);
+            }
+        }
+    }
+    return all;
+}
+
+} // namespace
+
+TEST(Spelling, NoTextHoldsAWordThatWasCorrected)
+{
+    // Words as whole words or parts, as they must not be written again.
+    const QStringList wrong = {
+        u"erflogreich"_qs,
+        u"wiederherstellt"_qs,
+        u"letzete"_qs,
+        u"exlusiv"_qs,
+        u"\\bZugrif\\b"_qs,
+        u"Termine anderen Benutzer"_qs,
+        u"komunikation"_qs,
+        u"kotrolle"_qs,
+        u"Ausfüren"_qs,
+        u"Neuen Format"_qs,
+        u"\\bEin Dublette"_qs,
+        u"Zeitinterval\\b"_qs,
+        u"eingeschaltene"_qs,
+        u"eingeschalten\\b"_qs,
+        u"Strasse"_qs,
+        u"daß"_qs,
+        u"muß"_qs,
+        u"schluß"_qs,
+        u"\\bzur Zeit\\b"_qs,
+        u"Biite"_qs,
+        u"Schliesen"_qs,
+        u"Schrtift"_qs,
+        u"Denkel"_qs,
+        u"EMail"_qs,
+        u"\\bwude\\b"_qs,
+        u"anggebene"_qs,
+        u"trotztdem"_qs,
+        u"etnhält"_qs,
+        u"\\berechnet"_qs,
+        u"Verzeichnises"_qs,
+        u"Enstellung"_qs,
+        u"übetragung"_qs,
+        u"Datenatz"_qs,
+        u"ungueltig"_qs,
+        u"Karteikartedesigner"_qs,
+        u"\\bMenu\\b"_qs,
+        u"OPTIONEN"_qs,
+        u"Compression"_qs,
+        u"\\bKompress\\b"_qs,
+        u"Taged"_qs,
+        u"\\bProgram\\b"_qs,
+        u"beendigt"_qs,
+        u"Ink Jet"_qs,
+        u"Accesscode"_qs,
+        u"Auskunftdatei"_qs,
+        u"Ortliste"_qs,
+        u"Dateizugang"_qs,
+        u"(Export|Import|Filter|Dateiaufbau) Assistent"_qs,
+        u"SMTP Server"_qs,
+        u"Serien (E-Mail|Fax)"_qs,
+        u"Nicht existiert"_qs,
+        u"\\bNr\\b(?!\\.)"_qs,
+    };
+    // The names an import of an address book gives its source fields are stored with the
+    // import's settings: they stay as they were.
+    const QStringList keptAsStored = {u"AddressBookSourceFields"_qs};
+
+    const auto texts = DeclaredTexts();
+    ASSERT_GT(texts.size(), 1000u);
+    for (const QString& word : wrong) {
+        const QRegularExpression pattern(word, QRegularExpression::UseUnicodePropertiesOption);
+        ASSERT_TRUE(pattern.isValid()) << word.toStdString();
+        for (const Declared& declared : texts) {
+            if (keptAsStored.contains(declared.name))
+                continue;
+            EXPECT_FALSE(pattern.match(declared.text).hasMatch())
+                << declared.file.toStdString() << " " << declared.name.toStdString() << ": "
+                << declared.text.toStdString() << " holds " << word.toStdString();
+        }
+    }
+}
