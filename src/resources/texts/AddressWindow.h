@@ -60,6 +60,11 @@ inline constexpr Text NotAllowedToChangeTyped{
 inline constexpr Text NoEditingOnNetworkWithOptimisation{
     20006, u"Die Daten dürfen im Netz nicht beim eingeschaltener Zugriffsoptimierung editiert "
            u"werden. Schalten Sie die Optimierung aus und starten Sie Programm neu."};
+inline constexpr Text OptimisationSwitchedOffWhere{
+    0,
+    u"Die Optimierung schalten Sie unter \u201EExtras > Einstellungen...\u201C auf der Seite "
+    u"\u201EBearbeiten\u201C aus (\u201EDatenzugriffe beim n\u00e4chsten Start optimieren\u201C). "
+    u"Die \u00c4nderung gilt sofort, ein Neustart ist nicht n\u00f6tig."};
 inline constexpr Text RecordLockedForChange{
     20128, u"Datensatz ist bereits gesperrt! Das Ändern der Daten ist zur Zeit nicht möglich."};
 inline constexpr Text RecordLockFailed{
