@@ -336,6 +336,19 @@ TEST_F(Telefonie, TheTelephoneOffersTheNumbersOfTheSecondaryAddressesToo)
         EXPECT_TRUE(offered.contains(number)) << number.toStdString();
 }
 
+// The notice of an incoming call, once it is shown; null when none comes.
+static QMessageBox* CallNotice()
+{
+    QMessageBox* box = nullptr;
+    ScriptedModem::WaitFor([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QStringLiteral("Anruf") && widget->isVisible())
+                box = qobject_cast<QMessageBox*>(widget);
+        return box != nullptr;
+    });
+    return box;
+}
+
 TEST_F(Telefonie, ARingFindsTheCallersRecord)
 {
     ASSERT_TRUE(StartWithLine(3));
@@ -345,13 +358,8 @@ TEST_F(Telefonie, ARingFindsTheCallersRecord)
     Doc().OnFirstRecord();
     ASSERT_NE(Doc().CurrentNumber(), wanted);
     modem.Push({"RING", "NMBR = " + number.toLatin1()});
-    QMessageBox* box = nullptr;
-    ASSERT_TRUE(ScriptedModem::WaitFor([&] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->objectName() == QStringLiteral("Anruf") && widget->isVisible())
-                box = qobject_cast<QMessageBox*>(widget);
-        return box != nullptr;
-    }));
+    QMessageBox* box = CallNotice();
+    ASSERT_TRUE(box);
     EXPECT_TRUE(box->text().contains(number)) << box->text().toStdString();
     box->button(QMessageBox::Ok)->click();
     EXPECT_TRUE(ScriptedModem::WaitFor([&] { return Doc().CurrentNumber() == wanted; }));
@@ -367,13 +375,8 @@ TEST_F(Telefonie, WithoutTheSearchOptionARingOnlyTellsTheNumber)
     const QString number = DialDigits(Shown(QStringLiteral("TELEFON")));
     Doc().OnFirstRecord();
     modem.Push({"RING", "NMBR = " + number.toLatin1()});
-    QMessageBox* box = nullptr;
-    ASSERT_TRUE(ScriptedModem::WaitFor([&] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->objectName() == QStringLiteral("Anruf") && widget->isVisible())
-                box = qobject_cast<QMessageBox*>(widget);
-        return box != nullptr;
-    }));
+    QMessageBox* box = CallNotice();
+    ASSERT_TRUE(box);
     QString national = rufnummer::NationalDigits(number);
     if (national.startsWith(u'0'))
         national.remove(0, 1);
