@@ -632,3 +632,28 @@ TEST_F(RightsWorkflow, TheMaskOwnerIsTheUserWhosePasswordIsItsCode)
     }
     LogInWithout(Right::None);
 }
+
+// Selecting a field's text offers it to the desktop's selection, which a middle click pastes
+// into any program: without the right to copy data nothing is offered. (Only a platform with such
+// a selection can show it.)
+TEST_F(RightsWorkflow, WithoutTheRightToCopySelectingTextOffersNothingToTheDesktop)
+{
+    if (!QApplication::clipboard()->supportsSelection())
+        GTEST_SKIP() << "the platform has no selection";
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    EingabeFeld* field = FirstLineField(Doc());
+    ASSERT_TRUE(field);
+    auto* line = qobject_cast<QLineEdit*>(field->Editor());
+    ASSERT_TRUE(line && !line->text().isEmpty());
+    for (const Right right : {Right::None, Right::Export}) {
+        LogInWithout(right);
+        QApplication::clipboard()->setText(QStringLiteral("vorher"), QClipboard::Selection);
+        line->setFocus();
+        line->selectAll();
+        QTest::mouseRelease(line, Qt::LeftButton);
+        QTest::qWait(50);
+        EXPECT_EQ(QApplication::clipboard()->text(QClipboard::Selection) == line->text(),
+                  right == Right::None);
+    }
+    LogInWithout(Right::None);
+}
