@@ -13,9 +13,11 @@
 #include "support/DesktopLauncher.h"
 #include "support/app/AppFixture.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <functional>
 
@@ -61,6 +63,9 @@ TEST_F(DesktopHandOff, WhatNoProgramOpensIsSaidAndWhatOneOpensIsQuiet)
              documents->OpenSelected();
          },
          letter, QStringLiteral("Für diese Datei ist auf diesem Rechner kein Programm")},
+        // A folder, as the mail merge and the picture commands show theirs.
+        {"folder", [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(Folder())); },
+         QFileInfo(Folder()).absoluteFilePath(), QStringLiteral("kein Dateimanager eingerichtet")},
     };
     for (const Case& handOff : cases) {
         SCOPED_TRACE(handOff.name);

@@ -105,7 +105,7 @@ const std::vector<RightCase>& Cases()
          {&c::ChangeSecondary}},
         {Right::Delete,
          "Delete",
-         {&c::DeleteRecord, &c::MoveRecords, &c::CutRecord},
+         {&c::DeleteRecord, &c::MoveRecords, &c::CutRecord, &c::DeleteFile},
          {},
          {&c::ListCut, &c::DeleteKeyword},
          {&c::ListCut, &c::DeleteSecondary}},
