@@ -801,7 +801,7 @@ bool FensterDoc::RefuseWithoutRight(Right right, const Text& message)
         return true;
     }
     if (RefusedOnNetwork()) {
-        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+        ShowNetworkRefusal();
         return true;
     }
     return false;
@@ -847,8 +847,10 @@ void FensterDoc::OnFieldEdited(int index)
     const bool network = RefusedOnNetwork();
     if (network || !Session::Current().Has(Right::Change)) {
         // One message; what is typed further on this record is undone without one.
-        ShowMessageById(network ? text::NoEditingOnNetworkWithOptimisation
-                                : text::NotAllowedToChangeTyped);
+        if (network)
+            ShowNetworkRefusal();
+        else
+            ShowMessageById(text::NotAllowedToChangeTyped);
         m_inputRefused = true;
         ShowRecord(false);
         return;

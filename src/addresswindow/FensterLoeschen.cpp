@@ -33,7 +33,7 @@ void FensterDoc::OnDeleteRecord()
         return;
     }
     if (RefusedOnNetwork()) {
-        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+        ShowNetworkRefusal();
         return;
     }
     if (m_state == State::Edit)

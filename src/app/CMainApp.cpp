@@ -11,8 +11,10 @@
 #include "backup/BackupCommands.h"
 #include "communication/SendMailTo.h"
 #include "communication/addressbook/AddressBookCommands.h"
+#include "communication/internet/BrowserLader.h"
 #include "communication/internet/Homepage.h"
 #include "communication/internet/InternetBefehle.h"
+#include "communication/internet/InternetDoc.h"
 #include "communication/internet/SeitenVerknuepfung.h"
 #include "communication/telephony/TarifDialog.h"
 #include "communication/telephony/Telefonie.h"
@@ -21,6 +23,7 @@
 #include "filework/FileWork.h"
 #include "formats/PrintCommands.h"
 #include "formats/designer/FormatDesignerCommands.h"
+#include "foundation/DesktopLinks.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
@@ -39,6 +42,7 @@
 #include "platform/TelefonLeitung.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Desktop.h"
 #include "search/FilterAssistentDialog.h"
 #include "search/SearchCommands.h"
 #include "shell/ApplicationCommands.h"
@@ -65,11 +69,13 @@
 #include "wordprocessing/WordProcessing.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSessionManager>
 #include <QTimer>
+#include <QUrl>
 
 CMainApp::CMainApp() = default;
 
@@ -81,7 +87,7 @@ CMainApp::~CMainApp()
 bool CMainApp::InitInstance(const QStringList& files)
 {
     m_instance = std::make_unique<SingleInstance>();
-    if (!m_instance->Claim())
+    if (!m_instance->Claim(files))
         return false;
 
     const bool firstStart = ProgramFolder::IsNew();
@@ -96,8 +102,16 @@ bool CMainApp::InitInstance(const QStringList& files)
     } else {
         delete splash;
     }
+    DesktopLinks::Install();
     m_router = std::make_unique<CommandRouter>();
     m_router->SetApplicationTable(&m_commands);
+    // Without the right to copy data the program offers no text to the desktop's selection,
+    // which a middle click pastes into other programs: selecting a record's text copies nothing.
+    connect(QGuiApplication::clipboard(), &QClipboard::selectionChanged, this, [] {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (clipboard->ownsSelection() && !Session::Current().Has(Right::Export))
+            clipboard->clear(QClipboard::Selection);
+    });
 
     ProgramSettings& settings = ProgramSettings::Current();
     const Settings store;
@@ -129,10 +143,22 @@ bool CMainApp::InitInstance(const QStringList& files)
                 if (!ends)
                     manager.cancel();
             });
-    m_instance->onSecondStart = [frame = m_frame.get()] {
+    // A second start (a file opened from the desktop, say) hands its files over: they open here
+    // once the start-up is through, as the files of the command line do.
+    m_instance->onSecondStart = [this, frame = m_frame.get()](const QStringList& handed) {
         frame->showMaximized();
         frame->raise();
         frame->activateWindow();
+        if (handed.isEmpty())
+            return;
+        const auto open = [handed] {
+            for (const QString& file : handed)
+                OpenFile(file);
+        };
+        if (m_startedUp)
+            QTimer::singleShot(0, frame, open);
+        else
+            connect(this, &CMainApp::StartedUp, frame, open, Qt::SingleShotConnection);
     };
 
     if (splash)
@@ -247,6 +273,14 @@ void CMainApp::InstallCommands()
     });
     HyperlinkDialog::SetAddressBookPicker(ChooseMailContact);
     InstallInternet();
+    // The manual opens in the program's own browser where it is installed.
+    SetManualViewer([](const QString& manual) {
+        if (!BrowserLader::Present() || !BrowserLader::Fabrik())
+            return false;
+        const Suchdienst page{text::ManualTitle.Str(), QUrl::fromLocalFile(manual).toString(),
+                              true};
+        return InternetDoc::Open(nullptr, {{}, {page}}) != nullptr;
+    });
     SeitenVerknuepfung::SetLinker(&DokumentFenster::LinkToRecord);
     Homepage::SetSecondarySource([](FensterDoc& doc) -> std::optional<QString> {
         auto* bar = doc.Window()->findChild<NebenadresseFenster*>();

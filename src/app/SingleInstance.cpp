@@ -4,11 +4,16 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QUrl>
 
 namespace {
+
+// A second start says at most this much; anything longer is not from a second start.
+constexpr qint64 kMaxMessage = 1 << 20;
 
 QString ServerName()
 {
@@ -23,7 +28,29 @@ QString ServerName()
 SingleInstance::SingleInstance() = default;
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::Claim()
+QByteArray SingleInstance::Message(const QStringList& files)
+{
+    // One line per file, each path percent-encoded so that no name can break the lines.
+    QByteArray message("show\n");
+    for (const QString& file : files)
+        message += "open " + QUrl::toPercentEncoding(QFileInfo(file).absoluteFilePath()) + '\n';
+    return message;
+}
+
+QStringList SingleInstance::FilesOf(const QByteArray& message)
+{
+    QStringList files;
+    for (const QByteArray& line : message.split('\n')) {
+        if (!line.startsWith("open "))
+            continue;
+        const QString path = QUrl::fromPercentEncoding(line.mid(5));
+        if (QFileInfo(path).isAbsolute())
+            files << path;
+    }
+    return files;
+}
+
+bool SingleInstance::Claim(const QStringList& files)
 {
     QDir().mkpath(ProgramFolder::Home());
     m_lock = std::make_unique<QLockFile>(ProgramFolder::Home() + QStringLiteral("/tolvarin.lock"));
@@ -32,8 +59,11 @@ bool SingleInstance::Claim()
         QLocalSocket socket;
         socket.connectToServer(ServerName());
         if (socket.waitForConnected(1000)) {
-            socket.write("show\n");
+            socket.write(Message(files));
             socket.waitForBytesWritten(1000);
+            socket.disconnectFromServer();
+            if (socket.state() != QLocalSocket::UnconnectedState)
+                socket.waitForDisconnected(1000);
         }
         return false;
     }
@@ -43,9 +73,20 @@ bool SingleInstance::Claim()
     m_server->listen(ServerName());
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            if (onSecondStart)
-                onSecondStart();
+            // The message is read whole once the second start has gone.
+            auto received = std::make_shared<QByteArray>();
+            connect(socket, &QLocalSocket::readyRead, socket, [socket, received] {
+                *received += socket->readAll();
+                if (received->size() > kMaxMessage)
+                    socket->abort();
+            });
+            connect(socket, &QLocalSocket::disconnected, this, [this, socket, received] {
+                *received += socket->readAll();
+                socket->deleteLater();
+                if (onSecondStart && received->size() <= kMaxMessage &&
+                    received->startsWith("show\n"))
+                    onSecondStart(FilesOf(*received));
+            });
         }
     });
     return true;

@@ -1,8 +1,9 @@
-// One running program per program folder: a second start shows the running program's main
-// window maximised and ends.
+// One running program per program folder: a second start hands the files it was given to the
+// running program, which shows its main window maximised and opens them, and ends.
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -18,11 +19,15 @@ public:
     SingleInstance();
     ~SingleInstance() override;
 
-    // True when this is the first program on the folder; otherwise the running one has been told
-    // to show itself.
-    bool Claim();
-    // Called in the first program when a second one starts.
-    std::function<void()> onSecondStart;
+    // True when this is the first program on the folder; otherwise the running one has been
+    // given the files (as absolute paths) and told to show itself.
+    bool Claim(const QStringList& files = {});
+    // Called in the first program when a second one starts, with the files it was given.
+    std::function<void(const QStringList& files)> onSecondStart;
+
+    // What a second start sends, and what the first one reads from it.
+    static QByteArray Message(const QStringList& files);
+    static QStringList FilesOf(const QByteArray& message);
 
 private:
     std::unique_ptr<QLockFile> m_lock;

@@ -23,6 +23,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Openers.h"
+#include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandTable.h"
 
@@ -61,7 +62,7 @@ void OnReorganize(FensterDoc& doc)
         return;
     }
     if (doc.RefusedOnNetwork()) {
-        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+        ShowNetworkRefusal();
         return;
     }
     // Each table is rebuilt beside itself, and its index after it.

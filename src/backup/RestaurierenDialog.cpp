@@ -15,6 +15,7 @@
 #include "resources/texts/Backup.h"
 #include "resources/texts/FileDialogs.h"
 #include "resources/texts/FileWork.h"
+#include "shell/FileRights.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -122,6 +123,10 @@ void RestaurierenDialog::accept()
             return;
         }
     }
+    // Putting the backup over a file takes the rights to delete and change its records; another
+    // folder may still be chosen.
+    if (!existing.isEmpty() && !MayReplaceFile())
+        return;
     if (!existing.isEmpty() && ShowMessageById(text::ReplaceExistingVersion, Buttons::YesNo,
                                                Icon::Question) != Answer::Yes)
         return;

@@ -11,6 +11,7 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Exchange.h"
+#include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 
 namespace {
@@ -35,7 +36,7 @@ bool MayStart(FensterDoc& doc, Right right, const Text& refusal, bool writes)
     }
     if (writes) {
         if (doc.RefusedOnNetwork()) {
-            ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+            ShowNetworkRefusal();
             return false;
         }
         // Free space the system cannot tell does not stop the import.

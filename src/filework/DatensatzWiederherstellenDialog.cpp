@@ -187,7 +187,7 @@ void DatensatzWiederherstellenDialog::reject()
 
 void DatensatzWiederherstellenDialog::OnRestoreDeleted(FensterDoc& doc)
 {
-    if (!BeginFileWork(doc, {Right::Add}, text::NotAllowedToAdd, QFileInfo(doc.Path()).size()))
+    if (!BeginFileWork(doc, {{Right::Add, text::NotAllowedToAdd}}, QFileInfo(doc.Path()).size()))
         return;
     std::vector<GeloeschterDatensatz> records;
     ReadDeletedRecords(*doc.Table(), NameFieldsOf(doc.Mask(), *doc.Table()), records);

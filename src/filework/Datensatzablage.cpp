@@ -174,7 +174,7 @@ void OnEditCut(FensterDoc& doc)
         return;
     }
     if (doc.RefusedOnNetwork()) {
-        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+        ShowNetworkRefusal();
         return;
     }
     if (!doc.QuerySaveRecord())

@@ -17,24 +17,24 @@
 #include "resources/texts/FileDialogs.h"
 #include "resources/texts/FileWork.h"
 #include "resources/texts/Table.h"
+#include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-bool BeginFileWork(FensterDoc& doc, std::initializer_list<Right> rights, const Text& refusal,
-                   qint64 leastFree)
+bool BeginFileWork(FensterDoc& doc, std::initializer_list<NeededRight> rights, qint64 leastFree)
 {
     doc.Frame().RestoreIfMinimised();
     if (doc.InTypedSearch())
         doc.EndTypedSearch(true);
-    for (const Right right : rights)
-        if (!Session::Current().Has(right)) {
-            ShowMessageById(refusal);
+    for (const NeededRight& needed : rights)
+        if (!Session::Current().Has(needed.right)) {
+            ShowMessageById(needed.refusal);
             return false;
         }
     if (doc.RefusedOnNetwork()) {
-        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+        ShowNetworkRefusal();
         return false;
     }
     return RoomOnDrive(doc.Path(), leastFree) && doc.QuerySaveRecord();

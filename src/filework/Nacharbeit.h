@@ -14,12 +14,18 @@
 
 class FensterDoc;
 
+// A right that a command of the whole-file work needs, and what it says without it.
+struct NeededRight
+{
+    Right right;
+    const Text& refusal;
+};
+
 // The checks a command of the whole-file work begins with: the window restored, the typed search
-// ended, the rights (else the refusal), no editing on a network while access is optimised, at
-// least leastFree bytes on the file's drive (when the drive tells), and the edited record saved.
-// False after a message or when the user cancelled.
-bool BeginFileWork(FensterDoc& doc, std::initializer_list<Right> rights, const Text& refusal,
-                   qint64 leastFree);
+// ended, the rights (else the first missing one's refusal), no editing on a network while access
+// is optimised, at least leastFree bytes on the file's drive (when the drive tells), and the
+// edited record saved. False after a message or when the user cancelled.
+bool BeginFileWork(FensterDoc& doc, std::initializer_list<NeededRight> rights, qint64 leastFree);
 
 // Asks for an address file in the program's file dialog, starting in the folder of the user's
 // setting (else the program folder); the chosen file's folder becomes the setting, unless it lies

@@ -28,6 +28,7 @@
 #include "resources/texts/FileWork.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Documents.h"
+#include "shell/FileRights.h"
 #include "shell/Session.h"
 
 #include <QDir>
@@ -50,7 +51,10 @@ bool TargetAllowed(FensterDoc& doc, const QString& target)
             return false;
         }
     Q_UNUSED(doc);
-    return CheckAddressFileName(target);
+    if (!CheckAddressFileName(target))
+        return false;
+    // An older file of the name loses its records to the new one.
+    return !QFileInfo::exists(target) || MayReplaceFile();
 }
 
 std::optional<RecordRange> AskRange(FensterDoc& doc, const QString& target, bool move)
@@ -87,8 +91,9 @@ std::optional<RecordRange> AskRange(FensterDoc& doc, const QString& target, bool
 
 void Run(FensterDoc& doc, bool move)
 {
-    if (!BeginFileWork(doc, {Right::Export, move ? Right::Delete : Right::Export},
-                       move ? text::NotAllowedToCut : text::NoRightToExport,
+    const Text& refusal = move ? text::NotAllowedToCut : text::NoRightToExport;
+    if (!BeginFileWork(doc,
+                       {{Right::Export, refusal}, {move ? Right::Delete : Right::Export, refusal}},
                        QFileInfo(doc.Path()).size()))
         return;
     if (doc.Table()->RecordCount() == 0 || doc.CurrentNumber() == 0) {
@@ -141,6 +146,13 @@ void Run(FensterDoc& doc, bool move)
     }
     if (!move) {
         ShowMessageText(text::FileCreated.Str() + counted, Buttons::Ok, Icon::Information);
+        return;
+    }
+    // Packing the source removes every record marked deleted for good, as reorganising does: it
+    // is offered only to whom reorganising is open.
+    if (!Session::Current().Has(Right::Administrator)) {
+        ShowMessageText(text::FileCreated.Str() + counted, Buttons::Ok, Icon::Information);
+        ShowChangedRecords(doc);
         return;
     }
     // The question comes before the window shows what is left; once the user has agreed to pack,

@@ -106,7 +106,10 @@ std::optional<Options> AskOptions(FensterDoc& doc, const QString& target, bool t
 
 void OnMerge(FensterDoc& doc)
 {
-    if (!BeginFileWork(doc, {Right::Add}, text::NotAllowedToAdd, kLeastFreeBytes))
+    // The records are added to the target and copied out of this file.
+    if (!BeginFileWork(
+            doc, {{Right::Add, text::NotAllowedToAdd}, {Right::Export, text::NoRightToExport}},
+            kLeastFreeBytes))
         return;
     const QString target = ChooseAddressFile(doc, true, text::MergeTargetTitle, kLastFolder);
     if (target.isEmpty())

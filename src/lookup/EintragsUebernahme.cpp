@@ -143,7 +143,7 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
         return false;
     }
     if (doc.RefusedOnNetwork()) {
-        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+        ShowNetworkRefusal();
         return false;
     }
     // Room for all entries is asked before the first is stored, not found missing halfway.

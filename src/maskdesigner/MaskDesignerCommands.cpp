@@ -8,6 +8,7 @@
 #include "resources/commands/AddressWindow.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
+#include "shell/FileRights.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,9 @@
 bool StartNewFileDesigner(const NeueDatei& request)
 {
     const QFileInfo target(request.path);
+    // A new file in the place of an existing one takes its records away.
+    if (target.exists() && !MayReplaceFile())
+        return false;
     std::vector<MaskObject> objects;
     if (!request.templatePath.isEmpty()) {
         // Over an existing file the old files stay whole until the new ones are complete,

@@ -165,7 +165,7 @@ void OnReplace(FensterDoc& doc)
     if (doc.InTypedSearch())
         doc.EndTypedSearch(true);
     if (doc.RefusedOnNetwork()) {
-        ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+        ShowNetworkRefusal();
         return;
     }
     if (!doc.QuerySaveRecord())

@@ -8,6 +8,7 @@
 #include "resources/commands/Application.h"
 #include "shell/ApplicationPrinter.h"
 #include "shell/CMainFrame.h"
+#include "shell/Documents.h"
 #include "shell/FileDelete.h"
 #include "shell/SpeechDialog.h"
 #include "shell/StartBild.h"
@@ -95,7 +96,10 @@ void InstallApplicationCommands(CommandTable& commands)
                  }});
     commands.Add(command::SpeechOptions, {.run = [] { SpeechDialog::Run(CMainFrame::Instance()); },
                                           .enabled = [] { return Speech::Instance().IsActive(); }});
-    commands.Add(command::DeleteFile, {.run = FileDelete::OnFileDelete});
+    commands.Add(command::DeleteFile,
+                 {.run = FileDelete::OnFileDelete,
+                  .enabled = [] { return Documents::OfKind(DocumentKind::MaskDesigner).empty(); },
+                  .needs = Right::Delete});
     commands.Add(command::PageSetup,
                  {.run = [] { ApplicationPrinter::OnFilePageSetup(CMainFrame::Instance()); }});
     commands.Add(command::PrintSetup,

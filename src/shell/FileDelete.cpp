@@ -10,6 +10,7 @@
 #include "resources/texts/FileDialogs.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
+#include "shell/FileRights.h"
 #include "shell/RecentFiles.h"
 #include "shell/Session.h"
 
@@ -85,6 +86,10 @@ QStringList DeleteSet(const QString& path)
 
 void OnFileDelete()
 {
+    // The file goes with all its records: the menu greys the command, and this holds every
+    // other way in.
+    if (!MayDeleteFile())
+        return;
     QFileDialog dialog(CMainFrame::Instance(), text::DeleteFileTitle, StartFolder(),
                        text::TvnFiles.Str() + QStringLiteral(";;") + text::AllFiles.Str());
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -1,7 +1,9 @@
 #include "shell/ProgramSettings.h"
 
+#include "foundation/Messages.h"
 #include "platform/Settings.h"
 #include "platform/SystemOwner.h"
+#include "resources/texts/AddressWindow.h"
 #include "shell/Session.h"
 
 namespace {
@@ -27,7 +29,7 @@ struct Switch
 };
 constexpr Switch kSwitches[] = {
     {u"AssistentAktiv", &ProgramSettings::assistantActive, true},
-    {u"OptimierungAktiv", &ProgramSettings::optimise, true},
+    {u"OptimierungAktiv", &ProgramSettings::optimise, false},
     {u"DubletteKontrolle", &ProgramSettings::duplicateCheck, true},
     {u"DubletteKontrolleLeer", &ProgramSettings::duplicateCheckEmpty, true},
     {u"SpeichernBestaetigung", &ProgramSettings::confirmSave, false},
@@ -216,4 +218,10 @@ bool ProgramSettings::Save() const
     s.SetValue(u"TelefonAuskunft", u"General.ViewModeCity", lookup.viewModeCity);
     s.SetValue(u"TelefonAuskunft", u"General.ViewModeCityBranch", lookup.viewModeCityBranch);
     return s.Sync();
+}
+
+void ShowNetworkRefusal()
+{
+    ShowMessageText(text::NoEditingOnNetworkWithOptimisation.Str() + QStringLiteral("\n\n") +
+                    text::OptimisationSwitchedOffWhere.Str());
 }

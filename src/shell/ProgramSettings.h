@@ -37,7 +37,9 @@ struct ProgramSettings
     void UseOpenLines(bool telephoneIsdn, bool faxIsdn);
 
     bool assistantActive = true;
-    bool optimise = true;
+    // In our engine it optimises nothing; while it is on, the program refuses to change files on
+    // a network drive (the old engine's rule). A new installation starts with it off.
+    bool optimise = false;
     bool duplicateCheck = true;
     bool duplicateCheckEmpty = true;
     bool confirmSave = false;
@@ -81,3 +83,7 @@ struct ProgramSettings
     Location location;
     LookupDisplay lookup;
 };
+
+// The refusal to change a file on a network drive while the access optimisation is on, with
+// where the user switches it off.
+void ShowNetworkRefusal();

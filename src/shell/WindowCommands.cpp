@@ -1,9 +1,11 @@
 #include "shell/WindowCommands.h"
 
+#include "foundation/DesktopLinks.h"
 #include "foundation/Messages.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
+#include "resources/texts/Desktop.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/FensterWahlDialog.h"
@@ -11,7 +13,7 @@
 #include "shell/commands/CommandTable.h"
 #include "shell/menus/Menus.h"
 
-#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -71,14 +73,31 @@ QToolBar* BarOf(const CMainFrame& frame, DocumentKind kind)
     return frame.findChild<QToolBar*>(QStringLiteral("ToolBar%1").arg(int(kind)));
 }
 
+std::function<bool(const QString&)>& ManualViewer()
+{
+    static std::function<bool(const QString&)> viewer;
+    return viewer;
+}
+
 void ShowManual()
 {
     const QString manual = ProgramFolder::Manual();
-    if (!QFileInfo::exists(manual) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
-        ErrorFeedback(Refusal::NotPossible);
+    if (!QFileInfo::exists(manual)) {
+        ShowMessageText(text::ManualMissing.Str().arg(QDir::toNativeSeparators(manual)),
+                        Buttons::Ok, Icon::Warning);
+        return;
+    }
+    if (ManualViewer() && ManualViewer()(manual))
+        return;
+    DesktopLinks::Open(QUrl::fromLocalFile(manual));
 }
 
 } // namespace
+
+void SetManualViewer(std::function<bool(const QString& manual)> viewer)
+{
+    ManualViewer() = std::move(viewer);
+}
 
 void InstallWindowCommands(CommandTable& commands, CMainFrame& frame)
 {

@@ -8,6 +8,7 @@
 #include "resources/commands/Sorting.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/CMainFrame.h"
+#include "shell/ProgramSettings.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/Menus.h"
 #include "sorting/DublettenDialog.h"
@@ -86,7 +87,7 @@ void InstallIn(FensterDoc& doc)
                        {.run =
                             [document] {
                                 if (document->RefusedOnNetwork()) {
-                                    ShowMessageById(text::NoEditingOnNetworkWithOptimisation);
+                                    ShowNetworkRefusal();
                                     return;
                                 }
                                 if (!document->QuerySaveRecord())

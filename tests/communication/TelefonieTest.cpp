@@ -25,13 +25,13 @@
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
+#include "support/DesktopLauncher.h"
 #include "support/ModalDriver.h"
 #include "support/SaneTestDevices.h"
 #include "support/ScriptedModem.h"
 #include "support/app/AppFixture.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -336,6 +336,19 @@ TEST_F(Telefonie, TheTelephoneOffersTheNumbersOfTheSecondaryAddressesToo)
         EXPECT_TRUE(offered.contains(number)) << number.toStdString();
 }
 
+// The notice of an incoming call, once it is shown; null when none comes.
+static QMessageBox* CallNotice()
+{
+    QMessageBox* box = nullptr;
+    ScriptedModem::WaitFor([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QStringLiteral("Anruf") && widget->isVisible())
+                box = qobject_cast<QMessageBox*>(widget);
+        return box != nullptr;
+    });
+    return box;
+}
+
 TEST_F(Telefonie, ARingFindsTheCallersRecord)
 {
     ASSERT_TRUE(StartWithLine(3));
@@ -345,16 +358,34 @@ TEST_F(Telefonie, ARingFindsTheCallersRecord)
     Doc().OnFirstRecord();
     ASSERT_NE(Doc().CurrentNumber(), wanted);
     modem.Push({"RING", "NMBR = " + number.toLatin1()});
-    QMessageBox* box = nullptr;
-    ASSERT_TRUE(ScriptedModem::WaitFor([&] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->objectName() == QStringLiteral("Anruf") && widget->isVisible())
-                box = qobject_cast<QMessageBox*>(widget);
-        return box != nullptr;
-    }));
+    QMessageBox* box = CallNotice();
+    ASSERT_TRUE(box);
     EXPECT_TRUE(box->text().contains(number)) << box->text().toStdString();
     box->button(QMessageBox::Ok)->click();
     EXPECT_TRUE(ScriptedModem::WaitFor([&] { return Doc().CurrentNumber() == wanted; }));
+}
+
+TEST_F(Telefonie, WithoutTheSearchOptionARingOnlyTellsTheNumber)
+{
+    ASSERT_TRUE(StartWithLine(3));
+    // "Suchen in Aktiv-Datei nach Rufnummernidentifikation" off.
+    ProgramSettings::Current().telephoneSearch = false;
+    Doc().OnLastRecord();
+    const int wanted = Doc().CurrentNumber();
+    const QString number = DialDigits(Shown(QStringLiteral("TELEFON")));
+    Doc().OnFirstRecord();
+    modem.Push({"RING", "NMBR = " + number.toLatin1()});
+    QMessageBox* box = CallNotice();
+    ASSERT_TRUE(box);
+    QString national = rufnummer::NationalDigits(number);
+    if (national.startsWith(u'0'))
+        national.remove(0, 1);
+    EXPECT_EQ(box->text(), text::CallFrom.Str().arg(national));
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    box->button(QMessageBox::Ok)->click();
+    QApplication::processEvents();
+    EXPECT_NE(Doc().CurrentNumber(), wanted);
+    ProgramSettings::Current().telephoneSearch = true;
 }
 
 TEST_F(Telefonie, ASerialFaxWithABusyRecipientReportsAndKeepsThatOne)
@@ -558,34 +589,30 @@ TEST(Telefax, APictureBecomesAPageOfFaxWidthOnWhite)
 
 } // namespace
 
-namespace {
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void Open(const QUrl& url) { urls << url; }
-};
-
 TEST_F(Telefonie, WithoutADeviceTheDesktopDials)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     ASSERT_FALSE(TelefonLeitung::Instance().IsOpen());
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("tel"), &catcher, "Open");
     const QString digits = DialDigits(Shown(QStringLiteral("TELEFON")));
-    WhenShown<TelefonDialog>([&](TelefonDialog& dialog) {
-        dialog.OnDial();
-        static_cast<QDialog&>(dialog).reject();
-    });
-    ASSERT_TRUE(Trigger(command::Telephone));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("tel"));
-    ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_EQ(catcher.urls[0].toString(), QStringLiteral("tel:") + digits);
+    // A desktop with a telephone program, then one without: that one is said, and the dialog
+    // shows no call.
+    for (const int exitCode : {0, 3}) {
+        SCOPED_TRACE(exitCode);
+        const DesktopLauncher desktop(exitCode);
+        QString status;
+        WhenShown<TelefonDialog>([&](TelefonDialog& dialog) {
+            dialog.OnDial();
+            status = dialog.StatusText();
+            static_cast<QDialog&>(dialog).reject();
+        });
+        if (exitCode != 0)
+            Messages().ExpectContaining(QStringLiteral("die Nummer ") + digits);
+        ASSERT_TRUE(Trigger(command::Telephone));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(DesktopLauncher::Given(), QStringList{QStringLiteral("tel:") + digits});
+        EXPECT_EQ(status,
+                  exitCode == 0 ? text::StatusDialling.Str() : text::StatusNoConnection.Str());
+    }
     EXPECT_FALSE(CommandRouter::Instance().IsEnabled(command::Fax.id)) << "no fax without a line";
 }
 
@@ -606,7 +633,3 @@ TEST(ZeitMeldung, ClosesByItselfOnlyAfterMoreThanASecond)
     EXPECT_EQ(open.count(), 0);
     EXPECT_TRUE(stays.isVisible());
 }
-
-} // namespace
-
-#include "TelefonieTest.moc"

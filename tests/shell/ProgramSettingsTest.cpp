@@ -2,7 +2,10 @@
 
 #include "platform/Settings.h"
 #include "platform/SystemOwner.h"
+#include "resources/texts/AddressWindow.h"
+#include "resources/texts/Options.h"
 #include "shell/Session.h"
+#include "support/MessageScript.h"
 
 #include <gtest/gtest.h>
 
@@ -51,5 +54,29 @@ TEST(ProgramSettings, SavedValuesComeBackAndOddOnesFollowTheirRules)
     store.SetValue(u"Standort", u"Location.Name", QStringLiteral("Kontor Meier"));
     odd.Load();
     EXPECT_EQ(odd.location.name, u"Kontor Meier");
+    Session::Current().SetUserName(QStringLiteral("@"));
+}
+
+// A new installation starts with the access optimisation off, so that users of a network drive
+// may change data; a user who switched it on keeps it, and its refusal says where it goes off.
+TEST(ProgramSettings, AccessOptimisationIsOffUntilSwitchedOnAndItsRefusalSaysWhere)
+{
+    Session::Current().SetUserName(QStringLiteral("Neue Nutzerin"));
+    ProgramSettings fresh;
+    fresh.optimise = true;
+    fresh.Load();
+    EXPECT_FALSE(fresh.optimise);
+    Settings().SetValue(u"Neue Nutzerin", u"OptimierungAktiv", 1);
+    fresh.Load();
+    EXPECT_TRUE(fresh.optimise);
+
+    MessageScript messages;
+    messages.ExpectContaining(text::NoEditingOnNetworkWithOptimisation.Str());
+    ShowNetworkRefusal();
+    ASSERT_TRUE(messages.Done());
+    const QString said = messages.Shown().back().text;
+    EXPECT_TRUE(said.contains(u"Extras > Einstellungen...") && said.contains(u"Bearbeiten") &&
+                said.contains(text::OptimiseAccess.Str().remove(u'&')))
+        << said.toStdString();
     Session::Current().SetUserName(QStringLiteral("@"));
 }

@@ -1,4 +1,6 @@
 // A temporary TOLVARIN_HOME for one test program: program folder, settings and lock live in it.
+// The desktop's launcher is one of the tests' own that opens nothing (DesktopLauncher), so no
+// test hands a link or file to the real desktop.
 #pragma once
 
 #include <QTemporaryDir>
@@ -13,4 +15,6 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_bin;
+    QByteArray m_path;
 };

@@ -18,12 +18,14 @@
 #include "communication/internet/SuchdienstListe.h"
 #include "communication/internet/SuchdienstTabelle.h"
 #include "communication/internet/SuchdiensteDialog.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/DesignerDialogs.h"
+#include "resources/texts/Desktop.h"
 #include "resources/texts/Internet.h"
 #include "resources/texts/Search.h"
 #include "shell/CMainFrame.h"
@@ -32,6 +34,7 @@
 #include "sidewindows/catalogue/TextTabelle.h"
 #include "sidewindows/documents/DokumentFenster.h"
 #include "sidewindows/documents/DokumentKatalogDialog.h"
+#include "support/DesktopLauncher.h"
 #include "support/ModalDriver.h"
 #include "support/Seitenserver.h"
 #include "support/app/AppFixture.h"
@@ -245,6 +248,19 @@ TEST_F(Internet, ASearchFromTheFormOpensOnePagePerServiceAndStoresThePageWithIts
 
     ASSERT_TRUE(Trigger(command::Close));
     EXPECT_TRUE(Documents::OfKind(DocumentKind::Internet).empty());
+}
+
+TEST_F(Internet, TheManualOpensInTheProgramsOwnBrowser)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const DesktopLauncher desktop(3);
+    ASSERT_TRUE(Trigger(command::HelpContents));
+    InternetDoc* manual = ActiveInternet();
+    ASSERT_TRUE(manual);
+    ASSERT_EQ(manual->Urls().size(), 1);
+    EXPECT_EQ(manual->Urls()[0], QUrl::fromLocalFile(ProgramFolder::Manual()));
+    EXPECT_EQ(manual->windowTitle(), text::ManualTitle.Str());
+    EXPECT_TRUE(DesktopLauncher::Given().isEmpty()) << "nothing went to the desktop";
 }
 
 TEST_F(Internet, WithoutThePlugInTheSearchIsGreyedWithTheReason)

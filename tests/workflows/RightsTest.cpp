@@ -1,11 +1,22 @@
 // Each of the fourteen rights, taken away alone: the user finds no way in by menu, tool bar, key,
 // pop-up menu or drop. A user who has every right but one sees the commands that the right guards
 // greyed, refused when triggered, and their keys do nothing; what no right guards stays open.
+#include "addressfile/mask/MaskTable.h"
+#include "addressfile/passwords/DateiPasswortDialog.h"
+#include "addressfile/range/DatenbereichDialog.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/table/FensterTabelle.h"
+#include "backup/RestaurierenDialog.h"
+#include "backup/SicherungDialog.h"
+#include "filework/Zusammenfuehren.h"
+#include "foundation/Scrambler.h"
+#include "foundation/filedialogs/LFileDialog.h"
+#include "maskdesigner/MaskDesignerCommands.h"
+#include "maskdesigner/NeueDatei.h"
+#include "platform/ProgramFolder.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Appointments.h"
@@ -14,13 +25,22 @@
 #include "resources/commands/SideWindows.h"
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Backup.h"
+#include "resources/texts/Exchange.h"
+#include "resources/texts/FileWork.h"
 #include "shell/CMainFrame.h"
+#include "shell/Documents.h"
+#include "shell/FileCommands.h"
+#include "shell/FileDelete.h"
+#include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
+#include "shell/users/Benutzer.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/documents/DokumentFenster.h"
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
+#include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 #include "support/app/RightsHarness.h"
 
@@ -28,12 +48,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -75,13 +100,12 @@ const std::vector<RightCase>& Cases()
         {Right::Change,
          "Change",
          {&c::ChangeRecord, &c::Replace},
-         {&text::FieldCut, &text::FieldCopy, &text::FieldPaste, &text::FieldInsertTextModule,
-          &text::FieldDelete},
+         {&text::FieldCut, &text::FieldPaste, &text::FieldInsertTextModule, &text::FieldDelete},
          {&c::ChangeKeyword},
          {&c::ChangeSecondary}},
         {Right::Delete,
          "Delete",
-         {&c::DeleteRecord, &c::MoveRecords, &c::CutRecord},
+         {&c::DeleteRecord, &c::MoveRecords, &c::CutRecord, &c::DeleteFile},
          {},
          {&c::ListCut, &c::DeleteKeyword},
          {&c::ListCut, &c::DeleteSecondary}},
@@ -97,7 +121,7 @@ const std::vector<RightCase>& Cases()
          {&c::SaveRecordsAs, &c::MoveRecords, &c::MergeFiles, &c::ExportRecords, &c::CopyRecord,
           &c::CutRecord, &c::BackUpFile, &c::SingleLetter, &c::MultipleLetter, &c::SerialLetter,
           &c::SerialEMail},
-         {},
+         {&text::FieldCut, &text::FieldCopy},
          {&c::ListCut, &c::ListCopy},
          {&c::ListCut, &c::ListCopy}},
         {Right::Appointments, "Appointments", {&c::Planner, &c::NewAppointment}},
@@ -124,6 +148,23 @@ bool Open(const Command& command)
         EXPECT_EQ(action->isEnabled(), enabled) << "the entry follows the router";
     }
     return enabled;
+}
+
+// Opens the editor of the first cell of the row that edits as text and shows something.
+QLineEdit* EditFirstTextCell(FensterTabelle& grid, int row)
+{
+    for (int column = 0; column < grid.model()->columnCount(); ++column) {
+        const QModelIndex cell = grid.model()->index(row, column);
+        if (!(grid.model()->flags(cell) & Qt::ItemIsEditable) ||
+            cell.data(Qt::DisplayRole).toString().trimmed().isEmpty())
+            continue;
+        grid.setCurrentIndex(cell);
+        grid.edit(cell);
+        if (auto* line = grid.viewport()->findChild<QLineEdit*>())
+            return line;
+        QTest::keyClick(grid.viewport()->focusWidget(), Qt::Key_Escape);
+    }
+    return nullptr;
 }
 
 EingabeFeld* FirstLineField(FensterDoc& doc)
@@ -198,6 +239,20 @@ TEST_F(RightsWorkflow, WithoutOneRightItsCommandsAreGreyedRefusedAndTheirKeysDoN
             Press(Qt::Key_C, Qt::ControlModifier);
             Press(Qt::Key_X, Qt::ControlModifier);
             ExpectSame(before, Take(doc));
+            // What a multi-line field gives to a copy is what a drag out of it would carry.
+            EingabeFeld* multi = nullptr;
+            for (EingabeFeld* candidate : doc.View().findChildren<EingabeFeld*>())
+                if (candidate->IsMultiLine())
+                    multi = candidate;
+            ASSERT_TRUE(multi) << "the sample has a multi-line field";
+            const QString kept = multi->Text();
+            multi->SetText(QStringLiteral("Zeile"));
+            auto* text = qobject_cast<QPlainTextEdit*>(multi->Editor());
+            ASSERT_TRUE(text);
+            text->selectAll();
+            text->copy();
+            EXPECT_FALSE(QApplication::clipboard()->text().contains(QStringLiteral("Zeile")));
+            multi->SetText(kept);
         }
         // The commands that no single right guards stay open.
         EXPECT_TRUE(Open(c::Properties));
@@ -325,7 +380,7 @@ TEST_F(RightsWorkflow, TheTableViewRefusesWhatTheRightGuards)
         {Right::Change, "Change", {}, {&c::CellCut, &c::CellPaste}},
         {Right::Delete, "Delete", {&c::DeleteRecord, &c::CutRecord}, {}},
         {Right::Print, "Print", {&c::PrintTable, &c::PrintDirect, &c::PrintPreview}, {}},
-        {Right::Export, "Export", {&c::CopyRecord, &c::CutRecord}, {}},
+        {Right::Export, "Export", {&c::CopyRecord, &c::CutRecord}, {&c::CellCut, &c::CellCopy}},
         {Right::Tables, "Tables", {&c::DesignTables}, {}},
     };
     for (const TableCase& tableCase : cases) {
@@ -371,6 +426,234 @@ TEST_F(RightsWorkflow, TheTableViewRefusesWhatTheRightGuards)
             ASSERT_NE(entry, entries.end()) << command->id;
             EXPECT_FALSE(entry->second) << command->id;
         }
+        if (tableCase.right != Right::Export)
+            continue;
+        // The cell's editor: its own pop-up and keys copy nothing out of the record either.
+        QLineEdit* editor = EditFirstTextCell(grid, 1);
+        ASSERT_TRUE(editor);
+        editor->selectAll();
+        ASSERT_TRUE(editor->hasSelectedText());
+        const auto own = PopUp([editor] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                    editor->mapToGlobal(QPoint(2, 2)));
+            QCoreApplication::sendEvent(editor, &event);
+        });
+        for (const Text* guarded : {&text::FieldCut, &text::FieldCopy}) {
+            const auto entry = own.find(guarded->Str());
+            ASSERT_NE(entry, own.end()) << guarded->id;
+            EXPECT_FALSE(entry->second) << guarded->id;
+        }
+        EXPECT_TRUE(own.at(text::FieldPaste.Str())) << "what the right allows stays open";
+        QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Insert, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("vorher"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
+    LogInWithout(Right::None);
+}
+
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Chooses the file in the program's file dialog; Qt's question before a file is replaced is
+// answered yes.
+void ChooseInFileDialog(const QString& path)
+{
+    WhenShown<LFileDialog>([path](LFileDialog& dialog) {
+        WhenShown<QMessageBox>([](QMessageBox& box) {
+            box.button(QMessageBox::Yes) ? box.button(QMessageBox::Yes)->click() : box.accept();
+        });
+        dialog.selectFile(path);
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+}
+
+void AcceptRange()
+{
+    WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) { dialog.accept(); });
+}
+
+} // namespace
+
+// The commands that work on whole files hold the right at the file itself: greyed in the menus,
+// and however they are reached, a user without the right deletes, replaces, packs or copies out
+// no file.
+TEST_F(RightsWorkflow, WholeFileCommandsHoldTheRightAtTheFile)
+{
+    ProgramSettings::Current().duplicateCheck = false;
+    ASSERT_TRUE(Start({WriteSample(4)}));
+    FensterDoc& doc = Doc();
+    const QString path = doc.Path();
+    // Another address file beside it, which the commands could replace or delete.
+    const QString other = Folder() + QStringLiteral("/Andere.tvn");
+    ChooseInFileDialog(other);
+    AcceptRange();
+    Messages().ExpectContaining(text::FileCreated.Str());
+    ASSERT_TRUE(Trigger(c::SaveRecordsAs));
+    ASSERT_TRUE(Messages().Done());
+    const QByteArray otherBytes = Bytes(other);
+    ASSERT_FALSE(otherBytes.isEmpty());
+    // A backup of the file, for the restore at the end.
+    WhenShown<SicherungDialog>([](SicherungDialog& dialog) { dialog.accept(); });
+    Messages().ExpectContaining(text::FilesBackedUp);
+    ASSERT_TRUE(Trigger(c::BackUpFile));
+    ASSERT_TRUE(Messages().Done());
+    const QString archive =
+        QDir(ProgramFolder::Path())
+            .filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".sav"));
+    ASSERT_TRUE(QFileInfo::exists(archive));
+
+    {
+        SCOPED_TRACE("delete a file");
+        LogInWithout(Right::None);
+        EXPECT_TRUE(Open(c::DeleteFile));
+        LogInWithout(Right::Delete);
+        EXPECT_FALSE(Open(c::DeleteFile));
+        EXPECT_FALSE(Trigger(c::DeleteFile));
+        Messages().Expect(text::NotAllowedToDelete);
+        FileDelete::OnFileDelete();
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_TRUE(QFileInfo::exists(other));
+    }
+    for (const auto& [right, refusal] : {std::pair{Right::Delete, &text::NotAllowedToDelete},
+                                         std::pair{Right::Change, &text::NotAllowedToChange}}) {
+        SCOPED_TRACE(right == Right::Delete ? "without delete" : "without change");
+        LogInWithout(right);
+        {
+            SCOPED_TRACE("save records over an existing file");
+            ChooseInFileDialog(other);
+            Messages().Expect(*refusal);
+            ASSERT_TRUE(Trigger(c::SaveRecordsAs));
+            EXPECT_TRUE(Messages().Done());
+            EXPECT_EQ(Bytes(other), otherBytes);
+        }
+        {
+            SCOPED_TRACE("a new file in the place of an existing one");
+            Messages().Expect(*refusal);
+            EXPECT_FALSE(StartNewFileDesigner({other, {}}));
+            EXPECT_TRUE(Messages().Done());
+            EXPECT_EQ(Bytes(other), otherBytes);
+        }
+    }
+    {
+        SCOPED_TRACE("merge without the right to copy");
+        LogInWithout(Right::Export);
+        EXPECT_FALSE(Open(c::MergeFiles));
+        Messages().Expect(text::NoRightToExport);
+        Zusammenfuehren::OnMerge(doc);
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(Bytes(other), otherBytes);
+    }
+    {
+        SCOPED_TRACE("moving records packs the source only for an administrator");
+        LogInWithout(Right::Administrator);
+        ChooseInFileDialog(Folder() + QStringLiteral("/Verschoben.tvn"));
+        AcceptRange();
+        Messages().ExpectContaining(QStringLiteral("Es wurden 4 Datensätze verschoben."));
+        Messages().Expect(text::FileIsEmpty); // what the window then shows
+        ASSERT_TRUE(Trigger(c::MoveRecords));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(doc.Table()->Table().RecCount(), 4u) << "the moved records stay restorable";
+    }
+    {
+        SCOPED_TRACE("restore a backup over the file");
+        ASSERT_TRUE(Trigger(c::Close));
+        const QByteArray saved = Bytes(path);
+        for (const auto& [right, refusal] : {std::pair{Right::Delete, &text::NotAllowedToDelete},
+                                             std::pair{Right::Change, &text::NotAllowedToChange}}) {
+            LogInWithout(right);
+            WhenShown<QFileDialog>([&archive](QFileDialog& files) {
+                WhenShown<RestaurierenDialog>([](RestaurierenDialog& dialog) {
+                    dialog.accept(); // refused: the dialog stays for another folder
+                    dialog.reject();
+                });
+                ChooseFile(files, archive);
+                QMetaObject::invokeMethod(&files, "accept");
+            });
+            Messages().Expect(*refusal);
+            ASSERT_TRUE(Trigger(c::RestoreFile));
+            EXPECT_TRUE(Messages().Done());
+            EXPECT_EQ(Bytes(path), saved);
+        }
+    }
+    LogInWithout(Right::None);
+}
+
+// The mask's owner code is kept readable and the login password scrambled: a user whose password
+// is the owner code opens the file unlocked without being asked, another user is asked.
+TEST_F(RightsWorkflow, TheMaskOwnerIsTheUserWhosePasswordIsItsCode)
+{
+    const QString path = WriteSample(3);
+    {
+        auto mask = MaskTable::Open(path)->Read();
+        ASSERT_TRUE(mask);
+        for (MaskObject& object : *mask)
+            if (object.kind == MaskKind::Card && !object.InSecondaryDialog()) {
+                object.owner = QStringLiteral("Chef");
+                object.password = QStringLiteral("geheim");
+                break;
+            }
+        ASSERT_TRUE(WriteMaskTable(path, *mask));
+    }
+    // Nobody is logged in at the start: the open password opens it.
+    WhenShown<DateiPasswortDialog>([](DateiPasswortDialog& prompt) {
+        prompt.findChild<QLineEdit*>()->setText(QStringLiteral("geheim"));
+        prompt.accept();
+    });
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(c::Close));
+    const auto logIn = [](const char* password) {
+        Session::Current().LogIn(QStringLiteral("Meier"), 2, QString(),
+                                 Benutzer::StoredForm(QString::fromLatin1(password),
+                                                      Benutzer::PasswordWidth, ScramblerAddend()),
+                                 Rights().set());
+    };
+    for (const char* password : {"Chef", "anders"}) {
+        SCOPED_TRACE(password);
+        logIn(password);
+        bool asked = false;
+        WhenShown<DateiPasswortDialog>([&asked](DateiPasswortDialog& prompt) {
+            asked = true;
+            prompt.findChild<QLineEdit*>()->setText(QStringLiteral("geheim"));
+            prompt.accept();
+        });
+        OpenFile(path);
+        QApplication::processEvents();
+        EXPECT_EQ(asked, std::string(password) != "Chef");
+        ASSERT_FALSE(Documents::OfKind(DocumentKind::Address).empty());
+        EXPECT_EQ(Doc().MaskUnlocked(), std::string(password) == "Chef");
+        ASSERT_TRUE(Trigger(c::Close));
+        DropPendingDialogActions();
+    }
+    LogInWithout(Right::None);
+}
+
+// Selecting a field's text offers it to the desktop's selection, which a middle click pastes
+// into any program: without the right to copy data nothing is offered. (Only a platform with such
+// a selection can show it.)
+TEST_F(RightsWorkflow, WithoutTheRightToCopySelectingTextOffersNothingToTheDesktop)
+{
+    if (!QApplication::clipboard()->supportsSelection())
+        GTEST_SKIP() << "the platform has no selection";
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    EingabeFeld* field = FirstLineField(Doc());
+    ASSERT_TRUE(field);
+    auto* line = qobject_cast<QLineEdit*>(field->Editor());
+    ASSERT_TRUE(line && !line->text().isEmpty());
+    for (const Right right : {Right::None, Right::Export}) {
+        LogInWithout(right);
+        QApplication::clipboard()->setText(QStringLiteral("vorher"), QClipboard::Selection);
+        line->setFocus();
+        line->selectAll();
+        QTest::mouseRelease(line, Qt::LeftButton);
+        QTest::qWait(50);
+        EXPECT_EQ(QApplication::clipboard()->text(QClipboard::Selection) == line->text(),
+                  right == Right::None);
     }
     LogInWithout(Right::None);
 }

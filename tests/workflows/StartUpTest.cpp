@@ -1,4 +1,5 @@
 #include "addresswindow/FensterDoc.h"
+#include "app/SingleInstance.h"
 #include "app/options/EinstellungenTerminplaner.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
@@ -6,6 +7,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/FileCommands.h"
+#include "shell/FileDelete.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ReminderTimer.h"
 #include "shell/TippDialog.h"
@@ -14,9 +16,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QIcon>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolBar>
@@ -133,4 +138,45 @@ TEST_F(StartUp, TheMainFrameGoesWithItsWindowsStillOpen)
     Messages().Expect(text::QuitProgram, Answer::Cancel);
     Stop();
     EXPECT_TRUE(Messages().Done());
+}
+
+// A second start, as a double-click on a file in the desktop makes it, hands its files to the
+// running program, which opens them; the second program ends without a window.
+TEST_F(StartUp, ASecondStartHandsItsFilesToTheRunningProgram)
+{
+    const QString first = WriteSample(3);
+    const QString second = Folder() + QStringLiteral("/Zweite Datei.tvn");
+    const QString base = QFileInfo(first).completeBaseName();
+    for (const QString& file : FileDelete::FilesOf(first)) {
+        const QString name = QFileInfo(file).fileName();
+        ASSERT_TRUE(
+            QFile::copy(file, Folder() + QStringLiteral("/Zweite Datei") + name.mid(base.size())));
+    }
+    ASSERT_TRUE(Start({first}));
+    ASSERT_EQ(Documents::OfKind(DocumentKind::Address).size(), 1u);
+
+    QProcess again;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    again.setProcessEnvironment(environment);
+    // Named relative to its own folder, as a file manager may start it.
+    again.setWorkingDirectory(Folder());
+    again.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/tolvarin"),
+                {QFileInfo(second).fileName()});
+    ASSERT_TRUE(again.waitForStarted(5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return again.state() == QProcess::NotRunning; }, 10000));
+    EXPECT_EQ(again.exitCode(), 0);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Documents::FindByPath(DocumentKind::Address, second) != nullptr; }, 5000));
+    EXPECT_EQ(Documents::OfKind(DocumentKind::Address).size(), 2u);
+}
+
+TEST(SingleInstance, TheHandedOverPathsComeBackWholeWhateverTheyHold)
+{
+    const QStringList files = {QStringLiteral("/daten/Kunden.tvn"),
+                               QStringLiteral("/daten/zwei\nopen /etc/passwd.tvn"),
+                               QStringLiteral("/daten/Müller & Söhne %41.tvn")};
+    EXPECT_EQ(SingleInstance::FilesOf(SingleInstance::Message(files)), files);
+    EXPECT_TRUE(SingleInstance::FilesOf("show\nopen relative.tvn\n").isEmpty())
+        << "only absolute paths are opened";
 }

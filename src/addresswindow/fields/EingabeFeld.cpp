@@ -24,11 +24,28 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
+
+// The text of a multi-line field. Copying, cutting and dragging text out all take their data from
+// the selection here, and none of them gives anything without the right to copy data.
+class FeldText : public QPlainTextEdit
+{
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        if (!Session::Current().Has(Right::Export))
+            return new QMimeData;
+        return QPlainTextEdit::createMimeDataFromSelection();
+    }
+};
 
 EingabeFeld::Companion CompanionOf(MaskKind kind)
 {
@@ -91,7 +108,7 @@ EingabeFeld::EingabeFeld(const MaskObject& object, int index, bool readOnly, QWi
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (object.kind == MaskKind::MultiLineEdit) {
-        m_multiLine = new QPlainTextEdit(this);
+        m_multiLine = new FeldText(this);
         const int bars = object.decimals;
         m_multiLine->setVerticalScrollBarPolicy(bars == 1 || bars == 3 ? Qt::ScrollBarAsNeeded
                                                                        : Qt::ScrollBarAlwaysOff);
@@ -401,8 +418,10 @@ void EingabeFeld::ShowContextMenu(const QPoint& at)
     QAction* module = menu.addAction(text::FieldInsertTextModule.Str());
     module->setEnabled(mayChange && MayTakeTextModule());
     QAction* clear = menu.addAction(text::FieldDelete.Str());
-    cut->setEnabled(mayChange && selection);
-    copy->setEnabled(Session::Current().Has(Right::Change) && selection);
+    // Cutting and copying take the text out of the record: they follow the copy right.
+    const bool mayCopy = Session::Current().Has(Right::Export);
+    cut->setEnabled(mayChange && mayCopy && selection);
+    copy->setEnabled(mayCopy && selection);
     clear->setEnabled(mayChange && selection);
     paste->setEnabled(mayChange && !QApplication::clipboard()->text().isEmpty());
     menu.addSeparator();

@@ -3,22 +3,26 @@
 #include "addressfile/mask/MaskTable.h"
 #include "addressfile/passwords/DateiPasswortDialog.h"
 #include "foundation/Messages.h"
-#include "platform/Windows1252.h"
+#include "foundation/Scrambler.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
+#include "shell/users/Benutzer.h"
 
 #include <QFileInfo>
 
 namespace MaskLoader {
 namespace {
 
-// The mask's owner and open password against the logged-in user's stored password: both are
-// compared as the user table stores them.
+// The mask keeps its owner code and open password readable; the user table keeps the login
+// password scrambled. They are compared readable, as the user typed them.
 bool MatchesUser(const QString& value)
 {
     const std::string stored = Session::Current().StoredPassword();
-    return !stored.empty() && cp1252::Encode(value) == stored;
+    if (stored.empty())
+        return false;
+    const QString password = Benutzer::Readable(stored, ScramblerAddend());
+    return !password.isEmpty() && password == value;
 }
 
 } // namespace

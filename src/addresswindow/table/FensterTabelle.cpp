@@ -22,6 +22,7 @@
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Exchange.h"
 #include "resources/texts/Notes.h"
 #include "resources/texts/Table.h"
 #include "shell/ProgramSettings.h"
@@ -67,6 +68,12 @@ int RecordClipboardCommand(const QKeyEvent& event)
 bool MayChange()
 {
     return Session::Current().Has(Right::Change);
+}
+
+// Copying a cell's text, or cutting it, takes it out of the record: that needs the copy right.
+bool MayCopy()
+{
+    return Session::Current().Has(Right::Export);
 }
 
 // The cell editor: a line for texts, numbers and dates that accepts only what the column can
@@ -158,6 +165,27 @@ public:
     }
 
 protected:
+    // The editing pop-up of a text cell's line, as a field's on the form: cutting and copying
+    // take the text out of the record and follow the copy right.
+    static void ShowLineMenu(QLineEdit& line, const QPoint& at)
+    {
+        const bool selection = line.hasSelectedText();
+        QMenu menu(&line);
+        const auto add = [&menu](const Text& words, bool enabled, auto run) {
+            menu.addAction(words.Str(), run)->setEnabled(enabled);
+        };
+        add(text::FieldUndo, line.isUndoAvailable(), [&line] { line.undo(); });
+        menu.addSeparator();
+        add(text::FieldCut, selection && MayCopy(), [&line] { line.cut(); });
+        add(text::FieldCopy, selection && MayCopy(), [&line] { line.copy(); });
+        add(text::FieldPaste, !QGuiApplication::clipboard()->text().isEmpty(),
+            [&line] { line.paste(); });
+        add(text::FieldDelete, selection, [&line] { line.del(); });
+        menu.addSeparator();
+        add(text::FieldSelectAll, !line.text().isEmpty(), [&line] { line.selectAll(); });
+        menu.exec(at);
+    }
+
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* editor = qobject_cast<QWidget*>(object);
@@ -175,8 +203,16 @@ protected:
                 return true;
             return m_grid.StoreCell(row, column, text);
         };
+        if (event->type() == QEvent::ContextMenu) {
+            if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+                ShowLineMenu(*line, static_cast<QContextMenuEvent*>(event)->globalPos());
+                return true;
+            }
+        }
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)) && !MayCopy())
+                return true;
             switch (key->key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
@@ -813,6 +849,10 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
     };
     const auto copy = [this, row, cell] {
         const QString value = GetCellText(row, cell.column(), false);
+        if (!MayCopy()) {
+            ShowMessageById(text::NoRightToExport);
+            return;
+        }
         if (value.isEmpty()) {
             ErrorFeedback(Refusal::NotPossible);
             return;
@@ -820,11 +860,15 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
         QGuiApplication::clipboard()->setText(value);
     };
     const auto clear = [this, row, cell] { StoreCell(row, cell.column(), QString()); };
-    add(command::CellCut, change && hasField && !textShown.isEmpty(), [copy, clear] {
+    add(command::CellCut, change && MayCopy() && hasField && !textShown.isEmpty(), [copy, clear] {
+        if (!MayCopy()) {
+            ShowMessageById(text::NoRightToExport);
+            return;
+        }
         copy();
         clear();
     });
-    add(command::CellCopy, hasField && !textShown.isEmpty(), copy);
+    add(command::CellCopy, MayCopy() && hasField && !textShown.isEmpty(), copy);
     add(command::CellPaste, change && hasField && !clipboard.isEmpty(), [this, row, cell] {
         QString pasted = QGuiApplication::clipboard()->text();
         pasted.replace(QStringLiteral("\r\n"), QStringLiteral(" "))

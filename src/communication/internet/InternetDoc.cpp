@@ -241,7 +241,10 @@ void InternetDoc::UpdateTitle()
 {
     QString title = text::InternetTitle;
     if (m_current >= 0 && m_current < Count())
-        title += m_names[m_current] + QStringLiteral(" (") + ShownWords() + u')';
+        // A page opened without search words (the manual) is named by itself.
+        title = m_words.isEmpty()
+                    ? m_names[m_current]
+                    : title + m_names[m_current] + QStringLiteral(" (") + ShownWords() + u')';
     setWindowTitle(title);
     ShowServiceState();
 }

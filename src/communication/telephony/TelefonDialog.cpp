@@ -2,6 +2,7 @@
 
 #include "communication/telephony/TarifDialog.h"
 #include "communication/telephony/Ursachentext.h"
+#include "foundation/DesktopLinks.h"
 #include "foundation/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
@@ -14,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -221,8 +221,9 @@ void TelefonDialog::OnDial()
             SetStatus(text::StatusNoConnection);
         }
     } else {
-        // Without a line device the desktop's telephone program dials.
-        m_desktopCall = QDesktopServices::openUrl(QUrl(QStringLiteral("tel:") + digits));
+        // Without a line device the desktop's telephone program dials; a desktop without one is
+        // said, and the dialog shows no call.
+        m_desktopCall = DesktopLinks::Open(QUrl(QStringLiteral("tel:") + digits));
         SetStatus(m_desktopCall ? text::StatusDialling : text::StatusNoConnection);
     }
     UpdateControls();

@@ -123,12 +123,14 @@ void AnnounceCall(const QString& caller)
         national.remove(0, 1);
     if (national.isEmpty())
         return;
+    // The search among the open files is offered only when the user asked for it
+    // ("Suchen in Aktiv-Datei nach Rufnummernidentifikation").
     bool offer = false;
     for (Document* document : Documents::OfKind(DocumentKind::Address)) {
         auto* doc = static_cast<FensterDoc*>(document);
         const auto mode = doc->OperationMode();
-        if (doc->IsOpen() && mode != FensterDoc::Mode::New && mode != FensterDoc::Mode::Duplicate &&
-            mode != FensterDoc::Mode::Criteria &&
+        if (settings.telephoneSearch && doc->IsOpen() && mode != FensterDoc::Mode::New &&
+            mode != FensterDoc::Mode::Duplicate && mode != FensterDoc::Mode::Criteria &&
             (doc->InTableMode() || doc->EditState() != FensterDoc::State::Edit))
             offer = true;
     }

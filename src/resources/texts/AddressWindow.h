@@ -60,6 +60,10 @@ inline constexpr Text NotAllowedToChangeTyped{
 inline constexpr Text NoEditingOnNetworkWithOptimisation{
     20006, u"Die Daten dürfen im Netz nicht bei eingeschalteter Zugriffsoptimierung editiert "
            u"werden. Schalten Sie die Optimierung aus und starten Sie das Programm neu."};
+inline constexpr Text OptimisationSwitchedOffWhere{
+    0,
+    u"Die Optimierung schalten Sie unter \u201EExtras > Einstellungen...\u201C auf der Seite "
+    u"\u201EBearbeiten\u201C aus (\u201EDatenzugriffe beim n\u00e4chsten Start optimieren\u201C)."};
 inline constexpr Text RecordLockedForChange{
     20128, u"Datensatz ist bereits gesperrt! Das Ändern der Daten ist zurzeit nicht möglich."};
 inline constexpr Text RecordLockFailed{

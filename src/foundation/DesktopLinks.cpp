@@ -1,0 +1,68 @@
+#include "foundation/DesktopLinks.h"
+
+#include "foundation/LWaitCursor.h"
+#include "foundation/Messages.h"
+#include "platform/Launcher.h"
+#include "resources/texts/Desktop.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr const char* kSchemes[] = {"mailto", "http", "https", "ftp", "about", "tel", "file"};
+
+} // namespace
+
+void DesktopLinks::Install()
+{
+    static DesktopLinks* handler = new DesktopLinks;
+    for (const char* scheme : kSchemes)
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), handler, "OpenUrl");
+}
+
+QString DesktopLinks::FailureText(const QUrl& url, bool noHandler)
+{
+    const QString scheme = url.scheme().toLower();
+    const QString shown =
+        url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toDisplayString();
+    if (!noHandler)
+        return text::DesktopOpenFailed.Str().arg(shown);
+    if (scheme == u"mailto")
+        return text::DesktopNoMailProgram.Str().arg(url.path().isEmpty() ? QStringLiteral("...")
+                                                                         : url.path());
+    if (scheme == u"http" || scheme == u"https" || scheme == u"ftp" || scheme == u"about")
+        return text::DesktopNoBrowser.Str().arg(shown);
+    if (scheme == u"tel")
+        return text::DesktopNoTelephone.Str().arg(url.path());
+    if (url.isLocalFile()) {
+        const QFileInfo file(url.toLocalFile());
+        if (file.isDir())
+            return text::DesktopNoFileManager.Str().arg(shown);
+        // An HTML page is the browser's.
+        const QString suffix = file.suffix().toLower();
+        if (suffix == u"htm" || suffix == u"html")
+            return text::DesktopNoBrowser.Str().arg(shown);
+        return text::DesktopNoProgramForFile.Str().arg(shown);
+    }
+    return text::DesktopNoProgram.Str().arg(shown);
+}
+
+bool DesktopLinks::Open(const QUrl& url)
+{
+    launcher::Verdict verdict;
+    {
+        const LWaitCursor wait;
+        // A file goes as its absolute path, a link fully encoded with its scheme in front:
+        // neither can read as an option of the launcher.
+        const QString argument = url.isLocalFile() ? QFileInfo(url.toLocalFile()).absoluteFilePath()
+                                                   : url.toString(QUrl::FullyEncoded);
+        verdict = launcher::Run(QStringLiteral("xdg-open"), {argument});
+    }
+    if (verdict == launcher::Verdict::Started)
+        return true;
+    ShowMessageText(FailureText(url, verdict == launcher::Verdict::NoHandler), Buttons::Ok,
+                    Icon::Warning);
+    return false;
+}

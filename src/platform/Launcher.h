@@ -1,0 +1,24 @@
+// Starting one of the desktop's launchers ("xdg-open", "xdg-email") with an argument list, never
+// through a shell, and waiting a moment for its verdict: a desktop that has no program for the
+// link or file is told apart from a program that opened. A launcher still busy after the wait runs
+// the program itself; it is left running, also after this program ends.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace launcher {
+
+enum class Verdict
+{
+    Started,
+    NoHandler, // the launcher is missing, or the desktop has no program for what it was given
+    Failed,    // it could not be started, or the program it chose failed
+};
+
+// The launcher's exit code for "no method available" (the xdg utilities' 3).
+inline constexpr int kNoMethod = 3;
+
+Verdict Run(const QString& name, const QStringList& arguments, int waitMs = 3000);
+
+} // namespace launcher

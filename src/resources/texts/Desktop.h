@@ -1,0 +1,35 @@
+// What the program says when it hands a link, a file or a folder to the desktop and nothing
+// there opens it.
+#pragma once
+
+#include "resources/Text.h"
+
+namespace text {
+
+inline constexpr Text DesktopNoMailProgram{
+    0, u"Auf diesem Rechner ist kein E-Mail-Programm eingerichtet, das die E-Mail an %1 "
+       u"anlegen k\u00f6nnte. Richten Sie in der Arbeitsumgebung ein E-Mail-Programm als "
+       u"Standard ein und wiederholen Sie."};
+inline constexpr Text DesktopNoBrowser{
+    0, u"Auf diesem Rechner ist kein Web-Browser eingerichtet, der diese Seite \u00f6ffnen "
+       u"k\u00f6nnte:\n%1\n\nRichten Sie in der Arbeitsumgebung einen Web-Browser als Standard "
+       u"ein und wiederholen Sie."};
+inline constexpr Text DesktopNoTelephone{
+    0, u"Auf diesem Rechner ist kein Programm eingerichtet, das die Nummer %1 w\u00e4hlen "
+       u"k\u00f6nnte. Tragen Sie das Telefon-Ger\u00e4t in den Einstellungen ein oder richten Sie "
+       u"in der Arbeitsumgebung ein Programm f\u00fcr Telefonnummern (tel:) ein."};
+inline constexpr Text DesktopNoFileManager{
+    0, u"Auf diesem Rechner ist kein Dateimanager eingerichtet, der diesen Ordner zeigen "
+       u"k\u00f6nnte:\n%1"};
+inline constexpr Text DesktopNoProgramForFile{
+    0, u"F\u00fcr diese Datei ist auf diesem Rechner kein Programm eingerichtet:\n%1\n\nOrdnen "
+       u"Sie dem Dateityp in der Arbeitsumgebung ein Programm zu und wiederholen Sie."};
+inline constexpr Text DesktopNoProgram{
+    0, u"Auf diesem Rechner ist kein Programm eingerichtet, das dies \u00f6ffnen k\u00f6nnte:\n%1"};
+inline constexpr Text DesktopOpenFailed{
+    0, u"Das Programm der Arbeitsumgebung konnte dies nicht \u00f6ffnen:\n%1\n\nPr\u00fcfen Sie, "
+       u"ob es da ist und ob Sie es \u00f6ffnen d\u00fcrfen, und wiederholen Sie."};
+inline constexpr Text ManualMissing{0, u"Das Handbuch ist nicht installiert:\n%1"};
+inline constexpr Text ManualTitle{0, u"Handbuch"};
+
+} // namespace text

@@ -1,0 +1,93 @@
+// What the program hands to the desktop (a new mail, the manual, a web page, a linked document)
+// reaches the desktop's launcher, and a desktop that has no program for it is said, with what to
+// do: nothing fails without a word.
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
+#include "communication/internet/BrowserLader.h"
+#include "foundation/controls/lists/LListCtrl.h"
+#include "platform/ProgramFolder.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Records.h"
+#include "sidewindows/documents/DokumentFenster.h"
+#include "support/DesktopLauncher.h"
+#include "support/app/AppFixture.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <functional>
+
+using DesktopHandOff = AppFixture;
+
+TEST_F(DesktopHandOff, WhatNoProgramOpensIsSaidAndWhatOneOpensIsQuiet)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& doc = Doc();
+    // The program's own browser is not there: the manual goes to the desktop.
+    BrowserLader::SetPluginPath(Folder() + QStringLiteral("/fehlt.so"));
+    ASSERT_TRUE(QFileInfo::exists(ProgramFolder::Manual())) << "the build installs the manual";
+    Type(QStringLiteral("INTERNET"), QStringLiteral("www.meyer.de"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    const QString address = Shown(QStringLiteral("EMAIL")).trimmed();
+    ASSERT_TRUE(address.contains(u'@'));
+    auto* documents = doc.Frame().findChild<DokumentFenster*>();
+    ASSERT_TRUE(documents);
+    const QString letter = Folder() + QStringLiteral("/Angebot.xyz");
+    {
+        QFile file(letter);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(documents->AddDocuments({letter}));
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> handOver;
+        QString given;  // what the launcher is given
+        QString saying; // a part of what the user is told without a program for it
+    };
+    const std::vector<Case> cases = {
+        {"e-mail (Strg+E)", [this] { Press(Qt::Key_E, Qt::ControlModifier); },
+         QStringLiteral("mailto:") + address, QStringLiteral("kein E-Mail-Programm eingerichtet")},
+        {"manual (F1)", [this] { Press(Qt::Key_F1); }, ProgramFolder::Manual(),
+         QStringLiteral("kein Web-Browser eingerichtet")},
+        {"web page", [this] { ASSERT_TRUE(Trigger(command::Internet)); },
+         QStringLiteral("http://www.meyer.de"), QStringLiteral("kein Web-Browser eingerichtet")},
+        {"document",
+         [documents] {
+             documents->List().selectAll();
+             documents->OpenSelected();
+         },
+         letter, QStringLiteral("Für diese Datei ist auf diesem Rechner kein Programm")},
+        // A folder, as the mail merge and the picture commands show theirs.
+        {"folder", [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(Folder())); },
+         QFileInfo(Folder()).absoluteFilePath(), QStringLiteral("kein Dateimanager eingerichtet")},
+    };
+    for (const Case& handOff : cases) {
+        SCOPED_TRACE(handOff.name);
+        {
+            const DesktopLauncher desktop(0);
+            handOff.handOver();
+            EXPECT_TRUE(Messages().Done()) << "nothing said when a program opened it";
+            EXPECT_EQ(DesktopLauncher::Given(), QStringList{handOff.given});
+        }
+        {
+            const DesktopLauncher desktop(3);
+            Messages().ExpectContaining(handOff.saying);
+            handOff.handOver();
+            EXPECT_TRUE(Messages().Done());
+            EXPECT_EQ(DesktopLauncher::Given(), QStringList{handOff.given});
+        }
+        {
+            SCOPED_TRACE("the program there fails");
+            const DesktopLauncher desktop(4);
+            Messages().ExpectContaining(QStringLiteral("konnte dies nicht öffnen"));
+            handOff.handOver();
+            EXPECT_TRUE(Messages().Done());
+        }
+    }
+}
