@@ -179,7 +179,7 @@ TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
     ASSERT_FALSE(Messages().Shown().empty());
     const QString summary = Messages().Shown().back().text;
     EXPECT_TRUE(
-        summary.contains(u"refused@example.org: 550 5.1.1 no such user (SMTP Server Fehler)"))
+        summary.contains(u"refused@example.org: 550 5.1.1 no such user (SMTP-Server-Fehler)"))
         << summary.toStdString();
     EXPECT_TRUE(summary.endsWith(text::SentUnencrypted.Str().arg(server.Address())))
         << summary.toStdString();
