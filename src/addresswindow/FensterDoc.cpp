@@ -1039,7 +1039,7 @@ void FensterDoc::SetOperationMode(Mode mode)
     BusyState::Instance().SetBusy(run);
     m_mode = mode;
     if (m_frame)
-        m_frame->setEnabled(!run);
+        m_frame->HoldDuringRun(run);
     emit StateChanged();
 }
 
