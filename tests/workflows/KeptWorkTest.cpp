@@ -3,21 +3,26 @@
 // keys that are no text.
 #include "SampleFile.h"
 #include "addressfile/AdressTabelle.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "addresswindow/table/FensterTabelle.h"
+#include "dbase/Table.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/CMainFrame.h"
+#include "sidewindows/secondary/NebenadresseDialog.h"
+#include "sidewindows/secondary/NebenadresseFenster.h"
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -108,4 +113,174 @@ TEST_F(KeptWork, ARunOverRecordsKeepsItsWindowInFrontWithAnotherFileOpen)
     EXPECT_EQ(Doc().Path().toStdString(), first.toStdString());
     focus = CMainFrame::Instance()->focusWidget();
     EXPECT_TRUE(focus && running.Window()->isAncestorOf(focus));
+}
+
+TEST_F(KeptWork, ASaveOverAnotherUsersChangeAsksFirst)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto other = OtherUser(path);
+    const int number = Doc().CurrentNumber();
+    const QString title = Shown(QStringLiteral("TITEL"));
+
+    // This user begins a change; the other saves one of the same record before it is saved.
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("TITEL"), QStringLiteral("Dr."));
+    ChangeElsewhere(*other, number, "FIRMA", QStringLiteral("Andere Firma GmbH"));
+
+    // Cancel: nothing is written and the input stays.
+    Messages().Expect(text::RecordChangedElsewhere, Answer::Cancel);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_EQ(Shown(QStringLiteral("TITEL")), u"Dr.");
+    EXPECT_EQ(StoredText(*other, number, "FIRMA"), u"Andere Firma GmbH");
+    EXPECT_EQ(StoredText(*other, number, "TITEL"), title);
+
+    // No: the other user's version is shown, for the change to be typed again.
+    Messages().Expect(text::RecordChangedElsewhere, Answer::No);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    EXPECT_EQ(Shown(QStringLiteral("FIRMA")), u"Andere Firma GmbH");
+    EXPECT_EQ(Shown(QStringLiteral("TITEL")), title);
+    EXPECT_EQ(StoredText(*other, number, "FIRMA"), u"Andere Firma GmbH");
+
+    // A change of the record's keywords elsewhere (stamped) is no conflict: the form leaves them.
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("TITEL"), QStringLiteral("Dr."));
+    ASSERT_TRUE(other->GoToNumber(number));
+    ASSERT_FALSE(other->Record().SetMemo(*other->FieldIndex(QStringLiteral("MEMO2")), "Neu\x1f"));
+    ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
+    ASSERT_FALSE(other->UpdateRecord(QStringLiteral("Nachbar")));
+    other->Table().UnlockRecord(other->RecNo());
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Pane(0), text::RecordChanged.Str());
+    EXPECT_EQ(StoredText(*other, number, "TITEL"), u"Dr.");
+    EXPECT_EQ(other->Record().Memo(*other->FieldIndex(QStringLiteral("MEMO2"))), "Neu\x1f");
+
+    // Yes: this user's version goes over the other's, the whole form as shown.
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("TITEL"), QStringLiteral("Prof."));
+    ChangeElsewhere(*other, number, "FIRMA", QStringLiteral("Dritte Firma AG"));
+    Messages().Expect(text::RecordChangedElsewhere, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Pane(0), text::RecordChanged.Str());
+    EXPECT_EQ(StoredText(*other, number, "TITEL"), u"Prof.");
+    EXPECT_EQ(StoredText(*other, number, "FIRMA"), u"Andere Firma GmbH");
+
+    // Moving on saves the same way, and asks the same question.
+    Type(QStringLiteral("TITEL"), QStringLiteral("Dr. Dr."));
+    ChangeElsewhere(*other, number, "ORT", QStringLiteral("Fernstadt"));
+    Messages().Expect(text::RecordChangedElsewhere, Answer::Cancel);
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    EXPECT_EQ(Doc().CurrentNumber(), number);
+    EXPECT_EQ(Shown(QStringLiteral("TITEL")), u"Dr. Dr.");
+    // So does closing the window.
+    Messages().Expect(text::RecordChangedElsewhere, Answer::No);
+    ASSERT_TRUE(Trigger(command::Close));
+    EXPECT_TRUE(Messages().Done());
+}
+
+TEST_F(KeptWork, ACellTypedOverAnotherUsersChangeAsksFirst)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    auto other = OtherUser(path);
+    ASSERT_TRUE(Trigger(command::Table));
+    FensterTabelle& grid = *Doc().Grid();
+    int firm = -1;
+    for (int c = 0; c < grid.model()->columnCount(); ++c) {
+        if (grid.model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == u"Firma")
+            firm = c;
+    }
+    ASSERT_GE(firm, 0);
+    const int row = 1;
+    const int number = int(grid.RowNumber(row));
+    // Opens the cell's editor, types, lets the other user save the field, and presses Enter.
+    const auto typeAfterAnother = [&](const QString& ours, const QString& theirs) {
+        const QModelIndex cell = grid.model()->index(row, firm);
+        grid.setCurrentIndex(cell);
+        grid.edit(cell);
+        QApplication::processEvents();
+        auto* editor = qobject_cast<QLineEdit*>(
+            grid.indexWidget(cell) ? grid.indexWidget(cell) : QApplication::focusWidget());
+        ASSERT_TRUE(editor);
+        editor->setText(ours);
+        ChangeElsewhere(*other, number, "FIRMA", theirs);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+
+    Messages().Expect(text::RecordChangedElsewhere, Answer::Cancel);
+    typeAfterAnother(QStringLiteral("Eigene GmbH"), QStringLiteral("Fremde GmbH"));
+    EXPECT_TRUE(grid.IsEditing());
+    EXPECT_EQ(StoredText(*other, number, "FIRMA"), u"Fremde GmbH");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    Messages().Expect(text::RecordChangedElsewhere, Answer::No);
+    typeAfterAnother(QStringLiteral("Eigene GmbH"), QStringLiteral("Zweite GmbH"));
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(grid.GetCellText(row, firm, false), u"Zweite GmbH");
+    EXPECT_EQ(StoredText(*other, number, "FIRMA"), u"Zweite GmbH");
+
+    Messages().Expect(text::RecordChangedElsewhere, Answer::Yes);
+    typeAfterAnother(QStringLiteral("Eigene GmbH"), QStringLiteral("Dritte GmbH"));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(StoredText(*other, number, "FIRMA"), u"Eigene GmbH");
+    EXPECT_EQ(grid.GetCellText(row, firm, false), u"Eigene GmbH");
+}
+
+TEST_F(KeptWork, ASecondaryAddressSavedOverAnotherUsersChangeAsksFirst)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    std::vector<std::uint32_t> recNos;
+    ASSERT_FALSE(bar->Table().RecordsOf(unsigned(Doc().CurrentNumber()), recNos));
+    ASSERT_FALSE(recNos.empty());
+    const std::uint32_t recNo = recNos.front();
+    const QString field = bar->Fields().front().column.field;
+    auto other = NebenadressTabelle::Open(path);
+    ASSERT_TRUE(other);
+    dbase::Table& theirs = other->Table();
+    const int index = *theirs.FieldIndex(field.toStdString());
+    const auto saveElsewhere = [&](const char* name) {
+        ASSERT_FALSE(theirs.LockRecord(recNo));
+        ASSERT_FALSE(theirs.Go(recNo));
+        ASSERT_FALSE(theirs.Record().SetText(index, name));
+        ASSERT_FALSE(theirs.Change());
+        theirs.UnlockRecord(recNo);
+    };
+    const auto stored = [&] {
+        EXPECT_FALSE(theirs.Go(recNo));
+        return QString::fromStdString(theirs.Record().Text(index));
+    };
+
+    NebenadresseDialog dialog(bar->Table(), bar->Fields(), bar->ColumnCount(), path,
+                              Doc().CurrentNumber(), recNo, Doc().ProtectionUnlocked(), nullptr);
+    auto* name = qobject_cast<QLineEdit*>(dialog.Control(field));
+    ASSERT_TRUE(name);
+    name->setText(QStringLiteral("Erika Muster"));
+    saveElsewhere("Fremd");
+
+    // Cancel keeps the dialog and its input; No shows the other's version in it.
+    Messages().Expect(text::RecordChangedElsewhere, Answer::Cancel);
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(name->text(), u"Erika Muster");
+    EXPECT_EQ(stored(), u"Fremd");
+    Messages().Expect(text::RecordChangedElsewhere, Answer::No);
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(name->text(), u"Fremd");
+
+    // Typed again while the other user saves once more: Yes saves over the other's version.
+    name->setText(QStringLiteral("Erika Muster"));
+    saveElsewhere("Zweiter");
+    Messages().Expect(text::RecordChangedElsewhere, Answer::Yes);
+    dialog.accept();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(stored(), u"Erika Muster");
 }

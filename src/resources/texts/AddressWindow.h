@@ -62,6 +62,12 @@ inline constexpr Text NoEditingOnNetworkWithOptimisation{
            u"werden. Schalten Sie die Optimierung aus und starten Sie Programm neu."};
 inline constexpr Text RecordLockedForChange{
     20128, u"Datensatz ist bereits gesperrt! Das Ändern der Daten ist zur Zeit nicht möglich."};
+inline constexpr Text RecordChangedElsewhere{
+    0, u"Der Datensatz wurde inzwischen von einem anderen Benutzer geändert.\n\n"
+       u"Ja: Ihre Fassung wird gespeichert und ersetzt die des anderen Benutzers.\n"
+       u"Nein: Die Fassung des anderen Benutzers wird angezeigt, Ihre Eingaben werden verworfen.\n"
+       u"Abbrechen: Sie bearbeiten weiter, nichts wird gespeichert.\n\n"
+       u"Soll Ihre Fassung gespeichert werden?"};
 inline constexpr Text RecordLockFailed{
     20130, u"Datensatz ist bereits gesperrt! Ein erforderlicher Sperrversuch des Datensatzes ist "
            u"fehlgeschlagen."};
