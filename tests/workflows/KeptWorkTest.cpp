@@ -16,12 +16,14 @@
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/CMainFrame.h"
+#include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/secondary/NebenadresseDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -283,4 +285,44 @@ TEST_F(KeptWork, ASecondaryAddressSavedOverAnotherUsersChangeAsksFirst)
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(stored(), u"Erika Muster");
+}
+
+TEST_F(KeptWork, ALetterWithAltOrCtrlTypesNothingIntoAFieldOrTheNotes)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto other = OtherUser(path);
+    const int number = Doc().CurrentNumber();
+    // A key with its text, as the keyboard gives it.
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(focus, &down);
+        QApplication::sendEvent(focus, &up);
+    };
+
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    press(Qt::Key_N, Qt::AltModifier, QStringLiteral("n"));
+    press(Qt::Key_N, Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("N"));
+    press(Qt::Key_K, Qt::ControlModifier, QStringLiteral("k"));
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Meier");
+    // AltGr, which some keyboards send as Ctrl and Alt, still types.
+    Type(QStringLiteral("EMAIL"), QStringLiteral("info"));
+    press(Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"));
+    EXPECT_EQ(Shown(QStringLiteral("EMAIL")), u"info@");
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(StoredText(*other, number, "NACHNAME"), u"Meier");
+
+    // The notes the same way.
+    auto* notes = Doc().Frame().findChild<NotizEdit*>();
+    ASSERT_TRUE(notes);
+    notes->setFocus();
+    notes->moveCursor(QTextCursor::End);
+    const QString before = notes->toPlainText();
+    press(Qt::Key_N, Qt::AltModifier, QStringLiteral("n"));
+    EXPECT_EQ(notes->toPlainText(), before);
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
 }

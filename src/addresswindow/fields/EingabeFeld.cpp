@@ -210,6 +210,8 @@ bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
             InsertTextModule();
             return true;
         }
+        if (FieldKeys::TypesNoText(*key))
+            return true;
         // A character the file cannot keep is refused where it is typed.
         if (RefuseUnstorable(key->text()))
             return true;

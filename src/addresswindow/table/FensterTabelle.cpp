@@ -8,6 +8,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/FeldLink.h"
+#include "addresswindow/fields/FieldKeys.h"
 #include "addresswindow/fields/FieldRoles.h"
 #include "addresswindow/table/TabellenModell.h"
 #include "foundation/LLocale.h"
@@ -178,6 +179,8 @@ protected:
         };
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
+            if (FieldKeys::TypesNoText(*key))
+                return true;
             switch (key->key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
