@@ -30,6 +30,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 class KeptWork : public AppFixture
@@ -325,4 +327,51 @@ TEST_F(KeptWork, ALetterWithAltOrCtrlTypesNothingIntoAFieldOrTheNotes)
     press(Qt::Key_N, Qt::AltModifier, QStringLiteral("n"));
     EXPECT_EQ(notes->toPlainText(), before);
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+}
+
+TEST_F(KeptWork, EveryWayOutOfAnEditedRecordKeepsADateThatDoesNotRead)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto other = OtherUser(path);
+    const int number = Doc().CurrentNumber();
+    const QString birthday = StoredText(*other, number, "GEBURTSTAG");
+
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("GEBURTSTAG"), QStringLiteral("o"));
+    // Leaving the field keeps what was typed.
+    Type(QStringLiteral("VORNAME"), QStringLiteral("Ida"));
+    EXPECT_EQ(Shown(QStringLiteral("GEBURTSTAG")), u"o");
+
+    const QString refusal = QStringLiteral("\u201Eo\u201C ist ungültig");
+    auto* window = qobject_cast<QMdiSubWindow*>(Doc().Window()->parentWidget());
+    ASSERT_TRUE(window);
+    const std::vector<std::pair<const char*, std::function<void()>>> waysOut = {
+        {"tool bar", [&] { Trigger(command::Close); }},
+        {"window menu", [&] { Trigger(command::CloseWindow); }},
+        {"close all", [&] { Trigger(command::CloseAll); }},
+        {"window's own button", [&] { window->close(); }},
+        {"next record", [&] { Trigger(command::NextRecord); }},
+        {"program exit", [&] { CMainFrame::Instance()->close(); }},
+    };
+    for (const auto& [way, leave] : waysOut) {
+        Messages().ExpectContaining(refusal);
+        leave();
+        QApplication::processEvents();
+        EXPECT_TRUE(Messages().Done()) << way;
+        ASSERT_EQ(Doc().Path(), path) << way;
+        EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit) << way;
+        EXPECT_EQ(Doc().CurrentNumber(), number) << way;
+        EXPECT_EQ(Shown(QStringLiteral("GEBURTSTAG")), u"o") << way;
+        EXPECT_EQ(Focused(), u"GEBURTSTAG") << way;
+    }
+    EXPECT_EQ(StoredText(*other, number, "GEBURTSTAG"), birthday);
+
+    // Corrected, the record is saved on the way out.
+    Type(QStringLiteral("GEBURTSTAG"), QStringLiteral("1.2.1990"));
+    ASSERT_TRUE(Trigger(command::Close));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(CMainFrame::Instance()->WindowArea().subWindowList().isEmpty());
+    EXPECT_EQ(StoredText(*other, number, "GEBURTSTAG"), u"19900201");
+    EXPECT_EQ(StoredText(*other, number, "VORNAME"), u"Ida");
 }

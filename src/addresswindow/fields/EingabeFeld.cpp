@@ -255,6 +255,9 @@ bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
 void EingabeFeld::FormatInput(int decimals)
 {
     if (m_dateField) {
+        // A date that does not read stays as typed, for the save to point it out.
+        if (!Text().trimmed().isEmpty() && !LLocale::ParseDate(Text()).isValid())
+            return;
         SetText(LLocale::NormalizeDateText(Text()));
         StoreText();
         return;

@@ -430,8 +430,8 @@ bool NebenadresseDialog::Collect(std::vector<std::pair<int, std::string>>& value
                 message = QString(text::CharacterNotStorable.Str())
                               .replace(QStringLiteral("%s"), typed[bad]);
             else if (definition.type == dbase::FieldType::Date)
-                message = QString(text::SecondaryBadDate.Str())
-                              .replace(QStringLiteral("%s"), typed.trimmed());
+                message =
+                    QString(text::BadDate.Str()).replace(QStringLiteral("%s"), typed.trimmed());
             else
                 message = QString(text::SecondaryBadNumber.Str())
                               .replace(QStringLiteral("%s"), typed.trimmed());
