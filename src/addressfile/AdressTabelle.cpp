@@ -364,6 +364,17 @@ dbase::Error AdressTabelle::UpdateRecord(const QString& user)
     return table.Change();
 }
 
+Datensatzstand AdressTabelle::StandForChange() const
+{
+    std::vector<int> ignored;
+    for (const char* name :
+         {SystemFields::kChangedBy, SystemFields::kChangedOn, SystemFields::kKeywords}) {
+        if (const auto field = m_table->FieldIndex(name))
+            ignored.push_back(*field);
+    }
+    return Datensatzstand(m_table->Record(), ignored);
+}
+
 dbase::Error AdressTabelle::DeleteRecord(const QString& user)
 {
     dbase::Table& table = *m_table;

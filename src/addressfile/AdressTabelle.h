@@ -4,6 +4,7 @@
 // It shows no message: failures come back as a problem that the window reports.
 #pragma once
 
+#include "addressfile/Datensatzstand.h"
 #include "addressfile/MaskObject.h"
 #include "dbase/Error.h"
 #include "dbase/ProductionIndex.h"
@@ -95,6 +96,10 @@ public:
     dbase::Error AppendRecord(const QString& user, int& number);
     // Writes the buffer over the current record with the change stamp; the record is locked.
     dbase::Error UpdateRecord(const QString& user);
+    // The buffered record as a change of the form begins from it. The change stamp and the lists
+    // of keywords and documents do not count: the form's save writes its own stamp, and the side
+    // bars change the lists entry by entry under the record's lock.
+    Datensatzstand StandForChange() const;
     // Marks the current record deleted, its change stamp first written and on the disk, so that
     // the record names who deleted it and when. The caller holds the record's lock.
     dbase::Error DeleteRecord(const QString& user);

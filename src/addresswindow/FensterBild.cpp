@@ -111,6 +111,9 @@ void FensterDoc::StoreNewPicturePath()
             ShowRecord(true);
             return;
         }
+        // Only the picture is new: what another user saved since is shown first and kept.
+        if (ChangedElsewhere(recNo))
+            ShowRecord(false);
         const bool saved = UpdateRecord();
         m_table->Table().UnlockRecord(recNo);
         if (!saved) {

@@ -493,6 +493,7 @@ void FensterDoc::ShowRecord(bool pictures)
     }
     for (RecordPart* part : m_parts)
         part->ShowRecordPart(*m_table);
+    m_shown = m_table->StandForChange();
     m_fillingForm = false;
     emit RecordShown();
 }
@@ -546,6 +547,7 @@ void FensterDoc::ClearForm(bool pictures)
     }
     for (RecordPart* part : m_parts)
         part->ClearRecordPart();
+    m_shown = {};
     m_fillingForm = false;
     emit RecordShown();
 }
@@ -767,6 +769,13 @@ bool FensterDoc::RefindCurrentRecord(bool withMessages)
     return false;
 }
 
+bool FensterDoc::ChangedElsewhere(std::uint32_t recNo)
+{
+    if (m_table->Table().Go(recNo))
+        return false;
+    return m_shown.ChangedIn(m_table->Record());
+}
+
 bool FensterDoc::QuerySaveRecord()
 {
     if (m_state != State::Edit || m_mode == Mode::Criteria)
@@ -958,17 +967,41 @@ void FensterDoc::OnSaveRecord()
             return;
         }
         const std::uint32_t recNo = m_table->RecNo();
-        const dbase::Error lock = m_table->Table().LockRecord(recNo);
         bool saved = false;
-        if (lock) {
-            ShowMessageById(lock.kind == dbase::ErrorKind::Locked ? text::RecordLockedForChange
-                                                                  : text::RecordLockFailed);
-        } else {
-            // The lock read the record again: the form's values go over what is stored now.
+        bool theirs = false;
+        for (;;) {
+            if (const dbase::Error lock = m_table->Table().LockRecord(recNo)) {
+                ShowMessageById(lock.kind == dbase::ErrorKind::Locked ? text::RecordLockedForChange
+                                                                      : text::RecordLockFailed);
+                break;
+            }
+            if (ChangedElsewhere(recNo)) {
+                // Nobody waits on the lock while the user decides.
+                m_table->Table().UnlockRecord(recNo);
+                const Answer answer =
+                    ShowMessageById(text::RecordChangedElsewhere, Buttons::YesNoCancel,
+                                    Icon::Warning, Answer::Cancel);
+                if (answer != Answer::Yes) {
+                    theirs = answer == Answer::No;
+                    break;
+                }
+                // Saved over the version just seen; one saved since then is asked about again.
+                m_shown = m_table->StandForChange();
+                continue;
+            }
+            // The record was read again under the lock: the form's values go over it.
             saved = CheckFormFields(true) && UpdateRecord();
             m_table->Table().UnlockRecord(recNo);
+            break;
         }
-        if (saved) {
+        if (theirs && m_table->GoToNumber(m_currentNumber)) {
+            m_mode = Mode::Browse;
+            m_state = State::None;
+            EnterBrowseState();
+            ShowRecord(true);
+            m_view->FocusFirstField();
+            SetStatusText(0, text::RecordNotChanged);
+        } else if (saved) {
             m_mode = Mode::Browse;
             m_state = State::None;
             EnterBrowseState();
@@ -1041,7 +1074,7 @@ void FensterDoc::SetOperationMode(Mode mode)
     BusyState::Instance().SetBusy(run);
     m_mode = mode;
     if (m_frame)
-        m_frame->setEnabled(!run);
+        m_frame->HoldDuringRun(run);
     emit StateChanged();
 }
 

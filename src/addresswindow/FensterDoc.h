@@ -103,6 +103,9 @@ public:
     void PresetAddressNumbers();
     // Finds the current record again after others may have changed the file.
     bool RefindCurrentRecord(bool withMessages);
+    // With the record recNo locked: reads it again and tells whether another user has saved it
+    // since the form showed it (the form would write over that unasked).
+    bool ChangedElsewhere(std::uint32_t recNo);
 
     void EnterBrowseState();
     // Mode::LongRun while a run goes over the records (a search, a replacement, deleting the
@@ -351,5 +354,7 @@ private:
     FensterTabelle* m_grid = nullptr; // owned by the frame while shown; DestroyTable deletes it
     int m_pictureElement = -1;
     std::array<QString, 5> m_status;
+    // The record as the form showed it: a change is saved over it only while it is stored so.
+    Datensatzstand m_shown;
     std::vector<RecordPart*> m_parts;
 };

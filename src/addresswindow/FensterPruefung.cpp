@@ -7,9 +7,12 @@
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
+#include "foundation/LLocale.h"
+#include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
 #include "shell/ProgramSettings.h"
 
 namespace {
@@ -46,15 +49,26 @@ bool FensterDoc::CheckFormFields(bool full)
     if (!full || m_state != State::Edit)
         return true;
 
-    // Typed dates and numbers in their form.
+    // Typed dates and numbers in their form. A typed date that does not read is never stored
+    // empty in its place: the save stops on it, whatever else happened to the field meanwhile.
     for (FensterView::Field& field : fields) {
         EingabeFeld& edit = *field.edit;
-        if (edit.Text() == edit.StoredText())
-            continue;
         const auto index = m_table->FieldIndex(edit.FieldName());
         if (!index)
             continue;
         const dbase::Field& definition = m_table->Fields()[size_t(*index)];
+        if (definition.type == dbase::FieldType::Date && !edit.Text().trimmed().isEmpty() &&
+            !LLocale::ParseDate(edit.Text()).isValid()) {
+            ShowMessageText(LString::Format(text::BadDate, edit.Text().trimmed()), Buttons::Ok,
+                            Icon::Warning);
+            if (QWidget* control = m_view->ShownControl(edit.Index())) {
+                m_view->ShowCard(edit.Card());
+                control->setFocus();
+            }
+            return false;
+        }
+        if (edit.Text() == edit.StoredText())
+            continue;
         if (definition.type == dbase::FieldType::Date)
             edit.FormatInput(-1);
         else if (definition.type == dbase::FieldType::Numeric)

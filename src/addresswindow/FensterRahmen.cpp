@@ -8,6 +8,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/Session.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QMdiArea>
@@ -124,6 +125,46 @@ void FensterRahmen::RestoreIfMinimised()
 {
     if (m_window && m_window->isMinimized())
         m_window->showNormal();
+}
+
+void FensterRahmen::HoldDuringRun(bool hold)
+{
+    if (hold == !isEnabled())
+        return;
+    QWidget* waiting = m_window ? static_cast<QWidget*>(m_window.data()) : this;
+    if (hold) {
+        QWidget* focus = QApplication::focusWidget();
+        m_heldFocus = focus && isAncestorOf(focus) ? focus : nullptr;
+        // The window's frame stays enabled and keeps the focus inside this window, also when a
+        // dialog of the run closes and the main window gives the focus back to its last holder.
+        if (waiting != this) {
+            waiting->setFocusPolicy(Qt::StrongFocus);
+            waiting->setFocus(Qt::OtherFocusReason);
+        }
+        setEnabled(false);
+        return;
+    }
+    setEnabled(true);
+    QWidget* back = m_heldFocus;
+    m_heldFocus = nullptr;
+    if (back && back->isVisible() && back->isEnabled())
+        back->setFocus(Qt::OtherFocusReason);
+    else if (QApplication::focusWidget() == waiting || !QApplication::focusWidget())
+        FocusFirstChild();
+}
+
+void FensterRahmen::FocusFirstChild()
+{
+    // The first control of the form or the table, in the order Tab walks them.
+    for (QWidget* next = m_central->nextInFocusChain(); next && next != m_central;
+         next = next->nextInFocusChain()) {
+        if (m_central->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) &&
+            next->isVisible() && next->isEnabled()) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    m_central->setFocus(Qt::OtherFocusReason);
 }
 
 void FensterRahmen::LoadLayout()

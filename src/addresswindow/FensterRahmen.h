@@ -36,6 +36,11 @@ public:
     // A minimised window is shown again before a command works on its record.
     void RestoreIfMinimised();
 
+    // While a run goes over the records the window takes no input, yet stays the active one:
+    // the focus waits on the window's own frame (a disabled window would hand it, and with it
+    // the activation, to another file's window), and comes back where it was afterwards.
+    void HoldDuringRun(bool hold);
+
     // Puts a widget (the table view) in place of the form; null gives the form back. The widget
     // stays its owner's.
     void ShowInPlaceOfForm(QWidget* widget);
@@ -56,6 +61,7 @@ private:
     void OnAreaActivated(QMdiSubWindow* window);
     void SaveLayout();
     void LoadLayout();
+    void FocusFirstChild();
 
     FensterDoc& m_document;
     QDockWidget* m_lastBar = nullptr;
@@ -65,4 +71,5 @@ private:
     QScrollArea* m_formArea;
     QSize m_clientSize;
     bool m_active = false;
+    QPointer<QWidget> m_heldFocus; // where the focus was when a run began
 };

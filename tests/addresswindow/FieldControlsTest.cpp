@@ -99,9 +99,11 @@ TEST(EingabeFeld, TypedDatesAndNumbersAreWrittenAsTheFormShowsThem)
     date.FormatInput(-1);
     EXPECT_EQ(date.Text(), u"01.02.1960");
     EXPECT_EQ(date.StoredText(), u"01.02.1960");
+    // A date that does not read stays as typed, for the save to point it out.
     date.SetText(u"31.2.2020"_qs);
     date.FormatInput(-1);
-    EXPECT_EQ(date.Text(), QString());
+    EXPECT_EQ(date.Text(), u"31.2.2020");
+    EXPECT_EQ(date.StoredText(), u"01.02.1960");
 
     EingabeFeld number(Object(MaskKind::Edit, 1), 1, false, &form);
     const struct

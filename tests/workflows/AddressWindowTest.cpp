@@ -396,9 +396,23 @@ TEST_F(AddressWindow, APictureDroppedOnAPictureFieldIsStoredAtOnceAndShownUnderT
     // Beside the picture field nothing happens.
     drop(QPoint(650, 300));
     EXPECT_EQ(stored(), u"");
+    // Another user changed the record after it was shown: only the picture is new, and the
+    // other's change stays.
+    {
+        AdressTabelle::Problem problem{};
+        auto other = AdressTabelle::Open(path, mask, problem);
+        ASSERT_TRUE(other && other->GoToNumber(number));
+        ASSERT_FALSE(other->Record().SetText(*other->FieldIndex(u"FIRMA"_qs), "Fremde Firma"));
+        ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
+        ASSERT_FALSE(other->UpdateRecord(u"Nachbar"_qs));
+        other->Table().UnlockRecord(other->RecNo());
+    }
     drop(QPoint(760, 190));
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
     EXPECT_EQ(stored(), file);
+    EXPECT_EQ(Doc().Table()->Record().Text(*Doc().Table()->FieldIndex(u"FIRMA"_qs)),
+              "Fremde Firma");
+    EXPECT_EQ(Shown(u"FIRMA"_qs), u"Fremde Firma");
     Stop();
 
     ASSERT_TRUE(Start({path}));

@@ -55,6 +55,8 @@ AuswahlFeld::AuswahlFeld(const MaskObject& object, int index, bool readOnly, boo
 bool AuswahlFeld::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
+        if (FieldKeys::TypesNoText(*static_cast<QKeyEvent*>(event)))
+            return true;
         const FieldKeys::Action action =
             FieldKeys::For(*static_cast<QKeyEvent*>(event), FieldKeys::Kind::Combo);
         if (action == FieldKeys::Action::NextField || action == FieldKeys::Action::PreviousField) {

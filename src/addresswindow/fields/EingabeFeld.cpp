@@ -227,6 +227,8 @@ bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
             InsertTextModule();
             return true;
         }
+        if (FieldKeys::TypesNoText(*key))
+            return true;
         // A character the file cannot keep is refused where it is typed.
         if (RefuseUnstorable(key->text()))
             return true;
@@ -270,6 +272,9 @@ bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
 void EingabeFeld::FormatInput(int decimals)
 {
     if (m_dateField) {
+        // A date that does not read stays as typed, for the save to point it out.
+        if (!Text().trimmed().isEmpty() && !LLocale::ParseDate(Text()).isValid())
+            return;
         SetText(LLocale::NormalizeDateText(Text()));
         StoreText();
         return;

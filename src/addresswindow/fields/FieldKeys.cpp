@@ -33,4 +33,14 @@ Action For(const QKeyEvent& key, Kind kind)
     }
 }
 
+bool TypesNoText(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers =
+        key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!modifiers || modifiers == (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const QString text = key.text();
+    return !text.isEmpty() && text.front().isPrint();
+}
+
 } // namespace FieldKeys

@@ -1,6 +1,6 @@
 // What a key does in a field of the address form before the control sees it: Tab, Enter and the
 // arrow keys walk the fields of the card, Esc ends a typed search. Shift+Enter and Shift+Esc go
-// on to the window's save and revert.
+// on to the window's save and revert. A letter with Alt or Ctrl types nothing.
 #pragma once
 
 class QKeyEvent;
@@ -24,5 +24,9 @@ enum class Action
 };
 
 Action For(const QKeyEvent& key, Kind kind);
+
+// A key pressed with Alt, Ctrl or Meta that no menu or command took: it types nothing into a
+// field (Alt+N is no "n"). Ctrl and Alt together stay text: that is AltGr on some keyboards.
+bool TypesNoText(const QKeyEvent& key);
 
 } // namespace FieldKeys

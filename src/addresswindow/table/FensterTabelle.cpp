@@ -8,6 +8,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/FeldLink.h"
+#include "addresswindow/fields/FieldKeys.h"
 #include "addresswindow/fields/FieldRoles.h"
 #include "addresswindow/table/TabellenModell.h"
 #include "foundation/LLocale.h"
@@ -94,6 +95,7 @@ public:
         if (!column || !MayChange())
             return nullptr;
         m_grid.SetEditing(true);
+        m_grid.BeginCellEdit(index.row(), index.column());
         QWidget* editor = nullptr;
         if (column->kind == SpaltenArt::Auswahl) {
             auto* list = new QComboBox(parent);
@@ -211,6 +213,8 @@ protected:
         }
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
+            if (FieldKeys::TypesNoText(*key))
+                return true;
             if ((key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)) && !MayCopy())
                 return true;
             switch (key->key()) {
@@ -565,15 +569,60 @@ bool FensterTabelle::WriteBackRecord()
     return true;
 }
 
+void FensterTabelle::BeginCellEdit(int row, int column)
+{
+    const AnsichtsSpalte* shown = Column(column);
+    const int field = shown ? shown->FirstField() : -1;
+    m_began = Began{row, field, field >= 0 ? ShownBytes(row, field) : std::nullopt};
+}
+
+std::optional<std::string> FensterTabelle::ShownBytes(int row, int field) const
+{
+    const std::string* record = m_model->RecordOf(row);
+    if (!record || field < 0)
+        return std::nullopt;
+    const dbase::Field& definition = m_doc.Table()->Fields()[size_t(field)];
+    return record->substr(size_t(definition.offset), size_t(definition.length));
+}
+
 bool FensterTabelle::WriteField(int row, int field, const std::string& bytes)
 {
+    std::optional<std::string> began = m_began && m_began->row == row && m_began->field == field
+                                           ? m_began->bytes
+                                           : ShownBytes(row, field);
     if (!m_doc.GoToRecord(int(RowNumber(row)), true))
         return false;
     AdressTabelle& table = *m_doc.Table();
     const std::uint32_t recNo = table.RecNo();
-    if (const dbase::Error lock = table.Table().LockRecord(recNo)) {
-        ShowMessageById(lock.kind == dbase::ErrorKind::Locked ? text::RecordLockedForChange
-                                                              : text::RecordLockFailed);
+    for (;;) {
+        if (const dbase::Error lock = table.Table().LockRecord(recNo)) {
+            ShowMessageById(lock.kind == dbase::ErrorKind::Locked ? text::RecordLockedForChange
+                                                                  : text::RecordLockFailed);
+            return false;
+        }
+        // Read again under the lock: a value another user stored since it was shown is not
+        // written over unasked.
+        if (table.Table().Go(recNo)) {
+            table.Table().UnlockRecord(recNo);
+            ShowMessageById(text::RecordLockedRead);
+            return false;
+        }
+        if (!began || table.Record().Bytes(field) == *began)
+            break;
+        began = std::string(table.Record().Bytes(field));
+        table.Table().UnlockRecord(recNo);
+        const Answer answer = ShowMessageById(text::RecordChangedElsewhere, Buttons::YesNoCancel,
+                                              Icon::Warning, Answer::Cancel);
+        if (answer == Answer::Yes)
+            continue;
+        if (answer == Answer::No) {
+            // The other user's value is shown; the edit is over.
+            m_model->Reread(row);
+            if (row == m_currentRow && m_doc.GoToRecord(int(RowNumber(row)), false))
+                m_doc.ShowRecord(true);
+            return true;
+        }
+        m_doc.GoToRecord(int(RowNumber(m_currentRow)), false);
         return false;
     }
     bool written = false;

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class FensterDoc;
@@ -74,9 +76,16 @@ public:
     // stored and the editor stays open.
     bool StoreCell(int row, int column, const QString& text);
     bool IsEditing() const { return m_editing; }
+    // A cell's editor opens: what it shows of the record is what the edit begins from.
+    void BeginCellEdit(int row, int column);
     // The cell whose menu is open; invalid while none is.
     QModelIndex MenuCell() const { return m_menuCell; }
-    void SetEditing(bool editing) { m_editing = editing; }
+    void SetEditing(bool editing)
+    {
+        m_editing = editing;
+        if (!editing)
+            m_began.reset();
+    }
 
     // Prints the current sheet, with the print dialog or straight to the default printer.
     void PrintTable(bool withoutDialog);
@@ -102,8 +111,12 @@ private:
     void UpdateCountPane();
     void ToggleLogical(int row, int column);
     void ShowCellMenu(const QModelIndex& cell, const QPoint& global);
-    // Stores the bytes into the field of the row's record under its lock, stamped.
+    // Stores the bytes into the field of the row's record under its lock, stamped. When another
+    // user has changed the field since the grid showed it, the user decides first: false when
+    // nothing was stored and the edit goes on.
     bool WriteField(int row, int field, const std::string& bytes);
+    // The field's bytes of the row's record as the grid shows it.
+    std::optional<std::string> ShownBytes(int row, int field) const;
     void ApplySheetLayout();
     // The rows printed: all or the marked ones.
     std::vector<int> PrintedRows() const;
@@ -122,6 +135,12 @@ private:
     QModelIndex m_lastClick;
     QPersistentModelIndex m_menuCell;
     bool m_editing = false;
+    struct Began
+    {
+        int row, field;
+        std::optional<std::string> bytes;
+    };
+    std::optional<Began> m_began; // the field of the open editor as it showed it
     bool m_changingSheet = false;
     bool m_reverting = false; // the current row goes back to the record with unsaved notes
 

@@ -66,6 +66,14 @@ inline constexpr Text OptimisationSwitchedOffWhere{
     u"\u201EBearbeiten\u201C aus (\u201EDatenzugriffe beim n\u00e4chsten Start optimieren\u201C)."};
 inline constexpr Text RecordLockedForChange{
     20128, u"Datensatz ist bereits gesperrt! Das Ändern der Daten ist zurzeit nicht möglich."};
+inline constexpr Text BadDate{
+    0, u"Das Datum \u201E%s\u201C ist ungültig. Bitte geben Sie es in der Form TT.MM.JJJJ ein."};
+inline constexpr Text RecordChangedElsewhere{
+    0, u"Der Datensatz wurde inzwischen von einem anderen Benutzer geändert.\n\n"
+       u"Ja: Ihre Fassung wird gespeichert und ersetzt die des anderen Benutzers.\n"
+       u"Nein: Die Fassung des anderen Benutzers wird angezeigt, Ihre Eingaben werden verworfen.\n"
+       u"Abbrechen: Sie bearbeiten weiter, nichts wird gespeichert.\n\n"
+       u"Soll Ihre Fassung gespeichert werden?"};
 inline constexpr Text RecordLockFailed{
     20130, u"Datensatz ist bereits gesperrt! Ein erforderlicher Sperrversuch des Datensatzes ist "
            u"fehlgeschlagen."};

@@ -46,8 +46,6 @@ inline constexpr Text MenuTextModules{0, u"&Textbausteine"};
 inline constexpr Text SecondaryMaskChanged{
     20309, u"Die Beschreibung der Nebenadressendatei wurde inzwischen geändert! Schließen Sie die "
            u"Datei und wiederholen."};
-inline constexpr Text SecondaryBadDate{
-    0, u"Das Datum \u201E%s\u201C ist ungültig. Bitte geben Sie es in der Form TT.MM.JJJJ ein."};
 inline constexpr Text SecondaryBadNumber{0, u"Die Zahl \u201E%s\u201C passt nicht in das Feld."};
 inline constexpr Text PasteLayoutDiffers{
     20194, u"Ein oder mehrere Datensätze aus der Zwischenablage unterscheiden sich im Aufbau von "

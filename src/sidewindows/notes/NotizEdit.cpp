@@ -1,6 +1,7 @@
 #include "sidewindows/notes/NotizEdit.h"
 
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/fields/FieldKeys.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
 #include "foundation/progress/BusyState.h"
@@ -118,6 +119,8 @@ void NotizEdit::keyPressEvent(QKeyEvent* event)
         PasteChecked();
     } else if (ctrl && key == Qt::Key_B) {
         emit CommandWanted(command::NotesTextModule.id);
+    } else if (FieldKeys::TypesNoText(*event)) {
+        // A letter with Alt or Ctrl that no command took is no text of the notes.
     } else {
         LRichEditCtrl::keyPressEvent(event);
         return;

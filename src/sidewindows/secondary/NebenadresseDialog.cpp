@@ -215,6 +215,7 @@ void NebenadresseDialog::Fill()
 {
     dbase::Table& data = m_table.Table();
     const bool existing = m_recNo != 0 && !data.Go(m_recNo);
+    m_began = existing ? Datensatzstand(data.Record()) : Datensatzstand();
     for (Entry& entry : m_entries) {
         if (!entry.field)
             continue;
@@ -429,8 +430,8 @@ bool NebenadresseDialog::Collect(std::vector<std::pair<int, std::string>>& value
                 message = QString(text::CharacterNotStorable.Str())
                               .replace(QStringLiteral("%s"), typed[bad]);
             else if (definition.type == dbase::FieldType::Date)
-                message = QString(text::SecondaryBadDate.Str())
-                              .replace(QStringLiteral("%s"), typed.trimmed());
+                message =
+                    QString(text::BadDate.Str()).replace(QStringLiteral("%s"), typed.trimmed());
             else
                 message = QString(text::SecondaryBadNumber.Str())
                               .replace(QStringLiteral("%s"), typed.trimmed());
@@ -462,18 +463,31 @@ bool NebenadresseDialog::Write(const std::vector<std::pair<int, std::string>>& v
             data.Record().SetBytes(index, bytes);
         return FinishAppendRecord(data, true);
     }
-    if (dbase::Error error = data.LockRecord(m_recNo)) {
-        ShowMessageById(text::RecordLockedForChange);
-        return false;
+    for (;;) {
+        if (dbase::Error error = data.LockRecord(m_recNo)) {
+            ShowMessageById(text::RecordLockedForChange);
+            return false;
+        }
+        if (dbase::Error error = data.Go(m_recNo); error || data.Record().Deleted()) {
+            data.UnlockRecord(m_recNo);
+            ShowMessageById(text::RecordDeletedMeanwhile);
+            return false;
+        }
+        if (!m_began.ChangedIn(data.Record()))
+            break;
+        // Another user saved the secondary address since the dialog showed it.
+        data.UnlockRecord(m_recNo);
+        const Answer answer = ShowMessageById(text::RecordChangedElsewhere, Buttons::YesNoCancel,
+                                              Icon::Warning, Answer::Cancel);
+        if (answer == Answer::No)
+            Fill(); // the other's version, for the change to be typed again
+        if (answer != Answer::Yes)
+            return false;
+        m_began = Datensatzstand(data.Record());
     }
-    bool written = false;
-    if (dbase::Error error = data.Go(m_recNo); !error && !data.Record().Deleted()) {
-        for (const auto& [index, bytes] : values)
-            data.Record().SetBytes(index, bytes);
-        written = FlushTable(data, false);
-    } else {
-        ShowMessageById(text::RecordDeletedMeanwhile);
-    }
+    for (const auto& [index, bytes] : values)
+        data.Record().SetBytes(index, bytes);
+    const bool written = FlushTable(data, false);
     data.UnlockRecord(m_recNo);
     return written;
 }

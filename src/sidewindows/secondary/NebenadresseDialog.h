@@ -7,6 +7,7 @@
 // has no buttons and stays open until its owner ends the criteria entry.
 #pragma once
 
+#include "addressfile/Datensatzstand.h"
 #include "addresswindow/form/MaskenElement.h"
 #include "foundation/dialogs/LDialog.h"
 #include "sidewindows/secondary/NebenadressFelder.h"
@@ -92,6 +93,7 @@ private:
     QString m_addressFile;
     int m_owner;
     std::uint32_t m_recNo;
+    Datensatzstand m_began; // the secondary address as the dialog showed it
     bool m_built = false;
     bool m_criteria = false;
 };

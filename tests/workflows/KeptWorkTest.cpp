@@ -1,0 +1,377 @@
+// Typed and saved work that must not get lost in the address window: a second user writing the
+// same record, a run over records with another file open, the ways out of an edited record, and
+// keys that are no text.
+#include "SampleFile.h"
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/mask/MaskLoader.h"
+#include "addresswindow/table/FensterTabelle.h"
+#include "dbase/Table.h"
+#include "platform/Windows1252.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Records.h"
+#include "resources/commands/Table.h"
+#include "resources/texts/AddressWindow.h"
+#include "shell/CMainFrame.h"
+#include "sidewindows/notes/NotizEdit.h"
+#include "sidewindows/secondary/NebenadresseDialog.h"
+#include "sidewindows/secondary/NebenadresseFenster.h"
+#include "support/app/AppFixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+class KeptWork : public AppFixture
+{
+protected:
+    // A second user of the file: its own table on the same files.
+    std::unique_ptr<AdressTabelle> OtherUser(const QString& path)
+    {
+        const auto mask = MaskLoader::Load(path);
+        AdressTabelle::Problem problem{};
+        auto other = AdressTabelle::Open(path, mask.objects, problem);
+        EXPECT_TRUE(other);
+        return other;
+    }
+
+    // What the other user's table now holds in the field of the record with the number.
+    static QString StoredText(AdressTabelle& table, int number, const char* field)
+    {
+        if (!table.GoToNumber(number))
+            return QStringLiteral("<gone>");
+        return cp1252::Decode(table.Record().Text(*table.FieldIndex(QString::fromLatin1(field))))
+            .trimmed();
+    }
+
+    // The other user changes a field of the record and saves.
+    static void ChangeElsewhere(AdressTabelle& table, int number, const char* field,
+                                const QString& text)
+    {
+        ASSERT_TRUE(table.GoToNumber(number));
+        ASSERT_FALSE(table.Record().SetText(*table.FieldIndex(QString::fromLatin1(field)),
+                                            cp1252::Encode(text)));
+        ASSERT_FALSE(table.Table().LockRecord(table.RecNo()));
+        ASSERT_FALSE(table.UpdateRecord(QStringLiteral("Nachbar")));
+        table.Table().UnlockRecord(table.RecNo());
+    }
+};
+
+} // namespace
+
+TEST_F(KeptWork, ARunOverRecordsKeepsItsWindowInFrontWithAnotherFileOpen)
+{
+    const QString first = WriteSampleFile(Folder() + QStringLiteral("/Eins"), 60);
+    const QString second = WriteSampleFile(Folder() + QStringLiteral("/Zwei"), 20);
+    ASSERT_TRUE(Start({second, first}));
+    FensterDoc& running = Doc();
+    ASSERT_EQ(running.Path(), first);
+    ASSERT_TRUE(Trigger(command::Table));
+    running.Grid()->selectionModel()->select(
+        QItemSelection(running.Grid()->model()->index(2, 0), running.Grid()->model()->index(41, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+
+    // Every message of the run, and what follows it, stands over the window that ran.
+    std::vector<QString> activeAtMessage;
+    SetMessageHook([&](const Message&) {
+        activeAtMessage.push_back(CMainFrame::Instance()->ActiveDocument()->Path());
+        return Answer::Ok;
+    });
+    ASSERT_TRUE(Trigger(command::DeleteRecord));
+    QApplication::processEvents();
+    Messages().Install();
+    ASSERT_EQ(activeAtMessage.size(), 2u); // the question and the count
+    for (const QString& path : activeAtMessage)
+        EXPECT_EQ(path.toStdString(), first.toStdString());
+    EXPECT_EQ(Doc().Path().toStdString(), first.toStdString());
+    // The control that gets the keys when the main window is in front.
+    QWidget* focus = CMainFrame::Instance()->focusWidget();
+    EXPECT_TRUE(focus && running.Window()->isAncestorOf(focus));
+    EXPECT_EQ(running.Grid()->RowCount(), 20);
+
+    // A run from a modal dialog (the replacement, say): when the dialog goes, the window that
+    // ran gets the focus back, not the other file's.
+    ASSERT_TRUE(Trigger(command::Table));
+    running.View().FocusFirstField();
+    QDialog dialog(CMainFrame::Instance());
+    QTimer::singleShot(0, &dialog, [&] {
+        running.SetOperationMode(FensterDoc::Mode::LongRun);
+        QApplication::processEvents();
+        running.SetOperationMode(FensterDoc::Mode::Browse);
+        dialog.accept();
+    });
+    dialog.exec();
+    QApplication::processEvents();
+    EXPECT_EQ(Doc().Path().toStdString(), first.toStdString());
+    focus = CMainFrame::Instance()->focusWidget();
+    EXPECT_TRUE(focus && running.Window()->isAncestorOf(focus));
+}
+
+TEST_F(KeptWork, ASaveOverAnotherUsersChangeAsksFirst)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto other = OtherUser(path);
+    const int number = Doc().CurrentNumber();
+    const QString title = Shown(QStringLiteral("TITEL"));
+
+    // This user begins a change; the other saves one of the same record before it is saved.
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("TITEL"), QStringLiteral("Dr."));
+    ChangeElsewhere(*other, number, "FIRMA", QStringLiteral("Andere Firma GmbH"));
+
+    // Cancel: nothing is written and the input stays.
+    Messages().Expect(text::RecordChangedElsewhere, Answer::Cancel);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_EQ(Shown(QStringLiteral("TITEL")), u"Dr.");
+    EXPECT_EQ(StoredText(*other, number, "FIRMA"), u"Andere Firma GmbH");
+    EXPECT_EQ(StoredText(*other, number, "TITEL"), title);
+
+    // No: the other user's version is shown, for the change to be typed again.
+    Messages().Expect(text::RecordChangedElsewhere, Answer::No);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    EXPECT_EQ(Shown(QStringLiteral("FIRMA")), u"Andere Firma GmbH");
+    EXPECT_EQ(Shown(QStringLiteral("TITEL")), title);
+    EXPECT_EQ(StoredText(*other, number, "FIRMA"), u"Andere Firma GmbH");
+
+    // A change of the record's keywords elsewhere (stamped) is no conflict: the form leaves them.
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("TITEL"), QStringLiteral("Dr."));
+    ASSERT_TRUE(other->GoToNumber(number));
+    ASSERT_FALSE(other->Record().SetMemo(*other->FieldIndex(QStringLiteral("MEMO2")), "Neu\x1f"));
+    ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
+    ASSERT_FALSE(other->UpdateRecord(QStringLiteral("Nachbar")));
+    other->Table().UnlockRecord(other->RecNo());
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Pane(0), text::RecordChanged.Str());
+    EXPECT_EQ(StoredText(*other, number, "TITEL"), u"Dr.");
+    EXPECT_EQ(other->Record().Memo(*other->FieldIndex(QStringLiteral("MEMO2"))), "Neu\x1f");
+
+    // Yes: this user's version goes over the other's, the whole form as shown.
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("TITEL"), QStringLiteral("Prof."));
+    ChangeElsewhere(*other, number, "FIRMA", QStringLiteral("Dritte Firma AG"));
+    Messages().Expect(text::RecordChangedElsewhere, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Pane(0), text::RecordChanged.Str());
+    EXPECT_EQ(StoredText(*other, number, "TITEL"), u"Prof.");
+    EXPECT_EQ(StoredText(*other, number, "FIRMA"), u"Andere Firma GmbH");
+
+    // Moving on saves the same way, and asks the same question.
+    Type(QStringLiteral("TITEL"), QStringLiteral("Dr. Dr."));
+    ChangeElsewhere(*other, number, "ORT", QStringLiteral("Fernstadt"));
+    Messages().Expect(text::RecordChangedElsewhere, Answer::Cancel);
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    EXPECT_EQ(Doc().CurrentNumber(), number);
+    EXPECT_EQ(Shown(QStringLiteral("TITEL")), u"Dr. Dr.");
+    // So does closing the window.
+    Messages().Expect(text::RecordChangedElsewhere, Answer::No);
+    ASSERT_TRUE(Trigger(command::Close));
+    EXPECT_TRUE(Messages().Done());
+}
+
+TEST_F(KeptWork, ACellTypedOverAnotherUsersChangeAsksFirst)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    auto other = OtherUser(path);
+    ASSERT_TRUE(Trigger(command::Table));
+    FensterTabelle& grid = *Doc().Grid();
+    int firm = -1;
+    for (int c = 0; c < grid.model()->columnCount(); ++c) {
+        if (grid.model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == u"Firma")
+            firm = c;
+    }
+    ASSERT_GE(firm, 0);
+    const int row = 1;
+    const int number = int(grid.RowNumber(row));
+    // Opens the cell's editor, types, lets the other user save the field, and presses Enter.
+    const auto typeAfterAnother = [&](const QString& ours, const QString& theirs) {
+        const QModelIndex cell = grid.model()->index(row, firm);
+        grid.setCurrentIndex(cell);
+        grid.edit(cell);
+        QApplication::processEvents();
+        auto* editor = qobject_cast<QLineEdit*>(
+            grid.indexWidget(cell) ? grid.indexWidget(cell) : QApplication::focusWidget());
+        ASSERT_TRUE(editor);
+        editor->setText(ours);
+        ChangeElsewhere(*other, number, "FIRMA", theirs);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+
+    Messages().Expect(text::RecordChangedElsewhere, Answer::Cancel);
+    typeAfterAnother(QStringLiteral("Eigene GmbH"), QStringLiteral("Fremde GmbH"));
+    EXPECT_TRUE(grid.IsEditing());
+    EXPECT_EQ(StoredText(*other, number, "FIRMA"), u"Fremde GmbH");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    Messages().Expect(text::RecordChangedElsewhere, Answer::No);
+    typeAfterAnother(QStringLiteral("Eigene GmbH"), QStringLiteral("Zweite GmbH"));
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(grid.GetCellText(row, firm, false), u"Zweite GmbH");
+    EXPECT_EQ(StoredText(*other, number, "FIRMA"), u"Zweite GmbH");
+
+    Messages().Expect(text::RecordChangedElsewhere, Answer::Yes);
+    typeAfterAnother(QStringLiteral("Eigene GmbH"), QStringLiteral("Dritte GmbH"));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(StoredText(*other, number, "FIRMA"), u"Eigene GmbH");
+    EXPECT_EQ(grid.GetCellText(row, firm, false), u"Eigene GmbH");
+}
+
+TEST_F(KeptWork, ASecondaryAddressSavedOverAnotherUsersChangeAsksFirst)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    std::vector<std::uint32_t> recNos;
+    ASSERT_FALSE(bar->Table().RecordsOf(unsigned(Doc().CurrentNumber()), recNos));
+    ASSERT_FALSE(recNos.empty());
+    const std::uint32_t recNo = recNos.front();
+    const QString field = bar->Fields().front().column.field;
+    auto other = NebenadressTabelle::Open(path);
+    ASSERT_TRUE(other);
+    dbase::Table& theirs = other->Table();
+    const int index = *theirs.FieldIndex(field.toStdString());
+    const auto saveElsewhere = [&](const char* name) {
+        ASSERT_FALSE(theirs.LockRecord(recNo));
+        ASSERT_FALSE(theirs.Go(recNo));
+        ASSERT_FALSE(theirs.Record().SetText(index, name));
+        ASSERT_FALSE(theirs.Change());
+        theirs.UnlockRecord(recNo);
+    };
+    const auto stored = [&] {
+        EXPECT_FALSE(theirs.Go(recNo));
+        return QString::fromStdString(theirs.Record().Text(index));
+    };
+
+    NebenadresseDialog dialog(bar->Table(), bar->Fields(), bar->ColumnCount(), path,
+                              Doc().CurrentNumber(), recNo, Doc().ProtectionUnlocked(), nullptr);
+    auto* name = qobject_cast<QLineEdit*>(dialog.Control(field));
+    ASSERT_TRUE(name);
+    name->setText(QStringLiteral("Erika Muster"));
+    saveElsewhere("Fremd");
+
+    // Cancel keeps the dialog and its input; No shows the other's version in it.
+    Messages().Expect(text::RecordChangedElsewhere, Answer::Cancel);
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(name->text(), u"Erika Muster");
+    EXPECT_EQ(stored(), u"Fremd");
+    Messages().Expect(text::RecordChangedElsewhere, Answer::No);
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(name->text(), u"Fremd");
+
+    // Typed again while the other user saves once more: Yes saves over the other's version.
+    name->setText(QStringLiteral("Erika Muster"));
+    saveElsewhere("Zweiter");
+    Messages().Expect(text::RecordChangedElsewhere, Answer::Yes);
+    dialog.accept();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(stored(), u"Erika Muster");
+}
+
+TEST_F(KeptWork, ALetterWithAltOrCtrlTypesNothingIntoAFieldOrTheNotes)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto other = OtherUser(path);
+    const int number = Doc().CurrentNumber();
+    // A key with its text, as the keyboard gives it.
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(focus, &down);
+        QApplication::sendEvent(focus, &up);
+    };
+
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
+    press(Qt::Key_N, Qt::AltModifier, QStringLiteral("n"));
+    press(Qt::Key_N, Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("N"));
+    press(Qt::Key_K, Qt::ControlModifier, QStringLiteral("k"));
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Meier");
+    // AltGr, which some keyboards send as Ctrl and Alt, still types.
+    Type(QStringLiteral("EMAIL"), QStringLiteral("info"));
+    press(Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"));
+    EXPECT_EQ(Shown(QStringLiteral("EMAIL")), u"info@");
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(StoredText(*other, number, "NACHNAME"), u"Meier");
+
+    // The notes the same way.
+    auto* notes = Doc().Frame().findChild<NotizEdit*>();
+    ASSERT_TRUE(notes);
+    notes->setFocus();
+    notes->moveCursor(QTextCursor::End);
+    const QString before = notes->toPlainText();
+    press(Qt::Key_N, Qt::AltModifier, QStringLiteral("n"));
+    EXPECT_EQ(notes->toPlainText(), before);
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+}
+
+TEST_F(KeptWork, EveryWayOutOfAnEditedRecordKeepsADateThatDoesNotRead)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto other = OtherUser(path);
+    const int number = Doc().CurrentNumber();
+    const QString birthday = StoredText(*other, number, "GEBURTSTAG");
+
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("GEBURTSTAG"), QStringLiteral("o"));
+    // Leaving the field keeps what was typed.
+    Type(QStringLiteral("VORNAME"), QStringLiteral("Ida"));
+    EXPECT_EQ(Shown(QStringLiteral("GEBURTSTAG")), u"o");
+
+    const QString refusal = QStringLiteral("\u201Eo\u201C ist ungültig");
+    auto* window = qobject_cast<QMdiSubWindow*>(Doc().Window()->parentWidget());
+    ASSERT_TRUE(window);
+    const std::vector<std::pair<const char*, std::function<void()>>> waysOut = {
+        {"tool bar", [&] { Trigger(command::Close); }},
+        {"window menu", [&] { Trigger(command::CloseWindow); }},
+        {"close all", [&] { Trigger(command::CloseAll); }},
+        {"window's own button", [&] { window->close(); }},
+        {"next record", [&] { Trigger(command::NextRecord); }},
+        {"program exit", [&] { CMainFrame::Instance()->close(); }},
+    };
+    for (const auto& [way, leave] : waysOut) {
+        Messages().ExpectContaining(refusal);
+        leave();
+        QApplication::processEvents();
+        EXPECT_TRUE(Messages().Done()) << way;
+        ASSERT_EQ(Doc().Path(), path) << way;
+        EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit) << way;
+        EXPECT_EQ(Doc().CurrentNumber(), number) << way;
+        EXPECT_EQ(Shown(QStringLiteral("GEBURTSTAG")), u"o") << way;
+        EXPECT_EQ(Focused(), u"GEBURTSTAG") << way;
+    }
+    EXPECT_EQ(StoredText(*other, number, "GEBURTSTAG"), birthday);
+
+    // Corrected, the record is saved on the way out.
+    Type(QStringLiteral("GEBURTSTAG"), QStringLiteral("1.2.1990"));
+    ASSERT_TRUE(Trigger(command::Close));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(CMainFrame::Instance()->WindowArea().subWindowList().isEmpty());
+    EXPECT_EQ(StoredText(*other, number, "GEBURTSTAG"), u"19900201");
+    EXPECT_EQ(StoredText(*other, number, "VORNAME"), u"Ida");
+}
