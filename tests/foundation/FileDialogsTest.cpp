@@ -325,6 +325,7 @@ TEST(LTextFileDialog, LettersOnlyListsTemplatesAndAllFiles)
               QStringList({QStringLiteral("Brief- und EMail-Vorlagen (*.brf)"), AllFilter}));
     LTextFileDialog save(nullptr, false);
     EXPECT_EQ(save.Types().filters.size(), 6);
+    EXPECT_TRUE(save.Types().filters.contains(u"Textdateien (*.txt *.csv)"));
 }
 
 TEST(LTextFileDialog, AllFilesGivesTheLetterType)
