@@ -344,6 +344,8 @@ public:
         setTitle(text::ImportTextTitle);
         m_controls = WizardSeiten::TextOptions(this, text::SeparatorsHint, text::ImportCharset,
                                                text::ImportCharsetHint);
+        // Text of fixed length is written, never read: its lines carry no field widths.
+        m_controls.field->removeItem(Textoptionen::kFixedLength);
     }
     void initializePage() override
     {
@@ -352,8 +354,14 @@ public:
     }
     bool validatePage() override
     {
-        const Textoptionen read = m_controls.Read();
         const Textoptionen& had = m_state.settings.text;
+        Textoptionen read = m_controls.Read();
+        // Lists that are greyed keep what the format gave them.
+        if (!Austauschformate::TextEditable(m_state.Code())) {
+            read.fieldSeparator = had.fieldSeparator;
+            read.delimiter = had.delimiter;
+            read.recordSeparator = had.recordSeparator;
+        }
         const bool changed = read.fieldSeparator != had.fieldSeparator ||
                              read.delimiter != had.delimiter ||
                              read.recordSeparator != had.recordSeparator || read.ascii != had.ascii;
@@ -574,10 +582,11 @@ ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
         text::ImportSettingsTitle, text::ImportWelcome, text::ImportIntro, text::ImportProfileHint,
         s.section, text::SaveProfileQuestion, &text::DamagedProfile,
         [&s](const QString& name, const std::optional<Austauscheinstellung>& found) {
-            // A new name starts from the defaults (";", double quote, line end, ANSI); the
-            // presets of a format come with choosing it on the file page.
+            // A new name starts on the first format with that format's own text options.
             s.settings = found.value_or(Austauscheinstellung{});
             s.settings.name = name;
+            if (!found)
+                s.settings.text = Textoptionen::PresetFor(s.Code());
             s.connect.clear();
             // A stored source that is gone must be chosen again.
             if (!QFileInfo(s.settings.path).isFile())

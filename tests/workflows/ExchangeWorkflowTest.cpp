@@ -281,12 +281,15 @@ TEST_F(Exchange, SecondaryAddressesFollowTheirRecordWithTheColumnsTheyShare)
     EXPECT_EQ(lines.size(), 1 + int(doc.Table()->RecordCount()) + int(secondaries));
 }
 
+// An empty name asks whether the settings are to be kept; a fresh wizard shows the first
+// format's own text options.
 TEST_F(Exchange, TheExportWizardSaysSoInTheStatusBarAndAsksForAMissingName)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     const QString before = Pane(3);
     QString shown0, shown3;
     bool stayed = false;
+    QStringList options;
     WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
         shown0 = Pane(0);
         shown3 = Pane(3);
@@ -294,13 +297,26 @@ TEST_F(Exchange, TheExportWizardSaysSoInTheStatusBarAndAsksForAMissingName)
         const int page = wizard.currentId();
         wizard.next();
         stayed = wizard.currentId() == page;
+        wizard.next();
+        wizard.currentPage()->findChild<LEllipsisLabel*>()->SetText(u" "_qs + Folder() +
+                                                                    u"/serien.doc"_qs);
+        wizard.next();
+        wizard.next();
+        const auto lists = wizard.currentPage()->findChildren<LFieldListCtrl*>();
+        lists[0]->SelectRow(0);
+        lists[1]->MoveSelectedFrom(LFieldListCtrl::kAtEnd);
+        wizard.next();
+        for (QComboBox* list : wizard.currentPage()->findChildren<QComboBox*>())
+            options << list->currentText();
         wizard.reject();
     });
-    Messages().Expect(text::NoProfileName, Answer::Yes);
+    Messages().Expect(text::SaveProfileQuestion, Answer::Yes);
+    Messages().Expect(text::SaveProfileQuestion, Answer::No);
     ASSERT_TRUE(Trigger(command::ExportRecords));
     EXPECT_EQ(shown0, text::ExportingData.Str());
     EXPECT_EQ(shown3, text::PaneExport.Str());
     EXPECT_TRUE(stayed);
+    EXPECT_EQ(options, (QStringList{u"{Tabulator}"_qs, u"\""_qs, u"{Eingabetaste}"_qs}));
     EXPECT_EQ(Pane(3), before);
 }
 
@@ -636,7 +652,7 @@ TEST_F(Exchange, TheLastProfileIsOfferedWhateverTheCaseOfItsName)
     EXPECT_EQ(offered, u"Test"_qs);
 }
 
-TEST_F(Exchange, ANewUsersFirstImportStartsFromTheDefaultsAndIsStored)
+TEST_F(Exchange, ANewUsersFirstImportStartsFromTheFormatsPresetsAndIsStored)
 {
     ASSERT_TRUE(Start({WriteSample(2)}));
     const QString section = u"Import\\"_qs + QFileInfo(Doc().Path()).fileName();
@@ -644,9 +660,10 @@ TEST_F(Exchange, ANewUsersFirstImportStartsFromTheDefaultsAndIsStored)
     {
         QFile text(source);
         ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-        text.write("\"Nachname\";\"Ort\"\r\n\"Neumann\";\"Jena\"\r\n");
+        text.write("\"Nachname\"\t\"Ort\"\r\n\"Neumann\"\t\"Jena\"\r\n");
     }
     QStringList options;
+    bool fixedOffered = true;
     WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
         wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Erster"));
         wizard.next();
@@ -656,19 +673,22 @@ TEST_F(Exchange, ANewUsersFirstImportStartsFromTheDefaultsAndIsStored)
         });
         wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs)->click();
         wizard.next();
-        for (QComboBox* list : wizard.currentPage()->findChildren<QComboBox*>())
+        const auto lists = wizard.currentPage()->findChildren<QComboBox*>();
+        for (QComboBox* list : lists)
             options << list->currentText();
+        fixedOffered = lists.front()->findText(text::SeparatorFixed) >= 0;
         wizard.next();
         wizard.button(QWizard::FinishButton)->click();
     });
     Messages().ExpectContaining(text::OneRecordImported.Str().trimmed());
     ASSERT_TRUE(Trigger(command::ImportRecords));
-    // The first entry of the list is the Word merge format; a new name keeps the defaults.
-    EXPECT_EQ(options, (QStringList{u";"_qs, u"\""_qs, u"{Eingabetaste}"_qs}));
+    // The first entry of the list is the Word merge format; a new name takes its presets.
+    EXPECT_EQ(options, (QStringList{u"{Tabulator}"_qs, u"\""_qs, u"{Eingabetaste}"_qs}));
+    EXPECT_FALSE(fixedOffered); // fixed-length text is written, never read
     Settings store;
     EXPECT_EQ(store.String(section, u"Format"), u"Erster"_qs);
     EXPECT_TRUE(store.String(section, u"Format_1")
-                    .startsWith(u"Erster@"_qs + source + u"@ @0@0@0@0@2@"_qs));
+                    .startsWith(u"Erster@"_qs + source + u"@ @0@0@1@0@2@"_qs));
 }
 
 TEST_F(Exchange, TheFieldChoiceOutlivesBackAndNextButNotAnotherFormat)
