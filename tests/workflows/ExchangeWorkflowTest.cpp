@@ -15,6 +15,7 @@
 #include "foundation/controls/lists/LFieldListCtrl.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/AddressFile.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTest>
 
@@ -764,5 +766,123 @@ TEST_F(Exchange, TheSampleGoesOutAsAnAddressBookAndComesBackThroughTheWizards)
             const int field = *table.FieldIndex(QString::fromLatin1(name));
             EXPECT_EQ(t.Record().Text(field), was.Text(field)) << name << " of record " << i;
         }
+    }
+}
+
+namespace {
+
+// Prints surname and place of every record of an exported file, one line each, as the program a
+// user opens it in reads them.
+const QString kOutsideReader = QStringLiteral(R"(
+import sys, csv, io, subprocess, html.parser
+kind, path = sys.argv[1], sys.argv[2]
+rows = []
+def header(row):
+    assert [str(v).upper() for v in row] == ['NACHNAME', 'ORT'], row
+if kind in ('dos', 'dosmerge'):
+    rows = list(csv.reader(open(path, encoding='cp850', newline=''), delimiter=';'))
+    if kind == 'dosmerge':
+        header(rows.pop(0))
+elif kind in ('tab', 'comma'):
+    rows = list(csv.reader(open(path, encoding='cp1252', newline=''), delimiter='\t' if kind == 'tab' else ','))
+    header(rows.pop(0))
+elif kind == 'dbf':
+    import dbfread
+    rows = [[r['NACHNAME'] or '', r['ORT'] or ''] for r in dbfread.DBF(path)]
+elif kind == 'xls':
+    import xlrd
+    sheet = xlrd.open_workbook(path).sheet_by_index(0)
+    header(sheet.row_values(0))
+    rows = [sheet.row_values(r) for r in range(1, sheet.nrows)]
+elif kind == 'wks':
+    out = subprocess.run(['wks2csv', path], capture_output=True, check=True).stdout.decode('utf-8')
+    rows = list(csv.reader(io.StringIO(out)))[1:]  # after its own line of column names
+    header(rows.pop(0))
+elif kind == 'htm':
+    class Cells(html.parser.HTMLParser):
+        def __init__(self):
+            super().__init__(); self.rows = []; self.cell = None
+        def handle_starttag(self, tag, attrs):
+            if tag == 'tr': self.rows.append([])
+            elif tag in ('td', 'th'): self.cell = ''
+        def handle_endtag(self, tag):
+            if tag in ('td', 'th') and self.cell is not None:
+                self.rows[-1].append(self.cell); self.cell = None
+        def handle_data(self, data):
+            if self.cell is not None: self.cell += data
+    parser = Cells()
+    raw = open(path, 'rb').read()
+    parser.feed(raw.decode('utf-8' if b'utf-8' in raw[:400].lower() else 'cp1252'))
+    rows = parser.rows
+    header(rows.pop(0))
+elif kind == 'vcf':
+    import vobject
+    for card in vobject.readComponents(open(path, encoding='utf-8').read()):
+        adr = card.contents.get('adr')
+        rows.append([card.n.value.family, adr[0].value.city if adr else ''])
+for row in rows:
+    print('|'.join(str(v).rstrip() for v in row))
+)");
+
+} // namespace
+
+// Each export read in the program a user opens it in gives the sample's surnames and places,
+// German letters included, in the order they were exported: Python's csv for text and mail-merge
+// data, dbfread for dBASE, Clipper and FoxPro, xlrd for Excel, wks2csv for Lotus, an HTML parser
+// for the web page and vobject for the address book.
+TEST_F(Exchange, EachExportReadsInTheProgramAUserOpensItIn)
+{
+    ASSERT_TRUE(Start({WriteSample(12)}));
+    FensterDoc& doc = Doc();
+    const QString file = QFileInfo(doc.Path()).fileName();
+    AdressTabelle& table = *doc.Table();
+    RecordRange exported;
+    ASSERT_FALSE(RecordRange::All(table.Table(), table.SortTag(), exported));
+    QStringList all, named;
+    dbase::Table& t = table.Table();
+    for (std::uint32_t recNo : exported.RecNos()) {
+        ASSERT_FALSE(t.Go(recNo));
+        const auto text = [&](const char* name) {
+            QString value = cp1252::Decode(
+                std::string(t.Record().Bytes(*table.FieldIndex(QString::fromLatin1(name)))));
+            while (value.endsWith(u' '))
+                value.chop(1);
+            return value;
+        };
+        const QString line = text("NACHNAME") + u'|' + text("ORT");
+        all << line;
+        if (!text("NACHNAME").isEmpty())
+            named << line; // the address book takes only records with a name
+    }
+    ASSERT_TRUE(std::any_of(all.begin(), all.end(), [](const QString& line) {
+        return std::any_of(line.begin(), line.end(), [](QChar c) { return c.unicode() > 127; });
+    }));
+    const struct
+    {
+        int code;
+        const char* kind;
+    } formats[] = {{21, "dos"}, {24, "dosmerge"}, {23, "tab"}, {25, "comma"}, {5, "dbf"},
+                   {6, "dbf"},  {7, "dbf"},       {26, "dbf"}, {8, "dbf"},    {11, "dbf"},
+                   {1, "xls"},  {2, "xls"},       {3, "xls"},  {4, "xls"},    {16, "wks"},
+                   {17, "wks"}, {18, "wks"},      {19, "htm"}, {27, "vcf"}};
+    for (const auto& [code, kind] : formats) {
+        SCOPED_TRACE(code);
+        const QString target = Folder() + QStringLiteral("/leser%1.").arg(code) +
+                               Austauschformate::Find(code)->extension;
+        StoreProfile(u"Export\\"_qs + file, Position(Austauschformate::ForExport(false), code),
+                     target, code, {u"NACHNAME"_qs, u"ORT"_qs});
+        DriveWizard<ExportAssistent>();
+        Messages().ExpectContaining(text::ExportDone.Str().trimmed());
+        ASSERT_TRUE(Trigger(command::ExportRecords));
+        ASSERT_TRUE(Messages().Done());
+        QProcess reader;
+        reader.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"), kOutsideReader, QString::fromLatin1(kind), target});
+        ASSERT_TRUE(reader.waitForFinished(60000));
+        ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+        const QStringList lines =
+            QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(lines.join(u'\n').toStdString(),
+                  (std::string_view(kind) == "vcf" ? named : all).join(u'\n').toStdString());
     }
 }
