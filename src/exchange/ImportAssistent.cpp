@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QVBoxLayout>
 
 struct ImportAssistent::Zustand
@@ -344,13 +345,18 @@ public:
         setTitle(text::ImportTextTitle);
         m_controls = WizardSeiten::TextOptions(this, text::SeparatorsHint, text::ImportCharset,
                                                text::ImportCharsetHint);
-        // Text of fixed length is written, never read: its lines carry no field widths.
-        m_controls.field->removeItem(Textoptionen::kFixedLength);
     }
     void initializePage() override
     {
-        m_controls.Show(m_state.settings.text, Austauschformate::TextEditable(m_state.Code()),
-                        !Austauschformate::Unicode(m_state.Code()));
+        // Text of fixed length is written, never read: its lines carry no field widths. The
+        // greyed lists of the other formats still show it.
+        const bool editable = Austauschformate::TextEditable(m_state.Code());
+        Textoptionen shown = m_state.settings.text;
+        if (editable && shown.FixedLength())
+            shown.fieldSeparator = 0;
+        if (auto* rows = qobject_cast<QListView*>(m_controls.field->view()))
+            rows->setRowHidden(Textoptionen::kFixedLength, editable);
+        m_controls.Show(shown, editable, !Austauschformate::Unicode(m_state.Code()));
     }
     bool validatePage() override
     {
@@ -361,6 +367,8 @@ public:
             read.fieldSeparator = had.fieldSeparator;
             read.delimiter = had.delimiter;
             read.recordSeparator = had.recordSeparator;
+        } else if (read.FixedLength()) {
+            read.fieldSeparator = 0; // reached by the keys past the hidden entry
         }
         const bool changed = read.fieldSeparator != had.fieldSeparator ||
                              read.delimiter != had.delimiter ||
@@ -582,11 +590,11 @@ ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
         text::ImportSettingsTitle, text::ImportWelcome, text::ImportIntro, text::ImportProfileHint,
         s.section, text::SaveProfileQuestion, &text::DamagedProfile,
         [&s](const QString& name, const std::optional<Austauscheinstellung>& found) {
-            // A new name starts on the first format with that format's own text options.
+            // A new name starts from the defaults (";", double quote, line end, ANSI), which
+            // read the usual spreadsheet text whatever the format listed first; the presets of a
+            // format come with choosing it on the file page.
             s.settings = found.value_or(Austauscheinstellung{});
             s.settings.name = name;
-            if (!found)
-                s.settings.text = Textoptionen::PresetFor(s.Code());
             s.connect.clear();
             // A stored source that is gone must be chosen again.
             if (!QFileInfo(s.settings.path).isFile())

@@ -174,8 +174,7 @@ QVBoxLayout* FieldLists(QWidget* page, const QString& text, FieldListKind kind,
 void TextControls::Show(const Textoptionen& options, bool editable, bool charset)
 {
     const Textoptionen o = options.Normalised();
-    // A list without the fixed length shows its first entry for it.
-    field->setCurrentIndex(o.fieldSeparator < field->count() ? o.fieldSeparator : 0);
+    field->setCurrentIndex(o.fieldSeparator);
     delimiter->setCurrentIndex(o.delimiter);
     record->setCurrentIndex(o.recordSeparator);
     (o.ascii ? ascii : ansi)->setChecked(true);

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QListView>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTest>
@@ -654,7 +655,7 @@ TEST_F(Exchange, TheLastProfileIsOfferedWhateverTheCaseOfItsName)
     EXPECT_EQ(offered, u"Test"_qs);
 }
 
-TEST_F(Exchange, ANewUsersFirstImportStartsFromTheFormatsPresetsAndIsStored)
+TEST_F(Exchange, ANewUsersFirstImportStartsFromTheDefaultsAndIsStored)
 {
     ASSERT_TRUE(Start({WriteSample(2)}));
     const QString section = u"Import\\"_qs + QFileInfo(Doc().Path()).fileName();
@@ -662,7 +663,7 @@ TEST_F(Exchange, ANewUsersFirstImportStartsFromTheFormatsPresetsAndIsStored)
     {
         QFile text(source);
         ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-        text.write("\"Nachname\"\t\"Ort\"\r\n\"Neumann\"\t\"Jena\"\r\n");
+        text.write("\"Nachname\";\"Ort\"\r\n\"Neumann\";\"Jena\"\r\n");
     }
     QStringList options;
     bool fixedOffered = true;
@@ -678,19 +679,20 @@ TEST_F(Exchange, ANewUsersFirstImportStartsFromTheFormatsPresetsAndIsStored)
         const auto lists = wizard.currentPage()->findChildren<QComboBox*>();
         for (QComboBox* list : lists)
             options << list->currentText();
-        fixedOffered = lists.front()->findText(text::SeparatorFixed) >= 0;
+        const auto* rows = qobject_cast<QListView*>(lists.front()->view());
+        fixedOffered = !rows || !rows->isRowHidden(Textoptionen::kFixedLength);
         wizard.next();
         wizard.button(QWizard::FinishButton)->click();
     });
     Messages().ExpectContaining(text::OneRecordImported.Str().trimmed());
     ASSERT_TRUE(Trigger(command::ImportRecords));
-    // The first entry of the list is the Word merge format; a new name takes its presets.
-    EXPECT_EQ(options, (QStringList{u"{Tabulator}"_qs, u"\""_qs, u"{Eingabetaste}"_qs}));
+    // The first entry of the list is the Word merge format; a new name keeps the defaults.
+    EXPECT_EQ(options, (QStringList{u";"_qs, u"\""_qs, u"{Eingabetaste}"_qs}));
     EXPECT_FALSE(fixedOffered); // fixed-length text is written, never read
     Settings store;
     EXPECT_EQ(store.String(section, u"Format"), u"Erster"_qs);
     EXPECT_TRUE(store.String(section, u"Format_1")
-                    .startsWith(u"Erster@"_qs + source + u"@ @0@0@1@0@2@"_qs));
+                    .startsWith(u"Erster@"_qs + source + u"@ @0@0@0@0@2@"_qs));
 }
 
 TEST_F(Exchange, TheFieldChoiceOutlivesBackAndNextButNotAnotherFormat)
