@@ -347,10 +347,15 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
         PutU16(h.data() + kTagMaxKeys, static_cast<std::uint16_t>(tag.shape.maxKeys));
         PutU16(h.data() + kTagItemLength, static_cast<std::uint16_t>(tag.shape.itemLength));
         h[kTagUnique] = tag.definition.unique ? kFormatUnique : 0;
+        const TagTextPlaces places = TagTextsFor(pageSize);
         std::memcpy(h.data() + kTagExpressionOffset, tag.definition.expression.data(),
                     tag.definition.expression.size());
-        std::memcpy(h.data() + pageSize / 2, tag.definition.filter.data(),
-                    tag.definition.filter.size());
+        h[kTagHasKey] = 1;
+        if (!tag.definition.filter.empty()) {
+            h[kTagHasFilter] = 1;
+            std::memcpy(h.data() + places.filterAt, tag.definition.filter.data(),
+                        tag.definition.filter.size());
+        }
         if (Error error = writer.WriteAt(static_cast<std::uint64_t>(tag.headerBlock) * 512,
                                          h.data(), h.size())) {
             error.path = path;

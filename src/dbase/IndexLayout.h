@@ -58,7 +58,30 @@ inline constexpr int kTagMaxKeys = 14;
 inline constexpr int kTagItemLength = 18;
 inline constexpr int kTagUnique = 23;
 inline constexpr int kTagExpressionOffset = 24;
-// The filter text starts in the middle of the tag header page.
+// dBASE IV keeps the key expression from byte 24 and the FOR expression from byte 762, each in 220
+// bytes with its closing zero, and marks in byte 245 that a FOR expression is there and in byte
+// 246 that the key expression is. Expressions too long for that make the pages grow; a grown page
+// keeps the key in its first half and the FOR expression in its second, as files of ours written
+// before the standard places were taken do on every page size.
+inline constexpr std::size_t kTagExpressionRoom = 220;
+inline constexpr int kTagHasFilter = 245;
+inline constexpr int kTagHasKey = 246;
+inline constexpr int kTagFilterOffset = 762;
+
+struct TagTextPlaces
+{
+    std::size_t keyRoom; // bytes for the key expression and its closing zero
+    int filterAt;
+    std::size_t filterRoom;
+};
+
+inline TagTextPlaces TagTextsFor(int pageSize)
+{
+    if (pageSize == kStandardPageSize)
+        return {kTagExpressionRoom, kTagFilterOffset, kTagExpressionRoom};
+    const auto half = static_cast<std::size_t>(pageSize / 2);
+    return {half - kTagExpressionOffset, pageSize / 2, half};
+}
 
 inline constexpr std::uint8_t kFormatDescending = 0x08;
 inline constexpr std::uint8_t kFormatUnique = 0x40;

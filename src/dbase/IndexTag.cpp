@@ -59,9 +59,9 @@ int PageSizeFor(const std::vector<IndexTag>& tags)
                 fits = false;
             if (shape.maxKeys < 3)
                 fits = false;
-            if (kTagExpressionOffset + tag.definition.expression.size() + 1 > std::size_t(size / 2))
-                fits = false;
-            if (tag.definition.filter.size() + 1 > std::size_t(size / 2))
+            const TagTextPlaces places = TagTextsFor(size);
+            if (tag.definition.expression.size() + 1 > places.keyRoom ||
+                tag.definition.filter.size() + 1 > places.filterRoom)
                 fits = false;
         }
         if (fits)

@@ -42,6 +42,18 @@ std::string TextAt(const std::uint8_t* p, std::size_t max)
     return std::string(reinterpret_cast<const char*>(p), n);
 }
 
+// The FOR expression of a tag header page: in its dBASE IV place when the page says it has one,
+// else where files of ours written before kept it, in the second half of the page. A key longer
+// than the standard room tells such a file too.
+std::string FilterText(const std::vector<std::uint8_t>& page, std::size_t keyLength)
+{
+    const int size = static_cast<int>(page.size());
+    const TagTextPlaces places = TagTextsFor(size);
+    if (keyLength < places.keyRoom && page[kTagHasFilter] != 0)
+        return TextAt(page.data() + places.filterAt, places.filterRoom);
+    return TextAt(page.data() + size / 2, static_cast<std::size_t>(size / 2));
+}
+
 bool IsPowerOfTwo(int v)
 {
     return v > 0 && (v & (v - 1)) == 0;
@@ -222,7 +234,7 @@ Error ProductionIndex::Load()
             definition.name.pop_back();
         definition.expression =
             TextAt(page.data() + kTagExpressionOffset, pageSize / 2 - kTagExpressionOffset);
-        definition.filter = TextAt(page.data() + pageSize / 2, pageSize / 2);
+        definition.filter = FilterText(page, definition.expression.size());
         definition.descending = (page[kTagKeyFormat] & kFormatDescending) != 0;
         definition.unique = page[kTagUnique] != 0 || (page[kTagKeyFormat] & kFormatUnique) != 0;
         IndexTag& tag = tags[i];

@@ -83,9 +83,9 @@ std::optional<Austauscheinstellung> Austauscheinstellung::FromString(const QStri
     s.name = Unescaped(items[0]).trimmed();
     s.path = Unescaped(items[1]).trimmed();
     s.table = Unescaped(items[2]).trimmed();
-    s.formatPosition = items[3].toInt();
-    if (s.formatPosition < 0 || s.formatPosition > 25)
-        s.formatPosition = 0;
+    // Any position of a list is kept (the import's lists run past 25, to the ODBC sources); the
+    // file page moves one beyond the list as built on this machine to the first entry.
+    s.formatPosition = qMax(0, items[3].toInt());
     s.text.ascii = items[4].toInt() == 1;
     s.text.fieldSeparator = qMax(0, items[5].toInt());
     s.text.delimiter = qMax(0, items[6].toInt());

@@ -4,6 +4,7 @@
 #include "exchange/TextExchange.h"
 #include "exchange/VcfExchange.h"
 #include "exchange/dao/DaoExchange.h"
+#include "foundation/filedialogs/FileTypeFilters.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/FileDialogs.h"
 
@@ -43,7 +44,8 @@ std::vector<const Austauschformat*> Present(std::initializer_list<int> order, bo
 
 QStringList Austauschformat::Filters() const
 {
-    return {filter.Str(), text::AllFiles.Str()};
+    return {patterns.isEmpty() ? filter.Str() : filefilter::QtFilter(filter.Str(), patterns),
+            text::AllFiles.Str()};
 }
 
 namespace Austauschformate {

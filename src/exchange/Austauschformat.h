@@ -22,6 +22,7 @@ struct Austauschformat
     Text filter;       // "Textdatei (*.txt)"
     std::function<std::unique_ptr<ExportWriter>(int code, const Textoptionen&)> writer;
     std::function<std::unique_ptr<ImportReader>(int code, const Textoptionen&)> reader;
+    QString patterns; // what the filter finds, separated by ";", when more than it names
 
     // The filter as a file dialog takes it, with "Alle Dateien (*.*)" after it.
     QStringList Filters() const;

@@ -434,12 +434,13 @@ void ExportAssistent::AddPages(bool records)
     Zustand& s = *m_state;
     addPage(new ProfilSeite(
         text::ExportSettingsTitle, text::ExportWelcome, text::ExportIntro, text::ExportProfileHint,
-        s.section, text::NoProfileName, nullptr,
+        s.section, text::SaveProfileQuestion, nullptr,
         [&s](const QString& name, const std::optional<Austauscheinstellung>& found) {
-            // A new name starts from the defaults (";", double quote, line end, ANSI); the
-            // presets of a format come with choosing it on the file page.
+            // A new name starts on the first format with that format's own text options.
             s.settings = found.value_or(Austauscheinstellung{});
             s.settings.name = name;
+            if (!found)
+                s.settings.text = Textoptionen::PresetFor(s.Code());
             s.ChooseFromProfile();
         }));
     addPage(new DateiSeite(s));

@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QVBoxLayout>
 
 struct ImportAssistent::Zustand
@@ -347,13 +348,28 @@ public:
     }
     void initializePage() override
     {
-        m_controls.Show(m_state.settings.text, Austauschformate::TextEditable(m_state.Code()),
-                        !Austauschformate::Unicode(m_state.Code()));
+        // Text of fixed length is written, never read: its lines carry no field widths. The
+        // greyed lists of the other formats still show it.
+        const bool editable = Austauschformate::TextEditable(m_state.Code());
+        Textoptionen shown = m_state.settings.text;
+        if (editable && shown.FixedLength())
+            shown.fieldSeparator = 0;
+        if (auto* rows = qobject_cast<QListView*>(m_controls.field->view()))
+            rows->setRowHidden(Textoptionen::kFixedLength, editable);
+        m_controls.Show(shown, editable, !Austauschformate::Unicode(m_state.Code()));
     }
     bool validatePage() override
     {
-        const Textoptionen read = m_controls.Read();
         const Textoptionen& had = m_state.settings.text;
+        Textoptionen read = m_controls.Read();
+        // Lists that are greyed keep what the format gave them.
+        if (!Austauschformate::TextEditable(m_state.Code())) {
+            read.fieldSeparator = had.fieldSeparator;
+            read.delimiter = had.delimiter;
+            read.recordSeparator = had.recordSeparator;
+        } else if (read.FixedLength()) {
+            read.fieldSeparator = 0; // reached by the keys past the hidden entry
+        }
         const bool changed = read.fieldSeparator != had.fieldSeparator ||
                              read.delimiter != had.delimiter ||
                              read.recordSeparator != had.recordSeparator || read.ascii != had.ascii;
@@ -574,8 +590,9 @@ ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
         text::ImportSettingsTitle, text::ImportWelcome, text::ImportIntro, text::ImportProfileHint,
         s.section, text::SaveProfileQuestion, &text::DamagedProfile,
         [&s](const QString& name, const std::optional<Austauscheinstellung>& found) {
-            // A new name starts from the defaults (";", double quote, line end, ANSI); the
-            // presets of a format come with choosing it on the file page.
+            // A new name starts from the defaults (";", double quote, line end, ANSI), which
+            // read the usual spreadsheet text whatever the format listed first; the presets of a
+            // format come with choosing it on the file page.
             s.settings = found.value_or(Austauscheinstellung{});
             s.settings.name = name;
             s.connect.clear();

@@ -20,6 +20,7 @@ bool VcfWriter::Open(const QString& path, const std::vector<ExportSpalte>& colum
     m_skipped = 0;
     m_book = std::make_unique<WindowsAdressbuch>(nullptr, path, WindowsAdressbuch::Beginn::Neu);
     m_book->HoldWrites();
+    m_book->AllowNamesakes();
     return true;
 }
 
@@ -43,17 +44,13 @@ bool VcfWriter::Write(const dbase::RecordAccess& record)
         else if (!column.notes && column.field >= 0)
             m_book->SetValueByProperty(text(column.field), column.role, column.roleSet != 1);
     }
+    m_book->KeepCompanyAtWork();
     m_book->SetValue(vcard::DisplayName, m_book->ComposedDisplayName());
     if (m_book->Value(vcard::DisplayName).isEmpty()) {
         ++m_skipped;
         return true;
     }
-    const int result = m_book->CreateContact();
-    if (result == WindowsAdressbuch::kCollision) {
-        ++m_skipped;
-        return true;
-    }
-    if (result != WindowsAdressbuch::kOk) {
+    if (const int result = m_book->CreateContact(); result != WindowsAdressbuch::kOk) {
         WindowsAdressbuch::ReportError(result);
         return false;
     }

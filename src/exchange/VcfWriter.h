@@ -1,7 +1,7 @@
 // Writes an export into a new address book file: one contact per record, its values taken from
-// the columns by their fields' roles, or from the columns of a hit of the lookup. A record without
-// a name, or with a name the address book holds already, is passed over and counted as ignored. The
-// file is replaced once it is complete.
+// the columns by their fields' roles, or from the columns of a hit of the lookup. Namesakes become
+// contacts of their own; a record with neither name nor company is passed over and counted as
+// ignored. The file is replaced once it is complete.
 #pragma once
 
 #include "communication/addressbook/WindowsAdressbuch.h"

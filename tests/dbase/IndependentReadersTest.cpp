@@ -150,3 +150,78 @@ TEST_F(TableTest, ReadsAndExtendsATableOfAnotherWriter)
     EXPECT_EQ(lines[2], "Schmidt|" + QString(700, 'x'));
     EXPECT_EQ(lines[4], "Neu|von uns");
 }
+
+// Free Pascal's TDbf opens a table of ours for writing, finds every tag, filtered ones included,
+// and walks each in our order. (Its UPPER() spoils its heap for texts of 29 characters and more,
+// its own files' too, so the names here are shorter.)
+TEST_F(TableTest, TdbfOpensOurTableAndWalksItsFilteredTags)
+{
+    const QString program = QStringLiteral(R"(program walk;
+{$mode objfpc}{$H+}
+uses SysUtils, db, dbf;
+var
+  t: TDbf;
+  i: Integer;
+  line: string;
+begin
+  t := TDbf.Create(nil);
+  t.FilePathFull := ExtractFilePath(ParamStr(1));
+  t.TableName := ExtractFileName(ParamStr(1));
+  t.ShowDeleted := True;
+  t.Open;
+  for i := 0 to t.Indexes.Count - 1 do
+  begin
+    t.IndexName := t.Indexes[i].IndexFile;
+    line := t.IndexName + ':';
+    t.First;
+    while not t.EOF do
+    begin
+      line := line + ' ' + IntToStr(t.PhysicalRecNo);
+      t.Next;
+    end;
+    WriteLn(line);
+  end;
+  t.Close;
+  t.Free;
+end.
+)");
+    const QString source = m_dir.filePath("walk.pas");
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(program.toUtf8());
+    }
+    ASSERT_TRUE(QFile::exists("/usr/bin/fpc")) << "Free Pascal comes with the test packages";
+    QProcess compiler;
+    compiler.start("/usr/bin/fpc", {"-FE" + m_dir.path(), source});
+    ASSERT_TRUE(compiler.waitForFinished(120000));
+    ASSERT_EQ(compiler.exitCode(), 0) << compiler.readAllStandardOutput().toStdString();
+
+    const auto path = PathOf("kunden.dbf");
+    {
+        CreateOptions options;
+        options.productionIndex = BuildProductionIndex({
+            {"DEL_TAG", "NUMER", "DELETED()"},
+            {"NR_TAG", "NUMER", ".NOT.DELETED()"},
+            {"NAME_", "UPPER(SUBSTR(NAME,1,20))", ".NOT.DELETED()"},
+            {"BETRAG", "BETRAG"},
+        });
+        auto table = CreateTable(path, dbasetest::SampleFields(), options);
+        int number = 0;
+        for (const char* name : {"Schwarz", "Adler", "Özdemir", "Bauer", "Zander"}) {
+            AddRecord(*table, Latin1(name), std::to_string(10 - number).c_str(), "", true, "");
+            ASSERT_FALSE(table->Record().SetText(5, "0000000" + std::to_string(++number)));
+            ASSERT_FALSE(table->Change());
+        }
+        ASSERT_FALSE(table->Go(4));
+        ASSERT_FALSE(table->Delete());
+    }
+    // Each of a few openings: a heap spoilt by a read shows only now and then.
+    for (int run = 0; run < 5; ++run) {
+        SCOPED_TRACE(run);
+        // TDbf evaluates no FOR expression: it walks what the tags hold.
+        EXPECT_EQ(
+            RunReader(m_dir.filePath("walk"), {QString::fromStdString(path)}),
+            (QStringList{"DEL_TAG: 4", "NR_TAG: 1 2 3 5", "NAME_: 2 1 5 3", "BETRAG: 5 4 3 2 1"}));
+    }
+}

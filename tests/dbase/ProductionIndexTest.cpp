@@ -300,3 +300,65 @@ TEST_F(ProductionIndexTest, IndexDumpWalksOurCharacterTagsInOurOrder)
         EXPECT_EQ(seen, wanted) << name;
     }
 }
+
+// A tag header keeps its key and FOR expressions where dBASE IV does, with the flag bytes that
+// tell other programs a FOR expression is there. A file of ours from before, with the FOR
+// expression in the middle of the page and no flag, opens with its filters and is written the
+// standard way at the next rebuild.
+TEST_F(ProductionIndexTest, FilteredTagsKeepTheirExpressionsWhereDbaseIvDoes)
+{
+    std::mt19937 random(3);
+    StoreRandom(random, 50);
+    auto index = CreateIndex(Path(), table, AddressTags());
+    ASSERT_TRUE(index);
+    index.reset();
+    const QString path = QString::fromStdString(Path());
+    const auto bytes = [&] {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const auto headerOf = [](const QByteArray& file, int tag) {
+        const auto* slot = reinterpret_cast<const std::uint8_t*>(file.constData()) + 544 + tag * 32;
+        const std::uint32_t block =
+            slot[0] | slot[1] << 8 | slot[2] << 16 | std::uint32_t(slot[3]) << 24;
+        return qsizetype(block) * 512;
+    };
+    const auto textAt = [](const QByteArray& file, qsizetype at) {
+        return std::string(file.constData() + at);
+    };
+    QByteArray file = bytes();
+    for (int t = 0; t < int(AddressTags().size()); ++t) {
+        const TagDefinition& tag = AddressTags()[std::size_t(t)];
+        const qsizetype h = headerOf(file, t);
+        EXPECT_EQ(textAt(file, h + 24), tag.expression) << tag.name;
+        EXPECT_EQ(file[h + 245], tag.filter.empty() ? 0 : 1) << tag.name;
+        EXPECT_EQ(file[h + 246], 1) << tag.name;
+        EXPECT_EQ(textAt(file, h + 762), tag.filter) << tag.name;
+        EXPECT_EQ(file.mid(h + 512, 250), QByteArray(250, 0)) << tag.name;
+    }
+
+    // The layout written before: the FOR expression from byte 512, no flag.
+    for (int t = 0; t < int(AddressTags().size()); ++t) {
+        const qsizetype h = headerOf(file, t);
+        const QByteArray filter = file.mid(h + 762, 220);
+        file.replace(h + 762, 220, QByteArray(220, 0));
+        file.replace(h + 512, 220, filter);
+        file[h + 245] = 0;
+        file[h + 246] = 0;
+    }
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write(file);
+    }
+    ASSERT_FALSE(OpenInto(Path(), table, index));
+    for (std::size_t t = 0; t < AddressTags().size(); ++t)
+        EXPECT_EQ(index->Definition(int(t)), AddressTags()[t]);
+    ExpectTagsAgree(*index);
+    ASSERT_FALSE(index->Rebuild());
+    index.reset();
+    file = bytes();
+    EXPECT_EQ(textAt(file, headerOf(file, 1) + 762), ".NOT.DELETED()");
+    EXPECT_EQ(file[headerOf(file, 1) + 245], 1);
+}

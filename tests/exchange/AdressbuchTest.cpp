@@ -266,32 +266,57 @@ TEST_F(Adressbuch, ContactsAreAddressedByIdentityNotByRow)
     EXPECT_EQ(left.size(), 1u);
 }
 
-TEST_F(Adressbuch, ExportSkipsRecordsWithoutANameAndCountsThem)
+// Namesakes in different places are different people: each becomes a contact of its own, and
+// only a record with neither name nor company is passed over. A company is reached at work.
+TEST_F(Adressbuch, ExportKeepsNamesakesAndFilesACompanyAtWork)
 {
-    for (const char* name : {"Adler", "Bauer", "", "Cramer", "Adler"})
-        Add(name, "Köln", "", "", "F");
+    for (const char* place : {"Köln", "Düsseldorf", "Dresden"})
+        Add("Schwarz", place, "", "", "F");
+    Add("", "Bonn", "", "", "F");
     std::vector<ExportSpalte> columns = Columns();
+    columns.resize(2);
     columns[0].role = kSurname;
     columns[1].role = kPlace;
-    columns[1].roleSet = 1;
     RecordRange range;
     ASSERT_FALSE(RecordRange::All(table->Table(), std::nullopt, range));
-    const QString path = PathOf(QStringLiteral("export.vcf"));
-    WriteFile(path, "an older file that the export replaces");
-    VcfWriter writer;
-    const ExportErgebnis result =
-        RunExport(table->Table(), range, columns, writer, path, {}, nullptr);
+    const auto run = [&](const QString& path) {
+        WriteFile(path, "an older file that the export replaces");
+        VcfWriter writer;
+        return RunExport(table->Table(), range, columns, writer, path, {}, nullptr);
+    };
+    const QString people = PathOf(QStringLiteral("people.vcf"));
+    const ExportErgebnis result = run(people);
     EXPECT_EQ(result.written, 3);
-    EXPECT_EQ(result.ignored, 2);
+    EXPECT_EQ(result.ignored, 1);
     EXPECT_EQ(ExportMessage(result), u"Export erfolgreich beendet.  Es wurden 3 Datensätze "
-                                     u"exportiert.\n2 Dubletten oder ungültige Einträge wurden "
+                                     u"exportiert.\nEin Dublette oder ungültige Eintrag wude "
                                      u"ignoriert.");
-    std::vector<Contact> contacts;
-    ASSERT_EQ(Read(path, contacts), ReadStatus::Ok);
-    ASSERT_EQ(contacts.size(), 3u);
-    EXPECT_EQ(contacts[1].values[Surname], u"Bauer");
-    EXPECT_EQ(contacts[1].values[BusinessCity], u"Köln");
-    EXPECT_EQ(contacts[1].values[HomeCity], u"");
+
+    columns[0].role = 1; // the same names as companies
+    const QString companies = PathOf(QStringLiteral("companies.vcf"));
+    EXPECT_EQ(run(companies).written, 3);
+
+    // What vobject reads: name, company, and the kind and place of each address.
+    const QString script = QStringLiteral(R"(
+import sys
+try:
+    import vobject
+except ImportError:
+    sys.exit(3)
+for card in vobject.readComponents(open(sys.argv[1], encoding='utf-8').read()):
+    org = card.contents.get('org')
+    parts = [card.fn.value, org[0].value[0] if org else '']
+    for adr in card.contents.get('adr', []):
+        parts.append('%s:%s' % (','.join(adr.type_paramlist), adr.value.city))
+    print('|'.join(parts))
+)");
+    QString output;
+    if (!Python(script, {people}, output))
+        GTEST_SKIP() << "no vobject";
+    EXPECT_EQ(output, u"Schwarz||HOME:Köln\nSchwarz||HOME:Düsseldorf\nSchwarz||HOME:Dresden\n");
+    ASSERT_TRUE(Python(script, {companies}, output));
+    EXPECT_EQ(output, u"Schwarz|Schwarz|WORK:Köln\nSchwarz|Schwarz|WORK:Düsseldorf\n"
+                      u"Schwarz|Schwarz|WORK:Dresden\n");
 
     // Nothing with a name: no file is claimed to be exported.
     EXPECT_EQ(ExportMessage({.written = 0, .ignored = 3}),

@@ -26,6 +26,14 @@ TEST(Austauscheinstellung, ItemsWithSeparatorsSurviveTheString)
     const QStringList pair = Austauscheinstellung::Split(back->fields[0], u'=');
     EXPECT_EQ(Austauscheinstellung::Unescaped(pair.value(1)), u"Na@me"_qs);
     EXPECT_FALSE(Austauscheinstellung::FromString(u"a@b@c"_qs));
+
+    // Every list position loads back as saved, the ODBC sources' 26 of the import included.
+    for (const int position : {0, 25, 26, 30}) {
+        s.formatPosition = position;
+        EXPECT_EQ(Austauscheinstellung::FromString(s.ToString())->formatPosition, position);
+    }
+    s.formatPosition = -4;
+    EXPECT_EQ(Austauscheinstellung::FromString(s.ToString())->formatPosition, 0);
 }
 
 TEST(Austauschprofile, ANewNameMovesAllTenDownAndAnOldOneStaysInPlace)

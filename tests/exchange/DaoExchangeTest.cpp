@@ -40,7 +40,8 @@ for r in range(sheet.nrows):
     for c in range(sheet.ncols):
         cell = sheet.cell(r, c)
         if cell.ctype == xlrd.XL_CELL_DATE:
-            cells.append('D' + '-'.join(str(p) for p in xlrd.xldate_as_tuple(cell.value, book.datemode)[:3]))
+            when = xlrd.xldate_as_tuple(cell.value, book.datemode)
+            cells.append('D' + '-'.join(str(p) for p in when[:3]) + ('' if when[3:] == (0, 0, 0) else ' %d:%02d' % when[3:5]))
         elif cell.ctype == xlrd.XL_CELL_NUMBER:
             cells.append('N' + repr(cell.value))
         elif cell.ctype == xlrd.XL_CELL_BOOLEAN:
@@ -128,7 +129,8 @@ TEST_F(DaoExchange, XlrdReadsTheWorkbookWithUmlautsDatesAndNumbers)
         // The memo is cut to the 255 characters a cell takes; a formula's text stays text.
         EXPECT_EQ(lines[2],
                   u"TMüller|TKöln|N12.5|D2001-8-3|B1||TZeile 1<NL>"_qs + QString(246, u'x'));
-        EXPECT_EQ(lines[3], u"T=SUMME(A1)|TBonn|||B0||T "_qs);
+        // No notes, no cell: a blank would come back as notes.
+        EXPECT_EQ(lines[3], u"T=SUMME(A1)|TBonn|||B0||"_qs);
     }
 }
 
@@ -168,7 +170,7 @@ TEST_F(DaoExchange, OurWorkbookReadsBack)
         const auto rows = ReadAll(reader, path);
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[1], (QStringList{u"Müller"_qs, u"Köln"_qs, u"12.5"_qs, u"20010803"_qs,
-                                        u"1"_qs, QString(), u" "_qs}));
+                                        u"1"_qs, QString(), QString()}));
     }
 }
 

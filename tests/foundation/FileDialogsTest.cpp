@@ -77,7 +77,8 @@ TEST(FileTypeFilters, TypeChangeReplacesOnlyTheLastExtension)
     const Case cases[] = {
         {"brief", TextFilter, "brief.txt"},
         {"brief.alt.doc", TextFilter, "brief.alt.txt"},
-        {"", TextFilter, "*.txt"},
+        {"", TextFilter, ""},
+        {"*.rtf", TextFilter, ""},
         {"brief.", TextFilter, "brief.txt"},
         {"brief.doc", AllFilter, "brief.doc"},
         {"seite.txt", QStringLiteral("Webseiten (*.htm *.html)"), "seite.htm"},
@@ -148,6 +149,15 @@ TEST(LFileDialog, SaveDialogGivesTheNameTheChosenType)
     EXPECT_EQ(dialog.defaultSuffix(), "txt");
     ChooseType(dialog, AllFilter);
     EXPECT_EQ(dialog.FileNameEdit()->text(), "brief.alt.txt");
+
+    // No name yet: the type change leaves the field empty, and a name typed then gets the type.
+    QTemporaryDir dir;
+    LFileDialog empty(false, PreviewKind::None, dir.path(), {}, {}, {DocFilter, TextFilter});
+    ChooseType(empty, TextFilter);
+    EXPECT_EQ(empty.FileNameEdit()->text(), "");
+    QTest::keyClicks(empty.FileNameEdit(), QStringLiteral("Alle"));
+    QMetaObject::invokeMethod(&empty, "accept");
+    EXPECT_EQ(QFileInfo(empty.SelectedPath()).fileName(), "Alle.txt");
 }
 
 TEST(LFileDialog, OpenDialogEmptiesTheNameOnTypeOrFolderChange)
@@ -315,6 +325,7 @@ TEST(LTextFileDialog, LettersOnlyListsTemplatesAndAllFiles)
               QStringList({QStringLiteral("Brief- und E-Mail-Vorlagen (*.brf)"), AllFilter}));
     LTextFileDialog save(nullptr, false);
     EXPECT_EQ(save.Types().filters.size(), 6);
+    EXPECT_TRUE(save.Types().filters.contains(u"Textdateien (*.txt *.csv)"));
 }
 
 TEST(LTextFileDialog, AllFilesGivesTheLetterType)

@@ -225,6 +225,80 @@ Answer Cancelling(const Message& message)
 
 } // namespace
 
+namespace {
+
+// The groups of the text: every span from an opening brace to its closing one (an escaped brace
+// is text), and every tag of markup from "<" to ">".
+std::vector<std::pair<qsizetype, qsizetype>> Groups(const QByteArray& text)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> groups;
+    std::vector<qsizetype> open;
+    qsizetype tag = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\\') {
+            ++i;
+        } else if (c == '{') {
+            open.push_back(i);
+        } else if (c == '}' && !open.empty()) {
+            groups.push_back({open.back(), i + 1});
+            open.pop_back();
+        } else if (c == '<') {
+            tag = i;
+        } else if (c == '>' && tag >= 0) {
+            groups.push_back({tag, i + 1});
+            tag = -1;
+        }
+    }
+    return groups;
+}
+
+} // namespace
+
+static void AddGroupVariants(const QByteArray& valid, const Optionen& options, std::mt19937& random,
+                             std::vector<Variante>& variants)
+{
+    const auto groups = Groups(valid);
+    if (groups.empty())
+        return;
+    for (int n = 0; n < options.gruppen; ++n) {
+        const auto [from, to] =
+            groups[std::uniform_int_distribution<std::size_t>(0, groups.size() - 1)(random)];
+        const QByteArray group = valid.mid(from, to - from);
+        QByteArray bytes = valid;
+        QString how;
+        switch (n % 4) {
+        case 0:
+            bytes.insert(to, group);
+            how = QStringLiteral("Gruppe %1-%2 wiederholt").arg(from).arg(to);
+            break;
+        case 1:
+            bytes.remove(from, to - from);
+            how = QStringLiteral("Gruppe %1-%2 entfernt").arg(from).arg(to);
+            break;
+        case 2: { // moved before another group
+            const auto other =
+                groups[std::uniform_int_distribution<std::size_t>(0, groups.size() - 1)(random)];
+            bytes.remove(from, to - from);
+            const qsizetype at = other.first > from ? other.first - (to - from) : other.first;
+            bytes.insert(qBound(qsizetype(0), at, bytes.size()), group);
+            how =
+                QStringLiteral("Gruppe %1-%2 vor %3 verschoben").arg(from).arg(to).arg(other.first);
+            break;
+        }
+        default: // repeated three times in a row, as a careless merge leaves it
+            bytes.insert(to, group + group + group);
+            how = QStringLiteral("Gruppe %1-%2 dreimal wiederholt").arg(from).arg(to);
+            break;
+        }
+        variants.push_back({QStringLiteral("Gruppenvariante %1 (Startwert %2): %3")
+                                .arg(n)
+                                .arg(options.seed)
+                                .arg(how),
+                            bytes});
+    }
+}
+
 std::vector<Variante> Varianten(const QByteArray& valid, const Optionen& options)
 {
     std::vector<Variante> variants;
@@ -320,6 +394,7 @@ std::vector<Variante> Varianten(const QByteArray& valid, const Optionen& options
                                 .arg(how.join(QStringLiteral(", "))),
                             bytes});
     }
+    AddGroupVariants(valid, options, random, variants);
     return variants;
 }
 

@@ -28,6 +28,9 @@ struct Optionen
     int kuerzungenBis = 256; // every truncation up to this length, then evenly spaced ones
     std::chrono::milliseconds schranke{8000}; // the most one variant may take
     qint64 speicher = 1 << 30; // the most a variant may allocate beyond what was in use
+    // For text made of nested groups (RTF's braces, the tags of markup): variants in which whole
+    // groups are repeated, dropped or moved, which byte damage alone hardly ever gives.
+    int gruppen = 0;
 };
 
 std::vector<Variante> Varianten(const QByteArray& valid, const Optionen& options = {});

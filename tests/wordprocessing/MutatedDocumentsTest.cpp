@@ -43,6 +43,10 @@ TEST(MutatedDocuments, EveryFormatLoadsOrRefusesWithAReason)
         mutationen::Optionen options;
         if (format == FileFormat::Word)
             options.zufaellige = 60;
+        // Groups of RTF and tags of HTML repeated, dropped and moved, as a careless edit
+        // leaves them.
+        if (format == FileFormat::Rtf || format == FileFormat::Brief || format == FileFormat::Html)
+            options.gruppen = 300;
         const int run = mutationen::PruefeDatei(
             *bytes, path,
             [&](const QString& file) {

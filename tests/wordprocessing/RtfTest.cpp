@@ -250,6 +250,15 @@ TEST(Rtf, MutatedRtfGivesTextOrAnErrorAndNeverCrashes)
         "{\\rtf1\\trowd\\cellx99999999999999\\intbl a\\cell\\cell\\cell\\row\\bin999999999}", body,
         pages));
     EXPECT_FALSE(ReadRtf("kein rtf", body, pages, &problem));
+
+    // A header or footer given twice: the second one holds.
+    for (const char* twice : {"{\\rtf1{\\header Erster\\par}{\\header Zweiter\\par}Text\\par}",
+                              "{\\rtf1{\\footerf{\\footerf Innen\\par}Au\\'dfen\\par}Text}"}) {
+        QTextDocument letter;
+        TextSeite page;
+        ASSERT_TRUE(ReadRtf(twice, letter, page)) << twice;
+        EXPECT_EQ(letter.toPlainText(), u"Text") << twice;
+    }
 }
 
 TEST(Rtf, TextWritesRefuseWhatTheCodePageCannotHoldAndSavesFailLoudly)

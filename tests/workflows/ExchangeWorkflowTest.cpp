@@ -15,6 +15,7 @@
 #include "foundation/controls/lists/LFieldListCtrl.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/AddressFile.h"
@@ -27,6 +28,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QListView>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTest>
 
@@ -281,12 +284,15 @@ TEST_F(Exchange, SecondaryAddressesFollowTheirRecordWithTheColumnsTheyShare)
     EXPECT_EQ(lines.size(), 1 + int(doc.Table()->RecordCount()) + int(secondaries));
 }
 
+// An empty name asks whether the settings are to be kept; a fresh wizard shows the first
+// format's own text options.
 TEST_F(Exchange, TheExportWizardSaysSoInTheStatusBarAndAsksForAMissingName)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     const QString before = Pane(3);
     QString shown0, shown3;
     bool stayed = false;
+    QStringList options;
     WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
         shown0 = Pane(0);
         shown3 = Pane(3);
@@ -294,13 +300,26 @@ TEST_F(Exchange, TheExportWizardSaysSoInTheStatusBarAndAsksForAMissingName)
         const int page = wizard.currentId();
         wizard.next();
         stayed = wizard.currentId() == page;
+        wizard.next();
+        wizard.currentPage()->findChild<LEllipsisLabel*>()->SetText(u" "_qs + Folder() +
+                                                                    u"/serien.doc"_qs);
+        wizard.next();
+        wizard.next();
+        const auto lists = wizard.currentPage()->findChildren<LFieldListCtrl*>();
+        lists[0]->SelectRow(0);
+        lists[1]->MoveSelectedFrom(LFieldListCtrl::kAtEnd);
+        wizard.next();
+        for (QComboBox* list : wizard.currentPage()->findChildren<QComboBox*>())
+            options << list->currentText();
         wizard.reject();
     });
-    Messages().Expect(text::NoProfileName, Answer::Yes);
+    Messages().Expect(text::SaveProfileQuestion, Answer::Yes);
+    Messages().Expect(text::SaveProfileQuestion, Answer::No);
     ASSERT_TRUE(Trigger(command::ExportRecords));
     EXPECT_EQ(shown0, text::ExportingData.Str());
     EXPECT_EQ(shown3, text::PaneExport.Str());
     EXPECT_TRUE(stayed);
+    EXPECT_EQ(options, (QStringList{u"{Tabulator}"_qs, u"\""_qs, u"{Eingabetaste}"_qs}));
     EXPECT_EQ(Pane(3), before);
 }
 
@@ -647,6 +666,7 @@ TEST_F(Exchange, ANewUsersFirstImportStartsFromTheDefaultsAndIsStored)
         text.write("\"Nachname\";\"Ort\"\r\n\"Neumann\";\"Jena\"\r\n");
     }
     QStringList options;
+    bool fixedOffered = true;
     WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
         wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Erster"));
         wizard.next();
@@ -656,8 +676,11 @@ TEST_F(Exchange, ANewUsersFirstImportStartsFromTheDefaultsAndIsStored)
         });
         wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs)->click();
         wizard.next();
-        for (QComboBox* list : wizard.currentPage()->findChildren<QComboBox*>())
+        const auto lists = wizard.currentPage()->findChildren<QComboBox*>();
+        for (QComboBox* list : lists)
             options << list->currentText();
+        const auto* rows = qobject_cast<QListView*>(lists.front()->view());
+        fixedOffered = !rows || !rows->isRowHidden(Textoptionen::kFixedLength);
         wizard.next();
         wizard.button(QWizard::FinishButton)->click();
     });
@@ -665,6 +688,7 @@ TEST_F(Exchange, ANewUsersFirstImportStartsFromTheDefaultsAndIsStored)
     ASSERT_TRUE(Trigger(command::ImportRecords));
     // The first entry of the list is the Word merge format; a new name keeps the defaults.
     EXPECT_EQ(options, (QStringList{u";"_qs, u"\""_qs, u"{Eingabetaste}"_qs}));
+    EXPECT_FALSE(fixedOffered); // fixed-length text is written, never read
     Settings store;
     EXPECT_EQ(store.String(section, u"Format"), u"Erster"_qs);
     EXPECT_TRUE(store.String(section, u"Format_1")
@@ -744,5 +768,123 @@ TEST_F(Exchange, TheSampleGoesOutAsAnAddressBookAndComesBackThroughTheWizards)
             const int field = *table.FieldIndex(QString::fromLatin1(name));
             EXPECT_EQ(t.Record().Text(field), was.Text(field)) << name << " of record " << i;
         }
+    }
+}
+
+namespace {
+
+// Prints surname and place of every record of an exported file, one line each, as the program a
+// user opens it in reads them.
+const QString kOutsideReader = QStringLiteral(R"(
+import sys, csv, io, subprocess, html.parser
+kind, path = sys.argv[1], sys.argv[2]
+rows = []
+def header(row):
+    assert [str(v).upper() for v in row] == ['NACHNAME', 'ORT'], row
+if kind in ('dos', 'dosmerge'):
+    rows = list(csv.reader(open(path, encoding='cp850', newline=''), delimiter=';'))
+    if kind == 'dosmerge':
+        header(rows.pop(0))
+elif kind in ('tab', 'comma'):
+    rows = list(csv.reader(open(path, encoding='cp1252', newline=''), delimiter='\t' if kind == 'tab' else ','))
+    header(rows.pop(0))
+elif kind == 'dbf':
+    import dbfread
+    rows = [[r['NACHNAME'] or '', r['ORT'] or ''] for r in dbfread.DBF(path)]
+elif kind == 'xls':
+    import xlrd
+    sheet = xlrd.open_workbook(path).sheet_by_index(0)
+    header(sheet.row_values(0))
+    rows = [sheet.row_values(r) for r in range(1, sheet.nrows)]
+elif kind == 'wks':
+    out = subprocess.run(['wks2csv', path], capture_output=True, check=True).stdout.decode('utf-8')
+    rows = list(csv.reader(io.StringIO(out)))[1:]  # after its own line of column names
+    header(rows.pop(0))
+elif kind == 'htm':
+    class Cells(html.parser.HTMLParser):
+        def __init__(self):
+            super().__init__(); self.rows = []; self.cell = None
+        def handle_starttag(self, tag, attrs):
+            if tag == 'tr': self.rows.append([])
+            elif tag in ('td', 'th'): self.cell = ''
+        def handle_endtag(self, tag):
+            if tag in ('td', 'th') and self.cell is not None:
+                self.rows[-1].append(self.cell); self.cell = None
+        def handle_data(self, data):
+            if self.cell is not None: self.cell += data
+    parser = Cells()
+    raw = open(path, 'rb').read()
+    parser.feed(raw.decode('utf-8' if b'utf-8' in raw[:400].lower() else 'cp1252'))
+    rows = parser.rows
+    header(rows.pop(0))
+elif kind == 'vcf':
+    import vobject
+    for card in vobject.readComponents(open(path, encoding='utf-8').read()):
+        adr = card.contents.get('adr')
+        rows.append([card.n.value.family, adr[0].value.city if adr else ''])
+for row in rows:
+    print('|'.join(str(v).rstrip() for v in row))
+)");
+
+} // namespace
+
+// Each export read in the program a user opens it in gives the sample's surnames and places,
+// German letters included, in the order they were exported: Python's csv for text and mail-merge
+// data, dbfread for dBASE, Clipper and FoxPro, xlrd for Excel, wks2csv for Lotus, an HTML parser
+// for the web page and vobject for the address book.
+TEST_F(Exchange, EachExportReadsInTheProgramAUserOpensItIn)
+{
+    ASSERT_TRUE(Start({WriteSample(12)}));
+    FensterDoc& doc = Doc();
+    const QString file = QFileInfo(doc.Path()).fileName();
+    AdressTabelle& table = *doc.Table();
+    RecordRange exported;
+    ASSERT_FALSE(RecordRange::All(table.Table(), table.SortTag(), exported));
+    QStringList all, named;
+    dbase::Table& t = table.Table();
+    for (std::uint32_t recNo : exported.RecNos()) {
+        ASSERT_FALSE(t.Go(recNo));
+        const auto text = [&](const char* name) {
+            QString value = cp1252::Decode(
+                std::string(t.Record().Bytes(*table.FieldIndex(QString::fromLatin1(name)))));
+            while (value.endsWith(u' '))
+                value.chop(1);
+            return value;
+        };
+        const QString line = text("NACHNAME") + u'|' + text("ORT");
+        all << line;
+        if (!text("NACHNAME").isEmpty())
+            named << line; // the address book takes only records with a name
+    }
+    ASSERT_TRUE(std::any_of(all.begin(), all.end(), [](const QString& line) {
+        return std::any_of(line.begin(), line.end(), [](QChar c) { return c.unicode() > 127; });
+    }));
+    const struct
+    {
+        int code;
+        const char* kind;
+    } formats[] = {{21, "dos"}, {24, "dosmerge"}, {23, "tab"}, {25, "comma"}, {5, "dbf"},
+                   {6, "dbf"},  {7, "dbf"},       {26, "dbf"}, {8, "dbf"},    {11, "dbf"},
+                   {1, "xls"},  {2, "xls"},       {3, "xls"},  {4, "xls"},    {16, "wks"},
+                   {17, "wks"}, {18, "wks"},      {19, "htm"}, {27, "vcf"}};
+    for (const auto& [code, kind] : formats) {
+        SCOPED_TRACE(code);
+        const QString target = Folder() + QStringLiteral("/leser%1.").arg(code) +
+                               Austauschformate::Find(code)->extension;
+        StoreProfile(u"Export\\"_qs + file, Position(Austauschformate::ForExport(false), code),
+                     target, code, {u"NACHNAME"_qs, u"ORT"_qs});
+        DriveWizard<ExportAssistent>();
+        Messages().ExpectContaining(text::ExportDone.Str().trimmed());
+        ASSERT_TRUE(Trigger(command::ExportRecords));
+        ASSERT_TRUE(Messages().Done());
+        QProcess reader;
+        reader.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"), kOutsideReader, QString::fromLatin1(kind), target});
+        ASSERT_TRUE(reader.waitForFinished(60000));
+        ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+        const QStringList lines =
+            QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(lines.join(u'\n').toStdString(),
+                  (std::string_view(kind) == "vcf" ? named : all).join(u'\n').toStdString());
     }
 }

@@ -70,6 +70,7 @@ void FillValues(WindowsAdressbuch& book, const std::vector<MaskObject>& mask,
             value.chop(1);
         book.SetValueByProperty(value, object.role, object.roleSet == 0);
     }
+    book.KeepCompanyAtWork();
     book.SetValue(vcard::DisplayName, book.ComposedDisplayName());
 }
 

@@ -306,12 +306,30 @@ QString WindowsAdressbuch::ComposedDisplayName() const
     return m_values[Company];
 }
 
+void WindowsAdressbuch::KeepCompanyAtWork()
+{
+    if (!m_values[Surname].isEmpty() || m_values[Company].isEmpty())
+        return;
+    static constexpr std::pair<Slot, Slot> kSides[] = {{HomeStreet, BusinessStreet},
+                                                       {HomeCity, BusinessCity},
+                                                       {HomePostalCode, BusinessPostalCode},
+                                                       {HomeCountry, BusinessCountry},
+                                                       {HomePhone, BusinessPhone},
+                                                       {HomeFax, BusinessFax},
+                                                       {HomePage, BusinessPage}};
+    for (const auto& [home, business] : kSides)
+        if (m_values[business].isEmpty())
+            std::swap(m_values[home], m_values[business]);
+}
+
 int WindowsAdressbuch::Store(const Contact& contact, const QString& replacing)
 {
-    const QString name = MakeUpperGerman(contact.values[DisplayName]);
-    for (const Contact& other : m_contacts)
-        if (other.uid != replacing && MakeUpperGerman(other.values[DisplayName]) == name)
-            return kCollision;
+    if (!m_namesakes) {
+        const QString name = MakeUpperGerman(contact.values[DisplayName]);
+        for (const Contact& other : m_contacts)
+            if (other.uid != replacing && MakeUpperGerman(other.values[DisplayName]) == name)
+                return kCollision;
+    }
     if (replacing.isEmpty()) {
         m_contacts.push_back(contact);
     } else {

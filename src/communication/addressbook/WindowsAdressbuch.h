@@ -77,6 +77,9 @@ public:
                             bool convert);
     // The display name by the values: given name and surname, else the company.
     QString ComposedDisplayName() const;
+    // A company's contact (no surname) is reached at work: its address, numbers and home page
+    // go into the business values wherever those are still empty.
+    void KeepCompanyAtWork();
 
     // Stores the values as a new contact; kCollision without a message when the display name is
     // taken, another failure after ReportError.
@@ -91,6 +94,9 @@ public:
     // While held, CreateContact keeps new contacts in memory until Save, so that a run over many
     // records writes the file once.
     void HoldWrites() { m_held = true; }
+    // A file written whole from an address file holds every record as its own contact, so that
+    // namesakes in different places stay apart; the display names are then not kept unique.
+    void AllowNamesakes() { m_namesakes = true; }
     int Save();
 
     // The message for a result; nothing for success, a collision or a cancelled dialog.
@@ -108,6 +114,7 @@ private:
     QString m_path;
     bool m_open = false;
     bool m_held = false;
+    bool m_namesakes = false;
     bool m_pending = false;
     std::vector<vcard::Contact> m_contacts;
     int m_position = 0;

@@ -73,7 +73,8 @@ std::vector<QVariant> DaoWriter::Values(const dbase::RecordAccess& record) const
     for (const ExportSpalte& column : m_columns) {
         if (column.notes) {
             const QString notes = TrimmedRight(cp1252::Decode(record.Memo(column.field)));
-            values.emplace_back(notes.isEmpty() ? QStringLiteral(" ") : Converted(notes));
+            // No notes leave the cell empty: a blank there would come back as notes.
+            values.emplace_back(notes.isEmpty() ? QVariant() : QVariant(Converted(notes)));
             continue;
         }
         const std::string_view bytes = record.Bytes(column.field);

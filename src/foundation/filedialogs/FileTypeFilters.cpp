@@ -56,11 +56,12 @@ QString FirstConcreteExtension(const QString& qtFilter)
 
 QString NameForType(const QString& name, const QString& qtFilter)
 {
+    // A pattern is never a name: left in the field, a name typed after it would join it.
+    if (name.contains(u'*') || name.contains(u'?'))
+        return {};
     const QString extension = FirstConcreteExtension(qtFilter);
-    if (extension.isEmpty())
+    if (extension.isEmpty() || name.isEmpty())
         return name;
-    if (name.isEmpty())
-        return u'*' + extension;
     if (GetFileExtension(name).isEmpty() && !name.endsWith(u'.'))
         return name + extension;
     return MakePath(name, extension.mid(1));

@@ -106,8 +106,8 @@ inline constexpr FileType TextDocuments[] = {
     {11, {0, u"Word-Dokumente (*.doc)"}, u"*.doc"},
     {7, {0, u"Rich Text Format (*.rtf)"}, u"*.rtf"},
     {6, {0, u"Webseiten (*.htm)"}, u"*.htm;*.html"},
-    {4, {0, u"Textdateien (*.txt)"}, u"*.txt"},
-    {8, {0, u"Unicode-Textdateien (*.txt)"}, u"*.txt"},
+    {4, {0, u"Textdateien (*.txt)"}, u"*.txt;*.csv"},
+    {8, {0, u"Unicode-Textdateien (*.txt)"}, u"*.txt;*.csv"},
 };
 
 } // namespace filetypes

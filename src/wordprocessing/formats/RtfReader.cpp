@@ -562,6 +562,10 @@ private:
         if (Top().dest == Dest::Skip)
             return;
         auto& part = m_parts[art];
+        // A second group of the same kind wins; the first stays alive for the text already
+        // aimed at it.
+        if (part)
+            m_replacedParts.push_back(std::move(part));
         part = std::make_unique<QTextDocument>();
         part->setDefaultFont(m_targets[0].document->defaultFont());
         State& state = Top();
@@ -894,6 +898,7 @@ private:
     const QByteArray& m_in;
     TextSeite& m_page;
     std::map<KopfFussArt, std::unique_ptr<QTextDocument>> m_parts;
+    std::vector<std::unique_ptr<QTextDocument>> m_replacedParts;
     bool m_titlePage = false;
     qsizetype m_at = 0;
     std::vector<State> m_stack;
