@@ -28,6 +28,7 @@
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
 #include "support/ModalDriver.h"
+#include "support/Printed.h"
 #include "support/app/AppFixture.h"
 
 #include <QContextMenuEvent>
@@ -368,6 +369,29 @@ TEST_F(TableView, PrintsEveryRowOnPagesWithTheLayoutsTitle)
     const QByteArray bytes = file.readAll();
     // 120 rows do not fit on one page, and every page holds some.
     EXPECT_GT(bytes.count("/Type /Page"), 2);
+}
+
+TEST_F(TableView, NumbersAndDatesTooWideForTheirPrintedColumnAreWrappedNeverCut)
+{
+    ASSERT_TRUE(Start({WriteSample(12)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    for (const QString& title :
+         {QStringLiteral("PLZ"), QStringLiteral("Geburtstag"), QStringLiteral("Umsatz")}) {
+        const int column = ColumnTitled(title);
+        ASSERT_GE(column, 0) << title.toStdString();
+        Grid().setColumnWidth(column, 45);
+    }
+    const QString pdf = Folder() + QStringLiteral("/Schmal.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(Grid().PrintTo(printer));
+    // Only a heading may end in "..."; no cell is shortened.
+    QStringList cells = PdfText(pdf).split(u'\n');
+    cells.removeIf([](const QString& line) { return line.contains(QStringLiteral("Firma")); });
+    ASSERT_GT(cells.size(), 12);
+    for (const QString& line : cells)
+        EXPECT_FALSE(line.contains(QStringLiteral("..."))) << line.toStdString();
 }
 
 TEST_F(TableView, AWidenedColumnIsStoredInItsLayoutAfterAsking)
