@@ -416,6 +416,10 @@ TEST_F(TableView, AWidenedColumnIsStoredInItsLayoutAfterAsking)
     ASSERT_FALSE(stored.columns.empty());
     EXPECT_EQ(stored.columns[0].width, 321);
     EXPECT_EQ(stored.columns[0].title, QStringLiteral("Firma"));
+    // The rows were shown as high as the layout says, and so it keeps their height.
+    EXPECT_EQ(stored.rowHeight, 20);
+    ASSERT_TRUE(Trigger(command::Table));
+    EXPECT_EQ(Grid().rowHeight(0), 20);
 }
 
 // With one row height in the layout, the row the user sizes gives its height to every row and
