@@ -24,6 +24,7 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Table.h"
+#include "search/SchnellsucheDialog.h"
 #include "shell/CMainFrame.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
@@ -31,6 +32,7 @@
 #include "support/Printed.h"
 #include "support/app/AppFixture.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
@@ -38,6 +40,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
@@ -392,6 +395,37 @@ TEST_F(TableView, NumbersAndDatesTooWideForTheirPrintedColumnAreWrappedNeverCut)
     ASSERT_GT(cells.size(), 12);
     for (const QString& line : cells)
         EXPECT_FALSE(line.contains(QStringLiteral("..."))) << line.toStdString();
+}
+
+TEST_F(TableView, AQuickSearchMovesTheGridToTheRecordFound)
+{
+    ASSERT_TRUE(Start({WriteSample(40)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    ASSERT_EQ(Grid().CurrentRowIndex(), 0);
+    // The customer number of a row far down, found through its field.
+    AdressTabelle& table = *Doc().Table();
+    const int wanted = Grid().RowCount() - 3;
+    Grid().GoToRow(wanted);
+    const std::uint32_t recNo = table.RecNo();
+    const QString number =
+        cp1252::Decode(table.Record().Text(*table.FieldIndex(QStringLiteral("KUNDENNR"))))
+            .trimmed();
+    Grid().GoToRow(0);
+    bool searched = false;
+    WhenShown<SchnellsucheDialog>([&](SchnellsucheDialog& dialog) {
+        auto* fields = dialog.findChild<QListWidget*>();
+        const auto rows = fields->findItems(QStringLiteral("Kundennr"), Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        fields->setCurrentItem(rows.front());
+        dialog.findChild<QComboBox*>()->setCurrentText(number);
+        searched = true;
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::QuickSearch));
+    ASSERT_TRUE(searched);
+    EXPECT_EQ(table.RecNo(), recNo);
+    EXPECT_EQ(Grid().CurrentRowIndex(), wanted);
+    EXPECT_EQ(Grid().RowOfRecord(recNo), wanted);
 }
 
 TEST_F(TableView, AWidenedColumnIsStoredInItsLayoutAfterAsking)
