@@ -26,6 +26,10 @@
 #include "resources/texts/Table.h"
 #include "search/SchnellsucheDialog.h"
 #include "shell/CMainFrame.h"
+#include "shell/Documents.h"
+#include "shell/commands/CommandRouter.h"
+#include "tabledesigner/TabelleDesignerDoc.h"
+#include "resources/commands/TableDesigner.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
 #include "support/ModalDriver.h"
@@ -40,6 +44,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
@@ -426,6 +431,31 @@ TEST_F(TableView, AQuickSearchMovesTheGridToTheRecordFound)
     EXPECT_EQ(table.RecNo(), recNo);
     EXPECT_EQ(Grid().CurrentRowIndex(), wanted);
     EXPECT_EQ(Grid().RowOfRecord(recNo), wanted);
+}
+
+TEST_F(TableView, TheFirstLayoutOfAFileOpensTheTableViewAtOnce)
+{
+    const QString path = WriteSample(6);
+    ASSERT_TRUE(QFile::remove(Formatkatalog::PathFor(path, KatalogArt::Tabelle)));
+    ASSERT_TRUE(Start({path}));
+    Messages().Expect(text::NoTableLayout, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::Table));
+    ASSERT_TRUE(Messages().Done());
+    const auto designers = Documents::OfKind(DocumentKind::TableDesigner);
+    ASSERT_EQ(designers.size(), 1u);
+    auto* designer = dynamic_cast<TabelleDesignerDoc*>(designers.front());
+    ASSERT_NE(designer, nullptr);
+    designer->Window()->findChild<QLineEdit*>(QStringLiteral("Formatname"))
+        ->setText(QStringLiteral("Erste"));
+    designer->SetColumnFields(0, QStringLiteral("Nachname"));
+    ASSERT_TRUE(Trigger(command::SaveTable));
+    ASSERT_TRUE(designer->CloseDesigner(false));
+    QApplication::processEvents();
+    // Without moving to another record, the view and its printing are there.
+    ASSERT_TRUE(Trigger(command::Table));
+    EXPECT_TRUE(Doc().InTableMode());
+    CommandRouter::Instance().UpdateStates();
+    EXPECT_TRUE(CommandRouter::Instance().Find(command::PrintTable.id)->isEnabled());
 }
 
 TEST_F(TableView, AWidenedColumnIsStoredInItsLayoutAfterAsking)
