@@ -20,6 +20,7 @@
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/Table.h"
+#include "resources/commands/TableDesigner.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/DesignerDialogs.h"
@@ -28,13 +29,12 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/commands/CommandRouter.h"
-#include "tabledesigner/TabelleDesignerDoc.h"
-#include "resources/commands/TableDesigner.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
 #include "support/app/AppFixture.h"
+#include "tabledesigner/TabelleDesignerDoc.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -445,13 +445,16 @@ TEST_F(TableView, TheFirstLayoutOfAFileOpensTheTableViewAtOnce)
     ASSERT_EQ(designers.size(), 1u);
     auto* designer = dynamic_cast<TabelleDesignerDoc*>(designers.front());
     ASSERT_NE(designer, nullptr);
-    designer->Window()->findChild<QLineEdit*>(QStringLiteral("Formatname"))
+    designer->Window()
+        ->findChild<QLineEdit*>(QStringLiteral("Formatname"))
         ->setText(QStringLiteral("Erste"));
     designer->SetColumnFields(0, QStringLiteral("Nachname"));
     ASSERT_TRUE(Trigger(command::SaveTable));
     ASSERT_TRUE(designer->CloseDesigner(false));
     QApplication::processEvents();
-    // Without moving to another record, the view and its printing are there.
+    // Without moving to another record, the view and its printing are there, as the menu
+    // shows them.
+    EXPECT_TRUE(CommandRouter::Instance().Find(command::Table.id)->isEnabled());
     ASSERT_TRUE(Trigger(command::Table));
     EXPECT_TRUE(Doc().InTableMode());
     CommandRouter::Instance().UpdateStates();
