@@ -185,7 +185,27 @@ TEST(Filterdatei, WritesAndReadsTheFourOrFiveParts)
     EXPECT_FALSE(Filterdatei::Parse("\x1Cx\x1Cy\x1C"));
 }
 
-using SearchWorkflow = AppFixture;
+class SearchWorkflow : public AppFixture
+{
+protected:
+    // Saves the filter in force, switches it off and loads it again: it finds what it found.
+    void ExpectFilterFileFindsTheSame(const QString& name)
+    {
+        FensterDoc& doc = Doc();
+        const std::vector<std::uint32_t> found = doc.FoundRecords();
+        const QString path = Folder() + u'/' + name;
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*Filterdatei::Write(doc.Path(), doc.Description()));
+        }
+        ASSERT_TRUE(Trigger(command::SearchFilter));
+        EXPECT_FALSE(doc.FilterOn());
+        LoadSearchFilter(doc, path);
+        ASSERT_TRUE(doc.FilterOn());
+        EXPECT_EQ(doc.FoundRecords(), found);
+    }
+};
 
 TEST_F(SearchWorkflow, CriteriaSearchFindsWhatALoopFindsAlsoFromItsFilterFile)
 {
@@ -221,16 +241,7 @@ TEST_F(SearchWorkflow, CriteriaSearchFindsWhatALoopFindsAlsoFromItsFilterFile)
     EXPECT_EQ(Pane(0), text::LastFoundRecord.Str());
 
     // Saved and loaded again, the filter finds the same records.
-    const QString path = Folder() + QStringLiteral("/er.flt");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(*Filterdatei::Write(doc.Path(), doc.Description()));
-    }
-    ASSERT_TRUE(Trigger(command::SearchFilter));
-    EXPECT_FALSE(doc.FilterOn());
-    LoadSearchFilter(doc, path);
-    ASSERT_TRUE(doc.FilterOn());
+    ExpectFilterFileFindsTheSame(QStringLiteral("er.flt"));
     EXPECT_EQ(doc.FoundRecords(), expected);
 
     // A search that finds nothing keeps the filter in force.
@@ -262,15 +273,7 @@ TEST_F(SearchWorkflow, FullTextSearchFindsTheTextInAnyChosenField)
     EXPECT_EQ(doc.FoundRecords(), expected);
     // Like every other search, it lets the filter be saved; loaded, it finds the same.
     EXPECT_TRUE(doc.Flags().filtered);
-    const QString path = Folder() + QStringLiteral("/berg.flt");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(*Filterdatei::Write(doc.Path(), doc.Description()));
-    }
-    ASSERT_TRUE(Trigger(command::SearchFilter));
-    LoadSearchFilter(doc, path);
-    ASSERT_TRUE(doc.FilterOn());
+    ExpectFilterFileFindsTheSame(QStringLiteral("berg.flt"));
     EXPECT_EQ(doc.FoundRecords(), expected);
 }
 
@@ -358,17 +361,7 @@ TEST_F(SearchWorkflow, FullTextSearchTriesEverySecondaryAddressOfAnAddress)
 
     // Its filter names the secondary fields in the fields part; saved and loaded, it finds
     // the same addresses.
-    const QString path = Folder() + QStringLiteral("/neben.flt");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(*Filterdatei::Write(doc.Path(), doc.Description()));
-    }
-    ASSERT_TRUE(Trigger(command::SearchFilter));
-    EXPECT_FALSE(doc.FilterOn());
-    LoadSearchFilter(doc, path);
-    ASSERT_TRUE(doc.FilterOn());
-    EXPECT_EQ(doc.FoundRecords(), expected);
+    ExpectFilterFileFindsTheSame(QStringLiteral("neben.flt"));
 }
 
 TEST_F(SearchWorkflow, TheTableShowsTheFoundSetWhileTheFilterIsOn)
