@@ -627,6 +627,14 @@ TEST_F(SideWindows, TheCatalogueTakesCleanKeywordsAndStaysOpenAndModifiedWhenIts
     EXPECT_EQ(dialog.Rows()[before], QStringLiteral("Kunde"));
     EXPECT_EQ(dialog.Rows()[before + 1].size(), 50);
 
+    // Escape asks about the changes like the close command; Cancel keeps window and list.
+    dialog.show();
+    Messages().Expect(text::SaveChanges, Answer::Cancel);
+    QTest::keyClick(&dialog.List(), Qt::Key_Escape);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.IsModified());
+
     // The catalogue cannot be replaced: the old one stays, the list keeps its changes.
     const QString catalogue = StichwortKatalog::PathFor(path);
     ASSERT_TRUE(QFile::remove(catalogue));
