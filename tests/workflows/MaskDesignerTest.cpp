@@ -447,12 +447,10 @@ TEST_F(MaskDesigner, TheFieldOrderListsEveryFieldOfTheCardAndRenumbersThem)
             menu = popup->menu();
     }
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(std::any_of(menu->actions().begin(), menu->actions().end(), [](QAction* a) {
-        return a == CommandRouter::Instance().Find(command::FieldOrder.id);
-    }));
-    EXPECT_TRUE(std::any_of(menu->actions().begin(), menu->actions().end(), [](QAction* a) {
-        return a == CommandRouter::Instance().Find(command::FieldProperties.id);
-    }));
+    const QList<QAction*> entries = menu->actions();
+    for (const Command* wanted : {&command::FieldOrder, &command::FieldProperties})
+        EXPECT_TRUE(entries.contains(CommandRouter::Instance().Find(wanted->id)))
+            << QString::fromUtf16(wanted->text).toStdString();
     ViewOf(designer).setFocus();
     Press(Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(listed, fields);
