@@ -6,6 +6,7 @@
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
+#include "addresswindow/table/FensterTabelle.h"
 #include "foundation/GermanText.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
@@ -139,6 +140,19 @@ void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromFie
             return;
         }
         EndTypedSearch(false);
+        if (m_tableMode && m_grid) {
+            // The grid's current row is the current record: it goes to the found record's row.
+            const int row = m_grid->RowOfRecord(recNo);
+            if (row < 0) {
+                stayOnCurrent();
+                ShowMessageById(text::CannotPositionAddressFile, Buttons::Ok, Icon::Information);
+                return;
+            }
+            SetStatusText(0, status);
+            m_grid->GoToRow(row);
+            m_grid->setFocus();
+            return;
+        }
         SetStatusText(0, status);
         m_state = State::None;
         EnterBrowseState();

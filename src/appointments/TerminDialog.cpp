@@ -3,6 +3,7 @@
 #include "appointments/TerminNotizEdit.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/StorableText.h"
+#include "foundation/controls/dates/WholeDateTyping.h"
 #include "resources/texts/Appointments.h"
 
 #include <QCheckBox>
@@ -27,6 +28,7 @@ QDateTimeEdit* WhenEdit(const QDate& date, const QTime& time, QWidget* parent)
     auto* edit = new QDateTimeEdit(QDateTime(date, time.isValid() ? time : QTime(9, 0)), parent);
     edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy  hh:mm"));
     edit->setCalendarPopup(true);
+    TypeDatesAsAWhole(*edit);
     return edit;
 }
 

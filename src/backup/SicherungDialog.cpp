@@ -11,6 +11,7 @@
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/controls/StorableText.h"
 #include "foundation/controls/buttons/LFlatButton.h"
+#include "foundation/controls/dates/WholeDateTyping.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/filedialogs/LActionFileDialog.h"
 #include "foundation/progress/LongRun.h"
@@ -63,6 +64,7 @@ SicherungDialog::SicherungDialog(FensterDoc& doc, QWidget* parent)
     m_date = new QDateEdit(QDate::currentDate(), this);
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    TypeDatesAsAWhole(*m_date);
     m_remark = new QLineEdit(this);
     for (QLineEdit* edit : {m_recorder, m_remark})
         edit->setMaxLength(60);

@@ -2,6 +2,8 @@
 
 #include "designer/DesignerEingaben.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/FocusWithin.h"
+#include "foundation/controls/numbers/ClampingSpinBox.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -61,11 +63,10 @@ EigenschaftLeiste::EigenschaftLeiste(const Aufbau& layout, QWidget* parent)
 
     for (int i = 0; i < 4; ++i) {
         const Zahlenfeld& number = layout.numbers[size_t(i)];
-        auto* box = new QSpinBox(this);
+        // A number beyond the range becomes the nearer limit.
+        auto* box = new ClampingSpinBox(this);
         box->setRange(number.min, number.max);
         box->setKeyboardTracking(false);
-        // A number beyond the range becomes the nearer limit.
-        box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
         box->setAlignment(Qt::AlignRight);
         if (!number.editable) {
             box->setReadOnly(true);
@@ -314,8 +315,8 @@ bool EigenschaftLeiste::eventFilter(QObject* watched, QEvent* event)
         }
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             !(key->modifiers() & Qt::ShiftModifier)) {
-            // Leaving the box commits it; the focus moves on as with Tab.
-            focusNextChild();
+            // Leaving the box commits it; the focus moves on to the bar's next control.
+            FocusNextWithin(*this, qobject_cast<QWidget*>(watched));
             return true;
         }
     }

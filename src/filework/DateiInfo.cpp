@@ -61,7 +61,8 @@ DateiInfo ReadFileInfo(const QString& addressFile, bool withSecondary)
 {
     DateiInfo info;
     const QFileInfo file(addressFile);
-    info.path = file.absoluteFilePath().toUpper();
+    // As the file system has it: an upper-cased path names no file here.
+    info.path = file.absoluteFilePath();
     info.lastAccess = file.lastRead();
     info.size = SizeOf(addressFile);
     info.indexes = SizeOf(paths::Companion(addressFile, u"mdx"));

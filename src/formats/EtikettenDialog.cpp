@@ -120,7 +120,9 @@ EtikettenDialog::EtikettenDialog(Etikettentypen types, QWidget* parent)
 
     connect(m_laser, &QRadioButton::toggled, this, [this] { FillKinds(); });
     connect(m_kinds, &QComboBox::currentIndexChanged, this, [this] { FillTypes(); });
+    // A click makes the row current before it selects it: the information follows both.
     connect(m_list, &QListWidget::currentRowChanged, this, [this] { ShowInformation(); });
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { ShowInformation(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
     FillKinds();
     m_list->setFocus();

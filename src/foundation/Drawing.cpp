@@ -105,7 +105,18 @@ QString FitWordsToWidth(const QFontMetrics& metrics, const QString& text, int wi
             line += words.GetToken(next++, u' ') + u' ';
         line.TrimRight();
         if (Extent(metrics, line) + spare > width) {
-            if (ellipsis == Ellipsis::AtStart) {
+            if (ellipsis == Ellipsis::Wrap) {
+                // The word goes on over as many lines as it needs, a character at least each.
+                while (line.size() > 1 && Extent(metrics, line) + spare > width) {
+                    qsizetype fits = 1;
+                    while (fits < line.size() - 1 &&
+                           Extent(metrics, line.left(fits + 1)) + spare <= width)
+                        ++fits;
+                    result += line.left(fits) + sep::FittedLine;
+                    used += lineHeight;
+                    line.remove(0, fits);
+                }
+            } else if (ellipsis == Ellipsis::AtStart) {
                 while (!line.isEmpty() && mark + Extent(metrics, line) + spare > width)
                     line.remove(0, 1);
                 if (!line.isEmpty())

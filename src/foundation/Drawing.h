@@ -33,6 +33,7 @@ enum class Ellipsis
     AtEnd,       // cut at the end, "..." after it, 8 pixels to spare
     AtStart,     // cut at the start, "..." in front, 4 pixels to spare
     AtEndNarrow, // cut at the end, 4 pixels to spare
+    Wrap,        // never cut: a word too wide for a line goes on over the next lines
 };
 
 // The text broken into as many lines of the width as the height holds (0: one line), separated

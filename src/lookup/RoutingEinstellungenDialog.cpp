@@ -1,5 +1,6 @@
 #include "lookup/RoutingEinstellungenDialog.h"
 
+#include "foundation/controls/dates/WholeDateTyping.h"
 #include "resources/commands/Lookup.h"
 #include "resources/texts/Directory.h"
 
@@ -21,6 +22,7 @@ RoutingEinstellungenDialog::RoutingEinstellungenDialog(const RoutenEinstellung& 
 {
     setWindowTitle(command::RouteSettings.MenuText().remove(u'&'));
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
+    TypeDatesAsAWhole(*m_time);
     m_time->setTime(settings.time.value_or(QTime::currentTime()));
     m_optimisation->addItems({text::RouteFastest, text::RouteOptimised});
     m_optimisation->setCurrentIndex(settings.optimisation);

@@ -258,7 +258,7 @@ int Paste(MaskeInhalt& content, int card, const QString& clipboard, int& refused
     QSet<QString> names;
     for (const MaskeObjekt& object : content.objects) {
         if (object.IsDataObject() && !object.record.field.isEmpty())
-            names.insert(object.record.field);
+            names.insert(object.record.field.toUpper());
     }
     int distinct = content.DistinctFieldCount();
     int tabOrder = content.MaxTabOrder(card) + 1;
@@ -267,7 +267,7 @@ int Paste(MaskeInhalt& content, int card, const QString& clipboard, int& refused
         if (int(content.objects.size()) >= MaskeInhalt::kMaxObjects)
             break;
         if (object.IsDataObject()) {
-            const QString& name = object.record.field;
+            const QString name = object.record.field.toUpper();
             if (name.isEmpty() || !names.contains(name)) {
                 if (distinct >= MaskeInhalt::kMaxDistinctFields) {
                     ++refused;

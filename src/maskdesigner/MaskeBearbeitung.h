@@ -50,8 +50,8 @@ bool BringToFront(MaskeInhalt& content, int card);
 bool SendToBack(MaskeInhalt& content, int card);
 
 // A typed field name made storable: blanks go, letters until the first letter, then letters
-// and digits, at most nine, lower case with a capital first letter. The table stores field
-// names in capitals, and the designer keeps them so.
+// and digits, at most nine, lower case with a capital first letter ("strasse 1" becomes
+// "Strasse1"). The mask keeps that form; the table and every comparison take it in capitals.
 QString CleanFieldName(const QString& typed);
 // A caption or label as it is kept: at most 120 characters.
 QString CutText(const QString& typed);

@@ -64,7 +64,8 @@ void BuildDesignerMenu()
         objects.push_back(E::Item(*tool.command));
     objects.insert(objects.end(),
                    {E::Separator(), E::Item(c::NewCard), E::Separator(), E::Item(c::DesignerDelete),
-                    E::Separator(), E::Item(c::BringToFront), E::Item(c::SendToBack)});
+                    E::Separator(), E::Item(c::BringToFront), E::Item(c::SendToBack),
+                    E::Separator(), E::Item(c::FieldProperties), E::Item(c::FieldOrder)});
     const std::vector<MenuEntry> formats = MaskeDesignerDoc::FormatMenus();
     model = MenuModel({
         E::Submenu(text::MenuFile, QStringLiteral("Datei"),

@@ -282,7 +282,7 @@ void MaskeDesignerView::EndInPlaceEdit(bool keep)
                                   object.record.kind != MaskKind::ListBox;
             if (labelled && object.record.text.isEmpty())
                 object.record.text = MaskeBearbeitung::CutText(typed);
-            const QString name = MaskeBearbeitung::CleanFieldName(typed).toUpper();
+            const QString name = MaskeBearbeitung::CleanFieldName(typed);
             if (name != object.record.field) {
                 object.record.field = name;
                 m_doc.RecordChange(text::StepFieldName);

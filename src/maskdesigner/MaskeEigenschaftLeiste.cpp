@@ -1,6 +1,8 @@
 #include "maskdesigner/MaskeEigenschaftLeiste.h"
 
 #include "foundation/Messages.h"
+#include "foundation/controls/FocusWithin.h"
+#include "foundation/controls/numbers/ClampingSpinBox.h"
 #include "maskdesigner/MaskeBearbeitung.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskenAufbau.h"
@@ -20,7 +22,7 @@ namespace {
 
 QSpinBox* NumberBox(int low, int high, QWidget* parent)
 {
-    auto* box = new QSpinBox(parent);
+    auto* box = new ClampingSpinBox(parent);
     // One below the range stands for an empty box: a value the object does not have.
     box->setRange(low - 1, high);
     box->setSpecialValueText(QStringLiteral(" "));
@@ -93,9 +95,12 @@ MaskeEigenschaftLeiste::MaskeEigenschaftLeiste(MaskeDesignerDoc& document, QWidg
     , m_access(new QComboBox(this))
 {
     setObjectName(QStringLiteral("MaskeEigenschaftLeiste"));
+    setFocusPolicy(Qt::ClickFocus);
     m_length->setObjectName(QStringLiteral("MaxZeichen"));
     m_field->setObjectName(QStringLiteral("Feldname"));
     m_x->setObjectName(QStringLiteral("PositionX"));
+    m_y->setObjectName(QStringLiteral("PositionY"));
+    m_width->setObjectName(QStringLiteral("Breite"));
     m_label->setMaxLength(120);
     m_field->setMaxLength(30); // cleaned to nine characters when the box is left
     auto* form = new QFormLayout(this);
@@ -148,6 +153,11 @@ MaskeEigenschaftLeiste::MaskeEigenschaftLeiste(MaskeDesignerDoc& document, QWidg
 void MaskeEigenschaftLeiste::Fill()
 {
     m_filling = true;
+    // Every control is greyed and enabled again below; a focused one that is greyed would send
+    // the focus out of the bar (into the format bar's font box), so the bar holds it meanwhile.
+    QWidget* focused = isAncestorOf(window()->focusWidget()) ? window()->focusWidget() : nullptr;
+    if (focused)
+        setFocus(Qt::OtherFocusReason);
     const MaskeInhalt& content = m_doc.Content();
     const int current = m_doc.CurrentObject();
     const int selected = MaskeBearbeitung::CountSelected(content, m_doc.CurrentCard());
@@ -256,6 +266,10 @@ void MaskeEigenschaftLeiste::Fill()
     }
     for (QLineEdit* edit : {m_label, m_field})
         edit->setProperty("committed", edit->text());
+    if (focused && focused->isEnabled())
+        focused->setFocus(Qt::OtherFocusReason);
+    else if (focused)
+        FocusNextWithin(*this, focused);
     m_filling = false;
 }
 
@@ -276,7 +290,8 @@ bool MaskeEigenschaftLeiste::eventFilter(QObject* watched, QEvent* event)
     }
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
         !(key->modifiers() & Qt::ShiftModifier)) {
-        focusNextChild();
+        // The box just left commits; the focus stays in the bar.
+        FocusNextWithin(*this, qobject_cast<QWidget*>(watched));
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -325,7 +340,7 @@ void MaskeEigenschaftLeiste::OnFieldLeft()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    const QString name = MaskeBearbeitung::CleanFieldName(m_field->text()).toUpper();
+    const QString name = MaskeBearbeitung::CleanFieldName(m_field->text());
     if (name == m_field->property("committed").toString()) {
         if (m_field->text() != name)
             m_field->setText(name);

@@ -12,7 +12,7 @@ int MaskeInhalt::DistinctFieldCount() const
         if (object.record.field.isEmpty())
             ++unnamed;
         else
-            names.insert(object.record.field);
+            names.insert(object.record.field.toUpper()); // one table field whatever the case
     }
     return int(names.size()) + unnamed;
 }

@@ -552,11 +552,8 @@ void FilterAssistentDialog::accept()
 
 void FilterAssistentDialog::reject()
 {
-    if (BusyState::Instance().IsBusy()) {
-        ErrorFeedback(Refusal::NotPossible);
-        return;
-    }
-    LDialog::reject();
+    // Escape closes as the close command does: a changed filter is asked about first.
+    OnClose();
 }
 
 void FilterAssistentDialog::OnClose()

@@ -235,7 +235,7 @@ std::optional<QString> DescriptionQuery(const Suchbeschreibung& description,
     SuchAbfrage query(joins.gruppen);
     const QString terms = WithoutLineBreaks(description.felder);
     if (!terms.isEmpty()) {
-        if (!IsCondition(terms, fields))
+        if (!IsCondition(terms, fields, secondary))
             return std::nullopt;
         query.Add(u'(' + terms + u')');
     }

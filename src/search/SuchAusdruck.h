@@ -84,7 +84,8 @@ private:
 
 // The query of a stored description (a filter file, a template), each text part checked alone
 // against the address table's fields; none when a part is not a valid condition or nothing
-// is left. The secondary-address part needs the secondary table's fields under its alias.
+// is left. The secondary-address part, and a fields part of the full-text search, need the
+// secondary table's fields under its alias.
 struct NebenSchema
 {
     QString alias;

@@ -1,5 +1,6 @@
 #include "search/SuchLauf.h"
 
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "foundation/Messages.h"
 #include "resources/texts/AddressWindow.h"
@@ -44,10 +45,22 @@ SuchErgebnis RunSearch(FensterDoc& doc, const QString& query, const Suchbeschrei
     return SuchErgebnis::Found;
 }
 
+namespace {
+
+bool NamesSecondaryFields(const FensterDoc& doc, const Suchbeschreibung& description)
+{
+    return description.felder.contains(
+        NebenadressTabelle::SearchAlias(doc.Path()) + QStringLiteral("->"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
 SuchErgebnis RunDescription(FensterDoc& doc, Suchbeschreibung description, bool alwaysWindow)
 {
+    // The full-text search names the secondary fields in the fields part, the criteria search
+    // in a part of their own: either needs the relation.
     std::optional<NebenSuche> secondary;
-    if (!description.nebenadressen.trimmed().isEmpty())
+    if (!description.nebenadressen.trimmed().isEmpty() || NamesSecondaryFields(doc, description))
         secondary = NebenSuche::Open(doc);
     if (!secondary)
         description.nebenadressen.clear();

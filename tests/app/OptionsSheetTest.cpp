@@ -43,6 +43,17 @@ TEST(OptionsSheetTest, TheIntervalIsCorrectedWhileTypingAndClampedOnOk)
     edit->clear();
     QTest::keyClicks(edit, QStringLiteral("2000"));
     EXPECT_EQ(page.IntervalBox()->currentText(), QStringLiteral("1440"));
+    // Typed into the box, a number stays what the correction made of it: no entry of the list
+    // completes it ("1" is no "10").
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    edit->setFocus();
+    for (const auto& [typed, shown] :
+         {std::pair{"x", "1"}, std::pair{"1", "1"}, std::pair{"3", "3"}}) {
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromLatin1(typed));
+        EXPECT_EQ(page.IntervalBox()->currentText(), QLatin1String(shown)) << typed;
+    }
 }
 
 TEST(OptionsSheetTest, WithoutIsdnTheTelephoneManagerIsOffAndTheFaxLineFixed)

@@ -2,6 +2,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "backup/RestaurierenDialog.h"
 #include "backup/SicherungDialog.h"
+#include "foundation/controls/lists/LListCtrl.h"
 #include "platform/ProgramFolder.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
@@ -14,8 +15,11 @@
 #include "support/Printed.h"
 #include "support/app/AppFixture.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 
 using BackupWorkflow = AppFixture;
 
@@ -83,4 +87,43 @@ TEST_F(BackupWorkflow, ReorganisingRemovesTheDeletedRecordsAndKeepsTheAddressSho
     EXPECT_NE(Pane(3), text::StatusCompress.Str());
     ASSERT_TRUE(Trigger(command::NextRecord));
     EXPECT_NE(Doc().CurrentNumber(), shown);
+}
+
+TEST_F(BackupWorkflow, TheDateIsTypedAsAWholeAndTheFilesSortBySize)
+{
+    const QString path = WriteSample(12);
+    const QString folder = QFileInfo(path).absolutePath();
+    ASSERT_TRUE(Start({path}));
+    bool seen = false;
+    WhenShown<SicherungDialog>([&](SicherungDialog& dialog) {
+        seen = true;
+        auto* date = dialog.findChild<QDateEdit*>();
+        ASSERT_NE(date, nullptr);
+        // Clicked into and typed over, wherever the click went, as a user types a date.
+        for (const int x : {4, date->width() / 2}) {
+            for (const QString& typed :
+                 {QStringLiteral("03.08.2001"), QStringLiteral("3.8.2001")}) {
+                QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(x, date->height() / 2));
+                QTest::keyClicks(date, typed);
+                dialog.findChildren<QLineEdit*>().back()->setFocus();
+                EXPECT_EQ(date->date(), QDate(2001, 8, 3)) << x << " " << typed.toStdString();
+                date->setDate(QDate(2026, 12, 29));
+            }
+        }
+        // A click on the size heading orders the files by their bytes, the shown texts
+        // ("372 Bytes", "63,41 KB") notwithstanding; the same for the dates.
+        auto* files = dialog.findChild<LListCtrl*>();
+        ASSERT_NE(files, nullptr);
+        ASSERT_GT(files->GetItemCount(), 3);
+        files->SortByColumn(1, false);
+        std::vector<qint64> sizes;
+        for (int row = 0; row < files->GetItemCount(); ++row)
+            sizes.push_back(QFileInfo(QDir(folder).filePath(files->GetItemText(row, 0))).size());
+        EXPECT_TRUE(std::is_sorted(sizes.begin(), sizes.end()) ||
+                    std::is_sorted(sizes.rbegin(), sizes.rend()));
+        EXPECT_NE(sizes.front(), sizes.back());
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::BackUpFile));
+    EXPECT_TRUE(seen);
 }

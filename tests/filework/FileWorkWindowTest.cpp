@@ -9,6 +9,7 @@
 #include "filework/DateiEigenschaftenDialog.h"
 #include "filework/DatensatzWiederherstellenDialog.h"
 #include "filework/RecordTransfer.h"
+#include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
@@ -21,6 +22,7 @@
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -89,15 +91,21 @@ TEST_F(FileWorkWindow, DeletedRecordComesBackAndTheSheetCountsIt)
     EXPECT_NE(Doc().CurrentNumber(), number);
 
     QString deletedCount;
+    bool pathShown = false;
+    const QString path = QDir::toNativeSeparators(QFileInfo(Doc().Path()).absoluteFilePath());
     WhenShown<DateiEigenschaftenDialog>([&](DateiEigenschaftenDialog& sheet) {
         const auto labels = sheet.Pages()->widget(0)->findChildren<QLabel*>();
         for (QLabel* label : labels)
             if (label->text() == u"1")
                 deletedCount = label->text();
+        // The path as it is, never upper-cased.
+        for (auto* name : sheet.findChildren<LEllipsisLabel*>())
+            pathShown = pathShown || name->Text().trimmed() == path;
         sheet.reject();
     });
     ASSERT_TRUE(Trigger(command::Properties));
     EXPECT_EQ(deletedCount, u"1");
+    EXPECT_TRUE(pathShown) << path.toStdString();
 
     WhenShown<DatensatzWiederherstellenDialog>([](DatensatzWiederherstellenDialog& dialog) {
         auto* list = dialog.findChild<QTreeWidget*>();

@@ -36,8 +36,11 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -793,6 +796,21 @@ TEST_F(FormatDesigner, AnEmptyLabelCatalogueStartsFromALabelType)
     bool asked = false;
     WhenShown<EtikettenDialog>([&asked](EtikettenDialog& dialog) {
         asked = true;
+        // A type is picked with one click of the mouse: its information shows, OK is offered.
+        auto* types = dialog.findChild<QListWidget*>();
+        ASSERT_NE(types, nullptr);
+        ASSERT_GT(types->count(), 1);
+        QListWidgetItem* item = types->item(1);
+        QTest::mouseClick(types->viewport(), Qt::LeftButton, {},
+                          types->visualItemRect(item).center());
+        const Etikettentyp* picked = dialog.Selected();
+        ASSERT_NE(picked, nullptr);
+        EXPECT_EQ(picked->type, item->text());
+        QAbstractButton* ok = dialog.findChild<QDialogButtonBox*>()->buttons().front();
+        EXPECT_TRUE(ok->isEnabled());
+        const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                                [&](QLabel* label) { return label->text() == picked->paper; }));
         dialog.reject();
     });
     ASSERT_TRUE(Trigger(command::DesignLabels));

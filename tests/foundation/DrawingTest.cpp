@@ -56,4 +56,17 @@ TEST(Drawing, FitsWordsIntoLines)
     const int narrow = metrics.horizontalAdvance(QStringLiteral("Donaudampf"));
     EXPECT_TRUE(FitWordsToWidth(metrics, word, narrow, 0, Ellipsis::AtEnd).endsWith(u"..."));
     EXPECT_TRUE(FitWordsToWidth(metrics, word, narrow, 0, Ellipsis::AtStart).startsWith(u"..."));
+
+    // Wrapped, a number or date too wide for its column loses nothing: every line fits and the
+    // lines read the value again.
+    for (const QString& value : {QStringLiteral("16.344,70"), QStringLiteral("03.02.1999"),
+                                 QStringLiteral("50667"), word}) {
+        const int tight = metrics.horizontalAdvance(value.left(3)) + 6;
+        const QStringList lines =
+            FitWordsToWidth(metrics, value, tight, 100000, Ellipsis::Wrap).split(separator);
+        EXPECT_GT(lines.size(), 1) << value.toStdString();
+        EXPECT_EQ(lines.join(QString()), value);
+        for (const QString& part : lines)
+            EXPECT_LE(metrics.horizontalAdvance(part) + 4, tight) << part.toStdString();
+    }
 }

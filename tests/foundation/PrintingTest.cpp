@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -24,7 +26,7 @@ public:
     void BeginPrinting(QPainter&, PrintInfo& info) override
     {
         info.firstPage = 1;
-        info.lastPage = 3;
+        info.lastPage = count;
         ++begun;
     }
     void PrintPage(QPainter& painter, PrintInfo& info) override
@@ -33,7 +35,7 @@ public:
                          QStringLiteral("Seite %1 für Müller").arg(info.page));
     }
     void EndPrinting(QPainter&, PrintInfo&) override { ++ended; }
-    int begun = 0, ended = 0;
+    int begun = 0, ended = 0, count = 3;
 };
 
 QString PdfText(const QString& pdf)
@@ -86,7 +88,7 @@ std::vector<LPrintPreview*> OpenPreviews()
 QAction* Button(QWidget* preview, const Text& label)
 {
     for (QAction* action : preview->findChildren<QAction*>()) {
-        if (action->text() == label.Str())
+        if (action->text() == label.Str() || action->toolTip() == label.Str())
             return action;
     }
     return nullptr;
@@ -116,8 +118,11 @@ TEST(LPrintPreview, WalksThePagesAndPrintsOnlyOnceItIsClosed)
         EXPECT_FALSE(Button(preview, text::PreviewPrevious)->isEnabled());
         Button(preview, text::PreviewNext)->trigger();
         EXPECT_EQ(PageText(preview), u"Seite 2");
+        // The page button says what it shows next.
+        EXPECT_EQ(Button(preview, text::PreviewPages)->text(), text::PreviewTwoPages.Str());
         Button(preview, text::PreviewPages)->trigger();
         EXPECT_EQ(PageText(preview), u"Seiten 2-3");
+        EXPECT_EQ(Button(preview, text::PreviewPages)->text(), text::PreviewOnePage.Str());
         EXPECT_FALSE(Button(preview, text::PreviewNext)->isEnabled());
         Button(preview, text::PreviewPrevious)->trigger();
         EXPECT_EQ(PageText(preview), u"Seite 1");
@@ -130,6 +135,38 @@ TEST(LPrintPreview, WalksThePagesAndPrintsOnlyOnceItIsClosed)
     EXPECT_EQ(printed, 1);
     EXPECT_FALSE(previewOpenWhilePrinting);
     EXPECT_FALSE(pages.IsPreviewOpen());
+}
+
+// One page (the label of the current record): nothing on the bar suggests a second, and Escape
+// leaves the preview.
+TEST(LPrintPreview, OnePageOffersNoOtherAndEscapeCloses)
+{
+    Pages page;
+    page.count = 1;
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_EQ(OpenPreviews().size(), 1u);
+        QWidget* preview = OpenPreviews().front();
+        EXPECT_EQ(PageText(preview), u"Seite 1");
+        EXPECT_FALSE(Button(preview, text::PreviewNext)->isEnabled());
+        EXPECT_FALSE(Button(preview, text::PreviewPrevious)->isEnabled());
+        QAction* pages = Button(preview, text::PreviewPages);
+        EXPECT_FALSE(pages->isEnabled());
+        EXPECT_NE(pages->text(), text::PreviewPages.Str());
+        checked = true;
+        QWidget* focus = preview->focusWidget() ? preview->focusWidget() : preview;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(focus, &escape);
+    });
+    QTimer::singleShot(3000, [] {
+        for (LPrintPreview* open : OpenPreviews())
+            open->reject();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    page.ShowPrintPreview(nullptr, [] {});
+    EXPECT_TRUE(checked);
+    EXPECT_LT(clock.elapsed(), 2500);
 }
 
 TEST(PageLayout, RowsFillPagesAndOneTallerThanAPageGetsItsOwn)

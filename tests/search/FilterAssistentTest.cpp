@@ -149,16 +149,28 @@ TEST_F(FilterAssistent, EveryToolButtonStaysVisibleAtTheSmallestWidth)
     }
 }
 
-TEST_F(FilterAssistent, EscapeEndsAtOnceWhileClosingAsksForAChangedFilter)
+TEST_F(FilterAssistent, EscapeAndClosingAskForAChangedFilter)
 {
     ASSERT_TRUE(Start({WriteSample(5)}));
     {
+        // Escape is the close command: a changed filter is not dropped unasked.
         FilterAssistentDialog dialog(Doc(), nullptr);
         Controls controls(dialog);
         controls.Add(QStringLiteral("Nachname"), 1, QStringLiteral("er"));
         dialog.show();
+        Messages().Expect(text::SaveChanges, Answer::Cancel);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible());
+        Messages().Expect(text::SaveChanges, Answer::No);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    {
+        // Unchanged, it ends at once.
+        FilterAssistentDialog dialog(Doc(), nullptr);
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
         EXPECT_FALSE(dialog.isVisible());
     }
     FilterAssistentDialog dialog(Doc(), nullptr);

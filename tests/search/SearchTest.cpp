@@ -3,6 +3,9 @@
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/fields/EingabeFeld.h"
+#include "addresswindow/fields/KontrollFeld.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "foundation/GermanText.h"
 #include "platform/Windows1252.h"
@@ -32,6 +35,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 
 #include <functional>
 #include <set>
@@ -181,7 +185,27 @@ TEST(Filterdatei, WritesAndReadsTheFourOrFiveParts)
     EXPECT_FALSE(Filterdatei::Parse("\x1Cx\x1Cy\x1C"));
 }
 
-using SearchWorkflow = AppFixture;
+class SearchWorkflow : public AppFixture
+{
+protected:
+    // Saves the filter in force, switches it off and loads it again: it finds what it found.
+    void ExpectFilterFileFindsTheSame(const QString& name)
+    {
+        FensterDoc& doc = Doc();
+        const std::vector<std::uint32_t> found = doc.FoundRecords();
+        const QString path = Folder() + u'/' + name;
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*Filterdatei::Write(doc.Path(), doc.Description()));
+        }
+        ASSERT_TRUE(Trigger(command::SearchFilter));
+        EXPECT_FALSE(doc.FilterOn());
+        LoadSearchFilter(doc, path);
+        ASSERT_TRUE(doc.FilterOn());
+        EXPECT_EQ(doc.FoundRecords(), found);
+    }
+};
 
 TEST_F(SearchWorkflow, CriteriaSearchFindsWhatALoopFindsAlsoFromItsFilterFile)
 {
@@ -217,16 +241,7 @@ TEST_F(SearchWorkflow, CriteriaSearchFindsWhatALoopFindsAlsoFromItsFilterFile)
     EXPECT_EQ(Pane(0), text::LastFoundRecord.Str());
 
     // Saved and loaded again, the filter finds the same records.
-    const QString path = Folder() + QStringLiteral("/er.flt");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(*Filterdatei::Write(doc.Path(), doc.Description()));
-    }
-    ASSERT_TRUE(Trigger(command::SearchFilter));
-    EXPECT_FALSE(doc.FilterOn());
-    LoadSearchFilter(doc, path);
-    ASSERT_TRUE(doc.FilterOn());
+    ExpectFilterFileFindsTheSame(QStringLiteral("er.flt"));
     EXPECT_EQ(doc.FoundRecords(), expected);
 
     // A search that finds nothing keeps the filter in force.
@@ -258,15 +273,7 @@ TEST_F(SearchWorkflow, FullTextSearchFindsTheTextInAnyChosenField)
     EXPECT_EQ(doc.FoundRecords(), expected);
     // Like every other search, it lets the filter be saved; loaded, it finds the same.
     EXPECT_TRUE(doc.Flags().filtered);
-    const QString path = Folder() + QStringLiteral("/berg.flt");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(*Filterdatei::Write(doc.Path(), doc.Description()));
-    }
-    ASSERT_TRUE(Trigger(command::SearchFilter));
-    LoadSearchFilter(doc, path);
-    ASSERT_TRUE(doc.FilterOn());
+    ExpectFilterFileFindsTheSame(QStringLiteral("berg.flt"));
     EXPECT_EQ(doc.FoundRecords(), expected);
 }
 
@@ -351,6 +358,10 @@ TEST_F(SearchWorkflow, FullTextSearchTriesEverySecondaryAddressOfAnAddress)
     secondary.reset();
     EXPECT_TRUE(doc.RefreshRecords(true));
     EXPECT_EQ(doc.FoundRecords(), expected);
+
+    // Its filter names the secondary fields in the fields part; saved and loaded, it finds
+    // the same addresses.
+    ExpectFilterFileFindsTheSame(QStringLiteral("neben.flt"));
 }
 
 TEST_F(SearchWorkflow, TheTableShowsTheFoundSetWhileTheFilterIsOn)
@@ -527,4 +538,42 @@ TEST_F(SearchWorkflow, QuickSearchStaysOpenUntilItsTextFindsSomething)
     ASSERT_TRUE(Trigger(command::QuickSearch));
     EXPECT_TRUE(checked);
     EXPECT_EQ(Doc().Table()->RecNo(), shown);
+}
+
+TEST_F(SearchWorkflow, ACriteriaCheckBoxReturnsToNoCriterionAlsoWhenPreset)
+{
+    ASSERT_TRUE(Start({WriteSample(60)}));
+    FensterDoc& doc = Doc();
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    KontrollFeld* box = nullptr;
+    for (FensterView::Field& field : doc.View().Fields()) {
+        if (field.checkBox && field.edit->FieldName() == QStringLiteral("NEWSLETTER"))
+            box = field.checkBox;
+    }
+    ASSERT_TRUE(box);
+    // Each click moves on to the next of the three states, the third being "no criterion".
+    const auto clicked = [&] {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        return box->checkState();
+    };
+    EXPECT_EQ(box->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(clicked(), Qt::Checked);
+    EXPECT_EQ(clicked(), Qt::Unchecked);
+    EXPECT_EQ(clicked(), Qt::PartiallyChecked);
+    EXPECT_EQ(clicked(), Qt::Checked);
+    ASSERT_TRUE(Trigger(command::StartSearch));
+    ASSERT_TRUE(doc.FilterOn());
+    EXPECT_FALSE(box->isTristate());
+
+    // Preset with the tick of the last search, the box still reaches "no criterion", and then
+    // the search has no criterion left.
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    ASSERT_EQ(doc.OperationMode(), FensterDoc::Mode::Criteria);
+    EXPECT_EQ(box->checkState(), Qt::Checked);
+    EXPECT_EQ(clicked(), Qt::Unchecked);
+    EXPECT_EQ(clicked(), Qt::PartiallyChecked);
+    Messages().Expect(text::NoCriteria);
+    ASSERT_TRUE(Trigger(command::StartSearch));
+    EXPECT_EQ(doc.OperationMode(), FensterDoc::Mode::Criteria);
 }

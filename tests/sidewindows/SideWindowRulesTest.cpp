@@ -82,12 +82,15 @@ TEST(SideWindowRules, TheBrowserOpensOnlyWebAndMailAddressesAndKeepsTheirCase)
               QStringLiteral("mailto:a@b.de"));
 }
 
-TEST(SideWindowRules, ATextModuleShowsItsBreaksEscapedButKeepsABackslashAsTyped)
+TEST(SideWindowRules, ATextModuleShowsItsBreaksAsSignsButKeepsABackslashAsTyped)
 {
     EXPECT_EQ(DisplayedTextModule(QStringLiteral("Zeile 1\r\nZeile\t2")),
-              QStringLiteral("Zeile 1\\nZeile\\t2"));
-    // The raw text is what is stored and handed over; only the list shows the escapes.
+              QStringLiteral("Zeile 1\u21b5Zeile\u21922"));
+    // The raw text is what is stored and handed over; a typed "\n" shows as typed, unlike a
+    // line break.
     EXPECT_EQ(DisplayedTextModule(QStringLiteral("C:\\neu")), QStringLiteral("C:\\neu"));
+    EXPECT_NE(DisplayedTextModule(QStringLiteral("a\nb")),
+              DisplayedTextModule(QStringLiteral("a\\nb")));
 }
 
 TEST(SideWindowRules, AnEntryIsCutToWhatItsFieldStoresWithEachLineBreakAsTwoCharacters)

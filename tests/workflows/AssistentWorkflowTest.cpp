@@ -393,6 +393,23 @@ TEST_F(Assistent, WithoutDirectoryDataTheSalutationIsStillComposed)
     Type(QStringLiteral("NACHNAME"), QStringLiteral("Meier"));
     Type(QStringLiteral("VORNAME"), QStringLiteral("Hans"));
     EXPECT_EQ(Shown(QStringLiteral("BRIEFANR")), u"Sehr geehrter Herr Meier,");
+    // The form changed after the salutation was composed: the salutation follows it.
+    const auto choose = [&](const QString& form) {
+        for (const FensterView::Field& field : Doc().View().Fields()) {
+            if (!field.edit || field.edit->FieldName() != u"ANREDE" || !field.selector)
+                continue;
+            field.selector->setFocus();
+            const int index = field.selector->findText(form);
+            field.selector->setCurrentIndex(index);
+            emit field.selector->activated(index);
+        }
+        Type(QStringLiteral("VORNAME"), QStringLiteral("Hanna"));
+        EXPECT_EQ(Shown(QStringLiteral("ANREDE")), form);
+    };
+    choose(QStringLiteral("Frau"));
+    EXPECT_EQ(Shown(QStringLiteral("BRIEFANR")), u"Sehr geehrte Frau Meier,");
+    choose(QStringLiteral("Firma"));
+    EXPECT_EQ(Shown(QStringLiteral("BRIEFANR")), u"Sehr geehrte Damen und Herren,");
     Type(QStringLiteral("ORT"), QStringLiteral("hamburg"));
     Type(QStringLiteral("VORNAME"), QStringLiteral("Hans"));
     EXPECT_EQ(Shown(QStringLiteral("ORT")), u"hamburg");

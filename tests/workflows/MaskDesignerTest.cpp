@@ -47,6 +47,7 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QTest>
@@ -345,13 +346,74 @@ TEST_F(MaskDesigner, TheBarAndTheEditorOnThePageChangeOneThingEachAsOneStep)
     editor->setText(QStringLiteral("1 Familien name"));
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_FALSE(view.Editing());
-    EXPECT_EQ(record.field, u"FAMILIENN");
+    EXPECT_EQ(record.field, u"Familienn");
 
     ASSERT_TRUE(Trigger(command::Undo));
     EXPECT_EQ(designer.Content().objects[std::size_t(index)].record.field, u"NACHNAME");
     ASSERT_TRUE(Trigger(command::Undo));
     EXPECT_EQ(designer.Content().objects[std::size_t(index)].record.length, length);
     EXPECT_FALSE(designer.IsChanged());
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+TEST_F(MaskDesigner, ThePropertyBarClampsTypedNumbersKeepsTheFocusAndTheTypedName)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
+    designer.SelectObject(index);
+    const auto record = [&]() -> const MaskObject& {
+        return designer.Content().objects[std::size_t(index)].record;
+    };
+    QWidget* bar = designer.Window()->findChild<QWidget*>(QStringLiteral("MaskeEigenschaftLeiste"));
+    ASSERT_NE(bar, nullptr);
+    // Each box typed in and left with Enter, the focus moving on inside the bar.
+    const auto typeInto = [&](const QString& name, const QString& typed) {
+        auto* box = bar->findChild<QWidget*>(name);
+        EXPECT_TRUE(box);
+        if (!box)
+            return;
+        box->setFocus();
+        if (auto* spin = qobject_cast<QSpinBox*>(box))
+            spin->selectAll();
+        else if (auto* line = qobject_cast<QLineEdit*>(box))
+            line->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QWidget* focus = box->window()->focusWidget();
+        EXPECT_TRUE(focus && bar->isAncestorOf(focus)) << name.toStdString();
+    };
+    struct Case
+    {
+        const char* box;
+        const char* typed;
+        std::function<int()> stored;
+        int expected;
+    };
+    const Case cases[] = {
+        {"PositionX", "2500", [&] { return record().rect.left(); }, 2000},
+        {"PositionX", "-5", [&] { return record().rect.left(); }, 0},
+        {"Breite", "5", [&] { return record().rect.width(); }, 14},
+        {"MaxZeichen", "300", [&] { return record().length; }, 254},
+    };
+    for (const Case& c : cases) {
+        typeInto(QString::fromLatin1(c.box), QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.stored(), c.expected) << c.box << " " << c.typed;
+    }
+    // The field name keeps the form the bar makes of it.
+    typeInto(QStringLiteral("Feldname"), QStringLiteral("strasse 1"));
+    EXPECT_EQ(record().field, u"Strasse1");
+
+    // With two objects selected only the position boxes take input: Enter in the last of them
+    // goes round to the first, never out of the bar into the format bar's font box.
+    designer.SelectObject(IndexOf(designer, QStringLiteral("ORT")));
+    designer.Content().objects[std::size_t(index)].selected = true;
+    designer.Refresh();
+    typeInto(QStringLiteral("PositionY"), QStringLiteral("300"));
+    EXPECT_EQ(bar->window()->focusWidget(), bar->findChild<QWidget*>(QStringLiteral("PositionX")));
+    Messages().Expect(text::MaskChangedSave, Answer::No);
     ASSERT_TRUE(designer.CloseDesigner(true));
 }
 
@@ -377,7 +439,20 @@ TEST_F(MaskDesigner, TheFieldOrderListsEveryFieldOfTheCardAndRenumbersThem)
         listed = dialog.Count();
         dialog.accept();
     });
-    ASSERT_TRUE(Trigger(command::FieldOrder));
+    // The Objekt menu offers both field dialogs, and Ctrl+R opens the order.
+    QApplication::processEvents();
+    QMenu* menu = nullptr;
+    for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
+        if (popup->menu() && popup->text() == text::MenuObject.Str())
+            menu = popup->menu();
+    }
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> entries = menu->actions();
+    for (const Command* wanted : {&command::FieldOrder, &command::FieldProperties})
+        EXPECT_TRUE(entries.contains(CommandRouter::Instance().Find(wanted->id)))
+            << QString::fromUtf16(wanted->text).toStdString();
+    ViewOf(designer).setFocus();
+    Press(Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(listed, fields);
     EXPECT_EQ(objects[std::size_t(last)].tabOrder, fields - 1);
     EXPECT_EQ(designer.UndoName(), text::StepTabOrder.Str());
@@ -689,6 +764,11 @@ TEST_F(MaskDesigner, TheFormatBarShowsAndSetsTheFontAndItsColourArrowsPickWhatTh
     emit bar->FaceCombo()->lineEdit()->editingFinished();
     EXPECT_EQ(record(surname).fontName, other);
     EXPECT_EQ(designer.UndoName(), text::StepFont.Str());
+    // A name that is no installed face is refused, and the face shown before comes back.
+    bar->FaceCombo()->lineEdit()->setText(QStringLiteral("50"));
+    emit bar->FaceCombo()->lineEdit()->editingFinished();
+    EXPECT_EQ(record(surname).fontName, other);
+    EXPECT_EQ(bar->FaceCombo()->currentText(), other);
 
     // The arrows pick a colour for the selection, which their buttons then give the next one.
     DropDownToolButton* textColour = ArrowButton(command::TextColourButton);

@@ -47,6 +47,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -527,8 +528,9 @@ TEST_F(SideWindows, TextModulesAreSavedAsWrittenAndHandedOverWithTheirLineBreaks
     }
     TextbausteinDialog dialog(TextbausteinDialog::Mode::Choose, nullptr);
     ASSERT_EQ(dialog.Rows(), (QStringList{raw, QStringLiteral("http://norvex.de")}));
+    // The line break shows as a sign of its own, never like the typed "\\n" before it.
     EXPECT_EQ(dialog.List().GetItemText(0, 0),
-              QStringLiteral("Pfad C:\\neu\\nzweite Zeile\\tEnde"));
+              QStringLiteral("Pfad C:\\neu\u21b5zweite Zeile\u2192Ende"));
     dialog.List().SelectRow(1);
     dialog.OnAssign();
     EXPECT_EQ(dialog.Chosen(), QStringLiteral("http://norvex.de "));
@@ -551,6 +553,32 @@ TEST_F(SideWindows, KeywordsDraggedOntoTheFormAreDeletedAfterTheQuestion)
     QApplication::sendEvent(&Doc().View(), &drop);
     QApplication::processEvents();
     EXPECT_EQ(Keywords().Keywords().Entries(), QStringList{QStringLiteral("Neu")});
+}
+
+TEST_F(SideWindows, APressOnOneOfSeveralSelectedKeywordsDragsThemAll)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_TRUE(Keywords().Apply(
+        {.keywords = {QStringLiteral("Alt"), QStringLiteral("Mitte"), QStringLiteral("Neu")}},
+        false));
+    EintragsKatalogListe& list = Keywords().List();
+    ASSERT_EQ(list.GetItemCount(), 3);
+    list.SelectRow(0);
+    list.SelectRow(2, true);
+    const QPoint at = list.visualRect(list.model()->index(0, 0)).center();
+    const auto send = [&](QEvent::Type type, QPoint point, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, point, list.viewport()->mapToGlobal(point), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &event);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send(QEvent::MouseMove, at + QPoint(1, 2), Qt::LeftButton);
+    EXPECT_EQ(list.SelectedRows(), (std::vector<int>{0, 2}));
+    const std::unique_ptr<QMimeData> dragged(list.DragData());
+    EXPECT_EQ(dragged->text(), QStringLiteral("Alt\r\nNeu\r\n"));
+    // Released where it was pressed, it is a click on the one row.
+    send(QEvent::MouseButtonRelease, at + QPoint(1, 2), Qt::NoButton);
+    EXPECT_EQ(list.SelectedRows(), std::vector<int>{0});
 }
 
 TEST_F(SideWindows, AKeywordRenamedInPlaceChangesTheRecordAndJoinsTheCatalogue)
@@ -598,6 +626,14 @@ TEST_F(SideWindows, TheCatalogueTakesCleanKeywordsAndStaysOpenAndModifiedWhenIts
     ASSERT_EQ(dialog.Rows().size(), before + 2);
     EXPECT_EQ(dialog.Rows()[before], QStringLiteral("Kunde"));
     EXPECT_EQ(dialog.Rows()[before + 1].size(), 50);
+
+    // Escape asks about the changes like the close command; Cancel keeps window and list.
+    dialog.show();
+    Messages().Expect(text::SaveChanges, Answer::Cancel);
+    QTest::keyClick(&dialog.List(), Qt::Key_Escape);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.IsModified());
 
     // The catalogue cannot be replaced: the old one stays, the list keeps its changes.
     const QString catalogue = StichwortKatalog::PathFor(path);

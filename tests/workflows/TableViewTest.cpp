@@ -20,16 +20,23 @@
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/Table.h"
+#include "resources/commands/TableDesigner.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Table.h"
+#include "search/SchnellsucheDialog.h"
 #include "shell/CMainFrame.h"
+#include "shell/Documents.h"
+#include "shell/commands/CommandRouter.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
 #include "support/ModalDriver.h"
+#include "support/Printed.h"
 #include "support/app/AppFixture.h"
+#include "tabledesigner/TabelleDesignerDoc.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,6 +44,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
@@ -370,6 +379,88 @@ TEST_F(TableView, PrintsEveryRowOnPagesWithTheLayoutsTitle)
     EXPECT_GT(bytes.count("/Type /Page"), 2);
 }
 
+TEST_F(TableView, NumbersAndDatesTooWideForTheirPrintedColumnAreWrappedNeverCut)
+{
+    ASSERT_TRUE(Start({WriteSample(12)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    for (const QString& title :
+         {QStringLiteral("PLZ"), QStringLiteral("Geburtstag"), QStringLiteral("Umsatz")}) {
+        const int column = ColumnTitled(title);
+        ASSERT_GE(column, 0) << title.toStdString();
+        Grid().setColumnWidth(column, 45);
+    }
+    const QString pdf = Folder() + QStringLiteral("/Schmal.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(Grid().PrintTo(printer));
+    // Only a heading may end in "..."; no cell is shortened.
+    QStringList cells = PdfText(pdf).split(u'\n');
+    cells.removeIf([](const QString& line) { return line.contains(QStringLiteral("Firma")); });
+    ASSERT_GT(cells.size(), 12);
+    for (const QString& line : cells)
+        EXPECT_FALSE(line.contains(QStringLiteral("..."))) << line.toStdString();
+}
+
+TEST_F(TableView, AQuickSearchMovesTheGridToTheRecordFound)
+{
+    ASSERT_TRUE(Start({WriteSample(40)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    ASSERT_EQ(Grid().CurrentRowIndex(), 0);
+    // The customer number of a row far down, found through its field.
+    AdressTabelle& table = *Doc().Table();
+    const int wanted = Grid().RowCount() - 3;
+    Grid().GoToRow(wanted);
+    const std::uint32_t recNo = table.RecNo();
+    const QString number =
+        cp1252::Decode(table.Record().Text(*table.FieldIndex(QStringLiteral("KUNDENNR"))))
+            .trimmed();
+    Grid().GoToRow(0);
+    bool searched = false;
+    WhenShown<SchnellsucheDialog>([&](SchnellsucheDialog& dialog) {
+        auto* fields = dialog.findChild<QListWidget*>();
+        const auto rows = fields->findItems(QStringLiteral("Kundennr"), Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        fields->setCurrentItem(rows.front());
+        dialog.findChild<QComboBox*>()->setCurrentText(number);
+        searched = true;
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::QuickSearch));
+    ASSERT_TRUE(searched);
+    EXPECT_EQ(table.RecNo(), recNo);
+    EXPECT_EQ(Grid().CurrentRowIndex(), wanted);
+    EXPECT_EQ(Grid().RowOfRecord(recNo), wanted);
+}
+
+TEST_F(TableView, TheFirstLayoutOfAFileOpensTheTableViewAtOnce)
+{
+    const QString path = WriteSample(6);
+    ASSERT_TRUE(QFile::remove(Formatkatalog::PathFor(path, KatalogArt::Tabelle)));
+    ASSERT_TRUE(Start({path}));
+    Messages().Expect(text::NoTableLayout, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::Table));
+    ASSERT_TRUE(Messages().Done());
+    const auto designers = Documents::OfKind(DocumentKind::TableDesigner);
+    ASSERT_EQ(designers.size(), 1u);
+    auto* designer = dynamic_cast<TabelleDesignerDoc*>(designers.front());
+    ASSERT_NE(designer, nullptr);
+    designer->Window()
+        ->findChild<QLineEdit*>(QStringLiteral("Formatname"))
+        ->setText(QStringLiteral("Erste"));
+    designer->SetColumnFields(0, QStringLiteral("Nachname"));
+    ASSERT_TRUE(Trigger(command::SaveTable));
+    ASSERT_TRUE(designer->CloseDesigner(false));
+    QApplication::processEvents();
+    // Without moving to another record, the view and its printing are there, as the menu
+    // shows them.
+    EXPECT_TRUE(CommandRouter::Instance().Find(command::Table.id)->isEnabled());
+    ASSERT_TRUE(Trigger(command::Table));
+    EXPECT_TRUE(Doc().InTableMode());
+    CommandRouter::Instance().UpdateStates();
+    EXPECT_TRUE(CommandRouter::Instance().Find(command::PrintTable.id)->isEnabled());
+}
+
 TEST_F(TableView, AWidenedColumnIsStoredInItsLayoutAfterAsking)
 {
     const QString path = WriteSample(8);
@@ -392,6 +483,10 @@ TEST_F(TableView, AWidenedColumnIsStoredInItsLayoutAfterAsking)
     ASSERT_FALSE(stored.columns.empty());
     EXPECT_EQ(stored.columns[0].width, 321);
     EXPECT_EQ(stored.columns[0].title, QStringLiteral("Firma"));
+    // The rows were shown as high as the layout says, and so it keeps their height.
+    EXPECT_EQ(stored.rowHeight, 20);
+    ASSERT_TRUE(Trigger(command::Table));
+    EXPECT_EQ(Grid().rowHeight(0), 20);
 }
 
 // With one row height in the layout, the row the user sizes gives its height to every row and

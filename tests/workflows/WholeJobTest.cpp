@@ -36,6 +36,7 @@
 #include "resources/texts/Table.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
+#include "shell/commands/CommandRouter.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
 #include "support/app/AppFixture.h"
@@ -133,7 +134,8 @@ TEST_F(WholeJob, ANewFileIsDesignedFilledSearchedPrintedBackedUpAndRestored)
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Hobby"));
         QTest::keyClick(name, Qt::Key_Return);
-        EXPECT_EQ(designer.Content().objects.back().record.field, u"HOBBY");
+        // Kept as the bar cleans it; the table takes it in capitals.
+        EXPECT_EQ(designer.Content().objects.back().record.field, u"Hobby");
         Messages().Expect(text::SaveChanges, Answer::Yes);
         Messages().Expect(text::BuildFileNow, Answer::Yes);
         ASSERT_TRUE(designer.CloseDesigner(true));
@@ -188,6 +190,9 @@ TEST_F(WholeJob, ANewFileIsDesignedFilledSearchedPrintedBackedUpAndRestored)
         EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::Browse);
         EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Kr\u00fcger");
         EXPECT_EQ(Shown(QStringLiteral("HOBBY")), u"Schach");
+        // The imported records are there for the table view at once, as the menu shows it.
+        CommandRouter::Instance().UpdateStates();
+        EXPECT_TRUE(CommandRouter::Instance().Find(command::Table.id)->isEnabled());
     }
     {
         SCOPED_TRACE("find duplicates");

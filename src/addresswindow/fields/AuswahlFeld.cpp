@@ -6,6 +6,8 @@
 #include "foundation/controls/StorableText.h"
 #include "resources/texts/AddressWindow.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -54,6 +56,17 @@ AuswahlFeld::AuswahlFeld(const MaskObject& object, int index, bool readOnly, boo
 
 bool AuswahlFeld::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        m_leftReported = false;
+    } else if (event->type() == QEvent::FocusOut && !m_leftReported) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        QWidget* now = QApplication::focusWidget();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+            now != this && !isAncestorOf(now)) {
+            m_leftReported = true;
+            emit Left(m_index);
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         if (FieldKeys::TypesNoText(*static_cast<QKeyEvent*>(event)))
             return true;

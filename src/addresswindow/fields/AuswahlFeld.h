@@ -30,6 +30,8 @@ signals:
     void Edited(int index);
     // Tab or Enter asks for the next or the previous field of the card.
     void Navigate(int index, bool forward);
+    // The focus went to another control (not to the box's own list): the field was left.
+    void Left(int index);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,6 +41,7 @@ private:
     bool m_readOnly;
     bool m_list;
     bool m_settingText = false;
-    int m_extraEntry = -1; // the entry that shows a stored value the list does not offer
+    bool m_leftReported = true; // the box and its line both lose the focus
+    int m_extraEntry = -1;      // the entry that shows a stored value the list does not offer
     QString m_storedText;
 };

@@ -31,7 +31,10 @@ KontrollFeld::KontrollFeld(const MaskObject& object, int index, bool readOnly, Q
 void KontrollFeld::SetState(Qt::CheckState state)
 {
     m_settingState = true;
-    setTristate(state == Qt::PartiallyChecked);
+    // The third state belongs to criteria entry, which switches it on and off for the whole
+    // form; a preset tick there must not take away the way back to "no criterion".
+    if (state == Qt::PartiallyChecked)
+        setTristate(true);
     setCheckState(state);
     m_stored = state;
     m_settingState = false;

@@ -15,7 +15,8 @@ public:
 
     int Index() const { return m_index; }
     bool IsReadOnly() const { return m_readOnly; }
-    // Sets the state without counting it as the user's change.
+    // Sets the state without counting it as the user's change; the third state makes the box
+    // three-state, the others leave that as it is.
     void SetState(Qt::CheckState state);
 
 signals:

@@ -125,6 +125,10 @@ bool BuildForm(FensterView& view, const std::vector<MaskObject>& mask,
                                  &FensterView::FieldEdited);
                 QObject::connect(entry.selector, &AuswahlFeld::Navigate, &view,
                                  &FensterView::FocusField);
+                // Leaving a combo or list box is a field exit like leaving an edit field: the
+                // salutation follows a changed form of address.
+                QObject::connect(entry.selector, &AuswahlFeld::Left, &view,
+                                 &FensterView::FieldLeft);
             }
             if (entry.checkBox) {
                 QObject::connect(entry.checkBox, &KontrollFeld::Edited, &view,

@@ -420,10 +420,9 @@ void FensterTabelle::ApplySheetLayout()
     horizontalHeader()->setVisible(format.titleRow);
     if (format.titleRow)
         SetTopHeadingHeight(qMax(format.titleRowHeight, fontMetrics().height() + 4));
-    const int textHeight =
-        QFontMetrics(m_model->data(m_model->index(0, 0), Qt::FontRole).value<QFont>()).height();
-    verticalHeader()->setDefaultSectionSize(
-        qMax(format.rowHeight, qMax(kMinRowHeight, textHeight + 6)));
+    // Rows are as high as the layout says, as in the table designer: a row raised to its font
+    // here would be stored a pixel higher with the next change of the layout.
+    verticalHeader()->setDefaultSectionSize(qMax(kMinRowHeight, format.rowHeight));
     ClearLayoutChanged();
 }
 

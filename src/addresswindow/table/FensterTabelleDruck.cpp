@@ -90,9 +90,8 @@ int FensterTabelle::GetPrintRowHeight(QPainter& painter, int row)
             continue;
         const QString text = GetPrintCellText(row, c);
         if (!text.isEmpty())
-            height =
-                qMax(height,
-                     int(Lines(metrics, text, PaperWidth(c), Ellipsis::AtEnd).size()) * line + 4);
+            height = qMax(
+                height, int(Lines(metrics, text, PaperWidth(c), Ellipsis::Wrap).size()) * line + 4);
     }
     return height;
 }
@@ -151,8 +150,10 @@ void FensterTabelle::PrintCell(QPainter& painter, int row, int column, const QRe
     painter.fillRect(cell.adjusted(0, 0, 1, 1), paper);
     painter.setPen(ink);
     const QString text = heading ? shown.layout.title : GetPrintCellText(row, column);
-    const QStringList lines =
-        Lines(painter.fontMetrics(), text, cell.width(), ModeOf(shown.layout.alignment));
+    // A value is never printed shortened (a cut number or date reads as another one): it goes
+    // on over the next lines, which the row's height has made room for. A heading has its line.
+    const QStringList lines = Lines(painter.fontMetrics(), text, cell.width(),
+                                    heading ? ModeOf(shown.layout.alignment) : Ellipsis::Wrap);
     const int line = painter.fontMetrics().boundingRect(QStringLiteral("Üg")).height();
     painter.setClipRect(cell);
     for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -26,6 +26,8 @@ EinstellungenTerminplaner::EinstellungenTerminplaner(QWidget* parent)
     m_interval = new QComboBox(m_group);
     m_interval->setEditable(true);
     m_interval->setInsertPolicy(QComboBox::NoInsert);
+    // A typed number is taken as typed: completing "1" to the entry "10" would change it.
+    m_interval->setCompleter(nullptr);
     for (int minutes : {5, 10, 15, 30, 60, 120, 180, 240, 360, 600, 720})
         m_interval->addItem(QString::number(minutes));
     m_interval->setCurrentText(QString::number(s.reminderMinutes));

@@ -3,6 +3,7 @@
 #include "communication/telephony/TarifDaten.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/dates/WholeDateTyping.h"
 #include "platform/Settings.h"
 #include "resources/texts/Telephony.h"
 
@@ -66,6 +67,8 @@ TarifDialog::TarifDialog(QWidget* parent)
     m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_time = new QTimeEdit(QTime::currentTime(), this);
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
+    TypeDatesAsAWhole(*m_date);
+    TypeDatesAsAWhole(*m_time);
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(text::TariffFrom, this), 0, 0);

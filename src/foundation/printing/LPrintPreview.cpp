@@ -120,4 +120,6 @@ void LPrintPreview::UpdatePageState()
     m_next->setEnabled(last < m_view->pageCount());
     m_previous->setEnabled(first > 1);
     m_pages->setEnabled(m_view->pageCount() > 1 || m_twoPages);
+    // The button names the view it switches to, never a page count.
+    m_pages->setText(m_twoPages ? text::PreviewOnePage : text::PreviewTwoPages);
 }

@@ -77,6 +77,9 @@ void LPrintable::ShowPrintPreview(QWidget* origin, std::function<void()> print)
         if (const QScreen* screen = origin ? origin->screen() : QGuiApplication::primaryScreen())
             preview.setGeometry(screen->availableGeometry());
         preview.showMaximized();
+        // In front and with the keys, so that Escape leaves it at once.
+        preview.raise();
+        preview.activateWindow();
         preview.exec();
         printChosen = preview.PrintChosen();
     }

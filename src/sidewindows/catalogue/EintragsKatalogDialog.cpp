@@ -384,8 +384,9 @@ bool EintragsKatalogDialog::OnClose()
 
 void EintragsKatalogDialog::reject()
 {
-    // Escape ends the window without asking, as the close command with changes would not.
-    QDialog::reject();
+    // Escape is the close command: changes not yet saved are asked about, never dropped.
+    if (OnClose())
+        QDialog::reject();
 }
 
 void EintragsKatalogDialog::closeEvent(QCloseEvent* event)

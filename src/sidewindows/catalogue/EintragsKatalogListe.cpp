@@ -128,9 +128,14 @@ void EintragsKatalogListe::mouseReleaseEvent(QMouseEvent* event)
 
 void EintragsKatalogListe::mouseMoveEvent(QMouseEvent* event)
 {
-    LListCtrl::mouseMoveEvent(event);
-    if (!(event->buttons() & Qt::LeftButton) || (event->modifiers() & Qt::ControlModifier) ||
-        m_dragging || BusyState::Instance().IsBusy() || SelectedRows().empty())
+    // Dragging with the button held moves the selected rows: it never selects, so that a drag
+    // from one of several selected rows takes all of them.
+    if (!(event->buttons() & Qt::LeftButton)) {
+        LListCtrl::mouseMoveEvent(event);
+        return;
+    }
+    if ((event->modifiers() & Qt::ControlModifier) || m_dragging ||
+        BusyState::Instance().IsBusy() || SelectedRows().empty())
         return;
     // Two pixels either way are still a click.
     const QPoint moved = event->position().toPoint() - m_clickPoint;
@@ -144,6 +149,8 @@ void EintragsKatalogListe::mouseMoveEvent(QMouseEvent* event)
     m_dragging = true;
     drag->exec(Qt::MoveAction);
     m_dragging = false;
+    // The release went to the drag: the press of the rows is over.
+    setState(NoState);
 }
 
 QMimeData* EintragsKatalogListe::DragData() const

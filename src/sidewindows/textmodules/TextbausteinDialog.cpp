@@ -18,10 +18,12 @@ QString TextModulePath()
 
 QString DisplayedTextModule(const QString& raw)
 {
+    // Signs no stored text can hold (they are outside its character set), so that a line break
+    // is never taken for a typed "\n".
     QString shown = raw;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
-    shown.replace(u'\n', QStringLiteral("\\n"));
-    shown.replace(u'\t', QStringLiteral("\\t"));
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\u21b5"));
+    shown.replace(u'\n', u'\u21b5');
+    shown.replace(u'\t', u'\u2192');
     return shown;
 }
 

@@ -9,7 +9,7 @@ inline constexpr int TextbausteinLaenge = 250;
 
 // The table of the text modules.
 QString TextModulePath();
-// How a module shows in the list.
+// How a module shows in the list: one line, with a sign for each line break and tab.
 QString DisplayedTextModule(const QString& raw);
 
 class TextbausteinDialog : public EintragsKatalogDialog

@@ -77,6 +77,7 @@ void LFormatBar::UpdateFromOwner(const std::optional<QTextCharFormat>& format)
     const QString face = format && format->hasProperty(QTextFormat::FontFamilies)
                              ? format->fontFamilies().toStringList().value(0)
                              : QString();
+    m_shownFace = face;
     if (CheckSpecialFace(face))
         return;
     if (m_face->currentText() != face) {
@@ -98,10 +99,18 @@ void LFormatBar::UpdateFromOwner(const std::optional<QTextCharFormat>& format)
 
 void LFormatBar::ApplyFace()
 {
-    m_face->SelectFont(m_face->currentText());
+    const QString typed = m_face->currentText();
+    m_face->SelectFont(typed);
     const QString face = m_face->currentText();
     if (face.isEmpty() || face == m_sentFace)
         return;
+    // A typed name that is no installed face is no font to store; the owner's face comes back.
+    if (m_face->currentIndex() < 0 && face != m_shownFace) {
+        ErrorFeedback(Refusal::NotPossible);
+        m_face->SelectFont(m_shownFace);
+        return;
+    }
+    m_shownFace = face;
     m_sentFace = face;
     m_size->FillSizes(face);
     QTextCharFormat format;

@@ -52,5 +52,6 @@ private:
     bool m_disableWithoutText = true;
     // What was last sent, so that a choice reported twice (list and field) is sent once.
     QString m_sentFace;
+    QString m_shownFace; // the owner's face, shown even when it is not installed
     int m_sentTwips = -1;
 };

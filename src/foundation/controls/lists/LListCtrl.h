@@ -45,6 +45,12 @@ public:
     void DeleteAllItems();
     qint64 GetItemData(int row) const { return m_model->Data(row); }
     void SetItemData(int row, qint64 data) { m_model->SetData(row, data); }
+    // What the cell sorts by where its text would sort wrongly; a numeric column reads the
+    // key's leading integer.
+    void SetItemSortKey(int row, int column, const QString& key)
+    {
+        m_model->SetSortKey(row, column, key);
+    }
     // The image in front of the row's first cell, paler while the row is selected.
     void SetItemImage(int row, const QIcon& image) { m_model->SetImage(row, image); }
 

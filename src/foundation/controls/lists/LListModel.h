@@ -42,6 +42,10 @@ public:
     void SetText(int row, int column, const QString& text);
     qint64 Data(int row) const { return m_rows.Data(row); }
     void SetData(int row, qint64 data) { m_rows.SetData(row, data); }
+    void SetSortKey(int row, int column, const QString& key)
+    {
+        m_rows.SetSortKey(row, column, key);
+    }
     void SetImage(int row, const QIcon& image);
 
     QString Text(int row, int column) const;

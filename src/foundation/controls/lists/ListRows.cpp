@@ -7,6 +7,25 @@ QString ListRows::CellText(int row, int column) const
     return m_rows[size_t(row)].texts.value(column);
 }
 
+QString ListRows::SortText(int row, int column) const
+{
+    if (row < 0 || row >= RowCount())
+        return {};
+    const Row& shown = m_rows[size_t(row)];
+    const QString key = shown.sortKeys.value(column);
+    return key.isEmpty() ? shown.texts.value(column) : key;
+}
+
+void ListRows::SetSortKey(int row, int column, const QString& key)
+{
+    if (row < 0 || row >= RowCount() || column < 0)
+        return;
+    QStringList& keys = m_rows[size_t(row)].sortKeys;
+    while (keys.size() <= column)
+        keys.append(QString());
+    keys[column] = key;
+}
+
 bool ListRows::Reorder(const std::vector<int>& order)
 {
     std::vector<Row> sorted;
@@ -21,7 +40,7 @@ int ListRows::Insert(int row, const QStringList& texts)
 {
     if (row < 0 || row > RowCount())
         row = RowCount();
-    m_rows.insert(m_rows.begin() + row, Row{texts, 0, {}});
+    m_rows.insert(m_rows.begin() + row, Row{texts, {}, 0, {}});
     return row;
 }
 

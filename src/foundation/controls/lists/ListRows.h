@@ -12,6 +12,7 @@ class ListRows : public ListRowSource
 public:
     int RowCount() const override { return int(m_rows.size()); }
     QString CellText(int row, int column) const override;
+    QString SortText(int row, int column) const override;
     bool Reorder(const std::vector<int>& order) override;
 
     // Inserts before row (appends when row is out of range) and returns the new row.
@@ -19,6 +20,7 @@ public:
     void Remove(int row);
     void Clear() { m_rows.clear(); }
     void SetText(int row, int column, const QString& text);
+    void SetSortKey(int row, int column, const QString& key);
     qint64 Data(int row) const;
     void SetData(int row, qint64 data);
     // The image in front of the row's first cell.
@@ -29,6 +31,7 @@ private:
     struct Row
     {
         QStringList texts;
+        QStringList sortKeys; // empty where the text itself sorts
         qint64 data = 0;
         QIcon image;
     };

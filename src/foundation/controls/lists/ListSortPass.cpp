@@ -37,7 +37,7 @@ void Sort(std::vector<int>& order, const ListRowSource& source, int column, bool
     if (numeric) {
         std::vector<long long> keys(count);
         for (size_t i = 0; i < count; ++i)
-            keys[i] = LeadingInteger(source.CellText(order[i], column));
+            keys[i] = LeadingInteger(source.SortText(order[i], column));
         std::stable_sort(positions.begin(), positions.end(), [&](size_t a, size_t b) {
             return ascending ? keys[a] < keys[b] : keys[b] < keys[a];
         });
@@ -47,7 +47,7 @@ void Sort(std::vector<int>& order, const ListRowSource& source, int column, bool
         std::vector<QCollatorSortKey> keys;
         keys.reserve(count);
         for (size_t i = 0; i < count; ++i)
-            keys.push_back(collator.sortKey(MakeUpperGerman(source.CellText(order[i], column))));
+            keys.push_back(collator.sortKey(MakeUpperGerman(source.SortText(order[i], column))));
         std::stable_sort(positions.begin(), positions.end(), [&](size_t a, size_t b) {
             return ascending ? keys[a].compare(keys[b]) < 0 : keys[b].compare(keys[a]) < 0;
         });
