@@ -289,8 +289,8 @@ TEST_F(Adressbuch, ExportKeepsNamesakesAndFilesACompanyAtWork)
     EXPECT_EQ(result.written, 3);
     EXPECT_EQ(result.ignored, 1);
     EXPECT_EQ(ExportMessage(result), u"Export erfolgreich beendet.  Es wurden 3 Datensätze "
-                                     u"exportiert.\nEin Dublette oder ungültige Eintrag wude "
-                                     u"ignoriert.");
+                                     u"exportiert.\nEine Dublette oder ein ungültiger Eintrag "
+                                     u"wurde ignoriert.");
 
     columns[0].role = 1; // the same names as companies
     const QString companies = PathOf(QStringLiteral("companies.vcf"));
