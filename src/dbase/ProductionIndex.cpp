@@ -248,6 +248,7 @@ Error ProductionIndex::Load()
     m_pendingBytes = 0;
     m_lastAppend = 0;
     m_maxRecNo = std::max(m_maxRecNo, m_source.RecordCount());
+    m_treeMaxRecNo = std::max(m_treeMaxRecNo, m_source.RecordCount());
     ++m_generation;
     return {};
 }
@@ -294,6 +295,7 @@ Error ProductionIndex::Refresh()
             m_head = std::move(head);
             m_counter = GetU64(m_head.data() + kHeaderChangeCounter);
             m_maxRecNo = std::max(m_maxRecNo, m_source.RecordCount());
+            m_treeMaxRecNo = std::max(m_treeMaxRecNo, m_source.RecordCount());
             if (Error error = ReadRoots())
                 return error;
         }
@@ -529,21 +531,8 @@ Error ProductionIndex::Appending(std::uint32_t recNo, const RecordAccess& record
             }
             if (Error error = BeginChange())
                 return error;
-            if (retry) {
-                for (std::size_t t = 0; t < m_tags.size(); ++t) {
-                    if (!m_lastAppendKeys[t])
-                        continue;
-                    Pending& pending = m_pending[t];
-                    if (m_lastAppendBuffered && !pending.recNos.empty() &&
-                        pending.recNos.back() == recNo) {
-                        pending.recNos.pop_back();
-                        pending.keys.resize(pending.keys.size() - m_lastAppendKeys[t]->size());
-                    } else {
-                        TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
-                        tree.Remove(*m_lastAppendKeys[t], recNo);
-                    }
-                }
-            }
+            if (retry)
+                RemoveLastAppend();
             const bool newest = recNo > m_maxRecNo || (retry && recNo == m_maxRecNo);
             const bool buffered = newest && !anyUnique;
             for (std::size_t t = 0; t < m_tags.size(); ++t) {
@@ -556,18 +545,124 @@ Error ProductionIndex::Appending(std::uint32_t recNo, const RecordAccess& record
                 } else {
                     TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
                     tree.Insert(*keys[t], recNo, newest);
+                    m_treeMaxRecNo = std::max(m_treeMaxRecNo, recNo);
                 }
             }
             m_maxRecNo = std::max(m_maxRecNo, recNo);
             m_lastAppend = recNo;
             m_lastAppendKeys = std::move(keys);
             m_lastAppendBuffered = buffered;
+            m_lastChange.reset();
             if (m_pendingBytes > kPendingBudget)
                 ApplyPending();
             Spill();
             return {};
         },
         false);
+}
+
+void ProductionIndex::RemoveLastAppend()
+{
+    for (std::size_t t = 0; t < m_tags.size(); ++t) {
+        if (!m_lastAppendKeys[t])
+            continue;
+        Pending& pending = m_pending[t];
+        if (m_lastAppendBuffered && !pending.recNos.empty() &&
+            pending.recNos.back() == m_lastAppend) {
+            pending.recNos.pop_back();
+            pending.keys.resize(pending.keys.size() - m_lastAppendKeys[t]->size());
+            m_pendingBytes -= std::min(m_pendingBytes, m_lastAppendKeys[t]->size() + 4);
+        } else {
+            TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
+            tree.Remove(*m_lastAppendKeys[t], m_lastAppend);
+        }
+    }
+}
+
+Error ProductionIndex::Undo()
+{
+    if (!m_writing || (m_lastAppend == 0 && !m_lastChange))
+        return {};
+    Error error = Guarded(
+        IndexLock::Write,
+        [&]() -> Error {
+            if (m_lastChange) {
+                const LastChange& change = *m_lastChange;
+                for (std::size_t t = 0; t < m_tags.size(); ++t) {
+                    if (change.before[t] == change.after[t])
+                        continue;
+                    TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
+                    if (change.after[t])
+                        tree.Remove(*change.after[t], change.recNo);
+                    if (change.before[t])
+                        tree.Insert(*change.before[t], change.recNo, false);
+                }
+            } else {
+                RemoveLastAppend();
+            }
+            Spill();
+            return {};
+        },
+        false);
+    m_lastAppend = 0;
+    m_lastAppendKeys.clear();
+    m_lastAppendBuffered = false;
+    m_lastChange.reset();
+    if (error) {
+        // The trees could not be mended in place: they are built again from the table.
+        m_broken = true;
+        return Rebuild();
+    }
+    // Others wait for the change cycle; it ends here when the disk takes the pages, else at
+    // the next write that succeeds.
+    Flush();
+    return {};
+}
+
+Error ProductionIndex::Truncated(std::uint32_t count)
+{
+    if (m_maxRecNo <= count)
+        return {};
+    Error error = Guarded(
+        IndexLock::Write,
+        [&]() -> Error {
+            // Appends wait in record order: the lost ones are at the end.
+            for (std::size_t t = 0; t < m_tags.size(); ++t) {
+                Pending& pending = m_pending[t];
+                const std::size_t length = static_cast<std::size_t>(m_tags[t].format.length);
+                while (!pending.recNos.empty() && pending.recNos.back() > count) {
+                    pending.recNos.pop_back();
+                    pending.keys.resize(pending.keys.size() - length);
+                    m_pendingBytes -= std::min(m_pendingBytes, length + 4);
+                }
+            }
+            if (m_treeMaxRecNo > count) {
+                if (Error begin = BeginChange())
+                    return begin;
+                for (IndexTag& tag : m_tags) {
+                    TagTree tree(*m_pages, tag.shape, tag.root);
+                    std::vector<IndexEntry> lost;
+                    TagTree::Path path;
+                    for (bool ok = tree.First(path); ok; ok = tree.Next(path))
+                        if (tree.RecNoAt(path) > count)
+                            lost.push_back({std::string(tree.KeyAt(path)), tree.RecNoAt(path)});
+                    for (const IndexEntry& entry : lost)
+                        tree.Remove(entry.key, entry.recNo);
+                }
+                m_treeMaxRecNo = count;
+            }
+            m_maxRecNo = count;
+            m_lastAppend = 0;
+            m_lastChange.reset();
+            Spill();
+            return {};
+        },
+        false);
+    if (error) {
+        m_broken = m_writing;
+        return Rebuild();
+    }
+    return {};
 }
 
 void ProductionIndex::ApplyPending()
@@ -604,6 +699,7 @@ void ProductionIndex::ApplyPending()
         const std::size_t n = pending.recNos.size();
         if (n == 0)
             continue;
+        m_treeMaxRecNo = std::max(m_treeMaxRecNo, pending.recNos.back());
         const std::size_t length = static_cast<std::size_t>(tag.format.length);
         if (n < kMergeThreshold) {
             TagTree tree(*m_pages, tag.shape, tag.root);
@@ -688,6 +784,8 @@ Error ProductionIndex::Changing(std::uint32_t recNo, const RecordAccess& before,
                                 const RecordAccess& after)
 {
     return Guarded(IndexLock::Write, [&]() -> Error {
+        m_lastChange.reset();
+        m_lastAppend = 0;
         std::vector<std::optional<std::string>> old, now;
         for (const IndexTag& tag : m_tags) {
             old.push_back(tag.KeyOf(before));
@@ -706,6 +804,7 @@ Error ProductionIndex::Changing(std::uint32_t recNo, const RecordAccess& before,
             return {};
         if (Error error = BeginChange())
             return error;
+        m_lastChange = LastChange{recNo, old, now};
         for (std::size_t t = 0; t < m_tags.size(); ++t) {
             if (old[t] == now[t])
                 continue;

@@ -8,6 +8,7 @@
 #include "dbase/TableRecords.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <sys/wait.h>
@@ -266,4 +267,104 @@ TEST_F(TableIndex, TagsLeaveOutWhatTheTableCouldNotWrite)
         EXPECT_EQ(table->RecCount(), 20u);
         ExpectTagsAgree(*table);
     }
+}
+
+// The disk stays full for the table, its memo file and the index (a rebuild aside finds no room
+// either). Each failed try leaves tags, count and memo file as they were; once room is back the
+// same buffer saves without reopening, and the texts take only their own blocks.
+TEST_F(TableIndex, AfterAFullDiskTheNextSaveSucceedsAndNothingIsLeftBehind)
+{
+    const std::string path = PathOf("voll.tvn");
+    CreateOptions create;
+    create.productionIndex = BuildProductionIndex(Tags());
+    {
+        auto table = CreateTable(path, dbasetest::SampleFields(), create);
+        ASSERT_TRUE(table);
+        Fill(*table, 1, 20);
+    }
+    const std::string memoPath = CompanionPath(path, "DBT");
+    const auto memoSize = [&] { return QFileInfo(QString::fromStdString(memoPath)).size(); };
+    const qint64 before = memoSize();
+    const std::string note(32 * 1024, 'n');
+
+    dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::DiskFull);
+    OpenOptions open;
+    open.fileSystem = &disk;
+    open.productionIndex = OpenProductionIndex();
+    auto table = OpenTable(path, open);
+    ASSERT_TRUE(table);
+    const auto fill = [&](bool full) {
+        disk.SetFull(full);
+        IndexFile::SetDiskFull(full);
+    };
+    fill(true);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        table->Blank();
+        ASSERT_FALSE(table->Record().SetText(5, "00000021"));
+        ASSERT_FALSE(table->Record().SetText(0, "Neu"));
+        ASSERT_FALSE(table->Record().SetMemo(4, note));
+        EXPECT_EQ(table->Append().kind, ErrorKind::DiskFull);
+        ASSERT_FALSE(table->Go(3));
+        ASSERT_FALSE(table->Record().SetText(0, "Anders"));
+        ASSERT_FALSE(table->Record().SetMemo(4, note));
+        EXPECT_EQ(table->Change().kind, ErrorKind::DiskFull);
+        EXPECT_EQ(table->RecCount(), 20u);
+        EXPECT_EQ(memoSize(), before) << "try " << attempt;
+        ExpectTagsAgree(*table);
+        // No entry of a record that never came: the unique number is free.
+        ProductionIndex* index = ProductionIndexOf(*table);
+        SeekResult result{};
+        std::optional<IndexEntry> entry;
+        ASSERT_FALSE(index->Seek(*index->FindTag("NR_TAG"), "00000021", result, entry));
+        EXPECT_NE(result, SeekResult::Found);
+    }
+    fill(false);
+    table->Blank();
+    ASSERT_FALSE(table->Record().SetText(5, "00000021"));
+    ASSERT_FALSE(table->Record().SetText(0, "Neu"));
+    ASSERT_FALSE(table->Record().SetMemo(4, note));
+    EXPECT_FALSE(table->Append());
+    ASSERT_FALSE(table->Go(3));
+    ASSERT_FALSE(table->Record().SetText(0, "Anders"));
+    EXPECT_FALSE(table->Change());
+    EXPECT_EQ(table->RecCount(), 21u);
+    ExpectTagsAgree(*table);
+    // One 32 KB text, in blocks of 512 bytes with its 8-byte head.
+    EXPECT_EQ(memoSize(), before + (32 * 1024 + 8 + 511) / 512 * 512);
+    table.reset();
+    auto reopened = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+    ASSERT_TRUE(reopened);
+    ASSERT_FALSE(reopened->Go(21));
+    EXPECT_EQ(*reopened->Record().ReadMemo(4), note);
+    ASSERT_FALSE(reopened->Go(3));
+    EXPECT_EQ(reopened->Record().Text(0), "Anders");
+    ExpectTagsAgree(*reopened);
+}
+
+// A batch cut short by a full disk: the records held back are gone from table and tags alike,
+// and the next appends take their numbers.
+TEST_F(TableIndex, ABatchCutShortLeavesNoEntriesOfTheRecordsItLost)
+{
+    const std::string path = PathOf("stapel.tvn");
+    CreateOptions create;
+    create.productionIndex = BuildProductionIndex(Tags());
+    {
+        auto table = CreateTable(path, dbasetest::SampleFields(), create);
+        ASSERT_TRUE(table);
+        Fill(*table, 1, 5);
+    }
+    dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::DiskFull);
+    auto table = OpenTable(path, {.fileSystem = &disk, .productionIndex = OpenProductionIndex()});
+    ASSERT_TRUE(table);
+    ASSERT_FALSE(table->BeginBatch());
+    Fill(*table, 6, 10);
+    disk.SetFull(true);
+    EXPECT_EQ(table->Flush().kind, ErrorKind::DiskFull);
+    disk.SetFull(false);
+    EXPECT_FALSE(table->EndBatch());
+    EXPECT_EQ(table->RecCount(), 5u);
+    ExpectTagsAgree(*table);
+    Fill(*table, 6, 7);
+    EXPECT_EQ(table->RecCount(), 7u);
+    ExpectTagsAgree(*table);
 }
