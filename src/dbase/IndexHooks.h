@@ -33,6 +33,8 @@ public:
     }
     // Everything written so far is to reach the disk.
     virtual Error Flush() = 0;
+    // The table's file was written (called after each write, before Flush).
+    virtual void Written() {}
 };
 
 } // namespace dbase

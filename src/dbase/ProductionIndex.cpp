@@ -175,6 +175,17 @@ Error ProductionIndex::OpenFile()
         error = Refresh(); // rebuilds a file caught in mid-change
     else if (!error)
         m_counter = ~std::uint64_t(0); // read everything afresh under the first lock
+    if (!error && !locked) {
+        const bool stale = TableChangedElsewhere();
+        const bool unstamped = GetU64(m_head.data() + kHeaderTableStamp) == 0;
+        if ((stale || unstamped) && !m_file->Lock(IndexLock::Write)) {
+            // Under the exclusive lock the file is as everybody left it.
+            if (!(error = Refresh()) && TableChangedElsewhere())
+                error = RebuildLocked();
+            else if (!error && GetU64(m_head.data() + kHeaderTableStamp) == 0)
+                WriteStamp();
+        }
+    }
     m_file->Unlock();
     return error;
 }
@@ -282,8 +293,14 @@ Error ProductionIndex::Refresh()
         std::vector<std::uint8_t> head(kHeaderSize);
         if (Error error = m_file->Read(0, head.data(), head.size()))
             return error;
+        // A new stamp alone changes no page.
+        std::vector<std::uint8_t> unstamped = head;
+        std::memcpy(unstamped.data() + kHeaderTableStamp, m_head.data() + kHeaderTableStamp,
+                    kHeaderTableStampLength);
+        std::memcpy(m_head.data() + kHeaderTableStamp, head.data() + kHeaderTableStamp,
+                    kHeaderTableStampLength);
         if (GetU64(head.data() + kHeaderChangeCounter) != m_counter ||
-            std::memcmp(head.data(), m_head.data(), kHeaderSize) != 0) {
+            std::memcmp(unstamped.data(), m_head.data(), kHeaderSize) != 0) {
             const std::uint32_t totalBlocks = GetU32(head.data() + kHeaderTotalBlocks);
             if (totalBlocks < m_firstBlock ||
                 static_cast<std::uint64_t>(totalBlocks) * 512 > m_file->Size())
@@ -349,7 +366,52 @@ Error ProductionIndex::RebuildLocked()
     m_file = std::move(fresh);
     m_writing = false;
     m_broken = false;
-    return Load();
+    if (Error error = Load())
+        return error;
+    WriteStamp();
+    return {};
+}
+
+bool ProductionIndex::TakeStamp()
+{
+    const std::optional<TableStamp> stamp = m_source.Stamp();
+    if (!stamp)
+        return false;
+    PutU64(m_head.data() + kHeaderTableStamp, std::uint64_t(stamp->modifiedNs));
+    PutU64(m_head.data() + kHeaderTableStamp + 8, stamp->size);
+    return true;
+}
+
+Error ProductionIndex::WriteStamp()
+{
+    if (!TakeStamp())
+        return {};
+    return m_file->Write(kHeaderTableStamp, m_head.data() + kHeaderTableStamp,
+                         kHeaderTableStampLength);
+}
+
+bool ProductionIndex::TableChangedElsewhere() const
+{
+    const std::optional<TableStamp> stamp = m_source.Stamp();
+    const std::uint64_t modified = GetU64(m_head.data() + kHeaderTableStamp);
+    if (!stamp || modified == 0)
+        return false;
+    return std::uint64_t(stamp->modifiedNs) != modified ||
+           stamp->size != GetU64(m_head.data() + kHeaderTableStamp + 8);
+}
+
+void ProductionIndex::Written()
+{
+    // In a change cycle the stamp goes out with the header at Flush; otherwise it is written
+    // now, read under the lock so that two writers leave the later stamp.
+    if (m_writing) {
+        TakeStamp();
+        return;
+    }
+    if (Enter(IndexLock::Write))
+        return; // the next open then rebuilds: slower, never wrong
+    WriteStamp();
+    Leave();
 }
 
 Error ProductionIndex::Enter(IndexLock kind)

@@ -142,6 +142,8 @@ public:
     Error Undo() override;
     Error Truncated(std::uint32_t count) override;
     Error Flush() override;
+    // Records in the header that the index has seen the table as it is now.
+    void Written() override;
 
 private:
     ProductionIndex(std::string path, const RecordSource& source);
@@ -153,6 +155,12 @@ private:
     Error Refresh();
     Error RebuildLocked();
     Error Enter(IndexLock kind);
+    // The table's stamp put into the header held, and written when no change cycle will.
+    bool TakeStamp();
+    Error WriteStamp();
+    // Whether the table was written since the index last saw it (by a program that keeps no
+    // stamp here); a file without any stamp is taken as it is and stamped.
+    bool TableChangedElsewhere() const;
     void Leave();
     Error ReadRoots();
     Error BeginChange();

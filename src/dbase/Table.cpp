@@ -584,8 +584,10 @@ void Table::FlushIndexAfterStore()
     // written by the next flush that finds room; until then the file is marked as changing, so
     // that whoever opens it builds it anew. The save is not reported as failed: it was not, and
     // trying it again would store the record twice.
-    if (m_index)
+    if (m_index) {
+        m_index->Written();
         m_index->Flush();
+    }
 }
 
 Error Table::Delete()
@@ -652,8 +654,10 @@ Error Table::EndBatch()
         error = WriteDateAndCount();
     if (!error)
         error = m_file->Sync();
-    if (!error && m_index)
+    if (!error && m_index) {
+        m_index->Written();
         error = m_index->Flush();
+    }
     m_batch = false;
     if (Shared()) {
         if (m_memo)
@@ -711,7 +715,11 @@ Error Table::SetProductionIndexFlag(bool present)
     if (Error error = m_file->WriteAt(28, std::string_view(&flag, 1)))
         return error;
     m_header.productionIndex = std::uint8_t(flag);
-    return m_file->Sync();
+    if (Error error = m_file->Sync())
+        return error;
+    if (m_index)
+        m_index->Written();
+    return {};
 }
 
 Error Table::RemoveRecords(std::uint32_t first, std::uint32_t last)

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -367,4 +368,59 @@ TEST_F(TableIndex, ABatchCutShortLeavesNoEntriesOfTheRecordsItLost)
     Fill(*table, 6, 7);
     EXPECT_EQ(table->RecCount(), 7u);
     ExpectTagsAgree(*table);
+}
+
+// Another program changes a record's bytes in the table file, and may or may not write to the
+// index file as well (here: its update date, as a program keeping only the tags it knows does).
+// The next open notices that the table was written since the index last saw it and builds the
+// tags anew; a later write of our own leaves no such mark.
+TEST_F(TableIndex, ATableWrittenByAnotherProgramGetsItsTagsRebuiltAtOpen)
+{
+    const std::string path = PathOf("fremd.tvn");
+    CreateOptions create;
+    create.productionIndex = BuildProductionIndex(Tags());
+    std::uint64_t offset = 0;
+    {
+        auto table = CreateTable(path, dbasetest::SampleFields(), create);
+        ASSERT_TRUE(table);
+        Fill(*table, 1, 20);
+        ASSERT_FALSE(table->Go(7));
+        ASSERT_FALSE(table->Record().SetNumber(1, 99.5)); // a field no tag uses
+        ASSERT_FALSE(table->Change());
+        offset = std::uint64_t(table->RecordLength()) * 6;
+    }
+    // Our own writes leave tags that need nothing: the index file is not built again.
+    const auto inode = [&] {
+        struct stat st
+        {};
+        ::stat(CompanionPath(path, "MDX").c_str(), &st);
+        return st.st_ino;
+    };
+    const auto built = inode();
+    for (int open = 0; open < 2; ++open) {
+        auto table = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+        ASSERT_TRUE(table);
+        ExpectTagsAgree(*table);
+    }
+    EXPECT_EQ(inode(), built);
+    for (const bool touchesIndex : {false, true}) {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray head = file.read(32);
+        const int headerLength = std::uint8_t(head[8]) | std::uint8_t(head[9]) << 8;
+        ASSERT_TRUE(file.seek(headerLength + qint64(offset) + 1));
+        file.write(touchesIndex ? "Zander" : "Anders");
+        file.close();
+        if (touchesIndex) {
+            QFile index(QString::fromStdString(CompanionPath(path, "MDX")));
+            ASSERT_TRUE(index.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(index.seek(44));
+            index.write("\x7a\x0c\x1d", 3);
+        }
+        auto table = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+        ASSERT_TRUE(table);
+        ASSERT_FALSE(table->Go(7));
+        EXPECT_EQ(table->Record().Text(0).substr(0, 6), touchesIndex ? "Zander" : "Anders");
+        ExpectTagsAgree(*table);
+    }
 }
