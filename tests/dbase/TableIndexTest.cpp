@@ -60,6 +60,19 @@ void ExpectTagsAgree(Table& table)
 class TableIndex : public dbasetest::TableTest
 {
 protected:
+    // A table with the tags of Tags() and the records from 1 to count, closed again.
+    std::string Filled(const char* name, int count)
+    {
+        const std::string path = PathOf(name);
+        CreateOptions create;
+        create.productionIndex = BuildProductionIndex(Tags());
+        auto table = CreateTable(path, dbasetest::SampleFields(), create);
+        EXPECT_TRUE(table);
+        if (table)
+            Fill(*table, 1, count);
+        return path;
+    }
+
     void Fill(Table& table, int from, int to)
     {
         for (int i = from; i <= to; ++i) {
@@ -238,14 +251,7 @@ TEST_F(TableIndex, ReadsAndKeepsUpTheIndexOfAnotherWriter)
 
 TEST_F(TableIndex, TagsLeaveOutWhatTheTableCouldNotWrite)
 {
-    const std::string path = PathOf("voll.tvn");
-    CreateOptions create;
-    create.productionIndex = BuildProductionIndex(Tags());
-    {
-        auto table = CreateTable(path, dbasetest::SampleFields(), create);
-        ASSERT_TRUE(table);
-        Fill(*table, 1, 20);
-    }
+    const std::string path = Filled("voll.tvn", 20);
     // The disk fills at the first write: the memo of the appended record, then the change.
     for (const bool append : {true, false}) {
         dbasetest::FaultyFileSystem disk(1, dbasetest::FaultyFileSystem::Fault::DiskFull);
@@ -275,14 +281,7 @@ TEST_F(TableIndex, TagsLeaveOutWhatTheTableCouldNotWrite)
 // same buffer saves without reopening, and the texts take only their own blocks.
 TEST_F(TableIndex, AfterAFullDiskTheNextSaveSucceedsAndNothingIsLeftBehind)
 {
-    const std::string path = PathOf("voll.tvn");
-    CreateOptions create;
-    create.productionIndex = BuildProductionIndex(Tags());
-    {
-        auto table = CreateTable(path, dbasetest::SampleFields(), create);
-        ASSERT_TRUE(table);
-        Fill(*table, 1, 20);
-    }
+    const std::string path = Filled("voll.tvn", 20);
     const std::string memoPath = CompanionPath(path, "DBT");
     const auto memoSize = [&] { return QFileInfo(QString::fromStdString(memoPath)).size(); };
     const qint64 before = memoSize();
@@ -346,14 +345,7 @@ TEST_F(TableIndex, AfterAFullDiskTheNextSaveSucceedsAndNothingIsLeftBehind)
 // and the next appends take their numbers.
 TEST_F(TableIndex, ABatchCutShortLeavesNoEntriesOfTheRecordsItLost)
 {
-    const std::string path = PathOf("stapel.tvn");
-    CreateOptions create;
-    create.productionIndex = BuildProductionIndex(Tags());
-    {
-        auto table = CreateTable(path, dbasetest::SampleFields(), create);
-        ASSERT_TRUE(table);
-        Fill(*table, 1, 5);
-    }
+    const std::string path = Filled("stapel.tvn", 5);
     dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::DiskFull);
     auto table = OpenTable(path, {.fileSystem = &disk, .productionIndex = OpenProductionIndex()});
     ASSERT_TRUE(table);
