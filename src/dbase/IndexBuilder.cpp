@@ -147,6 +147,8 @@ public:
 
     Error WriteAt(std::uint64_t offset, const void* data, std::size_t size)
     {
+        if (IndexFile::RefusedAsFull(m_fd, offset, size))
+            return {ErrorKind::DiskFull, {}, "disk full (test)"};
         const auto* p = static_cast<const char*>(data);
         std::size_t done = 0;
         while (done < size) {

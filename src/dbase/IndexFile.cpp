@@ -41,6 +41,23 @@ void IndexFile::SetWriteGate(std::function<bool()> gate)
     WriteGate() = std::move(gate);
 }
 
+namespace {
+bool g_diskFull = false;
+}
+
+void IndexFile::SetDiskFull(bool full)
+{
+    g_diskFull = full;
+}
+
+bool IndexFile::RefusedAsFull(int fd, std::uint64_t offset, std::size_t size)
+{
+    struct stat st
+    {};
+    return g_diskFull && ::fstat(fd, &st) == 0 &&
+           offset + size > static_cast<std::uint64_t>(st.st_size);
+}
+
 Error IndexFile::Open(const std::string& path, bool writable)
 {
     Close();
@@ -87,6 +104,8 @@ Error IndexFile::Write(std::uint64_t offset, const void* buffer, std::size_t siz
 {
     if (WriteGate() && !WriteGate()())
         return {ErrorKind::Io, m_path, "write refused by the test gate"};
+    if (RefusedAsFull(m_fd, offset, size))
+        return {ErrorKind::DiskFull, m_path, "disk full (test)"};
     const auto* in = static_cast<const char*>(buffer);
     std::size_t done = 0;
     while (done < size) {

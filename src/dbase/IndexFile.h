@@ -47,6 +47,10 @@ public:
 
     // Test hook: called before every write; a write is refused when it returns false.
     static void SetWriteGate(std::function<bool()> gate);
+    // Test hook: while set, a write that would make an index file longer (one being built
+    // included) fails as on a full disk; writes within the file go through.
+    static void SetDiskFull(bool full);
+    static bool RefusedAsFull(int fd, std::uint64_t offset, std::size_t size);
 
 private:
     int m_fd = -1;

@@ -21,8 +21,20 @@ public:
                            const RecordAccess& after) = 0;
     // The table's records were rewritten wholesale (pack, range removal): rebuild every tag.
     virtual Error Rebuild() = 0;
+    // The table could not store the record last announced (a full disk, say): the tags take
+    // that change back, so that they agree with the table again at once.
+    virtual Error Undo() { return Rebuild(); }
+    // Appends past count did not reach the table after all (a batch cut short by a full disk):
+    // their entries go.
+    virtual Error Truncated(std::uint32_t count)
+    {
+        (void)count;
+        return Rebuild();
+    }
     // Everything written so far is to reach the disk.
     virtual Error Flush() = 0;
+    // The table's file was written (called after each write, before Flush).
+    virtual void Written() {}
 };
 
 } // namespace dbase

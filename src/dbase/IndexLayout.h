@@ -34,6 +34,10 @@ inline constexpr int kHeaderUpdated = 44;
 // so that other users drop their cached pages, and the mark that a change is under way.
 inline constexpr int kHeaderChangeCounter = 48;
 inline constexpr int kHeaderInChange = 56;
+// The stamp of the table (modified, in nanoseconds, and its length) when we last wrote either:
+// a table written by a program that does not keep it is noticed when it is opened.
+inline constexpr int kHeaderTableStamp = 64;
+inline constexpr int kHeaderTableStampLength = 16;
 inline constexpr int kHeaderSize = 512;
 
 // Tag table entries.

@@ -271,6 +271,30 @@ Result<std::uint64_t> MemoFile::Append(std::string_view text, bool reuseEnd)
     return first;
 }
 
+Result<MemoFile::Mark> MemoFile::MarkEnd()
+{
+    Mark mark;
+    auto size = m_file->Size();
+    if (!size)
+        return size.GetError();
+    mark.size = *size;
+    auto read = m_file->ReadAt(0, mark.word, sizeof mark.word);
+    if (!read)
+        return read.GetError();
+    if (*read < sizeof mark.word)
+        return Damaged(Path(), "memo header too short");
+    return mark;
+}
+
+Error MemoFile::RollBack(const Mark& mark)
+{
+    // The end is found again from the file by the next append.
+    m_end = 0;
+    if (Error error = m_file->Truncate(mark.size))
+        return error;
+    return m_file->WriteAt(0, std::string_view(mark.word, sizeof mark.word));
+}
+
 std::optional<std::uint64_t> ParseMemoBlock(std::string_view field)
 {
     enum

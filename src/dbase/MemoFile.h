@@ -42,6 +42,17 @@ public:
     Result<std::uint64_t> Append(std::string_view text, bool reuseEnd = false);
     Error Sync() { return m_file->Sync(); }
 
+    // Where the file ended before a record's texts were written. A record that could not be
+    // stored gives its blocks back (and a full disk its room), so that failed tries leave no
+    // orphaned blocks behind; only the writer holding the memo lock since the mark may do so.
+    struct Mark
+    {
+        std::uint64_t size = 0;
+        char word[4] = {};
+    };
+    Result<Mark> MarkEnd();
+    Error RollBack(const Mark& mark);
+
     MemoFormat Format() const { return m_format; }
     std::uint32_t BlockSize() const { return m_blockSize; }
     File& Storage() { return *m_file; }

@@ -187,6 +187,17 @@ Error ProductionIndex::OpenFile()
         error = Refresh(); // rebuilds a file caught in mid-change
     else if (!error)
         m_counter = ~std::uint64_t(0); // read everything afresh under the first lock
+    if (!error && !locked) {
+        const bool stale = TableChangedElsewhere();
+        const bool unstamped = GetU64(m_head.data() + kHeaderTableStamp) == 0;
+        if ((stale || unstamped) && !m_file->Lock(IndexLock::Write)) {
+            // Under the exclusive lock the file is as everybody left it.
+            if (!(error = Refresh()) && TableChangedElsewhere())
+                error = RebuildLocked();
+            else if (!error && GetU64(m_head.data() + kHeaderTableStamp) == 0)
+                WriteStamp();
+        }
+    }
     m_file->Unlock();
     return error;
 }
@@ -260,6 +271,7 @@ Error ProductionIndex::Load()
     m_pendingBytes = 0;
     m_lastAppend = 0;
     m_maxRecNo = std::max(m_maxRecNo, m_source.RecordCount());
+    m_treeMaxRecNo = std::max(m_treeMaxRecNo, m_source.RecordCount());
     ++m_generation;
     return {};
 }
@@ -293,8 +305,14 @@ Error ProductionIndex::Refresh()
         std::vector<std::uint8_t> head(kHeaderSize);
         if (Error error = m_file->Read(0, head.data(), head.size()))
             return error;
+        // A new stamp alone changes no page.
+        std::vector<std::uint8_t> unstamped = head;
+        std::memcpy(unstamped.data() + kHeaderTableStamp, m_head.data() + kHeaderTableStamp,
+                    kHeaderTableStampLength);
+        std::memcpy(m_head.data() + kHeaderTableStamp, head.data() + kHeaderTableStamp,
+                    kHeaderTableStampLength);
         if (GetU64(head.data() + kHeaderChangeCounter) != m_counter ||
-            std::memcmp(head.data(), m_head.data(), kHeaderSize) != 0) {
+            std::memcmp(unstamped.data(), m_head.data(), kHeaderSize) != 0) {
             const std::uint32_t totalBlocks = GetU32(head.data() + kHeaderTotalBlocks);
             if (totalBlocks < m_firstBlock ||
                 static_cast<std::uint64_t>(totalBlocks) * 512 > m_file->Size())
@@ -306,6 +324,7 @@ Error ProductionIndex::Refresh()
             m_head = std::move(head);
             m_counter = GetU64(m_head.data() + kHeaderChangeCounter);
             m_maxRecNo = std::max(m_maxRecNo, m_source.RecordCount());
+            m_treeMaxRecNo = std::max(m_treeMaxRecNo, m_source.RecordCount());
             if (Error error = ReadRoots())
                 return error;
         }
@@ -359,7 +378,52 @@ Error ProductionIndex::RebuildLocked()
     m_file = std::move(fresh);
     m_writing = false;
     m_broken = false;
-    return Load();
+    if (Error error = Load())
+        return error;
+    WriteStamp();
+    return {};
+}
+
+bool ProductionIndex::TakeStamp()
+{
+    const std::optional<TableStamp> stamp = m_source.Stamp();
+    if (!stamp)
+        return false;
+    PutU64(m_head.data() + kHeaderTableStamp, std::uint64_t(stamp->modifiedNs));
+    PutU64(m_head.data() + kHeaderTableStamp + 8, stamp->size);
+    return true;
+}
+
+Error ProductionIndex::WriteStamp()
+{
+    if (!TakeStamp())
+        return {};
+    return m_file->Write(kHeaderTableStamp, m_head.data() + kHeaderTableStamp,
+                         kHeaderTableStampLength);
+}
+
+bool ProductionIndex::TableChangedElsewhere() const
+{
+    const std::optional<TableStamp> stamp = m_source.Stamp();
+    const std::uint64_t modified = GetU64(m_head.data() + kHeaderTableStamp);
+    if (!stamp || modified == 0)
+        return false;
+    return std::uint64_t(stamp->modifiedNs) != modified ||
+           stamp->size != GetU64(m_head.data() + kHeaderTableStamp + 8);
+}
+
+void ProductionIndex::Written()
+{
+    // In a change cycle the stamp goes out with the header at Flush; otherwise it is written
+    // now, read under the lock so that two writers leave the later stamp.
+    if (m_writing) {
+        TakeStamp();
+        return;
+    }
+    if (Enter(IndexLock::Write))
+        return; // the next open then rebuilds: slower, never wrong
+    WriteStamp();
+    Leave();
 }
 
 Error ProductionIndex::Enter(IndexLock kind)
@@ -541,21 +605,8 @@ Error ProductionIndex::Appending(std::uint32_t recNo, const RecordAccess& record
             }
             if (Error error = BeginChange())
                 return error;
-            if (retry) {
-                for (std::size_t t = 0; t < m_tags.size(); ++t) {
-                    if (!m_lastAppendKeys[t])
-                        continue;
-                    Pending& pending = m_pending[t];
-                    if (m_lastAppendBuffered && !pending.recNos.empty() &&
-                        pending.recNos.back() == recNo) {
-                        pending.recNos.pop_back();
-                        pending.keys.resize(pending.keys.size() - m_lastAppendKeys[t]->size());
-                    } else {
-                        TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
-                        tree.Remove(*m_lastAppendKeys[t], recNo);
-                    }
-                }
-            }
+            if (retry)
+                RemoveLastAppend();
             const bool newest = recNo > m_maxRecNo || (retry && recNo == m_maxRecNo);
             const bool buffered = newest && !anyUnique;
             for (std::size_t t = 0; t < m_tags.size(); ++t) {
@@ -568,18 +619,124 @@ Error ProductionIndex::Appending(std::uint32_t recNo, const RecordAccess& record
                 } else {
                     TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
                     tree.Insert(*keys[t], recNo, newest);
+                    m_treeMaxRecNo = std::max(m_treeMaxRecNo, recNo);
                 }
             }
             m_maxRecNo = std::max(m_maxRecNo, recNo);
             m_lastAppend = recNo;
             m_lastAppendKeys = std::move(keys);
             m_lastAppendBuffered = buffered;
+            m_lastChange.reset();
             if (m_pendingBytes > kPendingBudget)
                 ApplyPending();
             Spill();
             return {};
         },
         false);
+}
+
+void ProductionIndex::RemoveLastAppend()
+{
+    for (std::size_t t = 0; t < m_tags.size(); ++t) {
+        if (!m_lastAppendKeys[t])
+            continue;
+        Pending& pending = m_pending[t];
+        if (m_lastAppendBuffered && !pending.recNos.empty() &&
+            pending.recNos.back() == m_lastAppend) {
+            pending.recNos.pop_back();
+            pending.keys.resize(pending.keys.size() - m_lastAppendKeys[t]->size());
+            m_pendingBytes -= std::min(m_pendingBytes, m_lastAppendKeys[t]->size() + 4);
+        } else {
+            TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
+            tree.Remove(*m_lastAppendKeys[t], m_lastAppend);
+        }
+    }
+}
+
+Error ProductionIndex::Undo()
+{
+    if (!m_writing || (m_lastAppend == 0 && !m_lastChange))
+        return {};
+    Error error = Guarded(
+        IndexLock::Write,
+        [&]() -> Error {
+            if (m_lastChange) {
+                const LastChange& change = *m_lastChange;
+                for (std::size_t t = 0; t < m_tags.size(); ++t) {
+                    if (change.before[t] == change.after[t])
+                        continue;
+                    TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
+                    if (change.after[t])
+                        tree.Remove(*change.after[t], change.recNo);
+                    if (change.before[t])
+                        tree.Insert(*change.before[t], change.recNo, false);
+                }
+            } else {
+                RemoveLastAppend();
+            }
+            Spill();
+            return {};
+        },
+        false);
+    m_lastAppend = 0;
+    m_lastAppendKeys.clear();
+    m_lastAppendBuffered = false;
+    m_lastChange.reset();
+    if (error) {
+        // The trees could not be mended in place: they are built again from the table.
+        m_broken = true;
+        return Rebuild();
+    }
+    // Others wait for the change cycle; it ends here when the disk takes the pages, else at
+    // the next write that succeeds.
+    Flush();
+    return {};
+}
+
+Error ProductionIndex::Truncated(std::uint32_t count)
+{
+    if (m_maxRecNo <= count)
+        return {};
+    Error error = Guarded(
+        IndexLock::Write,
+        [&]() -> Error {
+            // Appends wait in record order: the lost ones are at the end.
+            for (std::size_t t = 0; t < m_tags.size(); ++t) {
+                Pending& pending = m_pending[t];
+                const std::size_t length = static_cast<std::size_t>(m_tags[t].format.length);
+                while (!pending.recNos.empty() && pending.recNos.back() > count) {
+                    pending.recNos.pop_back();
+                    pending.keys.resize(pending.keys.size() - length);
+                    m_pendingBytes -= std::min(m_pendingBytes, length + 4);
+                }
+            }
+            if (m_treeMaxRecNo > count) {
+                if (Error begin = BeginChange())
+                    return begin;
+                for (IndexTag& tag : m_tags) {
+                    TagTree tree(*m_pages, tag.shape, tag.root);
+                    std::vector<IndexEntry> lost;
+                    TagTree::Path path;
+                    for (bool ok = tree.First(path); ok; ok = tree.Next(path))
+                        if (tree.RecNoAt(path) > count)
+                            lost.push_back({std::string(tree.KeyAt(path)), tree.RecNoAt(path)});
+                    for (const IndexEntry& entry : lost)
+                        tree.Remove(entry.key, entry.recNo);
+                }
+                m_treeMaxRecNo = count;
+            }
+            m_maxRecNo = count;
+            m_lastAppend = 0;
+            m_lastChange.reset();
+            Spill();
+            return {};
+        },
+        false);
+    if (error) {
+        m_broken = m_writing;
+        return Rebuild();
+    }
+    return {};
 }
 
 void ProductionIndex::ApplyPending()
@@ -616,6 +773,7 @@ void ProductionIndex::ApplyPending()
         const std::size_t n = pending.recNos.size();
         if (n == 0)
             continue;
+        m_treeMaxRecNo = std::max(m_treeMaxRecNo, pending.recNos.back());
         const std::size_t length = static_cast<std::size_t>(tag.format.length);
         if (n < kMergeThreshold) {
             TagTree tree(*m_pages, tag.shape, tag.root);
@@ -700,6 +858,8 @@ Error ProductionIndex::Changing(std::uint32_t recNo, const RecordAccess& before,
                                 const RecordAccess& after)
 {
     return Guarded(IndexLock::Write, [&]() -> Error {
+        m_lastChange.reset();
+        m_lastAppend = 0;
         std::vector<std::optional<std::string>> old, now;
         for (const IndexTag& tag : m_tags) {
             old.push_back(tag.KeyOf(before));
@@ -718,6 +878,7 @@ Error ProductionIndex::Changing(std::uint32_t recNo, const RecordAccess& before,
             return {};
         if (Error error = BeginChange())
             return error;
+        m_lastChange = LastChange{recNo, old, now};
         for (std::size_t t = 0; t < m_tags.size(); ++t) {
             if (old[t] == now[t])
                 continue;

@@ -137,7 +137,13 @@ public:
                    const RecordAccess& after) override;
     // Rebuilds every tag from the table, beside the file, and renames it into place.
     Error Rebuild() override;
+    // Takes the last append or change back in the trees, without needing room on the disk; the
+    // change cycle then ends as far as the disk lets it. Rebuilds when that cannot be done.
+    Error Undo() override;
+    Error Truncated(std::uint32_t count) override;
     Error Flush() override;
+    // Records in the header that the index has seen the table as it is now.
+    void Written() override;
 
 private:
     ProductionIndex(std::string path, const RecordSource& source);
@@ -149,6 +155,12 @@ private:
     Error Refresh();
     Error RebuildLocked();
     Error Enter(IndexLock kind);
+    // The table's stamp put into the header held, and written when no change cycle will.
+    bool TakeStamp();
+    Error WriteStamp();
+    // Whether the table was written since the index last saw it (by a program that keeps no
+    // stamp here); a file without any stamp is taken as it is and stamped.
+    bool TableChangedElsewhere() const;
     void Leave();
     Error ReadRoots();
     Error BeginChange();
@@ -183,6 +195,15 @@ private:
     std::uint32_t m_lastAppend = 0;
     std::vector<std::optional<std::string>> m_lastAppendKeys;
     bool m_lastAppendBuffered = false;
+    // The last change that entered the trees, to be taken back when the table does not store
+    // it: the record, and its keys per tag before and after.
+    struct LastChange
+    {
+        std::uint32_t recNo = 0;
+        std::vector<std::optional<std::string>> before, after;
+    };
+    std::optional<LastChange> m_lastChange;
+    void RemoveLastAppend();
     // Appends of a change cycle wait here, per tag, and enter the trees in key order when
     // anything reads or changes the tags, at Flush, or when they grow large; many of them are
     // merged with the tree in one sequential pass.
@@ -193,7 +214,8 @@ private:
     };
     std::vector<Pending> m_pending;
     std::size_t m_pendingBytes = 0;
-    std::uint32_t m_maxRecNo = 0; // no entry of any tag has a higher record number
+    std::uint32_t m_maxRecNo = 0;     // no entry of any tag has a higher record number
+    std::uint32_t m_treeMaxRecNo = 0; // nor any entry in the trees, pending ones aside
     // Raised whenever the trees or the pages held may have changed: places of an older
     // generation are searched for again.
     std::uint64_t m_generation = 0;

@@ -8,9 +8,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace dbase {
+
+// What the file system says of a table file: when it was last written and how long it is.
+struct TableStamp
+{
+    std::int64_t modifiedNs = 0;
+    std::uint64_t size = 0;
+    bool operator==(const TableStamp&) const = default;
+};
 
 class RecordSource
 {
@@ -25,6 +34,8 @@ public:
                        const std::function<bool(const RecordAccess&)>& visit) const = 0;
     // True when Scan may run in several threads at once.
     virtual bool ConcurrentScans() const { return false; }
+    // The stamp of the file the records are kept in; none for records kept elsewhere.
+    virtual std::optional<TableStamp> Stamp() const { return std::nullopt; }
 };
 
 } // namespace dbase

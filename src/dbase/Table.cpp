@@ -359,7 +359,47 @@ Error Table::Writable()
     return {};
 }
 
-Error Table::WriteMemos(RecordBuffer& record, bool sync)
+void Table::MemoTexts::Begin(MemoFile& memo, TableLocks* locks, RecordBuffer& record)
+{
+    m_memo = &memo;
+    m_locks = locks;
+    m_record = &record;
+    m_before = record.Raw();
+}
+
+Error Table::MemoTexts::MarkEnd()
+{
+    auto mark = m_memo->MarkEnd();
+    if (!mark)
+        return mark.GetError();
+    m_mark = *mark;
+    return {};
+}
+
+void Table::MemoTexts::Keep(RecordBuffer& record)
+{
+    if (!m_memo)
+        return;
+    record.ClearPending();
+    m_memo = nullptr;
+    if (m_locks)
+        m_locks->UnlockMemo();
+}
+
+Table::MemoTexts::~MemoTexts()
+{
+    if (!m_memo)
+        return;
+    // The record was not stored: its texts give their blocks back, and the buffer keeps them
+    // as texts still to write.
+    if (m_mark)
+        m_memo->RollBack(*m_mark);
+    m_record->Raw() = m_before;
+    if (m_locks)
+        m_locks->UnlockMemo();
+}
+
+Error Table::WriteMemos(RecordBuffer& record, bool sync, MemoTexts& texts)
 {
     if (!record.HasPending())
         return {};
@@ -369,10 +409,9 @@ Error Table::WriteMemos(RecordBuffer& record, bool sync)
     if (guard)
         if (Error error = m_locks->LockMemo())
             return error;
-    Releaser release([&] {
-        if (guard)
-            m_locks->UnlockMemo();
-    });
+    texts.Begin(*m_memo, guard ? m_locks.get() : nullptr, record);
+    if (Error error = texts.MarkEnd())
+        return error;
     for (std::size_t i = 0; i < m_header.fields.size(); ++i) {
         const auto& text = record.PendingMemo(int(i));
         if (!text)
@@ -386,7 +425,6 @@ Error Table::WriteMemos(RecordBuffer& record, bool sync)
         }
         record.SetBytes(int(i), FormatMemoBlock(block));
     }
-    record.ClearPending();
     if (sync)
         return m_memo->Sync();
     return {};
@@ -408,6 +446,15 @@ Error Table::WritePending()
     if (!error)
         m_knownSize = std::max<std::uint64_t>(m_knownSize, offset + m_unwritten.size());
     m_unwritten.clear();
+    if (error) {
+        // The records held back are lost: the table ends before them, as file and count, and
+        // the index forgets them, so that the next append takes their numbers afresh.
+        m_header.recordCount = m_unwrittenFirst - 1;
+        if (!m_file->Truncate(offset))
+            m_file->WriteAt(offset, std::string_view(&EndOfFile, 1));
+        if (m_index)
+            m_index->Truncated(m_header.recordCount);
+    }
     m_unwrittenFirst = 0;
     return error;
 }
@@ -437,9 +484,11 @@ Error Table::Append()
     bool stored = false;
     Releaser resync([&] {
         if (m_index && !stored)
-            m_index->Rebuild();
+            m_index->Undo();
     });
-    if (Error error = WriteMemos(m_record, !m_batch))
+    // Declared after the index's resync, so that texts not kept go back first.
+    MemoTexts texts;
+    if (Error error = WriteMemos(m_record, !m_batch, texts))
         return error;
     if (m_batch) {
         if (m_unwritten.empty())
@@ -448,14 +497,19 @@ Error Table::Append()
         ++m_header.recordCount;
         m_record.SetRecNo(recNo);
         stored = true;
+        texts.Keep(m_record);
         if (m_unwritten.size() >= BatchBytes)
             return WritePending();
         return {};
     }
     // The record first, then the count: a writer stopped in between leaves bytes beyond the
     // count that nobody reads and the next append overwrites.
-    if (Error error = m_file->WriteAt(m_header.RecordOffset(recNo), m_record.Raw() + EndOfFile))
+    if (Error error = m_file->WriteAt(m_header.RecordOffset(recNo), m_record.Raw() + EndOfFile)) {
+        // What a full disk let through goes again, and the file ends where it did.
+        if (!m_file->Truncate(m_header.RecordOffset(recNo)))
+            m_file->WriteAt(m_header.RecordOffset(recNo), std::string_view(&EndOfFile, 1));
         return error;
+    }
     m_knownSize = std::max(m_knownSize, m_header.RecordOffset(recNo + 1ull) + 1);
     ++m_header.recordCount;
     if (Error error = WriteDateAndCount()) {
@@ -464,10 +518,10 @@ Error Table::Append()
     }
     m_record.SetRecNo(recNo);
     stored = true;
+    texts.Keep(m_record);
     if (Error error = m_file->Sync())
         return error;
-    if (m_index)
-        return m_index->Flush();
+    FlushIndexAfterStore();
     return {};
 }
 
@@ -500,9 +554,10 @@ Error Table::Change()
     bool written = false;
     Releaser resync([&] {
         if (m_index && !written)
-            m_index->Rebuild();
+            m_index->Undo();
     });
-    if (Error error = WriteMemos(m_record, true))
+    MemoTexts texts;
+    if (Error error = WriteMemos(m_record, true, texts))
         return error;
     if (Shared())
         if (Error error = m_locks->BeginWrite(recNo, 1))
@@ -513,14 +568,26 @@ Error Table::Change()
     if (error)
         return error;
     written = true;
+    texts.Keep(m_record);
     if (StampChanged(m_header))
         if (Error stamp = WriteDateAndCount())
             return stamp;
     if (Error sync = m_file->Sync())
         return sync;
-    if (m_index)
-        return m_index->Flush();
+    FlushIndexAfterStore();
     return {};
+}
+
+void Table::FlushIndexAfterStore()
+{
+    // The record is stored, and the index holds it already. Pages the disk does not take now are
+    // written by the next flush that finds room; until then the file is marked as changing, so
+    // that whoever opens it builds it anew. The save is not reported as failed: it was not, and
+    // trying it again would store the record twice.
+    if (m_index) {
+        m_index->Written();
+        m_index->Flush();
+    }
 }
 
 Error Table::Delete()
@@ -587,8 +654,10 @@ Error Table::EndBatch()
         error = WriteDateAndCount();
     if (!error)
         error = m_file->Sync();
-    if (!error && m_index)
+    if (!error && m_index) {
+        m_index->Written();
         error = m_index->Flush();
+    }
     m_batch = false;
     if (Shared()) {
         if (m_memo)
@@ -646,7 +715,11 @@ Error Table::SetProductionIndexFlag(bool present)
     if (Error error = m_file->WriteAt(28, std::string_view(&flag, 1)))
         return error;
     m_header.productionIndex = std::uint8_t(flag);
-    return m_file->Sync();
+    if (Error error = m_file->Sync())
+        return error;
+    if (m_index)
+        m_index->Written();
+    return {};
 }
 
 Error Table::RemoveRecords(std::uint32_t first, std::uint32_t last)

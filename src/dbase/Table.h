@@ -141,8 +141,30 @@ private:
     Error RefreshCount();
     Error ReadCount();
     Error ReadStored(std::uint32_t recNo, std::string& bytes);
-    Error WriteMemos(RecordBuffer& record, bool sync);
+    // The texts of one record written to the memo file, under the memo lock until the record is
+    // stored (Keep) or, when it is not, given back by the destructor.
+    class MemoTexts
+    {
+    public:
+        MemoTexts() = default;
+        MemoTexts(const MemoTexts&) = delete;
+        MemoTexts& operator=(const MemoTexts&) = delete;
+        ~MemoTexts();
+        void Begin(MemoFile& memo, TableLocks* locks, RecordBuffer& record);
+        Error MarkEnd();
+        void Keep(RecordBuffer& record);
+
+    private:
+        MemoFile* m_memo = nullptr;
+        TableLocks* m_locks = nullptr;
+        RecordBuffer* m_record = nullptr;
+        std::string m_before;
+        std::optional<MemoFile::Mark> m_mark;
+    };
+    // Writes the record's pending texts; the memo lock stays with texts.
+    Error WriteMemos(RecordBuffer& record, bool sync, MemoTexts& texts);
     Error WritePending();
+    void FlushIndexAfterStore();
     Error WriteDateAndCount();
     // Refuses writes to a read-only table; first finishes a removal this table left unfinished.
     Error Writable();

@@ -34,6 +34,7 @@ IndexOpener BuildProductionIndex(std::vector<TagDefinition> tags)
         if (!table.ProductionIndexFlag() && !table.ReadOnly()) {
             if (Error error = table.SetProductionIndexFlag(true))
                 return error;
+            (*index)->Written();
         }
         return std::unique_ptr<IndexHooks>(std::move(*index));
     };

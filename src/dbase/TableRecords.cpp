@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <sys/stat.h>
 
 namespace dbase {
 namespace {
@@ -83,6 +84,16 @@ Error TableRecords::Scan(std::uint32_t first, std::uint32_t last,
         at += count;
     }
     return {};
+}
+
+std::optional<TableStamp> TableRecords::Stamp() const
+{
+    struct stat st
+    {};
+    if (::stat(m_table->Path().c_str(), &st) != 0)
+        return std::nullopt;
+    return TableStamp{std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                      std::uint64_t(st.st_size)};
 }
 
 } // namespace dbase

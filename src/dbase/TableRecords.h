@@ -22,6 +22,7 @@ public:
     Error Scan(std::uint32_t first, std::uint32_t last,
                const std::function<bool(const RecordAccess&)>& visit) const override;
     bool ConcurrentScans() const override { return true; }
+    std::optional<TableStamp> Stamp() const override;
 
 private:
     friend class StoredRecord;

@@ -38,6 +38,7 @@ TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
 
     ASSERT_TRUE(Trigger(command::Close));
     const auto saved = FolderContents(folder);
+    const auto savedTables = FolderContents(folder, false);
     for (const auto& [name, bytes] : saved)
         ASSERT_TRUE(QFile::remove(QDir(folder).filePath(name)));
 
@@ -48,7 +49,10 @@ TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
         QMetaObject::invokeMethod(&files, "accept");
     });
     ASSERT_TRUE(Trigger(command::RestoreFile));
-    EXPECT_TRUE(FolderContents(folder) == saved);
+    // The files come back as they were saved; the index, built anew at the opening for the
+    // table's new time, serves the same records.
+    EXPECT_TRUE(FolderContents(folder, false) == savedTables);
+    EXPECT_EQ(FolderContents(folder).size(), saved.size());
     EXPECT_EQ(Doc().Path(), path);
     EXPECT_NE(Doc().CurrentNumber(), 0);
 

@@ -1,7 +1,8 @@
 // A file system for tests that counts writes across all its files and, at a chosen one, fails like
 // a full disk or stops like a killed process. A write that extends a file is torn at a 512-byte
 // boundary, as a full disk leaves it; a write over existing bytes happens whole or not at all.
-// After a stop no further write, sync or truncation reaches any file.
+// After a stop no further write, sync or truncation reaches any file. SetFull fills the disk for
+// a while: every write that extends a file fails, torn in the same way, until it is freed.
 #pragma once
 
 #include "dbase/File.h"
@@ -25,6 +26,7 @@ public:
     {}
 
     long Writes() const { return m_writes; }
+    void SetFull(bool full) { m_full = full; }
     bool Stopped() const { return m_stopped; }
 
     dbase::Result<std::unique_ptr<dbase::File>> Open(const std::string& path,
@@ -62,10 +64,12 @@ private:
         {
             if (m_fs.m_stopped)
                 return {dbase::ErrorKind::Io, Path(), "stopped"};
-            if (++m_fs.m_writes != m_fs.m_faultAt)
-                return m_real->WriteAt(offset, bytes);
             auto size = m_real->Size();
             const std::uint64_t end = size ? *size : 0;
+            const bool refused =
+                m_fs.m_full ? offset + bytes.size() > end : ++m_fs.m_writes == m_fs.m_faultAt;
+            if (!refused)
+                return m_real->WriteAt(offset, bytes);
             if (offset + bytes.size() > end) {
                 // Torn: what fits up to the first 512-byte boundary past the old end.
                 const std::uint64_t boundary =
@@ -73,7 +77,7 @@ private:
                 if (boundary > offset && boundary < offset + bytes.size())
                     m_real->WriteAt(offset, bytes.substr(0, std::size_t(boundary - offset)));
             }
-            if (m_fs.m_fault == Fault::Stop) {
+            if (m_fs.m_fault == Fault::Stop && !m_fs.m_full) {
                 m_fs.m_stopped = true;
                 return {dbase::ErrorKind::Io, Path(), "stopped"};
             }
@@ -109,6 +113,7 @@ private:
     Fault m_fault;
     long m_writes = 0;
     bool m_stopped = false;
+    bool m_full = false;
 };
 
 } // namespace dbasetest

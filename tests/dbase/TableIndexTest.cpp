@@ -8,8 +8,10 @@
 #include "dbase/TableRecords.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +60,19 @@ void ExpectTagsAgree(Table& table)
 class TableIndex : public dbasetest::TableTest
 {
 protected:
+    // A table with the tags of Tags() and the records from 1 to count, closed again.
+    std::string Filled(const char* name, int count)
+    {
+        const std::string path = PathOf(name);
+        CreateOptions create;
+        create.productionIndex = BuildProductionIndex(Tags());
+        auto table = CreateTable(path, dbasetest::SampleFields(), create);
+        EXPECT_TRUE(table);
+        if (table)
+            Fill(*table, 1, count);
+        return path;
+    }
+
     void Fill(Table& table, int from, int to)
     {
         for (int i = from; i <= to; ++i) {
@@ -236,14 +251,7 @@ TEST_F(TableIndex, ReadsAndKeepsUpTheIndexOfAnotherWriter)
 
 TEST_F(TableIndex, TagsLeaveOutWhatTheTableCouldNotWrite)
 {
-    const std::string path = PathOf("voll.tvn");
-    CreateOptions create;
-    create.productionIndex = BuildProductionIndex(Tags());
-    {
-        auto table = CreateTable(path, dbasetest::SampleFields(), create);
-        ASSERT_TRUE(table);
-        Fill(*table, 1, 20);
-    }
+    const std::string path = Filled("voll.tvn", 20);
     // The disk fills at the first write: the memo of the appended record, then the change.
     for (const bool append : {true, false}) {
         dbasetest::FaultyFileSystem disk(1, dbasetest::FaultyFileSystem::Fault::DiskFull);
@@ -264,6 +272,147 @@ TEST_F(TableIndex, TagsLeaveOutWhatTheTableCouldNotWrite)
             EXPECT_EQ(table->Change().kind, ErrorKind::DiskFull);
         }
         EXPECT_EQ(table->RecCount(), 20u);
+        ExpectTagsAgree(*table);
+    }
+}
+
+// The disk stays full for the table, its memo file and the index (a rebuild aside finds no room
+// either). Each failed try leaves tags, count and memo file as they were; once room is back the
+// same buffer saves without reopening, and the texts take only their own blocks.
+TEST_F(TableIndex, AfterAFullDiskTheNextSaveSucceedsAndNothingIsLeftBehind)
+{
+    const std::string path = Filled("voll.tvn", 20);
+    const std::string memoPath = CompanionPath(path, "DBT");
+    const auto memoSize = [&] { return QFileInfo(QString::fromStdString(memoPath)).size(); };
+    const qint64 before = memoSize();
+    const std::string note(32 * 1024, 'n');
+
+    dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::DiskFull);
+    OpenOptions open;
+    open.fileSystem = &disk;
+    open.productionIndex = OpenProductionIndex();
+    auto table = OpenTable(path, open);
+    ASSERT_TRUE(table);
+    const auto fill = [&](bool full) {
+        disk.SetFull(full);
+        IndexFile::SetDiskFull(full);
+    };
+    fill(true);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        table->Blank();
+        ASSERT_FALSE(table->Record().SetText(5, "00000021"));
+        ASSERT_FALSE(table->Record().SetText(0, "Neu"));
+        ASSERT_FALSE(table->Record().SetMemo(4, note));
+        EXPECT_EQ(table->Append().kind, ErrorKind::DiskFull);
+        ASSERT_FALSE(table->Go(3));
+        ASSERT_FALSE(table->Record().SetText(0, "Anders"));
+        ASSERT_FALSE(table->Record().SetMemo(4, note));
+        EXPECT_EQ(table->Change().kind, ErrorKind::DiskFull);
+        EXPECT_EQ(table->RecCount(), 20u);
+        EXPECT_EQ(memoSize(), before) << "try " << attempt;
+        ExpectTagsAgree(*table);
+        // No entry of a record that never came: the unique number is free.
+        ProductionIndex* index = ProductionIndexOf(*table);
+        SeekResult result{};
+        std::optional<IndexEntry> entry;
+        ASSERT_FALSE(index->Seek(*index->FindTag("NR_TAG"), "00000021", result, entry));
+        EXPECT_NE(result, SeekResult::Found);
+    }
+    fill(false);
+    table->Blank();
+    ASSERT_FALSE(table->Record().SetText(5, "00000021"));
+    ASSERT_FALSE(table->Record().SetText(0, "Neu"));
+    ASSERT_FALSE(table->Record().SetMemo(4, note));
+    EXPECT_FALSE(table->Append());
+    ASSERT_FALSE(table->Go(3));
+    ASSERT_FALSE(table->Record().SetText(0, "Anders"));
+    EXPECT_FALSE(table->Change());
+    EXPECT_EQ(table->RecCount(), 21u);
+    ExpectTagsAgree(*table);
+    // One 32 KB text, in blocks of 512 bytes with its 8-byte head.
+    EXPECT_EQ(memoSize(), before + (32 * 1024 + 8 + 511) / 512 * 512);
+    table.reset();
+    auto reopened = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+    ASSERT_TRUE(reopened);
+    ASSERT_FALSE(reopened->Go(21));
+    EXPECT_EQ(*reopened->Record().ReadMemo(4), note);
+    ASSERT_FALSE(reopened->Go(3));
+    EXPECT_EQ(reopened->Record().Text(0), "Anders");
+    ExpectTagsAgree(*reopened);
+}
+
+// A batch cut short by a full disk: the records held back are gone from table and tags alike,
+// and the next appends take their numbers.
+TEST_F(TableIndex, ABatchCutShortLeavesNoEntriesOfTheRecordsItLost)
+{
+    const std::string path = Filled("stapel.tvn", 5);
+    dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::DiskFull);
+    auto table = OpenTable(path, {.fileSystem = &disk, .productionIndex = OpenProductionIndex()});
+    ASSERT_TRUE(table);
+    ASSERT_FALSE(table->BeginBatch());
+    Fill(*table, 6, 10);
+    disk.SetFull(true);
+    EXPECT_EQ(table->Flush().kind, ErrorKind::DiskFull);
+    disk.SetFull(false);
+    EXPECT_FALSE(table->EndBatch());
+    EXPECT_EQ(table->RecCount(), 5u);
+    ExpectTagsAgree(*table);
+    Fill(*table, 6, 7);
+    EXPECT_EQ(table->RecCount(), 7u);
+    ExpectTagsAgree(*table);
+}
+
+// Another program changes a record's bytes in the table file, and may or may not write to the
+// index file as well (here: its update date, as a program keeping only the tags it knows does).
+// The next open notices that the table was written since the index last saw it and builds the
+// tags anew; a later write of our own leaves no such mark.
+TEST_F(TableIndex, ATableWrittenByAnotherProgramGetsItsTagsRebuiltAtOpen)
+{
+    const std::string path = PathOf("fremd.tvn");
+    CreateOptions create;
+    create.productionIndex = BuildProductionIndex(Tags());
+    std::uint64_t offset = 0;
+    {
+        auto table = CreateTable(path, dbasetest::SampleFields(), create);
+        ASSERT_TRUE(table);
+        Fill(*table, 1, 20);
+        ASSERT_FALSE(table->Go(7));
+        ASSERT_FALSE(table->Record().SetNumber(1, 99.5)); // a field no tag uses
+        ASSERT_FALSE(table->Change());
+        offset = std::uint64_t(table->RecordLength()) * 6;
+    }
+    // Our own writes leave tags that need nothing: the index file is not built again.
+    const auto inode = [&] {
+        struct stat st
+        {};
+        ::stat(CompanionPath(path, "MDX").c_str(), &st);
+        return st.st_ino;
+    };
+    const auto built = inode();
+    for (int open = 0; open < 2; ++open) {
+        auto table = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+        ASSERT_TRUE(table);
+        ExpectTagsAgree(*table);
+    }
+    EXPECT_EQ(inode(), built);
+    for (const bool touchesIndex : {false, true}) {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray head = file.read(32);
+        const int headerLength = std::uint8_t(head[8]) | std::uint8_t(head[9]) << 8;
+        ASSERT_TRUE(file.seek(headerLength + qint64(offset) + 1));
+        file.write(touchesIndex ? "Zander" : "Anders");
+        file.close();
+        if (touchesIndex) {
+            QFile index(QString::fromStdString(CompanionPath(path, "MDX")));
+            ASSERT_TRUE(index.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(index.seek(44));
+            index.write("\x7a\x0c\x1d", 3);
+        }
+        auto table = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+        ASSERT_TRUE(table);
+        ASSERT_FALSE(table->Go(7));
+        EXPECT_EQ(table->Record().Text(0).substr(0, 6), touchesIndex ? "Zander" : "Anders");
         ExpectTagsAgree(*table);
     }
 }

@@ -45,11 +45,14 @@ inline QRadioButton* RangeButton(QWidget& dialog, const Text& text)
     return nullptr;
 }
 
-// Every file of the folder by name, with its bytes.
-inline std::map<QString, QByteArray> FolderContents(const QString& folder)
+// Every file of the folder by name, with its bytes; without the index files when told so (a
+// restored table has a time of its own, so opening it builds its index anew).
+inline std::map<QString, QByteArray> FolderContents(const QString& folder, bool withIndexes = true)
 {
     std::map<QString, QByteArray> contents;
     for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
+        if (!withIndexes && info.suffix().compare(QStringLiteral("mdx"), Qt::CaseInsensitive) == 0)
+            continue;
         QFile file(info.absoluteFilePath());
         if (file.open(QIODevice::ReadOnly))
             contents[info.fileName()] = file.readAll();

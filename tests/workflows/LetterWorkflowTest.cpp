@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
@@ -252,6 +253,41 @@ TEST_F(Letters, ClosingTheAddressWindowClosesItsLetterAndRemembersTheTemplate)
         Settings().String(Session::Current().UserName(), QStringLiteral("BriefVorlage:") + path),
         QFileInfo(vorlage).absoluteFilePath());
     Stop();
+}
+
+// What is typed into a letter exists nowhere else: every way out of it asks first, and Cancel
+// keeps the text; at the program's exit Yes saves it into a file the user names.
+TEST_F(Letters, ATypedLetterAsksBeforeItsTextGoesOnEveryWayOut)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+    Press(Qt::Key_F, Qt::ControlModifier);
+    TextverarbeitungDoc* letter = Letter();
+    ASSERT_TRUE(letter);
+    // Opened and filled, nothing typed yet: leaving it asks nothing.
+    EXPECT_FALSE(letter->Text().IsModified());
+    letter->Frame()->Editor().setFocus();
+    TypeHere(QStringLiteral("Getippt"));
+    ASSERT_TRUE(letter->Text().Text().toPlainText().contains(QStringLiteral("Getippt")));
+    for (const Command* way : {&command::NewText, &command::OpenText, &command::Close}) {
+        CMainFrame::Instance()->Activate(*letter);
+        Messages().Expect(text::SaveChanges, Answer::Cancel);
+        Trigger(*way);
+        ASSERT_EQ(Letter(), letter) << way->id;
+        EXPECT_TRUE(letter->Text().Text().toPlainText().contains(QStringLiteral("Getippt")))
+            << way->id;
+    }
+    const QString saved = Folder() + QStringLiteral("/brief.doc");
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Messages().Expect(text::SaveChanges, Answer::Yes);
+    WhenShown<QFileDialog>([saved](QFileDialog& dialog) {
+        ChooseFile(dialog, saved);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    Stop();
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Getippt"));
 }
 
 TEST_F(Letters, AStaleTemplateSettingIsEmptied)

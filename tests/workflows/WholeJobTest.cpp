@@ -323,6 +323,7 @@ TEST_F(WholeJob, ANewFileIsDesignedFilledSearchedPrintedBackedUpAndRestored)
         // The folder of the file is lost.
         ASSERT_TRUE(Trigger(command::Close));
         const auto saved = FolderContents(folder);
+        const auto savedTables = FolderContents(folder, false);
         for (const auto& [name, bytes] : saved)
             ASSERT_TRUE(QFile::remove(QDir(folder).filePath(name)));
 
@@ -333,8 +334,9 @@ TEST_F(WholeJob, ANewFileIsDesignedFilledSearchedPrintedBackedUpAndRestored)
             QMetaObject::invokeMethod(&files, "accept");
         });
         ASSERT_TRUE(Trigger(command::RestoreFile));
-        // Every file of the address file comes back as it was backed up.
-        EXPECT_TRUE(FolderContents(folder) == saved);
+        // Every file of the address file comes back as it was backed up; the index, built anew
+        // at the opening for the table's new time, serves the same records.
+        EXPECT_TRUE(FolderContents(folder, false) == savedTables);
         ASSERT_EQ(QFileInfo(Doc().Path()), QFileInfo(path));
         EXPECT_EQ(Doc().Table()->Table().RecCount(), 4u);
         EXPECT_EQ(Stored(3, "NACHNAME"), u"Vogel");

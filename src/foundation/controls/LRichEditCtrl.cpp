@@ -25,6 +25,7 @@ LRichEditCtrl::LRichEditCtrl(QWidget* parent)
     setTabChangesFocus(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
     connect(this, &QTextEdit::textChanged, this, &LRichEditCtrl::UpdateLinks);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &LRichEditCtrl::MarkShownLinks);
     viewport()->setMouseTracking(true);
 }
 
@@ -48,9 +49,20 @@ void LRichEditCtrl::AddDefaultLinkPrefixes()
 void LRichEditCtrl::UpdateLinks()
 {
     m_links = NoteLinks::Find(toPlainText(), m_prefixes);
-    // The links are marked over the text, so the note itself keeps its plain format.
+    MarkShownLinks();
+}
+
+void LRichEditCtrl::MarkShownLinks()
+{
+    // Only the links on screen are marked: every mark is laid out and drawn again with its
+    // paragraph at each key, and a long note holds hundreds of them.
+    const int first = cursorForPosition(QPoint(0, 0)).position();
+    const int last =
+        cursorForPosition(QPoint(viewport()->width(), viewport()->height())).position();
     QList<QTextEdit::ExtraSelection> marks;
     for (const NoteLinks::Link& link : m_links) {
+        if (link.end < first || link.start > last)
+            continue;
         QTextEdit::ExtraSelection mark;
         mark.cursor = QTextCursor(document());
         mark.cursor.setPosition(int(link.start));
@@ -60,6 +72,12 @@ void LRichEditCtrl::UpdateLinks()
         marks.append(mark);
     }
     setExtraSelections(marks);
+}
+
+void LRichEditCtrl::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    MarkShownLinks();
 }
 
 int LRichEditCtrl::LinkAt(const QPoint& point) const

@@ -1,6 +1,7 @@
 // The text control of the program's notes. A text edit that
 // - shows web and mail addresses underlined in blue, with a hand cursor, and opens them with the
-//   desktop when clicked (see NoteLinks);
+//   desktop when clicked (see NoteLinks); only those on screen are marked, so that a long note
+//   types as fast as a short one;
 // - takes every key, Tab and Enter included;
 // - refuses, with a message, a character that the files cannot keep, where it is typed or
 //   pasted;
@@ -52,8 +53,10 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void MarkShownLinks();
     // True, after the message, when the text holds a character that the files cannot keep.
     bool RefuseUnstorable(const QString& text) const;
 

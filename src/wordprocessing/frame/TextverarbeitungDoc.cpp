@@ -221,13 +221,15 @@ bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask, QString* sa
 
 bool TextverarbeitungDoc::SaveModified()
 {
-    if (m_modus == Modus::Brief || !m_text.IsModified())
+    // A letter asks as well: what was typed into it exists nowhere else. It has no file of its
+    // own, so saving it asks for one.
+    if (!m_text.IsModified())
         return true;
     switch (ShowMessageById(text::SaveChanges, Buttons::YesNoCancel, Icon::Question, Answer::Yes)) {
     case Answer::Cancel:
         return false;
     case Answer::Yes:
-        return SaveToFile(m_path, false);
+        return m_modus == Modus::Brief ? SaveToFile(QString(), true) : SaveToFile(m_path, false);
     default:
         return true;
     }

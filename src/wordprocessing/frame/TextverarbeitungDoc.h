@@ -57,7 +57,8 @@ public:
     // False after Cancel or a message; a failed save leaves the window and the file as they were.
     // `saved` receives the file written.
     bool SaveToFile(const QString& path, bool ask, QString* saved = nullptr);
-    // Asks whether to save a changed template; false when the user cancelled or saving failed.
+    // Asks whether to save a changed text, template or letter; false when the user cancelled or
+    // saving failed.
     bool SaveModified();
 
     void OnNew();

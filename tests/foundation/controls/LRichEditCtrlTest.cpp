@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,3 +174,57 @@ TEST(LRichEditCtrl, PrintsHeaderAndFooterOnEveryPage)
 }
 
 #include "LRichEditCtrlTest.moc"
+
+// Typing into a long note costs what Qt's own text control costs: the link marking adds nothing
+// that grows with the note. 64 KB as lines with links in them stays far under 20 ms a key; as
+// one paragraph (a pasted text) Qt lays the whole paragraph out at each key, so the note is
+// measured against a bare text control holding the same text.
+TEST(LRichEditCtrl, TypingIntoA64KilobyteNoteStaysImmediate)
+{
+    const QString line = QStringLiteral("Anruf am Montag, Angebot siehe https://www.firma.de/a%1 ");
+    QString lines;
+    for (int i = 0; lines.size() < 64 * 1024; ++i)
+        lines += line.arg(i) + (i % 2 ? u'\n' : u' ');
+    const QString paragraph = QString(lines).replace(u'\n', u' ');
+    // The median cost of a key, in microseconds, at the end and in the middle of the text.
+    const auto typing = [](QTextEdit& edit, const QString& text, bool atEnd) {
+        edit.resize(260, 600);
+        edit.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&edit));
+        edit.setPlainText(text);
+        QTextCursor cursor(edit.document());
+        cursor.setPosition(atEnd ? int(text.size()) : int(text.size() / 2));
+        edit.setTextCursor(cursor);
+        edit.ensureCursorVisible();
+        QApplication::processEvents();
+        std::vector<qint64> costs;
+        for (int key = 0; key < 30; ++key) {
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClick(&edit, Qt::Key_A, Qt::NoModifier);
+            QApplication::processEvents();
+            costs.push_back(timer.nsecsElapsed() / 1000);
+        }
+        std::sort(costs.begin(), costs.end());
+        return costs[costs.size() / 2];
+    };
+    for (const bool atEnd : {true, false}) {
+        const char* where = atEnd ? "AtEnd" : "InMiddle";
+        LRichEditCtrl note;
+        note.SetDefaultFont();
+        note.AddDefaultLinkPrefixes();
+        const qint64 inLines = typing(note, lines, atEnd);
+        RecordProperty(std::string("linesUs") + where, int(inLines));
+        EXPECT_LT(inLines, 20000) << where;
+
+        const qint64 inParagraph = typing(note, paragraph, atEnd);
+        QTextEdit bare;
+        bare.setFont(note.font());
+        bare.document()->setDefaultFont(note.font());
+        const qint64 bareParagraph = typing(bare, paragraph, atEnd);
+        RecordProperty(std::string("paragraphUs") + where, int(inParagraph));
+        RecordProperty(std::string("bareParagraphUs") + where, int(bareParagraph));
+        EXPECT_LT(inParagraph, 2 * bareParagraph + 2000)
+            << where << ": " << inParagraph << " us against " << bareParagraph;
+    }
+}
