@@ -33,12 +33,17 @@ protected:
             m_sectionBefore = m_edit.currentSectionIndex();
             return skip;
         }
-        if (event->type() == QEvent::FocusIn) {
-            m_clickedIn = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        // A press into a box without the focus is a click into it, whether the focus arrives
+        // before the press is seen or, while the window is still being activated, after it.
+        if (event->type() == QEvent::MouseButtonPress && !m_edit.hasFocus()) {
+            m_clickedIn = true;
+        } else if (event->type() == QEvent::FocusIn) {
+            m_clickedIn =
+                m_clickedIn || static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
         } else if (event->type() == QEvent::MouseButtonRelease && m_clickedIn) {
             // After the press has put the cursor where it went.
             m_clickedIn = false;
-            if (m_edit.hasFocus() && m_edit.sectionCount() > 0)
+            if (m_edit.sectionCount() > 0)
                 m_edit.setSelectedSection(m_edit.sectionAt(0));
         }
         return false;
