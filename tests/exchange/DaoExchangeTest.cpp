@@ -126,9 +126,10 @@ TEST_F(DaoExchange, XlrdReadsTheWorkbookWithUmlautsDatesAndNumbers)
             EXPECT_EQ(lines[0], u"Kunden"_qs);
         }
         EXPECT_EQ(lines[1], u"TName|TOrt|TBetrag|TDatum|TAktiv|TKdnr|TNotizen"_qs);
-        // The memo is cut to the 255 characters a cell takes; a formula's text stays text.
+        // The memo is cut to the 255 characters a cell takes; a formula's text stays text; a
+        // date is held at one minute past midnight.
         EXPECT_EQ(lines[2],
-                  u"TMüller|TKöln|N12.5|D2001-8-3|B1||TZeile 1<NL>"_qs + QString(246, u'x'));
+                  u"TMüller|TKöln|N12.5|D2001-8-3 0:01|B1||TZeile 1<NL>"_qs + QString(246, u'x'));
         // No notes, no cell: a blank would come back as notes.
         EXPECT_EQ(lines[3], u"T=SUMME(A1)|TBonn|||B0||"_qs);
     }

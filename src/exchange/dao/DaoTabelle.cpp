@@ -18,3 +18,8 @@ bool DaoTabelle::Finish()
 {
     return false;
 }
+
+double DaoTabelle::SpreadsheetSerial(const QDate& date)
+{
+    return double(QDate(1899, 12, 30).daysTo(date)) + 1.0 / (24 * 60);
+}

@@ -5,6 +5,7 @@
 
 #include "exchange/Quellfeld.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -73,6 +74,10 @@ public:
     virtual bool AddRow(const std::vector<QVariant>& values);
     // Completes the file; false once the user was told why.
     virtual bool Finish();
+
+    // A date as a spreadsheet's day count from 30 December 1899. Exchanged workbooks have
+    // always held their dates at one minute past midnight; the cells show the day alone.
+    static double SpreadsheetSerial(const QDate& date);
 
 protected:
     // What OpenTable read.

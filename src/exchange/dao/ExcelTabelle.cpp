@@ -193,11 +193,6 @@ QByteArray Globals(const QString& sheet, quint32 sheetOffset, bool biff5)
     return stream;
 }
 
-double Serial(const QDate& date)
-{
-    return double(QDate(1899, 12, 30).daysTo(date));
-}
-
 void InitialiseGsf()
 {
     static const bool initialised = [] {
@@ -553,7 +548,7 @@ bool ExcelTabelle::AddRow(const std::vector<QVariant>& values)
             Record(m_cells, kNumber, cell.data);
             break;
         case QMetaType::QDate:
-            cell.U16(CellXf() + 1).F64(Serial(value.toDate()));
+            cell.U16(CellXf() + 1).F64(SpreadsheetSerial(value.toDate()));
             Record(m_cells, kNumber, cell.data);
             break;
         default: {

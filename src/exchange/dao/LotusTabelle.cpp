@@ -277,8 +277,7 @@ bool LotusTabelle::AddRow(const std::vector<QVariant>& values)
             break;
         case QMetaType::QDate:
             Record(m_cells, 0x000E,
-                   Cell(kDate, column, row) +
-                       Number(double(QDate(1899, 12, 30).daysTo(value.toDate()))));
+                   Cell(kDate, column, row) + Number(SpreadsheetSerial(value.toDate())));
             break;
         default: {
             int limit = kMaxLabel;
