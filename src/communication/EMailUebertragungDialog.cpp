@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -112,8 +113,17 @@ void EMailUebertragungDialog::ShowLine(const char* icon, const QString& line)
         return;
     layout()->activate();
     const int missing = m_security->heightForWidth(m_security->width()) - m_security->height();
-    if (missing > 0)
-        resize(width(), height() + missing);
+    if (missing <= 0)
+        return;
+    resize(width(), height() + missing);
+    // Grown downwards, it may reach under the screen's edge (at 200 %): it moves up, so that OK
+    // and Abbrechen stay on the screen.
+    if (const QScreen* shown = screen()) {
+        const QRect room = shown->availableGeometry();
+        const int below = frameGeometry().bottom() - room.bottom();
+        if (below > 0)
+            move(x(), std::max(room.top(), y() - below));
+    }
 }
 
 void EMailUebertragungDialog::UpdateControls()

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSslConfiguration>
 #include <QSslError>
 #include <QTemporaryDir>
@@ -77,4 +78,31 @@ TEST(EMailUebertragungDialog, TellsWhetherTheMailsGoEncrypted)
     EXPECT_EQ(plain.Received() + tls.Received(), 0);
     EXPECT_FALSE(plain.FromClient().contains("MAIL"));
     UseServer({});
+}
+
+TEST(EMailUebertragungDialog, GrowsForALongLineWithoutLeavingTheScreen)
+{
+    QTemporaryDir folder;
+    const TestZertifikat made =
+        MakeSelfSignedCertificate(folder.path(), QStringLiteral("mail.example.org"));
+    ASSERT_FALSE(made.certificate.isEmpty());
+    SmtpServer tls({QStringLiteral("--tls"), made.certificate, made.key});
+    ASSERT_NE(tls.Port(), 0);
+    UseServer({});
+    EMailUebertragungDialog dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QRect room = dialog.screen()->availableGeometry();
+    dialog.move(dialog.x(), room.bottom() - dialog.frameGeometry().height());
+
+    // The refused certificate's reasons take several lines below the server.
+    QLineEdit* server = dialog.findChildren<QLineEdit*>().at(1);
+    server->setText(tls.Address());
+    emit server->editingFinished();
+    EXPECT_TRUE(Security(dialog).contains(tls.Address()));
+    QTest::qWait(50);
+    EXPECT_TRUE(room.contains(dialog.frameGeometry()))
+        << dialog.frameGeometry().bottom() << " > " << room.bottom();
+    auto* line = dialog.findChild<QLabel*>(QStringLiteral("sicherheit"));
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
 }

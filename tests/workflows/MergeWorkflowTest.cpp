@@ -35,6 +35,7 @@
 #include "wordprocessing/merge/MehrfachbriefZoomBox.h"
 #include "wordprocessing/merge/SerienEMail.h"
 
+#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -48,8 +49,13 @@
 #include <QScrollBar>
 #include <QSslConfiguration>
 #include <QSslError>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -275,6 +281,41 @@ TEST_F(Merge, AServerThatWantsALoginRefusesEveryLetterWithItsOwnReply)
     EXPECT_EQ(lines.back(), text::MergeMoreNotSent.Str().arg(letters - 8));
     EXPECT_EQ(server.Received(), 0);
     EXPECT_EQ(window->Merge().Count(), letters);
+    CloseMerge();
+}
+
+TEST_F(Merge, TheWaitCursorShowsWhileTheSerialEMailWaitsForTheServer)
+{
+    // A server that takes the connection, says nothing and hangs up a little later.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QObject::connect(&silent, &QTcpServer::newConnection, &silent, [&silent] {
+        QTcpSocket* socket = silent.nextPendingConnection();
+        QTimer::singleShot(400, socket, &QTcpSocket::close);
+    });
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(silent.serverPort());
+    {
+        Settings settings;
+        settings.SetValue(u"SerienEMail", u"EMail", QStringLiteral("buero@example.org"));
+        settings.SetValue(u"SerienEMail", u"Server SMTP", address);
+        settings.Sync();
+    }
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+
+    std::optional<Qt::CursorShape> waiting;
+    QTimer::singleShot(150, [&waiting] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        waiting = cursor ? cursor->shape() : Qt::ArrowCursor;
+    });
+    Messages().ExpectContaining(address + QStringLiteral(": ") + text::SmtpNoGreeting.Str());
+    window->SendSerial();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(waiting, Qt::WaitCursor);
+    const QCursor* after = QGuiApplication::overrideCursor();
+    EXPECT_TRUE(!after || after->shape() != Qt::WaitCursor);
+    EXPECT_EQ(window->Merge().Count(), 2);
     CloseMerge();
 }
 

@@ -9,6 +9,7 @@
 #include "communication/SmtpVerbindung.h"
 #include "foundation/CommandAction.h"
 #include "foundation/GermanText.h"
+#include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/lists/LListCtrl.h"
@@ -862,7 +863,13 @@ void MehrfachbriefFenster::SendSerial(const QString& kopien)
         return;
     }
     SmtpVerbindung smtp(einstellung.server);
-    if (!smtp.Connect()) {
+    // A server slow to answer keeps the window waiting up to the time-out: the cursor says so.
+    bool connected = false;
+    {
+        const LWaitCursor wait;
+        connected = smtp.Connect();
+    }
+    if (!connected) {
         ShowMessageText(smtp.LastError(), Buttons::Ok, Icon::Error);
         return;
     }
