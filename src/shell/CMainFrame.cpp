@@ -12,6 +12,7 @@
 #include "shell/Session.h"
 #include "shell/StatusPanes.h"
 #include "shell/commands/CommandRouter.h"
+#include "shell/commands/CommandTable.h"
 #include "shell/menus/DropDownToolButton.h"
 #include "shell/menus/Menus.h"
 
@@ -168,6 +169,16 @@ QMdiSubWindow* CMainFrame::AddWindow(Document& document)
 {
     QMdiSubWindow* sub = m_area->addSubWindow(document.Window());
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The window's own close entry claims the key of the program's "Schließen" too, and a key
+    // that two commands claim does nothing at all: a window that has that command keeps the key
+    // for it, which closes the window after its questions about unsaved work.
+    if (document.Commands().Find(command::Close.id)) {
+        const QKeySequence closeKey(QString::fromLatin1(command::Close.keys));
+        for (QAction* action : sub->actions()) {
+            if (action->shortcuts().contains(closeKey))
+                action->setShortcut({});
+        }
+    }
     m_documents[sub] = &document;
     connect(sub, &QObject::destroyed, this, [this, sub] {
         m_documents.erase(sub);

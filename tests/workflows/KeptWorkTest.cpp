@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -315,6 +316,15 @@ TEST_F(KeptWork, ALetterWithAltOrCtrlTypesNothingIntoAFieldOrTheNotes)
     Type(QStringLiteral("EMAIL"), QStringLiteral("info"));
     press(Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"));
     EXPECT_EQ(Shown(QStringLiteral("EMAIL")), u"info@");
+    // A mnemonic of the menu bar still opens its menu, and types nothing either.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    QApplication::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title(), u"&Datei");
+    menu->close();
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(QStringLiteral("EMAIL")), u"info@");
     ASSERT_TRUE(Trigger(command::SaveRecord));
     EXPECT_EQ(StoredText(*other, number, "NACHNAME"), u"Meier");
 
@@ -351,6 +361,9 @@ TEST_F(KeptWork, EveryWayOutOfAnEditedRecordKeepsADateThatDoesNotRead)
         {"window menu", [&] { Trigger(command::CloseWindow); }},
         {"close all", [&] { Trigger(command::CloseAll); }},
         {"window's own button", [&] { window->close(); }},
+        // The key goes through the shortcuts as a typed one does.
+        {"Ctrl+F4",
+         [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier); }},
         {"next record", [&] { Trigger(command::NextRecord); }},
         {"program exit", [&] { CMainFrame::Instance()->close(); }},
     };
