@@ -5,6 +5,7 @@
 #include "exchange/Zeichensatz.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
+#include "platform/SaveFile.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/Exchange.h"
 
@@ -148,7 +149,7 @@ bool TextWriter::Close()
 {
     if (!m_file)
         return false;
-    const bool committed = !m_failed && m_file->commit();
+    const bool committed = !m_failed && CommitSaveFile(*m_file);
     if (!committed && !m_failed)
         ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
     m_file.reset();

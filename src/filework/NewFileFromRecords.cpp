@@ -8,6 +8,7 @@
 #include "filework/RecordBytes.h"
 #include "foundation/Messages.h"
 #include "platform/Paths.h"
+#include "platform/SaveFile.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Rebuild.h"
@@ -32,7 +33,7 @@ bool CopyWhole(const QString& from, const QString& to)
         if (out.write(chunk) != chunk.size())
             return false;
     }
-    return out.commit();
+    return CommitSaveFile(out);
 }
 
 // The companions of the new file: copies of the source's, and none left over from an older file

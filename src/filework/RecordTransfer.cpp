@@ -1,6 +1,7 @@
 #include "filework/RecordTransfer.h"
 
 #include "foundation/Messages.h"
+#include "platform/SaveFile.h"
 #include "resources/texts/AddressFile.h"
 
 #include <QFile>
@@ -98,8 +99,8 @@ bool WriteTransferFile(const QString& path, const std::vector<TransferRecord>& r
 {
     const QByteArray bytes = TransferText(records);
     QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+                         CommitSaveFile(file);
     if (!written)
         ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
     return written;

@@ -1,5 +1,6 @@
 #include "platform/VCardFile.h"
 
+#include "platform/SaveFile.h"
 #include "platform/Windows1252.h"
 
 #include <QCryptographicHash>
@@ -496,7 +497,7 @@ bool Write(const QString& path, const std::vector<Contact>& contacts)
     const QByteArray bytes = Serialize(contacts);
     if (file.write(bytes) != bytes.size())
         return false;
-    return file.commit();
+    return CommitSaveFile(file);
 }
 
 } // namespace vcard

@@ -15,6 +15,7 @@
 #include "foundation/progress/BusyState.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SaveFile.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Editing.h"
@@ -618,7 +619,7 @@ bool FilterAssistentDialog::WriteTemplate(const QString& path)
         ErrorFeedback(Refusal::NotPossible);
         return false;
     }
-    if (file.write(*bytes) != bytes->size() || !file.commit()) {
+    if (file.write(*bytes) != bytes->size() || !CommitSaveFile(file)) {
         ShowMessageById(text::FileWriteFailed, Buttons::Ok, Icon::Error);
         return false;
     }

@@ -5,6 +5,7 @@
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/DiskSpace.h"
+#include "platform/SaveFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Search.h"
@@ -46,7 +47,7 @@ void OnSaveSearchFilter(FensterDoc& doc)
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    if (file.write(*bytes) != bytes->size() || !file.commit())
+    if (file.write(*bytes) != bytes->size() || !CommitSaveFile(file))
         ShowMessageById(text::FileWriteFailed, Buttons::Ok, Icon::Error);
 }
 

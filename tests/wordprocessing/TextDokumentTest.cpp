@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -19,6 +21,32 @@ QByteArray Read(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// While it lives, no file of the process grows beyond a few bytes: a write past them fails as
+// on a full disk.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = 16;
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    bool Set() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    void (*m_signal)(int) = nullptr;
+    bool m_set = false;
+};
 
 class Dokument : public ::testing::Test
 {
@@ -79,6 +107,18 @@ TEST_F(Dokument, FailedSaveKeepsTheOldFileAndSaysWhy)
     // A format without a writer, and a folder that does not exist.
     EXPECT_FALSE(dokument.Save(path, 99, fehler));
     EXPECT_FALSE(dokument.Save(dir.filePath(QStringLiteral("fehlt/neu.probe")), kProbe, fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_EQ(Read(path), QByteArray("PROBE\nalter Text"));
+    EXPECT_TRUE(dokument.IsModified());
+
+    // A disk that is full when the text is written out: the old file stays, not an empty one.
+    fehler.clear();
+    dokument.Text().setPlainText(QString(200, u'n'));
+    {
+        FullDisk full;
+        ASSERT_TRUE(full.Set());
+        EXPECT_FALSE(dokument.Save(path, kProbe, fehler));
+    }
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_EQ(Read(path), QByteArray("PROBE\nalter Text"));
     EXPECT_TRUE(dokument.IsModified());

@@ -6,6 +6,7 @@
 #include "foundation/Messages.h"
 #include "foundation/filedialogs/LActionFileDialog.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SaveFile.h"
 #include "platform/Settings.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/FileDialogs.h"
@@ -63,7 +64,7 @@ bool WriteShortcut(const QString& path, const QUrl& url)
         return false;
     }
     file.write(WriteInternetShortcut(url.toString(QUrl::FullyEncoded)).toUtf8());
-    if (!file.commit()) {
+    if (!CommitSaveFile(file)) {
         ShowMessageById(text::FileWriteFailed, Buttons::Ok, Icon::Error);
         return false;
     }

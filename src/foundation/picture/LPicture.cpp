@@ -3,6 +3,7 @@
 #include "foundation/Messages.h"
 #include "foundation/picture/PictureFormats.h"
 #include "foundation/picture/ScannerQuelle.h"
+#include "platform/SaveFile.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -63,7 +64,7 @@ int LPicture::SaveFile(const QString& path, int formatCode)
     if (!file.open(QIODevice::WriteOnly))
         return -1;
     QImageWriter writer(&file, format);
-    if (!writer.write(m_image) || !file.commit())
+    if (!writer.write(m_image) || !CommitSaveFile(file))
         return -1;
     m_fileName = path;
     m_changesSinceSave = 0;

@@ -4,6 +4,7 @@
 #include "addressfile/TableHelpers.h"
 #include "foundation/Messages.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SaveFile.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 
@@ -59,7 +60,8 @@ bool WriteSecondaryTransfer(const QString& path, dbase::Table& table,
     QSaveFile file(path);
     QFile check(path);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(out) == out.size() &&
-                         file.commit() && check.open(QIODevice::ReadOnly) && check.readAll() == out;
+                         CommitSaveFile(file) && check.open(QIODevice::ReadOnly) &&
+                         check.readAll() == out;
     if (!written)
         ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
     return written;

@@ -1,5 +1,6 @@
 #include "wordprocessing/document/TextDokument.h"
 
+#include "platform/SaveFile.h"
 #include "wordprocessing/document/TextFormate.h"
 
 #include <QFile>
@@ -211,9 +212,11 @@ bool TextDokument::Save(const QString& path, int format, QString& fehler) const
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         fehler = file.errorString();
         return false;
     }
+    if (!CommitSaveFile(file, &fehler))
+        return false;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "wordprocessing/formats/DocumentFiles.h"
 
+#include "platform/SaveFile.h"
 #include "platform/Windows1252.h"
 #include "wordprocessing/formats/BriefFormat.h"
 #include "wordprocessing/formats/RtfReader.h"
@@ -91,9 +92,11 @@ bool WriteFile(const QString& path, const QByteArray& bytes, QString* problem)
             problem,
             QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(path, reason));
     }
-    if (!file.commit())
-        return Fail(problem, QStringLiteral("Die Datei %1 konnte nicht gespeichert werden: %2")
-                                 .arg(path, file.errorString()));
+    QString reason;
+    if (!CommitSaveFile(file, &reason))
+        return Fail(
+            problem,
+            QStringLiteral("Die Datei %1 konnte nicht gespeichert werden: %2").arg(path, reason));
     return true;
 }
 
