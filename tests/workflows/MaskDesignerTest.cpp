@@ -41,6 +41,7 @@
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -50,6 +51,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolButton>
 #include <QWizard>
@@ -414,6 +417,27 @@ TEST_F(MaskDesigner, ThePropertyBarClampsTypedNumbersKeepsTheFocusAndTheTypedNam
     typeInto(QStringLiteral("PositionY"), QStringLiteral("300"));
     EXPECT_EQ(bar->window()->focusWidget(), bar->findChild<QWidget*>(QStringLiteral("PositionX")));
     Messages().Expect(text::MaskChangedSave, Answer::No);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+// The bar's kind box shows its longest kinds whole, whatever object it was first shown for.
+TEST_F(MaskDesigner, TheObjectKindBoxShowsEveryKindWhole)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    designer.SelectObject(IndexOf(designer, QStringLiteral("NACHNAME")));
+    auto* kind = designer.Window()->findChild<QComboBox*>(QStringLiteral("Objektart"));
+    ASSERT_NE(kind, nullptr);
+    QStyleOptionComboBox option;
+    option.initFrom(kind);
+    const int shown =
+        kind->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, kind)
+            .width();
+    for (const Text* name : {&text::KindNumber, &text::KindAddressNumber, &text::KindMultiLine})
+        EXPECT_GE(shown, kind->fontMetrics().horizontalAdvance(name->Str()))
+            << name->Str().toStdString();
     ASSERT_TRUE(designer.CloseDesigner(true));
 }
 
