@@ -33,6 +33,7 @@ MaskeDesignerRahmen::MaskeDesignerRahmen(MaskeDesignerDoc& document, MaskeDesign
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setMinimumWidth(properties->minimumSizeHint().width() +
                             scroll->verticalScrollBar()->sizeHint().width());
     bar->setWidget(scroll);

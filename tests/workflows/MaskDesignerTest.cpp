@@ -50,6 +50,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -420,7 +421,8 @@ TEST_F(MaskDesigner, ThePropertyBarClampsTypedNumbersKeepsTheFocusAndTheTypedNam
     ASSERT_TRUE(designer.CloseDesigner(true));
 }
 
-// The bar's kind box shows its longest kinds whole, whatever object it was first shown for.
+// The property bar's kind box shows its longest kinds whole, whatever object it was first shown
+// for.
 TEST_F(MaskDesigner, TheObjectKindBoxShowsEveryKindWhole)
 {
     ASSERT_TRUE(Start({WriteSample(5)}));
@@ -438,6 +440,13 @@ TEST_F(MaskDesigner, TheObjectKindBoxShowsEveryKindWhole)
     for (const Text* name : {&text::KindNumber, &text::KindAddressNumber, &text::KindMultiLine})
         EXPECT_GE(shown, kind->fontMetrics().horizontalAdvance(name->Str()))
             << name->Str().toStdString();
+    // The bar scrolls in a window lower than itself, and its title has no menu dots.
+    auto* dock = designer.Window()->findChild<QDockWidget*>(QStringLiteral("Eigenschaften"));
+    ASSERT_NE(dock, nullptr);
+    auto* scroll = qobject_cast<QScrollArea*>(dock->widget());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->isAncestorOf(kind));
+    EXPECT_EQ(dock->windowTitle(), u"Eigenschaften");
     ASSERT_TRUE(designer.CloseDesigner(true));
 }
 
