@@ -1,5 +1,6 @@
 #include "designer/EigenschaftDock.h"
 
+#include "foundation/LApplication.h"
 #include "platform/Settings.h"
 #include "resources/texts/Designer.h"
 #include "shell/Session.h"
@@ -8,7 +9,7 @@
 
 EigenschaftDock::EigenschaftDock(const EigenschaftLeiste::Aufbau& layout, const QString& keyX,
                                  const QString& keyY, QMainWindow* window)
-    : QDockWidget(text::PropertyBarTitle, window)
+    : QDockWidget(LApplication::WindowTitle(text::PropertyBarTitle), window)
     , m_bar(new EigenschaftLeiste(layout, this))
     , m_keyX(keyX)
     , m_keyY(keyY)

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QWidget>
@@ -60,9 +61,15 @@ void FitDialog(QWidget& dialog)
     const QScreen* screen = dialog.screen();
     const QSize room = screen ? screen->availableGeometry().size() - QSize(16, 48)
                               : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    const int wanted = std::min(
-        {LApplication::TitleWidth(dialog.windowTitle()), room.width(), dialog.maximumWidth()});
+    const int title = std::min(LApplication::TitleWidth(dialog.windowTitle()), room.width());
     QSize size = dialog.size();
+    // A layout that holds the dialog at its own size would undo the widening.
+    if (QLayout* layout = dialog.layout();
+        layout && layout->sizeConstraint() == QLayout::SetFixedSize && size.width() < title) {
+        layout->setSizeConstraint(QLayout::SetMinimumSize);
+        dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    const int wanted = std::min(title, dialog.maximumWidth());
     size.setWidth(std::max(size.width(), wanted));
     size =
         size.boundedTo(room).expandedTo(dialog.minimumSizeHint()).expandedTo(dialog.minimumSize());

@@ -1,5 +1,6 @@
 #include "maskdesigner/MaskeDesignerRahmen.h"
 
+#include "foundation/LApplication.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/fonts/LFormatBar.h"
 #include "foundation/progress/BusyState.h"
@@ -11,6 +12,7 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QScrollArea>
+#include <QScrollBar>
 
 MaskeDesignerRahmen::MaskeDesignerRahmen(MaskeDesignerDoc& document, MaskeDesignerView* view)
     : m_document(document)
@@ -21,10 +23,20 @@ MaskeDesignerRahmen::MaskeDesignerRahmen(MaskeDesignerDoc& document, MaskeDesign
     area->setFrameShape(QFrame::NoFrame);
     setCentralWidget(area);
     setWindowIcon(QIcon::fromTheme(QStringLiteral("draw-rectangle")));
-    auto* bar = new QDockWidget(text::PropertyBarTitle, this);
+    auto* bar = new QDockWidget(LApplication::WindowTitle(text::PropertyBarTitle), this);
     bar->setObjectName(QStringLiteral("Eigenschaften"));
     bar->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    bar->setWidget(new MaskeEigenschaftLeiste(document, bar));
+    // A window lower than the bar (at a large scale) scrolls it rather than cut its last rows.
+    auto* scroll = new QScrollArea(bar);
+    auto* properties = new MaskeEigenschaftLeiste(document, scroll);
+    scroll->setWidget(properties);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setMinimumWidth(properties->minimumSizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width());
+    bar->setWidget(scroll);
     addDockWidget(Qt::RightDockWidgetArea, bar);
     // Face and size of the selection, over the page.
     auto* format = new LFormatBar(this);

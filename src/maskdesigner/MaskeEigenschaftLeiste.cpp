@@ -16,7 +16,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -101,6 +105,23 @@ MaskeEigenschaftLeiste::MaskeEigenschaftLeiste(MaskeDesignerDoc& document, QWidg
     m_x->setObjectName(QStringLiteral("PositionX"));
     m_y->setObjectName(QStringLiteral("PositionY"));
     m_width->setObjectName(QStringLiteral("Breite"));
+    m_kind->setObjectName(QStringLiteral("Objektart"));
+    // The box is filled anew for each object: it is wide enough for the longest kind at once,
+    // so that no kind shows cut and the bar keeps its width.
+    int widest = 0;
+    for (const Text* kind :
+         {&text::KindText, &text::KindNumber, &text::KindDate, &text::KindMultiLine,
+          &text::KindComboBox, &text::KindListBox, &text::KindCheckBox, &text::KindAddressNumber,
+          &text::LabelCaption, &text::GroupCaption, &text::KindPicture, &text::KindPictureField,
+          &text::KindButton, &text::KindCard, &text::KindDialog})
+        widest = std::max(widest, m_kind->fontMetrics().horizontalAdvance(kind->Str()));
+    QStyleOptionComboBox option;
+    option.initFrom(m_kind);
+    m_kind->setMinimumWidth(m_kind->style()
+                                ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                   QSize(widest, m_kind->fontMetrics().height()),
+                                                   m_kind)
+                                .width());
     m_label->setMaxLength(120);
     m_field->setMaxLength(30); // cleaned to nine characters when the box is left
     auto* form = new QFormLayout(this);

@@ -413,6 +413,8 @@ TEST_F(Telefonie, ASerialFaxWithABusyRecipientReportsAndKeepsThatOne)
     QImage picture(800, 600, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter(&picture).fillRect(50, 50, 300, 100, Qt::black);
+    // The abbreviation keeps its full stop in the title.
+    EXPECT_EQ(FaxnummernDialog(Doc(), nullptr).windowTitle(), u"Fax-Nr.");
     FaxSendenDialog dialog(&Doc(), {}, picture, nullptr);
     dialog.SetRecipients(recipients);
     dialog.show();

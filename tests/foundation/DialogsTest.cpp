@@ -157,4 +157,13 @@ TEST(WindowTitle, ADialogOpensWideEnoughForItsTitle)
     layout->addWidget(new QPushButton(u"OK"_qs, &dialog));
     dialog.show();
     EXPECT_GE(dialog.width(), LApplication::TitleWidth(dialog.windowTitle()));
+
+    // A dialog whose layout holds it at its own size widens all the same.
+    QDialog fixed;
+    fixed.setWindowTitle(u"Kopf-/Fußzeile"_qs);
+    auto* fixedLayout = new QVBoxLayout(&fixed);
+    fixedLayout->addWidget(new QPushButton(u"OK"_qs, &fixed));
+    fixedLayout->setSizeConstraint(QLayout::SetFixedSize);
+    fixed.show();
+    EXPECT_GE(fixed.width(), LApplication::TitleWidth(fixed.windowTitle()));
 }

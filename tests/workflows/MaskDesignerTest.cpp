@@ -41,6 +41,7 @@
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -49,7 +50,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolButton>
 #include <QWizard>
@@ -414,6 +418,35 @@ TEST_F(MaskDesigner, ThePropertyBarClampsTypedNumbersKeepsTheFocusAndTheTypedNam
     typeInto(QStringLiteral("PositionY"), QStringLiteral("300"));
     EXPECT_EQ(bar->window()->focusWidget(), bar->findChild<QWidget*>(QStringLiteral("PositionX")));
     Messages().Expect(text::MaskChangedSave, Answer::No);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+// The property bar's kind box shows its longest kinds whole, whatever object it was first shown
+// for.
+TEST_F(MaskDesigner, TheObjectKindBoxShowsEveryKindWhole)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    designer.SelectObject(IndexOf(designer, QStringLiteral("NACHNAME")));
+    auto* kind = designer.Window()->findChild<QComboBox*>(QStringLiteral("Objektart"));
+    ASSERT_NE(kind, nullptr);
+    QStyleOptionComboBox option;
+    option.initFrom(kind);
+    const int shown =
+        kind->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, kind)
+            .width();
+    for (const Text* name : {&text::KindNumber, &text::KindAddressNumber, &text::KindMultiLine})
+        EXPECT_GE(shown, kind->fontMetrics().horizontalAdvance(name->Str()))
+            << name->Str().toStdString();
+    // The bar scrolls in a window lower than itself, and its title has no menu dots.
+    auto* dock = designer.Window()->findChild<QDockWidget*>(QStringLiteral("Eigenschaften"));
+    ASSERT_NE(dock, nullptr);
+    auto* scroll = qobject_cast<QScrollArea*>(dock->widget());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->isAncestorOf(kind));
+    EXPECT_EQ(dock->windowTitle(), u"Eigenschaften");
     ASSERT_TRUE(designer.CloseDesigner(true));
 }
 

@@ -97,7 +97,7 @@ inline constexpr Text FaxPageHeaderNumber{0, u"Fax: %1"};
 inline constexpr Text FaxPageHeaderPage{0, u"Seite %1/%2"};
 inline constexpr Text FaxStandardResolution{0, u"Standard"};
 inline constexpr Text FaxFineResolution{0, u"Fein"};
-inline constexpr Text ColumnFaxNumber{12235, u"Fax-Nr..."};
+inline constexpr Text ColumnFaxNumber{12235, u"Fax-Nr."};
 inline constexpr Text NoAddresses{20341, u"Keine Adressen vorhanden!"};
 inline constexpr Text NoFaxNumber{20445,
                                   u"Telefax-Nr. nicht vorhanden oder ungültig! Bitte korrigieren."};
@@ -123,7 +123,7 @@ inline constexpr Text NoFaxNumberFound{20420, u"Keine Fax-Nummer gefunden!"};
 inline constexpr Text FaxTemplateFiles{0, u"Bilder (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.gif)"};
 
 // The collection of fax numbers
-inline constexpr Text CollectFaxTitle{12235, u"Fax-Nr..."};
+inline constexpr Text CollectFaxTitle{12235, u"Fax-Nr."};
 inline constexpr Text CollectFaxWaiting{12236, u"Suche Fax-Nr. Bitte warten..."};
 inline constexpr Text CollectFoundSoFar{5264, u"Bisher gefunden:"};
 
