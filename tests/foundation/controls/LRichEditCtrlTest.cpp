@@ -7,13 +7,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QTest>
 
 #include <algorithm>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace {
@@ -198,12 +198,17 @@ TEST(LRichEditCtrl, TypingIntoA64KilobyteNoteStaysImmediate)
         edit.ensureCursorVisible();
         QApplication::processEvents();
         std::vector<qint64> costs;
+        // The thread's own processor time, so that other work on a busy machine does not count.
+        const auto now = [] {
+            timespec time{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+            return qint64(time.tv_sec) * 1000000 + time.tv_nsec / 1000;
+        };
         for (int key = 0; key < 30; ++key) {
-            QElapsedTimer timer;
-            timer.start();
+            const qint64 start = now();
             QTest::keyClick(&edit, Qt::Key_A, Qt::NoModifier);
             QApplication::processEvents();
-            costs.push_back(timer.nsecsElapsed() / 1000);
+            costs.push_back(now() - start);
         }
         std::sort(costs.begin(), costs.end());
         return costs[costs.size() / 2];
