@@ -9,6 +9,7 @@
 #include "backup/ReorganiseNow.h"
 #include "filework/Nacharbeit.h"
 #include "filework/NewFileFromRecords.h"
+#include "foundation/GermanText.h"
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/LEllipsisLabel.h"
@@ -42,9 +43,9 @@ namespace {
 // The target may be neither an open address file nor this one, and needs a good name.
 bool TargetAllowed(FensterDoc& doc, const QString& target)
 {
-    const QString absolute = QFileInfo(target).absoluteFilePath();
+    const QString upper = MakeUpperGerman(QFileInfo(target).absoluteFilePath());
     for (Document* open : Documents::OfKind(DocumentKind::Address))
-        if (QFileInfo(open->Path()).absoluteFilePath() == absolute ||
+        if (MakeUpperGerman(QFileInfo(open->Path()).absoluteFilePath()) == upper ||
             paths::SameFile(open->Path(), target)) {
             ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
             return false;

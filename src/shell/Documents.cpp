@@ -1,8 +1,6 @@
 #include "shell/Documents.h"
 
-#include "platform/Paths.h"
-
-#include <QFileInfo>
+#include "foundation/GermanText.h"
 
 #include <algorithm>
 
@@ -44,18 +42,9 @@ std::vector<Document*> Documents::OfKind(DocumentKind kind)
 
 Document* Documents::FindByPath(DocumentKind kind, const QString& path)
 {
-    // Two names are one window's file when they lead to the same file; the case of a name
-    // counts, so KUNDEN.TVN beside Kunden.tvn is a file of its own. A stored name whose case no
-    // longer matches is looked up as the folder has it.
-    const QString wanted = QFileInfo::exists(path) ? path : paths::Resolve(path);
-    const QString absolute = wanted.isEmpty() ? wanted : QFileInfo(wanted).absoluteFilePath();
+    const QString wanted = MakeUpperGerman(path);
     for (Document* document : List()) {
-        if (document->Kind() != kind)
-            continue;
-        const QString own = document->Path();
-        if (own == path ||
-            (!own.isEmpty() && !absolute.isEmpty() &&
-             (QFileInfo(own).absoluteFilePath() == absolute || paths::SameFile(own, wanted))))
+        if (document->Kind() == kind && MakeUpperGerman(document->Path()) == wanted)
             return document;
     }
     return nullptr;
