@@ -15,6 +15,7 @@
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/FileWork.h"
 #include "resources/texts/Table.h"
 #include "shell/ProgramSettings.h"
