@@ -15,6 +15,7 @@
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/FileWork.h"
 #include "resources/texts/Table.h"
 #include "shell/ProgramSettings.h"
@@ -29,6 +30,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <map>
 
 namespace {
 
@@ -151,6 +154,28 @@ TEST_F(FileWorkWindow, SavedFileTakesTheMergeOfTheSample)
     ChooseFile(Doc().Path());
     Messages().Expect(text::MergeSourceIsTarget);
     ASSERT_TRUE(Trigger(command::MergeFiles));
+}
+
+// A name that differs from the open file's only in case is refused: the companions of such a
+// name are found whatever their case, so writing it would reach the open file's own index,
+// memo and mask.
+TEST_F(FileWorkWindow, SaveAsRefusesANameThatDiffersFromTheOpenFilesOnlyInCase)
+{
+    ASSERT_TRUE(Start({WriteSample(4)}));
+    const QFileInfo source(Doc().Path());
+    const QString target =
+        source.absolutePath() + u'/' + source.completeBaseName().toUpper() + QStringLiteral(".tvn");
+    ASSERT_NE(target, source.absoluteFilePath());
+    QDir folder(source.absolutePath());
+    std::map<QString, QByteArray> before;
+    for (const QString& name : folder.entryList(QDir::Files))
+        before[name] = Contents(folder.filePath(name));
+    ChooseFile(target);
+    Messages().Expect(text::FileAlreadyOpen);
+    ASSERT_TRUE(Trigger(command::SaveRecordsAs));
+    EXPECT_FALSE(QFileInfo::exists(target));
+    for (const auto& [name, contents] : before)
+        EXPECT_EQ(Contents(folder.filePath(name)), contents) << name.toStdString();
 }
 
 // Agreeing to pack after a move packs the source at once: no second question, and the moved
