@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,6 +16,38 @@ QColor ColourOf(const Tortenstueck& slice)
 }
 
 } // namespace
+
+QRectF PieDisc(QSize area, int textHeight, int depth)
+{
+    return QRectF(area.width() * 0.2, textHeight + 4, area.width() * 0.6,
+                  std::max(20.0, area.height() - 2.0 * textHeight - depth - 12.0));
+}
+
+QRect PieLabelBox(const QRectF& disc, int depth, double middle, QSize label, QSize area)
+{
+    const QPointF point(disc.center().x() + std::cos(middle) * disc.width() / 2,
+                        disc.center().y() - std::sin(middle) * disc.height() / 2);
+    const bool lower = point.y() >= disc.center().y();
+    const auto inside = [&](QRect box) {
+        box.moveLeft(std::clamp(box.left(), 0, std::max(0, area.width() - label.width())));
+        box.moveTop(std::clamp(box.top(), 0, std::max(0, area.height() - label.height())));
+        return box;
+    };
+    QRect box(QPoint(0, 0), label);
+    box.moveLeft(point.x() >= disc.center().x() ? int(point.x()) + 6
+                                                : int(point.x()) - label.width() - 6);
+    box.moveTop(lower ? int(point.y()) + depth + 2 : int(point.y()) - label.height() - 2);
+    box = inside(box);
+    // A label wider than the room beside the disc would cover it: it goes into the line left
+    // free above the disc or below its rim.
+    const QRect drawn = disc.adjusted(0, 0, 0, depth).toAlignedRect();
+    if (box.intersects(drawn)) {
+        box.moveLeft(int(point.x()) - label.width() / 2);
+        box.moveTop(lower ? drawn.bottom() + 3 : int(disc.top()) - label.height() - 2);
+        box = inside(box);
+    }
+    return box;
+}
 
 TortenDiagramm::TortenDiagramm(qint64 deleted, qint64 all, QWidget* parent)
     : QWidget(parent)
@@ -33,9 +66,7 @@ void TortenDiagramm::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const int textHeight = fontMetrics().height();
     const int depth = std::max(6, height() / 10);
-    // The disc leaves room for the labels above and below it.
-    const QRectF disc(width() * 0.2, textHeight + 4, width() * 0.6,
-                      std::max(20.0, height() - 2.0 * textHeight - depth - 12.0));
+    const QRectF disc = PieDisc(size(), textHeight, depth);
     const auto angle = [](double fraction) { return int(std::lround(fraction * 360 * 16)); };
 
     // The rim: the lower half of the disc moved down, in the darker colours.
@@ -61,17 +92,9 @@ void TortenDiagramm::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::WindowText));
     for (const Tortenstueck& slice : slices) {
         const double middle = (slice.from + slice.to) / 2 * 2 * M_PI;
-        const QPointF point(disc.center().x() + std::cos(middle) * disc.width() / 2,
-                            disc.center().y() - std::sin(middle) * disc.height() / 2);
         const QString label = SliceLabel(slice);
-        const int labelWidth = fontMetrics().horizontalAdvance(label);
-        QRect box(0, 0, labelWidth, textHeight);
-        box.moveLeft(point.x() >= disc.center().x() ? int(point.x()) + 6
-                                                    : int(point.x()) - labelWidth - 6);
-        box.moveTop(point.y() >= disc.center().y() ? int(point.y()) + depth + 2
-                                                   : int(point.y()) - textHeight - 2);
-        box.moveLeft(std::clamp(box.left(), 0, std::max(0, width() - labelWidth)));
-        box.moveTop(std::clamp(box.top(), 0, std::max(0, height() - textHeight)));
+        const QRect box = PieLabelBox(
+            disc, depth, middle, QSize(fontMetrics().horizontalAdvance(label), textHeight), size());
         if (std::any_of(drawn.begin(), drawn.end(),
                         [&](const QRect& other) { return other.intersects(box); }))
             continue;

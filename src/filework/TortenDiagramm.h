@@ -2,7 +2,16 @@
 // each slice labelled with its percentage.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
+
+// Where the disc of a chart of the given size lies: room for a line of text above it and below
+// its rim of the given depth.
+QRectF PieDisc(QSize area, int textHeight, int depth);
+// Where a slice's label of the given size goes: beside the middle of the slice (its angle in
+// radians), or above or below the disc where the room beside it is too narrow; always inside
+// the chart.
+QRect PieLabelBox(const QRectF& disc, int depth, double middle, QSize label, QSize area);
 
 class TortenDiagramm : public QWidget
 {

@@ -347,6 +347,21 @@ void CMainFrame::ShowToolBarOf(DocumentKind kind)
         shown->setVisible(Settings().Int(kToolBars, ToolBarShownName(wanted), 1) != 0);
 }
 
+QString CMainFrame::NumberedEntry(int number, const QString& name, const QFontMetrics& metrics,
+                                  int width)
+{
+    QString shown = metrics.elidedText(name, Qt::ElideMiddle, width);
+    shown.replace(u'&', QStringLiteral("&&"));
+    return QStringLiteral("&%1 ").arg(number) + shown;
+}
+
+int CMainFrame::EntryWidth() const
+{
+    // A long path leaves the menu on the screen, at 200 % too.
+    const QScreen* shown = screen();
+    return shown ? shown->availableGeometry().width() / 2 : 600;
+}
+
 void CMainFrame::UpdateWindowList()
 {
     QAction* anchor = MenuModel::FindAnchor(*menuBar(), QStringLiteral("Fenster.Liste"));
@@ -365,8 +380,9 @@ void CMainFrame::UpdateWindowList()
         if (n == 9) {
             action = router.Action(command::WindowChooser);
         } else {
-            action = router.Action(command::WindowFirst.id + n,
-                                   QStringLiteral("&%1 ").arg(n + 1) + windows[n]->windowTitle());
+            action = router.Action(
+                command::WindowFirst.id + n,
+                NumberedEntry(n + 1, windows[n]->windowTitle(), menu->fontMetrics(), EntryWidth()));
         }
         menu->insertAction(anchor, action);
         if (n == 9)
@@ -390,10 +406,9 @@ void CMainFrame::UpdateRecentFiles()
     const QStringList files = RecentFiles::List();
     CommandRouter& router = CommandRouter::Instance();
     for (int n = 0; n < files.size(); ++n) {
-        QString shown = files[n];
-        shown.replace(u'&', QStringLiteral("&&"));
         menu->insertAction(anchor, router.Action(command::RecentFile1.id + n,
-                                                 QStringLiteral("&%1 ").arg(n + 1) + shown));
+                                                 NumberedEntry(n + 1, files[n], menu->fontMetrics(),
+                                                               EntryWidth())));
     }
     if (!files.isEmpty()) {
         QAction* separator = menu->insertSeparator(anchor);

@@ -5,6 +5,7 @@
 
 #include "shell/Document.h"
 
+#include <QFontMetrics>
 #include <QMainWindow>
 
 #include <functional>
@@ -59,6 +60,12 @@ public:
     // The settings name of the shown flag of a kind's tool bar ("Haupt" for the standard bar).
     static QString ToolBarShownName(DocumentKind kind);
 
+    // A numbered entry of the window list or of the last files: "&1 " and the name, an "&" in it
+    // shown as itself, a name wider than the given width shortened in its middle so that its
+    // file name stays readable.
+    static QString NumberedEntry(int number, const QString& name, const QFontMetrics& metrics,
+                                 int width);
+
     // The entries of the window list, in the order of the window area (the active one first).
     QList<QMdiSubWindow*> VisibleWindows() const;
     void ActivateWindowByIndex(int index);
@@ -74,6 +81,8 @@ private:
     void StoreToolBars();
     void StorePlacement();
     void UpdateWindowList();
+    // The widest a numbered entry's name may be.
+    int EntryWidth() const;
     void UpdateRecentFiles();
     void ShowToolBarOf(DocumentKind kind);
     void WatchFirstPaint();

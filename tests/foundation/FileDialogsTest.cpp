@@ -121,7 +121,7 @@ TEST(LFileDialog, AFileOfAnOfferedTypeIsNamedByItsTypeWithItsSizeInKilobytes)
     archive.write(QByteArray(2048, 'x'));
     archive.close();
     LFileDialog dialog(true, PreviewKind::None, dir.path(), {}, {},
-                       {QStringLiteral("TVN Archiv (*.sav)"), AllFilter});
+                       {QStringLiteral("TVN-Archiv (*.sav)"), AllFilter});
     auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     ASSERT_NE(list, nullptr);
     QAbstractItemModel& files = *list->model();
@@ -136,7 +136,7 @@ TEST(LFileDialog, AFileOfAnOfferedTypeIsNamedByItsTypeWithItsSizeInKilobytes)
             return row.isValid();
         },
         3000));
-    EXPECT_EQ(row.siblingAtColumn(2).data().toString(), u"TVN Archiv");
+    EXPECT_EQ(row.siblingAtColumn(2).data().toString(), u"TVN-Archiv");
     EXPECT_EQ(row.siblingAtColumn(1).data().toString(), u"2,00\u00a0KB");
 }
 

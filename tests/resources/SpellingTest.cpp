@@ -109,6 +109,7 @@ TEST(Spelling, NoTextHoldsAWordThatWasCorrected)
         u"Ortliste"_qs,
         u"Dateizugang"_qs,
         u"(Export|Import|Filter|Dateiaufbau) Assistent"_qs,
+        u"TVN Archiv"_qs,
         u"SMTP Server"_qs,
         u"Serien (E-Mail|Fax)"_qs,
         u"Nicht existiert"_qs,

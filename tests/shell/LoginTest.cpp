@@ -5,10 +5,12 @@
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -163,4 +165,18 @@ TEST_F(LoginTest, AStaleOrMissingIndexNeitherSkipsTheLoginNorStopsIt)
     MessageScript messages;
     EXPECT_TRUE(Anmeldung().Run());
     EXPECT_TRUE(QFileInfo::exists(index));
+}
+
+TEST_F(LoginTest, TheLoginsHintReadsOnOneLine)
+{
+    AnmeldungDialog dialog(AnmeldungDialog::Mode::Login, nullptr);
+    dialog.show();
+    QLabel* hint = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text() == text::LoginHint.Str())
+            hint = label;
+    ASSERT_NE(hint, nullptr);
+    QApplication::processEvents();
+    EXPECT_LT(hint->height(), 2 * hint->fontMetrics().lineSpacing());
+    EXPECT_LE(hint->fontMetrics().horizontalAdvance(hint->text()), hint->width());
 }

@@ -17,7 +17,7 @@ inline constexpr Text BackupProgressLabel{12512, u"Bisher gesichert:"};
 inline constexpr Text BackupResultFiles{12226, u"Dateien:"};
 inline constexpr Text ArchiveLabel{12227, u"Archiv:"};
 inline constexpr Text BackupResultCompression{12228, u"Komprimierung:"};
-inline constexpr Text ArchiveFilter{12443, u"TVN Archiv (*.sav)"};
+inline constexpr Text ArchiveFilter{12443, u"TVN-Archiv (*.sav)"};
 inline constexpr Text LabelTotalSize{0, u"Gesamtgröße:"};
 inline constexpr Text LabelRecorder{0, u"&Erfasser:"};
 inline constexpr Text LabelDate{0, u"&Datum:"};

@@ -41,7 +41,8 @@ AnmeldungDialog::AnmeldungDialog(Mode mode, UserTable* table, QWidget* parent)
     title->setFont(big);
     auto* hint =
         new QLabel(mode == Mode::Login ? text::LoginHint : text::LoginAccessCodeHint, this);
-    hint->setWordWrap(true);
+    // The login's hint reads on one line; only the longer hint for the access code wraps.
+    hint->setWordWrap(mode != Mode::Login);
 
     auto* head = new QHBoxLayout;
     head->addWidget(icon);
