@@ -28,6 +28,7 @@
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
 #include "foundation/controls/flatlook/LFlatStyle.h"
+#include "foundation/filedialogs/FileDialogLook.h"
 #include "foundation/printing/PrintSettings.h"
 #include "lookup/AdressAssistent.h"
 #include "lookup/AdressAuskunft.h"
@@ -103,6 +104,8 @@ bool CMainApp::InitInstance(const QStringList& files)
         delete splash;
     }
     DesktopLinks::Install();
+    // A file dialog's own pop-up deletes and renames files: it follows the right to delete.
+    SetFileDialogsMayChangeFiles([] { return Session::Current().Has(Right::Delete); });
     m_router = std::make_unique<CommandRouter>();
     m_router->SetApplicationTable(&m_commands);
     // Without the right to copy data the program offers no text to the desktop's selection,

@@ -1,6 +1,8 @@
 #include "app/SingleInstance.h"
 
+#include "foundation/Messages.h"
 #include "platform/ProgramFolder.h"
+#include "resources/texts/Application.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -56,15 +58,31 @@ bool SingleInstance::Claim(const QStringList& files)
     m_lock = std::make_unique<QLockFile>(ProgramFolder::Home() + QStringLiteral("/tolvarin.lock"));
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(100)) {
+        if (m_lock->error() != QLockFile::LockFailedError) {
+            ShowMessageText(text::ProgramFolderNotWritable.Str().arg(
+                                QDir::toNativeSeparators(ProgramFolder::Home())),
+                            Buttons::Ok, Icon::Error);
+            return false;
+        }
         QLocalSocket socket;
         socket.connectToServer(ServerName());
+        bool handed = false;
         if (socket.waitForConnected(1000)) {
             socket.write(Message(files));
-            socket.waitForBytesWritten(1000);
+            handed = socket.waitForBytesWritten(1000) || socket.bytesToWrite() == 0;
             socket.disconnectFromServer();
             if (socket.state() != QLocalSocket::UnconnectedState)
                 socket.waitForDisconnected(1000);
         }
+        // A running program that takes nothing would leave this start without a word, and the
+        // files it was given unopened.
+        if (!handed)
+            ShowMessageText(text::RunningProgramNotAnswering.Str().arg(
+                                files.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral("\n\n") + text::FilesNotOpened.Str() + u'\n' +
+                                          QDir::toNativeSeparators(files.join(u'\n'))),
+                            Buttons::Ok, Icon::Warning);
         return false;
     }
     m_server = new QLocalServer(this);

@@ -78,5 +78,9 @@ TEST(ProgramSettings, AccessOptimisationIsOffUntilSwitchedOnAndItsRefusalSaysWhe
     EXPECT_TRUE(said.contains(u"Extras > Einstellungen...") && said.contains(u"Bearbeiten") &&
                 said.contains(text::OptimiseAccess.Str().remove(u'&')))
         << said.toStdString();
+    // The refusal reads the box as it stands: the restart that the message names is not needed,
+    // and what follows it says so.
+    EXPECT_TRUE(said.contains(u"ein Neustart ist daf\u00fcr nicht n\u00f6tig"))
+        << said.toStdString();
     Session::Current().SetUserName(QStringLiteral("@"));
 }

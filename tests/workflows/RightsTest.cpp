@@ -64,6 +64,7 @@
 #include <QUrl>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 using RightsWorkflow = AppFixture;
@@ -580,6 +581,27 @@ TEST_F(RightsWorkflow, WholeFileCommandsHoldTheRightAtTheFile)
             EXPECT_TRUE(Messages().Done());
             EXPECT_EQ(Bytes(path), saved);
         }
+    }
+    LogInWithout(Right::None);
+}
+
+// A file dialog's own pop-up and Delete key remove or rename the files it lists, address files
+// among them: only a user with the right to delete gets them.
+TEST_F(RightsWorkflow, TheFileDialogsDeleteAndRenameOnlyWithTheRightToDelete)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    for (const auto& [right, readOnly] :
+         {std::pair{Right::Delete, true}, std::pair{Right::None, false}}) {
+        SCOPED_TRACE(readOnly ? "without delete" : "with every right");
+        LogInWithout(right);
+        std::optional<bool> shownReadOnly;
+        WhenShown<QFileDialog>([&shownReadOnly](QFileDialog& files) {
+            shownReadOnly = files.testOption(QFileDialog::ReadOnly);
+            files.reject();
+        });
+        ASSERT_TRUE(Trigger(c::OpenFile));
+        ASSERT_TRUE(shownReadOnly.has_value()) << "the open dialog was shown";
+        EXPECT_EQ(*shownReadOnly, readOnly);
     }
     LogInWithout(Right::None);
 }

@@ -1,6 +1,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "app/SingleInstance.h"
 #include "app/options/EinstellungenTerminplaner.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
@@ -16,11 +17,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QIcon>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -179,4 +182,19 @@ TEST(SingleInstance, TheHandedOverPathsComeBackWholeWhateverTheyHold)
     EXPECT_EQ(SingleInstance::FilesOf(SingleInstance::Message(files)), files);
     EXPECT_TRUE(SingleInstance::FilesOf("show\nopen relative.tvn\n").isEmpty())
         << "only absolute paths are opened";
+}
+
+// A program that holds the folder but takes no hand-over (hung, say) leaves a second start with
+// its files unopened: the second start says so instead of ending without a word.
+TEST_F(StartUp, ASecondStartThatFindsNoAnswerSaysWhichFilesStayUnopened)
+{
+    const QString file = WriteSample(1);
+    QDir().mkpath(ProgramFolder::Home());
+    QLockFile held(ProgramFolder::Home() + QStringLiteral("/tolvarin.lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    Messages().ExpectContaining(text::FilesNotOpened.Str());
+    SingleInstance second;
+    EXPECT_FALSE(second.Claim({file}));
+    ASSERT_TRUE(Messages().Done());
+    EXPECT_TRUE(Messages().Shown().back().text.contains(QDir::toNativeSeparators(file)));
 }

@@ -1,5 +1,6 @@
 #include "app/options/EinstellungenAuskunftAllgemein.h"
 
+#include "foundation/filedialogs/FileDialogLook.h"
 #include "foundation/filedialogs/FileTypeFilters.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -81,9 +82,12 @@ void EinstellungenAuskunftAllgemein::ChooseFile()
     QString start = Settings().String(user, u"LastFilesDirOpen", program);
     if (!QFileInfo(start).isDir())
         start = program;
-    const QString path = QFileDialog::getOpenFileName(this, text::OpenFileTitle, start,
-                                                      text::TvnFiles.Str() + QStringLiteral(";;") +
-                                                          text::AllFiles.Str());
+    QFileDialog dialog(this, text::OpenFileTitle, start,
+                       text::TvnFiles.Str() + QStringLiteral(";;") + text::AllFiles.Str());
+    ApplyProgramLook(dialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QString path =
+        dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     // Only a folder of a local disk is remembered for the next dialog.

@@ -9,6 +9,7 @@
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/filedialogs/FileDialogLook.h"
 #include "foundation/picture/PictureFormats.h"
 #include "foundation/picture/ScannerQuelle.h"
 #include "foundation/printing/LPrintable.h"
@@ -503,8 +504,12 @@ void FaxSendenDialog::OnPrint(bool preview, bool withoutDialog)
 
 void FaxSendenDialog::OnOpenTemplate()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, command::FaxOpenTemplate.MenuText().remove(u'&'), {}, text::FaxTemplateFiles);
+    QFileDialog dialog(this, command::FaxOpenTemplate.MenuText().remove(u'&'), {},
+                       text::FaxTemplateFiles);
+    ApplyProgramLook(dialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QString path =
+        dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     if (!path.isEmpty() && !LoadTemplate(path))
         ShowMessageText(text::FaxPictureFailed.Str());
 }

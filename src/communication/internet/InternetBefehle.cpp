@@ -9,6 +9,7 @@
 #include "communication/internet/InternetDoc.h"
 #include "communication/internet/SeitenVerknuepfung.h"
 #include "foundation/Messages.h"
+#include "foundation/filedialogs/FileDialogLook.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/AddressWindow.h"
@@ -245,6 +246,7 @@ void InternetDoc::OnSaveAs()
     // A name typed without an extension is saved as a web page, which the dialog then checks
     // against an existing file like any other name.
     QFileDialog dialog(this, text::PageSaveAsTitle, {}, text::PageSaveAsFilter);
+    ApplyProgramLook(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("htm"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

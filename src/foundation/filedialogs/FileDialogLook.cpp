@@ -15,6 +15,8 @@
 #include <QSplitter>
 #include <QTreeView>
 
+#include <utility>
+
 namespace {
 
 // Qt's file list writes sizes and dates in the desktop's language; ours are German.
@@ -85,11 +87,24 @@ private:
     }
 };
 
+std::function<bool()>& MayChangeFiles()
+{
+    static std::function<bool()> allowed;
+    return allowed;
+}
+
 } // namespace
+
+void SetFileDialogsMayChangeFiles(std::function<bool()> allowed)
+{
+    MayChangeFiles() = std::move(allowed);
+}
 
 void ApplyProgramLook(QFileDialog& dialog)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The list's pop-up and Delete key would otherwise remove or rename any file it shows.
+    dialog.setOption(QFileDialog::ReadOnly, MayChangeFiles() && !MayChangeFiles()());
     dialog.setProxyModel(new GermanFileList(&dialog));
     dialog.setLabelText(QFileDialog::LookIn, text::LookInLabel);
     dialog.setLabelText(QFileDialog::FileName, text::FileNameLabel);

@@ -63,7 +63,9 @@ inline constexpr Text NoEditingOnNetworkWithOptimisation{
 inline constexpr Text OptimisationSwitchedOffWhere{
     0,
     u"Die Optimierung schalten Sie unter \u201EExtras > Einstellungen...\u201C auf der Seite "
-    u"\u201EBearbeiten\u201C aus (\u201EDatenzugriffe beim n\u00e4chsten Start optimieren\u201C)."};
+    u"\u201EBearbeiten\u201C aus (\u201EDatenzugriffe beim n\u00e4chsten Start optimieren\u201C). "
+    u"Sobald sie aus ist, k\u00f6nnen Sie die Daten bearbeiten; ein Neustart ist daf\u00fcr nicht "
+    u"n\u00f6tig."};
 inline constexpr Text RecordLockedForChange{
     20128, u"Datensatz ist bereits gesperrt! Das Ändern der Daten ist zurzeit nicht möglich."};
 inline constexpr Text BadDate{

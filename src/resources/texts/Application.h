@@ -13,6 +13,13 @@ inline constexpr Text NotInstalledProperly{
 inline constexpr Text DataFolderMissing{
     20538, u"Achtung! Das Netzwerk-Verzeichnis existiert nicht oder Zugriff wurde "
            u"verweigert.\nProgramm wird abgebrochen..."};
+inline constexpr Text RunningProgramNotAnswering{
+    0, u"Das Programm l\u00e4uft bereits, antwortet aber nicht.%1\n\nWarten Sie, bis es wieder "
+       u"antwortet, oder beenden Sie es, und starten Sie dann erneut."};
+inline constexpr Text FilesNotOpened{0, u"Nicht ge\u00f6ffnet:"};
+inline constexpr Text ProgramFolderNotWritable{
+    0, u"Im Programmordner kann nicht geschrieben werden:\n%1\n\nPr\u00fcfen Sie, ob es ihn "
+       u"gibt und ob Sie darin schreiben d\u00fcrfen."};
 inline constexpr Text SpeechNotReady{0, u"Der Orvane Server ist nicht bereit!"};
 inline constexpr Text FileDoesNotExistColon{20118, u"Die Datei existiert nicht:\n"};
 inline constexpr Text FileAlreadyOpen{

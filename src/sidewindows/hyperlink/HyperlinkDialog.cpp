@@ -4,6 +4,7 @@
 #include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/controls/launcher/LCaptionButton.h"
 #include "foundation/controls/launcher/LOutBarCtrl.h"
+#include "foundation/filedialogs/FileDialogLook.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/texts/AddressBook.h"
@@ -244,8 +245,12 @@ void HyperlinkDialog::OnChooseFile()
     const QString program = ProgramFolder::Path() + u'/';
     const QString last =
         Settings().String(Session::Current().UserName(), u"LastFilesDirOpen", program);
-    const QString path = QFileDialog::getOpenFileName(
-        this, text::HyperlinkFile, QFileInfo(last).isDir() ? last : program, text::AllFiles);
+    QFileDialog dialog(this, text::HyperlinkFile, QFileInfo(last).isDir() ? last : program,
+                       text::AllFiles);
+    ApplyProgramLook(dialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QString path =
+        dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     if (!path.isEmpty())
         LinkBox(HyperlinkSeite::Datei)->setEditText(path);
 }
