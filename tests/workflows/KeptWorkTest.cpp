@@ -222,6 +222,30 @@ TEST_F(KeptWork, ACellTypedOverAnotherUsersChangeAsksFirst)
     EXPECT_EQ(StoredText(*other, number, "FIRMA"), u"Fremde GmbH");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 
+    // The same edit ended by going to another window: the question comes, and Abbrechen keeps
+    // the typed text in its open editor.
+    {
+        const QModelIndex cell = grid.model()->index(row, firm);
+        grid.setCurrentIndex(cell);
+        grid.edit(cell);
+        QApplication::processEvents();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor);
+        editor->setText(QStringLiteral("Eigene GmbH"));
+        ChangeElsewhere(*other, number, "FIRMA", QStringLiteral("Andere GmbH"));
+        Messages().Expect(text::RecordChangedElsewhere, Answer::Cancel);
+        editor->clearFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_TRUE(grid.IsEditing());
+        ASSERT_TRUE(grid.indexWidget(cell));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(grid.indexWidget(cell))->text(), u"Eigene GmbH");
+        EXPECT_EQ(StoredText(*other, number, "FIRMA"), u"Andere GmbH");
+        grid.indexWidget(cell)->setFocus();
+        QTest::keyClick(grid.indexWidget(cell), Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+
     Messages().Expect(text::RecordChangedElsewhere, Answer::No);
     typeAfterAnother(QStringLiteral("Eigene GmbH"), QStringLiteral("Zweite GmbH"));
     EXPECT_FALSE(grid.IsEditing());

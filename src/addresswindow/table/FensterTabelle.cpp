@@ -42,6 +42,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabBar>
@@ -203,8 +204,13 @@ protected:
                 text = line->text();
             if (index(row, column).data(Qt::EditRole).toString() == text)
                 return true;
+            // A question while storing takes the focus from the editor: that is no second end
+            // of the edit.
+            const QScopedValueRollback storing(m_storing, true);
             return m_grid.StoreCell(row, column, text);
         };
+        if (m_storing && event->type() == QEvent::FocusOut)
+            return false;
         if (event->type() == QEvent::ContextMenu) {
             if (auto* line = qobject_cast<QLineEdit*>(editor)) {
                 ShowLineMenu(*line, static_cast<QContextMenuEvent*>(event)->globalPos());
@@ -239,14 +245,17 @@ protected:
             if (qobject_cast<QComboBox*>(editor) &&
                 editor->isAncestorOf(QApplication::activePopupWidget()))
                 return false;
-            store();
-            emit closeEditor(editor, NoHint);
+            // Leaving for another window or user keeps a refused or cancelled text open.
+            if (store())
+                emit closeEditor(editor, NoHint);
             return false;
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
 private:
+    bool m_storing = false;
+
     // A check box stands where the column's alignment puts it (1 centred, 2 right).
     void PaintCheckBox(QPainter* painter, const QStyleOptionViewItem& option,
                        const QModelIndex& index, int alignment) const
