@@ -252,3 +252,12 @@ TEST_F(Editor, TheInsertKeySwitchesToOverwritingAndBack)
     Type(QStringLiteral("X"));
     EXPECT_EQ(Text(), QStringLiteral("XTscha {NAME}"));
 }
+
+// A letter pressed with Alt that no menu took is no text ("Meier" stays "Meier" after Alt+N).
+TEST_F(Editor, ALetterWithAltTypesNothing)
+{
+    Type(QStringLiteral("Meier"));
+    Key(Qt::Key_N, Qt::AltModifier);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Text(), QStringLiteral("Meier"));
+}

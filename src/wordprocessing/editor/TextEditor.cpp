@@ -771,8 +771,9 @@ void TextEditor::keyPressEvent(QKeyEvent* event)
         break;
     }
     const QString typed = event->text();
+    // A letter with Alt, Ctrl or Meta that no menu took is no text (Alt+N is no "n").
     if (!typed.isEmpty() && typed.at(0).isPrint() &&
-        !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         // Overwriting takes the character behind the caret, never a part of a field; one undo
         // takes back both.
         const bool replace = m_overwrite && !m_cursor.hasSelection() && !m_cursor.atBlockEnd() &&
