@@ -178,7 +178,9 @@ TEST(LRichEditCtrl, PrintsHeaderAndFooterOnEveryPage)
 // Typing into a long note costs what Qt's own text control costs: the link marking adds nothing
 // that grows with the note. 64 KB as lines with links in them stays far under 20 ms a key; as
 // one paragraph (a pasted text) Qt lays the whole paragraph out at each key, so the note is
-// measured against a bare text control holding the same text.
+// measured against a bare text control holding the same text. Marking the links again at each
+// key cost some twenty times the bare control; on a busy machine the two drift apart by up to
+// twice, so the bound leaves room for that and still catches the old cost.
 TEST(LRichEditCtrl, TypingIntoA64KilobyteNoteStaysImmediate)
 {
     const QString line = QStringLiteral("Anruf am Montag, Angebot siehe https://www.firma.de/a%1 ");
@@ -229,7 +231,7 @@ TEST(LRichEditCtrl, TypingIntoA64KilobyteNoteStaysImmediate)
         const qint64 bareParagraph = typing(bare, paragraph, atEnd);
         RecordProperty(std::string("paragraphUs") + where, int(inParagraph));
         RecordProperty(std::string("bareParagraphUs") + where, int(bareParagraph));
-        EXPECT_LT(inParagraph, 2 * bareParagraph + 2000)
+        EXPECT_LT(inParagraph, 4 * bareParagraph + 2000)
             << where << ": " << inParagraph << " us against " << bareParagraph;
     }
 }
