@@ -1,51 +1,26 @@
 // Walks over many records with the same key in a tag (a common family name, a common amount, a
 // duplicate group) go on from where the last step stood: what they cost grows with the entries
 // they pass, not with the square of them. Cost is counted in tree pages visited, not in seconds.
-#include "AddressFileFixture.h"
-#include "addressfile/AdressTabelle.h"
+#include "FileWorkFixture.h"
 #include "addressfile/FeldSuche.h"
-#include "addressfile/MaskObject.h"
-#include "addressfile/checks/FeldPruefung.h"
-#include "addressfile/rebuild/TableBuild.h"
 
 #include <functional>
-#include <memory>
 
 namespace {
-
-MaskObject Field(const char* name, int type, int length, int decimals, bool quickSearch)
-{
-    MaskObject object;
-    object.kind = MaskKind::Edit;
-    object.field = QString::fromLatin1(name);
-    object.type = type;
-    object.length = length;
-    object.decimals = decimals;
-    object.quickSearch = quickSearch;
-    return object;
-}
-
-MaskObject Duplicate(const char* name, int count)
-{
-    MaskObject object;
-    object.kind = MaskKind::DuplicateDefinition;
-    object.text = QString::fromLatin1(name);
-    object.rect = QRect(0, 0, count, 1);
-    return object;
-}
 
 constexpr int kFew = 500;
 constexpr int kMany = 4000;
 
-class EqualKeys : public AddressFileTest
+class EqualKeys : public FileWorkTest
 {
 protected:
-    // kFew records "Bauer, Eva" with 7,00 and kMany "Meier, Hans" with 12,50.
+    // kFew records "Bauer, Eva" with 7,00 and kMany "Meier, Hans" with 12,50; the names and the
+    // amounts are quick-search fields.
     void SetUp() override
     {
-        m_mask = {Field("NACHNAME", 0, 20, 0, true), Field("VORNAME", 0, 20, 0, false),
-                  Field("BETRAG", 1, 8, 2, true), Duplicate("NACHNAME", 10),
-                  Duplicate("VORNAME", 10)};
+        m_mask = Mask(true);
+        for (MaskObject& object : m_mask)
+            object.quickSearch = object.field == u"NACHNAME"_qs || object.field == u"BETRAG"_qs;
         ASSERT_TRUE(CreateNewFile(AddressFile(), m_mask));
         AdressTabelle::Problem problem = AdressTabelle::Problem::None;
         m_table = AdressTabelle::Open(AddressFile(), m_mask, problem);
