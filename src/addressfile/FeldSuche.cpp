@@ -71,6 +71,11 @@ FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& fi
     const std::optional<int> tag = table.FindTag(field + u'_');
     if (!index || !tag)
         return result;
+    // One shared lock over the whole search: its seeks and steps see one state of the tag, and
+    // none of the many steps over a long list pays for taking a lock of its own.
+    std::optional<dbase::ProductionIndex::ReadHold> hold;
+    if (index->HoldForReading(hold))
+        return result;
     if (index->Format(*tag).type != dbase::KeyType::Character)
         return SearchWhole(*index, *tag, text);
 
