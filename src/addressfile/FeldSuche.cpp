@@ -11,14 +11,17 @@ namespace {
 
 using Art = FeldSuchErgebnis::Art;
 
-// Every entry from the first one found on whose key begins with the prefix.
+// Every entry from the first one found on whose key begins with the prefix. The place goes on
+// from entry to entry: among many equal keys a step that searched for its entry again would
+// cost more the further the walk has come.
 dbase::Error Collect(dbase::ProductionIndex& index, int tag, std::optional<dbase::IndexEntry> at,
-                     const std::string& prefix, std::vector<std::uint32_t>& recNos)
+                     dbase::IndexPlace& place, const std::string& prefix,
+                     std::vector<std::uint32_t>& recNos)
 {
     while (at && at->key.compare(0, prefix.size(), prefix) == 0) {
         recNos.push_back(at->recNo);
         std::optional<dbase::IndexEntry> next;
-        if (dbase::Error error = index.Step(tag, at, 1, next))
+        if (dbase::Error error = index.Step(tag, at, 1, next, &place))
             return error;
         at = std::move(next);
     }
@@ -45,17 +48,12 @@ FeldSuchErgebnis SearchWhole(dbase::ProductionIndex& index, int tag, const QStri
     const std::string key = index.SearchKey(tag, value);
     dbase::SeekResult found{};
     std::optional<dbase::IndexEntry> entry;
-    if (index.Seek(tag, key, found, entry))
+    dbase::IndexPlace place;
+    if (index.Seek(tag, key, found, entry, &place))
         return result;
-    if (found == dbase::SeekResult::Found) {
-        for (std::optional<dbase::IndexEntry> at = entry; at && at->key == entry->key;) {
-            result.recNos.push_back(at->recNo);
-            std::optional<dbase::IndexEntry> next;
-            if (index.Step(tag, at, 1, next))
-                return {};
-            at = next;
-        }
-    }
+    if (found == dbase::SeekResult::Found &&
+        Collect(index, tag, entry, place, entry->key, result.recNos))
+        return {};
     result.matched = int(text.size());
     result.art = result.recNos.empty()       ? Art::Keiner
                  : result.recNos.size() == 1 ? Art::Eindeutig
@@ -73,6 +71,11 @@ FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& fi
     const std::optional<int> tag = table.FindTag(field + u'_');
     if (!index || !tag)
         return result;
+    // One shared lock over the whole search: its seeks and steps see one state of the tag, and
+    // none of the many steps over a long list pays for taking a lock of its own.
+    std::optional<dbase::ProductionIndex::ReadHold> hold;
+    if (index->HoldForReading(hold))
+        return result;
     if (index->Format(*tag).type != dbase::KeyType::Character)
         return SearchWhole(*index, *tag, text);
 
@@ -86,11 +89,12 @@ FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& fi
         whole.resize(std::min<std::size_t>(size_t(keyLength), key.size() + 2), ' ');
         dbase::SeekResult found{};
         std::optional<dbase::IndexEntry> entry;
-        if (index->Seek(*tag, whole, found, entry))
+        dbase::IndexPlace place;
+        if (index->Seek(*tag, whole, found, entry, &place))
             return result;
         if (found == dbase::SeekResult::Found && entry) {
             std::optional<dbase::IndexEntry> next;
-            if (index->Step(*tag, entry, 1, next))
+            if (index->Step(*tag, entry, 1, next, &place))
                 return result;
             if (!next || next->key != entry->key) {
                 result.art = Art::Eindeutig;
@@ -103,9 +107,10 @@ FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& fi
 
     // The values that begin with the text, shortened from its end until there are some.
     std::optional<dbase::IndexEntry> first;
+    dbase::IndexPlace place;
     while (!key.empty()) {
         dbase::SeekResult found{};
-        if (index->Seek(*tag, key, found, first))
+        if (index->Seek(*tag, key, found, first, &place))
             return result;
         if (found == dbase::SeekResult::Found)
             break;
@@ -115,7 +120,7 @@ FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& fi
         result.art = Art::Keiner;
         return result;
     }
-    if (Collect(*index, *tag, first, key, result.recNos))
+    if (Collect(*index, *tag, first, place, key, result.recNos))
         return {};
     result.matched = int(key.size());
     result.art = result.recNos.size() == 1 ? Art::Einer : Art::Mehrere;

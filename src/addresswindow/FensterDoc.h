@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+struct FeldSuchErgebnis;
 class FensterRahmen;
 class FensterTabelle;
 class FensterView;
@@ -193,8 +194,10 @@ public:
     // when the field is left, instead of beginning an edit.
     bool InTypedSearch() const { return m_typedSearch; }
     void EndTypedSearch(bool restoreFields);
-    // Finds a record by a field's value through the field's search tag and shows it.
-    void SearchByFieldValue(const QString& text, int index, bool fromField);
+    // Finds a record by a field's value through the field's search tag and shows it; a caller
+    // that has searched already (the quick-search dialog) hands over what it found.
+    void SearchByFieldValue(const QString& text, int index, bool fromField,
+                            const FeldSuchErgebnis* searched = nullptr);
     // Runs when the focus leaves field index: normalises what was typed, or searches by it,
     // and in the edit state lets the completer fill the fields related to it.
     void OnFieldExit(int index);

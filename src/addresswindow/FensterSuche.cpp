@@ -93,7 +93,8 @@ void FensterDoc::SearchFromField(int index)
     SearchByFieldValue(text, index, true);
 }
 
-void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromField)
+void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromField,
+                                    const FeldSuchErgebnis* searched)
 {
     EingabeFeld& edit = *m_view->Fields()[size_t(index)].edit;
     const auto restoreField = [&] {
@@ -122,7 +123,9 @@ void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromFie
     // The message box and the list take the focus; leaving the field must not search again.
     m_searching = true;
     FeldSuchErgebnis found;
-    {
+    if (searched) {
+        found = *searched;
+    } else {
         const LWaitCursor wait;
         found = SucheNachFeldwert(*m_table, edit.FieldName(), text);
     }

@@ -231,13 +231,14 @@ std::vector<Termin> TerminTabelle::Walk(const char* tag, const std::string& pref
         return found;
     dbase::SeekResult result{};
     std::optional<dbase::IndexEntry> entry;
-    if (index->Seek(*number, prefix, result, entry))
+    dbase::IndexPlace place;
+    if (index->Seek(*number, prefix, result, entry, &place))
         return found;
     while (entry && entry->key.compare(0, prefix.size(), prefix) == 0) {
         if (auto termin = Read(entry->recNo))
             found.push_back(std::move(*termin));
         std::optional<dbase::IndexEntry> next;
-        if (index->Step(*number, entry, 1, next))
+        if (index->Step(*number, entry, 1, next, &place))
             break;
         entry = std::move(next);
     }

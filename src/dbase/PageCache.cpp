@@ -17,6 +17,7 @@ PageCache::PageCache(IndexFile& file, int pageSize, std::uint32_t firstPageBlock
 
 PageCache::Page& PageCache::Load(std::uint32_t block)
 {
+    ++m_visits;
     auto found = m_pages.find(block);
     if (found != m_pages.end()) {
         found->second.used = true;

@@ -44,6 +44,8 @@ public:
     std::uint32_t Allocate();                 // a zeroed page, marked to be written back
     void Free(std::uint32_t block);
 
+    // How many times a page was asked for, held or not: what a walk through the tree costs.
+    std::uint64_t Visits() const { return m_visits; }
     std::size_t HeldBytes() const { return m_pages.size() * static_cast<std::size_t>(m_pageSize); }
     bool Dirty() const { return m_dirtyPages > 0 || m_headerDirty; }
     // Writes every changed page; the header fields below are the owner's to write.
@@ -75,6 +77,7 @@ private:
     // searches through a tree larger than the budget then reads pages without allocating.
     std::vector<Pages::node_type> m_spare;
     std::size_t m_dirtyPages = 0;
+    std::uint64_t m_visits = 0;
     bool m_headerDirty = false;
 };
 

@@ -979,6 +979,11 @@ Error ProductionIndex::Step(int tag, const std::optional<IndexEntry>& from, long
     });
 }
 
+std::uint64_t ProductionIndex::PageVisits() const
+{
+    return m_pages ? m_pages->Visits() : 0;
+}
+
 void ProductionIndex::Remember(IndexPlace* place, int tag, const TagTree::Path& path,
                                const IndexEntry& entry) const
 {

@@ -112,6 +112,10 @@ public:
     Error Walk(int tag, bool reverse,
                const std::function<bool(std::string_view key, std::uint32_t recNo)>& visit);
 
+    // Pages of the trees visited since the file was last loaded (opened, or taken up after a
+    // rebuild elsewhere): what a walk costs, whether the pages were held or read.
+    std::uint64_t PageVisits() const;
+
     // Keeps the shared lock over many reads (a run of seeks); released by the destructor.
     class ReadHold
     {

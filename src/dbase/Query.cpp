@@ -160,7 +160,8 @@ private:
             relation.index->SearchKey(relation.tag, m_masterKey->Evaluate(master));
         SeekResult result;
         std::optional<IndexEntry> entry;
-        const Error error = relation.index->Seek(relation.tag, key, result, entry);
+        IndexPlace place;
+        const Error error = relation.index->Seek(relation.tag, key, result, entry, &place);
         bool any = false, match = false;
         while (!error && result == SeekResult::Found && entry) {
             if (entry->key.compare(0, key.size(), key) != 0)
@@ -177,7 +178,7 @@ private:
                     return match;
             }
             std::optional<IndexEntry> next;
-            if (relation.index->Step(relation.tag, entry, 1, next))
+            if (relation.index->Step(relation.tag, entry, 1, next, &place))
                 break;
             entry = next;
         }

@@ -5,6 +5,7 @@
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "foundation/GermanText.h"
+#include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/progress/BusyState.h"
@@ -125,9 +126,14 @@ void SchnellsucheDialog::accept()
         }
         m_text = QStringLiteral("%1").arg(number, 9, 10, QChar(u'0'));
     }
-    // The dialog stays open until the text finds something; the window then takes it there.
-    const FeldSuchErgebnis found =
-        SucheNachFeldwert(*m_doc.Table(), fields[size_t(m_index)].edit->FieldName(), m_text);
+    // The dialog stays open until the text finds something; the window then shows what it
+    // found, without searching again.
+    {
+        const LWaitCursor wait;
+        m_found =
+            SucheNachFeldwert(*m_doc.Table(), fields[size_t(m_index)].edit->FieldName(), m_text);
+    }
+    const FeldSuchErgebnis& found = m_found;
     if (found.art == FeldSuchErgebnis::Art::KeinTag) {
         ErrorFeedback(Refusal::NotPossible);
         return;

@@ -140,7 +140,7 @@ void OnQuickSearch(FensterDoc& doc)
         return;
     SchnellsucheDialog dialog(doc, doc.Window());
     if (dialog.exec() == QDialog::Accepted)
-        doc.SearchByFieldValue(dialog.SearchText(), dialog.FieldIndex(), false);
+        doc.SearchByFieldValue(dialog.SearchText(), dialog.FieldIndex(), false, &dialog.Found());
 }
 
 void OnFilterAssistent(FensterDoc& doc)

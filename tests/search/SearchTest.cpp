@@ -1,11 +1,13 @@
 #include "resources/texts/Search.h"
 
+#include "addressfile/FeldSuche.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/KontrollFeld.h"
+#include "addresswindow/lists/AdressAuswahlListe.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "foundation/GermanText.h"
 #include "platform/Windows1252.h"
@@ -35,6 +37,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -538,6 +541,36 @@ TEST_F(SearchWorkflow, QuickSearchStaysOpenUntilItsTextFindsSomething)
     ASSERT_TRUE(Trigger(command::QuickSearch));
     EXPECT_TRUE(checked);
     EXPECT_EQ(Doc().Table()->RecNo(), shown);
+}
+
+TEST_F(SearchWorkflow, QuickSearchSearchesOnceForTheDialogAndTheWindow)
+{
+    ASSERT_TRUE(Start({WriteSample(3000)}));
+    dbase::ProductionIndex& index = *Doc().Table()->Index();
+    // What one search for a common family name costs in index pages.
+    const std::uint64_t before = index.PageVisits();
+    const FeldSuchErgebnis alone =
+        SucheNachFeldwert(*Doc().Table(), QStringLiteral("NACHNAME"), QStringLiteral("müller"));
+    const std::uint64_t once = index.PageVisits() - before;
+    ASSERT_EQ(alone.art, FeldSuchErgebnis::Art::Mehrere);
+
+    std::size_t listed = 0;
+    WhenShown<SchnellsucheDialog>([&](SchnellsucheDialog& dialog) {
+        auto* fields = dialog.findChild<QListWidget*>();
+        fields->setCurrentItem(fields->findItems(QStringLiteral("Nachname"), Qt::MatchExactly)[0]);
+        dialog.findChild<QComboBox*>()->setCurrentText(QStringLiteral("müller"));
+        WhenShown<AdressAuswahlListe>([&](AdressAuswahlListe& list) {
+            listed = std::size_t(list.findChild<QTableView*>()->model()->rowCount());
+            list.reject();
+        });
+        dialog.accept();
+    });
+    const std::uint64_t start = index.PageVisits();
+    ASSERT_TRUE(Trigger(command::QuickSearch));
+    EXPECT_EQ(listed, alone.recNos.size());
+    // The dialog's search and the window's list are one search, and finding the record shown
+    // before again costs a few pages more.
+    EXPECT_LT(index.PageVisits() - start, once + once / 4) << once << " pages for one search";
 }
 
 TEST_F(SearchWorkflow, ACriteriaCheckBoxReturnsToNoCriterionAlsoWhenPreset)

@@ -6,17 +6,28 @@ namespace benchmark {
 namespace {
 
 const char* const kNames[] = {
-    "Mueller",    "Schmidt",  "Schneider", "Fischer", "Weber",    "Meyer", "Wagner",  "Becker",
+    "M\xfcller",  "Schmidt",  "Schneider", "Fischer", "Weber",    "Meyer", "Wagner",  "Becker",
     "Schulz",     "Hoffmann", "Koch",      "Richter", "Klein",    "Wolf",  "Neumann", "Schwarz",
-    "Zimmermann", "Braun",    "Krueger",   "Hofmann", "Hartmann", "Lange", "Schmitt", "Werner"};
+    "Zimmermann", "Braun",    "Kr\xfcger", "Hofmann", "Hartmann", "Lange", "Schmitt", "Werner"};
 const char* const kFirst[] = {"Anna",  "Paul", "Marie", "Lukas", "Sophie", "Jonas", "Emma",
                               "Felix", "Lena", "Max",   "Laura", "Tim",    "Julia", "Jan"};
-const char* const kPlaces[] = {"Berlin",    "Hamburg",     "Muenchen",  "Koeln",     "Frankfurt",
-                               "Stuttgart", "Duesseldorf", "Leipzig",   "Dortmund",  "Essen",
-                               "Bremen",    "Dresden",     "Hannover",  "Nuernberg", "Duisburg",
-                               "Bochum",    "Wuppertal",   "Bielefeld", "Bonn",      "Muenster"};
-const char* const kStreets[] = {"Hauptstrasse", "Schulstrasse", "Gartenweg",   "Bahnhofstrasse",
-                                "Dorfstrasse",  "Bergstrasse",  "Lindenallee", "Kirchweg"};
+const char* const kPlaces[] = {
+    "Berlin",   "Hamburg",  "M\xfcnchen", "K\xf6ln",   "Frankfurt", "Stuttgart", "D\xfcsseldorf",
+    "Leipzig",  "Dortmund", "Essen",      "Bremen",    "Dresden",   "Hannover",  "N\xfcrnberg",
+    "Duisburg", "Bochum",   "Wuppertal",  "Bielefeld", "Bonn",      "M\xfcnster"};
+const char* const kStreets[] = {"Hauptstra\xdf"
+                                "e",
+                                "Schulstra\xdf"
+                                "e",
+                                "Gartenweg",
+                                "Bahnhofstra\xdf"
+                                "e",
+                                "Dorfstra\xdf"
+                                "e",
+                                "Bergstra\xdf"
+                                "e",
+                                "Lindenallee",
+                                "Kirchweg"};
 
 // Widths of the 20 fields: 599 bytes and the deletion mark make 600.
 const int kWidths[kFieldCount] = {8,  30, 30, 40, 5,  30, 20, 20, 40, 40,
@@ -84,6 +95,20 @@ std::vector<dbase::TagDefinition> AddressTags()
 std::vector<std::string> PeerIndexColumns()
 {
     return {"numer", "upper(name)", "upper(ort)", "plz", "upper(email)"};
+}
+
+std::string Utf8(const std::string& text)
+{
+    std::string utf8;
+    for (const unsigned char c : text) {
+        if (c < 0x80) {
+            utf8 += char(c);
+        } else {
+            utf8 += char(0xc0 | (c >> 6));
+            utf8 += char(0x80 | (c & 0x3f));
+        }
+    }
+    return utf8;
 }
 
 std::string NumberOf(std::uint32_t recNo, std::uint32_t count)

@@ -83,7 +83,7 @@ void TimeSearch(const QString& path, const JobLine& line)
 {
     std::unique_ptr<AdressTabelle> table = OpenSorted(path);
     if (!table) {
-        line("search", 0, 0, false);
+        line("search", "SQLite", 0, 0, false);
         return;
     }
     std::vector<int> columns;
@@ -174,7 +174,7 @@ void TimeSearch(const QString& path, const JobLine& line)
     std::sort(b.begin(), b.end());
     if (a != b)
         std::fprintf(stderr, "search: %zu found, SQLite %zu\n", a.size(), b.size());
-    line("search", oursSeconds, peerSeconds, ran && a == b && !firstShown.empty());
+    line("search", "SQLite", oursSeconds, peerSeconds, ran && a == b && !firstShown.empty());
 }
 
 } // namespace
@@ -209,8 +209,8 @@ void RunAddressFileJobs(const std::string& folder, std::uint32_t count, const Jo
     const Timing onLarge = Time(large);
     const Timing onSmall = Time(small);
     const bool same = onLarge.ok && onSmall.ok;
-    line("open", onLarge.open, onSmall.open, same);
-    line("browse", onLarge.browse, onSmall.browse, same);
+    line("open", "1,000 records", onLarge.open, onSmall.open, same);
+    line("browse", "1,000 records", onLarge.browse, onSmall.browse, same);
     TimeSearch(large, line);
     // The table view's jobs run in a process of their own (benchmark N table FILE), whose memory
     // is then the program's alone.
@@ -221,7 +221,7 @@ void RunAddressFileJobs(const std::string& folder, std::uint32_t count, const Jo
                     {QString::number(count), QStringLiteral("table"), large});
     if (!tableJobs.waitForFinished(-1) || tableJobs.exitStatus() != QProcess::NormalExit ||
         tableJobs.exitCode() != 0)
-        line("table", 0, 0, false);
+        line("table", "plain read", 0, 0, false);
 }
 
 } // namespace benchmark

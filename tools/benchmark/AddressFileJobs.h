@@ -8,7 +8,9 @@
 
 namespace benchmark {
 
-using JobLine = std::function<void(const char* job, double large, double small, bool same)>;
+// One line of the table: the job, what it is measured against, our seconds and the peer's.
+using JobLine =
+    std::function<void(const char* job, const char* peer, double ours, double theirs, bool same)>;
 
 // Writes the sample address file of count records into folder/gross; its path.
 std::string WriteLargeSample(const std::string& folder, std::uint32_t count);

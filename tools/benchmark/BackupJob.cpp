@@ -100,7 +100,7 @@ void RunBackupJob(const std::string& folder, const std::string& addressFile, con
                 double(backup.total) / 1e6, double(QFileInfo(archive).size()) / 1e6,
                 double(QFileInfo(QString::fromStdString(folder + "/sicherung.gz")).size()) / 1e6,
                 peak / 1e6, before / 1e6);
-    line("backup", ours, peer, same);
+    line("backup", "gzip -6", ours, peer, same);
 }
 
 } // namespace benchmark

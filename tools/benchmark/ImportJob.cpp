@@ -76,7 +76,7 @@ void RunImportJob(const std::string& folder, std::uint32_t lines, const JobLine&
     start = std::chrono::steady_clock::now();
     const std::uint32_t theirs = peer.ImportLines(text);
     const double sqlite = Since(start);
-    line("import", ours, sqlite,
+    line("import", "SQLite", ours, sqlite,
          result.completed && std::uint32_t(result.imported) == lines && theirs == lines);
 }
 

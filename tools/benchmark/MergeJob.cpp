@@ -71,12 +71,12 @@ void RunMergeJob(const std::string& folder, const JobLine& line)
     const QString vorlage = WriteSampleLetter(letters, &problem);
     if (sample.isEmpty() || vorlage.isEmpty()) {
         std::fprintf(stderr, "benchmark: %s\n", qPrintable(problem));
-        line("merge", 0, 0, false);
+        line("merge", "100 letters", 0, 0, false);
         return;
     }
     CMainApp app;
     if (!app.InitInstance({sample})) {
-        line("merge", 0, 0, false);
+        line("merge", "100 letters", 0, 0, false);
         return;
     }
     FensterDoc* doc = nullptr;
@@ -85,12 +85,12 @@ void RunMergeJob(const std::string& folder, const JobLine& line)
         doc = dynamic_cast<FensterDoc*>(CMainFrame::Instance()->ActiveDocument());
     }
     if (!doc) {
-        line("merge", 0, 0, false);
+        line("merge", "100 letters", 0, 0, false);
         return;
     }
     const double small = PrintLetters(*doc, vorlage, 100, letters + QStringLiteral("/100.pdf"));
     const double large = PrintLetters(*doc, vorlage, 1000, letters + QStringLiteral("/1000.pdf"));
-    line("merge", large, small, small > 0 && large > 0);
+    line("merge", "100 letters", large, small, small > 0 && large > 0);
     // The program's end closes the main window before the application object goes; a frame
     // destroyed while its address window is still open reacts to that window's closing.
     CMainFrame::Instance()->close();

@@ -76,10 +76,12 @@ void SqlitePeer::Append(std::uint32_t count)
     Statement insert(m_db, sql + ")");
     Exec("BEGIN");
     for (std::uint32_t r = 1; r <= count; ++r) {
-        const AddressRow row = MakeRow(r, count);
-        for (int i = 0; i < kFieldCount; ++i)
+        AddressRow row = MakeRow(r, count);
+        for (int i = 0; i < kFieldCount; ++i) {
+            row.values[i] = Utf8(row.values[i]);
             sqlite3_bind_text(*insert, i + 1, row.values[i].data(), int(row.values[i].size()),
                               SQLITE_STATIC);
+        }
         if (sqlite3_step(*insert) != SQLITE_DONE)
             throw std::runtime_error(sqlite3_errmsg(m_db));
         sqlite3_reset(*insert);
@@ -123,11 +125,19 @@ std::uint32_t SqlitePeer::ImportLines(const std::string& path)
     return rows;
 }
 
-std::vector<std::string> SqlitePeer::Seek(const std::vector<std::string>& numbers)
+void SqlitePeer::DropIndexes()
+{
+    for (std::size_t n = 1; n <= PeerIndexColumns().size(); ++n)
+        Exec("DROP INDEX i" + std::to_string(n));
+}
+
+std::vector<std::string> SqlitePeer::Seek(const std::vector<std::string>& numbers,
+                                          bool oneTransaction)
 {
     Statement select(m_db, "SELECT name FROM adressen WHERE numer=?");
     std::vector<std::string> names;
-    Exec("BEGIN");
+    if (oneTransaction)
+        Exec("BEGIN");
     for (const std::string& number : numbers) {
         sqlite3_bind_text(*select, 1, number.data(), int(number.size()), SQLITE_STATIC);
         if (sqlite3_step(*select) == SQLITE_ROW)
@@ -136,7 +146,8 @@ std::vector<std::string> SqlitePeer::Seek(const std::vector<std::string>& number
             names.emplace_back();
         sqlite3_reset(*select);
     }
-    Exec("COMMIT");
+    if (oneTransaction)
+        Exec("COMMIT");
     return names;
 }
 

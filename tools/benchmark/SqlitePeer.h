@@ -23,8 +23,10 @@ public:
     void CreateIndexes();
     // Reads lines of values separated by ";" into the table; the number of rows inserted.
     std::uint32_t ImportLines(const std::string& path);
-    // The names of the records with these numbers, in the order asked.
-    std::vector<std::string> Seek(const std::vector<std::string>& numbers);
+    void DropIndexes();
+    // The names of the records with these numbers, in the order asked; in one transaction, or
+    // each read in its own.
+    std::vector<std::string> Seek(const std::vector<std::string>& numbers, bool oneTransaction);
     // Record numbers of the rows where one of the columns contains the text, any case.
     std::vector<std::uint32_t> Contains(const std::vector<std::string>& columns,
                                         const std::string& text);

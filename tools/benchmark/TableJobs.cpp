@@ -1,5 +1,6 @@
 #include "TableJobs.h"
 
+#include "QuickSearchJob.h"
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/SystemFields.h"
 #include "addresswindow/FensterDoc.h"
@@ -120,9 +121,10 @@ void RunTableJobs(const std::string& folder, const QString& path, const JobLine&
     }
     if (!doc) {
         std::fprintf(stderr, "benchmark: the address file did not open\n");
-        line("table", 0, 0, false);
+        line("table", "plain read", 0, 0, false);
         return;
     }
+    RunQuickSearchJob(*doc, line);
     const double plain = PlainRead(path);
     const long before = ResidentMegabytes();
 
@@ -137,10 +139,9 @@ void RunTableJobs(const std::string& folder, const QString& path, const JobLine&
     }
     const double table = Since(start);
     const bool shown = grid && grid->RowCount() == int(doc->Table()->RecordCount());
-    line("table", table, plain, shown);
+    line("table", "plain read", table, plain, shown);
 
-    // scroll: the grid from top to bottom in 500 steps, each painted; the peer column holds the
-    // slowest step.
+    // scroll: the grid from top to bottom in 500 steps, each painted.
     double slowest = 0;
     const auto scroll = std::chrono::steady_clock::now();
     if (grid) {
@@ -152,10 +153,15 @@ void RunTableJobs(const std::string& folder, const QString& path, const JobLine&
             slowest = std::max(slowest, Since(frame));
         }
     }
-    line("scroll", Since(scroll), slowest, grid != nullptr);
+    // Scrolling has no peer: its total and its slowest step stand alone.
+    if (grid)
+        std::printf("%-17s %9.3f s in all, the slowest of 501 painted steps %.3f s\n", "scroll",
+                    Since(scroll), slowest);
+    else
+        line("scroll", "", 0, 0, false);
     grid->selectAll();
     QApplication::processEvents();
-    std::printf("%-9s %9ld %9ld MB resident (before F7, with the grid and every row marked)\n",
+    std::printf("%-17s %9ld %9ld MB resident (before F7, with the grid and every row marked)\n",
                 "memory", before, ResidentMegabytes());
 
     // duplicates: our search over the index against SQLite's GROUP BY over the same keys.
@@ -176,8 +182,8 @@ void RunTableJobs(const std::string& folder, const QString& path, const JobLine&
     QApplication::processEvents();
     const double ours = Since(search);
     const long long rows = doc->Grid() ? doc->Grid()->RowCount() : 0;
-    line("duplicates", ours, peer, rows == members);
-    std::printf("%-9s %9ld MB resident after the duplicate search (%lld rows)\n", "memory",
+    line("duplicates", "SQLite", ours, peer, rows == members);
+    std::printf("%-17s %9ld MB resident after the duplicate search (%lld rows)\n", "memory",
                 ResidentMegabytes(), rows);
     doc->SetTableMode(false, false);
     CMainFrame::Instance()->close();

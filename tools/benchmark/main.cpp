@@ -2,8 +2,9 @@
 // 1,000,000) and runs each job on our engine and on SQLite, checking that both give the same
 // answers; then times opening and browsing the sample address file of N records against one of
 // 1,000, backs it up against gzip -6, imports up to 100,000 lines of text and prints 1,000 merged
-// letters against 100. One line per job: name, our seconds, the peer's seconds, and the ratio of
-// the two.
+// letters against 100. One line per job: name, our seconds, the peer's seconds, the ratio of the
+// two and what the peer is. The engine's jobs run once more on one core ("-1core"), beside a
+// single-threaded plain read of the table with a substring search ("rawscan").
 #include "AddressData.h"
 #include "AddressFileJobs.h"
 #include "BackupJob.h"
@@ -20,12 +21,15 @@
 #include <QApplication>
 #include <QProcess>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <sched.h>
 #include <string>
 #include <unistd.h>
 
@@ -55,12 +59,68 @@ void Check(const dbase::Error& error, const char* what)
 
 bool g_mismatch = false;
 
-void Line(const char* job, double ours, double peer, bool same)
+void Line(const char* job, const char* against, double ours, double peer, bool same)
 {
-    std::printf("%-10s %9.3f %9.3f %7.2f%s\n", job, ours, peer, peer > 0 ? ours / peer : 0.0,
-                same ? "" : "  ANSWERS DIFFER");
+    std::printf("%-17s %9.3f %9.3f %7.2f  %s%s\n", job, ours, peer, peer > 0 ? ours / peer : 0.0,
+                against, same ? "" : "  ANSWERS DIFFER");
     std::fflush(stdout);
     g_mismatch = g_mismatch || !same;
+}
+
+// Keeps this thread, and the threads it starts from now on, on the core it runs on; the cores
+// it had before.
+cpu_set_t PinToOneCore()
+{
+    cpu_set_t before;
+    CPU_ZERO(&before);
+    sched_getaffinity(0, sizeof before, &before);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    if (sched_setaffinity(0, sizeof one, &one) != 0)
+        Fail("cannot pin the benchmark to one core");
+    return before;
+}
+
+// The records of the table file that hold the text (capitals, Windows-1252) in any case: the file
+// read once in large pieces, each record folded to capitals and searched, on one thread.
+std::uint64_t RawScan(const std::string& path, const std::string& text)
+{
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        Fail("rawscan: cannot open " + path);
+    unsigned char head[12];
+    if (std::fread(head, 1, sizeof head, file) != sizeof head)
+        Fail("rawscan: no header");
+    const std::uint32_t records =
+        head[4] | head[5] << 8 | head[6] << 16 | std::uint32_t(head[7]) << 24;
+    const std::size_t headerLength = head[8] | head[9] << 8;
+    const std::size_t recordLength = head[10] | head[11] << 8;
+    std::fseek(file, long(headerLength), SEEK_SET);
+    std::array<unsigned char, 256> upper;
+    for (int c = 0; c < 256; ++c)
+        upper[std::size_t(c)] = (c >= 'a' && c <= 'z') || (c >= 0xe0 && c <= 0xfe && c != 0xf7)
+                                    ? static_cast<unsigned char>(c - 32)
+                                    : static_cast<unsigned char>(c);
+    const std::size_t perPiece = (1u << 20) / recordLength;
+    std::vector<unsigned char> piece(perPiece * recordLength);
+    std::uint64_t hits = 0;
+    for (std::uint32_t done = 0; done < records;) {
+        const std::size_t want = std::min<std::size_t>(perPiece, records - done);
+        if (std::fread(piece.data(), recordLength, want, file) != want)
+            Fail("rawscan: short read");
+        for (std::size_t r = 0; r < want; ++r) {
+            unsigned char* record = piece.data() + r * recordLength;
+            for (std::size_t i = 1; i < recordLength; ++i)
+                record[i] = upper[record[i]];
+            if (record[0] != '*' &&
+                ::memmem(record + 1, recordLength - 1, text.data(), text.size()) != nullptr)
+                ++hits;
+        }
+        done += std::uint32_t(want);
+    }
+    std::fclose(file);
+    return hits;
 }
 
 std::string ContainsFilter(const std::vector<std::string>& fields, const std::string& text)
@@ -113,7 +173,8 @@ int main(int argc, char** argv)
         RunTableJobs(folder, QString::fromLocal8Bit(argv[3]), Line);
         return g_mismatch ? 1 : 0;
     }
-    std::printf("%-9s %9s %9s %7s   (%u records)\n", "job", "ours", "sqlite", "ratio", count);
+    std::printf("%-17s %9s %9s %7s  %s   (%u records)\n", "job", "ours", "peer", "ratio", "peer is",
+                count);
     const std::string tablePath = folder + "/adressen.dbf";
     // "benchmark N window" runs only the address window's jobs, "benchmark N backup" only the
     // backup of the sample of N records, or of the address file FILE after it.
@@ -157,62 +218,8 @@ int main(int argc, char** argv)
     SqlitePeer peer(folder + "/peer.db");
     peer.CreateTable(true);
     const double peerAppend = Seconds([&] { peer.Append(count); });
-    Line("append", oursAppend, peerAppend, table->RecCount() == count);
+    Line("append", "SQLite", oursAppend, peerAppend, table->RecCount() == count);
 
-    // index: the five tags built over the table that exists.
-    table->SetIndex(nullptr);
-    const double oursIndex = Seconds([&] {
-        auto index = dbase::BuildProductionIndex(AddressTags())(*table);
-        if (!index)
-            Fail("index", index.GetError());
-        table->SetIndex(std::move(*index));
-    });
-    SqlitePeer bare(folder + "/bare.db");
-    bare.CreateTable(false);
-    bare.Append(count);
-    const double peerIndex = Seconds([&] { bare.CreateIndexes(); });
-    dbase::ProductionIndex* index = dbase::ProductionIndexOf(*table);
-    std::uint64_t entries = 0;
-    Check(index->Walk(1, false, [&](std::string_view, std::uint32_t) { return ++entries, true; }),
-          "walk");
-    Line("index", oursIndex, peerIndex, entries == count);
-
-    // seek: 100,000 keyed reads under one lock.
-    std::mt19937 random(5);
-    std::vector<std::string> numbers;
-    for (int i = 0; i < 100000; ++i)
-        numbers.push_back(NumberOf(1 + random() % count, count));
-    std::vector<std::string> ourNames;
-    const double oursSeek = Seconds([&] {
-        Check(table->LockAll(), "lock");
-        std::optional<dbase::ProductionIndex::ReadHold> hold;
-        Check(index->HoldForReading(hold), "hold");
-        for (const std::string& number : numbers) {
-            dbase::SeekResult result;
-            std::optional<dbase::IndexEntry> entry;
-            Check(index->Seek(0, number, result, entry), "seek");
-            if (result != dbase::SeekResult::Found) {
-                ourNames.emplace_back();
-                continue;
-            }
-            Check(table->Go(entry->recNo), "go");
-            ourNames.push_back(table->Record().Text(1));
-        }
-        hold.reset();
-        table->Unlock();
-    });
-    std::vector<std::string> peerNames;
-    const double peerSeek = Seconds([&] { peerNames = peer.Seek(numbers); });
-    Line("seek", oursSeek, peerSeek, ourNames == peerNames);
-
-    // filter: a text in one field, any case.
-    std::vector<std::uint32_t> ours, theirs;
-    const double oursFilter =
-        Seconds([&] { ours = RunQuery(*table, ContainsFilter({"NAME"}, "ZIMMER")); });
-    const double peerFilter = Seconds([&] { theirs = peer.Contains({"name"}, "zimmer"); });
-    Line("filter", oursFilter, peerFilter, ours == theirs && !ours.empty());
-
-    // fulltext: the same over all twenty fields.
     std::vector<std::string> ourFields, peerFields;
     for (const auto& field : AddressFields()) {
         ourFields.push_back(field.name);
@@ -221,10 +228,101 @@ int main(int argc, char** argv)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         peerFields.push_back(lower);
     }
-    const double oursFull =
-        Seconds([&] { ours = RunQuery(*table, ContainsFilter(ourFields, "ZEBRAFINK")); });
-    const double peerFull = Seconds([&] { theirs = peer.Contains(peerFields, "zebrafink"); });
-    Line("fulltext", oursFull, peerFull, ours == theirs && !ours.empty());
+    SqlitePeer bare(folder + "/bare.db");
+    bare.CreateTable(false);
+    bare.Append(count);
+    std::mt19937 random(5);
+    std::vector<std::string> numbers;
+    for (int i = 0; i < 100000; ++i)
+        numbers.push_back(NumberOf(1 + random() % count, count));
+
+    // The engine's jobs with the machine's cores, then once more on one core (the process is
+    // pinned to it, the peer's too).
+    std::optional<cpu_set_t> cores;
+    for (const bool oneCore : {false, true}) {
+        if (oneCore)
+            cores = PinToOneCore();
+        const auto name = [&](const char* job) {
+            return std::string(job) + (oneCore ? "-1core" : "");
+        };
+
+        // index: the five tags built over the table that exists.
+        table->SetIndex(nullptr);
+        const double oursIndex = Seconds([&] {
+            auto index = dbase::BuildProductionIndex(AddressTags())(*table);
+            if (!index)
+                Fail("index", index.GetError());
+            table->SetIndex(std::move(*index));
+        });
+        if (oneCore)
+            bare.DropIndexes();
+        const double peerIndex = Seconds([&] { bare.CreateIndexes(); });
+        dbase::ProductionIndex* index = dbase::ProductionIndexOf(*table);
+        std::uint64_t entries = 0;
+        Check(
+            index->Walk(1, false, [&](std::string_view, std::uint32_t) { return ++entries, true; }),
+            "walk");
+        Line(name("index").c_str(), "SQLite", oursIndex, peerIndex, entries == count);
+
+        // seek: 100,000 keyed reads under one lock, and each under its own lock as the
+        // program's searches take them (SQLite: one transaction, and one per read).
+        for (const bool locked : {false, true}) {
+            std::vector<std::string> ourNames;
+            const double oursSeek = Seconds([&] {
+                std::optional<dbase::ProductionIndex::ReadHold> hold;
+                if (!locked) {
+                    Check(table->LockAll(), "lock");
+                    Check(index->HoldForReading(hold), "hold");
+                }
+                for (const std::string& number : numbers) {
+                    dbase::SeekResult result;
+                    std::optional<dbase::IndexEntry> entry;
+                    Check(index->Seek(0, number, result, entry), "seek");
+                    if (result != dbase::SeekResult::Found) {
+                        ourNames.emplace_back();
+                        continue;
+                    }
+                    Check(table->Go(entry->recNo), "go");
+                    ourNames.push_back(Utf8(table->Record().Text(1)));
+                }
+                hold.reset();
+                if (!locked)
+                    table->Unlock();
+            });
+            std::vector<std::string> peerNames;
+            const double peerSeek = Seconds([&] { peerNames = peer.Seek(numbers, !locked); });
+            Line(name(locked ? "seek-locked" : "seek").c_str(), "SQLite", oursSeek, peerSeek,
+                 ourNames == peerNames);
+        }
+
+        // filter: a text in one field, any case; the text has an umlaut.
+        std::vector<std::uint32_t> ours, theirs;
+        const double oursFilter =
+            Seconds([&] { ours = RunQuery(*table, ContainsFilter({"NAME"}, "M\xdcLLER")); });
+        const double peerFilter = Seconds([&] { theirs = peer.Contains({"name"}, "müller"); });
+        Line(name("filter").c_str(), "SQLite", oursFilter, peerFilter,
+             ours == theirs && !ours.empty());
+
+        // fulltext: the same over all twenty fields, a text with ß.
+        const double oursFull = Seconds([&] {
+            ours = RunQuery(*table, ContainsFilter(ourFields, "STRA\xdf"
+                                                              "E 17"));
+        });
+        const double peerFull = Seconds([&] { theirs = peer.Contains(peerFields, "straße 17"); });
+        Line(name("fulltext").c_str(), "SQLite", oursFull, peerFull,
+             ours == theirs && !ours.empty());
+
+        // rawscan: our full-text search against the file read once, single-threaded, each
+        // record folded to capitals and searched for the same text.
+        std::uint64_t rawHits = 0;
+        const double raw = Seconds([&] {
+            rawHits = RawScan(tablePath, "STRA\xdf"
+                                         "E 17");
+        });
+        Line(name("rawscan").c_str(), "plain read, substring search", oursFull, raw,
+             rawHits == ours.size());
+    }
+    sched_setaffinity(0, sizeof *cores, &*cores);
     if (engineOnly)
         return g_mismatch ? 1 : 0;
 

@@ -52,7 +52,8 @@ dbase::Error AddressNumberTaken(dbase::Table& table, const QString& field, qint6
         QString::number(number).rightJustified(AddressNumberWidth, u'0').toStdString();
     dbase::SeekResult result{};
     std::optional<dbase::IndexEntry> entry;
-    if (dbase::Error error = index->Seek(*tag, key, result, entry))
+    dbase::IndexPlace place;
+    if (dbase::Error error = index->Seek(*tag, key, result, entry, &place))
         return error;
     // The tag has no filter: a deleted record keeps its number too.
     while (entry && entry->key == key) {
@@ -61,7 +62,7 @@ dbase::Error AddressNumberTaken(dbase::Table& table, const QString& field, qint6
             return {};
         }
         std::optional<dbase::IndexEntry> next;
-        if (dbase::Error error = index->Step(*tag, entry, 1, next))
+        if (dbase::Error error = index->Step(*tag, entry, 1, next, &place))
             return error;
         entry = next;
     }
@@ -99,13 +100,14 @@ dbase::Error FindDuplicates(dbase::Table& table, const dbase::RecordAccess& reco
         return {};
     dbase::SeekResult result{};
     std::optional<dbase::IndexEntry> entry;
-    if (dbase::Error error = index->Seek(*tag, *key, result, entry))
+    dbase::IndexPlace place;
+    if (dbase::Error error = index->Seek(*tag, *key, result, entry, &place))
         return error;
     while (entry && entry->key == *key) {
         if (entry->recNo != ownRecNo)
             duplicates.push_back(entry->recNo);
         std::optional<dbase::IndexEntry> next;
-        if (dbase::Error error = index->Step(*tag, entry, 1, next))
+        if (dbase::Error error = index->Step(*tag, entry, 1, next, &place))
             return error;
         entry = next;
     }

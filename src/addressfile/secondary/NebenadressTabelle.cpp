@@ -254,12 +254,13 @@ dbase::Error NebenadressTabelle::RecordsOf(unsigned addressNumber,
     const std::string key = Key(addressNumber);
     dbase::SeekResult result{};
     std::optional<dbase::IndexEntry> entry;
-    if (dbase::Error error = Index()->Seek(*tag, key, result, entry))
+    dbase::IndexPlace place;
+    if (dbase::Error error = Index()->Seek(*tag, key, result, entry, &place))
         return error;
     while (entry && entry->key.compare(0, key.size(), key) == 0) {
         recNos.push_back(entry->recNo);
         std::optional<dbase::IndexEntry> next;
-        if (dbase::Error error = Index()->Step(*tag, entry, 1, next))
+        if (dbase::Error error = Index()->Step(*tag, entry, 1, next, &place))
             return error;
         entry = next;
     }
