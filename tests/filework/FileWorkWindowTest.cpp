@@ -20,7 +20,9 @@
 #include "resources/texts/Table.h"
 #include "shell/ProgramSettings.h"
 #include "sidewindows/secondary/NebenadressTransfer.h"
+#include "support/FileChoice.h"
 #include "support/ModalDriver.h"
+#include "support/ProtectedMask.h"
 #include "support/app/AppFixture.h"
 
 #include <QDir>
@@ -34,20 +36,6 @@
 #include <map>
 
 namespace {
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void ChooseFile(const QString& path)
-{
-    WhenShown<LFileDialog>([path](LFileDialog& dialog) {
-        dialog.selectFile(path);
-        QMetaObject::invokeMethod(&dialog, "accept");
-    });
-}
 
 void AcceptRange()
 {
@@ -64,7 +52,7 @@ TEST_F(FileWorkWindow, CopyPasteAndCutKeepThePreviousCutUntilConfirmed)
     ASSERT_TRUE(Start({WriteSample(5)}));
     const QString name = Shown(QStringLiteral("NACHNAME"));
     ASSERT_TRUE(Trigger(command::CopyRecord));
-    const QByteArray copied = Contents(TransferFilePath());
+    const QByteArray copied = FileContents(TransferFilePath());
     ASSERT_TRUE(copied.startsWith("A\x1b"));
     ASSERT_TRUE(Trigger(command::PasteRecord));
     EXPECT_EQ(Doc().CurrentNumber(), 6);
@@ -72,7 +60,7 @@ TEST_F(FileWorkWindow, CopyPasteAndCutKeepThePreviousCutUntilConfirmed)
 
     Messages().Expect(text::CutCurrentRecordQuestion, Answer::Cancel);
     ASSERT_TRUE(Trigger(command::CutRecord));
-    EXPECT_EQ(Contents(TransferFilePath()), copied);
+    EXPECT_EQ(FileContents(TransferFilePath()), copied);
     EXPECT_EQ(Doc().CurrentNumber(), 6);
 
     Messages().Expect(text::CutCurrentRecordQuestion, Answer::Ok);
@@ -128,7 +116,7 @@ TEST_F(FileWorkWindow, SavedFileTakesTheMergeOfTheSample)
     ProgramSettings::Current().duplicateCheck = false;
     ASSERT_TRUE(Start({WriteSample(4)}));
     const QString target = Folder() + QStringLiteral("/Auszug.tvn");
-    ChooseFile(target);
+    ChooseInFileDialog(target);
     AcceptRange();
     Messages().ExpectContaining(text::FileCreated.Str() +
                                 QStringLiteral(" Es wurden 4 Datensätze gespeichert."));
@@ -143,7 +131,7 @@ TEST_F(FileWorkWindow, SavedFileTakesTheMergeOfTheSample)
     EXPECT_EQ(secondaries(target), sourceSecondaries);
     EXPECT_TRUE(QFileInfo::exists(MaskTable::PathFor(target)));
 
-    ChooseFile(target);
+    ChooseInFileDialog(target);
     AcceptRange();
     Messages().ExpectContaining(text::MergeSucceeded.Str() +
                                 QStringLiteral(" Es wurden 4 Datensätze eingefügt."));
@@ -151,7 +139,7 @@ TEST_F(FileWorkWindow, SavedFileTakesTheMergeOfTheSample)
     EXPECT_EQ(secondaries(target), 2 * sourceSecondaries);
 
     // The window's own file is no target.
-    ChooseFile(Doc().Path());
+    ChooseInFileDialog(Doc().Path());
     Messages().Expect(text::MergeSourceIsTarget);
     ASSERT_TRUE(Trigger(command::MergeFiles));
 }
@@ -169,13 +157,13 @@ TEST_F(FileWorkWindow, SaveAsRefusesANameThatDiffersFromTheOpenFilesOnlyInCase)
     QDir folder(source.absolutePath());
     std::map<QString, QByteArray> before;
     for (const QString& name : folder.entryList(QDir::Files))
-        before[name] = Contents(folder.filePath(name));
-    ChooseFile(target);
+        before[name] = FileContents(folder.filePath(name));
+    ChooseInFileDialog(target);
     Messages().Expect(text::FileAlreadyOpen);
     ASSERT_TRUE(Trigger(command::SaveRecordsAs));
     EXPECT_FALSE(QFileInfo::exists(target));
     for (const auto& [name, contents] : before)
-        EXPECT_EQ(Contents(folder.filePath(name)), contents) << name.toStdString();
+        EXPECT_EQ(FileContents(folder.filePath(name)), contents) << name.toStdString();
 }
 
 // Agreeing to pack after a move packs the source at once: no second question, and the moved
@@ -184,7 +172,7 @@ TEST_F(FileWorkWindow, MovedRecordsLeaveTheSourceWhenThePackIsAgreed)
 {
     ASSERT_TRUE(Start({WriteSample(4)}));
     const QString target = Folder() + QStringLiteral("/Verschoben.tvn");
-    ChooseFile(target);
+    ChooseInFileDialog(target);
     AcceptRange();
     Messages().ExpectContaining(QStringLiteral("Es wurden 4 Datensätze verschoben."), Answer::Ok);
     ASSERT_TRUE(Trigger(command::MoveRecords));
@@ -199,21 +187,11 @@ TEST_F(FileWorkWindow, PasswordProtectedTargetAsksAsOnOpening)
     ProgramSettings::Current().duplicateCheck = false;
     ASSERT_TRUE(Start({WriteSample(3)}));
     const QString target = Folder() + QStringLiteral("/Geschuetzt.tvn");
-    ChooseFile(target);
+    ChooseInFileDialog(target);
     AcceptRange();
     Messages().ExpectContaining(text::FileCreated.Str());
     ASSERT_TRUE(Trigger(command::SaveRecordsAs));
-    {
-        auto mask = MaskTable::Open(target)->Read();
-        ASSERT_TRUE(mask);
-        for (MaskObject& object : *mask)
-            if (object.kind == MaskKind::Card && !object.InSecondaryDialog()) {
-                object.owner = QStringLiteral("Chef");
-                object.password = QStringLiteral("geheim");
-                break;
-            }
-        ASSERT_TRUE(WriteMaskTable(target, *mask));
-    }
+    ASSERT_TRUE(ProtectFirstCard(target, QStringLiteral("Chef"), QStringLiteral("geheim")));
 
     const auto answer = [](const char* password) {
         WhenShown<DateiPasswortDialog>([password](DateiPasswortDialog& prompt) {
@@ -225,13 +203,13 @@ TEST_F(FileWorkWindow, PasswordProtectedTargetAsksAsOnOpening)
             prompt.accept();
         });
     };
-    ChooseFile(target);
+    ChooseInFileDialog(target);
     answer(nullptr);
     ASSERT_TRUE(Trigger(command::MergeFiles));
     AdressTabelle::Problem problem{};
     EXPECT_EQ(AdressTabelle::Open(target, {}, problem)->RecordCount(), 3u);
 
-    ChooseFile(target);
+    ChooseInFileDialog(target);
     answer("geheim");
     AcceptRange();
     Messages().ExpectContaining(text::MergeSucceeded.Str());

@@ -149,7 +149,20 @@ void PickFromArrow(DropDownToolButton& button, int index)
 
 } // namespace
 
-using MaskDesigner = AppFixture;
+class MaskDesigner : public AppFixture
+{
+protected:
+    // The designer over the mask of a sample of five records, its surname field selected.
+    MaskeDesignerDoc* DesignTheSurname()
+    {
+        if (!Start({WriteSample(5)}) || !Trigger(command::MaskDesigner))
+            return nullptr;
+        MaskeDesignerDoc* designer = Designer();
+        if (designer)
+            designer->SelectObject(IndexOf(*designer, QStringLiteral("NACHNAME")));
+        return designer;
+    }
+};
 
 TEST_F(MaskDesigner, TakesTheWindowsPlaceAndGivesItBackOnTheCardShownLast)
 {
@@ -327,12 +340,10 @@ TEST_F(MaskDesigner, TheSamplesFormAndSecondaryDialogPassTheChecksUnchanged)
 
 TEST_F(MaskDesigner, TheBarAndTheEditorOnThePageChangeOneThingEachAsOneStep)
 {
-    const QString path = WriteSample(5);
-    ASSERT_TRUE(Start({path}));
-    ASSERT_TRUE(Trigger(command::MaskDesigner));
-    MaskeDesignerDoc& designer = *Designer();
+    MaskeDesignerDoc* open = DesignTheSurname();
+    ASSERT_NE(open, nullptr);
+    MaskeDesignerDoc& designer = *open;
     const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
-    designer.SelectObject(index);
     const MaskObject& record = designer.Content().objects[std::size_t(index)].record;
     const int length = record.length;
 
@@ -362,12 +373,10 @@ TEST_F(MaskDesigner, TheBarAndTheEditorOnThePageChangeOneThingEachAsOneStep)
 
 TEST_F(MaskDesigner, ThePropertyBarClampsTypedNumbersKeepsTheFocusAndTheTypedName)
 {
-    const QString path = WriteSample(5);
-    ASSERT_TRUE(Start({path}));
-    ASSERT_TRUE(Trigger(command::MaskDesigner));
-    MaskeDesignerDoc& designer = *Designer();
+    MaskeDesignerDoc* open = DesignTheSurname();
+    ASSERT_NE(open, nullptr);
+    MaskeDesignerDoc& designer = *open;
     const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
-    designer.SelectObject(index);
     const auto record = [&]() -> const MaskObject& {
         return designer.Content().objects[std::size_t(index)].record;
     };
@@ -540,12 +549,10 @@ TEST_F(MaskDesigner, ANewFieldKeptAtTheRebuildQuestionIsInTheTableWithEveryRecor
 
 TEST_F(MaskDesigner, TheFrameDialogGivesTheSelectedFieldsTheirWindowFrame)
 {
-    const QString path = WriteSample(5);
-    ASSERT_TRUE(Start({path}));
-    ASSERT_TRUE(Trigger(command::MaskDesigner));
-    MaskeDesignerDoc& designer = *Designer();
+    MaskeDesignerDoc* open = DesignTheSurname();
+    ASSERT_NE(open, nullptr);
+    MaskeDesignerDoc& designer = *open;
     const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
-    designer.SelectObject(index);
     WhenShown<FeldRahmenDialog>([](FeldRahmenDialog& dialog) {
         dialog.SetIndex(1); // box
         dialog.accept();

@@ -1,7 +1,6 @@
 // Each of the fourteen rights, taken away alone: the user finds no way in by menu, tool bar, key,
 // pop-up menu or drop. A user who has every right but one sees the commands that the right guards
 // greyed, refused when triggered, and their keys do nothing; what no right guards stays open.
-#include "addressfile/mask/MaskTable.h"
 #include "addressfile/passwords/DateiPasswortDialog.h"
 #include "addressfile/range/DatenbereichDialog.h"
 #include "addresswindow/FensterDoc.h"
@@ -40,7 +39,9 @@
 #include "sidewindows/documents/DokumentFenster.h"
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
+#include "support/FileChoice.h"
 #include "support/ModalDriver.h"
+#include "support/ProtectedMask.h"
 #include "support/app/AppFixture.h"
 #include "support/app/RightsHarness.h"
 
@@ -455,25 +456,6 @@ TEST_F(RightsWorkflow, TheTableViewRefusesWhatTheRightGuards)
 
 namespace {
 
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Chooses the file in the program's file dialog; Qt's question before a file is replaced is
-// answered yes.
-void ChooseInFileDialog(const QString& path)
-{
-    WhenShown<LFileDialog>([path](LFileDialog& dialog) {
-        WhenShown<QMessageBox>([](QMessageBox& box) {
-            box.button(QMessageBox::Yes) ? box.button(QMessageBox::Yes)->click() : box.accept();
-        });
-        dialog.selectFile(path);
-        QMetaObject::invokeMethod(&dialog, "accept");
-    });
-}
-
 void AcceptRange()
 {
     WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) { dialog.accept(); });
@@ -492,12 +474,12 @@ TEST_F(RightsWorkflow, WholeFileCommandsHoldTheRightAtTheFile)
     const QString path = doc.Path();
     // Another address file beside it, which the commands could replace or delete.
     const QString other = Folder() + QStringLiteral("/Andere.tvn");
-    ChooseInFileDialog(other);
+    ChooseInFileDialog(other, true);
     AcceptRange();
     Messages().ExpectContaining(text::FileCreated.Str());
     ASSERT_TRUE(Trigger(c::SaveRecordsAs));
     ASSERT_TRUE(Messages().Done());
-    const QByteArray otherBytes = Bytes(other);
+    const QByteArray otherBytes = FileContents(other);
     ASSERT_FALSE(otherBytes.isEmpty());
     // A backup of the file, for the restore at the end.
     WhenShown<SicherungDialog>([](SicherungDialog& dialog) { dialog.accept(); });
@@ -527,18 +509,18 @@ TEST_F(RightsWorkflow, WholeFileCommandsHoldTheRightAtTheFile)
         LogInWithout(right);
         {
             SCOPED_TRACE("save records over an existing file");
-            ChooseInFileDialog(other);
+            ChooseInFileDialog(other, true);
             Messages().Expect(*refusal);
             ASSERT_TRUE(Trigger(c::SaveRecordsAs));
             EXPECT_TRUE(Messages().Done());
-            EXPECT_EQ(Bytes(other), otherBytes);
+            EXPECT_EQ(FileContents(other), otherBytes);
         }
         {
             SCOPED_TRACE("a new file in the place of an existing one");
             Messages().Expect(*refusal);
             EXPECT_FALSE(StartNewFileDesigner({other, {}}));
             EXPECT_TRUE(Messages().Done());
-            EXPECT_EQ(Bytes(other), otherBytes);
+            EXPECT_EQ(FileContents(other), otherBytes);
         }
     }
     {
@@ -548,12 +530,12 @@ TEST_F(RightsWorkflow, WholeFileCommandsHoldTheRightAtTheFile)
         Messages().Expect(text::NoRightToExport);
         Zusammenfuehren::OnMerge(doc);
         EXPECT_TRUE(Messages().Done());
-        EXPECT_EQ(Bytes(other), otherBytes);
+        EXPECT_EQ(FileContents(other), otherBytes);
     }
     {
         SCOPED_TRACE("moving records packs the source only for an administrator");
         LogInWithout(Right::Administrator);
-        ChooseInFileDialog(Folder() + QStringLiteral("/Verschoben.tvn"));
+        ChooseInFileDialog(Folder() + QStringLiteral("/Verschoben.tvn"), true);
         AcceptRange();
         Messages().ExpectContaining(QStringLiteral("Es wurden 4 Datensätze verschoben."));
         Messages().Expect(text::FileIsEmpty); // what the window then shows
@@ -564,7 +546,7 @@ TEST_F(RightsWorkflow, WholeFileCommandsHoldTheRightAtTheFile)
     {
         SCOPED_TRACE("restore a backup over the file");
         ASSERT_TRUE(Trigger(c::Close));
-        const QByteArray saved = Bytes(path);
+        const QByteArray saved = FileContents(path);
         for (const auto& [right, refusal] : {std::pair{Right::Delete, &text::NotAllowedToDelete},
                                              std::pair{Right::Change, &text::NotAllowedToChange}}) {
             LogInWithout(right);
@@ -579,7 +561,7 @@ TEST_F(RightsWorkflow, WholeFileCommandsHoldTheRightAtTheFile)
             Messages().Expect(*refusal);
             ASSERT_TRUE(Trigger(c::RestoreFile));
             EXPECT_TRUE(Messages().Done());
-            EXPECT_EQ(Bytes(path), saved);
+            EXPECT_EQ(FileContents(path), saved);
         }
     }
     LogInWithout(Right::None);
@@ -611,17 +593,7 @@ TEST_F(RightsWorkflow, TheFileDialogsDeleteAndRenameOnlyWithTheRightToDelete)
 TEST_F(RightsWorkflow, TheMaskOwnerIsTheUserWhosePasswordIsItsCode)
 {
     const QString path = WriteSample(3);
-    {
-        auto mask = MaskTable::Open(path)->Read();
-        ASSERT_TRUE(mask);
-        for (MaskObject& object : *mask)
-            if (object.kind == MaskKind::Card && !object.InSecondaryDialog()) {
-                object.owner = QStringLiteral("Chef");
-                object.password = QStringLiteral("geheim");
-                break;
-            }
-        ASSERT_TRUE(WriteMaskTable(path, *mask));
-    }
+    ASSERT_TRUE(ProtectFirstCard(path, QStringLiteral("Chef"), QStringLiteral("geheim")));
     // Nobody is logged in at the start: the open password opens it.
     WhenShown<DateiPasswortDialog>([](DateiPasswortDialog& prompt) {
         prompt.findChild<QLineEdit*>()->setText(QStringLiteral("geheim"));
