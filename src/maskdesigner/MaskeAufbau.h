@@ -1,5 +1,5 @@
 // The new-file wizard: the path of the new address file, then optionally a template mask. Its
-// results are copied out after "Fertig stellen"; the mask designer then opens on the new path.
+// results are copied out after "Fertigstellen"; the mask designer then opens on the new path.
 #pragma once
 
 #include <QWizard>

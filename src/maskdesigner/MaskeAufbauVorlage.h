@@ -15,14 +15,14 @@ class MaskeAufbauVorlage : public LPropertyPage
 public:
     explicit MaskeAufbauVorlage(QWidget* parent = nullptr);
 
-    // The template's path after "Fertig stellen"; empty when no template is used.
+    // The template's path after "Fertigstellen"; empty when no template is used.
     const QString& Result() const { return m_result; }
     // Shows the chosen template and ticks "Vorlage verwenden", as the file dialog's OK does.
     void SetPath(const QString& path);
     QCheckBox* UseTemplate() const { return m_use; }
     LFlatButton* ChooseButton() const { return m_button; }
 
-    // "Fertig stellen": with "Vorlage verwenden" ticked, a template must be chosen (20209).
+    // "Fertigstellen": with "Vorlage verwenden" ticked, a template must be chosen (20209).
     bool validatePage() override;
 
 private:

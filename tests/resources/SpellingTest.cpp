@@ -114,6 +114,7 @@ TEST(Spelling, NoTextHoldsAWordThatWasCorrected)
         u"Serien (E-Mail|Fax)"_qs,
         u"Nicht existiert"_qs,
         u"\\bNr\\b(?!\\.)"_qs,
+        u"Fertig stellen"_qs,
     };
     // The names an import of an address book gives its source fields are stored with the
     // import's settings: they stay as they were.

@@ -364,12 +364,12 @@ TEST_F(Exchange, EveryWizardPageCarriesItsTitle)
     StoreProfile(u"Import\\"_qs + file, Position(Austauschformate::ForImport(), 21), source, 21,
                  {});
     const QStringList exportTitles{
-        u"Export-Assistent. Einstellungen..."_qs, u"Export-Assistent. Dateiauswahl..."_qs,
-        u"Export-Assistent. Datensätze..."_qs, u"Export-Assistent. Felderauswahl..."_qs,
-        u"Export-Assistent. Textformatierung..."_qs};
+        u"Export-Assistent. Einstellungen"_qs, u"Export-Assistent. Dateiauswahl"_qs,
+        u"Export-Assistent. Datensätze"_qs, u"Export-Assistent. Felderauswahl"_qs,
+        u"Export-Assistent. Textformatierung"_qs};
     const QStringList importTitles{
-        u"Import-Assistent. Einstellungen..."_qs, u"Import-Assistent. Dateiauswahl..."_qs,
-        u"Import-Assistent. Textformatierung..."_qs, u"Import-Assistent. Felderauswahl..."_qs};
+        u"Import-Assistent. Einstellungen"_qs, u"Import-Assistent. Dateiauswahl"_qs,
+        u"Import-Assistent. Textformatierung"_qs, u"Import-Assistent. Felderauswahl"_qs};
     struct Case
     {
         const Command& command;

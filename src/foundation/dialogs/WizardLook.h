@@ -1,5 +1,6 @@
 // The look every wizard of the program shares: the classic pages, no Back button on the first
-// page, and German button captions with their access keys.
+// page, German button captions with their access keys, and page headings without the dots of
+// their names.
 #pragma once
 
 class QWizard;

@@ -74,6 +74,10 @@ inline constexpr Text ButtonClose{12221, u"&Schließen"};
 inline constexpr Text ButtonCancel{12220, u"&Abbrechen"};
 inline constexpr Text ButtonOk{0, u"&OK"};
 inline constexpr Text ButtonApply{0, u"Ü&bernehmen"};
+// The buttons every wizard of the program shares.
+inline constexpr Text WizardBack{0, u"< &Zurück"};
+inline constexpr Text WizardNext{0, u"&Weiter >"};
+inline constexpr Text WizardFinish{0, u"&Fertigstellen"};
 // The heading of a running number, in lists and in the designers' field lists.
 inline constexpr Text RunningNumber{12202, u"Lfd."};
 
