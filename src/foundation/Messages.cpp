@@ -4,8 +4,14 @@
 #include "resources/texts/Common.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -96,6 +102,30 @@ Icon Resolved(Icon icon, Buttons buttons)
     return Icon::Warning;
 }
 
+// A line with tabs is a row of a table: a label, tabs and a figure. The box is made wide enough
+// for its widest row, as far as the screen allows, so that a narrow screen does not break a
+// figure in two or put it under its label.
+void KeepRowsWhole(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label || !box.text().contains(u'\t'))
+        return;
+    // Measured as the label lays out its text: in a document, with its tab stops.
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setDocumentMargin(0);
+    int widest = 0;
+    for (const QString& line : box.text().split(u'\n')) {
+        if (!line.contains(u'\t'))
+            continue;
+        document.setPlainText(line);
+        widest = std::max(widest, int(std::ceil(document.idealWidth())));
+    }
+    const QScreen* screen = box.screen();
+    const int room = screen ? screen->availableGeometry().width() * 3 / 4 : widest;
+    label->setMinimumWidth(std::min(widest + 1, room));
+}
+
 } // namespace
 
 Answer ShowMessage(const Message& shown)
@@ -111,6 +141,7 @@ Answer ShowMessage(const Message& shown)
     // A message is answered, not set aside or enlarged: only the close button in its title.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
+    KeepRowsWhole(box);
     std::vector<std::pair<QAbstractButton*, Answer>> answers;
     for (const auto& entry : Row(message.buttons)) {
         QAbstractButton* button = box.addButton(entry.button);

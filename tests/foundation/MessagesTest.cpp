@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -86,4 +88,36 @@ TEST(ShowMessage, EveryBoxHasAnIconAndOnlyACloseButton)
         EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
         EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     }
+}
+
+// The rows of a closing message (a label, tabs, a figure) are shown whole on a screen as narrow
+// as 800 points, where the box's own wrapping put "Bytes)" of the backup's result on a line of
+// its own.
+TEST(ShowMessage, RowsOfFiguresAreNotBroken)
+{
+    ASSERT_LE(QApplication::primaryScreen()->availableGeometry().width(), 1024);
+    // The desktop's font, as the program gets it under X.
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    const QString text = QStringLiteral("Dateien erfolgreich gesichert!\n\n"
+                                        "Dateien:\t\t647,32 KB  (662.859 Bytes)\n"
+                                        "Archiv:\t\t54,97 KB  (56.288 Bytes)\n"
+                                        "Komprimierung:\t91,51 %");
+    int shownHeight = 0;
+    int wholeHeight = 0;
+    int boxWidth = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        shownHeight = label->heightForWidth(label->width());
+        wholeHeight = label->heightForWidth(QWIDGETSIZE_MAX);
+        boxWidth = box->frameGeometry().width();
+        box->accept();
+    });
+    ShowMessageText(text, Buttons::Ok, Icon::Information);
+    QApplication::setFont(font);
+    EXPECT_EQ(shownHeight, wholeHeight);
+    EXPECT_LE(boxWidth, QApplication::primaryScreen()->availableGeometry().width());
 }
