@@ -41,14 +41,14 @@ double ThreadSeconds()
 }
 
 // The clock's and the thread's seconds of one action, printed for the parent.
-void Timed(const char* name, const std::function<void()>& action)
+void Timed(const std::string& name, const std::function<void()>& action)
 {
     const auto start = std::chrono::steady_clock::now();
     const double cpu = ThreadSeconds();
     action();
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("action %s %.6f %.6f\n", name, wall, ThreadSeconds() - cpu);
+    std::printf("action %s %.6f %.6f\n", name.c_str(), wall, ThreadSeconds() - cpu);
     std::fflush(stdout);
 }
 
@@ -59,6 +59,35 @@ void Paint(FensterDoc& doc)
     else
         doc.View().repaint();
     QApplication::processEvents();
+}
+
+// Ctrl+PageDown 200 times, Ctrl+End, Ctrl+PageUp 200 times and Ctrl+Home, each painted.
+void TimeMoves(FensterDoc& doc, const std::string& prefix)
+{
+    const auto steps = [&](void (FensterDoc::*move)()) {
+        for (int i = 0; i < 200; ++i) {
+            (doc.*move)();
+            Paint(doc);
+        }
+    };
+    Timed(prefix + "next-200", [&] { steps(&FensterDoc::OnNextRecord); });
+    Timed(prefix + "last", [&] {
+        doc.OnLastRecord();
+        Paint(doc);
+    });
+    Timed(prefix + "previous-200", [&] { steps(&FensterDoc::OnPreviousRecord); });
+    Timed(prefix + "first", [&] {
+        doc.OnFirstRecord();
+        Paint(doc);
+    });
+}
+
+// F7 until the grid has painted.
+void PressF7(FensterDoc& doc)
+{
+    CommandRouter::Instance().UpdateStates();
+    CommandRouter::Instance().Trigger(command::Table.id);
+    Paint(doc);
 }
 
 } // namespace
@@ -78,26 +107,7 @@ void RunWindowActions(const std::string& folder, const QString& path)
     });
     if (!doc)
         return;
-    Timed("next-200", [&] {
-        for (int i = 0; i < 200; ++i) {
-            doc->OnNextRecord();
-            Paint(*doc);
-        }
-    });
-    Timed("last", [&] {
-        doc->OnLastRecord();
-        Paint(*doc);
-    });
-    Timed("previous-200", [&] {
-        for (int i = 0; i < 200; ++i) {
-            doc->OnPreviousRecord();
-            Paint(*doc);
-        }
-    });
-    Timed("first", [&] {
-        doc->OnFirstRecord();
-        Paint(*doc);
-    });
+    TimeMoves(*doc, "");
     const QStringList sorts = doc->Table()->SortNames();
     const int original = int(sorts.indexOf(doc->Table()->CurrentSort()));
     const int other = original == 0 ? 1 : 0;
@@ -135,28 +145,11 @@ void RunWindowActions(const std::string& folder, const QString& path)
     std::printf("action quicksearch %.6f %.6f\n", rows > 0 ? quick : 0.0, ThreadSeconds() - cpu);
     std::fprintf(stderr, "benchmark: the quick search listed %d records\n", rows);
 
-    Timed("table", [&] {
-        CommandRouter::Instance().UpdateStates();
-        CommandRouter::Instance().Trigger(command::Table.id);
-        Paint(*doc);
-    });
+    Timed("table", [&] { PressF7(*doc); });
     FensterTabelle* grid = doc->Grid();
     if (!grid)
         return;
-    Timed("table-next-200", [&] {
-        for (int i = 0; i < 200; ++i) {
-            doc->OnNextRecord();
-            Paint(*doc);
-        }
-    });
-    Timed("table-last", [&] {
-        doc->OnLastRecord();
-        Paint(*doc);
-    });
-    Timed("table-first", [&] {
-        doc->OnFirstRecord();
-        Paint(*doc);
-    });
+    TimeMoves(*doc, "table-");
     Timed("scroll-end", [&] {
         grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
         Paint(*doc);
@@ -184,11 +177,7 @@ void RunWindowActions(const std::string& folder, const QString& path)
 
     // F7 on the last record: the grid opens at its end.
     doc->OnLastRecord();
-    Timed("table-at-end", [&] {
-        CommandRouter::Instance().UpdateStates();
-        CommandRouter::Instance().Trigger(command::Table.id);
-        Paint(*doc);
-    });
+    Timed("table-at-end", [&] { PressF7(*doc); });
     doc->SetTableMode(false, false);
 
     // The file opened again, on the record and in the sort it was left with.
