@@ -5,26 +5,89 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QThreadPool>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ProgramFolder {
 namespace {
 
 const QString kManualFolder = QStringLiteral("Handbuch");
 
+// Copies a shipped file. The copy gets its name only once it is whole, so that a run ended
+// mid-copy leaves no part of a file that a later start would take as complete: that start
+// copies what is still missing. The copy is not synced here: a sync per file costs the first
+// start more than the rest of it while the disk is busy, and these are defaults that a lost
+// copy brings back.
+bool CopyWhole(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QTemporaryFile copy(to + QStringLiteral(".XXXXXX"));
+    if (!copy.open())
+        return false;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError || copy.write(bytes) != bytes.size() ||
+        !copy.flush())
+        return false;
+    // Readable by all and writable by its owner, as a file the user made.
+    copy.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                        QFile::ReadGroup | QFile::ReadOther);
+    if (!copy.rename(to))
+        return false;
+    copy.setAutoRemove(false);
+    return true;
+}
+
+// Writes the copies to the disk away from the start, one after another; the program's end
+// waits for it.
+void SyncInTheBackground(QStringList copies)
+{
+    QThreadPool::globalInstance()->start([copies = std::move(copies)] {
+        QSet<QString> folders;
+        for (const QString& path : copies) {
+            QFile copy(path);
+            if (copy.open(QIODevice::ReadOnly))
+                ::fdatasync(copy.handle());
+            folders.insert(QFileInfo(path).absolutePath());
+        }
+        for (const QString& path : folders) {
+            const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+            if (folder >= 0) {
+                ::fsync(folder);
+                ::close(folder);
+            }
+        }
+    });
+}
+
 void FillFrom(const QString& source, const QString& target)
 {
+    QStringList copies;
+    QSet<QString> made;
+    const QDir shipped(source);
     QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString from = it.next();
-        const QString relative = QDir(source).relativeFilePath(from);
+        const QString relative = shipped.relativeFilePath(from);
         const QString to = target + u'/' + relative;
         if (relative.startsWith(kManualFolder + u'/') || QFile::exists(to))
             continue;
-        QDir().mkpath(QFileInfo(to).absolutePath());
-        if (QFile::copy(from, to))
-            QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);
+        const QString folder = QFileInfo(to).absolutePath();
+        if (!made.contains(folder)) {
+            QDir().mkpath(folder);
+            made.insert(folder);
+        }
+        if (CopyWhole(from, to))
+            copies << to;
     }
+    if (!copies.isEmpty())
+        SyncInTheBackground(std::move(copies));
 }
 
 } // namespace

@@ -6,8 +6,10 @@
 #include "platform/Windows1252.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -104,6 +106,50 @@ TEST(ProgramFolder, FollowsTolvarinHome)
     EXPECT_TRUE(QFileInfo(ProgramFolder::Path()).isDir());
     EXPECT_EQ(ProgramFolder::File(u"tipps.txt"),
               ProgramFolder::Home() + QStringLiteral("/tipps.txt"));
+}
+
+TEST(ProgramFolder, ANewFolderGetsWholeCopiesUnderTheirOwnNamesAndKeepsWhatTheUserChanged)
+{
+    const QString before = qEnvironmentVariable("TOLVARIN_HOME");
+    QTemporaryDir home;
+    {
+        QFile mine(home.filePath(QStringLiteral("tipps.txt")));
+        ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+        mine.write("eigene Tipps\n");
+    }
+    qputenv("TOLVARIN_HOME", home.path().toUtf8());
+    const QString filled = ProgramFolder::Path();
+    qputenv("TOLVARIN_HOME", before.toUtf8());
+    ProgramFolder::Path();
+
+    const auto files = [](const QString& folder) {
+        QStringList found;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << QDir(folder).relativeFilePath(it.next());
+        found.sort();
+        return found;
+    };
+    QStringList shipped = files(ProgramFolder::InstalledData())
+                              .filter(QRegularExpression(QStringLiteral("^(?!Handbuch/)")));
+    ASSERT_GT(shipped.size(), 10);
+    // Nothing beside the copies: no half-made file under another name.
+    EXPECT_EQ(files(filled), shipped);
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    };
+    for (const QString& relative : shipped) {
+        const QString copy = filled + u'/' + relative;
+        if (relative == QStringLiteral("tipps.txt")) {
+            EXPECT_EQ(bytes(copy), QByteArray("eigene Tipps\n"));
+            continue;
+        }
+        EXPECT_EQ(bytes(copy), bytes(ProgramFolder::InstalledData() + u'/' + relative))
+            << qPrintable(relative);
+        // The user may change a default as any file of theirs.
+        EXPECT_TRUE(QFileInfo(copy).isWritable()) << qPrintable(relative);
+    }
 }
 
 TEST(ProgramFolder, TheManualIsReadWhereItIsInstalledAndNotCopied)

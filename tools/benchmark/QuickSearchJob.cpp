@@ -76,26 +76,22 @@ double SqliteQuickSearch(AdressTabelle& table, const std::string& typed,
 
 } // namespace
 
-void RunQuickSearchJob(FensterDoc& doc, const JobLine& line)
+double TimeQuickSearch(FensterDoc& doc, const QString& typed, int& rows)
 {
+    rows = -1;
     int field = -1;
     const auto& fields = doc.View().Fields();
     for (std::size_t i = 0; i < fields.size(); ++i)
         if (fields[i].edit->FieldName() == QStringLiteral("NACHNAME"))
             field = int(i);
-    if (field < 0) {
-        line("quicksearch", "SQLite", 0, 0, false);
-        return;
-    }
+    if (field < 0)
+        return 0;
     // A message (nothing found, a record gone) is printed and answered, never waited for.
     SetMessageHook([](const Message& message) {
         std::fprintf(stderr, "benchmark: %s\n", qPrintable(message.text));
         return Answer::Ok;
     });
-    // Typed in small letters: the umlaut is folded as the rest.
-    const QString typed = QStringLiteral("müller");
-    int rows = -1;
-    double ours = 0;
+    double seconds = 0;
     const auto start = std::chrono::steady_clock::now();
     // The list of matches opens modally: once it has painted, the clock stops and it is closed.
     std::function<void()> close = [&] {
@@ -110,13 +106,25 @@ void RunQuickSearchJob(FensterDoc& doc, const JobLine& line)
             view->viewport()->repaint();
             rows = view->model()->rowCount();
         }
-        ours = Since(start);
+        seconds = Since(start);
         list->reject();
     };
     QTimer::singleShot(0, close);
     doc.SearchByFieldValue(typed, field, false);
     QApplication::processEvents();
+    return seconds;
+}
 
+void RunQuickSearchJob(FensterDoc& doc, const JobLine& line)
+{
+    // Typed in small letters: the umlaut is folded as the rest.
+    const QString typed = QStringLiteral("müller");
+    int rows = -1;
+    const double ours = TimeQuickSearch(doc, typed, rows);
+    if (rows < 0) {
+        line("quicksearch", "SQLite", 0, 0, false);
+        return;
+    }
     std::vector<std::uint32_t> ids;
     const double peer = SqliteQuickSearch(*doc.Table(), typed.toStdString(), ids);
     line("quicksearch", "SQLite", ours, peer, rows > 0 && rows == int(ids.size()));

@@ -4,10 +4,16 @@
 
 #include "AddressFileJobs.h"
 
+#include <QString>
+
 class FensterDoc;
 
 namespace benchmark {
 
 void RunQuickSearchJob(FensterDoc& doc, const JobLine& line);
+
+// The quick search for the typed beginning of a family name, to its list of matches painted and
+// closed again; the seconds, and the list's rows (-1 when no list opened).
+double TimeQuickSearch(FensterDoc& doc, const QString& typed, int& rows);
 
 } // namespace benchmark

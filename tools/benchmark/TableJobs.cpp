@@ -43,7 +43,8 @@ long ResidentMegabytes()
     return 0;
 }
 
-// Reads the file once from start to end, as a plain scan does.
+} // namespace
+
 double PlainRead(const QString& path)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -58,6 +59,8 @@ double PlainRead(const QString& path)
     const double seconds = Since(start);
     return sum == 1 ? 0 : seconds;
 }
+
+namespace {
 
 // The duplicate groups by SQLite: the keys of the duplicate index in a table with an index over
 // them, grouped; the number of records in groups of more than one.
@@ -96,7 +99,7 @@ double SqliteGroups(const std::string& folder, const std::vector<std::string>& k
 
 } // namespace
 
-void RunTableJobs(const std::string& folder, const QString& path, const JobLine& line)
+FensterDoc* StartProgramOn(const std::string& folder, const QString& path, CMainApp& app)
 {
     // The program as a user starts it, in a program folder of its own with nobody to log in.
     qputenv("TOLVARIN_HOME", QByteArray::fromStdString(folder + "/programm"));
@@ -106,10 +109,9 @@ void RunTableJobs(const std::string& folder, const QString& path, const JobLine&
     settings.SetValue(u"@", u"TipsTricks", 0);
     settings.Sync();
 
-    CMainApp app;
     if (!app.InitInstance({path})) {
         std::fprintf(stderr, "benchmark: the program did not start\n");
-        return;
+        return nullptr;
     }
     CMainFrame::Instance()->resize(1280, 800);
     CMainFrame::Instance()->show();
@@ -119,8 +121,16 @@ void RunTableJobs(const std::string& folder, const QString& path, const JobLine&
         QApplication::processEvents(QEventLoop::AllEvents, 50);
         doc = dynamic_cast<FensterDoc*>(CMainFrame::Instance()->ActiveDocument());
     }
-    if (!doc) {
+    if (!doc)
         std::fprintf(stderr, "benchmark: the address file did not open\n");
+    return doc;
+}
+
+void RunTableJobs(const std::string& folder, const QString& path, const JobLine& line)
+{
+    CMainApp app;
+    FensterDoc* doc = StartProgramOn(folder, path, app);
+    if (!doc) {
         line("table", "plain read", 0, 0, false);
         return;
     }

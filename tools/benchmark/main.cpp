@@ -1,4 +1,4 @@
-// benchmark [N] [engine|window|merge|backup [FILE]]: makes N address-like records (default
+// benchmark [N] [engine|window|actions|merge|backup [FILE]]: makes N address-like records (default
 // 1,000,000) and runs each job on our engine and on SQLite, checking that both give the same
 // answers; then times opening and browsing the sample address file of N records against one of
 // 1,000, backs it up against gzip -6, imports up to 100,000 lines of text and prints 1,000 merged
@@ -10,8 +10,10 @@
 #include "BackupJob.h"
 #include "ImportJob.h"
 #include "MergeJob.h"
+#include "SampleFile.h"
 #include "SqlitePeer.h"
 #include "TableJobs.h"
+#include "WindowActions.h"
 #include "dbase/CaseMap.h"
 #include "dbase/Query.h"
 #include "dbase/Table.h"
@@ -171,6 +173,25 @@ int main(int argc, char** argv)
     // the memory it reports is the program's and not what earlier jobs left behind.
     if (argc > 3 && std::string(argv[2]) == "table") {
         RunTableJobs(folder, QString::fromLocal8Bit(argv[3]), Line);
+        return g_mismatch ? 1 : 0;
+    }
+    // "benchmark N actions-child FILE": the address window's actions on the file, one line each.
+    if (argc > 3 && std::string(argv[2]) == "actions-child") {
+        RunWindowActions(folder, QString::fromLocal8Bit(argv[3]));
+        return 0;
+    }
+    // "benchmark N actions [LARGE SMALL]": the address window's actions on a sample of N records
+    // (or the address file LARGE) against one of 1,000 (or SMALL), medians of three runs.
+    if (argc > 2 && std::string(argv[2]) == "actions") {
+        QString large, small;
+        if (argc > 4) {
+            large = QString::fromLocal8Bit(argv[3]);
+            small = QString::fromLocal8Bit(argv[4]);
+        } else {
+            large = QString::fromStdString(WriteLargeSample(folder, count));
+            small = WriteSampleFile(QString::fromStdString(folder + "/klein"), 1000);
+        }
+        CompareWindowActions(large, small, 3, Line);
         return g_mismatch ? 1 : 0;
     }
     std::printf("%-17s %9s %9s %7s  %s   (%u records)\n", "job", "ours", "peer", "ratio", "peer is",

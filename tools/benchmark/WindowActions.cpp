@@ -1,0 +1,273 @@
+#include "WindowActions.h"
+
+#include "QuickSearchJob.h"
+#include "TableJobs.h"
+#include "addressfile/AdressTabelle.h"
+#include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/fields/EingabeFeld.h"
+#include "addresswindow/table/FensterTabelle.h"
+#include "app/CMainApp.h"
+#include "foundation/Messages.h"
+#include "resources/commands/Application.h"
+#include "search/SuchAusdruck.h"
+#include "search/SuchLauf.h"
+#include "shell/CMainFrame.h"
+#include "shell/FileCommands.h"
+#include "shell/commands/CommandRouter.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <vector>
+
+namespace benchmark {
+namespace {
+
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The clock's and the thread's seconds of one action, printed for the parent.
+void Timed(const std::string& name, const std::function<void()>& action)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const double cpu = ThreadSeconds();
+    action();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("action %s %.6f %.6f\n", name.c_str(), wall, ThreadSeconds() - cpu);
+    std::fflush(stdout);
+}
+
+void Paint(FensterDoc& doc)
+{
+    if (doc.InTableMode() && doc.Grid())
+        doc.Grid()->viewport()->repaint();
+    else
+        doc.View().repaint();
+    QApplication::processEvents();
+}
+
+// Ctrl+PageDown 200 times, Ctrl+End, Ctrl+PageUp 200 times and Ctrl+Home, each painted.
+void TimeMoves(FensterDoc& doc, const std::string& prefix)
+{
+    const auto steps = [&](void (FensterDoc::*move)()) {
+        for (int i = 0; i < 200; ++i) {
+            (doc.*move)();
+            Paint(doc);
+        }
+    };
+    Timed(prefix + "next-200", [&] { steps(&FensterDoc::OnNextRecord); });
+    Timed(prefix + "last", [&] {
+        doc.OnLastRecord();
+        Paint(doc);
+    });
+    Timed(prefix + "previous-200", [&] { steps(&FensterDoc::OnPreviousRecord); });
+    Timed(prefix + "first", [&] {
+        doc.OnFirstRecord();
+        Paint(doc);
+    });
+}
+
+// F7 until the grid has painted.
+void PressF7(FensterDoc& doc)
+{
+    CommandRouter::Instance().UpdateStates();
+    CommandRouter::Instance().Trigger(command::Table.id);
+    Paint(doc);
+}
+
+} // namespace
+
+void RunWindowActions(const std::string& folder, const QString& path)
+{
+    SetMessageHook([](const Message& message) {
+        std::fprintf(stderr, "benchmark: %s\n", qPrintable(message.text));
+        return Answer::Ok;
+    });
+    CMainApp app;
+    FensterDoc* doc = nullptr;
+    Timed("start", [&] {
+        doc = StartProgramOn(folder, path, app);
+        if (doc)
+            Paint(*doc);
+    });
+    if (!doc)
+        return;
+    TimeMoves(*doc, "");
+    const QStringList sorts = doc->Table()->SortNames();
+    const int original = int(sorts.indexOf(doc->Table()->CurrentSort()));
+    const int other = original == 0 ? 1 : 0;
+    if (sorts.size() > 1) {
+        Timed("sort", [&] {
+            doc->OnSortEntry(other);
+            Paint(*doc);
+        });
+        doc->OnSortEntry(original);
+    }
+    // A search filter over every field the mask shows, as the full-text search puts it; it reads
+    // every record, so the file read once from start to end is its measure.
+    Timed("plain-read", [&] { PlainRead(path); });
+    QStringList visible;
+    for (const FensterView::Field& field : doc->View().Fields()) {
+        const auto index = doc->Table()->FieldIndex(field.edit->FieldName());
+        if (field.edit->IsVisibleInMask() && index &&
+            doc->Table()->Fields()[size_t(*index)].type == dbase::FieldType::Character)
+            visible << field.edit->FieldName();
+    }
+    Timed("fulltext", [&] {
+        Suchbeschreibung description;
+        description.felder = FullTextTerm(QStringLiteral("BERG"), visible, false);
+        SuchAbfrage query(false);
+        query.Add(description.felder);
+        RunSearch(*doc, query.Text(), description, nullptr, true);
+        Paint(*doc);
+        std::fprintf(stderr, "benchmark: the full-text search found %zu records in %lld fields\n",
+                     doc->Relation().Found().size(), qlonglong(visible.size()));
+    });
+    doc->SwitchFilterOff();
+    int rows = -1;
+    const double cpu = ThreadSeconds();
+    const double quick = TimeQuickSearch(*doc, QStringLiteral("müller"), rows);
+    std::printf("action quicksearch %.6f %.6f\n", rows > 0 ? quick : 0.0, ThreadSeconds() - cpu);
+    std::fprintf(stderr, "benchmark: the quick search listed %d records\n", rows);
+
+    Timed("table", [&] { PressF7(*doc); });
+    FensterTabelle* grid = doc->Grid();
+    if (!grid)
+        return;
+    TimeMoves(*doc, "table-");
+    Timed("scroll-end", [&] {
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        Paint(*doc);
+    });
+    Timed("scroll-top", [&] {
+        grid->verticalScrollBar()->setValue(0);
+        Paint(*doc);
+    });
+    if (sorts.size() > 1) {
+        Timed("table-sort", [&] {
+            doc->OnSortEntry(other);
+            Paint(*doc);
+        });
+        Timed("table-sort-back", [&] {
+            doc->OnSortEntry(original);
+            Paint(*doc);
+        });
+    }
+    doc->SetTableMode(false, false);
+    Timed("duplicates", [&] {
+        doc->ShowDuplicates(true);
+        Paint(*doc);
+    });
+    doc->SetTableMode(false, false);
+
+    // F7 on the last record: the grid opens at its end.
+    doc->OnLastRecord();
+    Timed("table-at-end", [&] { PressF7(*doc); });
+    doc->SetTableMode(false, false);
+
+    // The file opened again, on the record and in the sort it was left with.
+    doc->OnSortEntry(other);
+    doc->OnLastRecord();
+    doc->CloseFile(false);
+    QApplication::processEvents();
+    Timed("reopen", [&] {
+        OpenFile(path);
+        doc = dynamic_cast<FensterDoc*>(CMainFrame::Instance()->ActiveDocument());
+        if (doc)
+            Paint(*doc);
+    });
+}
+
+namespace {
+
+// Each action's wall seconds over the runs of one file, in the order first met.
+struct Runs
+{
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<double>> wall, cpu;
+};
+
+bool RunChild(const QString& path, Runs& runs)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("1000"), QStringLiteral("actions-child"), path});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
+        return false;
+    std::istringstream out(child.readAllStandardOutput().toStdString());
+    std::string word, name;
+    double wall = 0, cpu = 0;
+    while (out >> word) {
+        if (word != "action")
+            continue;
+        out >> name >> wall >> cpu;
+        if (!runs.wall.count(name))
+            runs.order.push_back(name);
+        runs.wall[name].push_back(wall);
+        runs.cpu[name].push_back(cpu);
+    }
+    return true;
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+void CompareWindowActions(const QString& large, const QString& small, int repeats,
+                          const JobLine& line)
+{
+    Runs onLarge, onSmall;
+    for (int run = 0; run < repeats; ++run) {
+        if (!RunChild(large, onLarge) || !RunChild(small, onSmall)) {
+            line("actions", "1,000 records", 0, 0, false);
+            return;
+        }
+    }
+    std::printf("%-17s %9s %9s %7s  %-21s %s   (medians of %d runs, a process each)\n", "action",
+                "large", "1,000", "ratio", "processor s, l / s", "target", repeats);
+    const double plain = Median(onLarge.wall["plain-read"]);
+    for (const std::string& name : onLarge.order) {
+        if (name == "plain-read")
+            continue;
+        const double ours = Median(onLarge.wall[name]);
+        const double small = Median(onSmall.wall[name]);
+        // A search that reads every record is held against the file read once instead.
+        const bool readsAll = name == "fulltext";
+        const double peer = readsAll ? plain : small;
+        const bool met = readsAll ? ours <= 2 * plain : ours <= 2 * small || ours < 0.5;
+        char cpu[64];
+        std::snprintf(cpu, sizeof cpu, "%.3f / %.3f", Median(onLarge.cpu[name]),
+                      Median(onSmall.cpu[name]));
+        std::printf("%-17s %9.3f %9.3f %7.2f  %-21s %s%s\n", name.c_str(), ours, small,
+                    peer > 0 ? ours / peer : 0.0, cpu,
+                    readsAll ? "<= 2 x plain read " : "<= 2 x or < 0.5 s ", met ? "met" : "MISSED");
+    }
+    std::printf("%-17s %9.3f %9s %7s  the large table file read once from start to end\n",
+                "plain-read", plain, "", "");
+    if (onSmall.order.size() != onLarge.order.size())
+        line("actions", "1,000 records", 0, 0, false);
+}
+
+} // namespace benchmark
