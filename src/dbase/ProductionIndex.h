@@ -5,7 +5,8 @@
 // exclusive one, held from the first change until Flush. A change cycle first sets a mark in
 // the header (synced), and Flush clears it after the pages are synced; whoever finds the mark
 // set without a live writer rebuilds the file from the table, aside, and renames it into place.
-// Other users notice the new file and reopen it; a raised change counter makes them drop pages.
+// A rebuild marks the old file before the rename, so that its other users reopen the path at their
+// next lock; a raised change counter makes them drop pages.
 #pragma once
 
 #include "dbase/Error.h"
@@ -156,6 +157,8 @@ private:
     Error OpenFile();
 
     Error Load();
+    // Puts a new file, locked as the old one was, in the old one's place and loads it.
+    Error TakeUp(std::unique_ptr<IndexFile> fresh);
     Error Refresh();
     Error RebuildLocked();
     Error Enter(IndexLock kind);
