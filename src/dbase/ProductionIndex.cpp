@@ -22,8 +22,10 @@ namespace dbase {
 namespace {
 
 // Clean pages kept between operations, and the most a change cycle holds before it writes its
-// pages out early (the mark in the header protects them).
-constexpr std::size_t kCleanBudget = 8u << 20;
+// pages out early (the mark in the header protects them). The clean pages hold the whole tag of a
+// short key over a million records (12.5 MB of pages for 8 bytes), so that seeks in it read only
+// records from the disk; with the map that finds them, they take about 17.5 MB at most.
+constexpr std::size_t kCleanBudget = 16u << 20;
 constexpr std::size_t kDirtyBudget = 256u << 20;
 // Appends kept back before they enter the trees, and the number per tag from which they are
 // merged with the tree in one pass instead of being inserted one by one.
