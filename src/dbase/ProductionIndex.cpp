@@ -329,19 +329,31 @@ Error ProductionIndex::ReadRoots()
     return {};
 }
 
-Error ProductionIndex::TakeUp(std::unique_ptr<IndexFile> fresh)
+Error ProductionIndex::Reopen()
 {
-    m_file = std::move(fresh);
-    if (Error error = Load()) {
-        // The pages held are the old file's: none is read until the new one loads.
-        m_pages = std::make_unique<PageCache>(*m_file, m_pageSize, m_firstBlock);
+    auto fresh = std::make_unique<IndexFile>();
+    if (Error error = fresh->Open(m_path, true))
         return error;
-    }
+    if (Error error = fresh->Lock(m_file->Held()))
+        return error;
+    m_file = std::move(fresh);
+    // The old file's pages go with it; until the new file loads, every lock tries again.
+    m_pages = std::make_unique<PageCache>(*m_file, m_pageSize, m_firstBlock);
+    m_loaded = false;
+    if (Error error = Load())
+        return error;
+    m_loaded = true;
     return {};
 }
 
 Error ProductionIndex::Refresh()
 {
+    if (!m_loaded) {
+        // The file taken up last did not load; the path may name a sound one by now.
+        if (Error error = m_file->Replaced() ? Reopen() : Load())
+            return error;
+        m_loaded = true;
+    }
     std::array<std::uint8_t, kHeaderSize> head;
     if (Error error = m_file->Read(0, head.data(), head.size()))
         return error;
@@ -349,13 +361,7 @@ Error ProductionIndex::Refresh()
     if (head[kHeaderReplaced] != 0 && m_file->Replaced()) {
         // Someone rebuilt the file: take up the new one, which may have been replaced in turn
         // before it was locked.
-        const IndexLock held = m_file->Held();
-        auto fresh = std::make_unique<IndexFile>();
-        if (Error error = fresh->Open(m_path, true))
-            return error;
-        if (Error error = fresh->Lock(held))
-            return error;
-        if (Error error = TakeUp(std::move(fresh)))
+        if (Error error = Reopen())
             return error;
         return Refresh();
     }
@@ -435,14 +441,10 @@ Error ProductionIndex::RebuildLocked()
         if (Error error = CommitReplacing(replacement, old))
             return error;
     }
-    auto fresh = std::make_unique<IndexFile>();
-    if (Error error = fresh->Open(m_path, true))
-        return error;
-    if (Error error = fresh->Lock(IndexLock::Write))
-        return error;
+    // The new file, held exclusively as the old one was.
     m_writing = false;
     m_broken = false;
-    if (Error error = TakeUp(std::move(fresh)))
+    if (Error error = Reopen())
         return error;
     WriteStamp();
     return {};

@@ -157,8 +157,9 @@ private:
     Error OpenFile();
 
     Error Load();
-    // Puts a new file, locked as the old one was, in the old one's place and loads it.
-    Error TakeUp(std::unique_ptr<IndexFile> fresh);
+    // Puts the file that the path names in the old one's place, locked as the old one was, and
+    // loads it.
+    Error Reopen();
     Error Refresh();
     Error RebuildLocked();
     Error Enter(IndexLock kind);
@@ -194,6 +195,7 @@ private:
     int m_pageSize = 0;
     std::uint32_t m_firstBlock = 0;
     std::uint64_t m_counter = 0;
+    bool m_loaded = true;   // false while a new file taken up could not be loaded
     bool m_writing = false; // a change cycle is open: the exclusive lock is held until Flush
     bool m_broken = false;  // a change failed half-way: the mark stays set for a rebuild
     int m_holds = 0;

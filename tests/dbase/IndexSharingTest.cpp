@@ -121,6 +121,28 @@ TEST_F(IndexSharing, AMarkWithoutARenameKeepsTheFileInUse)
     EXPECT_EQ(mark, 0);
 }
 
+// A file put in place by another user that turns out damaged gives an error at every seek, never a
+// crash, until a rebuild puts a sound one there.
+TEST_F(IndexSharing, ADamagedSuccessorGivesErrorsUntilARebuildMendsIt)
+{
+    SeekResult result;
+    std::optional<IndexEntry> entry;
+    ASSERT_FALSE(reader->Seek(1, "00000007", result, entry));
+    ASSERT_FALSE(writer->Rebuild());
+    writer.reset();
+    {
+        IndexFile file;
+        ASSERT_FALSE(file.Open(Path(), true));
+        const std::uint8_t pageSize[2] = {0x33, 0x01};
+        ASSERT_FALSE(file.Write(kHeaderPageSize, pageSize, 2));
+    }
+    EXPECT_EQ(reader->Seek(1, "00000007", result, entry).kind, ErrorKind::Damaged);
+    EXPECT_EQ(reader->Seek(1, "00000007", result, entry).kind, ErrorKind::Damaged);
+    ASSERT_FALSE(CreateInto(Path(), table, AddressTags(), writer));
+    ASSERT_FALSE(reader->Seek(1, "00000007", result, entry));
+    ExpectTagsAgree(*reader);
+}
+
 TEST_F(IndexSharing, AHoldKeepsWritersOutUntilReleased)
 {
     std::optional<ProductionIndex::ReadHold> hold;
