@@ -42,7 +42,8 @@ public:
     void Unlock();
     IndexLock Held() const { return m_lock; }
 
-    // True when the path now names another file than the one held open.
+    // True when the path now names another file than the one held open (or none). Two calls to
+    // the file system: asked when the header says that a rebuild marked the file.
     bool Replaced() const;
 
     // Test hook: called before every write; a write is refused when it returns false.

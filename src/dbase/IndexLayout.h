@@ -34,6 +34,10 @@ inline constexpr int kHeaderUpdated = 44;
 // so that other users drop their cached pages, and the mark that a change is under way.
 inline constexpr int kHeaderChangeCounter = 48;
 inline constexpr int kHeaderInChange = 56;
+// Set in a file before a rebuild renames its successor over it, while the rebuild holds it
+// exclusively: whoever still has the old file open takes up the new one at its next lock, and
+// asks the file system whether the path names another file only then.
+inline constexpr int kHeaderReplaced = 57;
 // The stamp of the table (modified, in nanoseconds, and its length) when we last wrote either:
 // a table written by a program that does not keep it is noticed when it is opened.
 inline constexpr int kHeaderTableStamp = 64;

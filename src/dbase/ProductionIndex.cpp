@@ -11,6 +11,7 @@
 #include "dbase/TreeWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 #include <numeric>
@@ -21,8 +22,10 @@ namespace dbase {
 namespace {
 
 // Clean pages kept between operations, and the most a change cycle holds before it writes its
-// pages out early (the mark in the header protects them).
-constexpr std::size_t kCleanBudget = 8u << 20;
+// pages out early (the mark in the header protects them). The clean pages hold the whole tag of a
+// short key over a million records (12.5 MB of pages for 8 bytes), so that seeks in it read only
+// records from the disk; with the map that finds them, they take about 17.5 MB at most.
+constexpr std::size_t kCleanBudget = 16u << 20;
 constexpr std::size_t kDirtyBudget = 256u << 20;
 // Appends kept back before they enter the trees, and the number per tag from which they are
 // merged with the tree in one pass instead of being inserted one by one.
@@ -57,6 +60,44 @@ std::string FilterText(const std::vector<std::uint8_t>& page, std::size_t keyLen
 bool IsPowerOfTwo(int v)
 {
     return v > 0 && (v & (v - 1)) == 0;
+}
+
+// Holds exclusively the file that the path names, when there is one that opens. Another rebuild
+// may rename a file over the path between the open and the lock: the file held is the one the
+// path names once the lock is taken.
+Error HoldCurrent(const std::string& path, IndexFile& file, bool& held)
+{
+    held = false;
+    for (;;) {
+        if (file.Open(path, true))
+            return {};
+        if (Error error = file.Lock(IndexLock::Write))
+            return error;
+        if (!file.Replaced()) {
+            held = true;
+            return {};
+        }
+    }
+}
+
+Error MarkReplaced(IndexFile& file, bool replaced)
+{
+    const std::uint8_t mark = replaced ? 1 : 0;
+    return file.Write(kHeaderReplaced, &mark, 1);
+}
+
+// Renames a rebuilt file over the one held exclusively (none when the path named no file). The
+// old file is marked first, so that everybody who still has it open takes up the new one at the
+// next lock; the mark goes again when the new file did not take its place.
+Error CommitReplacing(FileSetReplacement& replacement, IndexFile* old)
+{
+    if (old)
+        if (Error error = MarkReplaced(*old, true))
+            return error;
+    Error error = replacement.Commit();
+    if (error && old && !old->Replaced())
+        MarkReplaced(*old, false);
+    return error;
 }
 
 } // namespace
@@ -122,9 +163,9 @@ Error ProductionIndex::Build(const std::string& path, const RecordSource& source
     // Whoever uses an old file keeps it until its change cycle ends; only then is the new one
     // built beside it and renamed over it.
     IndexFile previous;
-    if (!previous.Open(path, true))
-        if (Error error = previous.Lock(IndexLock::Write))
-            return error;
+    bool held = false;
+    if (Error error = HoldCurrent(path, previous, held))
+        return error;
     FileSetReplacement replacement;
     const std::string successor = replacement.Add(path);
     try {
@@ -133,7 +174,7 @@ Error ProductionIndex::Build(const std::string& path, const RecordSource& source
     } catch (const std::bad_alloc&) {
         return {ErrorKind::Io, path, "out of memory while indexing"};
     }
-    return replacement.Commit();
+    return CommitReplacing(replacement, held ? &previous : nullptr);
 }
 
 Result<std::unique_ptr<ProductionIndex>>
@@ -288,46 +329,67 @@ Error ProductionIndex::ReadRoots()
     return {};
 }
 
+Error ProductionIndex::Reopen()
+{
+    auto fresh = std::make_unique<IndexFile>();
+    if (Error error = fresh->Open(m_path, true))
+        return error;
+    if (Error error = fresh->Lock(m_file->Held()))
+        return error;
+    m_file = std::move(fresh);
+    // The old file's pages go with it; until the new file loads, every lock tries again.
+    m_pages = std::make_unique<PageCache>(*m_file, m_pageSize, m_firstBlock);
+    m_loaded = false;
+    if (Error error = Load())
+        return error;
+    m_loaded = true;
+    return {};
+}
+
 Error ProductionIndex::Refresh()
 {
-    if (m_file->Replaced()) {
-        // Someone rebuilt the file: take up the new one.
-        const IndexLock held = m_file->Held();
-        auto fresh = std::make_unique<IndexFile>();
-        if (Error error = fresh->Open(m_path, true))
+    if (!m_loaded) {
+        // The file taken up last did not load; the path may name a sound one by now.
+        if (Error error = m_file->Replaced() ? Reopen() : Load())
             return error;
-        if (Error error = fresh->Lock(held))
+        m_loaded = true;
+    }
+    std::array<std::uint8_t, kHeaderSize> head;
+    if (Error error = m_file->Read(0, head.data(), head.size()))
+        return error;
+    // Only a file that a rebuild has marked can have been renamed over: the path is asked then.
+    if (head[kHeaderReplaced] != 0 && m_file->Replaced()) {
+        // Someone rebuilt the file: take up the new one, which may have been replaced in turn
+        // before it was locked.
+        if (Error error = Reopen())
             return error;
-        m_file = std::move(fresh);
-        if (Error error = Load())
+        return Refresh();
+    }
+    // A new stamp alone changes no page, nor does a mark whose rebuild never renamed.
+    const auto same = [&](int from, int to) {
+        return std::memcmp(head.data() + from, m_head.data() + from, std::size_t(to - from)) == 0;
+    };
+    const bool changed = GetU64(head.data() + kHeaderChangeCounter) != m_counter ||
+                         !same(0, kHeaderReplaced) ||
+                         !same(kHeaderReplaced + 1, kHeaderTableStamp) ||
+                         !same(kHeaderTableStamp + kHeaderTableStampLength, kHeaderSize);
+    std::memcpy(m_head.data() + kHeaderTableStamp, head.data() + kHeaderTableStamp,
+                kHeaderTableStampLength);
+    if (changed) {
+        const std::uint32_t totalBlocks = GetU32(head.data() + kHeaderTotalBlocks);
+        if (totalBlocks < m_firstBlock ||
+            static_cast<std::uint64_t>(totalBlocks) * 512 > m_file->Size())
+            return Damaged(m_path, "index header: file length");
+        m_pages->Clear();
+        ++m_generation;
+        m_pages->totalBlocks = totalBlocks;
+        m_pages->firstFree = GetU32(head.data() + kHeaderFirstFree);
+        m_head.assign(head.begin(), head.end());
+        m_counter = GetU64(m_head.data() + kHeaderChangeCounter);
+        m_maxRecNo = std::max(m_maxRecNo, m_source.RecordCount());
+        m_treeMaxRecNo = std::max(m_treeMaxRecNo, m_source.RecordCount());
+        if (Error error = ReadRoots())
             return error;
-    } else {
-        std::vector<std::uint8_t> head(kHeaderSize);
-        if (Error error = m_file->Read(0, head.data(), head.size()))
-            return error;
-        // A new stamp alone changes no page.
-        std::vector<std::uint8_t> unstamped = head;
-        std::memcpy(unstamped.data() + kHeaderTableStamp, m_head.data() + kHeaderTableStamp,
-                    kHeaderTableStampLength);
-        std::memcpy(m_head.data() + kHeaderTableStamp, head.data() + kHeaderTableStamp,
-                    kHeaderTableStampLength);
-        if (GetU64(head.data() + kHeaderChangeCounter) != m_counter ||
-            std::memcmp(unstamped.data(), m_head.data(), kHeaderSize) != 0) {
-            const std::uint32_t totalBlocks = GetU32(head.data() + kHeaderTotalBlocks);
-            if (totalBlocks < m_firstBlock ||
-                static_cast<std::uint64_t>(totalBlocks) * 512 > m_file->Size())
-                return Damaged(m_path, "index header: file length");
-            m_pages->Clear();
-            ++m_generation;
-            m_pages->totalBlocks = totalBlocks;
-            m_pages->firstFree = GetU32(head.data() + kHeaderFirstFree);
-            m_head = std::move(head);
-            m_counter = GetU64(m_head.data() + kHeaderChangeCounter);
-            m_maxRecNo = std::max(m_maxRecNo, m_source.RecordCount());
-            m_treeMaxRecNo = std::max(m_treeMaxRecNo, m_source.RecordCount());
-            if (Error error = ReadRoots())
-                return error;
-        }
     }
     if (m_head[kHeaderInChange] == 0)
         return {};
@@ -336,7 +398,6 @@ Error ProductionIndex::Refresh()
     if (held != IndexLock::Write) {
         if (Error error = m_file->Lock(IndexLock::Write))
             return error;
-        std::vector<std::uint8_t> head(kHeaderSize);
         if (Error error = m_file->Read(0, head.data(), head.size()))
             return error;
         if (head[kHeaderInChange] == 0 || m_file->Replaced()) {
@@ -358,6 +419,16 @@ Error ProductionIndex::RebuildLocked()
             return error;
     }
     {
+        // What is renamed over is the file that the path names: another rebuild may have put one
+        // there since this one was taken up.
+        IndexFile current;
+        IndexFile* old = m_file.get();
+        if (m_file->Replaced()) {
+            bool held = false;
+            if (Error error = HoldCurrent(m_path, current, held))
+                return error;
+            old = held ? &current : nullptr;
+        }
         FileSetReplacement replacement;
         const std::string successor = replacement.Add(m_path);
         try {
@@ -367,18 +438,13 @@ Error ProductionIndex::RebuildLocked()
         } catch (const std::bad_alloc&) {
             return {ErrorKind::Io, m_path, "out of memory while indexing"};
         }
-        if (Error error = replacement.Commit())
+        if (Error error = CommitReplacing(replacement, old))
             return error;
     }
-    auto fresh = std::make_unique<IndexFile>();
-    if (Error error = fresh->Open(m_path, true))
-        return error;
-    if (Error error = fresh->Lock(IndexLock::Write))
-        return error;
-    m_file = std::move(fresh);
+    // The new file, held exclusively as the old one was.
     m_writing = false;
     m_broken = false;
-    if (Error error = Load())
+    if (Error error = Reopen())
         return error;
     WriteStamp();
     return {};
@@ -485,6 +551,9 @@ Error ProductionIndex::BeginChange()
     if (m_writing)
         return {};
     m_head[kHeaderInChange] = 1;
+    // Under the exclusive lock the file is the one the path names: a mark left by a rebuild that
+    // never renamed goes.
+    m_head[kHeaderReplaced] = 0;
     PutU64(m_head.data() + kHeaderChangeCounter, ++m_counter);
     if (Error error = m_file->Write(0, m_head.data(), kHeaderSize))
         return error;

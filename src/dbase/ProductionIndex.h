@@ -5,7 +5,8 @@
 // exclusive one, held from the first change until Flush. A change cycle first sets a mark in
 // the header (synced), and Flush clears it after the pages are synced; whoever finds the mark
 // set without a live writer rebuilds the file from the table, aside, and renames it into place.
-// Other users notice the new file and reopen it; a raised change counter makes them drop pages.
+// A rebuild marks the old file before the rename, so that its other users reopen the path at their
+// next lock; a raised change counter makes them drop pages.
 #pragma once
 
 #include "dbase/Error.h"
@@ -156,6 +157,9 @@ private:
     Error OpenFile();
 
     Error Load();
+    // Puts the file that the path names in the old one's place, locked as the old one was, and
+    // loads it.
+    Error Reopen();
     Error Refresh();
     Error RebuildLocked();
     Error Enter(IndexLock kind);
@@ -191,6 +195,7 @@ private:
     int m_pageSize = 0;
     std::uint32_t m_firstBlock = 0;
     std::uint64_t m_counter = 0;
+    bool m_loaded = true;   // false while a new file taken up could not be loaded
     bool m_writing = false; // a change cycle is open: the exclusive lock is held until Flush
     bool m_broken = false;  // a change failed half-way: the mark stays set for a rebuild
     int m_holds = 0;

@@ -1,5 +1,6 @@
 #include "IndexFixture.h"
 #include "dbase/IndexFile.h"
+#include "dbase/IndexLayout.h"
 
 #include <QFile>
 
@@ -51,6 +52,95 @@ TEST_F(IndexSharing, ReadersWaitForAChangeCycleAndThenSeeIt)
     ASSERT_FALSE(reader->Flush());
     table.Store(more);
     ExpectTagsAgree(*writer);
+}
+
+// A user who holds the file open sees at the next seek what another process rebuilt, and two
+// rebuilds by users on different files each replace the file that the path names by then.
+TEST_F(IndexSharing, RebuildsElsewhereAreSeenAtTheNextSeek)
+{
+    SeekResult result;
+    std::optional<IndexEntry> entry;
+    ASSERT_FALSE(reader->Seek(1, "00000401", result, entry));
+    std::mt19937 random(25);
+    MemoryRecord r = RandomRecord(random, 401);
+    r.SetDeleted(false);
+    writer.reset();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        MemoryTable t = table;
+        t.Store(r);
+        std::unique_ptr<ProductionIndex> other;
+        ::_exit(OpenInto(Path(), t, other) || other->Rebuild() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_FALSE(reader->Seek(1, "00000401", result, entry));
+    EXPECT_EQ(result, SeekResult::Found);
+    table.Store(r);
+    ExpectTagsAgree(*reader);
+
+    ASSERT_FALSE(OpenInto(Path(), table, writer));
+    ASSERT_FALSE(writer->Rebuild());
+    // The reader still has the file the writer replaced when it rebuilds in turn.
+    MemoryRecord more = RandomRecord(random, 402);
+    more.SetDeleted(false);
+    table.Store(more);
+    ASSERT_FALSE(reader->Rebuild());
+    ASSERT_FALSE(writer->Seek(1, "00000402", result, entry));
+    EXPECT_EQ(result, SeekResult::Found);
+    ExpectTagsAgree(*writer);
+}
+
+// The mark of a rebuild cut off before its rename leaves the file in use as it was: changes are
+// seen as ever, and the next change cycle takes the mark away.
+TEST_F(IndexSharing, AMarkWithoutARenameKeepsTheFileInUse)
+{
+    {
+        IndexFile file;
+        ASSERT_FALSE(file.Open(Path(), true));
+        const std::uint8_t mark = 1;
+        ASSERT_FALSE(file.Write(kHeaderReplaced, &mark, 1));
+    }
+    std::mt19937 random(26);
+    MemoryRecord r = RandomRecord(random, 401);
+    r.SetDeleted(false);
+    ASSERT_FALSE(writer->Appending(401, r));
+    ASSERT_FALSE(writer->Flush());
+    table.Store(r);
+    SeekResult result;
+    std::optional<IndexEntry> entry;
+    ASSERT_FALSE(reader->Seek(1, "00000401", result, entry));
+    EXPECT_EQ(result, SeekResult::Found);
+    ExpectTagsAgree(*reader);
+    IndexFile file;
+    ASSERT_FALSE(file.Open(Path(), false));
+    std::uint8_t mark = 1;
+    ASSERT_FALSE(file.Read(kHeaderReplaced, &mark, 1));
+    EXPECT_EQ(mark, 0);
+}
+
+// A file put in place by another user that turns out damaged gives an error at every seek, never a
+// crash, until a rebuild puts a sound one there.
+TEST_F(IndexSharing, ADamagedSuccessorGivesErrorsUntilARebuildMendsIt)
+{
+    SeekResult result;
+    std::optional<IndexEntry> entry;
+    ASSERT_FALSE(reader->Seek(1, "00000007", result, entry));
+    ASSERT_FALSE(writer->Rebuild());
+    writer.reset();
+    {
+        IndexFile file;
+        ASSERT_FALSE(file.Open(Path(), true));
+        const std::uint8_t pageSize[2] = {0x33, 0x01};
+        ASSERT_FALSE(file.Write(kHeaderPageSize, pageSize, 2));
+    }
+    EXPECT_EQ(reader->Seek(1, "00000007", result, entry).kind, ErrorKind::Damaged);
+    EXPECT_EQ(reader->Seek(1, "00000007", result, entry).kind, ErrorKind::Damaged);
+    ASSERT_FALSE(CreateInto(Path(), table, AddressTags(), writer));
+    ASSERT_FALSE(reader->Seek(1, "00000007", result, entry));
+    ExpectTagsAgree(*reader);
 }
 
 TEST_F(IndexSharing, AHoldKeepsWritersOutUntilReleased)
