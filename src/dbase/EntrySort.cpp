@@ -13,6 +13,7 @@ struct SortItem
 {
     std::uint64_t prefix;
     std::uint32_t index;
+    std::uint32_t recNo; // at hand for the many equal keys
 };
 
 } // namespace
@@ -24,34 +25,17 @@ std::vector<std::uint32_t> SortEntries(const KeyFormat& format, bool descending,
                                        unsigned pieces)
 {
     const std::size_t n = recNos.size();
-    const int length = format.length;
-    const bool bytes = format.type == KeyType::Character;
+    const std::size_t length = static_cast<std::size_t>(format.length);
+    const KeyOrder keyOrder(format, descending);
     std::vector<SortItem> items(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        std::uint64_t prefix = 0;
-        if (bytes) {
-            const auto* key = reinterpret_cast<const unsigned char*>(keys + i * length);
-            for (int b = 0; b < 8; ++b)
-                prefix = prefix << 8 | (b < length ? key[b] : 0u);
-        }
-        items[i] = {prefix, static_cast<std::uint32_t>(i)};
-    }
-    const int rest = bytes ? std::max(0, length - 8) : length;
-    const int from = bytes ? std::min(8, length) : 0;
+    for (std::size_t i = 0; i < n; ++i)
+        items[i] = {keyOrder.Prefix(keys + i * length), static_cast<std::uint32_t>(i), recNos[i]};
     const auto less = [&](const SortItem& x, const SortItem& y) {
-        if (x.prefix != y.prefix)
-            return descending ? x.prefix > y.prefix : x.prefix < y.prefix;
-        if (rest > 0) {
-            const char* a = keys + std::size_t(x.index) * length;
-            const char* b = keys + std::size_t(y.index) * length;
-            int cmp = bytes ? std::memcmp(a + from, b + from, static_cast<std::size_t>(rest))
-                            : format.Compare(a, b, length);
-            if (descending)
-                cmp = -cmp;
-            if (cmp != 0)
-                return cmp < 0;
-        }
-        return recNos[x.index] < recNos[y.index];
+        const int cmp = keyOrder.Compare(x.prefix, keys + std::size_t(x.index) * length, y.prefix,
+                                         keys + std::size_t(y.index) * length);
+        if (cmp != 0)
+            return cmp < 0;
+        return x.recNo < y.recNo;
     };
     pieces = n < 100000 ? 1 : std::max(1u, pieces);
     std::vector<std::size_t> bounds;
@@ -76,7 +60,7 @@ std::vector<std::uint32_t> SortEntries(const KeyFormat& format, bool descending,
         // A unique tag keeps the first record of each key.
         if (unique && !order.empty() &&
             format.Compare(keys + std::size_t(items[i].index) * length,
-                           keys + std::size_t(order.back()) * length, length) == 0)
+                           keys + std::size_t(order.back()) * length, format.length) == 0)
             continue;
         order.push_back(items[i].index);
     }

@@ -6,9 +6,74 @@
 #include "dbase/KeyFormat.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace dbase {
+
+// The order of one tag's keys. Character keys compare as bytes: their first eight in an integer
+// that orders like them, so that most comparisons never touch the keys, the rest word by word.
+class KeyOrder
+{
+public:
+    KeyOrder(const KeyFormat& format, bool descending)
+        : m_format(format)
+        , m_bytes(format.type == KeyType::Character)
+        , m_descending(descending)
+        , m_length(static_cast<std::size_t>(format.length))
+    {}
+
+    // Zero for keys of other kinds.
+    std::uint64_t Prefix(const char* key) const
+    {
+        std::uint64_t prefix = 0;
+        if (m_bytes) {
+            const auto* k = reinterpret_cast<const unsigned char*>(key);
+            for (std::size_t b = 0; b < 8; ++b)
+                prefix = prefix << 8 | (b < m_length ? k[b] : 0u);
+        }
+        return prefix;
+    }
+
+    // Below, at or above zero as a comes before, with or after b, prefixes aside.
+    int CompareRest(const char* a, const char* b) const
+    {
+        int cmp = 0;
+        if (!m_bytes) {
+            cmp = m_format.Compare(a, b, m_format.length);
+        } else {
+            std::size_t at = 8;
+            for (; at + 8 <= m_length; at += 8) {
+                std::uint64_t x, y;
+                std::memcpy(&x, a + at, 8);
+                std::memcpy(&y, b + at, 8);
+                if (x != y) {
+                    x = __builtin_bswap64(x);
+                    y = __builtin_bswap64(y);
+                    cmp = x < y ? -1 : 1;
+                    break;
+                }
+            }
+            if (cmp == 0 && at < m_length)
+                cmp = std::memcmp(a + at, b + at, m_length - at);
+        }
+        return m_descending ? -cmp : cmp;
+    }
+
+    // The whole comparison, for keys whose prefixes are given.
+    int Compare(std::uint64_t prefixA, const char* a, std::uint64_t prefixB, const char* b) const
+    {
+        if (prefixA != prefixB)
+            return (prefixA < prefixB) != m_descending ? -1 : 1;
+        return CompareRest(a, b);
+    }
+
+private:
+    KeyFormat m_format;
+    bool m_bytes;
+    bool m_descending;
+    std::size_t m_length;
+};
 
 // The positions of the entries in tree order; pieces threads share the work.
 std::vector<std::uint32_t> SortEntries(const KeyFormat& format, bool descending, bool unique,

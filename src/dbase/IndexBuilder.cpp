@@ -1,6 +1,7 @@
 #include "dbase/IndexBuilder.h"
 
 #include "dbase/Bytes.h"
+#include "dbase/Cores.h"
 #include "dbase/EntrySort.h"
 #include "dbase/IndexFile.h"
 #include "dbase/IndexLayout.h"
@@ -22,9 +23,17 @@ struct Collected
 {
     std::string keys; // fixed-length keys one after another
     std::vector<std::uint32_t> recNos;
+    std::vector<std::uint32_t> order; // the positions in tree order
 };
 
-// Collects the keys of every tag from records first..last.
+// An entry of a tag in tree order, as the writer takes it.
+struct Entry
+{
+    const char* key;
+    std::uint32_t recNo;
+};
+
+// Collects the keys of every tag from records first..last and sorts them.
 Error Collect(const std::vector<IndexTag>& tags, const RecordSource& source, std::uint32_t first,
               std::uint32_t last, std::vector<Collected>& out)
 {
@@ -35,40 +44,44 @@ Error Collect(const std::vector<IndexTag>& tags, const RecordSource& source, std
         out[t].recNos.reserve(estimate);
     }
     std::uint32_t recNo = first;
-    return source.Scan(first, last, [&](const RecordAccess& record) {
+    Error error = source.Scan(first, last, [&](const RecordAccess& record) {
         for (std::size_t t = 0; t < tags.size(); ++t) {
-            if (auto key = tags[t].KeyOf(record)) {
-                out[t].keys += *key;
+            if (tags[t].AppendKeyOf(record, out[t].keys))
                 out[t].recNos.push_back(record.RecNo() ? record.RecNo() : recNo);
-            }
         }
         ++recNo;
         return true;
     });
+    if (error)
+        return error;
+    for (std::size_t t = 0; t < tags.size(); ++t)
+        out[t].order = SortEntries(tags[t].format, tags[t].definition.descending,
+                                   tags[t].definition.unique, out[t].keys.data(), out[t].recNos, 1);
+    return {};
 }
 
+// The records in runs, one per thread, each collected and sorted by the thread that read it.
 Error CollectAll(const std::vector<IndexTag>& tags, const RecordSource& source,
-                 std::vector<Collected>& out)
+                 std::vector<std::vector<Collected>>& parts)
 {
     const std::uint32_t count = source.RecordCount();
-    unsigned workers = std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
+    unsigned workers = UsableCores(16);
     if (!source.ConcurrentScans() || count < 20000)
         workers = 1;
+    parts.assign(1, {});
     if (count == 0) {
-        out.assign(tags.size(), {});
+        parts[0].assign(tags.size(), {});
         return {};
     }
     if (workers == 1)
-        return Collect(tags, source, 1, count, out);
-    std::vector<std::vector<Collected>> parts(workers);
-    std::vector<Error> errors(workers);
-    std::vector<std::thread> threads;
+        return Collect(tags, source, 1, count, parts[0]);
     const std::uint32_t step = (count + workers - 1) / workers;
-    for (unsigned w = 0; w < workers; ++w) {
-        const std::uint32_t first = 1 + w * step;
+    parts.assign((count + step - 1) / step, {});
+    std::vector<Error> errors(parts.size());
+    std::vector<std::thread> threads;
+    for (std::size_t w = 0; w < parts.size(); ++w) {
+        const std::uint32_t first = 1 + static_cast<std::uint32_t>(w) * step;
         const std::uint32_t last = std::min(count, first + step - 1);
-        if (first > last)
-            break;
         threads.emplace_back(
             [&, w, first, last] { errors[w] = Collect(tags, source, first, last, parts[w]); });
     }
@@ -78,20 +91,133 @@ Error CollectAll(const std::vector<IndexTag>& tags, const RecordSource& source,
         if (error)
             return error;
     }
-    out.assign(tags.size(), {});
-    for (std::size_t t = 0; t < tags.size(); ++t) {
-        for (auto& part : parts) {
-            if (part.empty())
-                continue;
-            out[t].keys += part[t].keys;
-            out[t].recNos.insert(out[t].recNos.end(), part[t].recNos.begin(), part[t].recNos.end());
-            part[t] = {};
-        }
-    }
     return {};
 }
 
-// The order of the collected entries: by key in the tag's direction, then by record number.
+// A stretch of each run of one tag: entries begin..end of its order.
+struct Stretch
+{
+    std::size_t begin;
+    std::size_t end;
+};
+
+// The sorted runs of one tag, each from its stretch, merged into tree order. The runs hold ever
+// higher record numbers, so that among equal keys the earlier run comes first; a unique tag
+// keeps that first one.
+std::vector<Entry> MergeRuns(const IndexTag& tag, const std::vector<std::vector<Collected>>& parts,
+                             std::size_t t, const std::vector<Stretch>& stretches)
+{
+    const KeyOrder order(tag.format, tag.definition.descending);
+    const std::size_t length = static_cast<std::size_t>(tag.format.length);
+    struct Head
+    {
+        std::uint64_t prefix;
+        const char* key;
+        std::size_t run;
+        std::size_t next;
+    };
+    const auto keyAt = [&](std::size_t run, std::size_t i) {
+        const Collected& c = parts[run][t];
+        return c.keys.data() + std::size_t(c.order[i]) * length;
+    };
+    // A binary heap of the runs' next entries, the first in tree order on top.
+    const auto later = [&](const Head& x, const Head& y) {
+        const int cmp = order.Compare(x.prefix, x.key, y.prefix, y.key);
+        return cmp != 0 ? cmp > 0 : x.run > y.run;
+    };
+    std::vector<Head> heap;
+    std::size_t total = 0;
+    for (std::size_t run = 0; run < parts.size(); ++run) {
+        const Stretch& stretch = stretches[run];
+        total += stretch.end - stretch.begin;
+        if (stretch.begin < stretch.end) {
+            const char* key = keyAt(run, stretch.begin);
+            heap.push_back({order.Prefix(key), key, run, stretch.begin + 1});
+        }
+    }
+    std::make_heap(heap.begin(), heap.end(), later);
+    std::vector<Entry> merged;
+    merged.reserve(total);
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), later);
+        Head& head = heap.back();
+        const Collected& c = parts[head.run][t];
+        if (!tag.definition.unique || merged.empty() ||
+            tag.format.Compare(merged.back().key, head.key, tag.format.length) != 0)
+            merged.push_back({head.key, c.recNos[c.order[head.next - 1]]});
+        if (head.next < stretches[head.run].end) {
+            head.key = keyAt(head.run, head.next++);
+            head.prefix = order.Prefix(head.key);
+            std::push_heap(heap.begin(), heap.end(), later);
+        } else {
+            heap.pop_back();
+        }
+    }
+    return merged;
+}
+
+// Each tag's runs merged into tree order in a few pieces side by side: the keys of the longest
+// run cut the key range, and every run is split where those keys would stand. Equal keys fall
+// into one piece.
+std::vector<std::vector<std::vector<Entry>>>
+MergeAll(const std::vector<IndexTag>& tags, const std::vector<std::vector<Collected>>& parts)
+{
+    const std::size_t pieces =
+        std::clamp<std::size_t>(UsableCores(64) / std::max<std::size_t>(1, tags.size()), 1, 8);
+    std::vector<std::vector<std::vector<Entry>>> merged(tags.size());
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < tags.size(); ++t) {
+        const KeyOrder order(tags[t].format, tags[t].definition.descending);
+        const std::size_t length = static_cast<std::size_t>(tags[t].format.length);
+        const auto keyAt = [&parts, t, length](std::size_t run, std::size_t i) {
+            const Collected& c = parts[run][t];
+            return c.keys.data() + std::size_t(c.order[i]) * length;
+        };
+        std::size_t longest = 0;
+        for (std::size_t run = 0; run < parts.size(); ++run)
+            if (parts[run][t].order.size() > parts[longest][t].order.size())
+                longest = run;
+        const std::size_t size = parts[longest][t].order.size();
+        // bounds[j][run]: where piece j begins in the run.
+        std::vector<std::vector<std::size_t>> bounds;
+        bounds.emplace_back(parts.size(), 0);
+        for (std::size_t j = 1; j < pieces && size > 0; ++j) {
+            const char* cut = keyAt(longest, size * j / pieces);
+            const std::uint64_t cutPrefix = order.Prefix(cut);
+            std::vector<std::size_t> at(parts.size());
+            for (std::size_t run = 0; run < parts.size(); ++run) {
+                std::size_t low = bounds.back()[run], high = parts[run][t].order.size();
+                while (low < high) {
+                    const std::size_t mid = (low + high) / 2;
+                    const char* key = keyAt(run, mid);
+                    if (order.Compare(order.Prefix(key), key, cutPrefix, cut) < 0)
+                        low = mid + 1;
+                    else
+                        high = mid;
+                }
+                at[run] = low;
+            }
+            bounds.push_back(std::move(at));
+        }
+        std::vector<std::size_t> ends(parts.size());
+        for (std::size_t run = 0; run < parts.size(); ++run)
+            ends[run] = parts[run][t].order.size();
+        bounds.push_back(std::move(ends));
+        merged[t].resize(bounds.size() - 1);
+        for (std::size_t j = 0; j + 1 < bounds.size(); ++j) {
+            std::vector<Stretch> stretches(parts.size());
+            for (std::size_t run = 0; run < parts.size(); ++run)
+                stretches[run] = {bounds[j][run], bounds[j + 1][run]};
+            threads.emplace_back([&, t, j, stretches = std::move(stretches)] {
+                merged[t][j] = MergeRuns(tags[t], parts, t, stretches);
+            });
+        }
+    }
+    for (auto& thread : threads)
+        thread.join();
+    return merged;
+}
+
 // The pages of a tree of n entries as the tree writer lays them out.
 std::uint64_t TreePages(std::size_t n, int maxKeys)
 {
@@ -139,8 +265,12 @@ public:
     {
         if (m_buffer.empty())
             return {};
-        Error error = WriteAt(static_cast<std::uint64_t>(m_bufferStart) * 512, m_buffer.data(),
-                              m_buffer.size());
+        const std::uint64_t offset = static_cast<std::uint64_t>(m_bufferStart) * 512;
+        Error error = WriteAt(offset, m_buffer.data(), m_buffer.size());
+        // The disk starts on these pages now, so that the sync at the end waits for less.
+        if (!error)
+            ::sync_file_range(m_fd, static_cast<off_t>(offset), static_cast<off_t>(m_buffer.size()),
+                              SYNC_FILE_RANGE_WRITE);
         m_buffer.clear();
         return error;
     }
@@ -175,18 +305,19 @@ private:
     std::vector<std::uint8_t> m_buffer;
 };
 
-Error WriteTree(Writer& writer, IndexTag& tag, const Collected& c,
-                const std::vector<std::uint32_t>& order, int pageSize)
+Error WriteTree(Writer& writer, IndexTag& tag, const std::vector<std::vector<Entry>>& pieces,
+                int pageSize)
 {
     TreeWriter tree(tag.shape, pageSize,
                     [&](const std::vector<std::uint8_t>& page, std::uint32_t& block) {
                         block = writer.Reserve();
                         return writer.Put(block, page);
                     });
-    const std::size_t length = static_cast<std::size_t>(tag.format.length);
-    for (const std::uint32_t entry : order) {
-        if (Error error = tree.Add(c.keys.data() + std::size_t(entry) * length, c.recNos[entry]))
-            return error;
+    for (const std::vector<Entry>& piece : pieces) {
+        for (const Entry& entry : piece) {
+            if (Error error = tree.Add(entry.key, entry.recNo))
+                return error;
+        }
     }
     return tree.Finish(tag.root);
 }
@@ -237,26 +368,16 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
     for (IndexTag& tag : tags)
         tag.shape = TreeShape::For(tag.format, tag.definition.descending, pageSize);
 
-    std::vector<Collected> collected;
-    if (Error error = CollectAll(tags, source, collected)) {
+    std::vector<std::vector<Collected>> parts;
+    if (Error error = CollectAll(tags, source, parts)) {
         error.path = path;
         return error;
     }
-    std::vector<std::vector<std::uint32_t>> orders(tags.size());
-    {
-        std::vector<std::thread> threads;
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-        const unsigned pieces =
-            std::clamp(cores / std::max<unsigned>(1, unsigned(tags.size())), 1u, 4u);
-        for (std::size_t t = 0; t < tags.size(); ++t)
-            threads.emplace_back([&, t] {
-                orders[t] = SortEntries(tags[t].format, tags[t].definition.descending,
-                                        tags[t].definition.unique, collected[t].keys.data(),
-                                        collected[t].recNos, pieces);
-            });
-        for (auto& thread : threads)
-            thread.join();
-    }
+    std::vector<std::vector<std::vector<Entry>>> orders = MergeAll(tags, parts);
+    std::vector<std::size_t> counts(tags.size());
+    for (std::size_t t = 0; t < tags.size(); ++t)
+        for (const auto& piece : orders[t])
+            counts[t] += piece.size();
 
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -275,8 +396,7 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
     std::uint64_t next = firstBlock;
     for (std::size_t t = 0; t < tags.size(); ++t) {
         starts.push_back(static_cast<std::uint32_t>(next));
-        next +=
-            std::uint64_t(1 + TreePages(orders[t].size(), tags[t].shape.maxKeys)) * blocksPerPage;
+        next += std::uint64_t(1 + TreePages(counts[t], tags[t].shape.maxKeys)) * blocksPerPage;
     }
     if (next > 0xFFFFFF00u)
         return {ErrorKind::Invalid, path, "index file too large"};
@@ -293,13 +413,12 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
                 headers[t].assign(static_cast<std::size_t>(pageSize), 0);
                 Error error = writer.Put(tag.headerBlock, headers[t]);
                 if (!error)
-                    error = WriteTree(writer, tag, collected[t], orders[t], pageSize);
+                    error = WriteTree(writer, tag, orders[t], pageSize);
                 if (!error)
                     error = writer.Drain();
                 const std::uint32_t end = t + 1 < tags.size() ? starts[t + 1] : totalBlocks;
                 if (!error && writer.NextBlock() != end)
                     error = {ErrorKind::Invalid, {}, "index pages miscounted"};
-                collected[t] = {};
                 orders[t] = {};
                 errors[t] = error;
             });

@@ -1,6 +1,6 @@
-// Writes a complete production index file from the records of a table in one pass: the keys of
-// every tag are collected, sorted (one thread per tag) and written as full leaves, bottom-up,
-// with the branches above them.
+// Writes a complete production index file from the records of a table in one pass: the records
+// are read in runs, one thread per run, that collect and sort the keys of every tag; each tag's
+// runs are merged and written as full leaves, bottom-up, with the branches above them.
 #pragma once
 
 #include "dbase/Error.h"
