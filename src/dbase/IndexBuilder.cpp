@@ -23,17 +23,9 @@ struct Collected
 {
     std::string keys; // fixed-length keys one after another
     std::vector<std::uint32_t> recNos;
-    std::vector<std::uint32_t> order; // the positions in tree order
 };
 
-// An entry of a tag in tree order, as the writer takes it.
-struct Entry
-{
-    const char* key;
-    std::uint32_t recNo;
-};
-
-// Collects the keys of every tag from records first..last and sorts them.
+// Collects the keys of every tag from records first..last.
 Error Collect(const std::vector<IndexTag>& tags, const RecordSource& source, std::uint32_t first,
               std::uint32_t last, std::vector<Collected>& out)
 {
@@ -52,15 +44,10 @@ Error Collect(const std::vector<IndexTag>& tags, const RecordSource& source, std
         ++recNo;
         return true;
     });
-    if (error)
-        return error;
-    for (std::size_t t = 0; t < tags.size(); ++t)
-        out[t].order = SortEntries(tags[t].format, tags[t].definition.descending,
-                                   tags[t].definition.unique, out[t].keys.data(), out[t].recNos, 1);
-    return {};
+    return error;
 }
 
-// The records in runs, one per thread, each collected and sorted by the thread that read it.
+// The records in runs, one per thread, in record order.
 Error CollectAll(const std::vector<IndexTag>& tags, const RecordSource& source,
                  std::vector<std::vector<Collected>>& parts)
 {
@@ -94,128 +81,35 @@ Error CollectAll(const std::vector<IndexTag>& tags, const RecordSource& source,
     return {};
 }
 
-// A stretch of each run of one tag: entries begin..end of its order.
-struct Stretch
+// The entries of each tag from all runs, in tree order; the tags are sorted side by side.
+std::vector<std::vector<SortEntry>> SortAll(const std::vector<IndexTag>& tags,
+                                            const std::vector<std::vector<Collected>>& parts)
 {
-    std::size_t begin;
-    std::size_t end;
-};
-
-// The sorted runs of one tag, each from its stretch, merged into tree order. The runs hold ever
-// higher record numbers, so that among equal keys the earlier run comes first; a unique tag
-// keeps that first one.
-std::vector<Entry> MergeRuns(const IndexTag& tag, const std::vector<std::vector<Collected>>& parts,
-                             std::size_t t, const std::vector<Stretch>& stretches)
-{
-    const KeyOrder order(tag.format, tag.definition.descending);
-    const std::size_t length = static_cast<std::size_t>(tag.format.length);
-    struct Head
-    {
-        std::uint64_t prefix;
-        const char* key;
-        std::size_t run;
-        std::size_t next;
-    };
-    const auto keyAt = [&](std::size_t run, std::size_t i) {
-        const Collected& c = parts[run][t];
-        return c.keys.data() + std::size_t(c.order[i]) * length;
-    };
-    // A binary heap of the runs' next entries, the first in tree order on top.
-    const auto later = [&](const Head& x, const Head& y) {
-        const int cmp = order.Compare(x.prefix, x.key, y.prefix, y.key);
-        return cmp != 0 ? cmp > 0 : x.run > y.run;
-    };
-    std::vector<Head> heap;
-    std::size_t total = 0;
-    for (std::size_t run = 0; run < parts.size(); ++run) {
-        const Stretch& stretch = stretches[run];
-        total += stretch.end - stretch.begin;
-        if (stretch.begin < stretch.end) {
-            const char* key = keyAt(run, stretch.begin);
-            heap.push_back({order.Prefix(key), key, run, stretch.begin + 1});
-        }
-    }
-    std::make_heap(heap.begin(), heap.end(), later);
-    std::vector<Entry> merged;
-    merged.reserve(total);
-    while (!heap.empty()) {
-        std::pop_heap(heap.begin(), heap.end(), later);
-        Head& head = heap.back();
-        const Collected& c = parts[head.run][t];
-        if (!tag.definition.unique || merged.empty() ||
-            tag.format.Compare(merged.back().key, head.key, tag.format.length) != 0)
-            merged.push_back({head.key, c.recNos[c.order[head.next - 1]]});
-        if (head.next < stretches[head.run].end) {
-            head.key = keyAt(head.run, head.next++);
-            head.prefix = order.Prefix(head.key);
-            std::push_heap(heap.begin(), heap.end(), later);
-        } else {
-            heap.pop_back();
-        }
-    }
-    return merged;
-}
-
-// Each tag's runs merged into tree order in a few pieces side by side: the keys of the longest
-// run cut the key range, and every run is split where those keys would stand. Equal keys fall
-// into one piece.
-std::vector<std::vector<std::vector<Entry>>>
-MergeAll(const std::vector<IndexTag>& tags, const std::vector<std::vector<Collected>>& parts)
-{
-    const std::size_t pieces =
-        std::clamp<std::size_t>(UsableCores(64) / std::max<std::size_t>(1, tags.size()), 1, 8);
-    std::vector<std::vector<std::vector<Entry>>> merged(tags.size());
+    std::vector<std::vector<SortEntry>> sorted(tags.size());
     std::vector<std::thread> threads;
     for (std::size_t t = 0; t < tags.size(); ++t) {
-        const KeyOrder order(tags[t].format, tags[t].definition.descending);
-        const std::size_t length = static_cast<std::size_t>(tags[t].format.length);
-        const auto keyAt = [&parts, t, length](std::size_t run, std::size_t i) {
-            const Collected& c = parts[run][t];
-            return c.keys.data() + std::size_t(c.order[i]) * length;
-        };
-        std::size_t longest = 0;
-        for (std::size_t run = 0; run < parts.size(); ++run)
-            if (parts[run][t].order.size() > parts[longest][t].order.size())
-                longest = run;
-        const std::size_t size = parts[longest][t].order.size();
-        // bounds[j][run]: where piece j begins in the run.
-        std::vector<std::vector<std::size_t>> bounds;
-        bounds.emplace_back(parts.size(), 0);
-        for (std::size_t j = 1; j < pieces && size > 0; ++j) {
-            const char* cut = keyAt(longest, size * j / pieces);
-            const std::uint64_t cutPrefix = order.Prefix(cut);
-            std::vector<std::size_t> at(parts.size());
-            for (std::size_t run = 0; run < parts.size(); ++run) {
-                std::size_t low = bounds.back()[run], high = parts[run][t].order.size();
-                while (low < high) {
-                    const std::size_t mid = (low + high) / 2;
-                    const char* key = keyAt(run, mid);
-                    if (order.Compare(order.Prefix(key), key, cutPrefix, cut) < 0)
-                        low = mid + 1;
-                    else
-                        high = mid;
+        threads.emplace_back([&, t] {
+            const IndexTag& tag = tags[t];
+            const KeyOrder order(tag.format, tag.definition.descending);
+            const std::size_t length = static_cast<std::size_t>(tag.format.length);
+            std::size_t total = 0;
+            for (const auto& part : parts)
+                total += part[t].recNos.size();
+            std::vector<SortEntry>& entries = sorted[t];
+            entries.reserve(total);
+            for (const auto& part : parts) {
+                const Collected& c = part[t];
+                for (std::size_t i = 0; i < c.recNos.size(); ++i) {
+                    const char* key = c.keys.data() + i * length;
+                    entries.push_back({order.Prefix(key), key, c.recNos[i]});
                 }
-                at[run] = low;
             }
-            bounds.push_back(std::move(at));
-        }
-        std::vector<std::size_t> ends(parts.size());
-        for (std::size_t run = 0; run < parts.size(); ++run)
-            ends[run] = parts[run][t].order.size();
-        bounds.push_back(std::move(ends));
-        merged[t].resize(bounds.size() - 1);
-        for (std::size_t j = 0; j + 1 < bounds.size(); ++j) {
-            std::vector<Stretch> stretches(parts.size());
-            for (std::size_t run = 0; run < parts.size(); ++run)
-                stretches[run] = {bounds[j][run], bounds[j + 1][run]};
-            threads.emplace_back([&, t, j, stretches = std::move(stretches)] {
-                merged[t][j] = MergeRuns(tags[t], parts, t, stretches);
-            });
-        }
+            SortEntries(tag.format, tag.definition.descending, tag.definition.unique, entries);
+        });
     }
     for (auto& thread : threads)
         thread.join();
-    return merged;
+    return sorted;
 }
 
 // The pages of a tree of n entries as the tree writer lays them out.
@@ -305,19 +199,16 @@ private:
     std::vector<std::uint8_t> m_buffer;
 };
 
-Error WriteTree(Writer& writer, IndexTag& tag, const std::vector<std::vector<Entry>>& pieces,
-                int pageSize)
+Error WriteTree(Writer& writer, IndexTag& tag, const std::vector<SortEntry>& entries, int pageSize)
 {
     TreeWriter tree(tag.shape, pageSize,
                     [&](const std::vector<std::uint8_t>& page, std::uint32_t& block) {
                         block = writer.Reserve();
                         return writer.Put(block, page);
                     });
-    for (const std::vector<Entry>& piece : pieces) {
-        for (const Entry& entry : piece) {
-            if (Error error = tree.Add(entry.key, entry.recNo))
-                return error;
-        }
+    for (const SortEntry& entry : entries) {
+        if (Error error = tree.Add(entry.key, entry.recNo))
+            return error;
     }
     return tree.Finish(tag.root);
 }
@@ -373,11 +264,7 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
         error.path = path;
         return error;
     }
-    std::vector<std::vector<std::vector<Entry>>> orders = MergeAll(tags, parts);
-    std::vector<std::size_t> counts(tags.size());
-    for (std::size_t t = 0; t < tags.size(); ++t)
-        for (const auto& piece : orders[t])
-            counts[t] += piece.size();
+    std::vector<std::vector<SortEntry>> orders = SortAll(tags, parts);
 
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -396,7 +283,8 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
     std::uint64_t next = firstBlock;
     for (std::size_t t = 0; t < tags.size(); ++t) {
         starts.push_back(static_cast<std::uint32_t>(next));
-        next += std::uint64_t(1 + TreePages(counts[t], tags[t].shape.maxKeys)) * blocksPerPage;
+        next +=
+            std::uint64_t(1 + TreePages(orders[t].size(), tags[t].shape.maxKeys)) * blocksPerPage;
     }
     if (next > 0xFFFFFF00u)
         return {ErrorKind::Invalid, path, "index file too large"};

@@ -2,7 +2,6 @@
 
 #include "dbase/Bytes.h"
 #include "dbase/CaseMap.h"
-#include "dbase/Cores.h"
 #include "dbase/EntrySort.h"
 #include "dbase/FileSetReplacement.h"
 #include "dbase/IndexBuilder.h"
@@ -774,9 +773,6 @@ void ProductionIndex::ApplyPending()
     // The tags' pending entries are sorted side by side; the trees take them one after another.
     std::vector<std::vector<std::uint32_t>> orders(m_tags.size());
     {
-        const unsigned cores = UsableCores(64);
-        const unsigned pieces =
-            std::clamp(cores / std::max<unsigned>(1, unsigned(m_tags.size())), 1u, 4u);
         std::vector<std::thread> threads;
         for (std::size_t t = 0; t < m_tags.size(); ++t) {
             const Pending& pending = m_pending[t];
@@ -784,7 +780,7 @@ void ProductionIndex::ApplyPending()
                 continue;
             auto sort = [&, t] {
                 orders[t] = SortEntries(m_tags[t].format, m_tags[t].definition.descending, false,
-                                        m_pending[t].keys.data(), m_pending[t].recNos, pieces);
+                                        m_pending[t].keys.data(), m_pending[t].recNos);
             };
             if (pending.recNos.size() < kMergeThreshold)
                 sort();

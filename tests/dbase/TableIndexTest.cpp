@@ -155,6 +155,7 @@ TEST_F(TableIndex, ALargeTableBuildsTheTagsItsRecordsGive)
     std::vector<TagDefinition> tags = Tags();
     tags.push_back({"NAME_U", "UPPER(NAME)", "", true});
     tags.push_back({"BETRAG_", "BETRAG", ".NOT.DELETED()", false, true});
+    tags.push_back({"GEB_AB", "UPPER(NAME)+DTOS(GEBOREN)", "", false, true});
     table->SetIndex(nullptr);
     auto index = BuildProductionIndex(tags)(*table);
     ASSERT_TRUE(index) << index.GetError().detail;
