@@ -36,7 +36,7 @@ Error Collect(const std::vector<IndexTag>& tags, const RecordSource& source, std
         out[t].recNos.reserve(estimate);
     }
     std::uint32_t recNo = first;
-    Error error = source.Scan(first, last, [&](const RecordAccess& record) {
+    return source.Scan(first, last, [&](const RecordAccess& record) {
         for (std::size_t t = 0; t < tags.size(); ++t) {
             if (tags[t].AppendKeyOf(record, out[t].keys))
                 out[t].recNos.push_back(record.RecNo() ? record.RecNo() : recNo);
@@ -44,7 +44,6 @@ Error Collect(const std::vector<IndexTag>& tags, const RecordSource& source, std
         ++recNo;
         return true;
     });
-    return error;
 }
 
 // The records in runs, one per thread, in record order.
