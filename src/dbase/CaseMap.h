@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,8 @@ inline char UpperGermanByte(char c)
     return static_cast<char>(kUpperGermanMap[static_cast<unsigned char>(c)]);
 }
 std::string MakeUpperGerman(std::string_view text);
+// The same map over n bytes at once (out may be in): written without a table, so that the
+// compiler folds many bytes per instruction; searches and keys fold whole fields with it.
+void FoldUpperGerman(const char* in, char* out, std::size_t n);
 
 } // namespace dbase

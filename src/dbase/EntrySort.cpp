@@ -1,86 +1,133 @@
 #include "dbase/EntrySort.h"
 
 #include <algorithm>
-#include <cstring>
-#include <thread>
+#include <array>
 
 namespace dbase {
 namespace {
 
-// An entry while sorting: for character keys the first eight bytes in an integer that orders like
-// them, so that most comparisons never touch the keys.
-struct SortItem
+// A stable sort of n entries by the 64-bit value in their prefix slot, eight bits at a time;
+// digits in which all entries agree are passed over.
+void SortByPrefix(SortEntry* entries, std::size_t n, bool descending,
+                  std::vector<SortEntry>& scratch)
 {
-    std::uint64_t prefix;
-    std::uint32_t index;
-};
+    const std::uint64_t flip = descending ? ~std::uint64_t(0) : 0;
+    std::array<std::array<std::size_t, 256>, 8> counts{};
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t value = entries[i].prefix ^ flip;
+        for (int digit = 0; digit < 8; ++digit)
+            ++counts[std::size_t(digit)][(value >> (8 * digit)) & 0xFF];
+    }
+    scratch.resize(n);
+    SortEntry* from = entries;
+    SortEntry* to = scratch.data();
+    for (int digit = 0; digit < 8; ++digit) {
+        std::array<std::size_t, 256>& count = counts[std::size_t(digit)];
+        if (std::find(count.begin(), count.end(), n) != count.end())
+            continue;
+        std::size_t at = 0;
+        for (std::size_t& c : count) {
+            const std::size_t here = c;
+            c = at;
+            at += here;
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            to[count[((from[i].prefix ^ flip) >> (8 * digit)) & 0xFF]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != entries)
+        std::copy(from, from + n, entries);
+}
+
+// Entries whose keys agree before offset, in record order: ordered by the rest of their keys,
+// eight bytes at a time, keeping the record order among equal keys.
+void SortRest(const KeyOrder& order, SortEntry* entries, std::size_t n, std::size_t offset,
+              std::vector<SortEntry>& scratch)
+{
+    if (n < 2 || offset >= order.Length())
+        return;
+    const auto before = [&](const SortEntry& x, const SortEntry& y) {
+        return order.CompareFrom(x.key, y.key, offset) < 0;
+    };
+    bool sorted = true;
+    for (std::size_t i = 1; sorted && i < n; ++i)
+        sorted = order.CompareFrom(entries[i - 1].key, entries[i].key, offset) <= 0;
+    if (sorted)
+        return;
+    if (!order.Bytes() || n <= 32) {
+        std::stable_sort(entries, entries + n, before);
+        return;
+    }
+    const std::uint64_t prefix = entries[0].prefix;
+    for (std::size_t i = 0; i < n; ++i)
+        entries[i].prefix = order.WordAt(entries[i].key, offset);
+    SortByPrefix(entries, n, order.Descending(), scratch);
+    for (std::size_t begin = 0; begin < n;) {
+        std::size_t end = begin + 1;
+        while (end < n && entries[end].prefix == entries[begin].prefix)
+            ++end;
+        SortRest(order, entries + begin, end - begin, offset + 8, scratch);
+        begin = end;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        entries[i].prefix = prefix;
+}
 
 } // namespace
 
-// The order of the collected entries: by key in the tag's direction, then by record number. The
-// entries are sorted in a few pieces side by side and the pieces merged.
-std::vector<std::uint32_t> SortEntries(const KeyFormat& format, bool descending, bool unique,
-                                       const char* keys, const std::vector<std::uint32_t>& recNos,
-                                       unsigned pieces)
+void SortEntries(const KeyFormat& format, bool descending, bool unique,
+                 std::vector<SortEntry>& entries)
 {
-    const std::size_t n = recNos.size();
-    const int length = format.length;
-    const bool bytes = format.type == KeyType::Character;
-    std::vector<SortItem> items(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        std::uint64_t prefix = 0;
-        if (bytes) {
-            const auto* key = reinterpret_cast<const unsigned char*>(keys + i * length);
-            for (int b = 0; b < 8; ++b)
-                prefix = prefix << 8 | (b < length ? key[b] : 0u);
+    const KeyOrder order(format, descending);
+    const bool inRecordOrder =
+        std::is_sorted(entries.begin(), entries.end(),
+                       [](const SortEntry& x, const SortEntry& y) { return x.recNo < y.recNo; });
+    if (!inRecordOrder) {
+        std::sort(entries.begin(), entries.end(), [&](const SortEntry& x, const SortEntry& y) {
+            const int cmp = order.Compare(x.prefix, x.key, y.prefix, y.key);
+            return cmp != 0 ? cmp < 0 : x.recNo < y.recNo;
+        });
+    } else {
+        std::vector<SortEntry> scratch;
+        SortByPrefix(entries.data(), entries.size(), descending, scratch);
+        // Within a run of equal prefixes the record numbers still rise; the rest of the keys
+        // orders the run, keeping that order among equal keys.
+        const std::size_t offset = format.type == KeyType::Character ? 8 : 0;
+        for (std::size_t begin = 0; begin < entries.size();) {
+            std::size_t end = begin + 1;
+            while (end < entries.size() && entries[end].prefix == entries[begin].prefix)
+                ++end;
+            SortRest(order, entries.data() + begin, end - begin, offset, scratch);
+            begin = end;
         }
-        items[i] = {prefix, static_cast<std::uint32_t>(i)};
     }
-    const int rest = bytes ? std::max(0, length - 8) : length;
-    const int from = bytes ? std::min(8, length) : 0;
-    const auto less = [&](const SortItem& x, const SortItem& y) {
-        if (x.prefix != y.prefix)
-            return descending ? x.prefix > y.prefix : x.prefix < y.prefix;
-        if (rest > 0) {
-            const char* a = keys + std::size_t(x.index) * length;
-            const char* b = keys + std::size_t(y.index) * length;
-            int cmp = bytes ? std::memcmp(a + from, b + from, static_cast<std::size_t>(rest))
-                            : format.Compare(a, b, length);
-            if (descending)
-                cmp = -cmp;
-            if (cmp != 0)
-                return cmp < 0;
+    if (unique && !entries.empty()) {
+        std::size_t kept = 1;
+        for (std::size_t i = 1; i < entries.size(); ++i) {
+            if (format.Compare(entries[kept - 1].key, entries[i].key, format.length) != 0)
+                entries[kept++] = entries[i];
         }
-        return recNos[x.index] < recNos[y.index];
-    };
-    pieces = n < 100000 ? 1 : std::max(1u, pieces);
-    std::vector<std::size_t> bounds;
-    for (unsigned p = 0; p <= pieces; ++p)
-        bounds.push_back(n * p / pieces);
-    {
-        std::vector<std::thread> threads;
-        for (unsigned p = 1; p < pieces; ++p)
-            threads.emplace_back([&, p] {
-                std::sort(items.begin() + bounds[p], items.begin() + bounds[p + 1], less);
-            });
-        std::sort(items.begin(), items.begin() + bounds[1], less);
-        for (auto& thread : threads)
-            thread.join();
+        entries.resize(kept);
     }
-    for (unsigned p = 1; p < pieces; ++p)
-        std::inplace_merge(items.begin(), items.begin() + bounds[p], items.begin() + bounds[p + 1],
-                           less);
-    std::vector<std::uint32_t> order;
-    order.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        // A unique tag keeps the first record of each key.
-        if (unique && !order.empty() &&
-            format.Compare(keys + std::size_t(items[i].index) * length,
-                           keys + std::size_t(order.back()) * length, length) == 0)
-            continue;
-        order.push_back(items[i].index);
+}
+
+std::vector<std::uint32_t> SortEntries(const KeyFormat& format, bool descending, bool unique,
+                                       const char* keys, const std::vector<std::uint32_t>& recNos)
+{
+    const std::size_t length = static_cast<std::size_t>(format.length);
+    const KeyOrder order(format, descending);
+    std::vector<SortEntry> entries(recNos.size());
+    for (std::size_t i = 0; i < recNos.size(); ++i) {
+        const char* key = keys + i * length;
+        entries[i] = {order.Prefix(key), key, recNos[i]};
     }
-    return order;
+    SortEntries(format, descending, unique, entries);
+    std::vector<std::uint32_t> positions;
+    positions.reserve(entries.size());
+    for (const SortEntry& entry : entries)
+        positions.push_back(
+            static_cast<std::uint32_t>((entry.key - keys) / std::ptrdiff_t(length)));
+    return positions;
 }
 
 } // namespace dbase

@@ -979,11 +979,21 @@ private:
             const RecordAccess* record = RecordOf(field);
             if (record && field.field >= 0 &&
                 field.field < static_cast<int>(record->Fields().size())) {
-                thread_local std::string scratch;
-                scratch.assign(record->Bytes(field.field));
-                for (char& c : scratch)
-                    c = UpperGermanByte(c);
-                return scratch.find(needle) != std::string::npos;
+                const std::string_view bytes = record->Bytes(field.field);
+                if (needle.empty())
+                    return true;
+                if (needle.size() > bytes.size())
+                    return false;
+                char near[256];
+                thread_local std::string far;
+                char* folded = near;
+                if (bytes.size() > sizeof near) {
+                    far.resize(bytes.size());
+                    folded = far.data();
+                }
+                FoldUpperGerman(bytes.data(), folded, bytes.size());
+                return std::string_view(folded, bytes.size()).find(needle) !=
+                       std::string_view::npos;
             }
         }
         return Eval(n.b).text.find(needle) != std::string::npos;
@@ -1134,6 +1144,56 @@ int Expression::Length() const
 bool Expression::UsesRelated() const
 {
     return m_program->usesRelated;
+}
+
+std::optional<Expression::FieldSlice> Expression::AsFieldSlice() const
+{
+    const std::vector<Node>& nodes = m_program->nodes;
+    const auto number = [&](int i) -> std::optional<double> {
+        if (i < 0 || nodes[i].op != Op::Literal || nodes[i].type != ValueType::Number)
+            return std::nullopt;
+        return nodes[i].literal.number;
+    };
+    FieldSlice slice;
+    slice.count = std::string::npos;
+    bool cut = false;
+    int at = m_program->root;
+    for (;;) {
+        const Node& n = nodes[at];
+        if (n.op == Op::Upper && !slice.upper) {
+            slice.upper = true;
+        } else if (n.op == Op::Substr && !cut) {
+            // As the evaluation takes them: the start counts from 1, below 1 it is 1.
+            const std::optional<double> start = number(n.b);
+            const std::optional<double> count = n.c >= 0 ? number(n.c) : std::nullopt;
+            if (!start || (n.c >= 0 && !count))
+                return std::nullopt;
+            slice.from = static_cast<std::size_t>(std::min(std::max(1.0, *start) - 1, 1e9));
+            if (count)
+                slice.count = static_cast<std::size_t>(std::clamp(*count, 0.0, 1e9));
+            cut = true;
+        } else {
+            break;
+        }
+        at = n.a;
+    }
+    const Node& field = nodes[at];
+    if (field.op != Op::Field || !field.typed || field.source != 0 || field.field < 0 ||
+        field.type != ValueType::Character || field.length <= 0)
+        return std::nullopt;
+    slice.field = field.field;
+    return slice;
+}
+
+std::optional<bool> Expression::AsDeletionTest() const
+{
+    const std::vector<Node>& nodes = m_program->nodes;
+    const Node& root = nodes[m_program->root];
+    if (root.op == Op::Deleted)
+        return true;
+    if (root.op == Op::Not && nodes[root.a].op == Op::Deleted)
+        return false;
+    return std::nullopt;
 }
 
 } // namespace dbase

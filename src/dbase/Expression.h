@@ -53,6 +53,20 @@ public:
     // True when a related record is read (an alias is named).
     bool UsesRelated() const;
 
+    // A text that is a stretch of one character field of the record itself, perhaps in
+    // capitals: FIELD, UPPER(FIELD), SUBSTR(FIELD, m, n) with numbers written out, and UPPER of
+    // that. Its value is the field's bytes from from, at most count of them, folded when upper.
+    struct FieldSlice
+    {
+        int field = -1;
+        std::size_t from = 0;
+        std::size_t count = 0;
+        bool upper = false;
+    };
+    std::optional<FieldSlice> AsFieldSlice() const;
+    // For DELETED() true, for .NOT.DELETED() false: the deletion mark alone decides.
+    std::optional<bool> AsDeletionTest() const;
+
     struct Program; // the compiled tree, private to the implementation
 
 private:

@@ -30,6 +30,13 @@ public:
     // Writes all bytes at offset or reports why not.
     virtual Error WriteAt(std::uint64_t offset, std::string_view bytes) = 0;
     virtual Error Sync() = 0;
+    // Lets the system start writing these bytes to the disk now, without waiting for it, so that
+    // a later Sync after a long run of writes waits for less. Only a hint.
+    virtual void StartWriteBack(std::uint64_t offset, std::uint64_t length)
+    {
+        (void)offset;
+        (void)length;
+    }
     virtual Error Truncate(std::uint64_t size) = 0;
     virtual Result<std::uint64_t> Size() = 0;
     // Takes a lock on [start, start + length) without waiting; Locked when another open file holds

@@ -1,6 +1,7 @@
 #include "dbase/IndexBuilder.h"
 
 #include "dbase/Bytes.h"
+#include "dbase/Cores.h"
 #include "dbase/EntrySort.h"
 #include "dbase/IndexFile.h"
 #include "dbase/IndexLayout.h"
@@ -37,38 +38,36 @@ Error Collect(const std::vector<IndexTag>& tags, const RecordSource& source, std
     std::uint32_t recNo = first;
     return source.Scan(first, last, [&](const RecordAccess& record) {
         for (std::size_t t = 0; t < tags.size(); ++t) {
-            if (auto key = tags[t].KeyOf(record)) {
-                out[t].keys += *key;
+            if (tags[t].AppendKeyOf(record, out[t].keys))
                 out[t].recNos.push_back(record.RecNo() ? record.RecNo() : recNo);
-            }
         }
         ++recNo;
         return true;
     });
 }
 
+// The records in runs, one per thread, in record order.
 Error CollectAll(const std::vector<IndexTag>& tags, const RecordSource& source,
-                 std::vector<Collected>& out)
+                 std::vector<std::vector<Collected>>& parts)
 {
     const std::uint32_t count = source.RecordCount();
-    unsigned workers = std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
+    unsigned workers = UsableCores(16);
     if (!source.ConcurrentScans() || count < 20000)
         workers = 1;
+    parts.assign(1, {});
     if (count == 0) {
-        out.assign(tags.size(), {});
+        parts[0].assign(tags.size(), {});
         return {};
     }
     if (workers == 1)
-        return Collect(tags, source, 1, count, out);
-    std::vector<std::vector<Collected>> parts(workers);
-    std::vector<Error> errors(workers);
-    std::vector<std::thread> threads;
+        return Collect(tags, source, 1, count, parts[0]);
     const std::uint32_t step = (count + workers - 1) / workers;
-    for (unsigned w = 0; w < workers; ++w) {
-        const std::uint32_t first = 1 + w * step;
+    parts.assign((count + step - 1) / step, {});
+    std::vector<Error> errors(parts.size());
+    std::vector<std::thread> threads;
+    for (std::size_t w = 0; w < parts.size(); ++w) {
+        const std::uint32_t first = 1 + static_cast<std::uint32_t>(w) * step;
         const std::uint32_t last = std::min(count, first + step - 1);
-        if (first > last)
-            break;
         threads.emplace_back(
             [&, w, first, last] { errors[w] = Collect(tags, source, first, last, parts[w]); });
     }
@@ -78,20 +77,40 @@ Error CollectAll(const std::vector<IndexTag>& tags, const RecordSource& source,
         if (error)
             return error;
     }
-    out.assign(tags.size(), {});
-    for (std::size_t t = 0; t < tags.size(); ++t) {
-        for (auto& part : parts) {
-            if (part.empty())
-                continue;
-            out[t].keys += part[t].keys;
-            out[t].recNos.insert(out[t].recNos.end(), part[t].recNos.begin(), part[t].recNos.end());
-            part[t] = {};
-        }
-    }
     return {};
 }
 
-// The order of the collected entries: by key in the tag's direction, then by record number.
+// The entries of each tag from all runs, in tree order; the tags are sorted side by side.
+std::vector<std::vector<SortEntry>> SortAll(const std::vector<IndexTag>& tags,
+                                            const std::vector<std::vector<Collected>>& parts)
+{
+    std::vector<std::vector<SortEntry>> sorted(tags.size());
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < tags.size(); ++t) {
+        threads.emplace_back([&, t] {
+            const IndexTag& tag = tags[t];
+            const KeyOrder order(tag.format, tag.definition.descending);
+            const std::size_t length = static_cast<std::size_t>(tag.format.length);
+            std::size_t total = 0;
+            for (const auto& part : parts)
+                total += part[t].recNos.size();
+            std::vector<SortEntry>& entries = sorted[t];
+            entries.reserve(total);
+            for (const auto& part : parts) {
+                const Collected& c = part[t];
+                for (std::size_t i = 0; i < c.recNos.size(); ++i) {
+                    const char* key = c.keys.data() + i * length;
+                    entries.push_back({order.Prefix(key), key, c.recNos[i]});
+                }
+            }
+            SortEntries(tag.format, tag.definition.descending, tag.definition.unique, entries);
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    return sorted;
+}
+
 // The pages of a tree of n entries as the tree writer lays them out.
 std::uint64_t TreePages(std::size_t n, int maxKeys)
 {
@@ -139,8 +158,12 @@ public:
     {
         if (m_buffer.empty())
             return {};
-        Error error = WriteAt(static_cast<std::uint64_t>(m_bufferStart) * 512, m_buffer.data(),
-                              m_buffer.size());
+        const std::uint64_t offset = static_cast<std::uint64_t>(m_bufferStart) * 512;
+        Error error = WriteAt(offset, m_buffer.data(), m_buffer.size());
+        // The disk starts on these pages now, so that the sync at the end waits for less.
+        if (!error)
+            ::sync_file_range(m_fd, static_cast<off_t>(offset), static_cast<off_t>(m_buffer.size()),
+                              SYNC_FILE_RANGE_WRITE);
         m_buffer.clear();
         return error;
     }
@@ -175,17 +198,15 @@ private:
     std::vector<std::uint8_t> m_buffer;
 };
 
-Error WriteTree(Writer& writer, IndexTag& tag, const Collected& c,
-                const std::vector<std::uint32_t>& order, int pageSize)
+Error WriteTree(Writer& writer, IndexTag& tag, const std::vector<SortEntry>& entries, int pageSize)
 {
     TreeWriter tree(tag.shape, pageSize,
                     [&](const std::vector<std::uint8_t>& page, std::uint32_t& block) {
                         block = writer.Reserve();
                         return writer.Put(block, page);
                     });
-    const std::size_t length = static_cast<std::size_t>(tag.format.length);
-    for (const std::uint32_t entry : order) {
-        if (Error error = tree.Add(c.keys.data() + std::size_t(entry) * length, c.recNos[entry]))
+    for (const SortEntry& entry : entries) {
+        if (Error error = tree.Add(entry.key, entry.recNo))
             return error;
     }
     return tree.Finish(tag.root);
@@ -237,26 +258,12 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
     for (IndexTag& tag : tags)
         tag.shape = TreeShape::For(tag.format, tag.definition.descending, pageSize);
 
-    std::vector<Collected> collected;
-    if (Error error = CollectAll(tags, source, collected)) {
+    std::vector<std::vector<Collected>> parts;
+    if (Error error = CollectAll(tags, source, parts)) {
         error.path = path;
         return error;
     }
-    std::vector<std::vector<std::uint32_t>> orders(tags.size());
-    {
-        std::vector<std::thread> threads;
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-        const unsigned pieces =
-            std::clamp(cores / std::max<unsigned>(1, unsigned(tags.size())), 1u, 4u);
-        for (std::size_t t = 0; t < tags.size(); ++t)
-            threads.emplace_back([&, t] {
-                orders[t] = SortEntries(tags[t].format, tags[t].definition.descending,
-                                        tags[t].definition.unique, collected[t].keys.data(),
-                                        collected[t].recNos, pieces);
-            });
-        for (auto& thread : threads)
-            thread.join();
-    }
+    std::vector<std::vector<SortEntry>> orders = SortAll(tags, parts);
 
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -293,13 +300,12 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
                 headers[t].assign(static_cast<std::size_t>(pageSize), 0);
                 Error error = writer.Put(tag.headerBlock, headers[t]);
                 if (!error)
-                    error = WriteTree(writer, tag, collected[t], orders[t], pageSize);
+                    error = WriteTree(writer, tag, orders[t], pageSize);
                 if (!error)
                     error = writer.Drain();
                 const std::uint32_t end = t + 1 < tags.size() ? starts[t + 1] : totalBlocks;
                 if (!error && writer.NextBlock() != end)
                     error = {ErrorKind::Invalid, {}, "index pages miscounted"};
-                collected[t] = {};
                 orders[t] = {};
                 errors[t] = error;
             });

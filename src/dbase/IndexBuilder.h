@@ -1,6 +1,6 @@
-// Writes a complete production index file from the records of a table in one pass: the keys of
-// every tag are collected, sorted (one thread per tag) and written as full leaves, bottom-up,
-// with the branches above them.
+// Writes a complete production index file from the records of a table in one pass: the records
+// are read in runs, one thread per run, that collect the keys of every tag; each tag's keys are
+// sorted on a thread of its own and written as full leaves, bottom-up, with the branches above.
 #pragma once
 
 #include "dbase/Error.h"

@@ -4,6 +4,9 @@
 #include "dbase/IndexLayout.h"
 #include "dbase/Names.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace dbase {
 
 Error IndexTag::Compile(const TagDefinition& definition, const std::vector<Field>& fields,
@@ -32,6 +35,10 @@ Error IndexTag::Compile(const TagDefinition& definition, const std::vector<Field
         out.filter = std::move(std::get<Expression>(filter));
     }
     out.format = KeyFormat::ForValue(out.key->Type(), out.key->Length());
+    out.slice = out.format.type == KeyType::Character && !out.format.logical
+                    ? out.key->AsFieldSlice()
+                    : std::nullopt;
+    out.deletionFilter = out.filter ? out.filter->AsDeletionTest() : std::nullopt;
     if (out.format.length > kMaxKeyLength)
         return {ErrorKind::Invalid, {}, "tag " + definition.name + ": key too long"};
     return {};
@@ -39,9 +46,39 @@ Error IndexTag::Compile(const TagDefinition& definition, const std::vector<Field
 
 std::optional<std::string> IndexTag::KeyOf(const RecordAccess& record) const
 {
-    if (filter && !filter->Evaluate(record).logical)
+    std::string out;
+    if (!AppendKeyOf(record, out))
         return std::nullopt;
-    return format.Encode(key->Evaluate(record));
+    return out;
+}
+
+bool IndexTag::AppendKeyOf(const RecordAccess& record, std::string& out) const
+{
+    if (filter) {
+        const bool holds =
+            deletionFilter ? record.Deleted() == *deletionFilter : filter->Evaluate(record).logical;
+        if (!holds)
+            return false;
+    }
+    const std::size_t length = static_cast<std::size_t>(format.length);
+    if (slice && slice->field < static_cast<int>(record.Fields().size())) {
+        // The field's stretch, padded with blanks to the key length, as the expression and the
+        // key format together would give it.
+        const std::string_view bytes = record.Bytes(slice->field);
+        const std::string_view part = slice->from >= bytes.size()
+                                          ? std::string_view()
+                                          : bytes.substr(slice->from, slice->count);
+        const std::size_t taken = std::min(part.size(), length);
+        const std::size_t at = out.size();
+        out.resize(at + length, ' ');
+        if (taken > 0 && slice->upper)
+            FoldUpperGerman(part.data(), out.data() + at, taken);
+        else if (taken > 0)
+            std::memcpy(out.data() + at, part.data(), taken);
+        return true;
+    }
+    out += format.Encode(key->Evaluate(record));
+    return true;
 }
 
 std::string IndexTag::PositionKeyOf(const RecordAccess& record) const

@@ -24,6 +24,9 @@ struct IndexTag
     TreeShape shape;
     std::uint32_t headerBlock = 0;
     std::uint32_t root = 0;
+    // Keys and filters of the most common forms, read off the record without evaluating.
+    std::optional<Expression::FieldSlice> slice;
+    std::optional<bool> deletionFilter;
 
     // Checks the name, compiles key and filter against the fields and fixes the key format.
     static Error Compile(const TagDefinition& definition, const std::vector<Field>& fields,
@@ -32,6 +35,9 @@ struct IndexTag
     // The key the tag gives the record, by its own expression; none when the filter leaves the
     // record out.
     std::optional<std::string> KeyOf(const RecordAccess& record) const;
+    // The same key put at the end of out; false, with out unchanged, when the filter leaves the
+    // record out.
+    bool AppendKeyOf(const RecordAccess& record, std::string& out) const;
     // The key by the expression alone, whatever the filter says: where the record stands.
     std::string PositionKeyOf(const RecordAccess& record) const;
 };

@@ -73,6 +73,12 @@ public:
         return {};
     }
 
+    void StartWriteBack(std::uint64_t offset, std::uint64_t length) override
+    {
+        ::sync_file_range(m_fd, static_cast<off_t>(offset), static_cast<off_t>(length),
+                          SYNC_FILE_RANGE_WRITE);
+    }
+
     Error Truncate(std::uint64_t size) override
     {
         if (::ftruncate(m_fd, static_cast<off_t>(size)) != 0)

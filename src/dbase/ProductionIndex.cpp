@@ -27,9 +27,10 @@ namespace {
 // records from the disk; with the map that finds them, they take about 17.5 MB at most.
 constexpr std::size_t kCleanBudget = 16u << 20;
 constexpr std::size_t kDirtyBudget = 256u << 20;
-// Appends kept back before they enter the trees, and the number per tag from which they are
-// merged with the tree in one pass instead of being inserted one by one.
-constexpr std::size_t kPendingBudget = 96u << 20;
+// Appends kept back before they enter the trees (a million records with five tags of address
+// keys fit, so that a batch of that size merges once), and the number per tag from which they
+// are merged with the tree in one pass instead of being inserted one by one.
+constexpr std::size_t kPendingBudget = 160u << 20;
 constexpr std::size_t kMergeThreshold = 4096;
 
 Error Damaged(const std::string& path, const std::string& detail)
@@ -656,11 +657,17 @@ Error ProductionIndex::Appending(std::uint32_t recNo, const RecordAccess& record
     return Guarded(
         IndexLock::Write,
         [&]() -> Error {
-            std::vector<std::optional<std::string>> keys;
+            // The keys go into the strings of the append before last, which keep their room.
+            std::vector<std::optional<std::string>>& keys = m_nextAppendKeys;
+            keys.resize(m_tags.size());
             bool anyUnique = false;
-            for (const IndexTag& tag : m_tags) {
-                keys.push_back(tag.KeyOf(record));
-                anyUnique = anyUnique || tag.definition.unique;
+            for (std::size_t t = 0; t < m_tags.size(); ++t) {
+                if (!keys[t])
+                    keys[t].emplace();
+                keys[t]->clear();
+                if (!m_tags[t].AppendKeyOf(record, *keys[t]))
+                    keys[t].reset();
+                anyUnique = anyUnique || m_tags[t].definition.unique;
             }
             // The same record number again: the last append never reached the table.
             const bool retry = m_lastAppend == recNo && m_lastAppendKeys.size() == m_tags.size();
@@ -682,6 +689,8 @@ Error ProductionIndex::Appending(std::uint32_t recNo, const RecordAccess& record
                 if (!keys[t])
                     continue;
                 if (buffered) {
+                    if (m_pending[t].recNos.size() == kMergeThreshold)
+                        ReservePending(t);
                     m_pending[t].keys += *keys[t];
                     m_pending[t].recNos.push_back(recNo);
                     m_pendingBytes += keys[t]->size() + 4;
@@ -693,7 +702,7 @@ Error ProductionIndex::Appending(std::uint32_t recNo, const RecordAccess& record
             }
             m_maxRecNo = std::max(m_maxRecNo, recNo);
             m_lastAppend = recNo;
-            m_lastAppendKeys = std::move(keys);
+            std::swap(m_lastAppendKeys, keys);
             m_lastAppendBuffered = buffered;
             m_lastChange.reset();
             if (m_pendingBytes > kPendingBudget)
@@ -702,6 +711,23 @@ Error ProductionIndex::Appending(std::uint32_t recNo, const RecordAccess& record
             return {};
         },
         false);
+}
+
+void ProductionIndex::ReservePending(std::size_t t)
+{
+    // A long batch: room for the tag's share of the budget, so that its keys are not copied
+    // again and again as they grow. The system gives the memory only as the keys fill it; where
+    // it refuses the room, the keys grow as before.
+    std::size_t all = 0;
+    for (const IndexTag& tag : m_tags)
+        all += static_cast<std::size_t>(tag.format.length) + 4;
+    const std::size_t length = static_cast<std::size_t>(m_tags[t].format.length);
+    const std::size_t entries = kPendingBudget / std::max<std::size_t>(1, all) + 1;
+    try {
+        m_pending[t].keys.reserve(entries * length);
+        m_pending[t].recNos.reserve(entries);
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 void ProductionIndex::RemoveLastAppend()
@@ -816,9 +842,6 @@ void ProductionIndex::ApplyPending()
     // The tags' pending entries are sorted side by side; the trees take them one after another.
     std::vector<std::vector<std::uint32_t>> orders(m_tags.size());
     {
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-        const unsigned pieces =
-            std::clamp(cores / std::max<unsigned>(1, unsigned(m_tags.size())), 1u, 4u);
         std::vector<std::thread> threads;
         for (std::size_t t = 0; t < m_tags.size(); ++t) {
             const Pending& pending = m_pending[t];
@@ -826,7 +849,7 @@ void ProductionIndex::ApplyPending()
                 continue;
             auto sort = [&, t] {
                 orders[t] = SortEntries(m_tags[t].format, m_tags[t].definition.descending, false,
-                                        m_pending[t].keys.data(), m_pending[t].recNos, pieces);
+                                        m_pending[t].keys.data(), m_pending[t].recNos);
             };
             if (pending.recNos.size() < kMergeThreshold)
                 sort();

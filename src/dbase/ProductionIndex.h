@@ -203,6 +203,7 @@ private:
     // append never reached the table and its entries go first.
     std::uint32_t m_lastAppend = 0;
     std::vector<std::optional<std::string>> m_lastAppendKeys;
+    std::vector<std::optional<std::string>> m_nextAppendKeys; // room for the next append's keys
     bool m_lastAppendBuffered = false;
     // The last change that entered the trees, to be taken back when the table does not store
     // it: the record, and its keys per tag before and after.
@@ -213,6 +214,7 @@ private:
     };
     std::optional<LastChange> m_lastChange;
     void RemoveLastAppend();
+    void ReservePending(std::size_t tag);
     // Appends of a change cycle wait here, per tag, and enter the trees in key order when
     // anything reads or changes the tags, at Flush, or when they grow large; many of them are
     // merged with the tree in one sequential pass.

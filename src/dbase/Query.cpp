@@ -1,5 +1,6 @@
 #include "dbase/Query.h"
 
+#include "dbase/Cores.h"
 #include "dbase/Expression.h"
 
 #include <algorithm>
@@ -86,8 +87,7 @@ public:
         };
 
         const bool parallel = !m_request.relation && table.ConcurrentScans() && chunks > 1;
-        const unsigned workers =
-            parallel ? std::min<unsigned>(8, std::max(1u, std::thread::hardware_concurrency())) : 0;
+        const unsigned workers = parallel ? UsableCores(8) : 0;
         if (workers > 1) {
             std::atomic<std::size_t> next{0};
             std::atomic<unsigned> running{workers};

@@ -443,8 +443,13 @@ Error Table::WritePending()
     m_unwritten += EndOfFile;
     const std::uint64_t offset = m_header.RecordOffset(m_unwrittenFirst);
     Error error = m_file->WriteAt(offset, m_unwritten);
-    if (!error)
+    if (!error) {
         m_knownSize = std::max<std::uint64_t>(m_knownSize, offset + m_unwritten.size());
+        // A batch's records head for the disk while the next ones are made (the end-of-file
+        // byte aside, which the next run overwrites).
+        if (m_batch)
+            m_file->StartWriteBack(offset, m_unwritten.size() - 1);
+    }
     m_unwritten.clear();
     if (error) {
         // The records held back are lost: the table ends before them, as file and count, and

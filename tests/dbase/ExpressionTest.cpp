@@ -3,6 +3,7 @@
 #include "MemoryTable.h"
 #include "dbase/CaseMap.h"
 #include "dbase/ExpressionLiteral.h"
+#include "dbase/IndexTag.h"
 #include "dbase/ValueText.h"
 
 #include <cstdio>
@@ -199,6 +200,56 @@ TEST(CaseMap, UpperGermanKeepsSharpS)
               "STRA\xdf"
               "E \xc4\xd6\xdc \xc9\xc0 \x9f\x8a");
     EXPECT_EQ(MakeUpperGerman("\xf7\xd7"), "\xf7\xd7");
+}
+
+TEST(CaseMap, BlockFoldAgreesWithTheByteMap)
+{
+    std::string all;
+    for (int c = 0; c < 256; ++c)
+        all += static_cast<char>(c);
+    std::string folded(all.size(), '\0');
+    FoldUpperGerman(all.data(), folded.data(), all.size());
+    for (int c = 0; c < 256; ++c)
+        EXPECT_EQ(folded[std::size_t(c)], UpperGermanByte(static_cast<char>(c))) << c;
+}
+
+// Tags of the usual forms read their keys off the record; the keys must be those the tag's own
+// expression and filter give, whatever the start, count, case and deletion.
+TEST(IndexTagKeys, ReadOffTheRecordAsTheExpressionGivesThem)
+{
+    const MemoryTable table = AddressTable();
+    MemoryRecord record = Meier(table);
+    MemoryRecord blank = table.Blank();
+    MemoryRecord deleted = Meier(table);
+    deleted.SetDeleted(true);
+    const std::vector<std::pair<std::string, std::string>> tags = {
+        {"NAME", ""},
+        {"UPPER(NAME)", ".NOT.DELETED()"},
+        {"UPPER(SUBSTR(NAME,0,30))", ".NOT.DELETED()"},
+        {"SUBSTR(UPPER(NAME),3,4)", "DELETED()"},
+        {"SUBSTR(NAME,5)", ""},
+        {"SUBSTR(NAME,1.5,2.7)", ""},
+        {"UPPER(SUBSTR(ORT,14,10))", ""},
+        {"SUBSTR(ORT,40,3)", ""},
+        {"SUBSTR(ORT,2,1)", ""},
+        {"UPPER(ORT)+NAME", ".NOT.DELETED().AND.AKTIV"},
+        {"UPPER(TRIM(ORT))", ""},
+    };
+    ExpressionSchema schema;
+    schema.fields = table.Fields();
+    for (const auto& [expression, filter] : tags) {
+        IndexTag tag;
+        ASSERT_FALSE(IndexTag::Compile({"T", expression, filter}, table.Fields(), tag))
+            << expression;
+        const Expression key = std::get<Expression>(Expression::Compile(expression, schema));
+        for (const MemoryRecord* r : {&record, &blank, &deleted}) {
+            std::optional<std::string> expected;
+            if (filter.empty() ||
+                std::get<Expression>(Expression::Compile(filter, schema)).Evaluate(*r).logical)
+                expected = tag.format.Encode(key.Evaluate(*r));
+            EXPECT_EQ(tag.KeyOf(*r), expected) << expression << " " << filter;
+        }
+    }
 }
 
 TEST(ExpressionLiteral, AnyTextComesBackAsItself)

@@ -46,6 +46,11 @@ void ExpectTagsAgree(Table& table)
             int c = format.Compare(a.key.data(), b.key.data(), format.length);
             return c != 0 ? (descending ? c > 0 : c < 0) : a.recNo < b.recNo;
         });
+        // A unique tag holds the first record of each key.
+        if (index->Definition(t).unique)
+            expected.erase(std::unique(expected.begin(), expected.end(),
+                                       [](const auto& a, const auto& b) { return a.key == b.key; }),
+                           expected.end());
         std::vector<IndexEntry> walked;
         ASSERT_FALSE(index->Walk(t, false, [&](std::string_view key, std::uint32_t r) {
             walked.push_back({std::string(key), r});
@@ -128,6 +133,33 @@ TEST_F(TableIndex, TagsFollowTheTableThroughAppendChangeDeleteAndPack)
     ASSERT_FALSE(table->BeginBatch());
     Fill(*table, 301, 7000);
     ASSERT_FALSE(table->EndBatch());
+    ExpectTagsAgree(*table);
+}
+
+// Large enough that the build reads the records in runs on several threads and merges them:
+// unique, descending and numeric tags, many equal keys and records left out by their filters.
+TEST_F(TableIndex, ALargeTableBuildsTheTagsItsRecordsGive)
+{
+    CreateOptions create;
+    create.productionIndex = BuildProductionIndex(Tags());
+    auto table = CreateTable(PathOf("gross.dbf"), dbasetest::SampleFields(), create);
+    ASSERT_TRUE(table);
+    ASSERT_FALSE(table->BeginBatch());
+    Fill(*table, 1, 30000);
+    ASSERT_FALSE(table->EndBatch());
+    for (const std::uint32_t recNo : {1u, 2u, 15000u, 30000u}) {
+        ASSERT_FALSE(table->Go(recNo));
+        ASSERT_FALSE(table->Delete());
+    }
+    ExpectTagsAgree(*table);
+    std::vector<TagDefinition> tags = Tags();
+    tags.push_back({"NAME_U", "UPPER(NAME)", "", true});
+    tags.push_back({"BETRAG_", "BETRAG", ".NOT.DELETED()", false, true});
+    tags.push_back({"GEB_AB", "UPPER(NAME)+DTOS(GEBOREN)", "", false, true});
+    table->SetIndex(nullptr);
+    auto index = BuildProductionIndex(tags)(*table);
+    ASSERT_TRUE(index) << index.GetError().detail;
+    table->SetIndex(std::move(*index));
     ExpectTagsAgree(*table);
 }
 

@@ -3,8 +3,9 @@
 // answers; then times opening and browsing the sample address file of N records against one of
 // 1,000, backs it up against gzip -6, imports up to 100,000 lines of text and prints 1,000 merged
 // letters against 100. One line per job: name, our seconds, the peer's seconds, the ratio of the
-// two and what the peer is. The engine's jobs run once more on one core ("-1core"), beside a
-// single-threaded plain read of the table with a substring search ("rawscan").
+// two and what the peer is; the engine's lines add the processor seconds of both (all threads).
+// The engine's jobs run once more on one core ("-1core"), beside a single-threaded plain read of
+// the table with a substring search ("rawscan").
 #include "AddressData.h"
 #include "AddressFileJobs.h"
 #include "BackupJob.h"
@@ -28,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -39,11 +41,48 @@ using namespace benchmark;
 
 namespace {
 
+double ProcessorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The processor time of the process (all its threads) in the last job Seconds timed.
+double g_lastProcessor = 0;
+
 double Seconds(const std::function<void()>& job)
 {
+    const double processor = ProcessorSeconds();
     const auto start = std::chrono::steady_clock::now();
     job();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    g_lastProcessor = ProcessorSeconds() - processor;
+    return wall;
+}
+
+// A job timed by Seconds, with the processor time it took.
+struct Timed
+{
+    double wall = 0;
+    double processor = 0;
+};
+
+Timed Time(const std::function<void()>& job)
+{
+    const double wall = Seconds(job);
+    return {wall, g_lastProcessor};
+}
+
+std::string LoadAverage()
+{
+    double load[3] = {};
+    if (getloadavg(load, 3) != 3)
+        return "unknown";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %.2f %.2f", load[0], load[1], load[2]);
+    return text;
 }
 
 [[noreturn]] void Fail(const std::string& what, const dbase::Error& error = {})
@@ -60,6 +99,16 @@ void Check(const dbase::Error& error, const char* what)
 }
 
 bool g_mismatch = false;
+
+// An engine job: besides the wall times, the processor seconds of both (all threads).
+void EngineLine(const std::string& job, const char* against, Timed ours, Timed peer, bool same)
+{
+    std::printf("%-17s %9.3f %9.3f %7.2f  %-31s cpu %7.3f %7.3f%s\n", job.c_str(), ours.wall,
+                peer.wall, peer.wall > 0 ? ours.wall / peer.wall : 0.0, against, ours.processor,
+                peer.processor, same ? "" : "  ANSWERS DIFFER");
+    std::fflush(stdout);
+    g_mismatch = g_mismatch || !same;
+}
 
 void Line(const char* job, const char* against, double ours, double peer, bool same)
 {
@@ -194,8 +243,8 @@ int main(int argc, char** argv)
         CompareWindowActions(large, small, 3, Line);
         return g_mismatch ? 1 : 0;
     }
-    std::printf("%-17s %9s %9s %7s  %s   (%u records)\n", "job", "ours", "peer", "ratio", "peer is",
-                count);
+    std::printf("%-17s %9s %9s %7s  %s   (%u records, load average %s)\n", "job", "ours", "peer",
+                "ratio", "peer is", count, LoadAverage().c_str());
     const std::string tablePath = folder + "/adressen.dbf";
     // "benchmark N window" runs only the address window's jobs, "benchmark N backup" only the
     // backup of the sample of N records, or of the address file FILE after it.
@@ -218,28 +267,34 @@ int main(int argc, char** argv)
     const bool engineOnly = argc > 2 && std::string(argv[2]) == "engine";
 
     // append: a batch of appends with five tags kept in place.
-    std::unique_ptr<dbase::Table> table;
-    const double oursAppend = Seconds([&] {
-        dbase::CreateOptions options;
-        options.productionIndex = dbase::BuildProductionIndex(AddressTags());
-        auto created = dbase::Table::Create(tablePath, AddressFields(), options);
-        if (!created)
-            Fail("create table", created.GetError());
-        table = std::move(*created);
-        Check(table->BeginBatch(), "batch");
-        for (std::uint32_t r = 1; r <= count; ++r) {
-            const AddressRow row = MakeRow(r, count);
-            table->Blank();
-            for (int i = 0; i < kFieldCount; ++i)
-                Check(table->Record().SetBytes(i, row.values[i]), "field");
-            Check(table->Append(), "append");
-        }
-        Check(table->EndBatch(), "end batch");
-    });
+    const auto append = [&](const std::string& path) {
+        std::unique_ptr<dbase::Table> made;
+        const Timed timed = Time([&] {
+            dbase::CreateOptions options;
+            options.productionIndex = dbase::BuildProductionIndex(AddressTags());
+            auto created = dbase::Table::Create(path, AddressFields(), options);
+            if (!created)
+                Fail("create table", created.GetError());
+            made = std::move(*created);
+            Check(made->BeginBatch(), "batch");
+            for (std::uint32_t r = 1; r <= count; ++r) {
+                const AddressRow row = MakeRow(r, count);
+                made->Blank();
+                for (int i = 0; i < kFieldCount; ++i)
+                    Check(made->Record().SetBytes(i, row.values[i]), "field");
+                Check(made->Append(), "append");
+            }
+            Check(made->EndBatch(), "end batch");
+        });
+        return std::make_pair(std::move(made), timed);
+    };
+    auto appended = append(tablePath);
+    std::unique_ptr<dbase::Table> table = std::move(appended.first);
+    const Timed oursAppend = appended.second;
     SqlitePeer peer(folder + "/peer.db");
     peer.CreateTable(true);
-    const double peerAppend = Seconds([&] { peer.Append(count); });
-    Line("append", "SQLite", oursAppend, peerAppend, table->RecCount() == count);
+    const Timed peerAppend = Time([&] { peer.Append(count); });
+    EngineLine("append", "SQLite", oursAppend, peerAppend, table->RecCount() == count);
 
     std::vector<std::string> ourFields, peerFields;
     for (const auto& field : AddressFields()) {
@@ -267,9 +322,27 @@ int main(int argc, char** argv)
             return std::string(job) + (oneCore ? "-1core" : "");
         };
 
+        // append once more, into a table of its own, and SQLite into a file of its own.
+        if (oneCore) {
+            const std::string path = folder + "/einzeln.dbf";
+            auto single = append(path);
+            const bool same = single.first->RecCount() == count;
+            const Timed timed = single.second;
+            single.first.reset();
+            Timed peerTimed;
+            {
+                SqlitePeer alone(folder + "/einzeln.db");
+                alone.CreateTable(true);
+                peerTimed = Time([&] { alone.Append(count); });
+            }
+            for (const char* name : {"einzeln.dbf", "einzeln.mdx", "einzeln.db"})
+                std::filesystem::remove(folder + "/" + name);
+            EngineLine(name("append"), "SQLite", timed, peerTimed, same);
+        }
+
         // index: the five tags built over the table that exists.
         table->SetIndex(nullptr);
-        const double oursIndex = Seconds([&] {
+        const Timed oursIndex = Time([&] {
             auto index = dbase::BuildProductionIndex(AddressTags())(*table);
             if (!index)
                 Fail("index", index.GetError());
@@ -277,19 +350,19 @@ int main(int argc, char** argv)
         });
         if (oneCore)
             bare.DropIndexes();
-        const double peerIndex = Seconds([&] { bare.CreateIndexes(); });
+        const Timed peerIndex = Time([&] { bare.CreateIndexes(); });
         dbase::ProductionIndex* index = dbase::ProductionIndexOf(*table);
         std::uint64_t entries = 0;
         Check(
             index->Walk(1, false, [&](std::string_view, std::uint32_t) { return ++entries, true; }),
             "walk");
-        Line(name("index").c_str(), "SQLite", oursIndex, peerIndex, entries == count);
+        EngineLine(name("index"), "SQLite", oursIndex, peerIndex, entries == count);
 
         // seek: 100,000 keyed reads under one lock, and each under its own lock as the
         // program's searches take them (SQLite: one transaction, and one per read).
         for (const bool locked : {false, true}) {
             std::vector<std::string> ourNames;
-            const double oursSeek = Seconds([&] {
+            const Timed oursSeek = Time([&] {
                 std::optional<dbase::ProductionIndex::ReadHold> hold;
                 if (!locked) {
                     Check(table->LockAll(), "lock");
@@ -311,39 +384,39 @@ int main(int argc, char** argv)
                     table->Unlock();
             });
             std::vector<std::string> peerNames;
-            const double peerSeek = Seconds([&] { peerNames = peer.Seek(numbers, !locked); });
-            Line(name(locked ? "seek-locked" : "seek").c_str(), "SQLite", oursSeek, peerSeek,
-                 ourNames == peerNames);
+            const Timed peerSeek = Time([&] { peerNames = peer.Seek(numbers, !locked); });
+            EngineLine(name(locked ? "seek-locked" : "seek"), "SQLite", oursSeek, peerSeek,
+                       ourNames == peerNames);
         }
 
         // filter: a text in one field, any case; the text has an umlaut.
         std::vector<std::uint32_t> ours, theirs;
-        const double oursFilter =
-            Seconds([&] { ours = RunQuery(*table, ContainsFilter({"NAME"}, "M\xdcLLER")); });
-        const double peerFilter = Seconds([&] { theirs = peer.Contains({"name"}, "müller"); });
-        Line(name("filter").c_str(), "SQLite", oursFilter, peerFilter,
-             ours == theirs && !ours.empty());
+        const Timed oursFilter =
+            Time([&] { ours = RunQuery(*table, ContainsFilter({"NAME"}, "M\xdcLLER")); });
+        const Timed peerFilter = Time([&] { theirs = peer.Contains({"name"}, "müller"); });
+        EngineLine(name("filter"), "SQLite", oursFilter, peerFilter,
+                   ours == theirs && !ours.empty());
 
         // fulltext: the same over all twenty fields, a text with ß.
-        const double oursFull = Seconds([&] {
+        const Timed oursFull = Time([&] {
             ours = RunQuery(*table, ContainsFilter(ourFields, "STRA\xdf"
                                                               "E 17"));
         });
-        const double peerFull = Seconds([&] { theirs = peer.Contains(peerFields, "straße 17"); });
-        Line(name("fulltext").c_str(), "SQLite", oursFull, peerFull,
-             ours == theirs && !ours.empty());
+        const Timed peerFull = Time([&] { theirs = peer.Contains(peerFields, "straße 17"); });
+        EngineLine(name("fulltext"), "SQLite", oursFull, peerFull, ours == theirs && !ours.empty());
 
         // rawscan: our full-text search against the file read once, single-threaded, each
         // record folded to capitals and searched for the same text.
         std::uint64_t rawHits = 0;
-        const double raw = Seconds([&] {
+        const Timed raw = Time([&] {
             rawHits = RawScan(tablePath, "STRA\xdf"
                                          "E 17");
         });
-        Line(name("rawscan").c_str(), "plain read, substring search", oursFull, raw,
-             rawHits == ours.size());
+        EngineLine(name("rawscan"), "plain read on one thread", oursFull, raw,
+                   rawHits == ours.size());
     }
     sched_setaffinity(0, sizeof *cores, &*cores);
+    std::printf("(load average %s)\n", LoadAverage().c_str());
     if (engineOnly)
         return g_mismatch ? 1 : 0;
 
