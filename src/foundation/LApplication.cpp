@@ -14,6 +14,28 @@
 
 #include <algorithm>
 
+namespace {
+
+// Qt names the Return key in English in every language; German keyboards and programs call it
+// "Eingabe", so the menus read "Umschalt+Eingabe" and "Strg+Eingabe".
+class KeyNames : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (qstrcmp(context, "QShortcut") == 0 && qstrcmp(source, "Return") == 0)
+            return QStringLiteral("Eingabe");
+        return {};
+    }
+};
+
+} // namespace
+
 LApplication::LApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
@@ -28,6 +50,7 @@ LApplication::LApplication(int& argc, char** argv)
     if (m_qtTexts.load(LLocale::German(), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_qtTexts);
+    installTranslator(new KeyNames(this));
 }
 
 QString LApplication::WindowTitle(const QString& title)

@@ -7,6 +7,7 @@
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -146,6 +147,19 @@ TEST(WindowTitle, DropsTheEllipsisOfTheMenuEntry)
     QWidget inside(&dialog);
     inside.setWindowTitle(u"Notizen..."_qs);
     EXPECT_EQ(inside.windowTitle(), u"Notizen..."_qs);
+}
+
+// The menus name the keys as German keyboards do, the Return key too.
+TEST(KeyNames, MenusNameTheKeysAsGermanKeyboardsDo)
+{
+    const std::pair<const char*, QString> cases[] = {
+        {"Shift+Return", u"Umschalt+Eingabe"_qs},
+        {"Ctrl+Return", u"Strg+Eingabe"_qs},
+        {"Ctrl+S", u"Strg+S"_qs},
+    };
+    for (const auto& [keys, shown] : cases)
+        EXPECT_EQ(QKeySequence(QString::fromLatin1(keys)).toString(QKeySequence::NativeText), shown)
+            << keys;
 }
 
 // A small dialog with a long title opens wide enough for the whole title.
