@@ -24,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -134,6 +135,7 @@ CMainFrame::CMainFrame()
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_area);
+    m_area->installEventFilter(this);
     connect(m_area, &QMdiArea::subWindowActivated, this, &CMainFrame::OnWindowActivated);
 
     statusBar()->setVisible(Settings().Int(kToolBars, u"Statusbar", 1) != 0);
@@ -479,6 +481,16 @@ void CMainFrame::RunAfterPaintJobs()
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    // A window that filled the free area goes on filling it when the area changes, as when a
+    // window with a tool bar of two rows becomes the active one.
+    if (watched == m_area && event->type() == QEvent::Resize) {
+        const QSize frame = m_area->size() - m_area->contentsRect().size();
+        const QRect before(QPoint(0, 0), static_cast<QResizeEvent*>(event)->oldSize() - frame);
+        for (QMdiSubWindow* sub : m_area->subWindowList()) {
+            if (!sub->isMaximized() && !sub->isMinimized() && sub->geometry() == before)
+                sub->setGeometry(QRect(QPoint(0, 0), m_area->contentsRect().size()));
+        }
+    }
     // The window is drawn while the window system's exposure is handled; the jobs follow once
     // that drawing is done.
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())

@@ -43,9 +43,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -691,7 +693,8 @@ TEST_F(CommandCoverage, EveryCommandRunsOnceInItsWindow)
 }
 
 // Every tool of every window shows on a screen of 800 pixels: a bar too wide for it goes on in
-// another row instead of hiding its last tools behind the extension button ("»").
+// another row instead of hiding its last tools behind the extension button ("»"), and the
+// windows shrink with the window area that the second row makes lower.
 TEST_F(CommandCoverage, EveryToolOfEveryWindowShowsWithoutTheExtensionButton)
 {
     VisitEveryWindow([](const QString& window) {
@@ -705,6 +708,9 @@ TEST_F(CommandCoverage, EveryToolOfEveryWindowShowsWithoutTheExtensionButton)
             EXPECT_FALSE(more && more->isVisible())
                 << window.toStdString() << ": " << bar->windowTitle().toStdString();
         }
+        // The windows that filled the window area fill it still, with no scroll bars around.
+        EXPECT_FALSE(frame.WindowArea().verticalScrollBar()->isVisible()) << window.toStdString();
+        EXPECT_FALSE(frame.WindowArea().horizontalScrollBar()->isVisible()) << window.toStdString();
         const Document* active = frame.ActiveDocument();
         const DocumentKind kind = Menus::ToolBarOf(active ? active->Kind() : DocumentKind::None);
         std::set<QAction*> tools;
