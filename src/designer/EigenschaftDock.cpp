@@ -6,6 +6,8 @@
 #include "shell/Session.h"
 
 #include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 
 EigenschaftDock::EigenschaftDock(const EigenschaftLeiste::Aufbau& layout, const QString& keyX,
                                  const QString& keyY, QMainWindow* window)
@@ -16,7 +18,17 @@ EigenschaftDock::EigenschaftDock(const EigenschaftLeiste::Aufbau& layout, const 
 {
     setObjectName(QStringLiteral("Eigenschaften"));
     setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    setWidget(m_bar);
+    // A window lower than the bar (at a large scale) scrolls it rather than cut its last rows or
+    // grow beyond the window area.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(m_bar);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setMinimumWidth(m_bar->minimumSizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width());
+    setWidget(scroll);
     window->addDockWidget(Qt::RightDockWidgetArea, this);
     // A bar the user left floating floats there again.
     const Settings settings;

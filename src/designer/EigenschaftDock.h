@@ -1,7 +1,7 @@
 // The window a designer's property bar stands in: beside the designer, or floating where the
 // user left it the last time (the user's profile keeps the point under the designer's own keys).
 // A floating bar belongs to its designer's window: it hides while another window is active and
-// comes back with it, unless the user switched it off.
+// comes back with it, unless the user switched it off. A window lower than the bar scrolls it.
 #pragma once
 
 #include "designer/EigenschaftLeiste.h"
