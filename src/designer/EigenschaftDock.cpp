@@ -18,17 +18,7 @@ EigenschaftDock::EigenschaftDock(const EigenschaftLeiste::Aufbau& layout, const 
 {
     setObjectName(QStringLiteral("Eigenschaften"));
     setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    // A window lower than the bar (at a large scale) scrolls it rather than cut its last rows or
-    // grow beyond the window area.
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(m_bar);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setMinimumWidth(m_bar->minimumSizeHint().width() +
-                            scroll->verticalScrollBar()->sizeHint().width());
-    setWidget(scroll);
+    setWidget(Scrolling(*m_bar, this));
     window->addDockWidget(Qt::RightDockWidgetArea, this);
     // A bar the user left floating floats there again.
     const Settings settings;
@@ -37,6 +27,19 @@ EigenschaftDock::EigenschaftDock(const EigenschaftLeiste::Aufbau& layout, const 
         setFloating(true);
         move(settings.Int(user, m_keyX, 0) + 2, settings.Int(user, m_keyY, 150) + 18);
     }
+}
+
+QScrollArea* EigenschaftDock::Scrolling(QWidget& bar, QWidget* parent)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidget(&bar);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setMinimumWidth(bar.minimumSizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width());
+    return scroll;
 }
 
 EigenschaftDock::~EigenschaftDock()

@@ -9,6 +9,7 @@
 #include <QDockWidget>
 
 class QMainWindow;
+class QScrollArea;
 
 class EigenschaftDock : public QDockWidget
 {
@@ -20,6 +21,11 @@ public:
     ~EigenschaftDock() override;
 
     EigenschaftLeiste* Bar() const { return m_bar; }
+
+    // The bar in a scroll area of the parent that scrolls it up and down and is wide enough for
+    // it beside the scroll bar: a window lower than the bar (at a large scale) scrolls it rather
+    // than cut its last rows or grow beyond the window area.
+    static QScrollArea* Scrolling(QWidget& bar, QWidget* parent);
 
     // The user's choice through the property-bar command.
     bool Wanted() const { return m_wanted; }
