@@ -6,6 +6,8 @@
 #include "shell/Session.h"
 
 #include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 
 EigenschaftDock::EigenschaftDock(const EigenschaftLeiste::Aufbau& layout, const QString& keyX,
                                  const QString& keyY, QMainWindow* window)
@@ -16,7 +18,7 @@ EigenschaftDock::EigenschaftDock(const EigenschaftLeiste::Aufbau& layout, const 
 {
     setObjectName(QStringLiteral("Eigenschaften"));
     setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    setWidget(m_bar);
+    setWidget(Scrolling(*m_bar, this));
     window->addDockWidget(Qt::RightDockWidgetArea, this);
     // A bar the user left floating floats there again.
     const Settings settings;
@@ -25,6 +27,19 @@ EigenschaftDock::EigenschaftDock(const EigenschaftLeiste::Aufbau& layout, const 
         setFloating(true);
         move(settings.Int(user, m_keyX, 0) + 2, settings.Int(user, m_keyY, 150) + 18);
     }
+}
+
+QScrollArea* EigenschaftDock::Scrolling(QWidget& bar, QWidget* parent)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidget(&bar);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setMinimumWidth(bar.minimumSizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width());
+    return scroll;
 }
 
 EigenschaftDock::~EigenschaftDock()

@@ -3,16 +3,42 @@
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
+
+namespace {
+
+// Qt names the Return key in English in every language; German keyboards and programs call it
+// "Eingabe", so the menus read "Umschalt+Eingabe" and "Strg+Eingabe".
+class KeyNames : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (qstrcmp(context, "QShortcut") == 0 && qstrcmp(source, "Return") == 0)
+            return QStringLiteral("Eingabe");
+        return {};
+    }
+};
+
+} // namespace
 
 LApplication::LApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -28,6 +54,7 @@ LApplication::LApplication(int& argc, char** argv)
     if (m_qtTexts.load(LLocale::German(), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_qtTexts);
+    installTranslator(new KeyNames(this));
 }
 
 QString LApplication::WindowTitle(const QString& title)
@@ -77,13 +104,38 @@ void FitDialog(QWidget& dialog)
         dialog.resize(size);
 }
 
+// The program's own "&OK" and "&Abbrechen" buttons carry the icons of Qt's own, where the style
+// gives buttons icons, so that no dialog looks plainer than the next.
+void GiveButtonsIcons(QWidget& dialog)
+{
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
+        if (!box->style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons, nullptr, box))
+            continue;
+        for (QAbstractButton* button : box->buttons()) {
+            if (!button->icon().isNull() ||
+                box->standardButton(button) != QDialogButtonBox::NoButton)
+                continue;
+            const QDialogButtonBox::ButtonRole role = box->buttonRole(button);
+            if (role == QDialogButtonBox::AcceptRole && button->text() == text::ButtonOk.Str())
+                button->setIcon(
+                    box->style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, box));
+            else if (role == QDialogButtonBox::RejectRole &&
+                     button->text() == text::ButtonCancel.Str())
+                button->setIcon(
+                    box->style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, box));
+        }
+    }
+}
+
 } // namespace
 
 bool LApplication::notify(QObject* receiver, QEvent* event)
 {
     if (event->type() == QEvent::Show && qobject_cast<QDialog*>(receiver) &&
-        static_cast<QWidget*>(receiver)->isWindow())
+        static_cast<QWidget*>(receiver)->isWindow()) {
+        GiveButtonsIcons(*static_cast<QWidget*>(receiver));
         FitDialog(*static_cast<QWidget*>(receiver));
+    }
     if (event->type() == QEvent::WindowTitleChange && receiver->isWidgetType()) {
         auto* window = static_cast<QWidget*>(receiver);
         if (window->isWindow()) {

@@ -1,10 +1,10 @@
 // The Qt application object of the program: it gives the program its name, icon, icon theme
-// and Qt's German texts whatever the desktop's language, and an exception that escapes the
-// handling of an event is reported to the user (ReportException) and the program goes on,
-// instead of ending with the user's unsaved input. A window's title drops the "..." that its
-// menu entry has ("Einstellungen..." opens "Einstellungen"); " ..." after a blank marks a
-// shortened value and stays. A dialog opens wide enough for its whole title and no larger than
-// the screen.
+// and Qt's German texts whatever the desktop's language (the Return key named "Eingabe" as on
+// German keyboards), and an exception that escapes the handling of an event is reported to the
+// user (ReportException) and the program goes on, instead of ending with the user's unsaved
+// input. A window's title drops the "..." that its menu entry has ("Einstellungen..." opens
+// "Einstellungen"); " ..." after a blank marks a shortened value and stays. A dialog opens wide
+// enough for its whole title and no larger than the screen.
 #pragma once
 
 #include <QApplication>

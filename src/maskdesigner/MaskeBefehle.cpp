@@ -69,7 +69,7 @@ void BuildDesignerMenu()
     const std::vector<MenuEntry> formats = MaskeDesignerDoc::FormatMenus();
     model = MenuModel({
         E::Submenu(text::MenuFile, QStringLiteral("Datei"),
-                   {E::Item(c::SaveRecord), E::Item(c::RevertMask), E::Item(c::MaskTemplate),
+                   {E::Item(c::SaveMask), E::Item(c::RevertMask), E::Item(c::MaskTemplate),
                     E::Separator(), E::Item(c::SecondaryDialog), E::Separator(), E::Item(c::Close),
                     E::Separator(), E::Anchor(QStringLiteral("Datei.Ende")), E::Item(c::Exit)}),
         E::Submenu(kMenuEdit, QStringLiteral("Bearbeiten"),
@@ -91,7 +91,7 @@ void BuildDesignerMenu()
         HelpMenu(),
     });
     auto& bar = Menus::ToolBar(DocumentKind::MaskDesigner);
-    bar = {c::SaveRecord,     Menus::kSeparator, c::Undo,         c::Redo,
+    bar = {c::SaveMask,       Menus::kSeparator, c::Undo,         c::Redo,
            Menus::kSeparator, c::DesignerCut,    c::DesignerCopy, c::DesignerPaste,
            c::DesignerDelete, Menus::kSeparator};
     for (const Tool& tool : kTools)
@@ -123,7 +123,7 @@ void MaskeDesignerDoc::InstallCommands()
         };
     };
     const auto changed = [this] { return m_changed; };
-    m_commands.Add(c::SaveRecord, {.run = edited(&MaskeDesignerDoc::OnSave), .enabled = changed});
+    m_commands.Add(c::SaveMask, {.run = edited(&MaskeDesignerDoc::OnSave), .enabled = changed});
     m_commands.Add(c::RevertMask, {.run =
                                        [this] {
                                            if (m_view)

@@ -1,5 +1,6 @@
 #include "maskdesigner/MaskeDesignerRahmen.h"
 
+#include "designer/EigenschaftDock.h"
 #include "foundation/LApplication.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/fonts/LFormatBar.h"
@@ -12,7 +13,6 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QScrollArea>
-#include <QScrollBar>
 
 MaskeDesignerRahmen::MaskeDesignerRahmen(MaskeDesignerDoc& document, MaskeDesignerView* view)
     : m_document(document)
@@ -26,17 +26,7 @@ MaskeDesignerRahmen::MaskeDesignerRahmen(MaskeDesignerDoc& document, MaskeDesign
     auto* bar = new QDockWidget(LApplication::WindowTitle(text::PropertyBarTitle), this);
     bar->setObjectName(QStringLiteral("Eigenschaften"));
     bar->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    // A window lower than the bar (at a large scale) scrolls it rather than cut its last rows.
-    auto* scroll = new QScrollArea(bar);
-    auto* properties = new MaskeEigenschaftLeiste(document, scroll);
-    scroll->setWidget(properties);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setMinimumWidth(properties->minimumSizeHint().width() +
-                            scroll->verticalScrollBar()->sizeHint().width());
-    bar->setWidget(scroll);
+    bar->setWidget(EigenschaftDock::Scrolling(*new MaskeEigenschaftLeiste(document, bar), bar));
     addDockWidget(Qt::RightDockWidgetArea, bar);
     // Face and size of the selection, over the page.
     auto* format = new LFormatBar(this);

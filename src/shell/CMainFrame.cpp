@@ -2,6 +2,7 @@
 
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/ToolBarRows.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
@@ -23,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -133,6 +135,7 @@ CMainFrame::CMainFrame()
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_area);
+    m_area->installEventFilter(this);
     connect(m_area, &QMdiArea::subWindowActivated, this, &CMainFrame::OnWindowActivated);
 
     statusBar()->setVisible(Settings().Int(kToolBars, u"Statusbar", 1) != 0);
@@ -303,13 +306,14 @@ QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
 {
     const DocumentKind barKind = Menus::ToolBarOf(kind);
     if (const auto it = m_toolBars.find(barKind); it != m_toolBars.end())
-        return it->second;
+        return it->second.front();
     const std::vector<Command>& buttons = Menus::ToolBar(barKind);
     if (buttons.empty())
         return nullptr;
     auto* bar = new QToolBar(ToolBarTitle(barKind), this);
     bar->setObjectName(QStringLiteral("ToolBar%1").arg(int(barKind)));
     bar->setIconSize(QSize(22, 22));
+    bar->setVisible(false);
     const std::map<int, Menus::WidgetMaker>& own = Menus::Widgets(barKind);
     for (const Command& button : buttons) {
         if (button.id == 0)
@@ -329,22 +333,29 @@ QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
     const Settings settings;
     const int side =
         settings.Int(kToolBars, QStringLiteral("Ausrichtung%1").arg(SettingsId(barKind)), 0x402834);
-    addToolBar(SideArea(side), bar);
-    bar->setVisible(false);
-    m_toolBars[barKind] = bar;
+    m_toolBars[barKind] = toolbarrows::Place(*this, *bar, SideArea(side), toolbarrows::Room(*this));
     return bar;
+}
+
+std::vector<QToolBar*> CMainFrame::ToolBarRows(DocumentKind kind) const
+{
+    const auto it = m_toolBars.find(Menus::ToolBarOf(kind));
+    return it == m_toolBars.end() ? std::vector<QToolBar*>{} : it->second;
 }
 
 void CMainFrame::ShowToolBarOf(DocumentKind kind)
 {
     const DocumentKind wanted = Menus::ToolBarOf(kind);
-    QToolBar* shown = ToolBarFor(kind);
-    for (const auto& [barKind, bar] : m_toolBars) {
-        if (bar != shown)
-            bar->hide();
+    ToolBarFor(kind);
+    const bool shown = Settings().Int(kToolBars, ToolBarShownName(wanted), 1) != 0;
+    for (const auto& [barKind, rows] : m_toolBars) {
+        for (QToolBar* row : rows) {
+            if (barKind != wanted)
+                row->hide();
+        }
     }
-    if (shown)
-        shown->setVisible(Settings().Int(kToolBars, ToolBarShownName(wanted), 1) != 0);
+    for (QToolBar* row : ToolBarRows(wanted))
+        row->setVisible(shown);
 }
 
 QString CMainFrame::NumberedEntry(int number, const QString& name, const QFontMetrics& metrics,
@@ -470,6 +481,16 @@ void CMainFrame::RunAfterPaintJobs()
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    // A window that filled the free area goes on filling it when the area changes, as when a
+    // window with a tool bar of two rows becomes the active one.
+    if (watched == m_area && event->type() == QEvent::Resize) {
+        const QSize frame = m_area->size() - m_area->contentsRect().size();
+        const QRect before(QPoint(0, 0), static_cast<QResizeEvent*>(event)->oldSize() - frame);
+        for (QMdiSubWindow* sub : m_area->subWindowList()) {
+            if (!sub->isMaximized() && !sub->isMinimized() && sub->geometry() == before)
+                sub->setGeometry(QRect(QPoint(0, 0), m_area->contentsRect().size()));
+        }
+    }
     // The window is drawn while the window system's exposure is handled; the jobs follow once
     // that drawing is done.
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
@@ -515,10 +536,10 @@ void CMainFrame::StoreOpenFiles()
 void CMainFrame::StoreToolBars()
 {
     Settings settings;
-    for (const auto& [kind, bar] : m_toolBars) {
-        if (!bar->isFloating())
+    for (const auto& [kind, rows] : m_toolBars) {
+        if (!rows.front()->isFloating())
             settings.SetValue(kToolBars, QStringLiteral("Ausrichtung%1").arg(SettingsId(kind)),
-                              SideValue(toolBarArea(bar)));
+                              SideValue(toolBarArea(rows.front())));
     }
     settings.SetValue(kToolBars, u"Statusbar", statusBar()->isVisible() ? 1 : 0);
 }

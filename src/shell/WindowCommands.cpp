@@ -144,9 +144,11 @@ void InstallWindowCommands(CommandTable& commands, CMainFrame& frame)
                       [&frame] {
                           const DocumentKind kind = ActiveBarKind(frame);
                           if (QToolBar* bar = BarOf(frame, kind)) {
-                              bar->setVisible(!bar->isVisible());
+                              const bool shown = !bar->isVisible();
+                              for (QToolBar* row : frame.ToolBarRows(kind))
+                                  row->setVisible(shown);
                               Settings().SetValue(u"ToolBars", frame.ToolBarShownName(kind),
-                                                  bar->isVisible() ? 1 : 0);
+                                                  shown ? 1 : 0);
                           }
                       },
                   .checked =

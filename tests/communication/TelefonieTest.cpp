@@ -38,6 +38,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +46,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -520,6 +522,20 @@ TEST_F(Telefonie, TheFaxWindowsToolBarHoldsItsButtonsInOrder)
             ids.push_back(action->data().toInt());
     EXPECT_EQ(ids, (std::vector<int>{18757, 18753, 18754, 18758, 57608, 57609, 18759, 18472, 18464,
                                      18465, 18466, 18467, 18468}));
+}
+
+// One grip in the window's corner, none of the status line above it.
+TEST_F(Telefonie, TheFaxWindowShowsOneSizeGrip)
+{
+    ASSERT_TRUE(StartWithLine(1));
+    FaxSendenDialog dialog(nullptr, {}, {}, nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    const QList<QSizeGrip*> grips = dialog.findChildren<QSizeGrip*>();
+    EXPECT_EQ(std::count_if(grips.begin(), grips.end(),
+                            [](const QSizeGrip* grip) { return grip->isVisible(); }),
+              1);
+    dialog.hide();
 }
 
 TEST_F(Telefonie, TheFaxWindowScansItsTemplateWithTheChosenScanner)

@@ -4,10 +4,13 @@
 #include "foundation/dialogs/LMenuDialog.h"
 #include "foundation/dialogs/LResizableDialog.h"
 #include "platform/Settings.h"
+#include "resources/texts/Common.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -146,6 +149,48 @@ TEST(WindowTitle, DropsTheEllipsisOfTheMenuEntry)
     QWidget inside(&dialog);
     inside.setWindowTitle(u"Notizen..."_qs);
     EXPECT_EQ(inside.windowTitle(), u"Notizen..."_qs);
+}
+
+// Where the style gives dialog buttons icons, the program's own OK and Abbrechen carry them too;
+// other buttons of the box stay as they are.
+TEST(DialogButtons, TheProgramsOkAndCancelCarryTheIconsOfQtsOwn)
+{
+    class ButtonsWithIcons : public QProxyStyle
+    {
+    public:
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* answer) const override
+        {
+            return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                       ? 1
+                       : QProxyStyle::styleHint(hint, option, widget, answer);
+        }
+    } style;
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* box = new QDialogButtonBox(&dialog);
+    layout->addWidget(box);
+    box->setStyle(&style);
+    QPushButton* ok = box->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = box->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+    QPushButton* other = box->addButton(u"&Vorschau"_qs, QDialogButtonBox::ActionRole);
+    dialog.show();
+    EXPECT_FALSE(ok->icon().isNull());
+    EXPECT_FALSE(cancel->icon().isNull());
+    EXPECT_TRUE(other->icon().isNull());
+}
+
+// The menus name the keys as German keyboards do, the Return key too.
+TEST(KeyNames, MenusNameTheKeysAsGermanKeyboardsDo)
+{
+    const std::pair<const char*, QString> cases[] = {
+        {"Shift+Return", u"Umschalt+Eingabe"_qs},
+        {"Ctrl+Return", u"Strg+Eingabe"_qs},
+        {"Ctrl+S", u"Strg+S"_qs},
+    };
+    for (const auto& [keys, shown] : cases)
+        EXPECT_EQ(QKeySequence(QString::fromLatin1(keys)).toString(QKeySequence::NativeText), shown)
+            << keys;
 }
 
 // A small dialog with a long title opens wide enough for the whole title.

@@ -2,18 +2,24 @@
 #include "foundation/printing/LPrintable.h"
 #include "foundation/printing/PageLayout.h"
 #include "foundation/printing/PrintSettings.h"
+#include "foundation/printing/PrinterChoice.h"
 #include "platform/TempFolder.h"
 #include "resources/texts/Common.h"
+#include "support/ModalDriver.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -197,4 +203,37 @@ TEST(PageLayout, MarginsTooWideForTwentyCharactersGiveWayToFourCharacters)
     const PageMargins narrow = PrintMargins(settings, 254, QSize(300, 3000), 10, 20);
     EXPECT_EQ(narrow.left, 40);
     EXPECT_EQ(narrow.top, 0);
+}
+
+// Without a printer a PDF is offered under the document's name, without the characters a file
+// name cannot hold, and in the folder where the last one went.
+TEST(PrinterChoice, APdfIsOfferedUnderTheDocumentsNameWhereTheLastOneWent)
+{
+    if (PrinterChoice::HasPrinter())
+        GTEST_SKIP() << "a printer is installed";
+    QTemporaryDir folder;
+    QPrinter printer;
+    printer.setDocName(QStringLiteral("Angebot 3/2026"));
+    QString offered, start;
+    const auto offer = [&](QFileDialog& dialog) {
+        offered = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        start = dialog.directory().absolutePath();
+    };
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        offer(dialog);
+        ChooseFile(dialog, folder.filePath(QStringLiteral("angebot.pdf")));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    ASSERT_TRUE(PrinterChoice::Choose(printer, nullptr));
+    EXPECT_EQ(offered, QStringLiteral("Angebot 3-2026.pdf"));
+    EXPECT_EQ(printer.outputFileName(), folder.filePath(QStringLiteral("angebot.pdf")));
+
+    printer.setDocName({});
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        offer(dialog);
+        dialog.reject();
+    });
+    EXPECT_FALSE(PrinterChoice::Choose(printer, nullptr));
+    EXPECT_EQ(offered, QStringLiteral("Druck.pdf"));
+    EXPECT_EQ(start, QDir(folder.path()).absolutePath());
 }

@@ -124,6 +124,22 @@ TEST_F(TableDesigner, EachUndoTakesBackOneChangeAndRedoBringsItBack)
     EXPECT_FALSE(D().Catalogue().Editing());
 }
 
+// Ctrl+S saves the layout as Shift+Enter does.
+TEST_F(TableDesigner, CtrlSAndShiftEnterSaveTheLayout)
+{
+    const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {{Qt::Key_S, Qt::ControlModifier},
+                                                             {Qt::Key_Return, Qt::ShiftModifier}};
+    int width = 222;
+    for (const auto& [key, modifier] : keys) {
+        D().SetColumnWidth(0, ++width);
+        ASSERT_TRUE(D().Catalogue().Editing());
+        Press(key, modifier);
+        EXPECT_FALSE(D().Catalogue().Editing())
+            << QKeySequence(key | modifier).toString().toStdString();
+        EXPECT_EQ(D().Layout().columns[0].width, width);
+    }
+}
+
 TEST_F(TableDesigner, ExhaustedUndoIsUnchangedOnlyAtTheStoredLayout)
 {
     // Six changes: the oldest steps drop off the list of four older states.

@@ -43,13 +43,16 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -687,6 +690,41 @@ TEST_F(CommandCoverage, EveryCommandRunsOnceInItsWindow)
 {
     m_runPopups = true;
     VisitEveryWindow([this](const QString& window) { TriggerAll(window); });
+}
+
+// Every tool of every window shows on a screen of 800 pixels: a bar too wide for it goes on in
+// another row instead of hiding its last tools behind the extension button ("»"), and the
+// windows shrink with the window area that the second row makes lower.
+TEST_F(CommandCoverage, EveryToolOfEveryWindowShowsWithoutTheExtensionButton)
+{
+    VisitEveryWindow([](const QString& window) {
+        CMainFrame& frame = *CMainFrame::Instance();
+        frame.layout()->activate();
+        for (QToolBar* bar : frame.findChildren<QToolBar*>()) {
+            if (!bar->isVisible())
+                continue;
+            bar->layout()->activate();
+            const auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+            EXPECT_FALSE(more && more->isVisible())
+                << window.toStdString() << ": " << bar->windowTitle().toStdString();
+        }
+        // The windows that filled the window area fill it still, with no scroll bars around.
+        EXPECT_FALSE(frame.WindowArea().verticalScrollBar()->isVisible()) << window.toStdString();
+        EXPECT_FALSE(frame.WindowArea().horizontalScrollBar()->isVisible()) << window.toStdString();
+        const Document* active = frame.ActiveDocument();
+        const DocumentKind kind = Menus::ToolBarOf(active ? active->Kind() : DocumentKind::None);
+        std::set<QAction*> tools;
+        for (QToolBar* row : frame.ToolBarRows(kind)) {
+            for (QAction* action : row->actions()) {
+                if (!action->isSeparator())
+                    tools.insert(action);
+            }
+        }
+        const auto declared =
+            std::count_if(Menus::ToolBar(kind).begin(), Menus::ToolBar(kind).end(),
+                          [](const Command& button) { return button.id != 0; });
+        EXPECT_EQ(std::ptrdiff_t(tools.size()), declared) << window.toStdString();
+    });
 }
 
 #include "CommandCoverageTest.moc"

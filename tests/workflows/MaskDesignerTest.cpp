@@ -222,6 +222,27 @@ TEST_F(MaskDesigner, AMouseMoveIsUndoneRedoneSavedAndShownByTheWindow)
     EXPECT_EQ(RectInMask(Doc(), QStringLiteral("NACHNAME")), moved);
 }
 
+// Ctrl+S saves the mask as Shift+Enter does.
+TEST_F(MaskDesigner, CtrlSAndShiftEnterSaveTheMask)
+{
+    MaskeDesignerDoc* designer = DesignTheSurname();
+    ASSERT_NE(designer, nullptr);
+    const int index = IndexOf(*designer, QStringLiteral("NACHNAME"));
+    const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {{Qt::Key_S, Qt::ControlModifier},
+                                                             {Qt::Key_Return, Qt::ShiftModifier}};
+    // Below every other object, then further down.
+    int down = 270;
+    for (const auto& [key, modifier] : keys) {
+        const QPoint grab = designer->Content().objects[std::size_t(index)].record.rect.center();
+        Drag(ViewOf(*designer), grab, grab + QPoint(0, std::exchange(down, 60)));
+        ASSERT_TRUE(designer->IsChanged());
+        Press(key, modifier);
+        EXPECT_FALSE(designer->IsChanged())
+            << QKeySequence(key | modifier).toString().toStdString();
+    }
+    ASSERT_TRUE(designer->CloseDesigner(true));
+}
+
 TEST_F(MaskDesigner, ANewFieldThatIsNotKeptRebuildsNothing)
 {
     const QString path = WriteSample(5);

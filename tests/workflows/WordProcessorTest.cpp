@@ -94,6 +94,28 @@ TEST_F(WordProcessor, ClosingAChangedTextAsksAndCancelKeepsIt)
     EXPECT_TRUE(Messages().Done());
 }
 
+// Looking at the header and footer changes nothing; what is typed into them does.
+TEST_F(WordProcessor, TheHeaderViewOnAndOffLeavesTheTextUnchanged)
+{
+    ASSERT_TRUE(Start({WriteText("<p>Eine Seite</p>")}));
+    TextverarbeitungDoc* doc = Text();
+    TextEditor& editor = doc->Frame()->Editor();
+    ASSERT_TRUE(Trigger(command::HeaderFooter));
+    EXPECT_EQ(editor.AktiveArt(), int(KopfFussArt::Kopf));
+    EXPECT_FALSE(doc->Text().IsModified());
+    ASSERT_TRUE(Trigger(command::HeaderFooter));
+    EXPECT_EQ(editor.AktiveArt(), 0);
+    EXPECT_FALSE(doc->Text().IsModified());
+
+    ASSERT_TRUE(Trigger(command::HeaderFooter));
+    editor.setFocus();
+    TypeHere(QStringLiteral("Kopf"));
+    EXPECT_TRUE(doc->Text().IsModified());
+    Messages().Expect(text::SaveChanges, Answer::No);
+    ASSERT_TRUE(Trigger(command::Close));
+    EXPECT_TRUE(Messages().Done());
+}
+
 TEST_F(WordProcessor, FirstPageHeaderComesAndGoesWithTheDialog)
 {
     ASSERT_TRUE(Start({WriteText("<p>Eine Seite</p>")}));

@@ -177,6 +177,8 @@ FaxSendenDialog::FaxSendenDialog(FensterDoc* doc, const rufnummer::Auswahl& numb
     row->addLayout(right, 1);
     Body()->addLayout(row, 1);
     m_status = new QStatusBar(this);
+    // The window's own grip is in its corner; a second one above it would only look odd.
+    m_status->setSizeGripEnabled(false);
     Body()->addWidget(m_status);
 
     BuildMenus();

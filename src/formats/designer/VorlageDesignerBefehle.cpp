@@ -68,7 +68,7 @@ void BuildDesignerMenu()
         E::Submenu(kMenuEdit, QStringLiteral("Bearbeiten"),
                    {E::Item(c::Undo), E::Item(c::Redo), E::Separator(), E::Item(c::DesignerCut),
                     E::Item(c::DesignerCopy), E::Item(c::DesignerPaste), E::Separator(),
-                    E::Item(c::DesignerSelectAll), E::Separator(), E::Item(c::SaveRecord),
+                    E::Item(c::DesignerSelectAll), E::Separator(), E::Item(c::SaveFormat),
                     E::Item(c::RevertRecord), E::Anchor(QStringLiteral("Bearbeiten.Ende"))}),
         E::Submenu(text::MenuView, QStringLiteral("Ansicht"),
                    {E::Submenu(text::MenuToolBars, QStringLiteral("Ansicht.Symbolleiste"),
@@ -109,7 +109,7 @@ void BuildDesignerMenu()
         HelpMenu(),
     });
     auto& bar = Menus::ToolBar(DocumentKind::FormatDesigner);
-    bar = {c::FavouritePrintDirect, c::ListPreview,    Menus::kSeparator, c::SaveRecord,
+    bar = {c::FavouritePrintDirect, c::ListPreview,    Menus::kSeparator, c::SaveFormat,
            c::RevertRecord,         Menus::kSeparator, c::Undo,           c::Redo,
            Menus::kSeparator,       c::DesignerCut,    c::DesignerCopy,   c::DesignerPaste,
            Menus::kSeparator};

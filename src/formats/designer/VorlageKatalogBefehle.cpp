@@ -52,7 +52,7 @@ void VorlageDesignerDoc::InstallCatalogueCommands()
     m_commands.Add(c::FormatDelete, {.run = first([&k] { k.OnDelete(); }), .enabled = records});
     m_commands.Add(c::FormatFromTemplate,
                    {.run = first([&k] { k.OnTemplate(); }), .enabled = browsing});
-    m_commands.Add(c::SaveRecord, {.run = first([&k] { k.OnSave(); }), .enabled = editing});
+    m_commands.Add(c::SaveFormat, {.run = first([&k] { k.OnSave(); }), .enabled = editing});
     m_commands.Add(c::RevertRecord, {.run = first([&k] { k.OnCancel(); }), .enabled = editing});
     m_commands.Add(c::LabelCatalogue, {.run = first([this] { OnLabelCatalogue(); }),
                                        .enabled = [this] { return m_art == VorlageArt::Etikett; }});

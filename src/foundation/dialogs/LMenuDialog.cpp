@@ -1,6 +1,7 @@
 #include "foundation/dialogs/LMenuDialog.h"
 
 #include "foundation/CommandAction.h"
+#include "foundation/controls/ToolBarRows.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,6 +27,22 @@ LMenuDialog::LMenuDialog(int dialogId, QWidget* parent)
     layout->addLayout(m_body, 1);
     setMinimumSize(400, 250);
     ShowSizeGrip(true);
+}
+
+void LMenuDialog::showEvent(QShowEvent* event)
+{
+    // The rows are made once every command is there; a bar wider than the screen goes on below.
+    if (!m_spread) {
+        m_spread = true;
+        const std::vector<QToolBar*> rows =
+            toolbarrows::Spread(*m_toolBar, toolbarrows::Room(*this, 32));
+        auto* layout = static_cast<QVBoxLayout*>(this->layout());
+        for (size_t i = 1; i < rows.size(); ++i)
+            layout->insertWidget(int(i), rows[i]);
+        for (QToolBar* row : rows)
+            row->setMinimumWidth(row->sizeHint().width());
+    }
+    LResizableDialog::showEvent(event);
 }
 
 QAction* LMenuDialog::AddCommand(QMenu* menu, const Command& command, std::function<void()> run)

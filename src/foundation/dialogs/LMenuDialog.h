@@ -1,5 +1,6 @@
 // A resizable dialog with a menu bar and a tool bar of commands whose entries it greys in
-// UpdateControls like its other controls. It never gets smaller than 400 by 250 pixels.
+// UpdateControls like its other controls. It never gets smaller than 400 by 250 pixels, nor so
+// narrow that a tool hides behind the bar's extension button.
 #pragma once
 
 #include "foundation/dialogs/LResizableDialog.h"
@@ -29,8 +30,12 @@ protected:
     // A command in a menu and, when it has an icon, on the tool bar.
     QAction* AddCommand(QMenu* menu, const Command& command, std::function<void()> run);
 
+    // The dialog opens wide enough for every tool of its bar, as far as the screen allows.
+    void showEvent(QShowEvent* event) override;
+
 private:
     QMenuBar* m_menuBar;
     QToolBar* m_toolBar;
     QVBoxLayout* m_body;
+    bool m_spread = false;
 };

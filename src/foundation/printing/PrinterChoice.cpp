@@ -6,12 +6,36 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
 namespace PrinterChoice {
+
+namespace {
+
+// The folder the last PDF of this run went to: the next one is offered there.
+QString& LastPdfFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// The name a PDF of the document is offered under: the document's own, without the characters a
+// file name cannot hold; "Druck" for a document without a name of its own.
+QString PdfName(const QString& document)
+{
+    QString name = document.trimmed();
+    if (name.isEmpty() || name == QGuiApplication::applicationDisplayName())
+        name = QStringLiteral("Druck");
+    for (const QChar bad : QStringLiteral("/\\:*?\"<>|"))
+        name.replace(bad, u'-');
+    return name + QStringLiteral(".pdf");
+}
+
+} // namespace
 
 bool HasPrinter()
 {
@@ -21,8 +45,9 @@ bool HasPrinter()
 bool Choose(QPrinter& printer, QWidget* parent, int lastPage)
 {
     if (!HasPrinter()) {
-        // The program's own file dialog, German like the others, in the documents folder or,
-        // where there is none, the home folder; never wherever the program was started from.
+        // The program's own file dialog, German like the others, in the folder of the last PDF,
+        // else the documents folder or, where there is none, the home folder; never wherever the
+        // program was started from. The file is named after the document.
         QFileDialog dialog(parent, text::PrintAsPdf);
         ApplyProgramLook(dialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -30,13 +55,16 @@ bool Choose(QPrinter& printer, QWidget* parent, int lastPage)
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         const QString documents =
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        dialog.setDirectory(QFileInfo(documents).isDir() ? documents : QDir::homePath());
-        dialog.selectFile(QStringLiteral("Druck.pdf"));
+        dialog.setDirectory(QFileInfo(LastPdfFolder()).isDir() ? LastPdfFolder()
+                            : QFileInfo(documents).isDir()     ? documents
+                                                               : QDir::homePath());
+        dialog.selectFile(PdfName(printer.docName()));
         dialog.resize(760, 460); // as wide as the program's other file dialogs, for the dates
         const QString file =
             dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
         if (file.isEmpty())
             return false;
+        LastPdfFolder() = QFileInfo(file).absolutePath();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
                                       ? file

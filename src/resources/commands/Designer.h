@@ -15,6 +15,9 @@ inline constexpr Command DesignerPaste{57637, u"&Einfügen", "Ctrl+V", "edit-pas
 inline constexpr Command MaskTemplate{18019, u"&Vorlage...\nMaske aus Vorlage erzeugen"};
 inline constexpr Command SecondaryDialog{18843,
                                          u"&Nebenadressen...\nDialog der Nebenadressen entwerfen"};
+// Ctrl+S saves as it does in the letter window.
+inline constexpr Command SaveMask{18092, u"S&peichern\nMaske speichern", "Shift+Return; Ctrl+S",
+                                  "document-save"};
 inline constexpr Command RevertMask{18091, u"&Wiederherstellen\nGespeicherte Maske wieder laden",
                                     nullptr, "document-revert"};
 inline constexpr Command FieldProperties{18646, u"Eigenscha&ften...\nFeld-Eigenschaften", "Ctrl+E",

@@ -109,10 +109,21 @@ void TextDokument::SetSeitenMasse(const TextSeite& masse)
 
 void TextDokument::SetVorhanden(int arten)
 {
+    arten &= 0xF;
     if (arten == m_seite.vorhanden)
         return;
-    m_seite.vorhanden = arten & 0xF;
-    SetModified(true);
+    // An empty header or footer that comes or goes changes nothing the letter shows or prints:
+    // switching the header and footer view on and off leaves an unchanged letter unchanged.
+    bool shownChange = false;
+    for (KopfFussArt art : kArten) {
+        const bool before = m_seite.vorhanden & int(art);
+        const bool after = arten & int(art);
+        if (before != after && !m_kopfFuss[Index(art)]->isEmpty())
+            shownChange = true;
+    }
+    m_seite.vorhanden = arten;
+    if (shownChange)
+        SetModified(true);
     emit PageChanged();
 }
 

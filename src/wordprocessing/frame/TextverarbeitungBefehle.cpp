@@ -34,6 +34,7 @@
 
 #include <QColorDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextList>
@@ -444,6 +445,9 @@ void Print(TextverarbeitungDoc& doc, TextEditor& editor, bool withoutDialog)
     if (!PrinterChoice::HasPrinter())
         printer.setOutputFormat(QPrinter::PdfFormat);
     druck.SetUp(printer);
+    // A PDF of a letter is offered under its template's name.
+    printer.setDocName(
+        QFileInfo(doc.Path().isEmpty() ? doc.TemplatePath() : doc.Path()).completeBaseName());
     druck.PrintOn(printer, doc.Frame(), withoutDialog);
 }
 

@@ -1,6 +1,7 @@
 #include "wordprocessing/frame/TextverarbeitungRahmen.h"
 
 #include "foundation/Messages.h"
+#include "foundation/controls/ToolBarRows.h"
 #include "foundation/controls/colours/LColorButton.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/WordProcessor.h"
@@ -44,7 +45,8 @@ TextverarbeitungRahmen::TextverarbeitungRahmen(TextverarbeitungDoc& document)
     });
     connect(m_editor, &TextEditor::ZoomChanged, this, &TextverarbeitungRahmen::ShowZoom);
     connect(m_editor, &TextEditor::KopfFussChanged, this, [this](int art) {
-        m_headerBar->setVisible(art != 0);
+        for (QToolBar* row : m_headerRows)
+            row->setVisible(art != 0);
         m_document.ShowStatusTexts();
         CommandRouter::Instance().ScheduleUpdate();
     });
@@ -61,7 +63,7 @@ TextverarbeitungRahmen::~TextverarbeitungRahmen() = default;
 void TextverarbeitungRahmen::BuildFormatBar()
 {
     CommandRouter& router = CommandRouter::Instance();
-    m_formatBar = addToolBar(text::FormatBar);
+    m_formatBar = new QToolBar(text::FormatBar, this);
     m_formatBar->setObjectName(QStringLiteral("Format"));
     m_formatBar->setMovable(false);
     m_font = new QFontComboBox(m_formatBar);
@@ -115,6 +117,8 @@ void TextverarbeitungRahmen::BuildFormatBar()
     m_formatBar->addWidget(m_zoom);
     m_formatBar->addAction(router.Action(command::ZoomPageWidth));
     m_formatBar->addAction(router.Action(command::ZoomPageHeight));
+    // The letter's window stands in the program's window area, inside two frames.
+    toolbarrows::Place(*this, *m_formatBar, Qt::TopToolBarArea, toolbarrows::Room(*this, 32));
 
     connect(m_font, &QFontComboBox::textActivated, this, [this](const QString& family) {
         QTextCharFormat format;
@@ -154,7 +158,6 @@ void TextverarbeitungRahmen::BuildHeaderFooterBar()
     m_headerBar->setObjectName(QStringLiteral("KopfFuss"));
     m_headerBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     addToolBarBreak();
-    addToolBar(Qt::TopToolBarArea, m_headerBar);
     // The buttons carry the short names, so that the bar fits the window beside the icons.
     for (const Command& command :
          {command::HeaderFooterSwitch, command::HeaderFooterFirst, command::HeaderFooterStandard,
@@ -164,6 +167,8 @@ void TextverarbeitungRahmen::BuildHeaderFooterBar()
         m_headerBar->addAction(action);
     }
     m_headerBar->hide();
+    m_headerRows =
+        toolbarrows::Place(*this, *m_headerBar, Qt::TopToolBarArea, toolbarrows::Room(*this, 32));
 }
 
 void TextverarbeitungRahmen::ShowContextMenu(const QPoint& point)

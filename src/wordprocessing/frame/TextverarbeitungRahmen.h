@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <vector>
+
 class Lineal;
 class QComboBox;
 class QFontComboBox;
@@ -43,6 +45,8 @@ private:
     Lineal* m_ruler;
     QToolBar* m_formatBar = nullptr;
     QToolBar* m_headerBar = nullptr;
+    std::vector<QToolBar*> m_headerRows; // the header bar and the rows it goes on in
+
     QFontComboBox* m_font = nullptr;
     QComboBox* m_size = nullptr;
     QComboBox* m_zoom = nullptr;
