@@ -7,10 +7,8 @@
 struct Command
 {
     int id;
-    const char16_t* text; // menu text with its mnemonic; a line feed starts the tool tip
-    // QKeySequence's portable text, such as "Ctrl+S"; a second key follows after "; ", and the
-    // menu shows the first.
-    const char* keys = nullptr;
+    const char16_t* text;       // menu text with its mnemonic; a line feed starts the tool tip
+    const char* keys = nullptr; // QKeySequence's portable text, such as "Ctrl+S"
     const char* icon = nullptr; // name in the icon theme, or ":/icons/NAME.svg" of our own
 
     // The menu text without the tool tip.

@@ -124,11 +124,10 @@ TEST_F(TableDesigner, EachUndoTakesBackOneChangeAndRedoBringsItBack)
     EXPECT_FALSE(D().Catalogue().Editing());
 }
 
-// Ctrl+S saves the layout as Shift+Enter does.
-TEST_F(TableDesigner, CtrlSAndShiftEnterSaveTheLayout)
+// Shift+Enter saves the layout.
+TEST_F(TableDesigner, ShiftEnterSavesTheLayout)
 {
-    const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {{Qt::Key_S, Qt::ControlModifier},
-                                                             {Qt::Key_Return, Qt::ShiftModifier}};
+    const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {{Qt::Key_Return, Qt::ShiftModifier}};
     int width = 222;
     for (const auto& [key, modifier] : keys) {
         D().SetColumnWidth(0, ++width);

@@ -222,14 +222,13 @@ TEST_F(MaskDesigner, AMouseMoveIsUndoneRedoneSavedAndShownByTheWindow)
     EXPECT_EQ(RectInMask(Doc(), QStringLiteral("NACHNAME")), moved);
 }
 
-// Ctrl+S saves the mask as Shift+Enter does.
-TEST_F(MaskDesigner, CtrlSAndShiftEnterSaveTheMask)
+// Shift+Enter saves the mask through the designer's own save command.
+TEST_F(MaskDesigner, ShiftEnterSavesTheMask)
 {
     MaskeDesignerDoc* designer = DesignTheSurname();
     ASSERT_NE(designer, nullptr);
     const int index = IndexOf(*designer, QStringLiteral("NACHNAME"));
-    const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {{Qt::Key_S, Qt::ControlModifier},
-                                                             {Qt::Key_Return, Qt::ShiftModifier}};
+    const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {{Qt::Key_Return, Qt::ShiftModifier}};
     // Below every other object, then further down.
     int down = 270;
     for (const auto& [key, modifier] : keys) {

@@ -15,8 +15,7 @@ inline constexpr Command DesignerPaste{57637, u"&Einfügen", "Ctrl+V", "edit-pas
 inline constexpr Command MaskTemplate{18019, u"&Vorlage...\nMaske aus Vorlage erzeugen"};
 inline constexpr Command SecondaryDialog{18843,
                                          u"&Nebenadressen...\nDialog der Nebenadressen entwerfen"};
-// Ctrl+S saves as it does in the letter window.
-inline constexpr Command SaveMask{18092, u"S&peichern\nMaske speichern", "Shift+Return; Ctrl+S",
+inline constexpr Command SaveMask{18092, u"S&peichern\nMaske speichern", "Shift+Return",
                                   "document-save"};
 inline constexpr Command RevertMask{18091, u"&Wiederherstellen\nGespeicherte Maske wieder laden",
                                     nullptr, "document-revert"};

@@ -6,9 +6,8 @@
 
 namespace command {
 
-// Ctrl+S saves as it does in the letter window.
-inline constexpr Command SaveFormat{18092, u"S&peichern\nDatensatz speichern",
-                                    "Shift+Return; Ctrl+S", "document-save"};
+inline constexpr Command SaveFormat{18092, u"S&peichern\nDatensatz speichern", "Shift+Return",
+                                    "document-save"};
 inline constexpr Command LabelLayout{18695, u"&Layout...\nEtiketten-Layout"};
 inline constexpr Command LabelCatalogue{19157, u"&Katalog...\nEtiketten aus dem Katalog"};
 

@@ -19,8 +19,7 @@ inline constexpr Command ChangeTable{18599, u"Tabelle ä&ndern\nTabelle umbenenn
                                      "edit-rename"};
 inline constexpr Command DeleteTable{18600, u"Tabelle löschen\nTabelle löschen", nullptr,
                                      "edit-delete"};
-// Ctrl+S saves as it does in the letter window.
-inline constexpr Command SaveTable{18092, u"S&peichern\nTabelle speichern", "Shift+Return; Ctrl+S",
+inline constexpr Command SaveTable{18092, u"S&peichern\nTabelle speichern", "Shift+Return",
                                    "document-save"};
 inline constexpr Command CancelTable{18091, u"&Abbrechen\nÄnderungen verwerfen", nullptr,
                                      "document-revert"};
