@@ -20,8 +20,8 @@
 
 namespace {
 
-// Qt names the Return key in English in every language; German keyboards and programs call it
-// "Eingabe", so the menus read "Umschalt+Eingabe" and "Strg+Eingabe".
+// Qt names the Return key "Return" in every language; the program's menus call it "Enter", as
+// German programs do: "Umschalt+Enter", "Strg+Enter".
 class KeyNames : public QTranslator
 {
 public:
@@ -33,7 +33,7 @@ public:
         Q_UNUSED(disambiguation);
         Q_UNUSED(n);
         if (qstrcmp(context, "QShortcut") == 0 && qstrcmp(source, "Return") == 0)
-            return QStringLiteral("Eingabe");
+            return QStringLiteral("Enter");
         return {};
     }
 };

@@ -1,6 +1,6 @@
 // The Qt application object of the program: it gives the program its name, icon, icon theme
-// and Qt's German texts whatever the desktop's language (the Return key named "Eingabe" as on
-// German keyboards), and an exception that escapes the handling of an event is reported to the
+// and Qt's German texts whatever the desktop's language (the Return key named "Enter" as in
+// German programs), and an exception that escapes the handling of an event is reported to the
 // user (ReportException) and the program goes on, instead of ending with the user's unsaved
 // input. A window's title drops the "..." that its menu entry has ("Einstellungen..." opens
 // "Einstellungen"); " ..." after a blank marks a shortened value and stays. A dialog opens wide

@@ -180,12 +180,12 @@ TEST(DialogButtons, TheProgramsOkAndCancelCarryTheIconsOfQtsOwn)
     EXPECT_TRUE(other->icon().isNull());
 }
 
-// The menus name the keys as German keyboards do, the Return key too.
-TEST(KeyNames, MenusNameTheKeysAsGermanKeyboardsDo)
+// The menus name the keys in German, the Return key as German programs do.
+TEST(KeyNames, MenusNameTheKeysInGerman)
 {
     const std::pair<const char*, QString> cases[] = {
-        {"Shift+Return", u"Umschalt+Eingabe"_qs},
-        {"Ctrl+Return", u"Strg+Eingabe"_qs},
+        {"Shift+Return", u"Umschalt+Enter"_qs},
+        {"Ctrl+Return", u"Strg+Enter"_qs},
         {"Ctrl+S", u"Strg+S"_qs},
     };
     for (const auto& [keys, shown] : cases)
