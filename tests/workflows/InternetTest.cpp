@@ -244,7 +244,9 @@ TEST_F(Internet, ASearchFromTheFormOpensOnePagePerServiceAndStoresThePageWithIts
         static_cast<QDialog&>(dialog).accept();
     });
     ASSERT_TRUE(Trigger(command::PageSaveAs));
-    EXPECT_TRUE(WaitFor([&] { return QFileInfo::exists(saved + u".htm"_s); }));
+    // The file is there before the save has ended; closing the window earlier ends the save.
+    EXPECT_TRUE(WaitFor([&] { return !window->Page(window->Current())->Saving(); }));
+    EXPECT_TRUE(QFileInfo::exists(saved + u".htm"_s));
 
     ASSERT_TRUE(Trigger(command::Close));
     EXPECT_TRUE(Documents::OfKind(DocumentKind::Internet).empty());

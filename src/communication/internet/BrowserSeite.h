@@ -44,6 +44,8 @@ public:
     virtual void Print(QPrinter& printer, std::function<void(bool)> done) = 0;
     // Saves the page with its pictures as a web page file; done is called with the result.
     virtual void SaveAs(const QString& path, std::function<void(bool)> done) = 0;
+    // A save of the page is still being written.
+    virtual bool Saving() const = 0;
 
     // Loading has gone to the percentage (0 to 100).
     std::function<void(int)> onProgress;

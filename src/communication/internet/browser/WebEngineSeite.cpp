@@ -141,15 +141,17 @@ void WebEngineSeite::SaveAs(const QString& path, std::function<void(bool)> done)
 {
     QWebEngineProfile* profile = m_view->page()->profile();
     auto connection = std::make_shared<QMetaObject::Connection>();
+    ++*m_saving;
     *connection = QObject::connect(
         profile, &QWebEngineProfile::downloadRequested, m_view,
-        [connection, done, path](QWebEngineDownloadRequest* download) {
+        [connection, done, path, saving = m_saving](QWebEngineDownloadRequest* download) {
             if (QDir::cleanPath(download->downloadDirectory() + u'/' +
                                 download->downloadFileName()) != QDir::cleanPath(path))
                 return;
             QObject::disconnect(*connection);
             QObject::connect(download, &QWebEngineDownloadRequest::isFinishedChanged, download,
-                             [download, done] {
+                             [download, done, saving] {
+                                 --*saving;
                                  done(download->state() ==
                                       QWebEngineDownloadRequest::DownloadCompleted);
                              });

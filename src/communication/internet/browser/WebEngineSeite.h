@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -25,7 +27,10 @@ public:
     void Trigger(Aktion aktion) override;
     void Print(QPrinter& printer, std::function<void(bool)> done) override;
     void SaveAs(const QString& path, std::function<void(bool)> done) override;
+    bool Saving() const override { return *m_saving > 0; }
 
 private:
     QPointer<QWebEngineView> m_view;
+    // Saves begun and not yet ended; shared with their downloads, which may outlive the page.
+    std::shared_ptr<int> m_saving = std::make_shared<int>(0);
 };
