@@ -115,6 +115,9 @@ TEST(Spelling, NoTextHoldsAWordThatWasCorrected)
         u"Nicht existiert"_qs,
         u"\\bNr\\b(?!\\.)"_qs,
         u"Fertig stellen"_qs,
+        u"E-Mail - "_qs,
+        u"-/ "_qs,
+        u",\\.\\.\\."_qs,
     };
     // The names an import of an address book gives its source fields are stored with the
     // import's settings: they stay as they were.

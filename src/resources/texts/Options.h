@@ -92,7 +92,7 @@ inline constexpr Text FaxFine{0, u"Fein"};
 // General
 inline constexpr Text PrintFontGroup{0, u"Zusatzschriftart"};
 inline constexpr Text PrintFontHint{0,
-                                    u" Schriftart für Ausdruck der Notizen, Auskunftslisten,..."};
+                                    u" Schriftart für Ausdruck der Notizen, Auskunftslisten ..."};
 inline constexpr Text PrintFontMore{0, u"...."};
 inline constexpr Text PrintFontColour{0, u"Farbe..."};
 inline constexpr Text FlatButtons{0, u"&Schaltflächen anzeigen beim nächsten Start \"flach\" "};
