@@ -404,14 +404,15 @@ void CMainFrame::UpdateRecentFiles()
             menu->removeAction(action);
     }
     const QStringList files = RecentFiles::List();
-    // The list stands apart from the entries above it; the one below brings its own line.
-    if (!files.isEmpty())
-        menu->insertSeparator(anchor)->setObjectName(QStringLiteral("Datei.Zuletzt.Trenner"));
     CommandRouter& router = CommandRouter::Instance();
     for (int n = 0; n < files.size(); ++n) {
         menu->insertAction(anchor, router.Action(command::RecentFile1.id + n,
                                                  NumberedEntry(n + 1, files[n], menu->fontMetrics(),
                                                                EntryWidth())));
+    }
+    if (!files.isEmpty()) {
+        QAction* separator = menu->insertSeparator(anchor);
+        separator->setObjectName(QStringLiteral("Datei.Zuletzt.Trenner"));
     }
     router.UpdateStates();
 }

@@ -117,6 +117,22 @@ QStringList SharedAccessKeys(const QList<QAction*>& entries)
     return shared;
 }
 
+// Whether the nearest visible entry above the command's is a line.
+bool LineAbove(const QMenu& menu, int id)
+{
+    const QList<QAction*> entries = menu.actions();
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [id](QAction* action) { return action->data().toInt() == id; });
+    if (entry == entries.end()) {
+        ADD_FAILURE() << "no entry " << id << " in " << menu.title().toStdString();
+        return false;
+    }
+    auto above = std::make_reverse_iterator(entry);
+    while (above != entries.rend() && !(*above)->isVisible())
+        ++above;
+    return above != entries.rend() && (*above)->isSeparator();
+}
+
 } // namespace
 
 // In the menu bar and the Datei menu, with and without an address window, each entry has a key of
@@ -154,16 +170,22 @@ TEST_F(CommandWords, TheFileMenuGivesEachEntryItsOwnKey)
                     << menus[i]->title().toStdString() << ": " << shared.toStdString();
         }
         // The last files stand between two lines, apart from the printer above them.
-        const QList<QAction*> entries = menu->actions();
-        const auto first = std::find_if(entries.begin(), entries.end(), [](QAction* action) {
-            return action->data().toInt() == command::RecentFile1.id;
-        });
-        ASSERT_NE(first, entries.end());
-        auto above = std::make_reverse_iterator(first);
-        while (above != entries.rend() && !(*above)->isVisible())
-            ++above;
-        ASSERT_NE(above, entries.rend());
-        EXPECT_TRUE((*above)->isSeparator()) << (*above)->text().toStdString();
+        EXPECT_TRUE(LineAbove(*menu, command::RecentFile1.id));
+        EXPECT_TRUE(LineAbove(*menu, command::Exit.id));
     }
     Stop();
+}
+
+// The numbered list of windows stands below a line, apart from "Alle schließen".
+TEST_F(CommandWords, TheWindowListStandsBelowALine)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QMenu* menu = nullptr;
+    for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
+        if (popup->menu() && popup->text() == text::MenuWindow.Str())
+            menu = popup->menu();
+    }
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    EXPECT_TRUE(LineAbove(*menu, command::WindowFirst.id));
 }
