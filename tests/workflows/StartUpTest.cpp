@@ -33,6 +33,19 @@
 
 using StartUp = AppFixture;
 
+namespace {
+
+// The test platform knows no desktop, so it is told where the desktop's themes live.
+void FindTheDesktopsThemes()
+{
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() +
+                               QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                         QStringLiteral("icons"),
+                                                         QStandardPaths::LocateDirectory));
+}
+
+} // namespace
+
 TEST_F(StartUp, TheTipOfTheDayComesOverTheShownMainWindow)
 {
     const QString path = WriteSample(3);
@@ -54,11 +67,7 @@ TEST_F(StartUp, TheTipOfTheDayComesOverTheShownMainWindow)
 
 TEST_F(StartUp, EveryButtonOfTheShownToolBarHasItsIcon)
 {
-    // The test platform knows no desktop, so it is told where the desktop's themes live.
-    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() +
-                               QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
-                                                         QStringLiteral("icons"),
-                                                         QStandardPaths::LocateDirectory));
+    FindTheDesktopsThemes();
     ASSERT_TRUE(Start({WriteSample(3)}));
     int buttons = 0;
     for (QToolBar* bar : CMainFrame::Instance()->findChildren<QToolBar*>()) {
@@ -138,11 +147,7 @@ TEST_F(StartUp, WithoutFilesItOpensTheNewestRecentFileOnlyFromTheFirstPlace)
 // folder of an open dialog.
 TEST_F(StartUp, TheDeleteDialogsButtonShowsTheDeleteSign)
 {
-    // The test platform knows no desktop, so it is told where the desktop's themes live.
-    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() +
-                               QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
-                                                         QStringLiteral("icons"),
-                                                         QStandardPaths::LocateDirectory));
+    FindTheDesktopsThemes();
     ASSERT_TRUE(Start({WriteSample(3)}));
     QString shown;
     WhenShown<QFileDialog>([&shown](QFileDialog& dialog) {
