@@ -12,7 +12,7 @@
 namespace {
 
 const Text kMenuEdit{0, u"&Bearbeiten"};
-const Text kMenuRecord{0, u"&Datensatz"};
+const Text kMenuRecord{0, u"Da&tensatz"};
 const Text kMenuSearch{0, u"&Suchen"};
 const Text kMenuSort{0, u"So&rtieren"};
 const Text kMenuFormat{0, u"&Format"};
@@ -45,8 +45,8 @@ void BuildAddressMenu()
                     E::Item(c::Close),
                     E::Item(c::DeleteFile),
                     E::Separator(),
-                    E::Item(c::BackUpFile),
-                    E::Item(c::RestoreFile),
+                    E::Submenu(text::MenuBackup, QStringLiteral("Datensicherung"),
+                               {E::Item(c::BackUpFile), E::Item(c::RestoreFile)}),
                     E::Item(c::SaveRecordsAs),
                     E::Item(c::MoveRecords),
                     E::Item(c::MergeFiles),

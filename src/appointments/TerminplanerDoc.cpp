@@ -63,12 +63,18 @@ TerminplanerDoc::TerminplanerDoc()
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
     m_dayLabel->setFont(bold);
     m_list->setObjectName(QStringLiteral("Planerliste"));
-    m_list->InsertColumn(0, text::ColumnStart, Qt::AlignLeft, 128);
-    m_list->InsertColumn(1, text::ColumnEnd, Qt::AlignLeft, 128);
-    m_list->InsertColumn(2, text::ColumnWith, Qt::AlignLeft, 170);
-    m_list->InsertColumn(3, text::ColumnSubject, Qt::AlignLeft, 200);
-    m_list->InsertColumn(4, text::ColumnPlace, Qt::AlignLeft, 120);
-    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->InsertColumn(0, text::ColumnStart);
+    m_list->InsertColumn(1, text::ColumnEnd);
+    m_list->InsertColumn(2, text::ColumnWith);
+    m_list->InsertColumn(3, text::ColumnSubject);
+    m_list->InsertColumn(4, text::ColumnPlace);
+    // The times take what they need at the font's size; the words share the rest of the width,
+    // so that no column leaves the list however large the program is drawn.
+    QHeaderView* header = m_list->horizontalHeader();
+    for (const int column : {0, 1})
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    for (const int column : {2, 3, 4})
+        header->setSectionResizeMode(column, QHeaderView::Stretch);
     m_list->SetGridLines(true, false);
     m_note->setObjectName(QStringLiteral("Planernotiz"));
     m_note->setEnabled(false);

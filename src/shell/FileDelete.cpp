@@ -14,10 +14,13 @@
 #include "shell/RecentFiles.h"
 #include "shell/Session.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
+#include <QPushButton>
 
 namespace FileDelete {
 namespace {
@@ -98,6 +101,11 @@ void OnFileDelete()
     ApplyProgramLook(dialog);
     dialog.resize(760, 460);
     dialog.setLabelText(QFileDialog::Accept, text::DeleteButton.Str().remove(u'&'));
+    // The button deletes: it shows the delete sign, not the folder of an open dialog.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* accept = buttons->button(QDialogButtonBox::Open))
+            accept->setIcon(QIcon::fromTheme(QStringLiteral("edit-delete")));
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();

@@ -115,6 +115,10 @@ TEST(Spelling, NoTextHoldsAWordThatWasCorrected)
         u"Nicht existiert"_qs,
         u"\\bNr\\b(?!\\.)"_qs,
         u"Fertig stellen"_qs,
+        u"E-Mail - "_qs,
+        u"-/ "_qs,
+        u",\\.\\.\\."_qs,
+        u"\\\\\""_qs, // German quotes, not typewriter ones
     };
     // The names an import of an address book gives its source fields are stored with the
     // import's settings: they stay as they were.

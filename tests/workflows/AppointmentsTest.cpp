@@ -20,6 +20,7 @@
 #include "support/app/AppFixture.h"
 
 #include <QDir>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -171,5 +172,39 @@ TEST_F(Appointments, AnAppointmentOfAnAddressShowsInItsBarAndInThePlannerAndLead
     ASSERT_EQ(bar->List().GetItemCount(), 1);
     EXPECT_EQ(bar->Shown().front().note, QStringLiteral("Unterlagen mitbringen"))
         << "the planner's note is stored before it goes to the address";
+    EXPECT_TRUE(planner->CloseFile(true));
+}
+
+// At 200 % a screen of 1600 × 1000 pixels holds a planner of at most 800 × 500: its list shows
+// every column within its width, the times whole.
+TEST_F(Appointments, ThePlannersColumnsFitItsListAtAnySize)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    auto table = TerminTabelle::Shared();
+    ASSERT_TRUE(table);
+    Termin t = Appointment(0, kToday, QTime(10, 30), false, false);
+    t.endDate = kToday.addDays(1);
+    ASSERT_TRUE(table->Store(t));
+    ASSERT_TRUE(Trigger(command::Planner));
+    auto* planner = TerminplanerDoc::Open();
+    ASSERT_TRUE(planner);
+    planner->ShowDay(kToday);
+    ASSERT_EQ(planner->Shown().size(), 1u);
+    LListCtrl& list = planner->List();
+    auto* frame = qobject_cast<QMdiSubWindow*>(planner->parentWidget());
+    for (const QSize size : {QSize(780, 440), QSize(1200, 700)}) {
+        if (frame)
+            frame->showNormal();
+        (frame ? static_cast<QWidget*>(frame) : planner)->resize(size);
+        QCoreApplication::processEvents();
+        const int room = list.viewport()->width();
+        int right = 0;
+        for (int column = 0; column < list.ColumnCount(); ++column)
+            right += list.columnWidth(column);
+        EXPECT_LE(right, room) << size.width() << " wide";
+        for (const QString& time : {t.StartText(), t.EndText()})
+            EXPECT_GE(list.columnWidth(0), list.fontMetrics().horizontalAdvance(time))
+                << time.toStdString();
+    }
     EXPECT_TRUE(planner->CloseFile(true));
 }

@@ -15,6 +15,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+#include <map>
+
 using CommandWords = AppFixture;
 
 namespace {
@@ -88,4 +91,101 @@ TEST_F(CommandWords, TheDuplicateMessagesNameTheRealMenuAndEntry)
         EXPECT_TRUE(message.Str().contains(u"Menü \u201E"_qs + menu + u"\u201C"_qs))
             << message.Str().toStdString();
     }
+}
+
+namespace {
+
+// The letters that more than one entry claims with "&", each with those entries.
+QStringList SharedAccessKeys(const QList<QAction*>& entries)
+{
+    std::map<QChar, QStringList> claims;
+    for (const QAction* action : entries) {
+        const QString words = action->text();
+        for (qsizetype at = words.indexOf(u'&'); at >= 0 && at + 1 < words.size();
+             at = words.indexOf(u'&', at + 2)) {
+            if (words.at(at + 1) != u'&') {
+                claims[words.at(at + 1).toLower()] << QString(words).remove(u'&');
+                break;
+            }
+        }
+    }
+    QStringList shared;
+    for (const auto& [key, entries] : claims) {
+        if (entries.size() > 1)
+            shared << QString(key) + u": "_qs + entries.join(u", "_qs);
+    }
+    return shared;
+}
+
+// Whether the nearest visible entry above the command's is a line.
+bool LineAbove(const QMenu& menu, int id)
+{
+    const QList<QAction*> entries = menu.actions();
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [id](QAction* action) { return action->data().toInt() == id; });
+    if (entry == entries.end()) {
+        ADD_FAILURE() << "no entry " << id << " in " << menu.title().toStdString();
+        return false;
+    }
+    auto above = std::make_reverse_iterator(entry);
+    while (above != entries.rend() && !(*above)->isVisible())
+        ++above;
+    return above != entries.rend() && (*above)->isSeparator();
+}
+
+} // namespace
+
+// In the menu bar and the Datei menu, with and without an address window, each entry has a key of
+// its own, so that Alt and a letter reach it at once; only "Format" and "Fenster", "Eigenschaften"
+// and "Druckereinrichtung" keep the one letter the program has always given them.
+TEST_F(CommandWords, TheFileMenuGivesEachEntryItsOwnKey)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    for (const QString& shared : SharedAccessKeys(CMainFrame::Instance()->menuBar()->actions()))
+        EXPECT_EQ(shared, u"f: Format, Fenster"_qs) << "menu bar";
+    const auto fileMenu = [] {
+        for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
+            if (popup->menu() && popup->text() == text::MenuFile.Str())
+                return popup->menu();
+        }
+        return static_cast<QMenu*>(nullptr);
+    };
+    const QStringList kept = {u"e: Eigenschaften..., Druckereinrichtung..."_qs};
+    for (const bool withWindow : {true, false}) {
+        if (!withWindow) {
+            ASSERT_TRUE(Trigger(command::CloseAll));
+        }
+        QMenu* menu = fileMenu();
+        ASSERT_NE(menu, nullptr);
+        emit menu->aboutToShow(); // as the menu opens, it lists the last files
+        std::vector<QMenu*> menus = {menu};
+        for (std::size_t i = 0; i < menus.size(); ++i) {
+            for (QAction* action : menus[i]->actions()) {
+                if (action->menu())
+                    menus.push_back(action->menu());
+            }
+            for (const QString& shared : SharedAccessKeys(menus[i]->actions()))
+                EXPECT_TRUE(withWindow && i == 0 && kept.contains(shared))
+                    << (withWindow ? "address window, " : "no window, ")
+                    << menus[i]->title().toStdString() << ": " << shared.toStdString();
+        }
+        // The last files stand between two lines, apart from the printer above them.
+        EXPECT_TRUE(LineAbove(*menu, command::RecentFile1.id));
+        EXPECT_TRUE(LineAbove(*menu, command::Exit.id));
+    }
+    Stop();
+}
+
+// The numbered list of windows stands below a line, apart from "Alle schließen".
+TEST_F(CommandWords, TheWindowListStandsBelowALine)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QMenu* menu = nullptr;
+    for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
+        if (popup->menu() && popup->text() == text::MenuWindow.Str())
+            menu = popup->menu();
+    }
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    EXPECT_TRUE(LineAbove(*menu, command::WindowFirst.id));
 }

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -25,11 +26,25 @@
 #include <QIcon>
 #include <QLockFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolBar>
 
 using StartUp = AppFixture;
+
+namespace {
+
+// The test platform knows no desktop, so it is told where the desktop's themes live.
+void FindTheDesktopsThemes()
+{
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() +
+                               QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                         QStringLiteral("icons"),
+                                                         QStandardPaths::LocateDirectory));
+}
+
+} // namespace
 
 TEST_F(StartUp, TheTipOfTheDayComesOverTheShownMainWindow)
 {
@@ -52,11 +67,7 @@ TEST_F(StartUp, TheTipOfTheDayComesOverTheShownMainWindow)
 
 TEST_F(StartUp, EveryButtonOfTheShownToolBarHasItsIcon)
 {
-    // The test platform knows no desktop, so it is told where the desktop's themes live.
-    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() +
-                               QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
-                                                         QStringLiteral("icons"),
-                                                         QStandardPaths::LocateDirectory));
+    FindTheDesktopsThemes();
     ASSERT_TRUE(Start({WriteSample(3)}));
     int buttons = 0;
     for (QToolBar* bar : CMainFrame::Instance()->findChildren<QToolBar*>()) {
@@ -130,6 +141,24 @@ TEST_F(StartUp, WithoutFilesItOpensTheNewestRecentFileOnlyFromTheFirstPlace)
     });
     OpenLastFileOrAsk();
     EXPECT_TRUE(asked);
+}
+
+// The dialog of Datei > Löschen... deletes with a button that shows the delete sign, not the
+// folder of an open dialog.
+TEST_F(StartUp, TheDeleteDialogsButtonShowsTheDeleteSign)
+{
+    FindTheDesktopsThemes();
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QString shown;
+    WhenShown<QFileDialog>([&shown](QFileDialog& dialog) {
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        QPushButton* accept = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+        if (accept)
+            shown = accept->text() + u' ' + accept->icon().name();
+        dialog.reject();
+    });
+    FileDelete::OnFileDelete();
+    EXPECT_EQ(shown, QStringLiteral("Löschen edit-delete"));
 }
 
 // An ending that does not close the windows first (the exit question answered with Cancel, then

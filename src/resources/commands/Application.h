@@ -40,7 +40,7 @@ inline constexpr Command TextModules{18941, u"&Textbausteine definieren..."};
 inline constexpr Command Calendar{18868, u"Ka&lender", nullptr, "view-calendar"};
 inline constexpr Command Planner{18096, u"Termin&planer\nTerminplaner öffnen", "F8",
                                  "view-calendar-day"};
-inline constexpr Command AddressBook{18934, u"E-Mail - A&dressbuch...", nullptr,
+inline constexpr Command AddressBook{18934, u"E-Mail-A&dressbuch...", nullptr,
                                      "x-office-address-book"};
 inline constexpr Command Tips{18604, u"Ti&pps und Tricks", nullptr, "help-hint"};
 inline constexpr Command WebSite{18549, u"&Norvex im Internet"};

@@ -39,6 +39,7 @@ inline constexpr Text ChooseWindowTitle{0, u"Fenster wählen..."};
 
 // Menus
 inline constexpr Text MenuFile{0, u"&Datei"};
+inline constexpr Text MenuBackup{0, u"Datensi&cherung"};
 inline constexpr Text MenuView{0, u"&Ansicht"};
 inline constexpr Text MenuExtras{0, u"E&xtras"};
 inline constexpr Text MenuWindow{0, u"&Fenster"};

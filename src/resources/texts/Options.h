@@ -92,10 +92,10 @@ inline constexpr Text FaxFine{0, u"Fein"};
 // General
 inline constexpr Text PrintFontGroup{0, u"Zusatzschriftart"};
 inline constexpr Text PrintFontHint{0,
-                                    u" Schriftart für Ausdruck der Notizen, Auskunftslisten,..."};
+                                    u" Schriftart für Ausdruck der Notizen, Auskunftslisten ..."};
 inline constexpr Text PrintFontMore{0, u"...."};
 inline constexpr Text PrintFontColour{0, u"Farbe..."};
-inline constexpr Text FlatButtons{0, u"&Schaltflächen anzeigen beim nächsten Start \"flach\" "};
+inline constexpr Text FlatButtons{0, u"&Schaltflächen anzeigen beim nächsten Start „flach“ "};
 inline constexpr Text AssistantActive{0, u"Assistent a&ktiv"};
 inline constexpr Text SpeechActive{0, u"&Sprachausgabe aktiv"};
 inline constexpr Text SpeechHello{0, u"Hallo"};

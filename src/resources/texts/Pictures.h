@@ -21,7 +21,7 @@ inline constexpr Text ScannerSourceVendor{0, u"Hersteller"};
 inline constexpr Text ScannerSourceModel{0, u"Modell"};
 inline constexpr Text ScannerSourceDevice{0, u"Gerät"};
 inline constexpr Text ScannerSourceGone{
-    0, u"Der gewählte Scanner \"%1\" ist nicht mehr vorhanden. Bitte wählen Sie eine andere "
+    0, u"Der gewählte Scanner „%1“ ist nicht mehr vorhanden. Bitte wählen Sie eine andere "
        u"Quelle."};
 
 inline constexpr Text PropertiesTitle{0, u"Bildeigenschaften"};

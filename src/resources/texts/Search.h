@@ -59,7 +59,7 @@ inline constexpr Text DocumentsHint{
     0, u"Wählen Sie die Dokumente aus. Ausschließen mit Verbindung >NICHT<"};
 inline constexpr Text FieldsLabel{0, u"&Felder:"};
 inline constexpr Text ConditionsLabel{0, u"&Vergleichen/Bedingungen:"};
-inline constexpr Text ValueLabel{0, u"&Text-/ Vergleichswert:"};
+inline constexpr Text ValueLabel{0, u"&Text-/Vergleichswert:"};
 inline constexpr Text ExpressionLabel{0, u"&Suchausdruck:"};
 inline constexpr Text ConditionNone{10709, u"Keine Bedingung"};
 inline constexpr Text ConditionContains{10706, u"$    Enthält Text..."};

@@ -52,7 +52,7 @@ inline constexpr Text SalutationWoman{12211, u"Frau"};
 inline constexpr Text SalutationMan{0, u"Herrn"};
 inline constexpr Text RightNames{12169,
                                  u"Daten hinzufügen;Daten ändern;Daten löschen;Daten drucken;Daten "
-                                 u"exportieren, kopieren, senden,...;Zugriff auf die Datei;Termine "
+                                 u"exportieren, kopieren, senden ...;Zugriff auf die Datei;Termine "
                                  u"anderer Benutzer anzeigen;Maske;Tabellen;Listen;Etiketten;"
                                  u"Karteikarten;Dokumentvorlagen"};
 inline constexpr Text RightGroupGeneral{12530, u" Allgemein"};

@@ -60,7 +60,11 @@ void Fill(QMenu& menu, const std::vector<MenuEntry>& entries)
             pendingSeparator = true;
             break;
         case MenuEntry::Kind::Anchor: {
-            // An invisible marker, so that the frame can put entries of its own before it.
+            // An invisible marker, so that the frame can put entries of its own before it; a line
+            // above the marker stays above them (the window list, the last files).
+            if (pendingSeparator && !menu.isEmpty())
+                menu.addSeparator();
+            pendingSeparator = false;
             QAction* marker = menu.addSeparator();
             marker->setVisible(false);
             marker->setObjectName(entry.anchor);

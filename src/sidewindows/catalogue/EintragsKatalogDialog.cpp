@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 EintragsKatalogDialog::EintragsKatalogDialog(const Setup& setup, QWidget* parent)
@@ -53,7 +54,14 @@ EintragsKatalogDialog::EintragsKatalogDialog(const Setup& setup, QWidget* parent
         else
             OnNew();
     });
+    // Wide enough for the column beside a vertical scroll bar, so that no horizontal one shows
+    // under a list that has nothing more to show.
     resize(520, 420);
+    layout()->activate();
+    const int needed = m_list->columnWidth(0) + 2 * m_list->frameWidth() +
+                       m_list->verticalScrollBar()->sizeHint().width();
+    if (needed > m_list->width())
+        resize(width() + needed - m_list->width(), height());
 }
 
 void EintragsKatalogDialog::Build(QMenu* catalogueMenu)
