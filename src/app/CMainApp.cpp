@@ -181,6 +181,7 @@ bool CMainApp::InitInstance(const QStringList& files)
     }
     Session::Current().SetFolders(programFolder, data.absoluteFilePath());
     CreateUserTableOnFirstStart();
+    ProgramFolder::EndFirstStart();
     if (!Anmeldung().Run())
         return false;
     settings.Load();

@@ -113,7 +113,15 @@ QString InstalledData()
 
 namespace {
 bool g_new = false;
+
+// Lies in a new program folder from before its filling until the first start has set the folder
+// up (its user table made): a first start cut off on the way leaves it, and the next start is
+// the first start again instead of finding a folder without its user table.
+QString FirstStartMark(const QString& home)
+{
+    return home + QStringLiteral("/.ersterstart");
 }
+} // namespace
 
 bool IsNew()
 {
@@ -126,13 +134,22 @@ QString Path()
     static QString filled;
     const QString home = Home();
     if (filled != home) {
-        g_new = !QFileInfo::exists(home + QStringLiteral("/DBUSER.DAT")) &&
-                !QFileInfo::exists(home + QStringLiteral("/Beispieldateien"));
+        g_new = QFileInfo::exists(FirstStartMark(home)) ||
+                (!QFileInfo::exists(home + QStringLiteral("/DBUSER.DAT")) &&
+                 !QFileInfo::exists(home + QStringLiteral("/Beispieldateien")));
         QDir().mkpath(home);
+        if (g_new)
+            QFile(FirstStartMark(home)).open(QIODevice::WriteOnly);
         FillFrom(InstalledData(), home);
         filled = home;
     }
     return home;
+}
+
+void EndFirstStart()
+{
+    if (IsNew())
+        QFile::remove(FirstStartMark(Home()));
 }
 
 QString Manual()

@@ -13,8 +13,11 @@ bool IsMoved();
 // The program folder, created and filled with every shipped file it lacks (the manual aside,
 // which is read where it is installed); existing files are never overwritten.
 QString Path();
-// True when this run created the program folder: the program starts for the first time.
+// True when this run created the program folder, or a first start before it ended before setting
+// the folder up: the program starts for the first time.
 bool IsNew();
+// Called once the first start has set the folder up: the next start is a later one.
+void EndFirstStart();
 // A path inside the program folder.
 QString File(QStringView relative);
 // Where the installed data lie: share/tolvarin beside the program's bin folder.

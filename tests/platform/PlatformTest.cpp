@@ -119,6 +119,7 @@ TEST(ProgramFolder, ANewFolderGetsWholeCopiesUnderTheirOwnNamesAndKeepsWhatTheUs
     }
     qputenv("TOLVARIN_HOME", home.path().toUtf8());
     const QString filled = ProgramFolder::Path();
+    ProgramFolder::EndFirstStart();
     qputenv("TOLVARIN_HOME", before.toUtf8());
     ProgramFolder::Path();
 
@@ -150,6 +151,29 @@ TEST(ProgramFolder, ANewFolderGetsWholeCopiesUnderTheirOwnNamesAndKeepsWhatTheUs
         // The user may change a default as any file of theirs.
         EXPECT_TRUE(QFileInfo(copy).isWritable()) << qPrintable(relative);
     }
+}
+
+// A first start cut off after the filling (killed, or the power gone) has made no user table
+// yet: the next start must be a first start again, or nobody could ever log in.
+TEST(ProgramFolder, AFirstStartCutOffBeforeItEndedIsTheFirstStartAgain)
+{
+    const QString before = qEnvironmentVariable("TOLVARIN_HOME");
+    QTemporaryDir home;
+    QTemporaryDir other;
+    const auto startIn = [&](const QTemporaryDir& folder) {
+        qputenv("TOLVARIN_HOME", folder.path().toUtf8());
+        ProgramFolder::Path();
+        return ProgramFolder::IsNew();
+    };
+    EXPECT_TRUE(startIn(home));
+    ASSERT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral("Beispieldateien"))));
+    EXPECT_TRUE(startIn(other)); // the run ends here, before setting the folder up
+    EXPECT_TRUE(startIn(home));
+    ProgramFolder::EndFirstStart();
+    EXPECT_TRUE(startIn(other));
+    EXPECT_FALSE(startIn(home));
+    qputenv("TOLVARIN_HOME", before.toUtf8());
+    ProgramFolder::Path();
 }
 
 TEST(ProgramFolder, TheManualIsReadWhereItIsInstalledAndNotCopied)
