@@ -26,7 +26,7 @@ QLineEdit* LineEdit(const QString& text, int length, QWidget* parent)
 QDateTimeEdit* WhenEdit(const QDate& date, const QTime& time, QWidget* parent)
 {
     auto* edit = new QDateTimeEdit(QDateTime(date, time.isValid() ? time : QTime(9, 0)), parent);
-    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy  hh:mm"));
+    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy hh:mm"));
     edit->setCalendarPopup(true);
     TypeDatesAsAWhole(*edit);
     return edit;
@@ -90,7 +90,7 @@ TerminDialog::TerminDialog(const Termin& termin, QWidget* parent)
 void TerminDialog::OnAllDay(bool allDay)
 {
     const QString format =
-        allDay ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd.MM.yyyy  hh:mm");
+        allDay ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd.MM.yyyy hh:mm");
     m_start->setDisplayFormat(format);
     m_end->setDisplayFormat(format);
 }

@@ -214,8 +214,9 @@ void AuskunftFenster::Search(const QString& typed)
     m_list->clear();
     for (const Teilnehmer& hit : m_hits)
         m_list->addTopLevelItem(new QTreeWidgetItem(Row(m_current, hit)));
-    // Some room between the columns, so that a place does not run into its street.
-    for (int c = 0; c < m_list->columnCount(); ++c) {
+    // Some room between the columns, so that a place does not run into its street. An empty
+    // list keeps the widths it had, not those of its titles alone.
+    for (int c = 0; !m_hits.empty() && c < m_list->columnCount(); ++c) {
         m_list->resizeColumnToContents(c);
         if (c + 1 < m_list->columnCount())
             m_list->setColumnWidth(c, m_list->columnWidth(c) + 16);

@@ -348,6 +348,11 @@ void CMainFrame::ShowToolBarOf(DocumentKind kind)
     const DocumentKind wanted = Menus::ToolBarOf(kind);
     ToolBarFor(kind);
     const bool shown = Settings().Int(kToolBars, ToolBarShownName(wanted), 1) != 0;
+    // The bars change as one: the frame is laid out once they all have, so that a window that
+    // filled the window area is resized once, and not at all when the area's height ends
+    // where it began.
+    const QSize before = m_area->contentsRect().size();
+    m_changingBars = true;
     for (const auto& [barKind, rows] : m_toolBars) {
         for (QToolBar* row : rows) {
             if (barKind != wanted)
@@ -356,6 +361,22 @@ void CMainFrame::ShowToolBarOf(DocumentKind kind)
     }
     for (QToolBar* row : ToolBarRows(wanted))
         row->setVisible(shown);
+    if (layout())
+        layout()->activate();
+    m_changingBars = false;
+    FollowWindowArea(before);
+}
+
+void CMainFrame::FollowWindowArea(const QSize& before)
+{
+    const QSize now = m_area->contentsRect().size();
+    if (now == before)
+        return;
+    for (QMdiSubWindow* sub : m_area->subWindowList()) {
+        if (!sub->isMaximized() && !sub->isMinimized() &&
+            sub->geometry() == QRect(QPoint(0, 0), before))
+            sub->setGeometry(QRect(QPoint(0, 0), now));
+    }
 }
 
 QString CMainFrame::NumberedEntry(int number, const QString& name, const QFontMetrics& metrics,
@@ -483,13 +504,9 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     // A window that filled the free area goes on filling it when the area changes, as when a
     // window with a tool bar of two rows becomes the active one.
-    if (watched == m_area && event->type() == QEvent::Resize) {
+    if (watched == m_area && event->type() == QEvent::Resize && !m_changingBars) {
         const QSize frame = m_area->size() - m_area->contentsRect().size();
-        const QRect before(QPoint(0, 0), static_cast<QResizeEvent*>(event)->oldSize() - frame);
-        for (QMdiSubWindow* sub : m_area->subWindowList()) {
-            if (!sub->isMaximized() && !sub->isMinimized() && sub->geometry() == before)
-                sub->setGeometry(QRect(QPoint(0, 0), m_area->contentsRect().size()));
-        }
+        FollowWindowArea(static_cast<QResizeEvent*>(event)->oldSize() - frame);
     }
     // The window is drawn while the window system's exposure is handled; the jobs follow once
     // that drawing is done.

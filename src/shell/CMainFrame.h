@@ -88,6 +88,8 @@ private:
     int EntryWidth() const;
     void UpdateRecentFiles();
     void ShowToolBarOf(DocumentKind kind);
+    // Lets the windows that filled the window area at the given size fill it at its present one.
+    void FollowWindowArea(const QSize& before);
     void WatchFirstPaint();
     void RunAfterPaintJobs();
     QToolBar* ToolBarFor(DocumentKind kind);
@@ -102,5 +104,6 @@ private:
     Document* m_statusOwner = nullptr; // the window whose texts the status bar shows
     bool m_closing = false;
     bool m_painted = false;
+    bool m_changingBars = false; // the window area follows the bars once, when all have changed
     std::vector<std::function<void()>> m_afterPaint;
 };

@@ -2,7 +2,7 @@
 
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
-#include "foundation/filedialogs/FileDialogLook.h"
+#include "foundation/filedialogs/LFileDialog.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
@@ -17,7 +17,6 @@
 #include "shell/commands/CommandTable.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
@@ -55,11 +54,6 @@ QString StartFolder()
     const QString stored =
         Settings().String(Session::Current().UserName(), u"LastFilesDirOpen", fallback);
     return QFileInfo(stored).isDir() ? stored : Session::Current().ProgramFolder() + u'/';
-}
-
-QString FileFilter()
-{
-    return text::TvnFiles.Str() + QStringLiteral(";;") + text::AllFiles.Str();
 }
 
 // Letters, templates and other texts open in the word processor.
@@ -122,17 +116,13 @@ void OnFileOpen()
 {
     if (MaskDesignerOpen())
         return;
-    QFileDialog dialog(CMainFrame::Instance(), text::OpenFileTitle, StartFolder(), FileFilter());
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("tvn"));
-    // German dates and sizes, and room for the list's columns, as in every file dialog.
-    ApplyProgramLook(dialog);
-    dialog.resize(760, 460);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    // The program's own dialog, with its places bar.
+    LFileDialog dialog(true, PreviewKind::None, StartFolder(), QStringLiteral("tvn"), {},
+                       {text::TvnFiles.Str(), text::AllFiles.Str()}, CMainFrame::Instance());
+    dialog.setWindowTitle(text::OpenFileTitle);
+    if (dialog.exec() != QDialog::Accepted || dialog.SelectedPath().isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
-    if (path.isEmpty())
-        return;
+    const QString path = dialog.SelectedPath();
     if (!QFileInfo::exists(path)) {
         ShowMessageText(text::FileDoesNotExistColon.Str() + path);
         return;

@@ -3,7 +3,7 @@
 #include "dbase/Table.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
-#include "foundation/filedialogs/FileDialogLook.h"
+#include "foundation/filedialogs/LActionFileDialog.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "resources/texts/Application.h"
@@ -17,7 +17,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPushButton>
@@ -93,24 +92,20 @@ void OnFileDelete()
     // other way in.
     if (!MayDeleteFile())
         return;
-    QFileDialog dialog(CMainFrame::Instance(), text::DeleteFileTitle, StartFolder(),
-                       text::TvnFiles.Str() + QStringLiteral(";;") + text::AllFiles.Str());
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    // The program's own dialog, with its places bar, and a button that says what it does.
+    LActionFileDialog dialog(CMainFrame::Instance(), true, PreviewKind::None, StartFolder(),
+                             text::DeleteButton.Str().remove(u'&'));
+    dialog.setWindowTitle(text::DeleteFileTitle);
+    dialog.setNameFilters({text::TvnFiles.Str(), text::AllFiles.Str()});
     dialog.setDefaultSuffix(QStringLiteral("tvn"));
-    // German dates and sizes, and room for the list's columns, as in every file dialog.
-    ApplyProgramLook(dialog);
-    dialog.resize(760, 460);
-    dialog.setLabelText(QFileDialog::Accept, text::DeleteButton.Str().remove(u'&'));
     // The button deletes: it shows the delete sign, not the folder of an open dialog.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         if (QPushButton* accept = buttons->button(QDialogButtonBox::Open))
             accept->setIcon(QIcon::fromTheme(QStringLiteral("edit-delete")));
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.SelectedPath().isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
-    if (path.isEmpty())
-        return;
+    const QString path = dialog.SelectedPath();
     if (Documents::FindByPath(DocumentKind::Address, path)) {
         ShowMessageById(text::FileAlreadyOpen);
         return;

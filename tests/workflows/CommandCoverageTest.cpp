@@ -44,6 +44,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
@@ -728,3 +729,48 @@ TEST_F(CommandCoverage, EveryToolOfEveryWindowShowsWithoutTheExtensionButton)
 }
 
 #include "CommandCoverageTest.moc"
+
+// Counts the resizes of a widget.
+class ResizeCounter : public QObject
+{
+public:
+    explicit ResizeCounter(QWidget& watched) { watched.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A switch to a window whose tool bar takes another height resizes a window that fills the
+// window area once, to the area's new size, and not once for each bar that is hidden or shown.
+TEST_F(CommandCoverage, ASwitchOfToolBarsResizesAFillingWindowOnce)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    CMainFrame& frame = *CMainFrame::Instance();
+    QMdiArea& area = frame.WindowArea();
+    FensterDoc* address = Adressen();
+    ASSERT_TRUE(address);
+    auto* sub = qobject_cast<QMdiSubWindow*>(address->Window()->parentWidget());
+    ASSERT_TRUE(sub);
+    sub->showNormal();
+    sub->setGeometry(QRect(QPoint(0, 0), area.contentsRect().size()));
+    Document* picture = BildDoc::Open(WritePicture(Folder()));
+    ASSERT_TRUE(picture);
+    ResizeCounter counter(*sub);
+    std::set<int> heights;
+    for (Document* next : {picture, static_cast<Document*>(address), picture, picture}) {
+        counter.count = 0;
+        Activate(next);
+        heights.insert(area.contentsRect().height());
+        EXPECT_LE(counter.count, 1);
+        EXPECT_EQ(sub->geometry(), QRect(QPoint(0, 0), area.contentsRect().size()));
+    }
+    // The two bars differ in height, else the switch would show nothing.
+    EXPECT_EQ(heights.size(), 2u);
+    CloseActive();
+}

@@ -273,3 +273,20 @@ TEST_F(LookupExport, TheWindowOpensInsideTheProgramsAreaAndKeepsItsWidth)
     EXPECT_EQ(window->width(), width);
     window->close();
 }
+
+// A search that finds nothing leaves the columns as wide as they were, not as narrow as their
+// titles.
+TEST_F(LookupExport, ASearchThatFindsNothingKeepsTheColumnsWidths)
+{
+    AuskunftFenster* window = CollectThreeHits();
+    ASSERT_TRUE(window);
+    QTreeWidget& list = *window->HitList();
+    std::vector<int> before;
+    for (int c = 0; c < list.columnCount(); ++c)
+        before.push_back(list.columnWidth(c));
+    window->Search(QStringLiteral("qqqqxx"));
+    ASSERT_EQ(list.topLevelItemCount(), 0);
+    for (int c = 0; c < list.columnCount(); ++c)
+        EXPECT_EQ(list.columnWidth(c), before[size_t(c)]) << c;
+    window->close();
+}

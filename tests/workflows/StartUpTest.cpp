@@ -1,6 +1,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "app/SingleInstance.h"
 #include "app/options/EinstellungenTerminplaner.h"
+#include "foundation/filedialogs/LFileDialog.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
@@ -159,6 +160,32 @@ TEST_F(StartUp, TheDeleteDialogsButtonShowsTheDeleteSign)
     });
     FileDelete::OnFileDelete();
     EXPECT_EQ(shown, QStringLiteral("Löschen edit-delete"));
+}
+
+// Datei > Öffnen... and Datei > Löschen... ask in the program's own file dialog, with its places
+// bar, under their own titles.
+TEST_F(StartUp, OpenAndDeleteAskInTheProgramsFileDialog)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const struct
+    {
+        void (*command)();
+        QString title;
+    } cases[] = {{OnFileOpen, QStringLiteral("Datei öffnen")},
+                 {FileDelete::OnFileDelete, QStringLiteral("Datei löschen")}};
+    for (const auto& c : cases) {
+        bool places = false;
+        QString title;
+        WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+            auto* own = qobject_cast<LFileDialog*>(&dialog);
+            places = own && own->PlaceButton(Place::StartFolder);
+            title = dialog.windowTitle();
+            dialog.reject();
+        });
+        c.command();
+        EXPECT_TRUE(places) << c.title.toStdString();
+        EXPECT_TRUE(title.startsWith(c.title)) << title.toStdString();
+    }
 }
 
 // An ending that does not close the windows first (the exit question answered with Cancel, then
