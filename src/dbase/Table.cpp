@@ -306,6 +306,13 @@ Error Table::Go(std::uint32_t recNo)
 
 Error Table::ReadRecords(std::uint32_t first, std::uint32_t count, std::string& bytes)
 {
+    if (Error error = CheckRecords(first, count))
+        return error;
+    return FetchRecords(first, count, bytes);
+}
+
+Error Table::CheckRecords(std::uint32_t first, std::uint32_t count)
+{
     if (Error error = WritePending())
         return error;
     if (first == 0 || std::uint64_t(first) + count - 1 > m_header.recordCount)
@@ -313,6 +320,11 @@ Error Table::ReadRecords(std::uint32_t first, std::uint32_t count, std::string& 
             return error;
     if (count == 0 || first == 0 || std::uint64_t(first) + count - 1 > m_header.recordCount)
         return {ErrorKind::NotFound, m_path, "records out of range"};
+    return {};
+}
+
+Error Table::FetchRecords(std::uint32_t first, std::uint32_t count, std::string& bytes) const
+{
     bytes.resize(std::size_t(count) * m_header.recordLength);
     const bool guard = Shared() && !m_locks->HoldsAll();
     if (guard)
