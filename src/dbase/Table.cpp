@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <thread>
 
 namespace dbase {
 namespace {
@@ -669,11 +670,21 @@ Error Table::EndBatch()
         error = m_memo->Sync();
     if (!error)
         error = WriteDateAndCount();
-    if (!error)
-        error = m_file->Sync();
     if (!error && m_index) {
-        m_index->Written();
-        error = m_index->Flush();
+        // The index merges the batch's keys while the records go to the disk; it says that it
+        // is complete only once they are there.
+        Error synced;
+        std::thread sync([&] { synced = m_file->Sync(); });
+        error = m_index->Prepare();
+        sync.join();
+        if (!error)
+            error = synced;
+        if (!error) {
+            m_index->Written();
+            error = m_index->Flush();
+        }
+    } else if (!error) {
+        error = m_file->Sync();
     }
     m_batch = false;
     if (Shared()) {

@@ -4,6 +4,7 @@
 #include "IndexFixture.h"
 #include "TableFixture.h"
 #include "dbase/Companion.h"
+#include "dbase/IndexLayout.h"
 #include "dbase/KeyFormat.h"
 #include "dbase/TableRecords.h"
 
@@ -447,4 +448,33 @@ TEST_F(TableIndex, ATableWrittenByAnotherProgramGetsItsTagsRebuiltAtOpen)
         EXPECT_EQ(table->Record().Text(0).substr(0, 6), touchesIndex ? "Zander" : "Anders");
         ExpectTagsAgree(*table);
     }
+}
+
+// The index merges a long batch's keys while the records are synced, and says that it is
+// complete only after them: when their sync fails, the mark of an unfinished change stays, and
+// the next user rebuilds the tags from the table.
+TEST_F(TableIndex, ABatchWhoseRecordsFailToReachTheDiskLeavesTheIndexMarked)
+{
+    const std::string path = Filled("stapel.tvn", 10);
+    dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::Stop);
+    OpenOptions open;
+    open.fileSystem = &disk;
+    open.productionIndex = OpenProductionIndex();
+    auto table = OpenTable(path, open);
+    ASSERT_TRUE(table);
+    ASSERT_FALSE(table->BeginBatch());
+    Fill(*table, 11, 5010); // more than a tag takes one by one: the batch is merged
+    disk.FailSyncsOf(".tvn");
+    EXPECT_TRUE(table->EndBatch());
+    QFile mdx(QString::fromStdString(CompanionPath(path, "MDX")));
+    ASSERT_TRUE(mdx.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mdx.readAll().at(kHeaderInChange), 1);
+    disk.FailSyncsOf({});
+    table.reset();
+
+    open.fileSystem = nullptr;
+    table = OpenTable(path, open);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->RecCount(), 5010u);
+    ExpectTagsAgree(*table);
 }
