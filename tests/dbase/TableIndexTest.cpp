@@ -79,6 +79,12 @@ protected:
         return path;
     }
 
+    // The table with its index, its own files through fs.
+    std::unique_ptr<Table> OpenThrough(FileSystem& fs, const std::string& path)
+    {
+        return OpenTable(path, {.fileSystem = &fs, .productionIndex = OpenProductionIndex()});
+    }
+
     void Fill(Table& table, int from, int to)
     {
         for (int i = from; i <= to; ++i) {
@@ -321,10 +327,7 @@ TEST_F(TableIndex, AfterAFullDiskTheNextSaveSucceedsAndNothingIsLeftBehind)
     const std::string note(32 * 1024, 'n');
 
     dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::DiskFull);
-    OpenOptions open;
-    open.fileSystem = &disk;
-    open.productionIndex = OpenProductionIndex();
-    auto table = OpenTable(path, open);
+    auto table = OpenThrough(disk, path);
     ASSERT_TRUE(table);
     const auto fill = [&](bool full) {
         disk.SetFull(full);
@@ -457,10 +460,7 @@ TEST_F(TableIndex, ABatchWhoseRecordsFailToReachTheDiskLeavesTheIndexMarked)
 {
     const std::string path = Filled("stapel.tvn", 10);
     dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::Stop);
-    OpenOptions open;
-    open.fileSystem = &disk;
-    open.productionIndex = OpenProductionIndex();
-    auto table = OpenTable(path, open);
+    auto table = OpenThrough(disk, path);
     ASSERT_TRUE(table);
     ASSERT_FALSE(table->BeginBatch());
     Fill(*table, 11, 5010); // more than a tag takes one by one: the batch is merged
@@ -472,8 +472,7 @@ TEST_F(TableIndex, ABatchWhoseRecordsFailToReachTheDiskLeavesTheIndexMarked)
     disk.FailSyncsOf({});
     table.reset();
 
-    open.fileSystem = nullptr;
-    table = OpenTable(path, open);
+    table = OpenTable(path, {.productionIndex = OpenProductionIndex()});
     ASSERT_TRUE(table);
     EXPECT_EQ(table->RecCount(), 5010u);
     ExpectTagsAgree(*table);
