@@ -25,8 +25,16 @@ Error SystemError(const std::string& path, const char* what)
             std::string(what) + ": " + std::strerror(code)};
 }
 
+std::function<void(const std::string&)>& SyncWatch()
+{
+    static std::function<void(const std::string&)> watch;
+    return watch;
+}
+
 Error SyncPath(const std::string& path, int flags)
 {
+    if (SyncWatch())
+        SyncWatch()(path);
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
     if (fd < 0)
         return SystemError(path, "open for sync");
@@ -128,7 +136,10 @@ Error FinishRenames(const std::string& journal,
                     const std::vector<std::pair<std::string, std::string>>& renames,
                     const std::function<void()>& afterRename)
 {
-    std::set<std::string> folders{FolderOf(journal)};
+    // The journal's folder counts only when there is a journal: a single rename has none.
+    std::set<std::string> folders;
+    if (!journal.empty())
+        folders.insert(FolderOf(journal));
     for (const auto& [successor, target] : renames) {
         if (::access(successor.c_str(), F_OK) != 0)
             continue; // renamed before the run was cut off
@@ -190,6 +201,11 @@ Error FileSetReplacement::Commit(const std::function<void()>& afterRename)
     // From here on the successors belong to the journal: none is removed, whatever happens.
     m_committed = true;
     return FinishRenames(journal, renames, afterRename);
+}
+
+void FileSetReplacement::SetSyncWatch(std::function<void(const std::string&)> watch)
+{
+    SyncWatch() = std::move(watch);
 }
 
 Error FileSetReplacement::Recover(const std::string& target)

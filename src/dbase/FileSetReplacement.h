@@ -37,6 +37,9 @@ public:
     // the first of its set; nothing to do otherwise.
     static Error Recover(const std::string& target);
 
+    // Test hook: told the path of every file and folder synced, while set.
+    static void SetSyncWatch(std::function<void(const std::string&)> watch);
+
 private:
     struct Entry
     {

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace dbase {
 namespace {
@@ -115,6 +118,41 @@ Error IndexFile::Write(std::uint64_t offset, const void* buffer, std::size_t siz
         if (n <= 0)
             return SystemError(m_path, "write");
         done += static_cast<std::size_t>(n);
+    }
+    return {};
+}
+
+Error IndexFile::WriteRun(std::uint64_t offset, std::span<const std::uint8_t* const> pieces,
+                          std::size_t pieceSize)
+{
+    // The test hooks judge each piece as a write of its own: a refusal halfway leaves the pieces
+    // before it written, as a cut-off run would.
+    if (WriteGate() || g_diskFull) {
+        for (const std::uint8_t* piece : pieces) {
+            if (Error error = Write(offset, piece, pieceSize))
+                return error;
+            offset += pieceSize;
+        }
+        return {};
+    }
+    std::vector<iovec> vector(std::min<std::size_t>(pieces.size(), IOV_MAX));
+    std::size_t next = 0; // the first piece not yet written completely
+    std::size_t skip = 0; // bytes of it already written
+    while (next < pieces.size()) {
+        const std::size_t count = std::min(pieces.size() - next, vector.size());
+        for (std::size_t i = 0; i < count; ++i)
+            vector[i] = {const_cast<std::uint8_t*>(pieces[next + i]), pieceSize};
+        vector[0].iov_base = static_cast<char*>(vector[0].iov_base) + skip;
+        vector[0].iov_len -= skip;
+        const ssize_t n = ::pwritev(m_fd, vector.data(), static_cast<int>(count),
+                                    static_cast<off_t>(offset + next * pieceSize + skip));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return SystemError(m_path, "write");
+        const std::size_t done = skip + static_cast<std::size_t>(n);
+        next += done / pieceSize;
+        skip = done % pieceSize;
     }
     return {};
 }

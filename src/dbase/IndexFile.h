@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 namespace dbase {
@@ -34,6 +35,10 @@ public:
 
     Error Read(std::uint64_t offset, void* buffer, std::size_t size) const;
     Error Write(std::uint64_t offset, const void* buffer, std::size_t size);
+    // Writes pieces of one size that follow each other in the file from offset on, with as few
+    // calls as the system allows.
+    Error WriteRun(std::uint64_t offset, std::span<const std::uint8_t* const> pieces,
+                   std::size_t pieceSize);
     Error Sync();
     std::uint64_t Size() const;
 
@@ -46,7 +51,8 @@ public:
     // the file system: asked when the header says that a rebuild marked the file.
     bool Replaced() const;
 
-    // Test hook: called before every write; a write is refused when it returns false.
+    // Test hook: called before every write, and before each piece of a run; a write is refused
+    // when it returns false.
     static void SetWriteGate(std::function<bool()> gate);
     // Test hook: while set, a write that would make an index file longer (one being built
     // included) fails as on a full disk; writes within the file go through.

@@ -31,6 +31,9 @@ public:
         (void)count;
         return Rebuild();
     }
+    // The part of Flush that may go on while the table waits for its own file to reach the disk:
+    // nothing it writes says yet that the index is complete. Flush follows.
+    virtual Error Prepare() { return {}; }
     // Everything written so far is to reach the disk.
     virtual Error Flush() = 0;
     // The table's file was written (called after each write, before Flush).

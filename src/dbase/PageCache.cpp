@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace dbase {
@@ -102,19 +103,30 @@ void PageCache::Free(std::uint32_t block)
 
 Error PageCache::WriteBack()
 {
-    std::vector<std::uint32_t> blocks;
-    for (const auto& [block, page] : m_pages) {
+    std::vector<std::pair<std::uint32_t, Page*>> dirty;
+    dirty.reserve(m_dirtyPages);
+    for (auto& [block, page] : m_pages) {
         if (page.dirty)
-            blocks.push_back(block);
+            dirty.emplace_back(block, &page);
     }
-    std::sort(blocks.begin(), blocks.end());
-    for (const std::uint32_t block : blocks) {
-        Page& page = m_pages[block];
-        if (Error error = m_file.Write(static_cast<std::uint64_t>(block) * 512, page.data.get(),
-                                       static_cast<std::size_t>(m_pageSize)))
+    std::sort(dirty.begin(), dirty.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Pages that follow each other in the file go out in one write.
+    std::vector<const std::uint8_t*> run;
+    for (std::size_t first = 0; first < dirty.size();) {
+        std::size_t end = first + 1;
+        while (end < dirty.size() && dirty[end].first == dirty[end - 1].first + BlocksPerPage())
+            ++end;
+        run.clear();
+        for (std::size_t i = first; i < end; ++i)
+            run.push_back(dirty[i].second->data.get());
+        if (Error error = m_file.WriteRun(static_cast<std::uint64_t>(dirty[first].first) * 512, run,
+                                          static_cast<std::size_t>(m_pageSize)))
             return error;
-        page.dirty = false;
-        --m_dirtyPages;
+        for (std::size_t i = first; i < end; ++i)
+            dirty[i].second->dirty = false;
+        m_dirtyPages -= end - first;
+        first = end;
     }
     m_headerDirty = false;
     return {};

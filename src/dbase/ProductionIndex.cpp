@@ -583,13 +583,33 @@ void ProductionIndex::Spill()
     m_pages->Trim(kCleanBudget);
 }
 
-Error ProductionIndex::Flush()
+Error ProductionIndex::Prepare()
 {
     if (!m_writing)
         return {};
     try {
         ApplyPending();
-        WriteRoots();
+    } catch (const IndexDamaged&) {
+        // The file is rebuilt from the table at the next lock; what was kept back goes.
+        m_broken = true;
+        m_pending.assign(m_pending.size(), {});
+        m_pendingBytes = 0;
+    } catch (const IndexIoFailure& failure) {
+        m_broken = true;
+        return failure.error;
+    }
+    return {};
+}
+
+Error ProductionIndex::Flush()
+{
+    if (!m_writing)
+        return {};
+    if (Error error = Prepare())
+        return error;
+    try {
+        if (!m_broken)
+            WriteRoots();
     } catch (const IndexDamaged&) {
         m_broken = true;
     } catch (const IndexIoFailure& failure) {

@@ -146,6 +146,8 @@ public:
     // change cycle then ends as far as the disk lets it. Rebuilds when that cannot be done.
     Error Undo() override;
     Error Truncated(std::uint32_t count) override;
+    // Puts the entries kept back for a batch into the trees; their pages stay behind the mark.
+    Error Prepare() override;
     Error Flush() override;
     // Records in the header that the index has seen the table as it is now.
     void Written() override;

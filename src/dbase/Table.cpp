@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <thread>
 
 namespace dbase {
 namespace {
@@ -306,6 +307,13 @@ Error Table::Go(std::uint32_t recNo)
 
 Error Table::ReadRecords(std::uint32_t first, std::uint32_t count, std::string& bytes)
 {
+    if (Error error = CheckRecords(first, count))
+        return error;
+    return FetchRecords(first, count, bytes);
+}
+
+Error Table::CheckRecords(std::uint32_t first, std::uint32_t count)
+{
     if (Error error = WritePending())
         return error;
     if (first == 0 || std::uint64_t(first) + count - 1 > m_header.recordCount)
@@ -313,6 +321,11 @@ Error Table::ReadRecords(std::uint32_t first, std::uint32_t count, std::string& 
             return error;
     if (count == 0 || first == 0 || std::uint64_t(first) + count - 1 > m_header.recordCount)
         return {ErrorKind::NotFound, m_path, "records out of range"};
+    return {};
+}
+
+Error Table::FetchRecords(std::uint32_t first, std::uint32_t count, std::string& bytes) const
+{
     bytes.resize(std::size_t(count) * m_header.recordLength);
     const bool guard = Shared() && !m_locks->HoldsAll();
     if (guard)
@@ -657,11 +670,21 @@ Error Table::EndBatch()
         error = m_memo->Sync();
     if (!error)
         error = WriteDateAndCount();
-    if (!error)
-        error = m_file->Sync();
     if (!error && m_index) {
-        m_index->Written();
-        error = m_index->Flush();
+        // The index merges the batch's keys while the records go to the disk; it says that it
+        // is complete only once they are there.
+        Error synced;
+        std::thread sync([&] { synced = m_file->Sync(); });
+        error = m_index->Prepare();
+        sync.join();
+        if (!error)
+            error = synced;
+        if (!error) {
+            m_index->Written();
+            error = m_index->Flush();
+        }
+    } else if (!error) {
+        error = m_file->Sync();
     }
     m_batch = false;
     if (Shared()) {

@@ -89,6 +89,12 @@ public:
     const RecordBuffer& Record() const { return m_record; }
     // Reads the stored bytes of count records from first on in one go, for scans.
     Error ReadRecords(std::uint32_t first, std::uint32_t count, std::string& bytes);
+    // ReadRecords in two steps, for scans on several threads: CheckRecords writes a pending
+    // record and learns the count again when the range reaches beyond it, one thread at a time;
+    // FetchRecords then only locks and reads, and may run on several threads at once for ranges
+    // that do not overlap (the reading locks of this open file would release each other).
+    Error CheckRecords(std::uint32_t first, std::uint32_t count);
+    Error FetchRecords(std::uint32_t first, std::uint32_t count, std::string& bytes) const;
 
     // Empties the buffer for a new record.
     void Blank();

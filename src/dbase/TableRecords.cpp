@@ -63,6 +63,29 @@ std::uint32_t TableRecords::RecordCount() const
     return m_table->RecCount();
 }
 
+Error TableRecords::BeginRun(std::uint32_t first, std::uint32_t last) const
+{
+    std::unique_lock lock(m_mutex);
+    m_runEnded.wait(lock, [&] {
+        return std::none_of(m_reading.begin(), m_reading.end(), [&](const auto& run) {
+            return run.first <= last && first <= run.second;
+        });
+    });
+    if (Error error = m_table->CheckRecords(first, last - first + 1))
+        return error;
+    m_reading.emplace_back(first, last);
+    return {};
+}
+
+void TableRecords::EndRun(std::uint32_t first, std::uint32_t last) const
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_reading.erase(std::find(m_reading.begin(), m_reading.end(), std::pair(first, last)));
+    }
+    m_runEnded.notify_all();
+}
+
 Error TableRecords::Scan(std::uint32_t first, std::uint32_t last,
                          const std::function<bool(const RecordAccess&)>& visit) const
 {
@@ -71,11 +94,12 @@ Error TableRecords::Scan(std::uint32_t first, std::uint32_t last,
     const std::size_t length = static_cast<std::size_t>(m_table->RecordLength());
     for (std::uint32_t at = std::max(first, 1u); at <= last;) {
         const std::uint32_t count = std::min(kRun, last - at + 1);
-        {
-            std::lock_guard lock(m_mutex);
-            if (Error error = m_table->ReadRecords(at, count, bytes))
-                return error;
-        }
+        if (Error error = BeginRun(at, at + count - 1))
+            return error;
+        const Error error = m_table->FetchRecords(at, count, bytes);
+        EndRun(at, at + count - 1);
+        if (error)
+            return error;
         for (std::uint32_t i = 0; i < count; ++i) {
             record.Point(std::string_view(bytes).substr(i * length, length), at + i);
             if (!visit(record))

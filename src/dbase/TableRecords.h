@@ -1,12 +1,16 @@
 // The records of an open table as indexes and queries read them: scans read large runs of
-// records at once, and several threads may scan at the same time (their reads of the table take
-// turns; the evaluation of keys and filters runs side by side).
+// records at once, and several threads may scan at the same time. Their reads run side by side
+// as long as their runs do not overlap; a run that overlaps one being read waits for it, because
+// the reading locks belong to the open file, and one thread's unlocking would release another's.
 #pragma once
 
 #include "dbase/RecordSource.h"
 #include "dbase/Table.h"
 
+#include <condition_variable>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace dbase {
 
@@ -26,8 +30,14 @@ public:
 
 private:
     friend class StoredRecord;
+    // Waits until no run being read overlaps [first, last], then counts this one in.
+    Error BeginRun(std::uint32_t first, std::uint32_t last) const;
+    void EndRun(std::uint32_t first, std::uint32_t last) const;
+
     Table* m_table;
     mutable std::mutex m_mutex;
+    mutable std::condition_variable m_runEnded;
+    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> m_reading; // first, last
 };
 
 } // namespace dbase

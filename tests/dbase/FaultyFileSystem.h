@@ -8,6 +8,7 @@
 #include "dbase/File.h"
 
 #include <algorithm>
+#include <string>
 
 namespace dbasetest {
 
@@ -27,6 +28,8 @@ public:
 
     long Writes() const { return m_writes; }
     void SetFull(bool full) { m_full = full; }
+    // While set, syncs of the files whose path ends so fail.
+    void FailSyncsOf(std::string suffix) { m_failSyncs = std::move(suffix); }
     bool Stopped() const { return m_stopped; }
 
     dbase::Result<std::unique_ptr<dbase::File>> Open(const std::string& path,
@@ -85,6 +88,9 @@ private:
         }
         dbase::Error Sync() override
         {
+            const std::string& fail = m_fs.m_failSyncs;
+            if (!fail.empty() && Path().ends_with(fail))
+                return {dbase::ErrorKind::Io, Path(), "sync failed"};
             return m_fs.m_stopped ? dbase::Error{dbase::ErrorKind::Io, Path(), "stopped"}
                                   : m_real->Sync();
         }
@@ -114,6 +120,7 @@ private:
     long m_writes = 0;
     bool m_stopped = false;
     bool m_full = false;
+    std::string m_failSyncs;
 };
 
 } // namespace dbasetest

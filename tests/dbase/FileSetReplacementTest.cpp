@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -52,4 +54,31 @@ TEST(FileSetReplacement, AbandonedSuccessorsAreRemoved)
     }
     EXPECT_EQ(Read(a), "old a");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.dbf"});
+}
+
+// What is synced is the successors and the targets' folder, never the current directory.
+TEST(FileSetReplacement, SyncsOnlyTheSuccessorsAndTheirFolder)
+{
+    for (const int files : {1, 2}) {
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString();
+        std::vector<std::string> expected, synced;
+        dbase::FileSetReplacement replacement;
+        for (const char* name : {"a.dbf", "a.mdx"}) {
+            if (int(expected.size()) == files)
+                break;
+            const QString target = dir.filePath(name);
+            Write(target, "old");
+            expected.push_back(replacement.Add(target.toStdString()));
+            Write(QString::fromStdString(expected.back()), "new");
+        }
+        dbase::FileSetReplacement::SetSyncWatch(
+            [&](const std::string& path) { synced.push_back(path); });
+        const dbase::Error error = replacement.Commit();
+        dbase::FileSetReplacement::SetSyncWatch({});
+        ASSERT_FALSE(error);
+        // A set syncs the folder once more for its journal, before the renames and after them.
+        expected.insert(expected.end(), files == 1 ? 1 : 3, folder);
+        EXPECT_EQ(synced, expected) << files << " file(s)";
+    }
 }

@@ -4,6 +4,7 @@
 #include "IndexFixture.h"
 #include "TableFixture.h"
 #include "dbase/Companion.h"
+#include "dbase/IndexLayout.h"
 #include "dbase/KeyFormat.h"
 #include "dbase/TableRecords.h"
 
@@ -76,6 +77,12 @@ protected:
         if (table)
             Fill(*table, 1, count);
         return path;
+    }
+
+    // The table with its index, its own files through fs.
+    std::unique_ptr<Table> OpenThrough(FileSystem& fs, const std::string& path)
+    {
+        return OpenTable(path, {.fileSystem = &fs, .productionIndex = OpenProductionIndex()});
     }
 
     void Fill(Table& table, int from, int to)
@@ -320,10 +327,7 @@ TEST_F(TableIndex, AfterAFullDiskTheNextSaveSucceedsAndNothingIsLeftBehind)
     const std::string note(32 * 1024, 'n');
 
     dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::DiskFull);
-    OpenOptions open;
-    open.fileSystem = &disk;
-    open.productionIndex = OpenProductionIndex();
-    auto table = OpenTable(path, open);
+    auto table = OpenThrough(disk, path);
     ASSERT_TRUE(table);
     const auto fill = [&](bool full) {
         disk.SetFull(full);
@@ -447,4 +451,29 @@ TEST_F(TableIndex, ATableWrittenByAnotherProgramGetsItsTagsRebuiltAtOpen)
         EXPECT_EQ(table->Record().Text(0).substr(0, 6), touchesIndex ? "Zander" : "Anders");
         ExpectTagsAgree(*table);
     }
+}
+
+// The index merges a long batch's keys while the records are synced, and says that it is
+// complete only after them: when their sync fails, the mark of an unfinished change stays, and
+// the next user rebuilds the tags from the table.
+TEST_F(TableIndex, ABatchWhoseRecordsFailToReachTheDiskLeavesTheIndexMarked)
+{
+    const std::string path = Filled("stapel.tvn", 10);
+    dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::Stop);
+    auto table = OpenThrough(disk, path);
+    ASSERT_TRUE(table);
+    ASSERT_FALSE(table->BeginBatch());
+    Fill(*table, 11, 5010); // more than a tag takes one by one: the batch is merged
+    disk.FailSyncsOf(".tvn");
+    EXPECT_TRUE(table->EndBatch());
+    QFile mdx(QString::fromStdString(CompanionPath(path, "MDX")));
+    ASSERT_TRUE(mdx.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mdx.readAll().at(kHeaderInChange), 1);
+    disk.FailSyncsOf({});
+    table.reset();
+
+    table = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->RecCount(), 5010u);
+    ExpectTagsAgree(*table);
 }
