@@ -5,6 +5,7 @@
 // a while: every write that extends a file fails, torn in the same way, until it is freed.
 #pragma once
 
+#include "ForwardingFile.h"
 #include "dbase/File.h"
 
 #include <algorithm>
@@ -51,18 +52,13 @@ public:
     }
 
 private:
-    class FaultyFile final : public dbase::File
+    class FaultyFile final : public ForwardingFile
     {
     public:
         FaultyFile(FaultyFileSystem& fs, std::unique_ptr<dbase::File> real)
-            : m_fs(fs)
-            , m_real(std::move(real))
+            : ForwardingFile(std::move(real))
+            , m_fs(fs)
         {}
-        dbase::Result<std::size_t> ReadAt(std::uint64_t offset, char* buffer,
-                                          std::size_t length) override
-        {
-            return m_real->ReadAt(offset, buffer, length);
-        }
         dbase::Error WriteAt(std::uint64_t offset, std::string_view bytes) override
         {
             if (m_fs.m_stopped)
@@ -99,20 +95,9 @@ private:
             return m_fs.m_stopped ? dbase::Error{dbase::ErrorKind::Io, Path(), "stopped"}
                                   : m_real->Truncate(size);
         }
-        dbase::Result<std::uint64_t> Size() override { return m_real->Size(); }
-        dbase::Error Lock(std::uint64_t start, std::uint64_t length, dbase::LockKind kind) override
-        {
-            return m_real->Lock(start, length, kind);
-        }
-        void Unlock(std::uint64_t start, std::uint64_t length) override
-        {
-            m_real->Unlock(start, length);
-        }
-        const std::string& Path() const override { return m_real->Path(); }
 
     private:
         FaultyFileSystem& m_fs;
-        std::unique_ptr<dbase::File> m_real;
     };
 
     long m_faultAt;

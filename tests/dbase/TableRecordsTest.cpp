@@ -3,6 +3,7 @@
 // reading lock, which a writer of another process relies on.
 #include "dbase/TableRecords.h"
 
+#include "ForwardingFile.h"
 #include "TableFixture.h"
 #include "dbase/File.h"
 #include "dbase/TableLocks.h"
@@ -47,12 +48,12 @@ public:
     Error Remove(const std::string& path) override { return Posix().Remove(path); }
 
 private:
-    class PausingFile final : public File
+    class PausingFile final : public dbasetest::ForwardingFile
     {
     public:
         PausingFile(PausingFileSystem& fs, std::unique_ptr<File> real)
-            : m_fs(fs)
-            , m_real(std::move(real))
+            : ForwardingFile(std::move(real))
+            , m_fs(fs)
         {}
         Result<std::size_t> ReadAt(std::uint64_t offset, char* buffer, std::size_t length) override
         {
@@ -64,26 +65,9 @@ private:
             }
             return m_real->ReadAt(offset, buffer, length);
         }
-        Error WriteAt(std::uint64_t offset, std::string_view bytes) override
-        {
-            return m_real->WriteAt(offset, bytes);
-        }
-        Error Sync() override { return m_real->Sync(); }
-        Error Truncate(std::uint64_t size) override { return m_real->Truncate(size); }
-        Result<std::uint64_t> Size() override { return m_real->Size(); }
-        Error Lock(std::uint64_t start, std::uint64_t length, LockKind kind) override
-        {
-            return m_real->Lock(start, length, kind);
-        }
-        void Unlock(std::uint64_t start, std::uint64_t length) override
-        {
-            m_real->Unlock(start, length);
-        }
-        const std::string& Path() const override { return m_real->Path(); }
 
     private:
         PausingFileSystem& m_fs;
-        std::unique_ptr<File> m_real;
     };
 
     std::atomic<bool> m_pauseNext = false;
