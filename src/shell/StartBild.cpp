@@ -4,6 +4,8 @@
 #include "platform/ProgramFolder.h"
 #include "resources/texts/Application.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
@@ -15,6 +17,9 @@ StartBild::StartBild(Mode mode, QWidget* owner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(mode == Mode::Splash ? QStringLiteral("Startbild") : QStringLiteral("Info"));
+    // A window manager need not give a window without a frame the keyboard, so the keys and
+    // clicks that close the window are taken wherever in the program they arrive.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 QString StartBild::PicturePath()
@@ -93,12 +98,22 @@ void StartBild::paintEvent(QPaintEvent*)
         line(18, y1 + 54 + 13 * n, contributors[n]);
 }
 
-void StartBild::keyPressEvent(QKeyEvent*)
+bool StartBild::eventFilter(QObject* watched, QEvent* event)
 {
-    close();
-}
-
-void StartBild::mousePressEvent(QMouseEvent*)
-{
-    close();
+    if (!isVisible())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Claimed, so that the key arrives as a key press instead of running its command.
+        event->accept();
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonPress:
+        close();
+        return true;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }

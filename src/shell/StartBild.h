@@ -1,6 +1,6 @@
 // The program's picture with a few lines of text, shown in two ways: as the splash while the
-// program starts and as the about window. Any key or click closes it; it deletes itself when
-// closed. Without the picture file neither is shown.
+// program starts and as the about window. Any key or click in the program closes it; it deletes
+// itself when closed. Without the picture file neither is shown.
 #pragma once
 
 #include <QPixmap>
@@ -31,8 +31,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Mode m_mode;

@@ -12,15 +12,18 @@
 #include "shell/TippDialog.h"
 #include "support/ModalDriver.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +182,34 @@ TEST(StartBildTest, TheAboutWindowShowsOurPictureAndRefusesWithoutIt)
     QFile::rename(aside, picture);
     SetRefusalHook({});
     EXPECT_EQ(refusals.size(), 1u);
+}
+
+// The window manager may leave the keyboard with the main window: a key or click there closes
+// the about window, and the key runs no command of the main window on the way.
+TEST(StartBildTest, TheAboutWindowClosesOnAKeyOrClickElsewhereInTheProgram)
+{
+    QWidget owner;
+    int helpShown = 0;
+    auto* help = new QAction(&owner);
+    help->setShortcut(Qt::Key_F1);
+    owner.addAction(help);
+    QObject::connect(help, &QAction::triggered, [&helpShown] { ++helpShown; });
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "key" : "click");
+        StartBild::ShowAbout(&owner);
+        QPointer<StartBild> about = owner.findChild<StartBild*>();
+        ASSERT_TRUE(about && about->isVisible());
+        owner.activateWindow();
+        if (byKey)
+            QTest::keyClick(&owner, Qt::Key_F1);
+        else
+            QTest::mouseClick(&owner, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&about] { return about.isNull(); }, 1000));
+    }
+    EXPECT_EQ(helpShown, 0);
 }
 
 TEST(ApplicationPrinterTest, ThePrinterSetUpIsCalledAsItsCommandAndOnlyChoosesThePrinter)
