@@ -76,6 +76,26 @@ TEST(LResizableDialog, IgnoresIncompletePlacement)
     dialog.reject();
 }
 
+// A placement kept from a larger screen, or from the same screen at a smaller scale (1600 × 1000
+// at 100 % and then at 200 %), neither runs off this screen nor reaches beyond its edges.
+TEST(LResizableDialog, APlacementFromALargerScreenStaysOnThisOne)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Settings settings;
+    settings.SetValue(u"Dialogs\\2be", u"X", area.center().x());
+    settings.SetValue(u"Dialogs\\2be", u"Y", area.top() + 40);
+    settings.SetValue(u"Dialogs\\2be", u"CX", area.width() + 400);
+    settings.SetValue(u"Dialogs\\2be", u"CY", area.height() + 80);
+    Sample dialog(0x2be);
+    dialog.show();
+    EXPECT_LE(dialog.width(), area.width() - 16);
+    EXPECT_LE(dialog.height(), area.height() - 48);
+    EXPECT_GE(dialog.x(), area.left());
+    EXPECT_LE(dialog.x() + dialog.width() + 16, area.right() + 1);
+    EXPECT_LE(dialog.y() + dialog.height() + 48, area.bottom() + 1);
+    dialog.reject();
+}
+
 TEST(LResizableDialog, KeepsTheSizeButNotAPlaceOffEveryScreen)
 {
     Settings settings;

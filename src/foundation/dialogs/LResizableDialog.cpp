@@ -6,6 +6,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 
+#include <algorithm>
+
 LResizableDialog::LResizableDialog(int dialogId, QWidget* parent)
     : LDialog(parent)
     , m_dialogId(dialogId)
@@ -23,10 +25,10 @@ void LResizableDialog::showEvent(QShowEvent* event)
         // The dialog is not made smaller than it opens, unless the screen is smaller: there its
         // controls' own least size is the limit, with room for the frame and the title.
         QSize least = sizeHint().expandedTo(minimumSize());
-        if (const QScreen* shown = screen()) {
-            const QSize room = shown->availableGeometry().size() - QSize(16, 48);
+        const QRect area = screen() ? screen()->availableGeometry() : QRect();
+        const QSize room = area.size() - QSize(16, 48);
+        if (area.isValid())
             least = least.boundedTo(room).expandedTo(minimumSizeHint());
-        }
         setMinimumSize(least);
         if (m_savePlacement) {
             const Settings settings;
@@ -34,10 +36,25 @@ void LResizableDialog::showEvent(QShowEvent* event)
             const int x = settings.Int(section, u"X", -1), y = settings.Int(section, u"Y", -1);
             const int cx = settings.Int(section, u"CX", 0), cy = settings.Int(section, u"CY", 0);
             if (x != -1 && y != -1 && cx != 0 && cy != 0) {
-                resize(qMax(cx, minimumWidth()), qMax(cy, minimumHeight()));
-                // A place on a screen that is gone is forgotten; the size is kept.
-                if (QGuiApplication::screenAt(QPoint(x, y)))
-                    move(x, y);
+                // A size kept from a larger screen, or from one at a smaller scale, shrinks to
+                // this one as far as the controls allow.
+                QSize size = QSize(cx, cy).expandedTo(minimumSize());
+                if (area.isValid())
+                    size = size.boundedTo(room).expandedTo(minimumSize());
+                resize(size);
+                // A place on a screen that is gone is forgotten. On this screen the whole window
+                // stays in view, its title bar included.
+                if (QGuiApplication::screenAt(QPoint(x, y))) {
+                    QPoint place(x, y);
+                    if (area.isValid()) {
+                        const QSize frame = size + (area.size() - room);
+                        place.setX(
+                            std::max(area.left(), std::min(x, area.right() + 1 - frame.width())));
+                        place.setY(
+                            std::max(area.top(), std::min(y, area.bottom() + 1 - frame.height())));
+                    }
+                    move(place);
+                }
                 m_resized = true;
             }
         }
