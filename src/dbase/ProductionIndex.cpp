@@ -430,6 +430,10 @@ Error ProductionIndex::RebuildLocked()
                 return error;
             old = held ? &current : nullptr;
         }
+        // Held exclusively, the file has no other rebuild running: a successor beside it is
+        // what a rebuild killed halfway left.
+        if (old)
+            FileSetReplacement::RemoveAbandoned(m_path);
         FileSetReplacement replacement;
         const std::string successor = replacement.Add(m_path);
         try {
