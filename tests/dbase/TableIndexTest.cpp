@@ -8,6 +8,7 @@
 #include "dbase/KeyFormat.h"
 #include "dbase/TableRecords.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -476,4 +477,107 @@ TEST_F(TableIndex, ABatchWhoseRecordsFailToReachTheDiskLeavesTheIndexMarked)
     ASSERT_TRUE(table);
     EXPECT_EQ(table->RecCount(), 5010u);
     ExpectTagsAgree(*table);
+}
+
+// A second user appends a long batch, whose keys are merged at its end, and is killed at an
+// index write (the mark of the change, the merged pages, the header that ends the change); the
+// table opened afterwards holds the batch or a first part of it, and its tags agree with it:
+// either the index was complete or its mark makes the opener rebuild it.
+TEST_F(TableIndex, ABatchKilledAtAnyIndexWriteLeavesTagsThatAgreeWithTheTable)
+{
+    const std::string pristine = Filled("stapel.tvn", 10);
+    // Each run works on a fresh copy of the table and its companions in a folder of its own.
+    const QDir dir = QFileInfo(QString::fromStdString(pristine)).dir();
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("lauf")));
+    const std::string path = dir.filePath(QStringLiteral("lauf/stapel.tvn")).toStdString();
+    const auto copy = [&] {
+        for (const QString& name : dir.entryList({QStringLiteral("stapel.*")}, QDir::Files)) {
+            const QString to = dir.filePath(QStringLiteral("lauf/") + name);
+            QFile::remove(to);
+            ASSERT_TRUE(QFile::copy(dir.filePath(name), to)) << qPrintable(name);
+        }
+    };
+    // Runs the batch in a child killed at index write n (never, for 0); returns its writes.
+    const auto batchKilledAt = [&](int n) {
+        copy();
+        int ends[2];
+        EXPECT_EQ(::pipe(ends), 0);
+        const int readEnd = ends[0], writeEnd = ends[1];
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(readEnd);
+            OpenOptions open;
+            open.productionIndex = OpenProductionIndex();
+            auto opened = Table::Open(path, open);
+            if (!opened || !ProductionIndexOf(**opened))
+                ::_exit(2);
+            int writes = 0;
+            IndexFile::SetWriteGate([&] {
+                if (++writes == n)
+                    ::_exit(0);
+                return true;
+            });
+            if ((*opened)->BeginBatch())
+                ::_exit(3);
+            Fill(**opened, 11, 6010); // more than a tag takes one by one: the batch is merged
+            if ((*opened)->EndBatch())
+                ::_exit(3);
+            if (::write(writeEnd, &writes, sizeof writes) != sizeof writes)
+                ::_exit(4);
+            ::_exit(1);
+        }
+        ::close(writeEnd);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        int writes = 0;
+        const bool told = ::read(readEnd, &writes, sizeof writes) == sizeof writes;
+        ::close(readEnd);
+        EXPECT_TRUE(WIFEXITED(status)) << "at write " << n;
+        EXPECT_EQ(WEXITSTATUS(status), told ? 1 : 0) << "at write " << n;
+        return writes;
+    };
+    const int total = batchKilledAt(0);
+    ASSERT_GT(total, 4);
+    for (int n : {1, 2, 3, total / 4, total / 2, total - 2, total - 1, total}) {
+        batchKilledAt(n);
+        OpenOptions open;
+        open.productionIndex = OpenProductionIndex();
+        auto table = OpenTable(path, open);
+        ASSERT_TRUE(table) << "after write " << n;
+        EXPECT_GE(table->RecCount(), 10u) << "after write " << n;
+        ExpectTagsAgree(*table);
+        if (HasFailure())
+            FAIL() << "killed at index write " << n << " of " << total;
+    }
+}
+
+// Rebuilds killed halfway leave their half-written successors beside the index; the next rebuild,
+// which holds the file, removes them, and nothing else that only looks alike.
+TEST_F(TableIndex, ARebuildRemovesWhatKilledRebuildsLeftBehind)
+{
+    const std::string path = Filled("stapel.tvn", 20);
+    const QString mdx = QString::fromStdString(CompanionPath(path, "MDX"));
+    const QStringList abandoned{mdx + QStringLiteral(".neu~"), mdx + QStringLiteral(".neu1~"),
+                                mdx + QStringLiteral(".neu12~")};
+    const QStringList others{mdx + QStringLiteral(".neu"), mdx + QStringLiteral(".neux~"),
+                             QString::fromStdString(path) + QStringLiteral(".neu~")};
+    for (const QString& name : abandoned + others) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("halb");
+    }
+    {
+        // The change cycle that started the rebuild was cut off as well.
+        QFile file(mdx);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(kHeaderInChange));
+        ASSERT_TRUE(file.putChar(1));
+    }
+    auto table = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+    ASSERT_TRUE(table);
+    ExpectTagsAgree(*table);
+    for (const QString& name : abandoned)
+        EXPECT_FALSE(QFileInfo::exists(name)) << qPrintable(name);
+    for (const QString& name : others)
+        EXPECT_TRUE(QFileInfo::exists(name)) << qPrintable(name);
 }
