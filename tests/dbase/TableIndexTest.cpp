@@ -13,6 +13,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -580,4 +582,59 @@ TEST_F(TableIndex, ARebuildRemovesWhatKilledRebuildsLeftBehind)
         EXPECT_FALSE(QFileInfo::exists(name)) << qPrintable(name);
     for (const QString& name : others)
         EXPECT_TRUE(QFileInfo::exists(name)) << qPrintable(name);
+}
+
+// A write of a run of index pages that the system takes only in part (here: a file size limit
+// in the middle of the run) goes on from where it was cut, and the write that the system then
+// refuses fails the batch; the tags the next user opens agree with the table.
+TEST_F(TableIndex, ARunOfPagesWrittenInPartFailsTheBatchAndNothingIsWrong)
+{
+    const std::string path = Filled("kurz.tvn", 1000);
+    const std::string mdx = CompanionPath(path, "MDX");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        OpenOptions open;
+        open.productionIndex = OpenProductionIndex();
+        auto opened = Table::Open(path, open);
+        if (!opened || !ProductionIndexOf(**opened))
+            ::_exit(2);
+        struct stat index
+        {};
+        if (::stat(mdx.c_str(), &index) != 0)
+            ::_exit(2);
+        // Room for the table's new records (their keys take more room than they do), and for a
+        // little more index than there is.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlim_t limit = rlim_t(index.st_size) + 1536;
+        const rlimit size{limit, limit};
+        if (::setrlimit(RLIMIT_FSIZE, &size) != 0)
+            ::_exit(2);
+        if ((*opened)->BeginBatch())
+            ::_exit(3);
+        for (int i = 1001; i <= 2500; ++i) {
+            (*opened)->Blank();
+            char numer[16];
+            std::snprintf(numer, sizeof numer, "%08d", i);
+            (*opened)->Record().SetText(5, numer);
+            (*opened)->Record().SetText(0, "Neumann-" + std::to_string(i));
+            if ((*opened)->Append())
+                ::_exit(4);
+        }
+        const Error error = (*opened)->EndBatch();
+        struct stat grown
+        {};
+        // The limit cut the index, in the middle of a run of its pages.
+        if (!error || error.path != mdx || ::stat(mdx.c_str(), &grown) != 0)
+            ::_exit(5);
+        ::_exit(grown.st_size > index.st_size && grown.st_size <= off_t(limit) ? 0 : 6);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    auto table = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+    ASSERT_TRUE(table);
+    EXPECT_GE(table->RecCount(), 1000u);
+    ExpectTagsAgree(*table);
 }
