@@ -514,11 +514,7 @@ TEST_F(TableIndex, ABatchKilledAtAnyIndexWriteLeavesTagsThatAgreeWithTheTable)
             if (!opened || !ProductionIndexOf(**opened))
                 ::_exit(2);
             int writes = 0;
-            IndexFile::SetWriteGate([&] {
-                if (++writes == n)
-                    ::_exit(0);
-                return true;
-            });
+            dbase::test::DieAtIndexWrite(n, writes);
             if ((*opened)->BeginBatch())
                 ::_exit(3);
             Fill(**opened, 11, 6010); // more than a tag takes one by one: the batch is merged
