@@ -635,6 +635,14 @@ Error ProductionIndex::Flush()
     return {};
 }
 
+void ProductionIndex::TableNotSynced()
+{
+    if (!m_writing)
+        return;
+    m_broken = true;
+    Flush();
+}
+
 std::optional<int> ProductionIndex::FindTag(std::string_view name) const
 {
     const std::string wanted = MakeUpperGerman(name);

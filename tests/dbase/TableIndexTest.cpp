@@ -457,28 +457,57 @@ TEST_F(TableIndex, ATableWrittenByAnotherProgramGetsItsTagsRebuiltAtOpen)
 }
 
 // The index merges a long batch's keys while the records are synced, and says that it is
-// complete only after them: when their sync fails, the mark of an unfinished change stays, and
-// the next user rebuilds the tags from the table.
-TEST_F(TableIndex, ABatchWhoseRecordsFailToReachTheDiskLeavesTheIndexMarked)
+// complete only after them: when their sync fails (as when a single record's does), the change
+// ends marked as unfinished, and the next user to lock the index, kept out of it no longer,
+// rebuilds the tags from the table.
+TEST_F(TableIndex, RecordsThatFailToReachTheDiskLeaveTheIndexMarked)
 {
-    const std::string path = Filled("stapel.tvn", 10);
-    dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::Stop);
-    auto table = OpenThrough(disk, path);
-    ASSERT_TRUE(table);
-    ASSERT_FALSE(table->BeginBatch());
-    Fill(*table, 11, 5010); // more than a tag takes one by one: the batch is merged
-    disk.FailSyncsOf(".tvn");
-    EXPECT_TRUE(table->EndBatch());
-    QFile mdx(QString::fromStdString(CompanionPath(path, "MDX")));
-    ASSERT_TRUE(mdx.open(QIODevice::ReadOnly));
-    EXPECT_EQ(mdx.readAll().at(kHeaderInChange), 1);
-    disk.FailSyncsOf({});
-    table.reset();
+    for (const bool batch : {true, false}) {
+        const std::string path = Filled(batch ? "stapel.tvn" : "einzeln.tvn", 10);
+        dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::Stop);
+        OpenOptions open;
+        open.fileSystem = &disk;
+        open.productionIndex = OpenProductionIndex();
+        auto table = OpenTable(path, open);
+        ASSERT_TRUE(table);
+        const auto marked = [&] {
+            QFile mdx(QString::fromStdString(CompanionPath(path, "MDX")));
+            return mdx.open(QIODevice::ReadOnly) && mdx.readAll().at(kHeaderInChange) == 1;
+        };
+        if (batch) {
+            ASSERT_FALSE(table->BeginBatch());
+            Fill(*table, 11, 5010); // more than a tag takes one by one: the batch is merged
+            disk.FailSyncsOf(".tvn");
+            EXPECT_TRUE(table->EndBatch());
+        } else {
+            disk.FailSyncsOf(".tvn");
+            table->Blank();
+            ASSERT_FALSE(table->Record().SetText(5, "00005010"));
+            EXPECT_TRUE(table->Append());
+        }
+        EXPECT_TRUE(marked()) << batch;
+        {
+            OpenOptions other;
+            other.productionIndex = OpenProductionIndex();
+            other.lockWait = std::chrono::milliseconds(0);
+            auto second = OpenTable(path, other);
+            ASSERT_TRUE(second);
+            ProductionIndex* index = ProductionIndexOf(*second);
+            ASSERT_TRUE(index);
+            SeekResult result{};
+            std::optional<IndexEntry> entry;
+            EXPECT_FALSE(index->Seek(*index->FindTag("NR_TAG"), "00000005", result, entry))
+                << batch;
+        }
+        disk.FailSyncsOf({});
+        table.reset();
 
-    table = OpenTable(path, {.productionIndex = OpenProductionIndex()});
-    ASSERT_TRUE(table);
-    EXPECT_EQ(table->RecCount(), 5010u);
-    ExpectTagsAgree(*table);
+        open.fileSystem = nullptr;
+        table = OpenTable(path, open);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->RecCount(), batch ? 5010u : 11u);
+        ExpectTagsAgree(*table);
+    }
 }
 
 // A second user appends a long batch, whose keys are merged at its end, and is killed at an
