@@ -798,6 +798,11 @@ Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>&
         return RewriteInPlace(inPlace);
 
     // Exclusive: the successors are built beside the files and replace them once complete.
+    // Held alone, the files have no other rewrite running: successors already beside them are
+    // what a rewrite killed halfway left.
+    FileSetReplacement::RemoveAbandoned(m_path);
+    if (m_memo)
+        FileSetReplacement::RemoveAbandoned(m_memoPath);
     FileSetReplacement replacement;
     std::unique_ptr<MemoFile> newMemo;
     if (compressMemo) {

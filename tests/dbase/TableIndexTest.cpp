@@ -578,35 +578,48 @@ TEST_F(TableIndex, ABatchKilledAtAnyIndexWriteLeavesTagsThatAgreeWithTheTable)
     }
 }
 
-// Rebuilds killed halfway leave their half-written successors beside the index; the next rebuild,
-// which holds the file, removes them, and nothing else that only looks alike.
-TEST_F(TableIndex, ARebuildRemovesWhatKilledRebuildsLeftBehind)
+// Rebuilds and reorganisations killed halfway leave their half-written successors beside the
+// files; the next rebuild of the index, which holds it, removes the index's, and the next
+// reorganisation, which holds the table alone, the table's and the memo's as well; nothing else
+// that only looks alike goes.
+TEST_F(TableIndex, WhatKilledRebuildsAndReorganisationsLeftIsRemovedByTheNext)
 {
-    const std::string path = Filled("stapel.tvn", 20);
-    const QString mdx = QString::fromStdString(CompanionPath(path, "MDX"));
-    const QStringList abandoned{mdx + QStringLiteral(".neu~"), mdx + QStringLiteral(".neu1~"),
-                                mdx + QStringLiteral(".neu12~")};
-    const QStringList others{mdx + QStringLiteral(".neu"), mdx + QStringLiteral(".neux~"),
-                             QString::fromStdString(path) + QStringLiteral(".neu~")};
-    for (const QString& name : abandoned + others) {
-        QFile file(name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("halb");
+    for (const bool pack : {false, true}) {
+        const std::string path = Filled(pack ? "gepackt.tvn" : "stapel.tvn", 20);
+        const QString table = QString::fromStdString(path);
+        const QString mdx = QString::fromStdString(CompanionPath(path, "MDX"));
+        const QString dbt = QString::fromStdString(CompanionPath(path, "DBT"));
+        QStringList abandoned{mdx + QStringLiteral(".neu~"), mdx + QStringLiteral(".neu1~"),
+                              mdx + QStringLiteral(".neu12~")};
+        QStringList others{mdx + QStringLiteral(".neu"), mdx + QStringLiteral(".neux~"),
+                           table + QStringLiteral(".neu1x~")};
+        (pack ? abandoned : others)
+            << table + QStringLiteral(".neu~") << dbt + QStringLiteral(".neu2~");
+        for (const QString& name : abandoned + others) {
+            QFile file(name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("halb");
+        }
+        if (pack) {
+            auto alone =
+                OpenTable(path, {.exclusive = true, .productionIndex = OpenProductionIndex()});
+            ASSERT_TRUE(alone);
+            ASSERT_FALSE(alone->Pack());
+        } else {
+            // The change cycle that started the rebuild was cut off as well.
+            QFile file(mdx);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.seek(kHeaderInChange));
+            ASSERT_TRUE(file.putChar(1));
+        }
+        auto opened = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+        ASSERT_TRUE(opened);
+        ExpectTagsAgree(*opened);
+        for (const QString& name : abandoned)
+            EXPECT_FALSE(QFileInfo::exists(name)) << qPrintable(name);
+        for (const QString& name : others)
+            EXPECT_TRUE(QFileInfo::exists(name)) << qPrintable(name);
     }
-    {
-        // The change cycle that started the rebuild was cut off as well.
-        QFile file(mdx);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.seek(kHeaderInChange));
-        ASSERT_TRUE(file.putChar(1));
-    }
-    auto table = OpenTable(path, {.productionIndex = OpenProductionIndex()});
-    ASSERT_TRUE(table);
-    ExpectTagsAgree(*table);
-    for (const QString& name : abandoned)
-        EXPECT_FALSE(QFileInfo::exists(name)) << qPrintable(name);
-    for (const QString& name : others)
-        EXPECT_TRUE(QFileInfo::exists(name)) << qPrintable(name);
 }
 
 // A write of a run of index pages that the system takes only in part (here: a file size limit
