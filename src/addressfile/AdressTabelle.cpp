@@ -37,6 +37,10 @@ AdressTabelle::Problem OpenProblem(const dbase::Error& error)
         return AdressTabelle::Problem::NotDbf;
     case dbase::ErrorKind::Locked:
         return AdressTabelle::Problem::CannotIndexLocked;
+    case dbase::ErrorKind::DiskFull:
+        // Opening writes only to build the index anew (one that a user left unfinished, or one
+        // that another program's change left behind): the disk has no room for it.
+        return AdressTabelle::Problem::NoRoomToIndex;
     default:
         return AdressTabelle::Problem::CannotOpen;
     }
@@ -109,10 +113,12 @@ AdressTabelle::Problem AdressTabelle::BuildIndexes(const std::vector<MaskObject>
         auto exclusive = dbase::Table::Open(
             Native(m_path),
             {.exclusive = true, .productionIndex = dbase::BuildProductionIndex(tags)});
-        if (!exclusive)
-            problem = exclusive.GetError().kind == dbase::ErrorKind::Locked
-                          ? Problem::CannotIndexLocked
-                          : Problem::IndexFailed;
+        if (!exclusive) {
+            const dbase::ErrorKind kind = exclusive.GetError().kind;
+            problem = kind == dbase::ErrorKind::Locked     ? Problem::CannotIndexLocked
+                      : kind == dbase::ErrorKind::DiskFull ? Problem::NoRoomToIndex
+                                                           : Problem::IndexFailed;
+        }
     });
     return problem != Problem::None ? problem : reopened;
 }

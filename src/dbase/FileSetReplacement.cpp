@@ -1,9 +1,12 @@
 #include "dbase/FileSetReplacement.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <set>
+#include <string_view>
 #include <unistd.h>
 #include <utility>
 
@@ -201,6 +204,29 @@ Error FileSetReplacement::Commit(const std::function<void()>& afterRename)
     // From here on the successors belong to the journal: none is removed, whatever happens.
     m_committed = true;
     return FinishRenames(journal, renames, afterRename);
+}
+
+void FileSetReplacement::RemoveAbandoned(const std::string& target)
+{
+    const std::string folder = FolderOf(target);
+    const std::string name = target.substr(target.rfind('/') + 1);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    // The names that Add gives: NAME.neu~, NAME.neu1~, NAME.neu2~ and so on.
+    const std::string stem = name + ".neu";
+    std::vector<std::string> abandoned;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view found(entry->d_name);
+        if (found.size() <= stem.size() || !found.starts_with(stem) || !found.ends_with('~'))
+            continue;
+        const std::string_view number = found.substr(stem.size(), found.size() - stem.size() - 1);
+        if (std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            abandoned.push_back(folder + '/' + std::string(found));
+    }
+    ::closedir(dir);
+    for (const std::string& path : abandoned)
+        ::unlink(path.c_str());
 }
 
 void FileSetReplacement::SetSyncWatch(std::function<void(const std::string&)> watch)

@@ -37,6 +37,11 @@ public:
     // the first of its set; nothing to do otherwise.
     static Error Recover(const std::string& target);
 
+    // Removes the successors of the target that a replacement cut off before its renames left
+    // behind (a killed rebuild's half-written file). Only for a caller that holds the target, so
+    // that nobody else can be writing a successor of it, and after Recover.
+    static void RemoveAbandoned(const std::string& target);
+
     // Test hook: told the path of every file and folder synced, while set.
     static void SetSyncWatch(std::function<void(const std::string&)> watch);
 

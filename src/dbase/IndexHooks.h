@@ -36,6 +36,10 @@ public:
     virtual Error Prepare() { return {}; }
     // Everything written so far is to reach the disk.
     virtual Error Flush() = 0;
+    // The table's own file did not reach the disk (its sync failed): the index may hold entries
+    // of records that are lost. It ends its change as unfinished, so that whoever locks it next
+    // builds it anew from the table, and lets the other users in again meanwhile.
+    virtual void TableNotSynced() {}
     // The table's file was written (called after each write, before Flush).
     virtual void Written() {}
 };

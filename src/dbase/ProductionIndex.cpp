@@ -430,6 +430,10 @@ Error ProductionIndex::RebuildLocked()
                 return error;
             old = held ? &current : nullptr;
         }
+        // Held exclusively, the file has no other rebuild running: a successor beside it is
+        // what a rebuild killed halfway left.
+        if (old)
+            FileSetReplacement::RemoveAbandoned(m_path);
         FileSetReplacement replacement;
         const std::string successor = replacement.Add(m_path);
         try {
@@ -629,6 +633,14 @@ Error ProductionIndex::Flush()
     m_pages->Trim(kCleanBudget);
     Leave();
     return {};
+}
+
+void ProductionIndex::TableNotSynced()
+{
+    if (!m_writing)
+        return;
+    m_broken = true;
+    Flush();
 }
 
 std::optional<int> ProductionIndex::FindTag(std::string_view name) const

@@ -149,6 +149,7 @@ public:
     // Puts the entries kept back for a batch into the trees; their pages stay behind the mark.
     Error Prepare() override;
     Error Flush() override;
+    void TableNotSynced() override;
     // Records in the header that the index has seen the table as it is now.
     void Written() override;
 

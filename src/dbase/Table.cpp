@@ -537,8 +537,11 @@ Error Table::Append()
     m_record.SetRecNo(recNo);
     stored = true;
     texts.Keep(m_record);
-    if (Error error = m_file->Sync())
+    if (Error error = m_file->Sync()) {
+        if (m_index)
+            m_index->TableNotSynced();
         return error;
+    }
     FlushIndexAfterStore();
     return {};
 }
@@ -590,8 +593,11 @@ Error Table::Change()
     if (StampChanged(m_header))
         if (Error stamp = WriteDateAndCount())
             return stamp;
-    if (Error sync = m_file->Sync())
+    if (Error sync = m_file->Sync()) {
+        if (m_index)
+            m_index->TableNotSynced();
         return sync;
+    }
     FlushIndexAfterStore();
     return {};
 }
@@ -677,6 +683,8 @@ Error Table::EndBatch()
         std::thread sync([&] { synced = m_file->Sync(); });
         error = m_index->Prepare();
         sync.join();
+        if (!error && synced)
+            m_index->TableNotSynced();
         if (!error)
             error = synced;
         if (!error) {
@@ -790,6 +798,11 @@ Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>&
         return RewriteInPlace(inPlace);
 
     // Exclusive: the successors are built beside the files and replace them once complete.
+    // Held alone, the files have no other rewrite running: successors already beside them are
+    // what a rewrite killed halfway left.
+    FileSetReplacement::RemoveAbandoned(m_path);
+    if (m_memo)
+        FileSetReplacement::RemoveAbandoned(m_memoPath);
     FileSetReplacement replacement;
     std::unique_ptr<MemoFile> newMemo;
     if (compressMemo) {

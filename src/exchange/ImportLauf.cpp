@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -193,6 +194,7 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
         ReportWriteError(error);
         return result;
     }
+    const std::uint32_t countBefore = engine.RecCount();
     bool stopped = false;
     int appended = 0;
     {
@@ -297,6 +299,10 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
         ReportWriteError(error);
         stopped = true;
     }
+    // A batch that failed lost the records it kept back: the count is what the file holds.
+    if (stopped)
+        result.imported =
+            int(std::min<qint64>(result.imported, qint64(engine.RecCount()) - countBefore));
     engine.Unlock();
     result.completed = !stopped;
     return result;

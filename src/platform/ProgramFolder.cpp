@@ -5,11 +5,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,6 +19,29 @@ namespace ProgramFolder {
 namespace {
 
 const QString kManualFolder = QStringLiteral("Handbuch");
+
+// A copy is written under the shipped name, six random characters and this ending until it is
+// whole. A run ended mid-copy leaves it behind, and only a copy that never got its name does, so
+// the next start, which copies that file again, knows such a name as its own leftover.
+const QString kCopyEnding = QStringLiteral(".kopie~");
+
+bool IsCopyLeftOf(const QString& entry, const QString& name)
+{
+    return entry.size() == name.size() + 7 + kCopyEnding.size() && entry.startsWith(name) &&
+           entry.at(name.size()) == u'.' && entry.endsWith(kCopyEnding);
+}
+
+// Removes what copies of the given files cut off by an earlier run left in their folder.
+void RemoveCopiesLeftOf(const QString& folder, const QStringList& names)
+{
+    const QStringList left =
+        QDir(folder).entryList({u'*' + kCopyEnding}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : left) {
+        if (std::any_of(names.begin(), names.end(),
+                        [&](const QString& name) { return IsCopyLeftOf(entry, name); }))
+            QFile::remove(folder + u'/' + entry);
+    }
+}
 
 // Copies a shipped file. The copy gets its name only once it is whole, so that a run ended
 // mid-copy leaves no part of a file that a later start would take as complete: that start
@@ -28,7 +53,7 @@ bool CopyWhole(const QString& from, const QString& to)
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return false;
-    QTemporaryFile copy(to + QStringLiteral(".XXXXXX"));
+    QTemporaryFile copy(to + QStringLiteral(".XXXXXX") + kCopyEnding);
     if (!copy.open())
         return false;
     const QByteArray bytes = source.readAll();
@@ -68,8 +93,8 @@ void SyncInTheBackground(QStringList copies)
 
 void FillFrom(const QString& source, const QString& target)
 {
-    QStringList copies;
-    QSet<QString> made;
+    // The files missing, by the folder they go to.
+    QMap<QString, QList<std::pair<QString, QString>>> missing;
     const QDir shipped(source);
     QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -78,13 +103,19 @@ void FillFrom(const QString& source, const QString& target)
         const QString to = target + u'/' + relative;
         if (relative.startsWith(kManualFolder + u'/') || QFile::exists(to))
             continue;
-        const QString folder = QFileInfo(to).absolutePath();
-        if (!made.contains(folder)) {
-            QDir().mkpath(folder);
-            made.insert(folder);
+        missing[QFileInfo(to).absolutePath()].append({from, to});
+    }
+    QStringList copies;
+    for (auto folder = missing.cbegin(); folder != missing.cend(); ++folder) {
+        QDir().mkpath(folder.key());
+        QStringList names;
+        for (const auto& [from, to] : folder.value())
+            names << QFileInfo(to).fileName();
+        RemoveCopiesLeftOf(folder.key(), names);
+        for (const auto& [from, to] : folder.value()) {
+            if (CopyWhole(from, to))
+                copies << to;
         }
-        if (CopyWhole(from, to))
-            copies << to;
     }
     if (!copies.isEmpty())
         SyncInTheBackground(std::move(copies));

@@ -9,8 +9,11 @@
 #include "addressfile/rebuild/FirstTableLayout.h"
 #include "addressfile/rebuild/RecordCopy.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
+#include "dbase/IndexFile.h"
+#include "dbase/IndexLayout.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Rebuild.h"
 
 #include <QFile>
@@ -393,4 +396,39 @@ TEST_F(TableBuildTest, FirstLayoutHasAColumnPerVisibleFieldWithARole)
     // A mask without a column writes nothing and leaves the catalogue alone.
     EXPECT_TRUE(WriteTableLayout(AddressFile(), FirstMask()));
     EXPECT_TRUE(Files().contains(u"Kunden.tab"_qs));
+}
+
+// An index that another user left in mid-change, or none, is built at the open; on a full disk
+// the open says that there is no room, not that the file cannot be opened, and opens once there
+// is room again.
+TEST_F(TableBuildTest, AnIndexToBuildOnAFullDiskAsksForRoom)
+{
+    ASSERT_TRUE(CreateAddressTable(AddressFile(), FirstMask()));
+    {
+        auto table = Open(AddressFile());
+        ASSERT_TRUE(table);
+        for (int i = 1; i <= 300; ++i)
+            Add(*table, {{"NUMER", QByteArray::number(i).rightJustified(8, '0').constData()},
+                         {"NACHNAME", "Meier"}});
+    }
+    AdressTabelle::Problem problem;
+    for (const bool marked : {true, false}) {
+        ASSERT_TRUE(AdressTabelle::Open(AddressFile(), FirstMask(), problem)) << int(problem);
+        QFile index(PathOf(u"Kunden.mdx"_qs));
+        if (marked) {
+            ASSERT_TRUE(index.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(index.seek(dbase::kHeaderInChange));
+            ASSERT_TRUE(index.putChar(1));
+            index.close();
+        } else {
+            ASSERT_TRUE(index.remove());
+        }
+        dbase::IndexFile::SetDiskFull(true);
+        EXPECT_FALSE(AdressTabelle::Open(AddressFile(), FirstMask(), problem));
+        dbase::IndexFile::SetDiskFull(false);
+        int id = 0;
+        OpenProblemText(problem, AddressFile(), &id);
+        EXPECT_EQ(id, text::NotEnoughSpace.id) << (marked ? "marked" : "missing");
+        EXPECT_TRUE(AdressTabelle::Open(AddressFile(), FirstMask(), problem)) << int(problem);
+    }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MemoryTable.h"
+#include "dbase/IndexFile.h"
 #include "dbase/ProductionIndex.h"
 
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,17 @@ inline void PrintTo(const IndexEntry& entry, std::ostream* out)
 } // namespace dbase
 
 namespace dbase::test {
+
+// Ends this process at its n-th index write, before the write, as a kill would; writes counts
+// them (n = 0: never).
+inline void DieAtIndexWrite(int n, int& writes)
+{
+    IndexFile::SetWriteGate([n, &writes] {
+        if (++writes == n)
+            ::_exit(0);
+        return true;
+    });
+}
 
 inline std::vector<Field> AddressFields()
 {

@@ -208,11 +208,7 @@ TEST_F(IndexSharing, DyingAtAnyWriteLeavesTagsThatAgreeWithTheTable)
             if (OpenInto(Path(), t, index))
                 ::_exit(2);
             int writes = 0;
-            IndexFile::SetWriteGate([&] {
-                if (++writes == n)
-                    ::_exit(0);
-                return true;
-            });
+            DieAtIndexWrite(n, writes);
             const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
             std::mt19937 random(99);
             for (int op = 0; op < kOperations; ++op) {

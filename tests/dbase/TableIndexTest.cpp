@@ -8,10 +8,13 @@
 #include "dbase/KeyFormat.h"
 #include "dbase/TableRecords.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -454,26 +457,222 @@ TEST_F(TableIndex, ATableWrittenByAnotherProgramGetsItsTagsRebuiltAtOpen)
 }
 
 // The index merges a long batch's keys while the records are synced, and says that it is
-// complete only after them: when their sync fails, the mark of an unfinished change stays, and
-// the next user rebuilds the tags from the table.
-TEST_F(TableIndex, ABatchWhoseRecordsFailToReachTheDiskLeavesTheIndexMarked)
+// complete only after them: when their sync fails (as when a single record's does), the change
+// ends marked as unfinished, and the next user to lock the index, kept out of it no longer,
+// rebuilds the tags from the table.
+TEST_F(TableIndex, RecordsThatFailToReachTheDiskLeaveTheIndexMarked)
 {
-    const std::string path = Filled("stapel.tvn", 10);
-    dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::Stop);
-    auto table = OpenThrough(disk, path);
-    ASSERT_TRUE(table);
-    ASSERT_FALSE(table->BeginBatch());
-    Fill(*table, 11, 5010); // more than a tag takes one by one: the batch is merged
-    disk.FailSyncsOf(".tvn");
-    EXPECT_TRUE(table->EndBatch());
-    QFile mdx(QString::fromStdString(CompanionPath(path, "MDX")));
-    ASSERT_TRUE(mdx.open(QIODevice::ReadOnly));
-    EXPECT_EQ(mdx.readAll().at(kHeaderInChange), 1);
-    disk.FailSyncsOf({});
-    table.reset();
+    for (const bool batch : {true, false}) {
+        const std::string path = Filled(batch ? "stapel.tvn" : "einzeln.tvn", 10);
+        dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::Stop);
+        OpenOptions open;
+        open.fileSystem = &disk;
+        open.productionIndex = OpenProductionIndex();
+        auto table = OpenTable(path, open);
+        ASSERT_TRUE(table);
+        const auto marked = [&] {
+            QFile mdx(QString::fromStdString(CompanionPath(path, "MDX")));
+            return mdx.open(QIODevice::ReadOnly) && mdx.readAll().at(kHeaderInChange) == 1;
+        };
+        if (batch) {
+            ASSERT_FALSE(table->BeginBatch());
+            Fill(*table, 11, 5010); // more than a tag takes one by one: the batch is merged
+            disk.FailSyncsOf(".tvn");
+            EXPECT_TRUE(table->EndBatch());
+        } else {
+            disk.FailSyncsOf(".tvn");
+            table->Blank();
+            ASSERT_FALSE(table->Record().SetText(5, "00005010"));
+            EXPECT_TRUE(table->Append());
+        }
+        EXPECT_TRUE(marked()) << batch;
+        {
+            OpenOptions other;
+            other.productionIndex = OpenProductionIndex();
+            other.lockWait = std::chrono::milliseconds(0);
+            auto second = OpenTable(path, other);
+            ASSERT_TRUE(second);
+            ProductionIndex* index = ProductionIndexOf(*second);
+            ASSERT_TRUE(index);
+            SeekResult result{};
+            std::optional<IndexEntry> entry;
+            EXPECT_FALSE(index->Seek(*index->FindTag("NR_TAG"), "00000005", result, entry))
+                << batch;
+        }
+        disk.FailSyncsOf({});
+        table.reset();
 
-    table = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+        open.fileSystem = nullptr;
+        table = OpenTable(path, open);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->RecCount(), batch ? 5010u : 11u);
+        ExpectTagsAgree(*table);
+    }
+}
+
+// A second user appends a long batch, whose keys are merged at its end, and is killed at an
+// index write (the mark of the change, the merged pages, the header that ends the change); the
+// table opened afterwards holds the batch or a first part of it, and its tags agree with it:
+// either the index was complete or its mark makes the opener rebuild it.
+TEST_F(TableIndex, ABatchKilledAtAnyIndexWriteLeavesTagsThatAgreeWithTheTable)
+{
+    const std::string pristine = Filled("stapel.tvn", 10);
+    // Each run works on a fresh copy of the table and its companions in a folder of its own.
+    const QDir dir = QFileInfo(QString::fromStdString(pristine)).dir();
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("lauf")));
+    const std::string path = dir.filePath(QStringLiteral("lauf/stapel.tvn")).toStdString();
+    const auto copy = [&] {
+        for (const QString& name : dir.entryList({QStringLiteral("stapel.*")}, QDir::Files)) {
+            const QString to = dir.filePath(QStringLiteral("lauf/") + name);
+            QFile::remove(to);
+            ASSERT_TRUE(QFile::copy(dir.filePath(name), to)) << qPrintable(name);
+        }
+    };
+    // Runs the batch in a child killed at index write n (never, for 0); returns its writes.
+    const auto batchKilledAt = [&](int n) {
+        copy();
+        int ends[2];
+        EXPECT_EQ(::pipe(ends), 0);
+        const int readEnd = ends[0], writeEnd = ends[1];
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(readEnd);
+            OpenOptions open;
+            open.productionIndex = OpenProductionIndex();
+            auto opened = Table::Open(path, open);
+            if (!opened || !ProductionIndexOf(**opened))
+                ::_exit(2);
+            int writes = 0;
+            dbase::test::DieAtIndexWrite(n, writes);
+            if ((*opened)->BeginBatch())
+                ::_exit(3);
+            Fill(**opened, 11, 6010); // more than a tag takes one by one: the batch is merged
+            if ((*opened)->EndBatch())
+                ::_exit(3);
+            if (::write(writeEnd, &writes, sizeof writes) != sizeof writes)
+                ::_exit(4);
+            ::_exit(1);
+        }
+        ::close(writeEnd);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        int writes = 0;
+        const bool told = ::read(readEnd, &writes, sizeof writes) == sizeof writes;
+        ::close(readEnd);
+        EXPECT_TRUE(WIFEXITED(status)) << "at write " << n;
+        EXPECT_EQ(WEXITSTATUS(status), told ? 1 : 0) << "at write " << n;
+        return writes;
+    };
+    const int total = batchKilledAt(0);
+    ASSERT_GT(total, 4);
+    for (int n : {1, 2, 3, total / 4, total / 2, total - 2, total - 1, total}) {
+        batchKilledAt(n);
+        OpenOptions open;
+        open.productionIndex = OpenProductionIndex();
+        auto table = OpenTable(path, open);
+        ASSERT_TRUE(table) << "after write " << n;
+        EXPECT_GE(table->RecCount(), 10u) << "after write " << n;
+        ExpectTagsAgree(*table);
+        if (HasFailure())
+            FAIL() << "killed at index write " << n << " of " << total;
+    }
+}
+
+// Rebuilds and reorganisations killed halfway leave their half-written successors beside the
+// files; the next rebuild of the index, which holds it, removes the index's, and the next
+// reorganisation, which holds the table alone, the table's and the memo's as well; nothing else
+// that only looks alike goes.
+TEST_F(TableIndex, WhatKilledRebuildsAndReorganisationsLeftIsRemovedByTheNext)
+{
+    for (const bool pack : {false, true}) {
+        const std::string path = Filled(pack ? "gepackt.tvn" : "stapel.tvn", 20);
+        const QString table = QString::fromStdString(path);
+        const QString mdx = QString::fromStdString(CompanionPath(path, "MDX"));
+        const QString dbt = QString::fromStdString(CompanionPath(path, "DBT"));
+        QStringList abandoned{mdx + QStringLiteral(".neu~"), mdx + QStringLiteral(".neu1~"),
+                              mdx + QStringLiteral(".neu12~")};
+        QStringList others{mdx + QStringLiteral(".neu"), mdx + QStringLiteral(".neux~"),
+                           table + QStringLiteral(".neu1x~")};
+        (pack ? abandoned : others)
+            << table + QStringLiteral(".neu~") << dbt + QStringLiteral(".neu2~");
+        for (const QString& name : abandoned + others) {
+            QFile file(name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("halb");
+        }
+        if (pack) {
+            auto alone =
+                OpenTable(path, {.exclusive = true, .productionIndex = OpenProductionIndex()});
+            ASSERT_TRUE(alone);
+            ASSERT_FALSE(alone->Pack());
+        } else {
+            // The change cycle that started the rebuild was cut off as well.
+            QFile file(mdx);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.seek(kHeaderInChange));
+            ASSERT_TRUE(file.putChar(1));
+        }
+        auto opened = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+        ASSERT_TRUE(opened);
+        ExpectTagsAgree(*opened);
+        for (const QString& name : abandoned)
+            EXPECT_FALSE(QFileInfo::exists(name)) << qPrintable(name);
+        for (const QString& name : others)
+            EXPECT_TRUE(QFileInfo::exists(name)) << qPrintable(name);
+    }
+}
+
+// A write of a run of index pages that the system takes only in part (here: a file size limit
+// in the middle of the run) goes on from where it was cut, and the write that the system then
+// refuses fails the batch; the tags the next user opens agree with the table.
+TEST_F(TableIndex, ARunOfPagesWrittenInPartFailsTheBatchAndNothingIsWrong)
+{
+    const std::string path = Filled("kurz.tvn", 1000);
+    const std::string mdx = CompanionPath(path, "MDX");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        OpenOptions open;
+        open.productionIndex = OpenProductionIndex();
+        auto opened = Table::Open(path, open);
+        if (!opened || !ProductionIndexOf(**opened))
+            ::_exit(2);
+        struct stat index
+        {};
+        if (::stat(mdx.c_str(), &index) != 0)
+            ::_exit(2);
+        // Room for the table's new records (their keys take more room than they do), and for a
+        // little more index than there is.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlim_t limit = rlim_t(index.st_size) + 1536;
+        const rlimit size{limit, limit};
+        if (::setrlimit(RLIMIT_FSIZE, &size) != 0)
+            ::_exit(2);
+        if ((*opened)->BeginBatch())
+            ::_exit(3);
+        for (int i = 1001; i <= 2500; ++i) {
+            (*opened)->Blank();
+            char numer[16];
+            std::snprintf(numer, sizeof numer, "%08d", i);
+            (*opened)->Record().SetText(5, numer);
+            (*opened)->Record().SetText(0, "Neumann-" + std::to_string(i));
+            if ((*opened)->Append())
+                ::_exit(4);
+        }
+        const Error error = (*opened)->EndBatch();
+        struct stat grown
+        {};
+        // The limit cut the index, in the middle of a run of its pages.
+        if (!error || error.path != mdx || ::stat(mdx.c_str(), &grown) != 0)
+            ::_exit(5);
+        ::_exit(grown.st_size > index.st_size && grown.st_size <= off_t(limit) ? 0 : 6);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    auto table = OpenTable(path, {.productionIndex = OpenProductionIndex()});
     ASSERT_TRUE(table);
-    EXPECT_EQ(table->RecCount(), 5010u);
+    EXPECT_GE(table->RecCount(), 1000u);
     ExpectTagsAgree(*table);
 }

@@ -1,8 +1,11 @@
 #include "exchange/ImportLauf.h"
 
 #include "ExchangeFixture.h"
+#include "addressfile/TableHelpers.h"
+#include "dbase/FaultyFileSystem.h"
 #include "exchange/TextReader.h"
 #include "platform/Windows1252.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/Exchange.h"
 
 #include <QFile>
@@ -110,5 +113,37 @@ TEST_F(ImportRun, StopsWhenTheAddressNumbersAreUsedUp)
     EXPECT_FALSE(result.completed);
     EXPECT_EQ(result.imported, 0);
     EXPECT_EQ(t.RecCount(), 1u);
+    EXPECT_TRUE(ImportMessage(result).startsWith(text::ImportStopped.Str()));
+}
+
+// A disk that fills during the import: the run stops, says so, and counts only the records that
+// the file holds, not those kept back for the batch and lost with it.
+TEST_F(ImportRun, ADiskThatFillsCountsOnlyTheRecordsStored)
+{
+    Add("Erster", "Bonn", "", "", "");
+    const QString target = PathOf(QStringLiteral("Kunden.tvn"));
+    table.reset();
+    dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::DiskFull);
+    AdressTabelle::Problem problem{};
+    table = AdressTabelle::Open(target, mask, problem, &disk);
+    ASSERT_TRUE(table) << int(problem);
+    const QString path = PathOf(QStringLiteral("viele.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 300; ++i)
+            file.write(QByteArray("Neu") + QByteArray::number(i) + ";Ort\n");
+    }
+    TextReader reader(21, {0, 2, Textoptionen::kLineEnd, false});
+    ASSERT_TRUE(reader.Open(path));
+    disk.SetFull(true);
+    messages.Expect(text::RecordWriteDiskFull);
+    const ImportErgebnis result = RunImport(*table, mask, reader, {{0, 0}, {1, 1}}, {}, nullptr);
+    disk.SetFull(false);
+    EXPECT_FALSE(result.completed);
+    table.reset();
+    auto stored = dbase::Table::Open(NativePath(target));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(result.imported, int((*stored)->RecCount()) - 1);
     EXPECT_TRUE(ImportMessage(result).startsWith(text::ImportStopped.Str()));
 }

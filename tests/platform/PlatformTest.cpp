@@ -176,6 +176,44 @@ TEST(ProgramFolder, AFirstStartCutOffBeforeItEndedIsTheFirstStartAgain)
     ProgramFolder::Path();
 }
 
+// A first start killed mid-copy leaves the copy under its temporary name and the file missing.
+// The next start copies the file again and removes what is left of the cut-off copy; files of
+// the user that only look alike stay.
+TEST(ProgramFolder, TheNextStartRemovesWhatACopyCutOffLeftAndNothingOfTheUsers)
+{
+    const QString before = qEnvironmentVariable("TOLVARIN_HOME");
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Beispieldateien")));
+    const QStringList leftovers{QStringLiteral("DBLAB_D.DAT.a1B2c3.kopie~"),
+                                QStringLiteral("Beispieldateien/Kunden.tvn.Zz09yY.kopie~")};
+    const QStringList users{
+        QStringLiteral("DBLAB_D.DAT.backup"),       // as long as a temporary name
+        QStringLiteral("eigene.dat.a1B2c3.kopie~"), // no shipped file of that name
+        QStringLiteral("tipps.txt.a1B2c3.kopie~"),  // its file is there: no copy was cut off
+        QStringLiteral("DBLAB_D.DAT.kopie~"),       // no random part
+        QStringLiteral("Beispieldateien/Kunden.tvn~"),
+    };
+    for (const QString& name : leftovers + users + QStringList{QStringLiteral("tipps.txt")}) {
+        QFile file(home.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(name);
+        file.write("halb");
+    }
+    qputenv("TOLVARIN_HOME", home.path().toUtf8());
+    ProgramFolder::Path();
+    qputenv("TOLVARIN_HOME", before.toUtf8());
+    ProgramFolder::Path();
+
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(home.filePath(name))) << qPrintable(name);
+    for (const QString& name : users)
+        EXPECT_TRUE(QFileInfo::exists(home.filePath(name))) << qPrintable(name);
+    for (const QString& name :
+         {QStringLiteral("DBLAB_D.DAT"), QStringLiteral("Beispieldateien/Kunden.tvn")})
+        EXPECT_EQ(QFileInfo(home.filePath(name)).size(),
+                  QFileInfo(ProgramFolder::InstalledData() + u'/' + name).size())
+            << qPrintable(name);
+}
+
 TEST(ProgramFolder, TheManualIsReadWhereItIsInstalledAndNotCopied)
 {
     const QString before = qEnvironmentVariable("TOLVARIN_HOME");
