@@ -176,7 +176,9 @@ TEST_F(Appointments, AnAppointmentOfAnAddressShowsInItsBarAndInThePlannerAndLead
 }
 
 // At 200 % a screen of 1600 × 1000 pixels holds a planner of at most 800 × 500: its list shows
-// every column within its width, the times whole.
+// every column within its width, the times whole. "Ort" left empty gives its room to "Betreff":
+// the subject shows whole where the list has room for it, and a column is cut only while no
+// other holds more than it needs.
 TEST_F(Appointments, ThePlannersColumnsFitItsListAtAnySize)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
@@ -184,14 +186,17 @@ TEST_F(Appointments, ThePlannersColumnsFitItsListAtAnySize)
     ASSERT_TRUE(table);
     Termin t = Appointment(0, kToday, QTime(10, 30), false, false);
     t.endDate = kToday.addDays(1);
+    t.subject = QStringLiteral("Jahresgespräch über die Verträge der Niederlassung");
     ASSERT_TRUE(table->Store(t));
     ASSERT_TRUE(Trigger(command::Planner));
     auto* planner = TerminplanerDoc::Open();
     ASSERT_TRUE(planner);
     planner->ShowDay(kToday);
     ASSERT_EQ(planner->Shown().size(), 1u);
+    ASSERT_TRUE(planner->Shown().front().place.isEmpty());
     LListCtrl& list = planner->List();
     auto* frame = qobject_cast<QMdiSubWindow*>(planner->parentWidget());
+    const auto need = [&](int column) { return list.ColumnNeed(column); };
     for (const QSize size : {QSize(780, 440), QSize(1200, 700)}) {
         if (frame)
             frame->showNormal();
@@ -205,6 +210,16 @@ TEST_F(Appointments, ThePlannersColumnsFitItsListAtAnySize)
         for (const QString& time : {t.StartText(), t.EndText()})
             EXPECT_GE(list.columnWidth(0), list.fontMetrics().horizontalAdvance(time))
                 << time.toStdString();
+        bool cut = false, spare = false;
+        for (const int column : {2, 3, 4}) {
+            cut = cut || list.columnWidth(column) < need(column);
+            spare = spare || list.columnWidth(column) > need(column);
+        }
+        EXPECT_FALSE(cut && spare) << size.width() << " wide";
+        if (room - list.columnWidth(0) - list.columnWidth(1) >= need(2) + need(3) + need(4))
+            EXPECT_GE(list.columnWidth(3), need(3)) << size.width() << " wide: the subject whole";
+        EXPECT_LE(list.columnWidth(4), need(4)) << size.width() << " wide: the empty place";
     }
+    EXPECT_GE(list.columnWidth(3), need(3)) << "the subject whole at the large size";
     EXPECT_TRUE(planner->CloseFile(true));
 }

@@ -66,6 +66,11 @@ void LListCtrl::InsertColumn(int column, const QString& heading, Qt::Alignment a
     setColumnWidth(column, qMax(width, 12));
 }
 
+int LListCtrl::ColumnNeed(int column) const
+{
+    return qMax(QTableView::sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
+}
+
 void LListCtrl::SaveColumnWidths(Settings& settings, QStringView section) const
 {
     for (int column = 0; column < ColumnCount(); ++column)

@@ -34,6 +34,8 @@ public:
                       int width = 100);
     int ColumnCount() const { return m_model->columnCount(); }
     QString GetColumnTitle(int column) const { return m_model->ColumnTitle(column); }
+    // The width that shows the column's heading and its texts in the rows on screen whole.
+    int ColumnNeed(int column) const;
     // The owner's column widths, as "ListeSpalte" plus the column number from 1 in its section.
     void SaveColumnWidths(Settings& settings, QStringView section) const;
     void RestoreColumnWidths(const Settings& settings, QStringView section);
