@@ -6,7 +6,6 @@
 #include "appointments/TerminTabelle.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/StorableText.h"
-#include "foundation/controls/lists/ColumnShare.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/Application.h"
@@ -19,9 +18,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -70,10 +67,10 @@ TerminplanerDoc::TerminplanerDoc()
     m_list->InsertColumn(2, text::ColumnWith);
     m_list->InsertColumn(3, text::ColumnSubject);
     m_list->InsertColumn(4, text::ColumnPlace);
-    // The columns follow the list's width (FitColumns).
-    m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_list->horizontalHeader()->setStretchLastSection(false);
-    m_list->viewport()->installEventFilter(this);
+    // The times take what they need at the font's size; "Termin mit", "Betreff" and "Ort" share
+    // the rest by what they show, so that an empty place leaves its room to the subject, and no
+    // column leaves the list however large the program is drawn.
+    m_list->FitColumnsToWidth({0, 1}, 3);
     m_list->SetGridLines(true, false);
     m_note->setObjectName(QStringLiteral("Planernotiz"));
     m_note->setEnabled(false);
@@ -160,36 +157,12 @@ void TerminplanerDoc::Refresh()
         m_list->SetItemData(row, qint64(i));
     }
     m_list->EnableRedraw(true);
-    FitColumns();
     m_noteOf = -1;
     m_note->clear();
     m_note->setEnabled(false);
     m_filling = false;
     if (!m_shown.empty())
         m_list->SelectRow(0);
-}
-
-bool TerminplanerDoc::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_list->viewport() && event->type() == QEvent::Resize)
-        FitColumns();
-    return QWidget::eventFilter(watched, event);
-}
-
-void TerminplanerDoc::FitColumns()
-{
-    // The times take what they need at the font's size; "Termin mit", "Betreff" and "Ort" share
-    // the rest by what they show, so that an empty place leaves its room to the subject, and no
-    // column leaves the list however large the program is drawn.
-    QHeaderView* header = m_list->horizontalHeader();
-    const auto need = [this](int column) { return m_list->ColumnNeed(column); };
-    const int times = need(0) + need(1);
-    const std::vector<int> words =
-        ShareColumnWidths({need(2), need(3), need(4)}, m_list->viewport()->width() - times, 1);
-    header->resizeSection(0, need(0));
-    header->resizeSection(1, need(1));
-    for (int i = 0; i < 3; ++i)
-        header->resizeSection(2 + i, words[std::size_t(i)]);
 }
 
 std::vector<Termin> TerminplanerDoc::Selected() const

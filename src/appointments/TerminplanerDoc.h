@@ -46,14 +46,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TerminplanerDoc();
     void InstallCommands();
     void OnSelectionChanged();
-    // Gives each column its width for the list's width and the day's appointments.
-    void FitColumns();
     // Writes the note typed for the selected appointment; false after a message.
     bool StorePendingNote();
     std::vector<Termin> Selected() const;

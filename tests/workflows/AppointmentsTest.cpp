@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -222,4 +223,37 @@ TEST_F(Appointments, ThePlannersColumnsFitItsListAtAnySize)
     }
     EXPECT_GE(list.columnWidth(3), need(3)) << "the subject whole at the large size";
     EXPECT_TRUE(planner->CloseFile(true));
+}
+
+// The reminder names the day in German, shows the times whole and gives the person and the
+// subject the rest of its width, the one that needs less keeping no more than that.
+TEST_F(Appointments, TheReminderNamesTheDayInGermanAndShowsItsTextsWhole)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    Termin t = Appointment(0, QDate::currentDate(), QTime(17, 0), true, false);
+    t.person = QStringLiteral("Herr Dr. Hans-Joachim Meyer-Hohenstein");
+    t.subject = QStringLiteral("Jahresgespräch über die Verträge der Niederlassung");
+    ErinnerungDialog reminder({t}, t.number, nullptr);
+    EXPECT_EQ(reminder.windowTitle(),
+              u"Erinnerung - "_qs +
+                  QLocale(QLocale::German).toString(QDate::currentDate(), u"dddd, dd.MM.yyyy"_qs));
+    reminder.show();
+    QCoreApplication::processEvents();
+    LListCtrl& list = reminder.List();
+    int right = 0, wanted = 0;
+    for (int column = 0; column < list.ColumnCount(); ++column) {
+        right += list.columnWidth(column);
+        wanted += list.ColumnNeed(column);
+    }
+    EXPECT_LE(right, list.viewport()->width());
+    for (const int time : {2, 3})
+        EXPECT_GE(list.columnWidth(time), list.ColumnNeed(time));
+    if (wanted <= list.viewport()->width()) {
+        for (const int words : {0, 1})
+            EXPECT_GE(list.columnWidth(words), list.ColumnNeed(words));
+    } else {
+        // As wide as the screen allows, the two sharing evenly what the times leave.
+        EXPECT_GE(reminder.width(), reminder.screen()->availableGeometry().width() * 9 / 10 - 1);
+        EXPECT_LE(std::abs(list.columnWidth(0) - list.columnWidth(1)), 1);
+    }
 }
