@@ -5,9 +5,14 @@
 #include "resources/texts/Appointments.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
+#include <QGuiApplication>
+#include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 ErinnerungDialog::ErinnerungDialog(std::vector<Termin> due, int number, QWidget* parent)
     : LResizableDialog(6014, parent)
@@ -15,13 +20,14 @@ ErinnerungDialog::ErinnerungDialog(std::vector<Termin> due, int number, QWidget*
     , m_list(new LListCtrl(this))
 {
     setWindowTitle(text::ReminderTitle.Str() +
-                   QDate::currentDate().toString(QStringLiteral("dddd, dd.MM.yyyy")));
+                   QLocale().toString(QDate::currentDate(), QStringLiteral("dddd, dd.MM.yyyy")));
     m_list->setObjectName(QStringLiteral("Erinnerungsliste"));
     m_list->InsertColumn(0, text::ColumnWith, Qt::AlignLeft, 170);
     m_list->InsertColumn(1, text::ColumnSubject, Qt::AlignLeft, 200);
     m_list->InsertColumn(2, text::ColumnStart, Qt::AlignLeft, 120);
     m_list->InsertColumn(3, text::ColumnEnd, Qt::AlignLeft, 120);
-    m_list->horizontalHeader()->setStretchLastSection(true);
+    // The times whole; the person and the subject share the rest, the subject taking what is over.
+    m_list->FitColumnsToWidth({2, 3}, 1);
     std::stable_partition(m_due.begin(), m_due.end(),
                           [number](const Termin& t) { return t.number == number; });
     for (std::size_t i = 0; i < m_due.size(); ++i) {
@@ -43,7 +49,14 @@ ErinnerungDialog::ErinnerungDialog(std::vector<Termin> due, int number, QWidget*
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
     layout->addWidget(buttons);
-    resize(680, 260);
+    // Wide enough for the texts of the due appointments, as far as the screen allows.
+    int wanted = 2 * m_list->frameWidth() + m_list->verticalScrollBar()->sizeHint().width() +
+                 layout->contentsMargins().left() + layout->contentsMargins().right();
+    for (int column = 0; column < m_list->ColumnCount(); ++column)
+        wanted += m_list->ColumnNeed(column);
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int most = screen ? screen->availableGeometry().width() * 9 / 10 : wanted;
+    resize(std::max(680, std::min(wanted, most)), 260);
 }
 
 void ErinnerungDialog::OnGoTo()

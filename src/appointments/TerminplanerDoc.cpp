@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -68,13 +67,10 @@ TerminplanerDoc::TerminplanerDoc()
     m_list->InsertColumn(2, text::ColumnWith);
     m_list->InsertColumn(3, text::ColumnSubject);
     m_list->InsertColumn(4, text::ColumnPlace);
-    // The times take what they need at the font's size; the words share the rest of the width,
-    // so that no column leaves the list however large the program is drawn.
-    QHeaderView* header = m_list->horizontalHeader();
-    for (const int column : {0, 1})
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    for (const int column : {2, 3, 4})
-        header->setSectionResizeMode(column, QHeaderView::Stretch);
+    // The times take what they need at the font's size; "Termin mit", "Betreff" and "Ort" share
+    // the rest by what they show, so that an empty place leaves its room to the subject, and no
+    // column leaves the list however large the program is drawn.
+    m_list->FitColumnsToWidth({0, 1}, 3);
     m_list->SetGridLines(true, false);
     m_note->setObjectName(QStringLiteral("Planernotiz"));
     m_note->setEnabled(false);

@@ -62,6 +62,12 @@ QStringList Row(AuskunftModus mode, const Teilnehmer& hit)
     }
 }
 
+// Whether the lookup files of the mode were found at start-up.
+bool DataUsable(AuskunftModus mode)
+{
+    return mode == AuskunftModus::Banks ? auskunft::BanksUsable() : auskunft::PostalUsable();
+}
+
 } // namespace
 
 AuskunftFenster::AuskunftFenster(QWidget* parent)
@@ -190,8 +196,9 @@ void AuskunftFenster::SetMode(AuskunftModus mode)
     const QStringList columns = Columns(mode);
     m_list->setColumnCount(int(columns.size()));
     m_list->setHeaderLabels(columns);
-    // The count of the other mode's hits does not describe the empty list.
-    m_status->clear();
+    // The count of the other mode's hits does not describe the empty list; without the mode's
+    // lookup files the window says so before anything is typed.
+    m_status->setText(DataUsable(mode) ? QString() : text::LookupNoData.Str());
     Settings().SetValue(Session::Current().UserName(), u"AuskunftModus", int(mode));
     UpdateButtons();
 }
@@ -223,11 +230,9 @@ void AuskunftFenster::Search(const QString& typed)
     }
     if (!m_hits.empty())
         m_list->setCurrentItem(m_list->topLevelItem(0));
-    const bool usable =
-        m_current == AuskunftModus::Banks ? auskunft::BanksUsable() : auskunft::PostalUsable();
-    m_status->setText(!usable              ? text::LookupNoData.Str()
-                      : m_hits.size() == 1 ? text::LookupOneHit.Str()
-                                           : text::LookupHits.Str().arg(m_hits.size()));
+    m_status->setText(!DataUsable(m_current) ? text::LookupNoData.Str()
+                      : m_hits.size() == 1   ? text::LookupOneHit.Str()
+                                             : text::LookupHits.Str().arg(m_hits.size()));
     UpdateButtons();
 }
 

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -176,7 +177,9 @@ TEST_F(Appointments, AnAppointmentOfAnAddressShowsInItsBarAndInThePlannerAndLead
 }
 
 // At 200 % a screen of 1600 × 1000 pixels holds a planner of at most 800 × 500: its list shows
-// every column within its width, the times whole.
+// every column within its width, the times whole. "Ort" left empty gives its room to "Betreff":
+// the subject shows whole where the list has room for it, and a column is cut only while no
+// other holds more than it needs.
 TEST_F(Appointments, ThePlannersColumnsFitItsListAtAnySize)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
@@ -184,14 +187,17 @@ TEST_F(Appointments, ThePlannersColumnsFitItsListAtAnySize)
     ASSERT_TRUE(table);
     Termin t = Appointment(0, kToday, QTime(10, 30), false, false);
     t.endDate = kToday.addDays(1);
+    t.subject = QStringLiteral("Jahresgespräch über die Verträge der Niederlassung");
     ASSERT_TRUE(table->Store(t));
     ASSERT_TRUE(Trigger(command::Planner));
     auto* planner = TerminplanerDoc::Open();
     ASSERT_TRUE(planner);
     planner->ShowDay(kToday);
     ASSERT_EQ(planner->Shown().size(), 1u);
+    ASSERT_TRUE(planner->Shown().front().place.isEmpty());
     LListCtrl& list = planner->List();
     auto* frame = qobject_cast<QMdiSubWindow*>(planner->parentWidget());
+    const auto need = [&](int column) { return list.ColumnNeed(column); };
     for (const QSize size : {QSize(780, 440), QSize(1200, 700)}) {
         if (frame)
             frame->showNormal();
@@ -205,6 +211,49 @@ TEST_F(Appointments, ThePlannersColumnsFitItsListAtAnySize)
         for (const QString& time : {t.StartText(), t.EndText()})
             EXPECT_GE(list.columnWidth(0), list.fontMetrics().horizontalAdvance(time))
                 << time.toStdString();
+        bool cut = false, spare = false;
+        for (const int column : {2, 3, 4}) {
+            cut = cut || list.columnWidth(column) < need(column);
+            spare = spare || list.columnWidth(column) > need(column);
+        }
+        EXPECT_FALSE(cut && spare) << size.width() << " wide";
+        if (room - list.columnWidth(0) - list.columnWidth(1) >= need(2) + need(3) + need(4))
+            EXPECT_GE(list.columnWidth(3), need(3)) << size.width() << " wide: the subject whole";
+        EXPECT_LE(list.columnWidth(4), need(4)) << size.width() << " wide: the empty place";
     }
+    EXPECT_GE(list.columnWidth(3), need(3)) << "the subject whole at the large size";
     EXPECT_TRUE(planner->CloseFile(true));
+}
+
+// The reminder names the day in German, shows the times whole and gives the person and the
+// subject the rest of its width, the one that needs less keeping no more than that.
+TEST_F(Appointments, TheReminderNamesTheDayInGermanAndShowsItsTextsWhole)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    Termin t = Appointment(0, QDate::currentDate(), QTime(17, 0), true, false);
+    t.person = QStringLiteral("Herr Dr. Hans-Joachim Meyer-Hohenstein");
+    t.subject = QStringLiteral("Jahresgespräch über die Verträge der Niederlassung");
+    ErinnerungDialog reminder({t}, t.number, nullptr);
+    EXPECT_EQ(reminder.windowTitle(),
+              u"Erinnerung - "_qs +
+                  QLocale(QLocale::German).toString(QDate::currentDate(), u"dddd, dd.MM.yyyy"_qs));
+    reminder.show();
+    QCoreApplication::processEvents();
+    LListCtrl& list = reminder.List();
+    int right = 0, wanted = 0;
+    for (int column = 0; column < list.ColumnCount(); ++column) {
+        right += list.columnWidth(column);
+        wanted += list.ColumnNeed(column);
+    }
+    EXPECT_LE(right, list.viewport()->width());
+    for (const int time : {2, 3})
+        EXPECT_GE(list.columnWidth(time), list.ColumnNeed(time));
+    if (wanted <= list.viewport()->width()) {
+        for (const int words : {0, 1})
+            EXPECT_GE(list.columnWidth(words), list.ColumnNeed(words));
+    } else {
+        // As wide as the screen allows, the two sharing evenly what the times leave.
+        EXPECT_GE(reminder.width(), reminder.screen()->availableGeometry().width() * 9 / 10 - 1);
+        EXPECT_LE(std::abs(list.columnWidth(0) - list.columnWidth(1)), 1);
+    }
 }

@@ -95,6 +95,17 @@ TEST_F(CommandWords, TheDuplicateMessagesNameTheRealMenuAndEntry)
 
 namespace {
 
+// Whether a menu text marks one of its letters with "&" ("&&" is a plain ampersand).
+bool HasAccessKey(const QString& words)
+{
+    for (qsizetype at = words.indexOf(u'&'); at >= 0 && at + 1 < words.size();
+         at = words.indexOf(u'&', at + 2)) {
+        if (words.at(at + 1) != u'&')
+            return true;
+    }
+    return false;
+}
+
 // The letters that more than one entry claims with "&", each with those entries.
 QStringList SharedAccessKeys(const QList<QAction*>& entries)
 {
@@ -135,9 +146,9 @@ bool LineAbove(const QMenu& menu, int id)
 
 } // namespace
 
-// In the menu bar and the Datei menu, with and without an address window, each entry has a key of
-// its own, so that Alt and a letter reach it at once; only "Format" and "Fenster", "Eigenschaften"
-// and "Druckereinrichtung" keep the one letter the program has always given them.
+// In the menu bar and the Datei menu, with and without an address window, each entry has a key,
+// and one of its own, so that Alt and a letter reach it at once; only "Format" and "Fenster",
+// "Eigenschaften" and "Druckereinrichtung" keep the one letter the program has always given them.
 TEST_F(CommandWords, TheFileMenuGivesEachEntryItsOwnKey)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
@@ -163,6 +174,12 @@ TEST_F(CommandWords, TheFileMenuGivesEachEntryItsOwnKey)
             for (QAction* action : menus[i]->actions()) {
                 if (action->menu())
                     menus.push_back(action->menu());
+            }
+            for (const QAction* action : menus[i]->actions()) {
+                if (!action->isSeparator() && action->isVisible() && !action->text().isEmpty())
+                    EXPECT_TRUE(HasAccessKey(action->text()))
+                        << (withWindow ? "address window, " : "no window, ")
+                        << action->text().toStdString();
             }
             for (const QString& shared : SharedAccessKeys(menus[i]->actions()))
                 EXPECT_TRUE(withWindow && i == 0 && kept.contains(shared))

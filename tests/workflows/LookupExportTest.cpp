@@ -290,3 +290,24 @@ TEST_F(LookupExport, ASearchThatFindsNothingKeepsTheColumnsWidths)
         EXPECT_EQ(list.columnWidth(c), before[size_t(c)]) << c;
     window->close();
 }
+
+using LookupWithoutData = AppFixture;
+
+// Without the post and bank lookup files the window says so as it opens and in every mode, not
+// only after a search that cannot find anything.
+TEST_F(LookupWithoutData, TheWindowSaysAtOnceThatTheLookupFilesAreMissing)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_TRUE(Trigger(command::Lookup));
+    AuskunftFenster* window = AuskunftFenster::Current();
+    ASSERT_TRUE(window);
+    auto* status = window->findChild<QLabel*>(QStringLiteral("status"));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->text(), text::LookupNoData.Str()) << "as it opens";
+    for (const AuskunftModus mode :
+         {AuskunftModus::LargeRecipients, AuskunftModus::Banks, AuskunftModus::Postal}) {
+        window->SetMode(mode);
+        EXPECT_EQ(status->text(), text::LookupNoData.Str()) << int(mode);
+    }
+    window->close();
+}

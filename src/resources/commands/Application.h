@@ -12,7 +12,7 @@ inline constexpr Command NewFile{18074, u"&Neu anlegen...\nNeue Adressdatei anle
 inline constexpr Command OpenFile{18071, u"Ö&ffnen...\nAdressdatei öffnen", "Ctrl+O",
                                   "document-open"};
 inline constexpr Command DeleteFile{
-    18076, u"Löschen...\nAdressdatei mit allen Begleitdateien löschen", nullptr, "edit-delete"};
+    18076, u"&Löschen...\nAdressdatei mit allen Begleitdateien löschen", nullptr, "edit-delete"};
 inline constexpr Command RecentFile1{18200, u"&1"};
 inline constexpr Command RecentFile4{18203, u"&4"};
 inline constexpr Command PageSetup{57605, u"Seite e&inrichten..."};

@@ -1,6 +1,7 @@
 #include "foundation/controls/lists/LListCtrl.h"
 
 #include "foundation/Messages.h"
+#include "foundation/controls/lists/ColumnShare.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 
@@ -172,4 +173,25 @@ TEST(LListCtrl, AnEmptyListHasNoHorizontalScrollBar)
     EXPECT_EQ(list.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     list.DeleteAllItems();
     EXPECT_EQ(list.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// Columns share a list's room: short needs are met first, the long ones split the rest evenly,
+// and room beyond every need goes to the chosen column.
+TEST(LListCtrl, ColumnsShareTheRoomByWhatTheyNeed)
+{
+    struct Case
+    {
+        std::vector<int> needs;
+        int room;
+        std::vector<int> widths;
+    };
+    const Case cases[] = {
+        {{80, 300, 40}, 500, {80, 380, 40}},   // room to spare: all of it to the second
+        {{80, 300, 40}, 300, {80, 180, 40}},   // only the long one is cut
+        {{200, 300, 40}, 300, {130, 130, 40}}, // two long ones share what the short one leaves
+        {{200, 300, 40}, 90, {30, 30, 30}},    // less than every need: even thirds
+        {{200, 300, 40}, -20, {0, 0, 0}},      {{}, 100, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShareColumnWidths(c.needs, c.room, 1), c.widths) << c.room;
 }

@@ -3,6 +3,7 @@
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/BusyRefusal.h"
+#include "foundation/controls/lists/ColumnShare.h"
 #include "foundation/controls/lists/LSortHeaderCtrl.h"
 #include "foundation/controls/lists/ListCellDelegate.h"
 #include "foundation/controls/lists/ListPrintLayout.h"
@@ -14,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -64,6 +67,50 @@ void LListCtrl::InsertColumn(int column, const QString& heading, Qt::Alignment a
     column = qBound(0, column, ColumnCount());
     m_model->InsertColumn(column, heading, alignment);
     setColumnWidth(column, qMax(width, 12));
+}
+
+int LListCtrl::ColumnNeed(int column) const
+{
+    return qMax(QTableView::sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
+}
+
+void LListCtrl::FitColumnsToWidth(std::vector<int> whole, int spare)
+{
+    if (m_fitSpare < 0) {
+        for (const auto change :
+             {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(m_model, change, this, &LListCtrl::FitColumns);
+        connect(m_model, &QAbstractItemModel::modelReset, this, &LListCtrl::FitColumns);
+        connect(m_model, &QAbstractItemModel::dataChanged, this, &LListCtrl::FitColumns);
+    }
+    m_fitWhole = std::move(whole);
+    m_fitSpare = spare;
+    m_header->setSectionResizeMode(QHeaderView::Fixed);
+    FitColumns();
+}
+
+void LListCtrl::FitColumns()
+{
+    if (m_fitSpare < 0)
+        return;
+    int room = viewport()->width();
+    std::vector<int> sharing, needs;
+    std::size_t spare = 0;
+    for (int column = 0; column < ColumnCount(); ++column) {
+        const int need = ColumnNeed(column);
+        if (std::find(m_fitWhole.begin(), m_fitWhole.end(), column) != m_fitWhole.end()) {
+            setColumnWidth(column, need);
+            room -= need;
+            continue;
+        }
+        if (column == m_fitSpare)
+            spare = sharing.size();
+        sharing.push_back(column);
+        needs.push_back(need);
+    }
+    const std::vector<int> widths = ShareColumnWidths(needs, room, spare);
+    for (std::size_t i = 0; i < sharing.size(); ++i)
+        setColumnWidth(sharing[i], widths[i]);
 }
 
 void LListCtrl::SaveColumnWidths(Settings& settings, QStringView section) const
@@ -274,7 +321,10 @@ bool LListCtrl::viewportEvent(QEvent* event)
         }
         return true;
     }
-    return QTableView::viewportEvent(event);
+    const bool handled = QTableView::viewportEvent(event);
+    if (event->type() == QEvent::Resize)
+        FitColumns();
+    return handled;
 }
 
 void LListCtrl::focusInEvent(QFocusEvent* event)

@@ -16,6 +16,8 @@
 #include <QFont>
 #include <QTableView>
 
+#include <vector>
+
 class ListCellDelegate;
 struct ListPrintLayout;
 class LSortHeaderCtrl;
@@ -34,6 +36,12 @@ public:
                       int width = 100);
     int ColumnCount() const { return m_model->columnCount(); }
     QString GetColumnTitle(int column) const { return m_model->ColumnTitle(column); }
+    // The width that shows the column's heading and its texts in the rows on screen whole.
+    int ColumnNeed(int column) const;
+    // From now on the columns fill the list's width as rows come and go and the width changes:
+    // those in whole take what they need, the others share the rest by what they show
+    // (ShareColumnWidths), what is over going to the column spare.
+    void FitColumnsToWidth(std::vector<int> whole, int spare);
     // The owner's column widths, as "ListeSpalte" plus the column number from 1 in its section.
     void SaveColumnWidths(Settings& settings, QStringView section) const;
     void RestoreColumnWidths(const Settings& settings, QStringView section);
@@ -134,6 +142,7 @@ private:
     // The rows that a printout takes, in order.
     std::vector<int> PrintedRows() const;
     int PrintedColumnWidth(int column) const;
+    void FitColumns();
 
     LListModel* m_model;
     ListCellDelegate* m_delegate;
@@ -142,6 +151,8 @@ private:
     bool m_sortable = true;
     QString m_emptyText;
     int m_redrawLocks = 0;
+    std::vector<int> m_fitWhole;
+    int m_fitSpare = -1; // no fitting while below 0
 
     std::unique_ptr<ListPrintLayout> m_print;
     QString m_title, m_subTitles[3];

@@ -1,0 +1,39 @@
+#include "foundation/controls/lists/ColumnShare.h"
+
+#include <algorithm>
+#include <numeric>
+
+std::vector<int> ShareColumnWidths(const std::vector<int>& needs, int room, std::size_t spare)
+{
+    std::vector<int> widths(needs.size(), 0);
+    if (needs.empty())
+        return widths;
+    room = std::max(room, 0);
+    const int wanted = std::accumulate(needs.begin(), needs.end(), 0);
+    if (wanted <= room) {
+        widths = needs;
+        widths[std::min(spare, needs.size() - 1)] += room - wanted;
+        return widths;
+    }
+    // The columns from the narrowest need up: each keeps its need while that is within an even
+    // share of what the wider ones leave; those wider than that share split the rest evenly.
+    std::vector<std::size_t> order(needs.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return needs[a] < needs[b]; });
+    int left = room;
+    std::size_t placed = 0;
+    for (; placed < order.size(); ++placed) {
+        const int share = left / int(order.size() - placed);
+        if (needs[order[placed]] > share)
+            break;
+        widths[order[placed]] = needs[order[placed]];
+        left -= needs[order[placed]];
+    }
+    for (std::size_t i = placed; i < order.size(); ++i) {
+        const int rest = int(order.size() - i);
+        widths[order[i]] = left / rest;
+        left -= widths[order[i]];
+    }
+    return widths;
+}
