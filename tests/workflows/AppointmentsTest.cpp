@@ -217,8 +217,9 @@ TEST_F(Appointments, ThePlannersColumnsFitItsListAtAnySize)
             spare = spare || list.columnWidth(column) > need(column);
         }
         EXPECT_FALSE(cut && spare) << size.width() << " wide";
-        if (room - list.columnWidth(0) - list.columnWidth(1) >= need(2) + need(3) + need(4))
+        if (room - list.columnWidth(0) - list.columnWidth(1) >= need(2) + need(3) + need(4)) {
             EXPECT_GE(list.columnWidth(3), need(3)) << size.width() << " wide: the subject whole";
+        }
         EXPECT_LE(list.columnWidth(4), need(4)) << size.width() << " wide: the empty place";
     }
     EXPECT_GE(list.columnWidth(3), need(3)) << "the subject whole at the large size";

@@ -176,10 +176,11 @@ TEST_F(CommandWords, TheFileMenuGivesEachEntryItsOwnKey)
                     menus.push_back(action->menu());
             }
             for (const QAction* action : menus[i]->actions()) {
-                if (!action->isSeparator() && action->isVisible() && !action->text().isEmpty())
+                if (!action->isSeparator() && action->isVisible() && !action->text().isEmpty()) {
                     EXPECT_TRUE(HasAccessKey(action->text()))
                         << (withWindow ? "address window, " : "no window, ")
                         << action->text().toStdString();
+                }
             }
             for (const QString& shared : SharedAccessKeys(menus[i]->actions()))
                 EXPECT_TRUE(withWindow && i == 0 && kept.contains(shared))
