@@ -113,33 +113,11 @@ std::vector<unsigned> SortThreads(const std::vector<IndexTag>& tags,
                                   const std::vector<std::vector<Collected>>& parts)
 {
     std::vector<std::uint64_t> bytes(tags.size(), 0);
-    std::uint64_t all = 0;
     for (std::size_t t = 0; t < tags.size(); ++t) {
         for (const auto& part : parts)
             bytes[t] += part[t].keys.size();
-        all += bytes[t];
     }
-    const unsigned cores = UsableCores(16);
-    std::vector<unsigned> threads(tags.size(), 1);
-    for (std::size_t t = 0; t < tags.size() && all > 0; ++t)
-        threads[t] =
-            static_cast<unsigned>(std::max<std::uint64_t>(1, (bytes[t] * cores + all - 1) / all));
-    return threads;
-}
-
-// The pages of a tree of n entries as the tree writer lays them out.
-std::uint64_t TreePages(std::size_t n, int maxKeys)
-{
-    std::uint64_t level = std::max<std::uint64_t>(1, (n + maxKeys - 1) / maxKeys);
-    std::uint64_t pages = level;
-    const std::uint64_t fanout = static_cast<std::uint64_t>(maxKeys) + 1;
-    while (level > 1) {
-        const std::uint64_t groups = (level + fanout - 1) / fanout;
-        const std::uint64_t per = (level + groups - 1) / groups;
-        level = (level + per - 1) / per;
-        pages += level;
-    }
-    return pages;
+    return ShareCores(bytes, UsableCores(16));
 }
 
 class Writer
@@ -314,7 +292,8 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
     std::mutex sizesMutex;
     std::condition_variable sizesKnown;
     const auto runBlocks = [&](std::size_t t) {
-        return std::uint64_t(1 + TreePages(*sizes[t], tags[t].shape.maxKeys)) * blocksPerPage;
+        return std::uint64_t(1 + TreeWriter::Pages(*sizes[t], tags[t].shape.maxKeys)) *
+               blocksPerPage;
     };
     const auto startOf = [&](std::size_t t) {
         std::unique_lock lock(sizesMutex);
