@@ -143,6 +143,35 @@ TEST_F(TableIndex, TagsFollowTheTableThroughAppendChangeDeleteAndPack)
     ExpectTagsAgree(*table);
 }
 
+// Batches large enough to be merged with the trees in one pass, into tags that take them all
+// (no unique tag): a batch larger than what the tags hold, whose tags are merged side by side,
+// and a smaller one after it, merged one tag after another; the file read again agrees too.
+TEST_F(TableIndex, BatchesMergedIntoSeveralTagsKeepEveryEntry)
+{
+    const std::string path = PathOf("stapel.tvn");
+    CreateOptions create;
+    create.productionIndex =
+        BuildProductionIndex({{"NAME_", "UPPER(SUBSTR(NAME,0,30))", ".NOT.DELETED()"},
+                              {"NOTIZ_AB", "UPPER(LEFT(NOTIZ,10))", "", false, true},
+                              {"BETRAG_", "BETRAG"},
+                              {"DBL_TAG", "UPPER(NAME)+DTOS(GEBOREN)+STR(BETRAG,10,2)"}});
+    auto table = CreateTable(path, dbasetest::SampleFields(), create);
+    ASSERT_TRUE(table);
+    Fill(*table, 1, 300);
+    for (const auto& [from, to] : {std::pair{301, 12000}, std::pair{12001, 18000}}) {
+        ASSERT_FALSE(table->BeginBatch());
+        Fill(*table, from, to);
+        ASSERT_FALSE(table->EndBatch());
+        ExpectTagsAgree(*table);
+    }
+    table.reset();
+    OpenOptions open;
+    open.productionIndex = OpenProductionIndex();
+    table = OpenTable(path, open);
+    ASSERT_TRUE(table);
+    ExpectTagsAgree(*table);
+}
+
 // Large enough that the build reads the records in runs on several threads and merges them:
 // unique, descending and numeric tags, many equal keys and records left out by their filters.
 TEST_F(TableIndex, ALargeTableBuildsTheTagsItsRecordsGive)
