@@ -79,6 +79,16 @@ protected:
         return path;
     }
 
+    // Closes the table and opens it again with its index; whether it opened.
+    bool Reopened(std::unique_ptr<Table>& table, const std::string& path)
+    {
+        table.reset();
+        OpenOptions open;
+        open.productionIndex = OpenProductionIndex();
+        table = OpenTable(path, open);
+        return table != nullptr;
+    }
+
     // The table with its index, its own files through fs.
     std::unique_ptr<Table> OpenThrough(FileSystem& fs, const std::string& path)
     {
@@ -129,11 +139,7 @@ TEST_F(TableIndex, TagsFollowTheTableThroughAppendChangeDeleteAndPack)
     ASSERT_FALSE(table->Pack());
     ExpectTagsAgree(*table);
 
-    table.reset();
-    OpenOptions open;
-    open.productionIndex = OpenProductionIndex();
-    table = OpenTable(path, open);
-    ASSERT_TRUE(table);
+    ASSERT_TRUE(Reopened(table, path));
     ExpectTagsAgree(*table);
 
     // A batch of appends, enough to be merged with the trees in one pass.
@@ -164,11 +170,7 @@ TEST_F(TableIndex, BatchesMergedIntoSeveralTagsKeepEveryEntry)
         ASSERT_FALSE(table->EndBatch());
         ExpectTagsAgree(*table);
     }
-    table.reset();
-    OpenOptions open;
-    open.productionIndex = OpenProductionIndex();
-    table = OpenTable(path, open);
-    ASSERT_TRUE(table);
+    ASSERT_TRUE(Reopened(table, path));
     ExpectTagsAgree(*table);
 }
 
