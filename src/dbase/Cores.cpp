@@ -16,4 +16,16 @@ unsigned UsableCores(unsigned limit)
     return std::clamp(cores, 1u, std::max(1u, limit));
 }
 
+std::vector<unsigned> ShareCores(const std::vector<std::uint64_t>& sizes, unsigned cores)
+{
+    std::uint64_t all = 0;
+    for (const std::uint64_t size : sizes)
+        all += size;
+    std::vector<unsigned> threads(sizes.size(), 1);
+    for (std::size_t i = 0; i < sizes.size() && all > 0; ++i)
+        threads[i] =
+            static_cast<unsigned>(std::max<std::uint64_t>(1, (sizes[i] * cores + all - 1) / all));
+    return threads;
+}
+
 } // namespace dbase

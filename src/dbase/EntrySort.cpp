@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <system_error>
+#include <thread>
 
 namespace dbase {
 namespace {
+
+// Fewer entries are sorted on one thread: dealing them out would cost more than it saves.
+constexpr std::size_t kDealtFrom = 16384;
 
 // A stable sort of n entries by the 64-bit value in their prefix slot, eight bits at a time;
 // digits in which all entries agree are passed over.
@@ -73,33 +79,98 @@ void SortRest(const KeyOrder& order, SortEntry* entries, std::size_t n, std::siz
         entries[i].prefix = prefix;
 }
 
+// Entries in record order, sorted on one thread; no unique pass.
+void SortInRecordOrder(const KeyOrder& order, SortEntry* entries, std::size_t n,
+                       std::vector<SortEntry>& scratch)
+{
+    SortByPrefix(entries, n, order.Descending(), scratch);
+    // Within a run of equal prefixes the record numbers still rise; the rest of the keys orders
+    // the run, keeping that order among equal keys.
+    const std::size_t offset = order.Bytes() ? 8 : 0;
+    for (std::size_t begin = 0; begin < n;) {
+        std::size_t end = begin + 1;
+        while (end < n && entries[end].prefix == entries[begin].prefix)
+            ++end;
+        SortRest(order, entries + begin, end - begin, offset, scratch);
+        begin = end;
+    }
+}
+
+// The same on several threads: the entries are dealt out into piles by sixteen bits of their
+// prefixes, from the first bit in which any two differ, which keeps their record order in each
+// pile; the piles, largest first, are sorted side by side and follow each other in tree order.
+void SortInRecordOrder(const KeyOrder& order, std::vector<SortEntry>& entries, unsigned threads)
+{
+    const std::size_t n = entries.size();
+    std::uint64_t differ = 0;
+    for (const SortEntry& entry : entries)
+        differ |= entry.prefix ^ entries.front().prefix;
+    const int high = differ == 0 ? 0 : 63 - __builtin_clzll(differ);
+    const int shift = std::max(0, high - 15);
+    const std::uint64_t flip = order.Descending() ? ~std::uint64_t(0) : 0;
+    const auto pileOf = [&](const SortEntry& entry) {
+        return static_cast<std::size_t>(((entry.prefix ^ flip) >> shift) & 0xFFFF);
+    };
+    std::vector<std::size_t> starts(65537, 0);
+    for (const SortEntry& entry : entries)
+        ++starts[pileOf(entry) + 1];
+    for (std::size_t p = 1; p < starts.size(); ++p)
+        starts[p] += starts[p - 1];
+    {
+        std::vector<SortEntry> dealt(n);
+        std::vector<std::size_t> at(starts.begin(), starts.end() - 1);
+        for (const SortEntry& entry : entries)
+            dealt[at[pileOf(entry)]++] = entry;
+        entries.swap(dealt);
+    }
+    std::vector<std::uint32_t> piles;
+    for (std::uint32_t p = 0; p < 65536; ++p) {
+        if (starts[p + 1] - starts[p] > 1)
+            piles.push_back(p);
+    }
+    std::sort(piles.begin(), piles.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return starts[a + 1] - starts[a] > starts[b + 1] - starts[b];
+    });
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        std::vector<SortEntry> scratch;
+        for (std::size_t i = next++; i < piles.size(); i = next++) {
+            const std::uint32_t p = piles[i];
+            SortInRecordOrder(order, entries.data() + starts[p], starts[p + 1] - starts[p],
+                              scratch);
+        }
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (unsigned t = 1; t < threads && t < piles.size(); ++t)
+            helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Fewer helpers than asked for: the piles are sorted all the same.
+    }
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
 } // namespace
 
 void SortEntries(const KeyFormat& format, bool descending, bool unique,
-                 std::vector<SortEntry>& entries)
+                 std::vector<SortEntry>& entries, unsigned threads)
 {
     const KeyOrder order(format, descending);
     const bool inRecordOrder =
         std::is_sorted(entries.begin(), entries.end(),
                        [](const SortEntry& x, const SortEntry& y) { return x.recNo < y.recNo; });
-    if (!inRecordOrder) {
+    if (inRecordOrder && threads > 1 && order.Bytes() && entries.size() >= kDealtFrom) {
+        SortInRecordOrder(order, entries, threads);
+    } else if (!inRecordOrder) {
         std::sort(entries.begin(), entries.end(), [&](const SortEntry& x, const SortEntry& y) {
             const int cmp = order.Compare(x.prefix, x.key, y.prefix, y.key);
             return cmp != 0 ? cmp < 0 : x.recNo < y.recNo;
         });
     } else {
         std::vector<SortEntry> scratch;
-        SortByPrefix(entries.data(), entries.size(), descending, scratch);
-        // Within a run of equal prefixes the record numbers still rise; the rest of the keys
-        // orders the run, keeping that order among equal keys.
-        const std::size_t offset = format.type == KeyType::Character ? 8 : 0;
-        for (std::size_t begin = 0; begin < entries.size();) {
-            std::size_t end = begin + 1;
-            while (end < entries.size() && entries[end].prefix == entries[begin].prefix)
-                ++end;
-            SortRest(order, entries.data() + begin, end - begin, offset, scratch);
-            begin = end;
-        }
+        SortInRecordOrder(order, entries.data(), entries.size(), scratch);
     }
     if (unique && !entries.empty()) {
         std::size_t kept = 1;
@@ -112,7 +183,8 @@ void SortEntries(const KeyFormat& format, bool descending, bool unique,
 }
 
 std::vector<std::uint32_t> SortEntries(const KeyFormat& format, bool descending, bool unique,
-                                       const char* keys, const std::vector<std::uint32_t>& recNos)
+                                       const char* keys, const std::vector<std::uint32_t>& recNos,
+                                       unsigned threads)
 {
     const std::size_t length = static_cast<std::size_t>(format.length);
     const KeyOrder order(format, descending);
@@ -121,7 +193,7 @@ std::vector<std::uint32_t> SortEntries(const KeyFormat& format, bool descending,
         const char* key = keys + i * length;
         entries[i] = {order.Prefix(key), key, recNos[i]};
     }
-    SortEntries(format, descending, unique, entries);
+    SortEntries(format, descending, unique, entries, threads);
     std::vector<std::uint32_t> positions;
     positions.reserve(entries.size());
     for (const SortEntry& entry : entries)

@@ -92,12 +92,14 @@ struct SortEntry
 // that come in record-number order (as collected from a table or appended) are sorted by their
 // prefixes digit by digit, which keeps that order among equal keys, and only runs of equal
 // prefixes are compared further; others are compared throughout. A unique tag keeps the first
-// record of each key.
+// record of each key. With more than one thread, many character keys are first dealt out by
+// their leading byte, in record order, and the piles are sorted side by side.
 void SortEntries(const KeyFormat& format, bool descending, bool unique,
-                 std::vector<SortEntry>& entries);
+                 std::vector<SortEntry>& entries, unsigned threads = 1);
 
 // The positions of the entries (fixed-length keys one after another) in tree order.
 std::vector<std::uint32_t> SortEntries(const KeyFormat& format, bool descending, bool unique,
-                                       const char* keys, const std::vector<std::uint32_t>& recNos);
+                                       const char* keys, const std::vector<std::uint32_t>& recNos,
+                                       unsigned threads = 1);
 
 } // namespace dbase

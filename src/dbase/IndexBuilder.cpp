@@ -9,15 +9,21 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <mutex>
 #include <numeric>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
 namespace dbase {
 namespace {
+
+// How far ahead of the key being written the next ones are fetched.
+constexpr std::size_t kKeysAhead = 16;
 
 struct Collected
 {
@@ -80,50 +86,38 @@ Error CollectAll(const std::vector<IndexTag>& tags, const RecordSource& source,
     return {};
 }
 
-// The entries of each tag from all runs, in tree order; the tags are sorted side by side.
-std::vector<std::vector<SortEntry>> SortAll(const std::vector<IndexTag>& tags,
-                                            const std::vector<std::vector<Collected>>& parts)
+// The entries of one tag from all runs, in tree order, sorted on the threads given.
+std::vector<SortEntry> Sorted(const IndexTag& tag, std::size_t t,
+                              const std::vector<std::vector<Collected>>& parts, unsigned threads)
 {
-    std::vector<std::vector<SortEntry>> sorted(tags.size());
-    std::vector<std::thread> threads;
-    for (std::size_t t = 0; t < tags.size(); ++t) {
-        threads.emplace_back([&, t] {
-            const IndexTag& tag = tags[t];
-            const KeyOrder order(tag.format, tag.definition.descending);
-            const std::size_t length = static_cast<std::size_t>(tag.format.length);
-            std::size_t total = 0;
-            for (const auto& part : parts)
-                total += part[t].recNos.size();
-            std::vector<SortEntry>& entries = sorted[t];
-            entries.reserve(total);
-            for (const auto& part : parts) {
-                const Collected& c = part[t];
-                for (std::size_t i = 0; i < c.recNos.size(); ++i) {
-                    const char* key = c.keys.data() + i * length;
-                    entries.push_back({order.Prefix(key), key, c.recNos[i]});
-                }
-            }
-            SortEntries(tag.format, tag.definition.descending, tag.definition.unique, entries);
-        });
+    const KeyOrder order(tag.format, tag.definition.descending);
+    const std::size_t length = static_cast<std::size_t>(tag.format.length);
+    std::size_t total = 0;
+    for (const auto& part : parts)
+        total += part[t].recNos.size();
+    std::vector<SortEntry> entries;
+    entries.reserve(total);
+    for (const auto& part : parts) {
+        const Collected& c = part[t];
+        for (std::size_t i = 0; i < c.recNos.size(); ++i) {
+            const char* key = c.keys.data() + i * length;
+            entries.push_back({order.Prefix(key), key, c.recNos[i]});
+        }
     }
-    for (auto& thread : threads)
-        thread.join();
-    return sorted;
+    SortEntries(tag.format, tag.definition.descending, tag.definition.unique, entries, threads);
+    return entries;
 }
 
-// The pages of a tree of n entries as the tree writer lays them out.
-std::uint64_t TreePages(std::size_t n, int maxKeys)
+// The threads each tag's sort may use: the cores shared out by the bytes of keys to sort.
+std::vector<unsigned> SortThreads(const std::vector<IndexTag>& tags,
+                                  const std::vector<std::vector<Collected>>& parts)
 {
-    std::uint64_t level = std::max<std::uint64_t>(1, (n + maxKeys - 1) / maxKeys);
-    std::uint64_t pages = level;
-    const std::uint64_t fanout = static_cast<std::uint64_t>(maxKeys) + 1;
-    while (level > 1) {
-        const std::uint64_t groups = (level + fanout - 1) / fanout;
-        const std::uint64_t per = (level + groups - 1) / groups;
-        level = (level + per - 1) / per;
-        pages += level;
+    std::vector<std::uint64_t> bytes(tags.size(), 0);
+    for (std::size_t t = 0; t < tags.size(); ++t) {
+        for (const auto& part : parts)
+            bytes[t] += part[t].keys.size();
     }
-    return pages;
+    return ShareCores(bytes, UsableCores(16));
 }
 
 class Writer
@@ -205,8 +199,16 @@ Error WriteTree(Writer& writer, IndexTag& tag, const std::vector<SortEntry>& ent
                         block = writer.Reserve();
                         return writer.Put(block, page);
                     });
-    for (const SortEntry& entry : entries) {
-        if (Error error = tree.Add(entry.key, entry.recNo))
+    // The keys lie in the order of their records: each would be a miss of the processor's cache
+    // when it is copied, so the ones a little further on are asked for ahead.
+    const std::size_t length = static_cast<std::size_t>(tag.format.length);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i + kKeysAhead < entries.size()) {
+            const char* ahead = entries[i + kKeysAhead].key;
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + length - 1);
+        }
+        if (Error error = tree.Add(entries[i].key, entries[i].recNo))
             return error;
     }
     return tree.Finish(tag.root);
@@ -263,7 +265,6 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
         error.path = path;
         return error;
     }
-    std::vector<std::vector<SortEntry>> orders = SortAll(tags, parts);
 
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -274,20 +275,38 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
         ~Closer() { ::close(fd); }
     } closer{fd};
 
-    // Each tag gets a run of pages of its own (its header, its leaves, its branches), so that
-    // the tags are written side by side.
+    // Each tag gets a run of pages of its own (its header, its leaves, its branches), so that the
+    // tags are written side by side; each is sorted and written on a thread of its own, and its
+    // keys are freed there. Where a tag's run starts depends on the entries of the tags before
+    // it: known from the start but for unique tags, whose number is known once they are sorted.
     const std::uint32_t firstBlock = FirstPageBlock(slots);
     const std::uint32_t blocksPerPage = static_cast<std::uint32_t>(pageSize / 512);
-    std::vector<std::uint32_t> starts;
-    std::uint64_t next = firstBlock;
+    std::vector<std::optional<std::size_t>> sizes(tags.size());
     for (std::size_t t = 0; t < tags.size(); ++t) {
-        starts.push_back(static_cast<std::uint32_t>(next));
-        next +=
-            std::uint64_t(1 + TreePages(orders[t].size(), tags[t].shape.maxKeys)) * blocksPerPage;
+        if (!tags[t].definition.unique) {
+            sizes[t] = 0;
+            for (const auto& part : parts)
+                *sizes[t] += part[t].recNos.size();
+        }
     }
-    if (next > 0xFFFFFF00u)
-        return {ErrorKind::Invalid, path, "index file too large"};
-    const std::uint32_t totalBlocks = static_cast<std::uint32_t>(next);
+    std::mutex sizesMutex;
+    std::condition_variable sizesKnown;
+    const auto runBlocks = [&](std::size_t t) {
+        return std::uint64_t(1 + TreeWriter::Pages(*sizes[t], tags[t].shape.maxKeys)) *
+               blocksPerPage;
+    };
+    const auto startOf = [&](std::size_t t) {
+        std::unique_lock lock(sizesMutex);
+        sizesKnown.wait(lock, [&] {
+            return std::all_of(sizes.begin(), sizes.begin() + std::ptrdiff_t(t),
+                               [](const auto& size) { return size.has_value(); });
+        });
+        std::uint64_t start = firstBlock;
+        for (std::size_t u = 0; u < t; ++u)
+            start += runBlocks(u);
+        return start;
+    };
+    const std::vector<unsigned> sortThreads = SortThreads(tags, parts);
     std::vector<std::vector<std::uint8_t>> headers(tags.size());
     std::vector<Error> errors(tags.size());
     {
@@ -295,18 +314,41 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
         for (std::size_t t = 0; t < tags.size(); ++t) {
             threads.emplace_back([&, t] {
                 IndexTag& tag = tags[t];
-                Writer writer(fd, pageSize, starts[t]);
-                tag.headerBlock = writer.Reserve();
-                headers[t].assign(static_cast<std::size_t>(pageSize), 0);
-                Error error = writer.Put(tag.headerBlock, headers[t]);
-                if (!error)
-                    error = WriteTree(writer, tag, orders[t], pageSize);
-                if (!error)
-                    error = writer.Drain();
-                const std::uint32_t end = t + 1 < tags.size() ? starts[t + 1] : totalBlocks;
-                if (!error && writer.NextBlock() != end)
-                    error = {ErrorKind::Invalid, {}, "index pages miscounted"};
-                orders[t] = {};
+                Error error;
+                std::vector<SortEntry> entries;
+                try {
+                    entries = Sorted(tag, t, parts, sortThreads[t]);
+                } catch (const std::bad_alloc&) {
+                    error = {ErrorKind::Io, {}, "out of memory while indexing"};
+                }
+                if (!sizes[t]) {
+                    std::lock_guard lock(sizesMutex);
+                    sizes[t] = entries.size();
+                }
+                sizesKnown.notify_all();
+                const std::uint64_t start = startOf(t);
+                const std::uint64_t end = start + runBlocks(t);
+                if (!error && end > 0xFFFFFF00u)
+                    error = {ErrorKind::Invalid, {}, "index file too large"};
+                try {
+                    Writer writer(fd, pageSize, static_cast<std::uint32_t>(start));
+                    if (!error) {
+                        tag.headerBlock = writer.Reserve();
+                        headers[t].assign(static_cast<std::size_t>(pageSize), 0);
+                        error = writer.Put(tag.headerBlock, headers[t]);
+                    }
+                    if (!error)
+                        error = WriteTree(writer, tag, entries, pageSize);
+                    if (!error)
+                        error = writer.Drain();
+                    if (!error && writer.NextBlock() != end)
+                        error = {ErrorKind::Invalid, {}, "index pages miscounted"};
+                } catch (const std::bad_alloc&) {
+                    error = {ErrorKind::Io, {}, "out of memory while indexing"};
+                }
+                entries = {};
+                for (auto& part : parts)
+                    part[t] = {};
                 errors[t] = error;
             });
         }
@@ -319,6 +361,10 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
             return error;
         }
     }
+    std::uint64_t next = firstBlock;
+    for (std::size_t t = 0; t < tags.size(); ++t)
+        next += runBlocks(t);
+    const std::uint32_t totalBlocks = static_cast<std::uint32_t>(next);
 
     Writer writer(fd, pageSize, firstBlock);
     std::vector<std::uint8_t> head(static_cast<std::size_t>(firstBlock) * 512, 0);

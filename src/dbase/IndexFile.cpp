@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -18,6 +19,8 @@ namespace {
 // The lock lies far beyond any data, so that it never collides with what others lock on purpose.
 constexpr off_t kLockOffset = 0x7FFFFFF0;
 constexpr auto kLockWait = std::chrono::milliseconds(1500);
+// A replaced file from this length on is closed on a thread of its own.
+constexpr off_t kCloseAsideFrom = 16 << 20;
 
 std::function<bool()>& WriteGate()
 {
@@ -79,10 +82,23 @@ Error IndexFile::Open(const std::string& path, bool writable)
 
 void IndexFile::Close()
 {
-    if (m_fd >= 0) {
-        Unlock();
-        ::close(m_fd);
+    if (m_fd < 0)
+        return;
+    Unlock();
+    // The last descriptor of a file that a rebuild renamed over frees its pages and blocks, which
+    // takes about as long as writing them did: that happens aside, nobody waits for it.
+    struct stat st
+    {};
+    bool aside = false;
+    if (::fstat(m_fd, &st) == 0 && st.st_nlink == 0 && st.st_size >= kCloseAsideFrom) {
+        try {
+            std::thread([fd = m_fd] { ::close(fd); }).detach();
+            aside = true;
+        } catch (const std::system_error&) {
+        }
     }
+    if (!aside)
+        ::close(m_fd);
     m_fd = -1;
 }
 

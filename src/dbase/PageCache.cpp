@@ -57,10 +57,17 @@ PageCache::Page& PageCache::Load(std::uint32_t block)
 
 const std::uint8_t* PageCache::Read(std::uint32_t block)
 {
+    const auto turn = Turn();
     return Load(block).data.get();
 }
 
 std::uint8_t* PageCache::Write(std::uint32_t block)
+{
+    const auto turn = Turn();
+    return Change(block);
+}
+
+std::uint8_t* PageCache::Change(std::uint32_t block)
 {
     Page& page = Load(block);
     if (!page.dirty) {
@@ -72,10 +79,11 @@ std::uint8_t* PageCache::Write(std::uint32_t block)
 
 std::uint32_t PageCache::Allocate()
 {
+    const auto turn = Turn();
     std::uint32_t block;
     if (firstFree != 0) {
         block = firstFree;
-        const std::uint32_t next = GetU32(Read(block));
+        const std::uint32_t next = GetU32(Load(block).data.get());
         firstFree = next;
     } else {
         block = totalBlocks;
@@ -87,14 +95,51 @@ std::uint32_t PageCache::Allocate()
         m_pages.emplace(block, std::move(page));
     }
     m_headerDirty = true;
-    std::uint8_t* data = Write(block);
+    std::uint8_t* data = Change(block);
     std::memset(data, 0, static_cast<std::size_t>(m_pageSize));
     return block;
 }
 
+std::vector<std::uint32_t> PageCache::Reserve(std::size_t count)
+{
+    const auto turn = Turn();
+    std::vector<std::uint32_t> blocks;
+    blocks.reserve(count);
+    while (blocks.size() < count && firstFree != 0) {
+        blocks.push_back(firstFree);
+        firstFree = GetU32(Load(firstFree).data.get());
+    }
+    const std::uint64_t rest = count - blocks.size();
+    if (static_cast<std::uint64_t>(totalBlocks) + rest * BlocksPerPage() > 0xFFFFFF00u)
+        throw IndexDamaged("index file too large");
+    while (blocks.size() < count) {
+        blocks.push_back(totalBlocks);
+        totalBlocks += BlocksPerPage();
+    }
+    m_headerDirty = true;
+    return blocks;
+}
+
+void PageCache::Adopt(const std::vector<std::uint32_t>& blocks,
+                      std::vector<std::unique_ptr<std::uint8_t[]>>& pages)
+{
+    const auto turn = Turn();
+    for (std::size_t i = 0; i < blocks.size() && i < pages.size(); ++i) {
+        Page& page = m_pages[blocks[i]];
+        page.data = std::move(pages[i]);
+        page.used = true;
+        if (!page.dirty) {
+            page.dirty = true;
+            ++m_dirtyPages;
+        }
+    }
+    m_headerDirty = true;
+}
+
 void PageCache::Free(std::uint32_t block)
 {
-    std::uint8_t* data = Write(block);
+    const auto turn = Turn();
+    std::uint8_t* data = Change(block);
     std::memset(data, 0, static_cast<std::size_t>(m_pageSize));
     PutU32(data, firstFree);
     firstFree = block;

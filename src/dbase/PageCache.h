@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -43,6 +44,18 @@ public:
     std::uint8_t* Write(std::uint32_t block); // read, and marked to be written back
     std::uint32_t Allocate();                 // a zeroed page, marked to be written back
     void Free(std::uint32_t block);
+    // Blocks for count new pages, as Allocate would give them one after another; their pages are
+    // made elsewhere and put in by Adopt.
+    std::vector<std::uint32_t> Reserve(std::size_t count);
+    // Takes pages made for reserved blocks, marked to be written back.
+    void Adopt(const std::vector<std::uint32_t>& blocks,
+               std::vector<std::unique_ptr<std::uint8_t[]>>& pages);
+
+    // While shared, Read, Write, Allocate, Free, Reserve and Adopt may be called from several
+    // threads at once,
+    // each working on pages of its own (a tree each); the calls are then taken one at a time.
+    // The pointers they return stay valid meanwhile. Nothing else may be called while shared.
+    void Share(bool shared) { m_shared = shared; }
 
     // How many times a page was asked for, held or not: what a walk through the tree costs.
     std::uint64_t Visits() const { return m_visits; }
@@ -68,6 +81,12 @@ private:
     };
     using Pages = std::unordered_map<std::uint32_t, Page>;
     Page& Load(std::uint32_t block);
+    std::uint8_t* Change(std::uint32_t block);
+    // Holds the lock while the cache is shared, nothing otherwise.
+    std::unique_lock<std::mutex> Turn()
+    {
+        return m_shared ? std::unique_lock<std::mutex>(m_mutex) : std::unique_lock<std::mutex>();
+    }
 
     IndexFile& m_file;
     int m_pageSize;
@@ -79,6 +98,8 @@ private:
     std::size_t m_dirtyPages = 0;
     std::uint64_t m_visits = 0;
     bool m_headerDirty = false;
+    bool m_shared = false;
+    std::mutex m_mutex;
 };
 
 } // namespace dbase

@@ -2,6 +2,7 @@
 
 #include "dbase/Bytes.h"
 #include "dbase/CaseMap.h"
+#include "dbase/Cores.h"
 #include "dbase/EntrySort.h"
 #include "dbase/FileSetReplacement.h"
 #include "dbase/IndexBuilder.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <exception>
 #include <new>
 #include <numeric>
 #include <set>
@@ -32,6 +34,8 @@ constexpr std::size_t kDirtyBudget = 256u << 20;
 // are merged with the tree in one pass instead of being inserted one by one.
 constexpr std::size_t kPendingBudget = 160u << 20;
 constexpr std::size_t kMergeThreshold = 4096;
+// How far ahead of the key being merged the next ones are fetched.
+constexpr std::size_t kKeysAhead = 16;
 
 Error Damaged(const std::string& path, const std::string& detail)
 {
@@ -99,6 +103,79 @@ Error CommitReplacing(FileSetReplacement& replacement, IndexFile* old)
     if (error && old && !old->Replaced())
         MarkReplaced(*old, false);
     return error;
+}
+
+// The pages of a tag's tree, checked as they are read (the old tree of a merge, freed once the
+// new one stands), and the entries its leaves hold.
+std::vector<std::uint32_t> PagesOf(PageCache& pages, const IndexTag& tag, std::uint64_t& entries)
+{
+    std::vector<std::uint32_t> old;
+    std::vector<std::uint32_t> stack{tag.root};
+    const std::size_t limit = pages.totalBlocks / pages.BlocksPerPage() + 1;
+    entries = 0;
+    while (!stack.empty()) {
+        const std::uint32_t block = stack.back();
+        stack.pop_back();
+        old.push_back(block);
+        if (old.size() > limit)
+            throw IndexDamaged("index tree refers to pages twice");
+        const std::uint8_t* page = pages.Read(block);
+        const std::uint32_t count = GetU32(page);
+        if (count > static_cast<std::uint32_t>(tag.shape.maxKeys))
+            throw IndexDamaged("index page holds more entries than fit");
+        const auto pointer = [&](std::uint32_t slot) {
+            return GetU32(page + 8 + slot * static_cast<std::uint32_t>(tag.shape.itemLength));
+        };
+        if (pointer(count) == 0) {
+            entries += count; // a leaf
+            continue;
+        }
+        for (std::uint32_t slot = 0; slot <= count; ++slot)
+            stack.push_back(pointer(slot));
+    }
+    return old;
+}
+
+// Writes the tree of a tag's entries and the new ones (given in tree order) through the sink, and
+// makes it the tag's tree. The old tree's pages are left to the caller.
+void MergeInto(PageCache& pages, IndexTag& tag, const std::vector<std::uint32_t>& order,
+               const std::string& keys, const std::vector<std::uint32_t>& recNos,
+               TreeWriter::Sink sink)
+{
+    const int length = tag.format.length;
+    TagTree tree(pages, tag.shape, tag.root);
+    TreeWriter writer(tag.shape, pages.PageSize(), std::move(sink));
+    TagTree::Path path;
+    bool more = tree.First(path);
+    std::size_t next = 0;
+    while (more || next < order.size()) {
+        // The new keys lie in the order of their records: the ones a little further on are asked
+        // for ahead, so that copying them does not wait for the memory each time.
+        if (next + kKeysAhead < order.size()) {
+            const char* ahead = keys.data() + std::size_t(order[next + kKeysAhead]) * length;
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + length - 1);
+        }
+        const char* fresh =
+            next < order.size() ? keys.data() + std::size_t(order[next]) * length : nullptr;
+        bool takeOld = more;
+        if (more && fresh)
+            takeOld = tree.Compare(tree.KeyAt(path).data(), fresh, length) <= 0;
+        Error error;
+        if (takeOld) {
+            error = writer.Add(tree.KeyAt(path).data(), tree.RecNoAt(path));
+            more = tree.Next(path);
+        } else {
+            error = writer.Add(fresh, recNos[order[next]]);
+            ++next;
+        }
+        if (error)
+            throw IndexIoFailure(error);
+    }
+    std::uint32_t root = 0;
+    if (Error error = writer.Finish(root))
+        throw IndexIoFailure(error);
+    tag.root = root;
 }
 
 } // namespace
@@ -871,109 +948,152 @@ void ProductionIndex::ApplyPending()
     if (m_pendingBytes == 0)
         return;
     ++m_generation;
-    // The tags' pending entries are sorted side by side; the trees take them one after another.
-    std::vector<std::vector<std::uint32_t>> orders(m_tags.size());
-    {
-        std::vector<std::thread> threads;
-        for (std::size_t t = 0; t < m_tags.size(); ++t) {
-            const Pending& pending = m_pending[t];
-            if (pending.recNos.empty())
-                continue;
-            auto sort = [&, t] {
-                orders[t] = SortEntries(m_tags[t].format, m_tags[t].definition.descending, false,
-                                        m_pending[t].keys.data(), m_pending[t].recNos);
-            };
-            if (pending.recNos.size() < kMergeThreshold)
-                sort();
-            else
-                threads.emplace_back(sort);
-        }
-        for (auto& thread : threads)
-            thread.join();
-    }
+    // Each tag's pending entries are sorted and enter its tree: few are inserted, many are merged
+    // with the tree in one pass, which writes it anew.
+    std::vector<std::size_t> merged;
+    std::vector<std::uint64_t> bytes;
     for (std::size_t t = 0; t < m_tags.size(); ++t) {
-        IndexTag& tag = m_tags[t];
-        Pending& pending = m_pending[t];
-        const std::size_t n = pending.recNos.size();
-        if (n == 0)
+        const Pending& pending = m_pending[t];
+        if (pending.recNos.empty())
             continue;
         m_treeMaxRecNo = std::max(m_treeMaxRecNo, pending.recNos.back());
-        const std::size_t length = static_cast<std::size_t>(tag.format.length);
-        if (n < kMergeThreshold) {
-            TagTree tree(*m_pages, tag.shape, tag.root);
-            for (const std::uint32_t i : orders[t])
-                tree.Insert(std::string_view(pending.keys.data() + i * length, length),
-                            pending.recNos[i], true);
-        } else {
-            MergePending(tag, orders[t], pending.keys, pending.recNos);
+        if (pending.recNos.size() >= kMergeThreshold) {
+            merged.push_back(t);
+            bytes.push_back(pending.keys.size());
         }
+    }
+    const unsigned cores = UsableCores(16);
+    const auto orderOf = [&](std::size_t t, unsigned threads) {
+        const IndexTag& tag = m_tags[t];
+        return SortEntries(tag.format, tag.definition.descending, false, m_pending[t].keys.data(),
+                           m_pending[t].recNos, threads);
+    };
+    const auto insert = [&](std::size_t t) {
+        IndexTag& tag = m_tags[t];
+        Pending& pending = m_pending[t];
+        const std::size_t length = static_cast<std::size_t>(tag.format.length);
+        TagTree tree(*m_pages, tag.shape, tag.root);
+        for (const std::uint32_t i : orderOf(t, 1))
+            tree.Insert(std::string_view(pending.keys.data() + i * length, length),
+                        pending.recNos[i], true);
         pending = {};
+    };
+    if (cores == 1 || merged.size() < 2 || !MergeSideBySide(merged, ShareCores(bytes, cores))) {
+        for (std::size_t t = 0; t < m_tags.size(); ++t) {
+            Pending& pending = m_pending[t];
+            if (pending.recNos.empty())
+                continue;
+            if (pending.recNos.size() < kMergeThreshold) {
+                insert(t);
+                continue;
+            }
+            MergePending(m_tags[t], orderOf(t, cores), pending.keys, pending.recNos);
+            pending = {};
+        }
+    } else {
+        for (std::size_t t = 0; t < m_tags.size(); ++t) {
+            if (!m_pending[t].recNos.empty())
+                insert(t);
+        }
     }
     m_pendingBytes = 0;
     // The entries of the last append are in the trees now.
     m_lastAppendBuffered = false;
 }
 
+bool ProductionIndex::MergeSideBySide(const std::vector<std::size_t>& merged,
+                                      const std::vector<unsigned>& sortThreads)
+{
+    // The old trees are walked first: when they hold more than the batch, the tags are merged one
+    // after another instead, so that each new tree takes the pages that the one before freed.
+    std::vector<std::vector<std::uint32_t>> old(merged.size());
+    std::vector<std::uint64_t> entries(merged.size());
+    std::uint64_t held = 0, fresh = 0;
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+        old[i] = PagesOf(*m_pages, m_tags[merged[i]], entries[i]);
+        held += entries[i];
+        fresh += m_pending[merged[i]].recNos.size();
+    }
+    if (held > fresh)
+        return false;
+    // Each tag's new tree gets its blocks now, in the order of the tags, and its pages are made
+    // on a thread of its own; they enter the cache once they are all made. The old trees are
+    // read meanwhile, each by its own thread, through the cache taking one call at a time.
+    const int pageSize = m_pages->PageSize();
+    std::vector<std::vector<std::uint32_t>> blocks(merged.size());
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+        const IndexTag& tag = m_tags[merged[i]];
+        blocks[i] = m_pages->Reserve(
+            TreeWriter::Pages(entries[i] + m_pending[merged[i]].recNos.size(), tag.shape.maxKeys));
+    }
+    std::vector<std::vector<std::unique_ptr<std::uint8_t[]>>> made(merged.size());
+    std::vector<std::exception_ptr> failures(merged.size());
+    m_pages->Share(true);
+    {
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < merged.size(); ++i) {
+            threads.emplace_back([&, i] {
+                try {
+                    const std::size_t t = merged[i];
+                    Pending& pending = m_pending[t];
+                    const std::vector<std::uint32_t> order =
+                        SortEntries(m_tags[t].format, m_tags[t].definition.descending, false,
+                                    pending.keys.data(), pending.recNos, sortThreads[i]);
+                    made[i].reserve(blocks[i].size());
+                    MergeInto(
+                        *m_pages, m_tags[t], order, pending.keys, pending.recNos,
+                        [&](const std::vector<std::uint8_t>& page, std::uint32_t& block) {
+                            if (made[i].size() == blocks[i].size())
+                                return Error{ErrorKind::Invalid, m_path, "index pages miscounted"};
+                            block = blocks[i][made[i].size()];
+                            made[i].push_back(std::make_unique<std::uint8_t[]>(
+                                static_cast<std::size_t>(pageSize)));
+                            std::memcpy(made[i].back().get(), page.data(), page.size());
+                            return Error{};
+                        });
+                    if (made[i].size() != blocks[i].size())
+                        throw IndexIoFailure(
+                            {ErrorKind::Invalid, m_path, "index pages miscounted"});
+                    pending = {};
+                } catch (...) {
+                    failures[i] = std::current_exception();
+                }
+            });
+        }
+        for (auto& thread : threads)
+            thread.join();
+    }
+    m_pages->Share(false);
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+        // A tag that failed keeps its old tree; its blocks hold empty pages, so that the file
+        // stays as long as the header says.
+        while (made[i].size() < blocks[i].size())
+            made[i].push_back(std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(pageSize)));
+        m_pages->Adopt(blocks[i], made[i]);
+        if (!failures[i]) {
+            for (const std::uint32_t block : old[i])
+                m_pages->Free(block);
+        }
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+    return true;
+}
+
 void ProductionIndex::MergePending(IndexTag& tag, const std::vector<std::uint32_t>& order,
                                    const std::string& keys,
                                    const std::vector<std::uint32_t>& recNos)
 {
-    const int length = tag.format.length;
-    TagTree tree(*m_pages, tag.shape, tag.root);
-    // The pages of the old tree, freed once the new one stands.
-    std::vector<std::uint32_t> old;
-    {
-        std::vector<std::uint32_t> stack{tag.root};
-        const std::size_t limit = m_pages->totalBlocks / m_pages->BlocksPerPage() + 1;
-        while (!stack.empty()) {
-            const std::uint32_t block = stack.back();
-            stack.pop_back();
-            old.push_back(block);
-            if (old.size() > limit)
-                throw IndexDamaged("index tree refers to pages twice");
-            const std::uint8_t* page = m_pages->Read(block);
-            const std::uint32_t count = GetU32(page);
-            if (count > static_cast<std::uint32_t>(tag.shape.maxKeys))
-                throw IndexDamaged("index page holds more entries than fit");
-            const auto pointer = [&](std::uint32_t slot) {
-                return GetU32(page + 8 + slot * static_cast<std::uint32_t>(tag.shape.itemLength));
-            };
-            if (pointer(count) == 0)
-                continue; // a leaf
-            for (std::uint32_t slot = 0; slot <= count; ++slot)
-                stack.push_back(pointer(slot));
-        }
-    }
-    TreeWriter writer(tag.shape, m_pageSize,
-                      [&](const std::vector<std::uint8_t>& page, std::uint32_t& block) {
-                          block = m_pages->Allocate();
-                          std::memcpy(m_pages->Write(block), page.data(), page.size());
-                          return Error{};
-                      });
-    TagTree::Path path;
-    bool more = tree.First(path);
-    std::size_t next = 0;
-    while (more || next < order.size()) {
-        const char* fresh =
-            next < order.size() ? keys.data() + std::size_t(order[next]) * length : nullptr;
-        bool takeOld = more;
-        if (more && fresh)
-            takeOld = tree.Compare(tree.KeyAt(path).data(), fresh, length) <= 0;
-        Error error;
-        if (takeOld) {
-            error = writer.Add(tree.KeyAt(path).data(), tree.RecNoAt(path));
-            more = tree.Next(path);
-        } else {
-            error = writer.Add(fresh, recNos[order[next]]);
-            ++next;
-        }
-        if (error)
-            throw IndexIoFailure(error);
-    }
-    std::uint32_t root = 0;
-    if (Error error = writer.Finish(root))
-        throw IndexIoFailure(error);
-    tag.root = root;
+    std::uint64_t entries = 0;
+    const std::vector<std::uint32_t> old = PagesOf(*m_pages, tag, entries);
+    MergeInto(*m_pages, tag, order, keys, recNos,
+              [&](const std::vector<std::uint8_t>& page, std::uint32_t& block) {
+                  block = m_pages->Allocate();
+                  std::memcpy(m_pages->Write(block), page.data(), page.size());
+                  return Error{};
+              });
     for (const std::uint32_t block : old)
         m_pages->Free(block);
 }

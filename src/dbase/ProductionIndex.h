@@ -181,6 +181,10 @@ private:
     void ApplyPending();
     void MergePending(IndexTag& tag, const std::vector<std::uint32_t>& order,
                       const std::string& keys, const std::vector<std::uint32_t>& recNos);
+    // Merges the pending entries of the tags given into their trees on a thread per tag; false,
+    // with nothing done, when the trees hold more entries than the batch.
+    bool MergeSideBySide(const std::vector<std::size_t>& merged,
+                         const std::vector<unsigned>& sortThreads);
     static std::string TableNameOf(const std::string& path);
 
     bool ContainsKey(IndexTag& tag, const std::string& key, std::uint32_t except);

@@ -14,6 +14,21 @@ TreeWriter::TreeWriter(const TreeShape& shape, int pageSize, Sink sink)
     , m_page(static_cast<std::size_t>(pageSize), 0)
 {}
 
+std::uint64_t TreeWriter::Pages(std::uint64_t n, int maxKeys)
+{
+    const std::uint64_t perLeaf = static_cast<std::uint64_t>(maxKeys);
+    std::uint64_t level = std::max<std::uint64_t>(1, (n + perLeaf - 1) / perLeaf);
+    std::uint64_t pages = level;
+    const std::uint64_t fanout = perLeaf + 1;
+    while (level > 1) {
+        const std::uint64_t groups = (level + fanout - 1) / fanout;
+        const std::uint64_t per = (level + groups - 1) / groups;
+        level = (level + per - 1) / per;
+        pages += level;
+    }
+    return pages;
+}
+
 Error TreeWriter::Add(const char* key, std::uint32_t recNo)
 {
     if (m_count == m_shape.maxKeys)

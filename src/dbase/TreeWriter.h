@@ -21,6 +21,9 @@ public:
 
     TreeWriter(const TreeShape& shape, int pageSize, Sink sink);
 
+    // The pages of a tree of n entries as the writer lays them out.
+    static std::uint64_t Pages(std::uint64_t n, int maxKeys);
+
     Error Add(const char* key, std::uint32_t recNo);
     // Writes what is left and the branches; root is the block of the top page.
     Error Finish(std::uint32_t& root);

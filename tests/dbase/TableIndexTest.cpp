@@ -82,6 +82,16 @@ protected:
         return path;
     }
 
+    // Closes the table and opens it again with its index; whether it opened.
+    bool Reopened(std::unique_ptr<Table>& table, const std::string& path)
+    {
+        table.reset();
+        OpenOptions open;
+        open.productionIndex = OpenProductionIndex();
+        table = OpenTable(path, open);
+        return table != nullptr;
+    }
+
     // The table with its index, its own files through fs.
     std::unique_ptr<Table> OpenThrough(FileSystem& fs, const std::string& path)
     {
@@ -132,17 +142,38 @@ TEST_F(TableIndex, TagsFollowTheTableThroughAppendChangeDeleteAndPack)
     ASSERT_FALSE(table->Pack());
     ExpectTagsAgree(*table);
 
-    table.reset();
-    OpenOptions open;
-    open.productionIndex = OpenProductionIndex();
-    table = OpenTable(path, open);
-    ASSERT_TRUE(table);
+    ASSERT_TRUE(Reopened(table, path));
     ExpectTagsAgree(*table);
 
     // A batch of appends, enough to be merged with the trees in one pass.
     ASSERT_FALSE(table->BeginBatch());
     Fill(*table, 301, 7000);
     ASSERT_FALSE(table->EndBatch());
+    ExpectTagsAgree(*table);
+}
+
+// Batches large enough to be merged with the trees in one pass, into tags that take them all
+// (no unique tag): a batch larger than what the tags hold, whose tags are merged side by side,
+// and a smaller one after it, merged one tag after another; the file read again agrees too.
+TEST_F(TableIndex, BatchesMergedIntoSeveralTagsKeepEveryEntry)
+{
+    const std::string path = PathOf("stapel.tvn");
+    CreateOptions create;
+    create.productionIndex =
+        BuildProductionIndex({{"NAME_", "UPPER(SUBSTR(NAME,0,30))", ".NOT.DELETED()"},
+                              {"NOTIZ_AB", "UPPER(LEFT(NOTIZ,10))", "", false, true},
+                              {"BETRAG_", "BETRAG"},
+                              {"DBL_TAG", "UPPER(NAME)+DTOS(GEBOREN)+STR(BETRAG,10,2)"}});
+    auto table = CreateTable(path, dbasetest::SampleFields(), create);
+    ASSERT_TRUE(table);
+    Fill(*table, 1, 300);
+    for (const auto& [from, to] : {std::pair{301, 12000}, std::pair{12001, 18000}}) {
+        ASSERT_FALSE(table->BeginBatch());
+        Fill(*table, from, to);
+        ASSERT_FALSE(table->EndBatch());
+        ExpectTagsAgree(*table);
+    }
+    ASSERT_TRUE(Reopened(table, path));
     ExpectTagsAgree(*table);
 }
 
