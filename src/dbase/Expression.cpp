@@ -235,7 +235,10 @@ struct Node
     int depth = 1;
     int a = -1, b = -1, c = -1;
     std::vector<int> more; // further operands of a chain of .AND., .OR. or text +
-    int source = 0;        // 0 the record itself, k the related record k - 1
+    // An .OR. chain that searches one literal (kept in literal) in upper-cased character fields
+    // of the record itself, or a search in such fields joined by +: those fields.
+    std::vector<int> anyField;
+    int source = 0; // 0 the record itself, k the related record k - 1
     int field = -1;
     Tok rel = Tok::Eq;
     Value literal;
@@ -272,10 +275,73 @@ public:
             return m_error;
         }
         m_program.root = root;
+        if (m_schema)
+            for (Node& node : m_program.nodes) {
+                PlanSearchInFields(node);
+                PlanSearchInJoinedFields(node);
+            }
         return std::nullopt;
     }
 
 private:
+    // A character field of the record itself, as it is stored.
+    bool IsStoredText(const Node& field) const
+    {
+        return field.op == Op::Field && field.typed && field.source == 0 && field.field >= 0 &&
+               field.type == ValueType::Character && field.length > 0 &&
+               m_schema->fields[std::size_t(field.field)].type == FieldType::Character;
+    }
+
+    // 'TEXT'$UPPER(A+B+...): the fields, so that the evaluation gathers their bytes without
+    // building the joined text.
+    void PlanSearchInJoinedFields(Node& node) const
+    {
+        if (node.op != Op::Contains || m_program.nodes[node.b].op != Op::Upper)
+            return;
+        const Node& joined = m_program.nodes[m_program.nodes[node.b].a];
+        if (joined.op != Op::Concat)
+            return;
+        std::vector<int> operands{joined.a, joined.b};
+        operands.insert(operands.end(), joined.more.begin(), joined.more.end());
+        std::vector<int> fields;
+        for (const int operand : operands) {
+            if (!IsStoredText(m_program.nodes[operand]))
+                return;
+            fields.push_back(m_program.nodes[operand].field);
+        }
+        node.anyField = std::move(fields);
+    }
+
+    // 'TEXT'$UPPER(A) .OR. 'TEXT'$UPPER(B) .OR. ...: the fields, so that the evaluation folds and
+    // searches the record once instead of once per field.
+    void PlanSearchInFields(Node& node) const
+    {
+        if (node.op != Op::Or)
+            return;
+        std::vector<int> operands{node.a, node.b};
+        operands.insert(operands.end(), node.more.begin(), node.more.end());
+        const std::string* text = nullptr;
+        std::vector<int> fields;
+        for (const int operand : operands) {
+            const Node& contains = m_program.nodes[operand];
+            if (contains.op != Op::Contains)
+                return;
+            const Node& needle = m_program.nodes[contains.a];
+            const Node& upper = m_program.nodes[contains.b];
+            if (needle.op != Op::Literal || needle.type != ValueType::Character ||
+                needle.literal.text.empty() || (text && *text != needle.literal.text) ||
+                upper.op != Op::Upper)
+                return;
+            const Node& field = m_program.nodes[upper.a];
+            if (!IsStoredText(field))
+                return;
+            text = &needle.literal.text;
+            fields.push_back(field.field);
+        }
+        node.literal = Value::Text(*text);
+        node.anyField = std::move(fields);
+    }
+
     const Token& Peek() const { return m_tokens[m_at]; }
     const Token& Take() { return m_tokens[m_at < m_tokens.size() - 1 ? m_at++ : m_at]; }
 
@@ -841,6 +907,18 @@ Value BlankValue(const Field& field)
     return {};
 }
 
+// Room for length bytes while a search folds them: near when it is large enough, otherwise a
+// buffer the thread keeps, so that searches allocate only for very long texts.
+template <std::size_t N>
+char* Scratch(char (&near)[N], std::size_t length)
+{
+    thread_local std::string far;
+    if (length <= N)
+        return near;
+    far.resize(length);
+    return far.data();
+}
+
 class Evaluator
 {
 public:
@@ -906,6 +984,9 @@ public:
             return Value::Logical(all);
         }
         case Op::Or: {
+            if (!n.anyField.empty())
+                if (const std::optional<bool> found = InFields(n))
+                    return Value::Logical(*found);
             bool any = Eval(n.a).logical || Eval(n.b).logical;
             for (std::size_t i = 0; !any && i < n.more.size(); ++i)
                 any = Eval(n.more[i]).logical;
@@ -973,6 +1054,9 @@ private:
         const Value needleValue = needleNode.op == Op::Literal ? Value() : Eval(n.a);
         const std::string& needle =
             needleNode.op == Op::Literal ? needleNode.literal.text : needleValue.text;
+        if (!n.anyField.empty())
+            if (const std::optional<bool> found = InJoinedFields(n, needle))
+                return *found;
         const Node& hay = m_nodes[n.b];
         if (hay.op == Op::Upper && m_nodes[hay.a].op == Op::Field && m_nodes[hay.a].length > 0) {
             const Node& field = m_nodes[hay.a];
@@ -985,18 +1069,75 @@ private:
                 if (needle.size() > bytes.size())
                     return false;
                 char near[256];
-                thread_local std::string far;
-                char* folded = near;
-                if (bytes.size() > sizeof near) {
-                    far.resize(bytes.size());
-                    folded = far.data();
-                }
+                char* folded = Scratch(near, bytes.size());
                 FoldUpperGerman(bytes.data(), folded, bytes.size());
                 return std::string_view(folded, bytes.size()).find(needle) !=
                        std::string_view::npos;
             }
         }
         return Eval(n.b).text.find(needle) != std::string::npos;
+    }
+
+    // A text in upper-cased fields joined by +: their bytes gathered one after another, folded
+    // and searched, without building the joined text; nothing for a record of other fields.
+    std::optional<bool> InJoinedFields(const Node& n, const std::string& needle) const
+    {
+        const std::vector<Field>& fields = m_record.Fields();
+        std::size_t length = 0;
+        for (const int f : n.anyField) {
+            if (std::size_t(f) >= fields.size() || fields[f].type != FieldType::Character)
+                return std::nullopt;
+            length += std::size_t(fields[f].length);
+        }
+        char near[1024];
+        char* joined = Scratch(near, length);
+        std::size_t at = 0;
+        for (const int f : n.anyField) {
+            const std::string_view bytes = m_record.Bytes(f).substr(0, length - at);
+            std::memcpy(joined + at, bytes.data(), bytes.size());
+            at += bytes.size();
+        }
+        if (needle.empty())
+            return true;
+        FoldUpperGerman(joined, joined, at);
+        return ::memmem(joined, at, needle.data(), needle.size()) != nullptr;
+    }
+
+    // A literal in any of the upper-cased fields of an .OR. chain: the part of the record that
+    // holds them folded once and searched once; a place found counts when it lies inside one of
+    // the fields. Nothing when the record is not kept in one piece.
+    std::optional<bool> InFields(const Node& n) const
+    {
+        const std::string_view stored = m_record.Stored();
+        const std::vector<Field>& fields = m_record.Fields();
+        std::size_t from = stored.size(), to = 0;
+        for (const int f : n.anyField) {
+            if (std::size_t(f) >= fields.size() || fields[f].type != FieldType::Character)
+                return std::nullopt;
+            from = std::min(from, std::size_t(fields[f].offset));
+            to = std::max(to, std::size_t(fields[f].offset) + std::size_t(fields[f].length));
+        }
+        if (from >= to || to > stored.size())
+            return std::nullopt;
+        const std::string& needle = n.literal.text;
+        const std::size_t length = to - from;
+        char near[1024];
+        char* folded = Scratch(near, length);
+        FoldUpperGerman(stored.data() + from, folded, length);
+        for (std::size_t at = 0; at + needle.size() <= length;) {
+            const void* hit = ::memmem(folded + at, length - at, needle.data(), needle.size());
+            if (!hit)
+                return false;
+            const std::size_t start = from + std::size_t(static_cast<const char*>(hit) - folded);
+            for (const int f : n.anyField) {
+                const std::size_t begin = std::size_t(fields[f].offset);
+                if (begin <= start &&
+                    start + needle.size() <= begin + std::size_t(fields[f].length))
+                    return true;
+            }
+            at = start - from + 1;
+        }
+        return false;
     }
 
     const RecordAccess* RecordOf(const Node& n) const

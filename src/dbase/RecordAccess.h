@@ -23,6 +23,9 @@ public:
     virtual bool Deleted() const = 0;
     // The record number, counted from 1; 0 for a record not yet stored.
     virtual std::uint32_t RecNo() const = 0;
+    // The whole record as stored, its deletion mark first, when it is kept in one piece; empty
+    // otherwise. Searches over many fields read it at once instead of field by field.
+    virtual std::string_view Stored() const { return {}; }
 };
 
 } // namespace dbase

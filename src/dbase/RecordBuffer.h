@@ -28,6 +28,7 @@ public:
     std::string Memo(int field) const override;
     bool Deleted() const override { return !m_bytes.empty() && m_bytes[0] == '*'; }
     std::uint32_t RecNo() const override { return m_recNo; }
+    std::string_view Stored() const override { return m_bytes; }
 
     // Exactly the field's bytes; a shorter value is padded with blanks, a longer one refused.
     Error SetBytes(int field, std::string_view bytes);

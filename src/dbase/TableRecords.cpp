@@ -48,6 +48,7 @@ public:
     }
     bool Deleted() const override { return !m_bytes.empty() && m_bytes[0] == '*'; }
     std::uint32_t RecNo() const override { return m_recNo; }
+    std::string_view Stored() const override { return m_bytes; }
 
 private:
     const TableRecords& m_owner;

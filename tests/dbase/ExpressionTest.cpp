@@ -4,6 +4,7 @@
 #include "dbase/CaseMap.h"
 #include "dbase/ExpressionLiteral.h"
 #include "dbase/IndexTag.h"
+#include "dbase/RecordBuffer.h"
 #include "dbase/ValueText.h"
 
 #include <cstdio>
@@ -211,6 +212,86 @@ TEST(CaseMap, BlockFoldAgreesWithTheByteMap)
     FoldUpperGerman(all.data(), folded.data(), all.size());
     for (int c = 0; c < 256; ++c)
         EXPECT_EQ(folded[std::size_t(c)], UpperGermanByte(static_cast<char>(c))) << c;
+}
+
+// The same record, but not kept in one piece: searches go field by field.
+class FieldByField final : public RecordAccess
+{
+public:
+    explicit FieldByField(const RecordAccess& record)
+        : m_record(record)
+    {}
+    const std::vector<Field>& Fields() const override { return m_record.Fields(); }
+    std::string_view Bytes(int field) const override { return m_record.Bytes(field); }
+    std::string Memo(int field) const override { return m_record.Memo(field); }
+    bool Deleted() const override { return m_record.Deleted(); }
+    std::uint32_t RecNo() const override { return m_record.RecNo(); }
+
+private:
+    const RecordAccess& m_record;
+};
+
+// A text searched in several upper-cased fields at once is found exactly where a search field by
+// field finds it: never across two fields, nor in a field the search leaves out; in fields joined
+// by +, also across them.
+TEST(Expression, SearchInManyFieldsFindsWhatEachFieldHolds)
+{
+    const std::vector<Field> fields{{"A", FieldType::Character, 8, 0, 1},
+                                    {"B", FieldType::Character, 8, 0, 9},
+                                    {"C", FieldType::Character, 8, 0, 17},
+                                    {"D", FieldType::Character, 4, 0, 25}};
+    RecordBuffer record(fields, 29, nullptr);
+    struct Case
+    {
+        const char* a;
+        const char* b;
+        const char* c;
+        const char* filter;
+        bool found;
+    };
+    const Case cases[] = {
+        {"x",
+         "stra\xdf"
+         "e",
+         "x",
+         "'STRA\xdf"
+         "E'$UPPER(A).OR.'STRA\xdf"
+         "E'$UPPER(B)",
+         true},
+        {"m\xfcller", "", "", "'M\xdcLLER'$UPPER(A).OR.'M\xdcLLER'$UPPER(B)", true},
+        // Across the end of A into B.
+        {"    abcd", "efgh", "", "'CDEF'$UPPER(A).OR.'CDEF'$UPPER(B)", false},
+        // Only in C, which lies between the fields searched.
+        {"", "", "treffer", "'TREFFER'$UPPER(A).OR.'TREFFER'$UPPER(D)", false},
+        // First in C, which is left out, then in D (which holds "  ab" in every case).
+        {"", "", "ab", "'AB'$UPPER(B).OR.'AB'$UPPER(D)", true},
+        {"", "", "ab", "'AB'$UPPER(C).OR.'AB'$UPPER(D)", true},
+        {"ab", "", "ab", "'AB'$UPPER(D).OR.'AB'$UPPER(C)", true},
+        // Longer than D but not than the run of fields.
+        {"", "", "", "'ABCDEFGHIJ'$UPPER(A).OR.'ABCDEFGHIJ'$UPPER(D)", false},
+        // Two texts: each searched in its own field.
+        {"eins", "zwei", "", "'ZWEI'$UPPER(A).OR.'EINS'$UPPER(B)", false},
+        {"eins", "zwei", "", "'EINS'$UPPER(A).OR.'ZWEI'$UPPER(C).OR.'X'$UPPER(D)", true},
+        // Fields joined by +: the text may run from one into the next.
+        {"    abcd", "efgh", "", "'CDEF'$UPPER(A+B)", true},
+        {"", "", "treffer", "'R   AB'$UPPER(C+D)", true},
+        {"", "", "treffer", "'TREFFER'$UPPER(A+B+D)", false},
+        {"m\xfcller", "", "", "'M\xdcLLER'$UPPER(B+A)", true},
+        // Without UPPER the case counts.
+        {"eins", "", "", "'EINS'$A.OR.'EINS'$B", false},
+    };
+    for (const Case& c : cases) {
+        record.Blank();
+        ASSERT_FALSE(record.SetBytes(0, c.a));
+        ASSERT_FALSE(record.SetBytes(1, c.b));
+        ASSERT_FALSE(record.SetBytes(2, c.c));
+        ASSERT_FALSE(record.SetBytes(3, "  ab"));
+        auto compiled = Expression::Compile(c.filter, ExpressionSchema{fields, {}});
+        ASSERT_TRUE(std::holds_alternative<Expression>(compiled)) << c.filter;
+        const Expression& filter = std::get<Expression>(compiled);
+        EXPECT_EQ(filter.Evaluate(record).logical, c.found) << c.filter;
+        EXPECT_EQ(filter.Evaluate(FieldByField(record)).logical, c.found) << c.filter;
+    }
 }
 
 // Tags of the usual forms read their keys off the record; the keys must be those the tag's own
