@@ -667,7 +667,7 @@ Error Table::BeginBatch()
     return {};
 }
 
-Error Table::EndBatch()
+Error Table::EndBatch(Error* indexUnwritten)
 {
     if (!m_batch)
         return {};
@@ -676,20 +676,25 @@ Error Table::EndBatch()
         error = m_memo->Sync();
     if (!error)
         error = WriteDateAndCount();
+    Error indexError;
     if (!error && m_index) {
         // The index merges the batch's keys while the records go to the disk; it says that it
         // is complete only once they are there.
         Error synced;
         std::thread sync([&] { synced = m_file->Sync(); });
-        error = m_index->Prepare();
+        indexError = m_index->Prepare();
         sync.join();
-        if (!error && synced)
+        if (synced) {
             m_index->TableNotSynced();
-        if (!error)
             error = synced;
-        if (!error) {
+        } else {
+            // The records are stored. An index that failed to merge is marked as broken and
+            // rebuilt by whoever locks it next; one that failed to flush keeps its mark until
+            // a flush finds room, as after a single save.
             m_index->Written();
-            error = m_index->Flush();
+            const Error flushed = m_index->Flush();
+            if (!indexError)
+                indexError = flushed;
         }
     } else if (!error) {
         error = m_file->Sync();
@@ -700,6 +705,12 @@ Error Table::EndBatch()
             m_locks->UnlockMemo();
         if (m_batchTookAppend)
             m_locks->UnlockAppend();
+    }
+    if (!error && indexError) {
+        if (indexUnwritten)
+            *indexUnwritten = indexError;
+        else
+            error = indexError;
     }
     if (error) {
         // What the file says is what others will see; our count follows it.

@@ -641,7 +641,9 @@ bool ImportAssistent::Finish()
                   parentWidget());
     m_ran = true;
     ShowMessageText(ImportMessage(result), Buttons::Ok,
-                    result.completed ? Icon::Information : Icon::Warning);
+                    result.completed && result.indexUnwritten == dbase::ErrorKind::None
+                        ? Icon::Information
+                        : Icon::Warning);
     return true;
 }
 

@@ -295,10 +295,14 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
             run.SetCounter(QString::number(result.imported));
         }
     }
-    if ((error = engine.EndBatch())) {
+    // Records that reached the file are imported, even where the index did not follow them:
+    // reporting them as lost would have the user import them twice.
+    dbase::Error indexError;
+    if ((error = engine.EndBatch(&indexError))) {
         ReportWriteError(error);
         stopped = true;
     }
+    result.indexUnwritten = indexError.kind;
     // A batch that failed lost the records it kept back: the count is what the file holds.
     if (stopped)
         result.imported =
@@ -328,5 +332,12 @@ QString ImportMessage(const ImportErgebnis& result)
         message += u'\n' + text::ValuesAltered.Str()
                                .replace(QStringLiteral("%d"), QString::number(result.altered))
                                .trimmed();
+    if (result.indexUnwritten != dbase::ErrorKind::None) {
+        if (!message.endsWith(u'\n'))
+            message += u'\n';
+        message += result.indexUnwritten == dbase::ErrorKind::DiskFull
+                       ? text::ImportIndexNoRoom.Str()
+                       : text::ImportIndexNotWritten.Str();
+    }
     return message;
 }

@@ -38,6 +38,9 @@ struct ImportErgebnis
     int duplicates = 0;
     int altered = 0;
     bool completed = false; // the source was read to its end without failure or Cancel
+    // Why the index could not be written after the records were stored, if it could not; the
+    // index is then built anew.
+    dbase::ErrorKind indexUnwritten = dbase::ErrorKind::None;
 };
 
 ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& mask,

@@ -707,3 +707,31 @@ TEST_F(TableIndex, ARunOfPagesWrittenInPartFailsTheBatchAndNothingIsWrong)
     EXPECT_GE(table->RecCount(), 1000u);
     ExpectTagsAgree(*table);
 }
+
+// A batch whose records and count reach the disk while the index finds no room, whether its keys
+// went in one by one or are merged at the end: the records are stored and the batch says so, the
+// index's failure is told apart, and the file opened again holds every record under tags that
+// agree with them.
+TEST_F(TableIndex, ABatchWhoseIndexFindsNoRoomStoresItsRecords)
+{
+    for (const int last : {60, 5010}) {
+        const std::string path = Filled(last > 60 ? "gross.tvn" : "klein.tvn", 10);
+        auto table = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+        ASSERT_TRUE(table);
+        ASSERT_FALSE(table->BeginBatch());
+        Fill(*table, 11, last);
+        IndexFile::SetDiskFull(true);
+        Error index;
+        const Error records = table->EndBatch(&index);
+        EXPECT_FALSE(records) << records.detail;
+        EXPECT_EQ(index.kind, ErrorKind::DiskFull) << last;
+        EXPECT_EQ(table->RecCount(), std::uint32_t(last));
+        table.reset();
+        IndexFile::SetDiskFull(false);
+
+        table = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->RecCount(), std::uint32_t(last));
+        ExpectTagsAgree(*table);
+    }
+}

@@ -1,8 +1,11 @@
 #include "exchange/ImportLauf.h"
 
 #include "ExchangeFixture.h"
+#include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
 #include "dbase/FaultyFileSystem.h"
+#include "dbase/IndexFile.h"
+#include "dbase/TagCursor.h"
 #include "exchange/TextReader.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
@@ -146,4 +149,63 @@ TEST_F(ImportRun, ADiskThatFillsCountsOnlyTheRecordsStored)
     ASSERT_TRUE(stored);
     EXPECT_EQ(result.imported, int((*stored)->RecCount()) - 1);
     EXPECT_TRUE(ImportMessage(result).startsWith(text::ImportStopped.Str()));
+}
+
+// A disk that fills just as the index is written after the batch: the records and the count are
+// on the disk, so the import counts them all and says so, tells that the index lacked room, and
+// the file opened again (its index completed when the room came back before closing, or built
+// anew when only after) holds every record in the order of its numbers.
+TEST_F(ImportRun, ADiskThatFillsAtTheIndexReportsTheRecordsStored)
+{
+    Add("Erster", "Bonn", "", "", "");
+    const QString target = PathOf(QStringLiteral("Kunden.tvn"));
+    const QString path = PathOf(QStringLiteral("viele.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 300; ++i)
+            file.write(QByteArray("Neu") + QByteArray::number(i) + ";Ort\n");
+    }
+    // The index's file layer finds no room while one lives.
+    struct FullIndexDisk
+    {
+        FullIndexDisk() { dbase::IndexFile::SetDiskFull(true); }
+        ~FullIndexDisk() { dbase::IndexFile::SetDiskFull(false); }
+    };
+    for (const bool roomBeforeClosing : {true, false}) {
+        const std::uint32_t before = table->Table().RecCount();
+        TextReader reader(21, {0, 2, Textoptionen::kLineEnd, false});
+        ASSERT_TRUE(reader.Open(path));
+        std::optional<FullIndexDisk> full(std::in_place);
+        const ImportErgebnis result =
+            RunImport(*table, mask, reader, {{0, 0}, {1, 1}}, {}, nullptr);
+        EXPECT_TRUE(result.completed);
+        EXPECT_EQ(result.imported, 300);
+        EXPECT_EQ(result.indexUnwritten, dbase::ErrorKind::DiskFull);
+        EXPECT_EQ(ImportMessage(result),
+                  text::ImportDone.Str() +
+                      text::RecordsImported.Str().replace(u"%d"_qs, u"300"_qs) + u'\n' +
+                      text::ImportIndexNoRoom.Str());
+        EXPECT_EQ(table->Table().RecCount(), before + 300);
+        if (roomBeforeClosing)
+            full.reset();
+        table.reset();
+        full.reset();
+
+        AdressTabelle::Problem problem{};
+        table = AdressTabelle::Open(target, mask, problem);
+        ASSERT_TRUE(table) << int(problem);
+        ASSERT_EQ(table->Table().RecCount(), before + 300);
+        const std::optional<int> numbers =
+            table->FindTag(QString::fromLatin1(SystemFields::kNumberTag));
+        ASSERT_TRUE(numbers && table->Index());
+        dbase::TagCursor cursor(table->Records(), table->Index(), numbers);
+        ASSERT_FALSE(cursor.Top());
+        std::uint32_t walked = 0;
+        while (!cursor.Eof()) {
+            EXPECT_EQ(cursor.RecNo(), ++walked) << roomBeforeClosing;
+            ASSERT_FALSE(cursor.Skip(1));
+        }
+        EXPECT_EQ(walked, before + 300) << roomBeforeClosing;
+    }
 }

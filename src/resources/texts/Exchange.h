@@ -188,6 +188,12 @@ inline constexpr Text ValuesAltered{
     0, u" %d Werte wurden angepasst: Zeichen ohne Entsprechung im Windows-Zeichensatz wurden "
        u"durch das nächstliegende ersetzt oder Werte, die das Feld nicht aufnehmen kann, leer "
        u"gelassen."};
+inline constexpr Text ImportIndexNoRoom{
+    0, u"Auf dem Datenträger ist kein Platz mehr für den Index der Datei. Die importierten "
+       u"Datensätze sind gespeichert; der Index wird vervollständigt, sobald wieder Platz ist."};
+inline constexpr Text ImportIndexNotWritten{
+    0, u"Der Index der Datei konnte nicht geschrieben werden. Die importierten Datensätze sind "
+       u"gespeichert; der Index wird später vervollständigt oder neu aufgebaut."};
 inline constexpr Text NumbersExhausted{
     0, u"Die Adressnummern sind erschöpft (höchstens 99999999). Der Import wird beendet."};
 
