@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,22 @@ public:
     {
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(new QLabel(QStringLiteral("Inhalt"), this));
+    }
+};
+
+// Fills in more as it shows, as dialogs that load their lists do.
+class GrowingSample : public Sample
+{
+public:
+    using Sample::Sample;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        Sample::showEvent(event);
+        layout()->addWidget(new QLabel(QStringLiteral("Eine Zeile, die erst beim Öffnen kommt und "
+                                                      "den Dialog breiter macht"),
+                                       this));
     }
 };
 
@@ -52,6 +69,7 @@ TEST(LResizableDialog, StoresPlacementOnlyAfterResizing)
     {
         Sample resized(0x2bc);
         resized.show();
+        QTest::qWait(20);
         resized.resize(resized.width() + 120, resized.height() + 60);
         resized.accept();
         EXPECT_EQ(Settings().Int(u"DIALOGS\\2BC", u"cx"), resized.width());
@@ -61,6 +79,52 @@ TEST(LResizableDialog, StoresPlacementOnlyAfterResizing)
     restored.show();
     EXPECT_EQ(restored.width(), width);
     restored.reject();
+}
+
+// Made smaller than its controls need, given a title wider than its controls and filled in as it
+// shows: the program widens it as it opens, which is no size the user chose.
+TEST(LResizableDialog, TheProgramsOwnSizingWhileOpeningIsNotStored)
+{
+    Settings().RemoveSection(u"Dialogs");
+    GrowingSample dialog(0x2c0);
+    dialog.setWindowTitle(
+        QStringLiteral("Ein Dialog mit einem recht langen Titel, der Platz braucht"));
+    dialog.resize(40, 20);
+    dialog.show();
+    QTest::qWait(20);
+    EXPECT_GT(dialog.width(), 40);
+    dialog.accept();
+    EXPECT_FALSE(Settings().Contains(u"Dialogs\\2c0", u"CX"));
+    EXPECT_FALSE(Settings().Contains(u"Dialogs\\2c0", u"X"));
+}
+
+// A dialog the user resized and moved opens again where he left it, however often it opens.
+TEST(LResizableDialog, APlacementStaysWhatItWasOverReopenings)
+{
+    Settings().RemoveSection(u"Dialogs");
+    QRect chosen;
+    {
+        Sample dialog(0x2c1);
+        dialog.show();
+        QTest::qWait(20);
+        dialog.resize(dialog.width() + 90, dialog.height() + 50);
+        dialog.move(130, 110);
+        QTest::qWait(20);
+        chosen = dialog.geometry();
+        dialog.accept();
+    }
+    for (int opening = 1; opening <= 3; ++opening) {
+        Sample dialog(0x2c1);
+        dialog.show();
+        QTest::qWait(20);
+        EXPECT_EQ(dialog.geometry(), chosen) << "opening " << opening;
+        dialog.accept();
+        const Settings settings;
+        EXPECT_EQ(QRect(settings.Int(u"Dialogs\\2c1", u"X"), settings.Int(u"Dialogs\\2c1", u"Y"),
+                        settings.Int(u"Dialogs\\2c1", u"CX"), settings.Int(u"Dialogs\\2c1", u"CY")),
+                  chosen)
+            << "opening " << opening;
+    }
 }
 
 TEST(LResizableDialog, IgnoresIncompletePlacement)

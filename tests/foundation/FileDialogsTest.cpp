@@ -15,9 +15,12 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -199,6 +202,25 @@ TEST(LFileDialog, FileListShowsGermanSizesAndDates)
     EXPECT_EQ(row.siblingAtColumn(3).data().toString(), "09.03.2024 14:05");
     EXPECT_TRUE(row.siblingAtColumn(1).data().toString().startsWith(u"1,5"))
         << row.siblingAtColumn(1).data().toString().toStdString();
+}
+
+// Every column of the file list, the date of change the last, shows whole beside the places bar
+// without a horizontal scroll bar, and the dialog stays inside the screen.
+TEST(LFileDialog, OpensWideEnoughForItsColumns)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath(QStringLiteral("brief.txt")), "x");
+    for (const PreviewKind kind : {PreviewKind::None, PreviewKind::PictureAndText}) {
+        LFileDialog dialog(true, kind, dir.path());
+        dialog.show();
+        QTest::qWait(50);
+        auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_TRUE(details);
+        EXPECT_LE(details->header()->length(), details->viewport()->width()) << int(kind);
+        EXPECT_FALSE(details->horizontalScrollBar()->isVisible()) << int(kind);
+        EXPECT_LE(dialog.frameGeometry().width(), dialog.screen()->availableGeometry().width());
+        dialog.reject();
+    }
 }
 
 TEST(LFileDialog, PlaceInSaveDialogKeepsTheTypedName)

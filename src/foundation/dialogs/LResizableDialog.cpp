@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -22,6 +23,12 @@ void LResizableDialog::showEvent(QShowEvent* event)
 {
     if (!m_placed) {
         m_placed = true;
+        // Whatever sizes the dialog before it first waits for the user (the title's width, the
+        // least size below, a layout settling on what a derived dialog fills in as it shows) is
+        // the program's doing, not the user's choice. The layouts settle on the first round of
+        // the event loop; the opening ends with the second.
+        QTimer::singleShot(0, this,
+                           [this] { QTimer::singleShot(0, this, [this] { m_opened = true; }); });
         // The dialog is not made smaller than it opens, unless the screen is smaller: there its
         // controls' own least size is the limit, with room for the frame and the title.
         QSize least = sizeHint().expandedTo(minimumSize());
@@ -53,7 +60,10 @@ void LResizableDialog::showEvent(QShowEvent* event)
                         place.setY(
                             std::max(area.top(), std::min(y, area.bottom() + 1 - frame.height())));
                     }
-                    move(place);
+                    // The stored place is the one inside the frame, and so is the one set
+                    // here: move() would take it for the frame's wherever the frame is known
+                    // already, and the dialog would creep by its frame at every opening.
+                    setGeometry(QRect(place, size));
                 }
                 m_resized = true;
             }
@@ -66,7 +76,7 @@ void LResizableDialog::resizeEvent(QResizeEvent* event)
 {
     LDialog::resizeEvent(event);
     // What the program does while it opens the dialog is no resizing by the user.
-    if (m_placed && isVisible() && event->oldSize().isValid() && event->oldSize() != event->size())
+    if (m_opened && isVisible() && event->oldSize().isValid() && event->oldSize() != event->size())
         m_resized = true;
 }
 
@@ -82,9 +92,10 @@ void LResizableDialog::StorePlacement()
         return;
     Settings settings;
     const QString section = GetProfileSection();
-    const QRect frame = geometry();
-    settings.SetValue(section, u"X", frame.x());
-    settings.SetValue(section, u"Y", frame.y());
-    settings.SetValue(section, u"CX", frame.width());
-    settings.SetValue(section, u"CY", frame.height());
+    // The place inside the frame, as showEvent sets it again.
+    const QRect inner = geometry();
+    settings.SetValue(section, u"X", inner.x());
+    settings.SetValue(section, u"Y", inner.y());
+    settings.SetValue(section, u"CX", inner.width());
+    settings.SetValue(section, u"CY", inner.height());
 }

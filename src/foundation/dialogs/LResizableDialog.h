@@ -1,7 +1,7 @@
 // A dialog that keeps its position and size between showings, under "Dialogs\" and its number in
 // hexadecimal, and never shrinks below the size it was built with. The placement is stored only
-// once the user has resized the dialog (or it came from the store) and not while it is maximised
-// or minimised.
+// once the user has resized the dialog after it opened (or it came from the store) and not while
+// it is maximised or minimised.
 #pragma once
 
 #include "foundation/dialogs/LDialog.h"
@@ -31,5 +31,6 @@ private:
     int m_dialogId;
     bool m_savePlacement = true;
     bool m_placed = false;
+    bool m_opened = false;
     bool m_resized = false;
 };

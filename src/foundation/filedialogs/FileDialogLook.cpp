@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QSplitter>
 #include <QTreeView>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -119,7 +121,17 @@ void ApplyProgramLook(QFileDialog& dialog)
         split && split->count() == 2)
         split->setSizes({dialog.fontMetrics().averageCharWidth() * 18, 10000});
     if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
-        const int widths[] = {230, 80, 120, 130};
+        // Wide enough for a German size and date, and for the headers, in a larger font too.
+        const QFontMetrics metrics(details->font());
+        QAbstractItemModel* files = details->model();
+        auto room = [&](int column, const QString& sample) {
+            const QString title =
+                files ? files->headerData(column, Qt::Horizontal).toString() : QString();
+            return std::max(metrics.horizontalAdvance(sample), metrics.horizontalAdvance(title)) +
+                   metrics.averageCharWidth() * 4;
+        };
+        const int widths[] = {230, std::max(80, room(1, QStringLiteral("1.023,99 KB"))), 120,
+                              std::max(130, room(3, QStringLiteral("00.00.0000 00:00")))};
         for (int column = 0; column < 4; ++column)
             details->header()->resizeSection(column, widths[column]);
     }

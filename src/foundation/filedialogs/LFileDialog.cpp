@@ -11,13 +11,16 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QToolButton>
+#include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -113,7 +116,7 @@ LFileDialog::LFileDialog(bool openMode, PreviewKind preview, const QString& star
     connect(this, &QFileDialog::filterSelected, this, &LFileDialog::OnTypeChanged);
     connect(this, &QFileDialog::directoryEntered, this, &LFileDialog::OnFolderChanged);
     connect(this, &QFileDialog::currentChanged, this, &LFileDialog::OnSelectionChanged);
-    resize(m_kind == PreviewKind::None ? QSize(760, 460) : QSize(980, 500));
+    FitToColumns();
 }
 
 LFileDialog::~LFileDialog() = default;
@@ -175,6 +178,38 @@ void LFileDialog::BuildPlacesBar()
     } else {
         bar->hide();
     }
+}
+
+void LFileDialog::FitToColumns()
+{
+    QSize size = m_kind == PreviewKind::None ? QSize(760, 460) : QSize(980, 500);
+    auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter"));
+    auto* details = findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* bar = findChild<QWidget*>(QStringLiteral("placesBar"));
+    if (splitter && details && bar && splitter->indexOf(bar) == 0) {
+        // The places bar at its own width, and the file list with every column whole beside
+        // its scroll bar.
+        const int barWidth = bar->sizeHint().width();
+        const int list =
+            details->header()->length() + 2 * details->frameWidth() +
+            details->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, details) + 8;
+        const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+        const int wanted =
+            margins.left() + barWidth + splitter->handleWidth() + list + margins.right();
+        size.setWidth(std::max(size.width(), wanted));
+        // Within the screen, with room for the window's frame.
+        if (const QScreen* shown = screen())
+            size = size.boundedTo(shown->availableGeometry().size() - QSize(16, 48));
+        QList<int> sizes = splitter->sizes();
+        for (int index = 0; index < splitter->count(); ++index) {
+            if (index == 0)
+                sizes[index] = barWidth;
+            else if (splitter->widget(index)->isAncestorOf(details))
+                sizes[index] = std::max(list, size.width() - barWidth);
+        }
+        splitter->setSizes(sizes);
+    }
+    resize(size);
 }
 
 void LFileDialog::BuildPreview()

@@ -93,6 +93,8 @@ protected:
 private:
     void BuildPlacesBar();
     void BuildPreview();
+    // Opens wide enough for the places bar and every column of the file list.
+    void FitToColumns();
     void GoTo(const QString& folder);
     void ShowFolderMenu(QToolButton* button, const QStringList& folders);
     QStringList RecentFolders() const;

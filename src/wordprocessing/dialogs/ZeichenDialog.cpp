@@ -12,7 +12,36 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+// The room left and right of the sample in the preview.
+constexpr int kSampleMargin = 12;
+// The widest preview, so that the dialog stays on a screen of 800 pixels (1600 at 200 %).
+constexpr int kWidestPreview = 600;
+
+// The sample, centred while it fits, else from its start, as a reader expects to see it.
+class SamplePreview : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    void Realign()
+    {
+        const int room = contentsRect().width() - 2 * kSampleMargin;
+        const bool fits = fontMetrics().horizontalAdvance(text()) <= room;
+        setAlignment(Qt::AlignVCenter | (fits ? Qt::AlignHCenter : Qt::AlignLeft));
+        setIndent(fits ? 0 : kSampleMargin);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        Realign();
+    }
+};
 
 QIcon Swatch(const QColor& colour)
 {
@@ -33,7 +62,7 @@ ZeichenDialog::ZeichenDialog(const QTextCharFormat& format, QWidget* parent)
     , m_strike(new QCheckBox(text::CharStrikeText, this))
     , m_colourButton(new QPushButton(text::ChooseColour, this))
     , m_position(new QComboBox(this))
-    , m_preview(new QLabel(text::CharSample, this))
+    , m_preview(new SamplePreview(text::CharSample, this))
 {
     setWindowTitle(text::CharacterTitle);
     const QFont font = format.font();
@@ -69,7 +98,6 @@ ZeichenDialog::ZeichenDialog(const QTextCharFormat& format, QWidget* parent)
     auto* preview = new QGroupBox(text::CharPreview, this);
     auto* previewLayout = new QVBoxLayout(preview);
     m_preview->setMinimumSize(380, 64);
-    m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setAutoFillBackground(true);
     QPalette palette = m_preview->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -94,6 +122,10 @@ ZeichenDialog::ZeichenDialog(const QTextCharFormat& format, QWidget* parent)
         UpdatePreview();
     });
     UpdatePreview();
+    // Room for the sample in the font the dialog opens with, as far as the screen allows.
+    const int sample = m_preview->fontMetrics().horizontalAdvance(m_preview->text());
+    m_preview->setMinimumWidth(std::clamp(sample + 2 * kSampleMargin, 380, kWidestPreview));
+    static_cast<SamplePreview*>(m_preview)->Realign();
 }
 
 QTextCharFormat ZeichenDialog::Result() const
@@ -124,4 +156,5 @@ void ZeichenDialog::UpdatePreview()
     QPalette palette = m_preview->palette();
     palette.setColor(QPalette::WindowText, m_colour);
     m_preview->setPalette(palette);
+    static_cast<SamplePreview*>(m_preview)->Realign();
 }

@@ -1,0 +1,49 @@
+#include "wordprocessing/dialogs/ZeichenDialog.h"
+
+#include "resources/texts/WordProcessor.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTextCharFormat>
+
+#include <gtest/gtest.h>
+
+// The preview shows the sample with room to spare in the letter's usual font; a font too wide for
+// it shows the sample from its start. Either way the dialog stays on a screen of 800 pixels, the
+// width of 1600 at 200 %.
+TEST(ZeichenDialog, ThePreviewShowsTheSampleWholeOrFromItsStart)
+{
+    const struct
+    {
+        const char* family;
+        double size;
+        bool whole;
+    } cases[] = {
+        {"Liberation Sans", 16, true},
+        {"Liberation Mono", 28, false},
+    };
+    for (const auto& row : cases) {
+        QTextCharFormat format;
+        format.setFontFamilies({QString::fromLatin1(row.family)});
+        format.setFontPointSize(row.size);
+        format.setFontWeight(QFont::Bold);
+        ZeichenDialog dialog(format);
+        dialog.show();
+        QTest::qWait(20);
+        QLabel* preview = nullptr;
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == text::CharSample.Str())
+                preview = label;
+        ASSERT_TRUE(preview) << row.family;
+        const int sample = preview->fontMetrics().horizontalAdvance(preview->text());
+        if (row.whole) {
+            EXPECT_LE(sample + 16, preview->contentsRect().width()) << row.family;
+        } else {
+            EXPECT_GT(sample, preview->contentsRect().width()) << row.family;
+            EXPECT_TRUE(preview->alignment() & Qt::AlignLeft) << row.family;
+            EXPECT_GT(preview->indent(), 0) << row.family;
+        }
+        EXPECT_LE(dialog.frameGeometry().width(), 800 - 16) << row.family;
+        dialog.reject();
+    }
+}
