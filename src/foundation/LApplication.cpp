@@ -65,6 +65,27 @@ QString LApplication::WindowTitle(const QString& title)
     return ellipsis ? QStringView(shown).chopped(3).trimmed().toString() : title;
 }
 
+QString LApplication::ShownTitle(const QWidget& window)
+{
+    // "[*]" is the place for the mark, "[[*]]" stands for the bracket text itself.
+    QString title = window.windowTitle();
+    const QString place = QStringLiteral("[*]");
+    const QString mark = window.isWindowModified() ? QStringLiteral("*") : QString();
+    QString shown;
+    for (qsizetype at = 0; at < title.size();) {
+        if (QStringView(title).mid(at).startsWith(u"[[*]]")) {
+            shown += place;
+            at += 5;
+        } else if (QStringView(title).mid(at).startsWith(place)) {
+            shown += mark;
+            at += 3;
+        } else {
+            shown += title.at(at++);
+        }
+    }
+    return shown;
+}
+
 int LApplication::TitleWidth(const QString& title)
 {
     // The window manager draws the title in a bold font of about the program's size, beside the

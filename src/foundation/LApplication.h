@@ -21,6 +21,9 @@ public:
 
     // The title as a window shows it.
     static QString WindowTitle(const QString& title);
+    // The title of a window as its title bar shows it, with the mark of an unsaved change in the
+    // place the title holds for it.
+    static QString ShownTitle(const QWidget& window);
     // The width a window needs to show the whole title in its title bar.
     static int TitleWidth(const QString& title);
 

@@ -1,5 +1,6 @@
 #include "shell/CMainFrame.h"
 
+#include "foundation/LApplication.h"
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/ToolBarRows.h"
@@ -412,9 +413,9 @@ void CMainFrame::UpdateWindowList()
         if (n == 9) {
             action = router.Action(command::WindowChooser);
         } else {
-            action = router.Action(
-                command::WindowFirst.id + n,
-                NumberedEntry(n + 1, windows[n]->windowTitle(), menu->fontMetrics(), EntryWidth()));
+            action = router.Action(command::WindowFirst.id + n,
+                                   NumberedEntry(n + 1, LApplication::ShownTitle(*windows[n]),
+                                                 menu->fontMetrics(), EntryWidth()));
         }
         menu->insertAction(anchor, action);
         if (n == 9)

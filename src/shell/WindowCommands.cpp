@@ -1,6 +1,7 @@
 #include "shell/WindowCommands.h"
 
 #include "foundation/DesktopLinks.h"
+#include "foundation/LApplication.h"
 #include "foundation/Messages.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -134,7 +135,7 @@ void InstallWindowCommands(CommandTable& commands, CMainFrame& frame)
     commands.Add(command::WindowChooser, {.run = [&frame] {
                      QStringList titles;
                      for (QMdiSubWindow* sub : frame.VisibleWindows())
-                         titles << sub->windowTitle();
+                         titles << LApplication::ShownTitle(*sub);
                      FensterWahlDialog dialog(titles, &frame);
                      if (dialog.exec() == QDialog::Accepted)
                          frame.ActivateWindowByIndex(dialog.Chosen());

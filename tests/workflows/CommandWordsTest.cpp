@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -206,4 +207,22 @@ TEST_F(CommandWords, TheWindowListStandsBelowALine)
     ASSERT_NE(menu, nullptr);
     emit menu->aboutToShow();
     EXPECT_TRUE(LineAbove(*menu, command::WindowFirst.id));
+
+    // An entry names its window as the title bar does: the place of the change mark holds "*"
+    // or nothing, never the placeholder itself.
+    QMdiSubWindow* window = CMainFrame::Instance()->VisibleWindows().value(0);
+    ASSERT_NE(window, nullptr);
+    const auto entry = [&] {
+        emit menu->aboutToShow();
+        for (const QAction* action : menu->actions()) {
+            if (action->text().contains(u"Probe"))
+                return action->text();
+        }
+        return QString();
+    };
+    window->setWindowTitle(QStringLiteral("Probe[*]"));
+    window->setWindowModified(false);
+    EXPECT_TRUE(entry().endsWith(u"Probe")) << entry().toStdString();
+    window->setWindowModified(true);
+    EXPECT_TRUE(entry().endsWith(u"Probe*")) << entry().toStdString();
 }
