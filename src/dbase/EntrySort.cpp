@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <system_error>
+#include <exception>
+#include <mutex>
 #include <thread>
 
 namespace dbase {
@@ -132,24 +133,38 @@ void SortInRecordOrder(const KeyOrder& order, std::vector<SortEntry>& entries, u
         return starts[a + 1] - starts[a] > starts[b + 1] - starts[b];
     });
     std::atomic<std::size_t> next{0};
+    // A pile that fails (no memory for its scratch) stops the others; the first failure goes to
+    // the caller once every thread has ended, as it would from a sort on one thread.
+    std::mutex failed;
+    std::exception_ptr failure;
     const auto work = [&] {
-        std::vector<SortEntry> scratch;
-        for (std::size_t i = next++; i < piles.size(); i = next++) {
-            const std::uint32_t p = piles[i];
-            SortInRecordOrder(order, entries.data() + starts[p], starts[p + 1] - starts[p],
-                              scratch);
+        try {
+            std::vector<SortEntry> scratch;
+            for (std::size_t i = next++; i < piles.size(); i = next++) {
+                const std::uint32_t p = piles[i];
+                SortInRecordOrder(order, entries.data() + starts[p], starts[p + 1] - starts[p],
+                                  scratch);
+            }
+        } catch (...) {
+            next = piles.size();
+            const std::lock_guard lock(failed);
+            if (!failure)
+                failure = std::current_exception();
         }
     };
     std::vector<std::thread> helpers;
     try {
+        helpers.reserve(threads);
         for (unsigned t = 1; t < threads && t < piles.size(); ++t)
             helpers.emplace_back(work);
-    } catch (const std::system_error&) {
+    } catch (const std::exception&) {
         // Fewer helpers than asked for: the piles are sorted all the same.
     }
     work();
     for (std::thread& helper : helpers)
         helper.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace

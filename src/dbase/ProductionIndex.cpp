@@ -678,6 +678,13 @@ Error ProductionIndex::Prepare()
     } catch (const IndexIoFailure& failure) {
         m_broken = true;
         return failure.error;
+    } catch (const std::bad_alloc&) {
+        // No memory to merge what was kept back: as with a damaged tree, the file is rebuilt
+        // from the table at the next lock, and the change cycle can end.
+        m_broken = true;
+        m_pending.assign(m_pending.size(), {});
+        m_pendingBytes = 0;
+        return {ErrorKind::Io, m_path, "out of memory"};
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include "dbase/EntrySort.h"
 
+#include "FailingAllocation.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
@@ -79,5 +81,38 @@ TEST(EntrySort, SeveralThreadsGiveTheOrderOfAPlainStableSort)
             EXPECT_EQ(SortEntries(c.format, c.descending, c.unique, keys.data(), recNos, threads),
                       expected)
                 << c.name << " on " << threads << " threads";
+    }
+}
+
+// Memory that runs out while the piles are sorted side by side reaches the caller as it does from
+// a sort on one thread (which the index build reports as "out of memory"), instead of ending the
+// program; the same sort given the memory is whole.
+TEST(EntrySort, NoMemoryForAPileReachesTheCaller)
+{
+    if (!test::FailingAllocation::Available())
+        GTEST_SKIP() << "the sanitizer's allocator cannot be made to fail";
+    // Two piles of equal size, the keys of each agreeing in their first eight bytes.
+    constexpr std::size_t kPile = 20000;
+    const KeyFormat format{KeyType::Character, 14};
+    std::string keys;
+    std::vector<std::uint32_t> recNos;
+    for (std::size_t i = 0; i < 2 * kPile; ++i) {
+        std::string key = (i % 2 ? "BBBBBBBB" : "AAAAAAAA") + std::to_string((i * 7919) % 100000);
+        key.resize(14, ' ');
+        keys += key;
+        recNos.push_back(static_cast<std::uint32_t>(i + 1));
+    }
+    {
+        const test::FailingAllocation noScratch(kPile * sizeof(SortEntry));
+        EXPECT_THROW(SortEntries(format, false, false, keys.data(), recNos, 4), std::bad_alloc);
+        EXPECT_GT(test::FailingAllocation::Failed(), 0);
+    }
+    const std::vector<std::uint32_t> order =
+        SortEntries(format, false, false, keys.data(), recNos, 4);
+    ASSERT_EQ(order.size(), 2 * kPile);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const int cmp =
+            format.Compare(keys.data() + order[i - 1] * 14, keys.data() + order[i] * 14, 14);
+        ASSERT_TRUE(cmp < 0 || (cmp == 0 && order[i - 1] < order[i])) << i;
     }
 }

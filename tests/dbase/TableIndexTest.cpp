@@ -1,9 +1,11 @@
 #include "dbase/TableIndex.h"
 
+#include "FailingAllocation.h"
 #include "FaultyFileSystem.h"
 #include "IndexFixture.h"
 #include "TableFixture.h"
 #include "dbase/Companion.h"
+#include "dbase/EntrySort.h"
 #include "dbase/IndexLayout.h"
 #include "dbase/KeyFormat.h"
 #include "dbase/TableRecords.h"
@@ -174,6 +176,41 @@ TEST_F(TableIndex, BatchesMergedIntoSeveralTagsKeepEveryEntry)
         ExpectTagsAgree(*table);
     }
     ASSERT_TRUE(Reopened(table, path));
+    ExpectTagsAgree(*table);
+}
+
+// No memory for merging a large batch into its tags (on the threads that merge them side by
+// side, or on one): the records are stored all the same and the caller is told that the index
+// was not written, the change cycle ends, and the tags built anew at the next lock hold every
+// record, also once the file is opened again.
+TEST_F(TableIndex, ABatchThatFindsNoMemoryToMergeIsStoredAndItsIndexBuiltAnew)
+{
+    if (!test::FailingAllocation::Available())
+        GTEST_SKIP() << "the sanitizer's allocator cannot be made to fail";
+    const std::string path = PathOf("ohnespeicher.tvn");
+    CreateOptions create;
+    create.productionIndex =
+        BuildProductionIndex({{"NAME_", "UPPER(SUBSTR(NAME,0,30))", ".NOT.DELETED()"},
+                              {"NOTIZ_AB", "UPPER(LEFT(NOTIZ,10))", "", false, true},
+                              {"BETRAG_", "BETRAG"}});
+    auto table = CreateTable(path, dbasetest::SampleFields(), create);
+    ASSERT_TRUE(table);
+    Fill(*table, 1, 300);
+    ASSERT_FALSE(table->BeginBatch());
+    constexpr int kBatch = 11700;
+    Fill(*table, 301, 300 + kBatch);
+    Error indexUnwritten;
+    {
+        // Each tag's batch is sorted in entries of this size before it is merged.
+        const test::FailingAllocation noMemory(std::size_t(kBatch) * sizeof(SortEntry));
+        ASSERT_FALSE(table->EndBatch(&indexUnwritten));
+        EXPECT_GT(test::FailingAllocation::Failed(), 0);
+    }
+    EXPECT_EQ(indexUnwritten.kind, ErrorKind::Io);
+    EXPECT_EQ(table->RecCount(), 300u + kBatch);
+    ExpectTagsAgree(*table);
+    ASSERT_TRUE(Reopened(table, path));
+    EXPECT_EQ(table->RecCount(), 300u + kBatch);
     ExpectTagsAgree(*table);
 }
 
