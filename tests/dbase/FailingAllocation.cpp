@@ -1,16 +1,10 @@
 #include "FailingAllocation.h"
 
+#include "support/AddressSanitizer.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TOLVARIN_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TOLVARIN_ASAN 1
-#endif
-#endif
 
 namespace {
 

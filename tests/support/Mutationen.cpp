@@ -1,6 +1,7 @@
 #include "support/Mutationen.h"
 
 #include "foundation/Messages.h"
+#include "support/AddressSanitizer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,14 +19,6 @@
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TOLVARIN_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TOLVARIN_ASAN 1
-#endif
-#endif
 
 namespace mutationen {
 

@@ -1,0 +1,11 @@
+#pragma once
+
+// TOLVARIN_ASAN is set where the address sanitizer is built in: it bounds allocations itself and
+// reserves its shadow memory as data, so tests that refuse memory on purpose stand aside there.
+#if defined(__SANITIZE_ADDRESS__)
+#define TOLVARIN_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOLVARIN_ASAN 1
+#endif
+#endif
