@@ -4,6 +4,7 @@
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "exchange/NebenadressSicht.h"
 #include "foundation/Messages.h"
+#include "foundation/Sentences.h"
 #include "foundation/progress/LongRun.h"
 #include "resources/texts/AddressBook.h"
 #include "resources/texts/AddressFile.h"
@@ -150,8 +151,9 @@ QString ExportMessage(const ExportErgebnis& result)
                                         QStringLiteral("%d"), QString::number(result.ignored));
     };
     if (result.written == 0 && result.ignored > 0)
-        return (result.cancelled || result.failed ? text::ExportStopped.Str() : QString()) +
-               text::NoRecordExported.Str() + u' ' + ignored();
+        return JoinedSentences(
+            (result.cancelled || result.failed ? text::ExportStopped.Str() : QString()) +
+            text::NoRecordExported.Str() + u' ' + ignored());
     if (result.written == 0 && !result.cancelled && !result.failed)
         return text::NoRecordExported;
     QString message = result.cancelled || result.failed ? text::ExportStopped : text::ExportDone;
@@ -165,5 +167,5 @@ QString ExportMessage(const ExportErgebnis& result)
     if (result.secondary > 0)
         message += text::SecondaryExported.Str().replace(QStringLiteral("%d"),
                                                          QString::number(result.secondary));
-    return message;
+    return JoinedSentences(message);
 }

@@ -9,6 +9,7 @@
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
+#include "foundation/Sentences.h"
 #include "foundation/progress/LongRun.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
@@ -339,5 +340,5 @@ QString ImportMessage(const ImportErgebnis& result)
                        ? text::ImportIndexNoRoom.Str()
                        : text::ImportIndexNotWritten.Str();
     }
-    return message;
+    return JoinedSentences(message);
 }

@@ -6,6 +6,7 @@
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/colours/LColorButton.h"
+#include "foundation/controls/fonts/StoredFont.h"
 #include "foundation/filedialogs/LPictureFileDialog.h"
 #include "maskdesigner/MaskeBearbeitung.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
@@ -18,7 +19,6 @@
 #include "shell/menus/Menus.h"
 
 #include <QColorDialog>
-#include <QFontDialog>
 
 std::vector<MenuEntry> MaskeDesignerDoc::FormatMenus()
 {
@@ -328,10 +328,10 @@ void MaskeDesignerDoc::OnFont()
     initial.setItalic(font.italic);
     initial.setUnderline(font.underline);
     initial.setStrikeOut(font.strikeOut);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, Window());
-    if (!ok)
+    const std::optional<QFont> picked = ChooseStoredFont(initial, Window());
+    if (!picked)
         return;
+    const QFont& chosen = *picked;
     font.fontName = chosen.family();
     font.fontHeight = chosen.pointSize() > 0 ? chosen.pointSize() : font.fontHeight;
     font.fontWidth = 0;

@@ -288,7 +288,7 @@ TEST_F(Adressbuch, ExportKeepsNamesakesAndFilesACompanyAtWork)
     const ExportErgebnis result = run(people);
     EXPECT_EQ(result.written, 3);
     EXPECT_EQ(result.ignored, 1);
-    EXPECT_EQ(ExportMessage(result), u"Export erfolgreich beendet.  Es wurden 3 Datensätze "
+    EXPECT_EQ(ExportMessage(result), u"Export erfolgreich beendet. Es wurden 3 Datensätze "
                                      u"exportiert.\nEine Dublette oder ein ungültiger Eintrag "
                                      u"wurde ignoriert.");
 

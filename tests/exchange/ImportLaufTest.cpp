@@ -87,8 +87,8 @@ TEST_F(ImportRun, NumbersStampsDuplicatesAndAlteredValues)
     EXPECT_EQ(t.Record().Text(0), "Kurz");
     EXPECT_EQ(t.Record().Text(1), ""); // a missing field stays empty
     EXPECT_EQ(ImportMessage(result),
-              u"Import erfolgreich beendet.  Es wurden 3 Datensätze importiert.\n"
-              u" Eine Dublette wurde ignoriert.\n"_qs +
+              u"Import erfolgreich beendet. Es wurden 3 Datensätze importiert.\n"
+              u"Eine Dublette wurde ignoriert.\n"_qs +
                   u"2 Werte wurden angepasst: Zeichen ohne Entsprechung im Windows-Zeichensatz "
                   u"wurden durch das nächstliegende ersetzt oder Werte, die das Feld nicht "
                   u"aufnehmen kann, leer gelassen."_qs);
@@ -183,8 +183,7 @@ TEST_F(ImportRun, ADiskThatFillsAtTheIndexReportsTheRecordsStored)
         EXPECT_EQ(result.imported, 300);
         EXPECT_EQ(result.indexUnwritten, dbase::ErrorKind::DiskFull);
         EXPECT_EQ(ImportMessage(result),
-                  text::ImportDone.Str() +
-                      text::RecordsImported.Str().replace(u"%d"_qs, u"300"_qs) + u'\n' +
+                  u"Import erfolgreich beendet. Es wurden 300 Datensätze importiert.\n"_qs +
                       text::ImportIndexNoRoom.Str());
         EXPECT_EQ(table->Table().RecCount(), before + 300);
         if (roomBeforeClosing)

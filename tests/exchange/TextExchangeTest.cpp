@@ -172,6 +172,5 @@ TEST_F(TextExchange, AFailedWriteEndsTheRunAndCountsNothingKept)
         RunExport(table->Table(), range, Columns(), writer, PathOf(u"x.txt"_qs), {}, nullptr);
     EXPECT_EQ(writer.writes, 3);
     EXPECT_TRUE(result.failed);
-    EXPECT_EQ(ExportMessage(result),
-              text::ExportStopped.Str() + text::RecordsExported.Str().replace(u"%d"_qs, u"0"_qs));
+    EXPECT_EQ(ExportMessage(result), u"Export abgebrochen. Es wurden 0 Datensätze exportiert.");
 }

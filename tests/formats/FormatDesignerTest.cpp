@@ -38,6 +38,8 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -669,6 +671,26 @@ TEST_F(FormatDesigner, TheMarkedObjectsTakeTheBarsColourFrameAndTheCurrentFont)
     for (const VorlageObjekt& object : designer.Objects())
         EXPECT_EQ(object.object.font, (DruckSchrift{QStringLiteral("Liberation Serif"), 1, 0, 10}));
     EXPECT_EQ(designer.UndoCount(), qMin(before + 2, 5));
+}
+
+TEST_F(FormatDesigner, TheFontDialogKeepsAStoredFaceThatASubstituteDraws)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    PlaceTexts(designer, {QRect(100, 100, 300, 100)});
+    designer.SelectObject(0);
+    DruckSchrift& font = designer.Objects().front().object.font;
+    font.face = QStringLiteral("Arial");
+    font.size = 12;
+    QString shown;
+    WhenShown<QFontDialog>([&shown](QFontDialog& dialog) {
+        shown = dialog.currentFont().family();
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::FontFace));
+    // The dialog marks the face the user sees; OK without a change leaves the stored name.
+    EXPECT_EQ(shown, QFontInfo(QFont(QStringLiteral("Arial"))).family());
+    EXPECT_EQ(designer.Objects().front().object.font.face, "Arial");
+    EXPECT_EQ(designer.Objects().front().object.font.size, 12);
 }
 
 TEST(FormatDesignerPage, AFramedListFieldShowsTheLinesBetweenItsRows)

@@ -2,11 +2,14 @@
 #include "foundation/controls/fonts/LBarFontCombo.h"
 #include "foundation/controls/fonts/LFontSizeCombo.h"
 #include "foundation/controls/fonts/LFormatBar.h"
+#include "foundation/controls/fonts/StoredFont.h"
 #include "platform/Settings.h"
 #include "resources/texts/Controls.h"
 #include "support/MessageScript.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
@@ -126,4 +129,30 @@ TEST(LFlatStyle, InstalledOnlyWhenTheSettingAsks)
     EXPECT_NE(qobject_cast<LFlatStyle*>(QApplication::style()), nullptr);
     QApplication::setStyle(QStyleFactory::create(name));
     Settings().Remove(u"Cool", u"CoolControls");
+}
+
+TEST(StoredFont, AFaceDrawnBySubstituteIsShownAsItAndKeptUnlessAnotherIsChosen)
+{
+    // "Arial" is not installed; Liberation Sans draws it.
+    QFont arial(QStringLiteral("Arial"), 12);
+    ASSERT_FALSE(QFontDatabase::hasFamily(arial.family()));
+    const QString drawn = QFontInfo(arial).family();
+    ASSERT_NE(drawn, arial.family());
+    EXPECT_EQ(FontForDialog(arial).family(), drawn);
+    EXPECT_EQ(FontForDialog(arial).pointSize(), 12);
+
+    QFont kept = FontForDialog(arial);
+    kept.setPointSize(14);
+    kept.setBold(true);
+    EXPECT_EQ(FontFromDialog(kept, arial).family(), "Arial");
+    EXPECT_EQ(FontFromDialog(kept, arial).pointSize(), 14);
+    EXPECT_TRUE(FontFromDialog(kept, arial).bold());
+
+    QFont other(QStringLiteral("Liberation Serif"), 12);
+    EXPECT_EQ(FontFromDialog(other, arial).family(), "Liberation Serif");
+    // An installed face goes through as it is.
+    const QFont serif(QStringLiteral("Liberation Serif"), 10);
+    EXPECT_EQ(FontForDialog(serif).family(), "Liberation Serif");
+    EXPECT_EQ(FontFromDialog(QFont(QStringLiteral("Liberation Sans")), serif).family(),
+              "Liberation Sans");
 }

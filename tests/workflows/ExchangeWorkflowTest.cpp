@@ -557,7 +557,7 @@ TEST_F(Exchange, ASourceGoneBeforeFinishEndsTheImportAsCancelled)
         wizard.button(QWizard::FinishButton)->click();
     });
     Messages().ExpectContaining(text::FileCannotBeOpened.Str().trimmed());
-    Messages().ExpectContaining(text::ImportStopped.Str() + text::NoRecordImported.Str());
+    Messages().ExpectContaining(u"Import abgebrochen. Keine Datensätze wurden importiert."_qs);
     ASSERT_TRUE(Trigger(command::ImportRecords));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(int(Doc().Table()->RecordCount()), before);
@@ -744,7 +744,7 @@ TEST_F(Exchange, TheSampleGoesOutAsAnAddressBookAndComesBackThroughTheWizards)
     StoreProfile(u"Export\\"_qs + file, Position(Austauschformate::ForExport(false), 27), target,
                  27, names);
     DriveWizard<ExportAssistent>();
-    Messages().ExpectContaining(QStringLiteral("Export erfolgreich beendet.  Es wurden 6 "
+    Messages().ExpectContaining(QStringLiteral("Export erfolgreich beendet. Es wurden 6 "
                                                "Datensätze exportiert."));
     ASSERT_TRUE(Trigger(command::ExportRecords));
     ASSERT_TRUE(QFileInfo::exists(target));

@@ -12,6 +12,7 @@
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/colours/LColorButton.h"
+#include "foundation/controls/fonts/StoredFont.h"
 #include "foundation/filedialogs/LPictureFileDialog.h"
 #include "foundation/picture/LPicture.h"
 #include "platform/Scanner.h"
@@ -21,7 +22,6 @@
 #include "resources/texts/Designer.h"
 
 #include <QColorDialog>
-#include <QFontDialog>
 
 void VorlageDesignerDoc::InstallObjectCommands()
 {
@@ -283,10 +283,10 @@ void VorlageDesignerDoc::OnFont()
     initial.setItalic(current->font.italic);
     initial.setUnderline(current->font.underline);
     initial.setStrikeOut(current->font.strikeOut);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, Window());
-    if (!ok)
+    const std::optional<QFont> picked = ChooseStoredFont(initial, Window());
+    if (!picked)
         return;
+    const QFont& chosen = *picked;
     ChangeTextObjects(text::StepFont, [&chosen](Druckobjekt& o) {
         o.font.face = chosen.family();
         if (chosen.pointSize() > 0)

@@ -1,6 +1,7 @@
 #include "foundation/controls/fonts/LFontDialog.h"
 
 #include "foundation/controls/colours/LColorButton.h"
+#include "foundation/controls/fonts/StoredFont.h"
 #include "resources/texts/Controls.h"
 
 #include <QDialogButtonBox>
@@ -54,10 +55,10 @@ void LFontDialog::SetColor(const QColor& colour)
 
 bool LFontDialog::GetFont(QWidget* parent, QFont& font, QColor& colour)
 {
-    LFontDialog dialog(font, colour, parent);
+    LFontDialog dialog(FontForDialog(font), colour, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    font = dialog.SelectedFont();
+    font = FontFromDialog(dialog.SelectedFont(), font);
     colour = dialog.SelectedColor();
     return true;
 }

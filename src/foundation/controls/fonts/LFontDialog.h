@@ -20,7 +20,8 @@ public:
     QColor SelectedColor() const;
     void SetColor(const QColor& colour);
 
-    // Runs the dialog; on OK font and colour are the chosen ones.
+    // Runs the dialog; on OK font and colour are the chosen ones. A stored face that a substitute
+    // draws is shown as that substitute and kept while the user keeps it.
     static bool GetFont(QWidget* parent, QFont& font, QColor& colour);
 
 private:
