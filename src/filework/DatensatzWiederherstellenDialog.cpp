@@ -7,6 +7,7 @@
 #include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/Sentences.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/DiskSpace.h"
 #include "platform/Settings.h"
@@ -168,7 +169,8 @@ void DatensatzWiederherstellenDialog::accept()
     if (!outcome.Complete())
         ReportStopped(counted);
     else if (outcome.done > 0)
-        ShowMessageText(text::RestoreSucceeded.Str() + counted, Buttons::Ok, Icon::Information);
+        ShowMessageText(JoinedSentences(text::RestoreSucceeded.Str() + counted), Buttons::Ok,
+                        Icon::Information);
     else
         ShowMessageById(text::NothingRestored, Buttons::Ok, Icon::Information);
     LResizableDialog::accept();

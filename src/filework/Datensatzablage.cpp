@@ -11,6 +11,7 @@
 #include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/Sentences.h"
 #include "platform/DiskSpace.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
@@ -254,8 +255,9 @@ void OnEditPaste(FensterDoc& doc)
     if (!outcome.Complete())
         ReportStopped(counted);
     else if (outcome.done > 1 || outcome.duplicates > 0)
-        ShowMessageText(outcome.done > 0 ? text::ActionSucceeded.Str() + counted : counted,
-                        Buttons::Ok, Icon::Information);
+        ShowMessageText(
+            JoinedSentences(outcome.done > 0 ? text::ActionSucceeded.Str() + counted : counted),
+            Buttons::Ok, Icon::Information);
     if (outcome.firstNumber == 0)
         return;
     if (doc.InTableMode() || doc.FilterOn())

@@ -34,7 +34,7 @@ TEST_F(AddressBook, RecordsGoInOnceAndTheListShowsAndDeletesThem)
         dialog.SetChoice(Datenbereich::Alle);
         dialog.accept();
     });
-    Messages().ExpectContaining(QStringLiteral("Aktion erfolgreich beendet.  Es wurden 3 "
+    Messages().ExpectContaining(QStringLiteral("Aktion erfolgreich beendet. Es wurden 3 "
                                                "Datensätze eingefügt."));
     ASSERT_TRUE(Trigger(command::AddToAddressBook));
     ASSERT_TRUE(Messages().Done());

@@ -11,6 +11,7 @@
 #include "addresswindow/table/FensterTabelle.h"
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
+#include "foundation/Sentences.h"
 #include "foundation/progress/LongRun.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressWindow.h"
@@ -156,5 +157,5 @@ void FensterDoc::OnFavoritenHinzufuegen()
         message += text::EmptyRecordSkipped.Str();
     else if (skipped > 1)
         message += LString::Format(text::EmptyRecordsSkipped, int(skipped));
-    ShowMessageText(message, Buttons::Ok, Icon::Information);
+    ShowMessageText(JoinedSentences(message), Buttons::Ok, Icon::Information);
 }

@@ -10,6 +10,7 @@
 #include "addresswindow/NameFieldMissing.h"
 #include "addresswindow/fields/FieldRoles.h"
 #include "foundation/Messages.h"
+#include "foundation/Sentences.h"
 #include "foundation/progress/LongRun.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -54,7 +55,7 @@ QString Summary(const Ergebnis& result)
                                       QStringLiteral("%d"), QString::number(result.added));
     if (const int ignored = result.count - result.added; ignored > 0)
         message += u'\n' + Ignored(ignored);
-    return message;
+    return JoinedSentences(message);
 }
 
 void FillValues(WindowsAdressbuch& book, const std::vector<MaskObject>& mask,
