@@ -10,6 +10,7 @@
 #include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/Sentences.h"
 #include "foundation/progress/LongRun.h"
 #include "platform/DiskSpace.h"
 #include "resources/texts/AddressFile.h"
@@ -190,8 +191,8 @@ void FensterDoc::DeleteMarkedRows()
     }
     SetOperationMode(Mode::Browse);
     if (deleted > 1)
-        ShowMessageText(LString::Format(text::RecordsDeletedCount, deleted), Buttons::Ok,
-                        Icon::Information);
+        ShowMessageText(JoinedSentences(LString::Format(text::RecordsDeletedCount, deleted)),
+                        Buttons::Ok, Icon::Information);
     m_table->Table().Unlock();
 
     // Shown next: the record after the last one the run reached, else the last of the order.

@@ -5,6 +5,7 @@
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
+#include "foundation/Sentences.h"
 #include "foundation/filedialogs/FileTypeFilters.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/DiskSpace.h"
@@ -102,7 +103,8 @@ QString CountText(int count, const Text& many, const Text& one)
 
 void ReportStopped(const QString& counted)
 {
-    ShowMessageText(text::ActionCancelled.Str() + counted, Buttons::Ok, Icon::Information);
+    ShowMessageText(JoinedSentences(text::ActionCancelled.Str() + counted), Buttons::Ok,
+                    Icon::Information);
 }
 
 RunStep StepsOf(LongRun& run)

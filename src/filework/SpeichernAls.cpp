@@ -12,6 +12,7 @@
 #include "foundation/GermanText.h"
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
+#include "foundation/Sentences.h"
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/filedialogs/FileTypeFilters.h"
 #include "foundation/filedialogs/LFileDialog.h"
@@ -145,21 +146,23 @@ void Run(FensterDoc& doc, bool move)
         return;
     }
     if (!move) {
-        ShowMessageText(text::FileCreated.Str() + counted, Buttons::Ok, Icon::Information);
+        ShowMessageText(JoinedSentences(text::FileCreated.Str() + counted), Buttons::Ok,
+                        Icon::Information);
         return;
     }
     // Packing the source removes every record marked deleted for good, as reorganising does: it
     // is offered only to whom reorganising is open.
     if (!Session::Current().Has(Right::Administrator)) {
-        ShowMessageText(text::FileCreated.Str() + counted, Buttons::Ok, Icon::Information);
+        ShowMessageText(JoinedSentences(text::FileCreated.Str() + counted), Buttons::Ok,
+                        Icon::Information);
         ShowChangedRecords(doc);
         return;
     }
     // The question comes before the window shows what is left; once the user has agreed to pack,
     // the source is packed without a further question, and the window shows it reopened.
-    const QString question =
+    const QString question = JoinedSentences(
         text::FileCreated.Str() +
-        CountText(outcome.done, text::RecordsMovedReorganise, text::OneRecordMovedReorganise);
+        CountText(outcome.done, text::RecordsMovedReorganise, text::OneRecordMovedReorganise));
     if (ShowMessageText(question, Buttons::OkCancel, Icon::Question) == Answer::Ok)
         ReorganiseNow(doc, ReorganiseReport::FailuresOnly);
     else

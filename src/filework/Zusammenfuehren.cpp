@@ -12,6 +12,7 @@
 #include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/Sentences.h"
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/filedialogs/FileTypeFilters.h"
 #include "foundation/filedialogs/LFileDialog.h"
@@ -207,8 +208,9 @@ void OnMerge(FensterDoc& doc)
     if (!outcome.Complete())
         ReportStopped(counted);
     else
-        ShowMessageText(outcome.done > 0 ? text::MergeSucceeded.Str() + counted : counted,
-                        Buttons::Ok, Icon::Information);
+        ShowMessageText(
+            JoinedSentences(outcome.done > 0 ? text::MergeSucceeded.Str() + counted : counted),
+            Buttons::Ok, Icon::Information);
     doc.RefindCurrentRecord(false);
     if (other)
         ShowChangedRecords(*other);

@@ -4,5 +4,5 @@
 #include <QString>
 
 // A message made of sentences that each bring the blank parting them from their neighbour: where
-// two blanks meet one stays, and no line starts with one.
+// two blanks meet one stays, and no line starts or ends with one.
 QString JoinedSentences(const QString& message);

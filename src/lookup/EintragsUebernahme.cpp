@@ -10,6 +10,7 @@
 #include "addresswindow/fields/FieldRoles.h"
 #include "dbase/Table.h"
 #include "foundation/Messages.h"
+#include "foundation/Sentences.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
@@ -217,13 +218,12 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
         report += text::OneRecordImported.Str();
     else
         report += text::RecordsImported.Str().replace(QStringLiteral("%d"), QString::number(taken));
-    report += u'\n';
     if (ignored == 1)
-        report += text::OneDuplicateSkipped.Str();
+        report += u'\n' + text::OneDuplicateSkipped.Str();
     else if (ignored > 1)
-        report +=
-            text::DuplicatesSkipped.Str().replace(QStringLiteral("%d"), QString::number(ignored));
-    ShowMessageText(report, Buttons::Ok, Icon::Information);
+        report += u'\n' + text::DuplicatesSkipped.Str().replace(QStringLiteral("%d"),
+                                                                QString::number(ignored));
+    ShowMessageText(JoinedSentences(report), Buttons::Ok, Icon::Information);
     // The first record taken over is shown, or the window stays where it was; a file that was
     // empty shows its first record.
     if (first != 0 && Settings().Int(Session::Current().UserName(), u"UebernahmeStart", 1) != 0)

@@ -118,8 +118,9 @@ TEST_F(FileWorkWindow, SavedFileTakesTheMergeOfTheSample)
     const QString target = Folder() + QStringLiteral("/Auszug.tvn");
     ChooseInFileDialog(target);
     AcceptRange();
-    Messages().ExpectContaining(text::FileCreated.Str() +
-                                QStringLiteral(" Es wurden 4 Datensätze gespeichert."));
+    // One blank between the sentences.
+    Messages().ExpectContaining(
+        QStringLiteral("Datei erfolgreich erzeugt. Es wurden 4 Datensätze gespeichert."));
     ASSERT_TRUE(Trigger(command::SaveRecordsAs));
     // The secondary addresses went along, and the keywords' catalogue and the mask beside them.
     const auto secondaries = [](const QString& file) {
@@ -133,8 +134,8 @@ TEST_F(FileWorkWindow, SavedFileTakesTheMergeOfTheSample)
 
     ChooseInFileDialog(target);
     AcceptRange();
-    Messages().ExpectContaining(text::MergeSucceeded.Str() +
-                                QStringLiteral(" Es wurden 4 Datensätze eingefügt."));
+    Messages().ExpectContaining(QStringLiteral(
+        "Zusammenführung erfolgreich abgeschlossen. Es wurden 4 Datensätze eingefügt."));
     ASSERT_TRUE(Trigger(command::MergeFiles));
     EXPECT_EQ(secondaries(target), 2 * sourceSecondaries);
 

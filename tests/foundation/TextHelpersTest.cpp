@@ -4,6 +4,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/Scrambler.h"
 #include "foundation/SearchText.h"
+#include "foundation/Sentences.h"
 #include "platform/TempFolder.h"
 #include "resources/texts/Search.h"
 #include "support/MessageScript.h"
@@ -160,6 +161,29 @@ TEST(SearchText, TrimsDanglingLogicalOperators)
               u"A=1 .AND. B=2 ");
     EXPECT_EQ(TrimTrailingLogicalOperators(QStringLiteral("X.AND. ")), u"X.AND. ");
     EXPECT_EQ(TrimTrailingLogicalOperators(QStringLiteral("A.B.")), u"A.B.");
+}
+
+TEST(Sentences, OneBlankPartsTheSentencesAndNoLineStartsOrEndsWithOne)
+{
+    const struct
+    {
+        const char16_t* joined;
+        const char16_t* expected;
+    } cases[] = {
+        {u"Aktion abgebrochen.  Es wurde ein Datensatz importiert.",
+         u"Aktion abgebrochen. Es wurde ein Datensatz importiert."},
+        {u" Es wurden 3 Datensätze gelöscht.", u"Es wurden 3 Datensätze gelöscht."},
+        {u"Import erfolgreich beendet.  Keine Datensätze wurden importiert. \n Eine Dublette "
+         u"wurde ignoriert.",
+         u"Import erfolgreich beendet. Keine Datensätze wurden importiert.\nEine Dublette wurde "
+         u"ignoriert."},
+        {u"Datei erzeugt. \n\n Weiter? ", u"Datei erzeugt.\n\nWeiter?"},
+        {u"Schon recht.", u"Schon recht."},
+        {u"   ", u""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JoinedSentences(QString::fromUtf16(c.joined)), QString::fromUtf16(c.expected))
+            << QString::fromUtf16(c.joined).toStdString();
 }
 
 TEST(Scrambler, IsItsOwnInverseAndKeepsAnyByte)

@@ -363,7 +363,7 @@ TEST_F(Assistent, TakingOverStopsAtARecordThatCannotBeStored)
         .ExpectContaining(text::PasteCountStart.Str() + u'3' + text::AdoptCountEnd.Str(),
                           Answer::Yes)
         .ExpectContaining(QStringLiteral("Ł"))
-        .ExpectContaining(text::ActionCancelled.Str() + text::OneRecordImported.Str());
+        .ExpectContaining(QStringLiteral("Aktion abgebrochen. Es wurde ein Datensatz importiert."));
     EXPECT_TRUE(AdoptLookupEntries(Doc(), {first, unstorable, last}, true));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Doc().CurrentNumber(), 4);
@@ -429,8 +429,9 @@ TEST_F(Assistent, AnEntryTheFileHoldsIsLeftOutAndCounted)
     Messages().ExpectContaining(text::OneRecordImported);
     ASSERT_TRUE(AdoptLookupEntries(Doc(), {entry}, true));
     EXPECT_EQ(Shown(QStringLiteral("TELEFON")), u"(040) 4711"); // the form has no area-code field
-    Messages().ExpectContaining(text::NoRecordImported.Str() + u'\n' +
-                                text::OneDuplicateSkipped.Str());
+    Messages().ExpectContaining(
+        QStringLiteral("Import erfolgreich beendet. Keine Datensätze wurden "
+                       "importiert.\nEine Dublette wurde ignoriert."));
     EXPECT_FALSE(AdoptLookupEntries(Doc(), {entry}, true));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Doc().Table()->Table().RecCount(), 4u);

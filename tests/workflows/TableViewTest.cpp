@@ -233,6 +233,7 @@ TEST_F(TableView, DeleteInTheTableDeletesEveryMarkedRowAfterOneQuestion)
     Messages().ExpectContaining(QStringLiteral("Es wurden 3 Datensätze gelöscht."));
     ASSERT_TRUE(Trigger(command::DeleteRecord));
     EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().text, u"Es wurden 3 Datensätze gelöscht.");
     EXPECT_EQ(Grid().RowCount(), 17);
     AdressTabelle& table = *Doc().Table();
     for (const std::uint32_t recNo : gone) {
