@@ -69,7 +69,9 @@ HintergrundDialog::HintergrundDialog(QWidget* parent, const MaskenHintergrund& v
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedWidth(m_gallery->width() + scroll->verticalScrollBar()->sizeHint().width() +
                           2 * scroll->frameWidth());
-    scroll->setFixedHeight(3 * KachelVorlagenView::Cell + 2 * scroll->frameWidth() + 4);
+    // As high as the settings beside it, two rows of tiles at least.
+    scroll->setMinimumHeight(2 * KachelVorlagenView::Cell + 2 * scroll->frameWidth() + 4);
+    scroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     scroll->verticalScrollBar()->setSingleStep(KachelVorlagenView::Cell);
     galleryLayout->addWidget(scroll);
 
@@ -77,6 +79,8 @@ HintergrundDialog::HintergrundDialog(QWidget* parent, const MaskenHintergrund& v
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // Settings, preview and tiles side by side: the dialog stays low enough for a screen of
+    // 800 x 500 (1600 x 1000 at 200 %).
     auto* settings = new QVBoxLayout;
     settings->addWidget(pictureBox);
     settings->addWidget(fillBox);
@@ -84,9 +88,9 @@ HintergrundDialog::HintergrundDialog(QWidget* parent, const MaskenHintergrund& v
     auto* top = new QHBoxLayout;
     top->addLayout(settings);
     top->addWidget(previewBox, 1);
+    top->addWidget(galleryBox);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
-    layout->addWidget(galleryBox);
     layout->addWidget(buttons);
 
     connect(m_modes, &QButtonGroup::idClicked, this, &HintergrundDialog::Refresh);

@@ -209,6 +209,20 @@ TEST_F(HintergrundTest, ChoosingATileSetsPictureFileAndTiling)
     EXPECT_EQ(dialog.Values().pictureFile, QString());
 }
 
+// At 200 % a screen of 1600 × 1000 pixels is one of 800 × 500: the dialog fits there with its
+// OK and Abbrechen, and still shows two rows of tiles.
+TEST_F(HintergrundTest, TheDialogFitsAScreenOf800By500)
+{
+    HintergrundDialog dialog(nullptr, {}, m_tiles.path());
+    const QSize least = dialog.minimumSizeHint();
+    EXPECT_LE(least.width(), 800 - 16);
+    EXPECT_LE(least.height(), 500 - 48);
+    dialog.resize(least);
+    dialog.show();
+    const QWidget* tiles = dialog.Gallery()->parentWidget();
+    EXPECT_GE(tiles->height(), 2 * KachelVorlagenView::Cell);
+}
+
 TEST(HintergrundVorschau, LimitsThePictureSoThatTheTilingShows)
 {
     EXPECT_EQ(PreviewPictureSize({300, 200}, {220, 160}, {1280, 800}), QSize(90, 90));
