@@ -1,18 +1,24 @@
 #include "app/options/Einstellungen.h"
+#include "app/options/EinstellungenAllgemein.h"
 #include "app/options/EinstellungenAuskunftAllgemein.h"
 #include "app/options/EinstellungenAuskunftFarben.h"
 #include "app/options/EinstellungenBearbeiten.h"
 #include "app/options/EinstellungenTelekommunikation.h"
 #include "app/options/EinstellungenTerminplaner.h"
+#include "foundation/controls/fonts/LFontCombo.h"
+#include "foundation/controls/fonts/LFontDialog.h"
 #include "platform/Settings.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
+#include "support/ModalDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -105,6 +111,33 @@ TEST(OptionsSheetTest, WithoutDirectoryDataTheAssistantSettingStays)
     sheet.show();
     emit sheet.Apply();
     EXPECT_TRUE(settings.assistantActive) << "a greyed box must not switch the assistant off";
+}
+
+// "Arial" is not installed here and is drawn by a substitute: the page and its font dialog show
+// what draws it, and OK without a change keeps the stored name and size.
+TEST(OptionsSheetTest, ThePrintFontKeepsAStoredFaceThatASubstituteDraws)
+{
+    ProgramSettings& settings = ProgramSettings::Current();
+    settings.printFontFace = QStringLiteral("Arial");
+    settings.printFontHeight = 14; // 10.5 points, which the dialog shows as 11
+    settings.printFontWeight = 400;
+    settings.printFontItalic = false;
+    EinstellungenAllgemein page(false);
+    page.show();
+    EXPECT_EQ(page.FontBox()->currentText(), u"Arial");
+    EXPECT_EQ(page.PrintFont().family(), u"Arial");
+    QString shown;
+    WhenShown<LFontDialog>([&shown](LFontDialog& dialog) {
+        shown = dialog.SelectedFont().family();
+        dialog.accept();
+    });
+    page.FontButton()->click();
+    EXPECT_EQ(shown, QFontInfo(QFont(QStringLiteral("Arial"))).family());
+    EXPECT_EQ(page.FontBox()->currentText(), u"Arial");
+    page.Store();
+    EXPECT_EQ(settings.printFontFace, u"Arial");
+    EXPECT_EQ(settings.printFontHeight, 14);
+    EXPECT_EQ(settings.printFontWeight, 400);
 }
 
 TEST(OptionsSheetTest, TheLookupPageKeepsTheTakeOverFile)

@@ -2,6 +2,8 @@
 
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
+#include "foundation/controls/fonts/LFontCombo.h"
+#include "foundation/controls/fonts/LFontDialog.h"
 #include "platform/Settings.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Options.h"
@@ -9,8 +11,6 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QFontComboBox>
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,8 +40,9 @@ EinstellungenAllgemein::EinstellungenAllgemein(bool lookupSupport, QWidget* pare
     m_colour = FromStored(s.printFontColor);
 
     auto* group = new QGroupBox(text::PrintFontGroup, this);
-    m_face = new QFontComboBox(group);
-    m_face->setCurrentFont(m_font);
+    // A stored face that is not installed here stays as it is written.
+    m_face = new LFontCombo(group);
+    m_face->SelectFont(m_font.family());
     m_more = new QPushButton(text::PrintFontMore, group);
     m_more->setFixedWidth(m_more->fontMetrics().horizontalAdvance(QStringLiteral("......")) + 24);
     m_more->setToolTip(QStringLiteral("Schriftart, Größe und Stil wählen"));
@@ -58,17 +59,15 @@ EinstellungenAllgemein::EinstellungenAllgemein(bool lookupSupport, QWidget* pare
     inner->addWidget(hint);
     ShowColour();
 
-    connect(m_face, &QFontComboBox::currentFontChanged, this, [this](const QFont& font) {
-        if (!font.family().isEmpty())
-            m_font.setFamily(font.family().left(31));
+    connect(m_face, &QComboBox::currentTextChanged, this, [this](const QString& face) {
+        if (!face.isEmpty())
+            m_font.setFamily(face.left(31));
     });
     connect(m_more, &QPushButton::clicked, this, [this] {
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, m_font, this);
-        if (!ok)
+        if (!LFontDialog::GetFont(this, m_font, m_colour))
             return;
-        m_font = chosen;
-        m_face->setCurrentFont(chosen);
+        ShowColour();
+        m_face->SelectFont(m_font.family());
     });
     connect(m_colourButton, &QPushButton::clicked, this, [this] {
         const QColor chosen = QColorDialog::getColor(m_colour, this);

@@ -8,7 +8,7 @@
 #include <QFont>
 
 class QCheckBox;
-class QFontComboBox;
+class LFontCombo;
 class QPushButton;
 
 class EinstellungenAllgemein : public EinstellungenSeite
@@ -22,14 +22,16 @@ public:
 
     QCheckBox* AssistantBox() const { return m_assistant; }
     QCheckBox* SpeechBox() const { return m_speech; }
-    QFontComboBox* FontBox() const { return m_face; }
+    LFontCombo* FontBox() const { return m_face; }
+    QPushButton* FontButton() const { return m_more; }
+    const QFont& PrintFont() const { return m_font; }
 
 private:
     void ShowColour();
 
     QFont m_font;
     QColor m_colour;
-    QFontComboBox* m_face;
+    LFontCombo* m_face;
     QPushButton* m_more;
     QPushButton* m_colourButton;
     QCheckBox *m_flat, *m_assistant, *m_speech;

@@ -1,6 +1,7 @@
 // The font dialog on a stored face. A face that is not installed here (a Windows name such as
 // "Arial") is drawn with a substitute; the dialog is shown on that substitute, so that it marks
-// the face the user sees, and the stored name comes back while the user keeps it.
+// the face the user sees, and the stored name comes back while the user keeps it. So do bold
+// and italic, and a size in pixels that the dialog can show only rounded to whole points.
 #pragma once
 
 #include <QFont>
