@@ -2,12 +2,14 @@
 
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/fonts/FontStyleNames.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontDialog>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLayout>
@@ -155,6 +157,11 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
     if (event->type() == QEvent::Show && qobject_cast<QDialog*>(receiver) &&
         static_cast<QWidget*>(receiver)->isWindow()) {
         GiveButtonsIcons(*static_cast<QWidget*>(receiver));
+        // Every font dialog, on its own or inside one of ours, names its styles in German.
+        if (auto* fonts = qobject_cast<QFontDialog*>(receiver))
+            ShowGermanStyleNames(*fonts);
+        for (QFontDialog* fonts : receiver->findChildren<QFontDialog*>())
+            ShowGermanStyleNames(*fonts);
         FitDialog(*static_cast<QWidget*>(receiver));
     }
     if (event->type() == QEvent::WindowTitleChange && receiver->isWidgetType()) {

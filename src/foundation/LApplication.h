@@ -4,7 +4,8 @@
 // user (ReportException) and the program goes on, instead of ending with the user's unsaved
 // input. A window's title drops the "..." that its menu entry has ("Einstellungen..." opens
 // "Einstellungen"); " ..." after a blank marks a shortened value and stays. A dialog opens wide
-// enough for its whole title and no larger than the screen.
+// enough for its whole title and no larger than the screen, and a font dialog names the styles
+// in German.
 #pragma once
 
 #include <QApplication>

@@ -1,20 +1,27 @@
 #include "foundation/controls/flatlook/LFlatStyle.h"
+#include "foundation/controls/fonts/FontStyleNames.h"
 #include "foundation/controls/fonts/LBarFontCombo.h"
+#include "foundation/controls/fonts/LFontDialog.h"
 #include "foundation/controls/fonts/LFontSizeCombo.h"
 #include "foundation/controls/fonts/LFormatBar.h"
 #include "foundation/controls/fonts/StoredFont.h"
 #include "platform/Settings.h"
 #include "resources/texts/Controls.h"
 #include "support/MessageScript.h"
+#include "support/ModalDriver.h"
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontDialog>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QStringListModel>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
 
 #include <gtest/gtest.h>
 
@@ -155,4 +162,55 @@ TEST(StoredFont, AFaceDrawnBySubstituteIsShownAsItAndKeptUnlessAnotherIsChosen)
     EXPECT_EQ(FontForDialog(serif).family(), "Liberation Serif");
     EXPECT_EQ(FontFromDialog(QFont(QStringLiteral("Liberation Sans")), serif).family(),
               "Liberation Sans");
+}
+
+// Bold and italic survive a dialog that was only looked at, and the styles read in German.
+TEST(StoredFont, TheFontDialogKeepsBoldAndItalicAndNamesTheStylesInGerman)
+{
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSize(12);
+    arial.setBold(true);
+    arial.setItalic(true);
+    QString styleShown;
+    QStringList stylesShown;
+    WhenShown<LFontDialog>([&](LFontDialog& dialog) {
+        auto* fonts = dialog.findChild<QFontDialog*>();
+        for (QLineEdit* edit : fonts->findChildren<QLineEdit*>()) {
+            auto* list = qobject_cast<QListView*>(edit->focusProxy());
+            if (!list || !qobject_cast<QStringListModel*>(list->model()))
+                continue;
+            const QStringList rows = static_cast<QStringListModel*>(list->model())->stringList();
+            if (!rows.contains(u"Bold"_qs))
+                continue;
+            styleShown = edit->text();
+            auto* shown = qobject_cast<QStyledItemDelegate*>(list->itemDelegate());
+            for (const QString& row : rows)
+                stylesShown += shown ? shown->displayText(row, QLocale()) : row;
+        }
+        dialog.accept();
+    });
+    QColor colour = Qt::black;
+    ASSERT_TRUE(LFontDialog::GetFont(nullptr, arial, colour));
+    EXPECT_EQ(arial.family(), u"Arial");
+    EXPECT_TRUE(arial.bold());
+    EXPECT_TRUE(arial.italic());
+    EXPECT_EQ(arial.pointSize(), 12);
+    EXPECT_EQ(styleShown, u"Fett Kursiv");
+    EXPECT_TRUE(stylesShown.contains(u"Standard"_qs)) << stylesShown.join(u", ").toStdString();
+    EXPECT_TRUE(stylesShown.contains(u"Fett"_qs));
+    EXPECT_TRUE(stylesShown.contains(u"Kursiv"_qs));
+
+    const struct
+    {
+        const char* english;
+        const char16_t* german;
+    } cases[] = {
+        {"Regular", u"Standard"},        {"Bold Italic", u"Fett Kursiv"},
+        {"Book Oblique", u"Schräg"},     {"Condensed Bold", u"Schmal Fett"},
+        {"Extra Light", u"Extraleicht"}, {"SemiBold", u"Halbfett"},
+        {"Demi Bold", u"Halbfett"},      {"Retina", u"Retina"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GermanStyleName(QString::fromLatin1(c.english)), QString::fromUtf16(c.german))
+            << c.english;
 }

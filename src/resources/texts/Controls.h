@@ -20,6 +20,21 @@ inline constexpr Text ColorAutomatic{0, u"Automatisch"};
 inline constexpr Text ColorMore{0, u"Weitere Farben..."};
 inline constexpr Text ColorLabel{0, u"&Farbe:"};
 inline constexpr Text FontDialogTitle{0, u"Schriftart"};
+// The font dialog's names of the styles that the font files name in English.
+inline constexpr Text FontStyleRegular{0, u"Standard"};
+inline constexpr Text FontStyleBold{0, u"Fett"};
+inline constexpr Text FontStyleItalic{0, u"Kursiv"};
+inline constexpr Text FontStyleOblique{0, u"Schräg"};
+inline constexpr Text FontStyleThin{0, u"Dünn"};
+inline constexpr Text FontStyleHairline{0, u"Haarfein"};
+inline constexpr Text FontStyleExtraLight{0, u"Extraleicht"};
+inline constexpr Text FontStyleLight{0, u"Leicht"};
+inline constexpr Text FontStyleMedium{0, u"Mittel"};
+inline constexpr Text FontStyleSemiBold{0, u"Halbfett"};
+inline constexpr Text FontStyleExtraBold{0, u"Extrafett"};
+inline constexpr Text FontStyleBlack{0, u"Ultrafett"};
+inline constexpr Text FontStyleCondensed{0, u"Schmal"};
+inline constexpr Text FontStyleExpanded{0, u"Breit"};
 
 // The names of the sixteen standard colours, in the order of their indexes.
 inline constexpr Text StandardColorNames[16] = {

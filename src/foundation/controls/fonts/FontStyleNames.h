@@ -1,0 +1,14 @@
+// The styles of the font dialog in German. The font files name their styles in English
+// ("Regular", "Bold Italic"); the dialog shows "Standard" and "Fett Kursiv" while it goes on
+// choosing by the files' own names.
+#pragma once
+
+#include <QString>
+
+class QFontDialog;
+
+// The German name of a style as a font file names it; words it does not know stay as they are.
+QString GermanStyleName(const QString& style);
+
+// Has the dialog's style list and the box above it show the German names.
+void ShowGermanStyleNames(QFontDialog& dialog);
