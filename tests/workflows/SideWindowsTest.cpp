@@ -45,6 +45,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -171,6 +172,31 @@ TEST_F(SideWindows, ATextModuleAndASecondaryAddressEnteredThroughTheMenusAreTher
     bar = Doc().Frame().findChild<NebenadresseFenster*>();
     ASSERT_EQ(bar->List().GetItemCount(), before + 1);
     EXPECT_EQ(bar->List().GetItemText(before, 0), QStringLiteral("Ida Kern"));
+}
+
+// A program that is ended (by the desktop, say) never closes its windows: the width the user
+// gives a column of the secondary addresses is stored as it changes, with all the others.
+TEST_F(SideWindows, AColumnWidthOfTheSecondaryAddressesIsStoredAsTheUserChangesIt)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    const int columns = bar->List().ColumnCount();
+    ASSERT_GE(columns, 2);
+    const auto stored = [&](int column) {
+        return Settings().Int(u"Nebenadresse", path + u':' + QString::number(column + 1), -1);
+    };
+    bar->List().horizontalHeader()->resizeSection(1, 123);
+    EXPECT_EQ(stored(1), 123);
+    for (int column = 0; column < columns; ++column)
+        EXPECT_EQ(stored(column), bar->List().columnWidth(column)) << column;
+
+    Stop();
+    ASSERT_TRUE(Start({path}));
+    bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->List().columnWidth(1), 123);
 }
 
 TEST_F(SideWindows, TwoUsersAddingKeywordsToOneRecordKeepBoth)

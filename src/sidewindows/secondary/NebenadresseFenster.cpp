@@ -59,6 +59,8 @@ NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<Nebena
         m_list->InsertColumn(int(i), m_fields[i].column.heading, Qt::AlignLeft,
                              std::max(width, 35));
     }
+    connect(m_list->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { StoreColumnWidth(column, width); });
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QWidget::customContextMenuRequested, this,
             &NebenadresseFenster::ShowContextMenu);
@@ -84,16 +86,25 @@ NebenadresseFenster::~NebenadresseFenster()
 {
     if (m_alive)
         m_doc.RemoveRecordPart(this);
-    // The widths the user gave the columns, for the next opening of the file; a column the
-    // user may not see keeps the width it had.
+}
+
+void NebenadresseFenster::StoreColumnWidth(int column, int width)
+{
+    // The width the user gives a column is stored at once, for the next opening of the file,
+    // and not when the window goes: a program that is ended never gets there. All the widths
+    // are written as shown, since the file takes its stored widths only where every column has
+    // one; a column the user may not see keeps the width it had.
+    if (column < 0 || std::size_t(column) >= m_fields.size() || width <= 0)
+        return;
     for (size_t i = 0; i < m_fields.size(); ++i) {
-        if (size_t(m_fields[i].position) < m_widths.size())
-            m_widths[size_t(m_fields[i].position)] = m_list->columnWidth(int(i));
+        const auto position = std::size_t(m_fields[i].position);
+        if (position < m_widths.size() && m_list->columnWidth(int(i)) > 0)
+            m_widths[position] = m_list->columnWidth(int(i));
     }
     Settings settings;
-    for (size_t position = 0; position < m_widths.size(); ++position)
-        settings.SetValue(QStringLiteral("Nebenadresse"),
-                          m_path + u':' + QString::number(position + 1), m_widths[position]);
+    for (size_t at = 0; at < m_widths.size(); ++at)
+        settings.SetValue(QStringLiteral("Nebenadresse"), m_path + u':' + QString::number(at + 1),
+                          m_widths[at]);
 }
 
 NebenadresseFenster* NebenadresseFenster::Install(FensterDoc& doc)

@@ -61,6 +61,7 @@ protected:
 
 private:
     void InstallCommands();
+    void StoreColumnWidth(int column, int width);
     void Reveal();
     bool Usable() const;
     void RunDialog(std::uint32_t recNo);
