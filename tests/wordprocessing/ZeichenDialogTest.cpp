@@ -47,3 +47,15 @@ TEST(ZeichenDialog, ThePreviewShowsTheSampleWholeOrFromItsStart)
         dialog.reject();
     }
 }
+
+// A letter from elsewhere names faces that are not installed here: OK without a change keeps the
+// letter's face instead of the one that draws it.
+TEST(ZeichenDialog, KeepsAFaceThatASubstituteDraws)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({QStringLiteral("Arial")});
+    format.setFontPointSize(11);
+    ZeichenDialog dialog(format);
+    EXPECT_EQ(dialog.Result().fontFamilies().toStringList(), QStringList{u"Arial"_qs});
+    EXPECT_EQ(dialog.Result().fontPointSize(), 11);
+}

@@ -1,11 +1,11 @@
 #include "wordprocessing/dialogs/ZeichenDialog.h"
 
+#include "foundation/controls/fonts/LFontCombo.h"
 #include "wordprocessing/dialogs/MassFeld.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -54,7 +54,7 @@ QIcon Swatch(const QColor& colour)
 
 ZeichenDialog::ZeichenDialog(const QTextCharFormat& format, QWidget* parent)
     : QDialog(parent)
-    , m_font(new QFontComboBox(this))
+    , m_font(new LFontCombo(this))
     , m_size(new QComboBox(this))
     , m_bold(new QCheckBox(text::CharBoldText, this))
     , m_italic(new QCheckBox(text::CharItalicText, this))
@@ -66,7 +66,9 @@ ZeichenDialog::ZeichenDialog(const QTextCharFormat& format, QWidget* parent)
 {
     setWindowTitle(text::CharacterTitle);
     const QFont font = format.font();
-    m_font->setCurrentFont(font);
+    // A face that is not installed here ("Arial" in a letter from elsewhere) stays as it is
+    // written unless the user picks another.
+    m_font->SelectFont(font.family());
     m_size->setEditable(true);
     for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 36, 48, 72})
         m_size->addItem(QString::number(size));
@@ -111,7 +113,7 @@ ZeichenDialog::ZeichenDialog(const QTextCharFormat& format, QWidget* parent)
 
     for (QCheckBox* box : {m_bold, m_italic, m_underline, m_strike})
         connect(box, &QCheckBox::toggled, this, &ZeichenDialog::UpdatePreview);
-    connect(m_font, &QFontComboBox::currentFontChanged, this, &ZeichenDialog::UpdatePreview);
+    connect(m_font, &QComboBox::currentTextChanged, this, &ZeichenDialog::UpdatePreview);
     connect(m_size, &QComboBox::currentTextChanged, this, &ZeichenDialog::UpdatePreview);
     connect(m_colourButton, &QPushButton::clicked, this, [this] {
         const QColor chosen = QColorDialog::getColor(m_colour, this, text::ChooseColour);
@@ -131,7 +133,8 @@ ZeichenDialog::ZeichenDialog(const QTextCharFormat& format, QWidget* parent)
 QTextCharFormat ZeichenDialog::Result() const
 {
     QTextCharFormat format;
-    format.setFontFamilies({m_font->currentFont().family()});
+    if (!m_font->Face().trimmed().isEmpty())
+        format.setFontFamilies({m_font->Face().trimmed()});
     bool ok = false;
     const double size = QLocale(QLocale::German).toDouble(m_size->currentText(), &ok);
     if (ok && size >= 1 && size <= 1638)

@@ -7,7 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QFontComboBox;
+class LFontCombo;
 class QLabel;
 class QPushButton;
 
@@ -24,7 +24,7 @@ public:
 private:
     void UpdatePreview();
 
-    QFontComboBox* m_font;
+    LFontCombo* m_font;
     QComboBox* m_size;
     QCheckBox* m_bold;
     QCheckBox* m_italic;
