@@ -24,7 +24,7 @@ FeldEigenschaftenDialog::FeldEigenschaftenDialog(MaskeDesignerDoc& document, int
     : LResizableDialog(kDialogId, parent)
     , m_doc(document)
     , m_index(index)
-    , m_search(new QCheckBox(text::QuickSearchField, this))
+    , m_search(new QCheckBox(text::QuickSearchOption, this))
     , m_tree(new QTreeWidget(this))
 {
     setWindowTitle(text::FieldPropertiesTitle);

@@ -37,7 +37,7 @@ std::vector<MenuEntry> MaskeDesignerDoc::FormatMenus()
              E::Submenu(text::MenuBackground, QStringLiteral("Format.Hintergrund"),
                         {E::Item(c::NoFill), E::Item(c::FillColour)}),
              E::Submenu(text::MenuPicture, QStringLiteral("Format.Bild"),
-                        {E::Item(c::LoadPicture), E::Separator(), E::Item(c::ScalePicture),
+                        {E::Item(c::LoadObjectPicture), E::Separator(), E::Item(c::ScalePicture),
                          E::Item(c::ScaleWithFrame), E::Item(c::FullSize), E::Item(c::ActualSize)}),
              E::Anchor(QStringLiteral("Format.Ende"))}),
         E::Submenu(text::MenuBlock, QStringLiteral("Block"),
@@ -152,8 +152,8 @@ void MaskeDesignerDoc::InstallFormatCommands()
                                          .dropDown = [this, run](const QRect& button) {
                                              run([this, button] { OnFillColourPicker(button); })();
                                          }});
-    m_commands.Add(c::LoadPicture, {.run = run([this] { OnLoadPicture(); }),
-                                    .enabled = currentKind({MaskKind::Picture})});
+    m_commands.Add(c::LoadObjectPicture, {.run = run([this] { OnLoadPicture(); }),
+                                          .enabled = currentKind({MaskKind::Picture})});
     const auto two = [this] {
         return MaskeBearbeitung::CountSelected(m_content, m_currentCard) >= 2;
     };

@@ -1,17 +1,21 @@
 // The program's texts keep to current German spelling: misspellings once corrected, and words of
-// the old spelling, must not come back into any text or command header.
+// the old spelling, must not come back into any text or command header. And no name stands for two
+// texts or commands: headers that are never compiled together could otherwise give one name two
+// meanings, and the program would show one of them in both places.
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
 struct Declared
 {
     QString file;
+    QString space; // the namespace the declaration stands in
     QString name;
     QString text; // the literals of one declaration, joined as the compiler joins them
 };
@@ -23,6 +27,7 @@ std::vector<Declared> DeclaredTexts()
     static const QRegularExpression declaration(
         QStringLiteral(R"(inline\s+constexpr\s+[\w:<>,\s]+?\s(\w+)(?:\[\d*\])?\s*(?:=\s*)?\{)"));
     static const QRegularExpression literal(QStringLiteral(R"(u"((?:[^"\\]|\\.)*)\")"));
+    static const QRegularExpression space(QStringLiteral(R"(\bnamespace\s+(\w+)\s*\{)"));
     for (const QString& folder : {QStringLiteral("texts"), QStringLiteral("commands")}) {
         const QDir dir(QStringLiteral(TOLVARIN_RESOURCES_DIR) + u'/' + folder);
         for (const QString& name : dir.entryList({QStringLiteral("*.h")}, QDir::Files)) {
@@ -37,7 +42,11 @@ std::vector<Declared> DeclaredTexts()
                 const auto match = found.next();
                 const qsizetype end = source.indexOf(QStringLiteral("};"), match.capturedEnd());
                 const QString body = source.mid(match.capturedEnd(), end - match.capturedEnd());
-                Declared declared{folder + u'/' + name, match.captured(1), {}};
+                QString inside;
+                auto spaces = space.globalMatch(source.left(match.capturedStart()));
+                while (spaces.hasNext())
+                    inside = spaces.next().captured(1);
+                Declared declared{folder + u'/' + name, inside, match.captured(1), {}};
                 // Literals on one line follow each other in one text; a comma starts the next.
                 auto parts = literal.globalMatch(body);
                 qsizetype last = -1;
@@ -136,5 +145,16 @@ TEST(Spelling, NoTextHoldsAWordThatWasCorrected)
                 << declared.file.toStdString() << " " << declared.name.toStdString() << ": "
                 << declared.text.toStdString() << " holds " << word.toStdString();
         }
+    }
+}
+
+TEST(Declarations, EveryNameStandsForOneTextOrCommand)
+{
+    std::map<std::pair<QString, QString>, QString> first;
+    for (const Declared& declared : DeclaredTexts()) {
+        const auto [at, fresh] = first.try_emplace({declared.space, declared.name}, declared.file);
+        EXPECT_TRUE(fresh) << declared.space.toStdString() << "::" << declared.name.toStdString()
+                           << " is declared in " << at->second.toStdString() << " and in "
+                           << declared.file.toStdString();
     }
 }

@@ -10,9 +10,11 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Editing.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Designer.h"
 #include "resources/texts/TableDesigner.h"
+#include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
 #include "support/MessageScript.h"
@@ -22,6 +24,7 @@
 #include "tabledesigner/TabelleDesignerGrid.h"
 #include "tabledesigner/TabelleLayoutDruck.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDockWidget>
 #include <QFile>
@@ -29,6 +32,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QSpinBox>
@@ -280,6 +285,23 @@ TEST_F(TableDesigner, NewDuplicateAndDeleteLayouts)
     EXPECT_TRUE(messages.Done());
     EXPECT_EQ(D().Catalogue().Names().size(), 3);
     EXPECT_FALSE(D().Catalogue().Names().contains(QStringLiteral("Kurz2")));
+}
+
+// The Datei menu names the deletion of a layout in the designer's own words, with a key of its own
+// (a command of the letter window of the same name once stood in its place as "Tabelle").
+TEST_F(TableDesigner, TheFileMenuOffersToDeleteTheLayout)
+{
+    QAction* entry = nullptr;
+    for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
+        if (popup->menu() && popup->text() == text::MenuFile.Str()) {
+            for (QAction* action : popup->menu()->actions()) {
+                if (action->data().toInt() == 18600)
+                    entry = action;
+            }
+        }
+    }
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text().toStdString(), "Tabelle &löschen");
 }
 
 TEST_F(TableDesigner, TemplateImportIsANewLayoutAndCancelGoesBack)

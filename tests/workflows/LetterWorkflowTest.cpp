@@ -138,7 +138,7 @@ TEST_F(Letters, TheTemplateCommandOpensTheRememberedTemplateForEditing)
     EXPECT_FALSE(Trigger(command::InsertDate));
     ASSERT_TRUE(Trigger(command::HeaderFooter));
 
-    Messages().Expect(text::QuitProgram, Answer::Ok).Expect(text::SaveChanges, Answer::No);
+    Messages().Expect(text::QuitProgram, Answer::Ok).Expect(text::SaveChangedDocument, Answer::No);
     Stop();
 }
 
@@ -271,7 +271,7 @@ TEST_F(Letters, ATypedLetterAsksBeforeItsTextGoesOnEveryWayOut)
     ASSERT_TRUE(letter->Text().Text().toPlainText().contains(QStringLiteral("Getippt")));
     for (const Command* way : {&command::NewText, &command::OpenText, &command::Close}) {
         CMainFrame::Instance()->Activate(*letter);
-        Messages().Expect(text::SaveChanges, Answer::Cancel);
+        Messages().Expect(text::SaveChangedDocument, Answer::Cancel);
         Trigger(*way);
         ASSERT_EQ(Letter(), letter) << way->id;
         EXPECT_TRUE(letter->Text().Text().toPlainText().contains(QStringLiteral("Getippt")))
@@ -279,7 +279,7 @@ TEST_F(Letters, ATypedLetterAsksBeforeItsTextGoesOnEveryWayOut)
     }
     const QString saved = Folder() + QStringLiteral("/brief.doc");
     Messages().Expect(text::QuitProgram, Answer::Ok);
-    Messages().Expect(text::SaveChanges, Answer::Yes);
+    Messages().Expect(text::SaveChangedDocument, Answer::Yes);
     WhenShown<QFileDialog>([saved](QFileDialog& dialog) {
         ChooseFile(dialog, saved);
         static_cast<QDialog&>(dialog).accept();

@@ -70,7 +70,7 @@ TEST_F(WordProcessor, ClosingAChangedTextAsksAndCancelKeepsIt)
     TypeHere(QStringLiteral(" Welt"));
     EXPECT_TRUE(doc->Text().IsModified());
 
-    Messages().Expect(text::SaveChanges, Answer::Cancel);
+    Messages().Expect(text::SaveChangedDocument, Answer::Cancel);
     ASSERT_TRUE(Trigger(command::Close));
     ASSERT_EQ(Text(), doc);
     EXPECT_TRUE(doc->Text().IsModified());
@@ -85,7 +85,7 @@ TEST_F(WordProcessor, ClosingAChangedTextAsksAndCancelKeepsIt)
     EXPECT_EQ(Text(), doc);
     EXPECT_TRUE(doc->Text().IsModified());
 
-    Messages().Expect(text::SaveChanges, Answer::Yes);
+    Messages().Expect(text::SaveChangedDocument, Answer::Yes);
     ASSERT_TRUE(Trigger(command::Close));
     QCoreApplication::processEvents();
     EXPECT_TRUE(Documents::OfKind(DocumentKind::WordProcessor).empty());
@@ -111,7 +111,7 @@ TEST_F(WordProcessor, TheHeaderViewOnAndOffLeavesTheTextUnchanged)
     editor.setFocus();
     TypeHere(QStringLiteral("Kopf"));
     EXPECT_TRUE(doc->Text().IsModified());
-    Messages().Expect(text::SaveChanges, Answer::No);
+    Messages().Expect(text::SaveChangedDocument, Answer::No);
     ASSERT_TRUE(Trigger(command::Close));
     EXPECT_TRUE(Messages().Done());
 }
@@ -137,7 +137,7 @@ TEST_F(WordProcessor, FirstPageHeaderComesAndGoesWithTheDialog)
 
     ASSERT_TRUE(Trigger(command::HeaderFooter));
     EXPECT_EQ(editor.AktiveArt(), 0);
-    Messages().Expect(text::SaveChanges, Answer::No);
+    Messages().Expect(text::SaveChangedDocument, Answer::No);
     ASSERT_TRUE(Trigger(command::Close));
 }
 
@@ -225,7 +225,7 @@ TEST_F(WordProcessor, ADroppedWebAddressBecomesALinkAtTheDropPoint)
     const QTextCursor link = feld::FieldAt(&Text()->Text().Text(), 6);
     EXPECT_EQ(feld::ZielVon(link.charFormat()), QStringLiteral("https://norvex.example/preise"));
     EXPECT_TRUE(Text()->Text().IsModified());
-    Messages().Expect(text::SaveChanges, Answer::No);
+    Messages().Expect(text::SaveChangedDocument, Answer::No);
     ASSERT_TRUE(Trigger(command::Close));
 }
 

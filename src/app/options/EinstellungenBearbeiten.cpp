@@ -48,7 +48,7 @@ EinstellungenBearbeiten::EinstellungenBearbeiten(QWidget* parent)
     m_documents = box(text::DuplicateDocuments, s.duplicateDocuments);
     m_secondary = box(text::DuplicateSecondary, s.duplicateSecondaryAddresses);
     m_optimise = box(text::OptimiseAccess, s.optimise);
-    m_duplicates = box(text::DuplicateCheck, s.duplicateCheck);
+    m_duplicates = box(text::DuplicateCheckOption, s.duplicateCheck);
     m_leadingZeros = box(text::LeadingZeros, s.leadingZeros);
 
     auto* form = new QFormLayout;

@@ -68,7 +68,7 @@ EinstellungenTelekommunikation::EinstellungenTelekommunikation(bool isdn, QWidge
     SelectStored(*m_resolution, s.faxResolution);
     auto* faxForm = new QFormLayout(fax);
     faxForm->addRow(Label(text::FaxLine, m_fax), m_fax);
-    faxForm->addRow(Label(text::FaxResolution, m_resolution), m_resolution);
+    faxForm->addRow(Label(text::FaxResolutionOption, m_resolution), m_resolution);
 
     connect(m_telephone, &QComboBox::currentIndexChanged, this,
             &EinstellungenTelekommunikation::TelephoneRule);

@@ -91,7 +91,7 @@ void BuildDesignerMenu()
                         {E::Item(c::NoFill), E::Item(c::FillColour)}),
              E::Separator(),
              E::Submenu(text::MenuPicture, QStringLiteral("Format.Bild"),
-                        {E::Item(c::LoadPicture), E::Separator(), E::Item(c::ScalePicture),
+                        {E::Item(c::LoadObjectPicture), E::Separator(), E::Item(c::ScalePicture),
                          E::Item(c::ScaleWithFrame), E::Item(c::FullSize),
                          E::Item(c::ActualSize)})}),
         E::Submenu(text::MenuBlock, QStringLiteral("Blockausrichtung"),

@@ -646,7 +646,7 @@ void VorlageDesignerView::BeginInPlaceEdit(int index)
     m_doc.Refresh();
     const VorlageObjekt& object = m_doc.Objects()[std::size_t(index)];
     if (object.object.kind == ObjektArt::Bilddatei) {
-        CommandRouter::Instance().Trigger(command::LoadPicture.id);
+        CommandRouter::Instance().Trigger(command::LoadObjectPicture.id);
         return;
     }
     auto* editor = new VorlageTextEdit(*this, index);

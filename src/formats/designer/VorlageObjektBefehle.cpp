@@ -50,8 +50,8 @@ void VorlageDesignerDoc::InstallObjectCommands()
     m_commands.Add(c::FontFace, {.run = run([this] { OnFont(); }), .enabled = text});
     m_commands.Add(c::FillColour, {.run = run([this] { OnFillColour(); }), .enabled = current});
     InstallBarButtons();
-    m_commands.Add(c::LoadPicture, {.run = run([this] { OnLoadPicture(); }),
-                                    .enabled = kindIs({ObjektArt::Bilddatei})});
+    m_commands.Add(c::LoadObjectPicture, {.run = run([this] { OnLoadPicture(); }),
+                                          .enabled = kindIs({ObjektArt::Bilddatei})});
     const std::pair<const Command*, int> fits[] = {
         {&c::ScalePicture, 0}, {&c::ScaleWithFrame, 3}, {&c::FullSize, 1}, {&c::ActualSize, 2}};
     const auto picture = kindIs({ObjektArt::Bilddatei, ObjektArt::Bildfeld});

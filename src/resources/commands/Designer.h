@@ -61,7 +61,7 @@ inline constexpr Command TextColourButton{18442, u"Schriftfarbe\nSchriftfarbe", 
                                           "format-text-color"};
 inline constexpr Command FillColourButton{18616, u"Füllfarbe\nFüllfarbe bestimmen.", nullptr,
                                           "format-fill-color"};
-inline constexpr Command LoadPicture{18767, u"&Laden...", nullptr, "document-open"};
+inline constexpr Command LoadObjectPicture{18767, u"&Laden...", nullptr, "document-open"};
 inline constexpr Command ScalePicture{18648, u"&Skalieren"};
 inline constexpr Command ScaleWithFrame{18713, u"Skalieren mit &Rahmen"};
 inline constexpr Command FullSize{18649, u"&Vollgröße"};

@@ -17,7 +17,7 @@ inline constexpr Command DuplicateTable{18598, u"Tabelle d&uplizieren\nTabelle d
                                         nullptr, "edit-copy"};
 inline constexpr Command ChangeTable{18599, u"Tabelle ä&ndern\nTabelle umbenennen", nullptr,
                                      "edit-rename"};
-inline constexpr Command DeleteTable{18600, u"Tabelle löschen\nTabelle löschen", nullptr,
+inline constexpr Command DeleteTable{18600, u"Tabelle &löschen\nTabelle löschen", nullptr,
                                      "edit-delete"};
 inline constexpr Command SaveTable{18092, u"S&peichern\nTabelle speichern", "Shift+Return",
                                    "document-save"};

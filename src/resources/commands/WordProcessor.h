@@ -79,12 +79,12 @@ inline constexpr Command CharFont{18628, u"&Schriftart...\nSchriftart", nullptr,
 inline constexpr Command BackgroundColour{18630, u"&Farbe...\nHintergrundfarbe", nullptr,
                                           "format-fill-color"};
 inline constexpr Command CharDialog{18822, u"&Zeichen...\nZeichen"};
-inline constexpr Command AlignLeft{18443, u"&Linksbündig\nLinksbündig", nullptr,
-                                   "format-justify-left"};
+inline constexpr Command TextAlignLeft{18443, u"&Linksbündig\nLinksbündig", nullptr,
+                                       "format-justify-left"};
 inline constexpr Command AlignCenter{18444, u"&Zentriert\nZentriert", nullptr,
                                      "format-justify-center"};
-inline constexpr Command AlignRight{18445, u"&Rechtsbündig\nRechtsbündig", nullptr,
-                                    "format-justify-right"};
+inline constexpr Command TextAlignRight{18445, u"&Rechtsbündig\nRechtsbündig", nullptr,
+                                        "format-justify-right"};
 inline constexpr Command AlignJustify{18631, u"&Blocksatz\nBlocksatz", nullptr,
                                       "format-justify-fill"};
 inline constexpr Command ParagraphDialog{18818, u"A&bsatz...\nAbsatz"};
@@ -127,7 +127,7 @@ inline constexpr Command InsertColumnLeft{19138, u"Spalte nach &links"};
 inline constexpr Command InsertColumnRight{19139, u"Spalte nach &rechts"};
 inline constexpr Command InsertRowAbove{19140, u"Zeile &oberhalb"};
 inline constexpr Command InsertRowBelow{19141, u"Zeile &unterhalb"};
-inline constexpr Command DeleteTable{19142, u"&Tabelle"};
+inline constexpr Command DeleteTextTable{19142, u"&Tabelle"};
 inline constexpr Command DeleteRows{19144, u"&Zeilen"};
 inline constexpr Command DeleteColumns{19143, u"&Spalten"};
 inline constexpr Command SelectTable{19148, u"&Tabelle"};

@@ -109,7 +109,7 @@ inline constexpr Text StepDecimals{10163, u"Nachkommastellen"};
 // Field properties and field order.
 inline constexpr Text FieldPropertiesTitle{0, u"Feld-Eigenschaften..."};
 inline constexpr Text FieldOrderTitle{0, u"Feld-Reihenfolge..."};
-inline constexpr Text QuickSearchField{0, u"Interaktives Schnell&suchfeld"};
+inline constexpr Text QuickSearchOption{0, u"Interaktives Schnell&suchfeld"};
 inline constexpr Text NoRole{10204, u"Keine Eigenschaft"};
 inline constexpr Text RolesGeneral{10234, u" Allgemein"};
 inline constexpr Text RolesPrivateAddress{10200, u" Adresse (Privat)"};

@@ -53,7 +53,7 @@ inline constexpr Text DuplicateNotes{0, u"&Notizen und Stichwörter duplizieren"
 inline constexpr Text DuplicateDocuments{0, u"Do&kumente duplizieren"};
 inline constexpr Text DuplicateSecondary{0, u"Nebenadre&ssen duplizieren"};
 inline constexpr Text OptimiseAccess{0, u"Daten&zugriffe beim nächsten Start optimieren"};
-inline constexpr Text DuplicateCheck{0, u"&Dublettenkontrolle"};
+inline constexpr Text DuplicateCheckOption{0, u"&Dublettenkontrolle"};
 inline constexpr Text LeadingZeros{0, u"Adressen-Nummer mit &führenden Nullen"};
 
 // Filter
@@ -85,7 +85,7 @@ inline constexpr Text TelephoneSearch{0, u"&Suchen in Aktiv-Datei nach Rufnummer
 inline constexpr Text CallSound{0, u"Sound bei ankommenden Anrufen"};
 inline constexpr Text FaxGroup{0, u"Telefax"};
 inline constexpr Text FaxLine{0, u"Anschl&uss:"};
-inline constexpr Text FaxResolution{0, u"Auf&lösung:"};
+inline constexpr Text FaxResolutionOption{0, u"Auf&lösung:"};
 inline constexpr Text FaxStandard{0, u"Standard"};
 inline constexpr Text FaxFine{0, u"Fein"};
 

@@ -5,7 +5,6 @@
 
 namespace text {
 
-inline constexpr Text MenuPicture{0, u"Bild"};
 inline constexpr Text MenuPictures{0, u"Bi&lder"};
 inline constexpr Text PictureSubject{12230, u"Bild"};
 inline constexpr Text PictureWindowTitle{0, u"Bildverarbeitung"};

@@ -18,8 +18,8 @@ inline constexpr Text SaveFailed{11082, u"Fehler beim Speichern der Datei."};
 inline constexpr Text UnknownFileType{
     11070,
     u"Die Aufgabe konnte von der Textverarbeitung nicht ausgeführt werden.\nUnbekannter Dateityp."};
-inline constexpr Text SaveChanges{6028,
-                                  u"Die Datei wurde geändert. Soll zurückgeschrieben werden?"};
+inline constexpr Text SaveChangedDocument{
+    6028, u"Die Datei wurde geändert. Soll zurückgeschrieben werden?"};
 inline constexpr Text LetterNameSameAsTemplate{
     20358, u"Der Dokumentname muss sich vom Namen der Briefvorlage unterscheiden!"};
 
@@ -58,7 +58,7 @@ inline constexpr Text DistanceFromEdge{0, u"Abstand zum Seitenrand"};
 inline constexpr Text HeaderDistance{0, u"&Kopfzeile:"};
 inline constexpr Text FooterDistance{0, u"&Fußzeile:"};
 inline constexpr Text Millimetres{0, u" mm"};
-inline constexpr Text Centimetres{0, u" cm"};
+inline constexpr Text CentimetreSuffix{0, u" cm"};
 inline constexpr Text Points{0, u" pt"};
 inline constexpr Text EnterNumberBetween{
     0, u"Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein."};
@@ -115,7 +115,7 @@ inline constexpr Text FindTitle{0, u"Suchen"};
 inline constexpr Text ReplaceTitle{0, u"Suchen und Ersetzen"};
 inline constexpr Text FindWhat{0, u"&Suchen nach:"};
 inline constexpr Text ReplaceWith{0, u"&Ersetzen durch:"};
-inline constexpr Text MatchCase{0, u"&Groß-/Kleinschreibung beachten"};
+inline constexpr Text WpMatchCase{0, u"&Groß-/Kleinschreibung beachten"};
 inline constexpr Text WholeWords{0, u"Nur &ganze Wörter"};
 inline constexpr Text SearchBackwards{0, u"&Rückwärts suchen"};
 inline constexpr Text FindNext{0, u"&Weitersuchen"};

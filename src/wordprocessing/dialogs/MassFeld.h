@@ -15,7 +15,7 @@ inline QDoubleSpinBox* CentimetreBox(double minimum, double maximum, QWidget* pa
     box->setRange(minimum, maximum);
     box->setDecimals(2);
     box->setSingleStep(0.25);
-    box->setSuffix(text::Centimetres);
+    box->setSuffix(text::CentimetreSuffix);
     box->setAlignment(Qt::AlignRight);
     box->setMinimumWidth(110);
     return box;

@@ -93,8 +93,8 @@ void BuildMenu(DocumentKind kind)
                         {E::Item(c::BackgroundColour)}),
              E::Separator(),
              E::Submenu(text::MenuWpAlignment, QStringLiteral("Ausrichtung"),
-                        {E::Item(c::AlignLeft), E::Item(c::AlignCenter), E::Item(c::AlignRight),
-                         E::Item(c::AlignJustify)}),
+                        {E::Item(c::TextAlignLeft), E::Item(c::AlignCenter),
+                         E::Item(c::TextAlignRight), E::Item(c::AlignJustify)}),
              E::Item(c::ParagraphDialog),
              E::Submenu(text::MenuWpNumbering, QStringLiteral("Nummerierung"),
                         {E::Item(c::NumberingDialog), E::Separator(), E::Item(c::NumberDecimal),
@@ -109,7 +109,7 @@ void BuildMenu(DocumentKind kind)
                          E::Item(c::InsertRowBelow)}),
              E::Submenu(
                  text::MenuWpTableDelete, QStringLiteral("Tabelle.Löschen"),
-                 {E::Item(c::DeleteTable), E::Item(c::DeleteRows), E::Item(c::DeleteColumns)}),
+                 {E::Item(c::DeleteTextTable), E::Item(c::DeleteRows), E::Item(c::DeleteColumns)}),
              E::Submenu(text::MenuWpTableSelect, QStringLiteral("Tabelle.Markieren"),
                         {E::Item(c::SelectTable), E::Item(c::SelectRow), E::Item(c::SelectCell)}),
              E::Separator(), E::Item(c::TableProperties), E::Item(c::GridLines)}),
@@ -609,9 +609,9 @@ void InstallFormatCommands(TextverarbeitungDoc& doc)
     Add(doc, c::CharFont, character);
     Add(doc, c::CharDialog, character);
 
-    const std::pair<Command, Qt::Alignment> alignments[] = {{c::AlignLeft, Qt::AlignLeft},
+    const std::pair<Command, Qt::Alignment> alignments[] = {{c::TextAlignLeft, Qt::AlignLeft},
                                                             {c::AlignCenter, Qt::AlignHCenter},
-                                                            {c::AlignRight, Qt::AlignRight},
+                                                            {c::TextAlignRight, Qt::AlignRight},
                                                             {c::AlignJustify, Qt::AlignJustify}};
     for (const auto& [command, alignment] : alignments) {
         const Qt::Alignment a = alignment;
@@ -730,7 +730,7 @@ void InstallTableCommands(TextverarbeitungDoc& doc)
         doc, c::InsertRowAbove, [](TextEditor& e) { InsertRow(e, 0); }, inTable);
     Add(
         doc, c::InsertRowBelow, [](TextEditor& e) { InsertRow(e, 1); }, inTable);
-    Add(doc, c::DeleteTable, RemoveTable, inTable);
+    Add(doc, c::DeleteTextTable, RemoveTable, inTable);
     Add(
         doc, c::DeleteRows, [](TextEditor& e) { DeleteCells(e, true); }, inTable);
     Add(

@@ -225,7 +225,8 @@ bool TextverarbeitungDoc::SaveModified()
     // own, so saving it asks for one.
     if (!m_text.IsModified())
         return true;
-    switch (ShowMessageById(text::SaveChanges, Buttons::YesNoCancel, Icon::Question, Answer::Yes)) {
+    switch (ShowMessageById(text::SaveChangedDocument, Buttons::YesNoCancel, Icon::Question,
+                            Answer::Yes)) {
     case Answer::Cancel:
         return false;
     case Answer::Yes:

@@ -100,8 +100,8 @@ void TextverarbeitungRahmen::BuildFormatBar()
     colourButton("format-text-color", Qt::black, text::TextColourTip, true);
     colourButton("format-fill-color", Qt::white, text::FillColourTip, false);
     m_formatBar->addSeparator();
-    for (const Command& command :
-         {command::AlignLeft, command::AlignCenter, command::AlignRight, command::AlignJustify})
+    for (const Command& command : {command::TextAlignLeft, command::AlignCenter,
+                                   command::TextAlignRight, command::AlignJustify})
         m_formatBar->addAction(router.Action(command));
     m_formatBar->addSeparator();
     for (const Command& command :
