@@ -7,6 +7,7 @@
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/TableDesigner.h"
+#include "resources/texts/TableDesigner.h"
 #include "shell/commands/CommandRouter.h"
 #include "tabledesigner/TabelleDesignerDoc.h"
 
@@ -565,14 +566,22 @@ void TabelleDesignerGrid::contextMenuEvent(QContextMenuEvent* event)
     CommandRouter& router = CommandRouter::Instance();
     router.UpdateStates();
     QMenu menu(this);
-    for (const Command* command :
-         {&command::DesignerCut, &command::DesignerCopy, &command::DesignerPaste,
-          &command::DeleteColumn, static_cast<const Command*>(nullptr), &command::FontFace,
-          &command::ObjectFrame, &command::FillColour}) {
-        if (command)
-            menu.addAction(router.Action(*command));
-        else
-            menu.addSeparator();
-    }
+    for (const Command* command : {&command::DesignerCut, &command::DesignerCopy,
+                                   &command::DesignerPaste, &command::DeleteColumn})
+        menu.addAction(router.Action(*command));
+    menu.addSeparator();
+    // Away from the Format menu's submenus the font and the background say what they change: a
+    // plain "Farbe..." beside the font reads as the colour of the text.
+    const auto own = [&](const Command& command, const Text& words) {
+        const QAction* shared = router.Action(command);
+        QAction* entry = menu.addAction(shared->icon(), words);
+        entry->setEnabled(shared->isEnabled());
+        entry->setData(command.id);
+        connect(entry, &QAction::triggered, this,
+                [id = command.id] { CommandRouter::Instance().Trigger(id); });
+    };
+    own(command::FontFace, text::PopupCharacters);
+    menu.addAction(router.Action(command::ObjectFrame));
+    own(command::FillColour, text::PopupBackgroundColour);
     menu.exec(event->globalPos());
 }

@@ -8,6 +8,7 @@
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
+#include "resources/commands/Designer.h"
 #include "resources/commands/Editing.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
@@ -26,6 +27,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
+#include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
@@ -302,6 +305,41 @@ TEST_F(TableDesigner, TheFileMenuOffersToDeleteTheLayout)
     }
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->text().toStdString(), "Tabelle &löschen");
+}
+
+// The grid's pop-up names what its font and colour entries change, and the colour entry sets the
+// column's background.
+TEST_F(TableDesigner, ThePopUpSaysWhichColourItSets)
+{
+    TabelleDesignerGrid* grid = D().Grid();
+    ASSERT_NE(grid, nullptr);
+    QStringList words;
+    WhenShown<QMenu>([&](QMenu& menu) {
+        for (QAction* action : menu.actions()) {
+            if (!action->isSeparator())
+                words << action->text();
+        }
+        for (QAction* action : menu.actions()) {
+            if (action->data().toInt() == command::FillColour.id) {
+                WhenShown<QColorDialog>([](QColorDialog& dialog) {
+                    dialog.setCurrentColor(QColor(255, 255, 0));
+                    dialog.accept();
+                });
+                action->trigger();
+            }
+        }
+        menu.close();
+    });
+    const QRect cell = grid->visualRect(grid->model()->index(0, 1));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, cell.center(),
+                            grid->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(grid->viewport(), &click);
+    QApplication::processEvents();
+    EXPECT_EQ(words.join(u'|').toStdString(),
+              "&Ausschneiden|&Kopieren|&Einfügen|Löschen|&Zeichen...|&Rahmen...|"
+              "&Hintergrundfarbe...");
+    EXPECT_EQ(D().CurrentColumn(), 1);
+    EXPECT_EQ(D().Layout().columns[1].background, QColor(255, 255, 0));
 }
 
 TEST_F(TableDesigner, TemplateImportIsANewLayoutAndCancelGoesBack)

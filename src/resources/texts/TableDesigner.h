@@ -11,6 +11,9 @@ inline constexpr Text TableObjectKind{12314, u"Textfelder"};
 inline constexpr Text TableTemplateTitle{12536, u"Tabelle aus Vorlage erzeugen..."};
 inline constexpr Text TableTemplateFilter{12537, u"TVN-Tabellen (*.tab)"};
 inline constexpr Text TableDesignerPrompt{20285, u"Designer der Tabellen."};
+// The grid's pop-up menu names the font and background commands in words of its own.
+inline constexpr Text PopupCharacters{0, u"&Zeichen..."};
+inline constexpr Text PopupBackgroundColour{0, u"&Hintergrundfarbe..."};
 
 // The property bar's captions.
 inline constexpr Text BarFormat{0, u"Format:"};
