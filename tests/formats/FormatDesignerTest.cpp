@@ -37,6 +37,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -925,4 +926,33 @@ TEST_F(FormatDesigner, FormatAndBlockCommandsDropAToolChosenBefore)
         ASSERT_TRUE(Trigger(*command));
         EXPECT_FALSE(designer.Pending().has_value()) << command->id;
     }
+}
+
+// A file that holds no picture, chosen for a picture object or as the background, is said once, as
+// a file that could not be opened, and changes nothing.
+TEST_F(FormatDesigner, AFileThatHoldsNoPictureIsSaidOnce)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    ASSERT_TRUE(Trigger(command::InsertPicture));
+    Drag(ViewOf(designer), QPoint(200, 300), QPoint(900, 900));
+    ASSERT_EQ(designer.Objects().size(), 1u);
+    const QString notes = Folder() + QStringLiteral("/notiz.png");
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("kein Bild");
+    file.close();
+    const auto choose = [notes] {
+        WhenShown<QFileDialog>([notes](QFileDialog& files) {
+            ChooseFile(files, notes);
+            QMetaObject::invokeMethod(&files, "accept");
+        });
+    };
+    for (const Command* command : {&command::LoadObjectPicture, &command::BackgroundLoad}) {
+        choose();
+        Messages().ExpectContaining(text::FileCannotBeOpened.Str() + notes);
+        ASSERT_TRUE(Trigger(*command));
+        EXPECT_TRUE(Messages().Done()) << command->id;
+    }
+    EXPECT_TRUE(designer.Objects()[0].object.text.isEmpty());
+    EXPECT_FALSE(CommandRouter::Instance().IsEnabled(command::BackgroundDelete.id));
 }

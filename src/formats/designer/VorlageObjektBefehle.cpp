@@ -312,7 +312,9 @@ void VorlageDesignerDoc::OnLoadPicture()
     const QString path = dialog.SelectedPath();
     const LWaitCursor wait;
     LPicture picture;
-    if (picture.LoadFile(path, true) != 0) {
+    // One message names the file; the picture layer's own report would only add a second box
+    // speaking of an unexpected error.
+    if (picture.LoadFile(path, false) != 0) {
         ShowMessageWithPath(text::FileCannotBeOpened, path);
         return;
     }
@@ -327,10 +329,14 @@ void VorlageDesignerDoc::OnLoadBackground()
     LPictureFileDialog dialog(Window(), true);
     if (!dialog.DoModal())
         return;
+    const QString path = dialog.SelectedPath();
     const LWaitCursor wait;
     LPicture picture;
-    if (picture.LoadFile(dialog.SelectedPath(), true) != 0)
+    // Said as for an object's picture: a file that holds no picture is no unexpected error.
+    if (picture.LoadFile(path, false) != 0) {
+        ShowMessageWithPath(text::FileCannotBeOpened, path);
         return;
+    }
     m_background = picture.Image();
     Refresh();
 }
