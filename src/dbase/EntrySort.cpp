@@ -1,11 +1,12 @@
 #include "dbase/EntrySort.h"
 
+#include "dbase/SideBySide.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <exception>
 #include <mutex>
-#include <thread>
 
 namespace dbase {
 namespace {
@@ -152,17 +153,15 @@ void SortInRecordOrder(const KeyOrder& order, std::vector<SortEntry>& entries, u
                 failure = std::current_exception();
         }
     };
-    std::vector<std::thread> helpers;
-    try {
-        helpers.reserve(threads);
-        for (unsigned t = 1; t < threads && t < piles.size(); ++t)
-            helpers.emplace_back(work);
-    } catch (const std::exception&) {
-        // Fewer helpers than asked for: the piles are sorted all the same.
+    {
+        // Fewer helpers than asked for sort the piles all the same.
+        SideBySide helpers;
+        for (unsigned t = 1; t < threads && t < piles.size(); ++t) {
+            if (!helpers.Start(work))
+                break;
+        }
+        work();
     }
-    work();
-    for (std::thread& helper : helpers)
-        helper.join();
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -8,6 +8,7 @@
 #include "dbase/IndexBuilder.h"
 #include "dbase/IndexLayout.h"
 #include "dbase/PageCache.h"
+#include "dbase/SideBySide.h"
 #include "dbase/TagTree.h"
 #include "dbase/TreeWriter.h"
 
@@ -18,7 +19,6 @@
 #include <new>
 #include <numeric>
 #include <set>
-#include <thread>
 
 namespace dbase {
 namespace {
@@ -1037,9 +1037,10 @@ bool ProductionIndex::MergeSideBySide(const std::vector<std::size_t>& merged,
     std::vector<std::exception_ptr> failures(merged.size());
     m_pages->Share(true);
     {
-        std::vector<std::thread> threads;
+        // A tag that gets no thread of its own is merged here, in turn.
+        SideBySide merges;
         for (std::size_t i = 0; i < merged.size(); ++i) {
-            threads.emplace_back([&, i] {
+            merges.Run([&, i] {
                 try {
                     const std::size_t t = merged[i];
                     Pending& pending = m_pending[t];
@@ -1067,8 +1068,6 @@ bool ProductionIndex::MergeSideBySide(const std::vector<std::size_t>& merged,
                 }
             });
         }
-        for (auto& thread : threads)
-            thread.join();
     }
     m_pages->Share(false);
     for (std::size_t i = 0; i < merged.size(); ++i) {

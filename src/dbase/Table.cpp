@@ -3,12 +3,12 @@
 #include "dbase/Companion.h"
 #include "dbase/FileSetReplacement.h"
 #include "dbase/InPlaceCompaction.h"
+#include "dbase/SideBySide.h"
 #include "dbase/TableLocks.h"
 
 #include <algorithm>
 #include <cctype>
 #include <ctime>
-#include <thread>
 
 namespace dbase {
 namespace {
@@ -681,9 +681,11 @@ Error Table::EndBatch(Error* indexUnwritten)
         // The index merges the batch's keys while the records go to the disk; it says that it
         // is complete only once they are there.
         Error synced;
-        std::thread sync([&] { synced = m_file->Sync(); });
-        indexError = m_index->Prepare();
-        sync.join();
+        {
+            SideBySide sync;
+            sync.Run([&] { synced = m_file->Sync(); });
+            indexError = m_index->Prepare();
+        }
         if (synced) {
             m_index->TableNotSynced();
             error = synced;
