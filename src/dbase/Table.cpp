@@ -690,9 +690,9 @@ Error Table::EndBatch(Error* indexUnwritten)
             m_index->TableNotSynced();
             error = synced;
         } else {
-            // The records are stored. An index that failed to merge is marked as broken and
-            // rebuilt by whoever locks it next; one that failed to flush keeps its mark until
-            // a flush finds room, as after a single save.
+            // The records are stored. An index that failed to merge or to flush ends its change
+            // marked as unfinished and is rebuilt by whoever locks it next, as after a single
+            // save.
             m_index->Written();
             const Error flushed = m_index->Flush();
             if (!indexError)

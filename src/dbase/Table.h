@@ -118,11 +118,10 @@ public:
 
     // Appends until EndBatch are written in large pieces and synced once, at EndBatch; the
     // append lock is held meanwhile. When the records and the count reach the disk but the index
-    // does not (a full disk at its flush), the records are stored all the same: the index stays
-    // marked as changing, its pages go out with the next flush that finds room, and whoever
-    // opens the file before that builds it anew. Given indexUnwritten, that failure goes there
-    // and the batch succeeds; without it, it is returned, for callers that build a whole file,
-    // which is then not complete.
+    // does not (a full disk at its flush), the records are stored all the same: as after a single
+    // save, the index ends its change marked as unfinished and whoever locks it next builds it
+    // anew. Given indexUnwritten, that failure goes there and the batch succeeds; without it, it
+    // is returned, for callers that build a whole file, which is then not complete.
     Error BeginBatch();
     Error EndBatch(Error* indexUnwritten = nullptr);
     bool InBatch() const { return m_batch; }
