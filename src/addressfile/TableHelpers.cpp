@@ -133,6 +133,15 @@ void ReportWriteError(const dbase::Error& error)
     }
 }
 
+void ReportIndexUnwritten(const dbase::Error& indexError)
+{
+    if (!indexError)
+        return;
+    ShowMessageById(indexError.kind == dbase::ErrorKind::DiskFull ? text::RecordIndexNoRoom
+                                                                  : text::RecordIndexNotWritten,
+                    Buttons::Ok, Icon::Warning);
+}
+
 bool CloseTable(std::unique_ptr<dbase::Table>& table)
 {
     if (!table)

@@ -56,6 +56,10 @@ void ShowMessageWithPath(const Text& text, const QString& path);
 // Tells the user why a record could not be written, as the two steps above do.
 void ReportWriteError(const dbase::Error& error);
 
+// Tells the user that a record is stored although its index could not be written, and that the
+// index is built anew (warning icon); nothing when there is no such failure.
+void ReportIndexUnwritten(const dbase::Error& indexError);
+
 // Says in the status bar, at once, that an index file is being built; the document writes its
 // panes anew afterwards.
 void ShowIndexing();

@@ -477,7 +477,7 @@ Error Table::WritePending()
     return error;
 }
 
-Error Table::Append()
+Error Table::Append(Error* indexUnwritten)
 {
     if (Error error = Writable())
         return error;
@@ -542,11 +542,11 @@ Error Table::Append()
             m_index->TableNotSynced();
         return error;
     }
-    FlushIndexAfterStore();
+    FlushIndexAfterStore(indexUnwritten);
     return {};
 }
 
-Error Table::Change()
+Error Table::Change(Error* indexUnwritten)
 {
     if (Error error = Writable())
         return error;
@@ -598,32 +598,34 @@ Error Table::Change()
             m_index->TableNotSynced();
         return sync;
     }
-    FlushIndexAfterStore();
+    FlushIndexAfterStore(indexUnwritten);
     return {};
 }
 
-void Table::FlushIndexAfterStore()
+void Table::FlushIndexAfterStore(Error* indexUnwritten)
 {
-    // The record is stored, and the index holds it already. Pages the disk does not take now are
-    // written by the next flush that finds room; until then the file is marked as changing, so
-    // that whoever opens it builds it anew. The save is not reported as failed: it was not, and
-    // trying it again would store the record twice.
-    if (m_index) {
-        m_index->Written();
-        m_index->Flush();
-    }
+    // The record is stored, and the index holds it already. When the disk does not take the
+    // index's pages, the index stays marked as changing and whoever locks it next builds it anew.
+    // The save is not reported as failed: it was not, and trying it again would store the
+    // record twice.
+    if (!m_index)
+        return;
+    m_index->Written();
+    Error flushed = m_index->Flush();
+    if (flushed && indexUnwritten)
+        *indexUnwritten = std::move(flushed);
 }
 
-Error Table::Delete()
+Error Table::Delete(Error* indexUnwritten)
 {
     m_record.SetDeleted(true);
-    return Change();
+    return Change(indexUnwritten);
 }
 
-Error Table::Recall()
+Error Table::Recall(Error* indexUnwritten)
 {
     m_record.SetDeleted(false);
-    return Change();
+    return Change(indexUnwritten);
 }
 
 Error Table::Flush()

@@ -101,12 +101,15 @@ public:
     // Prepares the buffer as a new record that keeps the current field values; its memos start
     // empty, so the new record never shares memo blocks with the one it came from.
     void AppendStart();
-    // Stores the buffer as a new record at the end; the buffer becomes that record.
-    Error Append();
-    // Stores the buffer over the current record.
-    Error Change();
-    Error Delete();
-    Error Recall();
+    // Stores the buffer as a new record at the end; the buffer becomes that record. A record
+    // that reaches the disk is stored even when its index does not (a full disk at the index's
+    // flush): the index ends its change marked as unfinished, whoever locks it next builds it
+    // anew, and that failure goes to indexUnwritten when given.
+    Error Append(Error* indexUnwritten = nullptr);
+    // Stores the buffer over the current record; the index as for Append.
+    Error Change(Error* indexUnwritten = nullptr);
+    Error Delete(Error* indexUnwritten = nullptr);
+    Error Recall(Error* indexUnwritten = nullptr);
     // Removes records first to last (clamped to the table) for good; later records move up.
     Error RemoveRecords(std::uint32_t first, std::uint32_t last);
     // Removes every record marked as deleted.
@@ -174,7 +177,7 @@ private:
     // Writes the record's pending texts; the memo lock stays with texts.
     Error WriteMemos(RecordBuffer& record, bool sync, MemoTexts& texts);
     Error WritePending();
-    void FlushIndexAfterStore();
+    void FlushIndexAfterStore(Error* indexUnwritten);
     Error WriteDateAndCount();
     // Refuses writes to a read-only table; first finishes a removal this table left unfinished.
     Error Writable();
