@@ -173,9 +173,10 @@ Result<std::unique_ptr<Table>> Table::Open(const std::string& path, const OpenOp
     FileSystem& fs = options.fileSystem ? *options.fileSystem : FileSystem::Posix();
     if (options.readOnly && options.exclusive)
         return Error{ErrorKind::Invalid, path, "an exclusive open needs write access"};
-    // A replacement of the table's files that was cut off between its renames is finished first.
+    // A replacement of the table's files that was cut off between its renames is finished first,
+    // by one opener: the others wait for it, as they would for the replacement itself.
     for (const std::string& first : {path, CompanionPath(path, "DBT")}) {
-        if (Error error = FileSetReplacement::Recover(first))
+        if (Error error = FileSetReplacement::Recover(first, options.lockWait))
             return error;
     }
     auto file = fs.Open(path, options.readOnly ? OpenMode::Read : OpenMode::ReadWrite);
