@@ -153,15 +153,9 @@ void SortInRecordOrder(const KeyOrder& order, std::vector<SortEntry>& entries, u
                 failure = std::current_exception();
         }
     };
-    {
-        // Fewer helpers than asked for sort the piles all the same.
-        SideBySide helpers;
-        for (unsigned t = 1; t < threads && t < piles.size(); ++t) {
-            if (!helpers.Start(work))
-                break;
-        }
-        work();
-    }
+    // Fewer helpers than asked for sort the piles all the same.
+    const std::size_t sorters = std::min<std::size_t>(threads, piles.size());
+    SideBySide().Share(sorters > 1 ? static_cast<unsigned>(sorters - 1) : 0, work);
     if (failure)
         std::rethrow_exception(failure);
 }

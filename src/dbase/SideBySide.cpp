@@ -26,6 +26,16 @@ void SideBySide::Run(const std::function<void()>& job)
         job();
 }
 
+void SideBySide::Share(unsigned helpers, const std::function<void()>& job)
+{
+    for (unsigned h = 0; h < helpers; ++h) {
+        if (!Start(job))
+            break;
+    }
+    job();
+    Join();
+}
+
 void SideBySide::Join()
 {
     for (std::thread& thread : m_threads) {

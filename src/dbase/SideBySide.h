@@ -24,6 +24,9 @@ public:
     bool Start(std::function<void()> job);
     // Starts the job on a thread of its own, or runs it here and now when the system refuses one.
     void Run(const std::function<void()>& job);
+    // A job that takes its work piece by piece from what it shares with its copies: run on up to
+    // helpers threads of its own, as many as the system gives, and here; returns once all ended.
+    void Share(unsigned helpers, const std::function<void()>& job);
     // Waits for every job started so far.
     void Join();
     // How many of the jobs got a thread.
