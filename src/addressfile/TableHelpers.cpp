@@ -78,11 +78,14 @@ bool LockTable(dbase::Table& table)
 
 bool FlushTable(dbase::Table& table, bool unlock)
 {
-    const dbase::Error error = table.Change();
+    dbase::Error index;
+    const dbase::Error error = table.Change(&index);
     if (unlock)
         table.Unlock();
-    if (!error)
+    if (!error) {
+        ReportIndexUnwritten(index);
         return true;
+    }
     if (error.kind == dbase::ErrorKind::Locked)
         ShowMessageById(text::RecordLockedForWrite, Buttons::Ok, Icon::Error);
     else
@@ -106,11 +109,14 @@ bool BeginAppendRecord(dbase::Table& table, const QString& path, bool unlock)
 
 bool FinishAppendRecord(dbase::Table& table, bool unlock)
 {
-    const dbase::Error error = table.Append();
+    dbase::Error index;
+    const dbase::Error error = table.Append(&index);
     if (unlock)
         table.Unlock();
-    if (!error)
+    if (!error) {
+        ReportIndexUnwritten(index);
         return true;
+    }
     ReportWriteError(error);
     return false;
 }
