@@ -305,7 +305,8 @@ std::optional<qint64> AdressTabelle::NextFieldNumber(const QString& field, dbase
     return next;
 }
 
-dbase::Error AdressTabelle::AppendRecord(const QString& user, int& number)
+dbase::Error AdressTabelle::AppendRecord(const QString& user, int& number,
+                                         dbase::Error* indexUnwritten)
 {
     number = 0;
     dbase::Table& table = *m_table;
@@ -352,22 +353,30 @@ dbase::Error AdressTabelle::AppendRecord(const QString& user, int& number)
     if (user != QStringLiteral("@"))
         record.SetBytes(*table.FieldIndex(SystemFields::kCreatedBy), cp1252::Encode(user.left(35)));
     record.SetText(*table.FieldIndex(SystemFields::kCreatedOn), Today().toStdString());
-    const dbase::Error error = table.Append();
+    dbase::Error index;
+    const dbase::Error error = table.Append(&index);
     table.Unlock();
     if (error)
         return error;
     number = highest + 1;
+    if (index) {
+        // Stored: the browsing order finds the record once the index is built anew.
+        if (indexUnwritten)
+            *indexUnwritten = index;
+        m_cursor->Go(table.RecNo());
+        return {};
+    }
     return m_cursor->Go(table.RecNo());
 }
 
-dbase::Error AdressTabelle::UpdateRecord(const QString& user)
+dbase::Error AdressTabelle::UpdateRecord(const QString& user, dbase::Error* indexUnwritten)
 {
     dbase::Table& table = *m_table;
     dbase::RecordBuffer& record = table.Record();
     if (user != QStringLiteral("@"))
         record.SetBytes(*table.FieldIndex(SystemFields::kChangedBy), cp1252::Encode(user.left(35)));
     record.SetText(*table.FieldIndex(SystemFields::kChangedOn), Today().toStdString());
-    return table.Change();
+    return table.Change(indexUnwritten);
 }
 
 Datensatzstand AdressTabelle::StandForChange() const
@@ -381,7 +390,7 @@ Datensatzstand AdressTabelle::StandForChange() const
     return Datensatzstand(m_table->Record(), ignored);
 }
 
-dbase::Error AdressTabelle::DeleteRecord(const QString& user)
+dbase::Error AdressTabelle::DeleteRecord(const QString& user, dbase::Error* indexUnwritten)
 {
     dbase::Table& table = *m_table;
     if (table.RecNo() == 0)
@@ -389,11 +398,11 @@ dbase::Error AdressTabelle::DeleteRecord(const QString& user)
     // The stored record gets the stamp, not what a form may have left in the buffer.
     if (dbase::Error error = table.Go(table.RecNo()))
         return error;
-    if (dbase::Error error = UpdateRecord(user))
+    if (dbase::Error error = UpdateRecord(user, indexUnwritten))
         return error;
     if (dbase::Error error = table.Flush())
         return error;
-    return table.Delete();
+    return table.Delete(indexUnwritten);
 }
 
 std::optional<int> AdressTabelle::FindTag(const QString& name) const

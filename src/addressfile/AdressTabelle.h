@@ -92,17 +92,19 @@ public:
     std::optional<qint64> NextFieldNumber(const QString& field, dbase::Error& error);
 
     // Appends the buffer as a new record with the next address number, under a lock of the
-    // whole table; creator stamped unless the user is nobody ("@").
-    dbase::Error AppendRecord(const QString& user, int& number);
+    // whole table; creator stamped unless the user is nobody ("@"). A record stored whose index
+    // could not be written is stored: that failure goes to indexUnwritten when given (Table).
+    dbase::Error AppendRecord(const QString& user, int& number,
+                              dbase::Error* indexUnwritten = nullptr);
     // Writes the buffer over the current record with the change stamp; the record is locked.
-    dbase::Error UpdateRecord(const QString& user);
+    dbase::Error UpdateRecord(const QString& user, dbase::Error* indexUnwritten = nullptr);
     // The buffered record as a change of the form begins from it. The change stamp and the lists
     // of keywords and documents do not count: the form's save writes its own stamp, and the side
     // bars change the lists entry by entry under the record's lock.
     Datensatzstand StandForChange() const;
     // Marks the current record deleted, its change stamp first written and on the disk, so that
     // the record names who deleted it and when. The caller holds the record's lock.
-    dbase::Error DeleteRecord(const QString& user);
+    dbase::Error DeleteRecord(const QString& user, dbase::Error* indexUnwritten = nullptr);
 
     // A tag of the production index (a quick-search tag "FIELD_", say) by name.
     std::optional<int> FindTag(const QString& name) const;

@@ -78,11 +78,14 @@ bool LockTable(dbase::Table& table)
 
 bool FlushTable(dbase::Table& table, bool unlock)
 {
-    const dbase::Error error = table.Change();
+    dbase::Error index;
+    const dbase::Error error = table.Change(&index);
     if (unlock)
         table.Unlock();
-    if (!error)
+    if (!error) {
+        ReportIndexUnwritten(index);
         return true;
+    }
     if (error.kind == dbase::ErrorKind::Locked)
         ShowMessageById(text::RecordLockedForWrite, Buttons::Ok, Icon::Error);
     else
@@ -106,11 +109,14 @@ bool BeginAppendRecord(dbase::Table& table, const QString& path, bool unlock)
 
 bool FinishAppendRecord(dbase::Table& table, bool unlock)
 {
-    const dbase::Error error = table.Append();
+    dbase::Error index;
+    const dbase::Error error = table.Append(&index);
     if (unlock)
         table.Unlock();
-    if (!error)
+    if (!error) {
+        ReportIndexUnwritten(index);
         return true;
+    }
     ReportWriteError(error);
     return false;
 }
@@ -131,6 +137,15 @@ void ReportWriteError(const dbase::Error& error)
         ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
         break;
     }
+}
+
+void ReportIndexUnwritten(const dbase::Error& indexError)
+{
+    if (!indexError)
+        return;
+    ShowMessageById(indexError.kind == dbase::ErrorKind::DiskFull ? text::RecordIndexNoRoom
+                                                                  : text::RecordIndexNotWritten,
+                    Buttons::Ok, Icon::Warning);
 }
 
 bool CloseTable(std::unique_ptr<dbase::Table>& table)

@@ -35,7 +35,8 @@ std::unique_ptr<dbase::Table> CreateTable(const QString& path, std::vector<dbase
 // Every record and the append lock; 20367 when another user holds one.
 bool LockTable(dbase::Table& table);
 
-// Stores the buffer over the current record. Messages: 20123 locked, 20125 otherwise.
+// Stores the buffer over the current record. Messages: 20123 locked, 20125 otherwise; a record
+// stored whose index could not be written says so (ReportIndexUnwritten) and counts as stored.
 bool FlushTable(dbase::Table& table, bool unlock);
 
 // Prepares the buffer for a new record, blank. With a path, refuses below 12400 free bytes on its
@@ -43,7 +44,7 @@ bool FlushTable(dbase::Table& table, bool unlock);
 bool BeginAppendRecord(dbase::Table& table, const QString& path, bool unlock);
 
 // Stores the prepared record at the end. Messages: 20124 a unique key exists, 20123 locked, 20126
-// disk full, 20125 otherwise.
+// disk full, 20125 otherwise; the index as for FlushTable.
 bool FinishAppendRecord(dbase::Table& table, bool unlock);
 
 // Writes what is pending and closes the table; 20119 when the writing failed. The table is closed
@@ -55,6 +56,10 @@ void ShowMessageWithPath(const Text& text, const QString& path);
 
 // Tells the user why a record could not be written, as the two steps above do.
 void ReportWriteError(const dbase::Error& error);
+
+// Tells the user that a record is stored although its index could not be written, and that the
+// index is built anew (warning icon); nothing when there is no such failure.
+void ReportIndexUnwritten(const dbase::Error& indexError);
 
 // Says in the status bar, at once, that an index file is being built; the document writes its
 // panes anew afterwards.

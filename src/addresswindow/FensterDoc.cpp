@@ -656,12 +656,14 @@ bool FensterDoc::UpdateRecord()
 {
     if (!StoreFormInRecord())
         return false;
-    const dbase::Error error = m_table->UpdateRecord(Session::Current().UserName());
+    dbase::Error index;
+    const dbase::Error error = m_table->UpdateRecord(Session::Current().UserName(), &index);
     if (error) {
         ReportWriteError(error);
         m_table->GoToNumber(m_currentNumber);
         return false;
     }
+    ReportIndexUnwritten(index);
     return true;
 }
 
@@ -678,7 +680,8 @@ bool FensterDoc::AppendRecord()
     if (!StoreFormInRecord())
         return false;
     int number = 0;
-    const dbase::Error error = m_table->AppendRecord(Session::Current().UserName(), number);
+    dbase::Error index;
+    const dbase::Error error = m_table->AppendRecord(Session::Current().UserName(), number, &index);
     if (error) {
         if (error.kind == dbase::ErrorKind::Invalid)
             ShowMessageById(text::RecordNumberExhausted, Buttons::Ok, Icon::Error);
@@ -689,6 +692,7 @@ bool FensterDoc::AppendRecord()
         return false;
     }
     m_currentNumber = number;
+    ReportIndexUnwritten(index);
     return true;
 }
 

@@ -65,7 +65,8 @@ void FensterDoc::OnDeleteRecord()
     const int number = m_currentNumber;
     {
         const LWaitCursor wait;
-        const dbase::Error error = m_table->DeleteRecord(Session::Current().UserName());
+        dbase::Error index;
+        const dbase::Error error = m_table->DeleteRecord(Session::Current().UserName(), &index);
         m_table->Table().UnlockRecord(recNo);
         if (error) {
             ReportWriteError(error);
@@ -73,6 +74,7 @@ void FensterDoc::OnDeleteRecord()
             RefreshStatusAndSortMenu();
             return;
         }
+        ReportIndexUnwritten(index);
         if (m_secondary && QFileInfo::exists(NebenadressTabelle::PathFor(m_path))) {
             if (auto secondary = NebenadressTabelle::Open(m_path)) {
                 if (secondary->DeleteOf(unsigned(number)))
@@ -159,6 +161,8 @@ void FensterDoc::DeleteMarkedRows()
         secondary = NebenadressTabelle::Open(m_path);
     int deleted = 0;
     std::uint32_t last = 0;
+    // Told once, after the run: the first record whose index found no room.
+    dbase::Error index;
     SetOperationMode(Mode::LongRun);
     {
         LongRun run({.kind = ProgressKind::Delete,
@@ -179,10 +183,14 @@ void FensterDoc::DeleteMarkedRows()
             if (m_table->Record().Deleted())
                 continue; // deleted by someone else before the run
             const int number = m_table->CurrentNumber();
-            if (const dbase::Error error = m_table->DeleteRecord(Session::Current().UserName())) {
+            dbase::Error unwritten;
+            if (const dbase::Error error =
+                    m_table->DeleteRecord(Session::Current().UserName(), &unwritten)) {
                 ReportWriteError(error);
                 break;
             }
+            if (unwritten && !index)
+                index = unwritten;
             ++deleted;
             std::erase(m_found, recNo);
             if (secondary && secondary->DeleteOf(unsigned(number)))
@@ -193,6 +201,7 @@ void FensterDoc::DeleteMarkedRows()
     if (deleted > 1)
         ShowMessageText(JoinedSentences(LString::Format(text::RecordsDeletedCount, deleted)),
                         Buttons::Ok, Icon::Information);
+    ReportIndexUnwritten(index);
     m_table->Table().Unlock();
 
     // Shown next: the record after the last one the run reached, else the last of the order.

@@ -11,6 +11,7 @@
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Search.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -197,6 +198,9 @@ bool FensterDoc::GoToRecord(int number, bool withMessages)
     if (withMessages) {
         if (error.kind == dbase::ErrorKind::Locked)
             ShowMessageById(text::RecordLockedRead);
+        else if (error.kind == dbase::ErrorKind::DiskFull)
+            // The index is to be built anew, and the disk has no room for it.
+            ShowMessageById(text::NotEnoughSpace, Buttons::Ok, Icon::Error);
         else if (error)
             ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
         else

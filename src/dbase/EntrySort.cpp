@@ -1,11 +1,12 @@
 #include "dbase/EntrySort.h"
 
+#include "dbase/SideBySide.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <exception>
 #include <mutex>
-#include <thread>
 
 namespace dbase {
 namespace {
@@ -152,17 +153,9 @@ void SortInRecordOrder(const KeyOrder& order, std::vector<SortEntry>& entries, u
                 failure = std::current_exception();
         }
     };
-    std::vector<std::thread> helpers;
-    try {
-        helpers.reserve(threads);
-        for (unsigned t = 1; t < threads && t < piles.size(); ++t)
-            helpers.emplace_back(work);
-    } catch (const std::exception&) {
-        // Fewer helpers than asked for: the piles are sorted all the same.
-    }
-    work();
-    for (std::thread& helper : helpers)
-        helper.join();
+    // Fewer helpers than asked for sort the piles all the same.
+    const std::size_t sorters = std::min<std::size_t>(threads, piles.size());
+    SideBySide().Share(sorters > 1 ? static_cast<unsigned>(sorters - 1) : 0, work);
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <set>
 #include <string_view>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -69,9 +71,37 @@ Error WriteAll(int fd, const std::string& bytes, const std::string& path)
     return {};
 }
 
-// Written aside, synced and renamed into place: a journal that exists is complete.
+// A descriptor closed on every way out of a scope; closing it releases its locks.
+struct Descriptor
+{
+    int fd = -1;
+    Descriptor() = default;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// The lock of a journal: whoever works through its renames holds it, the replacement that wrote
+// it or the one opener that finishes it, so that nobody else renames a file of its set meanwhile.
+// A lock of the open file, not of the process: it goes when the holder closes the journal or dies.
+bool LockJournal(int fd, bool exclusive)
+{
+    struct flock lock
+    {};
+    lock.l_type = exclusive ? F_WRLCK : F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+// Written aside, synced, locked and renamed into place: a journal that exists is complete, and
+// held while its writer lives.
 Error WriteJournal(const std::string& journal,
-                   const std::vector<std::pair<std::string, std::string>>& renames)
+                   const std::vector<std::pair<std::string, std::string>>& renames,
+                   Descriptor& held)
 {
     std::string bytes;
     for (const auto& [successor, target] : renames) {
@@ -81,13 +111,14 @@ Error WriteJournal(const std::string& journal,
         bytes += '\0';
     }
     const std::string aside = journal + ".neu";
-    const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
+    held.fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (held.fd < 0)
         return SystemError(aside, "create");
-    Error error = WriteAll(fd, bytes, aside);
-    if (!error && ::fsync(fd) != 0)
+    Error error = WriteAll(held.fd, bytes, aside);
+    if (!error && ::fsync(held.fd) != 0)
         error = SystemError(aside, "fsync");
-    ::close(fd);
+    if (!error && !LockJournal(held.fd, true))
+        error = SystemError(aside, "lock");
     if (!error && ::rename(aside.c_str(), journal.c_str()) != 0)
         error = SystemError(journal, "rename");
     if (error) {
@@ -97,28 +128,21 @@ Error WriteJournal(const std::string& journal,
     return SyncPath(FolderOf(journal), O_RDONLY | O_DIRECTORY);
 }
 
-Error ReadJournal(const std::string& journal,
+Error ReadJournal(int fd, const std::string& journal,
                   std::vector<std::pair<std::string, std::string>>& renames)
 {
-    const int fd = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return SystemError(journal, "open");
     std::string bytes;
     char buffer[4096];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            Error error = SystemError(journal, "read");
-            ::close(fd);
-            return error;
-        }
+        if (n < 0)
+            return SystemError(journal, "read");
         if (n == 0)
             break;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     std::vector<std::string> paths;
     for (std::size_t start = 0; start < bytes.size();) {
         const std::size_t end = bytes.find('\0', start);
@@ -194,11 +218,12 @@ Error FileSetReplacement::Commit(const std::function<void()>& afterRename)
             return error;
         renames.emplace_back(entry.successor, entry.target);
     }
-    // One rename is one step of its own; a set needs the journal.
+    // One rename is one step of its own; a set needs the journal, held until it is removed.
     std::string journal;
+    Descriptor held;
     if (renames.size() > 1) {
         journal = JournalOf(m_entries.front().target);
-        if (Error error = WriteJournal(journal, renames))
+        if (Error error = WriteJournal(journal, renames, held))
             return error;
     }
     // From here on the successors belong to the journal: none is removed, whatever happens.
@@ -234,15 +259,51 @@ void FileSetReplacement::SetSyncWatch(std::function<void(const std::string&)> wa
     SyncWatch() = std::move(watch);
 }
 
-Error FileSetReplacement::Recover(const std::string& target)
+Error FileSetReplacement::Recover(const std::string& target, std::chrono::milliseconds wait)
 {
     const std::string journal = JournalOf(target);
-    if (::access(journal.c_str(), F_OK) != 0)
-        return {};
-    std::vector<std::pair<std::string, std::string>> renames;
-    if (Error error = ReadJournal(journal, renames))
-        return error;
-    return FinishRenames(journal, renames, {});
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    auto pause = std::chrono::milliseconds(1);
+    for (;;) {
+        Descriptor held;
+        bool exclusive = true;
+        held.fd = ::open(journal.c_str(), O_RDWR | O_CLOEXEC);
+        if (held.fd < 0 && errno == EACCES) {
+            // A journal this user may only read still keeps out a replacement under way.
+            exclusive = false;
+            held.fd = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC);
+        }
+        if (held.fd < 0)
+            return errno == ENOENT ? Error{} : SystemError(journal, "open");
+        if (!LockJournal(held.fd, exclusive)) {
+            if (errno != EAGAIN && errno != EACCES)
+                return SystemError(journal, "lock");
+            // A replacement under way, or another opener finishing this one.
+            if (std::chrono::steady_clock::now() >= deadline)
+                return {ErrorKind::Locked, journal, "the files are being replaced"};
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::milliseconds(20));
+            continue;
+        }
+        // Whoever held it before is gone. The journal held must still be the one the path names:
+        // an opener that finished it removed it, and a later replacement may have written anew.
+        struct stat mine
+        {
+        }, named{};
+        if (::fstat(held.fd, &mine) != 0)
+            return SystemError(journal, "stat");
+        if (::stat(journal.c_str(), &named) != 0) {
+            if (errno == ENOENT)
+                return {};
+            return SystemError(journal, "stat");
+        }
+        if (mine.st_dev != named.st_dev || mine.st_ino != named.st_ino)
+            continue;
+        std::vector<std::pair<std::string, std::string>> renames;
+        if (Error error = ReadJournal(held.fd, journal, renames))
+            return error;
+        return FinishRenames(journal, renames, {});
+    }
 }
 
 } // namespace dbase

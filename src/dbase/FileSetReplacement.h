@@ -4,11 +4,13 @@
 // The renames of a set are one step for whoever opens the files later: before the first, a
 // journal beside the first target lists them all, and it goes only after the last. A run cut off
 // between them (power loss, a killed process, a failed rename) is finished by Recover, which
-// opening a table calls for the table and its memo file.
+// opening a table calls for the table and its memo file. The journal is locked by whoever works
+// through it, so that one run, or one opener after it, does the renames.
 #pragma once
 
 #include "dbase/Error.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,8 +36,10 @@ public:
     Error Commit(const std::function<void()>& afterRename = {});
 
     // Finishes a replacement of a set that was cut off between its renames, when the target was
-    // the first of its set; nothing to do otherwise.
-    static Error Recover(const std::string& target);
+    // the first of its set; nothing to do otherwise. While a replacement still runs, or another
+    // opener finishes it, waits up to the time given and then fails with Locked; a set that the
+    // other opener finished meanwhile is done.
+    static Error Recover(const std::string& target, std::chrono::milliseconds wait);
 
     // Removes the successors of the target that a replacement cut off before its renames left
     // behind (a killed rebuild's half-written file). Only for a caller that holds the target, so

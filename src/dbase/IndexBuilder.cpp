@@ -5,6 +5,7 @@
 #include "dbase/EntrySort.h"
 #include "dbase/IndexFile.h"
 #include "dbase/IndexLayout.h"
+#include "dbase/SideBySide.h"
 #include "dbase/TreeWriter.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include <mutex>
 #include <numeric>
 #include <optional>
-#include <thread>
 #include <unistd.h>
 
 namespace dbase {
@@ -70,15 +70,15 @@ Error CollectAll(const std::vector<IndexTag>& tags, const RecordSource& source,
     const std::uint32_t step = (count + workers - 1) / workers;
     parts.assign((count + step - 1) / step, {});
     std::vector<Error> errors(parts.size());
-    std::vector<std::thread> threads;
-    for (std::size_t w = 0; w < parts.size(); ++w) {
-        const std::uint32_t first = 1 + static_cast<std::uint32_t>(w) * step;
-        const std::uint32_t last = std::min(count, first + step - 1);
-        threads.emplace_back(
-            [&, w, first, last] { errors[w] = Collect(tags, source, first, last, parts[w]); });
+    {
+        SideBySide runs;
+        for (std::size_t w = 0; w < parts.size(); ++w) {
+            const std::uint32_t first = 1 + static_cast<std::uint32_t>(w) * step;
+            const std::uint32_t last = std::min(count, first + step - 1);
+            runs.Run(
+                [&, w, first, last] { errors[w] = Collect(tags, source, first, last, parts[w]); });
+        }
     }
-    for (auto& thread : threads)
-        thread.join();
     for (const Error& error : errors) {
         if (error)
             return error;
@@ -310,9 +310,11 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
     std::vector<std::vector<std::uint8_t>> headers(tags.size());
     std::vector<Error> errors(tags.size());
     {
-        std::vector<std::thread> threads;
+        // A tag that gets no thread of its own is written here, in turn: it waits only for the
+        // tags before it, which are done or under way by then.
+        SideBySide writers;
         for (std::size_t t = 0; t < tags.size(); ++t) {
-            threads.emplace_back([&, t] {
+            writers.Run([&, t] {
                 IndexTag& tag = tags[t];
                 Error error;
                 std::vector<SortEntry> entries;
@@ -352,8 +354,6 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
                 errors[t] = error;
             });
         }
-        for (auto& thread : threads)
-            thread.join();
     }
     for (Error& error : errors) {
         if (error) {

@@ -34,7 +34,8 @@ public:
     // The part of Flush that may go on while the table waits for its own file to reach the disk:
     // nothing it writes says yet that the index is complete. Flush follows.
     virtual Error Prepare() { return {}; }
-    // Everything written so far is to reach the disk.
+    // Everything written so far is to reach the disk. When it cannot, the index ends its change
+    // as TableNotSynced does, and the failure is returned.
     virtual Error Flush() = 0;
     // The table's own file did not reach the disk (its sync failed): the index may hold entries
     // of records that are lost. It ends its change as unfinished, so that whoever locks it next

@@ -8,6 +8,7 @@
 #include "dbase/IndexBuilder.h"
 #include "dbase/IndexLayout.h"
 #include "dbase/PageCache.h"
+#include "dbase/SideBySide.h"
 #include "dbase/TagTree.h"
 #include "dbase/TreeWriter.h"
 
@@ -18,7 +19,6 @@
 #include <new>
 #include <numeric>
 #include <set>
-#include <thread>
 
 namespace dbase {
 namespace {
@@ -693,6 +693,14 @@ Error ProductionIndex::Flush()
 {
     if (!m_writing)
         return {};
+    const Error error = FlushCycle();
+    if (error)
+        EndUnfinished();
+    return error;
+}
+
+Error ProductionIndex::FlushCycle()
+{
     if (Error error = Prepare())
         return error;
     try {
@@ -721,10 +729,31 @@ Error ProductionIndex::Flush()
 
 void ProductionIndex::TableNotSynced()
 {
+    EndUnfinished();
+}
+
+void ProductionIndex::EndUnfinished()
+{
     if (!m_writing)
         return;
-    m_broken = true;
-    Flush();
+    // The mark that the cycle's start synced stays, and is written again in case the header
+    // that was to end the cycle got only part of the way; nothing else of the cycle is to reach
+    // the file: its pages, the entries kept back and the trees' roots go. Under the lock, the
+    // next user (this one included) finds the mark and builds the file anew from the table.
+    m_head[kHeaderInChange] = 1;
+    const std::uint8_t mark = 1;
+    m_file->Write(kHeaderInChange, &mark, 1);
+    m_pending.assign(m_pending.size(), {});
+    m_pendingBytes = 0;
+    m_lastAppend = 0;
+    m_lastAppendKeys.clear();
+    m_lastAppendBuffered = false;
+    m_lastChange.reset();
+    m_pages->Clear();
+    ++m_generation;
+    m_writing = false;
+    m_broken = false;
+    Leave();
 }
 
 std::optional<int> ProductionIndex::FindTag(std::string_view name) const
@@ -898,8 +927,8 @@ Error ProductionIndex::Undo()
         m_broken = true;
         return Rebuild();
     }
-    // Others wait for the change cycle; it ends here when the disk takes the pages, else at
-    // the next write that succeeds.
+    // Others wait for the change cycle: it ends here, as unfinished when the disk does not take
+    // the pages, so that the next user to lock the file builds it anew.
     Flush();
     return {};
 }
@@ -1037,9 +1066,10 @@ bool ProductionIndex::MergeSideBySide(const std::vector<std::size_t>& merged,
     std::vector<std::exception_ptr> failures(merged.size());
     m_pages->Share(true);
     {
-        std::vector<std::thread> threads;
+        // A tag that gets no thread of its own is merged here, in turn.
+        SideBySide merges;
         for (std::size_t i = 0; i < merged.size(); ++i) {
-            threads.emplace_back([&, i] {
+            merges.Run([&, i] {
                 try {
                     const std::size_t t = merged[i];
                     Pending& pending = m_pending[t];
@@ -1067,8 +1097,6 @@ bool ProductionIndex::MergeSideBySide(const std::vector<std::size_t>& merged,
                 }
             });
         }
-        for (auto& thread : threads)
-            thread.join();
     }
     m_pages->Share(false);
     for (std::size_t i = 0; i < merged.size(); ++i) {

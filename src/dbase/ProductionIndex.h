@@ -3,8 +3,9 @@
 //
 // Sharing: every read runs under a shared lock of the file and every change cycle under an
 // exclusive one, held from the first change until Flush. A change cycle first sets a mark in
-// the header (synced), and Flush clears it after the pages are synced; whoever finds the mark
-// set without a live writer rebuilds the file from the table, aside, and renames it into place.
+// the header (synced), and Flush clears it after the pages are synced; a Flush that fails ends
+// the cycle all the same, with the mark left set. Whoever finds the mark set without a live
+// writer rebuilds the file from the table, aside, and renames it into place.
 // A rebuild marks the old file before the rename, so that its other users reopen the path at their
 // next lock; a raised change counter makes them drop pages.
 #pragma once
@@ -175,6 +176,10 @@ private:
     void Leave();
     Error ReadRoots();
     Error BeginChange();
+    Error FlushCycle();
+    // Ends the change cycle at once without writing it out: the file stays marked as changing,
+    // and the exclusive lock goes.
+    void EndUnfinished();
     void WriteRoots();
     template <class F>
     Error Guarded(IndexLock kind, F&& f, bool applyPending = true);

@@ -2,6 +2,7 @@
 
 #include "dbase/Cores.h"
 #include "dbase/Expression.h"
+#include "dbase/SideBySide.h"
 
 #include <algorithm>
 #include <atomic>
@@ -88,23 +89,28 @@ public:
 
         const bool parallel = !m_request.relation && table.ConcurrentScans() && chunks > 1;
         const unsigned workers = parallel ? UsableCores(8) : 0;
-        if (workers > 1) {
-            std::atomic<std::size_t> next{0};
-            std::atomic<unsigned> running{workers};
-            std::vector<std::thread> threads;
-            for (unsigned w = 0; w < workers; ++w) {
-                threads.emplace_back([&] {
+        // The workers share the chunks out among themselves, so fewer than asked for, when the
+        // system refuses threads, still read them all; with none the chunks are read here.
+        std::atomic<std::size_t> next{0};
+        std::atomic<unsigned> running{0};
+        SideBySide threads;
+        for (unsigned w = 0; workers > 1 && w < workers; ++w) {
+            ++running;
+            if (!threads.Start([&] {
                     for (std::size_t c; !m_stop && (c = next++) < chunks;)
                         work(c);
                     --running;
-                });
+                })) {
+                --running;
+                break;
             }
+        }
+        if (threads.Started() > 0) {
             while (running.load() > 0) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 Report(false);
             }
-            for (auto& thread : threads)
-                thread.join();
+            threads.Join();
         } else {
             for (std::size_t c = 0; c < chunks && !m_stop; ++c) {
                 work(c);

@@ -3,12 +3,12 @@
 #include "dbase/Companion.h"
 #include "dbase/FileSetReplacement.h"
 #include "dbase/InPlaceCompaction.h"
+#include "dbase/SideBySide.h"
 #include "dbase/TableLocks.h"
 
 #include <algorithm>
 #include <cctype>
 #include <ctime>
-#include <thread>
 
 namespace dbase {
 namespace {
@@ -173,9 +173,10 @@ Result<std::unique_ptr<Table>> Table::Open(const std::string& path, const OpenOp
     FileSystem& fs = options.fileSystem ? *options.fileSystem : FileSystem::Posix();
     if (options.readOnly && options.exclusive)
         return Error{ErrorKind::Invalid, path, "an exclusive open needs write access"};
-    // A replacement of the table's files that was cut off between its renames is finished first.
+    // A replacement of the table's files that was cut off between its renames is finished first,
+    // by one opener: the others wait for it, as they would for the replacement itself.
     for (const std::string& first : {path, CompanionPath(path, "DBT")}) {
-        if (Error error = FileSetReplacement::Recover(first))
+        if (Error error = FileSetReplacement::Recover(first, options.lockWait))
             return error;
     }
     auto file = fs.Open(path, options.readOnly ? OpenMode::Read : OpenMode::ReadWrite);
@@ -477,7 +478,7 @@ Error Table::WritePending()
     return error;
 }
 
-Error Table::Append()
+Error Table::Append(Error* indexUnwritten)
 {
     if (Error error = Writable())
         return error;
@@ -542,11 +543,11 @@ Error Table::Append()
             m_index->TableNotSynced();
         return error;
     }
-    FlushIndexAfterStore();
+    FlushIndexAfterStore(indexUnwritten);
     return {};
 }
 
-Error Table::Change()
+Error Table::Change(Error* indexUnwritten)
 {
     if (Error error = Writable())
         return error;
@@ -598,32 +599,34 @@ Error Table::Change()
             m_index->TableNotSynced();
         return sync;
     }
-    FlushIndexAfterStore();
+    FlushIndexAfterStore(indexUnwritten);
     return {};
 }
 
-void Table::FlushIndexAfterStore()
+void Table::FlushIndexAfterStore(Error* indexUnwritten)
 {
-    // The record is stored, and the index holds it already. Pages the disk does not take now are
-    // written by the next flush that finds room; until then the file is marked as changing, so
-    // that whoever opens it builds it anew. The save is not reported as failed: it was not, and
-    // trying it again would store the record twice.
-    if (m_index) {
-        m_index->Written();
-        m_index->Flush();
-    }
+    // The record is stored, and the index holds it already. When the disk does not take the
+    // index's pages, the index stays marked as changing and whoever locks it next builds it anew.
+    // The save is not reported as failed: it was not, and trying it again would store the
+    // record twice.
+    if (!m_index)
+        return;
+    m_index->Written();
+    Error flushed = m_index->Flush();
+    if (flushed && indexUnwritten)
+        *indexUnwritten = std::move(flushed);
 }
 
-Error Table::Delete()
+Error Table::Delete(Error* indexUnwritten)
 {
     m_record.SetDeleted(true);
-    return Change();
+    return Change(indexUnwritten);
 }
 
-Error Table::Recall()
+Error Table::Recall(Error* indexUnwritten)
 {
     m_record.SetDeleted(false);
-    return Change();
+    return Change(indexUnwritten);
 }
 
 Error Table::Flush()
@@ -681,16 +684,18 @@ Error Table::EndBatch(Error* indexUnwritten)
         // The index merges the batch's keys while the records go to the disk; it says that it
         // is complete only once they are there.
         Error synced;
-        std::thread sync([&] { synced = m_file->Sync(); });
-        indexError = m_index->Prepare();
-        sync.join();
+        {
+            SideBySide sync;
+            sync.Run([&] { synced = m_file->Sync(); });
+            indexError = m_index->Prepare();
+        }
         if (synced) {
             m_index->TableNotSynced();
             error = synced;
         } else {
-            // The records are stored. An index that failed to merge is marked as broken and
-            // rebuilt by whoever locks it next; one that failed to flush keeps its mark until
-            // a flush finds room, as after a single save.
+            // The records are stored. An index that failed to merge or to flush ends its change
+            // marked as unfinished and is rebuilt by whoever locks it next, as after a single
+            // save.
             m_index->Written();
             const Error flushed = m_index->Flush();
             if (!indexError)

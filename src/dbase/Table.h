@@ -101,12 +101,15 @@ public:
     // Prepares the buffer as a new record that keeps the current field values; its memos start
     // empty, so the new record never shares memo blocks with the one it came from.
     void AppendStart();
-    // Stores the buffer as a new record at the end; the buffer becomes that record.
-    Error Append();
-    // Stores the buffer over the current record.
-    Error Change();
-    Error Delete();
-    Error Recall();
+    // Stores the buffer as a new record at the end; the buffer becomes that record. A record
+    // that reaches the disk is stored even when its index does not (a full disk at the index's
+    // flush): the index ends its change marked as unfinished, whoever locks it next builds it
+    // anew, and that failure goes to indexUnwritten when given.
+    Error Append(Error* indexUnwritten = nullptr);
+    // Stores the buffer over the current record; the index as for Append.
+    Error Change(Error* indexUnwritten = nullptr);
+    Error Delete(Error* indexUnwritten = nullptr);
+    Error Recall(Error* indexUnwritten = nullptr);
     // Removes records first to last (clamped to the table) for good; later records move up.
     Error RemoveRecords(std::uint32_t first, std::uint32_t last);
     // Removes every record marked as deleted.
@@ -118,11 +121,10 @@ public:
 
     // Appends until EndBatch are written in large pieces and synced once, at EndBatch; the
     // append lock is held meanwhile. When the records and the count reach the disk but the index
-    // does not (a full disk at its flush), the records are stored all the same: the index stays
-    // marked as changing, its pages go out with the next flush that finds room, and whoever
-    // opens the file before that builds it anew. Given indexUnwritten, that failure goes there
-    // and the batch succeeds; without it, it is returned, for callers that build a whole file,
-    // which is then not complete.
+    // does not (a full disk at its flush), the records are stored all the same: as after a single
+    // save, the index ends its change marked as unfinished and whoever locks it next builds it
+    // anew. Given indexUnwritten, that failure goes there and the batch succeeds; without it, it
+    // is returned, for callers that build a whole file, which is then not complete.
     Error BeginBatch();
     Error EndBatch(Error* indexUnwritten = nullptr);
     bool InBatch() const { return m_batch; }
@@ -175,7 +177,7 @@ private:
     // Writes the record's pending texts; the memo lock stays with texts.
     Error WriteMemos(RecordBuffer& record, bool sync, MemoTexts& texts);
     Error WritePending();
-    void FlushIndexAfterStore();
+    void FlushIndexAfterStore(Error* indexUnwritten);
     Error WriteDateAndCount();
     // Refuses writes to a read-only table; first finishes a removal this table left unfinished.
     Error Writable();

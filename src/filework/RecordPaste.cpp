@@ -71,6 +71,7 @@ PasteOutcome PasteRecords(AdressTabelle& table, const std::vector<TransferRecord
     }
 
     bool layoutAsked = false;
+    bool indexTold = false;
     int processed = 0;
     for (const TransferRecord& entries : records) {
         if (setup.step && !setup.step(processed)) {
@@ -129,10 +130,16 @@ PasteOutcome PasteRecords(AdressTabelle& table, const std::vector<TransferRecord
         }
 
         int number = 0;
-        if (dbase::Error error = table.AppendRecord(setup.user, number)) {
+        dbase::Error index;
+        if (dbase::Error error = table.AppendRecord(setup.user, number, &index)) {
             ReportWriteError(error);
             outcome.kind = RunOutcome::Kind::Failed;
             return outcome;
+        }
+        // Told for the first record only: the next one builds the index anew or finds no room.
+        if (!indexTold && index) {
+            indexTold = true;
+            ReportIndexUnwritten(index);
         }
         if (outcome.firstNumber == 0)
             outcome.firstNumber = number;

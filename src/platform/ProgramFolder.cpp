@@ -1,5 +1,7 @@
 #include "platform/ProgramFolder.h"
 
+#include "dbase/SideBySide.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -9,11 +11,15 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryFile>
-#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <unistd.h>
+#include <vector>
 
 namespace ProgramFolder {
 namespace {
@@ -43,52 +49,87 @@ void RemoveCopiesLeftOf(const QString& folder, const QStringList& names)
     }
 }
 
-// Copies a shipped file. The copy gets its name only once it is whole, so that a run ended
-// mid-copy leaves no part of a file that a later start would take as complete: that start
-// copies what is still missing. The copy is not synced here: a sync per file costs the first
-// start more than the rest of it while the disk is busy, and these are defaults that a lost
-// copy brings back.
-bool CopyWhole(const QString& from, const QString& to)
+std::function<void(const QString&)>& SyncWatch()
+{
+    static std::function<void(const QString&)> watch;
+    return watch;
+}
+
+bool SyncPath(int fd, const QString& path, bool folder)
+{
+    if (SyncWatch()) {
+        static std::mutex watching;
+        const std::lock_guard lock(watching);
+        SyncWatch()(path);
+    }
+    return (folder ? ::fsync(fd) : ::fdatasync(fd)) == 0;
+}
+
+// A shipped file written under a name of its own until it is whole and on the disk.
+struct Copy
+{
+    std::unique_ptr<QTemporaryFile> file;
+    QString to;
+};
+
+// Writes the copy of a shipped file and lets the disk start on it; none when it cannot be made.
+std::optional<Copy> Write(const QString& from, const QString& to)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QTemporaryFile copy(to + QStringLiteral(".XXXXXX") + kCopyEnding);
-    if (!copy.open())
-        return false;
+        return std::nullopt;
+    Copy copy{std::make_unique<QTemporaryFile>(to + QStringLiteral(".XXXXXX") + kCopyEnding), to};
+    if (!copy.file->open())
+        return std::nullopt;
     const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError || copy.write(bytes) != bytes.size() ||
-        !copy.flush())
-        return false;
+    if (source.error() != QFileDevice::NoError || copy.file->write(bytes) != bytes.size() ||
+        !copy.file->flush())
+        return std::nullopt;
     // Readable by all and writable by its owner, as a file the user made.
-    copy.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
-                        QFile::ReadGroup | QFile::ReadOther);
-    if (!copy.rename(to))
-        return false;
-    copy.setAutoRemove(false);
-    return true;
+    copy.file->setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                              QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+    ::sync_file_range(copy.file->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return copy;
 }
 
-// Writes the copies to the disk away from the start, one after another; the program's end
-// waits for it.
-void SyncInTheBackground(QStringList copies)
+// The copies are written, all of them, then synced, then given their names, and their folders
+// synced last: a run ended on the way, or a power loss, leaves no part of a file under a name
+// that a later start would take as complete (that start copies what is still missing), and no
+// name whose file could come back empty. Writing them all before the first sync lets the disk
+// take them in one go.
+void CopyWhole(const QList<std::pair<QString, QString>>& files)
 {
-    QThreadPool::globalInstance()->start([copies = std::move(copies)] {
-        QSet<QString> folders;
-        for (const QString& path : copies) {
-            QFile copy(path);
-            if (copy.open(QIODevice::ReadOnly))
-                ::fdatasync(copy.handle());
-            folders.insert(QFileInfo(path).absolutePath());
+    std::vector<Copy> copies;
+    for (const auto& [from, to] : files) {
+        if (std::optional<Copy> copy = Write(from, to))
+            copies.push_back(std::move(*copy));
+    }
+    // Each sync waits for the disk: a few side by side wait for it together.
+    std::vector<char> synced(copies.size(), 0);
+    {
+        constexpr unsigned kSyncers = 4;
+        std::atomic<std::size_t> next{0};
+        const auto sync = [&] {
+            for (std::size_t i; (i = next++) < copies.size();)
+                synced[i] = SyncPath(copies[i].file->handle(), copies[i].file->fileName(), false);
+        };
+        dbase::SideBySide().Share(kSyncers - 1, sync);
+    }
+    QSet<QString> folders;
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        Copy& copy = copies[i];
+        if (!synced[i] || !copy.file->rename(copy.to))
+            continue;
+        copy.file->setAutoRemove(false);
+        folders.insert(QFileInfo(copy.to).absolutePath());
+    }
+    for (const QString& path : folders) {
+        const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+        if (folder >= 0) {
+            SyncPath(folder, path, true);
+            ::close(folder);
         }
-        for (const QString& path : folders) {
-            const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
-            if (folder >= 0) {
-                ::fsync(folder);
-                ::close(folder);
-            }
-        }
-    });
+    }
 }
 
 void FillFrom(const QString& source, const QString& target)
@@ -105,20 +146,16 @@ void FillFrom(const QString& source, const QString& target)
             continue;
         missing[QFileInfo(to).absolutePath()].append({from, to});
     }
-    QStringList copies;
+    QList<std::pair<QString, QString>> files;
     for (auto folder = missing.cbegin(); folder != missing.cend(); ++folder) {
         QDir().mkpath(folder.key());
         QStringList names;
         for (const auto& [from, to] : folder.value())
             names << QFileInfo(to).fileName();
         RemoveCopiesLeftOf(folder.key(), names);
-        for (const auto& [from, to] : folder.value()) {
-            if (CopyWhole(from, to))
-                copies << to;
-        }
+        files << folder.value();
     }
-    if (!copies.isEmpty())
-        SyncInTheBackground(std::move(copies));
+    CopyWhole(files);
 }
 
 } // namespace
@@ -175,6 +212,11 @@ QString Path()
         filled = home;
     }
     return home;
+}
+
+void SetSyncWatch(std::function<void(const QString&)> watch)
+{
+    SyncWatch() = std::move(watch);
 }
 
 void EndFirstStart()

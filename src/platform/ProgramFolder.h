@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace ProgramFolder {
 
 // The folder that TOLVARIN_HOME names, else the user's application data folder.
@@ -22,6 +24,9 @@ void EndFirstStart();
 QString File(QStringView relative);
 // Where the installed data lie: share/tolvarin beside the program's bin folder.
 QString InstalledData();
+// Test hook: told the path of every copy (under its name while it is written) and of every
+// folder synced while the program folder is filled, while set.
+void SetSyncWatch(std::function<void(const QString&)> watch);
 // The manual's start page, where it is installed: it is the program's own and follows each new
 // version, so no user keeps a copy.
 QString Manual();

@@ -2,6 +2,7 @@
 
 #include "AddressFileFixture.h"
 #include "dbase/FaultyFileSystem.h"
+#include "dbase/IndexFile.h"
 #include "dbase/TableIndex.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
@@ -76,6 +77,37 @@ TEST_F(TableHelpers, AppendOfAKeyTheUniqueTagHoldsSaysTheRecordExists)
         if (round == 1)
             messages.Expect(text::RecordExistsAlready);
         EXPECT_EQ(FinishAppendRecord(*table, true), round == 0);
+    }
+    EXPECT_EQ(table->RecCount(), 1u);
+}
+
+// A record stored whose index is not written (the index takes the mark of its change, then
+// refuses every write) counts as stored, for a new record and a change alike, and says that the
+// index is built anew.
+TEST_F(TableHelpers, ARecordStoredWhoseIndexIsNotWrittenSaysSo)
+{
+    const QString path = PathOf(QStringLiteral("kunden.dat"));
+    ASSERT_TRUE(CreateTable(
+        path, TwoFields(),
+        {.productionIndex = dbase::BuildProductionIndex({{"NAME_", "UPPER(NAME)", ""}})}));
+    std::unique_ptr<dbase::Table> table;
+    for (const bool append : {true, false}) {
+        // Opened again, the index left marked is built anew.
+        table = OpenTable(path, 2, nullptr, {.productionIndex = dbase::OpenProductionIndex()});
+        ASSERT_TRUE(table);
+        if (append) {
+            ASSERT_TRUE(BeginAppendRecord(*table, path, false));
+        } else {
+            ASSERT_FALSE(table->Go(1));
+        }
+        ASSERT_FALSE(table->Record().SetText(0, append ? "Meier" : "Schulze"));
+        int writes = 0;
+        dbase::IndexFile::SetWriteGate([&] { return ++writes == 1; });
+        messages.Expect(text::RecordIndexNotWritten);
+        const bool stored = append ? FinishAppendRecord(*table, true) : FlushTable(*table, true);
+        dbase::IndexFile::SetWriteGate({});
+        EXPECT_TRUE(stored) << append;
+        EXPECT_TRUE(messages.Done()) << append;
     }
     EXPECT_EQ(table->RecCount(), 1u);
 }

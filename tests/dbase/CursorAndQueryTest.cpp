@@ -1,4 +1,5 @@
 #include "IndexFixture.h"
+#include "RefusedThreads.h"
 #include "dbase/Query.h"
 #include "dbase/TagCursor.h"
 
@@ -223,4 +224,14 @@ TEST_F(CursorAndQuery, LargeQueryRunsInWorkersAndAgreesWithASingleThread)
             expected.push_back(r.RecNo());
     }
     EXPECT_EQ(parallel, expected);
+    // Threads that the system refuses: the workers it gives, or the caller alone, read it all.
+    if (!RefusedThreads::Available())
+        return;
+    for (const int allowed : {0, 2}) {
+        const RefusedThreads refused(allowed);
+        std::vector<std::uint32_t> fewer;
+        ASSERT_FALSE(Query::Run(request, {}, fewer));
+        EXPECT_EQ(fewer, expected) << allowed << " threads";
+        EXPECT_GT(RefusedThreads::Refused(), 0);
+    }
 }

@@ -31,15 +31,6 @@ int FailingAllocation::Failed()
     return g_failed;
 }
 
-bool FailingAllocation::Available()
-{
-#ifdef TOLVARIN_ASAN
-    return false;
-#else
-    return true;
-#endif
-}
-
 } // namespace dbase::test
 
 #ifndef TOLVARIN_ASAN

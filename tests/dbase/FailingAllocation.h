@@ -2,6 +2,8 @@
 // helper thread's scratch cannot be had. This test program's operator new honours it.
 #pragma once
 
+#include "support/AddressSanitizer.h"
+
 #include <cstddef>
 
 namespace dbase::test {
@@ -18,7 +20,7 @@ public:
     // How many requests failed since it was made.
     static int Failed();
     // False in the sanitizer builds, whose allocator stays in place.
-    static bool Available();
+    static bool Available() { return kSystemCallsReplaceable; }
 };
 
 } // namespace dbase::test

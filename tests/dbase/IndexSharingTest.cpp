@@ -155,6 +155,35 @@ TEST_F(IndexSharing, AHoldKeepsWritersOutUntilReleased)
     EXPECT_FALSE(writer->Flush());
 }
 
+// A change cycle whose flush the disk refuses, or whose table was not synced while the disk
+// refuses the index's pages too, ends at once marked as unfinished: the other user is let in
+// and builds the tags anew from the table, and the writer reads the new file from then on.
+TEST_F(IndexSharing, AFailedFlushLetsTheNextUserRebuild)
+{
+    std::mt19937 random(25);
+    for (const bool tableSynced : {true, false}) {
+        const std::uint32_t recNo = table.RecordCount() + 1;
+        MemoryRecord r = RandomRecord(random, recNo);
+        r.SetDeleted(false);
+        ASSERT_FALSE(writer->Appending(recNo, r));
+        table.Store(r);
+        IndexFile::SetWriteGate([] { return false; });
+        if (tableSynced)
+            EXPECT_TRUE(writer->Flush());
+        else
+            writer->TableNotSynced();
+        IndexFile::SetWriteGate({});
+        char numer[16];
+        std::snprintf(numer, sizeof numer, "%08u", recNo);
+        SeekResult result{};
+        std::optional<IndexEntry> entry;
+        ASSERT_FALSE(reader->Seek(1, numer, result, entry)) << tableSynced;
+        EXPECT_EQ(result, SeekResult::Found);
+        ExpectTagsAgree(*reader);
+        ExpectTagsAgree(*writer);
+    }
+}
+
 TEST_F(IndexSharing, AChangeCycleCutOffIsNoticedAndRebuilt)
 {
     std::mt19937 random(24);

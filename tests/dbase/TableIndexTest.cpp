@@ -3,6 +3,7 @@
 #include "FailingAllocation.h"
 #include "FaultyFileSystem.h"
 #include "IndexFixture.h"
+#include "RefusedThreads.h"
 #include "TableFixture.h"
 #include "dbase/Companion.h"
 #include "dbase/EntrySort.h"
@@ -31,6 +32,15 @@ std::vector<TagDefinition> Tags()
             {"NAME_", "UPPER(SUBSTR(NAME,0,30))", ".NOT.DELETED()"},
             {"NOTIZ_AB", "UPPER(LEFT(NOTIZ,10))", "", false, true},
             {"DBL_TAG", "UPPER(NAME)+DTOS(GEBOREN)+IIF(AKTIV,'A','B')+STR(BETRAG,10,2)"}};
+}
+
+// Tags that take every record of a batch (no unique tag), so that a large batch is merged.
+std::vector<TagDefinition> BatchTags()
+{
+    return {{"NAME_", "UPPER(SUBSTR(NAME,0,30))", ".NOT.DELETED()"},
+            {"NOTIZ_AB", "UPPER(LEFT(NOTIZ,10))", "", false, true},
+            {"BETRAG_", "BETRAG"},
+            {"DBL_TAG", "UPPER(NAME)+DTOS(GEBOREN)+STR(BETRAG,10,2)"}};
 }
 
 // Every tag walked must equal the keys computed from the stored records.
@@ -161,11 +171,7 @@ TEST_F(TableIndex, BatchesMergedIntoSeveralTagsKeepEveryEntry)
 {
     const std::string path = PathOf("stapel.tvn");
     CreateOptions create;
-    create.productionIndex =
-        BuildProductionIndex({{"NAME_", "UPPER(SUBSTR(NAME,0,30))", ".NOT.DELETED()"},
-                              {"NOTIZ_AB", "UPPER(LEFT(NOTIZ,10))", "", false, true},
-                              {"BETRAG_", "BETRAG"},
-                              {"DBL_TAG", "UPPER(NAME)+DTOS(GEBOREN)+STR(BETRAG,10,2)"}});
+    create.productionIndex = BuildProductionIndex(BatchTags());
     auto table = CreateTable(path, dbasetest::SampleFields(), create);
     ASSERT_TRUE(table);
     Fill(*table, 1, 300);
@@ -177,6 +183,36 @@ TEST_F(TableIndex, BatchesMergedIntoSeveralTagsKeepEveryEntry)
     }
     ASSERT_TRUE(Reopened(table, path));
     ExpectTagsAgree(*table);
+}
+
+// The system refuses threads, every one or all but the first few: a large batch merged into
+// several tags, its sync, and the build of every tag from many records, whose runs, sorts and
+// writers would each have threads of their own, do their work on the calling thread instead,
+// and the tags agree with the table.
+TEST_F(TableIndex, WorkThatGetsNoThreadIsDoneOnTheCallingThread)
+{
+    if (!test::RefusedThreads::Available())
+        GTEST_SKIP() << "the sanitizer starts threads its own way";
+    for (const int allowed : {0, 1, 3}) {
+        const std::string path = PathOf(("faeden" + std::to_string(allowed) + ".tvn").c_str());
+        CreateOptions create;
+        create.productionIndex = BuildProductionIndex(BatchTags());
+        auto table = CreateTable(path, dbasetest::SampleFields(), create);
+        ASSERT_TRUE(table);
+        Fill(*table, 1, 300);
+        {
+            const test::RefusedThreads refused(allowed);
+            ASSERT_FALSE(table->BeginBatch());
+            Fill(*table, 301, 24000);
+            ASSERT_FALSE(table->EndBatch());
+            table->SetIndex(nullptr);
+            auto index = BuildProductionIndex(Tags())(*table);
+            ASSERT_TRUE(index) << index.GetError().detail;
+            table->SetIndex(std::move(*index));
+            EXPECT_GT(test::RefusedThreads::Refused(), 0);
+        }
+        ExpectTagsAgree(*table);
+    }
 }
 
 // No memory for merging a large batch into its tags (on the threads that merge them side by

@@ -448,34 +448,59 @@ TEST_F(TableTest, TellsItsIndexBeforeEveryWrite)
                                                      "append 2 Doppelt nie 0", "rebuild"}));
 }
 
+// A replacement of a table of three records and its memo file by those of one of five: cut off
+// after the table's rename, or looked at by another opener at that moment while it still runs.
+// The cut-off one is finished at the next opening; the running one is left to its run, the
+// opener waiting for it and failing as locked, and not finishing it as well. Either way the
+// table holds five records afterwards and nothing is left beside it.
 TEST_F(TableTest, AReplacementCutOffBetweenItsRenamesIsFinishedAtTheNextOpening)
 {
-    const auto path = PathOf("adressen.tvn"), other = PathOf("neu.tvn");
-    for (const auto& [target, count] : {std::pair(path, 3), std::pair(other, 5)}) {
-        auto table = CreateTable(target);
+    for (const bool running : {false, true}) {
+        const auto path = PathOf(running ? "laufend.tvn" : "adressen.tvn");
+        const auto other = PathOf(running ? "laufend-neu.tvn" : "neu.tvn");
+        for (const auto& [target, count] : {std::pair(path, 3), std::pair(other, 5)}) {
+            auto table = CreateTable(target);
+            ASSERT_TRUE(table);
+            for (int i = 1; i <= count; ++i) {
+                table->Blank();
+                Fill(*table, i);
+                ASSERT_FALSE(table->Append());
+            }
+        }
+        struct CutOff
+        {};
+        {
+            FileSetReplacement replacement;
+            std::string memoSuccessor;
+            for (const std::string& target : {path, CompanionPath(path, "DBT")}) {
+                const std::string source = target == path ? other : CompanionPath(other, "DBT");
+                memoSuccessor = replacement.Add(target);
+                ASSERT_TRUE(QFile::copy(QString::fromStdString(source),
+                                        QString::fromStdString(memoSuccessor)));
+            }
+            bool looked = false;
+            const auto afterRename = [&] {
+                if (!running)
+                    throw CutOff{};
+                if (looked)
+                    return;
+                looked = true;
+                auto opened = Table::Open(path, {.lockWait = std::chrono::milliseconds(20)});
+                ASSERT_FALSE(opened);
+                EXPECT_EQ(opened.GetError().kind, ErrorKind::Locked);
+                EXPECT_TRUE(QFile::exists(QString::fromStdString(memoSuccessor)));
+            };
+            if (running) {
+                EXPECT_FALSE(replacement.Commit(afterRename));
+            } else {
+                EXPECT_THROW(replacement.Commit(afterRename), CutOff);
+            }
+        }
+        auto table = OpenTable(path);
         ASSERT_TRUE(table);
-        for (int i = 1; i <= count; ++i) {
-            table->Blank();
-            Fill(*table, i);
-            ASSERT_FALSE(table->Append());
-        }
+        EXPECT_EQ(table->RecCount(), 5u);
+        ASSERT_FALSE(table->Go(5));
+        EXPECT_EQ(table->Record().Memo(4), "Notiz 5");
+        EXPECT_EQ(QDir(m_dir.path()).entryList({"*~"}, QDir::Files), QStringList()) << running;
     }
-    // The table is renamed over, then the run stops before its memo file follows.
-    struct CutOff
-    {};
-    {
-        FileSetReplacement replacement;
-        for (const std::string& target : {path, CompanionPath(path, "DBT")}) {
-            const std::string source = target == path ? other : CompanionPath(other, "DBT");
-            ASSERT_TRUE(QFile::copy(QString::fromStdString(source),
-                                    QString::fromStdString(replacement.Add(target))));
-        }
-        EXPECT_THROW(replacement.Commit([] { throw CutOff{}; }), CutOff);
-    }
-    auto table = OpenTable(path);
-    ASSERT_TRUE(table);
-    EXPECT_EQ(table->RecCount(), 5u);
-    ASSERT_FALSE(table->Go(5));
-    EXPECT_EQ(table->Record().Memo(4), "Notiz 5");
-    EXPECT_EQ(QDir(m_dir.path()).entryList({"*~"}, QDir::Files), QStringList());
 }

@@ -1,7 +1,9 @@
 // The record clipboard apart from its window: the transfer file's layout and the paste run.
 #include "FileWorkFixture.h"
+#include "dbase/IndexFile.h"
 #include "filework/RecordPaste.h"
 #include "filework/RecordTransfer.h"
+#include "resources/texts/AddressFile.h"
 
 #include <QFile>
 
@@ -103,4 +105,23 @@ TEST_F(RecordClipboard, PasteSkipsDuplicatesByTheFilesOwnKey)
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(refused.kind, RunOutcome::Kind::Cancelled);
     EXPECT_EQ(refused.done, 0);
+}
+
+// A pasted record stored whose index is not written (the index takes the mark of its change, then
+// refuses every write) counts as pasted and says so; the next record, whose index cannot be built
+// anew either, is refused and ends the run with the count of what is stored.
+TEST_F(RecordClipboard, APastedRecordWhoseIndexIsNotWrittenCountsAndSaysSo)
+{
+    auto table = Make(u"Kunden.tvn"_qs, false);
+    Add(*table, "Vorhanden");
+    int writes = 0;
+    dbase::IndexFile::SetWriteGate([&] { return ++writes == 1; });
+    messages.Expect(text::RecordIndexNotWritten).Expect(text::RecordWriteFailed);
+    const PasteOutcome outcome =
+        PasteRecords(*table, {{{"NACHNAME", "Meier"}}, {{"NACHNAME", "Ott"}}},
+                     {.user = u"@"_qs, .formFields = FormFieldNames(Mask(false))});
+    dbase::IndexFile::SetWriteGate({});
+    EXPECT_EQ(outcome.kind, RunOutcome::Kind::Failed);
+    EXPECT_EQ(outcome.done, 1);
+    EXPECT_EQ(table->Table().RecCount(), 2u);
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,9 @@ TEST(ProgramFolder, FollowsTolvarinHome)
               ProgramFolder::Home() + QStringLiteral("/tipps.txt"));
 }
 
+// Each copy is on the disk before it gets its name, and the folders once the names are in them,
+// all before the program folder is handed out: a power loss leaves no name whose file could come
+// back empty.
 TEST(ProgramFolder, ANewFolderGetsWholeCopiesUnderTheirOwnNamesAndKeepsWhatTheUserChanged)
 {
     const QString before = qEnvironmentVariable("TOLVARIN_HOME");
@@ -117,8 +121,21 @@ TEST(ProgramFolder, ANewFolderGetsWholeCopiesUnderTheirOwnNamesAndKeepsWhatTheUs
         ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
         mine.write("eigene Tipps\n");
     }
+    QStringList syncedCopies, syncedFolders, namedTooEarly;
+    ProgramFolder::SetSyncWatch([&](const QString& path) {
+        const QString ending = QStringLiteral(".kopie~");
+        if (!path.endsWith(ending)) {
+            syncedFolders << path;
+            return;
+        }
+        const QString name = path.chopped(ending.size() + 7);
+        syncedCopies << name;
+        if (QFileInfo::exists(name) || !syncedFolders.isEmpty())
+            namedTooEarly << name;
+    });
     qputenv("TOLVARIN_HOME", home.path().toUtf8());
     const QString filled = ProgramFolder::Path();
+    ProgramFolder::SetSyncWatch({});
     ProgramFolder::EndFirstStart();
     qputenv("TOLVARIN_HOME", before.toUtf8());
     ProgramFolder::Path();
@@ -151,6 +168,19 @@ TEST(ProgramFolder, ANewFolderGetsWholeCopiesUnderTheirOwnNamesAndKeepsWhatTheUs
         // The user may change a default as any file of theirs.
         EXPECT_TRUE(QFileInfo(copy).isWritable()) << qPrintable(relative);
     }
+    QStringList copied;
+    QSet<QString> folders;
+    for (const QString& relative : shipped) {
+        if (relative == QStringLiteral("tipps.txt"))
+            continue;
+        copied << filled + u'/' + relative;
+        folders.insert(QFileInfo(copied.back()).absolutePath());
+    }
+    syncedCopies.sort();
+    EXPECT_EQ(syncedCopies, copied);
+    EXPECT_EQ(QSet<QString>(syncedFolders.begin(), syncedFolders.end()), folders);
+    EXPECT_EQ(syncedFolders.size(), folders.size());
+    EXPECT_EQ(namedTooEarly, QStringList());
 }
 
 // A first start cut off after the filling (killed, or the power gone) has made no user table

@@ -9,3 +9,11 @@
 #define TOLVARIN_ASAN 1
 #endif
 #endif
+
+// Whether a test program may put its own operator new or thread start in place of the system's
+// to make them fail on purpose: not where the sanitizer keeps its own.
+#ifdef TOLVARIN_ASAN
+inline constexpr bool kSystemCallsReplaceable = false;
+#else
+inline constexpr bool kSystemCallsReplaceable = true;
+#endif

@@ -9,11 +9,13 @@
 #include "addresswindow/FensterView.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "addresswindow/table/FensterTabelle.h"
+#include "dbase/IndexFile.h"
 #include "dbase/Table.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/Table.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/CMainFrame.h"
 #include "sidewindows/notes/NotizEdit.h"
@@ -184,6 +186,40 @@ TEST_F(KeptWork, ASaveOverAnotherUsersChangeAsksFirst)
     Messages().Expect(text::RecordChangedElsewhere, Answer::No);
     ASSERT_TRUE(Trigger(command::Close));
     EXPECT_TRUE(Messages().Done());
+}
+
+// A save whose record reaches the disk while its index does not: the save stands and says that
+// the index is built anew, and the other user, let in at once as the next to lock the index,
+// finds the record by its number. A new record and a change alike.
+TEST_F(KeptWork, ASaveWhoseIndexIsNotWrittenIsStoredAndTold)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto other = OtherUser(path);
+    // The index takes the mark of the change and then refuses its writes while one lives.
+    struct RefusedIndex
+    {
+        int writes = 0;
+        RefusedIndex()
+        {
+            dbase::IndexFile::SetWriteGate([this] { return ++writes == 1; });
+        }
+        ~RefusedIndex() { dbase::IndexFile::SetWriteGate({}); }
+    };
+    for (const bool created : {true, false}) {
+        ASSERT_TRUE(Trigger(created ? command::NewRecord : command::ChangeRecord));
+        Type(QStringLiteral("NACHNAME"), QString::fromUtf16(created ? u"Neumann" : u"Altmann"));
+        {
+            const RefusedIndex refused;
+            Messages().Expect(text::RecordIndexNotWritten);
+            ASSERT_TRUE(Trigger(command::SaveRecord));
+            EXPECT_TRUE(Messages().Done()) << created;
+        }
+        EXPECT_EQ(Pane(0), (created ? text::RecordCreated : text::RecordChanged).Str());
+        EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+        EXPECT_EQ(StoredText(*other, Doc().CurrentNumber(), "NACHNAME"),
+                  created ? u"Neumann" : u"Altmann");
+    }
 }
 
 TEST_F(KeptWork, ACellTypedOverAnotherUsersChangeAsksFirst)

@@ -41,11 +41,13 @@ MemoAenderung ChangeMemoUnderLock(dbase::Table& table, std::uint32_t recNo, int 
         error = table.Record().SetMemo(memoField, bytes);
     if (!error && beforeWrite)
         beforeWrite(table.Record());
+    dbase::Error index;
     if (!error)
-        error = table.Change();
+        error = table.Change(&index);
     if (error) {
         ReportWriteError(error);
         return MemoAenderung::Failed;
     }
+    ReportIndexUnwritten(index);
     return MemoAenderung::Changed;
 }

@@ -569,11 +569,13 @@ bool FensterTabelle::WriteBackRecord()
 {
     if (!MayChange())
         return true;
-    const dbase::Error error = m_doc.Table()->UpdateRecord(Session::Current().UserName());
+    dbase::Error index;
+    const dbase::Error error = m_doc.Table()->UpdateRecord(Session::Current().UserName(), &index);
     if (error) {
         ReportWriteError(error);
         return false;
     }
+    ReportIndexUnwritten(index);
     return true;
 }
 

@@ -23,6 +23,12 @@ inline constexpr Text RecordExistsAlready{
 inline constexpr Text RecordWriteFailed{20125, u"Fehler beim Schreiben des Datensatzes!"};
 inline constexpr Text RecordWriteDiskFull{
     20126, u"Fehler beim Schreiben des Datensatzes! Auf dem Datenträger ist kein Platz mehr."};
+inline constexpr Text RecordIndexNoRoom{
+    0, u"Der Datensatz ist gespeichert. Auf dem Datenträger ist aber kein Platz mehr für den "
+       u"Index der Datei; er wird neu aufgebaut, sobald wieder Platz ist."};
+inline constexpr Text RecordIndexNotWritten{
+    0, u"Der Datensatz ist gespeichert. Der Index der Datei konnte aber nicht geschrieben "
+       u"werden; er wird beim nächsten Zugriff auf die Datei neu aufgebaut."};
 inline constexpr Text RecordLockedForDelete{
     20129, u"Datensatz ist bereits gesperrt! Das Löschen der Daten ist zurzeit nicht möglich."};
 inline constexpr Text Indexing{20122, u"Die Datei wird indiziert. Bitte warten."};
