@@ -263,8 +263,10 @@ int main(int argc, char** argv)
         return g_mismatch ? 1 : 0;
     }
 
-    // "benchmark N engine" runs only the engine's jobs against SQLite, from append to fulltext.
+    // "benchmark N engine" runs only the engine's jobs against SQLite, from append to fulltext;
+    // "benchmark N seek" the same up to the seeks with the machine's cores, and stops there.
     const bool engineOnly = argc > 2 && std::string(argv[2]) == "engine";
+    const bool seekOnly = argc > 2 && std::string(argv[2]) == "seek";
 
     // append: a batch of appends with five tags kept in place.
     const auto append = [&](const std::string& path) {
@@ -388,6 +390,8 @@ int main(int argc, char** argv)
             EngineLine(name(locked ? "seek-locked" : "seek"), "SQLite", oursSeek, peerSeek,
                        ourNames == peerNames);
         }
+        if (seekOnly)
+            return g_mismatch ? 1 : 0;
 
         // filter: a text in one field, any case; the text has an umlaut.
         std::vector<std::uint32_t> ours, theirs;
