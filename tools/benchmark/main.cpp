@@ -1,6 +1,6 @@
-// benchmark [N] [engine|window|actions|merge|backup [FILE]]: makes N address-like records (default
-// 1,000,000) and runs each job on our engine and on SQLite, checking that both give the same
-// answers; then times opening and browsing the sample address file of N records against one of
+// benchmark [N] [engine|seek|window|actions|merge|backup [FILE]]: makes N address-like records
+// (default 1,000,000) and runs each job on our engine and on SQLite, checking that both give the
+// same answers; then times opening and browsing the sample address file of N records against one of
 // 1,000, backs it up against gzip -6, imports up to 100,000 lines of text and prints 1,000 merged
 // letters against 100. One line per job: name, our seconds, the peer's seconds, the ratio of the
 // two and what the peer is; the engine's lines add the processor seconds of both (all threads).
