@@ -38,6 +38,13 @@ public:
         (void)length;
     }
     virtual Error Truncate(std::uint64_t size) = 0;
+    // While the caller's locks keep other processes from shortening the file, small reads may be
+    // served without a system call each, from a shared mapping of the file where the file system
+    // keeps one in step with every process's writes (a local one; not a network one): HoldLength
+    // takes the file's present length for that, ReleaseLength ends it. Reads beyond that length
+    // go to the system, and a file shortened all the same reads as it would without the mapping.
+    virtual void HoldLength() {}
+    virtual void ReleaseLength() {}
     virtual Result<std::uint64_t> Size() = 0;
     // Takes a lock on [start, start + length) without waiting; Locked when another open file holds
     // a conflicting one. Locks belong to this open file, not to the process.

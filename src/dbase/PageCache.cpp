@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -16,43 +15,63 @@ PageCache::PageCache(IndexFile& file, int pageSize, std::uint32_t firstPageBlock
     , m_firstPageBlock(firstPageBlock)
 {}
 
+PageCache::Page* PageCache::Slot(std::uint32_t block)
+{
+    if (block < m_firstPageBlock || (block - m_firstPageBlock) % BlocksPerPage() != 0)
+        return nullptr;
+    const std::size_t slot = (block - m_firstPageBlock) / BlocksPerPage();
+    const std::size_t stretch = slot / kStretch;
+    if (stretch >= m_stretches.size() || !m_stretches[stretch]) {
+        if (static_cast<std::uint64_t>(block) + BlocksPerPage() > totalBlocks)
+            return nullptr;
+        if (stretch >= m_stretches.size())
+            m_stretches.resize(stretch + 1);
+        m_stretches[stretch] = std::make_unique<Stretch>();
+    }
+    return &(*m_stretches[stretch])[slot % kStretch];
+}
+
+void PageCache::Hold(Page& page, std::unique_ptr<std::uint8_t[]> data)
+{
+    page.data = std::move(data);
+    page.dirty = false;
+    page.used = false;
+    ++m_held;
+}
+
+std::unique_ptr<std::uint8_t[]> PageCache::Drop(Page& page)
+{
+    --m_held;
+    page.used = false;
+    return std::move(page.data);
+}
+
 PageCache::Page& PageCache::Load(std::uint32_t block)
 {
     ++m_visits;
-    auto found = m_pages.find(block);
-    if (found != m_pages.end()) {
-        found->second.used = true;
-        return found->second;
+    Page* page = Slot(block);
+    if (page && page->data) {
+        page->used = true;
+        return *page;
     }
-    if (block < m_firstPageBlock || (block - m_firstPageBlock) % BlocksPerPage() != 0 ||
-        static_cast<std::uint64_t>(block) + BlocksPerPage() > totalBlocks)
+    if (!page || static_cast<std::uint64_t>(block) + BlocksPerPage() > totalBlocks)
         throw IndexDamaged("page number outside the index file");
-    Pages::node_type spare;
-    std::unique_ptr<std::uint8_t[]> fresh;
+    std::unique_ptr<std::uint8_t[]> data;
     if (!m_spare.empty()) {
-        spare = std::move(m_spare.back());
+        data = std::move(m_spare.back());
         m_spare.pop_back();
     } else {
-        fresh = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(m_pageSize));
+        data = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(m_pageSize));
     }
-    std::uint8_t* data = spare ? spare.mapped().data.get() : fresh.get();
-    if (Error error = m_file.Read(static_cast<std::uint64_t>(block) * 512, data,
+    if (Error error = m_file.Read(static_cast<std::uint64_t>(block) * 512, data.get(),
                                   static_cast<std::size_t>(m_pageSize))) {
-        if (spare)
-            m_spare.push_back(std::move(spare));
+        m_spare.push_back(std::move(data));
         if (error.kind == ErrorKind::Damaged)
             throw IndexDamaged("index page beyond the end of the file");
         throw IndexIoFailure(error);
     }
-    if (!spare) {
-        Page page;
-        page.data = std::move(fresh);
-        return m_pages.emplace(block, std::move(page)).first->second;
-    }
-    spare.key() = block;
-    spare.mapped().dirty = false;
-    spare.mapped().used = false;
-    return m_pages.insert(std::move(spare)).position->second;
+    Hold(*page, std::move(data));
+    return *page;
 }
 
 const std::uint8_t* PageCache::Read(std::uint32_t block)
@@ -90,9 +109,7 @@ std::uint32_t PageCache::Allocate()
         if (static_cast<std::uint64_t>(totalBlocks) + BlocksPerPage() > 0xFFFFFF00u)
             throw IndexDamaged("index file too large");
         totalBlocks += BlocksPerPage();
-        Page page;
-        page.data = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(m_pageSize));
-        m_pages.emplace(block, std::move(page));
+        Hold(*Slot(block), std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(m_pageSize)));
     }
     m_headerDirty = true;
     std::uint8_t* data = Change(block);
@@ -125,7 +142,12 @@ void PageCache::Adopt(const std::vector<std::uint32_t>& blocks,
 {
     const auto turn = Turn();
     for (std::size_t i = 0; i < blocks.size() && i < pages.size(); ++i) {
-        Page& page = m_pages[blocks[i]];
+        Page* slot = Slot(blocks[i]);
+        if (!slot)
+            throw IndexDamaged("page number outside the index file");
+        Page& page = *slot;
+        if (!page.data)
+            ++m_held;
         page.data = std::move(pages[i]);
         page.used = true;
         if (!page.dirty) {
@@ -148,14 +170,19 @@ void PageCache::Free(std::uint32_t block)
 
 Error PageCache::WriteBack()
 {
+    // The slots are in the file's order.
     std::vector<std::pair<std::uint32_t, Page*>> dirty;
     dirty.reserve(m_dirtyPages);
-    for (auto& [block, page] : m_pages) {
-        if (page.dirty)
-            dirty.emplace_back(block, &page);
+    for (std::size_t s = 0; s < m_stretches.size() && dirty.size() < m_dirtyPages; ++s) {
+        if (!m_stretches[s])
+            continue;
+        for (std::size_t i = 0; i < kStretch; ++i) {
+            Page& page = (*m_stretches[s])[i];
+            if (page.dirty)
+                dirty.emplace_back(
+                    m_firstPageBlock + std::uint32_t(s * kStretch + i) * BlocksPerPage(), &page);
+        }
     }
-    std::sort(dirty.begin(), dirty.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
     // Pages that follow each other in the file go out in one write.
     std::vector<const std::uint8_t*> run;
     for (std::size_t first = 0; first < dirty.size();) {
@@ -179,7 +206,8 @@ Error PageCache::WriteBack()
 
 void PageCache::Clear()
 {
-    m_pages.clear();
+    m_stretches.clear();
+    m_held = 0;
     m_spare.clear();
     m_dirtyPages = 0;
     m_headerDirty = false;
@@ -193,17 +221,23 @@ void PageCache::Trim(std::size_t budgetBytes)
     // not read again since they came in and takes the mark off the others, so that a second
     // pass, if needed, drops those next.
     const std::size_t keep = budgetBytes / static_cast<std::size_t>(m_pageSize) * 3 / 4;
-    for (int pass = 0; pass < 2 && m_pages.size() > keep; ++pass) {
-        for (auto it = m_pages.begin(); it != m_pages.end() && m_pages.size() > keep;) {
-            Page& page = it->second;
-            if (!page.dirty && !page.used) {
-                const auto next = std::next(it);
-                m_spare.push_back(m_pages.extract(it));
-                it = next;
-            } else {
+    for (int pass = 0; pass < 2 && m_held > keep; ++pass) {
+        for (std::size_t s = 0; s < m_stretches.size() && m_held > keep; ++s) {
+            if (!m_stretches[s])
+                continue;
+            bool empty = true;
+            for (Page& page : *m_stretches[s]) {
+                if (!page.data)
+                    continue;
+                if (!page.dirty && !page.used && m_held > keep) {
+                    m_spare.push_back(Drop(page));
+                    continue;
+                }
                 page.used = false;
-                ++it;
+                empty = false;
             }
+            if (empty)
+                m_stretches[s].reset();
         }
     }
 }

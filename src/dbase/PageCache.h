@@ -1,17 +1,19 @@
 // The pages of an index file held in memory: read on first use, written back when the owner
 // flushes. Also keeps the file's page count and free-page list. Bounds are checked on every
-// read: a page outside the file raises IndexDamaged.
+// read: a page outside the file raises IndexDamaged. Pages are found by their place in the file,
+// in a table of slots made for the stretches of the file that were read (16 bytes a page), so
+// that a descent through a tree costs no search per level.
 #pragma once
 
 #include "dbase/Error.h"
 #include "dbase/IndexFile.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace dbase {
@@ -59,7 +61,7 @@ public:
 
     // How many times a page was asked for, held or not: what a walk through the tree costs.
     std::uint64_t Visits() const { return m_visits; }
-    std::size_t HeldBytes() const { return m_pages.size() * static_cast<std::size_t>(m_pageSize); }
+    std::size_t HeldBytes() const { return m_held * static_cast<std::size_t>(m_pageSize); }
     bool Dirty() const { return m_dirtyPages > 0 || m_headerDirty; }
     // Writes every changed page; the header fields below are the owner's to write.
     Error WriteBack();
@@ -75,12 +77,21 @@ public:
 private:
     struct Page
     {
-        std::unique_ptr<std::uint8_t[]> data;
+        std::unique_ptr<std::uint8_t[]> data; // null while the page is not held
         bool dirty = false;
         bool used = false; // read again since it was loaded or last trimmed
     };
-    using Pages = std::unordered_map<std::uint32_t, Page>;
+    // The slots of a stretch of the file; made when a page in it is held, dropped by a trim when
+    // none is any longer.
+    static constexpr std::size_t kStretch = 256;
+    using Stretch = std::array<Page, kStretch>;
     Page& Load(std::uint32_t block);
+    // The slot of a page of the file, made for a page within the file's length; null for a block
+    // that is no page's first or lies beyond the end.
+    Page* Slot(std::uint32_t block);
+    // Puts memory for a page into its empty slot.
+    void Hold(Page& page, std::unique_ptr<std::uint8_t[]> data);
+    std::unique_ptr<std::uint8_t[]> Drop(Page& page);
     std::uint8_t* Change(std::uint32_t block);
     // Holds the lock while the cache is shared, nothing otherwise.
     std::unique_lock<std::mutex> Turn()
@@ -91,10 +102,12 @@ private:
     IndexFile& m_file;
     int m_pageSize;
     std::uint32_t m_firstPageBlock;
-    Pages m_pages;
-    // Pages that a trim dropped, kept with their memory for the next ones read: a run of
-    // searches through a tree larger than the budget then reads pages without allocating.
-    std::vector<Pages::node_type> m_spare;
+    // Page n of the file in slot n % kStretch of stretch n / kStretch.
+    std::vector<std::unique_ptr<Stretch>> m_stretches;
+    std::size_t m_held = 0; // slots that hold a page
+    // The memory of pages that a trim dropped, kept for the next ones read: a run of searches
+    // through a tree larger than the budget then reads pages without allocating.
+    std::vector<std::unique_ptr<std::uint8_t[]>> m_spare;
     std::size_t m_dirtyPages = 0;
     std::uint64_t m_visits = 0;
     bool m_headerDirty = false;

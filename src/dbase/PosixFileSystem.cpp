@@ -1,13 +1,101 @@
 #include "dbase/File.h"
 
+#include <atomic>
 #include <cerrno>
+#include <csetjmp>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <mutex>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace dbase {
 namespace {
+
+// Reads from a mapping meet a file that another program shortened meanwhile as a bus error (the
+// pages beyond its end are gone). The copy in progress on that thread then gives up instead.
+thread_local sigjmp_buf* t_copyJump = nullptr;
+struct sigaction g_previousBusError;
+
+void OnBusError(int signal, siginfo_t* info, void* context)
+{
+    if (sigjmp_buf* jump = t_copyJump) {
+        t_copyJump = nullptr;
+        siglongjmp(*jump, 1);
+    }
+    // Not a copy of ours: whoever handled the signal before does, or the system as if we had
+    // never been here.
+    const struct sigaction& previous = g_previousBusError;
+    if ((previous.sa_flags & SA_SIGINFO) != 0 && previous.sa_sigaction) {
+        previous.sa_sigaction(signal, info, context);
+    } else if ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler != SIG_DFL &&
+               previous.sa_handler != SIG_IGN) {
+        previous.sa_handler(signal);
+    } else {
+        struct sigaction fallback
+        {};
+        fallback.sa_handler = SIG_DFL;
+        sigaction(SIGBUS, &fallback, nullptr);
+        raise(SIGBUS);
+    }
+}
+
+void CatchBusErrors()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction action
+        {};
+        action.sa_sigaction = OnBusError;
+        // Not deferred: the copy leaves the handler by a jump and the signal stays unblocked.
+        action.sa_flags = SA_SIGINFO | SA_NODEFER | SA_ONSTACK;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGBUS, &action, &g_previousBusError);
+    });
+}
+
+// False when the mapped file no longer holds the bytes.
+[[gnu::noinline]] bool CopyMapped(char* to, const char* from, std::size_t length)
+{
+    sigjmp_buf jump;
+    if (sigsetjmp(jump, 0) != 0)
+        return false;
+    t_copyJump = &jump;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    std::memcpy(to, from, length);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    t_copyJump = nullptr;
+    return true;
+}
+
+// File systems whose mappings show every process's writes at once, as reads do: one page cache
+// on one machine. On a network file system the writes of another machine need not reach a
+// mapping, so reads there always go to the system.
+bool MapsCoherently(int fd)
+{
+    struct statfs info
+    {};
+    if (::fstatfs(fd, &info) != 0)
+        return false;
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case EXT4_SUPER_MAGIC: // also ext2 and ext3
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The largest read served from a mapping: a record or a few. Longer reads (scans) go to the
+// system, which copies as fast and keeps no pages mapped in the process.
+constexpr std::size_t kMappedReadMax = 64 << 10;
 
 Error SystemError(const std::string& path, const char* what, int code = errno)
 {
@@ -28,10 +116,19 @@ public:
         : m_fd(fd)
         , m_path(std::move(path))
     {}
-    ~PosixFile() override { ::close(m_fd); }
+    ~PosixFile() override
+    {
+        if (m_map)
+            ::munmap(m_map, m_mapLength);
+        ::close(m_fd);
+    }
 
     Result<std::size_t> ReadAt(std::uint64_t offset, char* buffer, std::size_t length) override
     {
+        if (length <= kMappedReadMax &&
+            offset + length <= m_heldLength.load(std::memory_order_relaxed) &&
+            ReadMapped(offset, buffer, length))
+            return length;
         std::size_t done = 0;
         while (done < length) {
             const ssize_t n =
@@ -81,10 +178,45 @@ public:
 
     Error Truncate(std::uint64_t size) override
     {
+        if (size < m_heldLength.load(std::memory_order_relaxed))
+            m_heldLength.store(size, std::memory_order_relaxed);
         if (::ftruncate(m_fd, static_cast<off_t>(size)) != 0)
             return SystemError(m_path, "truncate");
         return {};
     }
+
+    void HoldLength() override
+    {
+        m_heldLength.store(0, std::memory_order_relaxed);
+        if (m_coherent < 0)
+            m_coherent = MapsCoherently(m_fd) ? 1 : 0;
+        if (m_coherent == 0)
+            return;
+        struct stat info
+        {};
+        if (::fstat(m_fd, &info) != 0 || info.st_size <= 0)
+            return;
+        const auto size = static_cast<std::uint64_t>(info.st_size);
+        if (size > m_mapLength) {
+            // Room for the file as it grows for a while; a mapping beyond the end costs nothing
+            // until it is read, and nothing beyond the held length is.
+            const std::uint64_t page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+            const std::uint64_t length = (size + size / 8 + page - 1) / page * page;
+            if (m_map)
+                ::munmap(m_map, m_mapLength);
+            m_mapLength = 0;
+            m_map = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, m_fd, 0);
+            if (m_map == MAP_FAILED) {
+                m_map = nullptr;
+                return;
+            }
+            m_mapLength = length;
+            CatchBusErrors();
+        }
+        m_heldLength.store(size, std::memory_order_relaxed);
+    }
+
+    void ReleaseLength() override { m_heldLength.store(0, std::memory_order_relaxed); }
 
     Result<std::uint64_t> Size() override
     {
@@ -127,8 +259,33 @@ public:
     const std::string& Path() const override { return m_path; }
 
 private:
+    bool ReadMapped(std::uint64_t offset, char* buffer, std::size_t length)
+    {
+        if (length == 0)
+            return true;
+        if (CopyMapped(buffer, static_cast<const char*>(m_map) + offset, length)) {
+            // A file shortened within a page reads as zeros after its end there: the length
+            // decides whether a read that ends in a zero byte went past it.
+            if (buffer[length - 1] != 0)
+                return true;
+            struct stat info
+            {};
+            if (::fstat(m_fd, &info) == 0 &&
+                static_cast<std::uint64_t>(info.st_size) >= offset + length)
+                return true;
+        }
+        // The file is shorter than the length held: the system reads from now on.
+        m_heldLength.store(0, std::memory_order_relaxed);
+        return false;
+    }
+
     int m_fd;
     std::string m_path;
+    void* m_map = nullptr;
+    std::uint64_t m_mapLength = 0;
+    // Reads below this come from the mapping; 0 while the length is not held.
+    std::atomic<std::uint64_t> m_heldLength{0};
+    int m_coherent = -1; // whether the file system maps coherently; -1 until asked
 };
 
 class PosixFileSystem final : public FileSystem

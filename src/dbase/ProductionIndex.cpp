@@ -26,7 +26,7 @@ namespace {
 // Clean pages kept between operations, and the most a change cycle holds before it writes its
 // pages out early (the mark in the header protects them). The clean pages hold the whole tag of a
 // short key over a million records (12.5 MB of pages for 8 bytes), so that seeks in it read only
-// records from the disk; with the map that finds them, they take about 17.5 MB at most.
+// records from the disk; with the slots that find them, they take about 16.5 MB at most.
 constexpr std::size_t kCleanBudget = 16u << 20;
 constexpr std::size_t kDirtyBudget = 256u << 20;
 // Appends kept back before they enter the trees (a million records with five tags of address
@@ -1187,7 +1187,7 @@ Error ProductionIndex::Seek(int tag, std::string_view key, SeekResult& result,
     return Guarded(IndexLock::Read, [&]() -> Error {
         IndexTag& t = m_tags[tag];
         TagTree tree(*m_pages, t.shape, t.root);
-        TagTree::Path path;
+        TagTree::Path& path = m_seekPath;
         const std::string_view cut = key.substr(0, static_cast<std::size_t>(t.format.length));
         entry.reset();
         if (place)
@@ -1198,9 +1198,8 @@ Error ProductionIndex::Seek(int tag, std::string_view key, SeekResult& result,
         }
         const std::string_view found = tree.KeyAt(path);
         entry = IndexEntry{std::string(found), tree.RecNoAt(path)};
-        std::string padded(cut);
-        padded.resize(found.size(), '\0');
-        result = tree.Compare(found.data(), padded.data(), static_cast<int>(cut.size())) == 0
+        const PaddedKey padded(cut, static_cast<int>(found.size()));
+        result = tree.Compare(found.data(), padded.Data(), padded.Prefix()) == 0
                      ? SeekResult::Found
                      : SeekResult::After;
         Remember(place, tag, path, *entry);

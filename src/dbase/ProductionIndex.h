@@ -242,6 +242,8 @@ private:
     // Raised whenever the trees or the pages held may have changed: places of an older
     // generation are searched for again.
     std::uint64_t m_generation = 0;
+    // The way down of the last seek, kept so that a run of seeks allocates none.
+    TagTree::Path m_seekPath;
 };
 
 } // namespace dbase

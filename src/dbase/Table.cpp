@@ -741,22 +741,32 @@ Error Table::LockAppend()
 
 Error Table::LockAll()
 {
-    return Shared() ? m_locks->LockAll() : Error{};
+    if (Error error = Shared() ? m_locks->LockAll() : Error{})
+        return error;
+    // Nobody else writes records or shortens the file now: they are read without a system call.
+    m_file->HoldLength();
+    return {};
 }
 
 void Table::Unlock()
 {
     m_locks->UnlockAll();
+    if (!m_locks->HoldsAll())
+        m_file->ReleaseLength();
 }
 
 Error Table::HoldAll()
 {
-    return Shared() ? m_locks->Hold() : Error{};
+    if (Error error = Shared() ? m_locks->Hold() : Error{})
+        return error;
+    m_file->HoldLength();
+    return {};
 }
 
 void Table::ReleaseHold()
 {
     m_locks->Release();
+    m_file->ReleaseLength();
 }
 
 Error Table::SetProductionIndexFlag(bool present)

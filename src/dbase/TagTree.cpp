@@ -10,8 +10,22 @@ namespace {
 
 constexpr std::size_t kMaxDepth = 40;
 constexpr int kHead = 8; // entry count and a reserved word
+// How much of a page the descent asks for ahead of its search.
+constexpr int kPrefetchBytes = 4096;
 
 } // namespace
+
+PaddedKey::PaddedKey(std::string_view key, int length)
+    : m_prefix(
+          static_cast<int>(std::min<std::size_t>(key.size(), static_cast<std::size_t>(length))))
+{
+    if (static_cast<std::size_t>(length) > m_local.size()) {
+        m_heap.resize(static_cast<std::size_t>(length));
+        m_data = m_heap.data();
+    }
+    std::memcpy(m_data, key.data(), static_cast<std::size_t>(m_prefix));
+    std::memset(m_data + m_prefix, 0, static_cast<std::size_t>(length - m_prefix));
+}
 
 TreeShape TreeShape::For(const KeyFormat& format, bool descending, int pageSize)
 {
@@ -29,6 +43,7 @@ TagTree::TagTree(PageCache& pages, const TreeShape& shape, std::uint32_t& root)
     , m_shape(shape)
     , m_root(root)
     , m_keyLength(shape.format.length)
+    , m_prefetchBytes(std::min(pages.PageSize(), kPrefetchBytes))
 {}
 
 int TagTree::Compare(const char* a, const char* b, int prefixLength) const
@@ -39,7 +54,11 @@ int TagTree::Compare(const char* a, const char* b, int prefixLength) const
 
 const std::uint8_t* TagTree::ReadPage(std::uint32_t block)
 {
-    const std::uint8_t* page = m_pages.Read(block);
+    return CheckedPage(m_pages.Read(block));
+}
+
+const std::uint8_t* TagTree::CheckedPage(const std::uint8_t* page) const
+{
     const std::uint32_t count = GetU32(page);
     if (count > static_cast<std::uint32_t>(m_shape.maxKeys))
         throw IndexDamaged("index page holds more entries than fit");
@@ -63,19 +82,23 @@ bool TagTree::IsLeaf(const std::uint8_t* page) const
 
 void TagTree::Descend(Path& path, std::uint32_t block, std::string_view key, bool upper)
 {
-    const int prefix = static_cast<int>(std::min<std::size_t>(key.size(), m_keyLength));
-    std::string padded(key);
-    padded.resize(static_cast<std::size_t>(m_keyLength), '\0');
+    const PaddedKey padded(key, m_keyLength);
+    const int prefix = padded.Prefix();
     for (;;) {
         if (path.size() >= kMaxDepth)
             throw IndexDamaged("index tree too deep");
-        const std::uint8_t* page = ReadPage(block);
+        // The search below visits the page in jumps, each waiting for the memory before it:
+        // asked for all at once, its lines arrive together.
+        const std::uint8_t* page = m_pages.Read(block);
+        for (int line = 0; line < m_prefetchBytes; line += 64)
+            __builtin_prefetch(page + line);
+        page = CheckedPage(page);
         const int count = static_cast<int>(GetU32(page));
         // Binary search for the first slot whose key is not before (or is after) the key.
         int lo = 0, hi = count;
         while (lo < hi) {
             const int mid = (lo + hi) / 2;
-            const int c = Compare(Key(page, mid), padded.data(), prefix);
+            const int c = Compare(Key(page, mid), padded.Data(), prefix);
             if (c < 0 || (upper && c == 0))
                 lo = mid + 1;
             else

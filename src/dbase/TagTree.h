@@ -7,6 +7,7 @@
 #include "dbase/KeyFormat.h"
 #include "dbase/PageCache.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,25 @@ struct TreeShape
     int maxKeys = 0;
 
     static TreeShape For(const KeyFormat& format, bool descending, int pageSize);
+};
+
+// A search key cut or padded with zero bytes to a tag's key length; on the stack for the usual
+// lengths.
+class PaddedKey
+{
+public:
+    PaddedKey(std::string_view key, int length);
+    PaddedKey(const PaddedKey&) = delete;
+    PaddedKey& operator=(const PaddedKey&) = delete;
+    const char* Data() const { return m_data; }
+    // The bytes of the key itself.
+    int Prefix() const { return m_prefix; }
+
+private:
+    std::array<char, 256> m_local;
+    std::string m_heap;
+    char* m_data = m_local.data();
+    int m_prefix;
 };
 
 class TagTree
@@ -63,6 +83,8 @@ public:
 
 private:
     const std::uint8_t* ReadPage(std::uint32_t block);
+    // The page, once its entry count is seen to fit.
+    const std::uint8_t* CheckedPage(const std::uint8_t* page) const;
     std::uint32_t Pointer(const std::uint8_t* page, int slot) const;
     const char* Key(const std::uint8_t* page, int slot) const;
     bool IsLeaf(const std::uint8_t* page) const;
@@ -78,6 +100,7 @@ private:
     TreeShape m_shape;
     std::uint32_t& m_root;
     int m_keyLength;
+    int m_prefetchBytes;
 };
 
 } // namespace dbase

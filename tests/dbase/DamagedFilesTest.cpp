@@ -60,6 +60,26 @@ Error Exercise(const std::string& path)
     return first;
 }
 
+// Every record as read, with the error of each read, by a table that holds the whole file under
+// its lock or takes none.
+std::string ReadAll(const std::string& path, bool held)
+{
+    auto table = Table::Open(path, {.lockWait = std::chrono::milliseconds(0)});
+    if (!table)
+        return "open " + table.GetError().detail;
+    if (held && (*table)->LockAll())
+        return "lock";
+    std::string seen;
+    const std::uint32_t count = (*table)->RecCount();
+    for (std::uint32_t n = 1; n <= count + 1; ++n) {
+        const Error error = (*table)->Go(n);
+        seen += char('0' + int(error.kind));
+        if (!error)
+            seen += (*table)->Record().Raw();
+    }
+    return seen;
+}
+
 class DamagedFiles : public TableTest
 {
 protected:
@@ -184,5 +204,13 @@ TEST_F(DamagedFiles, MutatedFilesNeverCrash)
         if (round % 7 == 0)
             target.resize(int(random() % std::uint32_t(target.size() + 1)));
         WithFiles(dbf, dbt);
+        // Reads under the whole lock, which may come from a mapping of the file, give the same
+        // bytes and errors as reads without it.
+        if (round % 5 == 0) {
+            const auto path = PathOf("kaputt.dbf");
+            WriteFile(path, dbf);
+            WriteFile(PathOf("kaputt.dbt"), dbt);
+            ASSERT_EQ(ReadAll(path, true), ReadAll(path, false)) << "round " << round;
+        }
     }
 }

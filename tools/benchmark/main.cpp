@@ -1,6 +1,6 @@
-// benchmark [N] [engine|window|actions|merge|backup [FILE]]: makes N address-like records (default
-// 1,000,000) and runs each job on our engine and on SQLite, checking that both give the same
-// answers; then times opening and browsing the sample address file of N records against one of
+// benchmark [N] [engine|seek|window|actions|merge|backup [FILE]]: makes N address-like records
+// (default 1,000,000) and runs each job on our engine and on SQLite, checking that both give the
+// same answers; then times opening and browsing the sample address file of N records against one of
 // 1,000, backs it up against gzip -6, imports up to 100,000 lines of text and prints 1,000 merged
 // letters against 100. One line per job: name, our seconds, the peer's seconds, the ratio of the
 // two and what the peer is; the engine's lines add the processor seconds of both (all threads).
@@ -263,8 +263,10 @@ int main(int argc, char** argv)
         return g_mismatch ? 1 : 0;
     }
 
-    // "benchmark N engine" runs only the engine's jobs against SQLite, from append to fulltext.
+    // "benchmark N engine" runs only the engine's jobs against SQLite, from append to fulltext;
+    // "benchmark N seek" the same up to the seeks with the machine's cores, and stops there.
     const bool engineOnly = argc > 2 && std::string(argv[2]) == "engine";
+    const bool seekOnly = argc > 2 && std::string(argv[2]) == "seek";
 
     // append: a batch of appends with five tags kept in place.
     const auto append = [&](const std::string& path) {
@@ -388,6 +390,8 @@ int main(int argc, char** argv)
             EngineLine(name(locked ? "seek-locked" : "seek"), "SQLite", oursSeek, peerSeek,
                        ourNames == peerNames);
         }
+        if (seekOnly)
+            return g_mismatch ? 1 : 0;
 
         // filter: a text in one field, any case; the text has an umlaut.
         std::vector<std::uint32_t> ours, theirs;
