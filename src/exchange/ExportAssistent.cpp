@@ -94,8 +94,11 @@ namespace {
 
 using Zustand = ExportAssistent::Zustand;
 
+// A target that could not be made was reported by its writer, and nothing was exported.
 void Report(const ExportErgebnis& result)
 {
+    if (!result.opened)
+        return;
     ShowMessageText(ExportMessage(result), Buttons::Ok,
                     result.failed || result.cancelled ? Icon::Warning : Icon::Information);
 }

@@ -1,12 +1,13 @@
-// What the wizards' pages let the user choose: a format that shows no error for being chosen, a
-// source without records named for what it is, and a field list that holds only what the format
-// writes.
+// What the wizards' pages let the user choose and what the export says at its end: a format that
+// shows no error for being chosen, a source without records named for what it is, a field list
+// that holds only what the format writes, and a target that cannot be made reported once.
 #include "addresswindow/FensterDoc.h"
 #include "communication/addressbook/WindowsAdressbuch.h"
 #include "exchange/Austauscheinstellung.h"
 #include "exchange/Austauschformat.h"
 #include "exchange/ExportAssistent.h"
 #include "exchange/ImportAssistent.h"
+#include "exchange/Textoptionen.h"
 #include "foundation/controls/lists/LFieldListCtrl.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/texts/AddressFile.h"
@@ -20,6 +21,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QWizard>
+
+#include <algorithm>
 
 namespace {
 
@@ -133,4 +136,39 @@ TEST_F(ExchangeChoices, TheAddressBookKeepsOnlyTheProfilesFieldsItWrites)
     EXPECT_EQ(forMerge.join(u',').toStdString(), "Nachname,Umsatz,Ort,Notizen");
     // The turnover fills no value of a contact and the notes never go into the address book.
     EXPECT_EQ(forBook.join(u',').toStdString(), "Nachname,Ort");
+}
+
+TEST_F(ExchangeChoices, ATargetThatCannotBeMadeIsReportedOnceAndNotAsAnExport)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString section = u"Export\\"_qs + QFileInfo(Doc().Path()).fileName();
+    const std::vector<const Austauschformat*> formats = Austauschformate::ForExport(false);
+    // Text, dBASE, FoxPro and HTML make their target before the first record. (A workbook or a
+    // sheet is made whole at the end; one that fails there says how many records it kept.)
+    for (int code : {21, 5, 8, 19}) {
+        SCOPED_TRACE(code);
+        const auto found = std::find_if(formats.begin(), formats.end(),
+                                        [&](const Austauschformat* f) { return f->code == code; });
+        ASSERT_NE(found, formats.end());
+        Austauscheinstellung s;
+        s.name = QStringLiteral("Fehlt");
+        s.path = Folder() + QStringLiteral("/fehlt/aus.") + (*found)->extension;
+        s.table = QStringLiteral("Tabelle1");
+        s.formatPosition = int(found - formats.begin());
+        s.text = Textoptionen::PresetFor(code);
+        s.fields = {u"NACHNAME"_qs};
+        ASSERT_TRUE(Austauschprofile(section).Save(s));
+        const std::size_t before = Messages().Shown().size();
+        WhenShown<ExportAssistent>([](ExportAssistent& wizard) {
+            wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Fehlt"_qs);
+            while (wizard.nextId() != -1)
+                wizard.next();
+            wizard.button(QWizard::FinishButton)->click();
+        });
+        // The writer's own message, and no "Export abgebrochen." after it.
+        Messages().ExpectContaining(u"Fehler"_qs);
+        ASSERT_TRUE(Trigger(command::ExportRecords));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(Messages().Shown().size(), before + 1);
+    }
 }
