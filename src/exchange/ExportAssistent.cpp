@@ -60,9 +60,8 @@ struct ExportAssistent::Zustand
     // Excel 3 or 4 is one sheet without a name.
     static bool NamesTable(int code) { return code == 0 || code == 3 || code == 4; }
     bool Hits() const { return doc == nullptr; }
-    // What the fields page offers beside the chosen ones: the address book takes neither the
-    // profession nor the kind of number of a hit, nor the notes, nor a field without a role of
-    // its own.
+    // What the fields page offers and keeps: the address book takes neither the profession nor
+    // the kind of number of a hit, nor the notes, nor a field without a role of its own.
     bool Offered(const ExportSpalte& field) const
     {
         if (Code() != kAddressBook)
@@ -76,14 +75,16 @@ struct ExportAssistent::Zustand
                std::find(std::begin(kRoles), std::end(kRoles), field.role) != std::end(kRoles);
     }
     static constexpr int kAddressBook = 27;
-    // The chosen fields of the loaded profile, resolved by field name, else display name.
+    // The chosen fields of the loaded profile, resolved by field name, else display name; the
+    // format keeps only those it can write.
     void ChooseFromProfile()
     {
         refill = true;
         chosen.clear();
         for (const QString& name : settings.fields) {
             const int i = FindColumn(fields, Austauscheinstellung::Unescaped(name));
-            if (i >= 0 && std::find(chosen.begin(), chosen.end(), i) == chosen.end())
+            if (i >= 0 && Offered(fields[std::size_t(i)]) &&
+                std::find(chosen.begin(), chosen.end(), i) == chosen.end())
                 chosen.push_back(i);
         }
     }
@@ -93,8 +94,11 @@ namespace {
 
 using Zustand = ExportAssistent::Zustand;
 
+// A target that could not be made was reported by its writer, and nothing was exported.
 void Report(const ExportErgebnis& result)
 {
+    if (!result.opened)
+        return;
     ShowMessageText(ExportMessage(result), Buttons::Ok,
                     result.failed || result.cancelled ? Icon::Warning : Icon::Information);
 }

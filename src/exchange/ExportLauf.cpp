@@ -50,6 +50,7 @@ ExportErgebnis Walk(const Items& items, Fetch fetch, After after,
     ExportErgebnis result;
     if (!writer.Open(path, columns)) {
         result.failed = true;
+        result.opened = false;
         return result;
     }
     {

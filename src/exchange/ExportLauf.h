@@ -21,6 +21,7 @@ struct ExportErgebnis
     int ignored = 0;   // records the writer passed over
     bool cancelled = false;
     bool failed = false; // the user was told why
+    bool opened = true;  // false when the target could not be made: nothing more to say
 };
 
 // Writes the range into path, each record followed by its secondary addresses when their table

@@ -28,6 +28,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,12 +81,18 @@ struct ImportAssistent::Zustand
     {
         return (code >= 0 && code <= 4) || (code >= 16 && code <= 18) || code == kOdbc;
     }
+    // The standard address book of a user who has not kept one yet.
+    bool StandardBookMissing() const
+    {
+        return Code() == kAddressBook && settings.path.trimmed().isEmpty() &&
+               !QFileInfo::exists(Source());
+    }
     // Reads the source's field names anew; every binding goes.
     void ReadSources()
     {
         sources.clear();
         std::fill(partner.begin(), partner.end(), -1);
-        if (Source().isEmpty())
+        if (Source().isEmpty() || StandardBookMissing())
             return;
         if (auto reader = Reader(); reader && reader->Open(Source()))
             sources = reader->Fields();
@@ -189,6 +196,12 @@ public:
             ShowMessageById(text::NoFileGiven, Buttons::Ok, Icon::Warning);
             return false;
         }
+        // The standard address book passes the test a chosen one passes.
+        if (m_state.Code() == Zustand::kAddressBook && m_state.settings.path.trimmed().isEmpty()) {
+            QStringList tables;
+            if (!Check(m_state.Source(), tables))
+                return false;
+        }
         if (!m_tables->isHidden())
             m_state.settings.table = m_tables->currentText().trimmed();
         if (Zustand::HasTables(m_state.Code()) && !m_tables->isHidden() &&
@@ -291,10 +304,22 @@ private:
                 return false;
             }
         } else if (reader->Fields().empty() || reader->Total() == 0) {
-            ShowMessageById(text::EmptyDbfFile, Buttons::Ok, Icon::Error);
+            ReportEmpty(code, path);
             return false;
         }
         return true;
+    }
+    // A source without records: a dBASE table is empty or none, an address book cannot be
+    // opened for import, any other table holds no records.
+    static void ReportEmpty(int code, const QString& path)
+    {
+        if (code == Zustand::kAddressBook)
+            ShowMessageText(text::FileCannotBeOpened.Str() + QDir::toNativeSeparators(path),
+                            Buttons::Ok, Icon::Error);
+        else if (code == 5 || code == 6 || code == 7 || code == 26)
+            ShowMessageById(text::EmptyDbfFile, Buttons::Ok, Icon::Error);
+        else
+            ShowMessageById(text::NoTableOrRecords, Buttons::Ok, Icon::Error);
     }
     void Browse()
     {

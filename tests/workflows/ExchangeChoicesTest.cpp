@@ -1,0 +1,174 @@
+// What the wizards' pages let the user choose and what the export says at its end: a format that
+// shows no error for being chosen, a source without records named for what it is, a field list
+// that holds only what the format writes, and a target that cannot be made reported once.
+#include "addresswindow/FensterDoc.h"
+#include "communication/addressbook/WindowsAdressbuch.h"
+#include "exchange/Austauscheinstellung.h"
+#include "exchange/Austauschformat.h"
+#include "exchange/ExportAssistent.h"
+#include "exchange/ImportAssistent.h"
+#include "exchange/Textoptionen.h"
+#include "foundation/controls/lists/LFieldListCtrl.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/Exchange.h"
+#include "resources/texts/NewFile.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QWizard>
+
+#include <algorithm>
+
+namespace {
+
+class ExchangeChoices : public AppFixture
+{
+protected:
+    // Chooses the format as a user does in the file page's list.
+    static void ChooseFormat(QWizard& wizard, int code)
+    {
+        auto* formats = wizard.currentPage()->findChild<QComboBox*>();
+        const int position = formats->findText(Austauschformate::Find(code)->name.Str());
+        ASSERT_GE(position, 0);
+        formats->setCurrentIndex(position);
+        emit formats->activated(position);
+    }
+    static void WriteFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+};
+
+} // namespace
+
+TEST_F(ExchangeChoices, AnImportSourceWithoutRecordsIsReportedForWhatItIsAndKeepsThePage)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString html = Folder() + QStringLiteral("/leer.htm");
+    WriteFile(html, "<table><tr><th>Name</th><th>Ort</th></tr></table>");
+    const QString standard = WindowsAdressbuch::GetWabFileName();
+    const struct
+    {
+        int code;
+        const char* source;      // "standard" for the standard address book, else a file to browse
+        QByteArray standardBook; // what the standard address book holds; none when null
+        Text expected;
+        bool composed; // the message names the path after the text
+    } cases[] = {
+        {27, "standard", QByteArray(), text::FileCannotBeOpened, true},
+        {27, "standard", QByteArray(""), text::FileCannotBeOpened, true},
+        {20, "leer.htm", QByteArray(), text::NoTableOrRecords, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.source) + " " + std::to_string(c.code));
+        QFile::remove(standard);
+        if (!c.standardBook.isNull())
+            WriteFile(standard, c.standardBook);
+        bool stayed = false;
+        WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
+            wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Leer"_qs);
+            wizard.next();
+            // Choosing the format alone says nothing: a message here fails the test.
+            ChooseFormat(wizard, c.code);
+            const int page = wizard.currentId();
+            if (std::string_view(c.source) == "standard") {
+                wizard.next();
+            } else {
+                WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+                    dialog.selectFile(Folder() + u'/' + QString::fromLatin1(c.source));
+                    QMetaObject::invokeMethod(&dialog, "accept");
+                });
+                wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs)->click();
+                wizard.next(); // no source was taken
+            }
+            stayed = wizard.currentId() == page;
+            wizard.reject();
+        });
+        if (c.composed)
+            Messages().ExpectContaining(c.expected.Str().trimmed());
+        else
+            Messages().Expect(c.expected);
+        if (std::string_view(c.source) != "standard")
+            Messages().Expect(text::NoFileGiven);
+        ASSERT_TRUE(Trigger(command::ImportRecords));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_TRUE(stayed);
+    }
+    QFile::remove(standard);
+}
+
+TEST_F(ExchangeChoices, TheAddressBookKeepsOnlyTheProfilesFieldsItWrites)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    Austauscheinstellung s;
+    s.name = QStringLiteral("Alle");
+    s.path = Folder() + QStringLiteral("/alle.doc");
+    s.fields = {u"NACHNAME"_qs, u"UMSATZ"_qs, u"ORT"_qs, text::Notes.Str()};
+    ASSERT_TRUE(Austauschprofile(u"Export\\"_qs + QFileInfo(Doc().Path()).fileName()).Save(s));
+    QStringList forMerge, forBook;
+    WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Alle"_qs);
+        const auto chosen = [&] {
+            wizard.next();
+            wizard.next();
+            QStringList names;
+            for (const LFieldListCtrl::Entry& entry :
+                 wizard.currentPage()->findChildren<LFieldListCtrl*>()[1]->Entries())
+                names << entry.text;
+            wizard.back();
+            wizard.back();
+            return names;
+        };
+        wizard.next();
+        forMerge = chosen();
+        ChooseFormat(wizard, 27);
+        forBook = chosen();
+        wizard.reject();
+    });
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    EXPECT_EQ(forMerge.join(u',').toStdString(), "Nachname,Umsatz,Ort,Notizen");
+    // The turnover fills no value of a contact and the notes never go into the address book.
+    EXPECT_EQ(forBook.join(u',').toStdString(), "Nachname,Ort");
+}
+
+TEST_F(ExchangeChoices, ATargetThatCannotBeMadeIsReportedOnceAndNotAsAnExport)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString section = u"Export\\"_qs + QFileInfo(Doc().Path()).fileName();
+    const std::vector<const Austauschformat*> formats = Austauschformate::ForExport(false);
+    // Text, dBASE, FoxPro and HTML make their target before the first record. (A workbook or a
+    // sheet is made whole at the end; one that fails there says how many records it kept.)
+    for (int code : {21, 5, 8, 19}) {
+        SCOPED_TRACE(code);
+        const auto found = std::find_if(formats.begin(), formats.end(),
+                                        [&](const Austauschformat* f) { return f->code == code; });
+        ASSERT_NE(found, formats.end());
+        Austauscheinstellung s;
+        s.name = QStringLiteral("Fehlt");
+        s.path = Folder() + QStringLiteral("/fehlt/aus.") + (*found)->extension;
+        s.table = QStringLiteral("Tabelle1");
+        s.formatPosition = int(found - formats.begin());
+        s.text = Textoptionen::PresetFor(code);
+        s.fields = {u"NACHNAME"_qs};
+        ASSERT_TRUE(Austauschprofile(section).Save(s));
+        const std::size_t before = Messages().Shown().size();
+        WhenShown<ExportAssistent>([](ExportAssistent& wizard) {
+            wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Fehlt"_qs);
+            while (wizard.nextId() != -1)
+                wizard.next();
+            wizard.button(QWizard::FinishButton)->click();
+        });
+        // The writer's own message, and no "Export abgebrochen." after it.
+        Messages().ExpectContaining(u"Fehler"_qs);
+        ASSERT_TRUE(Trigger(command::ExportRecords));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(Messages().Shown().size(), before + 1);
+    }
+}
