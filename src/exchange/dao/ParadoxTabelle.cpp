@@ -107,6 +107,54 @@ bool BlocksFit(const QString& path)
     return true;
 }
 
+// Whether each field is as long as its type and the fields fill the record exactly: the library
+// copies a numeric field into a buffer of its type's size by the length the header gives, and
+// steps through the record by those lengths, so a damaged length writes past its buffers.
+bool FieldsFit(pxdoc_t* doc, int fields)
+{
+    int total = 0;
+    for (int i = 0; i < fields; ++i) {
+        const pxfield_t* field = PX_get_field(doc, i);
+        if (!field || field->px_flen <= 0)
+            return false;
+        int size = 0;
+        switch (field->px_ftype) {
+        case pxfLogical:
+            size = 1;
+            break;
+        case pxfShort:
+            size = 2;
+            break;
+        case pxfDate:
+        case pxfLong:
+        case pxfTime:
+        case pxfAutoInc:
+            size = 4;
+            break;
+        case pxfCurrency:
+        case pxfNumber:
+        case pxfTimestamp:
+            size = 8;
+            break;
+        case pxfBCD:
+            size = 17;
+            break;
+        case pxfAlpha:
+        case pxfBytes:
+            size = field->px_flen <= 255 ? field->px_flen : 0;
+            break;
+        default:
+            // Memos and pictures: ten bytes of reference after a leader of at most 240.
+            size = field->px_flen > 10 && field->px_flen <= 250 ? field->px_flen : 0;
+            break;
+        }
+        if (size != field->px_flen)
+            return false;
+        total += size;
+    }
+    return doc->px_head && total == doc->px_head->px_recordsize;
+}
+
 } // namespace
 
 bool ParadoxTabelle::OpenTable(const QString& path)
@@ -118,7 +166,7 @@ bool ParadoxTabelle::OpenTable(const QString& path)
     const bool opened = doc && BlocksFit(path) && PX_open_file(doc, NativePath(path).c_str()) == 0;
     const int fields = opened ? PX_get_num_fields(doc) : 0;
     const int records = opened ? PX_get_num_records(doc) : 0;
-    bool failed = !opened || fields <= 0 || records < 0;
+    bool failed = !opened || fields <= 0 || records < 0 || !FieldsFit(doc, fields);
     if (!failed) {
         PX_set_targetencoding(doc, "UTF-8");
         for (int i = 0; i < fields; ++i) {
