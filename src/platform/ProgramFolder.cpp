@@ -1,7 +1,5 @@
 #include "platform/ProgramFolder.h"
 
-#include "dbase/SideBySide.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -11,9 +9,9 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
@@ -65,14 +63,14 @@ bool SyncPath(int fd, const QString& path, bool folder)
     return (folder ? ::fsync(fd) : ::fdatasync(fd)) == 0;
 }
 
-// A shipped file written under a name of its own until it is whole and on the disk.
+// A shipped file written under a name of its own until it is whole.
 struct Copy
 {
     std::unique_ptr<QTemporaryFile> file;
     QString to;
 };
 
-// Writes the copy of a shipped file and lets the disk start on it; none when it cannot be made.
+// Writes the copy of a shipped file under a name of its own; none when it cannot be made.
 std::optional<Copy> Write(const QString& from, const QString& to)
 {
     QFile source(from);
@@ -88,61 +86,92 @@ std::optional<Copy> Write(const QString& from, const QString& to)
     // Readable by all and writable by its owner, as a file the user made.
     copy.file->setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
                               QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
-    ::sync_file_range(copy.file->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
     return copy;
 }
 
-// The copies are written, all of them, then synced, then given their names, and their folders
-// synced last: a run ended on the way, or a power loss, leaves no part of a file under a name
-// that a later start would take as complete (that start copies what is still missing), and no
-// name whose file could come back empty. Writing them all before the first sync lets the disk
-// take them in one go.
-void CopyWhole(const QList<std::pair<QString, QString>>& files)
+// Lies in the program folder from before its copies get their names until they are all on the
+// disk: after a power loss in between, a copy may come back under its name but empty, and the
+// next start, finding this mark, copies such a file again.
+QString UnsyncedMark(const QString& home)
+{
+    return home + QStringLiteral("/.ungesichert");
+}
+
+// Puts the copies on the disk away from the start, then their folders, then takes the mark
+// away; the program's end waits for it. A sync per file before the start goes on would cost the
+// first start more than the rest of it.
+void SyncInTheBackground(QStringList copies, QSet<QString> folders, const QString& home)
+{
+    folders.insert(home);
+    QThreadPool::globalInstance()->start([copies = std::move(copies), folders = std::move(folders),
+                                          home] {
+        bool synced = true;
+        for (const QString& path : copies) {
+            QFile copy(path);
+            synced =
+                copy.open(QIODevice::ReadOnly) && SyncPath(copy.handle(), path, false) && synced;
+        }
+        for (const QString& path : folders) {
+            const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+            synced = folder >= 0 && SyncPath(folder, path, true) && synced;
+            if (folder >= 0)
+                ::close(folder);
+        }
+        if (synced)
+            QFile::remove(UnsyncedMark(home));
+    });
+}
+
+// The copies are written, all of them, and given their names only once whole: a run ended on
+// the way leaves no part of a file under a name that a later start would take as complete
+// (that start copies what is still missing). Writing them all before the first rename lets the
+// disk take them in one go.
+void CopyWhole(const QList<std::pair<QString, QString>>& files, const QString& home)
 {
     std::vector<Copy> copies;
     for (const auto& [from, to] : files) {
         if (std::optional<Copy> copy = Write(from, to))
             copies.push_back(std::move(*copy));
     }
-    // Each sync waits for the disk: a few side by side wait for it together.
-    std::vector<char> synced(copies.size(), 0);
-    {
-        constexpr unsigned kSyncers = 4;
-        std::atomic<std::size_t> next{0};
-        const auto sync = [&] {
-            for (std::size_t i; (i = next++) < copies.size();)
-                synced[i] = SyncPath(copies[i].file->handle(), copies[i].file->fileName(), false);
-        };
-        dbase::SideBySide().Share(kSyncers - 1, sync);
-    }
+    if (copies.empty())
+        return;
+    QFile(UnsyncedMark(home)).open(QIODevice::WriteOnly);
+    QStringList named;
     QSet<QString> folders;
-    for (std::size_t i = 0; i < copies.size(); ++i) {
-        Copy& copy = copies[i];
-        if (!synced[i] || !copy.file->rename(copy.to))
+    for (Copy& copy : copies) {
+        // A copy that came back empty gives way to a whole one.
+        QFile::remove(copy.to);
+        if (!copy.file->rename(copy.to))
             continue;
         copy.file->setAutoRemove(false);
+        named << copy.to;
         folders.insert(QFileInfo(copy.to).absolutePath());
     }
-    for (const QString& path : folders) {
-        const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
-        if (folder >= 0) {
-            SyncPath(folder, path, true);
-            ::close(folder);
-        }
-    }
+    SyncInTheBackground(std::move(named), std::move(folders), home);
+}
+
+// Whether the file at `to` is a copy to make (again): missing, or left empty by a power loss
+// before the copies were on the disk.
+bool ToCopy(const QString& from, const QString& to, bool unsynced)
+{
+    const QFileInfo copy(to);
+    if (!copy.exists())
+        return true;
+    return unsynced && copy.isFile() && copy.size() == 0 && QFileInfo(from).size() > 0;
 }
 
 void FillFrom(const QString& source, const QString& target)
 {
     // The files missing, by the folder they go to.
     QMap<QString, QList<std::pair<QString, QString>>> missing;
+    const bool unsynced = QFileInfo::exists(UnsyncedMark(target));
     const QDir shipped(source);
     QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString from = it.next();
         const QString relative = shipped.relativeFilePath(from);
         const QString to = target + u'/' + relative;
-        if (relative.startsWith(kManualFolder + u'/') || QFile::exists(to))
+        if (relative.startsWith(kManualFolder + u'/') || !ToCopy(from, to, unsynced))
             continue;
         missing[QFileInfo(to).absolutePath()].append({from, to});
     }
@@ -155,7 +184,7 @@ void FillFrom(const QString& source, const QString& target)
         RemoveCopiesLeftOf(folder.key(), names);
         files << folder.value();
     }
-    CopyWhole(files);
+    CopyWhole(files, target);
 }
 
 } // namespace

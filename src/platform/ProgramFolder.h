@@ -24,8 +24,8 @@ void EndFirstStart();
 QString File(QStringView relative);
 // Where the installed data lie: share/tolvarin beside the program's bin folder.
 QString InstalledData();
-// Test hook: told the path of every copy (under its name while it is written) and of every
-// folder synced while the program folder is filled, while set.
+// Test hook: told the path of every copy and of every folder synced after the program folder was
+// filled (away from the start, by a thread of the global pool), while set.
 void SetSyncWatch(std::function<void(const QString&)> watch);
 // The manual's start page, where it is installed: it is the program's own and follows each new
 // version, so no user keeps a copy.

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -109,9 +110,9 @@ TEST(ProgramFolder, FollowsTolvarinHome)
               ProgramFolder::Home() + QStringLiteral("/tipps.txt"));
 }
 
-// Each copy is on the disk before it gets its name, and the folders once the names are in them,
-// all before the program folder is handed out: a power loss leaves no name whose file could come
-// back empty.
+// Each copy is whole before it gets its name; a mark lies in the folder from before the first name
+// until every copy and folder is on the disk, synced away from the start, so that the start after
+// a power loss knows that a copy may have come back empty.
 TEST(ProgramFolder, ANewFolderGetsWholeCopiesUnderTheirOwnNamesAndKeepsWhatTheUserChanged)
 {
     const QString before = qEnvironmentVariable("TOLVARIN_HOME");
@@ -121,21 +122,25 @@ TEST(ProgramFolder, ANewFolderGetsWholeCopiesUnderTheirOwnNamesAndKeepsWhatTheUs
         ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
         mine.write("eigene Tipps\n");
     }
-    QStringList syncedCopies, syncedFolders, namedTooEarly;
+    const QString mark = home.filePath(QStringLiteral(".ungesichert"));
+    QThreadPool::globalInstance()->waitForDone(); // what earlier fillings still sync
+    QStringList syncedCopies, syncedFolders, outOfOrder;
     ProgramFolder::SetSyncWatch([&](const QString& path) {
-        const QString ending = QStringLiteral(".kopie~");
-        if (!path.endsWith(ending)) {
+        if (!QFileInfo::exists(mark))
+            outOfOrder << path;
+        if (QFileInfo(path).isDir()) {
             syncedFolders << path;
             return;
         }
-        const QString name = path.chopped(ending.size() + 7);
-        syncedCopies << name;
-        if (QFileInfo::exists(name) || !syncedFolders.isEmpty())
-            namedTooEarly << name;
+        syncedCopies << path;
+        if (!syncedFolders.isEmpty())
+            outOfOrder << path;
     });
     qputenv("TOLVARIN_HOME", home.path().toUtf8());
     const QString filled = ProgramFolder::Path();
+    QThreadPool::globalInstance()->waitForDone();
     ProgramFolder::SetSyncWatch({});
+    EXPECT_FALSE(QFileInfo::exists(mark));
     ProgramFolder::EndFirstStart();
     qputenv("TOLVARIN_HOME", before.toUtf8());
     ProgramFolder::Path();
@@ -177,10 +182,44 @@ TEST(ProgramFolder, ANewFolderGetsWholeCopiesUnderTheirOwnNamesAndKeepsWhatTheUs
         folders.insert(QFileInfo(copied.back()).absolutePath());
     }
     syncedCopies.sort();
+    copied.sort();
     EXPECT_EQ(syncedCopies, copied);
+    folders.insert(QDir(filled).absolutePath());
     EXPECT_EQ(QSet<QString>(syncedFolders.begin(), syncedFolders.end()), folders);
     EXPECT_EQ(syncedFolders.size(), folders.size());
-    EXPECT_EQ(namedTooEarly, QStringList());
+    EXPECT_EQ(outOfOrder, QStringList());
+}
+
+// After a power loss before the copies were on the disk a copy may come back under its name but
+// empty: while the mark says so, the next start copies such a file again. Without the mark an
+// empty file is the user's and stays.
+TEST(ProgramFolder, ACopyThatCameBackEmptyIsCopiedAgainWhileTheMarkLies)
+{
+    const QString before = qEnvironmentVariable("TOLVARIN_HOME");
+    QTemporaryDir home, other;
+    const QString tips = home.filePath(QStringLiteral("tipps.txt"));
+    const auto startWith = [&](bool marked) {
+        QThreadPool::globalInstance()->waitForDone();
+        QFile(tips).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if (marked)
+            QFile(home.filePath(QStringLiteral(".ungesichert"))).open(QIODevice::WriteOnly);
+        qputenv("TOLVARIN_HOME", other.path().toUtf8());
+        ProgramFolder::Path();
+        qputenv("TOLVARIN_HOME", home.path().toUtf8());
+        ProgramFolder::Path();
+        QThreadPool::globalInstance()->waitForDone();
+        return QFileInfo(tips).size();
+    };
+    qputenv("TOLVARIN_HOME", home.path().toUtf8());
+    ProgramFolder::Path();
+    const qint64 shipped =
+        QFileInfo(ProgramFolder::InstalledData() + QStringLiteral("/tipps.txt")).size();
+    ASSERT_GT(shipped, 0);
+    EXPECT_EQ(startWith(true), shipped);
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral(".ungesichert"))));
+    EXPECT_EQ(startWith(false), 0);
+    qputenv("TOLVARIN_HOME", before.toUtf8());
+    ProgramFolder::Path();
 }
 
 // A first start cut off after the filling (killed, or the power gone) has made no user table
