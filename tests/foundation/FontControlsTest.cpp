@@ -22,6 +22,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,29 @@ TEST(StoredFont, AFaceDrawnBySubstituteIsShownAsItAndKeptUnlessAnotherIsChosen)
 }
 
 // Bold and italic survive a dialog that was only looked at, and the styles read in German.
+// Enter in the list of styles takes the font chosen there and Escape drops it, as in every
+// dialog: neither leaves the dialog open without its font part.
+TEST(LFontDialog, EnterAndEscapeInTheListsEndTheWholeDialog)
+{
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        LFontDialog dialog(QFont(QStringLiteral("Liberation Sans"), 11), Qt::black);
+        dialog.show();
+        auto* fonts = dialog.findChild<QFontDialog*>();
+        QListView* styles = nullptr;
+        for (QLineEdit* edit : fonts->findChildren<QLineEdit*>()) {
+            auto* list = qobject_cast<QListView*>(edit->focusProxy());
+            auto* rows = list ? qobject_cast<QStringListModel*>(list->model()) : nullptr;
+            if (rows && rows->stringList().contains(u"Bold"_qs))
+                styles = list;
+        }
+        ASSERT_NE(styles, nullptr);
+        styles->setFocus();
+        QTest::keyClick(styles, Qt::Key(key));
+        EXPECT_FALSE(dialog.isVisible()) << key;
+        EXPECT_EQ(dialog.result(), key == Qt::Key_Return ? QDialog::Accepted : QDialog::Rejected);
+    }
+}
+
 TEST(StoredFont, TheFontDialogKeepsBoldAndItalicAndNamesTheStylesInGerman)
 {
     QFont arial(QStringLiteral("Arial"));

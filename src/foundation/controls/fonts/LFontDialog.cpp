@@ -32,6 +32,9 @@ LFontDialog::LFontDialog(const QFont& font, const QColor& colour, QWidget* paren
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Enter in the lists of faces and styles and Escape anywhere in them end the font part on
+    // its own, which would leave an empty dialog: they end the whole dialog.
+    connect(m_fonts, &QDialog::finished, this, &QDialog::done);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_fonts);
     layout->addLayout(row);
