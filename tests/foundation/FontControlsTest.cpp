@@ -187,6 +187,11 @@ TEST(LFontDialog, EnterAndEscapeInTheListsEndTheWholeDialog)
         EXPECT_FALSE(dialog.isVisible()) << key;
         EXPECT_EQ(dialog.result(), key == Qt::Key_Return ? QDialog::Accepted : QDialog::Rejected);
     }
+    LFontDialog dialog(QFont(QStringLiteral("Liberation Sans"), 11), Qt::black);
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Return); // before any control has the focus
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST(StoredFont, TheFontDialogKeepsBoldAndItalicAndNamesTheStylesInGerman)

@@ -8,6 +8,7 @@
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 LFontDialog::LFontDialog(const QFont& font, const QColor& colour, QWidget* parent)
@@ -30,6 +31,8 @@ LFontDialog::LFontDialog(const QFont& font, const QColor& colour, QWidget* paren
     row->addWidget(m_colour);
     row->addStretch();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // No control of the dialog has the focus when it opens: Enter still means OK.
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // Enter in the lists of faces and styles and Escape anywhere in them end the font part on
