@@ -202,6 +202,7 @@ TEST(StoredFont, TheFontDialogKeepsBoldAndItalicAndNamesTheStylesInGerman)
     arial.setItalic(true);
     QString styleShown;
     QStringList stylesShown;
+    QStringList rowsShown;
     WhenShown<LFontDialog>([&](LFontDialog& dialog) {
         auto* fonts = dialog.findChild<QFontDialog*>();
         for (QLineEdit* edit : fonts->findChildren<QLineEdit*>()) {
@@ -212,6 +213,7 @@ TEST(StoredFont, TheFontDialogKeepsBoldAndItalicAndNamesTheStylesInGerman)
             if (!rows.contains(u"Bold"_qs))
                 continue;
             styleShown = edit->text();
+            rowsShown = rows;
             auto* shown = qobject_cast<QStyledItemDelegate*>(list->itemDelegate());
             for (const QString& row : rows)
                 stylesShown += shown ? shown->displayText(row, QLocale()) : row;
@@ -228,6 +230,26 @@ TEST(StoredFont, TheFontDialogKeepsBoldAndItalicAndNamesTheStylesInGerman)
     EXPECT_TRUE(stylesShown.contains(u"Standard"_qs)) << stylesShown.join(u", ").toStdString();
     EXPECT_TRUE(stylesShown.contains(u"Fett"_qs));
     EXPECT_TRUE(stylesShown.contains(u"Kursiv"_qs));
+    EXPECT_EQ(rowsShown, OrderedStyles(rowsShown)) << rowsShown.join(u", ").toStdString();
+
+    // The font files list their styles in no order; the dialog from light to heavy, upright first.
+    const QStringList dejaVu{u"Oblique"_qs,
+                             u"Condensed Bold Oblique"_qs,
+                             u"Bold"_qs,
+                             u"Condensed Bold"_qs,
+                             u"ExtraLight"_qs,
+                             u"Condensed"_qs,
+                             u"Condensed Oblique"_qs,
+                             u"Bold Oblique"_qs,
+                             u"Book"_qs};
+    EXPECT_EQ(OrderedStyles(dejaVu),
+              (QStringList{u"ExtraLight"_qs, u"Book"_qs, u"Oblique"_qs, u"Bold"_qs,
+                           u"Bold Oblique"_qs, u"Condensed"_qs, u"Condensed Oblique"_qs,
+                           u"Condensed Bold"_qs, u"Condensed Bold Oblique"_qs}));
+    EXPECT_EQ(OrderedStyles({u"Bold"_qs, u"Regular"_qs, u"Italic"_qs, u"Bold Italic"_qs}),
+              (QStringList{u"Regular"_qs, u"Italic"_qs, u"Bold"_qs, u"Bold Italic"_qs}));
+    EXPECT_EQ(OrderedStyles({u"Black"_qs, u"Semibold"_qs, u"Light Italic"_qs, u"Medium"_qs}),
+              (QStringList{u"Light Italic"_qs, u"Medium"_qs, u"Semibold"_qs, u"Black"_qs}));
 
     const struct
     {
