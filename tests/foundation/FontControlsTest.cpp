@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
@@ -189,6 +190,16 @@ TEST(LFontDialog, EnterAndEscapeInTheListsEndTheWholeDialog)
     }
     LFontDialog dialog(QFont(QStringLiteral("Liberation Sans"), 11), Qt::black);
     dialog.show();
+    // The lists and "Farbe:" below them begin at one left edge.
+    QWidget* faces = dialog.findChild<QFontDialog*>()->findChildren<QLineEdit*>().value(0);
+    ASSERT_NE(faces, nullptr);
+    QLabel* colour = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text() == text::ColorLabel.Str())
+            colour = label;
+    }
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(faces->mapTo(&dialog, QPoint()).x(), colour->mapTo(&dialog, QPoint()).x());
     QTest::keyClick(&dialog, Qt::Key_Return); // before any control has the focus
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

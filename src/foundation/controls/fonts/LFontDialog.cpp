@@ -21,6 +21,9 @@ LFontDialog::LFontDialog(const QFont& font, const QColor& colour, QWidget* paren
     m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     m_fonts->setWindowFlags(Qt::Widget);
     m_fonts->setSizeGripEnabled(false);
+    // The font part stands in this dialog's margins, its left edge in line with "Farbe:".
+    if (QLayout* inner = m_fonts->layout())
+        inner->setContentsMargins(0, 0, 0, 0);
     m_colour->setIconSize(QSize(32, 22));
     m_colour->SetColor(colour);
 
