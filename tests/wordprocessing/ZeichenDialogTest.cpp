@@ -3,6 +3,7 @@
 #include "resources/texts/WordProcessor.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QTest>
 #include <QTextCharFormat>
@@ -79,4 +80,24 @@ TEST(ZeichenDialog, EveryAccessKeyLeadsToOneControl)
     }
     for (const auto& [key, claimants] : claims)
         EXPECT_EQ(claimants.size(), 1) << claimants.join(u", ").toStdString();
+}
+
+// The dialog shows the format where the selection starts; OK passes on only what the user
+// changed, so a selection of bold and plain words keeps both unless the user changes the style.
+TEST(ZeichenDialog, PassesOnOnlyWhatTheUserChanged)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({QStringLiteral("Arial")});
+    format.setFontPointSize(14);
+    format.setFontWeight(QFont::Bold);
+    ZeichenDialog dialog(format);
+    EXPECT_TRUE(dialog.Changes().properties().isEmpty());
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+        if (box->text() == text::CharItalicText.Str())
+            box->setChecked(true);
+    }
+    const QTextCharFormat changes = dialog.Changes();
+    EXPECT_EQ(changes.properties().keys(), QList<int>{QTextFormat::FontItalic});
+    EXPECT_TRUE(changes.fontItalic());
+    EXPECT_TRUE(dialog.Result().fontWeight() == QFont::Bold);
 }
