@@ -122,7 +122,8 @@ MaskenHintergrund HintergrundDialog::Values() const
 bool HintergrundDialog::LoadPicture(const QString& path)
 {
     LPicture picture;
-    if (picture.LoadFile(path, true) != 0) {
+    // One message names the file: a file that holds no picture is no unexpected error.
+    if (picture.LoadFile(path, false) != 0) {
         ShowMessageText(text::FileCannotBeOpened.Str() + path, Buttons::Ok, Icon::Error);
         return false;
     }

@@ -10,6 +10,7 @@
 #include "designer/RahmenVorschau.h"
 #include "designer/RasterDialog.h"
 #include "foundation/Drawing.h"
+#include "resources/texts/AddressFile.h"
 #include "support/MessageScript.h"
 
 #include <QButtonGroup>
@@ -221,6 +222,27 @@ TEST_F(HintergrundTest, TheDialogFitsAScreenOf800By500)
     dialog.show();
     const QWidget* tiles = dialog.Gallery()->parentWidget();
     EXPECT_GE(tiles->height(), 2 * KachelVorlagenView::Cell);
+}
+
+// A chosen file that holds no picture is said once, as a file that cannot be opened, and the
+// picture before it stays.
+TEST_F(HintergrundTest, AFileThatHoldsNoPictureIsSaidOnce)
+{
+    HintergrundDialog dialog(nullptr, {}, m_tiles.path());
+    dialog.Gallery()->Choose(3);
+    const QString tile = dialog.Values().pictureFile;
+    const QString notes = m_tiles.path() + QStringLiteral("/notiz.png");
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("kein Bild");
+    file.close();
+    MessageScript messages;
+    messages.ExpectContaining(text::FileCannotBeOpened.Str() + notes);
+    EXPECT_FALSE(dialog.LoadPicture(notes));
+    EXPECT_TRUE(messages.Done());
+    EXPECT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(dialog.Values().pictureFile, tile);
+    EXPECT_FALSE(dialog.Values().picture.isNull());
 }
 
 TEST(HintergrundVorschau, LimitsThePictureSoThatTheTilingShows)

@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
@@ -22,6 +23,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +167,44 @@ TEST(StoredFont, AFaceDrawnBySubstituteIsShownAsItAndKeptUnlessAnotherIsChosen)
 }
 
 // Bold and italic survive a dialog that was only looked at, and the styles read in German.
+// Enter in the list of styles takes the font chosen there and Escape drops it, as in every
+// dialog: neither leaves the dialog open without its font part.
+TEST(LFontDialog, EnterAndEscapeInTheListsEndTheWholeDialog)
+{
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        LFontDialog dialog(QFont(QStringLiteral("Liberation Sans"), 11), Qt::black);
+        dialog.show();
+        auto* fonts = dialog.findChild<QFontDialog*>();
+        QListView* styles = nullptr;
+        for (QLineEdit* edit : fonts->findChildren<QLineEdit*>()) {
+            auto* list = qobject_cast<QListView*>(edit->focusProxy());
+            auto* rows = list ? qobject_cast<QStringListModel*>(list->model()) : nullptr;
+            if (rows && rows->stringList().contains(u"Bold"_qs))
+                styles = list;
+        }
+        ASSERT_NE(styles, nullptr);
+        styles->setFocus();
+        QTest::keyClick(styles, Qt::Key(key));
+        EXPECT_FALSE(dialog.isVisible()) << key;
+        EXPECT_EQ(dialog.result(), key == Qt::Key_Return ? QDialog::Accepted : QDialog::Rejected);
+    }
+    LFontDialog dialog(QFont(QStringLiteral("Liberation Sans"), 11), Qt::black);
+    dialog.show();
+    // The lists and "Farbe:" below them begin at one left edge.
+    QWidget* faces = dialog.findChild<QFontDialog*>()->findChildren<QLineEdit*>().value(0);
+    ASSERT_NE(faces, nullptr);
+    QLabel* colour = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text() == text::ColorLabel.Str())
+            colour = label;
+    }
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(faces->mapTo(&dialog, QPoint()).x(), colour->mapTo(&dialog, QPoint()).x());
+    QTest::keyClick(&dialog, Qt::Key_Return); // before any control has the focus
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
 TEST(StoredFont, TheFontDialogKeepsBoldAndItalicAndNamesTheStylesInGerman)
 {
     QFont arial(QStringLiteral("Arial"));
@@ -173,6 +213,7 @@ TEST(StoredFont, TheFontDialogKeepsBoldAndItalicAndNamesTheStylesInGerman)
     arial.setItalic(true);
     QString styleShown;
     QStringList stylesShown;
+    QStringList rowsShown;
     WhenShown<LFontDialog>([&](LFontDialog& dialog) {
         auto* fonts = dialog.findChild<QFontDialog*>();
         for (QLineEdit* edit : fonts->findChildren<QLineEdit*>()) {
@@ -183,6 +224,7 @@ TEST(StoredFont, TheFontDialogKeepsBoldAndItalicAndNamesTheStylesInGerman)
             if (!rows.contains(u"Bold"_qs))
                 continue;
             styleShown = edit->text();
+            rowsShown = rows;
             auto* shown = qobject_cast<QStyledItemDelegate*>(list->itemDelegate());
             for (const QString& row : rows)
                 stylesShown += shown ? shown->displayText(row, QLocale()) : row;
@@ -199,6 +241,26 @@ TEST(StoredFont, TheFontDialogKeepsBoldAndItalicAndNamesTheStylesInGerman)
     EXPECT_TRUE(stylesShown.contains(u"Standard"_qs)) << stylesShown.join(u", ").toStdString();
     EXPECT_TRUE(stylesShown.contains(u"Fett"_qs));
     EXPECT_TRUE(stylesShown.contains(u"Kursiv"_qs));
+    EXPECT_EQ(rowsShown, OrderedStyles(rowsShown)) << rowsShown.join(u", ").toStdString();
+
+    // The font files list their styles in no order; the dialog from light to heavy, upright first.
+    const QStringList dejaVu{u"Oblique"_qs,
+                             u"Condensed Bold Oblique"_qs,
+                             u"Bold"_qs,
+                             u"Condensed Bold"_qs,
+                             u"ExtraLight"_qs,
+                             u"Condensed"_qs,
+                             u"Condensed Oblique"_qs,
+                             u"Bold Oblique"_qs,
+                             u"Book"_qs};
+    EXPECT_EQ(OrderedStyles(dejaVu),
+              (QStringList{u"ExtraLight"_qs, u"Book"_qs, u"Oblique"_qs, u"Bold"_qs,
+                           u"Bold Oblique"_qs, u"Condensed"_qs, u"Condensed Oblique"_qs,
+                           u"Condensed Bold"_qs, u"Condensed Bold Oblique"_qs}));
+    EXPECT_EQ(OrderedStyles({u"Bold"_qs, u"Regular"_qs, u"Italic"_qs, u"Bold Italic"_qs}),
+              (QStringList{u"Regular"_qs, u"Italic"_qs, u"Bold"_qs, u"Bold Italic"_qs}));
+    EXPECT_EQ(OrderedStyles({u"Black"_qs, u"Semibold"_qs, u"Light Italic"_qs, u"Medium"_qs}),
+              (QStringList{u"Light Italic"_qs, u"Medium"_qs, u"Semibold"_qs, u"Black"_qs}));
 
     const struct
     {

@@ -2,11 +2,14 @@
 
 #include "resources/texts/WordProcessor.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QTest>
 #include <QTextCharFormat>
 
 #include <gtest/gtest.h>
+#include <map>
 
 // The preview shows the sample with room to spare in the letter's usual font; a font too wide for
 // it shows the sample from its start. Either way the dialog stays on a screen of 800 pixels, the
@@ -58,4 +61,43 @@ TEST(ZeichenDialog, KeepsAFaceThatASubstituteDraws)
     ZeichenDialog dialog(format);
     EXPECT_EQ(dialog.Result().fontFamilies().toStringList(), QStringList{u"Arial"_qs});
     EXPECT_EQ(dialog.Result().fontPointSize(), 11);
+}
+
+// Each access key of the dialog leads to one control: "Fett" and "Farbe:" shared the F.
+TEST(ZeichenDialog, EveryAccessKeyLeadsToOneControl)
+{
+    ZeichenDialog dialog(QTextCharFormat{});
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        texts << label->text();
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        texts << button->text();
+    std::map<QChar, QStringList> claims;
+    for (const QString& words : texts) {
+        const qsizetype at = words.indexOf(u'&');
+        if (at >= 0 && at + 1 < words.size() && words.at(at + 1) != u'&')
+            claims[words.at(at + 1).toLower()] << words;
+    }
+    for (const auto& [key, claimants] : claims)
+        EXPECT_EQ(claimants.size(), 1) << claimants.join(u", ").toStdString();
+}
+
+// The dialog shows the format where the selection starts; OK passes on only what the user
+// changed, so a selection of bold and plain words keeps both unless the user changes the style.
+TEST(ZeichenDialog, PassesOnOnlyWhatTheUserChanged)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({QStringLiteral("Arial")});
+    format.setFontPointSize(14);
+    format.setFontWeight(QFont::Bold);
+    ZeichenDialog dialog(format);
+    EXPECT_TRUE(dialog.Changes().properties().isEmpty());
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+        if (box->text() == text::CharItalicText.Str())
+            box->setChecked(true);
+    }
+    const QTextCharFormat changes = dialog.Changes();
+    EXPECT_EQ(changes.properties().keys(), QList<int>{QTextFormat::FontItalic});
+    EXPECT_TRUE(changes.fontItalic());
+    EXPECT_TRUE(dialog.Result().fontWeight() == QFont::Bold);
 }

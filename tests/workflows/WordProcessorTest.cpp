@@ -11,6 +11,7 @@
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 #include "wordprocessing/dialogs/KopfFusszeileDialog.h"
+#include "wordprocessing/dialogs/ZeichenDialog.h"
 #include "wordprocessing/document/TextFeld.h"
 #include "wordprocessing/document/TextFormate.h"
 #include "wordprocessing/editor/TextEditor.h"
@@ -249,5 +250,38 @@ TEST_F(WordProcessor, SaveAsShowsWhatTheChosenFormatKept)
     EXPECT_LE(word.charFormat().fontWeight(), QFont::Normal);
     EXPECT_EQ(Text()->Text().Text().toPlainText(), QStringLiteral("Fett und normal"));
     EXPECT_FALSE(Text()->Text().IsModified());
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
+// "Zeichen..." on a selection of bold and plain words, confirmed without a change, leaves each
+// word as it was; a style the user changes reaches all of them.
+TEST_F(WordProcessor, TheCharacterDialogChangesOnlyWhatTheUserChanged)
+{
+    ASSERT_TRUE(Start({WriteText("<p><b>Fett</b> und normal</p>")}));
+    Text()->Frame()->Editor().setFocus();
+    ASSERT_TRUE(Trigger(command::TextSelectAll));
+    const auto weightAt = [this](int position) {
+        QTextCursor at(&Text()->Text().Text());
+        at.setPosition(position);
+        return at.charFormat().fontWeight();
+    };
+    WhenShown<ZeichenDialog>([](ZeichenDialog& dialog) { dialog.accept(); });
+    ASSERT_TRUE(Trigger(command::CharDialog));
+    EXPECT_GT(weightAt(2), QFont::Normal);
+    EXPECT_LE(weightAt(8), QFont::Normal);
+    WhenShown<ZeichenDialog>([](ZeichenDialog& dialog) {
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+            if (box->text() == text::CharItalicText.Str())
+                box->setChecked(true);
+        }
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::CharDialog));
+    QTextCursor word(&Text()->Text().Text());
+    word.setPosition(8);
+    EXPECT_TRUE(word.charFormat().fontItalic());
+    EXPECT_GT(weightAt(2), QFont::Normal);
+    EXPECT_LE(weightAt(8), QFont::Normal);
+    Text()->Text().SetModified(false);
     ASSERT_TRUE(Trigger(command::Close));
 }

@@ -128,6 +128,7 @@ ZeichenDialog::ZeichenDialog(const QTextCharFormat& format, QWidget* parent)
     const int sample = m_preview->fontMetrics().horizontalAdvance(m_preview->text());
     m_preview->setMinimumWidth(std::clamp(sample + 2 * kSampleMargin, 380, kWidestPreview));
     static_cast<SamplePreview*>(m_preview)->Realign();
+    m_opened = Result();
 }
 
 QTextCharFormat ZeichenDialog::Result() const
@@ -149,6 +150,18 @@ QTextCharFormat ZeichenDialog::Result() const
                                                             QTextCharFormat::AlignSubScript};
     format.setVerticalAlignment(positions[m_position->currentIndex()]);
     return format;
+}
+
+QTextCharFormat ZeichenDialog::Changes() const
+{
+    // The dialog shows the format of the selection's start; the rest of it may differ.
+    QTextCharFormat changes;
+    const QMap<int, QVariant> now = Result().properties();
+    for (auto property = now.cbegin(); property != now.cend(); ++property) {
+        if (m_opened.property(property.key()) != property.value())
+            changes.setProperty(property.key(), property.value());
+    }
+    return changes;
 }
 
 void ZeichenDialog::UpdatePreview()

@@ -18,8 +18,11 @@ class ZeichenDialog : public QDialog
 public:
     explicit ZeichenDialog(const QTextCharFormat& format, QWidget* parent = nullptr);
 
-    // The format to merge into the selection.
+    // The format as the dialog shows it.
     QTextCharFormat Result() const;
+    // What the user changed, to merge into the selection: a selection of several formats keeps
+    // what the user left as it was.
+    QTextCharFormat Changes() const;
 
 private:
     void UpdatePreview();
@@ -34,4 +37,5 @@ private:
     QComboBox* m_position;
     QLabel* m_preview;
     QColor m_colour;
+    QTextCharFormat m_opened;
 };

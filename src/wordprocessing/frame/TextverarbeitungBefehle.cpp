@@ -604,7 +604,7 @@ void InstallFormatCommands(TextverarbeitungDoc& doc)
     const auto character = [&doc](TextEditor& e) {
         ZeichenDialog dialog(e.TextCursor().charFormat(), doc.Frame());
         if (dialog.exec() == QDialog::Accepted)
-            e.MergeCharFormat(dialog.Result());
+            e.MergeCharFormat(dialog.Changes());
     };
     Add(doc, c::CharFont, character);
     Add(doc, c::CharDialog, character);

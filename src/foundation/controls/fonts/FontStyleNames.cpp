@@ -8,7 +8,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -71,7 +75,62 @@ QListView* StyleList(QFontDialog& dialog)
     return nullptr;
 }
 
+// Where a style stands in the list: normal width first, then by weight, upright before slanted.
+std::tuple<int, int, int> StyleOrder(const QString& style)
+{
+    const QString words = style.toLower().remove(u' ').remove(u'-');
+    const int width = words.contains(u"condensed") || words.contains(u"narrow") ? 1
+                      : words.contains(u"expanded")                             ? 2
+                                                                                : 0;
+    const int slant = words.contains(u"italic") || words.contains(u"oblique") ? 1 : 0;
+    // Longer names first: "extralight" before "light", "semibold" before "bold".
+    static const std::pair<const char*, int> weights[] = {
+        {"thin", 100},      {"hairline", 100},  {"extralight", 200}, {"ultralight", 200},
+        {"semilight", 350}, {"light", 300},     {"medium", 500},     {"semibold", 600},
+        {"demibold", 600},  {"extrabold", 800}, {"ultrabold", 800},  {"heavy", 800},
+        {"black", 900},     {"bold", 700},
+    };
+    int weight = 400;
+    for (const auto& [name, value] : weights) {
+        if (words.contains(QLatin1String(name))) {
+            weight = value;
+            break;
+        }
+    }
+    return {width, weight, slant};
+}
+
+// The font files list their styles in no order ("Bold" above "Regular"): the list shows them
+// as they grow heavier, each upright before slanted.
+void KeepStylesInOrder(QListView& list)
+{
+    auto* model = qobject_cast<QStringListModel*>(list.model());
+    if (!model)
+        return;
+    const auto order = [model, &list] {
+        const QStringList styles = model->stringList();
+        const QStringList ordered = OrderedStyles(styles);
+        if (ordered == styles)
+            return;
+        const QString current = list.currentIndex().data().toString();
+        model->setStringList(ordered);
+        if (ordered.contains(current))
+            list.setCurrentIndex(model->index(int(ordered.indexOf(current))));
+    };
+    // The dialog fills the list anew for each face and then marks the style by its name.
+    QObject::connect(model, &QAbstractItemModel::modelReset, &list, order);
+    order();
+}
+
 } // namespace
+
+QStringList OrderedStyles(QStringList styles)
+{
+    std::stable_sort(styles.begin(), styles.end(), [](const QString& a, const QString& b) {
+        return StyleOrder(a) < StyleOrder(b);
+    });
+    return styles;
+}
 
 QString GermanStyleName(const QString& style)
 {
@@ -101,6 +160,7 @@ void ShowGermanStyleNames(QFontDialog& dialog)
     if (!list || dynamic_cast<GermanStyleDelegate*>(list->itemDelegate()))
         return;
     list->setItemDelegate(new GermanStyleDelegate(list));
+    KeepStylesInOrder(*list);
     // The box above the list shows the chosen style; the dialog itself reads the list only.
     for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
         if (edit->focusProxy() != list)

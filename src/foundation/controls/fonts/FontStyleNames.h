@@ -4,11 +4,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QFontDialog;
 
 // The German name of a style as a font file names it; words it does not know stay as they are.
 QString GermanStyleName(const QString& style);
+
+// The styles in the order the dialog lists them: normal width first, then from the lightest to
+// the heaviest, each upright before slanted.
+QStringList OrderedStyles(QStringList styles);
 
 // Has the dialog's style list and the box above it show the German names.
 void ShowGermanStyleNames(QFontDialog& dialog);

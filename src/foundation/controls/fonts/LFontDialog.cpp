@@ -8,6 +8,7 @@
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 LFontDialog::LFontDialog(const QFont& font, const QColor& colour, QWidget* parent)
@@ -20,6 +21,9 @@ LFontDialog::LFontDialog(const QFont& font, const QColor& colour, QWidget* paren
     m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     m_fonts->setWindowFlags(Qt::Widget);
     m_fonts->setSizeGripEnabled(false);
+    // The font part stands in this dialog's margins, its left edge in line with "Farbe:".
+    if (QLayout* inner = m_fonts->layout())
+        inner->setContentsMargins(0, 0, 0, 0);
     m_colour->setIconSize(QSize(32, 22));
     m_colour->SetColor(colour);
 
@@ -30,8 +34,13 @@ LFontDialog::LFontDialog(const QFont& font, const QColor& colour, QWidget* paren
     row->addWidget(m_colour);
     row->addStretch();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // No control of the dialog has the focus when it opens: Enter still means OK.
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Enter in the lists of faces and styles and Escape anywhere in them end the font part on
+    // its own, which would leave an empty dialog: they end the whole dialog.
+    connect(m_fonts, &QDialog::finished, this, &QDialog::done);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_fonts);
     layout->addLayout(row);
