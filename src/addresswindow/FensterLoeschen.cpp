@@ -163,6 +163,7 @@ void FensterDoc::DeleteMarkedRows()
     std::uint32_t last = 0;
     // Told once, after the run: the first record whose index found no room.
     dbase::Error index;
+    bool secondaryTold = false;
     SetOperationMode(Mode::LongRun);
     {
         LongRun run({.kind = ProgressKind::Delete,
@@ -193,8 +194,11 @@ void FensterDoc::DeleteMarkedRows()
                 index = unwritten;
             ++deleted;
             std::erase(m_found, recNo);
-            if (secondary && secondary->DeleteOf(unsigned(number)))
+            // Secondary addresses kept (their table locked or full) are told of once.
+            if (secondary && secondary->DeleteOf(unsigned(number)) && !secondaryTold) {
+                secondaryTold = true;
                 ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
+            }
         }
     }
     SetOperationMode(Mode::Browse);

@@ -5,6 +5,7 @@
 #include "addressfile/formats/TabellenFormat.h"
 #include "addressfile/mask/MaskTable.h"
 #include "addressfile/range/DatenbereichDialog.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/favourites/FavoritenDialog.h"
@@ -241,6 +242,30 @@ TEST_F(TableView, DeleteInTheTableDeletesEveryMarkedRowAfterOneQuestion)
         EXPECT_TRUE(table.Record().Deleted());
     }
     EXPECT_TRUE(Doc().InTableMode());
+}
+
+// Secondary addresses that cannot be deleted with their records (another user holds their table)
+// are told of once for the run, not once for every record.
+TEST_F(TableView, DeletingMarkedRowsTellsOnceOfSecondaryAddressesKept)
+{
+    const QString path = WriteSample(20);
+    ASSERT_TRUE(Start({path}));
+    auto other =
+        dbase::Table::Open(QFile::encodeName(NebenadressTabelle::PathFor(path)).toStdString(),
+                           {.lockWait = std::chrono::milliseconds(0)});
+    ASSERT_TRUE(other);
+    ASSERT_FALSE((*other)->LockAll());
+    ASSERT_TRUE(Trigger(command::Table));
+    Grid().selectionModel()->select(
+        QItemSelection(Grid().model()->index(0, 0), Grid().model()->index(14, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    Messages().Expect(text::ReallyDeleteMarkedRecords, Answer::Ok);
+    Messages().Expect(text::RecordWriteFailed);
+    Messages().ExpectContaining(QStringLiteral("Es wurden 15 Datensätze gelöscht."));
+    ASSERT_TRUE(Trigger(command::DeleteRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().text, u"Es wurden 15 Datensätze gelöscht.");
+    EXPECT_EQ(Grid().RowCount(), 5);
 }
 
 TEST_F(TableView, DuplicatesListEachGroupWithItsLaterMembersMarked)
