@@ -3,6 +3,7 @@
 #include "addressfile/mask/MaskTable.h"
 #include "addressfile/mask/MaskTemplate.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/OpenDesigners.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/NeueDatei.h"
 #include "resources/commands/AddressWindow.h"
@@ -67,9 +68,13 @@ void InstallMaskDesigner()
                                 },
                             .enabled =
                                 [&doc] {
+                                    // Nor is the mask redesigned under a table layout or
+                                    // print format of the file that is being designed.
                                     return doc.MaskUnlocked() &&
                                            doc.EditState() != FensterDoc::State::None &&
-                                           Documents::OfKind(DocumentKind::MaskDesigner).empty();
+                                           doc.OperationMode() != FensterDoc::Mode::Criteria &&
+                                           Documents::OfKind(DocumentKind::MaskDesigner).empty() &&
+                                           !DesignerOpenFor(doc);
                                 },
                             .needs = Right::Masks});
     });

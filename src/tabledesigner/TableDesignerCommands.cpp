@@ -1,6 +1,7 @@
 #include "tabledesigner/TableDesignerCommands.h"
 
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/OpenDesigners.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "resources/commands/AddressWindow.h"
 #include "tabledesigner/TabelleDesignerDoc.h"
@@ -24,9 +25,15 @@ void InstallTableDesigner()
                                        doc.Grid()->Sheet(doc.Grid()->CurrentSheet()).format.name);
                      TabelleDesignerDoc::OpenDesigner(doc);
                  },
-             .enabled = [&doc] { return TabelleDesignerDoc::Find(doc) == nullptr; },
+             .enabled =
+                 [&doc] {
+                     return doc.OperationMode() != FensterDoc::Mode::Criteria &&
+                            TabelleDesignerDoc::Find(doc) == nullptr;
+                 },
              .needs = Right::Tables});
     });
+    AddOpenDesignerCheck(
+        [](const FensterDoc& doc) { return TabelleDesignerDoc::Find(doc) != nullptr; });
     // An address window closes its table designer first; a designer that stays open (the user
     // cancelled its save question) keeps the address window open too.
     FensterDoc::AddCloseCheck([](FensterDoc& doc, bool ask) {

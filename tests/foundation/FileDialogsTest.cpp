@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -26,7 +27,9 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -141,6 +144,45 @@ TEST(LFileDialog, AFileOfAnOfferedTypeIsNamedByItsTypeWithItsSizeInKilobytes)
         3000));
     EXPECT_EQ(row.siblingAtColumn(2).data().toString(), u"TVN-Archiv");
     EXPECT_EQ(row.siblingAtColumn(1).data().toString(), u"2,00\u00a0KB");
+}
+
+// The program's own files are named by the program whatever the desktop guesses from their
+// extension (".MDX" passes for a game cartridge), and the type column holds the longest name.
+TEST(LFileDialog, TheProgramsOwnFilesAreNamedByTheProgramInAColumnWideEnough)
+{
+    const std::pair<const char*, const char16_t*> cases[] = {
+        {"Kunden.tvn", u"Tolvarin"},         {"Kunden.MDX", u"MDX-Datei"},
+        {"Kunden.DBT", u"DBT-Datei"},        {"Kunden_.TVS", u"TVS-Datei"},
+        {"Kunden.msk", u"TVN-Masken"},       {"Kunden.TAB", u"TVN-Tabellen"},
+        {"Kunden.LST", u"TVN-Listen"},       {"Kunden.ETK", u"TVN-Etiketten"},
+        {"Kunden.KRT", u"TVN-Karteikarten"}, {"Kunden.STW", u"STW-Datei"},
+        {"Kunden.DOK", u"DOK-Datei"},        {"Kunden.sav", u"TVN-Archiv"},
+        {"Suche.flt", u"Filtervorlage"},     {"Brief.brf", u"Brief- und E-Mail-Vorlagen"},
+        {"DBUSER.DAT", u"DAT-Datei"},
+    };
+    QTemporaryDir dir;
+    for (const auto& [name, type] : cases)
+        WriteFile(dir.filePath(QString::fromLatin1(name)), "x");
+    LFileDialog dialog(true, PreviewKind::None, dir.path(), {}, {}, {AllFilter});
+    dialog.show();
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(list, nullptr);
+    QAbstractItemModel& files = *list->model();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return files.rowCount(list->rootIndex()) == int(std::size(cases)); }, 3000));
+    const QFontMetrics metrics(list->font());
+    for (int r = 0; r < files.rowCount(list->rootIndex()); ++r) {
+        const QModelIndex row = files.index(r, 0, list->rootIndex());
+        const QString name = row.data().toString();
+        const auto shown = std::ranges::find_if(
+            cases, [&](const auto& entry) { return name == QLatin1String(entry.first); });
+        ASSERT_NE(shown, std::end(cases)) << name.toStdString();
+        const QString type = row.siblingAtColumn(2).data().toString();
+        EXPECT_EQ(type, QString::fromUtf16(shown->second)) << name.toStdString();
+        EXPECT_LT(metrics.horizontalAdvance(type), list->header()->sectionSize(2))
+            << type.toStdString();
+    }
+    dialog.reject();
 }
 
 TEST(LFileDialog, SaveDialogGivesTheNameTheChosenType)

@@ -5,6 +5,7 @@
 #include "addresswindow/FensterView.h"
 #include "designer/FeldRahmenDialog.h"
 #include "designer/SymbolAuswahl.h"
+#include "formats/EtikettenDialog.h"
 #include "foundation/Drawing.h"
 #include "foundation/controls/fonts/LBarFontCombo.h"
 #include "foundation/controls/fonts/LFontSizeCombo.h"
@@ -899,4 +900,53 @@ TEST_F(MaskDesigner, ANewFileOverAnOldOneKeepsTheOldFilesUntilItIsBuilt)
     EXPECT_TRUE(RectInMask(Doc(), QStringLiteral("NACHNAME")).isNull());
     for (const QString& file : QDir(Folder()).entryList(QDir::Files))
         EXPECT_FALSE(file.startsWith(u'~')) << file.toStdString();
+}
+
+TEST_F(MaskDesigner, ItsEntryIsGreyWhileATableLayoutOrPrintFormatOfTheFileIsDesigned)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& doc = Doc();
+    CommandRouter& router = CommandRouter::Instance();
+    // Whether the command may run, the menu entry and the tool-bar button agreeing with it.
+    const auto open = [&router](const Command& command) {
+        router.UpdateStates();
+        const bool enabled = router.IsEnabled(command.id);
+        if (QAction* action = router.Find(command)) {
+            EXPECT_EQ(action->isEnabled(), enabled) << command.id;
+        }
+        if (DropDownToolButton* button = ArrowButton(command)) {
+            EXPECT_EQ(button->isEnabled(), enabled) << command.id;
+        }
+        return enabled;
+    };
+    const Command* designers[] = {&command::DesignTables, &command::DesignLists,
+                                  &command::DesignLabels, &command::DesignIndexCards};
+    for (const Command* designer : designers) {
+        SCOPED_TRACE(designer->id);
+        ASSERT_TRUE(open(command::MaskDesigner));
+        ASSERT_TRUE(open(*designer));
+        // A new label format starts with its sheet: the type offered first is taken.
+        if (designer == &command::DesignLabels)
+            WhenShown<EtikettenDialog>([](EtikettenDialog& dialog) { dialog.accept(); });
+        ASSERT_TRUE(Trigger(*designer));
+        Document* opened = CMainFrame::Instance()->ActiveDocument();
+        ASSERT_TRUE(opened && opened != &doc);
+        CMainFrame::Instance()->Activate(doc);
+        QApplication::processEvents();
+        EXPECT_FALSE(open(command::MaskDesigner));
+        EXPECT_FALSE(Trigger(command::MaskDesigner));
+        EXPECT_TRUE(Documents::OfKind(DocumentKind::MaskDesigner).empty());
+        EXPECT_FALSE(open(*designer)) << "its own entry is grey too";
+        // The other designers of the file stay at hand.
+        for (const Command* other : designers) {
+            if (other != designer) {
+                EXPECT_TRUE(open(*other)) << other->id;
+            }
+        }
+        EXPECT_TRUE(opened->CloseFile(false));
+        QApplication::processEvents();
+        CMainFrame::Instance()->Activate(doc);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(open(command::MaskDesigner));
 }

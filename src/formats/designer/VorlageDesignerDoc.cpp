@@ -83,13 +83,19 @@ std::vector<VorlageDesignerDoc*> VorlageDesignerDoc::OpenFor(const FensterDoc& o
     return open;
 }
 
+Document* VorlageDesignerDoc::Find(const FensterDoc& owner, VorlageArt art)
+{
+    return Documents::FindByPath(DocumentKind::FormatDesigner,
+                                 Formatkatalog::PathFor(owner.Path(), KatalogVon(art)));
+}
+
 bool VorlageDesignerDoc::OpenDesigner(FensterDoc& owner, VorlageArt art)
 {
-    const QString path = Formatkatalog::PathFor(owner.Path(), KatalogVon(art));
-    if (Document* open = Documents::FindByPath(DocumentKind::FormatDesigner, path)) {
+    if (Document* open = Find(owner, art)) {
         ShowOpenAlready(*open);
         return false;
     }
+    const QString path = Formatkatalog::PathFor(owner.Path(), KatalogVon(art));
     auto* document = new VorlageDesignerDoc(owner, art, path);
     return Opened(document, document->OnOpenDocument());
 }

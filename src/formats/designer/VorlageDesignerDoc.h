@@ -46,6 +46,8 @@ public:
     // Opens the designer of the kind for the address window; a catalogue open in a designer
     // already is brought to the front instead (20146). False after a message.
     static bool OpenDesigner(FensterDoc& owner, VorlageArt art);
+    // The designer of the kind open on the address window's catalogue; null when none is.
+    static Document* Find(const FensterDoc& owner, VorlageArt art);
     // The open designers of the address window's file.
     static std::vector<VorlageDesignerDoc*> OpenFor(const FensterDoc& owner);
 

@@ -2,8 +2,15 @@
 
 #include "foundation/LLocale.h"
 #include "foundation/Numbers.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Backup.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/FileDialogs.h"
+#include "resources/texts/FileTypes.h"
+#include "resources/texts/FormatDesigner.h"
+#include "resources/texts/NewFile.h"
+#include "resources/texts/Search.h"
+#include "resources/texts/TableDesigner.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -18,8 +25,58 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
+
+// "Description (*.a *.b)" without its patterns; empty for a filter without them.
+QString FilterName(const QString& filter)
+{
+    const qsizetype open = filter.lastIndexOf(u'(');
+    if (open <= 0 || !filter.endsWith(u')'))
+        return {};
+    return filter.left(open).trimmed();
+}
+
+// The program's own kinds of file by their extension (in lower case), named as its dialogs
+// offer them, or "MDX-Datei" where no dialog offers them: the desktop's guess from the
+// extension would make an index a game cartridge.
+const std::vector<std::pair<QString, QString>>& OwnTypes()
+{
+    static const std::vector<std::pair<QString, QString>> types = [] {
+        std::vector<std::pair<QString, QString>> named;
+        const std::pair<const char16_t*, const Text*> offered[] = {
+            {u"tvn", &text::TvnFiles},
+            {u"msk", &text::MaskFiles},
+            {u"tab", &text::TableTemplateFilter},
+            {u"lst", &text::ListTemplateFilter},
+            {u"etk", &text::LabelTemplateFilter},
+            {u"krt", &text::CardTemplateFilter},
+            {u"sav", &text::ArchiveFilter},
+            {u"flt", &text::FilterFileType},
+            {u"brf", &text::LetterTemplateFiles},
+        };
+        for (const auto& [suffix, filter] : offered)
+            named.emplace_back(QString::fromUtf16(suffix), FilterName(filter->Str()));
+        // Memo, index, secondary addresses, keywords, documents, the program's own tables and
+        // the mask's background tiles.
+        for (const char* suffix : {"dbt", "mdx", "tvs", "stw", "dok", "dat", "hgr"})
+            named.emplace_back(QString::fromLatin1(suffix),
+                               text::FileOfType.Str().arg(QString::fromLatin1(suffix).toUpper()));
+        return named;
+    }();
+    return types;
+}
+
+QString OwnType(const QString& suffix)
+{
+    const QString lower = suffix.toLower();
+    for (const auto& [own, name] : OwnTypes()) {
+        if (own == lower)
+            return name;
+    }
+    return {};
+}
 
 // Qt's file list writes sizes and dates in the desktop's language; ours are German.
 class GermanFileList : public QIdentityProxyModel
@@ -48,6 +105,8 @@ public:
             // archives are no other program's data, whatever the desktop guesses.
             if (const QString ours = OfferedType(suffix); !ours.isEmpty())
                 return ours;
+            if (const QString own = OwnType(suffix); !own.isEmpty())
+                return own;
             if (type != unknown)
                 return type;
             return text::FileOfType.Str().arg(suffix.toUpper());
@@ -76,14 +135,16 @@ private:
             return {};
         const QString pattern = QStringLiteral("*.") + suffix.toLower();
         for (const QString& filter : dialog->nameFilters()) {
-            const qsizetype open = filter.lastIndexOf(u'(');
-            if (open <= 0 || !filter.endsWith(u')'))
+            const QString name = FilterName(filter);
+            if (name.isEmpty())
                 continue;
-            const QStringList patterns =
-                filter.mid(open + 1).chopped(1).toLower().split(u' ', Qt::SkipEmptyParts);
+            const QStringList patterns = filter.mid(filter.lastIndexOf(u'(') + 1)
+                                             .chopped(1)
+                                             .toLower()
+                                             .split(u' ', Qt::SkipEmptyParts);
             if (patterns.contains(pattern) && !patterns.contains(QStringLiteral("*.*")) &&
                 !patterns.contains(QStringLiteral("*")))
-                return filter.left(open).trimmed();
+                return name;
         }
         return {};
     }
@@ -130,7 +191,14 @@ void ApplyProgramLook(QFileDialog& dialog)
             return std::max(metrics.horizontalAdvance(sample), metrics.horizontalAdvance(title)) +
                    metrics.averageCharWidth() * 4;
         };
-        const int widths[] = {230, std::max(80, room(1, QStringLiteral("1.023,99 KB"))), 120,
+        // The type column holds the longest name of the program's own kinds.
+        QString longestType;
+        for (const auto& own : OwnTypes()) {
+            if (metrics.horizontalAdvance(own.second) > metrics.horizontalAdvance(longestType))
+                longestType = own.second;
+        }
+        const int widths[] = {230, std::max(80, room(1, QStringLiteral("1.023,99 KB"))),
+                              std::max(120, room(2, longestType)),
                               std::max(130, room(3, QStringLiteral("00.00.0000 00:00")))};
         for (int column = 0; column < 4; ++column)
             details->header()->resizeSection(column, widths[column]);

@@ -190,9 +190,8 @@ void LFileDialog::FitToColumns()
         // The places bar at its own width, and the file list with every column whole beside
         // its scroll bar.
         const int barWidth = bar->sizeHint().width();
-        const int list =
-            details->header()->length() + 2 * details->frameWidth() +
-            details->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, details) + 8;
+        int list = details->header()->length() + 2 * details->frameWidth() +
+                   details->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, details) + 8;
         const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
         const int wanted =
             margins.left() + barWidth + splitter->handleWidth() + list + margins.right();
@@ -200,6 +199,13 @@ void LFileDialog::FitToColumns()
         // Within the screen, with room for the window's frame.
         if (const QScreen* shown = screen())
             size = size.boundedTo(shown->availableGeometry().size() - QSize(16, 48));
+        // On a small screen, or at a large scale, the names give up what the screen lacks.
+        if (const int lacking = wanted - size.width(); lacking > 0) {
+            QHeaderView& header = *details->header();
+            const int names = header.sectionSize(0);
+            header.resizeSection(0, std::max(names - lacking, names / 2));
+            list -= names - header.sectionSize(0);
+        }
         QList<int> sizes = splitter->sizes();
         for (int index = 0; index < splitter->count(); ++index) {
             if (index == 0)

@@ -11,6 +11,10 @@ struct FileType
     const char16_t* patterns;
 };
 
+namespace text {
+inline constexpr Text LetterTemplateFiles{0, u"Brief- und E-Mail-Vorlagen (*.brf)"};
+} // namespace text
+
 namespace filetypes {
 
 inline constexpr FileType Documents[] = {
@@ -102,7 +106,7 @@ inline constexpr FileType PicturesToSave[] = {
 };
 
 inline constexpr FileType TextDocuments[] = {
-    {5, {0, u"Brief- und E-Mail-Vorlagen (*.brf)"}, u"*.brf"},
+    {5, text::LetterTemplateFiles, u"*.brf"},
     {11, {0, u"Word-Dokumente (*.doc)"}, u"*.doc"},
     {7, {0, u"Rich Text Format (*.rtf)"}, u"*.rtf"},
     {6, {0, u"Webseiten (*.htm)"}, u"*.htm;*.html"},
