@@ -108,6 +108,9 @@ std::uint32_t PageCache::Allocate()
         block = totalBlocks;
         if (static_cast<std::uint64_t>(totalBlocks) + BlocksPerPage() > 0xFFFFFF00u)
             throw IndexDamaged("index file too large");
+        // A length that ends within a page (a damaged header) gives no place for a new one.
+        if (block < m_firstPageBlock || (block - m_firstPageBlock) % BlocksPerPage() != 0)
+            throw IndexDamaged("index file length is no whole number of pages");
         totalBlocks += BlocksPerPage();
         Hold(*Slot(block), std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(m_pageSize)));
     }

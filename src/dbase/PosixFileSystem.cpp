@@ -58,6 +58,18 @@ void CatchBusErrors()
     });
 }
 
+// Whether a bus error still reaches OnBusError: a library that installs a handler of its own
+// later, or puts back the one it found before ours, takes the signal from the copies, and a file
+// cut short under the mapping would then end the process.
+bool CatchesBusErrors()
+{
+    CatchBusErrors();
+    struct sigaction present
+    {};
+    return ::sigaction(SIGBUS, nullptr, &present) == 0 && (present.sa_flags & SA_SIGINFO) != 0 &&
+           present.sa_sigaction == OnBusError;
+}
+
 // False when the mapped file no longer holds the bytes.
 [[gnu::noinline]] bool CopyMapped(char* to, const char* from, std::size_t length)
 {
@@ -190,7 +202,7 @@ public:
         m_heldLength.store(0, std::memory_order_relaxed);
         if (m_coherent < 0)
             m_coherent = MapsCoherently(m_fd) ? 1 : 0;
-        if (m_coherent == 0)
+        if (m_coherent == 0 || !CatchesBusErrors())
             return;
         struct stat info
         {};
@@ -211,7 +223,6 @@ public:
                 return;
             }
             m_mapLength = length;
-            CatchBusErrors();
         }
         m_heldLength.store(size, std::memory_order_relaxed);
     }

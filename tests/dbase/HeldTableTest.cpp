@@ -206,3 +206,31 @@ TEST_F(TableTest, OtherBusErrorsStillEndTheProcess)
         },
         ::testing::KilledBySignal(SIGBUS), "");
 }
+
+// A library that puts back the handling of bus errors it found before ours (or installs its own
+// later) takes the signal from the table's copies: a file cut short under the lock then still
+// reads as without the mapping instead of ending the process.
+TEST_F(TableTest, AFileCutShortAfterAnotherHandlerTookBusErrorsStillReadsAsWithoutTheLock)
+{
+    const std::string path = PathOf("andere.dbf");
+    {
+        auto made = CreateTable(path, Fields());
+        AppendNames(*made, 1, 500);
+    }
+    EXPECT_EXIT(
+        {
+            auto table = Table::Open(path);
+            if (!table || (*table)->LockAll() || (*table)->Go(1))
+                _exit(2);
+            (*table)->Unlock();
+            struct sigaction plain
+            {};
+            plain.sa_handler = SIG_DFL;
+            ::sigaction(SIGBUS, &plain, nullptr);
+            if ((*table)->LockAll() || ::truncate(path.c_str(), 4096) != 0)
+                _exit(3);
+            const Error error = (*table)->Go(400);
+            _exit(error.kind == ErrorKind::Damaged ? 0 : 4);
+        },
+        ::testing::ExitedWithCode(0), "");
+}

@@ -51,3 +51,25 @@ TEST(PageCache, PagesReadAgainAfterTrimsHoldTheirOwnBytes)
     EXPECT_THROW(cache.Read(kPages * 2), IndexDamaged);
     EXPECT_EQ(cache.Read(6)[0], 3);
 }
+
+// A damaged header whose length of the file ends within a page gives no new page at its end:
+// the index is reported damaged instead of a page put where no page can be found again.
+TEST(PageCache, ANewPageAfterALengthThatEndsWithinAPageIsRefused)
+{
+    constexpr int kPageSize = 1024;
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("ungerade.mdx").toStdString();
+    {
+        std::ofstream out(path, std::ios::binary);
+        const std::vector<char> zeros(8 * kPageSize);
+        out.write(zeros.data(), std::streamsize(zeros.size()));
+    }
+    IndexFile file;
+    ASSERT_FALSE(file.Open(path, false));
+    PageCache cache(file, kPageSize, 4);
+    cache.totalBlocks = 4 + 2 * 3 + 1;
+    EXPECT_THROW(cache.Allocate(), IndexDamaged);
+    EXPECT_EQ(cache.totalBlocks, 4u + 2 * 3 + 1);
+    cache.totalBlocks = 4 + 2 * 3;
+    EXPECT_EQ(cache.Allocate(), 4u + 2 * 3);
+}
