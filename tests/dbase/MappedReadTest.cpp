@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/vfs.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace dbase;
@@ -161,6 +163,42 @@ TEST_F(MappedRead, ACopyOutlivesTheMappingReplacedUnderIt)
             _exit(Mappings(m_path) == 1 ? 0 : 6);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// Another thread reads all the while that the file grows and its length is taken anew: each read
+// gives the file's bytes, whichever mapping it met.
+TEST_F(MappedRead, ReadsOnOtherThreadsSurviveEveryNewMapping)
+{
+    const std::string bytes = Pattern(kPage);
+    auto file = Make("geteilt", bytes);
+    ASSERT_TRUE(file);
+    file->HoldLength();
+    std::atomic<bool> done{false};
+    std::atomic<long> reads{0}, wrong{0};
+    std::thread reader([&] {
+        std::string got(kPage, '\0');
+        for (std::size_t n = 0; !done.load(); ++n) {
+            const std::size_t offset = n * 97 % (kPage - 200);
+            auto read = file->ReadAt(offset, got.data(), 200);
+            if (!read || *read != 200 || got.compare(0, 200, bytes, offset, 200) != 0)
+                ++wrong;
+            ++reads;
+        }
+    });
+    std::uint64_t size = kPage;
+    for (int n = 0; n < 60; ++n) {
+        size += size / 5 + kPage;
+        ASSERT_EQ(::truncate(m_path.c_str(), off_t(size)), 0);
+        file->HoldLength();
+        const long now = reads.load();
+        while (reads.load() < now + 20)
+            std::this_thread::yield();
+    }
+    done = true;
+    reader.join();
+    file->ReleaseLength();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(Mappings(m_path), 1);
 }
 
 // A signal handler that reads from a mapping while a copy runs leaves the interrupted copy
