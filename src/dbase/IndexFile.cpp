@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/uio.h>
 #include <system_error>
 #include <thread>
@@ -54,6 +55,19 @@ bool g_diskFull = false;
 void IndexFile::SetDiskFull(bool full)
 {
     g_diskFull = full;
+}
+
+std::uint64_t IndexFile::FreeBytes(const std::string& path)
+{
+    if (g_diskFull)
+        return 0;
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    struct statvfs info
+    {};
+    if (::statvfs(folder.c_str(), &info) != 0)
+        return ~std::uint64_t(0) / 2;
+    return std::uint64_t(info.f_bavail) * info.f_frsize;
 }
 
 bool IndexFile::RefusedAsFull(int fd, std::uint64_t offset, std::size_t size)

@@ -51,6 +51,10 @@ public:
     // the file system: asked when the header says that a rebuild marked the file.
     bool Replaced() const;
 
+    // Bytes free for this user on the disk that holds the path's folder (none while the test hook
+    // below says the disk is full); as good as unlimited when the system cannot say.
+    static std::uint64_t FreeBytes(const std::string& path);
+
     // Test hook: called before every write, and before each piece of a run; a write is refused
     // when it returns false.
     static void SetWriteGate(std::function<bool()> gate);

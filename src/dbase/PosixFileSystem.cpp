@@ -1,88 +1,22 @@
 #include "dbase/File.h"
+#include "dbase/MappedCopy.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <csetjmp>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <mutex>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
+#include <vector>
 
 namespace dbase {
 namespace {
-
-// Reads from a mapping meet a file that another program shortened meanwhile as a bus error (the
-// pages beyond its end are gone). The copy in progress on that thread then gives up instead.
-thread_local sigjmp_buf* t_copyJump = nullptr;
-struct sigaction g_previousBusError;
-
-void OnBusError(int signal, siginfo_t* info, void* context)
-{
-    if (sigjmp_buf* jump = t_copyJump) {
-        t_copyJump = nullptr;
-        siglongjmp(*jump, 1);
-    }
-    // Not a copy of ours: whoever handled the signal before does, or the system as if we had
-    // never been here.
-    const struct sigaction& previous = g_previousBusError;
-    if ((previous.sa_flags & SA_SIGINFO) != 0 && previous.sa_sigaction) {
-        previous.sa_sigaction(signal, info, context);
-    } else if ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler != SIG_DFL &&
-               previous.sa_handler != SIG_IGN) {
-        previous.sa_handler(signal);
-    } else {
-        struct sigaction fallback
-        {};
-        fallback.sa_handler = SIG_DFL;
-        sigaction(SIGBUS, &fallback, nullptr);
-        raise(SIGBUS);
-    }
-}
-
-void CatchBusErrors()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        struct sigaction action
-        {};
-        action.sa_sigaction = OnBusError;
-        // Not deferred: the copy leaves the handler by a jump and the signal stays unblocked.
-        action.sa_flags = SA_SIGINFO | SA_NODEFER | SA_ONSTACK;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGBUS, &action, &g_previousBusError);
-    });
-}
-
-// Whether a bus error still reaches OnBusError: a library that installs a handler of its own
-// later, or puts back the one it found before ours, takes the signal from the copies, and a file
-// cut short under the mapping would then end the process.
-bool CatchesBusErrors()
-{
-    CatchBusErrors();
-    struct sigaction present
-    {};
-    return ::sigaction(SIGBUS, nullptr, &present) == 0 && (present.sa_flags & SA_SIGINFO) != 0 &&
-           present.sa_sigaction == OnBusError;
-}
-
-// False when the mapped file no longer holds the bytes.
-[[gnu::noinline]] bool CopyMapped(char* to, const char* from, std::size_t length)
-{
-    sigjmp_buf jump;
-    if (sigsetjmp(jump, 0) != 0)
-        return false;
-    t_copyJump = &jump;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    std::memcpy(to, from, length);
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    t_copyJump = nullptr;
-    return true;
-}
 
 // File systems whose mappings show every process's writes at once, as reads do: one page cache
 // on one machine. On a network file system the writes of another machine need not reach a
@@ -130,14 +64,15 @@ public:
     {}
     ~PosixFile() override
     {
-        if (m_map)
-            ::munmap(m_map, m_mapLength);
+        Unpublish();
+        for (const Mapping* mapping : m_retired)
+            Unmap(mapping);
         ::close(m_fd);
     }
 
     Result<std::size_t> ReadAt(std::uint64_t offset, char* buffer, std::size_t length) override
     {
-        if (length <= kMappedReadMax &&
+        if (length - 1 < kMappedReadMax &&
             offset + length <= m_heldLength.load(std::memory_order_relaxed) &&
             ReadMapped(offset, buffer, length))
             return length;
@@ -199,6 +134,7 @@ public:
 
     void HoldLength() override
     {
+        const std::lock_guard holding(m_holding);
         m_heldLength.store(0, std::memory_order_relaxed);
         if (m_coherent < 0)
             m_coherent = MapsCoherently(m_fd) ? 1 : 0;
@@ -209,25 +145,35 @@ public:
         if (::fstat(m_fd, &info) != 0 || info.st_size <= 0)
             return;
         const auto size = static_cast<std::uint64_t>(info.st_size);
-        if (size > m_mapLength) {
-            // Room for the file as it grows for a while; a mapping beyond the end costs nothing
-            // until it is read, and nothing beyond the held length is.
-            const std::uint64_t page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
-            const std::uint64_t length = (size + size / 8 + page - 1) / page * page;
-            if (m_map)
-                ::munmap(m_map, m_mapLength);
-            m_mapLength = 0;
-            m_map = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, m_fd, 0);
-            if (m_map == MAP_FAILED) {
-                m_map = nullptr;
+        const Mapping* mapping = m_mapping.load();
+        if (!mapping || size > mapping->length) {
+            Unpublish();
+            // Kept from one lock to the next, with room for the file as it grows for a while (a
+            // mapping beyond the end costs nothing until it is read, and nothing beyond the held
+            // length is): mapping anew at each lock costs more than the reads gain. Under a limit
+            // of the address space the mapping takes only the file, and only while it is held.
+            rlimit space{};
+            m_keepMapping = ::getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur == RLIM_INFINITY;
+            const std::uint64_t room = m_keepMapping ? size / 8 : 0;
+            const std::uint64_t length = (size + room + m_page - 1) / m_page * m_page;
+            void* base = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, m_fd, 0);
+            // Refused (by that limit, say): the system reads.
+            if (base == MAP_FAILED)
                 return;
-            }
-            m_mapLength = length;
+            m_mapping.store(new Mapping{static_cast<const char*>(base), length});
         }
         m_heldLength.store(size, std::memory_order_relaxed);
     }
 
-    void ReleaseLength() override { m_heldLength.store(0, std::memory_order_relaxed); }
+    void ReleaseLength() override
+    {
+        const std::lock_guard holding(m_holding);
+        m_heldLength.store(0, std::memory_order_relaxed);
+        if (m_keepMapping)
+            FreeRetired();
+        else
+            Unpublish();
+    }
 
     Result<std::uint64_t> Size() override
     {
@@ -270,33 +216,87 @@ public:
     const std::string& Path() const override { return m_path; }
 
 private:
+    // One mapping of the file, never changed once published.
+    struct Mapping
+    {
+        const char* base;
+        std::uint64_t length;
+    };
+
     bool ReadMapped(std::uint64_t offset, char* buffer, std::size_t length)
     {
-        if (length == 0)
-            return true;
-        if (CopyMapped(buffer, static_cast<const char*>(m_map) + offset, length)) {
-            // A file shortened within a page reads as zeros after its end there: the length
-            // decides whether a read that ends in a zero byte went past it.
-            if (buffer[length - 1] != 0)
-                return true;
-            struct stat info
-            {};
-            if (::fstat(m_fd, &info) == 0 &&
-                static_cast<std::uint64_t>(info.st_size) >= offset + length)
-                return true;
-        }
+        // Counted before the mapping is taken, so that whoever replaces it knows whether a copy
+        // may still read the one it replaced.
+        m_copies.fetch_add(1);
+        const Mapping* mapping = m_mapping.load();
+        const std::uint64_t end = offset + length;
+        const std::uint64_t held =
+            mapping ? std::min(m_heldLength.load(std::memory_order_relaxed), mapping->length) : 0;
+        const bool mapped = end <= held;
+        const bool read = mapped && CopyMapped(buffer, mapping->base + offset, length) &&
+                          (buffer[length - 1] != 0 || Reaches(mapping->base, end, held));
+        m_copies.fetch_sub(1, std::memory_order_release);
         // The file is shorter than the length held: the system reads from now on.
-        m_heldLength.store(0, std::memory_order_relaxed);
-        return false;
+        if (mapped && !read)
+            m_heldLength.store(0, std::memory_order_relaxed);
+        return read;
+    }
+
+    // Whether the file still reaches end, for a copy that ended in a zero byte: a file cut short
+    // within a page reads as zeros after its end there. Past such a page every page of the
+    // mapping raises a bus error, so one byte of the next page tells, and in the last page held
+    // the last byte does, which is never zero in a table that ends with its end mark.
+    bool Reaches(const char* base, std::uint64_t end, std::uint64_t held)
+    {
+        const std::uint64_t nextPage = ((end - 1) / m_page + 1) * m_page;
+        char byte = 0;
+        if (nextPage < held)
+            return CopyMapped(&byte, base + nextPage, 1);
+        if (held > end && CopyMapped(&byte, base + held - 1, 1) && byte != 0)
+            return true;
+        struct stat info
+        {};
+        return ::fstat(m_fd, &info) == 0 && static_cast<std::uint64_t>(info.st_size) >= end;
+    }
+
+    // Takes the mapping from the readers; it is unmapped once no copy may still read from it.
+    void Unpublish()
+    {
+        if (const Mapping* mapping = m_mapping.exchange(nullptr))
+            m_retired.push_back(mapping);
+        FreeRetired();
+    }
+
+    void FreeRetired()
+    {
+        if (m_retired.empty() || m_copies.load() != 0)
+            return;
+        for (const Mapping* mapping : m_retired)
+            Unmap(mapping);
+        m_retired.clear();
+    }
+
+    static void Unmap(const Mapping* mapping)
+    {
+        ::munmap(const_cast<char*>(mapping->base), mapping->length);
+        delete mapping;
     }
 
     int m_fd;
     std::string m_path;
-    void* m_map = nullptr;
-    std::uint64_t m_mapLength = 0;
+    const std::uint64_t m_page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    // Hold, release and the end of the file one after another.
+    std::mutex m_holding;
+    // What reads below the held length copy from; null while nothing is mapped.
+    std::atomic<const Mapping*> m_mapping{nullptr};
+    // Copies that may be reading from a mapping now.
+    std::atomic<unsigned> m_copies{0};
+    // Taken from the readers, not yet unmapped.
+    std::vector<const Mapping*> m_retired;
     // Reads below this come from the mapping; 0 while the length is not held.
     std::atomic<std::uint64_t> m_heldLength{0};
-    int m_coherent = -1; // whether the file system maps coherently; -1 until asked
+    int m_coherent = -1;       // whether the file system maps coherently; -1 until asked
+    bool m_keepMapping = true; // no limit of the address space when the file was mapped
 };
 
 class PosixFileSystem final : public FileSystem

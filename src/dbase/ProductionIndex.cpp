@@ -28,6 +28,8 @@ namespace {
 // short key over a million records (12.5 MB of pages for 8 bytes), so that seeks in it read only
 // records from the disk; with the slots that find them, they take about 16.5 MB at most.
 constexpr std::size_t kCleanBudget = 16u << 20;
+// More room on the disk than a rebuild that found none left: worth another try.
+constexpr std::uint64_t kMoreRoom = 64u << 10;
 constexpr std::size_t kDirtyBudget = 256u << 20;
 // Appends kept back before they enter the trees (a million records with five tags of address
 // keys fit, so that a batch of that size merges once), and the number per tag from which they
@@ -471,6 +473,11 @@ Error ProductionIndex::Refresh()
     }
     if (m_head[kHeaderInChange] == 0)
         return {};
+    // A rebuild of this mark that found no room is tried again only once the disk has more room
+    // than that try left: every read would otherwise write a whole file in vain.
+    if (m_noRoom && m_noRoom->counter == m_counter &&
+        IndexFile::FreeBytes(m_path) <= m_noRoom->free + kMoreRoom)
+        return m_noRoom->error;
     // A change cycle was cut off (its writer died): rebuild under the exclusive lock.
     const IndexLock held = m_file->Held();
     if (held != IndexLock::Write) {
@@ -483,7 +490,12 @@ Error ProductionIndex::Refresh()
             return Refresh();
         }
     }
+    const std::uint64_t counter = m_counter;
     Error error = RebuildLocked();
+    if (error.kind == ErrorKind::DiskFull)
+        m_noRoom = NoRoom{counter, IndexFile::FreeBytes(m_path), error};
+    else
+        m_noRoom.reset();
     if (!error && held != IndexLock::Write)
         error = m_file->Lock(held);
     return error;

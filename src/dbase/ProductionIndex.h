@@ -211,6 +211,15 @@ private:
     bool m_writing = false; // a change cycle is open: the exclusive lock is held until Flush
     bool m_broken = false;  // a change failed half-way: the mark stays set for a rebuild
     int m_holds = 0;
+    // The last rebuild of a marked file that found no room on the disk: its mark's change
+    // counter, the room left after it, and what it failed with.
+    struct NoRoom
+    {
+        std::uint64_t counter = 0;
+        std::uint64_t free = 0;
+        Error error;
+    };
+    std::optional<NoRoom> m_noRoom;
     // The keys of the last append: when the table asks again for the same record number, that
     // append never reached the table and its entries go first.
     std::uint32_t m_lastAppend = 0;

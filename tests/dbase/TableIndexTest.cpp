@@ -2,6 +2,7 @@
 
 #include "FailingAllocation.h"
 #include "FaultyFileSystem.h"
+#include "ForwardingFile.h"
 #include "IndexFixture.h"
 #include "RefusedThreads.h"
 #include "TableFixture.h"
@@ -807,4 +808,72 @@ TEST_F(TableIndex, ABatchWhoseIndexFindsNoRoomStoresItsRecords)
         EXPECT_EQ(table->RecCount(), std::uint32_t(last));
         ExpectTagsAgree(*table);
     }
+}
+
+// An index left marked on a full disk is not built anew at every read while the disk stays as
+// full: each read says that there is no room, and the first read once there is rebuilds it.
+TEST_F(TableIndex, AnIndexMarkedOnAFullDiskIsBuiltAgainOnlyOnceThereIsRoom)
+{
+    // Counts the bytes read from the table, which a rebuild reads whole.
+    class Counting final : public FileSystem
+    {
+    public:
+        std::uint64_t bytes = 0;
+        Result<std::unique_ptr<File>> Open(const std::string& path, OpenMode mode) override
+        {
+            auto file = Posix().Open(path, mode);
+            if (!file || !path.ends_with(".tvn"))
+                return file;
+            return std::unique_ptr<File>(std::make_unique<CountingFile>(bytes, std::move(*file)));
+        }
+        bool Exists(const std::string& path) override { return Posix().Exists(path); }
+        Error Remove(const std::string& path) override { return Posix().Remove(path); }
+
+    private:
+        class CountingFile final : public dbasetest::ForwardingFile
+        {
+        public:
+            CountingFile(std::uint64_t& bytes, std::unique_ptr<File> real)
+                : ForwardingFile(std::move(real))
+                , m_bytes(bytes)
+            {}
+            Result<std::size_t> ReadAt(std::uint64_t offset, char* buffer,
+                                       std::size_t length) override
+            {
+                auto read = ForwardingFile::ReadAt(offset, buffer, length);
+                if (read)
+                    m_bytes += *read;
+                return read;
+            }
+
+        private:
+            std::uint64_t& m_bytes;
+        };
+    };
+    const std::string path = Filled("markiert.tvn", 10);
+    Counting counting;
+    auto table = OpenThrough(counting, path);
+    ASSERT_TRUE(table);
+    ASSERT_FALSE(table->BeginBatch());
+    Fill(*table, 11, 600);
+    IndexFile::SetDiskFull(true);
+    Error unwritten;
+    ASSERT_FALSE(table->EndBatch(&unwritten));
+    ASSERT_EQ(unwritten.kind, ErrorKind::DiskFull);
+    ProductionIndex* index = ProductionIndexOf(*table);
+    const auto read = [&] {
+        return index->Walk(0, false, [](std::string_view, std::uint32_t) { return true; });
+    };
+    const std::uint64_t whole = std::uint64_t(table->RecordLength()) * 600;
+    std::uint64_t before = counting.bytes;
+    EXPECT_EQ(read().kind, ErrorKind::DiskFull);
+    EXPECT_GE(counting.bytes - before, whole) << "the first read tries a rebuild";
+    before = counting.bytes;
+    for (int n = 0; n < 5; ++n)
+        EXPECT_EQ(read().kind, ErrorKind::DiskFull);
+    EXPECT_LT(counting.bytes - before, whole) << "later reads try no rebuild";
+    IndexFile::SetDiskFull(false);
+    EXPECT_FALSE(read());
+    EXPECT_GE(counting.bytes - before, whole);
+    ExpectTagsAgree(*table);
 }
