@@ -197,12 +197,10 @@ void CopyWhole(const QList<std::pair<QString, QString>>& files, const QSet<QStri
 }
 
 // Whether the file at `to` is a copy to make (again): missing, or left empty by a power loss
-// before the copies were on the disk. `exists` tells whether anything lies at `to`.
-bool ToCopy(const QString& from, const QString& to, bool unsynced, bool& exists)
+// before the copies were on the disk. `copy` is what lies where the copy goes.
+bool ToCopy(const QString& from, const QFileInfo& copy, bool unsynced)
 {
-    const QFileInfo copy(to);
-    exists = copy.exists();
-    if (!exists)
+    if (!copy.exists())
         return true;
     return unsynced && copy.isFile() && copy.size() == 0 && QFileInfo(from).size() > 0;
 }
@@ -233,9 +231,9 @@ Plan PlanFilling(const QString& source, const QString& target)
         if (relative.startsWith(kManualFolder + u'/'))
             continue;
         const QString to = target + u'/' + relative;
-        bool exists = false;
-        const bool toCopy = ToCopy(from, to, plan.unsynced, exists);
-        if (exists && (toCopy || plan.unsynced) && QFileInfo(to).isFile())
+        const QFileInfo copy(to);
+        const bool toCopy = ToCopy(from, copy, plan.unsynced);
+        if (copy.isFile() && (toCopy || plan.unsynced))
             plan.present.insert(to);
         if (toCopy) {
             plan.missing[QFileInfo(to).absolutePath()].append({from, to});
