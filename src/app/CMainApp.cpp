@@ -83,6 +83,8 @@ CMainApp::CMainApp() = default;
 CMainApp::~CMainApp()
 {
     m_frame.reset();
+    // A run that ended before its window came up still puts its copies on the disk.
+    ProgramFolder::SyncCopies();
 }
 
 bool CMainApp::InitInstance(const QStringList& files)
@@ -91,8 +93,9 @@ bool CMainApp::InitInstance(const QStringList& files)
     if (!m_instance->Claim(files))
         return false;
 
+    // The shipped files are copied into a new program folder while the program sets itself up;
+    // the data folder below waits for them.
     const bool firstStart = ProgramFolder::IsNew();
-    const QString programFolder = ProgramFolder::Path();
     InstallFlatLook();
     // The splash stays until the program's own parts are set up; a key or click closes it
     // earlier.
@@ -167,6 +170,7 @@ bool CMainApp::InitInstance(const QStringList& files)
     if (splash)
         splash->close();
 
+    const QString programFolder = ProgramFolder::Path();
     // The data folder of the program-wide tables.
     const bool hasDataFolder = store.Contains(u"Net", u"FileDir");
     const QString dataFolder = store.String(u"Net", u"FileDir", programFolder);
@@ -205,6 +209,8 @@ bool CMainApp::InitInstance(const QStringList& files)
 
 void CMainApp::FinishStartUp(const QStringList& files, bool openSample)
 {
+    // The copies of a first start go to the disk now that the window is up.
+    ProgramFolder::SyncCopies();
     auskunft::StartDirectoryData(m_frame.get());
     const QString sample =
         Session::Current().ProgramFolder() + QStringLiteral("/Beispieldateien/Kunden.tvn");

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -97,86 +98,160 @@ QString UnsyncedMark(const QString& home)
     return home + QStringLiteral("/.ungesichert");
 }
 
-// Puts the copies on the disk away from the start, then their folders, then takes the mark
-// away; the program's end waits for it. A sync per file before the start goes on would cost the
-// first start more than the rest of it.
-void SyncInTheBackground(QStringList copies, QSet<QString> folders, const QString& home)
+// What the last filling left to put on the disk: its copies and their folders, and, while the
+// mark lay, the copies an earlier start named before it ended without syncing them.
+struct Unsynced
 {
-    folders.insert(home);
-    QThreadPool::globalInstance()->start([copies = std::move(copies), folders = std::move(folders),
-                                          home] {
+    QString home;
+    QStringList copies;
+    QSet<QString> folders;
+};
+
+std::mutex& UnsyncedGuard()
+{
+    static std::mutex guard;
+    return guard;
+}
+
+std::optional<Unsynced>& Pending()
+{
+    static std::optional<Unsynced> pending;
+    return pending;
+}
+
+// Puts the copies on the disk away from the caller, then their folders, then takes the mark
+// away; the program's end waits for it.
+void SyncInTheBackground(Unsynced unsynced)
+{
+    unsynced.folders.insert(unsynced.home);
+    QThreadPool::globalInstance()->start([unsynced = std::move(unsynced)] {
         bool synced = true;
-        for (const QString& path : copies) {
+        for (const QString& path : unsynced.copies) {
             QFile copy(path);
             synced =
                 copy.open(QIODevice::ReadOnly) && SyncPath(copy.handle(), path, false) && synced;
         }
-        for (const QString& path : folders) {
+        for (const QString& path : unsynced.folders) {
             const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
             synced = folder >= 0 && SyncPath(folder, path, true) && synced;
             if (folder >= 0)
                 ::close(folder);
         }
         if (synced)
-            QFile::remove(UnsyncedMark(home));
+            QFile::remove(UnsyncedMark(unsynced.home));
     });
+}
+
+// Keeps what a filling leaves to sync until SyncCopies; a filling of another folder first sends
+// the earlier one's on its way.
+void LeaveToSync(Unsynced unsynced)
+{
+    std::optional<Unsynced> earlier;
+    {
+        const std::lock_guard lock(UnsyncedGuard());
+        earlier.swap(Pending());
+        Pending() = std::move(unsynced);
+    }
+    if (earlier)
+        SyncInTheBackground(std::move(*earlier));
 }
 
 // The copies are written, all of them, and given their names only once whole: a run ended on
 // the way leaves no part of a file under a name that a later start would take as complete
 // (that start copies what is still missing). Writing them all before the first rename lets the
-// disk take them in one go.
-void CopyWhole(const QList<std::pair<QString, QString>>& files, const QString& home)
+// disk take them in one go. `present` are the shipped files' copies already there.
+void CopyWhole(const QList<std::pair<QString, QString>>& files, const QSet<QString>& present,
+               const QString& home, bool unsynced)
 {
     std::vector<Copy> copies;
     for (const auto& [from, to] : files) {
         if (std::optional<Copy> copy = Write(from, to))
             copies.push_back(std::move(*copy));
     }
-    if (copies.empty())
-        return;
-    QFile(UnsyncedMark(home)).open(QIODevice::WriteOnly);
-    QStringList named;
-    QSet<QString> folders;
+    Unsynced left{home, {}, {}};
+    if (!copies.empty())
+        QFile(UnsyncedMark(home)).open(QIODevice::WriteOnly);
     for (Copy& copy : copies) {
         // A copy that came back empty gives way to a whole one.
-        QFile::remove(copy.to);
+        if (present.contains(copy.to))
+            QFile::remove(copy.to);
         if (!copy.file->rename(copy.to))
             continue;
         copy.file->setAutoRemove(false);
-        named << copy.to;
-        folders.insert(QFileInfo(copy.to).absolutePath());
+        left.copies << copy.to;
     }
-    SyncInTheBackground(std::move(named), std::move(folders), home);
+    // While the mark lies, the copies that an earlier start named may not be on the disk yet:
+    // they are synced too before the mark goes, or an empty file of the user's would later be
+    // taken for one of them.
+    if (unsynced) {
+        for (const QString& copy : present) {
+            if (!left.copies.contains(copy))
+                left.copies << copy;
+        }
+    }
+    if (left.copies.isEmpty())
+        return;
+    for (const QString& copy : left.copies)
+        left.folders.insert(QFileInfo(copy).absolutePath());
+    LeaveToSync(std::move(left));
 }
 
 // Whether the file at `to` is a copy to make (again): missing, or left empty by a power loss
-// before the copies were on the disk.
-bool ToCopy(const QString& from, const QString& to, bool unsynced)
+// before the copies were on the disk. `copy` is what lies where the copy goes.
+bool ToCopy(const QString& from, const QFileInfo& copy, bool unsynced)
 {
-    const QFileInfo copy(to);
     if (!copy.exists())
         return true;
     return unsynced && copy.isFile() && copy.size() == 0 && QFileInfo(from).size() > 0;
 }
 
-void FillFrom(const QString& source, const QString& target)
+// What a filling is to do, decided before any copy is written.
+struct Plan
 {
+    QString target;
+    bool unsynced = false;
     // The files missing, by the folder they go to.
     QMap<QString, QList<std::pair<QString, QString>>> missing;
-    const bool unsynced = QFileInfo::exists(UnsyncedMark(target));
+    // The shipped files' copies already there that the filling replaces or syncs.
+    QSet<QString> present;
+    // The missing files, relative to the target.
+    QSet<QString> copying;
+};
+
+Plan PlanFilling(const QString& source, const QString& target)
+{
+    Plan plan;
+    plan.target = target;
+    plan.unsynced = QFileInfo::exists(UnsyncedMark(target));
     const QDir shipped(source);
     QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString from = it.next();
         const QString relative = shipped.relativeFilePath(from);
-        const QString to = target + u'/' + relative;
-        if (relative.startsWith(kManualFolder + u'/') || !ToCopy(from, to, unsynced))
+        if (relative.startsWith(kManualFolder + u'/'))
             continue;
-        missing[QFileInfo(to).absolutePath()].append({from, to});
+        const QString to = target + u'/' + relative;
+        const QFileInfo copy(to);
+        const bool toCopy = ToCopy(from, copy, plan.unsynced);
+        if (copy.isFile() && (toCopy || plan.unsynced))
+            plan.present.insert(to);
+        if (toCopy) {
+            plan.missing[QFileInfo(to).absolutePath()].append({from, to});
+            plan.copying.insert(relative);
+        }
     }
+    return plan;
+}
+
+bool HasWork(const Plan& plan)
+{
+    return !plan.missing.isEmpty() || (plan.unsynced && !plan.present.isEmpty());
+}
+
+void Carry(const Plan& plan)
+{
     QList<std::pair<QString, QString>> files;
-    for (auto folder = missing.cbegin(); folder != missing.cend(); ++folder) {
+    for (auto folder = plan.missing.cbegin(); folder != plan.missing.cend(); ++folder) {
         QDir().mkpath(folder.key());
         QStringList names;
         for (const auto& [from, to] : folder.value())
@@ -184,7 +259,7 @@ void FillFrom(const QString& source, const QString& target)
         RemoveCopiesLeftOf(folder.key(), names);
         files << folder.value();
     }
-    CopyWhole(files, target);
+    CopyWhole(files, plan.present, plan.target, plan.unsynced);
 }
 
 } // namespace
@@ -218,29 +293,108 @@ QString FirstStartMark(const QString& home)
 {
     return home + QStringLiteral("/.ersterstart");
 }
+
+// A filling under way on a thread of its own.
+struct Filling
+{
+    QString home;
+    QSet<QString> copying;
+    std::shared_future<void> done;
+};
+
+std::recursive_mutex& FillGuard()
+{
+    static std::recursive_mutex guard;
+    return guard;
+}
+
+QString& FilledHome()
+{
+    static QString filled;
+    return filled;
+}
+
+std::optional<Filling>& Running()
+{
+    static std::optional<Filling> running;
+    return running;
+}
+
+// Waits for the filling under way, if any; the guard is held.
+void EndFilling()
+{
+    if (!Running())
+        return;
+    Running()->done.wait();
+    FilledHome() = Running()->home;
+    Running().reset();
+}
 } // namespace
+
+void StartFilling()
+{
+    const std::lock_guard lock(FillGuard());
+    const QString home = Home();
+    if (FilledHome() == home || (Running() && Running()->home == home))
+        return;
+    EndFilling();
+    g_new = QFileInfo::exists(FirstStartMark(home)) ||
+            (!QFileInfo::exists(home + QStringLiteral("/DBUSER.DAT")) &&
+             !QFileInfo::exists(home + QStringLiteral("/Beispieldateien")));
+    QDir().mkpath(home);
+    if (g_new)
+        QFile(FirstStartMark(home)).open(QIODevice::WriteOnly);
+    auto plan = std::make_shared<Plan>(PlanFilling(InstalledData(), home));
+    if (!HasWork(*plan)) {
+        FilledHome() = home;
+        return;
+    }
+    std::shared_future<void> done;
+    try {
+        done = std::async(std::launch::async, [plan] { Carry(*plan); }).share();
+    } catch (const std::system_error&) {
+        // No thread to be had: the copies are made here.
+        Carry(*plan);
+        FilledHome() = home;
+        return;
+    }
+    Running() = Filling{home, plan->copying, std::move(done)};
+}
 
 bool IsNew()
 {
-    Path();
+    StartFilling();
     return g_new;
 }
 
 QString Path()
 {
-    static QString filled;
-    const QString home = Home();
-    if (filled != home) {
-        g_new = QFileInfo::exists(FirstStartMark(home)) ||
-                (!QFileInfo::exists(home + QStringLiteral("/DBUSER.DAT")) &&
-                 !QFileInfo::exists(home + QStringLiteral("/Beispieldateien")));
-        QDir().mkpath(home);
-        if (g_new)
-            QFile(FirstStartMark(home)).open(QIODevice::WriteOnly);
-        FillFrom(InstalledData(), home);
-        filled = home;
+    const std::lock_guard lock(FillGuard());
+    StartFilling();
+    EndFilling();
+    return Home();
+}
+
+QString FileToRead(QStringView relative)
+{
+    {
+        const std::lock_guard lock(FillGuard());
+        StartFilling();
+        if (Running() && Running()->copying.contains(relative.toString()))
+            return InstalledData() + u'/' + relative.toString();
     }
-    return home;
+    return File(relative);
+}
+
+void SyncCopies()
+{
+    std::optional<Unsynced> pending;
+    {
+        const std::lock_guard lock(UnsyncedGuard());
+        pending.swap(Pending());
+    }
+    if (pending)
+        SyncInTheBackground(std::move(*pending));
 }
 
 void SetSyncWatch(std::function<void(const QString&)> watch)

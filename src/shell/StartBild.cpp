@@ -24,7 +24,8 @@ StartBild::StartBild(Mode mode, QWidget* owner)
 
 QString StartBild::PicturePath()
 {
-    return ProgramFolder::File(u"TOLVDAT.LOG");
+    // The splash is shown while a first start still copies the shipped files.
+    return ProgramFolder::FileToRead(u"TOLVDAT.LOG");
 }
 
 bool StartBild::Load(const QString& path)

@@ -19,7 +19,7 @@ public:
 
     StartBild(Mode mode, QWidget* owner = nullptr);
 
-    // The picture file in the program folder.
+    // The picture file in the program folder (while a first start copies it, the installed one).
     static QString PicturePath();
     // Loads the picture; false when it is missing or no picture.
     bool Load(const QString& path);

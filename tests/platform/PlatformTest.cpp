@@ -14,7 +14,11 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 TEST(Windows1252, EveryByteSurvivesARoundTrip)
 {
@@ -111,8 +115,8 @@ TEST(ProgramFolder, FollowsTolvarinHome)
 }
 
 // Each copy is whole before it gets its name; a mark lies in the folder from before the first name
-// until every copy and folder is on the disk, synced away from the start, so that the start after
-// a power loss knows that a copy may have come back empty.
+// until every copy and folder is on the disk, synced only once the start asks for it (when its
+// window is up), so that the start after a power loss knows that a copy may have come back empty.
 TEST(ProgramFolder, ANewFolderGetsWholeCopiesUnderTheirOwnNamesAndKeepsWhatTheUserChanged)
 {
     const QString before = qEnvironmentVariable("TOLVARIN_HOME");
@@ -126,6 +130,9 @@ TEST(ProgramFolder, ANewFolderGetsWholeCopiesUnderTheirOwnNamesAndKeepsWhatTheUs
     QThreadPool::globalInstance()->waitForDone(); // what earlier fillings still sync
     QStringList syncedCopies, syncedFolders, outOfOrder;
     ProgramFolder::SetSyncWatch([&](const QString& path) {
+        // What fillings of other folders before it leave to sync goes on its way first.
+        if (!path.startsWith(QDir(home.path()).absolutePath()))
+            return;
         if (!QFileInfo::exists(mark))
             outOfOrder << path;
         if (QFileInfo(path).isDir()) {
@@ -138,6 +145,10 @@ TEST(ProgramFolder, ANewFolderGetsWholeCopiesUnderTheirOwnNamesAndKeepsWhatTheUs
     });
     qputenv("TOLVARIN_HOME", home.path().toUtf8());
     const QString filled = ProgramFolder::Path();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(syncedCopies, QStringList());
+    EXPECT_TRUE(QFileInfo::exists(mark));
+    ProgramFolder::SyncCopies();
     QThreadPool::globalInstance()->waitForDone();
     ProgramFolder::SetSyncWatch({});
     EXPECT_FALSE(QFileInfo::exists(mark));
@@ -191,23 +202,29 @@ TEST(ProgramFolder, ANewFolderGetsWholeCopiesUnderTheirOwnNamesAndKeepsWhatTheUs
 }
 
 // After a power loss before the copies were on the disk a copy may come back under its name but
-// empty: while the mark says so, the next start copies such a file again. Without the mark an
-// empty file is the user's and stays.
+// empty: while the mark says so, the next start copies such a file again. A start that finds the
+// mark and nothing to copy (the start before it ended before its sync) syncs the copies there and
+// takes the mark away. Without the mark an empty file is the user's and stays.
 TEST(ProgramFolder, ACopyThatCameBackEmptyIsCopiedAgainWhileTheMarkLies)
 {
     const QString before = qEnvironmentVariable("TOLVARIN_HOME");
     QTemporaryDir home, other;
     const QString tips = home.filePath(QStringLiteral("tipps.txt"));
-    const auto startWith = [&](bool marked) {
-        QThreadPool::globalInstance()->waitForDone();
-        QFile(tips).open(QIODevice::WriteOnly | QIODevice::Truncate);
-        if (marked)
-            QFile(home.filePath(QStringLiteral(".ungesichert"))).open(QIODevice::WriteOnly);
+    const QString mark = home.filePath(QStringLiteral(".ungesichert"));
+    const auto start = [&] {
         qputenv("TOLVARIN_HOME", other.path().toUtf8());
         ProgramFolder::Path();
         qputenv("TOLVARIN_HOME", home.path().toUtf8());
         ProgramFolder::Path();
+        ProgramFolder::SyncCopies();
         QThreadPool::globalInstance()->waitForDone();
+    };
+    const auto startWith = [&](bool marked) {
+        QThreadPool::globalInstance()->waitForDone();
+        QFile(tips).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if (marked)
+            QFile(mark).open(QIODevice::WriteOnly);
+        start();
         return QFileInfo(tips).size();
     };
     qputenv("TOLVARIN_HOME", home.path().toUtf8());
@@ -216,10 +233,99 @@ TEST(ProgramFolder, ACopyThatCameBackEmptyIsCopiedAgainWhileTheMarkLies)
         QFileInfo(ProgramFolder::InstalledData() + QStringLiteral("/tipps.txt")).size();
     ASSERT_GT(shipped, 0);
     EXPECT_EQ(startWith(true), shipped);
-    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral(".ungesichert"))));
+    EXPECT_FALSE(QFileInfo::exists(mark));
+    EXPECT_EQ(startWith(false), 0);
+
+    // The start before ended after naming its copies, before syncing them: nothing to copy.
+    QFile(tips).remove();
+    start();
+    ASSERT_EQ(QFileInfo(tips).size(), shipped);
+    QFile(mark).open(QIODevice::WriteOnly);
+    QStringList synced;
+    ProgramFolder::SetSyncWatch([&](const QString& path) { synced << path; });
+    start();
+    ProgramFolder::SetSyncWatch({});
+    EXPECT_TRUE(synced.contains(tips));
+    EXPECT_TRUE(synced.contains(home.filePath(QStringLiteral("Beispieldateien/Kunden.tvn"))));
+    EXPECT_FALSE(QFileInfo::exists(mark));
+    // The user empties the file later on: it stays theirs.
     EXPECT_EQ(startWith(false), 0);
     qputenv("TOLVARIN_HOME", before.toUtf8());
     ProgramFolder::Path();
+}
+
+// A first start killed at any moment of its filling, or two starts filling one new folder at
+// once, leave no part of a file under a shipped name: the next start ends with every copy whole
+// and nothing beside them.
+TEST(ProgramFolder, AFillingKilledOrRunTwiceAtOnceLeavesEveryCopyWhole)
+{
+    const QString before = qEnvironmentVariable("TOLVARIN_HOME");
+    const QString installed = ProgramFolder::InstalledData();
+    const auto files = [](const QString& folder) {
+        QMap<QString, QByteArray> found;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString relative = QDir(folder).relativeFilePath(path);
+            if (relative.startsWith(QStringLiteral("Handbuch/")) || relative.startsWith(u'.'))
+                continue;
+            QFile file(path);
+            found[relative] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?");
+        }
+        return found;
+    };
+    const QMap<QString, QByteArray> shipped = files(installed);
+    ASSERT_GT(shipped.size(), 10);
+    // Children that fill the folder; each is killed after its delay in microseconds, or ends.
+    const auto fillIn = [](const QString& folder, const std::vector<int>& delays) {
+        std::vector<pid_t> children;
+        for (size_t n = 0; n < delays.size(); ++n) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                qputenv("TOLVARIN_HOME", folder.toUtf8());
+                ProgramFolder::Path();
+                ::_exit(0);
+            }
+            children.push_back(child);
+        }
+        for (size_t n = 0; n < children.size(); ++n) {
+            if (delays[n] >= 0) {
+                ::usleep(delays[n]);
+                ::kill(children[n], SIGKILL);
+            }
+            int status = 0;
+            ::waitpid(children[n], &status, 0);
+        }
+    };
+    int run = 0;
+    for (const std::vector<int>& delays : std::vector<std::vector<int>>{{0},
+                                                                        {500},
+                                                                        {1000},
+                                                                        {2000},
+                                                                        {3000},
+                                                                        {4000},
+                                                                        {6000},
+                                                                        {9000},
+                                                                        {-1, -1},
+                                                                        {-1, -1, -1},
+                                                                        {2000, -1}}) {
+        QTemporaryDir home;
+        fillIn(home.path(), delays);
+        const QMap<QString, QByteArray> left = files(home.path());
+        for (auto it = left.cbegin(); it != left.cend(); ++it) {
+            // What a kill leaves is a whole copy or a leftover under a name of its own.
+            if (!it.key().endsWith(QStringLiteral(".kopie~"))) {
+                EXPECT_EQ(it.value(), shipped.value(it.key()))
+                    << qPrintable(it.key()) << " run " << run;
+            }
+        }
+        qputenv("TOLVARIN_HOME", home.path().toUtf8());
+        ProgramFolder::Path();
+        qputenv("TOLVARIN_HOME", before.toUtf8());
+        ProgramFolder::Path();
+        EXPECT_EQ(files(home.path()), shipped) << "run " << run;
+        ++run;
+    }
 }
 
 // A first start cut off after the filling (killed, or the power gone) has made no user table
