@@ -101,7 +101,7 @@ std::tuple<int, int, int> StyleOrder(const QString& style)
 }
 
 // The font files list their styles in no order ("Bold" above "Regular"): the list shows them
-// as they grow heavier, each upright before slanted.
+// as they grow heavier, each upright before slanted, and without the narrow and wide ones.
 void KeepStylesInOrder(QListView& list)
 {
     auto* model = qobject_cast<QStringListModel*>(list.model());
@@ -109,7 +109,7 @@ void KeepStylesInOrder(QListView& list)
         return;
     const auto order = [model, &list] {
         const QStringList styles = model->stringList();
-        const QStringList ordered = OrderedStyles(styles);
+        const QStringList ordered = OfferedStyles(styles);
         if (ordered == styles)
             return;
         const QString current = list.currentIndex().data().toString();
@@ -130,6 +130,16 @@ QStringList OrderedStyles(QStringList styles)
         return StyleOrder(a) < StyleOrder(b);
     });
     return styles;
+}
+
+QStringList OfferedStyles(const QStringList& styles)
+{
+    QStringList upright;
+    for (const QString& style : styles) {
+        if (std::get<0>(StyleOrder(style)) == 0)
+            upright += style;
+    }
+    return OrderedStyles(upright.isEmpty() ? styles : upright);
 }
 
 QString GermanStyleName(const QString& style)
