@@ -308,3 +308,23 @@ TEST(StoredFont, TheDialogOffersNoWidthItCannotKeepButTheNarrowFaceByItsName)
         EXPECT_FALSE(style.contains(u"Condensed"_qs)) << style.toStdString();
     EXPECT_EQ(font.family(), u"DejaVu Sans Condensed");
 }
+
+TEST(LFontDialog, TheListsShowTenRowsAndTheDialogFitsASmallScreen)
+{
+    // 800 x 500 is the screen of 1600 x 1000 pixels at 200 %, less a frame and a title bar.
+    LFontDialog dialog(QFont(QStringLiteral("Liberation Sans"), 11), Qt::black);
+    dialog.show();
+    // A small screen gives the dialog no more than it needs.
+    const QSize least = dialog.minimumSizeHint();
+    EXPECT_LE(least.width(), 800 - 16);
+    EXPECT_LE(least.height(), 500 - 48);
+    dialog.resize(least);
+    QApplication::processEvents();
+    const auto lists = dialog.findChild<QFontDialog*>()->findChildren<QListView*>();
+    ASSERT_EQ(lists.size(), 3);
+    for (QListView* list : lists) {
+        const int row = list->sizeHintForRow(0);
+        ASSERT_GT(row, 0);
+        EXPECT_GE(list->viewport()->height(), 10 * row - 1);
+    }
+}
