@@ -262,6 +262,11 @@ TEST(StoredFont, TheFontDialogKeepsBoldAndItalicAndNamesTheStylesInGerman)
                                                   u"Bold"_qs, u"Bold Oblique"_qs}));
     EXPECT_EQ(OfferedStyles({u"Condensed Bold"_qs, u"Condensed"_qs}),
               (QStringList{u"Condensed"_qs, u"Condensed Bold"_qs}));
+    // A font of a mask or format keeps normal and bold only.
+    EXPECT_EQ(OfferedStyles(dejaVu, FontWeights::NormalAndBold),
+              (QStringList{u"Book"_qs, u"Oblique"_qs, u"Bold"_qs, u"Bold Oblique"_qs}));
+    EXPECT_EQ(OfferedStyles({u"Light"_qs, u"Black"_qs}, FontWeights::NormalAndBold),
+              (QStringList{u"Light"_qs, u"Black"_qs}));
     EXPECT_EQ(OrderedStyles({u"Bold"_qs, u"Regular"_qs, u"Italic"_qs, u"Bold Italic"_qs}),
               (QStringList{u"Regular"_qs, u"Italic"_qs, u"Bold"_qs, u"Bold Italic"_qs}));
     EXPECT_EQ(OrderedStyles({u"Black"_qs, u"Semibold"_qs, u"Light Italic"_qs, u"Medium"_qs}),
@@ -288,25 +293,38 @@ TEST(StoredFont, TheDialogOffersNoWidthItCannotKeepButTheNarrowFaceByItsName)
     if (!QFontDatabase::hasFamily(face) || !QFontDatabase::hasFamily(face + u" Condensed"_qs))
         GTEST_SKIP() << "DejaVu Sans with its condensed face is not installed";
     QStringList styles;
-    WhenShown<LFontDialog>([&styles](LFontDialog& dialog) {
-        auto* fonts = dialog.findChild<QFontDialog*>();
-        for (QLineEdit* edit : fonts->findChildren<QLineEdit*>()) {
-            auto* list = qobject_cast<QListView*>(edit->focusProxy());
-            auto* model = list ? qobject_cast<QStringListModel*>(list->model()) : nullptr;
-            if (model && model->stringList().contains(u"Bold"_qs))
-                styles = model->stringList();
-        }
-        QFont narrow(u"DejaVu Sans Condensed"_qs, 11);
-        fonts->setCurrentFont(narrow);
-        dialog.accept();
-    });
+    // Takes down the styles offered for the face and picks the one given, if any.
+    const auto offered = [&styles](const QString& pick) {
+        WhenShown<LFontDialog>([&styles, pick](LFontDialog& dialog) {
+            auto* fonts = dialog.findChild<QFontDialog*>();
+            for (QLineEdit* edit : fonts->findChildren<QLineEdit*>()) {
+                auto* list = qobject_cast<QListView*>(edit->focusProxy());
+                auto* model = list ? qobject_cast<QStringListModel*>(list->model()) : nullptr;
+                if (model && model->stringList().contains(u"Bold"_qs))
+                    styles = model->stringList();
+            }
+            if (!pick.isEmpty())
+                fonts->setCurrentFont(QFont(pick, 11));
+            dialog.accept();
+        });
+    };
+    offered(u"DejaVu Sans Condensed"_qs);
     QFont font(face, 11);
     QColor colour = Qt::black;
     ASSERT_TRUE(LFontDialog::GetFont(nullptr, font, colour));
     ASSERT_FALSE(styles.isEmpty());
     for (const QString& style : styles)
         EXPECT_FALSE(style.contains(u"Condensed"_qs)) << style.toStdString();
+    EXPECT_TRUE(styles.contains(u"ExtraLight"_qs));
     EXPECT_EQ(font.family(), u"DejaVu Sans Condensed");
+
+    // Where only normal and bold are kept, no other weight is offered.
+    styles.clear();
+    offered({});
+    font = QFont(face, 11);
+    ASSERT_TRUE(LFontDialog::GetFont(nullptr, font, colour, FontWeights::NormalAndBold));
+    EXPECT_FALSE(styles.contains(u"ExtraLight"_qs)) << styles.join(u", ").toStdString();
+    EXPECT_TRUE(styles.contains(u"Bold"_qs));
 }
 
 TEST(LFontDialog, TheListsShowTenRowsAndTheDialogFitsASmallScreen)

@@ -80,9 +80,10 @@ void LFontDialog::SetColor(const QColor& colour)
     m_colour->SetColor(colour);
 }
 
-bool LFontDialog::GetFont(QWidget* parent, QFont& font, QColor& colour)
+bool LFontDialog::GetFont(QWidget* parent, QFont& font, QColor& colour, FontWeights weights)
 {
     LFontDialog dialog(FontForDialog(font), colour, parent);
+    KeepWeights(*dialog.m_fonts, weights);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     font = FontFromDialog(dialog.SelectedFont(), font);
