@@ -15,10 +15,15 @@
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace {
 
 constexpr QStringView kLayoutName = u"Leisten";
+// The bars' sizes as shares of the window, which the layout itself holds in pixels: a layout
+// left at one scale or window size opens in the same proportions at another.
+constexpr QStringView kSharesName = u"LeistenAnteile";
+constexpr int kShareUnit = 10000;
 // A layout is kept only from a window of about the size of the free area, so that one taken in
 // a small or cascaded window never replaces it.
 constexpr int kLayoutTolerance = 100;
@@ -167,15 +172,78 @@ void FensterRahmen::FocusFirstChild()
     m_central->setFocus(Qt::OtherFocusReason);
 }
 
+std::vector<QDockWidget*> FensterRahmen::DockedBars() const
+{
+    std::vector<QDockWidget*> docked;
+    for (const SideBar& side : m_bars) {
+        if (side.bar && !side.bar->isHidden() && !side.bar->isFloating() &&
+            dockWidgetArea(side.bar) == Qt::RightDockWidgetArea)
+            docked.push_back(side.bar);
+    }
+    return docked;
+}
+
+QString FensterRahmen::BarShares() const
+{
+    // The width of the bars and then each bar's name and height, "@" between them.
+    const std::vector<QDockWidget*> docked = DockedBars();
+    if (docked.empty() || width() <= 0 || height() <= 0)
+        return {};
+    QStringList shares{QString::number(docked.front()->width() * kShareUnit / width())};
+    for (QDockWidget* bar : docked) {
+        shares += bar->objectName() + u':' + QString::number(bar->height() * kShareUnit / height());
+    }
+    return shares.join(u'@');
+}
+
+void FensterRahmen::ApplyBarShares(const QString& stored)
+{
+    const QStringList shares = stored.split(u'@');
+    bool ok = false;
+    const int barsWidth = shares.value(0).toInt(&ok);
+    const std::vector<QDockWidget*> docked = DockedBars();
+    if (!ok || barsWidth <= 0 || barsWidth >= kShareUnit || docked.empty())
+        return;
+    QList<QDockWidget*> bars;
+    QList<int> heights;
+    for (qsizetype at = 1; at < shares.size(); ++at) {
+        const qsizetype colon = shares[at].lastIndexOf(u':');
+        const int share = shares[at].mid(colon + 1).toInt(&ok);
+        const QString name = shares[at].left(colon);
+        for (QDockWidget* bar : docked) {
+            if (ok && colon > 0 && share > 0 && bar->objectName() == name) {
+                bars += bar;
+                heights += qMax(1, share * height() / kShareUnit);
+            }
+        }
+    }
+    resizeDocks({docked.front()}, {barsWidth * width() / kShareUnit}, Qt::Horizontal);
+    // Only a layout whose bars are all known shares their height anew.
+    if (bars.size() == qsizetype(docked.size()))
+        resizeDocks(bars, heights, Qt::Vertical);
+}
+
 void FensterRahmen::LoadLayout()
 {
-    const QString stored = Settings().String(LayoutSection(), kLayoutName);
+    const Settings settings;
+    const QString stored = settings.String(LayoutSection(), kLayoutName);
     if (!stored.isEmpty())
         restoreState(QByteArray::fromBase64(stored.toLatin1()));
     for (SideBar& side : m_bars) {
         if (side.bar)
             side.shown = !side.bar->isHidden();
     }
+    // A layout stored before the shares were kept opens as it was stored.
+    const QString shares = settings.String(LayoutSection(), kSharesName);
+    if (stored.isEmpty() || shares.isEmpty())
+        return;
+    // The shares apply to the window as it is laid out, once the restored layout stands.
+    if (QLayout* frame = m_window ? m_window->layout() : nullptr)
+        frame->activate();
+    if (QLayout* own = layout())
+        own->activate();
+    ApplyBarShares(shares);
+    QTimer::singleShot(0, this, [this, shares] { ApplyBarShares(shares); });
 }
 
 void FensterRahmen::SaveLayout()
@@ -186,7 +254,9 @@ void FensterRahmen::SaveLayout()
     if (qAbs(size.width() - m_clientSize.width()) >= kLayoutTolerance ||
         qAbs(size.height() - m_clientSize.height()) >= kLayoutTolerance)
         return;
-    Settings().SetValue(LayoutSection(), kLayoutName, QString::fromLatin1(saveState().toBase64()));
+    Settings settings;
+    settings.SetValue(LayoutSection(), kLayoutName, QString::fromLatin1(saveState().toBase64()));
+    settings.SetValue(LayoutSection(), kSharesName, BarShares());
 }
 
 void FensterRahmen::OnAreaActivated(QMdiSubWindow* window)

@@ -61,6 +61,9 @@ private:
     void OnAreaActivated(QMdiSubWindow* window);
     void SaveLayout();
     void LoadLayout();
+    std::vector<QDockWidget*> DockedBars() const;
+    QString BarShares() const;
+    void ApplyBarShares(const QString& stored);
     void FocusFirstChild();
 
     FensterDoc& m_document;

@@ -6,7 +6,7 @@
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/colours/LColorButton.h"
-#include "foundation/controls/fonts/StoredFont.h"
+#include "foundation/controls/fonts/LFontDialog.h"
 #include "foundation/filedialogs/LPictureFileDialog.h"
 #include "maskdesigner/MaskeBearbeitung.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
@@ -328,10 +328,12 @@ void MaskeDesignerDoc::OnFont()
     initial.setItalic(font.italic);
     initial.setUnderline(font.underline);
     initial.setStrikeOut(font.strikeOut);
-    const std::optional<QFont> picked = ChooseStoredFont(initial, Window());
-    if (!picked)
+    // The dialog offers the text colour too; one outside the sixteen gives black.
+    QFont chosen = initial;
+    QColor colour = font.textColor;
+    if (!LFontDialog::GetFont(Window(), chosen, colour, FontWeights::NormalAndBold))
         return;
-    const QFont& chosen = *picked;
+    font.textColor = IsStandardColour(colour) ? colour : QColor(Qt::black);
     font.fontName = chosen.family();
     font.fontHeight = chosen.pointSize() > 0 ? chosen.pointSize() : font.fontHeight;
     font.fontWidth = 0;
@@ -339,7 +341,10 @@ void MaskeDesignerDoc::OnFont()
     font.italic = chosen.italic();
     font.underline = chosen.underline();
     font.strikeOut = chosen.strikeOut();
-    const auto take = [&font](MaskObject& to) { MaskeObjekt::CopyFont(font, to); };
+    const auto take = [&font](MaskObject& to) {
+        MaskeObjekt::CopyFont(font, to);
+        to.textColor = font.textColor;
+    };
     const LWaitCursor wait;
     if (selection) {
         for (MaskeObjekt& object : m_content.objects) {

@@ -325,7 +325,7 @@ void TabelleDesignerDoc::OnFontDialog()
         return;
     QFont font = ToQFont(column->font);
     QColor colour = GetStandardColor(column->textColor);
-    if (!LFontDialog::GetFont(Window(), font, colour))
+    if (!LFontDialog::GetFont(Window(), font, colour, FontWeights::NormalAndBold))
         return;
     column = Current();
     column->font = FromQFont(font, column->font);
@@ -339,7 +339,7 @@ void TabelleDesignerDoc::OnTitleFontDialog()
 {
     QFont font = ToQFont(m_format.titleFont);
     QColor colour = GetStandardColor(m_format.titleColor);
-    if (!LFontDialog::GetFont(Window(), font, colour))
+    if (!LFontDialog::GetFont(Window(), font, colour, FontWeights::NormalAndBold))
         return;
     SetTitleFont(FromQFont(font, m_format.titleFont), FindStandardColor(colour));
 }

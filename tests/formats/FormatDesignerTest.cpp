@@ -3,10 +3,12 @@
 
 #include "resources/texts/FormatDesigner.h"
 
+#include "SampleFormats.h"
 #include "addressfile/formats/Formatkatalog.h"
 #include "designer/EigenschaftDock.h"
 #include "designer/EigenschaftLeiste.h"
 #include "formats/DruckFormat.h"
+#include "formats/DruckMaler.h"
 #include "formats/Druckobjekt.h"
 #include "formats/EtikettenDialog.h"
 #include "formats/designer/VorlageDesignerDoc.h"
@@ -14,6 +16,7 @@
 #include "formats/designer/VorlageTextEdit.h"
 #include "foundation/Drawing.h"
 #include "foundation/controls/combos/LZoomComboBox.h"
+#include "foundation/controls/fonts/LFontDialog.h"
 #include "foundation/controls/fonts/LFormatBar.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
@@ -682,9 +685,15 @@ TEST_F(FormatDesigner, TheFontDialogKeepsAStoredFaceThatASubstituteDraws)
     DruckSchrift& font = designer.Objects().front().object.font;
     font.face = QStringLiteral("Arial");
     font.size = 12;
+    designer.Objects().front().object.textColor = 4;
     QString shown;
-    WhenShown<QFontDialog>([&shown](QFontDialog& dialog) {
-        shown = dialog.currentFont().family();
+    QString title;
+    QColor colour;
+    WhenShown<LFontDialog>([&](LFontDialog& dialog) {
+        shown = dialog.SelectedFont().family();
+        title = dialog.windowTitle();
+        colour = dialog.SelectedColor();
+        dialog.SetColor(GetStandardColor(9));
         dialog.accept();
     });
     ASSERT_TRUE(Trigger(command::FontFace));
@@ -692,6 +701,12 @@ TEST_F(FormatDesigner, TheFontDialogKeepsAStoredFaceThatASubstituteDraws)
     EXPECT_EQ(shown, QFontInfo(QFont(QStringLiteral("Arial"))).family());
     EXPECT_EQ(designer.Objects().front().object.font.face, "Arial");
     EXPECT_EQ(designer.Objects().front().object.font.size, 12);
+    // It is the program's font dialog, with the text's colour.
+    EXPECT_EQ(title, text::FontDialogTitle.Str());
+    EXPECT_EQ(colour, GetStandardColor(4));
+    EXPECT_EQ(designer.Objects().front().object.textColor, 9);
+    // The window names the catalogue it works on.
+    EXPECT_EQ(designer.Window()->windowTitle(), text::CardDesignerTitle.Str() + designer.Path());
 }
 
 TEST(FormatDesignerPage, AFramedListFieldShowsTheLinesBetweenItsRows)
@@ -955,4 +970,33 @@ TEST_F(FormatDesigner, AFileThatHoldsNoPictureIsSaidOnce)
     }
     EXPECT_TRUE(designer.Objects()[0].object.text.isEmpty());
     EXPECT_FALSE(CommandRouter::Instance().IsEnabled(command::BackgroundDelete.id));
+}
+
+TEST_F(FormatDesigner, TheSampleFormatsShowTheirTextsWhole)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    ASSERT_TRUE(Start({path}));
+    for (const Command& kind :
+         {command::DesignLists, command::DesignLabels, command::DesignIndexCards}) {
+        ASSERT_TRUE(Trigger(kind));
+        QApplication::processEvents();
+        VorlageDesignerDoc* designer = Designer();
+        ASSERT_NE(designer, nullptr);
+        for (const VorlageObjekt& object : designer->Objects()) {
+            // Texts, page counters, dates and times show one line, as placeholders here.
+            const ObjektArt kind = object.object.kind;
+            if (kind != ObjektArt::Seitenzaehler && kind != ObjektArt::Datum &&
+                kind != ObjektArt::Uhrzeit && kind != ObjektArt::Text)
+                continue;
+            const DruckElement element = object.Element();
+            const Druckobjekt& o = element.object;
+            const QString shown = ElementText(o, DruckLage{});
+            const QFontMetrics metrics(ElementFont(o.font));
+            EXPECT_LE(metrics.horizontalAdvance(shown), ElementContentBox(o).width())
+                << shown.toStdString();
+        }
+        designer->CloseDesigner(false);
+        QApplication::processEvents();
+    }
 }

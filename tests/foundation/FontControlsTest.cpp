@@ -241,7 +241,7 @@ TEST(StoredFont, TheFontDialogKeepsBoldAndItalicAndNamesTheStylesInGerman)
     EXPECT_TRUE(stylesShown.contains(u"Standard"_qs)) << stylesShown.join(u", ").toStdString();
     EXPECT_TRUE(stylesShown.contains(u"Fett"_qs));
     EXPECT_TRUE(stylesShown.contains(u"Kursiv"_qs));
-    EXPECT_EQ(rowsShown, OrderedStyles(rowsShown)) << rowsShown.join(u", ").toStdString();
+    EXPECT_EQ(rowsShown, OfferedStyles(rowsShown)) << rowsShown.join(u", ").toStdString();
 
     // The font files list their styles in no order; the dialog from light to heavy, upright first.
     const QStringList dejaVu{u"Oblique"_qs,
@@ -257,6 +257,16 @@ TEST(StoredFont, TheFontDialogKeepsBoldAndItalicAndNamesTheStylesInGerman)
               (QStringList{u"ExtraLight"_qs, u"Book"_qs, u"Oblique"_qs, u"Bold"_qs,
                            u"Bold Oblique"_qs, u"Condensed"_qs, u"Condensed Oblique"_qs,
                            u"Condensed Bold"_qs, u"Condensed Bold Oblique"_qs}));
+    // A width cannot be stored: the narrow styles are left out where the face has others.
+    EXPECT_EQ(OfferedStyles(dejaVu), (QStringList{u"ExtraLight"_qs, u"Book"_qs, u"Oblique"_qs,
+                                                  u"Bold"_qs, u"Bold Oblique"_qs}));
+    EXPECT_EQ(OfferedStyles({u"Condensed Bold"_qs, u"Condensed"_qs}),
+              (QStringList{u"Condensed"_qs, u"Condensed Bold"_qs}));
+    // A font of a mask or format keeps normal and bold only.
+    EXPECT_EQ(OfferedStyles(dejaVu, FontWeights::NormalAndBold),
+              (QStringList{u"Book"_qs, u"Oblique"_qs, u"Bold"_qs, u"Bold Oblique"_qs}));
+    EXPECT_EQ(OfferedStyles({u"Light"_qs, u"Black"_qs}, FontWeights::NormalAndBold),
+              (QStringList{u"Light"_qs, u"Black"_qs}));
     EXPECT_EQ(OrderedStyles({u"Bold"_qs, u"Regular"_qs, u"Italic"_qs, u"Bold Italic"_qs}),
               (QStringList{u"Regular"_qs, u"Italic"_qs, u"Bold"_qs, u"Bold Italic"_qs}));
     EXPECT_EQ(OrderedStyles({u"Black"_qs, u"Semibold"_qs, u"Light Italic"_qs, u"Medium"_qs}),
@@ -275,4 +285,64 @@ TEST(StoredFont, TheFontDialogKeepsBoldAndItalicAndNamesTheStylesInGerman)
     for (const auto& c : cases)
         EXPECT_EQ(GermanStyleName(QString::fromLatin1(c.english)), QString::fromUtf16(c.german))
             << c.english;
+}
+
+TEST(StoredFont, TheDialogOffersNoWidthItCannotKeepButTheNarrowFaceByItsName)
+{
+    const QString face = u"DejaVu Sans"_qs;
+    if (!QFontDatabase::hasFamily(face) || !QFontDatabase::hasFamily(face + u" Condensed"_qs))
+        GTEST_SKIP() << "DejaVu Sans with its condensed face is not installed";
+    QStringList styles;
+    // Takes down the styles offered for the face and picks the one given, if any.
+    const auto offered = [&styles](const QString& pick) {
+        WhenShown<LFontDialog>([&styles, pick](LFontDialog& dialog) {
+            auto* fonts = dialog.findChild<QFontDialog*>();
+            for (QLineEdit* edit : fonts->findChildren<QLineEdit*>()) {
+                auto* list = qobject_cast<QListView*>(edit->focusProxy());
+                auto* model = list ? qobject_cast<QStringListModel*>(list->model()) : nullptr;
+                if (model && model->stringList().contains(u"Bold"_qs))
+                    styles = model->stringList();
+            }
+            if (!pick.isEmpty())
+                fonts->setCurrentFont(QFont(pick, 11));
+            dialog.accept();
+        });
+    };
+    offered(u"DejaVu Sans Condensed"_qs);
+    QFont font(face, 11);
+    QColor colour = Qt::black;
+    ASSERT_TRUE(LFontDialog::GetFont(nullptr, font, colour));
+    ASSERT_FALSE(styles.isEmpty());
+    for (const QString& style : styles)
+        EXPECT_FALSE(style.contains(u"Condensed"_qs)) << style.toStdString();
+    EXPECT_TRUE(styles.contains(u"ExtraLight"_qs));
+    EXPECT_EQ(font.family(), u"DejaVu Sans Condensed");
+
+    // Where only normal and bold are kept, no other weight is offered.
+    styles.clear();
+    offered({});
+    font = QFont(face, 11);
+    ASSERT_TRUE(LFontDialog::GetFont(nullptr, font, colour, FontWeights::NormalAndBold));
+    EXPECT_FALSE(styles.contains(u"ExtraLight"_qs)) << styles.join(u", ").toStdString();
+    EXPECT_TRUE(styles.contains(u"Bold"_qs));
+}
+
+TEST(LFontDialog, TheListsShowTenRowsAndTheDialogFitsASmallScreen)
+{
+    // 800 x 500 is the screen of 1600 x 1000 pixels at 200 %, less a frame and a title bar.
+    LFontDialog dialog(QFont(QStringLiteral("Liberation Sans"), 11), Qt::black);
+    dialog.show();
+    // A small screen gives the dialog no more than it needs.
+    const QSize least = dialog.minimumSizeHint();
+    EXPECT_LE(least.width(), 800 - 16);
+    EXPECT_LE(least.height(), 500 - 48);
+    dialog.resize(least);
+    QApplication::processEvents();
+    const auto lists = dialog.findChild<QFontDialog*>()->findChildren<QListView*>();
+    ASSERT_EQ(lists.size(), 3);
+    for (QListView* list : lists) {
+        const int row = list->sizeHintForRow(0);
+        ASSERT_GT(row, 0);
+        EXPECT_GE(list->viewport()->height(), 10 * row - 1);
+    }
 }

@@ -17,6 +17,7 @@
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
+#include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTableView>
 #include <QTest>
@@ -430,4 +432,23 @@ TEST_F(AddressWindow, APictureDroppedOnAPictureFieldIsStoredAtOnceAndShownUnderT
     EXPECT_TRUE(lens->isVisible());
     QTest::mouseRelease(lens, Qt::LeftButton, Qt::ShiftModifier, QPoint(760, 190));
     EXPECT_FALSE(lens->isVisible());
+}
+
+TEST_F(AddressWindow, TheSampleCardsLeaveTheMenusTheirAltKeys)
+{
+    // Alt with a letter shows the card whose tab has it before the menu bar sees the key, so a
+    // tab named like a menu would take that menu's key.
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QString menuKeys;
+    for (QAction* menu : CMainFrame::Instance()->menuBar()->actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(menu->text());
+        if (!key.isEmpty())
+            menuKeys += QKeySequence(key[0].key()).toString().toUpper();
+    }
+    ASSERT_TRUE(menuKeys.contains(u'K')) << menuKeys.toStdString();
+    for (const KartenReiter& card : Doc().View().Cards()) {
+        EXPECT_FALSE(card.GetHotkey().isNull());
+        EXPECT_FALSE(menuKeys.contains(card.GetHotkey()))
+            << QString(card.GetHotkey()).toStdString();
+    }
 }

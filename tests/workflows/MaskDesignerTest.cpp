@@ -8,6 +8,7 @@
 #include "formats/EtikettenDialog.h"
 #include "foundation/Drawing.h"
 #include "foundation/controls/fonts/LBarFontCombo.h"
+#include "foundation/controls/fonts/LFontDialog.h"
 #include "foundation/controls/fonts/LFontSizeCombo.h"
 #include "foundation/controls/fonts/LFormatBar.h"
 #include "foundation/controls/lists/LListCtrl.h"
@@ -783,6 +784,28 @@ TEST_F(MaskDesigner, ANewFileIsDrawnFilledAndChangedWithoutLosingAnything)
     secondary->Refresh();
     ASSERT_EQ(secondary->List().GetItemCount(), 1);
     EXPECT_EQ(secondary->List().GetItemText(0, 0), QStringLiteral("Frau Meier"));
+}
+
+TEST_F(MaskDesigner, TheFontDialogIsTheProgramsOneAndGivesTheTextItsColour)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    const int surname = IndexOf(designer, QStringLiteral("NACHNAME"));
+    designer.SelectObject(surname);
+    QString title;
+    WhenShown<LFontDialog>([&title](LFontDialog& dialog) {
+        title = dialog.windowTitle();
+        dialog.SetColor(GetStandardColor(9));
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::FontFace));
+    EXPECT_EQ(title, text::FontDialogTitle.Str());
+    const MaskObject& record = designer.Content().objects[std::size_t(surname)].record;
+    EXPECT_EQ(record.textColor, GetStandardColor(9));
+    EXPECT_EQ(designer.UndoName(), text::StepFont.Str());
+    ASSERT_TRUE(designer.CloseDesigner(false));
+    QApplication::processEvents();
 }
 
 TEST_F(MaskDesigner, TheFormatBarShowsAndSetsTheFontAndItsColourArrowsPickWhatTheButtonsApply)

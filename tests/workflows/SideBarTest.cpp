@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "shell/CMainFrame.h"
+#include "shell/Session.h"
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
@@ -92,4 +93,67 @@ TEST_F(SideBars, ARestoredLayoutKeepsTheBarsWidthsThroughTheTableView)
     QApplication::processEvents();
     EXPECT_EQ(shownBars(), before);
     EXPECT_EQ(frame.centralWidget()->geometry(), form);
+}
+
+TEST_F(SideBars, ALayoutKeepsItsProportionsInAWindowOfAnotherSize)
+{
+    // A layout left in a small window (as at 200 %, where the screen holds half the pixels) and
+    // opened in a larger one: each bar keeps its share of the height and the bars their share
+    // of the width.
+    const QString file = WriteSample(3);
+    const auto placement = [](bool large) {
+        Settings().SetValue(Session::Current().UserName(), u"HauptFenster",
+                            large ? u"0,1,0,0,0,0,0,0,1500,1050"_qs
+                                  : u"0,1,0,0,0,0,0,0,1000,700"_qs);
+    };
+    const auto shares = [](FensterRahmen& frame) {
+        std::vector<double> parts;
+        int total = 0;
+        QDockWidget* any = nullptr;
+        for (QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
+            if (bar->isVisible() && !bar->isFloating()) {
+                total += bar->height();
+                any = bar;
+            }
+        }
+        if (!any || total == 0)
+            return parts;
+        for (QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
+            if (bar->isVisible() && !bar->isFloating())
+                parts.push_back(double(bar->height()) / total);
+        }
+        parts.push_back(double(any->width()) / frame.width());
+        return parts;
+    };
+    placement(false);
+    ASSERT_TRUE(Start({file}));
+    QApplication::processEvents();
+    FensterRahmen& small = Doc().Frame();
+    std::vector<QDockWidget*> bars;
+    for (QDockWidget* bar : small.findChildren<QDockWidget*>()) {
+        if (bar->isVisible() && !bar->isFloating())
+            bars.push_back(bar);
+    }
+    ASSERT_GE(bars.size(), 3u);
+    // The last bar takes most of the height, the bars a third of the width.
+    QList<QDockWidget*> docks(bars.begin(), bars.end());
+    QList<int> heights(docks.size(), 40);
+    heights.back() = 400;
+    small.resizeDocks(docks, heights, Qt::Vertical);
+    small.resizeDocks({docks.front()}, {small.width() / 3}, Qt::Horizontal);
+    QApplication::processEvents();
+    const std::vector<double> before = shares(small);
+    ASSERT_GT(before[bars.size() - 1], 0.4);
+    const int smallHeight = small.height();
+    Stop();
+
+    placement(true);
+    ASSERT_TRUE(Start({file}));
+    QApplication::processEvents();
+    FensterRahmen& large = Doc().Frame();
+    ASSERT_GT(large.height(), smallHeight + 100);
+    const std::vector<double> after = shares(large);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_NEAR(after[i], before[i], 0.04) << "share " << i;
 }

@@ -2,6 +2,8 @@
 // it changed, and closing asks first; Cancel keeps window and text, a failed save too.
 #include "resources/texts/WordProcessor.h"
 
+#include "foundation/Messages.h"
+#include "foundation/controls/fonts/LFontCombo.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
@@ -283,5 +285,36 @@ TEST_F(WordProcessor, TheCharacterDialogChangesOnlyWhatTheUserChanged)
     EXPECT_GT(weightAt(2), QFont::Normal);
     EXPECT_LE(weightAt(8), QFont::Normal);
     Text()->Text().SetModified(false);
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
+TEST_F(WordProcessor, TheFormatBarNamesTheFaceAsTheTextStoresIt)
+{
+    ASSERT_TRUE(Start({WriteText("<p><span style=\"font-family:Arial\">Gruss</span> und</p>")}));
+    TextEditor& editor = Text()->Frame()->Editor();
+    auto* box = Text()->Frame()->findChild<LFontCombo*>();
+    ASSERT_NE(box, nullptr);
+    const auto caretAt = [&editor](int position) {
+        QTextCursor at(&editor.Dokument().Text());
+        at.setPosition(position);
+        editor.SetTextCursor(at);
+        QApplication::processEvents();
+    };
+    // Arial, drawn here by another face, is named as it is stored; so is the letter's own face.
+    caretAt(2);
+    EXPECT_EQ(box->currentText(), u"Arial");
+    caretAt(8);
+    EXPECT_EQ(box->currentText(), editor.Dokument().Text().defaultFont().family());
+    // Taking the face shown changes nothing; a name that is no installed face is refused.
+    caretAt(2);
+    emit box->textActivated(QStringLiteral("Arial"));
+    EXPECT_FALSE(Text()->Text().IsModified());
+    std::vector<Refusal> refusals;
+    SetRefusalHook([&refusals](Refusal refusal) { refusals.push_back(refusal); });
+    emit box->textActivated(QStringLiteral("Keine Schrift"));
+    SetRefusalHook({});
+    EXPECT_EQ(refusals, std::vector<Refusal>{Refusal::NotPossible});
+    EXPECT_FALSE(Text()->Text().IsModified());
+    EXPECT_EQ(box->currentText(), u"Arial");
     ASSERT_TRUE(Trigger(command::Close));
 }

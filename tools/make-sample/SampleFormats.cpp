@@ -79,8 +79,8 @@ bool TelephoneList(const QString& addressFile)
     std::vector<Druckobjekt> objects = {
         text(QStringLiteral("Telefonliste"), {150, 130, 1000, 100}, 20, true),
         Object(ObjektArt::Datum, list, {}, {1480, 160, 450, 60}, 11),
-        text(QStringLiteral("Seite"), {1600, 2830, 200, 60}, 11),
-        Object(ObjektArt::Seitenzaehler, list, {}, {1810, 2830, 120, 60}, 11),
+        text(QStringLiteral("Seite"), {1400, 2830, 300, 60}, 11),
+        Object(ObjektArt::Seitenzaehler, list, {}, {1710, 2830, 220, 60}, 11),
     };
     objects[1].alignment = 2;
     objects[2].alignment = 2;

@@ -109,7 +109,7 @@ std::vector<MaskObject> SampleMask()
     std::vector<MaskObject> mask;
 
     CardLayout address(mask, 0);
-    address.Card(QStringLiteral("&Adresse"));
+    address.Card(QStringLiteral("Adr&esse"));
     address.Field(MaskKind::Edit, QStringLiteral("Firma:"), QStringLiteral("FIRMA"), 40, 1, 440)
         .quickSearch = true;
     MaskObject& salutation = address.Field(MaskKind::ListBox, QStringLiteral("Anrede:"),
@@ -150,7 +150,7 @@ std::vector<MaskObject> SampleMask()
     mask.push_back(photo);
 
     CardLayout contact(mask, 1);
-    contact.Card(QStringLiteral("&Kommunikation"));
+    contact.Card(QStringLiteral("Ko&mmunikation"));
     contact
         .Field(MaskKind::Edit, QStringLiteral("Telefon:"), QStringLiteral("TELEFON"), 25, 19, 220)
         .quickSearch = true;

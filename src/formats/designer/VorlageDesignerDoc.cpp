@@ -21,7 +21,6 @@
 #include "shell/Documents.h"
 #include "shell/commands/CommandRouter.h"
 
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -124,7 +123,7 @@ bool VorlageDesignerDoc::OnOpenDocument()
     SetStatusText(0, StatusTitle(m_art));
     m_view = new VorlageDesignerView(*this);
     m_frame = new VorlageDesignerRahmen(*this, m_view);
-    SetWindow(m_frame, WindowTitle(m_art).Str() + QFileInfo(m_path).fileName());
+    SetWindow(m_frame, WindowTitle(m_art).Str() + m_path);
     InstallCommands();
     if (!m_katalog.Open())
         return false;

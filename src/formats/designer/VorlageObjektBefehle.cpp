@@ -12,7 +12,7 @@
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/colours/LColorButton.h"
-#include "foundation/controls/fonts/StoredFont.h"
+#include "foundation/controls/fonts/LFontDialog.h"
 #include "foundation/filedialogs/LPictureFileDialog.h"
 #include "foundation/picture/LPicture.h"
 #include "platform/Scanner.h"
@@ -283,11 +283,14 @@ void VorlageDesignerDoc::OnFont()
     initial.setItalic(current->font.italic);
     initial.setUnderline(current->font.underline);
     initial.setStrikeOut(current->font.strikeOut);
-    const std::optional<QFont> picked = ChooseStoredFont(initial, Window());
-    if (!picked)
+    // The dialog offers the text colour too; one outside the sixteen gives black.
+    QFont chosen = initial;
+    QColor colour = GetStandardColor(current->textColor);
+    if (!LFontDialog::GetFont(Window(), chosen, colour, FontWeights::NormalAndBold))
         return;
-    const QFont& chosen = *picked;
-    ChangeTextObjects(text::StepFont, [&chosen](Druckobjekt& o) {
+    const int colourIndex = FindStandardColor(colour);
+    ChangeTextObjects(text::StepFont, [&chosen, colourIndex](Druckobjekt& o) {
+        o.textColor = colourIndex;
         o.font.face = chosen.family();
         if (chosen.pointSize() > 0)
             o.font.size = chosen.pointSize();

@@ -3,6 +3,7 @@
 #include "foundation/Messages.h"
 #include "foundation/controls/ToolBarRows.h"
 #include "foundation/controls/colours/LColorButton.h"
+#include "foundation/controls/fonts/LFontCombo.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/WordProcessor.h"
@@ -14,7 +15,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontComboBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextBlock>
@@ -66,7 +67,7 @@ void TextverarbeitungRahmen::BuildFormatBar()
     m_formatBar = new QToolBar(text::FormatBar, this);
     m_formatBar->setObjectName(QStringLiteral("Format"));
     m_formatBar->setMovable(false);
-    m_font = new QFontComboBox(m_formatBar);
+    m_font = new LFontCombo(m_formatBar);
     m_font->setToolTip(text::FontBoxTip);
     m_font->setMaximumWidth(220);
     m_size = new QComboBox(m_formatBar);
@@ -120,7 +121,18 @@ void TextverarbeitungRahmen::BuildFormatBar()
     // The letter's window stands in the program's window area, inside two frames.
     toolbarrows::Place(*this, *m_formatBar, Qt::TopToolBarArea, toolbarrows::Room(*this, 32));
 
-    connect(m_font, &QFontComboBox::textActivated, this, [this](const QString& family) {
+    connect(m_font, &QComboBox::textActivated, this, [this](const QString& family) {
+        // The face shown is kept as it is stored; a typed name that is no installed face is
+        // no font to give the text.
+        if (family == m_shownFace) {
+            m_editor->setFocus();
+            return;
+        }
+        if (!QFontDatabase::hasFamily(family)) {
+            ErrorFeedback(Refusal::NotPossible);
+            ShowCaretFormat();
+            return;
+        }
         QTextCharFormat format;
         format.setFontFamilies({family});
         m_editor->MergeCharFormat(format);
@@ -202,7 +214,11 @@ void TextverarbeitungRahmen::ShowCaretFormat()
     const QFont font = format.font();
     const QSignalBlocker fontBlock(m_font);
     const QSignalBlocker sizeBlock(m_size);
-    m_font->setCurrentFont(font);
+    // The box names the face as the text stores it ("Arial"), not the one that draws it here.
+    m_shownFace = format.fontFamilies().toStringList().value(0);
+    if (m_shownFace.isEmpty())
+        m_shownFace = m_editor->Dokument().Text().defaultFont().family();
+    m_font->SelectFont(m_shownFace);
     m_size->setEditText(QLocale(QLocale::German).toString(font.pointSizeF()));
 }
 

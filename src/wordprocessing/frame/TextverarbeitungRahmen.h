@@ -9,7 +9,7 @@
 
 class Lineal;
 class QComboBox;
-class QFontComboBox;
+class LFontCombo;
 class QToolBar;
 class SuchenDialog;
 class TextEditor;
@@ -47,7 +47,8 @@ private:
     QToolBar* m_headerBar = nullptr;
     std::vector<QToolBar*> m_headerRows; // the header bar and the rows it goes on in
 
-    QFontComboBox* m_font = nullptr;
+    LFontCombo* m_font = nullptr;
+    QString m_shownFace; // the face the box shows, as the text stores it
     QComboBox* m_size = nullptr;
     QComboBox* m_zoom = nullptr;
     SuchenDialog* m_find = nullptr;

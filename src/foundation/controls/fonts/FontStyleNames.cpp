@@ -3,6 +3,7 @@
 #include "resources/texts/Controls.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 #include <tuple>
 
 namespace {
+
+constexpr const char* kWeightsProperty = "keptWeights";
 
 // One word of a style name or two written apart ("Extra Bold"), lower case and joined.
 const Text* GermanWord(const QString& word)
@@ -101,15 +104,15 @@ std::tuple<int, int, int> StyleOrder(const QString& style)
 }
 
 // The font files list their styles in no order ("Bold" above "Regular"): the list shows them
-// as they grow heavier, each upright before slanted.
-void KeepStylesInOrder(QListView& list)
+// as they grow heavier, each upright before slanted, and without the narrow and wide ones.
+void KeepStylesInOrder(QListView& list, FontWeights weights)
 {
     auto* model = qobject_cast<QStringListModel*>(list.model());
     if (!model)
         return;
-    const auto order = [model, &list] {
+    const auto order = [model, &list, weights] {
         const QStringList styles = model->stringList();
-        const QStringList ordered = OrderedStyles(styles);
+        const QStringList ordered = OfferedStyles(styles, weights);
         if (ordered == styles)
             return;
         const QString current = list.currentIndex().data().toString();
@@ -130,6 +133,23 @@ QStringList OrderedStyles(QStringList styles)
         return StyleOrder(a) < StyleOrder(b);
     });
     return styles;
+}
+
+QStringList OfferedStyles(const QStringList& styles, FontWeights weights)
+{
+    QStringList kept;
+    for (const QString& style : styles) {
+        const auto [width, weight, slant] = StyleOrder(style);
+        if (width == 0 &&
+            (weights == FontWeights::Any || weight == QFont::Normal || weight == QFont::Bold))
+            kept += style;
+    }
+    return OrderedStyles(kept.isEmpty() ? styles : kept);
+}
+
+void KeepWeights(QFontDialog& dialog, FontWeights weights)
+{
+    dialog.setProperty(kWeightsProperty, int(weights));
 }
 
 QString GermanStyleName(const QString& style)
@@ -160,7 +180,7 @@ void ShowGermanStyleNames(QFontDialog& dialog)
     if (!list || dynamic_cast<GermanStyleDelegate*>(list->itemDelegate()))
         return;
     list->setItemDelegate(new GermanStyleDelegate(list));
-    KeepStylesInOrder(*list);
+    KeepStylesInOrder(*list, FontWeights(dialog.property(kWeightsProperty).toInt()));
     // The box above the list shows the chosen style; the dialog itself reads the list only.
     for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
         if (edit->focusProxy() != list)

@@ -8,8 +8,16 @@
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr int kListRows = 10;
+
+} // namespace
 
 LFontDialog::LFontDialog(const QFont& font, const QColor& colour, QWidget* parent)
     : QDialog(parent)
@@ -24,6 +32,16 @@ LFontDialog::LFontDialog(const QFont& font, const QColor& colour, QWidget* paren
     // The font part stands in this dialog's margins, its left edge in line with "Farbe:".
     if (QLayout* inner = m_fonts->layout())
         inner->setContentsMargins(0, 0, 0, 0);
+    // The lists of faces, styles and sizes show more than their few default rows; the dialog
+    // still fits a small screen, also at 200 %.
+    for (QListView* list : m_fonts->findChildren<QListView*>()) {
+        list->ensurePolished();
+        const int row = qMax(list->sizeHintForRow(0), list->fontMetrics().lineSpacing());
+        const int bar = list->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                            ? 0
+                            : list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        list->setMinimumHeight(kListRows * row + 2 * list->frameWidth() + bar);
+    }
     m_colour->setIconSize(QSize(32, 22));
     m_colour->SetColor(colour);
 
@@ -62,9 +80,10 @@ void LFontDialog::SetColor(const QColor& colour)
     m_colour->SetColor(colour);
 }
 
-bool LFontDialog::GetFont(QWidget* parent, QFont& font, QColor& colour)
+bool LFontDialog::GetFont(QWidget* parent, QFont& font, QColor& colour, FontWeights weights)
 {
     LFontDialog dialog(FontForDialog(font), colour, parent);
+    KeepWeights(*dialog.m_fonts, weights);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     font = FontFromDialog(dialog.SelectedFont(), font);

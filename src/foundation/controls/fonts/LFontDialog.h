@@ -2,6 +2,8 @@
 // colour among the standard colours or any other.
 #pragma once
 
+#include "foundation/controls/fonts/FontStyleNames.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QFont>
@@ -22,7 +24,10 @@ public:
 
     // Runs the dialog; on OK font and colour are the chosen ones. A stored face that a substitute
     // draws is shown as that substitute and kept while the user keeps it.
-    static bool GetFont(QWidget* parent, QFont& font, QColor& colour);
+    // A font of a mask, format or table keeps normal and bold only: the dialog offers no other
+    // weight.
+    static bool GetFont(QWidget* parent, QFont& font, QColor& colour,
+                        FontWeights weights = FontWeights::Any);
 
 private:
     QFontDialog* m_fonts;

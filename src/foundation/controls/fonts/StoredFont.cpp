@@ -1,7 +1,6 @@
 #include "foundation/controls/fonts/StoredFont.h"
 
 #include <QFontDatabase>
-#include <QFontDialog>
 #include <QFontInfo>
 
 namespace {
@@ -38,13 +37,4 @@ QFont FontFromDialog(const QFont& chosen, const QFont& stored)
     // Weight and slant say the style; a name would outweigh a later change of either.
     taken.setStyleName(QString());
     return taken;
-}
-
-std::optional<QFont> ChooseStoredFont(const QFont& stored, QWidget* parent)
-{
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, FontForDialog(stored), parent);
-    if (!ok)
-        return std::nullopt;
-    return FontFromDialog(chosen, stored);
 }

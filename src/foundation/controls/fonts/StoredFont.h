@@ -6,13 +6,7 @@
 
 #include <QFont>
 
-#include <optional>
-
-class QWidget;
-
 // The font as the dialog can show it: the face replaced by the one that draws it.
 QFont FontForDialog(const QFont& stored);
 // The chosen font with the stored face again where the user kept the face it is drawn with.
 QFont FontFromDialog(const QFont& chosen, const QFont& stored);
-// Runs the font dialog on the stored font; nothing when it is cancelled.
-std::optional<QFont> ChooseStoredFont(const QFont& stored, QWidget* parent);
