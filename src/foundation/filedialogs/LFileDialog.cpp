@@ -10,11 +10,13 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -470,4 +472,42 @@ void LFileDialog::OnSelectionChanged(const QString& path)
     m_currentFile = QFileInfo(path).isFile() ? path : QString();
     if (m_previewShown)
         UpdatePreview();
+}
+
+void LFileDialog::accept()
+{
+    if (QLineEdit* name = FileNameEdit()) {
+        const QString typed = name->text().trimmed();
+        if (typed.contains(u'*') || typed.contains(u'?')) {
+            ShowMatching(typed);
+            return;
+        }
+    }
+    QFileDialog::accept();
+}
+
+void LFileDialog::ShowMatching(const QString& typed)
+{
+    // "*.tvn;*.msk" or "*.tvn *.msk", each with or without the folder it lies in.
+    QString folder;
+    QStringList patterns;
+    for (const QString& part :
+         QString(typed)
+             .replace(u'\\', u'/')
+             .split(QRegularExpression(QStringLiteral("[; ]")), Qt::SkipEmptyParts)) {
+        const qsizetype slash = part.lastIndexOf(u'/');
+        if (slash >= 0 && folder.isEmpty())
+            folder = part.left(slash + 1);
+        patterns << part.mid(slash + 1);
+    }
+    if (!folder.isEmpty()) {
+        const QString target = QDir(directory()).absoluteFilePath(folder);
+        if (QFileInfo(target).isDir())
+            GoTo(target);
+    }
+    if (auto* files = findChild<QFileSystemModel*>())
+        files->setNameFilters(patterns);
+    if (QLineEdit* name = FileNameEdit())
+        name->setText(patterns.join(u';'));
+    m_currentFile.clear();
 }

@@ -76,6 +76,10 @@ public:
     // The first chosen path, or empty.
     QString SelectedPath() const { return selectedFiles().value(0); }
 
+    // A name with "*" or "?" is a pattern: the list shows the files it matches (in the folder
+    // it names, if any) and nothing is chosen. Any other name is taken as Qt takes it.
+    void accept() override;
+
 protected:
     // Starts in a remembered folder: a vanished one gives the program folder, an empty one the
     // current folder.
@@ -96,6 +100,7 @@ private:
     // Opens wide enough for the places bar and every column of the file list.
     void FitToColumns();
     void GoTo(const QString& folder);
+    void ShowMatching(const QString& patterns);
     void ShowFolderMenu(QToolButton* button, const QStringList& folders);
     QStringList RecentFolders() const;
     QStringList FavouriteFolders() const;
