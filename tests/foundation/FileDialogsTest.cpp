@@ -234,6 +234,8 @@ TEST(LFileDialog, APatternTypedAsTheNameFiltersTheList)
     WriteFile(dir.filePath(QStringLiteral("unter/d.tvn")), "x");
     for (const bool open : {true, false}) {
         LFileDialog dialog(open, PreviewKind::None, dir.path(), {}, {}, {AllFilter});
+        if (open)
+            dialog.setFileMode(QFileDialog::ExistingFiles); // as documents are chosen
         dialog.show();
         auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(list, nullptr);
@@ -247,7 +249,8 @@ TEST(LFileDialog, APatternTypedAsTheNameFiltersTheList)
         for (const auto& [typed, wanted] :
              {std::pair{u"*.txt"_qs, QStringList{u"b.txt"_qs, u"unter"_qs}},
               std::pair{u"unter/?.tvn"_qs, QStringList{u"d.tvn"_qs}}}) {
-            dialog.FileNameEdit()->setText(typed);
+            dialog.FileNameEdit()->clear();
+            QTest::keyClicks(dialog.FileNameEdit(), typed);
             QTest::keyClick(dialog.FileNameEdit(), Qt::Key_Return);
             EXPECT_TRUE(dialog.isVisible()) << typed.toStdString();
             EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == wanted; }, 3000))

@@ -13,6 +13,7 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -118,6 +119,8 @@ LFileDialog::LFileDialog(bool openMode, PreviewKind preview, const QString& star
     connect(this, &QFileDialog::filterSelected, this, &LFileDialog::OnTypeChanged);
     connect(this, &QFileDialog::directoryEntered, this, &LFileDialog::OnFolderChanged);
     connect(this, &QFileDialog::currentChanged, this, &LFileDialog::OnSelectionChanged);
+    if (QLineEdit* name = FileNameEdit())
+        name->installEventFilter(this);
     FitToColumns();
 }
 
@@ -474,16 +477,33 @@ void LFileDialog::OnSelectionChanged(const QString& path)
         UpdatePreview();
 }
 
+QString LFileDialog::TypedPattern() const
+{
+    const QLineEdit* name = FileNameEdit();
+    const QString typed = name ? name->text().trimmed() : QString();
+    return typed.contains(u'*') || typed.contains(u'?') ? typed : QString();
+}
+
 void LFileDialog::accept()
 {
-    if (QLineEdit* name = FileNameEdit()) {
-        const QString typed = name->text().trimmed();
-        if (typed.contains(u'*') || typed.contains(u'?')) {
-            ShowMatching(typed);
-            return;
-        }
+    if (const QString pattern = TypedPattern(); !pattern.isEmpty()) {
+        ShowMatching(pattern);
+        return;
     }
     QFileDialog::accept();
+}
+
+bool LFileDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FileNameEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (const QString pattern = TypedPattern();
+            (key == Qt::Key_Return || key == Qt::Key_Enter) && !pattern.isEmpty()) {
+            ShowMatching(pattern);
+            return true;
+        }
+    }
+    return QFileDialog::eventFilter(watched, event);
 }
 
 void LFileDialog::ShowMatching(const QString& typed)

@@ -81,6 +81,9 @@ public:
     void accept() override;
 
 protected:
+    // Enter on a pattern in the name field filters the list, though Qt greys "Öffnen" for a
+    // name that no file has.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Starts in a remembered folder: a vanished one gives the program folder, an empty one the
     // current folder.
     void StartIn(const QString& rememberedFolder);
@@ -101,6 +104,8 @@ private:
     void FitToColumns();
     void GoTo(const QString& folder);
     void ShowMatching(const QString& patterns);
+    // The name field's text when it is a pattern, else empty.
+    QString TypedPattern() const;
     void ShowFolderMenu(QToolButton* button, const QStringList& folders);
     QStringList RecentFolders() const;
     QStringList FavouriteFolders() const;
