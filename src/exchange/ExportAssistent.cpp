@@ -3,6 +3,7 @@
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/MarkedRecords.h"
+#include "communication/addressbook/WindowsAdressbuch.h"
 #include "exchange/Auskunftstreffer.h"
 #include "exchange/AustauschZiel.h"
 #include "exchange/Austauscheinstellung.h"
@@ -103,6 +104,14 @@ void Report(const ExportErgebnis& result)
                     result.failed || result.cancelled ? Icon::Warning : Icon::Information);
 }
 
+// The folder of the user's address book, or the program folder while it has none.
+QString AddressBookFolder()
+{
+    const QFileInfo book(WindowsAdressbuch::GetWabFileName());
+    return book.absoluteDir().exists() ? book.absolutePath() + u'/'
+                                       : Session::Current().ProgramFolder() + u'/';
+}
+
 class DateiSeite : public QWizardPage
 {
 public:
@@ -190,7 +199,11 @@ private:
     void Browse()
     {
         const Austauschformat* format = m_state.formats[std::size_t(m_formats->currentIndex())];
-        const QString start = WizardSeiten::StartFolder(u"LastFilesDirExport");
+        // An address book is made where the user's address book lives; the other formats start
+        // in the folder of the last export.
+        const bool addressBook = format->code == Zustand::kAddressBook;
+        const QString start =
+            addressBook ? AddressBookFolder() : WizardSeiten::StartFolder(u"LastFilesDirExport");
         LActionFileDialog dialog(this, false, PreviewKind::None, start, text::CreateButton);
         dialog.setDirectory(start);
         dialog.setWindowTitle(m_state.mergeOnly ? text::CreateMergeFileTitle
@@ -200,7 +213,11 @@ private:
         if (dialog.exec() != QDialog::Accepted || dialog.SelectedPath().isEmpty())
             return;
         const QString path = dialog.SelectedPath();
-        WizardSeiten::RememberFolder(u"LastFilesDirExport", path);
+        if (!addressBook)
+            WizardSeiten::RememberFolder(u"LastFilesDirExport", path);
+        // A table named after the earlier file follows the new one; a name the user gave stays.
+        if (m_table->text().trimmed() == QFileInfo(m_path->Text().trimmed()).completeBaseName())
+            m_table->clear();
         m_state.settings.path = path;
         m_state.confirmed = path;
         m_path->SetText(u' ' + path);

@@ -615,11 +615,12 @@ ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
         text::ImportSettingsTitle, text::ImportWelcome, text::ImportIntro, text::ImportProfileHint,
         s.section, text::SaveProfileQuestion, &text::DamagedProfile,
         [&s](const QString& name, const std::optional<Austauscheinstellung>& found) {
-            // A new name starts from the defaults (";", double quote, line end, ANSI), which
-            // read the usual spreadsheet text whatever the format listed first; the presets of a
-            // format come with choosing it on the file page.
+            // A new name starts on the first format with that format's own text options: a
+            // Word merge file is read at its tabs, not as one field.
             s.settings = found.value_or(Austauscheinstellung{});
             s.settings.name = name;
+            if (!found)
+                s.settings.text = Textoptionen::PresetFor(s.Code());
             s.connect.clear();
             // A stored source that is gone must be chosen again.
             if (!QFileInfo(s.settings.path).isFile())

@@ -17,4 +17,10 @@ bool IsNetworkPath(const QString& path);
 // True for a path on a removable drive (a stick, a card, a disc).
 bool IsRemovablePath(const QString& path);
 
+// True when the path names a regular file on a local file system that stores files, so that
+// reading a little of it to tell its kind neither blocks nor waits on a server: never for a
+// device, a pipe or a socket, nor for the kernel's views (/proc, /sys and the like), whose
+// files may wait for data that never comes.
+bool HoldsReadableContent(const QString& path);
+
 } // namespace disk

@@ -153,10 +153,12 @@ TEST_F(DaoExchange, ReadsAWorkbookWrittenByAnotherProgram)
               (QStringList{u"=1+1"_qs, QString(), u"12.5"_qs, QString(), QString(), QString()}));
 }
 
+// A worksheet of Excel 4 or 3 has no name of its own; it is offered as "Tabelle1", not by the
+// reader library's English word.
 TEST_F(DaoExchange, OurWorkbookReadsBack)
 {
     Add("Müller", "Köln", "12.50", "20010803", "T");
-    for (const int biff : {8, 5}) {
+    for (const int biff : {8, 5, 4, 3}) {
         SCOPED_TRACE(biff);
         const QString path = PathOf(QStringLiteral("rund%1.xls").arg(biff));
         DaoWriter writer(std::make_unique<ExcelTabelle>(biff), false, false);
@@ -165,9 +167,10 @@ TEST_F(DaoExchange, OurWorkbookReadsBack)
         ASSERT_EQ(result.written, 1);
         DaoReader reader(std::make_unique<ExcelTabelle>(), false);
         bool ok = false;
-        EXPECT_EQ(reader.Tables(path, ok), QStringList{u"Übersicht"_qs});
+        const QString sheet = biff >= 5 ? u"Übersicht"_qs : u"Tabelle1"_qs;
+        EXPECT_EQ(reader.Tables(path, ok), QStringList{sheet});
         EXPECT_TRUE(ok);
-        reader.ChooseTable(QStringLiteral("Übersicht"));
+        reader.ChooseTable(sheet);
         const auto rows = ReadAll(reader, path);
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[1], (QStringList{u"Müller"_qs, u"Köln"_qs, u"12.5"_qs, u"20010803"_qs,

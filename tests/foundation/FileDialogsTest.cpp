@@ -6,6 +6,7 @@
 #include "foundation/filedialogs/LDocumentFileDialog.h"
 #include "foundation/filedialogs/LPictureFileDialog.h"
 #include "foundation/filedialogs/LTextFileDialog.h"
+#include "platform/DiskSpace.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "support/MessageScript.h"
@@ -14,11 +15,13 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -30,6 +33,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace {
 
@@ -216,6 +220,67 @@ TEST(LFileDialog, OpenDialogEmptiesTheNameOnTypeOrFolderChange)
     dialog.GoToPlace(Place::StartFolder);
     EXPECT_EQ(dialog.FileNameEdit()->text(), "");
     EXPECT_EQ(dialog.directory().absolutePath(), QDir(dir.path()).absolutePath());
+}
+
+// "*.txt" typed as the name shows the files it matches, in a folder it names too, and
+// chooses none: neither a file named "*.txt" is made nor one searched for.
+TEST(LFileDialog, APatternTypedAsTheNameFiltersTheList)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath(QStringLiteral("a.tvn")), "x");
+    WriteFile(dir.filePath(QStringLiteral("b.txt")), "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("unter")));
+    WriteFile(dir.filePath(QStringLiteral("unter/c.txt")), "x");
+    WriteFile(dir.filePath(QStringLiteral("unter/d.tvn")), "x");
+    for (const bool open : {true, false}) {
+        LFileDialog dialog(open, PreviewKind::None, dir.path(), {}, {}, {AllFilter});
+        if (open)
+            dialog.setFileMode(QFileDialog::ExistingFiles); // as documents are chosen
+        dialog.show();
+        auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        const auto shown = [&] {
+            QStringList names;
+            for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r)
+                names << list->model()->index(r, 0, list->rootIndex()).data().toString();
+            names.sort();
+            return names;
+        };
+        for (const auto& [typed, wanted] :
+             {std::pair{u"*.txt"_qs, QStringList{u"b.txt"_qs, u"unter"_qs}},
+              std::pair{u"unter/?.tvn"_qs, QStringList{u"d.tvn"_qs}}}) {
+            dialog.FileNameEdit()->clear();
+            QTest::keyClicks(dialog.FileNameEdit(), typed);
+            QTest::keyClick(dialog.FileNameEdit(), Qt::Key_Return);
+            EXPECT_TRUE(dialog.isVisible()) << typed.toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == wanted; }, 3000))
+                << typed.toStdString() << ": " << shown().join(u' ').toStdString();
+        }
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        dialog.reject();
+    }
+}
+
+// What a file holds is read to tell its kind only for a regular file of a local disk: a file of
+// /proc may wait for data that never comes (the kernel's log), a device or a pipe too.
+TEST(LFileDialog, OnlyOrdinaryFilesAreReadToTellTheirKind)
+{
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("liesmich"));
+    WriteFile(plain, "Nur ein Text.\n");
+    const QString pipe = dir.filePath(QStringLiteral("rohr"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    LFileDialog dialog(true, PreviewKind::None, dir.path());
+    const QAbstractFileIconProvider* kinds = dialog.iconProvider();
+    ASSERT_NE(kinds, nullptr);
+    const QString text = QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment();
+    EXPECT_EQ(kinds->type(QFileInfo(plain)), text);
+    EXPECT_NE(kinds->type(QFileInfo(QStringLiteral("/proc/self/status"))), text);
+    EXPECT_TRUE(disk::HoldsReadableContent(plain));
+    for (const QString& path :
+         {QStringLiteral("/proc/self/status"), QStringLiteral("/proc/kmsg"),
+          QStringLiteral("/dev/null"), pipe, dir.path(), dir.filePath(QStringLiteral("fehlt"))})
+        EXPECT_FALSE(disk::HoldsReadableContent(path)) << path.toStdString();
 }
 
 TEST(LFileDialog, FileListShowsGermanSizesAndDates)

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListView>
 #include <QProcess>
 #include <QRadioButton>
@@ -640,6 +641,61 @@ TEST_F(Exchange, TheFileDialogStartsInTheFolderUsedLast)
     EXPECT_EQ(shown, chosen);
 }
 
+// A sheet named after the earlier file follows the file the user browses to, a name the user
+// typed stays; an address book is made where the user's address book lives, not in the folder
+// of the last export.
+TEST_F(Exchange, TheSheetFollowsTheChosenFileAndAnAddressBookStartsInItsOwnFolder)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString books = Folder() + u"/Adressen"_qs;
+    ASSERT_TRUE(QDir().mkpath(books));
+    Settings().SetValue(u"Adressbuch", u"Datei", books + u"/privat.vcf"_qs);
+    QStringList sheets;
+    QString bookFolder;
+    WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Neu"));
+        wizard.next();
+        auto* list = wizard.currentPage()->findChild<QComboBox*>();
+        auto* browse = wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs);
+        auto* sheet = wizard.currentPage()->findChild<QLineEdit*>();
+        ASSERT_TRUE(list && browse && sheet);
+        const auto choose = [&](int code) {
+            const auto formats = Austauschformate::ForExport(false);
+            const int position =
+                list->findText(formats[std::size_t(Position(formats, code))]->name);
+            ASSERT_GE(position, 0);
+            list->setCurrentIndex(position);
+            emit list->activated(position);
+        };
+        const auto browseTo = [&](const QString& name) {
+            WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+                dialog.selectFile(Folder() + u'/' + name);
+                QMetaObject::invokeMethod(&dialog, "accept");
+            });
+            browse->click();
+            sheets << sheet->text();
+        };
+        choose(4);
+        browseTo(u"Kunden.xls"_qs);
+        browseTo(u"Lieferanten.xls"_qs);
+        sheet->setText(u"Adressen"_qs);
+        browseTo(u"Partner.xls"_qs);
+        choose(3);
+        browseTo(u"Alt.xls"_qs);
+        choose(27);
+        WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+            bookFolder = QDir(dialog.directory()).canonicalPath();
+            dialog.reject();
+        });
+        browse->click();
+        wizard.reject();
+    });
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    EXPECT_EQ(sheets,
+              (QStringList{u"Kunden"_qs, u"Lieferanten"_qs, u"Adressen"_qs, u"Adressen"_qs}));
+    EXPECT_EQ(bookFolder, QDir(books).canonicalPath());
+}
+
 TEST_F(Exchange, TheLastProfileIsOfferedWhateverTheCaseOfItsName)
 {
     ASSERT_TRUE(Start({WriteSample(2)}));
@@ -663,7 +719,7 @@ TEST_F(Exchange, ANewUsersFirstImportStartsFromTheDefaultsAndIsStored)
     {
         QFile text(source);
         ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-        text.write("\"Nachname\";\"Ort\"\r\n\"Neumann\";\"Jena\"\r\n");
+        text.write("NACHNAME\tORT\r\n\"Neumann\"\t\"Jena\"\r\n");
     }
     QStringList options;
     bool fixedOffered = true;
@@ -686,13 +742,18 @@ TEST_F(Exchange, ANewUsersFirstImportStartsFromTheDefaultsAndIsStored)
     });
     Messages().ExpectContaining(text::OneRecordImported.Str().trimmed());
     ASSERT_TRUE(Trigger(command::ImportRecords));
-    // The first entry of the list is the Word merge format; a new name keeps the defaults.
-    EXPECT_EQ(options, (QStringList{u";"_qs, u"\""_qs, u"{Eingabetaste}"_qs}));
+    // The first entry of the list is the Word merge format, read at its tabs.
+    EXPECT_EQ(options, (QStringList{text::SeparatorTab.Str(), u"\""_qs, u"{Eingabetaste}"_qs}));
+    AdressTabelle& table = *Doc().Table();
+    ASSERT_FALSE(table.Table().Go(table.RecordCount()));
+    const dbase::RecordBuffer& record = table.Table().Record();
+    EXPECT_EQ(QString::fromStdString(record.Text(*table.FieldIndex(u"ORT"_qs))).trimmed(),
+              u"Jena"_qs);
     EXPECT_FALSE(fixedOffered); // fixed-length text is written, never read
     Settings store;
     EXPECT_EQ(store.String(section, u"Format"), u"Erster"_qs);
     EXPECT_TRUE(store.String(section, u"Format_1")
-                    .startsWith(u"Erster@"_qs + source + u"@ @0@0@0@0@2@"_qs));
+                    .startsWith(u"Erster@"_qs + source + u"@ @0@0@1@0@2@"_qs));
 }
 
 TEST_F(Exchange, TheFieldChoiceOutlivesBackAndNextButNotAnotherFormat)

@@ -171,6 +171,11 @@ TEST_F(WholeJob, ANewFileIsDesignedFilledSearchedPrintedBackedUpAndRestored)
                 QMetaObject::invokeMethod(&dialog, "accept");
             });
             wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs)->click();
+            // A Word merge file is read at its tabs; this one is split at its semicolons.
+            wizard.next();
+            auto* fields = wizard.currentPage()->findChild<QComboBox*>();
+            ASSERT_EQ(fields->currentText(), text::SeparatorTab.Str());
+            fields->setCurrentText(u";"_qs);
             while (wizard.nextId() != -1)
                 wizard.next();
             wizard.button(QWizard::FinishButton)->click();

@@ -5,6 +5,7 @@
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Exchange.h"
+#include "resources/texts/Rebuild.h"
 
 #include <QDate>
 #include <QFile>
@@ -399,6 +400,21 @@ bool SoundWorkbook(const std::string& native)
     return sound;
 }
 
+// The name of a sheet as the user sees it. A worksheet of Excel 2 to 4 has none, and the
+// reader library calls it "Worksheet": it is the first table, named as the program names it.
+QString SheetName(const void* handle, unsigned short index)
+{
+    const char* name = nullptr;
+    if (freexl_get_worksheet_name(handle, index, &name) != FREEXL_OK || !name)
+        return {};
+    const QString named = QString::fromUtf8(name);
+    unsigned int version = 0;
+    if (freexl_get_info(handle, FREEXL_BIFF_VERSION, &version) == FREEXL_OK &&
+        version <= FREEXL_BIFF_VER_4 && named == u"Worksheet")
+        return text::FirstTableLayoutName;
+    return named;
+}
+
 } // namespace
 
 QStringList ExcelTabelle::TableNames(const QString& path, bool& ok)
@@ -409,11 +425,9 @@ QStringList ExcelTabelle::TableNames(const QString& path, bool& ok)
     ok = SoundWorkbook(native) && freexl_open_info(native.c_str(), &handle) == FREEXL_OK &&
          freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) == FREEXL_OK;
     QStringList names;
-    for (unsigned short i = 0; ok && i < sheets; ++i) {
-        const char* name = nullptr;
-        if (freexl_get_worksheet_name(handle, i, &name) == FREEXL_OK && name)
-            names << QString::fromUtf8(name);
-    }
+    for (unsigned short i = 0; ok && i < sheets; ++i)
+        if (const QString name = SheetName(handle, i); !name.isEmpty())
+            names << name;
     if (handle)
         freexl_close(handle);
     if (!ok)
@@ -435,9 +449,7 @@ bool ExcelTabelle::OpenTable(const QString& path)
     if (opened && freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) == FREEXL_OK &&
         !m_chosen.isEmpty())
         for (unsigned short i = 0; i < sheets; ++i) {
-            const char* name = nullptr;
-            if (freexl_get_worksheet_name(handle, i, &name) == FREEXL_OK && name &&
-                QString::fromUtf8(name) == m_chosen) {
+            if (SheetName(handle, i) == m_chosen) {
                 sheet = i;
                 break;
             }

@@ -2,6 +2,7 @@
 
 #include "foundation/LLocale.h"
 #include "foundation/Numbers.h"
+#include "platform/DiskSpace.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
 #include "resources/texts/Common.h"
@@ -14,6 +15,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -78,6 +80,51 @@ QString OwnType(const QString& suffix)
     return {};
 }
 
+// Icons and type names of the file list. Only a regular file on a local file system is looked
+// into to tell its kind; any other (a device, a pipe, a file of /proc that waits for data, a
+// file on a server) is named by its extension alone, so that no file can stall the list. A
+// kind the desktop does not know is named by its extension, as a file manager does, instead of
+// "unknown". Asked from the list's own thread too.
+class FileKinds : public QFileIconProvider
+{
+public:
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (info.isDir() || disk::HoldsReadableContent(info.absoluteFilePath()))
+            return QFileIconProvider::icon(info);
+        const QMimeType kind = ByName(info);
+        return QIcon::fromTheme(kind.iconName(), QIcon::fromTheme(kind.genericIconName(),
+                                                                  QFileIconProvider::icon(File)));
+    }
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isDir())
+            return QFileIconProvider::type(info);
+        const QMimeType kind = disk::HoldsReadableContent(info.absoluteFilePath())
+                                   ? m_kinds.mimeTypeForFile(info)
+                                   : ByName(info);
+        if (kind.isDefault() && !info.suffix().isEmpty())
+            return text::FileOfType.Str().arg(info.suffix().toUpper());
+        return kind.comment();
+    }
+    using QFileIconProvider::icon;
+
+private:
+    QMimeType ByName(const QFileInfo& info) const
+    {
+        // Devices, pipes and sockets by what the system says they are, the rest by the name.
+        return m_kinds.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    }
+
+    QMimeDatabase m_kinds;
+};
+
+FileKinds& Kinds()
+{
+    static FileKinds kinds;
+    return kinds;
+}
+
 // Qt's file list writes sizes and dates in the desktop's language; ours are German.
 class GermanFileList : public QIdentityProxyModel
 {
@@ -91,12 +138,6 @@ public:
             return QIdentityProxyModel::data(index, role);
         const QModelIndex source = mapToSource(index);
         if (index.column() == 2) {
-            // A type the desktop does not know (address files, masks, formats) is named by its
-            // extension, as a file manager does, instead of "unknown".
-            static const QString unknown =
-                QMimeDatabase()
-                    .mimeTypeForName(QStringLiteral("application/octet-stream"))
-                    .comment();
             const QString type = files->type(source);
             const QString suffix = files->fileInfo(source).suffix();
             if (files->isDir(source) || suffix.isEmpty())
@@ -107,9 +148,7 @@ public:
                 return ours;
             if (const QString own = OwnType(suffix); !own.isEmpty())
                 return own;
-            if (type != unknown)
-                return type;
-            return text::FileOfType.Str().arg(suffix.toUpper());
+            return type;
         }
         if (index.column() == 1) {
             // As the program's other lists give sizes: "1,50 KB".
@@ -168,6 +207,7 @@ void ApplyProgramLook(QFileDialog& dialog)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The list's pop-up and Delete key would otherwise remove or rename any file it shows.
     dialog.setOption(QFileDialog::ReadOnly, MayChangeFiles() && !MayChangeFiles()());
+    dialog.setIconProvider(&Kinds());
     dialog.setProxyModel(new GermanFileList(&dialog));
     dialog.setLabelText(QFileDialog::LookIn, text::LookInLabel);
     dialog.setLabelText(QFileDialog::FileName, text::FileNameLabel);

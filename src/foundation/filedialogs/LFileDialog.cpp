@@ -10,11 +10,14 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -116,6 +119,8 @@ LFileDialog::LFileDialog(bool openMode, PreviewKind preview, const QString& star
     connect(this, &QFileDialog::filterSelected, this, &LFileDialog::OnTypeChanged);
     connect(this, &QFileDialog::directoryEntered, this, &LFileDialog::OnFolderChanged);
     connect(this, &QFileDialog::currentChanged, this, &LFileDialog::OnSelectionChanged);
+    if (QLineEdit* name = FileNameEdit())
+        name->installEventFilter(this);
     FitToColumns();
 }
 
@@ -470,4 +475,59 @@ void LFileDialog::OnSelectionChanged(const QString& path)
     m_currentFile = QFileInfo(path).isFile() ? path : QString();
     if (m_previewShown)
         UpdatePreview();
+}
+
+QString LFileDialog::TypedPattern() const
+{
+    const QLineEdit* name = FileNameEdit();
+    const QString typed = name ? name->text().trimmed() : QString();
+    return typed.contains(u'*') || typed.contains(u'?') ? typed : QString();
+}
+
+void LFileDialog::accept()
+{
+    if (const QString pattern = TypedPattern(); !pattern.isEmpty()) {
+        ShowMatching(pattern);
+        return;
+    }
+    QFileDialog::accept();
+}
+
+bool LFileDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FileNameEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (const QString pattern = TypedPattern();
+            (key == Qt::Key_Return || key == Qt::Key_Enter) && !pattern.isEmpty()) {
+            ShowMatching(pattern);
+            return true;
+        }
+    }
+    return QFileDialog::eventFilter(watched, event);
+}
+
+void LFileDialog::ShowMatching(const QString& typed)
+{
+    // "*.tvn;*.msk" or "*.tvn *.msk", each with or without the folder it lies in.
+    QString folder;
+    QStringList patterns;
+    for (const QString& part :
+         QString(typed)
+             .replace(u'\\', u'/')
+             .split(QRegularExpression(QStringLiteral("[; ]")), Qt::SkipEmptyParts)) {
+        const qsizetype slash = part.lastIndexOf(u'/');
+        if (slash >= 0 && folder.isEmpty())
+            folder = part.left(slash + 1);
+        patterns << part.mid(slash + 1);
+    }
+    if (!folder.isEmpty()) {
+        const QString target = QDir(directory()).absoluteFilePath(folder);
+        if (QFileInfo(target).isDir())
+            GoTo(target);
+    }
+    if (auto* files = findChild<QFileSystemModel*>())
+        files->setNameFilters(patterns);
+    if (QLineEdit* name = FileNameEdit())
+        name->setText(patterns.join(u';'));
+    m_currentFile.clear();
 }

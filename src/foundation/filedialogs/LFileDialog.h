@@ -76,7 +76,14 @@ public:
     // The first chosen path, or empty.
     QString SelectedPath() const { return selectedFiles().value(0); }
 
+    // A name with "*" or "?" is a pattern: the list shows the files it matches (in the folder
+    // it names, if any) and nothing is chosen. Any other name is taken as Qt takes it.
+    void accept() override;
+
 protected:
+    // Enter on a pattern in the name field filters the list, though Qt greys "Öffnen" for a
+    // name that no file has.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Starts in a remembered folder: a vanished one gives the program folder, an empty one the
     // current folder.
     void StartIn(const QString& rememberedFolder);
@@ -96,6 +103,9 @@ private:
     // Opens wide enough for the places bar and every column of the file list.
     void FitToColumns();
     void GoTo(const QString& folder);
+    void ShowMatching(const QString& patterns);
+    // The name field's text when it is a pattern, else empty.
+    QString TypedPattern() const;
     void ShowFolderMenu(QToolButton* button, const QStringList& folders);
     QStringList RecentFolders() const;
     QStringList FavouriteFolders() const;

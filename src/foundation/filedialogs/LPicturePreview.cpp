@@ -1,8 +1,8 @@
 #include "foundation/filedialogs/LPicturePreview.h"
 
 #include "foundation/LWaitCursor.h"
+#include "platform/DiskSpace.h"
 
-#include <QFileInfo>
 #include <QPainter>
 #include <QPalette>
 
@@ -29,7 +29,8 @@ QRect FitRectKeepAspect(const QSize& size, const QRect& bounds)
 bool LPicturePreview::LoadFile(const QString& path, bool alreadyTaken)
 {
     m_active = false;
-    if (!alreadyTaken && !path.isEmpty() && QFileInfo(path).isFile()) {
+    // A device or a file of the kernel's views could keep the dialog waiting for its bytes.
+    if (!alreadyTaken && disk::HoldsReadableContent(path)) {
         LWaitCursor wait;
         m_picture.DeleteImage();
         m_active = m_picture.LoadFile(path, false) == 0 && m_picture.IsValid();

@@ -2,6 +2,7 @@
 
 #include "foundation/FileHelpers.h"
 #include "foundation/LWaitCursor.h"
+#include "platform/DiskSpace.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
@@ -33,7 +34,7 @@ bool LTextPreview::IsCandidate(const QString& path)
     if (extension.isEmpty() || refused.contains(extension))
         return false;
     const QFileInfo info(path);
-    return info.isFile() && info.size() > 0 && info.size() / 1024 / 1024 < 10;
+    return info.size() > 0 && info.size() / 1024 / 1024 < 10 && disk::HoldsReadableContent(path);
 }
 
 bool LTextPreview::LoadFile(const QString& path, bool alreadyTaken)
