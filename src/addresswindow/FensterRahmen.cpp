@@ -8,6 +8,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/Session.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -15,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -27,6 +29,25 @@ constexpr int kShareUnit = 10000;
 // A layout is kept only from a window of about the size of the free area, so that one taken in
 // a small or cascaded window never replaces it.
 constexpr int kLayoutTolerance = 100;
+
+int TitlesWidth(const std::vector<QDockWidget*>& bars)
+{
+    // Each bar's title with its buttons beside it, as wide as the widest of them.
+    int widest = 0;
+    for (QDockWidget* bar : bars) {
+        const int margin =
+            bar->style()->pixelMetric(QStyle::PM_DockWidgetTitleMargin, nullptr, bar);
+        int width = bar->fontMetrics().horizontalAdvance(bar->windowTitle()) + 4 * margin +
+                    bar->fontMetrics().averageCharWidth();
+        for (QAbstractButton* button :
+             bar->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!button->isHidden())
+                width += button->sizeHint().width() + margin;
+        }
+        widest = qMax(widest, width);
+    }
+    return widest;
+}
 
 } // namespace
 
@@ -217,7 +238,10 @@ void FensterRahmen::ApplyBarShares(const QString& stored)
             }
         }
     }
-    resizeDocks({docked.front()}, {barsWidth * width() / kShareUnit}, Qt::Horizontal);
+    // A share taken at a smaller scale leaves the bars too narrow for their titles at a larger
+    // one: they keep the width their titles need, up to half the window.
+    const int titles = qMin(TitlesWidth(docked), width() / 2);
+    resizeDocks({docked.front()}, {qMax(barsWidth * width() / kShareUnit, titles)}, Qt::Horizontal);
     // Only a layout whose bars are all known shares their height anew.
     if (bars.size() == qsizetype(docked.size()))
         resizeDocks(bars, heights, Qt::Vertical);

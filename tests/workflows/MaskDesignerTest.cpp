@@ -3,6 +3,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
+#include "addresswindow/form/KartenReiter.h"
 #include "designer/FeldRahmenDialog.h"
 #include "designer/SymbolAuswahl.h"
 #include "formats/EtikettenDialog.h"
@@ -972,4 +973,28 @@ TEST_F(MaskDesigner, ItsEntryIsGreyWhileATableLayoutOrPrintFormatOfTheFileIsDesi
         QApplication::processEvents();
     }
     EXPECT_TRUE(open(command::MaskDesigner));
+}
+
+TEST_F(MaskDesigner, TheSampleCardsLeaveTheDesignersMenusTheirAltKeys)
+{
+    // The designer too shows the card of an Alt key before the menu bar sees it: a sample card
+    // with the key of a designer menu ("For&mat") would take that menu away.
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    QString menuKeys;
+    for (QAction* menu : CMainFrame::Instance()->menuBar()->actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(menu->text());
+        if (menu->isVisible() && !key.isEmpty())
+            menuKeys += QKeySequence(key[0].key()).toString().toUpper();
+    }
+    ASSERT_TRUE(menuKeys.contains(u'M')) << menuKeys.toStdString();
+    ASSERT_FALSE(designer.Content().cards.empty());
+    for (const auto& card : designer.Content().cards) {
+        const QChar key = KartenReiter::ParseHotkey(card.record.text);
+        EXPECT_FALSE(key.isNull()) << card.record.text.toStdString();
+        EXPECT_FALSE(menuKeys.contains(key)) << card.record.text.toStdString();
+    }
+    ASSERT_TRUE(designer.CloseDesigner(false));
+    QApplication::processEvents();
 }

@@ -9,6 +9,7 @@
 #include "shell/Session.h"
 #include "support/app/AppFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
@@ -156,4 +157,47 @@ TEST_F(SideBars, ALayoutKeepsItsProportionsInAWindowOfAnotherSize)
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_NEAR(after[i], before[i], 0.04) << "share " << i;
+}
+
+TEST_F(SideBars, ABarLeftNarrowOpensWideEnoughForItsTitle)
+{
+    // Bars left narrow at 100 % keep their share of the width, which at 200 % cut their titles
+    // ("Ansprechpart…"): they open as wide as their titles need.
+    const QString file = WriteSample(3);
+    Settings().SetValue(Session::Current().UserName(), u"HauptFenster",
+                        u"0,1,0,0,0,0,0,0,1000,700"_qs);
+    ASSERT_TRUE(Start({file}));
+    QApplication::processEvents();
+    const auto docked = [](FensterRahmen& frame) {
+        std::vector<QDockWidget*> bars;
+        for (QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
+            if (bar->isVisible() && !bar->isFloating())
+                bars.push_back(bar);
+        }
+        return bars;
+    };
+    FensterRahmen& narrow = Doc().Frame();
+    const std::vector<QDockWidget*> bars = docked(narrow);
+    ASSERT_GE(bars.size(), 3u);
+    narrow.resizeDocks({bars.front()}, {40}, Qt::Horizontal);
+    QApplication::processEvents();
+    const auto titleWidth = [](QDockWidget* bar) {
+        int width = bar->fontMetrics().horizontalAdvance(bar->windowTitle());
+        for (QAbstractButton* button :
+             bar->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+            width += button->isHidden() ? 0 : button->sizeHint().width();
+        return width;
+    };
+    int widest = 0;
+    for (QDockWidget* bar : bars)
+        widest = qMax(widest, titleWidth(bar));
+    ASSERT_LT(bars.front()->width(), widest);
+    Stop();
+
+    ASSERT_TRUE(Start({file}));
+    QApplication::processEvents();
+    FensterRahmen& frame = Doc().Frame();
+    for (QDockWidget* bar : docked(frame))
+        EXPECT_GE(bar->width(), titleWidth(bar)) << bar->windowTitle().toStdString();
+    EXPECT_LE(docked(frame).front()->width(), frame.width() / 2);
 }

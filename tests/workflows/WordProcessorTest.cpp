@@ -25,10 +25,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -316,5 +319,46 @@ TEST_F(WordProcessor, TheFormatBarNamesTheFaceAsTheTextStoresIt)
     EXPECT_EQ(refusals, std::vector<Refusal>{Refusal::NotPossible});
     EXPECT_FALSE(Text()->Text().IsModified());
     EXPECT_EQ(box->currentText(), u"Arial");
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
+TEST_F(WordProcessor, AFaceTypedIntoTheFormatBarIsTakenOrRefused)
+{
+    // Enter after a typed name gives the box no list entry to activate: the typed line itself is
+    // what counts.
+    ASSERT_TRUE(Start({WriteText("<p><span style=\"font-family:Arial\">Gruss</span> und</p>")}));
+    TextEditor& editor = Text()->Frame()->Editor();
+    auto* box = Text()->Frame()->findChild<LFontCombo*>();
+    ASSERT_NE(box, nullptr);
+    const QStringList families = QFontDatabase::families();
+    ASSERT_TRUE(families.contains(u"Liberation Serif"_qs));
+    QTextCursor word(&editor.Dokument().Text());
+    word.setPosition(0);
+    word.setPosition(5, QTextCursor::KeepAnchor);
+    editor.SetTextCursor(word);
+    QApplication::processEvents();
+    ASSERT_EQ(box->currentText(), u"Arial");
+    const auto type = [box](const QString& typed) {
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), typed);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    // A name that is no face is refused and the stored face shown again.
+    std::vector<Refusal> refusals;
+    SetRefusalHook([&refusals](Refusal refusal) { refusals.push_back(refusal); });
+    type(QStringLiteral("Keine Schrift"));
+    SetRefusalHook({});
+    EXPECT_EQ(refusals, std::vector<Refusal>{Refusal::NotPossible});
+    EXPECT_EQ(box->currentText(), u"Arial");
+    EXPECT_FALSE(Text()->Text().IsModified());
+    // A listed face is given to the marked word.
+    type(QStringLiteral("Liberation Serif"));
+    QTextCursor at(&editor.Dokument().Text());
+    at.setPosition(2);
+    EXPECT_EQ(at.charFormat().fontFamilies().toStringList().value(0), u"Liberation Serif");
+    EXPECT_TRUE(Text()->Text().IsModified());
+    Text()->Text().SetModified(false);
     ASSERT_TRUE(Trigger(command::Close));
 }

@@ -150,7 +150,7 @@ std::vector<MaskObject> SampleMask()
     mask.push_back(photo);
 
     CardLayout contact(mask, 1);
-    contact.Card(QStringLiteral("Ko&mmunikation"));
+    contact.Card(QStringLiteral("Komm&unikation"));
     contact
         .Field(MaskKind::Edit, QStringLiteral("Telefon:"), QStringLiteral("TELEFON"), 25, 19, 220)
         .quickSearch = true;

@@ -121,23 +121,13 @@ void TextverarbeitungRahmen::BuildFormatBar()
     // The letter's window stands in the program's window area, inside two frames.
     toolbarrows::Place(*this, *m_formatBar, Qt::TopToolBarArea, toolbarrows::Room(*this, 32));
 
-    connect(m_font, &QComboBox::textActivated, this, [this](const QString& family) {
-        // The face shown is kept as it is stored; a typed name that is no installed face is
-        // no font to give the text.
-        if (family == m_shownFace) {
-            m_editor->setFocus();
-            return;
-        }
-        if (!QFontDatabase::hasFamily(family)) {
-            ErrorFeedback(Refusal::NotPossible);
-            ShowCaretFormat();
-            return;
-        }
-        QTextCharFormat format;
-        format.setFontFamilies({family});
-        m_editor->MergeCharFormat(format);
-        m_editor->setFocus();
-    });
+    // A face picked from the list, or typed and confirmed with Enter or by leaving the box: a
+    // name typed but never listed gives nothing when Enter is pressed, so the box's own line
+    // is read.
+    connect(m_font, &QComboBox::textActivated, this,
+            [this](const QString& face) { ApplyFace(face, true); });
+    connect(m_font->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { ApplyFace(m_font->currentText(), false); });
     connect(m_size, &QComboBox::textActivated, this, [this](const QString& size) {
         bool ok = false;
         const double points = QLocale(QLocale::German).toDouble(size, &ok);
@@ -206,6 +196,30 @@ void TextverarbeitungRahmen::ShowZoom(int percent)
         m_zoom->setEditText(QStringLiteral("%1%").arg(percent));
     if (m_ruler)
         m_ruler->update();
+}
+
+void TextverarbeitungRahmen::ApplyFace(const QString& typed, bool backToText)
+{
+    // The face shown is kept as it is stored; a typed beginning takes the first face listed
+    // with it, and a name that is no installed face is no font to give the text.
+    m_font->SelectFont(typed);
+    const QString family = m_font->currentText();
+    if (family.isEmpty() || family == m_shownFace) {
+        m_font->SelectFont(m_shownFace);
+        if (backToText)
+            m_editor->setFocus();
+        return;
+    }
+    if (m_font->currentIndex() < 0 && !QFontDatabase::hasFamily(family)) {
+        ErrorFeedback(Refusal::NotPossible);
+        ShowCaretFormat();
+        return;
+    }
+    m_shownFace = family;
+    QTextCharFormat format;
+    format.setFontFamilies({family});
+    m_editor->MergeCharFormat(format);
+    m_editor->setFocus();
 }
 
 void TextverarbeitungRahmen::ShowCaretFormat()

@@ -37,6 +37,7 @@ private:
     void BuildFormatBar();
     void BuildHeaderFooterBar();
     void ShowCaretFormat();
+    void ApplyFace(const QString& typed, bool backToText);
     void ShowContextMenu(const QPoint& point);
     void ShowZoom(int percent);
 
