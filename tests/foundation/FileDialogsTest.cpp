@@ -232,8 +232,9 @@ TEST(LFileDialog, APatternTypedAsTheNameFiltersTheList)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("unter")));
     WriteFile(dir.filePath(QStringLiteral("unter/c.txt")), "x");
     WriteFile(dir.filePath(QStringLiteral("unter/d.tvn")), "x");
+    QTemporaryDir elsewhere;
     for (const bool open : {true, false}) {
-        LFileDialog dialog(open, PreviewKind::None, dir.path(), {}, {}, {AllFilter});
+        LFileDialog dialog(open, PreviewKind::None, dir.path(), {}, {}, {TextFilter, AllFilter});
         if (open)
             dialog.setFileMode(QFileDialog::ExistingFiles); // as documents are chosen
         dialog.show();
@@ -256,6 +257,16 @@ TEST(LFileDialog, APatternTypedAsTheNameFiltersTheList)
             EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == wanted; }, 3000))
                 << typed.toStdString() << ": " << shown().join(u' ').toStdString();
         }
+        // Another folder shows the chosen type's files again: the pattern had stayed in force
+        // after the name field was emptied, so that a folder of address files looked empty.
+        const QString other = elsewhere.filePath(open ? u"offen"_qs : u"sichern"_qs);
+        ASSERT_TRUE(QDir().mkdir(other));
+        WriteFile(other + u"/e.tvn"_qs, "x");
+        WriteFile(other + u"/f.txt"_qs, "x");
+        dialog.setDirectory(other);
+        const QStringList typeShown{u"f.txt"_qs};
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == typeShown; }, 3000))
+            << shown().join(u' ').toStdString();
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         dialog.reject();
     }

@@ -121,6 +121,8 @@ LFileDialog::LFileDialog(bool openMode, PreviewKind preview, const QString& star
     connect(this, &QFileDialog::currentChanged, this, &LFileDialog::OnSelectionChanged);
     if (QLineEdit* name = FileNameEdit())
         name->installEventFilter(this);
+    if (auto* files = findChild<QFileSystemModel*>())
+        connect(files, &QFileSystemModel::rootPathChanged, this, [this] { DropTypedPattern(); });
     FitToColumns();
 }
 
@@ -444,6 +446,7 @@ std::optional<int> LFileDialog::ChosenType(const TypeList& types) const
 void LFileDialog::OnTypeChanged(const QString& filter)
 {
     m_currentFile.clear();
+    m_typedPattern = false;
     if (QLineEdit* name = FileNameEdit()) {
         if (m_openMode)
             name->clear();
@@ -527,7 +530,26 @@ void LFileDialog::ShowMatching(const QString& typed)
     }
     if (auto* files = findChild<QFileSystemModel*>())
         files->setNameFilters(patterns);
+    m_typedPattern = true;
     if (QLineEdit* name = FileNameEdit())
         name->setText(patterns.join(u';'));
     m_currentFile.clear();
+}
+
+void LFileDialog::DropTypedPattern()
+{
+    if (!m_typedPattern)
+        return;
+    m_typedPattern = false;
+    // Another folder shows the files of the type the type box names, not those of a pattern
+    // that the emptied name field no longer shows.
+    const QString type = selectedNameFilter();
+    const qsizetype open = type.lastIndexOf(u'(');
+    const qsizetype close = type.lastIndexOf(u')');
+    QStringList patterns{QStringLiteral("*")};
+    if (open >= 0 && close > open + 1)
+        patterns = type.mid(open + 1, close - open - 1)
+                       .split(QRegularExpression(QStringLiteral("[; ]")), Qt::SkipEmptyParts);
+    if (auto* files = findChild<QFileSystemModel*>())
+        files->setNameFilters(patterns);
 }
