@@ -232,6 +232,8 @@ TEST(LFileDialog, APatternTypedAsTheNameFiltersTheList)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("unter")));
     WriteFile(dir.filePath(QStringLiteral("unter/c.txt")), "x");
     WriteFile(dir.filePath(QStringLiteral("unter/d.tvn")), "x");
+    WriteFile(dir.filePath(QStringLiteral("unter/Kunden 2024.tvn")), "x");
+    WriteFile(dir.filePath(QStringLiteral("unter/Kunden.tvn")), "x");
     QTemporaryDir elsewhere;
     for (const bool open : {true, false}) {
         LFileDialog dialog(open, PreviewKind::None, dir.path(), {}, {}, {TextFilter, AllFilter});
@@ -249,7 +251,10 @@ TEST(LFileDialog, APatternTypedAsTheNameFiltersTheList)
         };
         for (const auto& [typed, wanted] :
              {std::pair{u"*.txt"_qs, QStringList{u"b.txt"_qs, u"unter"_qs}},
-              std::pair{u"unter/?.tvn"_qs, QStringList{u"d.tvn"_qs}}}) {
+              std::pair{u"unter/?.tvn"_qs, QStringList{u"d.tvn"_qs}},
+              // A blank belongs to the name unless it parts patterns.
+              std::pair{u"Kunden 20*"_qs, QStringList{u"Kunden 2024.tvn"_qs}},
+              std::pair{u"?.tvn *.txt"_qs, QStringList{u"c.txt"_qs, u"d.tvn"_qs}}}) {
             dialog.FileNameEdit()->clear();
             QTest::keyClicks(dialog.FileNameEdit(), typed);
             QTest::keyClick(dialog.FileNameEdit(), Qt::Key_Return);

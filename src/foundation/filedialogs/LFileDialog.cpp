@@ -27,6 +27,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The widget the panes paint into; it asks its dialog for every painting.
@@ -511,13 +513,23 @@ bool LFileDialog::eventFilter(QObject* watched, QEvent* event)
 
 void LFileDialog::ShowMatching(const QString& typed)
 {
-    // "*.tvn;*.msk" or "*.tvn *.msk", each with or without the folder it lies in.
+    // "*.tvn;*.msk" or "*.tvn *.msk", each with or without the folder it lies in. A blank parts
+    // patterns only between patterns: "Kunden 20*" is one name, as file names have blanks.
+    const auto isPattern = [](const QString& part) {
+        return part.contains(u'*') || part.contains(u'?');
+    };
+    QStringList parts;
+    for (const QString& part :
+         QString(typed).replace(u'\\', u'/').split(u';', Qt::SkipEmptyParts)) {
+        const QStringList words = part.split(u' ', Qt::SkipEmptyParts);
+        if (words.size() > 1 && std::ranges::all_of(words, isPattern))
+            parts << words;
+        else if (!part.trimmed().isEmpty())
+            parts << part.trimmed();
+    }
     QString folder;
     QStringList patterns;
-    for (const QString& part :
-         QString(typed)
-             .replace(u'\\', u'/')
-             .split(QRegularExpression(QStringLiteral("[; ]")), Qt::SkipEmptyParts)) {
+    for (const QString& part : parts) {
         const qsizetype slash = part.lastIndexOf(u'/');
         if (slash >= 0 && folder.isEmpty())
             folder = part.left(slash + 1);
