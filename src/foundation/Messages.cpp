@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextDocument>
 
@@ -128,6 +129,22 @@ void KeepRowsWhole(QMessageBox& box)
 
 } // namespace
 
+QString KeepCountsWithNouns(const QString& text)
+{
+    // A number standing as a word, a blank, a word: "6 Datensätze", "1.234 Nebenadressen".
+    static const QRegularExpression count(QStringLiteral("(^|[\\s(])(\\d[\\d.]*) (?=\\p{L})"));
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        // A path or file name on a line of its own is shown, and copied, as it is.
+        const QString start = line.trimmed();
+        if (start.startsWith(u'/') || start.startsWith(u'\\') || start.startsWith(u'~') ||
+            (start.size() > 1 && start[1] == u':'))
+            continue;
+        line.replace(count, QStringLiteral("\\1\\2\u00A0"));
+    }
+    return lines.join(u'\n');
+}
+
 Answer ShowMessage(const Message& shown)
 {
     Message message = shown;
@@ -136,8 +153,10 @@ Answer ShowMessage(const Message& shown)
     if (Hook())
         return Hook()(message);
 
-    QMessageBox box(BoxIcon(message.icon), QGuiApplication::applicationDisplayName(), message.text,
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    // The box breaks its lines at blanks: a count stays with its noun ("6 Datensätze").
+    QMessageBox box(BoxIcon(message.icon), QGuiApplication::applicationDisplayName(),
+                    KeepCountsWithNouns(message.text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
     // A message is answered, not set aside or enlarged: only the close button in its title.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);

@@ -61,6 +61,10 @@ Answer ShowMessageText(const QString& text, Buttons buttons = Buttons::Ok, Icon 
                        Answer preferred = Answer::Ok);
 Answer ShowMessage(const Message& message);
 
+// The text as a box shows it: a number joined to the word after it by a no-break space, so that
+// a line never ends between a count and its noun. Lines that name a path are kept as they are.
+QString KeepCountsWithNouns(const QString& text);
+
 void ErrorFeedback(Refusal refusal);
 
 // A message for a file that could not be read or written: the text of its cause, two line feeds

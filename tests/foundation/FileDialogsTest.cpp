@@ -232,8 +232,11 @@ TEST(LFileDialog, APatternTypedAsTheNameFiltersTheList)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("unter")));
     WriteFile(dir.filePath(QStringLiteral("unter/c.txt")), "x");
     WriteFile(dir.filePath(QStringLiteral("unter/d.tvn")), "x");
+    WriteFile(dir.filePath(QStringLiteral("unter/Kunden 2024.tvn")), "x");
+    WriteFile(dir.filePath(QStringLiteral("unter/Kunden.tvn")), "x");
+    QTemporaryDir elsewhere;
     for (const bool open : {true, false}) {
-        LFileDialog dialog(open, PreviewKind::None, dir.path(), {}, {}, {AllFilter});
+        LFileDialog dialog(open, PreviewKind::None, dir.path(), {}, {}, {TextFilter, AllFilter});
         if (open)
             dialog.setFileMode(QFileDialog::ExistingFiles); // as documents are chosen
         dialog.show();
@@ -248,7 +251,10 @@ TEST(LFileDialog, APatternTypedAsTheNameFiltersTheList)
         };
         for (const auto& [typed, wanted] :
              {std::pair{u"*.txt"_qs, QStringList{u"b.txt"_qs, u"unter"_qs}},
-              std::pair{u"unter/?.tvn"_qs, QStringList{u"d.tvn"_qs}}}) {
+              std::pair{u"unter/?.tvn"_qs, QStringList{u"d.tvn"_qs}},
+              // A blank belongs to the name unless it parts patterns.
+              std::pair{u"Kunden 20*"_qs, QStringList{u"Kunden 2024.tvn"_qs}},
+              std::pair{u"?.tvn *.txt"_qs, QStringList{u"c.txt"_qs, u"d.tvn"_qs}}}) {
             dialog.FileNameEdit()->clear();
             QTest::keyClicks(dialog.FileNameEdit(), typed);
             QTest::keyClick(dialog.FileNameEdit(), Qt::Key_Return);
@@ -256,6 +262,16 @@ TEST(LFileDialog, APatternTypedAsTheNameFiltersTheList)
             EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == wanted; }, 3000))
                 << typed.toStdString() << ": " << shown().join(u' ').toStdString();
         }
+        // Another folder shows the chosen type's files again: the pattern had stayed in force
+        // after the name field was emptied, so that a folder of address files looked empty.
+        const QString other = elsewhere.filePath(open ? u"offen"_qs : u"sichern"_qs);
+        ASSERT_TRUE(QDir().mkdir(other));
+        WriteFile(other + u"/e.tvn"_qs, "x");
+        WriteFile(other + u"/f.txt"_qs, "x");
+        dialog.setDirectory(other);
+        const QStringList typeShown{u"f.txt"_qs};
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == typeShown; }, 3000))
+            << shown().join(u' ').toStdString();
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         dialog.reject();
     }

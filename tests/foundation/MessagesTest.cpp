@@ -121,3 +121,33 @@ TEST(ShowMessage, RowsOfFiguresAreNotBroken)
     EXPECT_EQ(shownHeight, wholeHeight);
     EXPECT_LE(boxWidth, QApplication::primaryScreen()->availableGeometry().width());
 }
+
+// A narrow box broke "Es wurden 6 / Datensätze importiert." between the count and its noun: the
+// box joins them with a no-break space, and leaves a line that names a path as it is.
+TEST(ShowMessage, ACountStaysWithItsNoun)
+{
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->reject();
+    });
+    ShowMessageText(QStringLiteral("Import beendet. Es wurden 6 Datensätze importiert."));
+    EXPECT_EQ(shown, u"Import beendet. Es wurden 6\u00A0Datensätze importiert.");
+
+    const struct
+    {
+        const char16_t* text;
+        const char16_t* kept;
+    } cases[] = {
+        {u" Es wurden 1.234 Datensätze exportiert.",
+         u" Es wurden 1.234\u00A0Datensätze exportiert."},
+        {u"12 Dubletten wurden ignoriert.\n(3 Werte)",
+         u"12\u00A0Dubletten wurden ignoriert.\n(3\u00A0Werte)"},
+        {u"Datei:\n\n/tmp/Liste 2 Kunden.csv", u"Datei:\n\n/tmp/Liste 2 Kunden.csv"},
+        {u"Zeile A1 fehlt", u"Zeile A1 fehlt"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeepCountsWithNouns(QString::fromUtf16(c.text)), QString::fromUtf16(c.kept));
+}

@@ -27,6 +27,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The widget the panes paint into; it asks its dialog for every painting.
@@ -121,6 +123,8 @@ LFileDialog::LFileDialog(bool openMode, PreviewKind preview, const QString& star
     connect(this, &QFileDialog::currentChanged, this, &LFileDialog::OnSelectionChanged);
     if (QLineEdit* name = FileNameEdit())
         name->installEventFilter(this);
+    if (auto* files = findChild<QFileSystemModel*>())
+        connect(files, &QFileSystemModel::rootPathChanged, this, [this] { DropTypedPattern(); });
     FitToColumns();
 }
 
@@ -444,6 +448,7 @@ std::optional<int> LFileDialog::ChosenType(const TypeList& types) const
 void LFileDialog::OnTypeChanged(const QString& filter)
 {
     m_currentFile.clear();
+    m_typedPattern = false;
     if (QLineEdit* name = FileNameEdit()) {
         if (m_openMode)
             name->clear();
@@ -508,13 +513,23 @@ bool LFileDialog::eventFilter(QObject* watched, QEvent* event)
 
 void LFileDialog::ShowMatching(const QString& typed)
 {
-    // "*.tvn;*.msk" or "*.tvn *.msk", each with or without the folder it lies in.
+    // "*.tvn;*.msk" or "*.tvn *.msk", each with or without the folder it lies in. A blank parts
+    // patterns only between patterns: "Kunden 20*" is one name, as file names have blanks.
+    const auto isPattern = [](const QString& part) {
+        return part.contains(u'*') || part.contains(u'?');
+    };
+    QStringList parts;
+    for (const QString& part :
+         QString(typed).replace(u'\\', u'/').split(u';', Qt::SkipEmptyParts)) {
+        const QStringList words = part.split(u' ', Qt::SkipEmptyParts);
+        if (words.size() > 1 && std::ranges::all_of(words, isPattern))
+            parts << words;
+        else if (!part.trimmed().isEmpty())
+            parts << part.trimmed();
+    }
     QString folder;
     QStringList patterns;
-    for (const QString& part :
-         QString(typed)
-             .replace(u'\\', u'/')
-             .split(QRegularExpression(QStringLiteral("[; ]")), Qt::SkipEmptyParts)) {
+    for (const QString& part : parts) {
         const qsizetype slash = part.lastIndexOf(u'/');
         if (slash >= 0 && folder.isEmpty())
             folder = part.left(slash + 1);
@@ -527,7 +542,26 @@ void LFileDialog::ShowMatching(const QString& typed)
     }
     if (auto* files = findChild<QFileSystemModel*>())
         files->setNameFilters(patterns);
+    m_typedPattern = true;
     if (QLineEdit* name = FileNameEdit())
         name->setText(patterns.join(u';'));
     m_currentFile.clear();
+}
+
+void LFileDialog::DropTypedPattern()
+{
+    if (!m_typedPattern)
+        return;
+    m_typedPattern = false;
+    // Another folder shows the files of the type the type box names, not those of a pattern
+    // that the emptied name field no longer shows.
+    const QString type = selectedNameFilter();
+    const qsizetype open = type.lastIndexOf(u'(');
+    const qsizetype close = type.lastIndexOf(u')');
+    QStringList patterns{QStringLiteral("*")};
+    if (open >= 0 && close > open + 1)
+        patterns = type.mid(open + 1, close - open - 1)
+                       .split(QRegularExpression(QStringLiteral("[; ]")), Qt::SkipEmptyParts);
+    if (auto* files = findChild<QFileSystemModel*>())
+        files->setNameFilters(patterns);
 }

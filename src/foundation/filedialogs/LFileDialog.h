@@ -104,6 +104,8 @@ private:
     void FitToColumns();
     void GoTo(const QString& folder);
     void ShowMatching(const QString& patterns);
+    // Back to the chosen type's files once the folder changes under a typed pattern.
+    void DropTypedPattern();
     // The name field's text when it is a pattern, else empty.
     QString TypedPattern() const;
     void ShowFolderMenu(QToolButton* button, const QStringList& folders);
@@ -114,6 +116,7 @@ private:
     PreviewKind m_kind;
     QString m_startFolder;
     bool m_previewShown = false;
+    bool m_typedPattern = false; // the list shows what a typed "*" or "?" matches
     bool m_lastShown = false;
     bool m_previewCreated = false;
     QString m_currentFile;
