@@ -184,7 +184,9 @@ bool CMainApp::InitInstance(const QStringList& files)
         return false;
     }
     Session::Current().SetFolders(programFolder, data.absoluteFilePath());
-    CreateUserTableOnFirstStart();
+    // A first start that could not make its user table stays one: the next start makes it.
+    if (!CreateUserTableOnFirstStart())
+        return false;
     ProgramFolder::EndFirstStart();
     if (!Anmeldung().Run())
         return false;
@@ -226,16 +228,15 @@ void CMainApp::FinishStartUp(const QStringList& files, bool openSample)
         TippDialog::Run(m_frame.get());
 }
 
-void CMainApp::CreateUserTableOnFirstStart()
+bool CMainApp::CreateUserTableOnFirstStart()
 {
     // A new program folder that holds the data starts with an empty user table, so that nobody
     // is asked for a password; a table that vanishes later is a matter for the login.
     const Session& session = Session::Current();
     if (!ProgramFolder::IsNew() || !paths::SameFile(session.DataFolder(), session.ProgramFolder()))
-        return;
+        return true;
     const QString path = UserTable::PathIn(session.DataFolder());
-    if (!QFileInfo::exists(path))
-        UserTable::Create(path);
+    return QFileInfo::exists(path) || Anmeldung::CreateTable(path);
 }
 
 void CMainApp::InstallCommands()

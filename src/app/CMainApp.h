@@ -33,7 +33,7 @@ signals:
 
 private:
     void FinishStartUp(const QStringList& files, bool openSample);
-    void CreateUserTableOnFirstStart();
+    bool CreateUserTableOnFirstStart();
     void InstallCommands();
     void OpenStartFiles(const QStringList& files);
 

@@ -169,9 +169,12 @@ void CopyWhole(const QList<std::pair<QString, QString>>& files, const QSet<QStri
             copies.push_back(std::move(*copy));
     }
     Unsynced left{home, {}, {}};
-    if (!copies.empty())
-        QFile(UnsyncedMark(home)).open(QIODevice::WriteOnly);
+    // Without the mark (no room left for it, say) nothing would tell the start after a power loss
+    // that a copy may have come back empty: each copy is then on the disk before its name.
+    const bool marked = copies.empty() || QFile(UnsyncedMark(home)).open(QIODevice::WriteOnly);
     for (Copy& copy : copies) {
+        if (!marked && !SyncPath(copy.file->handle(), copy.to, false))
+            continue;
         // A copy that came back empty gives way to a whole one.
         if (present.contains(copy.to))
             QFile::remove(copy.to);

@@ -201,6 +201,49 @@ TEST(ProgramFolder, ANewFolderGetsWholeCopiesUnderTheirOwnNamesAndKeepsWhatTheUs
     EXPECT_EQ(outOfOrder, QStringList());
 }
 
+// Where the mark cannot be made (the disk has no room left for it, say; here its name is taken
+// by a link to nowhere), nothing would tell the start after a power loss that a copy may have
+// come back empty: each copy is then on the disk before it gets its name.
+TEST(ProgramFolder, WithoutItsMarkEachCopyIsOnTheDiskBeforeItGetsItsName)
+{
+    const QString before = qEnvironmentVariable("TOLVARIN_HOME");
+    QTemporaryDir home;
+    const QString folder = QDir(home.path()).absolutePath();
+    ASSERT_TRUE(QFile::link(folder + QStringLiteral("/fehlt/.ungesichert"),
+                            folder + QStringLiteral("/.ungesichert")));
+    QThreadPool::globalInstance()->waitForDone(); // what earlier fillings still sync
+    QStringList synced, named;
+    ProgramFolder::SetSyncWatch([&](const QString& path) {
+        if (!path.startsWith(folder) || QFileInfo(path).isDir())
+            return;
+        // Its first sync, before or after it got its name.
+        if (!synced.contains(path) && QFileInfo::exists(path))
+            named << path;
+        synced << path;
+    });
+    qputenv("TOLVARIN_HOME", home.path().toUtf8());
+    ProgramFolder::Path();
+    QStringList shipped;
+    QDirIterator it(ProgramFolder::InstalledData(), QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relative = QDir(ProgramFolder::InstalledData()).relativeFilePath(it.next());
+        if (!relative.startsWith(QStringLiteral("Handbuch/")))
+            shipped << folder + u'/' + relative;
+    }
+    ProgramFolder::SyncCopies();
+    QThreadPool::globalInstance()->waitForDone();
+    ProgramFolder::SetSyncWatch({});
+    qputenv("TOLVARIN_HOME", before.toUtf8());
+    ProgramFolder::Path();
+    ASSERT_GT(shipped.size(), 10);
+    synced.removeDuplicates();
+    synced.sort();
+    shipped.sort();
+    EXPECT_EQ(synced, shipped);
+    EXPECT_EQ(named, QStringList()) << "synced only after getting its name";
+}
+
 // After a power loss before the copies were on the disk a copy may come back under its name but
 // empty: while the mark says so, the next start copies such a file again. A start that finds the
 // mark and nothing to copy (the start before it ended before its sync) syncs the copies there and

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
@@ -23,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTreeWidgetItem>
+
+#include <functional>
 
 using Users = AppFixture;
 
@@ -124,4 +127,38 @@ TEST(FirstStart, ANewProgramFolderGetsAnEmptyUserTable)
     std::vector<Benutzer> live;
     ASSERT_FALSE((*table)->LiveUsers(live));
     EXPECT_TRUE(live.empty()) << "so nobody is asked for a password";
+}
+
+// A first start that cannot make its user table (the disk full, say; here its name is taken by
+// a link to nowhere) stays a first start: the next one makes the table, and nobody is locked out
+// of a program that asks for the installation's access code to make it again.
+TEST(FirstStart, AUserTableThatCouldNotBeMadeIsMadeByTheNextStart)
+{
+    QTemporaryDir home;
+    const QString users = home.path() + QStringLiteral("/DBUSER.DAT");
+    ASSERT_TRUE(QFile::link(home.path() + QStringLiteral("/fehlt/DBUSER.DAT"), users));
+    const auto start = [&](const std::function<bool()>& until) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TOLVARIN_HOME"), home.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/tolvarin"),
+                      {});
+        EXPECT_TRUE(program.waitForStarted(5000));
+        for (int waited = 0; waited < 5000 && !until(); waited += 50)
+            QThread::msleep(50);
+        // Give the start-up the time to get past its user table.
+        QThread::msleep(500);
+        program.kill();
+        program.waitForFinished(5000);
+    };
+    start([&] { return QFileInfo::exists(home.path() + QStringLiteral("/Beispieldateien")); });
+    ASSERT_TRUE(QFile::remove(users));
+    start([&] { return QFileInfo::exists(users); });
+    auto table = UserTable::Open(users);
+    ASSERT_TRUE(table.Ok()) << "the next start creates the user table";
+    std::vector<Benutzer> live;
+    ASSERT_FALSE((*table)->LiveUsers(live));
+    EXPECT_TRUE(live.empty());
 }

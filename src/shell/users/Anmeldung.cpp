@@ -56,14 +56,21 @@ bool Anmeldung::RecreateTable(const QString& path)
     if (dialog.Run() != QDialog::Accepted)
         return false;
     Session::Current().LogInNobody();
-    if (const dbase::Error error = UserTable::Create(path, true)) {
-        if (error.kind == dbase::ErrorKind::DiskFull)
-            ShowMessageById(text::FileCreateDiskFull, Buttons::Ok, Icon::Error);
-        else
-            ShowMessageText(text::FileBuildFailed.Str() + QStringLiteral("dbuser.dat"), Buttons::Ok,
-                            Icon::Error);
+    if (!CreateTable(path, true))
         return false;
-    }
     ShowMessageById(text::UserTableRecreated, Buttons::Ok, Icon::Information);
     return true;
+}
+
+bool Anmeldung::CreateTable(const QString& path, bool exclusive)
+{
+    const dbase::Error error = UserTable::Create(path, exclusive);
+    if (!error)
+        return true;
+    if (error.kind == dbase::ErrorKind::DiskFull)
+        ShowMessageById(text::FileCreateDiskFull, Buttons::Ok, Icon::Error);
+    else
+        ShowMessageText(text::FileBuildFailed.Str() + QStringLiteral("dbuser.dat"), Buttons::Ok,
+                        Icon::Error);
+    return false;
 }

@@ -3,6 +3,7 @@
 // installation's access code was given.
 #pragma once
 
+class QString;
 class QWidget;
 
 class Anmeldung
@@ -15,6 +16,8 @@ public:
     // True when a user is known (or the table is empty) and the start-up goes on; the session
     // then holds the user and the rights.
     bool Run();
+    // Makes an empty user table; false, when it cannot be made, once the user was told why.
+    static bool CreateTable(const QString& path, bool exclusive = false);
 
 private:
     bool RecreateTable(const QString& path);
