@@ -321,6 +321,8 @@ TEST(ProgramFolder, AFillingKilledOrRunTwiceAtOnceLeavesEveryCopyWhole)
     ASSERT_GT(shipped.size(), 10);
     // Children that fill the folder; each is killed after its delay in microseconds, or ends.
     const auto fillIn = [](const QString& folder, const std::vector<int>& delays) {
+        // No thread of this process may hold a lock while the children are forked.
+        QThreadPool::globalInstance()->waitForDone();
         std::vector<pid_t> children;
         for (size_t n = 0; n < delays.size(); ++n) {
             const pid_t child = ::fork();
