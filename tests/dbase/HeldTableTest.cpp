@@ -73,10 +73,7 @@ bool MapsHere(const std::string& path)
 TEST_F(TableTest, HeldReadsSeeWhatOthersWroteBetweenTwoLocks)
 {
     const std::string path = PathOf("geteilt.dbf");
-    {
-        auto made = CreateTable(path, Fields());
-        AppendNames(*made, 1, 200);
-    }
+    AppendNames(*CreateTable(path, Fields()), 1, 200);
     auto reader = OpenTable(path);
     auto writer = OpenTable(path);
 
@@ -184,10 +181,7 @@ TEST_F(TableTest, AFileCutShortUnderTheLockReadsAsWithoutTheLock)
 TEST_F(TableTest, OtherBusErrorsStillEndTheProcess)
 {
     const std::string path = PathOf("bus.dbf");
-    {
-        auto made = CreateTable(path, Fields());
-        AppendNames(*made, 1, 10);
-    }
+    AppendNames(*CreateTable(path, Fields()), 1, 10);
     EXPECT_EXIT(
         {
             auto table = Table::Open(path);
@@ -213,10 +207,7 @@ TEST_F(TableTest, OtherBusErrorsStillEndTheProcess)
 TEST_F(TableTest, AFileCutShortAfterAnotherHandlerTookBusErrorsStillReadsAsWithoutTheLock)
 {
     const std::string path = PathOf("andere.dbf");
-    {
-        auto made = CreateTable(path, Fields());
-        AppendNames(*made, 1, 500);
-    }
+    AppendNames(*CreateTable(path, Fields()), 1, 500);
     EXPECT_EXIT(
         {
             auto table = Table::Open(path);

@@ -2,6 +2,7 @@
 
 #include "resources/texts/Common.h"
 #include "support/MessageScript.h"
+#include "support/TextCases.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -136,18 +137,14 @@ TEST(ShowMessage, ACountStaysWithItsNoun)
     ShowMessageText(QStringLiteral("Import beendet. Es wurden 6 Datensätze importiert."));
     EXPECT_EQ(shown, u"Import beendet. Es wurden 6\u00A0Datensätze importiert.");
 
-    const struct
-    {
-        const char16_t* text;
-        const char16_t* kept;
-    } cases[] = {
-        {u" Es wurden 1.234 Datensätze exportiert.",
-         u" Es wurden 1.234\u00A0Datensätze exportiert."},
-        {u"12 Dubletten wurden ignoriert.\n(3 Werte)",
-         u"12\u00A0Dubletten wurden ignoriert.\n(3\u00A0Werte)"},
-        {u"Datei:\n\n/tmp/Liste 2 Kunden.csv", u"Datei:\n\n/tmp/Liste 2 Kunden.csv"},
-        {u"Zeile A1 fehlt", u"Zeile A1 fehlt"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(KeepCountsWithNouns(QString::fromUtf16(c.text)), QString::fromUtf16(c.kept));
+    ExpectEachBecomes(
+        [](const QString& text) { return KeepCountsWithNouns(text); },
+        {
+            {u" Es wurden 1.234 Datensätze exportiert.",
+             u" Es wurden 1.234\u00A0Datensätze exportiert."},
+            {u"12 Dubletten wurden ignoriert.\n(3 Werte)",
+             u"12\u00A0Dubletten wurden ignoriert.\n(3\u00A0Werte)"},
+            {u"Datei:\n\n/tmp/Liste 2 Kunden.csv", u"Datei:\n\n/tmp/Liste 2 Kunden.csv"},
+            {u"Zeile A1 fehlt", u"Zeile A1 fehlt"},
+        });
 }

@@ -8,6 +8,7 @@
 #include "platform/TempFolder.h"
 #include "resources/texts/Search.h"
 #include "support/MessageScript.h"
+#include "support/TextCases.h"
 
 #include <QDir>
 #include <QProcess>
@@ -165,25 +166,21 @@ TEST(SearchText, TrimsDanglingLogicalOperators)
 
 TEST(Sentences, OneBlankPartsTheSentencesAndNoLineStartsOrEndsWithOne)
 {
-    const struct
-    {
-        const char16_t* joined;
-        const char16_t* expected;
-    } cases[] = {
-        {u"Aktion abgebrochen.  Es wurde ein Datensatz importiert.",
-         u"Aktion abgebrochen. Es wurde ein Datensatz importiert."},
-        {u" Es wurden 3 Datensätze gelöscht.", u"Es wurden 3 Datensätze gelöscht."},
-        {u"Import erfolgreich beendet.  Keine Datensätze wurden importiert. \n Eine Dublette "
-         u"wurde ignoriert.",
-         u"Import erfolgreich beendet. Keine Datensätze wurden importiert.\nEine Dublette wurde "
-         u"ignoriert."},
-        {u"Datei erzeugt. \n\n Weiter? ", u"Datei erzeugt.\n\nWeiter?"},
-        {u"Schon recht.", u"Schon recht."},
-        {u"   ", u""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(JoinedSentences(QString::fromUtf16(c.joined)), QString::fromUtf16(c.expected))
-            << QString::fromUtf16(c.joined).toStdString();
+    ExpectEachBecomes(
+        [](const QString& text) { return JoinedSentences(text); },
+        {
+            {u"Aktion abgebrochen.  Es wurde ein Datensatz importiert.",
+             u"Aktion abgebrochen. Es wurde ein Datensatz importiert."},
+            {u" Es wurden 3 Datensätze gelöscht.", u"Es wurden 3 Datensätze gelöscht."},
+            {u"Import erfolgreich beendet.  Keine Datensätze wurden importiert. \n Eine Dublette "
+             u"wurde ignoriert.",
+             u"Import erfolgreich beendet. Keine Datensätze wurden importiert.\nEine Dublette "
+             u"wurde "
+             u"ignoriert."},
+            {u"Datei erzeugt. \n\n Weiter? ", u"Datei erzeugt.\n\nWeiter?"},
+            {u"Schon recht.", u"Schon recht."},
+            {u"   ", u""},
+        });
 }
 
 TEST(Scrambler, IsItsOwnInverseAndKeepsAnyByte)

@@ -61,6 +61,13 @@ protected:
         const auto open = Documents::OfKind(DocumentKind::WordProcessor);
         return open.empty() ? nullptr : static_cast<TextverarbeitungDoc*>(open.front());
     }
+    // Opens a letter whose first word is stored as Arial; its format bar's face box, or null.
+    LFontCombo* StartWithAnArialWord()
+    {
+        if (!Start({WriteText("<p><span style=\"font-family:Arial\">Gruss</span> und</p>")}))
+            return nullptr;
+        return Text()->Frame()->findChild<LFontCombo*>();
+    }
 };
 
 TEST_F(WordProcessor, ClosingAChangedTextAsksAndCancelKeepsIt)
@@ -293,10 +300,9 @@ TEST_F(WordProcessor, TheCharacterDialogChangesOnlyWhatTheUserChanged)
 
 TEST_F(WordProcessor, TheFormatBarNamesTheFaceAsTheTextStoresIt)
 {
-    ASSERT_TRUE(Start({WriteText("<p><span style=\"font-family:Arial\">Gruss</span> und</p>")}));
-    TextEditor& editor = Text()->Frame()->Editor();
-    auto* box = Text()->Frame()->findChild<LFontCombo*>();
+    auto* box = StartWithAnArialWord();
     ASSERT_NE(box, nullptr);
+    TextEditor& editor = Text()->Frame()->Editor();
     const auto caretAt = [&editor](int position) {
         QTextCursor at(&editor.Dokument().Text());
         at.setPosition(position);
@@ -326,10 +332,9 @@ TEST_F(WordProcessor, AFaceTypedIntoTheFormatBarIsTakenOrRefused)
 {
     // Enter after a typed name gives the box no list entry to activate: the typed line itself is
     // what counts.
-    ASSERT_TRUE(Start({WriteText("<p><span style=\"font-family:Arial\">Gruss</span> und</p>")}));
-    TextEditor& editor = Text()->Frame()->Editor();
-    auto* box = Text()->Frame()->findChild<LFontCombo*>();
+    auto* box = StartWithAnArialWord();
     ASSERT_NE(box, nullptr);
+    TextEditor& editor = Text()->Frame()->Editor();
     const QStringList families = QFontDatabase::families();
     ASSERT_TRUE(families.contains(u"Liberation Serif"_qs));
     QTextCursor word(&editor.Dokument().Text());
