@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 
 #include "foundation/Messages.h"
+#include "platform/FolderLock.h"
 #include "platform/ProgramFolder.h"
 #include "resources/texts/Application.h"
 
@@ -9,7 +10,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
+#include <QThread>
 #include <QUrl>
 
 namespace {
@@ -55,10 +56,16 @@ QStringList SingleInstance::FilesOf(const QByteArray& message)
 bool SingleInstance::Claim(const QStringList& files)
 {
     QDir().mkpath(ProgramFolder::Home());
-    m_lock = std::make_unique<QLockFile>(ProgramFolder::Home() + QStringLiteral("/tolvarin.lock"));
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(100)) {
-        if (m_lock->error() != QLockFile::LockFailedError) {
+    m_lock = std::make_unique<FolderLock>();
+    const QString lockPath = ProgramFolder::Home() + QStringLiteral("/tolvarin.lock");
+    FolderLock::Result taken = m_lock->Take(lockPath);
+    // A program that is just ending lets the lock go in a moment.
+    for (int wait = 0; taken == FolderLock::Result::Held && wait < 10; ++wait) {
+        QThread::msleep(10);
+        taken = m_lock->Take(lockPath);
+    }
+    if (taken != FolderLock::Result::Taken) {
+        if (taken == FolderLock::Result::Failed) {
             ShowMessageText(text::ProgramFolderNotWritable.Str().arg(
                                 QDir::toNativeSeparators(ProgramFolder::Home())),
                             Buttons::Ok, Icon::Error);

@@ -9,7 +9,7 @@
 #include <memory>
 
 class QLocalServer;
-class QLockFile;
+class FolderLock;
 
 class SingleInstance : public QObject
 {
@@ -30,6 +30,6 @@ public:
     static QStringList FilesOf(const QByteArray& message);
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<FolderLock> m_lock;
     QLocalServer* m_server = nullptr;
 };

@@ -60,8 +60,8 @@ public:
         QTimer::singleShot(0, [this] {
             std::printf("%.0f\n", SinceProcessStart());
             std::fflush(stdout);
-            // The program takes its single-instance lock away when it ends; without that the
-            // next run would start by clearing a stale lock, which a later start never meets.
+            // The program removes its single-instance lock's file as it ends; this run ends
+            // without that clean-up, so it removes the file itself, as a later start finds it.
             if (!lockFile.isEmpty())
                 QFile::remove(lockFile);
             std::_Exit(0);
