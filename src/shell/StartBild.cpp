@@ -6,8 +6,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QScreen>
 
@@ -28,10 +30,40 @@ QString StartBild::PicturePath()
     return ProgramFolder::FileToRead(u"TOLVDAT.LOG");
 }
 
+namespace {
+
+// The picture in a format that Qt reads itself, known by the file's first bytes; null for any
+// other. Read so, the picture asks none of the installed picture readers whether it knows the
+// file: loading them all costs the start several milliseconds.
+QImage ReadBuiltIn(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.peek(8);
+    const QByteArray format = head == QByteArrayLiteral("\x89PNG\r\n\x1a\n") ? "png"
+                              : head.startsWith("BM")                        ? "bmp"
+                                                                             : QByteArray();
+    if (format.isEmpty())
+        return {};
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+} // namespace
+
 bool StartBild::Load(const QString& path)
 {
     // The file's content decides its format, whatever its extension says.
-    if (!QFileInfo(path).isFile() || !m_picture.load(path) || m_picture.isNull())
+    if (!QFileInfo(path).isFile())
+        return false;
+    const QImage builtIn = ReadBuiltIn(path);
+    if (!builtIn.isNull())
+        m_picture = QPixmap::fromImage(builtIn);
+    else if (!m_picture.load(path))
+        return false;
+    if (m_picture.isNull())
         return false;
     setFixedSize(m_picture.deviceIndependentSize().toSize());
     return true;

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -182,6 +183,38 @@ TEST(StartBildTest, TheAboutWindowShowsOurPictureAndRefusesWithoutIt)
     QFile::rename(aside, picture);
     SetRefusalHook({});
     EXPECT_EQ(refusals.size(), 1u);
+}
+
+// The picture's bytes decide its format, whatever the name says: those Qt reads itself and any
+// other that a picture reader knows; a file that only begins like a picture is none.
+TEST(StartBildTest, ThePictureIsReadInTheFormatItsBytesName)
+{
+    QTemporaryDir folder;
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(QColor(0x20, 0x60, 0xa0));
+    struct Case
+    {
+        const char* format;
+        bool loads;
+    };
+    for (const Case& test : {Case{"png", true}, Case{"bmp", true}, Case{"jpeg", true},
+                             Case{"BM-broken", false}, Case{"text", false}}) {
+        const QString path = folder.filePath(QString::fromLatin1(test.format) + ".LOG");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        if (QByteArray(test.format) == "BM-broken")
+            file.write("BM not a picture");
+        else if (QByteArray(test.format) == "text")
+            file.write("Tolvarin");
+        else
+            ASSERT_TRUE(picture.save(&file, test.format));
+        file.close();
+        StartBild splash(StartBild::Mode::Splash);
+        EXPECT_EQ(splash.Load(path), test.loads) << test.format;
+        if (test.loads) {
+            EXPECT_EQ(splash.size(), QSize(60, 40)) << test.format;
+        }
+    }
 }
 
 // The window manager may leave the keyboard with the main window: a key or click there closes
