@@ -2,6 +2,7 @@
 
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/LProgramStyle.h"
 #include "foundation/controls/fonts/FontStyleNames.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
@@ -51,6 +52,7 @@ LApplication::LApplication(int& argc, char** argv)
     setWindowIcon(QIcon(QStringLiteral(":/icons/tolvarin.svg")));
     // Breeze draws every icon the program names; a desktop without a theme of its own gets it.
     QIcon::setFallbackThemeName(QStringLiteral("breeze"));
+    LProgramStyle::Install();
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
         QIcon::setThemeName(QStringLiteral("breeze"));
     if (m_qtTexts.load(LLocale::German(), QStringLiteral("qtbase"), QStringLiteral("_"),

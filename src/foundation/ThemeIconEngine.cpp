@@ -1,7 +1,8 @@
 #include "foundation/ThemeIconEngine.h"
 
-ThemeIconEngine::ThemeIconEngine(QString name)
+ThemeIconEngine::ThemeIconEngine(QString name, std::function<QIcon()> make)
     : m_name(std::move(name))
+    , m_make(std::move(make))
 {}
 
 QIcon ThemeIconEngine::Icon(const QString& name)
@@ -9,10 +10,15 @@ QIcon ThemeIconEngine::Icon(const QString& name)
     return QIcon(new ThemeIconEngine(name));
 }
 
+QIcon ThemeIconEngine::Later(std::function<QIcon()> make)
+{
+    return QIcon(new ThemeIconEngine(QString(), std::move(make)));
+}
+
 const QIcon& ThemeIconEngine::Resolved()
 {
     if (!m_icon)
-        m_icon = QIcon::fromTheme(m_name);
+        m_icon = m_make ? m_make() : QIcon::fromTheme(m_name);
     return *m_icon;
 }
 

@@ -1,3 +1,4 @@
+#include "foundation/controls/LProgramStyle.h"
 #include "foundation/controls/flatlook/LFlatStyle.h"
 #include "foundation/controls/fonts/FontStyleNames.h"
 #include "foundation/controls/fonts/LBarFontCombo.h"
@@ -129,15 +130,39 @@ TEST(LFlatStyle, IdleControlsAreFlatUntilHoveredOrFocused)
 TEST(LFlatStyle, InstalledOnlyWhenTheSettingAsks)
 {
     QStyle* before = QApplication::style();
-    const QString name = before->name();
+    const QString name = LProgramStyle::BaseName();
     Settings().SetValue(u"Cool", u"CoolControls", 0);
     EXPECT_FALSE(InstallFlatLook());
     EXPECT_EQ(QApplication::style(), before);
     Settings().SetValue(u"Cool", u"CoolControls", 1);
     ASSERT_TRUE(InstallFlatLook());
     EXPECT_NE(qobject_cast<LFlatStyle*>(QApplication::style()), nullptr);
+    EXPECT_EQ(LProgramStyle::BaseName(), name);
     QApplication::setStyle(QStyleFactory::create(name));
+    LProgramStyle::Install();
     Settings().Remove(u"Cool", u"CoolControls");
+}
+
+// The arrow of a bar too narrow for its entries is made when it is first drawn, and is the
+// style's own, in either direction.
+TEST(LProgramStyle, TheArrowOfANarrowBarIsTheStylesOwn)
+{
+    ASSERT_NE(qobject_cast<LProgramStyle*>(QApplication::style()), nullptr);
+    QStyle* base = QStyleFactory::create(LProgramStyle::BaseName());
+    for (const QStyle::StandardPixmap arrow :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QStyleOption option;
+            option.direction = direction;
+            const QIcon shown = QApplication::style()->standardIcon(arrow, &option);
+            const QIcon own = base->standardIcon(arrow, &option);
+            ASSERT_FALSE(shown.isNull());
+            EXPECT_EQ(shown.pixmap(16).toImage(), own.pixmap(16).toImage());
+        }
+        EXPECT_EQ(QApplication::style()->standardIcon(arrow).pixmap(16).toImage(),
+                  base->standardIcon(arrow).pixmap(16).toImage());
+    }
+    delete base;
 }
 
 TEST(StoredFont, AFaceDrawnBySubstituteIsShownAsItAndKeptUnlessAnotherIsChosen)

@@ -13,7 +13,7 @@
 #include <QStyleOption>
 
 LFlatStyle::LFlatStyle(QStyle* base)
-    : QProxyStyle(base)
+    : LProgramStyle(base)
 {}
 
 bool LFlatStyle::IsActive(const QStyleOption& option, bool byFocus)
@@ -167,6 +167,6 @@ bool InstallFlatLook()
     if (Settings().Int(u"Cool", u"CoolControls") == 0)
         return false;
     // The proxy owns its base, so it wraps a fresh copy of the style in use.
-    QApplication::setStyle(new LFlatStyle(QStyleFactory::create(QApplication::style()->name())));
+    QApplication::setStyle(new LFlatStyle(QStyleFactory::create(LProgramStyle::BaseName())));
     return true;
 }

@@ -4,9 +4,9 @@
 // program's style and is installed at start-up when "Cool"/"CoolControls" is set.
 #pragma once
 
-#include <QProxyStyle>
+#include "foundation/controls/LProgramStyle.h"
 
-class LFlatStyle : public QProxyStyle
+class LFlatStyle : public LProgramStyle
 {
     Q_OBJECT
 
