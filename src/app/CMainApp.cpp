@@ -73,8 +73,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QPointer>
 #include <QSessionManager>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -89,6 +91,9 @@ CMainApp::~CMainApp()
 
 bool CMainApp::InitInstance(const QStringList& files)
 {
+    // The desktop's fonts are gathered on a thread while the start-up goes on: the splash's
+    // first line waits for them otherwise.
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
     m_instance = std::make_unique<SingleInstance>();
     if (!m_instance->Claim(files))
         return false;
