@@ -46,6 +46,8 @@ struct ImportAssistent::Zustand
     std::vector<int> partner; // per address row: the bound source position, -1 when unbound
     bool duplicateCheck = false;
     bool pairsPending = false; // the loaded profile's pairs still to be applied
+    // The stored table is not in the source any more: none is chosen until the user chooses.
+    bool tableGone = false;
     // The ODBC connect string with its credentials, for this run only; the settings keep it
     // without them.
     QString connect;
@@ -92,10 +94,28 @@ struct ImportAssistent::Zustand
     {
         sources.clear();
         std::fill(partner.begin(), partner.end(), -1);
-        if (Source().isEmpty() || StandardBookMissing())
+        if (Source().isEmpty() || StandardBookMissing() || tableGone)
             return;
         if (auto reader = Reader(); reader && reader->Open(Source()))
             sources = reader->Fields();
+    }
+    // A profile's table that its source no longer holds is reported, and no other is read in
+    // its place.
+    void CheckStoredTable()
+    {
+        tableGone = false;
+        if (!HasTables(Code()) || settings.table.isEmpty() || Source().isEmpty())
+            return;
+        auto reader = Reader();
+        bool ok = false;
+        const QStringList tables = reader ? reader->Tables(Source(), ok) : QStringList();
+        if (!ok || tables.isEmpty() || tables.contains(settings.table))
+            return;
+        tableGone = true;
+        ShowMessageText(
+            text::TableNotInFile.Str().arg(settings.table, QDir::toNativeSeparators(Source())) +
+                u'\n' + text::ChooseAnotherTable.Str(),
+            Buttons::Ok, Icon::Warning);
     }
     QString SourceName(int i) const
     {
@@ -202,11 +222,11 @@ public:
             if (!Check(m_state.Source(), tables))
                 return false;
         }
-        if (!m_tables->isHidden())
+        if (!m_tables->isHidden() && m_tables->currentIndex() >= 0)
             m_state.settings.table = m_tables->currentText().trimmed();
         if (Zustand::HasTables(m_state.Code()) && !m_tables->isHidden() &&
-            m_state.settings.table.isEmpty()) {
-            ShowMessageById(text::NoProfileName, Buttons::Ok, Icon::Warning);
+            (m_state.settings.table.isEmpty() || m_tables->currentIndex() < 0)) {
+            ShowMessageById(text::NoTableName, Buttons::Ok, Icon::Warning);
             return false;
         }
         return true;
@@ -220,6 +240,7 @@ private:
         m_state.settings.formatPosition = position;
         m_state.settings.path.clear();
         m_state.settings.table.clear();
+        m_state.tableGone = false;
         m_state.connect.clear();
         ShowPath();
         ShowTables({});
@@ -254,13 +275,18 @@ private:
         if (!shown)
             return;
         const int chosen = tables.indexOf(m_state.settings.table);
+        if (chosen < 0 && m_state.tableGone) {
+            m_tables->setCurrentIndex(-1);
+            return;
+        }
         m_tables->setCurrentIndex(chosen < 0 ? 0 : chosen);
         m_state.settings.table = m_tables->currentText();
     }
     void TableChosen()
     {
-        if (m_tables->currentText() == m_state.settings.table)
+        if (m_tables->currentText() == m_state.settings.table && !m_state.tableGone)
             return;
+        m_state.tableGone = false;
         m_state.settings.table = m_tables->currentText();
         m_state.ReadSources();
     }
@@ -349,6 +375,7 @@ private:
             path = OdbcTabelle::WithoutCredentials(path);
         }
         m_state.settings.path = path;
+        m_state.tableGone = false;
         ShowPath();
         ShowTables(tables);
         m_state.ReadSources();
@@ -622,9 +649,16 @@ ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
             if (!found)
                 s.settings.text = Textoptionen::PresetFor(s.Code());
             s.connect.clear();
-            // A stored source that is gone must be chosen again.
-            if (!QFileInfo(s.settings.path).isFile())
+            // A stored source that is gone must be chosen again; a data source's connect string
+            // names no file and is always chosen again.
+            if (!QFileInfo(s.settings.path).isFile()) {
+                if (s.Code() != Zustand::kOdbc && !s.settings.path.trimmed().isEmpty())
+                    ShowMessageText(text::ProfileSourceGone.Str().arg(
+                                        QDir::toNativeSeparators(s.settings.path.trimmed())),
+                                    Buttons::Ok, Icon::Warning);
                 s.settings.path.clear();
+            }
+            s.CheckStoredTable();
             s.ReadSources();
             s.pairsPending = true;
         }));

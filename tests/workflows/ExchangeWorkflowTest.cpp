@@ -10,6 +10,8 @@
 #include "exchange/Austauschformat.h"
 #include "exchange/ExportAssistent.h"
 #include "exchange/ImportAssistent.h"
+#include "exchange/dao/ExcelTabelle.h"
+#include "exchange/dao/LotusTabelle.h"
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/controls/lists/FieldListOwner.h"
 #include "foundation/controls/lists/LFieldListCtrl.h"
@@ -948,4 +950,112 @@ TEST_F(Exchange, EachExportReadsInTheProgramAUserOpensItIn)
         EXPECT_EQ(lines.join(u'\n').toStdString(),
                   (std::string_view(kind) == "vcf" ? named : all).join(u'\n').toStdString());
     }
+}
+
+// A profile whose sheet the workbook no longer holds: the user is told which and where, no sheet
+// is chosen in its place, Next waits for a choice, and the chosen one is imported with the
+// profile's fields. A Lotus file of several sheets offers them to choose from in the same list.
+TEST_F(Exchange, AGoneSheetIsReportedAndOnlyAChosenOneIsImported)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString workbook = Folder() + u"/kunden.xls"_qs;
+    {
+        ExcelTabelle book;
+        ASSERT_TRUE(
+            book.CreateTable(workbook, u"Kunden"_qs,
+                             {{u"Name"_qs, DaoTyp::Text, 30}, {u"Ort"_qs, DaoTyp::Text, 30}}));
+        ASSERT_TRUE(book.AddRow({u"Weiß"_qs, u"Jena"_qs}));
+        ASSERT_TRUE(book.Finish());
+    }
+    const QString section = u"Import\\"_qs + QFileInfo(Doc().Path()).fileName();
+    Austauscheinstellung profile;
+    profile.name = u"Test"_qs;
+    profile.path = workbook;
+    profile.table = u"Adressen"_qs;
+    profile.formatPosition = Position(Austauschformate::ForImport(), 4);
+    profile.text = Textoptionen::PresetFor(4);
+    profile.fields = {u"NACHNAME=Name"_qs, u"ORT=Ort"_qs};
+    ASSERT_TRUE(Austauschprofile(section).Save(profile));
+
+    int chosenAtFirst = 0;
+    QStringList offered;
+    bool keptPage = false;
+    WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Test"_qs);
+        wizard.next();
+        QWizardPage* files = wizard.currentPage();
+        QComboBox* tables = files->findChildren<QComboBox*>().back();
+        chosenAtFirst = tables->currentIndex();
+        for (int i = 0; i < tables->count(); ++i)
+            offered << tables->itemText(i);
+        wizard.next();
+        keptPage = wizard.currentPage() == files;
+        tables->setCurrentIndex(0);
+        emit tables->activated(0);
+        while (wizard.nextId() != -1)
+            wizard.next();
+        wizard.button(QWizard::FinishButton)->click();
+    });
+    Messages().ExpectContaining(u"Die Tabelle „Adressen“ ist in der Datei\n"_qs +
+                                QDir::toNativeSeparators(workbook));
+    Messages().ExpectContaining(text::NoTableName.Str());
+    Messages().ExpectContaining(text::OneRecordImported.Str().trimmed());
+    const int before = int(Doc().Table()->RecordCount());
+    ASSERT_TRUE(Trigger(command::ImportRecords));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(chosenAtFirst, -1);
+    EXPECT_EQ(offered, QStringList{u"Kunden"_qs});
+    EXPECT_TRUE(keptPage);
+    AdressTabelle& table = *Doc().Table();
+    ASSERT_EQ(int(table.RecordCount()), before + 1);
+    ASSERT_FALSE(table.Table().Go(table.RecordCount()));
+    const dbase::RecordBuffer& record = table.Table().Record();
+    EXPECT_EQ(QString::fromStdString(record.Text(*table.FieldIndex(u"ORT"_qs))).trimmed(),
+              u"Jena"_qs);
+    Settings store;
+    EXPECT_TRUE(store.String(section, u"Format_1").contains(u"@Kunden@"_qs));
+
+    // The workbook gone: the user is told, and the source is chosen anew.
+    ASSERT_TRUE(QFile::remove(workbook));
+    QString pathShown = u"-"_qs;
+    WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Test"_qs);
+        wizard.next();
+        pathShown = wizard.currentPage()->findChild<LEllipsisLabel*>()->Text().trimmed();
+        wizard.reject();
+    });
+    Messages().ExpectContaining(
+        text::ProfileSourceGone.Str().arg(QDir::toNativeSeparators(workbook)));
+    ASSERT_TRUE(Trigger(command::ImportRecords));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(pathShown, QString());
+
+    // A release 3 file offers its sheet.
+    const QString sheets = Folder() + u"/zwei.wk3"_qs;
+    {
+        LotusTabelle lotus(LotusTabelle::Form::Wk3);
+        ASSERT_TRUE(lotus.CreateTable(sheets, {}, {{u"Name"_qs}, {u"Ort"_qs}}));
+        ASSERT_TRUE(lotus.AddRow({u"Müller"_qs, u"Köln"_qs}));
+        ASSERT_TRUE(lotus.Finish());
+    }
+    QStringList listed;
+    WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Lotus"_qs);
+        wizard.next();
+        QComboBox* formats = wizard.currentPage()->findChild<QComboBox*>();
+        const int lotus = Position(Austauschformate::ForImport(), 17);
+        formats->setCurrentIndex(lotus);
+        emit formats->activated(lotus);
+        WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.selectFile(sheets);
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs)->click();
+        QComboBox* tables = wizard.currentPage()->findChildren<QComboBox*>().back();
+        for (int i = 0; i < tables->count(); ++i)
+            listed << tables->itemText(i);
+        wizard.reject();
+    });
+    ASSERT_TRUE(Trigger(command::ImportRecords));
+    EXPECT_EQ(listed, QStringList{u"A"_qs});
 }
