@@ -126,9 +126,11 @@ struct ImportAssistent::Zustand
     {
         return std::find(partner.begin(), partner.end(), source) != partner.end();
     }
-    // Each pair binds the next source of its name not bound yet, so equal names keep order.
-    void ApplyPairs()
+    // Each pair binds the next source of its name not bound yet, so equal names keep order. Gives
+    // the pairs whose address field or source field is gone, as the field list shows a binding.
+    QStringList ApplyPairs()
     {
+        QStringList gone;
         for (const QString& item : settings.fields) {
             const QStringList pair = Austauscheinstellung::Split(item, u'=');
             if (pair.size() != 2)
@@ -138,15 +140,20 @@ struct ImportAssistent::Zustand
             const int row = field.compare(QStringLiteral("MEMO1"), Qt::CaseInsensitive) == 0
                                 ? int(rows.size()) - 1
                                 : FindColumn(rows, field);
-            if (row < 0 || partner[std::size_t(row)] >= 0)
+            if (row < 0) {
+                gone << field + QStringLiteral("=(") + source + u')';
                 continue;
-            for (int i = 0; i < int(sources.size()); ++i)
+            }
+            if (partner[std::size_t(row)] >= 0)
+                continue;
+            for (int i = 0; i < int(sources.size()) && partner[std::size_t(row)] < 0; ++i)
                 if (!Bound(i) && sources[std::size_t(i)].name.trimmed().compare(
-                                     source, Qt::CaseInsensitive) == 0) {
+                                     source, Qt::CaseInsensitive) == 0)
                     partner[std::size_t(row)] = i;
-                    break;
-                }
+            if (partner[std::size_t(row)] < 0)
+                gone << rows[std::size_t(row)].name + QStringLiteral("=(") + source + u')';
         }
+        return gone;
     }
     void BindSameNames()
     {
@@ -375,7 +382,15 @@ private:
             path = OdbcTabelle::WithoutCredentials(path);
         }
         m_state.settings.path = path;
-        m_state.tableGone = false;
+        // A data source is chosen anew for every run; the table its profile names must still
+        // be there, and no other is chosen in its place unasked.
+        m_state.tableGone = format->code == Zustand::kOdbc && !m_state.settings.table.isEmpty() &&
+                            !tables.contains(m_state.settings.table);
+        if (m_state.tableGone)
+            ShowMessageText(text::TableNotInSource.Str().arg(m_state.settings.table,
+                                                             OdbcTabelle::Label(path).trimmed()) +
+                                u'\n' + text::ChooseAnotherTable.Str(),
+                            Buttons::Ok, Icon::Warning);
         ShowPath();
         ShowTables(tables);
         m_state.ReadSources();
@@ -467,7 +482,12 @@ public:
         }
         if (m_state.pairsPending) {
             m_state.pairsPending = false;
-            m_state.ApplyPairs();
+            // A binding of the profile that finds no field any more is named, not dropped
+            // without a word.
+            if (const QStringList gone = m_state.ApplyPairs();
+                !gone.isEmpty() && !m_state.sources.empty())
+                ShowMessageText(text::ProfileFieldsGone.Str().arg(gone.join(u'\n')), Buttons::Ok,
+                                Icon::Warning);
             if (std::all_of(m_state.partner.begin(), m_state.partner.end(),
                             [](int p) { return p < 0; }))
                 m_state.BindSameNames();

@@ -10,6 +10,7 @@
 #include "exchange/Austauschformat.h"
 #include "exchange/ExportAssistent.h"
 #include "exchange/ImportAssistent.h"
+#include "exchange/OdbcQuelleDialog.h"
 #include "exchange/dao/ExcelTabelle.h"
 #include "exchange/dao/LotusTabelle.h"
 #include "foundation/controls/LEllipsisLabel.h"
@@ -34,6 +35,8 @@
 #include <QListView>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -1058,4 +1061,90 @@ TEST_F(Exchange, AGoneSheetIsReportedAndOnlyAChosenOneIsImported)
     });
     ASSERT_TRUE(Trigger(command::ImportRecords));
     EXPECT_EQ(listed, QStringList{u"A"_qs});
+}
+
+// The bindings of a profile whose source column or address field is gone are named when the
+// fields page opens; the others still bind.
+TEST_F(Exchange, AProfilesBindingsWhoseFieldsAreGoneAreNamed)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString source = Folder() + u"/umbenannt.txt"_qs;
+    {
+        QFile text(source);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("Zuname;Ort\r\nMeier;Jena\r\n");
+    }
+    StoreProfile(u"Import\\"_qs + QFileInfo(Doc().Path()).fileName(),
+                 Position(Austauschformate::ForImport(), 21), source, 21,
+                 {u"NACHNAME=Name"_qs, u"ORT=Ort"_qs, u"GEHALT=Betrag"_qs});
+    QStringList bound;
+    DriveWizard<ImportAssistent>([&](QWizard& wizard) {
+        for (const LFieldListCtrl::Entry& entry :
+             wizard.currentPage()->findChildren<LFieldListCtrl*>().front()->Entries())
+            if (entry.text.contains(u'='))
+                bound << entry.text;
+    });
+    Messages().ExpectContaining(
+        text::ProfileFieldsGone.Str().arg(u"Nachname=(Name)\nGEHALT=(Betrag)"_qs));
+    Messages().ExpectContaining(text::RecordsImported.Str().replace(u"%d"_qs, u"2"_qs));
+    ASSERT_TRUE(Trigger(command::ImportRecords));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(bound, QStringList{u"Ort=(Ort)"_qs});
+}
+
+// A data source is chosen anew for every run: when it no longer holds the profile's table, the
+// user is told and chooses; no other table is read in its place unasked.
+TEST_F(Exchange, ADataSourceWithoutTheProfilesTableWaitsForAChoice)
+{
+    if (!QSqlDatabase::isDriverAvailable(u"QODBC"_qs))
+        GTEST_SKIP() << "no ODBC driver";
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString database = Folder() + u"/quelle.db"_qs;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_qs, u"quelle"_qs);
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(u"CREATE TABLE Kunden (Name TEXT, Ort TEXT)"_qs));
+        ASSERT_TRUE(query.exec(u"INSERT INTO Kunden VALUES ('Weiß', 'Jena')"_qs));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(u"quelle"_qs);
+    const QString connect = u"DRIVER={SQLite3};DATABASE="_qs + database;
+    Austauscheinstellung profile;
+    profile.name = u"Test"_qs;
+    profile.path = connect;
+    profile.table = u"Adressen"_qs;
+    profile.formatPosition = Position(Austauschformate::ForImport(), 22);
+    profile.text = Textoptionen::PresetFor(22);
+    profile.fields = {u"NACHNAME=Name"_qs, u"ORT=Ort"_qs};
+    ASSERT_TRUE(
+        Austauschprofile(u"Import\\"_qs + QFileInfo(Doc().Path()).fileName()).Save(profile));
+    int chosenAtFirst = 0;
+    WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Test"_qs);
+        wizard.next();
+        WhenShown<OdbcQuelleDialog>([&](OdbcQuelleDialog& dialog) {
+            dialog.findChildren<QLineEdit*>().front()->setText(connect);
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs)->click();
+        QComboBox* tables = wizard.currentPage()->findChildren<QComboBox*>().back();
+        chosenAtFirst = tables->currentIndex();
+        tables->setCurrentIndex(0);
+        emit tables->activated(0);
+        while (wizard.nextId() != -1)
+            wizard.next();
+        wizard.button(QWizard::FinishButton)->click();
+    });
+    Messages().ExpectContaining(text::TableNotInSource.Str().arg(u"Adressen"_qs, database));
+    Messages().ExpectContaining(text::OneRecordImported.Str().trimmed());
+    ASSERT_TRUE(Trigger(command::ImportRecords));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(chosenAtFirst, -1);
+    AdressTabelle& table = *Doc().Table();
+    ASSERT_FALSE(table.Table().Go(table.RecordCount()));
+    EXPECT_EQ(
+        QString::fromStdString(table.Table().Record().Text(*table.FieldIndex(u"ORT"_qs))).trimmed(),
+        u"Jena"_qs);
 }
