@@ -161,7 +161,7 @@ public:
         if (Zustand::NamesTable(m_state.Code())) {
             m_state.settings.table = m_table->text().trimmed();
             if (m_state.settings.table.isEmpty()) {
-                ShowMessageById(text::NoProfileName, Buttons::Ok, Icon::Warning);
+                ShowMessageById(text::NoTableName, Buttons::Ok, Icon::Warning);
                 m_table->setFocus();
                 return false;
             }

@@ -46,6 +46,8 @@ struct ImportAssistent::Zustand
     std::vector<int> partner; // per address row: the bound source position, -1 when unbound
     bool duplicateCheck = false;
     bool pairsPending = false; // the loaded profile's pairs still to be applied
+    // The stored table is not in the source any more: none is chosen until the user chooses.
+    bool tableGone = false;
     // The ODBC connect string with its credentials, for this run only; the settings keep it
     // without them.
     QString connect;
@@ -92,10 +94,28 @@ struct ImportAssistent::Zustand
     {
         sources.clear();
         std::fill(partner.begin(), partner.end(), -1);
-        if (Source().isEmpty() || StandardBookMissing())
+        if (Source().isEmpty() || StandardBookMissing() || tableGone)
             return;
         if (auto reader = Reader(); reader && reader->Open(Source()))
             sources = reader->Fields();
+    }
+    // A profile's table that its source no longer holds is reported, and no other is read in
+    // its place.
+    void CheckStoredTable()
+    {
+        tableGone = false;
+        if (!HasTables(Code()) || settings.table.isEmpty() || Source().isEmpty())
+            return;
+        auto reader = Reader();
+        bool ok = false;
+        const QStringList tables = reader ? reader->Tables(Source(), ok) : QStringList();
+        if (!ok || tables.isEmpty() || tables.contains(settings.table))
+            return;
+        tableGone = true;
+        ShowMessageText(
+            text::TableNotInFile.Str().arg(settings.table, QDir::toNativeSeparators(Source())) +
+                u'\n' + text::ChooseAnotherTable.Str(),
+            Buttons::Ok, Icon::Warning);
     }
     QString SourceName(int i) const
     {
@@ -106,9 +126,11 @@ struct ImportAssistent::Zustand
     {
         return std::find(partner.begin(), partner.end(), source) != partner.end();
     }
-    // Each pair binds the next source of its name not bound yet, so equal names keep order.
-    void ApplyPairs()
+    // Each pair binds the next source of its name not bound yet, so equal names keep order. Gives
+    // the pairs whose address field or source field is gone, as the field list shows a binding.
+    QStringList ApplyPairs()
     {
+        QStringList gone;
         for (const QString& item : settings.fields) {
             const QStringList pair = Austauscheinstellung::Split(item, u'=');
             if (pair.size() != 2)
@@ -118,15 +140,20 @@ struct ImportAssistent::Zustand
             const int row = field.compare(QStringLiteral("MEMO1"), Qt::CaseInsensitive) == 0
                                 ? int(rows.size()) - 1
                                 : FindColumn(rows, field);
-            if (row < 0 || partner[std::size_t(row)] >= 0)
+            if (row < 0) {
+                gone << field + QStringLiteral("=(") + source + u')';
                 continue;
-            for (int i = 0; i < int(sources.size()); ++i)
+            }
+            if (partner[std::size_t(row)] >= 0)
+                continue;
+            for (int i = 0; i < int(sources.size()) && partner[std::size_t(row)] < 0; ++i)
                 if (!Bound(i) && sources[std::size_t(i)].name.trimmed().compare(
-                                     source, Qt::CaseInsensitive) == 0) {
+                                     source, Qt::CaseInsensitive) == 0)
                     partner[std::size_t(row)] = i;
-                    break;
-                }
+            if (partner[std::size_t(row)] < 0)
+                gone << rows[std::size_t(row)].name + QStringLiteral("=(") + source + u')';
         }
+        return gone;
     }
     void BindSameNames()
     {
@@ -202,11 +229,11 @@ public:
             if (!Check(m_state.Source(), tables))
                 return false;
         }
-        if (!m_tables->isHidden())
+        if (!m_tables->isHidden() && m_tables->currentIndex() >= 0)
             m_state.settings.table = m_tables->currentText().trimmed();
         if (Zustand::HasTables(m_state.Code()) && !m_tables->isHidden() &&
-            m_state.settings.table.isEmpty()) {
-            ShowMessageById(text::NoProfileName, Buttons::Ok, Icon::Warning);
+            (m_state.settings.table.isEmpty() || m_tables->currentIndex() < 0)) {
+            ShowMessageById(text::NoTableName, Buttons::Ok, Icon::Warning);
             return false;
         }
         return true;
@@ -220,6 +247,7 @@ private:
         m_state.settings.formatPosition = position;
         m_state.settings.path.clear();
         m_state.settings.table.clear();
+        m_state.tableGone = false;
         m_state.connect.clear();
         ShowPath();
         ShowTables({});
@@ -254,13 +282,18 @@ private:
         if (!shown)
             return;
         const int chosen = tables.indexOf(m_state.settings.table);
+        if (chosen < 0 && m_state.tableGone) {
+            m_tables->setCurrentIndex(-1);
+            return;
+        }
         m_tables->setCurrentIndex(chosen < 0 ? 0 : chosen);
         m_state.settings.table = m_tables->currentText();
     }
     void TableChosen()
     {
-        if (m_tables->currentText() == m_state.settings.table)
+        if (m_tables->currentText() == m_state.settings.table && !m_state.tableGone)
             return;
+        m_state.tableGone = false;
         m_state.settings.table = m_tables->currentText();
         m_state.ReadSources();
     }
@@ -349,6 +382,15 @@ private:
             path = OdbcTabelle::WithoutCredentials(path);
         }
         m_state.settings.path = path;
+        // A data source is chosen anew for every run; the table its profile names must still
+        // be there, and no other is chosen in its place unasked.
+        m_state.tableGone = format->code == Zustand::kOdbc && !m_state.settings.table.isEmpty() &&
+                            !tables.contains(m_state.settings.table);
+        if (m_state.tableGone)
+            ShowMessageText(text::TableNotInSource.Str().arg(m_state.settings.table,
+                                                             OdbcTabelle::Label(path).trimmed()) +
+                                u'\n' + text::ChooseAnotherTable.Str(),
+                            Buttons::Ok, Icon::Warning);
         ShowPath();
         ShowTables(tables);
         m_state.ReadSources();
@@ -440,7 +482,12 @@ public:
         }
         if (m_state.pairsPending) {
             m_state.pairsPending = false;
-            m_state.ApplyPairs();
+            // A binding of the profile that finds no field any more is named, not dropped
+            // without a word.
+            if (const QStringList gone = m_state.ApplyPairs();
+                !gone.isEmpty() && !m_state.sources.empty())
+                ShowMessageText(text::ProfileFieldsGone.Str().arg(gone.join(u'\n')), Buttons::Ok,
+                                Icon::Warning);
             if (std::all_of(m_state.partner.begin(), m_state.partner.end(),
                             [](int p) { return p < 0; }))
                 m_state.BindSameNames();
@@ -622,9 +669,16 @@ ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
             if (!found)
                 s.settings.text = Textoptionen::PresetFor(s.Code());
             s.connect.clear();
-            // A stored source that is gone must be chosen again.
-            if (!QFileInfo(s.settings.path).isFile())
+            // A stored source that is gone must be chosen again; a data source's connect string
+            // names no file and is always chosen again.
+            if (!QFileInfo(s.settings.path).isFile()) {
+                if (s.Code() != Zustand::kOdbc && !s.settings.path.trimmed().isEmpty())
+                    ShowMessageText(text::ProfileSourceGone.Str().arg(
+                                        QDir::toNativeSeparators(s.settings.path.trimmed())),
+                                    Buttons::Ok, Icon::Warning);
                 s.settings.path.clear();
+            }
+            s.CheckStoredTable();
             s.ReadSources();
             s.pairsPending = true;
         }));

@@ -9,6 +9,8 @@ class QLineEdit;
 
 class OdbcQuelleDialog : public LDialog
 {
+    Q_OBJECT
+
 public:
     // source: the connect string used last, without credentials.
     OdbcQuelleDialog(const QString& source, QWidget* parent);

@@ -8,10 +8,13 @@
 #include "exchange/dao/HtmlTabelle.h"
 #include "exchange/dao/LotusTabelle.h"
 #include "exchange/dao/ParadoxTabelle.h"
+#include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 
 #include <QFile>
 #include <QProcess>
+
+#include <functional>
 
 class DaoExchange : public ExchangeTest
 {
@@ -435,5 +438,106 @@ TEST_F(DaoExchange, Release3And4SheetsGoOutAndComeBack)
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[1], (QStringList{u"Müller"_qs, u"=Köln"_qs, u"12.5"_qs, u"03.08.2001"_qs,
                                         u"1"_qs, QString(), u"Zeile 1 Zeile 2"_qs}));
+    }
+}
+
+namespace {
+
+// A release 3 or 4 file of two unnamed sheets, as 1-2-3 writes them: names in the first row.
+QByteArray TwoLotusSheets(quint16 release)
+{
+    QByteArray out;
+    const auto record = [&out](quint16 type, const QByteArray& body) {
+        out += char(type & 0xFF);
+        out += char(type >> 8);
+        out += char(body.size() & 0xFF);
+        out += char(body.size() >> 8);
+        out += body;
+    };
+    QByteArray bof(26, '\0');
+    bof[0] = char(release & 0xFF);
+    bof[1] = char(release >> 8);
+    bof[8] = 1;  // last row
+    bof[10] = 1; // last sheet
+    bof[11] = 1; // last column
+    record(0x0000, bof);
+    const auto label = [&](int row, int sheet, int column, const char* text) {
+        record(0x0016, QByteArray(1, char(row)) + '\0' + char(sheet) + char(column) + '\'' +
+                           QByteArray::fromStdString(cp1252::Encode(QString::fromUtf8(text))) +
+                           '\0');
+    };
+    label(0, 0, 0, "Name");
+    label(0, 0, 1, "Ort");
+    label(1, 0, 0, "Müller");
+    label(1, 0, 1, "Köln");
+    label(0, 1, 0, "Name");
+    label(0, 1, 1, "Ort");
+    label(1, 1, 0, "Weiß");
+    label(1, 1, 1, "Jena");
+    record(0x0001, {});
+    return out;
+}
+
+} // namespace
+
+// A workbook or sheet file read for a chosen table gives that table, and one it does not hold is
+// refused with its name: the reader never takes the first in its place.
+TEST_F(DaoExchange, TheChosenSheetIsReadAndOneTheFileLacksIsRefused)
+{
+    Add("Müller", "Köln", "12.50", "20010803", "T");
+    const QString workbook = PathOf(u"kunden.xls"_qs);
+    {
+        DaoWriter writer(std::make_unique<ExcelTabelle>(), false, false);
+        ASSERT_EQ(ExportAll(writer, workbook).written, 1);
+    }
+    struct Case
+    {
+        QString path;
+        std::function<std::unique_ptr<DaoTabelle>()> backend;
+        QStringList sheets;
+        QString chosen, first, gone;
+    };
+    const std::vector<Case> cases{
+        {workbook,
+         [] { return std::make_unique<ExcelTabelle>(); },
+         {u"kunden"_qs},
+         u"kunden"_qs,
+         u"Müller"_qs,
+         u"Adressen"_qs},
+        {PathOf(u"zwei.wk3"_qs),
+         [] { return std::make_unique<LotusTabelle>(); },
+         {u"A"_qs, u"B"_qs},
+         u"B"_qs,
+         u"Weiß"_qs,
+         u"C"_qs},
+        {PathOf(u"zwei.wk4"_qs),
+         [] { return std::make_unique<LotusTabelle>(); },
+         {u"A"_qs, u"B"_qs},
+         u"B"_qs,
+         u"Weiß"_qs,
+         u"Adressen"_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        if (c.path.endsWith(u".wk3") || c.path.endsWith(u".wk4")) {
+            QFile file(c.path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(TwoLotusSheets(c.path.endsWith(u".wk3") ? 0x1000 : 0x1002));
+        }
+        DaoReader reader(c.backend(), false);
+        bool ok = false;
+        EXPECT_EQ(reader.Tables(c.path, ok), c.sheets);
+        EXPECT_TRUE(ok);
+        reader.ChooseTable(c.chosen);
+        const auto rows = ReadAll(reader, c.path);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].value(0), c.first);
+
+        messages.ExpectContaining(u"Die Tabelle „"_qs + c.gone + u"“ ist in der Datei"_qs);
+        DaoReader lacking(c.backend(), false);
+        lacking.ChooseTable(c.gone);
+        EXPECT_FALSE(lacking.Open(c.path));
+        EXPECT_EQ(lacking.Total(), 0);
+        EXPECT_TRUE(messages.Done());
     }
 }

@@ -10,6 +10,9 @@
 #include "exchange/Austauschformat.h"
 #include "exchange/ExportAssistent.h"
 #include "exchange/ImportAssistent.h"
+#include "exchange/OdbcQuelleDialog.h"
+#include "exchange/dao/ExcelTabelle.h"
+#include "exchange/dao/LotusTabelle.h"
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/controls/lists/FieldListOwner.h"
 #include "foundation/controls/lists/LFieldListCtrl.h"
@@ -32,6 +35,8 @@
 #include <QListView>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -948,4 +953,198 @@ TEST_F(Exchange, EachExportReadsInTheProgramAUserOpensItIn)
         EXPECT_EQ(lines.join(u'\n').toStdString(),
                   (std::string_view(kind) == "vcf" ? named : all).join(u'\n').toStdString());
     }
+}
+
+// A profile whose sheet the workbook no longer holds: the user is told which and where, no sheet
+// is chosen in its place, Next waits for a choice, and the chosen one is imported with the
+// profile's fields. A Lotus file of several sheets offers them to choose from in the same list.
+TEST_F(Exchange, AGoneSheetIsReportedAndOnlyAChosenOneIsImported)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString workbook = Folder() + u"/kunden.xls"_qs;
+    {
+        ExcelTabelle book;
+        ASSERT_TRUE(
+            book.CreateTable(workbook, u"Kunden"_qs,
+                             {{u"Name"_qs, DaoTyp::Text, 30}, {u"Ort"_qs, DaoTyp::Text, 30}}));
+        ASSERT_TRUE(book.AddRow({u"Weiß"_qs, u"Jena"_qs}));
+        ASSERT_TRUE(book.Finish());
+    }
+    const QString section = u"Import\\"_qs + QFileInfo(Doc().Path()).fileName();
+    Austauscheinstellung profile;
+    profile.name = u"Test"_qs;
+    profile.path = workbook;
+    profile.table = u"Adressen"_qs;
+    profile.formatPosition = Position(Austauschformate::ForImport(), 4);
+    profile.text = Textoptionen::PresetFor(4);
+    profile.fields = {u"NACHNAME=Name"_qs, u"ORT=Ort"_qs};
+    ASSERT_TRUE(Austauschprofile(section).Save(profile));
+
+    int chosenAtFirst = 0;
+    QStringList offered;
+    bool keptPage = false;
+    WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Test"_qs);
+        wizard.next();
+        QWizardPage* files = wizard.currentPage();
+        QComboBox* tables = files->findChildren<QComboBox*>().back();
+        chosenAtFirst = tables->currentIndex();
+        for (int i = 0; i < tables->count(); ++i)
+            offered << tables->itemText(i);
+        wizard.next();
+        keptPage = wizard.currentPage() == files;
+        tables->setCurrentIndex(0);
+        emit tables->activated(0);
+        while (wizard.nextId() != -1)
+            wizard.next();
+        wizard.button(QWizard::FinishButton)->click();
+    });
+    Messages().ExpectContaining(u"Die Tabelle „Adressen“ ist in der Datei\n"_qs +
+                                QDir::toNativeSeparators(workbook));
+    Messages().ExpectContaining(text::NoTableName.Str());
+    Messages().ExpectContaining(text::OneRecordImported.Str().trimmed());
+    const int before = int(Doc().Table()->RecordCount());
+    ASSERT_TRUE(Trigger(command::ImportRecords));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(chosenAtFirst, -1);
+    EXPECT_EQ(offered, QStringList{u"Kunden"_qs});
+    EXPECT_TRUE(keptPage);
+    AdressTabelle& table = *Doc().Table();
+    ASSERT_EQ(int(table.RecordCount()), before + 1);
+    ASSERT_FALSE(table.Table().Go(table.RecordCount()));
+    const dbase::RecordBuffer& record = table.Table().Record();
+    EXPECT_EQ(QString::fromStdString(record.Text(*table.FieldIndex(u"ORT"_qs))).trimmed(),
+              u"Jena"_qs);
+    Settings store;
+    EXPECT_TRUE(store.String(section, u"Format_1").contains(u"@Kunden@"_qs));
+
+    // The workbook gone: the user is told, and the source is chosen anew.
+    ASSERT_TRUE(QFile::remove(workbook));
+    QString pathShown = u"-"_qs;
+    WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Test"_qs);
+        wizard.next();
+        pathShown = wizard.currentPage()->findChild<LEllipsisLabel*>()->Text().trimmed();
+        wizard.reject();
+    });
+    Messages().ExpectContaining(
+        text::ProfileSourceGone.Str().arg(QDir::toNativeSeparators(workbook)));
+    ASSERT_TRUE(Trigger(command::ImportRecords));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(pathShown, QString());
+
+    // A release 3 file offers its sheet.
+    const QString sheets = Folder() + u"/zwei.wk3"_qs;
+    {
+        LotusTabelle lotus(LotusTabelle::Form::Wk3);
+        ASSERT_TRUE(lotus.CreateTable(sheets, {}, {{u"Name"_qs}, {u"Ort"_qs}}));
+        ASSERT_TRUE(lotus.AddRow({u"Müller"_qs, u"Köln"_qs}));
+        ASSERT_TRUE(lotus.Finish());
+    }
+    QStringList listed;
+    WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Lotus"_qs);
+        wizard.next();
+        QComboBox* formats = wizard.currentPage()->findChild<QComboBox*>();
+        const int lotus = Position(Austauschformate::ForImport(), 17);
+        formats->setCurrentIndex(lotus);
+        emit formats->activated(lotus);
+        WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.selectFile(sheets);
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs)->click();
+        QComboBox* tables = wizard.currentPage()->findChildren<QComboBox*>().back();
+        for (int i = 0; i < tables->count(); ++i)
+            listed << tables->itemText(i);
+        wizard.reject();
+    });
+    ASSERT_TRUE(Trigger(command::ImportRecords));
+    EXPECT_EQ(listed, QStringList{u"A"_qs});
+}
+
+// The bindings of a profile whose source column or address field is gone are named when the
+// fields page opens; the others still bind.
+TEST_F(Exchange, AProfilesBindingsWhoseFieldsAreGoneAreNamed)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString source = Folder() + u"/umbenannt.txt"_qs;
+    {
+        QFile text(source);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("Zuname;Ort\r\nMeier;Jena\r\n");
+    }
+    StoreProfile(u"Import\\"_qs + QFileInfo(Doc().Path()).fileName(),
+                 Position(Austauschformate::ForImport(), 21), source, 21,
+                 {u"NACHNAME=Name"_qs, u"ORT=Ort"_qs, u"GEHALT=Betrag"_qs});
+    QStringList bound;
+    DriveWizard<ImportAssistent>([&](QWizard& wizard) {
+        for (const LFieldListCtrl::Entry& entry :
+             wizard.currentPage()->findChildren<LFieldListCtrl*>().front()->Entries())
+            if (entry.text.contains(u'='))
+                bound << entry.text;
+    });
+    Messages().ExpectContaining(
+        text::ProfileFieldsGone.Str().arg(u"Nachname=(Name)\nGEHALT=(Betrag)"_qs));
+    Messages().ExpectContaining(text::RecordsImported.Str().replace(u"%d"_qs, u"2"_qs));
+    ASSERT_TRUE(Trigger(command::ImportRecords));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(bound, QStringList{u"Ort=(Ort)"_qs});
+}
+
+// A data source is chosen anew for every run: when it no longer holds the profile's table, the
+// user is told and chooses; no other table is read in its place unasked.
+TEST_F(Exchange, ADataSourceWithoutTheProfilesTableWaitsForAChoice)
+{
+    if (!QSqlDatabase::isDriverAvailable(u"QODBC"_qs))
+        GTEST_SKIP() << "no ODBC driver";
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString database = Folder() + u"/quelle.db"_qs;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_qs, u"quelle"_qs);
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(u"CREATE TABLE Kunden (Name TEXT, Ort TEXT)"_qs));
+        ASSERT_TRUE(query.exec(u"INSERT INTO Kunden VALUES ('Weiß', 'Jena')"_qs));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(u"quelle"_qs);
+    const QString connect = u"DRIVER={SQLite3};DATABASE="_qs + database;
+    Austauscheinstellung profile;
+    profile.name = u"Test"_qs;
+    profile.path = connect;
+    profile.table = u"Adressen"_qs;
+    profile.formatPosition = Position(Austauschformate::ForImport(), 22);
+    profile.text = Textoptionen::PresetFor(22);
+    profile.fields = {u"NACHNAME=Name"_qs, u"ORT=Ort"_qs};
+    ASSERT_TRUE(
+        Austauschprofile(u"Import\\"_qs + QFileInfo(Doc().Path()).fileName()).Save(profile));
+    int chosenAtFirst = 0;
+    WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Test"_qs);
+        wizard.next();
+        WhenShown<OdbcQuelleDialog>([&](OdbcQuelleDialog& dialog) {
+            dialog.findChildren<QLineEdit*>().front()->setText(connect);
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs)->click();
+        QComboBox* tables = wizard.currentPage()->findChildren<QComboBox*>().back();
+        chosenAtFirst = tables->currentIndex();
+        tables->setCurrentIndex(0);
+        emit tables->activated(0);
+        while (wizard.nextId() != -1)
+            wizard.next();
+        wizard.button(QWizard::FinishButton)->click();
+    });
+    Messages().ExpectContaining(text::TableNotInSource.Str().arg(u"Adressen"_qs, database));
+    Messages().ExpectContaining(text::OneRecordImported.Str().trimmed());
+    ASSERT_TRUE(Trigger(command::ImportRecords));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(chosenAtFirst, -1);
+    AdressTabelle& table = *Doc().Table();
+    ASSERT_FALSE(table.Table().Go(table.RecordCount()));
+    EXPECT_EQ(
+        QString::fromStdString(table.Table().Record().Text(*table.FieldIndex(u"ORT"_qs))).trimmed(),
+        u"Jena"_qs);
 }

@@ -92,13 +92,19 @@ bool AccessTabelle::OpenTable(const QString& path)
     // Opened without MDB_WRITABLE: the library reads only.
     MdbHandle* mdb = mdb_open(NativePath(path).c_str(), MDB_NOFLAGS);
     MdbTableDef* table = nullptr;
-    if (mdb && mdb_read_catalog(mdb, MDB_TABLE)) {
-        for (unsigned int i = 0; i < mdb->num_catalog && !table; ++i) {
-            auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-            if (entry->object_type == MDB_TABLE && !mdb_is_system_table(entry) &&
-                (m_chosen.isEmpty() || QString::fromUtf8(entry->object_name) == m_chosen))
-                table = mdb_read_table(entry);
-        }
+    const bool listed = mdb && mdb_read_catalog(mdb, MDB_TABLE);
+    bool found = false;
+    for (unsigned int i = 0; listed && i < mdb->num_catalog && !found; ++i) {
+        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+        found = entry->object_type == MDB_TABLE && !mdb_is_system_table(entry) &&
+                (m_chosen.isEmpty() || QString::fromUtf8(entry->object_name) == m_chosen);
+        if (found)
+            table = mdb_read_table(entry);
+    }
+    if (listed && !found && !m_chosen.isEmpty()) {
+        mdb_close(mdb);
+        ReportTableGone(path);
+        return false;
     }
     if (!table || !mdb_read_columns(table)) {
         if (table)

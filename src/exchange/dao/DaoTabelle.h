@@ -39,7 +39,8 @@ public:
     virtual ~DaoTabelle() = default;
 
     // Opens the source read-only and reads the chosen table whole (its first when none is
-    // chosen); false once the user was told why, a damaged file included.
+    // chosen); false once the user was told why, a damaged file or a chosen table it does not
+    // hold included.
     virtual bool OpenTable(const QString& path) = 0;
     // The tables of a source that holds several, in its order; empty when the file is its only
     // table. ok is false once the user was told why the source cannot be read.
@@ -80,6 +81,10 @@ public:
     static double SpreadsheetSerial(const QDate& date);
 
 protected:
+    // Tells the user that the chosen table is not in the file at path. A reader never takes
+    // another table in its place.
+    void ReportTableGone(const QString& path) const;
+
     // What OpenTable read.
     std::vector<Quellfeld> m_fields;
     std::vector<std::vector<QVariant>> m_rows;

@@ -19,6 +19,7 @@
 #include <gsf/gsf.h>
 #pragma pop_macro("signals")
 
+#include <climits>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -447,13 +448,17 @@ bool ExcelTabelle::OpenTable(const QString& path)
     const bool opened = SoundWorkbook(native) && freexl_open(native.c_str(), &handle) == FREEXL_OK;
     unsigned short sheet = 0;
     if (opened && freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) == FREEXL_OK &&
-        !m_chosen.isEmpty())
-        for (unsigned short i = 0; i < sheets; ++i) {
-            if (SheetName(handle, i) == m_chosen) {
+        !m_chosen.isEmpty()) {
+        sheet = USHRT_MAX;
+        for (unsigned short i = 0; i < sheets && sheet == USHRT_MAX; ++i)
+            if (SheetName(handle, i) == m_chosen)
                 sheet = i;
-                break;
-            }
+        if (sheet == USHRT_MAX) {
+            freexl_close(handle);
+            ReportTableGone(path);
+            return false;
         }
+    }
     if (!opened || freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK ||
         sheets == 0 || freexl_select_active_worksheet(handle, sheet) != FREEXL_OK ||
         freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) {

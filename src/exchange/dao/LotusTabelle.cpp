@@ -145,18 +145,47 @@ QVariant Value(const QString& text)
     return text;
 }
 
-} // namespace
-
-bool LotusTabelle::OpenTable(const QString& path)
+// The sheets of a file, as CSV texts, with the names the library gives them.
+class SheetGenerator : public librevenge::RVNGCSVSpreadsheetGenerator
 {
-    m_fields.clear();
-    m_rows.clear();
+public:
+    SheetGenerator(librevenge::RVNGStringVector& sheets, QStringList& names)
+        : RVNGCSVSpreadsheetGenerator(sheets, false)
+        , m_names(names)
+    {}
+    void openSheet(const librevenge::RVNGPropertyList& properties) override
+    {
+        const librevenge::RVNGProperty* name = properties["librevenge:sheet-name"];
+        m_names << (name ? QString::fromUtf8(name->getStr().cstr()) : QString());
+        RVNGCSVSpreadsheetGenerator::openSheet(properties);
+    }
+
+private:
+    QStringList& m_names;
+};
+
+// A sheet's name as 1-2-3 shows it: its own, else the letters of its place (A to Z, AA, AB ...).
+QString ShownName(const QString& given, int place)
+{
+    static const QRegularExpression unnamed(QStringLiteral("^(Sheet\\d+)?$"));
+    if (!unnamed.match(given).hasMatch())
+        return given;
+    QString letters;
+    for (int n = place + 1; n > 0; n = (n - 1) / 26)
+        letters.prepend(QChar(u'A' + (n - 1) % 26));
+    return letters;
+}
+
+// Every sheet of a Lotus file with its shown name; false when the file cannot be read.
+bool ReadSheets(const QString& path, std::vector<QString>& sheets, QStringList& names)
+{
     librevenge::RVNGFileStream input(NativePath(path).c_str()); // opened for reading
     libwps::WPSKind kind = libwps::WPS_TEXT;
     libwps::WPSCreator creator = libwps::WPS_MSWORKS;
     bool encoding = false;
-    librevenge::RVNGStringVector sheets;
-    librevenge::RVNGCSVSpreadsheetGenerator generator(sheets, false);
+    librevenge::RVNGStringVector texts;
+    QStringList given;
+    SheetGenerator generator(texts, given);
     // Dates with their century, which two digits of a year would lose.
     generator.setDTFormats("%Y-%m-%d");
     const bool read =
@@ -165,9 +194,46 @@ bool LotusTabelle::OpenTable(const QString& path)
         kind == libwps::WPS_SPREADSHEET &&
         libwps::WPSDocument::parse(&input, &generator, "", Release3(path) ? "CP1252" : "CP437") ==
             libwps::WPS_OK &&
-        !sheets.empty();
+        !texts.empty();
+    sheets.clear();
+    names.clear();
+    // The generator keeps the sheets before in the text of each later one.
+    QString before;
+    for (unsigned i = 0; read && i < texts.size(); ++i) {
+        const QString whole = QString::fromUtf8(texts[i].cstr());
+        sheets.push_back(whole.startsWith(before) ? whole.mid(before.size()) : whole);
+        before = whole;
+        names << ShownName(int(i) < given.size() ? given[int(i)] : QString(), int(i));
+    }
+    return read;
+}
+
+} // namespace
+
+QStringList LotusTabelle::TableNames(const QString& path, bool& ok)
+{
+    std::vector<QString> sheets;
+    QStringList names;
+    ok = ReadSheets(path, sheets, names);
+    if (!ok)
+        ShowMessageWithPath(text::FileCannotBeOpened, path);
+    return names;
+}
+
+bool LotusTabelle::OpenTable(const QString& path)
+{
+    m_fields.clear();
+    m_rows.clear();
+    std::vector<QString> sheets;
+    QStringList names;
+    const bool read = ReadSheets(path, sheets, names);
+    const int sheet = m_chosen.isEmpty() ? 0 : int(names.indexOf(m_chosen));
+    if (read && sheet < 0) {
+        ReportTableGone(path);
+        return false;
+    }
     std::vector<QStringList> rows =
-        read ? CsvRows(QString::fromUtf8(sheets[0].cstr())) : std::vector<QStringList>();
+        read ? CsvRows(sheets[std::size_t(sheet)]) : std::vector<QStringList>();
     // The library puts a row of column names of its own ("Col1", "Col2", ...) first.
     if (!rows.empty()) {
         bool own = true;

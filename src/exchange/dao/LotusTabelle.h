@@ -1,6 +1,7 @@
-// Lotus 1-2-3 sheets: reads the first sheet of a WK1, WK3 or WK4 file (its first row names the
-// fields), and writes one sheet of any of them. Texts go as label cells, never as formulas: in
-// the DOS code page for WK1, in Windows-1252 for WK3 and WK4, whose dates go as shown
+// Lotus 1-2-3 sheets: reads a sheet (the first unless one is chosen) of a WK1, WK3 or WK4 file
+// (its first row names the fields), and writes one sheet of any of them. Texts go as label cells,
+// never as formulas: in the DOS code page for WK1, in Windows-1252 for WK3 and WK4, whose dates go
+// as shown
 // ("03.08.2001"); a WK1 sheet holds at most 8191 rows besides the names, a WK3 or WK4 sheet
 // 65535, each 256 columns, and a label at most 240 characters.
 #pragma once
@@ -23,6 +24,8 @@ public:
     {}
 
     bool OpenTable(const QString& path) override;
+    // The sheets as 1-2-3 names them: their own names, else the letters A, B, C ...
+    QStringList TableNames(const QString& path, bool& ok) override;
 
     bool CreateTable(const QString& path, const QString& table,
                      const std::vector<DaoSpalte>& columns) override;

@@ -104,6 +104,20 @@ inline constexpr Text ImportFieldList{0, u"&Import-Felder:"};
 inline constexpr Text ImportTableHint{
     0, u"Wählen Sie die Tabelle aus. Aus dieser Tabelle werden die Datensätze importiert."};
 inline constexpr Text NoTableOrRecords{20230, u"Keine Tabelle oder Datensätze vorhanden!"};
+// A table that a stored profile names and its file no longer holds; %1 the table, %2 the file.
+inline constexpr Text TableNotInFile{0, u"Die Tabelle „%1“ ist in der Datei\n%2\nnicht vorhanden."};
+// The same for a data source; %2 its name.
+inline constexpr Text TableNotInSource{
+    0, u"Die Tabelle „%1“ ist in der Datenquelle %2 nicht vorhanden."};
+// The source file that a stored profile names and that is gone; %1 the file.
+inline constexpr Text ProfileSourceGone{
+    0, u"Die Datei\n%1\nist nicht mehr vorhanden. Bitte wählen Sie die Quelle neu aus."};
+// The bindings of a stored profile whose address or source field is gone; %1 one a line.
+inline constexpr Text ProfileFieldsGone{
+    0, u"Diese Felder der Einstellung gibt es nicht mehr, sie werden nicht verbunden:\n%1"};
+inline constexpr Text ChooseAnotherTable{
+    0, u"Bitte wählen Sie die Tabelle aus, aus der importiert werden soll. Es wird keine andere "
+       u"Tabelle an ihrer Stelle eingelesen."};
 inline constexpr Text OdbcSourceTitle{0, u"ODBC-Datenquelle"};
 inline constexpr Text OdbcSourceHint{
     0, u"Geben Sie den Namen der Datenquelle oder eine vollständige Verbindungszeichenfolge ein. "
@@ -150,7 +164,7 @@ inline constexpr Text SeparatorNone{0, u"{Keines}"};
 inline constexpr Text DuplicateCheck{5165, u"&Dublettenkontrolle"};
 
 // Page messages.
-inline constexpr Text NoProfileName{20225, u"Tabellenname nicht vorhanden! Bitte korrigieren."};
+inline constexpr Text NoTableName{20225, u"Tabellenname nicht vorhanden! Bitte korrigieren."};
 inline constexpr Text NoExportFields{20226, u"Exportfelder nicht vorhanden! Bitte korrigieren."};
 inline constexpr Text NothingConnected{20231,
                                        u"Es wurden keine Felder verbunden! Bitte korrigieren."};
