@@ -10,7 +10,6 @@ namespace {
 
 // Below this a column is taken for one the owner hides.
 constexpr int kLeast = 12;
-constexpr QStringView kListWidthName = u"ListeBreite";
 
 QString ColumnName(int column)
 {

@@ -39,6 +39,9 @@ public:
     static ColumnProportions* Restore(QAbstractItemView& view, QHeaderView& header,
                                       const Settings& settings, QStringView section);
 
+    // The name of the list's width beside the widths.
+    static constexpr QStringView kListWidthName = u"ListeBreite";
+
     // The widths for a list now listWidth wide.
     static std::vector<int> WidthsFor(const std::vector<int>& widths, int keptAt, int listWidth);
 
