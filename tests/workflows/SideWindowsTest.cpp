@@ -194,7 +194,7 @@ TEST_F(SideWindows, AColumnWidthOfTheSecondaryAddressesIsStoredAsTheUserChangesI
 
     // Beside them the width of the list: the columns keep their share of a bar half as wide,
     // as the bar at 200 % after 100 % is; there only the first column showed.
-    const int listWidth = Settings().Int(u"Nebenadresse", path + u":Breite");
+    const int listWidth = Settings().Int(u"Nebenadresse", SecondaryListWidthName(path));
     EXPECT_EQ(listWidth, bar->List().contentsRect().width());
 
     Stop();
@@ -204,7 +204,7 @@ TEST_F(SideWindows, AColumnWidthOfTheSecondaryAddressesIsStoredAsTheUserChangesI
     EXPECT_NEAR(bar->List().columnWidth(1), 123 * bar->List().contentsRect().width() / listWidth,
                 1);
     Stop();
-    Settings().SetValue(u"Nebenadresse", path + u":Breite", 2 * listWidth);
+    Settings().SetValue(u"Nebenadresse", SecondaryListWidthName(path), 2 * listWidth);
     ASSERT_TRUE(Start({path}));
     bar = Doc().Frame().findChild<NebenadresseFenster*>();
     ASSERT_TRUE(bar);
