@@ -8,6 +8,7 @@
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/Sentences.h"
+#include "foundation/controls/lists/ColumnProportions.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/DiskSpace.h"
 #include "platform/Settings.h"
@@ -58,14 +59,9 @@ DatensatzWiederherstellenDialog::DatensatzWiederherstellenDialog(FensterDoc& doc
     m_list->setHeaderLabels({text::RunningNumber.Str(),
                              m_names.byRole ? text::ColumnCompanyName.Str() : m_names.heading,
                              text::ColumnCreated.Str(), text::ColumnDeleted.Str()});
-    const Settings settings;
-    for (int column = 0; column < 4; ++column) {
-        const int width = settings
-                              .String(GetProfileSection(),
-                                      QStringLiteral("ListeSpalte") + QString::number(column + 1))
-                              .toInt();
-        m_list->setColumnWidth(column, width > 0 ? width : kDefaultWidths[column]);
-    }
+    for (int column = 0; column < 4; ++column)
+        m_list->setColumnWidth(column, kDefaultWidths[column]);
+    ColumnProportions::Restore(*m_list, *m_list->header(), Settings(), GetProfileSection());
 
     // The three buttons in their order at the bottom right.
     auto* all = new QPushButton(text::RestoreSelectAll, this);
@@ -119,10 +115,7 @@ void DatensatzWiederherstellenDialog::FillList()
 void DatensatzWiederherstellenDialog::StoreColumnWidths()
 {
     Settings settings;
-    for (int column = 0; column < 4; ++column)
-        settings.SetValue(GetProfileSection(),
-                          QStringLiteral("ListeSpalte") + QString::number(column + 1),
-                          m_list->columnWidth(column));
+    ColumnProportions::Save(*m_list, *m_list->header(), settings, GetProfileSection());
 }
 
 void DatensatzWiederherstellenDialog::accept()

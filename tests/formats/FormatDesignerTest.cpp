@@ -984,10 +984,12 @@ TEST_F(FormatDesigner, TheSampleFormatsShowTheirTextsWhole)
         VorlageDesignerDoc* designer = Designer();
         ASSERT_NE(designer, nullptr);
         for (const VorlageObjekt& object : designer->Objects()) {
-            // Texts, page counters, dates and times show one line, as placeholders here.
+            // Texts, fields, page counters, dates and times show one line, as placeholders
+            // here ("<ANREDE>+<TITEL>"): a label's line of four fields ran far past its label.
             const ObjektArt kind = object.object.kind;
             if (kind != ObjektArt::Seitenzaehler && kind != ObjektArt::Datum &&
-                kind != ObjektArt::Uhrzeit && kind != ObjektArt::Text)
+                kind != ObjektArt::Uhrzeit && kind != ObjektArt::Text &&
+                kind != ObjektArt::Datenfeld)
                 continue;
             const DruckElement element = object.Element();
             const Druckobjekt& o = element.object;

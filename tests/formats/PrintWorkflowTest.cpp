@@ -65,7 +65,10 @@ TEST_F(PrintWorkflow, LabelsFromAChosenPositionRememberWhereTheNextPrintStarts)
     ASSERT_TRUE(Trigger(command::PrintLabels));
     EXPECT_TRUE(startedAtCurrent);
     // 20 labels fill the first sheet from position 5, the other 10 the second from position 1.
-    EXPECT_EQ(PdfText(pdf).count(QChar(u'\f')), 2);
+    const QString printed = PdfText(pdf);
+    EXPECT_EQ(printed.count(QChar(u'\f')), 2);
+    // Every line fits its label: none is cut short with dots.
+    EXPECT_FALSE(printed.contains(u"...") || printed.contains(u'\u2026')) << printed.toStdString();
     EXPECT_EQ(Stored(LabelPositionKey(path, QStringLiteral("Adressetikett 70 x 35"))),
               QStringLiteral("11"));
     EXPECT_EQ(LastFormat(KatalogArt::Etikett, path), QStringLiteral("Adressetikett 70 x 35"));

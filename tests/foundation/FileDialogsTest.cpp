@@ -12,7 +12,9 @@
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileIconProvider>
@@ -33,6 +35,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -277,6 +280,37 @@ TEST(LFileDialog, APatternTypedAsTheNameFiltersTheList)
     }
 }
 
+// A folder typed as the name and taken with Enter leaves no completion list open over the type
+// box: it stayed, empty, until Escape.
+TEST(LFileDialog, ATypedFolderTakenClosesTheCompletionList)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Kunden/Archiv")));
+    WriteFile(dir.filePath(QStringLiteral("Kunden/a.txt")), "x");
+    for (const bool open : {true, false}) {
+        LFileDialog dialog(open, PreviewKind::None, dir.path(), {}, {}, {TextFilter, AllFilter});
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit* name = dialog.FileNameEdit();
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(name->completer(), nullptr);
+        name->setFocus();
+        QTest::keyClicks(name, dir.filePath(QStringLiteral("Kunden/Archiv")));
+        QTest::qWait(200);
+        QWidget* popup = name->completer()->popup();
+
+        QTest::keyClick(popup->isVisible() ? static_cast<QWidget*>(popup) : name, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return dialog.directory().absolutePath().endsWith(u"/Archiv"); }, 3000))
+            << dialog.directory().absolutePath().toStdString();
+        QTest::qWait(300);
+        EXPECT_FALSE(popup->isVisible()) << open;
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    }
+}
+
 // What a file holds is read to tell its kind only for a regular file of a local disk: a file of
 // /proc may wait for data that never comes (the kernel's log), a device or a pipe too.
 TEST(LFileDialog, OnlyOrdinaryFilesAreReadToTellTheirKind)
@@ -461,6 +495,48 @@ TEST(LPictureFileDialog, SaveRemembersTypeAndFolder)
     EXPECT_EQ(dialog.PictureType(), 33);
     EXPECT_EQ(Settings().Int(u"Picture", u"SaveType"), 33);
     EXPECT_EQ(Settings().String(u"Picture", u"SaveDir"), QDir(dir.path()).absolutePath() + u'/');
+}
+
+// Opening keeps the place of the chosen type as the type of the row at that place, "Alle
+// Dateien" counting as the first: "Alle Dateien" keeps 2, "Windows Bitmap" 21, and back.
+TEST(LPictureFileDialog, OpenRemembersThePlaceOfTheChosenType)
+{
+    const TypeList open = LPictureFileDialog::OpenTypes();
+    const QString bitmap = open.filters[open.Position(2)];
+    const QString jpeg = open.filters[open.Position(21)];
+    struct Case
+    {
+        std::optional<int> stored;
+        QString preselected, chosen;
+        int remembered;
+    };
+    const Case cases[] = {
+        {std::nullopt, AllFilter, AllFilter, 2},
+        {2, AllFilter, bitmap, 21},
+        {21, bitmap, jpeg, 40},
+        {40, jpeg, AllFilter, 2},
+        {777, AllFilter, jpeg, 40}, // a type of no row
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bild.jpg"));
+    WriteFile(file, "x");
+    for (const Case& c : cases) {
+        Settings().RemoveSection(u"Picture");
+        if (c.stored)
+            Settings().SetValue(u"Picture", u"OpenType", *c.stored);
+        QString preselected;
+        WhenShown<LFileDialog>([&](LFileDialog& shown) {
+            preselected = shown.selectedNameFilter();
+            shown.setDirectory(dir.path());
+            shown.selectNameFilter(c.chosen);
+            shown.selectFile(file);
+            QMetaObject::invokeMethod(&shown, "accept");
+        });
+        LPictureFileDialog dialog(nullptr, true);
+        ASSERT_TRUE(dialog.DoModal());
+        EXPECT_EQ(preselected, c.preselected) << c.stored.value_or(-1);
+        EXPECT_EQ(Settings().Int(u"Picture", u"OpenType"), c.remembered) << c.chosen.toStdString();
+    }
 }
 
 TEST(LTextFileDialog, LettersOnlyListsTemplatesAndAllFiles)

@@ -192,11 +192,24 @@ TEST_F(SideWindows, AColumnWidthOfTheSecondaryAddressesIsStoredAsTheUserChangesI
     for (int column = 0; column < columns; ++column)
         EXPECT_EQ(stored(column), bar->List().columnWidth(column)) << column;
 
+    // Beside them the width of the list: the columns keep their share of a bar half as wide,
+    // as the bar at 200 % after 100 % is; there only the first column showed.
+    const int listWidth = Settings().Int(u"Nebenadresse", SecondaryListWidthName(path));
+    EXPECT_EQ(listWidth, bar->List().contentsRect().width());
+
     Stop();
     ASSERT_TRUE(Start({path}));
     bar = Doc().Frame().findChild<NebenadresseFenster*>();
     ASSERT_TRUE(bar);
-    EXPECT_EQ(bar->List().columnWidth(1), 123);
+    EXPECT_NEAR(bar->List().columnWidth(1), 123 * bar->List().contentsRect().width() / listWidth,
+                1);
+    Stop();
+    Settings().SetValue(u"Nebenadresse", SecondaryListWidthName(path), 2 * listWidth);
+    ASSERT_TRUE(Start({path}));
+    bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    EXPECT_NEAR(bar->List().columnWidth(1),
+                123 * bar->List().contentsRect().width() / (2 * listWidth), 1);
 }
 
 TEST_F(SideWindows, TwoUsersAddingKeywordsToOneRecordKeepBoth)

@@ -106,10 +106,13 @@ bool AddressLabel(const QString& addressFile)
         return Object(ObjektArt::Datenfeld, label, fields, {left, top + row * 55, 560, 55}, 12,
                       bold);
     };
+    // Salutation and title above the name, as each line's fields stand in the designer
+    // ("<ANREDE>+<TITEL>") within the label's width.
     const std::vector<Druckobjekt> objects = {
         line(QStringLiteral("FIRMA"), 0),
-        line(QStringLiteral("ANREDE+TITEL+VORNAME+NACHNAME"), 1),
-        line(QStringLiteral("STRASSE+HAUSNR"), 2),
+        line(QStringLiteral("ANREDE+TITEL"), 1),
+        line(QStringLiteral("VORNAME+NACHNAME"), 2),
+        line(QStringLiteral("STRASSE+HAUSNR"), 3),
         line(QStringLiteral("PLZ+ORT"), 4, true),
     };
     return Save(addressFile, KatalogArt::Etikett, QStringLiteral("Adressetikett 70 x 35"), objects,

@@ -118,7 +118,13 @@ std::vector<int> SecondaryColumnWidths(const QString& addressFile,
         widths.push_back(description.columns[i].width);
         settings.SetValue(u"Nebenadresse", name(i), 0);
     }
+    settings.SetValue(u"Nebenadresse", SecondaryListWidthName(addressFile), 0);
     return widths;
+}
+
+QString SecondaryListWidthName(const QString& addressFile)
+{
+    return addressFile + QStringLiteral(":Breite");
 }
 
 QString NebenadressTabelle::PathFor(const QString& addressFile)

@@ -54,6 +54,9 @@ std::vector<dbase::TagDefinition> SecondaryTableTags();
 // (the stored ones are then reset to 0).
 std::vector<int> SecondaryColumnWidths(const QString& addressFile,
                                        const NebenadressBeschreibung& description);
+// Beside the widths, in the same section: the width of the list they were shown in, 0 for
+// none (the mask's widths), so that the columns keep their share of a bar of another width.
+QString SecondaryListWidthName(const QString& addressFile);
 
 class NebenadressTabelle
 {

@@ -4,6 +4,7 @@
 #include "communication/internet/SuchdienstListe.h"
 #include "communication/internet/SuchdienstTabelle.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/lists/ColumnProportions.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 #include "resources/texts/AddressWindow.h"
@@ -37,8 +38,13 @@ SuchdiensteDialog::SuchdiensteDialog(const std::vector<Suchdienst>& ticked, QWid
     setWindowTitle(text::ServicesTitle);
     m_list->setHeaderLabels({text::ServiceColumnName, text::ServiceColumnAddress});
     const Settings settings;
-    m_list->setColumnWidth(0, settings.Int(Section(), u"ListeSpalte1", 127) * 3 / 2);
-    m_list->setColumnWidth(1, settings.Int(Section(), u"ListeSpalte2", 312) * 3 / 2);
+    const std::vector<int> widths = {settings.Int(Section(), u"ListeSpalte1", 127) * 3 / 2,
+                                     settings.Int(Section(), u"ListeSpalte2", 312) * 3 / 2};
+    m_list->setColumnWidth(0, widths[0]);
+    m_list->setColumnWidth(1, widths[1]);
+    m_proportions =
+        new ColumnProportions(*m_list, *m_list->header(), widths,
+                              settings.Int(Section(), ColumnProportions::kListWidthName));
     m_list->setMinimumSize(560, 260);
     m_list->installEventFilter(this);
 
@@ -73,6 +79,7 @@ SuchdiensteDialog::~SuchdiensteDialog()
     Settings settings;
     settings.SetValue(Section(), u"ListeSpalte1", m_list->columnWidth(0) * 2 / 3);
     settings.SetValue(Section(), u"ListeSpalte2", m_list->columnWidth(1) * 2 / 3);
+    settings.SetValue(Section(), ColumnProportions::kListWidthName, m_proportions->ListWidth());
 }
 
 bool SuchdiensteDialog::LoadServices()

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class ColumnProportions;
 class QPushButton;
 class QTreeWidgetItem;
 class SuchdienstListe;
@@ -38,6 +39,7 @@ private:
 
     std::vector<Suchdienst> m_ticked;
     SuchdienstListe* m_list;
+    ColumnProportions* m_proportions;
     QPushButton* m_change;
     QPushButton* m_delete;
 };

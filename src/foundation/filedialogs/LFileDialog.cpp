@@ -6,8 +6,10 @@
 #include "platform/ProgramFolder.h"
 #include "resources/texts/FileDialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
@@ -124,7 +126,10 @@ LFileDialog::LFileDialog(bool openMode, PreviewKind preview, const QString& star
     if (QLineEdit* name = FileNameEdit())
         name->installEventFilter(this);
     if (auto* files = findChild<QFileSystemModel*>())
-        connect(files, &QFileSystemModel::rootPathChanged, this, [this] { DropTypedPattern(); });
+        connect(files, &QFileSystemModel::rootPathChanged, this, [this] {
+            DropTypedPattern();
+            CloseCompletionList();
+        });
     FitToColumns();
 }
 
@@ -546,6 +551,14 @@ void LFileDialog::ShowMatching(const QString& typed)
     if (QLineEdit* name = FileNameEdit())
         name->setText(patterns.join(u';'));
     m_currentFile.clear();
+}
+
+void LFileDialog::CloseCompletionList()
+{
+    // A folder typed and taken with Enter left Qt's completion list open, empty, over the type
+    // box until Escape: the folder is taken, there is nothing left to complete.
+    if (QLineEdit* name = FileNameEdit(); name && name->completer())
+        name->completer()->popup()->hide();
 }
 
 void LFileDialog::DropTypedPattern()

@@ -105,6 +105,7 @@ private:
     void GoTo(const QString& folder);
     void ShowMatching(const QString& patterns);
     // Back to the chosen type's files once the folder changes under a typed pattern.
+    void CloseCompletionList();
     void DropTypedPattern();
     // The name field's text when it is a pattern, else empty.
     QString TypedPattern() const;

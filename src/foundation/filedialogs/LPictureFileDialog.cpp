@@ -3,12 +3,45 @@
 #include "foundation/picture/PictureFormats.h"
 #include "platform/Settings.h"
 #include "resources/texts/FileDialogs.h"
+#include "resources/texts/FileTypes.h"
+
+#include <iterator>
 
 namespace {
 
 constexpr char16_t Section[] = u"Picture";
-// What opening remembers for the all-files entry.
+// The type box's first entry, "Alle Dateien", in the list of open types.
 constexpr int AllFilesType = 0;
+constexpr int kOpenRows = int(std::size(filetypes::PicturesToOpen));
+
+// Opening remembers the place of the chosen entry in the type box, as the type of the table row
+// at that place counting "Alle Dateien" as the first: "Alle Dateien" keeps the first row's type
+// (so 2 opens with "Alle Dateien"), "Windows Bitmap" the second row's, the last row 0. Stored
+// values written that way by earlier installations open with the entry they chose.
+int TableRow(int type)
+{
+    for (int row = 0; row < kOpenRows; ++row) {
+        if (filetypes::PicturesToOpen[row].type == type)
+            return row;
+    }
+    return type == 0 ? kOpenRows : -1; // the empty row after the last
+}
+
+int RememberedOpenType(int chosenType, bool allFiles)
+{
+    const int next = allFiles ? 0 : TableRow(chosenType) + 1;
+    return next >= 0 && next < kOpenRows ? filetypes::PicturesToOpen[next].type : 0;
+}
+
+// The entry a remembered open type preselects; "Alle Dateien" where its row is not offered.
+int OpenEntry(const TypeList& offered, int remembered)
+{
+    const int row = TableRow(remembered);
+    if (row <= 0)
+        return 0;
+    const int entry = offered.Position(filetypes::PicturesToOpen[row - 1].type);
+    return entry > 0 ? entry : 0;
+}
 
 QString RememberedFolder(bool open)
 {
@@ -48,14 +81,14 @@ bool LPictureFileDialog::DoModal()
     Settings settings;
     const bool open = IsOpenMode();
     m_type = settings.Int(Section, open ? u"OpenType" : u"SaveType",
-                          open ? AllFilesType : pictureformat::Jpeg);
+                          open ? filetypes::PicturesToOpen[0].type : pictureformat::Jpeg);
     setWindowTitle(open ? (m_insert ? text::InsertPicture : text::LoadPicture)
                         : text::SavePictureAs);
     StartIn(RememberedFolder(open));
     TypeList types;
     if (!open || !m_insert) {
         types = open ? OpenTypes() : SaveTypes();
-        OfferTypes(types, m_type);
+        OfferTypes(types, open ? types.types[OpenEntry(types, m_type)] : m_type);
     }
     if (exec() != QDialog::Accepted)
         return false;
@@ -63,7 +96,8 @@ bool LPictureFileDialog::DoModal()
     settings.SetValue(Section, open ? u"OpenDir" : u"SaveDir",
                       filefilter::FolderToRemember(SelectedPath()));
     if (const auto chosen = ChosenType(types)) {
-        m_type = *chosen;
+        m_type = open ? RememberedOpenType(*chosen, types.PositionOf(selectedNameFilter()) == 0)
+                      : *chosen;
         settings.SetValue(Section, open ? u"OpenType" : u"SaveType", m_type);
     }
     return true;

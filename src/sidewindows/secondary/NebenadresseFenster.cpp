@@ -8,6 +8,7 @@
 #include "addresswindow/FensterView.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/lists/ColumnProportions.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
@@ -51,6 +52,7 @@ NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<Nebena
     m_list->SetGridLines(true, true);
     m_list->SetPrintTitles(m_caption);
     m_widths = SecondaryColumnWidths(doc.Path(), description);
+    std::vector<int> shown;
     for (size_t i = 0; i < m_fields.size(); ++i) {
         const size_t position = size_t(m_fields[i].position);
         const int width = position < m_widths.size() && m_widths[position] > 0
@@ -58,9 +60,15 @@ NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<Nebena
                               : (m_fields[i].checkBox ? 35 : m_fields[i].column.width);
         m_list->InsertColumn(int(i), m_fields[i].column.heading, Qt::AlignLeft,
                              std::max(width, 35));
+        shown.push_back(std::max(width, 35));
     }
-    connect(m_list->horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int column, int, int width) { StoreColumnWidth(column, width); });
+    // The widths follow the bar's width, as the bar follows the window's at any scale.
+    auto* proportions =
+        new ColumnProportions(*m_list, *m_list->horizontalHeader(), shown,
+                              Settings().Int(u"Nebenadresse", SecondaryListWidthName(m_path), 0));
+    proportions->OnUserResized([this](const std::vector<int>& widths, int listWidth) {
+        StoreColumnWidths(widths, listWidth);
+    });
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QWidget::customContextMenuRequested, this,
             &NebenadresseFenster::ShowContextMenu);
@@ -88,23 +96,22 @@ NebenadresseFenster::~NebenadresseFenster()
         m_doc.RemoveRecordPart(this);
 }
 
-void NebenadresseFenster::StoreColumnWidth(int column, int width)
+void NebenadresseFenster::StoreColumnWidths(const std::vector<int>& widths, int listWidth)
 {
     // The width the user gives a column is stored at once, for the next opening of the file,
     // and not when the window goes: a program that is ended never gets there. All the widths
     // are written as shown, since the file takes its stored widths only where every column has
     // one; a column the user may not see keeps the width it had.
-    if (column < 0 || std::size_t(column) >= m_fields.size() || width <= 0)
-        return;
-    for (size_t i = 0; i < m_fields.size(); ++i) {
+    for (size_t i = 0; i < m_fields.size() && i < widths.size(); ++i) {
         const auto position = std::size_t(m_fields[i].position);
-        if (position < m_widths.size() && m_list->columnWidth(int(i)) > 0)
-            m_widths[position] = m_list->columnWidth(int(i));
+        if (position < m_widths.size() && widths[i] > 0)
+            m_widths[position] = widths[i];
     }
     Settings settings;
     for (size_t at = 0; at < m_widths.size(); ++at)
         settings.SetValue(QStringLiteral("Nebenadresse"), m_path + u':' + QString::number(at + 1),
                           m_widths[at]);
+    settings.SetValue(QStringLiteral("Nebenadresse"), SecondaryListWidthName(m_path), listWidth);
 }
 
 NebenadresseFenster* NebenadresseFenster::Install(FensterDoc& doc)

@@ -61,7 +61,7 @@ protected:
 
 private:
     void InstallCommands();
-    void StoreColumnWidth(int column, int width);
+    void StoreColumnWidths(const std::vector<int>& widths, int listWidth);
     void Reveal();
     bool Usable() const;
     void RunDialog(std::uint32_t recNo);

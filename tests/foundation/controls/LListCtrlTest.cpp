@@ -7,9 +7,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -158,6 +160,53 @@ TEST(LListCtrl, OwnersKeepTheirColumnWidths)
     list.RestoreColumnWidths(settings, u"Nebenadressen");
     EXPECT_EQ(list.columnWidth(0), 12);
     EXPECT_EQ(list.columnWidth(1), 90);
+}
+
+// Widths kept with the list's width keep their share of a list of another width, as a bar or a
+// dialog at 200 % after 100 % has: only the first columns showed, behind a scroll bar.
+TEST(LListCtrl, KeptColumnsKeepTheirShareOfTheListsWidth)
+{
+    Settings settings;
+    settings.RemoveSection(u"Nebenadressen");
+    const auto list = [] {
+        auto made = std::make_unique<LListCtrl>();
+        for (const char* heading : {"Name", "Funktion", "Telefon"})
+            made->InsertColumn(made->ColumnCount(), QString::fromLatin1(heading));
+        return made;
+    };
+    {
+        auto wide = list();
+        wide->resize(602, 200);
+        wide->show();
+        for (const auto& [column, width] : {std::pair{0, 300}, {1, 200}, {2, 100}})
+            wide->setColumnWidth(column, width);
+        wide->SaveColumnWidths(settings, u"Nebenadressen");
+    }
+    EXPECT_EQ(settings.Int(u"Nebenadressen", u"ListeSpalte1"), 300);
+    EXPECT_EQ(settings.Int(u"Nebenadressen", u"ListeBreite"), 600);
+    auto narrow = list();
+    narrow->RestoreColumnWidths(settings, u"Nebenadressen");
+    narrow->resize(302, 200);
+    narrow->show();
+    const auto widths = [&] {
+        return std::vector<int>{narrow->columnWidth(0), narrow->columnWidth(1),
+                                narrow->columnWidth(2)};
+    };
+    EXPECT_EQ(widths(), (std::vector<int>{150, 100, 50}));
+    narrow->resize(902, 200);
+    EXPECT_EQ(widths(), (std::vector<int>{450, 300, 150}));
+    // What the user sets holds at the width the list has then.
+    narrow->horizontalHeader()->resizeSection(2, 450);
+    narrow->resize(602, 200);
+    EXPECT_EQ(widths(), (std::vector<int>{300, 200, 300}));
+
+    // Widths kept without the list's width are taken as they stand.
+    settings.SetValue(u"Nebenadressen", u"ListeBreite", 0);
+    auto old = list();
+    old->RestoreColumnWidths(settings, u"Nebenadressen");
+    old->resize(302, 200);
+    old->show();
+    EXPECT_EQ(old->columnWidth(0), 300);
 }
 
 // An empty list, however wide its columns, shows no horizontal scroll bar; its rows bring it back.

@@ -3,6 +3,7 @@
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/BusyRefusal.h"
+#include "foundation/controls/lists/ColumnProportions.h"
 #include "foundation/controls/lists/ColumnShare.h"
 #include "foundation/controls/lists/LSortHeaderCtrl.h"
 #include "foundation/controls/lists/ListCellDelegate.h"
@@ -115,19 +116,12 @@ void LListCtrl::FitColumns()
 
 void LListCtrl::SaveColumnWidths(Settings& settings, QStringView section) const
 {
-    for (int column = 0; column < ColumnCount(); ++column)
-        settings.SetValue(section, QStringLiteral("ListeSpalte%1").arg(column + 1),
-                          columnWidth(column));
+    ColumnProportions::Save(*this, *m_header, settings, section);
 }
 
 void LListCtrl::RestoreColumnWidths(const Settings& settings, QStringView section)
 {
-    for (int column = 0; column < ColumnCount(); ++column) {
-        const int width =
-            settings.Int(section, QStringLiteral("ListeSpalte%1").arg(column + 1), -1);
-        if (width > 0)
-            setColumnWidth(column, qMax(width, 12));
-    }
+    ColumnProportions::Restore(*this, *m_header, settings, section);
 }
 
 int LListCtrl::InsertItem(int row, const QStringList& texts)

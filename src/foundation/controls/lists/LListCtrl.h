@@ -42,7 +42,8 @@ public:
     // those in whole take what they need, the others share the rest by what they show
     // (ShareColumnWidths), what is over going to the column spare.
     void FitColumnsToWidth(std::vector<int> whole, int spare);
-    // The owner's column widths, as "ListeSpalte" plus the column number from 1 in its section.
+    // The owner's column widths, as "ListeSpalte" plus the column number from 1 in its section,
+    // and the list's width beside them: the columns keep their share of the list's width.
     void SaveColumnWidths(Settings& settings, QStringView section) const;
     void RestoreColumnWidths(const Settings& settings, QStringView section);
 

@@ -1,0 +1,60 @@
+// Column widths that a list's owner keeps, together with the width of the list they were shown
+// in. A list that is narrower or wider than it was when they were kept (a side bar that takes
+// its share of a window shown at another scale, a dialog that a smaller screen shrinks) shows
+// its columns in the same proportions, so that a layout looks the same at any scale. Widths
+// kept without the list's width, as earlier installations stored them, are taken as they are.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class QAbstractItemView;
+class QHeaderView;
+class Settings;
+
+class ColumnProportions : public QObject
+{
+public:
+    // Follows the view's width from now on; widths of 0 and columns beyond them keep their own.
+    ColumnProportions(QAbstractItemView& view, QHeaderView& header, std::vector<int> widths,
+                      int listWidth);
+
+    // What a column the user resized leaves to keep: the widths as shown and the list's width.
+    void OnUserResized(std::function<void(const std::vector<int>&, int)> keep)
+    {
+        m_keep = std::move(keep);
+    }
+    std::vector<int> ShownWidths() const;
+    // The width the proportions are taken against: the view's inside, scroll bars included, so
+    // that a scroll bar coming and going moves no column.
+    int ListWidth() const;
+
+    // The widths of a dialog's list in its settings section: "ListeSpalte" plus the column
+    // number from 1, and "ListeBreite" for the list's width. Columns without a stored width
+    // keep the one they have.
+    static void Save(const QAbstractItemView& view, const QHeaderView& header, Settings& settings,
+                     QStringView section);
+    static ColumnProportions* Restore(QAbstractItemView& view, QHeaderView& header,
+                                      const Settings& settings, QStringView section);
+
+    // The name of the list's width beside the widths.
+    static constexpr QStringView kListWidthName = u"ListeBreite";
+
+    // The widths for a list now listWidth wide.
+    static std::vector<int> WidthsFor(const std::vector<int>& widths, int keptAt, int listWidth);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Apply();
+
+    QAbstractItemView& m_view;
+    QHeaderView& m_header;
+    std::vector<int> m_widths;
+    int m_keptAt;
+    bool m_applying = false;
+    std::function<void(const std::vector<int>&, int)> m_keep;
+};
