@@ -248,7 +248,7 @@ void PutThreads(std::vector<std::uint8_t>& head, const std::vector<IndexTag>& ta
 
 Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
                           std::vector<IndexTag>& tags, const RecordSource& source,
-                          std::uint64_t changeCounter)
+                          std::uint64_t changeCounter, std::uint64_t* fileSize)
 {
     const int pageSize = PageSizeFor(tags);
     if (pageSize == 0)
@@ -295,6 +295,17 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
         return std::uint64_t(1 + TreeWriter::Pages(*sizes[t], tags[t].shape.maxKeys)) *
                blocksPerPage;
     };
+    if (fileSize) {
+        // A unique tag counts every key collected: it keeps at most that many.
+        std::uint64_t blocks = firstBlock;
+        for (std::size_t t = 0; t < tags.size(); ++t) {
+            std::uint64_t entries = 0;
+            for (const auto& part : parts)
+                entries += part[t].recNos.size();
+            blocks += (1 + TreeWriter::Pages(entries, tags[t].shape.maxKeys)) * blocksPerPage;
+        }
+        *fileSize = blocks * 512;
+    }
     const auto startOf = [&](std::size_t t) {
         std::unique_lock lock(sizesMutex);
         sizesKnown.wait(lock, [&] {

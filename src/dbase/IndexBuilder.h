@@ -17,9 +17,11 @@ class IndexBuilder
 {
 public:
     // path is created or truncated; tableName is recorded in the header (base name only).
+    // fileSize, when given, learns the bytes the file takes (at most that, with unique tags)
+    // once the keys are collected, also when the disk then refuses them.
     static Error Build(const std::string& path, const std::string& tableName,
                        std::vector<IndexTag>& tags, const RecordSource& source,
-                       std::uint64_t changeCounter);
+                       std::uint64_t changeCounter, std::uint64_t* fileSize = nullptr);
 };
 
 } // namespace dbase

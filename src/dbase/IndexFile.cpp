@@ -50,15 +50,23 @@ void IndexFile::SetWriteGate(std::function<bool()> gate)
 
 namespace {
 bool g_diskFull = false;
-}
+std::optional<std::uint64_t> g_freeBytes;
+} // namespace
 
 void IndexFile::SetDiskFull(bool full)
 {
     g_diskFull = full;
 }
 
+void IndexFile::SetFreeBytes(std::optional<std::uint64_t> bytes)
+{
+    g_freeBytes = bytes;
+}
+
 std::uint64_t IndexFile::FreeBytes(const std::string& path)
 {
+    if (g_freeBytes)
+        return *g_freeBytes;
     if (g_diskFull)
         return 0;
     const std::size_t slash = path.find_last_of('/');

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -61,6 +62,8 @@ public:
     // Test hook: while set, a write that would make an index file longer (one being built
     // included) fails as on a full disk; writes within the file go through.
     static void SetDiskFull(bool full);
+    // Test hook: while set, FreeBytes says this much, full disk or not.
+    static void SetFreeBytes(std::optional<std::uint64_t> bytes);
     static bool RefusedAsFull(int fd, std::uint64_t offset, std::size_t size);
 
 private:

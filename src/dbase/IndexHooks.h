@@ -43,6 +43,13 @@ public:
     virtual void TableNotSynced() {}
     // The table's file was written (called after each write, before Flush).
     virtual void Written() {}
+    // Whether the last change failed inside a change cycle and ended it as unfinished: the index
+    // has let the other users in again and is built anew by whoever locks it next. A batch then
+    // goes on without the index, and calls MarkUnfinished before its records count.
+    virtual bool LeftUnfinished() const { return false; }
+    // Marks the index as changing (on the disk) and lets it go again, so that whoever locks it
+    // next builds it anew from the table: for records that reach the table without the index.
+    virtual Error MarkUnfinished() { return Rebuild(); }
 };
 
 } // namespace dbase

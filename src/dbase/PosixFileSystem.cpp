@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -37,6 +38,33 @@ bool MapsCoherently(int fd)
     default:
         return false;
     }
+}
+
+// Under a limit of the address space a mapping may take at most this share of the room the limit
+// still leaves, so that the allocations made while a table is held (a sort, a rebuild, a page
+// cache) find their room; a larger file is read through the system.
+constexpr std::uint64_t kMappedShareOfRoom = 4;
+
+// The room left under the address-space limit in bytes: none when the limit cannot be weighed
+// against what the process uses, unlimited (max) when there is no limit.
+std::uint64_t AddressSpaceLeft()
+{
+    rlimit space{};
+    if (::getrlimit(RLIMIT_AS, &space) != 0)
+        return 0;
+    if (space.rlim_cur == RLIM_INFINITY)
+        return ~std::uint64_t(0);
+    const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    char text[64] = {};
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0)
+        return 0;
+    const std::uint64_t used =
+        std::strtoull(text, nullptr, 10) * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    return space.rlim_cur > used ? space.rlim_cur - used : 0;
 }
 
 // The largest read served from a mapping: a record or a few. Longer reads (scans) go to the
@@ -151,11 +179,14 @@ public:
             // Kept from one lock to the next, with room for the file as it grows for a while (a
             // mapping beyond the end costs nothing until it is read, and nothing beyond the held
             // length is): mapping anew at each lock costs more than the reads gain. Under a limit
-            // of the address space the mapping takes only the file, and only while it is held.
-            rlimit space{};
-            m_keepMapping = ::getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur == RLIM_INFINITY;
+            // of the address space the mapping takes only the file, only while it is held, and
+            // only when the file takes no more than its share of the room left.
+            const std::uint64_t left = AddressSpaceLeft();
+            m_keepMapping = left == ~std::uint64_t(0);
             const std::uint64_t room = m_keepMapping ? size / 8 : 0;
             const std::uint64_t length = (size + room + m_page - 1) / m_page * m_page;
+            if (!m_keepMapping && length > left / kMappedShareOfRoom)
+                return;
             void* base = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, m_fd, 0);
             // Refused (by that limit, say): the system reads.
             if (base == MAP_FAILED)

@@ -28,9 +28,15 @@ namespace {
 // short key over a million records (12.5 MB of pages for 8 bytes), so that seeks in it read only
 // records from the disk; with the slots that find them, they take about 16.5 MB at most.
 constexpr std::size_t kCleanBudget = 16u << 20;
-// More room on the disk than a rebuild that found none left: worth another try.
-constexpr std::uint64_t kMoreRoom = 64u << 10;
+// A rebuild that found no room on the disk is tried again once the disk has room for the file
+// it was to write, and more room than the failed try left: a sixteenth of that file, at least
+// kLeastMoreRoom and at most kMostMoreRoom. A small index is thus built as soon as it fits, and a
+// large one is not written in vain at every read while the room grows bit by bit.
+constexpr std::uint64_t kLeastMoreRoom = 4u << 10;
+constexpr std::uint64_t kMostMoreRoom = 64u << 10;
 constexpr std::size_t kDirtyBudget = 256u << 20;
+// How many times the lock's own wait a batch that went on without the index waits to mark it.
+constexpr int kMarkWaits = 20;
 // Appends kept back before they enter the trees (a million records with five tags of address
 // keys fit, so that a batch of that size merges once), and the number per tag from which they
 // are merged with the tree in one pass instead of being inserted one by one.
@@ -475,8 +481,7 @@ Error ProductionIndex::Refresh()
         return {};
     // A rebuild of this mark that found no room is tried again only once the disk has more room
     // than that try left: every read would otherwise write a whole file in vain.
-    if (m_noRoom && m_noRoom->counter == m_counter &&
-        IndexFile::FreeBytes(m_path) <= m_noRoom->free + kMoreRoom)
+    if (m_noRoom && m_noRoom->counter == m_counter && !RoomAgain(*m_noRoom))
         return m_noRoom->error;
     // A change cycle was cut off (its writer died): rebuild under the exclusive lock.
     const IndexLock held = m_file->Held();
@@ -491,9 +496,10 @@ Error ProductionIndex::Refresh()
         }
     }
     const std::uint64_t counter = m_counter;
-    Error error = RebuildLocked();
+    std::uint64_t wanted = 0;
+    Error error = RebuildLocked(&wanted);
     if (error.kind == ErrorKind::DiskFull)
-        m_noRoom = NoRoom{counter, IndexFile::FreeBytes(m_path), error};
+        m_noRoom = NoRoom{counter, IndexFile::FreeBytes(m_path), wanted, error};
     else
         m_noRoom.reset();
     if (!error && held != IndexLock::Write)
@@ -501,7 +507,14 @@ Error ProductionIndex::Refresh()
     return error;
 }
 
-Error ProductionIndex::RebuildLocked()
+bool ProductionIndex::RoomAgain(const NoRoom& noRoom) const
+{
+    const std::uint64_t more = std::clamp(noRoom.wanted / 16, kLeastMoreRoom, kMostMoreRoom);
+    const std::uint64_t free = IndexFile::FreeBytes(m_path);
+    return free >= noRoom.wanted && free >= noRoom.free + more;
+}
+
+Error ProductionIndex::RebuildLocked(std::uint64_t* fileSize)
 {
     std::vector<IndexTag> tags(m_tags.size());
     for (std::size_t i = 0; i < m_tags.size(); ++i) {
@@ -527,7 +540,7 @@ Error ProductionIndex::RebuildLocked()
         const std::string successor = replacement.Add(m_path);
         try {
             if (Error error = IndexBuilder::Build(successor, TableNameOf(m_path), tags, m_source,
-                                                  m_counter + 1))
+                                                  m_counter + 1, fileSize))
                 return error;
         } catch (const std::bad_alloc&) {
             return {ErrorKind::Io, m_path, "out of memory while indexing"};
@@ -616,6 +629,8 @@ void ProductionIndex::Leave()
 template <class F>
 Error ProductionIndex::Guarded(IndexLock kind, F&& f, bool applyPending)
 {
+    if (kind == IndexLock::Write)
+        m_leftUnfinished = false;
     if (Error error = Enter(kind))
         return error;
     if (kind == IndexLock::Write)
@@ -632,8 +647,17 @@ Error ProductionIndex::Guarded(IndexLock kind, F&& f, bool applyPending)
     } catch (const std::bad_alloc&) {
         result = {ErrorKind::Io, m_path, "out of memory"};
     }
-    if (result && m_writing)
+    // A change that failed inside the cycle (a refused unique key aside, which changes nothing)
+    // leaves trees that are not to be trusted: the cycle ends at once, marked as unfinished, so
+    // that the other users need not wait for it; whoever locks the file next builds it anew.
+    if (result && m_writing && result.kind != ErrorKind::DuplicateKey) {
+        if (kind == IndexLock::Write) {
+            EndUnfinished();
+            m_leftUnfinished = true;
+            return result;
+        }
         m_broken = true;
+    }
     if (!m_writing)
         m_pages->Trim(kCleanBudget);
     Leave();
@@ -737,6 +761,36 @@ Error ProductionIndex::FlushCycle()
     m_pages->Trim(kCleanBudget);
     Leave();
     return {};
+}
+
+Error ProductionIndex::MarkUnfinished()
+{
+    if (m_writing) {
+        EndUnfinished();
+        return {};
+    }
+    // The mark goes on the file that the path names: another user may have rebuilt it since.
+    // Records that wait for it are not counted without it, so another user's rebuild or run of
+    // reads is waited for longer than a change would.
+    Error locked = m_file->Lock(IndexLock::Write);
+    for (int wait = 1; locked.kind == ErrorKind::Locked && wait < kMarkWaits; ++wait)
+        locked = m_file->Lock(IndexLock::Write);
+    if (locked)
+        return locked;
+    Error error;
+    if (m_file->Replaced())
+        error = Reopen();
+    const std::uint8_t mark = 1;
+    if (!error)
+        error = m_file->Write(kHeaderInChange, &mark, 1);
+    if (!error)
+        error = m_file->Sync();
+    if (!error) {
+        m_head[kHeaderInChange] = 1;
+        m_noRoom.reset();
+    }
+    Leave();
+    return error;
 }
 
 void ProductionIndex::TableNotSynced()

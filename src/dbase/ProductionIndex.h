@@ -4,10 +4,10 @@
 // Sharing: every read runs under a shared lock of the file and every change cycle under an
 // exclusive one, held from the first change until Flush. A change cycle first sets a mark in
 // the header (synced), and Flush clears it after the pages are synced; a Flush that fails ends
-// the cycle all the same, with the mark left set. Whoever finds the mark set without a live
-// writer rebuilds the file from the table, aside, and renames it into place.
-// A rebuild marks the old file before the rename, so that its other users reopen the path at their
-// next lock; a raised change counter makes them drop pages.
+// the cycle all the same, with the mark left set, and so does a change that fails inside it.
+// Whoever finds the mark set without a live writer rebuilds the file from the table, aside, and
+// renames it into place. A rebuild marks the old file before the rename, so that its other users
+// reopen the path at their next lock; a raised change counter makes them drop pages.
 #pragma once
 
 #include "dbase/Error.h"
@@ -153,6 +153,8 @@ public:
     void TableNotSynced() override;
     // Records in the header that the index has seen the table as it is now.
     void Written() override;
+    bool LeftUnfinished() const override { return m_leftUnfinished; }
+    Error MarkUnfinished() override;
 
 private:
     ProductionIndex(std::string path, const RecordSource& source);
@@ -165,7 +167,8 @@ private:
     // loads it.
     Error Reopen();
     Error Refresh();
-    Error RebuildLocked();
+    // fileSize learns what the new file takes, as IndexBuilder::Build tells it.
+    Error RebuildLocked(std::uint64_t* fileSize = nullptr);
     Error Enter(IndexLock kind);
     // The table's stamp put into the header held, and written when no change cycle will.
     bool TakeStamp();
@@ -207,18 +210,22 @@ private:
     int m_pageSize = 0;
     std::uint32_t m_firstBlock = 0;
     std::uint64_t m_counter = 0;
-    bool m_loaded = true;   // false while a new file taken up could not be loaded
-    bool m_writing = false; // a change cycle is open: the exclusive lock is held until Flush
-    bool m_broken = false;  // a change failed half-way: the mark stays set for a rebuild
+    bool m_loaded = true;          // false while a new file taken up could not be loaded
+    bool m_writing = false;        // a change cycle is open: the exclusive lock is held until Flush
+    bool m_broken = false;         // a change failed half-way: the mark stays set for a rebuild
+    bool m_leftUnfinished = false; // the last change failed inside a cycle, which then ended
     int m_holds = 0;
     // The last rebuild of a marked file that found no room on the disk: its mark's change
-    // counter, the room left after it, and what it failed with.
+    // counter, the room left after it, what the new file was to take, and what it failed with.
     struct NoRoom
     {
         std::uint64_t counter = 0;
         std::uint64_t free = 0;
+        std::uint64_t wanted = 0;
         Error error;
     };
+    // Whether the disk has room enough by now for the rebuild that found none.
+    bool RoomAgain(const NoRoom& noRoom) const;
     std::optional<NoRoom> m_noRoom;
     // The keys of the last append: when the table asks again for the same record number, that
     // append never reached the table and its entries go first.

@@ -471,7 +471,7 @@ Error Table::WritePending()
         m_header.recordCount = m_unwrittenFirst - 1;
         if (!m_file->Truncate(offset))
             m_file->WriteAt(offset, std::string_view(&EndOfFile, 1));
-        if (m_index)
+        if (m_index && !m_batchWithoutIndex)
             m_index->Truncated(m_header.recordCount);
     }
     m_unwrittenFirst = 0;
@@ -495,14 +495,16 @@ Error Table::Append(Error* indexUnwritten)
     if (m_header.recordCount == 0xFFFFFFFFu)
         return {ErrorKind::Invalid, m_path, "table full"};
     const std::uint32_t recNo = m_header.recordCount + 1;
-    if (m_index)
+    bool indexed = m_index && !m_batchWithoutIndex;
+    if (indexed)
         if (Error error = m_index->Appending(recNo, m_record))
-            return error;
+            if ((indexed = IndexFollows(error)))
+                return error;
     // The index has taken the record in; should the table not, its tags are built again from
     // what the table holds (or, failing that, at the next open).
     bool stored = false;
     Releaser resync([&] {
-        if (m_index && !stored)
+        if (indexed && !stored)
             m_index->Undo();
     });
     // Declared after the index's resync, so that texts not kept go back first.
@@ -564,18 +566,25 @@ Error Table::Change(Error* indexUnwritten)
         if (guard)
             m_locks->UnlockRecord(recNo);
     });
-    if (m_index) {
+    bool indexed = m_index && !m_batchWithoutIndex;
+    if (indexed) {
         RecordBuffer before(m_header.fields, m_header.recordLength, m_memo.get());
         if (Error error = ReadStored(recNo, before.Raw()))
             return error;
         before.SetRecNo(recNo);
         if (Error error = m_index->Changing(recNo, before, m_record))
-            return error;
+            if ((indexed = IndexFollows(error)))
+                return error;
     }
+    // A record changed in place counts at once: the index is marked before, so that a copy
+    // that another user built meanwhile is built anew.
+    if (m_index && !indexed)
+        if (Error error = m_index->MarkUnfinished())
+            return error;
     // As for an append: tags that took a change the table did not are built again.
     bool written = false;
     Releaser resync([&] {
-        if (m_index && !written)
+        if (indexed && !written)
             m_index->Undo();
     });
     MemoTexts texts;
@@ -595,12 +604,21 @@ Error Table::Change(Error* indexUnwritten)
         if (Error stamp = WriteDateAndCount())
             return stamp;
     if (Error sync = m_file->Sync()) {
-        if (m_index)
+        if (indexed)
             m_index->TableNotSynced();
         return sync;
     }
-    FlushIndexAfterStore(indexUnwritten);
+    if (indexed)
+        FlushIndexAfterStore(indexUnwritten);
     return {};
+}
+
+bool Table::IndexFollows(const Error& error)
+{
+    if (!m_batch || !m_index->LeftUnfinished())
+        return true;
+    m_batchWithoutIndex = error;
+    return false;
 }
 
 void Table::FlushIndexAfterStore(Error* indexUnwritten)
@@ -667,6 +685,7 @@ Error Table::BeginBatch()
     if (Error error = RefreshCount())
         return error;
     m_batch = true;
+    m_batchWithoutIndex.reset();
     return {};
 }
 
@@ -677,10 +696,17 @@ Error Table::EndBatch(Error* indexUnwritten)
     Error error = WritePending();
     if (!error && m_memo)
         error = m_memo->Sync();
+    // A batch that went on without the index marks it before its records count: a copy that
+    // another user built from the table meanwhile lacks them, and is built anew.
+    Error indexError;
+    const bool indexed = m_index && !m_batchWithoutIndex;
+    if (!error && !indexed && m_index) {
+        error = m_index->MarkUnfinished();
+        indexError = *m_batchWithoutIndex;
+    }
     if (!error)
         error = WriteDateAndCount();
-    Error indexError;
-    if (!error && m_index) {
+    if (!error && indexed) {
         // The index merges the batch's keys while the records go to the disk; it says that it
         // is complete only once they are there.
         Error synced;
@@ -705,6 +731,7 @@ Error Table::EndBatch(Error* indexUnwritten)
         error = m_file->Sync();
     }
     m_batch = false;
+    m_batchWithoutIndex.reset();
     if (Shared()) {
         if (m_memo)
             m_locks->UnlockMemo();

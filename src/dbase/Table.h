@@ -124,7 +124,10 @@ public:
     // does not (a full disk at its flush), the records are stored all the same: as after a single
     // save, the index ends its change marked as unfinished and whoever locks it next builds it
     // anew. Given indexUnwritten, that failure goes there and the batch succeeds; without it, it
-    // is returned, for callers that build a whole file, which is then not complete.
+    // is returned, for callers that build a whole file, which is then not complete. A change of
+    // the index that fails within the batch (a damaged page) lets the index go at once: the batch
+    // goes on without it, marks it for a rebuild before the count is written, and tells that
+    // failure as above.
     Error BeginBatch();
     Error EndBatch(Error* indexUnwritten = nullptr);
     bool InBatch() const { return m_batch; }
@@ -178,6 +181,9 @@ private:
     Error WriteMemos(RecordBuffer& record, bool sync, MemoTexts& texts);
     Error WritePending();
     void FlushIndexAfterStore(Error* indexUnwritten);
+    // The index hook of a change in a batch: false when the batch goes on without the index from
+    // now on (the index ended its cycle as unfinished, which error tells).
+    bool IndexFollows(const Error& error);
     Error WriteDateAndCount();
     // Refuses writes to a read-only table; first finishes a removal this table left unfinished.
     Error Writable();
@@ -203,6 +209,9 @@ private:
     std::uint64_t m_knownSize = 0; // the file's size when it was last asked for
     bool m_batch = false;
     bool m_batchTookAppend = false;
+    // The index gave up its change cycle in this batch: the rest of the batch goes on without it,
+    // and its end marks the index again before the records count. What the index failed with.
+    std::optional<Error> m_batchWithoutIndex;
     std::string m_unwritten;            // appended records not yet written, in a batch
     std::uint32_t m_unwrittenFirst = 0; // record number of the first of them
 };

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -98,6 +99,20 @@ bool Arm(const std::string& path, std::function<void()> then)
     sigemptyset(&action.sa_mask);
     return g_trap.mapping.start && ::sigaction(SIGSEGV, &action, nullptr) == 0 &&
            ::mprotect(g_trap.mapping.start, g_trap.mapping.length, PROT_NONE) == 0;
+}
+
+// Limits the address space of this process to room above what it uses now.
+bool LimitAddressSpace(std::uint64_t room)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    std::uint64_t size = 0;
+    while (std::getline(status, line))
+        if (line.rfind("VmSize:", 0) == 0)
+            size = std::stoull(line.substr(7)) << 10;
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = size + room;
+    return size != 0 && ::setrlimit(RLIMIT_AS, &limit) == 0;
 }
 
 class MappedRead : public ::testing::Test
@@ -350,15 +365,7 @@ TEST_F(MappedRead, AMappingTheAddressSpaceRefusesReadsThroughTheSystem)
             auto file = Make("gross", "Anfang");
             if (!small || !file || file->WriteAt(256 << 20, "Ende"))
                 _exit(2);
-            std::ifstream status("/proc/self/status");
-            std::string line;
-            std::uint64_t size = 0;
-            while (std::getline(status, line))
-                if (line.rfind("VmSize:", 0) == 0)
-                    size = std::stoull(line.substr(7)) << 10;
-            rlimit limit{};
-            limit.rlim_cur = limit.rlim_max = size + (32 << 20);
-            if (size == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+            if (!LimitAddressSpace(32 << 20))
                 _exit(3);
             small->HoldLength();
             if (Mappings(smallPath) != 1 || Read(*small, 10, 20) != Pattern(30).substr(10))
@@ -371,6 +378,34 @@ TEST_F(MappedRead, AMappingTheAddressSpaceRefusesReadsThroughTheSystem)
                 _exit(4);
             if (Read(*file, 0, 6) != "Anfang" || Read(*file, 256 << 20, 4) != "Ende")
                 _exit(5);
+            file->ReleaseLength();
+            _exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A file that would take much of the room a limit of the address space leaves is read through
+// the system, so that what runs while its length is held (a sort, a rebuild) can still allocate:
+// here a file of 64 MB under a limit 160 MB above what the process uses, and 120 MB allocated
+// while it is held.
+TEST_F(MappedRead, AFileTakingMuchOfTheRoomALimitLeavesIsReadThroughTheSystem)
+{
+    EXPECT_EXIT(
+        {
+            auto file = Make("gross", "Anfang");
+            if (!file || file->WriteAt(64 << 20, "Ende"))
+                _exit(2);
+            if (!LimitAddressSpace(160 << 20))
+                _exit(3);
+            file->HoldLength();
+            if (MappingOf(m_path).start != nullptr)
+                _exit(4);
+            void* work = std::malloc(120 << 20);
+            if (work == nullptr)
+                _exit(5);
+            std::free(work);
+            if (Read(*file, 0, 6) != "Anfang" || Read(*file, 64 << 20, 4) != "Ende")
+                _exit(6);
             file->ReleaseLength();
             _exit(0);
         },

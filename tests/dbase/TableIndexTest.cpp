@@ -127,7 +127,31 @@ protected:
             ASSERT_FALSE(table.Append());
         }
     }
+
+    // A table of last records whose index the batch that appended all but the first ten left
+    // marked on a full disk, which stays full; its own files through fs.
+    std::unique_ptr<Table> MarkedOnAFullDisk(const char* name, int last, FileSystem& fs)
+    {
+        auto table = OpenThrough(fs, Filled(name, 10));
+        EXPECT_TRUE(table);
+        if (!table)
+            return nullptr;
+        EXPECT_FALSE(table->BeginBatch());
+        Fill(*table, 11, last);
+        IndexFile::SetDiskFull(true);
+        Error unwritten;
+        EXPECT_FALSE(table->EndBatch(&unwritten));
+        EXPECT_EQ(unwritten.kind, ErrorKind::DiskFull);
+        return table;
+    }
 };
+
+// A read of the index: a walk through its first tag.
+Error WalkFirstTag(Table& table)
+{
+    return ProductionIndexOf(table)->Walk(0, false,
+                                          [](std::string_view, std::uint32_t) { return true; });
+}
 
 TEST_F(TableIndex, TagsFollowTheTableThroughAppendChangeDeleteAndPack)
 {
@@ -810,60 +834,50 @@ TEST_F(TableIndex, ABatchWhoseIndexFindsNoRoomStoresItsRecords)
     }
 }
 
+// Counts the bytes read from the table, which a rebuild reads whole.
+class CountingReads final : public FileSystem
+{
+public:
+    std::uint64_t bytes = 0;
+    Result<std::unique_ptr<File>> Open(const std::string& path, OpenMode mode) override
+    {
+        auto file = Posix().Open(path, mode);
+        if (!file || !path.ends_with(".tvn"))
+            return file;
+        return std::unique_ptr<File>(std::make_unique<CountingFile>(bytes, std::move(*file)));
+    }
+    bool Exists(const std::string& path) override { return Posix().Exists(path); }
+    Error Remove(const std::string& path) override { return Posix().Remove(path); }
+
+private:
+    class CountingFile final : public dbasetest::ForwardingFile
+    {
+    public:
+        CountingFile(std::uint64_t& bytes, std::unique_ptr<File> real)
+            : ForwardingFile(std::move(real))
+            , m_bytes(bytes)
+        {}
+        Result<std::size_t> ReadAt(std::uint64_t offset, char* buffer, std::size_t length) override
+        {
+            auto read = ForwardingFile::ReadAt(offset, buffer, length);
+            if (read)
+                m_bytes += *read;
+            return read;
+        }
+
+    private:
+        std::uint64_t& m_bytes;
+    };
+};
+
 // An index left marked on a full disk is not built anew at every read while the disk stays as
 // full: each read says that there is no room, and the first read once there is rebuilds it.
 TEST_F(TableIndex, AnIndexMarkedOnAFullDiskIsBuiltAgainOnlyOnceThereIsRoom)
 {
-    // Counts the bytes read from the table, which a rebuild reads whole.
-    class Counting final : public FileSystem
-    {
-    public:
-        std::uint64_t bytes = 0;
-        Result<std::unique_ptr<File>> Open(const std::string& path, OpenMode mode) override
-        {
-            auto file = Posix().Open(path, mode);
-            if (!file || !path.ends_with(".tvn"))
-                return file;
-            return std::unique_ptr<File>(std::make_unique<CountingFile>(bytes, std::move(*file)));
-        }
-        bool Exists(const std::string& path) override { return Posix().Exists(path); }
-        Error Remove(const std::string& path) override { return Posix().Remove(path); }
-
-    private:
-        class CountingFile final : public dbasetest::ForwardingFile
-        {
-        public:
-            CountingFile(std::uint64_t& bytes, std::unique_ptr<File> real)
-                : ForwardingFile(std::move(real))
-                , m_bytes(bytes)
-            {}
-            Result<std::size_t> ReadAt(std::uint64_t offset, char* buffer,
-                                       std::size_t length) override
-            {
-                auto read = ForwardingFile::ReadAt(offset, buffer, length);
-                if (read)
-                    m_bytes += *read;
-                return read;
-            }
-
-        private:
-            std::uint64_t& m_bytes;
-        };
-    };
-    const std::string path = Filled("markiert.tvn", 10);
-    Counting counting;
-    auto table = OpenThrough(counting, path);
+    CountingReads counting;
+    auto table = MarkedOnAFullDisk("markiert.tvn", 600, counting);
     ASSERT_TRUE(table);
-    ASSERT_FALSE(table->BeginBatch());
-    Fill(*table, 11, 600);
-    IndexFile::SetDiskFull(true);
-    Error unwritten;
-    ASSERT_FALSE(table->EndBatch(&unwritten));
-    ASSERT_EQ(unwritten.kind, ErrorKind::DiskFull);
-    ProductionIndex* index = ProductionIndexOf(*table);
-    const auto read = [&] {
-        return index->Walk(0, false, [](std::string_view, std::uint32_t) { return true; });
-    };
+    const auto read = [&] { return WalkFirstTag(*table); };
     const std::uint64_t whole = std::uint64_t(table->RecordLength()) * 600;
     std::uint64_t before = counting.bytes;
     EXPECT_EQ(read().kind, ErrorKind::DiskFull);
@@ -876,4 +890,109 @@ TEST_F(TableIndex, AnIndexMarkedOnAFullDiskIsBuiltAgainOnlyOnceThereIsRoom)
     EXPECT_FALSE(read());
     EXPECT_GE(counting.bytes - before, whole);
     ExpectTagsAgree(*table);
+}
+
+// A rebuild that found no room is tried again as soon as the disk has room for the index it is
+// to write, not only after much more room than the failed try left, and never while the room is
+// short of that index.
+TEST_F(TableIndex, AnIndexMarkedOnAFullDiskIsBuiltAgainOnceItFits)
+{
+    const std::string mdx = CompanionPath(PathOf("knapp.tvn"), "MDX");
+    CountingReads counting;
+    auto table = MarkedOnAFullDisk("knapp.tvn", 150, counting);
+    ASSERT_TRUE(table);
+    const auto read = [&] { return WalkFirstTag(*table); };
+    const std::uint64_t whole = std::uint64_t(table->RecordLength()) * 150;
+    constexpr std::uint64_t left = 1000;
+    IndexFile::SetFreeBytes(left);
+    std::uint64_t before = counting.bytes;
+    EXPECT_EQ(read().kind, ErrorKind::DiskFull);
+    EXPECT_GE(counting.bytes - before, whole) << "the first read tries a rebuild";
+    // A little more room, still short of the index: no try.
+    IndexFile::SetFreeBytes(left + 8192);
+    before = counting.bytes;
+    EXPECT_EQ(read().kind, ErrorKind::DiskFull);
+    EXPECT_LT(counting.bytes - before, whole);
+    // Room for the index, less than 64 KB more than the failed try had.
+    IndexFile::SetDiskFull(false);
+    IndexFile::SetFreeBytes(left + (48 << 10));
+    const Error again = read();
+    EXPECT_FALSE(again) << again.detail;
+    IndexFile::SetFreeBytes(std::nullopt);
+    const auto size = QFileInfo(QString::fromStdString(mdx)).size();
+    EXPECT_GT(size, 8192 + qint64(left));
+    EXPECT_LE(size, qint64(left + (48 << 10)));
+    ExpectTagsAgree(*table);
+}
+
+// A change that fails inside a change cycle (here: on a damaged tree) lets the other users in at
+// once: a second user's save, which rebuilds the index, goes through while the first user's
+// batch is still open. The batch goes on without the index and marks it before its records
+// count, so that the copy the second user built is built anew with them.
+TEST_F(TableIndex, AChangeFailingInsideAChangeCycleLetsTheOthersSave)
+{
+    for (const bool batch : {false, true}) {
+        const std::string path = PathOf(batch ? "stapel.tvn" : "einzeln.tvn");
+        {
+            CreateOptions create;
+            create.productionIndex = BuildProductionIndex(BatchTags());
+            auto table = CreateTable(path, dbasetest::SampleFields(), create);
+            ASSERT_TRUE(table);
+            Fill(*table, 1, 300);
+        }
+        // The root of every tree reads as a page with more entries than fit.
+        QFile mdx(QString::fromStdString(CompanionPath(path, "MDX")));
+        ASSERT_TRUE(mdx.open(QIODevice::ReadWrite));
+        const QByteArray head = mdx.read(kTagTableStart + 48 * kSlotLength);
+        const auto u32 = [](const char* p) {
+            return std::uint32_t(std::uint8_t(p[0])) | std::uint32_t(std::uint8_t(p[1])) << 8 |
+                   std::uint32_t(std::uint8_t(p[2])) << 16 |
+                   std::uint32_t(std::uint8_t(p[3])) << 24;
+        };
+        const int tags = std::uint8_t(head[kHeaderTagCount]);
+        ASSERT_EQ(tags, int(BatchTags().size()));
+        for (int t = 0; t < tags; ++t) {
+            const std::uint32_t header = u32(head.constData() + kTagTableStart + t * kSlotLength);
+            ASSERT_TRUE(mdx.seek(qint64(header) * 512 + kTagRoot));
+            const std::uint32_t root = u32(mdx.read(4).constData());
+            ASSERT_TRUE(mdx.seek(qint64(root) * 512));
+            mdx.write(QByteArray(4, char(0xFF)));
+        }
+        mdx.close();
+
+        auto first = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+        auto second = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+        ASSERT_TRUE(first && second);
+        if (batch) {
+            ASSERT_FALSE(first->BeginBatch());
+            Fill(*first, 301, 310); // their keys wait, the change cycle is open
+        }
+        ASSERT_FALSE(first->Go(3));
+        ASSERT_FALSE(first->Record().SetText(0, "Anders"));
+        const Error failed = first->Change();
+        // Within a batch the change is stored all the same, the index is left for a rebuild.
+        EXPECT_EQ(failed.kind, batch ? ErrorKind::None : ErrorKind::Damaged) << batch;
+
+        ASSERT_FALSE(second->Go(5));
+        ASSERT_FALSE(second->Record().SetText(0, "Zweiter"));
+        EXPECT_FALSE(second->Change()) << "the second user waits for the first, batch " << batch;
+        if (batch) {
+            Fill(*first, 311, 320);
+            Error unwritten;
+            EXPECT_FALSE(first->EndBatch(&unwritten));
+            EXPECT_EQ(unwritten.kind, ErrorKind::Damaged);
+        } else {
+            EXPECT_FALSE(first->Change());
+        }
+        EXPECT_EQ(second->RecCount(), batch ? 320u : 300u);
+        ExpectTagsAgree(*second);
+        ExpectTagsAgree(*first);
+        first.reset();
+        second.reset();
+        auto third = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+        ASSERT_TRUE(third);
+        ASSERT_FALSE(third->Go(3));
+        EXPECT_EQ(third->Record().Text(0), "Anders");
+        ExpectTagsAgree(*third);
+    }
 }
