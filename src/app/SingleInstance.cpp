@@ -10,8 +10,13 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QThread>
 #include <QUrl>
+
+#include <cerrno>
+#include <csignal>
 
 namespace {
 
@@ -24,6 +29,26 @@ QString ServerName()
     return QStringLiteral("tolvarin-") +
            QString::fromLatin1(
                QCryptographicHash::hash(home, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+// Takes the lock file, clearing one whose holder on this machine has ended. Qt clears a stale
+// lock file only under a lock of the system, which the folders that need this lock refuse.
+FolderLock::Result TakeFileLock(QLockFile& lock)
+{
+    if (lock.tryLock(100))
+        return FolderLock::Result::Taken;
+    if (lock.error() != QLockFile::LockFailedError)
+        return FolderLock::Result::Failed;
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (lock.getLockInfo(&pid, &host, &program) && pid > 0 && host == QSysInfo::machineHostName() &&
+        ::kill(pid_t(pid), 0) != 0 && errno == ESRCH) {
+        QFile::remove(lock.fileName());
+        if (lock.tryLock(0))
+            return FolderLock::Result::Taken;
+    }
+    return FolderLock::Result::Held;
 }
 
 } // namespace
@@ -63,6 +88,14 @@ bool SingleInstance::Claim(const QStringList& files)
     for (int wait = 0; taken == FolderLock::Result::Held && wait < 10; ++wait) {
         QThread::msleep(10);
         taken = m_lock->Take(lockPath);
+    }
+    if (taken == FolderLock::Result::Unsupported) {
+        // Where the folder keeps no locks of the system, a lock file that names its holder keeps
+        // a second program out instead: it must be written, and a killed holder's is found
+        // stale by its process number.
+        m_fileLock = std::make_unique<QLockFile>(lockPath + QStringLiteral(".pid"));
+        m_fileLock->setStaleLockTime(0);
+        taken = TakeFileLock(*m_fileLock);
     }
     if (taken != FolderLock::Result::Taken) {
         if (taken == FolderLock::Result::Failed) {

@@ -10,6 +10,7 @@
 
 class QLocalServer;
 class FolderLock;
+class QLockFile;
 
 class SingleInstance : public QObject
 {
@@ -31,5 +32,7 @@ public:
 
 private:
     std::unique_ptr<FolderLock> m_lock;
+    // The lock where the folder keeps no locks of the system.
+    std::unique_ptr<QLockFile> m_fileLock;
     QLocalServer* m_server = nullptr;
 };

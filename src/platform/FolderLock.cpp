@@ -8,6 +8,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+int (*g_lockCall)(int, int) = nullptr;
+
+int LockFile(int fd, int operation)
+{
+    return g_lockCall ? g_lockCall(fd, operation) : ::flock(fd, operation);
+}
+
+} // namespace
+
+void FolderLock::SetLockCall(int (*call)(int fd, int operation))
+{
+    g_lockCall = call;
+}
+
 FolderLock::~FolderLock()
 {
     Release();
@@ -26,12 +42,18 @@ FolderLock::Result FolderLock::Take(const QString& path)
             return Result::Failed;
         int locked;
         do
-            locked = ::flock(fd, LOCK_EX | LOCK_NB);
+            locked = LockFile(fd, LOCK_EX | LOCK_NB);
         while (locked != 0 && errno == EINTR);
         if (locked != 0) {
-            const bool held = errno == EWOULDBLOCK;
+            const int error = errno;
             ::close(fd);
-            return held ? Result::Held : Result::Failed;
+            if (error == EWOULDBLOCK)
+                return Result::Held;
+            // A network folder without a lock service refuses every lock, though its files
+            // can be written.
+            if (error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL)
+                return Result::Unsupported;
+            return Result::Failed;
         }
         struct stat opened
         {};

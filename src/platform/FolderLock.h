@@ -13,6 +13,9 @@ public:
         Taken,  // this process holds the lock now
         Held,   // another process holds it
         Failed, // the file cannot be made or opened (a read-only folder, say)
+        // The folder's file system keeps no such locks (a network folder whose lock service
+        // does not answer): only a lock of another kind can keep a second program out.
+        Unsupported,
     };
 
     FolderLock() = default;
@@ -25,6 +28,9 @@ public:
     // Lets the lock go and removes its file; the destructor does the same.
     void Release();
     bool Holds() const { return m_fd >= 0; }
+
+    // Test hook: the call that locks the open file in place of the system's flock, while set.
+    static void SetLockCall(int (*call)(int fd, int operation));
 
 private:
     QString m_path;

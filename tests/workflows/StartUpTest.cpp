@@ -2,6 +2,7 @@
 #include "app/SingleInstance.h"
 #include "app/options/EinstellungenTerminplaner.h"
 #include "foundation/filedialogs/LFileDialog.h"
+#include "platform/FolderLock.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
@@ -29,8 +30,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTest>
 #include <QToolBar>
+
+#include <cerrno>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using StartUp = AppFixture;
 
@@ -253,4 +259,49 @@ TEST_F(StartUp, ASecondStartThatFindsNoAnswerSaysWhichFilesStayUnopened)
     EXPECT_FALSE(second.Claim({file}));
     ASSERT_TRUE(Messages().Done());
     EXPECT_TRUE(Messages().Shown().back().text.contains(QDir::toNativeSeparators(file)));
+}
+
+// A network folder whose lock service does not answer refuses every lock, though its files can
+// be written: the program still starts there, and a second start still finds it running.
+TEST_F(StartUp, WhereTheFolderTakesNoLocksTheProgramStartsOnceAndOnlyOnce)
+{
+    QDir().mkpath(ProgramFolder::Home());
+    struct SystemLocksBack
+    {
+        ~SystemLocksBack() { FolderLock::SetLockCall(nullptr); }
+    } systemLocksBack;
+    for (const int refusal : {ENOLCK, EOPNOTSUPP}) {
+        static int s_refusal;
+        s_refusal = refusal;
+        FolderLock::SetLockCall([](int, int) {
+            errno = s_refusal;
+            return -1;
+        });
+        bool handed = false;
+        {
+            SingleInstance first;
+            first.onSecondStart = [&](const QStringList&) { handed = true; };
+            EXPECT_TRUE(first.Claim({})) << refusal;
+            SingleInstance second;
+            EXPECT_FALSE(second.Claim({})) << refusal;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return handed; }, 5000)) << refusal;
+        }
+        SingleInstance afterwards;
+        EXPECT_TRUE(afterwards.Claim({})) << refusal;
+    }
+    // A holder killed on this machine leaves its lock file behind, which the next start clears.
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    QFile left(ProgramFolder::Home() + QStringLiteral("/tolvarin.lock.pid"));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write(QByteArray::number(ended) + "\ntolvarin\n" + QSysInfo::machineHostName().toUtf8() +
+               '\n');
+    left.close();
+    {
+        SingleInstance next;
+        EXPECT_TRUE(next.Claim({}));
+    }
+    EXPECT_TRUE(Messages().Shown().empty());
 }
