@@ -1085,7 +1085,7 @@ TEST_F(Exchange, AProfilesBindingsWhoseFieldsAreGoneAreNamed)
                 bound << entry.text;
     });
     Messages().ExpectContaining(
-        text::ProfileFieldsGone.Str().arg(u"Nachname=(Name)\nGEHALT=(Betrag)"_qs));
+        text::ProfileFieldsGone.Str().arg(u"Nachname=(Name)\nGehalt=(Betrag)"_qs));
     Messages().ExpectContaining(text::RecordsImported.Str().replace(u"%d"_qs, u"2"_qs));
     ASSERT_TRUE(Trigger(command::ImportRecords));
     EXPECT_TRUE(Messages().Done());
@@ -1147,4 +1147,39 @@ TEST_F(Exchange, ADataSourceWithoutTheProfilesTableWaitsForAChoice)
     EXPECT_EQ(
         QString::fromStdString(table.Table().Record().Text(*table.FieldIndex(u"ORT"_qs))).trimmed(),
         u"Jena"_qs);
+}
+
+// A profile's sheet file that has been damaged is reported once, and the source is chosen anew:
+// the pages do not try it again.
+TEST_F(Exchange, AProfilesDamagedSheetFileIsReportedOnce)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString damaged = Folder() + u"/kaputt.wk3"_qs;
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // A release 3 start whose records end in the middle of the first.
+        file.write(QByteArray::fromHex("00001a0000100400000001000000000001000000000000000000"
+                                       "1600"));
+    }
+    Austauscheinstellung profile;
+    profile.name = u"Test"_qs;
+    profile.path = damaged;
+    profile.table = u"B"_qs;
+    profile.formatPosition = Position(Austauschformate::ForImport(), 17);
+    profile.text = Textoptionen::PresetFor(17);
+    profile.fields = {u"NACHNAME=Name"_qs};
+    ASSERT_TRUE(
+        Austauschprofile(u"Import\\"_qs + QFileInfo(Doc().Path()).fileName()).Save(profile));
+    QString pathShown = u"-"_qs;
+    WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Test"_qs);
+        wizard.next();
+        pathShown = wizard.currentPage()->findChild<LEllipsisLabel*>()->Text().trimmed();
+        wizard.reject();
+    });
+    Messages().ExpectContaining(text::FileCannotBeOpened.Str() + QDir::toNativeSeparators(damaged));
+    ASSERT_TRUE(Trigger(command::ImportRecords));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(pathShown, QString());
 }
