@@ -487,10 +487,10 @@ public:
         if (m_state.pairsPending) {
             m_state.pairsPending = false;
             // A binding of the profile that finds no field any more is named, not dropped
-            // without a word.
+            // without a word; in one wrapped paragraph, as a whole form's bindings can be gone.
             if (const QStringList gone = m_state.ApplyPairs();
                 !gone.isEmpty() && !m_state.sources.empty())
-                ShowMessageText(text::ProfileFieldsGone.Str().arg(gone.join(u'\n')), Buttons::Ok,
+                ShowMessageText(text::ProfileFieldsGone.Str().arg(gone.join(u", ")), Buttons::Ok,
                                 Icon::Warning);
             if (std::all_of(m_state.partner.begin(), m_state.partner.end(),
                             [](int p) { return p < 0; }))

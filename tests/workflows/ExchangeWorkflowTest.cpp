@@ -1086,7 +1086,7 @@ TEST_F(Exchange, AProfilesBindingsWhoseFieldsAreGoneAreNamed)
                 bound << entry.text;
     });
     Messages().ExpectContaining(
-        text::ProfileFieldsGone.Str().arg(u"Nachname=(Name)\nGehalt=(Betrag)"_qs));
+        text::ProfileFieldsGone.Str().arg(u"Nachname=(Name), Gehalt=(Betrag)"_qs));
     Messages().ExpectContaining(text::RecordsImported.Str().replace(u"%d"_qs, u"2"_qs));
     ASSERT_TRUE(Trigger(command::ImportRecords));
     EXPECT_TRUE(Messages().Done());
