@@ -13,6 +13,7 @@
 #include "exchange/WizardSeiten.h"
 #include "exchange/dao/OdbcTabelle.h"
 #include "foundation/FieldDescription.h"
+#include "foundation/GermanText.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/buttons/LFlatButton.h"
@@ -109,6 +110,9 @@ struct ImportAssistent::Zustand
         auto reader = Reader();
         bool ok = false;
         const QStringList tables = reader ? reader->Tables(Source(), ok) : QStringList();
+        // A source that cannot be read was reported once; it is chosen again, not tried anew.
+        if (reader && !ok)
+            settings.path.clear();
         if (!ok || tables.isEmpty() || tables.contains(settings.table))
             return;
         tableGone = true;
@@ -141,7 +145,7 @@ struct ImportAssistent::Zustand
                                 ? int(rows.size()) - 1
                                 : FindColumn(rows, field);
             if (row < 0) {
-                gone << field + QStringLiteral("=(") + source + u')';
+                gone << FieldNameToDisplayName(field) + QStringLiteral("=(") + source + u')';
                 continue;
             }
             if (partner[std::size_t(row)] >= 0)
@@ -483,10 +487,10 @@ public:
         if (m_state.pairsPending) {
             m_state.pairsPending = false;
             // A binding of the profile that finds no field any more is named, not dropped
-            // without a word.
+            // without a word; in one wrapped paragraph, as a whole form's bindings can be gone.
             if (const QStringList gone = m_state.ApplyPairs();
                 !gone.isEmpty() && !m_state.sources.empty())
-                ShowMessageText(text::ProfileFieldsGone.Str().arg(gone.join(u'\n')), Buttons::Ok,
+                ShowMessageText(text::ProfileFieldsGone.Str().arg(gone.join(u", ")), Buttons::Ok,
                                 Icon::Warning);
             if (std::all_of(m_state.partner.begin(), m_state.partner.end(),
                             [](int p) { return p < 0; }))

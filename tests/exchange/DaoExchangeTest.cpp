@@ -443,8 +443,9 @@ TEST_F(DaoExchange, Release3And4SheetsGoOutAndComeBack)
 
 namespace {
 
-// A release 3 or 4 file of two unnamed sheets, as 1-2-3 writes them: names in the first row.
-QByteArray TwoLotusSheets(quint16 release)
+// A release 3 or 4 file of unnamed sheets, as 1-2-3 writes them: each a list of rows, names in
+// the first; an empty sheet holds no cell.
+QByteArray LotusSheets(quint16 release, const std::vector<std::vector<QStringList>>& sheets)
 {
     QByteArray out;
     const auto record = [&out](quint16 type, const QByteArray& body) {
@@ -454,28 +455,34 @@ QByteArray TwoLotusSheets(quint16 release)
         out += char(body.size() >> 8);
         out += body;
     };
+    std::size_t rows = 1;
+    int columns = 1;
+    for (const auto& sheet : sheets) {
+        rows = std::max(rows, sheet.size());
+        for (const QStringList& row : sheet)
+            columns = std::max(columns, int(row.size()));
+    }
     QByteArray bof(26, '\0');
     bof[0] = char(release & 0xFF);
     bof[1] = char(release >> 8);
-    bof[8] = 1;  // last row
-    bof[10] = 1; // last sheet
-    bof[11] = 1; // last column
+    bof[8] = char(rows - 1);           // last row
+    bof[10] = char(sheets.size() - 1); // last sheet
+    bof[11] = char(columns - 1);       // last column
     record(0x0000, bof);
-    const auto label = [&](int row, int sheet, int column, const char* text) {
-        record(0x0016, QByteArray(1, char(row)) + '\0' + char(sheet) + char(column) + '\'' +
-                           QByteArray::fromStdString(cp1252::Encode(QString::fromUtf8(text))) +
-                           '\0');
-    };
-    label(0, 0, 0, "Name");
-    label(0, 0, 1, "Ort");
-    label(1, 0, 0, "Müller");
-    label(1, 0, 1, "Köln");
-    label(0, 1, 0, "Name");
-    label(0, 1, 1, "Ort");
-    label(1, 1, 0, "Weiß");
-    label(1, 1, 1, "Jena");
+    for (std::size_t s = 0; s < sheets.size(); ++s)
+        for (std::size_t r = 0; r < sheets[s].size(); ++r)
+            for (int c = 0; c < sheets[s][r].size(); ++c)
+                record(0x0016, QByteArray(1, char(r)) + '\0' + char(s) + char(c) + '\'' +
+                                   QByteArray::fromStdString(cp1252::Encode(sheets[s][r][c])) +
+                                   '\0');
     record(0x0001, {});
     return out;
+}
+
+QByteArray TwoLotusSheets(quint16 release)
+{
+    return LotusSheets(release, {{{u"Name"_qs, u"Ort"_qs}, {u"Müller"_qs, u"Köln"_qs}},
+                                 {{u"Name"_qs, u"Ort"_qs}, {u"Weiß"_qs, u"Jena"_qs}}});
 }
 
 } // namespace
@@ -540,4 +547,39 @@ TEST_F(DaoExchange, TheChosenSheetIsReadAndOneTheFileLacksIsRefused)
         EXPECT_EQ(lacking.Total(), 0);
         EXPECT_TRUE(messages.Done());
     }
+}
+
+// An empty sheet between two filled ones keeps the letters of the sheets after it, and a sheet
+// chosen by its letter gives its own rows only, however many columns the sheets before it had.
+TEST_F(DaoExchange, AnEmptySheetKeepsTheLettersOfTheSheetsAfterIt)
+{
+    const QString path = PathOf(u"luecke.wk3"_qs);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(LotusSheets(0x1000, {{{u"Name"_qs, u"Ort"_qs}, {u"Müller"_qs, u"Köln"_qs}},
+                                        {},
+                                        {{u"Name"_qs, u"Ort"_qs, u"Kundennr"_qs},
+                                         {u"Weiß"_qs, u"Jena"_qs, u"4711"_qs}}}));
+    }
+    DaoReader reader(std::make_unique<LotusTabelle>(), false);
+    bool ok = false;
+    const QStringList sheets = reader.Tables(path, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(sheets, (QStringList{u"A"_qs, u"B"_qs, u"C"_qs}));
+    for (const auto& [sheet, first] :
+         {std::pair{u"A"_qs, QStringList{u"Müller"_qs, u"Köln"_qs}},
+          std::pair{u"C"_qs, QStringList{u"Weiß"_qs, u"Jena"_qs, u"4711"_qs}}}) {
+        SCOPED_TRACE(sheet.toStdString());
+        DaoReader chosen(std::make_unique<LotusTabelle>(), false);
+        chosen.ChooseTable(sheet);
+        const auto rows = ReadAll(chosen, path);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1], first);
+    }
+    // The empty sheet gives no records, never those of its neighbour.
+    DaoReader empty(std::make_unique<LotusTabelle>(), false);
+    empty.ChooseTable(u"B"_qs);
+    EXPECT_TRUE(empty.Open(path));
+    EXPECT_EQ(empty.Total(), 0);
 }

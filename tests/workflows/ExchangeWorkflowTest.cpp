@@ -53,15 +53,30 @@ protected:
     }
     // Stores a profile the wizard's first page then loads by its name.
     void StoreProfile(const QString& section, int position, const QString& path, int code,
-                      const QStringList& fields)
+                      const QStringList& fields, const QString& table = {})
     {
         Austauscheinstellung s;
         s.name = QStringLiteral("Test");
         s.path = path;
+        s.table = table;
         s.formatPosition = position;
         s.text = Textoptionen::PresetFor(code);
         s.fields = fields;
         ASSERT_TRUE(Austauschprofile(section).Save(s));
+    }
+    // The source that the import's file page shows once the profile "Test" is loaded; the
+    // wizard is then cancelled.
+    QString SourceShownForProfile()
+    {
+        QString shown = u"-"_qs;
+        WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
+            wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Test"_qs);
+            wizard.next();
+            shown = wizard.currentPage()->findChild<LEllipsisLabel*>()->Text().trimmed();
+            wizard.reject();
+        });
+        EXPECT_TRUE(Trigger(command::ImportRecords));
+        return shown;
     }
     void ThroughTheWizards(std::initializer_list<std::pair<int, int>> formats);
     // Goes through the pages with the profile "Test" and finishes.
@@ -971,14 +986,8 @@ TEST_F(Exchange, AGoneSheetIsReportedAndOnlyAChosenOneIsImported)
         ASSERT_TRUE(book.Finish());
     }
     const QString section = u"Import\\"_qs + QFileInfo(Doc().Path()).fileName();
-    Austauscheinstellung profile;
-    profile.name = u"Test"_qs;
-    profile.path = workbook;
-    profile.table = u"Adressen"_qs;
-    profile.formatPosition = Position(Austauschformate::ForImport(), 4);
-    profile.text = Textoptionen::PresetFor(4);
-    profile.fields = {u"NACHNAME=Name"_qs, u"ORT=Ort"_qs};
-    ASSERT_TRUE(Austauschprofile(section).Save(profile));
+    StoreProfile(section, Position(Austauschformate::ForImport(), 4), workbook, 4,
+                 {u"NACHNAME=Name"_qs, u"ORT=Ort"_qs}, u"Adressen"_qs);
 
     int chosenAtFirst = 0;
     QStringList offered;
@@ -1020,18 +1029,10 @@ TEST_F(Exchange, AGoneSheetIsReportedAndOnlyAChosenOneIsImported)
 
     // The workbook gone: the user is told, and the source is chosen anew.
     ASSERT_TRUE(QFile::remove(workbook));
-    QString pathShown = u"-"_qs;
-    WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
-        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Test"_qs);
-        wizard.next();
-        pathShown = wizard.currentPage()->findChild<LEllipsisLabel*>()->Text().trimmed();
-        wizard.reject();
-    });
     Messages().ExpectContaining(
         text::ProfileSourceGone.Str().arg(QDir::toNativeSeparators(workbook)));
-    ASSERT_TRUE(Trigger(command::ImportRecords));
+    EXPECT_EQ(SourceShownForProfile(), QString());
     EXPECT_TRUE(Messages().Done());
-    EXPECT_EQ(pathShown, QString());
 
     // A release 3 file offers its sheet.
     const QString sheets = Folder() + u"/zwei.wk3"_qs;
@@ -1085,7 +1086,7 @@ TEST_F(Exchange, AProfilesBindingsWhoseFieldsAreGoneAreNamed)
                 bound << entry.text;
     });
     Messages().ExpectContaining(
-        text::ProfileFieldsGone.Str().arg(u"Nachname=(Name)\nGEHALT=(Betrag)"_qs));
+        text::ProfileFieldsGone.Str().arg(u"Nachname=(Name), Gehalt=(Betrag)"_qs));
     Messages().ExpectContaining(text::RecordsImported.Str().replace(u"%d"_qs, u"2"_qs));
     ASSERT_TRUE(Trigger(command::ImportRecords));
     EXPECT_TRUE(Messages().Done());
@@ -1111,15 +1112,9 @@ TEST_F(Exchange, ADataSourceWithoutTheProfilesTableWaitsForAChoice)
     }
     QSqlDatabase::removeDatabase(u"quelle"_qs);
     const QString connect = u"DRIVER={SQLite3};DATABASE="_qs + database;
-    Austauscheinstellung profile;
-    profile.name = u"Test"_qs;
-    profile.path = connect;
-    profile.table = u"Adressen"_qs;
-    profile.formatPosition = Position(Austauschformate::ForImport(), 22);
-    profile.text = Textoptionen::PresetFor(22);
-    profile.fields = {u"NACHNAME=Name"_qs, u"ORT=Ort"_qs};
-    ASSERT_TRUE(
-        Austauschprofile(u"Import\\"_qs + QFileInfo(Doc().Path()).fileName()).Save(profile));
+    StoreProfile(u"Import\\"_qs + QFileInfo(Doc().Path()).fileName(),
+                 Position(Austauschformate::ForImport(), 22), connect, 22,
+                 {u"NACHNAME=Name"_qs, u"ORT=Ort"_qs}, u"Adressen"_qs);
     int chosenAtFirst = 0;
     WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
         wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Test"_qs);
@@ -1147,4 +1142,25 @@ TEST_F(Exchange, ADataSourceWithoutTheProfilesTableWaitsForAChoice)
     EXPECT_EQ(
         QString::fromStdString(table.Table().Record().Text(*table.FieldIndex(u"ORT"_qs))).trimmed(),
         u"Jena"_qs);
+}
+
+// A profile's sheet file that has been damaged is reported once, and the source is chosen anew:
+// the pages do not try it again.
+TEST_F(Exchange, AProfilesDamagedSheetFileIsReportedOnce)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString damaged = Folder() + u"/kaputt.wk3"_qs;
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // A release 3 start whose records end in the middle of the first.
+        file.write(QByteArray::fromHex("00001a0000100400000001000000000001000000000000000000"
+                                       "1600"));
+    }
+    StoreProfile(u"Import\\"_qs + QFileInfo(Doc().Path()).fileName(),
+                 Position(Austauschformate::ForImport(), 17), damaged, 17, {u"NACHNAME=Name"_qs},
+                 u"B"_qs);
+    Messages().ExpectContaining(text::FileCannotBeOpened.Str() + QDir::toNativeSeparators(damaged));
+    EXPECT_EQ(SourceShownForProfile(), QString());
+    EXPECT_TRUE(Messages().Done());
 }

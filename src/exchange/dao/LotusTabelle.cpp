@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <librevenge-generators/librevenge-generators.h>
@@ -176,8 +177,10 @@ QString ShownName(const QString& given, int place)
     return letters;
 }
 
-// Every sheet of a Lotus file with its shown name; false when the file cannot be read.
-bool ReadSheets(const QString& path, std::vector<QString>& sheets, QStringList& names)
+// Every sheet of a Lotus file, as its rows, with its shown name; false when the file cannot be
+// read.
+bool ReadSheets(const QString& path, std::vector<std::vector<QStringList>>& sheets,
+                QStringList& names)
 {
     librevenge::RVNGFileStream input(NativePath(path).c_str()); // opened for reading
     libwps::WPSKind kind = libwps::WPS_TEXT;
@@ -197,12 +200,29 @@ bool ReadSheets(const QString& path, std::vector<QString>& sheets, QStringList& 
         !texts.empty();
     sheets.clear();
     names.clear();
-    // The generator keeps the sheets before in the text of each later one.
-    QString before;
+    // Each text is a line of the library's own column names ("Col1,Col2,...", empty for an
+    // empty sheet), then the rows of every sheet so far, widened to the widest sheet so far: a
+    // sheet's own rows are those after the rows of the text before, and the columns none of
+    // them fills are the library's.
+    static const QRegularExpression own(QStringLiteral("^(Col\\d+(,Col\\d+)*)?\\r?\\n"));
+    std::size_t before = 0;
     for (unsigned i = 0; read && i < texts.size(); ++i) {
-        const QString whole = QString::fromUtf8(texts[i].cstr());
-        sheets.push_back(whole.startsWith(before) ? whole.mid(before.size()) : whole);
-        before = whole;
+        QString text = QString::fromUtf8(texts[i].cstr());
+        if (const QRegularExpressionMatch header = own.match(text); header.hasMatch())
+            text.remove(0, header.capturedLength());
+        std::vector<QStringList> rows = CsvRows(text);
+        const std::size_t all = rows.size();
+        rows.erase(rows.begin(), rows.begin() + std::ptrdiff_t(std::min(before, all)));
+        before = all;
+        qsizetype width = 0;
+        for (const QStringList& row : rows)
+            for (qsizetype c = width; c < row.size(); ++c)
+                if (!row[c].isEmpty())
+                    width = c + 1;
+        for (QStringList& row : rows)
+            if (row.size() > width)
+                row.resize(width);
+        sheets.push_back(std::move(rows));
         names << ShownName(int(i) < given.size() ? given[int(i)] : QString(), int(i));
     }
     return read;
@@ -212,7 +232,7 @@ bool ReadSheets(const QString& path, std::vector<QString>& sheets, QStringList& 
 
 QStringList LotusTabelle::TableNames(const QString& path, bool& ok)
 {
-    std::vector<QString> sheets;
+    std::vector<std::vector<QStringList>> sheets;
     QStringList names;
     ok = ReadSheets(path, sheets, names);
     if (!ok)
@@ -224,7 +244,7 @@ bool LotusTabelle::OpenTable(const QString& path)
 {
     m_fields.clear();
     m_rows.clear();
-    std::vector<QString> sheets;
+    std::vector<std::vector<QStringList>> sheets;
     QStringList names;
     const bool read = ReadSheets(path, sheets, names);
     const int sheet = m_chosen.isEmpty() ? 0 : int(names.indexOf(m_chosen));
@@ -232,20 +252,14 @@ bool LotusTabelle::OpenTable(const QString& path)
         ReportTableGone(path);
         return false;
     }
-    std::vector<QStringList> rows =
-        read ? CsvRows(sheets[std::size_t(sheet)]) : std::vector<QStringList>();
-    // The library puts a row of column names of its own ("Col1", "Col2", ...) first.
-    if (!rows.empty()) {
-        bool own = true;
-        for (int c = 0; c < rows[0].size() && own; ++c)
-            own = rows[0][c] == QStringLiteral("Col%1").arg(c + 1);
-        if (own)
-            rows.erase(rows.begin());
-    }
-    if (rows.empty()) {
+    if (!read) {
         ShowMessageWithPath(text::FileCannotBeOpened, path);
         return false;
     }
+    // An empty sheet holds no records, as an empty sheet of a workbook.
+    const std::vector<QStringList>& rows = sheets[std::size_t(sheet)];
+    if (rows.empty())
+        return true;
     for (int c = 0; c < rows[0].size(); ++c) {
         const QString name = rows[0][c].trimmed();
         m_fields.push_back({name.isEmpty() ? QStringLiteral("F%1").arg(c + 1) : name, 'C', -1, 0});

@@ -114,10 +114,10 @@ inline constexpr Text ProfileSourceGone{
     0, u"Die Datei\n%1\nist nicht mehr vorhanden. Bitte wählen Sie die Quelle neu aus."};
 // The bindings of a stored profile whose address or source field is gone; %1 one a line.
 inline constexpr Text ProfileFieldsGone{
-    0, u"Diese Felder der Einstellung gibt es nicht mehr, sie werden nicht verbunden:\n%1"};
+    0, u"Folgende Verbindungen der Einstellung werden nicht hergestellt, weil ein Feld nicht mehr "
+       u"vorhanden ist:\n%1"};
 inline constexpr Text ChooseAnotherTable{
-    0, u"Bitte wählen Sie die Tabelle aus, aus der importiert werden soll. Es wird keine andere "
-       u"Tabelle an ihrer Stelle eingelesen."};
+    0, u"Bitte wählen Sie die Tabelle aus, aus der importiert werden soll."};
 inline constexpr Text OdbcSourceTitle{0, u"ODBC-Datenquelle"};
 inline constexpr Text OdbcSourceHint{
     0, u"Geben Sie den Namen der Datenquelle oder eine vollständige Verbindungszeichenfolge ein. "
