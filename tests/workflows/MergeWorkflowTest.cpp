@@ -39,6 +39,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QMenu>
 #include <QMenuBar>
@@ -440,6 +441,48 @@ TEST_F(Merge, DroppedFilesBecomeAttachmentsOfTheFirstLetterByWholePath)
     window->GoTo(1);
     window->AddDroppedAttachments({Folder() + QStringLiteral("/c.txt")}, -1);
     EXPECT_EQ(window->Attachments().size(), 3);
+    CloseMerge();
+}
+
+TEST_F(Merge, TheAttachmentsAreListedInColumnsWhoseWidthsComeBack)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    const QString attachment = Folder() + QStringLiteral("/Anfahrt zum Büro.txt");
+    QFile file(attachment);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Bitte klingeln.\n");
+    file.close();
+    window->AddAttachment(attachment);
+    LListCtrl* list = window->AttachmentList();
+    ASSERT_NE(list, nullptr);
+    window->show();
+    ASSERT_EQ(list->ColumnCount(), 4);
+    EXPECT_EQ(list->GetColumnTitle(0), QStringLiteral("Dateiname"));
+    EXPECT_EQ(list->GetColumnTitle(1), QStringLiteral("Typ"));
+    EXPECT_EQ(list->GetColumnTitle(2), QStringLiteral("Erfasst am"));
+    EXPECT_EQ(list->GetColumnTitle(3), QStringLiteral("Geändert am"));
+    ASSERT_EQ(list->GetItemCount(), 1);
+    EXPECT_EQ(list->GetItemText(0, 0), QStringLiteral("Anfahrt zum Büro.txt"));
+    EXPECT_FALSE(list->GetItemText(0, 3).isEmpty());
+    EXPECT_EQ(list->columnWidth(1), 150);
+
+    list->horizontalHeader()->resizeSection(0, 260);
+    const int listWidth = list->contentsRect().width();
+    CloseMerge();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Settings().Int(u"MehrfachBrief", u"ListeSpalteZusatz1"), 260);
+    EXPECT_EQ(Settings().Int(u"MehrfachBrief", u"ListeBreiteZusatz"), listWidth);
+
+    // At half the width, as after a change to 200 %, the columns keep their share.
+    Settings().SetValue(u"MehrfachBrief", u"ListeBreiteZusatz", 2 * listWidth);
+    window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    window->show();
+    list = window->AttachmentList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_NEAR(list->columnWidth(0), 260 * list->contentsRect().width() / (2 * listWidth), 1);
     CloseMerge();
 }
 
