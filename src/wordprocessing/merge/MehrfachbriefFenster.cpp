@@ -738,9 +738,7 @@ void MehrfachbriefFenster::FillAttachmentList()
     QFileIconProvider icons;
     const QMimeDatabase types;
     const auto when = [](const QDateTime& time) {
-        return time.isValid() ? LLocale::FormatDate(time.date()) + u' ' +
-                                    time.time().toString(QStringLiteral("HH:mm"))
-                              : QString();
+        return time.isValid() ? LLocale::FormatDate(time.date()) : QString();
     };
     const auto key = [](const QDateTime& time) {
         return time.isValid() ? time.toString(QStringLiteral("yyyyMMddHHmmss"))
