@@ -87,6 +87,17 @@ protected:
         settings.Sync();
     }
 
+    // The file "Anfahrt zum Büro.txt", attached to the serial e-mail.
+    void AttachFile(MehrfachbriefFenster& window)
+    {
+        const QString attachment = Folder() + QStringLiteral("/Anfahrt zum Büro.txt");
+        QFile file(attachment);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Bitte klingeln.\n");
+        file.close();
+        window.AddAttachment(attachment);
+    }
+
     // The address window of the mail merge, which is no longer the active one.
     FensterDoc& Adressen() { return *m_adressen; }
     void CloseMerge() { MehrfachbriefDoc::OpenFor(*m_adressen)->CloseFile(false); }
@@ -169,12 +180,7 @@ TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
     MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->Merge().Count(), 3);
-    const QString attachment = Folder() + QStringLiteral("/Anfahrt zum Büro.txt");
-    QFile file(attachment);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Bitte klingeln.\n");
-    file.close();
-    window->AddAttachment(attachment);
+    AttachFile(*window);
     window->SetSubject(QStringLiteral("Einladung – Grüße"));
 
     Messages().ExpectContaining(QStringLiteral("Versand teilweise durchgeführt. Es wurde(n) 2"));
@@ -449,12 +455,7 @@ TEST_F(Merge, TheAttachmentsAreListedInColumnsWhoseWidthsComeBack)
     ASSERT_TRUE(Start({WriteSample(3)}));
     MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
     ASSERT_NE(window, nullptr);
-    const QString attachment = Folder() + QStringLiteral("/Anfahrt zum Büro.txt");
-    QFile file(attachment);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Bitte klingeln.\n");
-    file.close();
-    window->AddAttachment(attachment);
+    AttachFile(*window);
     LListCtrl* list = window->AttachmentList();
     ASSERT_NE(list, nullptr);
     window->show();
