@@ -39,6 +39,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QMenu>
 #include <QMenuBar>
@@ -84,6 +85,17 @@ protected:
         settings.SetValue(u"SerienEMail", u"EMail", QStringLiteral("buero@example.org"));
         settings.SetValue(u"SerienEMail", u"Server SMTP", server.Address());
         settings.Sync();
+    }
+
+    // The file "Anfahrt zum Büro.txt", attached to the serial e-mail.
+    void AttachFile(MehrfachbriefFenster& window)
+    {
+        const QString attachment = Folder() + QStringLiteral("/Anfahrt zum Büro.txt");
+        QFile file(attachment);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Bitte klingeln.\n");
+        file.close();
+        window.AddAttachment(attachment);
     }
 
     // The address window of the mail merge, which is no longer the active one.
@@ -168,12 +180,7 @@ TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
     MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->Merge().Count(), 3);
-    const QString attachment = Folder() + QStringLiteral("/Anfahrt zum Büro.txt");
-    QFile file(attachment);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Bitte klingeln.\n");
-    file.close();
-    window->AddAttachment(attachment);
+    AttachFile(*window);
     window->SetSubject(QStringLiteral("Einladung – Grüße"));
 
     Messages().ExpectContaining(QStringLiteral("Versand teilweise durchgeführt. Es wurde(n) 2"));
@@ -440,6 +447,43 @@ TEST_F(Merge, DroppedFilesBecomeAttachmentsOfTheFirstLetterByWholePath)
     window->GoTo(1);
     window->AddDroppedAttachments({Folder() + QStringLiteral("/c.txt")}, -1);
     EXPECT_EQ(window->Attachments().size(), 3);
+    CloseMerge();
+}
+
+TEST_F(Merge, TheAttachmentsAreListedInColumnsWhoseWidthsComeBack)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    AttachFile(*window);
+    LListCtrl* list = window->AttachmentList();
+    ASSERT_NE(list, nullptr);
+    window->show();
+    ASSERT_EQ(list->ColumnCount(), 4);
+    EXPECT_EQ(list->GetColumnTitle(0), QStringLiteral("Dateiname"));
+    EXPECT_EQ(list->GetColumnTitle(1), QStringLiteral("Typ"));
+    EXPECT_EQ(list->GetColumnTitle(2), QStringLiteral("Erfasst am"));
+    EXPECT_EQ(list->GetColumnTitle(3), QStringLiteral("Geändert am"));
+    ASSERT_EQ(list->GetItemCount(), 1);
+    EXPECT_EQ(list->GetItemText(0, 0), QStringLiteral("Anfahrt zum Büro.txt"));
+    EXPECT_FALSE(list->GetItemText(0, 3).isEmpty());
+    EXPECT_EQ(list->columnWidth(1), 150);
+
+    list->horizontalHeader()->resizeSection(0, 260);
+    const int listWidth = list->contentsRect().width();
+    CloseMerge();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Settings().Int(u"MehrfachBrief", u"ListeSpalteZusatz1"), 260);
+    EXPECT_EQ(Settings().Int(u"MehrfachBrief", u"ListeBreiteZusatz"), listWidth);
+
+    // At half the width, as after a change to 200 %, the columns keep their share.
+    Settings().SetValue(u"MehrfachBrief", u"ListeBreiteZusatz", 2 * listWidth);
+    window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    window->show();
+    list = window->AttachmentList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_NEAR(list->columnWidth(0), 260 * list->contentsRect().width() / (2 * listWidth), 1);
     CloseMerge();
 }
 

@@ -22,9 +22,12 @@
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Exchange.h"
+#include "shell/CMainFrame.h"
 #include "shell/Session.h"
+#include "shell/commands/CommandRouter.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/catalogue/TextTabelle.h"
 #include "sidewindows/hyperlink/HyperlinkDialog.h"
@@ -47,6 +50,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -210,6 +215,38 @@ TEST_F(SideWindows, AColumnWidthOfTheSecondaryAddressesIsStoredAsTheUserChangesI
     ASSERT_TRUE(bar);
     EXPECT_NEAR(bar->List().columnWidth(1),
                 123 * bar->List().contentsRect().width() / (2 * listWidth), 1);
+}
+
+TEST_F(SideWindows, TheViewMenuNamesTheSecondaryAddressesAsTheirBarDoes)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->windowTitle(), QStringLiteral("Ansprechpartner"));
+    QMenu* view = nullptr;
+    for (QAction* menu : CMainFrame::Instance()->menuBar()->actions()) {
+        if (menu->text() == text::MenuView.Str())
+            view = menu->menu();
+    }
+    ASSERT_TRUE(view);
+    QAction* entry = nullptr;
+    for (QAction* action : view->actions()) {
+        if (action->data().toInt() == command::ShowSecondaryBar.id)
+            entry = action;
+    }
+    ASSERT_TRUE(entry);
+    // The access key goes to the first letter no other entry of "Ansicht" has; an ampersand of
+    // the caption shows as one.
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"Ansprechpartner", u"&Ansprechpartner"},
+        {u"Nebenadresse", u"N&ebenadresse"},
+        {u"Kontakte & Nachbarn", u"&Kontakte && Nachbarn"},
+    };
+    for (const auto& [caption, shown] : cases) {
+        bar->setWindowTitle(QString::fromUtf16(caption));
+        CommandRouter::Instance().UpdateStates();
+        EXPECT_EQ(entry->text().toStdString(), QString::fromUtf16(shown).toStdString());
+    }
 }
 
 TEST_F(SideWindows, TwoUsersAddingKeywordsToOneRecordKeepBoth)

@@ -11,6 +11,9 @@ inline constexpr Text MergeTemplateFile{5500, u"&Datei"};
 inline constexpr Text MergeTemplateCreate{5501, u"&Erfassen "};
 inline constexpr Text MergeLettersTitle{12405, u"Mehrfachbrief: "};
 inline constexpr Text MergeSerialTitle{12533, u"Serien-E-Mail: "};
+// The attachment list's columns beside "Dateiname" and "Geändert am".
+inline constexpr Text AttachmentType{12216, u"Typ"};
+inline constexpr Text AttachmentCreated{12305, u"Erfasst am"};
 inline constexpr Text MergeCombineCaption{12406, u"Mehrfachbrief zusammenfassen... "};
 inline constexpr Text MergeCombineLabel{12407, u"Bisher bearbeitet:"};
 inline constexpr Text MergeTemplateLabel{20622, u"&Vorlage:"};

@@ -8,12 +8,15 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMenu>
+#include <QSet>
 #include <QTimer>
 
 namespace {
 CommandRouter* g_instance = nullptr;
 
 const char* const kDeclaration = "tolvarinDeclaration";
+const char* const kDeclaredText = "tolvarinDeclaredText";
 
 // What tells two declarations of one number apart: their words, keys and icon.
 QString Declaration(const Command& command)
@@ -21,6 +24,52 @@ QString Declaration(const Command& command)
     return QString::fromUtf16(command.text) + u'\x1f' + QString::fromLatin1(command.keys) +
            u'\x1f' + QString::fromLatin1(command.icon);
 }
+// A window's name for the entry as a menu text: its ampersands shown as they are, the access key
+// on the first letter that no other entry of the entry's menus has for its own.
+QString WithAccessKey(const QString& name, const QAction& action)
+{
+    QSet<QChar> taken;
+    for (QObject* object : action.associatedObjects()) {
+        const auto* menu = qobject_cast<const QMenu*>(object);
+        if (!menu)
+            continue;
+        for (const QAction* other : menu->actions()) {
+            if (other == &action)
+                continue;
+            const QString text = other->text();
+            for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+                if (text[i] != u'&')
+                    continue;
+                if (text[i + 1] != u'&') {
+                    taken.insert(text[i + 1].toLower());
+                    break;
+                }
+                ++i;
+            }
+        }
+    }
+    qsizetype key = -1;
+    for (qsizetype i = 0; i < name.size() && key < 0; ++i) {
+        if (name[i].isLetterOrNumber() && !taken.contains(name[i].toLower()))
+            key = i;
+    }
+    if (key < 0) {
+        for (qsizetype i = 0; i < name.size() && key < 0; ++i) {
+            if (name[i].isLetterOrNumber())
+                key = i;
+        }
+    }
+    QString text;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (i == key)
+            text += u'&';
+        text += name[i];
+        if (name[i] == u'&')
+            text += u'&';
+    }
+    return text;
+}
+
 } // namespace
 
 CommandRouter::CommandRouter(QObject* parent)
@@ -158,6 +207,7 @@ void CommandRouter::UpdateStates()
         // characters, as tool tips have always been.
         const bool named = handler && handler->toolTip;
         const QString namedTip = named ? handler->toolTip().left(79) : QString();
+        const QString name = handler && handler->text ? handler->text() : QString();
         for (QAction* action : actions) {
             action->setEnabled(enabled);
             action->setCheckable(checkable);
@@ -166,6 +216,19 @@ void CommandRouter::UpdateStates()
             const QString tip = named ? namedTip : action->property("declaredToolTip").toString();
             if (action->toolTip() != tip)
                 action->setToolTip(tip);
+            // A text the window named goes back to the declared one when another window is
+            // active; texts set elsewhere are left alone.
+            if (!name.isEmpty()) {
+                if (!action->property(kDeclaredText).isValid())
+                    action->setProperty(kDeclaredText, action->text());
+                const QString text = WithAccessKey(name, *action);
+                if (action->text() != text)
+                    action->setText(text);
+            } else if (const QVariant declared = action->property(kDeclaredText);
+                       declared.isValid()) {
+                action->setText(declared.toString());
+                action->setProperty(kDeclaredText, QVariant());
+            }
         }
     }
 }

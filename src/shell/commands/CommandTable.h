@@ -25,6 +25,9 @@ struct CommandHandler
     std::function<bool()> enabled;    // empty: always enabled
     std::function<bool()> checked;    // empty: the command carries no check mark
     std::function<QString()> toolTip; // empty: the tool tip of the command's declaration
+    // The menu text a window names, as it shows it (a bar's title); it gets an access key that
+    // no other entry of its menu uses. Empty: the text of the command's declaration.
+    std::function<QString()> text;
     // The arrow beside a tool-bar button that has one (Menus::DropDowns): opens what the window
     // offers there below the button, given in screen coordinates.
     std::function<void(const QRect& button)> dropDown;

@@ -443,8 +443,10 @@ void NebenadresseFenster::InstallCommands()
                  {.run = [this] { Print(true); }, .enabled = printable, .needs = Right::Print});
     commands.Add(command::PrintSecondary,
                  {.run = [this] { Print(false); }, .enabled = printable, .needs = Right::Print});
+    // The entry is named as the bar is, after the mask's secondary address dialog.
     commands.Add(command::ShowSecondaryBar, {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
-                                             .checked = [this] { return isVisible(); }});
+                                             .checked = [this] { return isVisible(); },
+                                             .text = [this] { return windowTitle(); }});
 }
 
 void NebenadresseFenster::ShowContextMenu(const QPoint& at)

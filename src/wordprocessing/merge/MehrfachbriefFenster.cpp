@@ -9,6 +9,7 @@
 #include "communication/SmtpVerbindung.h"
 #include "foundation/CommandAction.h"
 #include "foundation/GermanText.h"
+#include "foundation/LLocale.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
@@ -16,9 +17,11 @@
 #include "foundation/printing/PrinterChoice.h"
 #include "foundation/progress/BusyState.h"
 #include "foundation/progress/LongRun.h"
+#include "platform/Settings.h"
 #include "platform/TempFolder.h"
 #include "resources/commands/Merge.h"
 #include "resources/commands/WordProcessor.h"
+#include "resources/texts/Backup.h"
 #include "resources/texts/Communication.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Letters.h"
@@ -44,12 +47,14 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QMimeDatabase>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -60,8 +65,9 @@
 
 namespace {
 
-// The attachment's path behind its row.
-constexpr int PathRole = Qt::UserRole + 2;
+// Where the serial e-mail keeps the widths of its attachment list's columns.
+constexpr QStringView kSettingsSection = u"MehrfachBrief";
+constexpr QStringView kAttachmentList = u"Zusatz";
 
 // The roles whose fields the address list shows, in its order of columns after the e-mail.
 constexpr int kSpaltenRollen[] = {1, 2, 4, 3, 15, 11, 12, 13};
@@ -210,7 +216,19 @@ MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art a
     SwitchPage(BriefSeite);
 }
 
-MehrfachbriefFenster::~MehrfachbriefFenster() = default;
+MehrfachbriefFenster::~MehrfachbriefFenster()
+{
+    if (m_anlagen) {
+        Settings settings;
+        m_anlagen->SaveColumnWidths(settings, kSettingsSection, kAttachmentList);
+    }
+}
+
+QString MehrfachbriefFenster::AttachmentAt(int row) const
+{
+    const int source = m_anlagen ? m_anlagen->SourceRow(row) : -1;
+    return source >= 0 && source < m_anlagenPfade.size() ? m_anlagenPfade[source] : QString();
+}
 
 QWidget* MehrfachbriefFenster::BuildLetterPage()
 {
@@ -232,12 +250,16 @@ QWidget* MehrfachbriefFenster::BuildLetterPage()
     subjectRow->addWidget(m_betreff, 1);
     layout->addLayout(subjectRow);
     layout->addWidget(m_editor, 1);
-    m_anlagen = new QListWidget;
-    m_anlagen->setViewMode(QListView::ListMode);
-    m_anlagen->setFlow(QListView::LeftToRight);
-    m_anlagen->setWrapping(true);
-    m_anlagen->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_anlagen->setFixedHeight(76);
+    m_anlagen = new LListCtrl;
+    m_anlagen->InsertColumn(0, text::ColumnFileName, Qt::AlignLeft, 200);
+    m_anlagen->InsertColumn(1, text::AttachmentType, Qt::AlignLeft, 150);
+    m_anlagen->InsertColumn(2, text::AttachmentCreated, Qt::AlignLeft, 100);
+    m_anlagen->InsertColumn(3, text::ColumnChanged, Qt::AlignLeft, 100);
+    // The widths the user gave the columns come back, in their share of the list.
+    m_anlagen->RestoreColumnWidths(Settings(), kSettingsSection, kAttachmentList);
+    m_anlagen->setFixedHeight(m_anlagen->horizontalHeader()->sizeHint().height() +
+                              3 * m_anlagen->verticalHeader()->defaultSectionSize() +
+                              2 * m_anlagen->frameWidth());
     m_anlagen->setToolTip(text::MergeAttachmentsLabel.Str().remove(u'&'));
     m_anlagen->setAcceptDrops(true);
     m_anlagen->viewport()->setAcceptDrops(true);
@@ -251,8 +273,8 @@ QWidget* MehrfachbriefFenster::BuildLetterPage()
         }
         // A file's own commands for the row under the mouse, else the list's.
         QMenu menu(this);
-        if (QListWidgetItem* item = m_anlagen->itemAt(point)) {
-            const QString path = item->data(PathRole).toString();
+        if (const QModelIndex at = m_anlagen->indexAt(point); at.isValid()) {
+            const QString path = AttachmentAt(at.row());
             QAction* open = MakeAction(command::OpenAttachment, &menu);
             connect(open, &QAction::triggered, this, [path] {
                 if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
@@ -265,15 +287,15 @@ QWidget* MehrfachbriefFenster::BuildLetterPage()
             menu.addActions({open, explore});
         } else {
             QAction* all = MakeAction(command::TextSelectAll, &menu);
-            all->setEnabled(m_anlagen->count() > 0);
-            connect(all, &QAction::triggered, m_anlagen, &QListWidget::selectAll);
+            all->setEnabled(m_anlagen->GetItemCount() > 0);
+            connect(all, &QAction::triggered, m_anlagen, &QAbstractItemView::selectAll);
             menu.addAction(all);
             menu.addAction(CommandRouter::Instance().Action(command::NewAttachment));
         }
         menu.exec(m_anlagen->viewport()->mapToGlobal(point));
     });
-    connect(m_anlagen, &QListWidget::itemActivated, this, [](QListWidgetItem* item) {
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(item->data(PathRole).toString())))
+    connect(m_anlagen, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(AttachmentAt(index.row()))))
             ErrorFeedback(Refusal::NotPossible);
     });
     layout->addWidget(m_anlagen);
@@ -712,42 +734,52 @@ void MehrfachbriefFenster::FillAttachmentList()
 {
     if (!m_anlagen)
         return;
-    m_anlagen->clear();
+    m_anlagen->DeleteAllItems();
     QFileIconProvider icons;
+    const QMimeDatabase types;
+    const auto when = [](const QDateTime& time) {
+        return time.isValid() ? LLocale::FormatDate(time.date()) : QString();
+    };
+    const auto key = [](const QDateTime& time) {
+        return time.isValid() ? time.toString(QStringLiteral("yyyyMMddHHmmss"))
+                              : QStringLiteral("0");
+    };
     QStringList present;
     for (const QString& path : std::as_const(m_anlagenPfade)) {
         const QFileInfo info(path);
         if (!info.isFile())
             continue;
         present << path;
-        auto* item = new QListWidgetItem(icons.icon(info),
-                                         info.completeBaseName() + QStringLiteral(" (") +
-                                             FormatByteSize(double(info.size()), false) + u')',
-                                         m_anlagen);
-        item->setData(PathRole, path);
-        item->setToolTip(QDir::toNativeSeparators(path));
+        const int row = m_anlagen->AddItem({info.fileName(), types.mimeTypeForFile(info).comment(),
+                                            when(info.birthTime()), when(info.lastModified())});
+        m_anlagen->SetItemImage(row, icons.icon(info));
+        m_anlagen->SetItemSortKey(row, 2, key(info.birthTime()));
+        m_anlagen->SetItemSortKey(row, 3, key(info.lastModified()));
     }
     m_anlagenPfade = present;
 }
 
 QString MehrfachbriefFenster::SelectedAttachment() const
 {
-    if (!m_anlagen || m_anlagen->selectedItems().size() != 1)
+    if (!m_anlagen || m_anlagen->SelectedRows().size() != 1)
         return {};
-    return m_anlagen->selectedItems().front()->data(PathRole).toString();
+    return AttachmentAt(m_anlagen->SelectedRows().front());
 }
 
 void MehrfachbriefFenster::RemoveSelectedAttachments()
 {
-    if (!m_anlagen || m_anlagen->selectedItems().isEmpty() || BusyState::Instance().IsBusy()) {
+    if (!m_anlagen || m_anlagen->SelectedRows().empty() || BusyState::Instance().IsBusy()) {
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
     if (ShowMessageById(text::ReallyDelete, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;
     // Each row names its own path, so a path that another begins with stays.
-    for (QListWidgetItem* item : m_anlagen->selectedItems())
-        m_anlagenPfade.removeOne(item->data(PathRole).toString());
+    QStringList removed;
+    for (const int row : m_anlagen->SelectedRows())
+        removed << AttachmentAt(row);
+    for (const QString& path : std::as_const(removed))
+        m_anlagenPfade.removeOne(path);
     DropCombined();
     FillAttachmentList();
 }
@@ -811,7 +843,8 @@ bool MehrfachbriefFenster::eventFilter(QObject* watched, QEvent* event)
         } else if (event->type() == QEvent::Drop) {
             auto* drop = static_cast<QDropEvent*>(event);
             const QModelIndex at = m_anlagen->indexAt(drop->position().toPoint());
-            AddDroppedAttachments(LocalFiles(drop->mimeData()), at.isValid() ? at.row() : -1);
+            AddDroppedAttachments(LocalFiles(drop->mimeData()),
+                                  at.isValid() ? m_anlagen->SourceRow(at.row()) : -1);
             drop->acceptProposedAction();
             return true;
         }

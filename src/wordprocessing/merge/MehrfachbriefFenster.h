@@ -90,9 +90,13 @@ public:
     // Dropped files become attachments: at the end, or after the one at that row.
     void AddDroppedAttachments(const QStringList& paths, int row);
     QStringList Attachments() const { return m_anlagenPfade; }
+    // The list of the attachments, in serial e-mail mode only.
+    LListCtrl* AttachmentList() const { return m_anlagen; }
     void RemoveSelectedAttachments();
     // The attachment selected, else empty.
     QString SelectedAttachment() const;
+    // The attachment shown in the list's row.
+    QString AttachmentAt(int row) const;
     bool Zip() const { return m_zip; }
     void SetZip(bool on) { m_zip = on; }
 
@@ -134,7 +138,7 @@ private:
     QLabel* m_caption;
     QStackedWidget* m_pages;
     QLineEdit* m_betreff = nullptr;
-    QListWidget* m_anlagen = nullptr;
+    LListCtrl* m_anlagen = nullptr;
     QStringList m_anlagenPfade;
     std::vector<int> m_spaltenFelder; // the field of each address column after "Lfd."
     bool m_emailSpalte = false;       // the first address column shows the address mailed to

@@ -11,9 +11,14 @@ namespace {
 // Below this a column is taken for one the owner hides.
 constexpr int kLeast = 12;
 
-QString ColumnName(int column)
+QString ColumnName(QStringView list, int column)
 {
-    return QStringLiteral("ListeSpalte%1").arg(column + 1);
+    return QStringLiteral("ListeSpalte").append(list).append(QString::number(column + 1));
+}
+
+QString ListWidthName(QStringView list)
+{
+    return ColumnProportions::kListWidthName.toString().append(list);
 }
 
 } // namespace
@@ -40,22 +45,24 @@ ColumnProportions::ColumnProportions(QAbstractItemView& view, QHeaderView& heade
 }
 
 void ColumnProportions::Save(const QAbstractItemView& view, const QHeaderView& header,
-                             Settings& settings, QStringView section)
+                             Settings& settings, QStringView section, QStringView list)
 {
     for (int column = 0; column < header.count(); ++column)
-        settings.SetValue(section, ColumnName(column), header.sectionSize(column));
-    settings.SetValue(section, kListWidthName, view.contentsRect().width());
+        settings.SetValue(section, ColumnName(list, column), header.sectionSize(column));
+    settings.SetValue(section, ListWidthName(list), view.contentsRect().width());
 }
 
 ColumnProportions* ColumnProportions::Restore(QAbstractItemView& view, QHeaderView& header,
-                                              const Settings& settings, QStringView section)
+                                              const Settings& settings, QStringView section,
+                                              QStringView list)
 {
     std::vector<int> widths;
     for (int column = 0; column < header.count(); ++column) {
-        const int width = settings.Int(section, ColumnName(column), -1);
+        const int width = settings.Int(section, ColumnName(list, column), -1);
         widths.push_back(width > 0 ? qMax(width, kLeast) : 0);
     }
-    return new ColumnProportions(view, header, widths, settings.Int(section, kListWidthName, 0));
+    return new ColumnProportions(view, header, widths,
+                                 settings.Int(section, ListWidthName(list), 0));
 }
 
 std::vector<int> ColumnProportions::WidthsFor(const std::vector<int>& widths, int keptAt,

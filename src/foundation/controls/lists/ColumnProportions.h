@@ -32,12 +32,14 @@ public:
     int ListWidth() const;
 
     // The widths of a dialog's list in its settings section: "ListeSpalte" plus the column
-    // number from 1, and "ListeBreite" for the list's width. Columns without a stored width
-    // keep the one they have.
+    // number from 1, and "ListeBreite" for the list's width; a window with a second list tells
+    // them apart by a word after both names ("ListeSpalteZusatz1", "ListeBreiteZusatz").
+    // Columns without a stored width keep the one they have.
     static void Save(const QAbstractItemView& view, const QHeaderView& header, Settings& settings,
-                     QStringView section);
+                     QStringView section, QStringView list = {});
     static ColumnProportions* Restore(QAbstractItemView& view, QHeaderView& header,
-                                      const Settings& settings, QStringView section);
+                                      const Settings& settings, QStringView section,
+                                      QStringView list = {});
 
     // The name of the list's width beside the widths.
     static constexpr QStringView kListWidthName = u"ListeBreite";

@@ -114,14 +114,14 @@ void LListCtrl::FitColumns()
         setColumnWidth(sharing[i], widths[i]);
 }
 
-void LListCtrl::SaveColumnWidths(Settings& settings, QStringView section) const
+void LListCtrl::SaveColumnWidths(Settings& settings, QStringView section, QStringView list) const
 {
-    ColumnProportions::Save(*this, *m_header, settings, section);
+    ColumnProportions::Save(*this, *m_header, settings, section, list);
 }
 
-void LListCtrl::RestoreColumnWidths(const Settings& settings, QStringView section)
+void LListCtrl::RestoreColumnWidths(const Settings& settings, QStringView section, QStringView list)
 {
-    ColumnProportions::Restore(*this, *m_header, settings, section);
+    ColumnProportions::Restore(*this, *m_header, settings, section, list);
 }
 
 int LListCtrl::InsertItem(int row, const QStringList& texts)

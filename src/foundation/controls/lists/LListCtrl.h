@@ -44,8 +44,9 @@ public:
     void FitColumnsToWidth(std::vector<int> whole, int spare);
     // The owner's column widths, as "ListeSpalte" plus the column number from 1 in its section,
     // and the list's width beside them: the columns keep their share of the list's width.
-    void SaveColumnWidths(Settings& settings, QStringView section) const;
-    void RestoreColumnWidths(const Settings& settings, QStringView section);
+    // A second list of the owner names itself after both names (ColumnProportions).
+    void SaveColumnWidths(Settings& settings, QStringView section, QStringView list = {}) const;
+    void RestoreColumnWidths(const Settings& settings, QStringView section, QStringView list = {});
 
     // The list's own rows.
     int InsertItem(int row, const QStringList& texts);
