@@ -47,9 +47,13 @@ public:
     // has let the other users in again and is built anew by whoever locks it next. A batch then
     // goes on without the index, and calls MarkUnfinished before its records count.
     virtual bool LeftUnfinished() const { return false; }
-    // Marks the index as changing (on the disk) and lets it go again, so that whoever locks it
-    // next builds it anew from the table: for records that reach the table without the index.
+    // Marks the index as changing (on the disk), for records that reach the table without the
+    // index, and keeps the other users out of it until LetGo: whoever locks it next builds it
+    // anew from the table as it is by then, with those records.
     virtual Error MarkUnfinished() { return Rebuild(); }
+    // Lets the other users into the index that MarkUnfinished marked, once the records it was
+    // marked for are in the table (or are lost); the mark stays.
+    virtual void LetGo() {}
 };
 
 } // namespace dbase

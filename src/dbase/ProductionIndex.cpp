@@ -765,32 +765,40 @@ Error ProductionIndex::FlushCycle()
 
 Error ProductionIndex::MarkUnfinished()
 {
-    if (m_writing) {
-        EndUnfinished();
-        return {};
-    }
-    // The mark goes on the file that the path names: another user may have rebuilt it since.
-    // Records that wait for it are not counted without it, so another user's rebuild or run of
-    // reads is waited for longer than a change would.
-    Error locked = m_file->Lock(IndexLock::Write);
-    for (int wait = 1; locked.kind == ErrorKind::Locked && wait < kMarkWaits; ++wait)
-        locked = m_file->Lock(IndexLock::Write);
-    if (locked)
-        return locked;
-    Error error;
-    if (m_file->Replaced())
-        error = Reopen();
-    const std::uint8_t mark = 1;
-    if (!error)
-        error = m_file->Write(kHeaderInChange, &mark, 1);
-    if (!error)
-        error = m_file->Sync();
-    if (!error) {
-        m_head[kHeaderInChange] = 1;
+    if (!m_writing) {
+        // The mark goes on the file that the path names: another user may have rebuilt it since.
+        // Records that wait for it are not counted without it, so another user's rebuild or run
+        // of reads is waited for longer than a change would.
+        Error locked = m_file->Lock(IndexLock::Write);
+        for (int wait = 1; locked.kind == ErrorKind::Locked && wait < kMarkWaits; ++wait)
+            locked = m_file->Lock(IndexLock::Write);
+        if (locked)
+            return locked;
+        Error error;
+        if (m_file->Replaced())
+            error = Reopen();
+        const std::uint8_t mark = 1;
+        if (!error)
+            error = m_file->Write(kHeaderInChange, &mark, 1);
+        if (!error)
+            error = m_file->Sync();
+        if (error) {
+            Leave();
+            return error;
+        }
         m_noRoom.reset();
+        // Held as a change cycle that ends unfinished: a user let in before the records count
+        // would build the file without them and take the mark away.
+        m_writing = true;
     }
-    Leave();
-    return error;
+    m_head[kHeaderInChange] = 1;
+    m_broken = true;
+    return {};
+}
+
+void ProductionIndex::LetGo()
+{
+    EndUnfinished();
 }
 
 void ProductionIndex::TableNotSynced()

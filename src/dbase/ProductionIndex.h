@@ -155,6 +155,7 @@ public:
     void Written() override;
     bool LeftUnfinished() const override { return m_leftUnfinished; }
     Error MarkUnfinished() override;
+    void LetGo() override;
 
 private:
     ProductionIndex(std::string path, const RecordSource& source);

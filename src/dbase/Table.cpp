@@ -577,10 +577,15 @@ Error Table::Change(Error* indexUnwritten)
                 return error;
     }
     // A record changed in place counts at once: the index is marked before, so that a copy
-    // that another user built meanwhile is built anew.
+    // that another user built meanwhile is built anew, and the others are kept out of it until
+    // the record is written.
     if (m_index && !indexed)
         if (Error error = m_index->MarkUnfinished())
             return error;
+    Releaser letGo([&] {
+        if (m_index && !indexed)
+            m_index->LetGo();
+    });
     // As for an append: tags that took a change the table did not are built again.
     bool written = false;
     Releaser resync([&] {
@@ -696,12 +701,17 @@ Error Table::EndBatch(Error* indexUnwritten)
     Error error = WritePending();
     if (!error && m_memo)
         error = m_memo->Sync();
-    // A batch that went on without the index marks it before its records count: a copy that
-    // another user built from the table meanwhile lacks them, and is built anew.
+    // A batch that went on without the index marks it before its records count, and keeps the
+    // others out of it until they do: a copy that another user built from the table meanwhile
+    // lacks them, and is built anew. Records lost on the way are no reason to leave the mark
+    // away: a copy this user built meanwhile holds what the batch had written.
     Error indexError;
     const bool indexed = m_index && !m_batchWithoutIndex;
-    if (!error && !indexed && m_index) {
-        error = m_index->MarkUnfinished();
+    const bool marked = !indexed && m_index;
+    if (marked) {
+        const Error mark = m_index->MarkUnfinished();
+        if (!error)
+            error = mark;
         indexError = *m_batchWithoutIndex;
     }
     if (!error)
@@ -730,6 +740,8 @@ Error Table::EndBatch(Error* indexUnwritten)
     } else if (!error) {
         error = m_file->Sync();
     }
+    if (marked)
+        m_index->LetGo();
     m_batch = false;
     m_batchWithoutIndex.reset();
     if (Shared()) {

@@ -18,10 +18,12 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace dbase;
 
@@ -82,6 +84,13 @@ void ExpectTagsAgree(Table& table)
 class TableIndex : public dbasetest::TableTest
 {
 protected:
+    // A test that stops half-way leaves no full disk behind for the next.
+    void TearDown() override
+    {
+        IndexFile::SetDiskFull(false);
+        IndexFile::SetFreeBytes(std::nullopt);
+    }
+
     // A table with the tags of Tags() and the records from 1 to count, closed again.
     std::string Filled(const char* name, int count)
     {
@@ -125,6 +134,36 @@ protected:
             ASSERT_FALSE(r.SetLogical(3, i % 2 == 0));
             ASSERT_FALSE(r.SetMemo(4, "Notiz " + std::to_string(i % 17)));
             ASSERT_FALSE(table.Append());
+        }
+    }
+
+    // A table of 300 records with the tags of BatchTags(), whose every tree's root reads as a
+    // page with more entries than fit: the first change that reaches a tree fails there.
+    void FilledWithDamagedTrees(const std::string& path)
+    {
+        {
+            CreateOptions create;
+            create.productionIndex = BuildProductionIndex(BatchTags());
+            auto table = CreateTable(path, dbasetest::SampleFields(), create);
+            ASSERT_TRUE(table);
+            Fill(*table, 1, 300);
+        }
+        QFile mdx(QString::fromStdString(CompanionPath(path, "MDX")));
+        ASSERT_TRUE(mdx.open(QIODevice::ReadWrite));
+        const QByteArray head = mdx.read(kTagTableStart + 48 * kSlotLength);
+        const auto u32 = [](const char* p) {
+            return std::uint32_t(std::uint8_t(p[0])) | std::uint32_t(std::uint8_t(p[1])) << 8 |
+                   std::uint32_t(std::uint8_t(p[2])) << 16 |
+                   std::uint32_t(std::uint8_t(p[3])) << 24;
+        };
+        const int tags = std::uint8_t(head[kHeaderTagCount]);
+        ASSERT_EQ(tags, int(BatchTags().size()));
+        for (int t = 0; t < tags; ++t) {
+            const std::uint32_t header = u32(head.constData() + kTagTableStart + t * kSlotLength);
+            ASSERT_TRUE(mdx.seek(qint64(header) * 512 + kTagRoot));
+            const std::uint32_t root = u32(mdx.read(4).constData());
+            ASSERT_TRUE(mdx.seek(qint64(root) * 512));
+            mdx.write(QByteArray(4, char(0xFF)));
         }
     }
 
@@ -933,32 +972,7 @@ TEST_F(TableIndex, AChangeFailingInsideAChangeCycleLetsTheOthersSave)
 {
     for (const bool batch : {false, true}) {
         const std::string path = PathOf(batch ? "stapel.tvn" : "einzeln.tvn");
-        {
-            CreateOptions create;
-            create.productionIndex = BuildProductionIndex(BatchTags());
-            auto table = CreateTable(path, dbasetest::SampleFields(), create);
-            ASSERT_TRUE(table);
-            Fill(*table, 1, 300);
-        }
-        // The root of every tree reads as a page with more entries than fit.
-        QFile mdx(QString::fromStdString(CompanionPath(path, "MDX")));
-        ASSERT_TRUE(mdx.open(QIODevice::ReadWrite));
-        const QByteArray head = mdx.read(kTagTableStart + 48 * kSlotLength);
-        const auto u32 = [](const char* p) {
-            return std::uint32_t(std::uint8_t(p[0])) | std::uint32_t(std::uint8_t(p[1])) << 8 |
-                   std::uint32_t(std::uint8_t(p[2])) << 16 |
-                   std::uint32_t(std::uint8_t(p[3])) << 24;
-        };
-        const int tags = std::uint8_t(head[kHeaderTagCount]);
-        ASSERT_EQ(tags, int(BatchTags().size()));
-        for (int t = 0; t < tags; ++t) {
-            const std::uint32_t header = u32(head.constData() + kTagTableStart + t * kSlotLength);
-            ASSERT_TRUE(mdx.seek(qint64(header) * 512 + kTagRoot));
-            const std::uint32_t root = u32(mdx.read(4).constData());
-            ASSERT_TRUE(mdx.seek(qint64(root) * 512));
-            mdx.write(QByteArray(4, char(0xFF)));
-        }
-        mdx.close();
+        ASSERT_NO_FATAL_FAILURE(FilledWithDamagedTrees(path));
 
         auto first = OpenTable(path, {.productionIndex = OpenProductionIndex()});
         auto second = OpenTable(path, {.productionIndex = OpenProductionIndex()});
@@ -995,4 +1009,109 @@ TEST_F(TableIndex, AChangeFailingInsideAChangeCycleLetsTheOthersSave)
         EXPECT_EQ(third->Record().Text(0), "Anders");
         ExpectTagsAgree(*third);
     }
+}
+
+// Runs a step of another user once, just before the table's header (its record count) is
+// written.
+class BeforeTheCount final : public FileSystem
+{
+public:
+    std::function<void()> step;
+    Result<std::unique_ptr<File>> Open(const std::string& path, OpenMode mode) override
+    {
+        auto file = Posix().Open(path, mode);
+        if (!file || !path.ends_with(".tvn"))
+            return file;
+        return std::unique_ptr<File>(std::make_unique<Watched>(*this, std::move(*file)));
+    }
+    bool Exists(const std::string& path) override { return Posix().Exists(path); }
+    Error Remove(const std::string& path) override { return Posix().Remove(path); }
+
+private:
+    class Watched final : public dbasetest::ForwardingFile
+    {
+    public:
+        Watched(BeforeTheCount& fs, std::unique_ptr<File> real)
+            : ForwardingFile(std::move(real))
+            , m_fs(fs)
+        {}
+        Error WriteAt(std::uint64_t offset, std::string_view bytes) override
+        {
+            if (offset == 1 && m_fs.step)
+                std::exchange(m_fs.step, nullptr)();
+            return ForwardingFile::WriteAt(offset, bytes);
+        }
+
+    private:
+        BeforeTheCount& m_fs;
+    };
+};
+
+// A batch that went on without the index keeps the index marked, and the other users out of
+// it, until its records count: a second user who reads the index between the mark and the
+// count would otherwise build it from the table without the batch's records and take the mark
+// away, and the index would lack them for good once that user saves.
+TEST_F(TableIndex, ABatchWithoutTheIndexKeepsTheOthersOutUntilItsRecordsCount)
+{
+    const std::string path = PathOf("zaehlt.tvn");
+    ASSERT_NO_FATAL_FAILURE(FilledWithDamagedTrees(path));
+    BeforeTheCount watched;
+    auto first = OpenThrough(watched, path);
+    auto second = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+    ASSERT_TRUE(first && second);
+    ASSERT_FALSE(first->BeginBatch());
+    Fill(*first, 301, 310);
+    ASSERT_FALSE(first->Go(3));
+    ASSERT_FALSE(first->Record().SetText(0, "Anders"));
+    ASSERT_FALSE(first->Change()); // the index fails and is let go; the batch goes on
+    Fill(*first, 311, 320);
+    bool stepped = false;
+    watched.step = [&] {
+        stepped = true;
+        WalkFirstTag(*second); // refused while the first user holds the index, or a rebuild
+    };
+    Error unwritten;
+    ASSERT_FALSE(first->EndBatch(&unwritten));
+    EXPECT_EQ(unwritten.kind, ErrorKind::Damaged);
+    ASSERT_TRUE(stepped);
+    ASSERT_EQ(second->RecCount(), 320u);
+    ExpectTagsAgree(*second);
+    // The second user's save stamps the index with the table as it is now.
+    ASSERT_FALSE(second->Go(5));
+    ASSERT_FALSE(second->Record().SetText(0, "Zweiter"));
+    ASSERT_FALSE(second->Change());
+    first.reset();
+    second.reset();
+    auto third = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+    ASSERT_TRUE(third);
+    ExpectTagsAgree(*third);
+}
+
+// A batch that went on without the index and then lost its last records on a full disk leaves
+// the index marked: a copy built meanwhile from the records the batch had written (by this
+// user's own read of the index) is not left with entries of records that the table never
+// counted, which the next appends would take.
+TEST_F(TableIndex, ABatchWithoutTheIndexCutShortByAFullDiskLeavesTheIndexToBeBuilt)
+{
+    const std::string path = PathOf("verloren.tvn");
+    ASSERT_NO_FATAL_FAILURE(FilledWithDamagedTrees(path));
+    dbasetest::FaultyFileSystem faulty(0, dbasetest::FaultyFileSystem::Fault::DiskFull);
+    auto table = OpenThrough(faulty, path);
+    ASSERT_TRUE(table);
+    ASSERT_FALSE(table->BeginBatch());
+    Fill(*table, 301, 310);
+    ASSERT_FALSE(table->Go(3));
+    ASSERT_FALSE(table->Record().SetText(0, "Anders"));
+    ASSERT_FALSE(table->Change());
+    Fill(*table, 311, 320);
+    // A duplicate check, say: the index is built anew with the records written so far.
+    ASSERT_FALSE(WalkFirstTag(*table));
+    Fill(*table, 321, 330);
+    faulty.SetFull(true);
+    EXPECT_TRUE(table->EndBatch());
+    faulty.SetFull(false);
+    ASSERT_EQ(table->RecCount(), 300u);
+    ExpectTagsAgree(*table);
+    Fill(*table, 301, 305);
+    ExpectTagsAgree(*table);
 }
