@@ -7,7 +7,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -29,21 +31,37 @@ int ExitCodeOf(pid_t child)
 } // namespace
 
 // Programs started at the same moment, again and again, each taking the lock and letting it go:
-// never do two hold it at once, though every holder removes the file as it lets go.
+// never do two hold it at once, though every holder removes the file as it lets go. The children
+// start together and go on until each has held the lock a few times (or two seconds have
+// passed), so that a busy machine starting them one after the other still lets them meet.
 TEST(FolderLock, ProgramsStartedAtOnceNeverHoldItTogether)
 {
     QTemporaryDir folder;
     const QString lock = folder.filePath(QStringLiteral("tolvarin.lock"));
     const QByteArray inside = QFile::encodeName(folder.filePath(QStringLiteral("inside")));
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
     std::vector<pid_t> children;
     for (int n = 0; n < 6; ++n) {
         const pid_t child = ::fork();
         if (child == 0) {
+            ::close(start[1]);
+            char go = 0;
+            if (::read(start[0], &go, 1) != 0)
+                EndChild(3);
             int taken = 0;
-            for (int round = 0; round < 400; ++round) {
+            timespec begun{};
+            ::clock_gettime(CLOCK_MONOTONIC, &begun);
+            for (int round = 0; round < 400 || taken < 20; ++round) {
+                timespec now{};
+                ::clock_gettime(CLOCK_MONOTONIC, &now);
+                if (now.tv_sec - begun.tv_sec >= 2)
+                    break;
                 FolderLock mine;
-                if (mine.Take(lock) != FolderLock::Result::Taken)
+                if (mine.Take(lock) != FolderLock::Result::Taken) {
+                    ::sched_yield();
                     continue;
+                }
                 ++taken;
                 // Only a holder of the lock may be inside.
                 const int fd = ::open(inside.constData(), O_CREAT | O_EXCL | O_WRONLY, 0600);
@@ -57,6 +75,8 @@ TEST(FolderLock, ProgramsStartedAtOnceNeverHoldItTogether)
         }
         children.push_back(child);
     }
+    ::close(start[0]);
+    ::close(start[1]); // every child sees the end of the pipe at once and begins
     int holders = 0;
     for (pid_t child : children) {
         const int code = ExitCodeOf(child);
