@@ -192,7 +192,6 @@ bool CMainApp::InitInstance(const QStringList& files)
     // A first start that could not make its user table stays one: the next start makes it.
     if (!CreateUserTableOnFirstStart())
         return false;
-    ProgramFolder::EndFirstStart();
     if (!Anmeldung().Run())
         return false;
     settings.Load();
@@ -223,6 +222,9 @@ void CMainApp::FinishStartUp(const QStringList& files, bool openSample)
         Session::Current().ProgramFolder() + QStringLiteral("/Beispieldateien/Kunden.tvn");
     if (openSample && QFileInfo::exists(sample))
         OpenFile(sample);
+    // A first start ended before this point (killed, the power gone) stays one: the next start
+    // opens the sample file instead of asking for a file.
+    ProgramFolder::EndFirstStart();
     OpenStartFiles(files);
     m_router->UpdateStates();
     const ProgramSettings& settings = ProgramSettings::Current();

@@ -290,8 +290,9 @@ namespace {
 bool g_new = false;
 
 // Lies in a new program folder from before its filling until the first start has set the folder
-// up (its user table made): a first start cut off on the way leaves it, and the next start is
-// the first start again instead of finding a folder without its user table.
+// up (its user table made, the sample file opened): a first start cut off on the way leaves it,
+// and the next start is the first start again instead of finding a folder without its user table
+// or asking for a file where the sample was to open.
 QString FirstStartMark(const QString& home)
 {
     return home + QStringLiteral("/.ersterstart");

@@ -21,7 +21,8 @@ void StartFilling();
 // True when this run created the program folder, or a first start before it ended before setting
 // the folder up: the program starts for the first time.
 bool IsNew();
-// Called once the first start has set the folder up: the next start is a later one.
+// Called once the first start has set the folder up and opened the sample file: the next start
+// is a later one.
 void EndFirstStart();
 // A path inside the program folder.
 QString File(QStringView relative);

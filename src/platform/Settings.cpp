@@ -146,3 +146,10 @@ bool Settings::Sync()
     m_store->sync();
     return m_store->status() == QSettings::NoError;
 }
+
+bool Settings::Flush(Scope scope)
+{
+    // A store of its own: the status of another one keeps an earlier failure.
+    Settings store(scope);
+    return store.Sync();
+}

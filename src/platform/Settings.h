@@ -34,6 +34,10 @@ public:
 
     // Writes what was changed; false when the store could not be written.
     bool Sync();
+    // Writes what any store of the scope still holds unwritten: a write that failed (on a full
+    // disk, say) stays pending while a store of the scope is open, and is tried again here. False
+    // when the store could not be written.
+    static bool Flush(Scope scope = Scope::User);
 
     // The file that holds the store of the scope.
     static QString FileName(Scope scope);

@@ -5,9 +5,11 @@
 #include "foundation/Messages.h"
 #include "foundation/controls/ToolBarRows.h"
 #include "foundation/progress/BusyState.h"
+#include "platform/DiskSpace.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
 #include "shell/Documents.h"
 #include "shell/RecentFiles.h"
 #include "shell/ReminderTimer.h"
@@ -21,6 +23,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -125,7 +129,8 @@ int SettingsId(DocumentKind kind)
 } // namespace
 
 CMainFrame::CMainFrame()
-    : m_area(new QMdiArea(this))
+    : m_store(std::make_unique<Settings>())
+    , m_area(new QMdiArea(this))
     , m_status(new StatusPanes(*statusBar()))
     , m_reminder(new ReminderTimer(this))
 {
@@ -584,7 +589,25 @@ bool CMainFrame::QueryClose(bool sessionEnds)
         saveSettings();
     if (!sessionEnds)
         StorePlacement();
+    WriteStoredSettings();
     return true;
+}
+
+void CMainFrame::WriteStoredSettings()
+{
+    while (!Settings::Flush()) {
+        const QString file = Settings::FileName(Settings::Scope::User);
+        const std::optional<qint64> free = disk::FreeBytes(file);
+        const bool full = free && *free < QFileInfo(file).size() + 4096;
+        const QString message =
+            text::SettingsNotSaved.Str().arg(QDir::toNativeSeparators(file)) +
+            QStringLiteral("\n\n") +
+            (full ? text::NotEnoughSpace.Str() : text::SettingsFolderNotWritable.Str()) +
+            QStringLiteral("\n\n") + text::SettingsRetryOrLeave.Str();
+        if (ShowMessageText(message, Buttons::RetryCancel, Icon::Error, Answer::Retry) !=
+            Answer::Retry)
+            return;
+    }
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -1,4 +1,5 @@
 #include "addresswindow/FensterDoc.h"
+#include "app/CMainApp.h"
 #include "app/SingleInstance.h"
 #include "app/options/EinstellungenTerminplaner.h"
 #include "foundation/filedialogs/LFileDialog.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -304,4 +306,52 @@ TEST_F(StartUp, WhereTheFolderTakesNoLocksTheProgramStartsOnceAndOnlyOnce)
         EXPECT_TRUE(next.Claim({}));
     }
     EXPECT_TRUE(Messages().Shown().empty());
+}
+
+// A first start ended after it made its user table and before its sample file opened (killed,
+// the power gone) stays a first start: the next one opens the sample file instead of asking for
+// a file to open.
+TEST_F(StartUp, AFirstStartCutShortBeforeItsSampleFileOpensOpensItTheNextTime)
+{
+    QTemporaryDir home;
+    QTemporaryDir other;
+    struct HomeBack
+    {
+        QByteArray path = qgetenv("TOLVARIN_HOME");
+        ~HomeBack()
+        {
+            qputenv("TOLVARIN_HOME", path);
+            ProgramFolder::Path();
+        }
+    } back;
+    qputenv("TOLVARIN_HOME", home.path().toUtf8());
+    Settings settings;
+    settings.SetValue(u"@", u"TipsTricks", 0);
+    settings.Sync();
+    {
+        CMainApp first;
+        ASSERT_TRUE(first.InitInstance({}));
+        ASSERT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral("DBUSER.DAT"))));
+        // Ends here, before the main window's first paint opens the files.
+    }
+    // The next start is a new process, which looks at the program folder afresh: this one does
+    // once it has been in another.
+    qputenv("TOLVARIN_HOME", other.path().toUtf8());
+    ProgramFolder::Path();
+    qputenv("TOLVARIN_HOME", home.path().toUtf8());
+    bool asked = false;
+    WhenShown<QFileDialog>([&asked](QFileDialog& dialog) {
+        asked = true;
+        dialog.reject();
+    });
+    ASSERT_TRUE(Start({}));
+    EXPECT_FALSE(asked) << "no file dialog in place of the sample file";
+    const auto open = Documents::OfKind(DocumentKind::Address);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(
+        QFileInfo(open.front()->Path()).canonicalFilePath(),
+        QFileInfo(home.filePath(QStringLiteral("Beispieldateien/Kunden.tvn"))).canonicalFilePath());
+    Stop();
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral(".ersterstart"))))
+        << "a start that opened the sample file ends the first start";
 }

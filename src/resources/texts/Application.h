@@ -21,6 +21,16 @@ inline constexpr Text ProgramFolderNotWritable{
     0, u"Im Programmordner kann nicht geschrieben werden:\n%1\n\nPr\u00fcfen Sie, ob es ihn "
        u"gibt und ob Sie darin schreiben d\u00fcrfen."};
 inline constexpr Text SpeechNotReady{0, u"Der Orvane Server ist nicht bereit!"};
+// At the program's end, when its settings cannot be written. %1: the settings file.
+inline constexpr Text SettingsNotSaved{
+    0, u"Die Einstellungen dieser Sitzung (ge\u00f6ffnete Dateien, Fensterpositionen, Leisten und "
+       u"Listen) konnten nicht gespeichert werden:\n%1"};
+inline constexpr Text SettingsFolderNotWritable{
+    0, u"Pr\u00fcfen Sie, ob auf dem Datentr\u00e4ger Platz ist und ob Sie im Ordner schreiben "
+       u"d\u00fcrfen."};
+inline constexpr Text SettingsRetryOrLeave{
+    0, u"\u201EWiederholen\u201C speichert sie erneut, \u201EAbbrechen\u201C beendet das "
+       u"Programm ohne sie."};
 inline constexpr Text FileDoesNotExistColon{20118, u"Die Datei existiert nicht:\n"};
 inline constexpr Text FileAlreadyOpen{
     20146, u"Datei wurde schon geöffnet. Datei wird bereits bearbeitet."};
