@@ -44,7 +44,8 @@ void InstallMenus()
          E::Submenu(
              text::MenuDocuments, QStringLiteral("Dokumente"),
              {E::Item(c::NewDocument), E::Item(c::OpenDocument), E::Item(c::RemoveDocuments)})});
-    model.Insert(QStringLiteral("Ansicht.Seitenleisten"), {E::Item(c::ShowSecondaryBar)});
+    model.Insert(QStringLiteral("Ansicht.Seitenleisten"),
+                 {E::Separator(), E::Item(c::ShowSecondaryBar)});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "addressfile/SystemFields.h"
 #include "addressfile/memo/Memo2.h"
 #include "addresswindow/FensterDoc.h"
+#include "foundation/Numbers.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
@@ -465,7 +466,9 @@ TEST_F(Merge, TheAttachmentsAreListedInColumnsWhoseWidthsComeBack)
     EXPECT_EQ(list->GetColumnTitle(2), QStringLiteral("Erfasst am"));
     EXPECT_EQ(list->GetColumnTitle(3), QStringLiteral("Geändert am"));
     ASSERT_EQ(list->GetItemCount(), 1);
-    EXPECT_EQ(list->GetItemText(0, 0), QStringLiteral("Anfahrt zum Büro.txt"));
+    // The name without its extension and the size, as the list always showed it.
+    EXPECT_EQ(list->GetItemText(0, 0),
+              QStringLiteral("Anfahrt zum Büro (") + FormatByteSize(16, false) + u')');
     EXPECT_FALSE(list->GetItemText(0, 3).isEmpty());
     EXPECT_EQ(list->columnWidth(1), 150);
 
@@ -484,6 +487,9 @@ TEST_F(Merge, TheAttachmentsAreListedInColumnsWhoseWidthsComeBack)
     list = window->AttachmentList();
     ASSERT_NE(list, nullptr);
     EXPECT_NEAR(list->columnWidth(0), 260 * list->contentsRect().width() / (2 * listWidth), 1);
+    // No heading is cut by its share: "Erfasst am" and "Geändert am" showed as "Erfasst".
+    for (const int column : {2, 3})
+        EXPECT_GE(list->columnWidth(column), list->ColumnNeed(column)) << column;
     CloseMerge();
 }
 

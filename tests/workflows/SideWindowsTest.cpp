@@ -58,6 +58,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 class SideWindows : public AppFixture
@@ -213,8 +215,10 @@ TEST_F(SideWindows, AColumnWidthOfTheSecondaryAddressesIsStoredAsTheUserChangesI
     ASSERT_TRUE(Start({path}));
     bar = Doc().Frame().findChild<NebenadresseFenster*>();
     ASSERT_TRUE(bar);
-    EXPECT_NEAR(bar->List().columnWidth(1),
-                123 * bar->List().contentsRect().width() / (2 * listWidth), 1);
+    // Its share, but never less than its heading needs.
+    const int share = 123 * bar->List().contentsRect().width() / (2 * listWidth);
+    const int heading = bar->List().horizontalHeader()->sectionSizeHint(1);
+    EXPECT_NEAR(bar->List().columnWidth(1), std::max(share, std::min(123, heading)), 1);
 }
 
 TEST_F(SideWindows, TheViewMenuNamesTheSecondaryAddressesAsTheirBarDoes)
@@ -230,11 +234,17 @@ TEST_F(SideWindows, TheViewMenuNamesTheSecondaryAddressesAsTheirBarDoes)
     }
     ASSERT_TRUE(view);
     QAction* entry = nullptr;
+    QAction* before = nullptr;
     for (QAction* action : view->actions()) {
         if (action->data().toInt() == command::ShowSecondaryBar.id)
             entry = action;
+        else if (!entry)
+            before = action;
     }
     ASSERT_TRUE(entry);
+    // A line parts it from the bars the window always has.
+    ASSERT_TRUE(before);
+    EXPECT_TRUE(before->isSeparator());
     // The access key goes to the first letter no other entry of "Ansicht" has; an ampersand of
     // the caption shows as one.
     const std::pair<const char16_t*, const char16_t*> cases[] = {

@@ -77,9 +77,10 @@ SuchdiensteDialog::SuchdiensteDialog(const std::vector<Suchdienst>& ticked, QWid
 SuchdiensteDialog::~SuchdiensteDialog()
 {
     Settings settings;
-    settings.SetValue(Section(), u"ListeSpalte1", m_list->columnWidth(0) * 2 / 3);
-    settings.SetValue(Section(), u"ListeSpalte2", m_list->columnWidth(1) * 2 / 3);
-    settings.SetValue(Section(), ColumnProportions::kListWidthName, m_proportions->ListWidth());
+    const std::vector<int> kept = m_proportions->KeptWidths();
+    settings.SetValue(Section(), u"ListeSpalte1", kept[0] * 2 / 3);
+    settings.SetValue(Section(), u"ListeSpalte2", kept[1] * 2 / 3);
+    settings.SetValue(Section(), ColumnProportions::kListWidthName, m_proportions->KeptAt());
 }
 
 bool SuchdiensteDialog::LoadServices()

@@ -750,7 +750,10 @@ void MehrfachbriefFenster::FillAttachmentList()
         if (!info.isFile())
             continue;
         present << path;
-        const int row = m_anlagen->AddItem({info.fileName(), types.mimeTypeForFile(info).comment(),
+        // The name without its extension and the size; the type column names the kind.
+        const int row = m_anlagen->AddItem({info.completeBaseName() + QStringLiteral(" (") +
+                                                FormatByteSize(double(info.size()), false) + u')',
+                                            types.mimeTypeForFile(info).comment(),
                                             when(info.birthTime()), when(info.lastModified())});
         m_anlagen->SetItemImage(row, icons.icon(info));
         m_anlagen->SetItemSortKey(row, 2, key(info.birthTime()));

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -192,7 +193,9 @@ TEST(LListCtrl, KeptColumnsKeepTheirShareOfTheListsWidth)
         return std::vector<int>{narrow->columnWidth(0), narrow->columnWidth(1),
                                 narrow->columnWidth(2)};
     };
-    EXPECT_EQ(widths(), (std::vector<int>{150, 100, 50}));
+    // "Telefon" keeps what its heading needs (AKeptShareLeavesEveryHeadingWhole...).
+    const int telefon = std::max(50, narrow->horizontalHeader()->sectionSizeHint(2));
+    EXPECT_EQ(widths(), (std::vector<int>{150, 100, telefon}));
     narrow->resize(902, 200);
     EXPECT_EQ(widths(), (std::vector<int>{450, 300, 150}));
     // What the user sets holds at the width the list has then.
@@ -207,6 +210,52 @@ TEST(LListCtrl, KeptColumnsKeepTheirShareOfTheListsWidth)
     old->resize(302, 200);
     old->show();
     EXPECT_EQ(old->columnWidth(0), 300);
+}
+
+// Widths kept in a wide list at 100 % and shown at 200 % in a list less than half as wide: a
+// share cut "Erfasst am" and "Geändert am" to 46 pixels. A column keeps what its heading needs,
+// a hidden one stays hidden, and back in the wide list every column is as it was kept.
+TEST(LListCtrl, AKeptShareLeavesEveryHeadingWholeAndComesBackAsKept)
+{
+    Settings settings;
+    settings.RemoveSection(u"Anlagen");
+    const std::vector<int> kept = {200, 150, 100, 100, 0};
+    for (std::size_t column = 0; column < kept.size(); ++column)
+        settings.SetValue(u"Anlagen", QStringLiteral("ListeSpalte%1").arg(column + 1),
+                          kept[column]);
+    settings.SetValue(u"Anlagen", u"ListeBreite", 1500);
+    const auto list = [&](int width) {
+        auto made = std::make_unique<LListCtrl>();
+        for (const char* heading : {"Dateiname", "Typ", "Erfasst am", "Geändert am", ""})
+            made->InsertColumn(made->ColumnCount(), QString::fromUtf8(heading));
+        made->setColumnHidden(4, true);
+        made->RestoreColumnWidths(settings, u"Anlagen");
+        made->resize(width + 2, 150);
+        made->show();
+        return made;
+    };
+    {
+        auto narrow = list(700);
+        EXPECT_EQ(narrow->columnWidth(0), 93); // its share: 200 * 700 / 1500
+        for (const int column : {2, 3}) {
+            EXPECT_LT(narrow->columnWidth(column), 100) << column;
+            EXPECT_GE(narrow->columnWidth(column), narrow->ColumnNeed(column)) << column;
+        }
+        EXPECT_TRUE(narrow->isColumnHidden(4));
+        narrow->SaveColumnWidths(settings, u"Anlagen");
+    }
+    auto wide = list(1500);
+    for (std::size_t column = 0; column < 4; ++column)
+        EXPECT_EQ(wide->columnWidth(int(column)), kept[column]) << column;
+    EXPECT_EQ(settings.Int(u"Anlagen", u"ListeSpalte5", -1), 0);
+
+    // A column the user sets in the narrow list holds there; the others keep what was kept.
+    auto narrow = list(700);
+    narrow->horizontalHeader()->resizeSection(1, 140);
+    narrow->SaveColumnWidths(settings, u"Anlagen");
+    EXPECT_EQ(settings.Int(u"Anlagen", u"ListeSpalte2"), 300);
+    EXPECT_EQ(settings.Int(u"Anlagen", u"ListeSpalte3"), 100);
+    EXPECT_EQ(settings.Int(u"Anlagen", u"ListeBreite"), 1500);
 }
 
 // An empty list, however wide its columns, shows no horizontal scroll bar; its rows bring it back.

@@ -16,6 +16,12 @@ QString ColumnName(QStringView list, int column)
     return QStringLiteral("ListeSpalte").append(list).append(QString::number(column + 1));
 }
 
+// A width shown in a list listWidth wide, for one keptAt wide.
+int Scaled(int width, int keptAt, int listWidth)
+{
+    return qMax(1, int((qint64(width) * keptAt + listWidth / 2) / listWidth));
+}
+
 QString ListWidthName(QStringView list)
 {
     return ColumnProportions::kListWidthName.toString().append(list);
@@ -35,11 +41,19 @@ ColumnProportions::ColumnProportions(QAbstractItemView& view, QHeaderView& heade
     connect(&header, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
         if (m_applying || width <= 0 || column < 0)
             return;
-        // The user's widths hold from now on, at the width the list has now.
-        m_widths = ShownWidths();
-        m_keptAt = ListWidth();
+        // The user's width holds from now on, at the width the list has now; the other columns
+        // keep theirs, so that a width a heading took beyond its share is not taken for one.
+        const int listWidth = ListWidth();
+        if (m_keptAt <= 0 || listWidth <= 0) {
+            m_widths = ShownWidths();
+            m_keptAt = listWidth;
+        } else {
+            if (m_widths.size() <= std::size_t(column))
+                m_widths.resize(std::size_t(column) + 1, 0);
+            m_widths[std::size_t(column)] = Scaled(width, m_keptAt, listWidth);
+        }
         if (m_keep)
-            m_keep(m_widths, m_keptAt);
+            m_keep(KeptWidths(), KeptAt());
     });
     Apply();
 }
@@ -47,9 +61,19 @@ ColumnProportions::ColumnProportions(QAbstractItemView& view, QHeaderView& heade
 void ColumnProportions::Save(const QAbstractItemView& view, const QHeaderView& header,
                              Settings& settings, QStringView section, QStringView list)
 {
-    for (int column = 0; column < header.count(); ++column)
-        settings.SetValue(section, ColumnName(list, column), header.sectionSize(column));
-    settings.SetValue(section, ListWidthName(list), view.contentsRect().width());
+    const auto* kept =
+        view.findChild<const ColumnProportions*>(QString(), Qt::FindDirectChildrenOnly);
+    std::vector<int> widths;
+    if (kept) {
+        widths = kept->KeptWidths();
+    } else {
+        for (int column = 0; column < header.count(); ++column)
+            widths.push_back(header.sectionSize(column));
+    }
+    for (int column = 0; column < int(widths.size()); ++column)
+        settings.SetValue(section, ColumnName(list, column), widths[std::size_t(column)]);
+    settings.SetValue(section, ListWidthName(list),
+                      kept ? kept->KeptAt() : view.contentsRect().width());
 }
 
 ColumnProportions* ColumnProportions::Restore(QAbstractItemView& view, QHeaderView& header,
@@ -86,6 +110,28 @@ std::vector<int> ColumnProportions::ShownWidths() const
     return shown;
 }
 
+std::vector<int> ColumnProportions::KeptWidths() const
+{
+    const int listWidth = ListWidth();
+    std::vector<int> kept;
+    for (int column = 0; column < m_header.count(); ++column) {
+        const int shown = m_header.sectionSize(column);
+        const auto at = std::size_t(column);
+        if (shown > 0 && m_keptAt > 0 && at < m_widths.size() && m_widths[at] > 0)
+            kept.push_back(m_widths[at]);
+        else if (shown > 0 && m_keptAt > 0 && listWidth > 0)
+            kept.push_back(Scaled(shown, m_keptAt, listWidth));
+        else
+            kept.push_back(shown);
+    }
+    return kept;
+}
+
+int ColumnProportions::KeptAt() const
+{
+    return m_keptAt > 0 ? m_keptAt : ListWidth();
+}
+
 int ColumnProportions::ListWidth() const
 {
     return m_view.contentsRect().width();
@@ -96,8 +142,15 @@ void ColumnProportions::Apply()
     const std::vector<int> shown = WidthsFor(m_widths, m_keptAt, ListWidth());
     m_applying = true;
     for (int column = 0; column < int(shown.size()) && column < m_header.count(); ++column) {
-        if (shown[std::size_t(column)] > 0)
-            m_header.resizeSection(column, shown[std::size_t(column)]);
+        int width = shown[std::size_t(column)];
+        if (width <= 0)
+            continue;
+        // A narrower list leaves a column at least what its heading needs, as far as it was
+        // kept that wide: "Erfasst am" is not cut to "Erfasst".
+        const int kept = m_widths[std::size_t(column)];
+        if (width < kept)
+            width = qMax(width, qMin(kept, m_header.sectionSizeHint(column)));
+        m_header.resizeSection(column, width);
     }
     m_applying = false;
 }

@@ -3,6 +3,7 @@
 // its share of a window shown at another scale, a dialog that a smaller screen shrinks) shows
 // its columns in the same proportions, so that a layout looks the same at any scale. Widths
 // kept without the list's width, as earlier installations stored them, are taken as they are.
+// A narrower list shrinks no column below what its heading needs, unless it was kept narrower.
 #pragma once
 
 #include <QObject>
@@ -16,17 +17,25 @@ class Settings;
 
 class ColumnProportions : public QObject
 {
+    Q_OBJECT
+
 public:
     // Follows the view's width from now on; widths of 0 and columns beyond them keep their own.
     ColumnProportions(QAbstractItemView& view, QHeaderView& header, std::vector<int> widths,
                       int listWidth);
 
-    // What a column the user resized leaves to keep: the widths as shown and the list's width.
+    // What a column the user resized leaves to keep: the kept widths and the list's width they
+    // hold at (KeptWidths, KeptAt).
     void OnUserResized(std::function<void(const std::vector<int>&, int)> keep)
     {
         m_keep = std::move(keep);
     }
     std::vector<int> ShownWidths() const;
+    // What is kept: the widths at the list's width KeptAt, 0 for a hidden column. Kept, not shown,
+    // so that a layout opened in a narrower list, whose headings took more than their share, and
+    // then in the first one again looks as it did.
+    std::vector<int> KeptWidths() const;
+    int KeptAt() const;
     // The width the proportions are taken against: the view's inside, scroll bars included, so
     // that a scroll bar coming and going moves no column.
     int ListWidth() const;
@@ -34,7 +43,8 @@ public:
     // The widths of a dialog's list in its settings section: "ListeSpalte" plus the column
     // number from 1, and "ListeBreite" for the list's width; a window with a second list tells
     // them apart by a word after both names ("ListeSpalteZusatz1", "ListeBreiteZusatz").
-    // Columns without a stored width keep the one they have.
+    // Columns without a stored width keep the one they have. A list that follows its kept
+    // widths (Restore) stores those.
     static void Save(const QAbstractItemView& view, const QHeaderView& header, Settings& settings,
                      QStringView section, QStringView list = {});
     static ColumnProportions* Restore(QAbstractItemView& view, QHeaderView& header,
