@@ -7,6 +7,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/favourites/FavoritenDialog.h"
+#include "addresswindow/favourites/FavoritenListe.h"
 #include "addresswindow/favourites/FavoritenTabelle.h"
 #include "addresswindow/fields/FieldRoles.h"
 #include "addresswindow/mask/MaskLoader.h"
@@ -49,7 +50,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
-#include <QListWidget>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QTest>
@@ -257,15 +257,14 @@ TEST_F(RightsWindows, TheFavouritesManagerGreysAndRefusesWhatTheRightGuards)
         {
             // Renaming wants one favourite selected.
             FavoritenDialog manager;
-            manager.findChild<QListWidget*>()->setCurrentRow(0);
+            manager.List().SelectRow(0);
             manager.show();
             ExpectEntries(manager, windowCase.favourites, true);
         }
         LogInWithout(windowCase.right);
         FavoritenDialog manager;
-        auto* list = manager.findChild<QListWidget*>();
-        ASSERT_TRUE(list);
-        list->setCurrentRow(0);
+        FavoritenListe* list = &manager.List();
+        list->SelectRow(0);
         manager.show();
         ExpectEntries(manager, windowCase.favourites, false);
         if (windowCase.right == Right::Delete) {
@@ -277,12 +276,12 @@ TEST_F(RightsWindows, TheFavouritesManagerGreysAndRefusesWhatTheRightGuards)
             EXPECT_EQ(manager.Count(), 2);
         }
         if (windowCase.right == Right::Change) {
-            // A label typed in place is dropped.
-            QListWidgetItem* item = list->item(0);
-            const QString label = item->text();
-            item->setText(QStringLiteral("Neu"));
-            EXPECT_EQ(item->text(), label);
+            // A label typed in place is dropped, and none can be typed.
+            const QString label = list->GetItemText(0, 0);
+            list->model()->setData(list->model()->index(0, 0), QStringLiteral("Neu"));
+            EXPECT_EQ(list->GetItemText(0, 0), label);
             EXPECT_FALSE(manager.IsChanged());
+            EXPECT_EQ(list->editTriggers(), QAbstractItemView::NoEditTriggers);
         }
         if (windowCase.right == Right::Print) {
             Messages().Expect(text::NotAllowedToPrint).Expect(text::NotAllowedToPrint);

@@ -3,10 +3,11 @@
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/TableHelpers.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/favourites/FavoritenListe.h"
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
-#include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/progress/BusyState.h"
+#include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/SideWindows.h"
@@ -25,12 +26,10 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
-#include <QPainter>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -38,9 +37,6 @@
 
 namespace {
 
-constexpr int kNumberRole = Qt::UserRole;
-constexpr int kPathRole = Qt::UserRole + 1;
-constexpr int kLabelRole = Qt::UserRole + 2; // the label before an in-place edit
 constexpr int kLabelLength = 250;
 
 const Text kMenuFavourites{0, u"&Favoriten"};
@@ -71,11 +67,8 @@ std::optional<QString> StorableLabel(QString label, QWidget* parent)
 
 FavoritenDialog::FavoritenDialog(QWidget* parent)
     : LMenuDialog(6028, parent)
-    , m_list(new QListWidget(this))
-    , m_printed(new LListCtrl(this))
+    , m_list(new FavoritenListe(this))
 {
-    m_printed->hide();
-    m_printed->InsertColumn(0, text::FavouriteColumn, Qt::AlignLeft, 500);
     setWindowTitle(text::FavouritesTitle);
     QMenu* favourites = MenuBar()->addMenu(kMenuFavourites.Str());
     m_goTo = AddCommand(favourites, command::FavouriteGoTo, [this] { OnGoTo(); });
@@ -120,32 +113,29 @@ FavoritenDialog::FavoritenDialog(QWidget* parent)
         }
     }
 
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setDragDropMode(QAbstractItemView::InternalMove);
-    m_list->setDefaultDropAction(Qt::MoveAction);
-    m_list->setAlternatingRowColors(true);
-    m_list->setEditTriggers(QAbstractItemView::EditKeyPressed);
-    m_list->installEventFilter(this);
-    m_list->viewport()->installEventFilter(this);
+    m_list->RestoreColumnWidths(Settings(), GetProfileSection());
     Body()->addWidget(m_list);
-    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { UpdateControls(); });
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] {
-        if (BusyState::Instance().IsBusy()) {
-            ErrorFeedback(Refusal::NotPossible);
-            return;
-        }
-        if (m_list->selectedItems().size() == 1)
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { UpdateControls(); });
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this] {
+        if (m_list->SelectedRows().size() == 1)
             OnGoTo();
     });
-    connect(m_list, &QListWidget::itemChanged, this, &FavoritenDialog::OnLabelEdited);
-    // Entries dragged to another place change the order that is saved.
-    connect(m_list->model(), &QAbstractItemModel::rowsMoved, this, [this] { SetChanged(true); });
-    resize(520, 400);
+    connect(m_list, &FavoritenListe::EnterPressed, this, &FavoritenDialog::OnGoTo);
+    connect(m_list, &FavoritenListe::DeletePressed, this, &FavoritenDialog::OnDelete);
+    connect(m_list, &FavoritenListe::LabelEdited, this, &FavoritenDialog::OnLabelEdited);
+    // Entries dragged to another place change the order that is saved; sorting by the heading
+    // shows them in another order without changing the list.
+    connect(m_list, &FavoritenListe::RowsMoved, this, [this] { SetChanged(true); });
+    // The first size shows the label column whole beside the vertical scroll bar: no
+    // horizontal one for labels that fit.
+    const QMargins margins = Body()->contentsMargins();
+    const int listWidth = FavoritenListe::kLabelWidth + 2 * m_list->frameWidth() +
+                          m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    resize(qMax(520, listWidth + margins.left() + margins.right()), 400);
     FillList();
-    if (m_list->count() > 0) {
-        m_list->setCurrentRow(0);
-        m_list->item(0)->setSelected(true);
-    }
+    if (Count() > 0)
+        m_list->SelectRow(0);
 }
 
 void FavoritenDialog::Run(QWidget* parent)
@@ -165,7 +155,7 @@ bool FavoritenDialog::OpenAtRecord(const QString& path, int number)
 
 int FavoritenDialog::Count() const
 {
-    return m_list->count();
+    return m_list->GetItemCount();
 }
 
 void FavoritenDialog::FillList()
@@ -173,32 +163,9 @@ void FavoritenDialog::FillList()
     std::unique_ptr<FavoritenTabelle> table = FavoritenTabelle::Open();
     if (!table)
         return;
-    m_filling = true;
-    m_list->clear();
-    for (const Favorit& favourite : table->Read()) {
-        auto* item = new QListWidgetItem(favourite.label, m_list);
-        // Rows at least 15 pixels high, with room around the text.
-        item->setSizeHint(QSize(0, qMax(15, m_list->fontMetrics().height() + 6)));
-        item->setData(kNumberRole, favourite.number);
-        item->setData(kPathRole, favourite.path);
-        item->setData(kLabelRole, favourite.label);
-        item->setToolTip(favourite.path);
-        item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsDragEnabled);
-    }
+    m_list->Fill(table->Read());
     table->Close();
-    m_filling = false;
     SetChanged(false);
-}
-
-std::vector<Favorit> FavoritenDialog::Entries() const
-{
-    std::vector<Favorit> entries;
-    for (int row = 0; row < m_list->count(); ++row) {
-        const QListWidgetItem* item = m_list->item(row);
-        entries.push_back(
-            {item->text(), item->data(kNumberRole).toString(), item->data(kPathRole).toString()});
-    }
-    return entries;
 }
 
 void FavoritenDialog::SetChanged(bool changed)
@@ -210,59 +177,53 @@ void FavoritenDialog::SetChanged(bool changed)
 void FavoritenDialog::UpdateControls()
 {
     const bool idle = !BusyState::Instance().IsBusy();
-    const int selected = int(m_list->selectedItems().size());
+    const int selected = int(m_list->SelectedRows().size());
     const Session& session = Session::Current();
     m_goTo->setEnabled(idle && selected == 1);
     m_save->setEnabled(idle && m_changed);
     m_restore->setEnabled(idle && m_changed);
-    m_selectAll->setEnabled(idle && m_list->count() > 0);
+    m_selectAll->setEnabled(idle && Count() > 0);
     m_rename->setEnabled(idle && selected == 1 && session.Has(Right::Change));
     m_delete->setEnabled(idle && selected > 0 && session.Has(Right::Delete));
+    m_list->SetEditable(session.Has(Right::Change));
     for (QAction* print : m_printing)
-        print->setEnabled(idle && !m_changed && m_list->count() > 0 && session.Has(Right::Print));
+        print->setEnabled(idle && !m_changed && Count() > 0 && session.Has(Right::Print));
 }
 
-bool FavoritenDialog::PreparePrint()
+bool FavoritenDialog::MayPrint()
 {
-    if (!Session::Current().Has(Right::Print)) {
-        ShowMessageById(text::NotAllowedToPrint);
-        return false;
-    }
-    m_printed->DeleteAllItems();
-    for (int row = 0; row < m_list->count(); ++row) {
-        m_printed->AddItem({m_list->item(row)->text()});
-        if (m_list->item(row)->isSelected())
-            m_printed->SelectRow(row, true);
-    }
-    return true;
+    if (Session::Current().Has(Right::Print))
+        return true;
+    ShowMessageById(text::NotAllowedToPrint);
+    return false;
 }
 
 void FavoritenDialog::OnPrint(bool withoutDialog)
 {
-    if (PreparePrint())
-        m_printed->Print(QString(), withoutDialog);
+    if (MayPrint())
+        m_list->Print(QString(), withoutDialog);
 }
 
 void FavoritenDialog::OnPrintPreview()
 {
-    if (PreparePrint())
-        m_printed->PrintPreview(QString());
+    if (MayPrint())
+        m_list->PrintPreview(QString());
 }
 
 void FavoritenDialog::OnGoTo()
 {
-    const QList<QListWidgetItem*> selected = m_list->selectedItems();
-    if (selected.size() != 1 || selected.front()->data(kPathRole).toString().isEmpty()) {
+    const std::vector<int> selected = m_list->SelectedRows();
+    const Favorit entry = selected.size() == 1 ? m_list->Entry(selected.front()) : Favorit();
+    if (entry.path.isEmpty()) {
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    OpenAtRecord(selected.front()->data(kPathRole).toString(),
-                 selected.front()->data(kNumberRole).toString().toInt());
+    OpenAtRecord(entry.path, entry.number.toInt());
 }
 
 bool FavoritenDialog::OnSave()
 {
-    if (!FavoritenTabelle::Save(Entries()))
+    if (!FavoritenTabelle::Save(m_list->Entries()))
         return false;
     SetChanged(false);
     return true;
@@ -273,12 +234,10 @@ void FavoritenDialog::OnRestore()
     FillList();
 }
 
-bool FavoritenDialog::LabelTaken(const QString& label, const QListWidgetItem* except) const
+bool FavoritenDialog::LabelTaken(const QString& label) const
 {
-    for (int row = 0; row < m_list->count(); ++row) {
-        const QListWidgetItem* item = m_list->item(row);
-        const QString other = item == except ? item->data(kLabelRole).toString() : item->text();
-        if (other.compare(label, Qt::CaseInsensitive) == 0)
+    for (const Favorit& entry : m_list->Entries()) {
+        if (entry.label.compare(label, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
@@ -290,16 +249,17 @@ void FavoritenDialog::OnRename()
         ShowMessageById(text::NotAllowedToChange);
         return;
     }
-    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    const std::vector<int> selected = m_list->SelectedRows();
     if (selected.size() != 1) {
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    QListWidgetItem* item = selected.front();
+    const int row = selected.front();
+    const QString old = m_list->Entry(row).label;
     QInputDialog ask(this);
     ask.setWindowTitle(text::RenameFavourite);
     ask.setLabelText(QString(text::FavouriteLabel).remove(u'&'));
-    ask.setTextValue(item->text());
+    ask.setTextValue(old);
     ask.setOkButtonText(QStringLiteral("&OK"));
     ask.setCancelButtonText(QStringLiteral("&Abbrechen"));
     ask.resize(420, ask.sizeHint().height());
@@ -312,40 +272,26 @@ void FavoritenDialog::OnRename()
         ShowMessageText(text::FavouriteLabelNeeded, Buttons::Ok, Icon::Information);
         return;
     }
-    if (*label == item->text())
+    if (*label == old)
         return;
-    // Another entry's label, in any case, the entry's own included, is refused.
-    for (int row = 0; row < m_list->count(); ++row) {
-        if (m_list->item(row)->text().compare(*label, Qt::CaseInsensitive) == 0) {
-            ErrorFeedback(Refusal::NotPossible);
-            return;
-        }
+    if (LabelTaken(*label)) {
+        ErrorFeedback(Refusal::NotPossible);
+        return;
     }
-    m_filling = true;
-    item->setText(*label);
-    item->setData(kLabelRole, *label);
-    m_filling = false;
+    m_list->SetLabel(row, *label);
     SetChanged(true);
 }
 
-void FavoritenDialog::OnLabelEdited(QListWidgetItem* item)
+void FavoritenDialog::OnLabelEdited(int row, const QString& text)
 {
-    if (m_filling)
+    // Without the right, or where another entry has the label, the edit is dropped.
+    if (!Session::Current().Has(Right::Change))
         return;
-    const QString old = item->data(kLabelRole).toString();
-    std::optional<QString> label;
-    if (Session::Current().Has(Right::Change))
-        label = StorableLabel(item->text(), this);
-    m_filling = true;
-    if (!label || label->isEmpty() || *label == old || LabelTaken(*label, item)) {
-        item->setText(old);
-    } else {
-        item->setText(*label);
-        item->setData(kLabelRole, *label);
-        m_changed = true;
-    }
-    m_filling = false;
-    UpdateControls();
+    const std::optional<QString> label = StorableLabel(text, this);
+    if (!label || label->isEmpty() || *label == m_list->Entry(row).label || LabelTaken(*label))
+        return;
+    m_list->SetLabel(row, *label);
+    SetChanged(true);
 }
 
 void FavoritenDialog::OnDelete()
@@ -354,13 +300,13 @@ void FavoritenDialog::OnDelete()
         ShowMessageById(text::NotAllowedToDelete);
         return;
     }
-    if (m_list->selectedItems().isEmpty()) {
+    if (m_list->SelectedRows().empty()) {
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
     if (ShowMessageById(text::ReallyDelete, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;
-    qDeleteAll(m_list->selectedItems());
+    m_list->RemoveRows(m_list->SelectedRows());
     SetChanged(true);
 }
 
@@ -387,31 +333,10 @@ void FavoritenDialog::reject()
     OnCloseCommand();
 }
 
-bool FavoritenDialog::eventFilter(QObject* watched, QEvent* event)
+void FavoritenDialog::done(int result)
 {
-    // An empty list says so.
-    if (watched == m_list->viewport() && event->type() == QEvent::Paint && m_list->count() == 0) {
-        QPainter painter(m_list->viewport());
-        painter.setPen(palette().color(QPalette::PlaceholderText));
-        painter.drawText(m_list->viewport()->rect().adjusted(8, 10, -8, 0),
-                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                         text::NoEntriesFound.Str());
-        return true;
-    }
-    if (watched == m_list && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            !m_list->isPersistentEditorOpen(m_list->currentItem())) {
-            OnGoTo();
-            return true;
-        }
-        if (key->key() == Qt::Key_Delete) {
-            if (BusyState::Instance().IsBusy())
-                ErrorFeedback(Refusal::NotPossible);
-            else
-                OnDelete();
-            return true;
-        }
-    }
-    return LMenuDialog::eventFilter(watched, event);
+    Settings settings;
+    m_list->SaveColumnWidths(settings, GetProfileSection());
+    settings.Sync();
+    LMenuDialog::done(result);
 }

@@ -6,10 +6,8 @@
 #include "addresswindow/favourites/FavoritenTabelle.h"
 #include "foundation/dialogs/LMenuDialog.h"
 
-class LListCtrl;
+class FavoritenListe;
 class QAction;
-class QListWidget;
-class QListWidgetItem;
 
 class FavoritenDialog : public LMenuDialog
 {
@@ -27,6 +25,7 @@ public:
     void FillList();
     bool IsChanged() const { return m_changed; }
     int Count() const;
+    FavoritenListe& List() const { return *m_list; }
 
     void OnGoTo();
     bool OnSave();
@@ -42,18 +41,18 @@ public:
 protected:
     void UpdateControls() override;
     void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Keeps the list's column widths as the manager closes.
+    void done(int result) override;
 
 private:
     void SetChanged(bool changed);
-    std::vector<Favorit> Entries() const;
-    // True when another entry than except has the label, in any case.
-    bool LabelTaken(const QString& label, const QListWidgetItem* except) const;
-    // The list as the printed list has it; false after saying why it cannot print.
-    bool PreparePrint();
-    void OnLabelEdited(QListWidgetItem* item);
+    // True when an entry, the one being renamed included, has the label in any case.
+    bool LabelTaken(const QString& label) const;
+    // False after saying why the list cannot be printed.
+    bool MayPrint();
+    void OnLabelEdited(int row, const QString& text);
 
-    QListWidget* m_list;
+    FavoritenListe* m_list;
     QAction* m_goTo;
     QAction* m_save;
     QAction* m_restore;
@@ -61,7 +60,5 @@ private:
     QAction* m_delete;
     QAction* m_selectAll;
     std::vector<QAction*> m_printing;
-    LListCtrl* m_printed;
     bool m_changed = false;
-    bool m_filling = false;
 };

@@ -110,6 +110,22 @@ TEST(ListPrinting, LongCellTextsWrapIntoTallerRows)
     EXPECT_EQ(wordLines, 2);
 }
 
+TEST(ListPrinting, HiddenColumnsLeaveNothingOnThePaper)
+{
+    LListCtrl list;
+    list.InsertColumn(0, QStringLiteral("Favorit"), Qt::AlignLeft, 300);
+    list.InsertColumn(1, QStringLiteral("Pfad"), Qt::AlignLeft, 0);
+    list.setColumnHidden(1, true);
+    for (int i = 0; i < 20; ++i)
+        list.AddItem({QStringLiteral("Eintrag%1").arg(i),
+                      QStringLiteral("/home/anna/Adressen/Kunden/Nord/Archiv-%1.tvn").arg(i)});
+    const QStringList pages = PdfPages(PrintToPdf(list, QStringLiteral("versteckt.pdf")));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Eintrag19")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Pfad")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Archiv")));
+}
+
 TEST(ListPrinting, CancelStopsBeforeTheNextPageAndKeepsThePagesPrinted)
 {
     // Cancel in the progress window clears the busy flag; here the second footer does it.

@@ -24,6 +24,7 @@ QVariant LListModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::EditRole:
         return Text(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(ColumnAlignment(index.column()) | Qt::AlignVCenter);
@@ -59,8 +60,20 @@ QVariant LListModel::headerData(int section, Qt::Orientation orientation, int ro
 
 Qt::ItemFlags LListModel::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled
-                           : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled;
+    if (index.column() == m_editableColumn)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool LListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || index.column() != m_editableColumn)
+        return false;
+    emit TextEdited(index.row(), index.column(), value.toString());
+    return true;
 }
 
 void LListModel::InsertColumn(int column, const QString& heading, Qt::Alignment alignment)

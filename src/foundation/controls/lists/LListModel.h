@@ -20,8 +20,12 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    // Rows may be dragged where the view allows it.
+    // Rows may be dragged where the view allows it; the cells of the editable column can be
+    // edited in place.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Text typed in place is only reported (TextEdited): the owner decides whether it stays.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    void SetEditableColumn(int column) { m_editableColumn = column; }
 
     void InsertColumn(int column, const QString& heading, Qt::Alignment alignment);
     // Replaces every column by left-aligned ones with these headings.
@@ -68,6 +72,9 @@ public:
 
     static QColor ZebraColour() { return QColor(255, 255, 220); }
 
+signals:
+    void TextEdited(int row, int column, const QString& text);
+
 private:
     struct Column
     {
@@ -81,4 +88,5 @@ private:
     QHash<int, QColor> m_textColours;
     QHash<int, QColor> m_backgrounds;
     bool m_zebra = false;
+    int m_editableColumn = -1;
 };

@@ -1,0 +1,181 @@
+// The favourites manager's list: its heading sorts without changing the list, Save writes the
+// order shown, labels typed in place are checked, the column width is kept, and dragged entries
+// go where the drop puts them.
+#include "addresswindow/favourites/FavoritenDialog.h"
+#include "addresswindow/favourites/FavoritenListe.h"
+#include "addresswindow/favourites/FavoritenTabelle.h"
+#include "platform/Settings.h"
+#include "resources/texts/Table.h"
+#include "support/app/AppFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The manager's own settings section, where it keeps its place and its columns.
+const QString kSection = QStringLiteral("Dialogs\\178c");
+
+class Favoriten : public AppFixture
+{
+protected:
+    static QStringList Labels(const FavoritenListe& list)
+    {
+        QStringList labels;
+        for (const Favorit& entry : list.Entries())
+            labels << entry.label;
+        return labels;
+    }
+
+    static void ClickHeading(FavoritenListe& list)
+    {
+        QHeaderView* header = list.horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionPosition(0) + 20, header->height() / 2));
+    }
+
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+
+    static void TypeInPlace(FavoritenListe& list, int row, const QString& text)
+    {
+        list.model()->setData(list.model()->index(row, 0), text);
+    }
+};
+
+Favorit Entry(const QString& label, int number)
+{
+    return {label, QStringLiteral("%1").arg(number, 8, 10, QChar(u'0')), QStringLiteral("/a.tvn")};
+}
+
+} // namespace
+
+TEST_F(Favoriten, TheHeadingSortsWithoutAChangeAndSaveWritesTheOrderShown)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QFile::remove(FavoritenTabelle::Path());
+    ASSERT_TRUE(
+        FavoritenTabelle::Save({Entry(QStringLiteral("bernd"), 2), Entry(QStringLiteral("Anna"), 1),
+                                Entry(QStringLiteral("Carla"), 3)}));
+    FavoritenDialog manager;
+    manager.show();
+    Settle();
+    FavoritenListe& list = manager.List();
+    ASSERT_EQ(list.ColumnCount(), 3);
+    EXPECT_TRUE(list.horizontalHeader()->isVisible());
+    EXPECT_EQ(list.GetColumnTitle(0), text::FavouriteColumn.Str());
+    EXPECT_EQ(list.columnWidth(1), 0);
+    EXPECT_EQ(list.columnWidth(2), 0);
+    EXPECT_EQ(list.Entries()[0].path, QStringLiteral("/a.tvn"));
+
+    // Descending first, then ascending, letter case aside; neither is a change.
+    ClickHeading(list);
+    EXPECT_EQ(Labels(list), QStringList({"Carla", "bernd", "Anna"}));
+    EXPECT_FALSE(manager.IsChanged());
+    ClickHeading(list);
+    EXPECT_EQ(Labels(list), QStringList({"Anna", "bernd", "Carla"}));
+    EXPECT_FALSE(manager.IsChanged());
+
+    // A label that an entry has in another case, the edited one's own included, is dropped.
+    for (const QString& taken : {QStringLiteral("CARLA"), QStringLiteral("Bernd")}) {
+        TypeInPlace(list, 1, taken);
+        EXPECT_EQ(list.Entries()[1].label, QStringLiteral("bernd")) << taken.toStdString();
+        EXPECT_FALSE(manager.IsChanged());
+    }
+    TypeInPlace(list, 1, QStringLiteral("Berta  "));
+    EXPECT_EQ(list.Entries()[1].label, QStringLiteral("Berta"));
+    EXPECT_TRUE(manager.IsChanged());
+
+    ASSERT_TRUE(manager.OnSave());
+    const std::vector<Favorit> stored = FavoritenTabelle::Open()->Read();
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[0].label, QStringLiteral("Anna"));
+    EXPECT_EQ(stored[0].number, QStringLiteral("00000001"));
+    EXPECT_EQ(stored[1].label, QStringLiteral("Berta"));
+    EXPECT_EQ(stored[1].number, QStringLiteral("00000002"));
+    EXPECT_EQ(stored[2].label, QStringLiteral("Carla"));
+    manager.hide();
+}
+
+TEST_F(Favoriten, TheLabelColumnOpensWholeAndKeepsTheWidthTheUserGaveIt)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QFile::remove(FavoritenTabelle::Path());
+    std::vector<Favorit> many;
+    for (int i = 1; i <= 40; ++i)
+        many.push_back(Entry(QStringLiteral("Favorit %1").arg(i), i));
+    ASSERT_TRUE(FavoritenTabelle::Save(many));
+    {
+        FavoritenDialog manager;
+        manager.show();
+        Settle();
+        const FavoritenListe& list = manager.List();
+        EXPECT_EQ(list.columnWidth(0), FavoritenListe::kLabelWidth);
+        EXPECT_TRUE(list.verticalScrollBar()->isVisible());
+        EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+        // As the user drags the heading's edge.
+        manager.List().horizontalHeader()->resizeSection(0, 300);
+        manager.OnCloseCommand();
+        EXPECT_FALSE(manager.isVisible());
+    }
+    const Settings settings;
+    EXPECT_EQ(settings.Int(kSection, u"ListeSpalte1", -1), 300);
+    EXPECT_EQ(settings.Int(kSection, u"ListeSpalte2", -1), 0);
+    EXPECT_EQ(settings.Int(kSection, u"ListeSpalte3", -1), 0);
+
+    FavoritenDialog manager;
+    manager.show();
+    Settle();
+    EXPECT_EQ(manager.List().columnWidth(0), 300);
+    EXPECT_EQ(manager.List().columnWidth(1), 0);
+    manager.hide();
+}
+
+TEST(FavoritenListe, DraggedEntriesCarryTheirFieldsAndGoWhereTheyAreDropped)
+{
+    const std::vector<Favorit> two = {
+        {QStringLiteral("Anna"), QStringLiteral("00000001"), QStringLiteral("/a.tvn")},
+        {QStringLiteral("Bernd"), QStringLiteral("00000002"), QStringLiteral("/b.tvn")}};
+    EXPECT_EQ(FavoritenListe::DragText(two), QStringLiteral("F\x1e"
+                                                            "Anna\x1d"
+                                                            "00000001\x1d/a.tvn\x1e"
+                                                            "Bernd\x1d"
+                                                            "00000002\x1d/b.tvn"));
+
+    struct Case
+    {
+        std::vector<int> rows;
+        int dropRow;
+        const char* order;
+    };
+    const Case cases[] = {
+        {{0, 1, 2}, 3, "DEABC"}, // more dragged than remain after the drop row: at the end
+        {{3, 4}, 0, "DEABC"},    // on the first row: first
+        {{1}, 4, "ACDEB"},       // on the last row
+        {{1}, -1, "ACDEB"},      // below the entries
+        {{3}, 1, "ADBCE"},       // in front of the second of those that remain
+        {{0, 2}, 2, "BDACE"},
+    };
+    for (const Case& c : cases) {
+        FavoritenListe list;
+        std::vector<Favorit> five;
+        for (const char letter : QByteArrayLiteral("ABCDE"))
+            five.push_back({QString(QChar(letter)), QString(), QString()});
+        list.Fill(five);
+        list.MoveRows(c.rows, c.dropRow);
+        QString order;
+        for (const Favorit& entry : list.Entries())
+            order += entry.label;
+        EXPECT_EQ(order, QString::fromLatin1(c.order)) << c.order;
+        // The moved entries stay selected.
+        EXPECT_EQ(list.SelectedRows().size(), c.rows.size()) << c.order;
+    }
+}
