@@ -131,6 +131,10 @@ public:
     Error BeginBatch();
     Error EndBatch(Error* indexUnwritten = nullptr);
     bool InBatch() const { return m_batch; }
+    // Whether the running batch goes on without its index, since a change of the index failed
+    // within it: from then on the index lacks the batch's records (a seek in it misses them, or
+    // builds it from those so far) until EndBatch has counted them and marked it for a rebuild.
+    bool BatchWithoutIndex() const { return m_batch && m_batchWithoutIndex.has_value(); }
 
     // Locks are waited for briefly and then refused with Locked. Exclusive tables need none.
     Error LockRecord(std::uint32_t recNo);

@@ -198,6 +198,8 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
     const std::uint32_t countBefore = engine.RecCount();
     bool stopped = false;
     int appended = 0;
+    // Why the index could not be written, the first time it could not.
+    dbase::Error indexError;
     {
         LongRun run({.kind = ProgressKind::Import,
                      .title = text::ImportTitle,
@@ -294,15 +296,33 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
             ++result.imported;
             result.altered += alteredHere;
             run.SetCounter(QString::number(result.imported));
+            // An append whose index failed (no memory, no room for its pages) is stored, and the
+            // batch goes on without the index, which then lacks the batch's records: the
+            // duplicate check would miss every record from here on, and those before it once
+            // another user built the index anew from the file. The batch ends here, its records
+            // counted and the index marked, and a new one begins, so that the next check builds
+            // the index with all of them.
+            if (!definition.empty() && engine.BatchWithoutIndex()) {
+                dbase::Error unwritten;
+                if ((error = engine.EndBatch(&unwritten)) || (error = engine.BeginBatch())) {
+                    ReportWriteError(error);
+                    stopped = true;
+                    break;
+                }
+                if (!indexError)
+                    indexError = unwritten;
+            }
         }
     }
     // Records that reached the file are imported, even where the index did not follow them:
     // reporting them as lost would have the user import them twice.
-    dbase::Error indexError;
-    if ((error = engine.EndBatch(&indexError))) {
+    dbase::Error lastIndexError;
+    if ((error = engine.EndBatch(&lastIndexError))) {
         ReportWriteError(error);
         stopped = true;
     }
+    if (!indexError)
+        indexError = lastIndexError;
     result.indexUnwritten = indexError.kind;
     // A batch that failed lost the records it kept back: the count is what the file holds.
     if (stopped)

@@ -3,6 +3,7 @@
 #include "ExchangeFixture.h"
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
+#include "dbase/FailingAllocation.h"
 #include "dbase/FaultyFileSystem.h"
 #include "dbase/IndexFile.h"
 #include "dbase/TagCursor.h"
@@ -12,6 +13,9 @@
 #include "resources/texts/Exchange.h"
 
 #include <QFile>
+
+#include <functional>
+#include <optional>
 
 using ImportRun = ExchangeTest;
 
@@ -207,4 +211,107 @@ TEST_F(ImportRun, ADiskThatFillsAtTheIndexReportsTheRecordsStored)
         }
         EXPECT_EQ(walked, before + 300) << roomBeforeClosing;
     }
+}
+
+namespace {
+
+// A source of the given records (name, place) that runs a step of the test as it is asked for
+// each record, and once more at its end, with the number of the records handed out so far.
+class ListedReader final : public ImportReader
+{
+public:
+    ListedReader(std::vector<QStringList> records, std::function<void(std::size_t)> step)
+        : m_records(std::move(records))
+        , m_step(std::move(step))
+    {}
+    bool Open(const QString&) override { return true; }
+    const std::vector<Quellfeld>& Fields() const override { return m_fields; }
+    Step Next(QStringList& values) override
+    {
+        m_step(m_next);
+        if (m_next == m_records.size())
+            return Step::End;
+        values = m_records[m_next++];
+        return Step::Record;
+    }
+    qint64 Done() const override { return qint64(m_next); }
+    qint64 Total() const override { return qint64(m_records.size()); }
+
+private:
+    std::vector<QStringList> m_records;
+    std::function<void(std::size_t)> m_step;
+    std::vector<Quellfeld> m_fields{{u"Name"_qs, 67, -1, 0}, {u"Ort"_qs, 67, -1, 0}};
+    std::size_t m_next = 0;
+};
+
+} // namespace
+
+// The index of the file finds no memory for the keys of the batch's first record: that record is
+// stored, and the batch goes on without the index. The duplicate check still sees every record
+// imported before and after it, also when another user builds the index anew from the file in
+// between, so that none is imported twice; the file opened again agrees with its index.
+TEST_F(ImportRun, TheDuplicateCheckSeesTheRecordsImportedAfterTheIndexFailed)
+{
+    if (!dbase::test::FailingAllocation::Available())
+        GTEST_SKIP() << "the sanitizer keeps its own allocator";
+    Add("Meier", "Bonn", "", "", "");
+    const QString target = PathOf(u"Kunden.tvn"_qs);
+    for (const bool otherUser : {false, true}) {
+        const QString round = otherUser ? u" b"_qs : u" a"_qs;
+        std::vector<QStringList> records;
+        for (const char16_t* name : {u"Erster", u"Zweiter", u"Dritter", u"Vierter"})
+            records.push_back({QString::fromUtf16(name) + round, u"Ort"_qs});
+        for (std::size_t i = 0; i < 4; ++i)
+            records.push_back(records[i]);
+        records.push_back({u"Meier"_qs, u"Köln"_qs});
+        AdressTabelle::Problem problem{};
+        std::unique_ptr<AdressTabelle> other =
+            otherUser ? AdressTabelle::Open(target, mask, problem) : nullptr;
+        ASSERT_TRUE(other || !otherUser) << int(problem);
+        const std::uint32_t before = table->Table().RecCount();
+        std::optional<dbase::test::FailingAllocation> noMemory;
+        int failed = 0;
+        ListedReader reader(records, [&](std::size_t next) {
+            // The index keeps the keys of the records that the batch appends, each with its
+            // record number: the first number it keeps finds no memory.
+            if (next == 0) {
+                noMemory.emplace(sizeof(std::uint32_t));
+                return;
+            }
+            if (noMemory) {
+                failed = dbase::test::FailingAllocation::Failed();
+                noMemory.reset();
+            }
+            // The other user reads by the index, which builds it anew from what the file counts.
+            if (next == 1 && other) {
+                dbase::TagCursor cursor(
+                    other->Records(), other->Index(),
+                    other->FindTag(QString::fromLatin1(SystemFields::kNumberTag)));
+                EXPECT_FALSE(cursor.Top());
+            }
+        });
+        const ImportErgebnis result =
+            RunImport(*table, mask, reader, {{0, 0}, {1, 1}}, {.duplicateCheck = true}, nullptr);
+        EXPECT_GT(failed, 0) << otherUser;
+        EXPECT_TRUE(result.completed);
+        EXPECT_EQ(result.imported, 4) << otherUser;
+        EXPECT_EQ(result.duplicates, 5) << otherUser;
+        EXPECT_NE(result.indexUnwritten, dbase::ErrorKind::None);
+        EXPECT_EQ(table->Table().RecCount(), before + 4) << otherUser;
+        other.reset();
+    }
+    table.reset();
+    AdressTabelle::Problem problem{};
+    table = AdressTabelle::Open(target, mask, problem);
+    ASSERT_TRUE(table) << int(problem);
+    const std::optional<int> numbers =
+        table->FindTag(QString::fromLatin1(SystemFields::kNumberTag));
+    dbase::TagCursor cursor(table->Records(), table->Index(), numbers);
+    ASSERT_FALSE(cursor.Top());
+    std::uint32_t walked = 0;
+    while (!cursor.Eof()) {
+        EXPECT_EQ(cursor.RecNo(), ++walked);
+        ASSERT_FALSE(cursor.Skip(1));
+    }
+    EXPECT_EQ(walked, 9u);
 }

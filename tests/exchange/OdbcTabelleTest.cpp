@@ -84,6 +84,11 @@ TEST(OdbcTabelle, CredentialsAreStrippedFromWhatIsKeptOrShown)
         {u"DRIVER={X};DBQ=C:\\daten.mdb;Pwd={a;b}};c};uid=x"_qs, u"DRIVER={X};DBQ=C:\\daten.mdb"_qs,
          u"C:\\daten.mdb"_qs},
         {u"DSN=Kunden; password = geheim ;User=anna"_qs, u"DSN=Kunden"_qs, u"Kunden"_qs},
+        {u"DRIVER={SQLite3};DATABASE=quelle.db;PWD=geheim"_qs,
+         u"DRIVER={SQLite3};DATABASE=quelle.db"_qs, u"quelle.db"_qs},
+        // A connect string that names no file or source is itself the name the user sees.
+        {u"DRIVER={PostgreSQL};SERVER=db;UID=anna;PWD=geheim"_qs,
+         u"DRIVER={PostgreSQL};SERVER=db"_qs, u"DRIVER={PostgreSQL};SERVER=db"_qs},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(OdbcTabelle::WithoutCredentials(c.connect), c.kept) << c.connect.toStdString();

@@ -140,8 +140,10 @@ QString OdbcTabelle::Label(const QString& connect)
     const QString source = ValueOf(connect, QStringLiteral("DSN"));
     if (!source.isEmpty())
         return source;
-    // A driver's own connect string names its file under "DATABASE".
-    return ValueOf(connect, QStringLiteral("DATABASE"));
+    // A driver's own connect string names its file under "DATABASE"; one that names neither is
+    // shown itself.
+    const QString database = ValueOf(connect, QStringLiteral("DATABASE"));
+    return database.isEmpty() ? WithoutCredentials(connect) : database;
 }
 
 QString OdbcTabelle::ConnectString(const QString& source, const QString& user,

@@ -13,7 +13,8 @@ public:
 
     // The connect string without user and password.
     static QString WithoutCredentials(const QString& connect);
-    // What names the source for the user: the file after "DBQ=", else the source after "DSN=".
+    // What names the source for the user: the file after "DBQ=", else the source after "DSN=",
+    // else the file after "DATABASE=", else the connect string without user and password.
     static QString Label(const QString& connect);
     // A connect string of a data source, or of a whole connect string given, with the user and
     // password added.
