@@ -41,4 +41,25 @@ protected:
     std::unique_ptr<dbase::File> m_real;
 };
 
+// The real file system, except that each file it opens is handed to Wrap, which may put a
+// test's own file around it.
+class ForwardingFileSystem : public dbase::FileSystem
+{
+public:
+    dbase::Result<std::unique_ptr<dbase::File>> Open(const std::string& path,
+                                                     dbase::OpenMode mode) override
+    {
+        auto file = Posix().Open(path, mode);
+        if (!file)
+            return file;
+        return Wrap(path, std::move(*file));
+    }
+    bool Exists(const std::string& path) override { return Posix().Exists(path); }
+    dbase::Error Remove(const std::string& path) override { return Posix().Remove(path); }
+
+protected:
+    virtual std::unique_ptr<dbase::File> Wrap(const std::string& path,
+                                              std::unique_ptr<dbase::File> file) = 0;
+};
+
 } // namespace dbasetest

@@ -874,19 +874,18 @@ TEST_F(TableIndex, ABatchWhoseIndexFindsNoRoomStoresItsRecords)
 }
 
 // Counts the bytes read from the table, which a rebuild reads whole.
-class CountingReads final : public FileSystem
+class CountingReads final : public dbasetest::ForwardingFileSystem
 {
 public:
     std::uint64_t bytes = 0;
-    Result<std::unique_ptr<File>> Open(const std::string& path, OpenMode mode) override
+
+protected:
+    std::unique_ptr<File> Wrap(const std::string& path, std::unique_ptr<File> file) override
     {
-        auto file = Posix().Open(path, mode);
-        if (!file || !path.ends_with(".tvn"))
+        if (!path.ends_with(".tvn"))
             return file;
-        return std::unique_ptr<File>(std::make_unique<CountingFile>(bytes, std::move(*file)));
+        return std::make_unique<CountingFile>(bytes, std::move(file));
     }
-    bool Exists(const std::string& path) override { return Posix().Exists(path); }
-    Error Remove(const std::string& path) override { return Posix().Remove(path); }
 
 private:
     class CountingFile final : public dbasetest::ForwardingFile
@@ -1013,19 +1012,18 @@ TEST_F(TableIndex, AChangeFailingInsideAChangeCycleLetsTheOthersSave)
 
 // Runs a step of another user once, just before the table's header (its record count) is
 // written.
-class BeforeTheCount final : public FileSystem
+class BeforeTheCount final : public dbasetest::ForwardingFileSystem
 {
 public:
     std::function<void()> step;
-    Result<std::unique_ptr<File>> Open(const std::string& path, OpenMode mode) override
+
+protected:
+    std::unique_ptr<File> Wrap(const std::string& path, std::unique_ptr<File> file) override
     {
-        auto file = Posix().Open(path, mode);
-        if (!file || !path.ends_with(".tvn"))
+        if (!path.ends_with(".tvn"))
             return file;
-        return std::unique_ptr<File>(std::make_unique<Watched>(*this, std::move(*file)));
+        return std::make_unique<Watched>(*this, std::move(file));
     }
-    bool Exists(const std::string& path) override { return Posix().Exists(path); }
-    Error Remove(const std::string& path) override { return Posix().Remove(path); }
 
 private:
     class Watched final : public dbasetest::ForwardingFile

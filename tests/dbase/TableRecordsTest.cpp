@@ -21,7 +21,7 @@ namespace {
 
 // The real file system, except that the next read of records (longer than a record) stops until
 // it is let go.
-class PausingFileSystem final : public FileSystem
+class PausingFileSystem final : public dbasetest::ForwardingFileSystem
 {
 public:
     void PauseNextRead() { m_pauseNext = true; }
@@ -37,15 +37,11 @@ public:
         m_changed.notify_all();
     }
 
-    Result<std::unique_ptr<File>> Open(const std::string& path, OpenMode mode) override
+protected:
+    std::unique_ptr<File> Wrap(const std::string&, std::unique_ptr<File> file) override
     {
-        auto file = Posix().Open(path, mode);
-        if (!file)
-            return file;
-        return std::unique_ptr<File>(std::make_unique<PausingFile>(*this, std::move(*file)));
+        return std::make_unique<PausingFile>(*this, std::move(file));
     }
-    bool Exists(const std::string& path) override { return Posix().Exists(path); }
-    Error Remove(const std::string& path) override { return Posix().Remove(path); }
 
 private:
     class PausingFile final : public dbasetest::ForwardingFile
