@@ -8,6 +8,7 @@
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/Documents.h"
 #include "resources/texts/SideWindows.h"
+#include "shell/commands/CommandRouter.h"
 #include "shell/commands/CommandTable.h"
 #include "shell/menus/Menus.h"
 #include "sidewindows/documents/DokumentFenster.h"
@@ -16,9 +17,14 @@
 #include "sidewindows/secondary/NebenadresseFenster.h"
 #include "sidewindows/textmodules/TextbausteinDialog.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 
 namespace {
+
+const QString kSideBarAnchor = QStringLiteral("Ansicht.Seitenleisten");
+const QString kSideBarSeparator = QStringLiteral("Ansicht.Seitenleisten.Trenner");
 
 void InstallMenus()
 {
@@ -44,8 +50,22 @@ void InstallMenus()
          E::Submenu(
              text::MenuDocuments, QStringLiteral("Dokumente"),
              {E::Item(c::NewDocument), E::Item(c::OpenDocument), E::Item(c::RemoveDocuments)})});
-    model.Insert(QStringLiteral("Ansicht.Seitenleisten"),
-                 {E::Separator(), E::Item(c::ShowSecondaryBar)});
+}
+
+// The secondary addresses' entry stands in "Ansicht" only for a window whose file has them,
+// parted by a line from the bars every window has.
+void FillSideBarEntries(QMenu& menu, QAction* anchor)
+{
+    CommandRouter& router = CommandRouter::Instance();
+    QAction* entry = router.Action(command::ShowSecondaryBar);
+    for (QAction* action : menu.actions()) {
+        if (action == entry || action->objectName() == kSideBarSeparator)
+            menu.removeAction(action);
+    }
+    if (!router.Handles(command::ShowSecondaryBar.id))
+        return;
+    menu.insertSeparator(anchor)->setObjectName(kSideBarSeparator);
+    menu.insertAction(anchor, entry);
 }
 
 } // namespace
@@ -55,6 +75,7 @@ void InstallSideWindows(CommandTable& applicationCommands)
     static bool installed = false;
     if (!installed) {
         installed = true;
+        Menus::SetFiller(kSideBarAnchor, FillSideBarEntries);
         // The form's text fields take text modules through Ctrl+B and their menu.
         EingabeFeld::SetTextModulePicker([](QWidget* parent) {
             TextbausteinDialog dialog(TextbausteinDialog::Mode::Choose, parent);

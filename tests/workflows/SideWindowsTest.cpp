@@ -76,6 +76,18 @@ protected:
         return AdressTabelle::Open(path, mask.objects, problem);
     }
 
+    // "Ansicht" as the user opens it, with the entries of the active window.
+    static QMenu* OpenedViewMenu()
+    {
+        for (QAction* menu : CMainFrame::Instance()->menuBar()->actions()) {
+            if (menu->text() == text::MenuView.Str() && menu->menu()) {
+                emit menu->menu()->aboutToShow();
+                return menu->menu();
+            }
+        }
+        return nullptr;
+    }
+
     static QStringList StoredKeywords(AdressTabelle& table, std::uint32_t recNo)
     {
         table.GoToRecNo(recNo);
@@ -227,11 +239,7 @@ TEST_F(SideWindows, TheViewMenuNamesTheSecondaryAddressesAsTheirBarDoes)
     auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
     ASSERT_TRUE(bar);
     ASSERT_EQ(bar->windowTitle(), QStringLiteral("Ansprechpartner"));
-    QMenu* view = nullptr;
-    for (QAction* menu : CMainFrame::Instance()->menuBar()->actions()) {
-        if (menu->text() == text::MenuView.Str())
-            view = menu->menu();
-    }
+    QMenu* view = OpenedViewMenu();
     ASSERT_TRUE(view);
     QAction* entry = nullptr;
     QAction* before = nullptr;
@@ -246,7 +254,8 @@ TEST_F(SideWindows, TheViewMenuNamesTheSecondaryAddressesAsTheirBarDoes)
     ASSERT_TRUE(before);
     EXPECT_TRUE(before->isSeparator());
     // The access key goes to the first letter no other entry of "Ansicht" has; an ampersand of
-    // the caption shows as one.
+    // the caption shows as one. The status bar names the bar as the entry does, as it names
+    // the others.
     const std::pair<const char16_t*, const char16_t*> cases[] = {
         {u"Ansprechpartner", u"&Ansprechpartner"},
         {u"Nebenadresse", u"N&ebenadresse"},
@@ -256,7 +265,34 @@ TEST_F(SideWindows, TheViewMenuNamesTheSecondaryAddressesAsTheirBarDoes)
         bar->setWindowTitle(QString::fromUtf16(caption));
         CommandRouter::Instance().UpdateStates();
         EXPECT_EQ(entry->text().toStdString(), QString::fromUtf16(shown).toStdString());
+        EXPECT_EQ(entry->statusTip().toStdString(), QString::fromUtf16(caption).toStdString());
     }
+}
+
+TEST_F(SideWindows, AFileWithoutSecondaryAddressesHasNoEntryForThemInTheViewMenu)
+{
+    const QString path = WriteSample(3);
+    std::vector<MaskObject> objects;
+    {
+        auto mask = MaskTable::Open(path);
+        ASSERT_TRUE(mask);
+        objects = *mask->Read();
+    }
+    std::erase_if(objects, [](const MaskObject& object) { return object.roleSet == 9; });
+    ASSERT_TRUE(WriteMaskTable(path, objects));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_FALSE(Doc().Frame().findChild<NebenadresseFenster*>());
+    QMenu* view = OpenedViewMenu();
+    ASSERT_TRUE(view);
+    QList<QAction*> shown;
+    for (QAction* action : view->actions()) {
+        EXPECT_NE(action->data().toInt(), command::ShowSecondaryBar.id);
+        if (action->isVisible())
+            shown << action;
+    }
+    // Nor the line that would part it from the others.
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_FALSE(shown.back()->isSeparator());
 }
 
 TEST_F(SideWindows, TwoUsersAddingKeywordsToOneRecordKeepBoth)

@@ -7,7 +7,7 @@
 namespace command {
 
 // Showing the bars
-inline constexpr Command ShowSecondaryBar{6004, u"N&ebenadressen\nNebenadressen ein/aus"};
+inline constexpr Command ShowSecondaryBar{6004, u"N&ebenadressen"};
 
 // Notes
 inline constexpr Command NotesTextModule{18956, u"Einfügen von Te&xtbausteinen..."};

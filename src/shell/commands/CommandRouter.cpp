@@ -97,6 +97,7 @@ QAction* CommandRouter::Adopt(int id, QAction* action)
     action->setParent(this);
     action->setData(id);
     action->setProperty("declaredToolTip", action->toolTip());
+    action->setProperty("declaredStatusTip", action->statusTip());
     connect(action, &QAction::triggered, this, [this, id] { Trigger(id); });
     m_actions[id].push_back(action);
     return action;
@@ -213,9 +214,17 @@ void CommandRouter::UpdateStates()
             action->setCheckable(checkable);
             if (checkable)
                 action->setChecked(checked);
-            const QString tip = named ? namedTip : action->property("declaredToolTip").toString();
+            // An entry the window names says in the status bar what it shows, as the others
+            // whose text is their status text do.
+            const QString tip = named             ? namedTip
+                                : !name.isEmpty() ? QString(name).remove(QStringLiteral("..."))
+                                                  : action->property("declaredToolTip").toString();
             if (action->toolTip() != tip)
                 action->setToolTip(tip);
+            const QString status =
+                name.isEmpty() || named ? action->property("declaredStatusTip").toString() : tip;
+            if (action->statusTip() != status)
+                action->setStatusTip(status);
             // A text the window named goes back to the declared one when another window is
             // active; texts set elsewhere are left alone.
             if (!name.isEmpty()) {
