@@ -15,7 +15,6 @@
 #include "shell/Session.h"
 #include "shell/commands/CommandTable.h"
 
-#include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
 
@@ -29,7 +28,9 @@ TerminFenster::TerminFenster(FensterDoc& doc)
     m_list->InsertColumn(0, text::ColumnStart, Qt::AlignLeft, 128);
     m_list->InsertColumn(1, text::ColumnSubject, Qt::AlignLeft, 150);
     m_list->SetGridLines(true, false);
-    m_list->horizontalHeader()->setStretchLastSection(true);
+    // Start and subject share the bar at any width: each shows whole where the bar has room
+    // for it, and a narrow bar cuts both rather than the subject to its first letters.
+    m_list->FitColumnsToWidth({}, 1);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     setWidget(m_list);
     m_editing.parent = this;

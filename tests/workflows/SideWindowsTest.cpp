@@ -44,6 +44,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QDockWidget>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -56,6 +57,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -793,4 +795,51 @@ TEST_F(SideWindows, TheHyperlinkFileChoiceStartsWhereTheUserLastOpenedAFile)
     });
     choose->click();
     EXPECT_EQ(shown, QDir(last).absolutePath());
+}
+
+// A bar takes its share of the window, which at 200 % is half as wide as at 100 %: at each
+// width every list shows its columns within the bar, whole where they fit, and no horizontal
+// scroll bar. The secondary addresses' columns keep the mask's proportions until set.
+TEST_F(SideWindows, EverySideBarShowsItsColumnsWithinItsWidth)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_TRUE(Keywords().Apply({.keywords = {QStringLiteral("Messe")}}, false));
+    const auto columns = [](const LListCtrl& list) {
+        int total = 0;
+        for (int column = 0; column < list.ColumnCount(); ++column)
+            total += list.isColumnHidden(column) ? 0 : list.columnWidth(column);
+        return total;
+    };
+    for (const char* name : {"Nebenadressen", "Stichwoerter", "Termine"}) {
+        auto* bar = Doc().Frame().findChild<QDockWidget*>(QString::fromLatin1(name));
+        ASSERT_TRUE(bar) << name;
+        if (!bar->isVisible())
+            Doc().Frame().ToggleSideBar(bar);
+        auto* list = qobject_cast<LListCtrl*>(bar->widget());
+        ASSERT_TRUE(list) << name;
+        for (const int width : {150, 300, 500}) {
+            Doc().Frame().resizeDocks({bar}, {width}, Qt::Horizontal);
+            QTest::qWait(20);
+            const int room = list->viewport()->width();
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(room));
+            // Four headings of the secondary addresses take more than the narrowest bar.
+            if (std::string_view(name) == "Nebenadressen" && width < 300)
+                continue;
+            EXPECT_LE(columns(*list), room);
+            EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+            for (int column = 0; column < list->ColumnCount(); ++column) {
+                if (list->horizontalHeader()->isHidden())
+                    EXPECT_EQ(list->columnWidth(column), room);
+                else
+                    EXPECT_GE(list->columnWidth(column),
+                              list->horizontalHeader()->sectionSizeHint(column))
+                        << column;
+            }
+        }
+    }
+    // Until the user sets one the secondary addresses' columns keep the mask's proportions:
+    // three of 270 pixels, the date since when of 100.
+    const LListCtrl& list = Doc().Frame().findChild<NebenadresseFenster*>()->List();
+    EXPECT_NEAR(list.columnWidth(0), list.columnWidth(1), 1);
+    EXPECT_GT(list.columnWidth(0), list.columnWidth(3));
 }

@@ -43,8 +43,10 @@ StichwortFenster::StichwortFenster(FensterDoc& doc)
     m_list->setObjectName(QStringLiteral("Stichwortliste"));
     m_list->InsertColumn(0, text::KeywordColumn, Qt::AlignLeft, 160);
     m_list->SetGridLines(true, false);
-    // One column of keywords needs no heading.
+    // One column of keywords needs no heading; it is as wide as the list beside its vertical
+    // scroll bar, at any width of the bar, and a long keyword is cut short at its end.
     m_list->horizontalHeader()->hide();
+    m_list->FitColumnsToWidth({}, 0);
     m_list->SetPrintTitles(text::BarKeywords);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->installEventFilter(this);

@@ -52,20 +52,27 @@ NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<Nebena
     m_list->SetGridLines(true, true);
     m_list->SetPrintTitles(m_caption);
     m_widths = SecondaryColumnWidths(doc.Path(), description);
+    const int listWidth = Settings().Int(u"Nebenadresse", SecondaryListWidthName(m_path), 0);
+    // Widths of the mask's own, which no one has set for this list yet.
+    bool ownWidths = listWidth == 0;
+    for (size_t at = 0; at < description.columns.size() && at < m_widths.size(); ++at)
+        ownWidths = ownWidths && m_widths[at] == description.columns[at].width;
     std::vector<int> shown;
     for (size_t i = 0; i < m_fields.size(); ++i) {
         const size_t position = size_t(m_fields[i].position);
-        const int width = position < m_widths.size() && m_widths[position] > 0
+        const int width = m_fields[i].checkBox && ownWidths ? 35
+                          : position < m_widths.size() && m_widths[position] > 0
                               ? m_widths[position]
                               : (m_fields[i].checkBox ? 35 : m_fields[i].column.width);
         m_list->InsertColumn(int(i), m_fields[i].column.heading, Qt::AlignLeft,
                              std::max(width, 35));
         shown.push_back(std::max(width, 35));
     }
-    // The widths follow the bar's width, as the bar follows the window's at any scale.
+    // The widths follow the bar's width, as the bar follows the window's at any scale; the
+    // mask's own share the bar as they are to one another, so that every column shows.
     auto* proportions =
-        new ColumnProportions(*m_list, *m_list->horizontalHeader(), shown,
-                              Settings().Int(u"Nebenadresse", SecondaryListWidthName(m_path), 0));
+        ownWidths ? ColumnProportions::Proposed(*m_list, *m_list->horizontalHeader(), shown)
+                  : new ColumnProportions(*m_list, *m_list->horizontalHeader(), shown, listWidth);
     proportions->OnUserResized([this](const std::vector<int>& widths, int listWidth) {
         StoreColumnWidths(widths, listWidth);
     });

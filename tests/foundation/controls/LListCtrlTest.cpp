@@ -293,3 +293,27 @@ TEST(LListCtrl, ColumnsShareTheRoomByWhatTheyNeed)
     for (const Case& c : cases)
         EXPECT_EQ(ShareColumnWidths(c.needs, c.room, 1), c.widths) << c.room;
 }
+
+// Widths nobody kept share the room in their proportions; a column whose least (its heading)
+// is more than its share keeps that, taken from the others.
+TEST(LListCtrl, ProposedWidthsShareTheRoomInProportionAtLeastTheirHeadings)
+{
+    struct Case
+    {
+        std::vector<int> widths;
+        std::vector<int> least;
+        int room;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {{270, 270, 270, 100}, {40, 60, 55, 80}, 910, {270, 270, 270, 100}},
+        {{270, 270, 270, 100}, {40, 60, 55, 80}, 455, {125, 125, 125, 80}},
+        {{270, 270, 270, 100}, {40, 60, 55, 80}, 240, {45, 60, 55, 80}},
+        {{100, 100}, {10, 10}, 301, {150, 151}}, // rounding leaves no pixel over
+        {{0, 100}, {10, 10}, 50, {0, 50}},       // a hidden column stays hidden
+        {{100, 100}, {60, 60}, 100, {60, 60}},   // less than the headings: each its heading
+        {{}, {}, 100, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShareColumnsInProportion(c.widths, c.least, c.room), c.shown) << c.room;
+}

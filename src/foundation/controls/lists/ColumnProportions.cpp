@@ -1,10 +1,13 @@
 #include "foundation/controls/lists/ColumnProportions.h"
 
+#include "foundation/controls/lists/ColumnShare.h"
 #include "platform/Settings.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace {
 
@@ -44,9 +47,10 @@ ColumnProportions::ColumnProportions(QAbstractItemView& view, QHeaderView& heade
         // The user's width holds from now on, at the width the list has now; the other columns
         // keep theirs, so that a width a heading took beyond its share is not taken for one.
         const int listWidth = ListWidth();
-        if (m_keptAt <= 0 || listWidth <= 0) {
+        if (m_proposed || m_keptAt <= 0 || listWidth <= 0) {
             m_widths = ShownWidths();
             m_keptAt = listWidth;
+            m_proposed = false;
         } else {
             if (m_widths.size() <= std::size_t(column))
                 m_widths.resize(std::size_t(column) + 1, 0);
@@ -56,6 +60,18 @@ ColumnProportions::ColumnProportions(QAbstractItemView& view, QHeaderView& heade
             m_keep(KeptWidths(), KeptAt());
     });
     Apply();
+}
+
+ColumnProportions* ColumnProportions::Proposed(QAbstractItemView& view, QHeaderView& header,
+                                               std::vector<int> widths)
+{
+    int total = 0;
+    for (const int width : widths)
+        total += qMax(width, 0);
+    auto* proportions = new ColumnProportions(view, header, std::move(widths), qMax(total, 1));
+    proportions->m_proposed = true;
+    proportions->Apply();
+    return proportions;
 }
 
 void ColumnProportions::Save(const QAbstractItemView& view, const QHeaderView& header,
@@ -139,7 +155,26 @@ int ColumnProportions::ListWidth() const
 
 void ColumnProportions::Apply()
 {
-    const std::vector<int> shown = WidthsFor(m_widths, m_keptAt, ListWidth());
+    std::vector<int> shown;
+    if (m_proposed) {
+        // Beside a vertical scroll bar too, so that a long list shows no horizontal one.
+        const int bar = m_view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                    m_view.verticalScrollBar());
+        std::vector<int> least;
+        for (int column = 0; column < int(m_widths.size()); ++column)
+            least.push_back(column < m_header.count()
+                                ? qMax(kLeast, m_header.sectionSizeHint(column))
+                                : kLeast);
+        shown = ShareColumnsInProportion(m_widths, least, ListWidth() - bar);
+        m_applying = true;
+        for (int column = 0; column < int(shown.size()) && column < m_header.count(); ++column) {
+            if (shown[std::size_t(column)] > 0)
+                m_header.resizeSection(column, shown[std::size_t(column)]);
+        }
+        m_applying = false;
+        return;
+    }
+    shown = WidthsFor(m_widths, m_keptAt, ListWidth());
     m_applying = true;
     for (int column = 0; column < int(shown.size()) && column < m_header.count(); ++column) {
         int width = shown[std::size_t(column)];

@@ -4,6 +4,8 @@
 // its columns in the same proportions, so that a layout looks the same at any scale. Widths
 // kept without the list's width, as earlier installations stored them, are taken as they are.
 // A narrower list shrinks no column below what its heading needs, unless it was kept narrower.
+// Widths that no one kept but the owner proposes (a mask's) fill the list in their proportions,
+// beside a vertical scroll bar, until the user sets one.
 #pragma once
 
 #include <QObject>
@@ -23,6 +25,12 @@ public:
     // Follows the view's width from now on; widths of 0 and columns beyond them keep their own.
     ColumnProportions(QAbstractItemView& view, QHeaderView& header, std::vector<int> widths,
                       int listWidth);
+
+    // Widths nobody kept yet: they share the list's width in their proportions, a column whose
+    // heading needs more than its share taking that from the others; the first width the user
+    // sets keeps all of them as they are shown then.
+    static ColumnProportions* Proposed(QAbstractItemView& view, QHeaderView& header,
+                                       std::vector<int> widths);
 
     // What a column the user resized leaves to keep: the kept widths and the list's width they
     // hold at (KeptWidths, KeptAt).
@@ -67,6 +75,7 @@ private:
     QHeaderView& m_header;
     std::vector<int> m_widths;
     int m_keptAt;
+    bool m_proposed = false;
     bool m_applying = false;
     std::function<void(const std::vector<int>&, int)> m_keep;
 };

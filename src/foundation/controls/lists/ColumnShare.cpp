@@ -37,3 +37,43 @@ std::vector<int> ShareColumnWidths(const std::vector<int>& needs, int room, std:
     }
     return widths;
 }
+
+std::vector<int> ShareColumnsInProportion(const std::vector<int>& widths,
+                                          const std::vector<int>& least, int room)
+{
+    // The columns held at their least grow in number until every other one's share is at least
+    // its own least.
+    const auto leastOf = [&](std::size_t i) { return i < least.size() ? least[i] : 0; };
+    std::vector<bool> held(widths.size(), false);
+    std::vector<int> shown(widths.size(), 0);
+    for (bool again = true; again;) {
+        again = false;
+        int left = room;
+        long long total = 0;
+        for (std::size_t i = 0; i < widths.size(); ++i) {
+            if (widths[i] <= 0)
+                continue;
+            if (held[i])
+                left -= leastOf(i);
+            else
+                total += widths[i];
+        }
+        left = std::max(left, 0);
+        long long before = 0;
+        for (std::size_t i = 0; i < widths.size(); ++i) {
+            if (widths[i] <= 0 || held[i]) {
+                shown[i] = widths[i] <= 0 ? widths[i] : leastOf(i);
+                continue;
+            }
+            // Shares summed before they are rounded, so that together they fill the room.
+            const long long start = total > 0 ? before * left / total : 0;
+            before += widths[i];
+            shown[i] = int((total > 0 ? before * left / total : 0) - start);
+            if (shown[i] < leastOf(i)) {
+                held[i] = true;
+                again = true;
+            }
+        }
+    }
+    return shown;
+}
