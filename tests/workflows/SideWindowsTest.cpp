@@ -274,12 +274,9 @@ TEST_F(SideWindows, TheViewMenuNamesTheSecondaryAddressesAsTheirBarDoes)
 TEST_F(SideWindows, AFileWithoutSecondaryAddressesHasNoEntryForThemInTheViewMenu)
 {
     const QString path = WriteSample(3);
-    std::vector<MaskObject> objects;
-    {
-        auto mask = MaskTable::Open(path);
-        ASSERT_TRUE(mask);
-        objects = *mask->Read();
-    }
+    MaskLoader::Result mask = MaskLoader::Load(path);
+    ASSERT_TRUE(mask.ok);
+    std::vector<MaskObject> objects = std::move(mask.objects);
     std::erase_if(objects, [](const MaskObject& object) { return object.roleSet == 9; });
     ASSERT_TRUE(WriteMaskTable(path, objects));
     ASSERT_TRUE(Start({path}));
@@ -822,11 +819,12 @@ TEST_F(SideWindows, EverySideBarShowsItsColumnsWithinItsWidth)
             QTest::qWait(20);
             const int room = list->viewport()->width();
             SCOPED_TRACE(std::string(name) + " " + std::to_string(room));
-            // Four headings of the secondary addresses take more than the narrowest bar.
-            if (std::string_view(name) == "Nebenadressen" && width < 300)
-                continue;
             EXPECT_LE(columns(*list), room);
             EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+            // Four headings of the secondary addresses take more than the narrowest bar: they
+            // are cut alike there.
+            if (std::string_view(name) == "Nebenadressen" && width < 300)
+                continue;
             for (int column = 0; column < list->ColumnCount(); ++column) {
                 if (list->horizontalHeader()->isHidden())
                     EXPECT_EQ(list->columnWidth(column), room);

@@ -295,7 +295,7 @@ TEST(LListCtrl, ColumnsShareTheRoomByWhatTheyNeed)
 }
 
 // Widths nobody kept share the room in their proportions; a column whose least (its heading)
-// is more than its share keeps that, taken from the others.
+// is more than its share keeps that, taken from the others, and no list scrolls sideways.
 TEST(LListCtrl, ProposedWidthsShareTheRoomInProportionAtLeastTheirHeadings)
 {
     struct Case
@@ -311,7 +311,7 @@ TEST(LListCtrl, ProposedWidthsShareTheRoomInProportionAtLeastTheirHeadings)
         {{270, 270, 270, 100}, {40, 60, 55, 80}, 240, {45, 60, 55, 80}},
         {{100, 100}, {10, 10}, 301, {150, 151}}, // rounding leaves no pixel over
         {{0, 100}, {10, 10}, 50, {0, 50}},       // a hidden column stays hidden
-        {{100, 100}, {60, 60}, 100, {60, 60}},   // less than the headings: each its heading
+        {{100, 100}, {60, 90}, 100, {40, 60}},   // less than the headings: all cut alike
         {{}, {}, 100, {}},
     };
     for (const Case& c : cases)

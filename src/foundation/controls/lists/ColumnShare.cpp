@@ -43,7 +43,15 @@ std::vector<int> ShareColumnsInProportion(const std::vector<int>& widths,
 {
     // The columns held at their least grow in number until every other one's share is at least
     // its own least.
-    const auto leastOf = [&](std::size_t i) { return i < least.size() ? least[i] : 0; };
+    // Headings that together take more than the room are all cut alike, rather than the list
+    // scrolling sideways.
+    long long leastTotal = 0;
+    for (std::size_t i = 0; i < widths.size() && i < least.size(); ++i)
+        leastTotal += widths[i] > 0 ? std::max(least[i], 0) : 0;
+    const auto leastOf = [&](std::size_t i) {
+        const int own = i < least.size() ? std::max(least[i], 0) : 0;
+        return leastTotal > room ? int(own * std::max(room, 0) / leastTotal) : own;
+    };
     std::vector<bool> held(widths.size(), false);
     std::vector<int> shown(widths.size(), 0);
     for (bool again = true; again;) {
