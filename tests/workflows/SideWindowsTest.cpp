@@ -807,7 +807,7 @@ TEST_F(SideWindows, EverySideBarShowsItsColumnsWithinItsWidth)
             total += list.isColumnHidden(column) ? 0 : list.columnWidth(column);
         return total;
     };
-    for (const char* name : {"Nebenadressen", "Stichwoerter", "Termine"}) {
+    for (const char* name : {"Nebenadressen", "Stichwoerter", "Dokumente", "Termine"}) {
         auto* bar = Doc().Frame().findChild<QDockWidget*>(QString::fromLatin1(name));
         ASSERT_TRUE(bar) << name;
         if (!bar->isVisible())

@@ -78,8 +78,9 @@ DokumentFenster::DokumentFenster(FensterDoc& doc)
     setObjectName(QStringLiteral("Dokumente"));
     m_list->setObjectName(QStringLiteral("Dokumentliste"));
     m_list->InsertColumn(0, text::DocumentColumn, Qt::AlignLeft, 220);
+    // One column, as wide as the bar at any width: a long name is cut short at its end.
     m_list->horizontalHeader()->hide();
-    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->FitColumnsToWidth({}, 0);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->setAcceptDrops(true);
     m_list->viewport()->setAcceptDrops(true);
