@@ -464,7 +464,12 @@ void CMainFrame::ShowWithStoredPlacement()
     for (int i = 0; ok && i < 10; ++i)
         values[size_t(i)] = numbers[i].trimmed().toInt(&ok);
     if (!ok) {
-        resize(1200, 780);
+        // The size the window takes when it leaves the maximised state: on a small screen, or
+        // at 200 %, it leaves room for its title bar and edges, centred on the screen.
+        const QRect free = screen()->availableGeometry();
+        QRect normal(QPoint(), QSize(1200, 780).boundedTo(free.size() * 9 / 10));
+        normal.moveCenter(free.center());
+        setGeometry(normal);
         showMaximized();
         WatchFirstPaint();
         return;
