@@ -79,20 +79,26 @@ TEST_F(StartUp, TheTipOfTheDayComesOverTheShownMainWindow)
     EXPECT_TRUE(overFrame);
 }
 
-// The first start shows the main window maximised; taken out of that state it fits the screen
-// (a small one, or one at 200 %, where the screen holds half the pixels) instead of reaching
-// past its edges.
-TEST_F(StartUp, TheFirstMainWindowFitsTheScreenOnceNoLongerMaximised)
+// A main window shown maximised, the first start's or one left so, fits the screen once taken
+// out of that state (on a small screen, or at 200 % after a run at 100 %, where the screen holds
+// half the pixels) instead of reaching past its edges.
+TEST_F(StartUp, AMaximisedMainWindowFitsTheScreenOnceNoLongerMaximised)
 {
-    ASSERT_TRUE(Start({WriteSample(3)}));
-    CMainFrame* frame = CMainFrame::Instance();
-    ASSERT_TRUE(frame->isMaximized());
-    frame->showNormal();
-    QApplication::processEvents();
-    const QRect free = frame->screen()->availableGeometry();
-    const QRect taken = frame->frameGeometry();
-    EXPECT_TRUE(free.contains(taken))
-        << taken.width() << "x" << taken.height() << " on " << free.width() << "x" << free.height();
+    const QString file = WriteSample(3);
+    for (const QString& placement : {QString(), QStringLiteral("2,3,-1,-1,-1,-1,0,0,1200,780")}) {
+        Settings().SetValue(u"@", u"HauptFenster", placement);
+        ASSERT_TRUE(Start({file}));
+        CMainFrame* frame = CMainFrame::Instance();
+        ASSERT_TRUE(frame->isMaximized());
+        frame->showNormal();
+        QApplication::processEvents();
+        const QRect free = frame->screen()->availableGeometry();
+        const QRect taken = frame->frameGeometry();
+        EXPECT_TRUE(free.contains(taken))
+            << placement.toStdString() << ": " << taken.width() << "x" << taken.height() << " on "
+            << free.width() << "x" << free.height();
+        Stop();
+    }
 }
 
 TEST_F(StartUp, EveryButtonOfTheShownToolBarHasItsIcon)
