@@ -97,6 +97,28 @@ bool CMainApp::InitInstance(const QStringList& files)
     m_instance = std::make_unique<SingleInstance>();
     if (!m_instance->Claim(files))
         return false;
+    // A second start (a file opened from the desktop, say) hands its files over from here on.
+    // The main window comes up maximised and opens them once the start-up is through, as the
+    // files of the command line do: a second start while the login still asks shows no window
+    // of a user not yet known, and brings up the login instead.
+    m_instance->onSecondStart = [this](const QStringList& handed) {
+        const auto bringUp = [this, handed] {
+            m_frame->showMaximized();
+            m_frame->raise();
+            m_frame->activateWindow();
+            for (const QString& file : handed)
+                OpenFile(file);
+        };
+        if (m_startedUp) {
+            QTimer::singleShot(0, m_frame.get(), bringUp);
+            return;
+        }
+        if (QWidget* asking = QApplication::activeModalWidget()) {
+            asking->raise();
+            asking->activateWindow();
+        }
+        connect(this, &CMainApp::StartedUp, this, bringUp, Qt::SingleShotConnection);
+    };
 
     // The shipped files are copied into a new program folder while the program sets itself up;
     // the data folder below waits for them.
@@ -154,24 +176,6 @@ bool CMainApp::InitInstance(const QStringList& files)
                 if (!ends)
                     manager.cancel();
             });
-    // A second start (a file opened from the desktop, say) hands its files over: they open here
-    // once the start-up is through, as the files of the command line do.
-    m_instance->onSecondStart = [this, frame = m_frame.get()](const QStringList& handed) {
-        frame->showMaximized();
-        frame->raise();
-        frame->activateWindow();
-        if (handed.isEmpty())
-            return;
-        const auto open = [handed] {
-            for (const QString& file : handed)
-                OpenFile(file);
-        };
-        if (m_startedUp)
-            QTimer::singleShot(0, frame, open);
-        else
-            connect(this, &CMainApp::StartedUp, frame, open, Qt::SingleShotConnection);
-    };
-
     if (splash)
         splash->close();
 

@@ -455,6 +455,23 @@ void CMainFrame::UpdateRecentFiles()
     router.UpdateStates();
 }
 
+namespace {
+
+// The place a maximised window takes once it leaves that state. One that would not lie on the
+// screen whole with room for its title bar and edges (on a small screen, or at 200 % after a run
+// at 100 %) is made smaller and centred on it.
+QRect OnScreen(QRect normal, const QRect& free)
+{
+    const QSize room = free.size() * 9 / 10;
+    if (normal.width() <= room.width() && normal.height() <= room.height() && free.contains(normal))
+        return normal;
+    normal.setSize(normal.size().boundedTo(room));
+    normal.moveCenter(free.center());
+    return normal;
+}
+
+} // namespace
+
 void CMainFrame::ShowWithStoredPlacement()
 {
     const QString stored = Settings().String(Session::Current().UserName(), u"HauptFenster");
@@ -464,16 +481,20 @@ void CMainFrame::ShowWithStoredPlacement()
     for (int i = 0; ok && i < 10; ++i)
         values[size_t(i)] = numbers[i].trimmed().toInt(&ok);
     if (!ok) {
-        resize(1200, 780);
+        const QRect free = screen()->availableGeometry();
+        QRect normal = OnScreen(QRect(0, 0, 1200, 780), free);
+        normal.moveCenter(free.center());
+        setGeometry(normal);
         showMaximized();
         WatchFirstPaint();
         return;
     }
+    const bool maximised = values[0] & 2 || values[1] == 3;
     const QRect normal(QPoint(values[6], values[7]), QPoint(values[8] - 1, values[9] - 1));
     const QScreen* screen = QGuiApplication::screenAt(normal.center());
     if (normal.isValid() && screen)
-        setGeometry(normal);
-    if (values[0] & 2 || values[1] == 3)
+        setGeometry(maximised ? OnScreen(normal, screen->availableGeometry()) : normal);
+    if (maximised)
         showMaximized();
     else
         show();

@@ -15,10 +15,13 @@
 #include "shell/ProgramSettings.h"
 #include "shell/ReminderTimer.h"
 #include "shell/TippDialog.h"
+#include "shell/users/AnmeldungDialog.h"
+#include "shell/users/UserTable.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -27,9 +30,11 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QIcon>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -72,6 +77,28 @@ TEST_F(StartUp, TheTipOfTheDayComesOverTheShownMainWindow)
     ASSERT_TRUE(Start({path}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown; }, 3000)) << "the tip waits for the frame";
     EXPECT_TRUE(overFrame);
+}
+
+// A main window shown maximised, the first start's or one left so, fits the screen once taken
+// out of that state (on a small screen, or at 200 % after a run at 100 %, where the screen holds
+// half the pixels) instead of reaching past its edges.
+TEST_F(StartUp, AMaximisedMainWindowFitsTheScreenOnceNoLongerMaximised)
+{
+    const QString file = WriteSample(3);
+    for (const QString& placement : {QString(), QStringLiteral("2,3,-1,-1,-1,-1,0,0,1200,780")}) {
+        Settings().SetValue(u"@", u"HauptFenster", placement);
+        ASSERT_TRUE(Start({file}));
+        CMainFrame* frame = CMainFrame::Instance();
+        ASSERT_TRUE(frame->isMaximized());
+        frame->showNormal();
+        QApplication::processEvents();
+        const QRect free = frame->screen()->availableGeometry();
+        const QRect taken = frame->frameGeometry();
+        EXPECT_TRUE(free.contains(taken))
+            << placement.toStdString() << ": " << taken.width() << "x" << taken.height() << " on "
+            << free.width() << "x" << free.height();
+        Stop();
+    }
 }
 
 TEST_F(StartUp, EveryButtonOfTheShownToolBarHasItsIcon)
@@ -236,6 +263,45 @@ TEST_F(StartUp, ASecondStartHandsItsFilesToTheRunningProgram)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return Documents::FindByPath(DocumentKind::Address, second) != nullptr; }, 5000));
     EXPECT_EQ(Documents::OfKind(DocumentKind::Address).size(), 2u);
+}
+
+// A second start while the first still asks for the login hands its file over, but the main
+// window of a user not yet known stays hidden until the login is through; then it opens the file.
+TEST_F(StartUp, ASecondStartDuringTheLoginWaitsForIt)
+{
+    const QString file = WriteSample(2);
+    {
+        auto table = UserTable::Open(UserTable::PathIn(ProgramFolder::Path()));
+        ASSERT_TRUE(table.Ok());
+        Benutzer eva;
+        eva.firstName = QStringLiteral("Eva");
+        eva.surname = QStringLiteral("Roth");
+        eva.id = QStringLiteral("EVA");
+        eva.password = QStringLiteral("chefin");
+        eva.administrator = true;
+        ASSERT_FALSE((*table)->Add(eva));
+    }
+    Settings settings;
+    settings.SetValue(u"Eva Roth", u"TipsTricks", 0);
+    settings.Sync();
+    bool hiddenDuringLogin = false;
+    WhenShown<AnmeldungDialog>([&](AnmeldungDialog& login) {
+        SingleInstance second;
+        EXPECT_FALSE(second.Claim({file}));
+        QTest::qWait(300);
+        hiddenDuringLogin = !CMainFrame::Instance()->isVisible();
+        login.IdEdit()->setText(QStringLiteral("EVA"));
+        login.PasswordEdit()->setText(QStringLiteral("chefin"));
+        login.PasswordEdit()->setFocus();
+        login.OkButton()->click();
+    });
+    // No file of its own and none from before: the start asks for one, before the handed file.
+    WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    ASSERT_TRUE(Start({}));
+    EXPECT_TRUE(hiddenDuringLogin);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Documents::FindByPath(DocumentKind::Address, file) != nullptr; }, 5000));
+    EXPECT_TRUE(CMainFrame::Instance()->isVisible());
 }
 
 TEST(SingleInstance, TheHandedOverPathsComeBackWholeWhateverTheyHold)
