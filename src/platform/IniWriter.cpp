@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 bool IsAsciiLetterOrDigit(char16_t c)
@@ -92,6 +94,20 @@ QString ValueText(const QVariant& value)
     }
 }
 
+// The letter of a character's escape in a C string ("\n"), or 0.
+char EscapeLetter(char16_t c)
+{
+    static constexpr std::pair<char16_t, char> kEscapes[] = {
+        {u'\a', 'a'}, {u'\b', 'b'}, {u'\f', 'f'}, {u'\n', 'n'},  {u'\r', 'r'},
+        {u'\t', 't'}, {u'\v', 'v'}, {u'"', '"'},  {u'\\', '\\'},
+    };
+    for (const auto& [character, letter] : kEscapes) {
+        if (character == c)
+            return letter;
+    }
+    return 0;
+}
+
 // One value text with the escapes of a C string; quoted where it holds ";", "," or "=" or
 // starts or ends with a blank. Text is UTF-8, but the bytes of "@ByteArray" and "@Variant" are
 // escaped beyond ASCII.
@@ -111,44 +127,17 @@ QByteArray EscapedText(const QString& text)
             continue;
         }
         escapeHexDigit = false;
-        switch (c) {
-        case u'\0':
+        if (c == u'\0') {
             result += QStringLiteral("\\0");
             escapeHexDigit = true;
-            break;
-        case u'\a':
-            result += QStringLiteral("\\a");
-            break;
-        case u'\b':
-            result += QStringLiteral("\\b");
-            break;
-        case u'\f':
-            result += QStringLiteral("\\f");
-            break;
-        case u'\n':
-            result += QStringLiteral("\\n");
-            break;
-        case u'\r':
-            result += QStringLiteral("\\r");
-            break;
-        case u'\t':
-            result += QStringLiteral("\\t");
-            break;
-        case u'\v':
-            result += QStringLiteral("\\v");
-            break;
-        case u'"':
-        case u'\\':
+        } else if (const char letter = EscapeLetter(c)) {
             result += u'\\';
+            result += QLatin1Char(letter);
+        } else if (c <= 0x1F || (c >= 0x7F && bytes)) {
+            result += QStringLiteral("\\x") + QString::number(c, 16);
+            escapeHexDigit = true;
+        } else {
             result += qc;
-            break;
-        default:
-            if (c <= 0x1F || (c >= 0x7F && bytes)) {
-                result += QStringLiteral("\\x") + QString::number(c, 16);
-                escapeHexDigit = true;
-            } else {
-                result += qc;
-            }
         }
     }
     if (quoted || result.startsWith(u' ') || result.endsWith(u' '))

@@ -24,6 +24,11 @@ SettingsFile& SettingsFile::Of(const QString& path)
     std::unique_ptr<SettingsFile>& file = files[QFileInfo(path).absoluteFilePath()];
     if (!file)
         file.reset(new SettingsFile(path));
+    // Read again when the file changed on the disk, as a store of Qt's does when it is opened.
+    {
+        const QMutexLocker fileLock(&file->m_mutex);
+        file->Refresh();
+    }
     return *file;
 }
 
@@ -85,21 +90,18 @@ void SettingsFile::RemoveFrom(QMap<QString, QVariant>& values, const QString& ke
 QVariant SettingsFile::Value(const QString& key, const QVariant& fallback) const
 {
     const QMutexLocker lock(&m_mutex);
-    Refresh();
     return m_values.value(key, fallback);
 }
 
 bool SettingsFile::Contains(const QString& key) const
 {
     const QMutexLocker lock(&m_mutex);
-    Refresh();
     return m_values.contains(key);
 }
 
 QStringList SettingsFile::Children(const QString& group, bool groups) const
 {
     const QMutexLocker lock(&m_mutex);
-    Refresh();
     const QString under = group.isEmpty() ? QString() : group + u'/';
     QStringList names;
     for (auto it = m_values.lowerBound(under); it != m_values.cend() && it.key().startsWith(under);
@@ -118,7 +120,6 @@ QStringList SettingsFile::Children(const QString& group, bool groups) const
 void SettingsFile::Set(const QString& key, const QVariant& value)
 {
     const QMutexLocker lock(&m_mutex);
-    Refresh();
     m_set.insert(key, value);
     m_values.insert(key, value);
     ScheduleWrite();
@@ -127,7 +128,6 @@ void SettingsFile::Set(const QString& key, const QVariant& value)
 void SettingsFile::Remove(const QString& key)
 {
     const QMutexLocker lock(&m_mutex);
-    Refresh();
     RemoveFrom(m_set, key);
     RemoveFrom(m_values, key);
     m_removed.push_back(key);

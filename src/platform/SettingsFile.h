@@ -15,7 +15,8 @@
 class SettingsFile
 {
 public:
-    // The one object of the file at the path, made at first use.
+    // The one object of the file at the path, made at first use; read again when the file changed
+    // on the disk since.
     static SettingsFile& Of(const QString& path);
 
     QVariant Value(const QString& key, const QVariant& fallback) const;
