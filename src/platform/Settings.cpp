@@ -1,6 +1,9 @@
 #include "platform/Settings.h"
 
 #include "platform/ProgramFolder.h"
+#include "platform/SettingsFile.h"
+
+#include <QSettings>
 
 namespace {
 
@@ -44,18 +47,14 @@ QString FindCaseBlind(const QStringList& present, const QString& wanted)
 } // namespace
 
 Settings::Settings(Scope scope)
-{
-    if (ProgramFolder::IsMoved()) {
-        m_store = std::make_unique<QSettings>(FileName(scope), QSettings::IniFormat);
-    } else {
-        m_store = std::make_unique<QSettings>(QSettings::IniFormat,
-                                              scope == Scope::User ? QSettings::UserScope
-                                                                   : QSettings::SystemScope,
-                                              kOrganisation, kApplication);
-    }
-}
+    : m_file(&SettingsFile::Of(FileName(scope)))
+{}
 
-Settings::~Settings() = default;
+Settings::~Settings()
+{
+    if (m_changed)
+        m_file->Write();
+}
 
 QString Settings::FileName(Scope scope)
 {
@@ -75,9 +74,7 @@ QString Settings::Group(QStringView section) const
     QString path;
     const auto levels = section.split(u'\\', Qt::SkipEmptyParts);
     for (const QStringView level : levels) {
-        m_store->beginGroup(path);
-        const QString found = FindCaseBlind(m_store->childGroups(), Escape(level));
-        m_store->endGroup();
+        const QString found = FindCaseBlind(m_file->Children(path, true), Escape(level));
         path = path.isEmpty() ? found : path + u'/' + found;
     }
     return path;
@@ -86,15 +83,13 @@ QString Settings::Group(QStringView section) const
 QString Settings::Key(QStringView section, QStringView name) const
 {
     const QString group = Group(section);
-    m_store->beginGroup(group);
-    const QString found = FindCaseBlind(m_store->childKeys(), Escape(name));
-    m_store->endGroup();
+    const QString found = FindCaseBlind(m_file->Children(group, false), Escape(name));
     return group.isEmpty() ? found : group + u'/' + found;
 }
 
 QVariant Settings::Value(QStringView section, QStringView name, const QVariant& fallback) const
 {
-    return m_store->value(Key(section, name), fallback);
+    return m_file->Value(Key(section, name), fallback);
 }
 
 QString Settings::String(QStringView section, QStringView name, const QString& fallback) const
@@ -111,31 +106,33 @@ int Settings::Int(QStringView section, QStringView name, int fallback) const
 
 bool Settings::Contains(QStringView section, QStringView name) const
 {
-    return m_store->contains(Key(section, name));
+    return m_file->Contains(Key(section, name));
 }
 
 void Settings::SetValue(QStringView section, QStringView name, const QVariant& value)
 {
-    m_store->setValue(Key(section, name), value);
+    m_file->Set(Key(section, name), value);
+    m_changed = true;
 }
 
 void Settings::Remove(QStringView section, QStringView name)
 {
-    m_store->remove(Key(section, name));
+    m_file->Remove(Key(section, name));
+    m_changed = true;
 }
 
 void Settings::RemoveSection(QStringView section)
 {
     const QString group = Group(section);
-    if (!group.isEmpty())
-        m_store->remove(group);
+    if (group.isEmpty())
+        return;
+    m_file->Remove(group);
+    m_changed = true;
 }
 
 QStringList Settings::Names(QStringView section) const
 {
-    m_store->beginGroup(Group(section));
-    QStringList names = m_store->childKeys();
-    m_store->endGroup();
+    QStringList names = m_file->Children(Group(section), false);
     for (QString& name : names)
         name = Unescape(name);
     return names;
@@ -143,13 +140,16 @@ QStringList Settings::Names(QStringView section) const
 
 bool Settings::Sync()
 {
-    m_store->sync();
-    return m_store->status() == QSettings::NoError;
+    m_changed = false;
+    return m_file->Write();
 }
 
 bool Settings::Flush(Scope scope)
 {
-    // A store of its own: the status of another one keeps an earlier failure.
-    Settings store(scope);
-    return store.Sync();
+    return SettingsFile::Of(FileName(scope)).Write();
+}
+
+void Settings::ForgetUnwritten(Scope scope)
+{
+    SettingsFile::Of(FileName(scope)).ForgetUnwritten();
 }

@@ -4,10 +4,11 @@
 // can name a value.
 #pragma once
 
-#include <QSettings>
+#include <QString>
+#include <QStringList>
 #include <QVariant>
 
-#include <memory>
+class SettingsFile;
 
 class Settings
 {
@@ -34,10 +35,12 @@ public:
 
     // Writes what was changed; false when the store could not be written.
     bool Sync();
-    // Writes what any store of the scope still holds unwritten: a write that failed (on a full
-    // disk, say) stays pending while a store of the scope is open, and is tried again here. False
-    // when the store could not be written.
+    // Writes what any store of the scope changed and could not write yet: a write that failed (on
+    // a full disk, say) stays pending for the run and is tried again here. False when the store
+    // could not be written.
     static bool Flush(Scope scope = Scope::User);
+    // Gives up what could not be written, as a program that ends without it does.
+    static void ForgetUnwritten(Scope scope = Scope::User);
 
     // The file that holds the store of the scope.
     static QString FileName(Scope scope);
@@ -47,5 +50,6 @@ private:
     QString Key(QStringView section, QStringView name) const;
     QString Group(QStringView section) const;
 
-    std::unique_ptr<QSettings> m_store;
+    SettingsFile* m_file;
+    bool m_changed = false; // written when the store goes, as a store of Qt's is
 };

@@ -129,8 +129,7 @@ int SettingsId(DocumentKind kind)
 } // namespace
 
 CMainFrame::CMainFrame()
-    : m_store(std::make_unique<Settings>())
-    , m_area(new QMdiArea(this))
+    : m_area(new QMdiArea(this))
     , m_status(new StatusPanes(*statusBar()))
     , m_reminder(new ReminderTimer(this))
 {
@@ -626,8 +625,10 @@ void CMainFrame::WriteStoredSettings()
             (full ? text::NotEnoughSpace.Str() : text::SettingsFolderNotWritable.Str()) +
             QStringLiteral("\n\n") + text::SettingsRetryOrLeave.Str();
         if (ShowMessageText(message, Buttons::RetryCancel, Icon::Error, Answer::Retry) !=
-            Answer::Retry)
+            Answer::Retry) {
+            Settings::ForgetUnwritten();
             return;
+        }
     }
 }
 

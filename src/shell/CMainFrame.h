@@ -17,7 +17,6 @@ class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
 class ReminderTimer;
-class Settings;
 class StatusPanes;
 
 class CMainFrame : public QMainWindow
@@ -85,8 +84,9 @@ private:
     void StoreOpenFiles();
     void StoreToolBars();
     void StorePlacement();
-    // Puts what the run stored on the disk; where that fails the user is told, and makes room and
-    // tries again or ends the program without it.
+    // Puts what the run stored and could not write yet on the disk (the settings keep it for the
+    // run); where that fails the user is told, and makes room and tries again or ends the program
+    // without it.
     void WriteStoredSettings();
     void UpdateWindowList();
     // The widest a numbered entry's name may be.
@@ -100,9 +100,6 @@ private:
     QToolBar* ToolBarFor(DocumentKind kind);
     void OnWindowActivated(QMdiSubWindow* window);
 
-    // The user's settings, open for the run: what a window or the close stores and cannot write
-    // (a full disk) stays pending in it until the end of the program writes it.
-    std::unique_ptr<Settings> m_store;
     QMdiArea* m_area;
     StatusPanes* m_status;
     ReminderTimer* m_reminder;

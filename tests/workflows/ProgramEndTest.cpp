@@ -1,49 +1,20 @@
 #include "foundation/Messages.h"
 #include "platform/Settings.h"
+#include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
 #include "shell/CMainFrame.h"
+#include "support/DiskRoom.h"
 #include "support/app/AppFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/resource.h>
+#include <QWindow>
 
 using ProgramEnd = AppFixture;
 
 namespace {
-
-// Lets no file grow beyond the given size, as a disk with that little room left would: the
-// system refuses the write instead of ending the program. Free() makes room again.
-class DiskRoom
-{
-public:
-    explicit DiskRoom(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_before);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_before;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~DiskRoom() { Free(); }
-    void Free()
-    {
-        if (m_freed)
-            return;
-        ::setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_signal);
-        m_freed = true;
-    }
-
-private:
-    rlimit m_before{};
-    void (*m_signal)(int) = nullptr;
-    bool m_freed = false;
-};
 
 QByteArray Contents(const QString& path)
 {
@@ -64,29 +35,66 @@ QString StoredValue(const QString& file, const QString& key)
 
 } // namespace
 
-// Ending the program on a full disk says that its settings (the open files, the window's place)
-// could not be written; the earlier ones stay whole, and once there is room again a retry
-// writes them. Leaving anyway ends the program with the earlier settings as they were.
+// Ending the program on a full disk says that its settings (the open files, the window's place,
+// what a window stored during the run) could not be written; the earlier ones stay whole, and
+// once there is room again a retry writes them. Leaving anyway ends the program with the earlier
+// settings as they were. So it is however the program is left, and also on a disk with room for
+// part of the file.
 TEST_F(ProgramEnd, SettingsThatCannotBeWrittenAreSaidAndWrittenWhenTriedAgain)
 {
+    enum class Way
+    {
+        Close,    // the window's close, as the program calls it
+        TitleBar, // the window system's close: the title bar's X, Alt+F4 in the desktop
+        Menu,     // "Datei > Beenden"
+    };
+    struct Case
+    {
+        Way way;
+        bool someRoom; // room for half the file, not for all of it
+        Answer answer;
+    };
+    const Case cases[] = {
+        {Way::Close, false, Answer::Retry},     {Way::TitleBar, true, Answer::Retry},
+        {Way::TitleBar, false, Answer::Cancel}, {Way::Menu, true, Answer::Retry},
+        {Way::Menu, false, Answer::Cancel},
+    };
     const QString path = WriteSample(3);
     const QString file = Settings::FileName(Settings::Scope::User);
-    for (const Answer answer : {Answer::Retry, Answer::Cancel}) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.way) * 10 + int(c.someRoom));
         ASSERT_TRUE(Start({path}));
         ASSERT_TRUE(Settings::Flush());
         const QByteArray before = Contents(file);
         ASSERT_FALSE(before.isEmpty());
-        DiskRoom room(0);
+        DiskRoom room(c.someRoom ? before.size() / 2 : 0);
+        {
+            // A window stores a choice while the disk is full.
+            Settings store;
+            store.SetValue(u"Dialogs\\2bc", u"Breite über alles", 321);
+            EXPECT_FALSE(store.Sync());
+        }
         std::vector<QString> said;
         bool whole = false;
         SetMessageHook([&](const Message& message) {
             said.push_back(message.text);
             whole = Contents(file) == before;
-            if (answer == Answer::Retry)
+            if (c.answer == Answer::Retry)
                 room.Free();
-            return answer;
+            return c.answer;
         });
-        EXPECT_TRUE(CMainFrame::Instance()->close()) << "the program ends either way";
+        switch (c.way) {
+        case Way::Close:
+            EXPECT_TRUE(CMainFrame::Instance()->close()) << "the program ends either way";
+            break;
+        case Way::TitleBar:
+            EXPECT_TRUE(CMainFrame::Instance()->windowHandle()->close());
+            break;
+        case Way::Menu:
+            Trigger(command::Exit);
+            break;
+        }
+        EXPECT_FALSE(CMainFrame::Instance()->isVisible());
         const QByteArray after = Contents(file);
         room.Free();
         Messages().Install();
@@ -95,11 +103,13 @@ TEST_F(ProgramEnd, SettingsThatCannotBeWrittenAreSaidAndWrittenWhenTriedAgain)
         EXPECT_TRUE(
             said[0].startsWith(text::SettingsNotSaved.Str().arg(QDir::toNativeSeparators(file))));
         EXPECT_TRUE(whole) << "the earlier settings stay whole";
-        if (answer == Answer::Cancel) {
+        if (c.answer == Answer::Cancel) {
             EXPECT_EQ(after, before);
         } else {
             EXPECT_EQ(StoredValue(file, QStringLiteral("OpenFiles/Datei_1")), path);
             EXPECT_FALSE(StoredValue(file, QStringLiteral("@/HauptFenster")).isEmpty());
+            EXPECT_EQ(StoredValue(file, QStringLiteral("Dialogs/2bc/Breite über alles")),
+                      QStringLiteral("321"));
         }
     }
 }

@@ -1,0 +1,65 @@
+// One settings file as the program holds it for the run: the values read from it and what was
+// changed since and not yet written. Every store of the file works on this one object, so that
+// a change that cannot be written (a full disk, a folder without the right) stays for the run
+// and is written by the next write that succeeds. Keys are those of QSettings ("Dialogs/2bc/X").
+#pragma once
+
+#include <QMap>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <sys/types.h>
+
+class SettingsFile
+{
+public:
+    // The one object of the file at the path, made at first use; read again when the file changed
+    // on the disk since.
+    static SettingsFile& Of(const QString& path);
+
+    QVariant Value(const QString& key, const QVariant& fallback) const;
+    bool Contains(const QString& key) const;
+    // The names of the groups or the keys directly under a group ("" for the top), in order.
+    QStringList Children(const QString& group, bool groups) const;
+
+    void Set(const QString& key, const QVariant& value);
+    // Removes the key and every key under it.
+    void Remove(const QString& key);
+
+    // Writes the file when anything is unwritten, merged with what the file holds now: to a
+    // file beside it, synced and renamed, so that the old one stays whole until the new one is.
+    // False when that failed; the changes then stay unwritten.
+    bool Write();
+    bool HasUnwritten() const;
+    // Drops the changes not written yet: the values are again those of the file.
+    void ForgetUnwritten();
+
+private:
+    explicit SettingsFile(QString path);
+
+    struct Stamp
+    {
+        bool exists = false;
+        ino_t inode = 0;
+        off_t size = 0;
+        qint64 modified = 0; // nanoseconds
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp Current() const;
+    // Reads the file again when it changed on the disk; false when it is there but cannot be read.
+    bool Refresh() const;
+    static void RemoveFrom(QMap<QString, QVariant>& values, const QString& key);
+    void ScheduleWrite();
+
+    const QString m_path;
+    mutable QRecursiveMutex m_mutex;
+    mutable QMap<QString, QVariant> m_read; // as the file held it when it was last read or written
+    mutable QMap<QString, QVariant> m_values; // what the program sees: the read values and changes
+    mutable Stamp m_stamp;
+    mutable bool m_loaded = false;
+    QMap<QString, QVariant> m_set; // changed and not yet written
+    QStringList m_removed;         // removed and not yet written, applied before m_set
+    bool m_writeScheduled = false;
+};

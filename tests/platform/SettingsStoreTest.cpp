@@ -1,0 +1,141 @@
+#include "platform/IniWriter.h"
+#include "platform/Settings.h"
+#include "support/DiskRoom.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Values as QSettings keys them, with what makes a writer stumble: umlauts in names and values,
+// escaped slashes and blanks in names, a "General" of our own, lists, empty values, quotes,
+// separators, blanks at the ends, control characters and the "@" of Qt's notation.
+const QMap<QString, QVariant> kValues = {
+    {QStringLiteral("Oben"), QStringLiteral("ganz oben")},
+    {QStringLiteral("General/Wert"), QStringLiteral("in einem eigenen General")},
+    {QStringLiteral("Net/FileDir"), QStringLiteral("/home/jörg/Adressen ä ö ü ß €")},
+    {QStringLiteral("Dialogs/2bc/X"), 12},
+    {QStringLiteral("Dialogs/2bc/ListeSpalte1"), -40},
+    {QStringLiteral("Jörg Müller/%2Fhome%2Fa%2FKunden.tvn:Karte"), QStringLiteral("2")},
+    {QStringLiteral("Jörg Müller/C:%5CDaten%5Cx.tvn"), QStringLiteral("3,12")},
+    {QStringLiteral("Jörg Müller/Filter:%2Fa%2Fb.tvn-#BEMERKUNG"), QString()},
+    {QStringLiteral("Export/Kunden.tvn/Format_1"),
+     QStringLiteral("Liste@/tmp/a b.csv@ @3@0@1@2@0@NAME@ORT")},
+    {QStringLiteral("Listen/Drei"), QStringList{"a", "b, c", ""}},
+    {QStringLiteral("Listen/Leer"), QStringList{}},
+    {QStringLiteral("Text/Zeichen"), QStringLiteral("\"zitiert\" \\ ; = \t\n\r ende")},
+    {QStringLiteral("Text/Raender"), QStringLiteral("  zwei Blanks  ")},
+    {QStringLiteral("Text/At"), QStringLiteral("@Rect(kein Rechteck)")},
+    {QStringLiteral("Text/Hex"), QStringLiteral("\x01"
+                                                "abc")},
+    {QStringLiteral("Text/Fern"), QStringLiteral("中文 \U0001F600")},
+    {QStringLiteral("Bytes/B"), QByteArray("\x00\xff\x10"
+                                           "7z",
+                                           6)},
+};
+
+} // namespace
+
+// Our writer and Qt's read each other's files alike: a file written by earlier builds (Qt's
+// writer) reads the same through the settings, and one the settings write reads the same in
+// Qt's reader.
+TEST(SettingsStore, FilesReadAlikeInQtsReaderAndOurs)
+{
+    QTemporaryDir dir;
+    const QString ours = dir.filePath(QStringLiteral("ours.ini"));
+    {
+        QFile file(ours);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(IniText(kValues));
+    }
+    const QString qts = dir.filePath(QStringLiteral("qts.ini"));
+    {
+        QSettings writer(qts, QSettings::IniFormat);
+        for (auto it = kValues.cbegin(); it != kValues.cend(); ++it)
+            writer.setValue(it.key(), it.value());
+    }
+    for (const QString& path : {ours, qts}) {
+        SCOPED_TRACE(path.toStdString());
+        const QSettings reader(path, QSettings::IniFormat);
+        EXPECT_EQ(reader.status(), QSettings::NoError);
+        EXPECT_EQ(reader.allKeys().size(), kValues.size());
+        for (auto it = kValues.cbegin(); it != kValues.cend(); ++it) {
+            const QVariant read = reader.value(it.key());
+            if (it.value().typeId() == QMetaType::QByteArray)
+                EXPECT_EQ(read.toByteArray(), it.value().toByteArray());
+            else if (it.value().typeId() == QMetaType::QStringList)
+                EXPECT_EQ(read.toStringList(), it.value().toStringList()) << it.key().toStdString();
+            else
+                EXPECT_EQ(read.toString(), it.value().toString()) << it.key().toStdString();
+        }
+    }
+    // The notation is Qt's own, line by line.
+    EXPECT_EQ(Contents(ours), Contents(qts));
+}
+
+// The settings read a file as Qt's reader does, names and all.
+TEST(SettingsStore, ReadsWhatQtWrote)
+{
+    const QString file = Settings::FileName(Settings::Scope::User);
+    {
+        QSettings writer(file, QSettings::IniFormat);
+        writer.clear();
+        writer.setValue(QStringLiteral("Jörg Müller/%2Fhome%2Fa%2FKunden.tvn:Karte"), 7);
+        writer.setValue(QStringLiteral("Listen/Drei"), QStringList{"a", "b, c"});
+        writer.setValue(QStringLiteral("Net/FileDir"), QString());
+    }
+    const Settings settings;
+    EXPECT_EQ(settings.Int(u"jörg müller", u"/home/a/Kunden.tvn:Karte"), 7);
+    EXPECT_EQ(settings.Value(u"Listen", u"Drei").toStringList(), (QStringList{"a", "b, c"}));
+    EXPECT_TRUE(settings.Contains(u"Net", u"FileDir"));
+    EXPECT_EQ(settings.String(u"Net", u"FileDir", QStringLiteral("x")), QString());
+}
+
+// A disk without room for the whole file keeps the file as it was, however little room there
+// is; the changes stay for the run and are written once there is room again.
+TEST(SettingsStore, ANearlyFullDiskKeepsTheFileWholeAndTheChanges)
+{
+    const QString file = Settings::FileName(Settings::Scope::User);
+    {
+        Settings settings;
+        settings.RemoveSection(u"Voll");
+        for (int n = 0; n < 40; ++n)
+            settings.SetValue(u"Voll", QStringLiteral("Wert%1").arg(n),
+                              QStringLiteral("alt %1").arg(n));
+        ASSERT_TRUE(settings.Sync());
+    }
+    const QByteArray before = Contents(file);
+    for (const qsizetype room : {qsizetype(0), qsizetype(60), before.size() / 2, before.size()}) {
+        SCOPED_TRACE(room);
+        {
+            DiskRoom disk{rlim_t(room)};
+            Settings settings;
+            settings.SetValue(u"Voll", u"Wert1", QStringLiteral("neu und länger als zuvor"));
+            settings.Remove(u"Voll", u"Wert2");
+            EXPECT_FALSE(settings.Sync());
+            EXPECT_FALSE(Settings::Flush());
+            EXPECT_EQ(Contents(file), before);
+            EXPECT_EQ(Settings().String(u"voll", u"wert1"), u"neu und länger als zuvor");
+        }
+        EXPECT_TRUE(Settings::Flush());
+        const QSettings reader{file, QSettings::IniFormat};
+        EXPECT_EQ(reader.value(QStringLiteral("Voll/Wert1")).toString(),
+                  u"neu und länger als zuvor");
+        EXPECT_FALSE(reader.contains(QStringLiteral("Voll/Wert2")));
+        EXPECT_EQ(reader.value(QStringLiteral("Voll/Wert39")).toString(), u"alt 39");
+        // Back to the file as it was, for the next room.
+        QFile::remove(file);
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(before);
+    }
+}
