@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QLayout>
 #include <QLibraryInfo>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -149,6 +150,19 @@ void GiveButtonsIcons(QWidget& dialog)
                 button->setIcon(
                     box->style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, box));
         }
+    }
+    // The same buttons standing in a column of their own, beside "&Vorschau" or "&Drucker...".
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (!button->icon().isNull() || qobject_cast<QDialogButtonBox*>(button->parentWidget()) ||
+            !button->style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons, nullptr,
+                                        button))
+            continue;
+        if (button->text() == text::ButtonOk.Str())
+            button->setIcon(
+                button->style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, button));
+        else if (button->text() == text::ButtonCancel.Str())
+            button->setIcon(
+                button->style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, button));
     }
 }
 

@@ -262,6 +262,21 @@ TEST(DialogButtons, TheProgramsOkAndCancelCarryTheIconsOfQtsOwn)
     EXPECT_FALSE(ok->icon().isNull());
     EXPECT_FALSE(cancel->icon().isNull());
     EXPECT_TRUE(other->icon().isNull());
+
+    // A column of buttons beside the dialog's fields, as in the address print dialog.
+    QDialog column;
+    auto* buttons = new QVBoxLayout(&column);
+    QPushButton* looseOk = new QPushButton(text::ButtonOk, &column);
+    QPushButton* looseCancel = new QPushButton(text::ButtonCancel, &column);
+    QPushButton* preview = new QPushButton(u"&Vorschau"_qs, &column);
+    for (QPushButton* button : {looseOk, looseCancel, preview}) {
+        button->setStyle(&style);
+        buttons->addWidget(button);
+    }
+    column.show();
+    EXPECT_FALSE(looseOk->icon().isNull());
+    EXPECT_FALSE(looseCancel->icon().isNull());
+    EXPECT_TRUE(preview->icon().isNull());
 }
 
 // The menus name the keys in German, the Return key as German programs do.

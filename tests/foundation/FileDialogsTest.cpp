@@ -380,6 +380,25 @@ TEST(LFileDialog, OpensWideEnoughForItsColumns)
     }
 }
 
+// The folder chooser shows its columns whole, without a horizontal scroll bar under an empty
+// list; the folders alone leave out the size, which a folder does not have.
+TEST(LDirDialog, OpensWideEnoughForItsColumns)
+{
+    QTemporaryDir dir;
+    for (const bool files : {false, true}) {
+        LDirDialog dialog(files, dir.path(), {QStringLiteral("Archiv (*.sav)")});
+        dialog.show();
+        QTest::qWait(50);
+        auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_TRUE(details);
+        EXPECT_EQ(details->isColumnHidden(1), !files);
+        EXPECT_LE(details->header()->length(), details->viewport()->width()) << files;
+        EXPECT_FALSE(details->horizontalScrollBar()->isVisible()) << files;
+        EXPECT_LE(dialog.frameGeometry().width(), dialog.screen()->availableGeometry().width());
+        dialog.reject();
+    }
+}
+
 TEST(LFileDialog, PlaceInSaveDialogKeepsTheTypedName)
 {
     QTemporaryDir dir;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QThread>
 #include <QTimer>
 
@@ -86,4 +87,22 @@ TEST(LProgressDialog, CancelWithoutBusyFlagClosesWithoutAsking)
     dialog.reject();
     EXPECT_TRUE(dialog.WasCancelled());
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// The counter line groups a bare count as the program's other counts do; other texts stay.
+TEST(LProgressDialog, CounterGroupsABareCount)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"439965"_qs, u"439.965"_qs},  {u"1000000"_qs, u"1.000.000"_qs},
+        {u"12"_qs, u"12"_qs},           {u"1.234 von 5.000"_qs, u"1.234 von 5.000"_qs},
+        {u"3,50 KB"_qs, u"3,50 KB"_qs},
+    };
+    LProgressDialog dialog(nullptr, ProgressKind::Search, u"Export"_qs, u"Bisher exportiert:"_qs);
+    for (const auto& [given, shown] : cases) {
+        dialog.SetText(given);
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains(shown)) << given.toStdString();
+    }
 }

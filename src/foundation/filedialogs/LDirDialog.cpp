@@ -5,8 +5,16 @@
 #include "resources/texts/FileDialogs.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QScreen>
+#include <QSplitter>
+#include <QStyle>
+#include <QTreeView>
+
+#include <algorithm>
 
 LDirDialog::LDirDialog(bool showFiles, const QString& startFolder, const QStringList& nameFilters,
                        QWidget* parent)
@@ -36,6 +44,21 @@ LDirDialog::LDirDialog(bool showFiles, const QString& startFolder, const QString
         });
     }
     resize(700, 420);
+    if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        // A folder has no size: the folders alone leave that column out.
+        details->setColumnHidden(1, !showFiles);
+        // Wide enough for every column beside the places, within the screen.
+        int wanted = details->header()->length() + 2 * details->frameWidth() +
+                     details->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, details) +
+                     8 + fontMetrics().averageCharWidth() * 18;
+        if (auto* split = findChild<QSplitter*>(QStringLiteral("splitter")))
+            wanted += split->handleWidth();
+        if (layout())
+            wanted += layout()->contentsMargins().left() + layout()->contentsMargins().right();
+        if (const QScreen* shown = screen())
+            wanted = std::min(wanted, shown->availableGeometry().width() - 16);
+        resize(std::max(width(), wanted), height());
+    }
 }
 
 QLineEdit* LDirDialog::FolderField() const

@@ -1,6 +1,7 @@
 #include "foundation/progress/LProgressDialog.h"
 
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/Common.h"
 
@@ -80,7 +81,10 @@ void LProgressDialog::SetPercent(int percent)
 
 void LProgressDialog::SetText(const QString& text)
 {
-    m_counter->setText(text);
+    // A bare count is grouped as every other count of the program: "439.965", not "439965".
+    bool count = false;
+    const qlonglong value = text.toLongLong(&count);
+    m_counter->setText(count && !text.startsWith(u'0') ? FormatNumber(double(value), 0) : text);
 }
 
 void LProgressDialog::reject()
