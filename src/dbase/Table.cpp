@@ -739,6 +739,11 @@ Error Table::EndBatch(Error* indexUnwritten)
         }
     } else if (!error) {
         error = m_file->Sync();
+    } else if (indexed) {
+        // The records kept back did not reach the disk, or the count did not: the batch's keys
+        // are not to reach the index, whose change cycle ends marked as unfinished at once
+        // instead of keeping the other users out of it until this user's next change.
+        m_index->TableNotSynced();
     }
     if (marked)
         m_index->LetGo();

@@ -548,25 +548,36 @@ TEST_F(TableIndex, AfterAFullDiskTheNextSaveSucceedsAndNothingIsLeftBehind)
     ExpectTagsAgree(*reopened);
 }
 
-// A batch cut short by a full disk: the records held back are gone from table and tags alike,
-// and the next appends take their numbers.
+// A batch cut short by a full disk, at a flush within it or at its end: the records held back
+// are gone from table and tags alike, and the next appends take their numbers. The index's change
+// cycle ends with the failure, so that another user opens and reads the file at once instead of
+// waiting for this user's next change.
 TEST_F(TableIndex, ABatchCutShortLeavesNoEntriesOfTheRecordsItLost)
 {
-    const std::string path = Filled("stapel.tvn", 5);
-    dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::DiskFull);
-    auto table = OpenTable(path, {.fileSystem = &disk, .productionIndex = OpenProductionIndex()});
-    ASSERT_TRUE(table);
-    ASSERT_FALSE(table->BeginBatch());
-    Fill(*table, 6, 10);
-    disk.SetFull(true);
-    EXPECT_EQ(table->Flush().kind, ErrorKind::DiskFull);
-    disk.SetFull(false);
-    EXPECT_FALSE(table->EndBatch());
-    EXPECT_EQ(table->RecCount(), 5u);
-    ExpectTagsAgree(*table);
-    Fill(*table, 6, 7);
-    EXPECT_EQ(table->RecCount(), 7u);
-    ExpectTagsAgree(*table);
+    for (const bool atTheEnd : {false, true}) {
+        SCOPED_TRACE(atTheEnd ? "at the end" : "at a flush");
+        const std::string path = Filled(atTheEnd ? "ende.tvn" : "stapel.tvn", 5);
+        dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::DiskFull);
+        auto table =
+            OpenTable(path, {.fileSystem = &disk, .productionIndex = OpenProductionIndex()});
+        ASSERT_TRUE(table);
+        ASSERT_FALSE(table->BeginBatch());
+        Fill(*table, 6, 10);
+        disk.SetFull(true);
+        EXPECT_EQ((atTheEnd ? table->EndBatch() : table->Flush()).kind, ErrorKind::DiskFull);
+        disk.SetFull(false);
+        EXPECT_FALSE(table->EndBatch());
+        EXPECT_EQ(table->RecCount(), 5u);
+        auto other = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+        ASSERT_TRUE(other);
+        EXPECT_FALSE(WalkFirstTag(*other));
+        ExpectTagsAgree(*other);
+        other.reset();
+        ExpectTagsAgree(*table);
+        Fill(*table, 6, 7);
+        EXPECT_EQ(table->RecCount(), 7u);
+        ExpectTagsAgree(*table);
+    }
 }
 
 // Another program changes a record's bytes in the table file, and may or may not write to the
