@@ -12,7 +12,9 @@
 #include "support/ModalDriver.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include <map>
 
@@ -370,6 +372,31 @@ TEST_F(Adressbuch, DetailsChangedElsewhereMeanwhileAreNotOverwritten)
     ASSERT_EQ(Read(Book(), contacts), ReadStatus::Ok);
     EXPECT_EQ(contacts[0].values[DisplayName], u"Ida M. Lang");
     EXPECT_EQ(contacts[0].values[EMail], u"ida@example.de");
+}
+
+// Each page of the contact gives every label a key of its own ("Telefon:" and "Telefax:" shared
+// the F), and a contact without a name is refused with a warning, not as news.
+TEST_F(Adressbuch, TheContactsPagesHaveTheirOwnKeysAndANamelessContactWarns)
+{
+    KontaktDialog dialog(KontaktDialog::Art::Neu, {}, nullptr);
+    const auto* pages = dialog.findChild<QTabWidget*>();
+    ASSERT_NE(pages, nullptr);
+    for (int page = 0; page < pages->count(); ++page) {
+        std::map<QChar, QStringList> claims;
+        for (const QLabel* label : pages->widget(page)->findChildren<QLabel*>()) {
+            const qsizetype at = label->text().indexOf(u'&');
+            if (at >= 0 && at + 1 < label->text().size())
+                claims[label->text().at(at + 1).toLower()] << label->text();
+        }
+        for (const auto& [key, labels] : claims)
+            EXPECT_EQ(labels.size(), 1) << labels.join(u", ").toStdString();
+    }
+
+    messages.Expect(text::ContactNeedsName);
+    dialog.accept();
+    ASSERT_TRUE(messages.Done());
+    EXPECT_EQ(messages.Shown().back().icon, Icon::Warning);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 TEST_F(Adressbuch, AHitOfTheLookupBecomesAPersonOrACompanyWithItsKindOfNumber)
