@@ -9,10 +9,10 @@
 #include "platform/VCardFile.h"
 #include "resources/texts/AddressBook.h"
 #include "resources/texts/AddressFile.h"
+#include "support/AccessKeys.h"
 #include "support/ModalDriver.h"
 
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -382,14 +382,8 @@ TEST_F(Adressbuch, TheContactsPagesHaveTheirOwnKeysAndANamelessContactWarns)
     const auto* pages = dialog.findChild<QTabWidget*>();
     ASSERT_NE(pages, nullptr);
     for (int page = 0; page < pages->count(); ++page) {
-        std::map<QChar, QStringList> claims;
-        for (const QLabel* label : pages->widget(page)->findChildren<QLabel*>()) {
-            const qsizetype at = label->text().indexOf(u'&');
-            if (at >= 0 && at + 1 < label->text().size())
-                claims[label->text().at(at + 1).toLower()] << label->text();
-        }
-        for (const auto& [key, labels] : claims)
-            EXPECT_EQ(labels.size(), 1) << labels.join(u", ").toStdString();
+        const QStringList shared = SharedAccessKeys(*pages->widget(page));
+        EXPECT_TRUE(shared.isEmpty()) << shared.join(u"; ").toStdString();
     }
 
     messages.Expect(text::ContactNeedsName);
