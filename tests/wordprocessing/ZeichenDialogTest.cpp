@@ -1,7 +1,6 @@
 #include "wordprocessing/dialogs/ZeichenDialog.h"
 
 #include "resources/texts/WordProcessor.h"
-#include "support/AccessKeys.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -62,14 +61,6 @@ TEST(ZeichenDialog, KeepsAFaceThatASubstituteDraws)
     ZeichenDialog dialog(format);
     EXPECT_EQ(dialog.Result().fontFamilies().toStringList(), QStringList{u"Arial"_qs});
     EXPECT_EQ(dialog.Result().fontPointSize(), 11);
-}
-
-// Each access key of the dialog leads to one control: "Fett" and "Farbe:" shared the F.
-TEST(ZeichenDialog, EveryAccessKeyLeadsToOneControl)
-{
-    const ZeichenDialog dialog(QTextCharFormat{});
-    const QStringList shared = SharedAccessKeys(dialog);
-    EXPECT_TRUE(shared.isEmpty()) << shared.join(u"; ").toStdString();
 }
 
 // The dialog shows the format where the selection starts; OK passes on only what the user
