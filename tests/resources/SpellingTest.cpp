@@ -125,6 +125,7 @@ TEST(Spelling, NoTextHoldsAWordThatWasCorrected)
         u"\\bNr\\b(?!\\.)"_qs,
         u"Fertig stellen"_qs,
         u"rucken alle (Briefe|E-Mails)"_qs, // as "Senden aller Briefe"
+        u"Senden in &?Format"_qs,
         u"E-Mail - "_qs,
         u"-/ "_qs,
         u",\\.\\.\\."_qs,
