@@ -405,7 +405,7 @@ void BildDoc::InstallCommands()
                    {.run = [=] { send(true); }, .enabled = stored, .needs = Right::Export});
     m_commands.Add(c::FaxPicture,
                    {.run = [this] { telefax::FaxPicture(m_picture.Image(), Window()); },
-                    .enabled = image,
+                    .enabled = [=] { return image() && telefax::FaxLineOpen(); },
                     .needs = Right::Export});
     m_commands.Add(c::PicturePrint,
                    {.run = [this] { OnPrint(1, false); }, .enabled = image, .needs = Right::Print});

@@ -25,6 +25,7 @@
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
+#include "support/AccessKeys.h"
 #include "support/DesktopLauncher.h"
 #include "support/ModalDriver.h"
 #include "support/SaneTestDevices.h"
@@ -142,6 +143,20 @@ protected:
 
     ScriptedModem modem;
 };
+
+// Alt and a letter reach one control of the telephone each: "Rufnummer:" and "Anrufen" shared
+// the R.
+TEST_F(Telefonie, EachKeyOfTheTelephoneLeadsToOneControl)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QStringList shared{QStringLiteral("the telephone was not shown")};
+    WhenShown<TelefonDialog>([&](TelefonDialog& dialog) {
+        shared = SharedAccessKeys(dialog);
+        static_cast<QDialog&>(dialog).reject();
+    });
+    ASSERT_TRUE(Trigger(command::Telephone));
+    EXPECT_TRUE(shared.isEmpty()) << shared.join(u"; ").toStdString();
+}
 
 TEST_F(Telefonie, ARecordsNumberIsDialledWithThePrefix)
 {

@@ -9,10 +9,12 @@
 #include "platform/VCardFile.h"
 #include "resources/texts/AddressBook.h"
 #include "resources/texts/AddressFile.h"
+#include "support/AccessKeys.h"
 #include "support/ModalDriver.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include <map>
 
@@ -370,6 +372,25 @@ TEST_F(Adressbuch, DetailsChangedElsewhereMeanwhileAreNotOverwritten)
     ASSERT_EQ(Read(Book(), contacts), ReadStatus::Ok);
     EXPECT_EQ(contacts[0].values[DisplayName], u"Ida M. Lang");
     EXPECT_EQ(contacts[0].values[EMail], u"ida@example.de");
+}
+
+// Each page of the contact gives every label a key of its own ("Telefon:" and "Telefax:" shared
+// the F), and a contact without a name is refused with a warning, not as news.
+TEST_F(Adressbuch, TheContactsPagesHaveTheirOwnKeysAndANamelessContactWarns)
+{
+    KontaktDialog dialog(KontaktDialog::Art::Neu, {}, nullptr);
+    const auto* pages = dialog.findChild<QTabWidget*>();
+    ASSERT_NE(pages, nullptr);
+    for (int page = 0; page < pages->count(); ++page) {
+        const QStringList shared = SharedAccessKeys(*pages->widget(page));
+        EXPECT_TRUE(shared.isEmpty()) << shared.join(u"; ").toStdString();
+    }
+
+    messages.Expect(text::ContactNeedsName);
+    dialog.accept();
+    ASSERT_TRUE(messages.Done());
+    EXPECT_EQ(messages.Shown().back().icon, Icon::Warning);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 TEST_F(Adressbuch, AHitOfTheLookupBecomesAPersonOrACompanyWithItsKindOfNumber)

@@ -4,6 +4,8 @@
 
 #include "foundation/picture/ScannerQuelleDialog.h"
 #include "platform/Scanner.h"
+#include "resources/texts/Pictures.h"
+#include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/SaneTestDevices.h"
 
@@ -90,4 +92,15 @@ TEST(ScannerQuelle, TheChoiceIsStoredAndAGoneDeviceIsAskedFor)
     replace.Arm();
     EXPECT_FALSE(scannerquelle::Acquire(nullptr).isNull());
     EXPECT_EQ(scanner::ChosenDevice(), u"test:0");
+}
+
+// Asked for the devices when there are none, the choice says so in words and with the icon of a
+// search that found nothing, rather than with a beep alone.
+TEST(ScannerQuelle, WithoutADeviceTheChoiceSaysSo)
+{
+    MessageScript messages;
+    messages.ExpectContaining(text::ScannerSourceNone.Str());
+    EXPECT_FALSE(scannerquelle::ChooseAmong({}, nullptr));
+    ASSERT_TRUE(messages.Done());
+    EXPECT_EQ(messages.Shown().front().icon, Icon::Information);
 }

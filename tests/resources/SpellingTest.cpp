@@ -124,6 +124,8 @@ TEST(Spelling, NoTextHoldsAWordThatWasCorrected)
         u"Nicht existiert"_qs,
         u"\\bNr\\b(?!\\.)"_qs,
         u"Fertig stellen"_qs,
+        u"rucken alle (Briefe|E-Mails)"_qs, // as "Senden aller Briefe"
+        u"Senden in &?Format"_qs,
         u"E-Mail - "_qs,
         u"-/ "_qs,
         u",\\.\\.\\."_qs,
@@ -157,4 +159,20 @@ TEST(Declarations, EveryNameStandsForOneTextOrCommand)
                            << " is declared in " << at->second.toStdString() << " and in "
                            << declared.file.toStdString();
     }
+}
+
+// A print preview is "Vorschau" in every window's menu, whatever its tool tip says.
+TEST(Wording, EveryPrintPreviewIsCalledVorschau)
+{
+    int previews = 0;
+    for (const Declared& declared : DeclaredTexts()) {
+        const QStringList lines = declared.text.split(QStringLiteral("\\n"));
+        if (!declared.file.startsWith(u"commands/") || lines.size() < 2 ||
+            !lines[1].startsWith(u"Seitenansicht"))
+            continue;
+        ++previews;
+        EXPECT_EQ(QString(lines[0]).remove(u'&').toStdString(), "Vorschau")
+            << declared.file.toStdString() << " " << declared.name.toStdString();
+    }
+    EXPECT_GE(previews, 3);
 }

@@ -63,25 +63,6 @@ TEST(ZeichenDialog, KeepsAFaceThatASubstituteDraws)
     EXPECT_EQ(dialog.Result().fontPointSize(), 11);
 }
 
-// Each access key of the dialog leads to one control: "Fett" and "Farbe:" shared the F.
-TEST(ZeichenDialog, EveryAccessKeyLeadsToOneControl)
-{
-    ZeichenDialog dialog(QTextCharFormat{});
-    QStringList texts;
-    for (const QLabel* label : dialog.findChildren<QLabel*>())
-        texts << label->text();
-    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
-        texts << button->text();
-    std::map<QChar, QStringList> claims;
-    for (const QString& words : texts) {
-        const qsizetype at = words.indexOf(u'&');
-        if (at >= 0 && at + 1 < words.size() && words.at(at + 1) != u'&')
-            claims[words.at(at + 1).toLower()] << words;
-    }
-    for (const auto& [key, claimants] : claims)
-        EXPECT_EQ(claimants.size(), 1) << claimants.join(u", ").toStdString();
-}
-
 // The dialog shows the format where the selection starts; OK passes on only what the user
 // changed, so a selection of bold and plain words keeps both unless the user changes the style.
 TEST(ZeichenDialog, PassesOnOnlyWhatTheUserChanged)

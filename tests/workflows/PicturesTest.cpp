@@ -15,6 +15,7 @@
 #include "shell/Documents.h"
 #include "shell/Session.h"
 #include "shell/StatusPanes.h"
+#include "shell/commands/CommandRouter.h"
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
@@ -182,4 +183,17 @@ TEST_F(Pictures, TheZoomBoxOfThePictureBarShowsAndSetsTheActiveWindowsZoom)
     QApplication::processEvents();
     EXPECT_EQ(CMainFrame::Instance()->Status().Text(2), browsing)
         << "the address window shows its own texts again";
+}
+
+// Without a fax line the picture window's "Faxen..." is greyed, as every other fax command is,
+// instead of offering what then only beeps.
+TEST_F(Pictures, WithoutAFaxLineThePictureWindowOffersNoFax)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    BildDoc* window = BildDoc::Open(WritePicture(Folder(), QStringLiteral("fax.png"), {20, 10}));
+    ASSERT_TRUE(window);
+    QApplication::processEvents();
+    EXPECT_TRUE(CommandRouter::Instance().IsEnabled(command::PicturePrint.id)) << "a picture";
+    EXPECT_FALSE(CommandRouter::Instance().IsEnabled(command::FaxPicture.id));
+    EXPECT_TRUE(window->CloseFile(false));
 }

@@ -70,7 +70,7 @@ std::array<QString, kSlotCount> KontaktDialog::Values() const
 void KontaktDialog::accept()
 {
     if (Values()[DisplayName].isEmpty()) {
-        ShowMessageById(text::ContactNeedsName, Buttons::Ok, Icon::Information);
+        ShowMessageById(text::ContactNeedsName, Buttons::Ok, Icon::Warning);
         m_edits[DisplayName]->setFocus();
         return;
     }

@@ -28,9 +28,14 @@ bool Ask(std::vector<scanner::Device> devices, const QString& note, QWidget* par
 
 bool Choose(QWidget* parent)
 {
-    std::vector<scanner::Device> devices = LookForDevices();
+    return ChooseAmong(LookForDevices(), parent);
+}
+
+bool ChooseAmong(std::vector<scanner::Device> devices, QWidget* parent)
+{
+    // The user asked which devices there are: "none" is an answer in words, not a beep.
     if (devices.empty()) {
-        ErrorFeedback(Refusal::NotPossible);
+        ShowMessageById(text::ScannerSourceNone, Buttons::Ok, Icon::Information);
         return false;
     }
     return Ask(std::move(devices), {}, parent);

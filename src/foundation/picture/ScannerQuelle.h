@@ -3,15 +3,21 @@
 // device the user chose.
 #pragma once
 
+#include "platform/Scanner.h"
+
 #include <QImage>
+
+#include <vector>
 
 class QWidget;
 
 namespace scannerquelle {
 
-// Lets the user choose the device; false when there is none (after the refusal feedback) or the
-// user cancelled.
+// Lets the user choose the device; false when there is none (after a message that says so) or
+// the user cancelled.
 bool Choose(QWidget* parent);
+// The same among the devices given.
+bool ChooseAmong(std::vector<scanner::Device> devices, QWidget* parent);
 
 // Acquires one image from the chosen device. Without a choice the first device scans; when the
 // chosen one is gone, the only other device scans, or with several the user is asked. A null

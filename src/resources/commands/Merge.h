@@ -18,7 +18,7 @@ inline constexpr Command LastLetter{18835, u"&Letzter\tStrg+Ende\nLetzter Brief"
                                     "go-last"};
 inline constexpr Command DeleteLetter{18836, u"Löschen\nBrief aus der Liste nehmen", nullptr,
                                       "list-remove"};
-inline constexpr Command PrintAllLetters{23201, u"D&rucken alle Briefe\nAlle Briefe drucken",
+inline constexpr Command PrintAllLetters{23201, u"D&rucken aller Briefe\nAlle Briefe drucken",
                                          nullptr, "document-print"};
 inline constexpr Command SaveLetterAs{57604, u"Speichern &als...\nDiesen Brief speichern", nullptr,
                                       "document-save-as"};
@@ -58,7 +58,7 @@ inline constexpr Command SaveAllEMailsAndAssign{
     u"Speichern aller E-Mails und in Adressdatei zuordnen...\nJede E-Mail einzeln speichern "
     u"und ihrer Adresse zuordnen",
     nullptr, "document-save"};
-inline constexpr Command PrintAllEMails{23201, u"D&rucken alle E-Mails\nAlle E-Mails drucken",
+inline constexpr Command PrintAllEMails{23201, u"D&rucken aller E-Mails\nAlle E-Mails drucken",
                                         nullptr, "document-print"};
 inline constexpr Command MergeZoomBox{18828, u"Zoom\nZoom"};
 // The two pages of the window: the letter shown and the list of all letters.

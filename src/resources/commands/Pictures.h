@@ -70,7 +70,7 @@ inline constexpr Command PicturePrint{18519, u"&Drucken...\nBild drucken", "Ctrl
                                       "document-print"};
 inline constexpr Command PicturePoster{18520, u"Drucken in Poste&rgröße...", nullptr,
                                        "document-print"};
-inline constexpr Command PicturePreview{18521, u"Seiten&ansicht\nSeitenansicht", nullptr,
+inline constexpr Command PicturePreview{18521, u"&Vorschau\nSeitenansicht", nullptr,
                                         "document-print-preview"};
 inline constexpr Command PicturePropertiesWindow{18522, u"E&igenschaften...\nBildeigenschaften",
                                                  nullptr, "document-properties"};

@@ -57,7 +57,7 @@ inline constexpr std::array<Text, 21> ContactLabels{{
     {0, u"&Ort:"},
     {0, u"&PLZ:"},
     {0, u"&Land:"},
-    {0, u"Tele&fon:"},
+    {0, u"&Telefon:"},
     {0, u"Tele&fax:"},
     {0, u"&Handy:"},
     {0, u"&Webseite:"},
@@ -66,7 +66,7 @@ inline constexpr std::array<Text, 21> ContactLabels{{
     {0, u"&Ort:"},
     {0, u"&PLZ:"},
     {0, u"&Land:"},
-    {0, u"Tele&fon:"},
+    {0, u"&Telefon:"},
     {0, u"Tele&fax:"},
     {0, u"&Webseite:"},
 }};

@@ -27,7 +27,7 @@ inline constexpr Text OutboxUserGroup{20602, u"Benutzerinfo"};
 inline constexpr Text OutboxReplyAddress{20603, u"A&ntwortadresse:"};
 inline constexpr Text OutboxServerGroup{20604, u"Postausgang"};
 inline constexpr Text OutboxServer{20605, u"&Server (SMTP):"};
-inline constexpr Text OutboxFormat{20606, u"Senden in &Format:"};
+inline constexpr Text OutboxFormat{20606, u"Senden im &Format:"};
 inline constexpr Text OutboxFormatHtml{20607, u"HTML"};
 inline constexpr Text OutboxFormatText{20608, u"Nur Text"};
 inline constexpr Text OutboxSearch{20609, u"Su&chen"};

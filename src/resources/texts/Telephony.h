@@ -7,7 +7,7 @@ namespace text {
 
 // The telephone dialog
 inline constexpr Text TelephoneTitle{6006, u"Telefon..."};
-inline constexpr Text TelephoneNumber{0, u"&Rufnummer:"};
+inline constexpr Text TelephoneNumber{0, u"Ruf&nummer:"};
 inline constexpr Text UsePrefix{5353, u"Amts&vorwahlnummer"};
 inline constexpr Text DialButton{1261, u"An&rufen"};
 inline constexpr Text HangUpButton{591, u"Au&flegen"};

@@ -129,7 +129,7 @@ inline constexpr Text PaperFormat{0, u"&Format:"};
 inline constexpr Text PaperWidth{0, u"&Breite:"};
 inline constexpr Text PaperHeight{0, u"&Höhe:"};
 inline constexpr Text PaperUser{0, u"Benutzerdefiniert"};
-inline constexpr Text Portrait{0, u"&Hochformat"};
+inline constexpr Text Portrait{0, u"Ho&chformat"};
 inline constexpr Text Landscape{0, u"&Querformat"};
 inline constexpr Text Margins{0, u"Ränder"};
 inline constexpr Text MarginLeft{0, u"&Links:"};
