@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -179,4 +180,17 @@ TEST_F(LoginTest, TheLoginsHintReadsOnOneLine)
     QApplication::processEvents();
     EXPECT_LT(hint->height(), 2 * hint->fontMetrics().lineSpacing());
     EXPECT_LE(hint->fontMetrics().horizontalAdvance(hint->text()), hint->width());
+}
+
+TEST_F(LoginTest, EnterInTheIdGoesOnToThePassword)
+{
+    AnmeldungDialog dialog(AnmeldungDialog::Mode::Login, nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    dialog.IdEdit()->setFocus();
+    QTest::keyClicks(dialog.IdEdit(), QStringLiteral("eva"));
+    ASSERT_FALSE(dialog.OkButton()->isEnabled());
+    QTest::keyClick(dialog.IdEdit(), Qt::Key_Return);
+    EXPECT_EQ(dialog.focusWidget(), dialog.PasswordEdit());
+    EXPECT_TRUE(dialog.isVisible());
 }

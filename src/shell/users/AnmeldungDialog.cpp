@@ -66,6 +66,11 @@ AnmeldungDialog::AnmeldungDialog(Mode mode, UserTable* table, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_id, &QLineEdit::textChanged, this, &AnmeldungDialog::UpdateControls);
     connect(m_password, &QLineEdit::textChanged, this, &AnmeldungDialog::UpdateControls);
+    // Enter in the ID goes on to the password, also while OK is still greyed for want of it.
+    connect(m_id, &QLineEdit::returnPressed, this, [this] {
+        if (!m_ok->isEnabled())
+            m_password->setFocus();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(head);
