@@ -3,6 +3,7 @@
 #include "foundation/dialogs/LDialogExpander.h"
 #include "foundation/dialogs/LMenuDialog.h"
 #include "foundation/dialogs/LResizableDialog.h"
+#include "foundation/dialogs/WindowPlacement.h"
 #include "platform/Settings.h"
 #include "resources/texts/Common.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -310,4 +312,22 @@ TEST(WindowTitle, ADialogOpensWideEnoughForItsTitle)
     fixedLayout->setSizeConstraint(QLayout::SetFixedSize);
     fixed.show();
     EXPECT_GE(fixed.width(), LApplication::TitleWidth(fixed.windowTitle()));
+}
+
+// A free window placed inside the program's area keeps its title bar inside the area too: a
+// window as tall as the area would otherwise cover the status bar below it by its title bar.
+TEST(PlaceInside, TheWindowWithItsTitleBarStaysInsideTheArea)
+{
+    QWidget area;
+    area.setGeometry(100, 100, 600, 300);
+    area.show();
+    QWidget window;
+    window.resize(720, 460);
+    PlaceInside(window, area);
+    const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    ASSERT_GT(titleBar, 0);
+    const QRect room(area.mapToGlobal(QPoint(0, 0)), area.size());
+    EXPECT_LE(window.height() + titleBar, room.height());
+    EXPECT_TRUE(room.contains(window.frameGeometry()));
+    EXPECT_EQ(window.width(), 600);
 }
