@@ -72,7 +72,7 @@ inline constexpr Text ReminderSound{0, u"&Sound abspielen"};
 
 // Telecommunication
 inline constexpr Text TelephoneGroup{0, u"Telefon"};
-inline constexpr Text TelephoneLine{0, u"&Anschluss:"};
+inline constexpr Text TelephoneLine{0, u"A&nschluss:"};
 inline constexpr Text LineDevice{0, u"&Gerät:"};
 inline constexpr Text LineDeviceTip{
     0, u"Die serielle Schnittstelle des Modems oder ISDN-Adapters; sie wird beim nächsten "
@@ -97,7 +97,7 @@ inline constexpr Text PrintFontMore{0, u"...."};
 inline constexpr Text PrintFontColour{0, u"Farbe..."};
 inline constexpr Text FlatButtons{0, u"&Schaltflächen anzeigen beim nächsten Start „flach“ "};
 inline constexpr Text AssistantActive{0, u"Assistent a&ktiv"};
-inline constexpr Text SpeechActive{0, u"&Sprachausgabe aktiv"};
+inline constexpr Text SpeechActive{0, u"S&prachausgabe aktiv"};
 inline constexpr Text SpeechHello{0, u"Hallo"};
 
 } // namespace text

@@ -1,0 +1,57 @@
+// Each access key of a window leads to one control: in the dialogs of the program frame, of
+// search and sorting, and in the lookup window, where "Auskunft:" and "Auslandsvorwahlen..."
+// shared the A.
+#include "support/AccessKeys.h"
+
+#include "lookup/AuskunftFenster.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "support/ModalDriver.h"
+#include "support/app/AppFixture.h"
+
+#include <QDialog>
+#include <QTabWidget>
+
+using AccessKeys = AppFixture;
+
+TEST_F(AccessKeys, EachKeyOfAWindowLeadsToOneControl)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const Command* dialogs[] = {&command::QuickSearch,
+                                &command::FullTextSearch,
+                                &command::Replace,
+                                &command::SearchInternet,
+                                &command::ExtendedFilter,
+                                &command::SortCriteria,
+                                &command::DefineDuplicates,
+                                &command::ManageFavourites,
+                                &command::Options,
+                                &command::Users,
+                                &command::Tips};
+    for (const Command* opening : dialogs) {
+        QStringList shared{u"no dialog"_qs};
+        WhenShown<QDialog>([&](QDialog& dialog) {
+            shared.clear();
+            // Every page of a sheet counts by itself. The options' page of the filter is left
+            // out: its ten buttons "Bedingung UND" and "Bedingung ODER" have nine letters.
+            auto* pages = dialog.findChild<QTabWidget*>();
+            for (int page = 0; pages && page < pages->count(); ++page) {
+                if (pages->tabText(page).remove(u'&') != u"Filteraufbau")
+                    shared << SharedAccessKeys(*pages->widget(page));
+            }
+            if (!pages)
+                shared << SharedAccessKeys(dialog);
+            dialog.reject();
+        });
+        ASSERT_TRUE(Trigger(*opening)) << opening->MenuText().toStdString();
+        EXPECT_TRUE(shared.isEmpty())
+            << opening->MenuText().toStdString() << ": " << shared.join(u" | ").toStdString();
+    }
+
+    ASSERT_TRUE(Trigger(command::Lookup));
+    AuskunftFenster* lookup = AuskunftFenster::Current();
+    ASSERT_TRUE(lookup);
+    EXPECT_TRUE(SharedAccessKeys(*lookup).isEmpty())
+        << SharedAccessKeys(*lookup).join(u" | ").toStdString();
+    lookup->close();
+}
