@@ -107,6 +107,7 @@ TEST(Spelling, NoTextHoldsAWordThatWasCorrected)
         u"Karteikartedesigner"_qs,
         u"\\bMenu\\b"_qs,
         u"OPTIONEN"_qs,
+        u"\\bin &?Internet\\b"_qs,
         u"Compression"_qs,
         u"\\bKompress\\b"_qs,
         u"Taged"_qs,

@@ -157,7 +157,7 @@ TEST_F(Internet, ASearchFromTheFormOpensOnePagePerServiceAndStoresThePageWithIts
     EXPECT_EQ(window->ShownWords(), u"Müller+&+Söhne");
     EXPECT_EQ(window->Urls()[1].toString(QUrl::FullyEncoded),
               Service(server, u"zwei"_s) + u"M%C3%BCller+%26+S%C3%B6hne"_s);
-    EXPECT_EQ(window->windowTitle(), u"Suchen in Internet: Erste (Müller+&+Söhne)");
+    EXPECT_EQ(window->windowTitle(), u"Suchen im Internet: Erste (Müller+&+Söhne)");
     EXPECT_EQ(Pane(4), u"Dienst: 1:3");
     EXPECT_TRUE(SuchdienstTabelle::Read(SuchdienstTabelle::Path())->at(1).active)
         << "the tick is stored for the next search";

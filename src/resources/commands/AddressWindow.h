@@ -50,7 +50,7 @@ inline constexpr Command LoadFilter{18101, u"Su&chfilter laden..."};
 inline constexpr Command QuickSearch{18908, u"&Schnell-Suche..."};
 inline constexpr Command FullTextSearch{18110, u"Vollte&xt-Suche..."};
 inline constexpr Command SelectAllDuplicates{18752, u"&Alle Dubletten selektieren"};
-inline constexpr Command SearchInternet{19111, u"Suchen in &Internet..."};
+inline constexpr Command SearchInternet{19111, u"Suchen im &Internet..."};
 inline constexpr Command Replace{18109, u"&Ersetzen..."};
 inline constexpr Command SortCriteria{18111, u"&Sortierkriterien..."};
 

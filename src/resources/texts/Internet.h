@@ -6,7 +6,7 @@
 namespace text {
 
 // The internet window
-inline constexpr Text InternetTitle{12395, u"Suchen in Internet: "};
+inline constexpr Text InternetTitle{12395, u"Suchen im Internet: "};
 inline constexpr Text InternetService{12396, u"Dienst: "};
 inline constexpr Text InternetMenuServices{0, u"&Suchdienste"};
 inline constexpr Text InternetMenuGoTo{0, u"Gehe zu"};
@@ -20,9 +20,9 @@ inline constexpr Text PageSaveAsFilter{0, u"Webseiten (*.htm *.html)"};
 inline constexpr Text PageSaveFailed{0, u"Die Seite konnte nicht gespeichert werden:\n"};
 
 // The search dialog and the services
-inline constexpr Text SearchDialogTitle{6024, u"Text suchen in Internet..."};
+inline constexpr Text SearchDialogTitle{6024, u"Text suchen im Internet..."};
 inline constexpr Text SearchWordsLabel{0, u"&Suchbegriff:"};
-inline constexpr Text SearchServicesLabel{0, u"Suchdienste &auswählen:"};
+inline constexpr Text SearchServicesLabel{0, u"Suchdienste aus&wählen:"};
 inline constexpr Text SearchServicesButton{6035, u"Such&dienste"};
 inline constexpr Text ServicesNotChosen{
     20502, u"Internet-Suchdienste nicht ausgewählt! Bitte korrigieren."};
