@@ -1,8 +1,10 @@
 // Each access key of a window leads to one control: in the dialogs of the program frame, of
-// search and sorting, and in the lookup window, where "Auskunft:" and "Auslandsvorwahlen..."
-// shared the A.
+// search and sorting, of the appointments and in the lookup window, where "Auskunft:" and
+// "Auslandsvorwahlen..." shared the A.
 #include "support/AccessKeys.h"
 
+#include "appointments/Termin.h"
+#include "appointments/TerminDialog.h"
 #include "lookup/AuskunftFenster.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
@@ -54,4 +56,9 @@ TEST_F(AccessKeys, EachKeyOfAWindowLeadsToOneControl)
     EXPECT_TRUE(SharedAccessKeys(*lookup).isEmpty())
         << SharedAccessKeys(*lookup).join(u" | ").toStdString();
     lookup->close();
+
+    // "Beginn" and "Ganztägig", "Ende" and "Erinnern", "Termin mit" and "E-Mail" shared theirs.
+    TerminDialog appointment{Termin{}};
+    EXPECT_TRUE(SharedAccessKeys(appointment).isEmpty())
+        << SharedAccessKeys(appointment).join(u" | ").toStdString();
 }
