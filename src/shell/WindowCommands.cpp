@@ -129,7 +129,9 @@ void InstallWindowCommands(CommandTable& commands, CMainFrame& frame)
     for (int n = 0; n < 9; ++n) {
         commands.Add(command::WindowFirst.id + n,
                      {.run = [&frame, n] { frame.ActivateWindowByIndex(n); },
-                      .checked = [n] { return n == 0; },
+                      // Only the first, the active window, carries a mark; the others
+                      // show no empty box either.
+                      .checked = n == 0 ? std::function<bool()>([] { return true; }) : nullptr,
                       .whileBusy = false});
     }
     commands.Add(command::WindowChooser, {.run = [&frame] {

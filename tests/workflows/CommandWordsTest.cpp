@@ -7,6 +7,7 @@
 #include "resources/texts/Table.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
+#include "shell/commands/CommandRouter.h"
 #include "support/app/AppFixture.h"
 
 #include <QAction>
@@ -225,4 +226,23 @@ TEST_F(CommandWords, TheWindowListStandsBelowALine)
     EXPECT_TRUE(entry().endsWith(u"Probe")) << entry().toStdString();
     window->setWindowModified(true);
     EXPECT_TRUE(entry().endsWith(u"Probe*")) << entry().toStdString();
+
+    // The active window, first in the list, is checked; the others carry no empty box.
+    ASSERT_TRUE(Trigger(command::Planner));
+    for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
+        if (popup->menu() && popup->text() == text::MenuWindow.Str())
+            menu = popup->menu();
+    }
+    emit menu->aboutToShow();
+    CommandRouter::Instance().UpdateStates();
+    std::vector<bool> checkable;
+    for (const QAction* action : menu->actions()) {
+        const int id = action->data().toInt();
+        if (id >= command::WindowFirst.id && id < command::WindowFirst.id + 9)
+            checkable.push_back(action->isCheckable() &&
+                                (id != command::WindowFirst.id || action->isChecked()));
+    }
+    EXPECT_EQ(checkable, (std::vector<bool>{true, false}));
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
 }
