@@ -29,6 +29,8 @@ FensterWahlDialog::FensterWahlDialog(const QStringList& titles, QWidget* parent)
     const int room = screen ? screen->availableGeometry().width() * 3 / 5 : 800;
     m_list->setMinimumSize(std::clamp(longest + 32, 320, std::max(320, room)), 200);
     m_list->setTextElideMode(Qt::ElideMiddle);
+    // Rows as wide as the list: a scroll bar would keep them at their full width, uncut.
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int row = 0; row < m_list->count(); ++row)
         m_list->item(row)->setToolTip(m_list->item(row)->text());
     auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
