@@ -24,6 +24,7 @@
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Desktop.h"
 #include "resources/texts/Internet.h"
@@ -41,11 +42,13 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -350,6 +353,13 @@ TEST_F(Internet, TheServicesAreTickedManagedUnderTheRightsAndRewrittenInTheirNew
     InternetSucheDialog search(CMainFrame::Instance(), {});
     auto* list = search.findChild<QListWidget*>(u"Suchdienste"_s);
     ASSERT_EQ(list->count(), 2);
+    // OK and Cancel stand in a button box, so that they carry the icons they have everywhere.
+    for (const QPushButton* button : search.findChildren<QPushButton*>()) {
+        if (button->text() == text::ButtonOk.Str() || button->text() == text::ButtonCancel.Str()) {
+            EXPECT_TRUE(qobject_cast<QDialogButtonBox*>(button->parentWidget()))
+                << button->text().toStdString();
+        }
+    }
     Messages().Expect(text::NoSearchTerm);
     search.accept();
     search.findChild<QComboBox*>()->setEditText(u"Meyer"_s);

@@ -10,6 +10,7 @@
 #include "resources/texts/Internet.h"
 #include "resources/texts/Search.h"
 
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,17 +39,18 @@ InternetSucheDialog::InternetSucheDialog(QWidget* parent, const QString& words)
     listLabel->setBuddy(m_list);
 
     // OK and Cancel on top, the services below them, where the list begins.
-    m_ok = new QPushButton(text::ButtonOk, this);
+    // In a button box, so that they look as OK and Cancel do in every other dialog.
+    auto* box = new QDialogButtonBox(Qt::Vertical, this);
+    m_ok = box->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole);
     m_ok->setDefault(true);
-    auto* cancel = new QPushButton(text::ButtonCancel, this);
+    QPushButton* cancel = box->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
     auto* services = new QPushButton(text::SearchServicesButton, this);
     services->setAutoDefault(false);
     connect(m_ok, &QPushButton::clicked, this, &InternetSucheDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(services, &QPushButton::clicked, this, &InternetSucheDialog::OnServices);
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
+    buttons->addWidget(box);
     buttons->addSpacing(18);
     buttons->addWidget(services);
     buttons->addStretch(1);
