@@ -49,6 +49,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -375,6 +376,10 @@ TEST_F(Internet, TheServicesAreTickedManagedUnderTheRightsAndRewrittenInTheirNew
         SuchdiensteDialog manager(search.Ticked(), &search);
         auto* rows = manager.findChild<QTreeWidget*>();
         ASSERT_EQ(rows->topLevelItemCount(), 2);
+        // The first time, the columns share the list's width: no needless scroll bar.
+        manager.show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(rows->horizontalScrollBar()->isVisible());
         WhenShown<SuchdienstDialog>([](SuchdienstDialog& entry) {
             auto edits = entry.findChildren<QLineEdit*>();
             edits[0]->setText(u"zwei"_s); // the same name in other letters

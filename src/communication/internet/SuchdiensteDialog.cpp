@@ -42,9 +42,10 @@ SuchdiensteDialog::SuchdiensteDialog(const std::vector<Suchdienst>& ticked, QWid
                                      settings.Int(Section(), u"ListeSpalte2", 312) * 3 / 2};
     m_list->setColumnWidth(0, widths[0]);
     m_list->setColumnWidth(1, widths[1]);
-    m_proportions =
-        new ColumnProportions(*m_list, *m_list->header(), widths,
-                              settings.Int(Section(), ColumnProportions::kListWidthName));
+    m_proportions = new ColumnProportions(
+        *m_list, *m_list->header(), widths,
+        // The first widths share the list's width between them.
+        settings.Int(Section(), ColumnProportions::kListWidthName, widths[0] + widths[1]));
     m_list->setMinimumSize(560, 260);
     m_list->installEventFilter(this);
 
