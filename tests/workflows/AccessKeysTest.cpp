@@ -12,6 +12,7 @@
 #include "support/app/AppFixture.h"
 
 #include <QDialog>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 using AccessKeys = AppFixture;
@@ -34,14 +35,20 @@ TEST_F(AccessKeys, EachKeyOfAWindowLeadsToOneControl)
         QStringList shared{u"no dialog"_qs};
         WhenShown<QDialog>([&](QDialog& dialog) {
             shared.clear();
-            // Every page of a sheet counts by itself. The options' page of the filter is left
-            // out: its ten buttons "Bedingung UND" and "Bedingung ODER" have nine letters.
-            auto* pages = dialog.findChild<QTabWidget*>();
-            for (int page = 0; pages && page < pages->count(); ++page) {
-                if (pages->tabText(page).remove(u'&') != u"Filteraufbau")
-                    shared << SharedAccessKeys(*pages->widget(page));
+            // Every page of a sheet or an assistant counts by itself. The options' page of the
+            // filter is left out: its ten buttons "Bedingung UND" and "Bedingung ODER" have nine
+            // letters.
+            const auto* tabs = dialog.findChild<QTabWidget*>();
+            const auto stacks = dialog.findChildren<QStackedWidget*>();
+            for (const QStackedWidget* stack : stacks) {
+                for (int page = 0; page < stack->count(); ++page) {
+                    QWidget& shown = *stack->widget(page);
+                    if (!tabs ||
+                        tabs->tabText(tabs->indexOf(&shown)).remove(u'&') != u"Filteraufbau")
+                        shared << SharedAccessKeys(shown);
+                }
             }
-            if (!pages)
+            if (stacks.isEmpty())
                 shared << SharedAccessKeys(dialog);
             dialog.reject();
         });
