@@ -247,6 +247,25 @@ void FensterRahmen::ApplyBarShares(const QString& stored)
         resizeDocks(bars, heights, Qt::Vertical);
 }
 
+void FensterRahmen::ApplyFirstWidth()
+{
+    // The form shows whole and the bars take the room it leaves beside it, so that their lists
+    // show what the mask gives them rather than a strip of grey between them and the form. A
+    // window too narrow for both keeps the bars as wide as their titles and the form scrolls;
+    // a small form leaves the window at least a third of its width.
+    const std::vector<QDockWidget*> docked = DockedBars();
+    const QWidget* form = m_formArea->widget();
+    if (docked.empty() || !form || width() <= 0)
+        return;
+    int formWidth = form->sizeHint().width();
+    if (form->sizeHint().height() > m_central->height())
+        formWidth += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea);
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int beside = qMin(width() - formWidth - separator, 2 * width() / 3);
+    const int titles = qMin(TitlesWidth(docked), width() / 2);
+    resizeDocks({docked.front()}, {qMax(beside, titles)}, Qt::Horizontal);
+}
+
 void FensterRahmen::LoadLayout()
 {
     const Settings settings;
@@ -259,15 +278,21 @@ void FensterRahmen::LoadLayout()
     }
     // A layout stored before the shares were kept opens as it was stored.
     const QString shares = settings.String(LayoutSection(), kSharesName);
-    if (stored.isEmpty() || shares.isEmpty())
+    if (!stored.isEmpty() && shares.isEmpty())
         return;
-    // The shares apply to the window as it is laid out, once the restored layout stands.
+    // The widths apply to the window as it is laid out, once the restored layout stands.
     if (QLayout* frame = m_window ? m_window->layout() : nullptr)
         frame->activate();
     if (QLayout* own = layout())
         own->activate();
-    ApplyBarShares(shares);
-    QTimer::singleShot(0, this, [this, shares] { ApplyBarShares(shares); });
+    const auto apply = [this, shares] {
+        if (shares.isEmpty())
+            ApplyFirstWidth();
+        else
+            ApplyBarShares(shares);
+    };
+    apply();
+    QTimer::singleShot(0, this, apply);
 }
 
 void FensterRahmen::SaveLayout()

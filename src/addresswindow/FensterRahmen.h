@@ -64,6 +64,7 @@ private:
     std::vector<QDockWidget*> DockedBars() const;
     QString BarShares() const;
     void ApplyBarShares(const QString& stored);
+    void ApplyFirstWidth();
     void FocusFirstChild();
 
     FensterDoc& m_document;

@@ -15,6 +15,8 @@
 #include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using SideBars = AppFixture;
 
@@ -200,4 +202,31 @@ TEST_F(SideBars, ABarLeftNarrowOpensWideEnoughForItsTitle)
     for (QDockWidget* bar : docked(frame))
         EXPECT_GE(bar->width(), titleWidth(bar)) << bar->windowTitle().toStdString();
     EXPECT_LE(docked(frame).front()->width(), frame.width() / 2);
+}
+
+TEST_F(SideBars, AFileOpenedTheFirstTimeGivesTheBarsTheRoomBesideTheForm)
+{
+    // No layout kept yet: the form shows whole and the bars take the rest of the window, not a
+    // narrow strip with grey between it and the form.
+    const QString file = WriteSample(3);
+    Settings().SetValue(Session::Current().UserName(), u"HauptFenster",
+                        u"0,1,0,0,0,0,0,0,1500,1000"_qs);
+    ASSERT_TRUE(Start({file}));
+    QApplication::processEvents();
+    FensterRahmen& frame = Doc().Frame();
+    QDockWidget* bar = nullptr;
+    for (QDockWidget* docked : frame.findChildren<QDockWidget*>()) {
+        if (docked->isVisible() && !docked->isFloating())
+            bar = docked;
+    }
+    ASSERT_TRUE(bar);
+    auto* form = frame.findChild<QScrollArea*>();
+    ASSERT_TRUE(form && form->widget());
+    const int formWidth = form->widget()->sizeHint().width();
+    ASSERT_GT(frame.width(), formWidth + 300);
+    EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
+    // Beside the form there is room for little more than the dock's separator and a scroll bar.
+    const int gap = frame.width() - formWidth - bar->width();
+    EXPECT_GE(gap, 0);
+    EXPECT_LE(gap, 40);
 }
