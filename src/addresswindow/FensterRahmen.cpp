@@ -12,11 +12,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTableView>
 #include <QTimer>
 
 namespace {
@@ -44,6 +46,25 @@ int TitlesWidth(const std::vector<QDockWidget*>& bars)
             if (!button->isHidden())
                 width += button->sizeHint().width() + margin;
         }
+        widest = qMax(widest, width);
+    }
+    return widest;
+}
+
+int HeadingsWidth(const std::vector<QDockWidget*>& bars)
+{
+    // The headings of a bar's list side by side, beside its vertical scroll bar: narrower, a
+    // list of several columns cuts its cells to nothing.
+    int widest = 0;
+    for (QDockWidget* bar : bars) {
+        const auto* list = qobject_cast<const QTableView*>(bar->widget());
+        const QHeaderView* header = list ? list->horizontalHeader() : nullptr;
+        if (!header || header->isHidden() || header->count() < 2)
+            continue;
+        int width = 2 * list->frameWidth() +
+                    list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        for (int column = 0; column < header->count(); ++column)
+            width += header->isSectionHidden(column) ? 0 : header->sectionSizeHint(column);
         widest = qMax(widest, width);
     }
     return widest;
@@ -251,8 +272,9 @@ void FensterRahmen::ApplyFirstWidth()
 {
     // The form shows whole and the bars take the room it leaves beside it, so that their lists
     // show what the mask gives them rather than a strip of grey between them and the form. A
-    // window too narrow for both keeps the bars as wide as their titles and the form scrolls;
-    // a small form leaves the window at least a third of its width.
+    // window too narrow for both keeps the bars as wide as their titles and the headings of
+    // their lists, up to half the window, and the form scrolls; a small form leaves the window
+    // at least a third of its width.
     const std::vector<QDockWidget*> docked = DockedBars();
     const QWidget* form = m_formArea->widget();
     if (docked.empty() || !form || width() <= 0)
@@ -262,8 +284,8 @@ void FensterRahmen::ApplyFirstWidth()
         formWidth += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea);
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
     const int beside = qMin(width() - formWidth - separator, 2 * width() / 3);
-    const int titles = qMin(TitlesWidth(docked), width() / 2);
-    resizeDocks({docked.front()}, {qMax(beside, titles)}, Qt::Horizontal);
+    const int least = qMin(qMax(TitlesWidth(docked), HeadingsWidth(docked)), width() / 2);
+    resizeDocks({docked.front()}, {qMax(beside, least)}, Qt::Horizontal);
 }
 
 void FensterRahmen::LoadLayout()

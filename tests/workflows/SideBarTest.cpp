@@ -13,10 +13,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 
 using SideBars = AppFixture;
 
@@ -229,4 +231,27 @@ TEST_F(SideBars, AFileOpenedTheFirstTimeGivesTheBarsTheRoomBesideTheForm)
     const int gap = frame.width() - formWidth - bar->width();
     EXPECT_GE(gap, 0);
     EXPECT_LE(gap, 40);
+}
+
+TEST_F(SideBars, AWindowTooNarrowForFormAndBarsShowsTheHeadingsOfTheBarsLists)
+{
+    // As at 200 % on a small screen: the form scrolls, and the contacts' four headings show
+    // whole rather than cells cut to nothing.
+    const QString file = WriteSample(3);
+    Settings().SetValue(Session::Current().UserName(), u"HauptFenster",
+                        u"0,1,0,0,0,0,0,0,800,600"_qs);
+    ASSERT_TRUE(Start({file}));
+    QApplication::processEvents();
+    FensterRahmen& frame = Doc().Frame();
+    auto* contacts = frame.findChild<QDockWidget*>(QStringLiteral("Nebenadressen"));
+    ASSERT_TRUE(contacts && contacts->isVisible());
+    auto* list = qobject_cast<QTableView*>(contacts->widget());
+    ASSERT_TRUE(list);
+    auto* form = frame.findChild<QScrollArea*>();
+    ASSERT_TRUE(form && form->widget());
+    ASSERT_LT(frame.width(), form->widget()->sizeHint().width() + 300);
+    EXPECT_LE(contacts->width(), frame.width() / 2);
+    const QHeaderView* header = list->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
 }
