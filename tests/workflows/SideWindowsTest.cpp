@@ -880,3 +880,27 @@ TEST_F(SideWindows, TheAppointmentStartKeepsTheWidthTheUserDragsItTo)
     EXPECT_EQ(list->columnWidth(0), dragged);
     EXPECT_EQ(list->columnWidth(0) + list->columnWidth(1), list->viewport()->width());
 }
+
+// Without the right to change, a second click on a keyword opens no editor whose text would be
+// dropped when it closes, in the bar and in the catalogue; with it the editor opens.
+TEST_F(SideWindows, WithoutTheRightToChangeAKeywordOpensNoInPlaceEditor)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_TRUE(Keywords().Apply({.keywords = {QStringLiteral("Kunde")}}, true));
+    for (const bool change : {false, true}) {
+        Rights rights;
+        rights.set();
+        rights.set(size_t(Right::Change), change);
+        Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+        SCOPED_TRACE(change ? "with the right" : "without it");
+        EintragsKatalogListe& bar = Keywords().List();
+        bar.BeginEdit(0);
+        EXPECT_EQ(bar.IsEditing(), change);
+        StichwortKatalogDialog catalogue(Doc(), Keywords(), nullptr);
+        ASSERT_GT(catalogue.List().GetItemCount(), 0);
+        catalogue.List().BeginEdit(0);
+        EXPECT_EQ(catalogue.List().IsEditing(), change);
+        if (bar.IsEditing())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+}
