@@ -314,12 +314,18 @@ void FensterRahmen::LoadLayout()
             ApplyBarShares(shares);
     };
     apply();
-    QTimer::singleShot(0, this, apply);
+    m_widthsPending = true;
+    QTimer::singleShot(0, this, [this, apply] {
+        m_widthsPending = false;
+        apply();
+    });
 }
 
 void FensterRahmen::SaveLayout()
 {
-    if (!m_window || m_window->isMinimized())
+    // A window left before its widths stand (another file opened at once) keeps nothing the
+    // user did not do.
+    if (!m_window || m_window->isMinimized() || m_widthsPending)
         return;
     const QSize size = m_window->size();
     if (qAbs(size.width() - m_clientSize.width()) >= kLayoutTolerance ||
