@@ -12,11 +12,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTableView>
 #include <QTimer>
 
 namespace {
@@ -44,6 +46,25 @@ int TitlesWidth(const std::vector<QDockWidget*>& bars)
             if (!button->isHidden())
                 width += button->sizeHint().width() + margin;
         }
+        widest = qMax(widest, width);
+    }
+    return widest;
+}
+
+int HeadingsWidth(const std::vector<QDockWidget*>& bars)
+{
+    // The headings of a bar's list side by side, beside its vertical scroll bar: narrower, a
+    // list of several columns cuts its cells to nothing.
+    int widest = 0;
+    for (QDockWidget* bar : bars) {
+        const auto* list = qobject_cast<const QTableView*>(bar->widget());
+        const QHeaderView* header = list ? list->horizontalHeader() : nullptr;
+        if (!header || header->isHidden() || header->count() < 2)
+            continue;
+        int width = 2 * list->frameWidth() +
+                    list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        for (int column = 0; column < header->count(); ++column)
+            width += header->isSectionHidden(column) ? 0 : header->sectionSizeHint(column);
         widest = qMax(widest, width);
     }
     return widest;
@@ -247,6 +268,26 @@ void FensterRahmen::ApplyBarShares(const QString& stored)
         resizeDocks(bars, heights, Qt::Vertical);
 }
 
+void FensterRahmen::ApplyFirstWidth()
+{
+    // The form shows whole and the bars take the room it leaves beside it, so that their lists
+    // show what the mask gives them rather than a strip of grey between them and the form. A
+    // window too narrow for both keeps the bars as wide as their titles and the headings of
+    // their lists, up to half the window, and the form scrolls; a small form leaves the window
+    // at least a third of its width.
+    const std::vector<QDockWidget*> docked = DockedBars();
+    const QWidget* form = m_formArea->widget();
+    if (docked.empty() || !form || width() <= 0)
+        return;
+    int formWidth = form->sizeHint().width();
+    if (form->sizeHint().height() > m_central->height())
+        formWidth += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea);
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int beside = qMin(width() - formWidth - separator, 2 * width() / 3);
+    const int least = qMin(qMax(TitlesWidth(docked), HeadingsWidth(docked)), width() / 2);
+    resizeDocks({docked.front()}, {qMax(beside, least)}, Qt::Horizontal);
+}
+
 void FensterRahmen::LoadLayout()
 {
     const Settings settings;
@@ -259,20 +300,32 @@ void FensterRahmen::LoadLayout()
     }
     // A layout stored before the shares were kept opens as it was stored.
     const QString shares = settings.String(LayoutSection(), kSharesName);
-    if (stored.isEmpty() || shares.isEmpty())
+    if (!stored.isEmpty() && shares.isEmpty())
         return;
-    // The shares apply to the window as it is laid out, once the restored layout stands.
+    // The widths apply to the window as it is laid out, once the restored layout stands.
     if (QLayout* frame = m_window ? m_window->layout() : nullptr)
         frame->activate();
     if (QLayout* own = layout())
         own->activate();
-    ApplyBarShares(shares);
-    QTimer::singleShot(0, this, [this, shares] { ApplyBarShares(shares); });
+    const auto apply = [this, shares] {
+        if (shares.isEmpty())
+            ApplyFirstWidth();
+        else
+            ApplyBarShares(shares);
+    };
+    apply();
+    m_widthsPending = true;
+    QTimer::singleShot(0, this, [this, apply] {
+        m_widthsPending = false;
+        apply();
+    });
 }
 
 void FensterRahmen::SaveLayout()
 {
-    if (!m_window || m_window->isMinimized())
+    // A window left before its widths stand (another file opened at once) keeps nothing the
+    // user did not do.
+    if (!m_window || m_window->isMinimized() || m_widthsPending)
         return;
     const QSize size = m_window->size();
     if (qAbs(size.width() - m_clientSize.width()) >= kLayoutTolerance ||

@@ -64,6 +64,7 @@ private:
     std::vector<QDockWidget*> DockedBars() const;
     QString BarShares() const;
     void ApplyBarShares(const QString& stored);
+    void ApplyFirstWidth();
     void FocusFirstChild();
 
     FensterDoc& m_document;
@@ -74,5 +75,6 @@ private:
     QScrollArea* m_formArea;
     QSize m_clientSize;
     bool m_active = false;
+    bool m_widthsPending = false;  // the layout's widths apply once the window is laid out
     QPointer<QWidget> m_heldFocus; // where the focus was when a run began
 };

@@ -13,10 +13,36 @@
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
 
-using SideBars = AppFixture;
+class SideBars : public AppFixture
+{
+protected:
+    // The files opened in a main window of this size, as "HauptFenster" keeps it.
+    bool StartAt(QStringView placement, const QStringList& files)
+    {
+        Settings().SetValue(Session::Current().UserName(), u"HauptFenster", placement.toString());
+        if (!Start(files))
+            return false;
+        QApplication::processEvents();
+        return true;
+    }
+    // How far the form and the docked bars fall short of the window's width.
+    static int GapBesideForm(FensterRahmen& frame)
+    {
+        const QWidget* form = frame.findChild<QScrollArea*>()->widget();
+        for (QDockWidget* docked : frame.findChildren<QDockWidget*>()) {
+            if (docked->isVisible() && !docked->isFloating())
+                return frame.width() - form->sizeHint().width() - docked->width();
+        }
+        return frame.width();
+    }
+};
 
 TEST_F(SideBars, AFloatingBarFollowsItsWindowAndTheLayoutIsKeptFromAFullWindowOnly)
 {
@@ -200,4 +226,53 @@ TEST_F(SideBars, ABarLeftNarrowOpensWideEnoughForItsTitle)
     for (QDockWidget* bar : docked(frame))
         EXPECT_GE(bar->width(), titleWidth(bar)) << bar->windowTitle().toStdString();
     EXPECT_LE(docked(frame).front()->width(), frame.width() / 2);
+}
+
+TEST_F(SideBars, AFileOpenedTheFirstTimeGivesTheBarsTheRoomBesideTheForm)
+{
+    // No layout kept yet: the form shows whole and the bars take the rest of the window, not a
+    // narrow strip with grey between it and the form. Beside the form there is room for little
+    // more than the dock's separator and a scroll bar.
+    const QString file = WriteSample(3);
+    ASSERT_TRUE(StartAt(u"0,1,0,0,0,0,0,0,1500,1000", {file}));
+    FensterRahmen& frame = Doc().Frame();
+    auto* form = frame.findChild<QScrollArea*>();
+    ASSERT_TRUE(form && form->widget());
+    ASSERT_GT(frame.width(), form->widget()->sizeHint().width() + 300);
+    EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
+    EXPECT_GE(GapBesideForm(frame), 0);
+    EXPECT_LE(GapBesideForm(frame), 40);
+    Stop();
+
+    // Another file opened at once leaves the first window before its bars have their width:
+    // that window keeps no layout, and opens the next time as the first time.
+    QDir().mkpath(Folder() + QStringLiteral("/zwei"));
+    QString problem;
+    const QString second = WriteSampleFile(Folder() + QStringLiteral("/zwei"), 3, &problem);
+    ASSERT_FALSE(second.isEmpty()) << problem.toStdString();
+    ASSERT_TRUE(Start({second, file}));
+    QApplication::processEvents();
+    Stop();
+    ASSERT_TRUE(Start({second}));
+    QApplication::processEvents();
+    EXPECT_LE(GapBesideForm(Doc().Frame()), 40);
+}
+
+TEST_F(SideBars, AWindowTooNarrowForFormAndBarsShowsTheHeadingsOfTheBarsLists)
+{
+    // As at 200 % on a small screen: the form scrolls, and the contacts' four headings show
+    // whole rather than cells cut to nothing.
+    ASSERT_TRUE(StartAt(u"0,1,0,0,0,0,0,0,800,600", {WriteSample(3)}));
+    FensterRahmen& frame = Doc().Frame();
+    auto* contacts = frame.findChild<QDockWidget*>(QStringLiteral("Nebenadressen"));
+    ASSERT_TRUE(contacts && contacts->isVisible());
+    auto* list = qobject_cast<QTableView*>(contacts->widget());
+    ASSERT_TRUE(list);
+    auto* form = frame.findChild<QScrollArea*>();
+    ASSERT_TRUE(form && form->widget());
+    ASSERT_LT(frame.width(), form->widget()->sizeHint().width() + 300);
+    EXPECT_LE(contacts->width(), frame.width() / 2);
+    const QHeaderView* header = list->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
 }

@@ -841,3 +841,66 @@ TEST_F(SideWindows, EverySideBarShowsItsColumnsWithinItsWidth)
     EXPECT_NEAR(list.columnWidth(0), list.columnWidth(1), 1);
     EXPECT_GT(list.columnWidth(0), list.columnWidth(3));
 }
+
+// Start and subject of the appointments share their bar; a width the user drags the start to
+// holds while the window is open, through other records and another width of the bar, and the
+// subject fills what it leaves.
+TEST_F(SideWindows, TheAppointmentStartKeepsTheWidthTheUserDragsItTo)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    auto* bar = Doc().Frame().findChild<QDockWidget*>(QStringLiteral("Termine"));
+    ASSERT_TRUE(bar);
+    if (!bar->isVisible())
+        Doc().Frame().ToggleSideBar(bar);
+    auto* list = qobject_cast<LListCtrl*>(bar->widget());
+    ASSERT_TRUE(list);
+    Doc().Frame().resizeDocks({bar}, {400}, Qt::Horizontal);
+    QTest::qWait(20);
+    QHeaderView* header = list->horizontalHeader();
+    QWidget* handle = header->viewport();
+    const int edge = header->sectionViewportPosition(0) + header->sectionSize(0) - 1;
+    const int dragged = header->sectionSize(0) + 60;
+    const int y = header->height() / 2;
+    const auto mouse = [&](QEvent::Type type, int x, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(x, y), handle->mapToGlobal(QPointF(x, y)), Qt::LeftButton,
+                          buttons, Qt::NoModifier);
+        QApplication::sendEvent(handle, &event);
+    };
+    mouse(QEvent::MouseMove, edge, Qt::NoButton);
+    mouse(QEvent::MouseButtonPress, edge, Qt::LeftButton);
+    mouse(QEvent::MouseMove, edge + 30, Qt::LeftButton);
+    mouse(QEvent::MouseMove, edge + 60, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, edge + 60, Qt::NoButton);
+    ASSERT_EQ(list->columnWidth(0), dragged);
+    EXPECT_EQ(list->columnWidth(0) + list->columnWidth(1), list->viewport()->width());
+
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    Doc().Frame().resizeDocks({bar}, {500}, Qt::Horizontal);
+    QTest::qWait(20);
+    EXPECT_EQ(list->columnWidth(0), dragged);
+    EXPECT_EQ(list->columnWidth(0) + list->columnWidth(1), list->viewport()->width());
+}
+
+// Without the right to change, a second click on a keyword opens no editor whose text would be
+// dropped when it closes, in the bar and in the catalogue; with it the editor opens.
+TEST_F(SideWindows, WithoutTheRightToChangeAKeywordOpensNoInPlaceEditor)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_TRUE(Keywords().Apply({.keywords = {QStringLiteral("Kunde")}}, true));
+    for (const bool change : {false, true}) {
+        Rights rights;
+        rights.set();
+        rights.set(size_t(Right::Change), change);
+        Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+        SCOPED_TRACE(change ? "with the right" : "without it");
+        EintragsKatalogListe& bar = Keywords().List();
+        bar.BeginEdit(0);
+        EXPECT_EQ(bar.IsEditing(), change);
+        StichwortKatalogDialog catalogue(Doc(), Keywords(), nullptr);
+        ASSERT_GT(catalogue.List().GetItemCount(), 0);
+        catalogue.List().BeginEdit(0);
+        EXPECT_EQ(catalogue.List().IsEditing(), change);
+        if (bar.IsEditing())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+}

@@ -76,7 +76,7 @@ void EintragsKatalogListe::SetDropOutTarget(QWidget* target, std::function<void(
 void EintragsKatalogListe::BeginEdit(int row)
 {
     if (!m_inPlace || row < 0 || row >= GetItemCount() || m_editor ||
-        BusyState::Instance().IsBusy())
+        BusyState::Instance().IsBusy() || (m_editAllowed && !m_editAllowed()))
         return;
     m_editor = new QLineEdit(GetItemText(row, 0), viewport());
     m_editor->setGeometry(visualRect(model()->index(row, 0)).adjusted(0, -1, 0, 1));

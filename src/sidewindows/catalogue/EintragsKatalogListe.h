@@ -31,8 +31,10 @@ public:
     // Rows dropped on the target (the address window's form) are given to dropped, after the
     // drag has ended.
     void SetDropOutTarget(QWidget* target, std::function<void()> dropped);
-    // A second click on a row opens its in-place editor (on unless switched off).
+    // A second click on a row opens its in-place editor (on unless switched off), only while
+    // allowed says so (the right to change): what is typed there is never dropped unasked.
     void SetInPlaceEditing(bool on) { m_inPlace = on; }
+    void SetEditAllowed(std::function<bool()> allowed) { m_editAllowed = std::move(allowed); }
     // Opens the in-place editor on the row.
     void BeginEdit(int row);
     bool IsEditing() const { return m_editor != nullptr; }
@@ -61,6 +63,7 @@ protected:
 private:
     std::function<bool()> m_dragAllowed;
     std::function<bool()> m_textAllowed;
+    std::function<bool()> m_editAllowed;
     bool m_dragging = false;
     bool m_dragged = false;
     int m_secondClickRow = -1; // the press went on the one selected row

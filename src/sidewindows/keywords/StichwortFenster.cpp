@@ -66,6 +66,7 @@ StichwortFenster::StichwortFenster(FensterDoc& doc)
         });
     connect(m_list, &EintragsKatalogListe::DeletePressed, this, [this] { DeleteSelected(true); });
     connect(m_list, &EintragsKatalogListe::RowEdited, this, &StichwortFenster::OnRowEdited);
+    m_list->SetEditAllowed([] { return HasRight(Right::Change); });
     connect(m_list, &EintragsKatalogListe::EnterPressed, this,
             [this] { RunKeywordDialog(StichwortDatenbereichDialog::Art::Change); });
     connect(m_list, &EintragsKatalogListe::Activated, this, [this] {

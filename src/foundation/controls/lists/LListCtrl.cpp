@@ -83,35 +83,46 @@ void LListCtrl::FitColumnsToWidth(std::vector<int> whole, int spare)
             connect(m_model, change, this, &LListCtrl::FitColumns);
         connect(m_model, &QAbstractItemModel::modelReset, this, &LListCtrl::FitColumns);
         connect(m_model, &QAbstractItemModel::dataChanged, this, &LListCtrl::FitColumns);
+        connect(m_header, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+            if (m_fitting || m_fitSpare < 0 || column == m_fitSpare)
+                return;
+            m_fitHeld[column] = width;
+            FitColumns();
+        });
     }
     m_fitWhole = std::move(whole);
     m_fitSpare = spare;
-    m_header->setSectionResizeMode(QHeaderView::Fixed);
+    m_header->setSectionResizeMode(QHeaderView::Interactive);
     FitColumns();
 }
 
 void LListCtrl::FitColumns()
 {
-    if (m_fitSpare < 0)
+    if (m_fitSpare < 0 || m_fitting)
         return;
+    m_fitting = true;
     int room = viewport()->width();
     std::vector<int> sharing, needs;
     std::size_t spare = 0;
     for (int column = 0; column < ColumnCount(); ++column) {
-        const int need = ColumnNeed(column);
-        if (std::find(m_fitWhole.begin(), m_fitWhole.end(), column) != m_fitWhole.end()) {
-            setColumnWidth(column, need);
-            room -= need;
+        const auto held = m_fitHeld.find(column);
+        const bool whole =
+            std::find(m_fitWhole.begin(), m_fitWhole.end(), column) != m_fitWhole.end();
+        if (held != m_fitHeld.end() || whole) {
+            const int width = held != m_fitHeld.end() ? held->second : ColumnNeed(column);
+            setColumnWidth(column, width);
+            room -= width;
             continue;
         }
         if (column == m_fitSpare)
             spare = sharing.size();
         sharing.push_back(column);
-        needs.push_back(need);
+        needs.push_back(ColumnNeed(column));
     }
     const std::vector<int> widths = ShareColumnWidths(needs, room, spare);
     for (std::size_t i = 0; i < sharing.size(); ++i)
-        setColumnWidth(sharing[i], widths[i]);
+        setColumnWidth(sharing[i], qMax(widths[i], m_header->minimumSectionSize()));
+    m_fitting = false;
 }
 
 void LListCtrl::SaveColumnWidths(Settings& settings, QStringView section, QStringView list) const

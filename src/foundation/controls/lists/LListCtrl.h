@@ -16,6 +16,7 @@
 #include <QFont>
 #include <QTableView>
 
+#include <map>
 #include <vector>
 
 class ListCellDelegate;
@@ -40,7 +41,8 @@ public:
     int ColumnNeed(int column) const;
     // From now on the columns fill the list's width as rows come and go and the width changes:
     // those in whole take what they need, the others share the rest by what they show
-    // (ShareColumnWidths), what is over going to the column spare.
+    // (ShareColumnWidths), what is over going to the column spare. A width the user drags a
+    // column to holds from then on while the list lives; the spare column goes on filling.
     void FitColumnsToWidth(std::vector<int> whole, int spare);
     // The owner's column widths, as "ListeSpalte" plus the column number from 1 in its section,
     // and the list's width beside them: the columns keep their share of the list's width.
@@ -154,7 +156,9 @@ private:
     QString m_emptyText;
     int m_redrawLocks = 0;
     std::vector<int> m_fitWhole;
-    int m_fitSpare = -1; // no fitting while below 0
+    int m_fitSpare = -1;          // no fitting while below 0
+    std::map<int, int> m_fitHeld; // the widths the user dragged columns to
+    bool m_fitting = false;
 
     std::unique_ptr<ListPrintLayout> m_print;
     QString m_title, m_subTitles[3];
