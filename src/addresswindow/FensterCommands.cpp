@@ -18,7 +18,7 @@ const Text kMenuSort{0, u"So&rtieren"};
 const Text kMenuFormat{0, u"&Format"};
 const Text kMenuPrint{0, u"&Drucken"};
 const Text kMenuKeywords{0, u"Stich&wörter"};
-const Text kMenuDocuments{0, u"&Dokumente"};
+const Text kMenuDocuments{0, u"D&okumente"};
 
 MenuEntry AddressCommunicationMenu()
 {

@@ -246,3 +246,32 @@ TEST_F(CommandWords, TheWindowListStandsBelowALine)
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
 }
+
+// The address window's "Extras" menu: Alt and a letter reach one entry, but for the Parts' own
+// "Teilnehmer im &Telefonbuch" and "&Textbausteine definieren...". "Dokumente" shared its D with
+// "E-Mail-A&dressbuch...".
+TEST_F(CommandWords, TheExtrasMenusOwnEntriesHaveALetterOfTheirOwn)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QMenu* menu = nullptr;
+    for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
+        if (popup->menu() && popup->text() == text::MenuExtras.Str())
+            menu = popup->menu();
+    }
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    std::map<QChar, QStringList> claims;
+    for (const QAction* action : menu->actions()) {
+        const QString words = action->text();
+        const qsizetype at = words.indexOf(u'&');
+        if (at >= 0 && at + 1 < words.size())
+            claims[words.at(at + 1).toLower()] << words;
+    }
+    QStringList shared;
+    for (const auto& [key, claimants] : claims) {
+        if (claimants.size() > 1)
+            shared << claimants.join(u", ");
+    }
+    EXPECT_EQ(shared, QStringList{u"Teilnehmer im &Telefonbuch, &Textbausteine definieren..."_qs})
+        << shared.join(u" | ").toStdString();
+}
