@@ -5,6 +5,7 @@
 #include "foundation/Messages.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/Exchange.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ bool TextReader::Rewind()
     m_at = 0;
     m_done = 0;
     m_first.reset();
+    m_unclosed = false;
     if (m_charset == Charset::Utf8 && m_file.peek(3).startsWith("\xEF\xBB\xBF")) {
         m_file.read(3);
         m_done = 3;
@@ -145,6 +147,10 @@ bool TextReader::ReadRecord(QStringList& fields)
             if (m_at >= m_buffer.size() && !Refill()) {
                 if (carriageReturn)
                     field += u'\r';
+                // A value still open at the end: the file was cut off, or a delimiter is
+                // missing and the value took in the lines after it.
+                if (quoting && !closing)
+                    m_unclosed = true;
                 if (!any)
                     return false;
                 fields << field;
@@ -216,6 +222,12 @@ ImportReader::Step TextReader::Next(QStringList& values)
         return Step::Record;
     if (m_readError) {
         ShowMessageText(text::FileCannotBeOpened.Str() + m_file.fileName(), Buttons::Ok,
+                        Icon::Error);
+        return Step::Failed;
+    }
+    if (m_unclosed) {
+        m_unclosed = false;
+        ShowMessageText(text::SourceValueUnclosed.Str() + m_file.fileName(), Buttons::Ok,
                         Icon::Error);
         return Step::Failed;
     }

@@ -54,6 +54,7 @@ private:
     qsizetype m_at = 0;
     qint64 m_done = 0, m_total = 0;
     bool m_readError = false;
+    bool m_unclosed = false; // the last value ended without its closing delimiter
     std::vector<Quellfeld> m_fields;
     std::optional<QStringList> m_first; // a plain text file imports the record that names fields
 };

@@ -3,6 +3,8 @@
 #include "exchange/DbaseReader.h"
 #include "exchange/DbaseWriter.h"
 #include "exchange/ExportLauf.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/Exchange.h"
 
 #include <QFile>
 
@@ -71,4 +73,44 @@ TEST_F(DbaseExchange, NotesOfDbase3AreTextOf254)
     QStringList values;
     ASSERT_EQ(reader.Next(values), ImportReader::Step::Record);
     EXPECT_EQ(values.back(), QString(254, u'x'));
+}
+
+TEST_F(DbaseExchange, ADamagedSourceSaysWhatIsMissing)
+{
+    for (int i = 0; i < 10; ++i)
+        Add("Meier", "Köln", "1", "", "T", u"Notiz"_qs);
+    RecordRange range;
+    ASSERT_FALSE(RecordRange::All(table->Table(), std::nullopt, range));
+    const QString path = PathOf(QStringLiteral("quelle.dbf"));
+    DbaseWriter writer(6, false, false);
+    ASSERT_EQ(RunExport(table->Table(), range, Columns(), writer, path, {}, nullptr).written, 10);
+    const QString memo = PathOf(QStringLiteral("quelle.dbt"));
+    QStringList values;
+
+    // Cut in the middle of its records: those before the cut are read, then the user is told
+    // that the others are missing, so the import ends as stopped and not as a success.
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(file.size() / 2));
+    }
+    messages.ExpectContaining(u"Von ihren 10 Datensätzen sind nur "_qs);
+    DbaseReader cut(false);
+    ASSERT_TRUE(cut.Open(path));
+    int read = 0;
+    while (cut.Next(values) == ImportReader::Step::Record)
+        ++read;
+    EXPECT_GT(read, 0);
+    EXPECT_LT(read, 10);
+    ASSERT_FALSE(messages.Shown().empty());
+    EXPECT_EQ(messages.Shown().back().text, text::SourceIncomplete.Str()
+                                                    .replace(u"%1"_qs, QString::number(read))
+                                                    .replace(u"%2"_qs, u"10"_qs) +
+                                                path);
+
+    // Without its memo file the source is refused with the memo file's name.
+    QFile::remove(memo);
+    messages.ExpectContaining(text::FileDoesNotExistColon.Str() + memo);
+    DbaseReader noMemo(false);
+    EXPECT_FALSE(noMemo.Open(path));
 }

@@ -140,6 +140,27 @@ TEST_F(TextExchange, RecordsEndAtLfOrCrLfAndBlankLinesAreSkipped)
     EXPECT_EQ(records[2], (QStringList{u"Last"_qs, u"X"_qs}));
 }
 
+TEST_F(TextExchange, AFileCutInsideAQuotedValueSaysSo)
+{
+    // The records before the cut and the cut one come in; then the user is told, and the import
+    // ends as stopped instead of as a success.
+    const QString path = PathOf(QStringLiteral("cut.txt"));
+    WriteAll(path, "NAME;ORT\r\n\"Meier\";\"K\xf6ln\"\r\n\"Schulz\";\"Bo");
+    TextReader reader(24, {0, 0, Textoptionen::kLineEnd, false});
+    ASSERT_TRUE(reader.Open(path));
+    QStringList values;
+    ASSERT_EQ(reader.Next(values), ImportReader::Step::Record);
+    EXPECT_EQ(values, (QStringList{u"Meier"_qs, u"Köln"_qs}));
+    ASSERT_EQ(reader.Next(values), ImportReader::Step::Record);
+    EXPECT_EQ(values, (QStringList{u"Schulz"_qs, u"Bo"_qs}));
+    messages.ExpectContaining(text::SourceValueUnclosed.Str() + path);
+    EXPECT_EQ(reader.Next(values), ImportReader::Step::Failed);
+
+    // A last value closed by its delimiter ends the file quietly.
+    WriteAll(path, "NAME;ORT\r\n\"Schulz\";\"Bonn\"");
+    EXPECT_EQ(ReadRecords(path, 24, {0, 0, Textoptionen::kLineEnd, false}).size(), 1u);
+}
+
 TEST_F(TextExchange, DosLettersComeBackUnderAscii)
 {
     const QString path = PathOf(QStringLiteral("dos.txt"));

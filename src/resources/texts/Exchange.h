@@ -177,6 +177,10 @@ inline constexpr Text DamagedProfile{
     20377,
     u"Fehlerhafter Eintrag in den Einstellungen! Es wird die Standardeinstellung vorbelegt."};
 inline constexpr Text NameTooLong{20512, u"Dateiname zu lang. Soll er gekürzt werden?"};
+inline constexpr Text SourceIncomplete{
+    0, u"Die Datei ist unvollständig: Von ihren %2 Datensätzen sind nur %1 vorhanden.\n"};
+inline constexpr Text SourceValueUnclosed{
+    0, u"Die Datei ist unvollständig: Ihr letzter Wert endet ohne das Text-Begrenzungszeichen.\n"};
 inline constexpr Text NoRightToExport{
     20499, u"Benutzer ist nicht berechtigt die Daten zu kopieren, exportieren oder senden! Die "
            u"Aktion wird abgebrochen."};
