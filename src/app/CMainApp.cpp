@@ -80,11 +80,22 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 CMainApp::CMainApp() = default;
 
 CMainApp::~CMainApp()
 {
     m_frame.reset();
+    // A start-up that ended before it was through (the login cancelled, say) leaves the files of
+    // a second start unopened: the user is told which.
+    // A start made meanwhile is a first start again.
+    m_instance.reset();
+    if (!m_startedUp && !m_handed.isEmpty())
+        ShowMessageText(text::StartUpEndedFilesNotOpened.Str().arg(
+                            text::FilesNotOpened.Str() + u'\n' +
+                            QDir::toNativeSeparators(m_handed.join(u'\n'))),
+                        Buttons::Ok, Icon::Warning);
     // A run that ended before its window came up still puts its copies on the disk.
     ProgramFolder::SyncCopies();
 }
@@ -99,25 +110,19 @@ bool CMainApp::InitInstance(const QStringList& files)
         return false;
     // A second start (a file opened from the desktop, say) hands its files over from here on.
     // The main window comes up maximised and opens them once the start-up is through, as the
-    // files of the command line do: a second start while the login still asks shows no window
-    // of a user not yet known, and brings up the login instead.
+    // files of the command line do (and in place of the Open dialog): a second start while the
+    // login still asks shows no window of a user not yet known, and brings up the login instead.
     m_instance->onSecondStart = [this](const QStringList& handed) {
-        const auto bringUp = [this, handed] {
-            m_frame->showMaximized();
-            m_frame->raise();
-            m_frame->activateWindow();
-            for (const QString& file : handed)
-                OpenFile(file);
-        };
+        m_handed += handed;
+        m_bringUp = true;
         if (m_startedUp) {
-            QTimer::singleShot(0, m_frame.get(), bringUp);
+            QTimer::singleShot(0, m_frame.get(), [this] { BringUp(); });
             return;
         }
         if (QWidget* asking = QApplication::activeModalWidget()) {
             asking->raise();
             asking->activateWindow();
         }
-        connect(this, &CMainApp::StartedUp, this, bringUp, Qt::SingleShotConnection);
     };
 
     // The shipped files are copied into a new program folder while the program sets itself up;
@@ -235,6 +240,7 @@ void CMainApp::FinishStartUp(const QStringList& files, bool openSample)
     m_frame->Reminder().Restart(settings.reminderActive, settings.reminderMinutes);
     m_startedUp = true;
     emit StartedUp();
+    BringUp();
     if (settings.tipsAtStart)
         TippDialog::Run(m_frame.get());
 }
@@ -334,5 +340,21 @@ void CMainApp::OpenStartFiles(const QStringList& files)
         }
         store.Sync();
     }
-    OpenLastFileOrAsk();
+    // The files of a second start made so far open with them, and no Open dialog asks for one.
+    const QStringList handed = std::exchange(m_handed, {});
+    for (const QString& file : handed)
+        OpenFile(file);
+    if (handed.isEmpty())
+        OpenLastFileOrAsk();
+}
+
+void CMainApp::BringUp()
+{
+    if (!std::exchange(m_bringUp, false))
+        return;
+    m_frame->showMaximized();
+    m_frame->raise();
+    m_frame->activateWindow();
+    for (const QString& file : std::exchange(m_handed, {}))
+        OpenFile(file);
 }

@@ -36,10 +36,17 @@ private:
     bool CreateUserTableOnFirstStart();
     void InstallCommands();
     void OpenStartFiles(const QStringList& files);
+    // Shows the main window maximised and opens the files that second starts have handed over,
+    // once a second start has asked for it.
+    void BringUp();
 
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<CommandRouter> m_router;
     std::unique_ptr<CMainFrame> m_frame;
     CommandTable m_commands;
     bool m_startedUp = false;
+    // What second starts have handed over and not yet opened, and whether one asked for the
+    // window since it was last brought up.
+    QStringList m_handed;
+    bool m_bringUp = false;
 };

@@ -456,9 +456,9 @@ void CMainFrame::UpdateRecentFiles()
 
 namespace {
 
-// The place a maximised window takes once it leaves that state. One that would not lie on the
-// screen whole with room for its title bar and edges (on a small screen, or at 200 % after a run
-// at 100 %) is made smaller and centred on it.
+// The place a window takes on the screen (a maximised one once it leaves that state). One that
+// would not lie on the screen whole with room for its title bar and edges (on a small screen, or
+// at 200 % after a run at 100 %) is made smaller and centred on it.
 QRect OnScreen(QRect normal, const QRect& free)
 {
     const QSize room = free.size() * 9 / 10;
@@ -490,9 +490,13 @@ void CMainFrame::ShowWithStoredPlacement()
     }
     const bool maximised = values[0] & 2 || values[1] == 3;
     const QRect normal(QPoint(values[6], values[7]), QPoint(values[8] - 1, values[9] - 1));
+    // A window not maximised keeps its place where the screen holds it whole; one that reaches
+    // past the screen (stored at 100 % and shown at 200 %, or on a larger screen) or lies on no
+    // screen at all is fitted as a maximised one is.
     const QScreen* screen = QGuiApplication::screenAt(normal.center());
-    if (normal.isValid() && screen)
-        setGeometry(maximised ? OnScreen(normal, screen->availableGeometry()) : normal);
+    const QRect free = (screen ? screen : this->screen())->availableGeometry();
+    if (normal.isValid())
+        setGeometry(maximised || !free.contains(normal) ? OnScreen(normal, free) : normal);
     if (maximised)
         showMaximized();
     else

@@ -54,6 +54,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -275,6 +276,31 @@ TEST_F(Internet, WithoutThePlugInTheSearchIsGreyedWithTheReason)
     ASSERT_TRUE(Start({WriteSample(1)}));
     EXPECT_FALSE(Trigger(command::SearchInternet));
     EXPECT_EQ(BrowserLader::Reason(), text::BrowserMissing.Str());
+}
+
+// Under a limit on the address space the browser cannot run (its page stays blank, and its start
+// would take the program down): the search is greyed with the reason from the start.
+TEST_F(Internet, UnderALimitOnTheAddressSpaceTheSearchIsGreyedWithTheReason)
+{
+    struct Limit
+    {
+        rlimit before{};
+        bool set = false;
+        Limit()
+        {
+            const rlimit generous{rlim_t(1) << 40, RLIM_INFINITY};
+            set = ::getrlimit(RLIMIT_AS, &before) == 0 && ::setrlimit(RLIMIT_AS, &generous) == 0;
+        }
+        ~Limit()
+        {
+            if (set)
+                ::setrlimit(RLIMIT_AS, &before);
+        }
+    } limit;
+    ASSERT_TRUE(limit.set);
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    EXPECT_FALSE(Trigger(command::SearchInternet));
+    EXPECT_EQ(BrowserLader::Reason(), text::BrowserNeedsAddressSpace.Str());
 }
 
 TEST_F(Internet, WhileARecordIsEnteredTheLinkWaitsForItsSave)

@@ -126,12 +126,11 @@ TEST_F(SideBars, ALayoutKeepsItsProportionsInAWindowOfAnotherSize)
 {
     // A layout left in a small window (as at 200 %, where the screen holds half the pixels) and
     // opened in a larger one: each bar keeps its share of the height and the bars their share
-    // of the width.
+    // of the width. Both windows lie on the screen whole, so that they keep their sizes.
     const QString file = WriteSample(3);
     const auto placement = [](bool large) {
         Settings().SetValue(Session::Current().UserName(), u"HauptFenster",
-                            large ? u"0,1,0,0,0,0,0,0,1500,1050"_qs
-                                  : u"0,1,0,0,0,0,0,0,1000,700"_qs);
+                            large ? u"0,1,0,0,0,0,0,0,790,790"_qs : u"0,1,0,0,0,0,0,0,700,500"_qs);
     };
     const auto shares = [](FensterRahmen& frame) {
         std::vector<double> parts;
@@ -165,7 +164,7 @@ TEST_F(SideBars, ALayoutKeepsItsProportionsInAWindowOfAnotherSize)
     // The last bar takes most of the height, the bars a third of the width.
     QList<QDockWidget*> docks(bars.begin(), bars.end());
     QList<int> heights(docks.size(), 40);
-    heights.back() = 400;
+    heights.back() = small.height();
     small.resizeDocks(docks, heights, Qt::Vertical);
     small.resizeDocks({docks.front()}, {small.width() / 3}, Qt::Horizontal);
     QApplication::processEvents();

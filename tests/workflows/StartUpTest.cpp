@@ -42,6 +42,7 @@
 #include <QToolBar>
 
 #include <cerrno>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,24 +82,38 @@ TEST_F(StartUp, TheTipOfTheDayComesOverTheShownMainWindow)
 
 // A main window shown maximised, the first start's or one left so, fits the screen once taken
 // out of that state (on a small screen, or at 200 % after a run at 100 %, where the screen holds
-// half the pixels) instead of reaching past its edges.
-TEST_F(StartUp, AMaximisedMainWindowFitsTheScreenOnceNoLongerMaximised)
+// half the pixels) instead of reaching past its edges; so does one left not maximised, or one
+// that lies on no screen at all. One that the screen holds whole keeps its place.
+TEST_F(StartUp, TheMainWindowFitsTheScreenOnceNoLongerMaximised)
 {
     const QString file = WriteSample(3);
-    for (const QString& placement : {QString(), QStringLiteral("2,3,-1,-1,-1,-1,0,0,1200,780")}) {
+    const struct
+    {
+        QString placement;
+        bool maximised;
+    } cases[] = {
+        {QString(), true},
+        {QStringLiteral("2,3,-1,-1,-1,-1,0,0,1200,780"), true},
+        {QStringLiteral("0,1,-1,-1,-1,-1,100,80,1300,860"), false},
+        {QStringLiteral("0,1,-1,-1,-1,-1,5000,4000,5600,4400"), false},
+    };
+    for (const auto& [placement, maximised] : cases) {
         Settings().SetValue(u"@", u"HauptFenster", placement);
         ASSERT_TRUE(Start({file}));
         CMainFrame* frame = CMainFrame::Instance();
-        ASSERT_TRUE(frame->isMaximized());
+        ASSERT_EQ(frame->isMaximized(), maximised) << placement.toStdString();
         frame->showNormal();
         QApplication::processEvents();
         const QRect free = frame->screen()->availableGeometry();
         const QRect taken = frame->frameGeometry();
         EXPECT_TRUE(free.contains(taken))
-            << placement.toStdString() << ": " << taken.width() << "x" << taken.height() << " on "
-            << free.width() << "x" << free.height();
+            << placement.toStdString() << ": " << taken.width() << "x" << taken.height() << "+"
+            << taken.x() << "+" << taken.y() << " on " << free.width() << "x" << free.height();
         Stop();
     }
+    Settings().SetValue(u"@", u"HauptFenster", QStringLiteral("0,1,-1,-1,-1,-1,40,30,640,430"));
+    ASSERT_TRUE(Start({file}));
+    EXPECT_EQ(CMainFrame::Instance()->geometry(), QRect(40, 30, 600, 400));
 }
 
 TEST_F(StartUp, EveryButtonOfTheShownToolBarHasItsIcon)
@@ -265,22 +280,59 @@ TEST_F(StartUp, ASecondStartHandsItsFilesToTheRunningProgram)
     EXPECT_EQ(Documents::OfKind(DocumentKind::Address).size(), 2u);
 }
 
+// Under a limit on its address space a start gets through (here a second start, which ends by
+// itself once it has handed its file over) instead of crashing inside the graphics driver, whose
+// threads the browser's shared graphics contexts would start at once. Only with a display is the
+// driver loaded at all.
+TEST_F(StartUp, AStartUnderALimitOnTheAddressSpaceGetsThrough)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no display: the graphics driver is not loaded";
+    const QString file = WriteSample(2);
+    ASSERT_TRUE(Start({file}));
+    for (const rlim_t limit : {rlim_t(2500) << 20, rlim_t(700) << 20}) {
+        QProcess again;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        again.setProcessEnvironment(environment);
+        again.setChildProcessModifier([limit] {
+            const rlimit space{limit, limit};
+            ::setrlimit(RLIMIT_AS, &space);
+        });
+        again.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/tolvarin"),
+                    {file});
+        ASSERT_TRUE(again.waitForStarted(5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return again.state() == QProcess::NotRunning; }, 20000));
+        EXPECT_EQ(again.exitStatus(), QProcess::NormalExit) << (limit >> 20) << " MB";
+        EXPECT_EQ(again.exitCode(), 0) << (limit >> 20) << " MB";
+    }
+}
+
+namespace {
+
+// Adds the user EVA (password "chefin") to the program's user table, so that the start asks for
+// the login.
+void AddEva(const QString& firstName, bool administrator)
+{
+    auto table = UserTable::Open(UserTable::PathIn(ProgramFolder::Path()));
+    ASSERT_TRUE(table.Ok());
+    Benutzer eva;
+    eva.firstName = firstName;
+    eva.surname = QStringLiteral("Roth");
+    eva.id = QStringLiteral("EVA");
+    eva.password = QStringLiteral("chefin");
+    eva.administrator = administrator;
+    ASSERT_FALSE((*table)->Add(eva));
+}
+
+} // namespace
+
 // A second start while the first still asks for the login hands its file over, but the main
 // window of a user not yet known stays hidden until the login is through; then it opens the file.
 TEST_F(StartUp, ASecondStartDuringTheLoginWaitsForIt)
 {
     const QString file = WriteSample(2);
-    {
-        auto table = UserTable::Open(UserTable::PathIn(ProgramFolder::Path()));
-        ASSERT_TRUE(table.Ok());
-        Benutzer eva;
-        eva.firstName = QStringLiteral("Eva");
-        eva.surname = QStringLiteral("Roth");
-        eva.id = QStringLiteral("EVA");
-        eva.password = QStringLiteral("chefin");
-        eva.administrator = true;
-        ASSERT_FALSE((*table)->Add(eva));
-    }
+    ASSERT_NO_FATAL_FAILURE(AddEva(QStringLiteral("Eva"), true));
     Settings settings;
     settings.SetValue(u"Eva Roth", u"TipsTricks", 0);
     settings.Sync();
@@ -295,13 +347,37 @@ TEST_F(StartUp, ASecondStartDuringTheLoginWaitsForIt)
         login.PasswordEdit()->setFocus();
         login.OkButton()->click();
     });
-    // No file of its own and none from before: the start asks for one, before the handed file.
-    WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    // No file of its own and none from before: the handed file stands for the files of the
+    // command line, and no Open dialog asks for one.
+    bool asked = false;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        asked = true;
+        dialog.reject();
+    });
     ASSERT_TRUE(Start({}));
     EXPECT_TRUE(hiddenDuringLogin);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return Documents::FindByPath(DocumentKind::Address, file) != nullptr; }, 5000));
     EXPECT_TRUE(CMainFrame::Instance()->isVisible());
+    EXPECT_FALSE(asked);
+}
+
+// A login cancelled after a second start handed its file over ends the program, and says which
+// file it leaves unopened.
+TEST_F(StartUp, ALoginCancelledAfterASecondStartNamesItsFile)
+{
+    const QString file = WriteSample(2);
+    ASSERT_NO_FATAL_FAILURE(AddEva({}, false));
+    WhenShown<AnmeldungDialog>([&](AnmeldungDialog& login) {
+        SingleInstance second;
+        EXPECT_FALSE(second.Claim({file}));
+        QTest::qWait(300);
+        login.reject();
+    });
+    ASSERT_FALSE(Start({}));
+    Messages().ExpectContaining(QDir::toNativeSeparators(file));
+    Stop();
+    EXPECT_TRUE(Messages().Done());
 }
 
 TEST(SingleInstance, TheHandedOverPathsComeBackWholeWhateverTheyHold)

@@ -1,6 +1,7 @@
 #include "communication/internet/BrowserLader.h"
 
 #include "communication/internet/BrowserFabrik.h"
+#include "platform/AddressSpace.h"
 #include "resources/texts/Internet.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,12 @@ BrowserFabrik* Fabrik()
         state.reason = text::BrowserMissing;
         return nullptr;
     }
+    // Under a limit on the address space the browser's page stays blank, and without the shared
+    // graphics contexts left out there its start takes the program down.
+    if (AddressSpace::Limited()) {
+        state.reason = text::BrowserNeedsAddressSpace;
+        return nullptr;
+    }
     // The loader stays loaded for the rest of the run: its pages live in the program's windows.
     auto* loader = new QPluginLoader(PluginPath(), qApp);
     QObject* instance = loader->instance();
@@ -74,6 +81,8 @@ QString Reason()
 {
     if (!Present())
         return text::BrowserMissing;
+    if (AddressSpace::Limited())
+        return text::BrowserNeedsAddressSpace;
     return Current().reason;
 }
 

@@ -17,6 +17,9 @@ inline constexpr Text RunningProgramNotAnswering{
     0, u"Das Programm l\u00e4uft bereits, antwortet aber nicht.%1\n\nWarten Sie, bis es wieder "
        u"antwortet, oder beenden Sie es, und starten Sie dann erneut."};
 inline constexpr Text FilesNotOpened{0, u"Nicht ge\u00f6ffnet:"};
+inline constexpr Text StartUpEndedFilesNotOpened{
+    0, u"Das Programm wird beendet, ohne die Dateien zu \u00f6ffnen, die ihm ein weiterer Start "
+       u"\u00fcbergeben hat.\n\n%1"};
 inline constexpr Text ProgramFolderNotWritable{
     0, u"Im Programmordner kann nicht geschrieben werden:\n%1\n\nPr\u00fcfen Sie, ob es ihn "
        u"gibt und ob Sie darin schreiben d\u00fcrfen."};

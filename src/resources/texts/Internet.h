@@ -15,6 +15,9 @@ inline constexpr Text InternetMenuView{0, u"&Ansicht"};
 inline constexpr Text InternetServicesBox{0, u"Suchdienst"};
 inline constexpr Text BrowserMissing{0, u"Die Browser-Komponente ist nicht installiert."};
 inline constexpr Text BrowserNotLoaded{0, u"Die Browser-Komponente konnte nicht geladen werden."};
+inline constexpr Text BrowserNeedsAddressSpace{
+    0, u"Die Browser-Komponente kann nicht laufen, solange der Adressraum des Programms begrenzt "
+       u"ist (ulimit -v)."};
 inline constexpr Text PageSaveAsTitle{0, u"Seite speichern als..."};
 inline constexpr Text PageSaveAsFilter{0, u"Webseiten (*.htm *.html)"};
 inline constexpr Text PageSaveFailed{0, u"Die Seite konnte nicht gespeichert werden:\n"};
