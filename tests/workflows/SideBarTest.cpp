@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "shell/CMainFrame.h"
+#include "shell/FileCommands.h"
 #include "shell/Session.h"
 #include "support/app/AppFixture.h"
 
@@ -231,9 +232,21 @@ TEST_F(SideBars, AFileOpenedTheFirstTimeGivesTheBarsTheRoomBesideTheForm)
 {
     // No layout kept yet: the form shows whole and the bars take the rest of the window, not a
     // narrow strip with grey between it and the form. Beside the form there is room for little
-    // more than the dock's separator and a scroll bar.
+    // more than the dock's separator and a scroll bar. The test screen is smaller than the
+    // window a large screen gives, and a window stored larger than the screen is fitted to it:
+    // the window takes that size before the files open.
+    const auto openInALargeWindow = [this](const QStringList& files) {
+        if (!Start({}))
+            return false;
+        CMainFrame::Instance()->resize(1500, 1000);
+        QApplication::processEvents();
+        for (const QString& file : files)
+            OpenFile(file);
+        QApplication::processEvents();
+        return true;
+    };
     const QString file = WriteSample(3);
-    ASSERT_TRUE(StartAt(u"0,1,0,0,0,0,0,0,1500,1000", {file}));
+    ASSERT_TRUE(openInALargeWindow({file}));
     FensterRahmen& frame = Doc().Frame();
     auto* form = frame.findChild<QScrollArea*>();
     ASSERT_TRUE(form && form->widget());
