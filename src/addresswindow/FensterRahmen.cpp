@@ -231,9 +231,11 @@ QString FensterRahmen::BarShares() const
     const std::vector<QDockWidget*> docked = DockedBars();
     if (docked.empty() || width() <= 0 || height() <= 0)
         return {};
-    QStringList shares{QString::number(docked.front()->width() * kShareUnit / width())};
+    QStringList shares{
+        QString::number(qRound(docked.front()->width() * double(kShareUnit) / width()))};
     for (QDockWidget* bar : docked) {
-        shares += bar->objectName() + u':' + QString::number(bar->height() * kShareUnit / height());
+        shares += bar->objectName() + u':' +
+                  QString::number(qRound(bar->height() * double(kShareUnit) / height()));
     }
     return shares.join(u'@');
 }
@@ -255,14 +257,15 @@ void FensterRahmen::ApplyBarShares(const QString& stored)
         for (QDockWidget* bar : docked) {
             if (ok && colon > 0 && share > 0 && bar->objectName() == name) {
                 bars += bar;
-                heights += qMax(1, share * height() / kShareUnit);
+                heights += qMax(1, qRound(share * double(height()) / kShareUnit));
             }
         }
     }
     // A share taken at a smaller scale leaves the bars too narrow for their titles at a larger
     // one: they keep the width their titles need, up to half the window.
     const int titles = qMin(TitlesWidth(docked), width() / 2);
-    resizeDocks({docked.front()}, {qMax(barsWidth * width() / kShareUnit, titles)}, Qt::Horizontal);
+    resizeDocks({docked.front()}, {qMax(qRound(barsWidth * double(width()) / kShareUnit), titles)},
+                Qt::Horizontal);
     // Only a layout whose bars are all known shares their height anew.
     if (bars.size() == qsizetype(docked.size()))
         resizeDocks(bars, heights, Qt::Vertical);

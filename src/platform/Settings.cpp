@@ -35,15 +35,6 @@ QString Unescape(QString name)
     return name;
 }
 
-QString FindCaseBlind(const QStringList& present, const QString& wanted)
-{
-    for (const QString& name : present) {
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
-            return name;
-    }
-    return wanted;
-}
-
 } // namespace
 
 Settings::Settings(Scope scope)
@@ -74,7 +65,7 @@ QString Settings::Group(QStringView section) const
     QString path;
     const auto levels = section.split(u'\\', Qt::SkipEmptyParts);
     for (const QStringView level : levels) {
-        const QString found = FindCaseBlind(m_file->Children(path, true), Escape(level));
+        const QString found = m_file->Spelling(path, Escape(level), true);
         path = path.isEmpty() ? found : path + u'/' + found;
     }
     return path;
@@ -83,7 +74,7 @@ QString Settings::Group(QStringView section) const
 QString Settings::Key(QStringView section, QStringView name) const
 {
     const QString group = Group(section);
-    const QString found = FindCaseBlind(m_file->Children(group, false), Escape(name));
+    const QString found = m_file->Spelling(group, Escape(name), false);
     return group.isEmpty() ? found : group + u'/' + found;
 }
 

@@ -71,7 +71,53 @@ bool SettingsFile::Refresh() const
         RemoveFrom(m_values, key);
     for (auto it = m_set.cbegin(); it != m_set.cend(); ++it)
         m_values.insert(it.key(), it.value());
+    IndexSpellings();
     return true;
+}
+
+namespace {
+
+QString SpellingKey(QStringView parent, QStringView name, bool group)
+{
+    QString key;
+    key.reserve(parent.size() + name.size() + 2);
+    key += group ? u'g' : u'k';
+    key += parent;
+    key += u'/';
+    key += name;
+    return key.toCaseFolded();
+}
+
+} // namespace
+
+void SettingsFile::AddSpellings(const QString& key) const
+{
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype slash = key.indexOf(u'/', start);
+        const bool group = slash >= 0;
+        const QStringView parent = QStringView(key).left(start > 0 ? start - 1 : 0);
+        const QStringView name = QStringView(key).mid(start, group ? slash - start : -1);
+        const QString spelling = SpellingKey(parent, name, group);
+        if (!m_spellings.contains(spelling))
+            m_spellings.insert(spelling, name.toString());
+        if (!group)
+            return;
+        start = slash + 1;
+    }
+}
+
+void SettingsFile::IndexSpellings() const
+{
+    m_spellings.clear();
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        AddSpellings(it.key());
+}
+
+QString SettingsFile::Spelling(const QString& parent, const QString& name, bool group) const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_spellings.value(SpellingKey(parent, name, group), name);
 }
 
 void SettingsFile::RemoveFrom(QMap<QString, QVariant>& values, const QString& key)
@@ -122,6 +168,7 @@ void SettingsFile::Set(const QString& key, const QVariant& value)
     const QMutexLocker lock(&m_mutex);
     m_set.insert(key, value);
     m_values.insert(key, value);
+    AddSpellings(key);
     ScheduleWrite();
 }
 
@@ -146,6 +193,7 @@ void SettingsFile::ForgetUnwritten()
     m_set.clear();
     m_removed.clear();
     m_values = m_read;
+    IndexSpellings();
 }
 
 void SettingsFile::ScheduleWrite()

@@ -4,6 +4,7 @@
 // and is written by the next write that succeeds. Keys are those of QSettings ("Dialogs/2bc/X").
 #pragma once
 
+#include <QHash>
 #include <QMap>
 #include <QMutex>
 #include <QString>
@@ -23,6 +24,9 @@ public:
     bool Contains(const QString& key) const;
     // The names of the groups or the keys directly under a group ("" for the top), in order.
     QStringList Children(const QString& group, bool groups) const;
+    // The name of a group or key under `parent` (as the file spells it, "" for the top) as the
+    // file spells it where it is there in another letter case, the first in order; else `name`.
+    QString Spelling(const QString& parent, const QString& name, bool group) const;
 
     void Set(const QString& key, const QVariant& value);
     // Removes the key and every key under it.
@@ -51,6 +55,9 @@ private:
     // Reads the file again when it changed on the disk; false when it is there but cannot be read.
     bool Refresh() const;
     static void RemoveFrom(QMap<QString, QVariant>& values, const QString& key);
+    // Adds the groups and the name of a key to the spellings, where they are not there yet.
+    void AddSpellings(const QString& key) const;
+    void IndexSpellings() const;
     void ScheduleWrite();
 
     const QString m_path;
@@ -58,6 +65,9 @@ private:
     mutable QMap<QString, QVariant> m_read; // as the file held it when it was last read or written
     mutable QMap<QString, QVariant> m_values; // what the program sees: the read values and changes
     mutable Stamp m_stamp;
+    // Every group and key name present (or present earlier in the run), by the spelling of its
+    // parent and its name's case folding: a lookup costs the same in a file of any size.
+    mutable QHash<QString, QString> m_spellings;
     mutable bool m_loaded = false;
     QMap<QString, QVariant> m_set; // changed and not yet written
     QStringList m_removed;         // removed and not yet written, applied before m_set

@@ -2,7 +2,10 @@
 #include "platform/Settings.h"
 #include "support/DiskRoom.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -138,4 +141,35 @@ TEST(SettingsStore, ANearlyFullDiskKeepsTheFileWholeAndTheChanges)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(before);
     }
+}
+
+// A large file (a value under the path of every address file ever opened, say) costs a lookup
+// no more than a small one: the start reads hundreds of values, most of them not there.
+TEST(SettingsStore, LookupsInALargeFileStayQuick)
+{
+    const QString file = Settings::FileName(Settings::Scope::User);
+    {
+        QMap<QString, QVariant> values;
+        for (int n = 0; n < 60000; ++n)
+            values.insert(QStringLiteral("Benutzer/%2Fdaten%2Fkunde%1.tvn:1").arg(n), n);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(IniText(values));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    Settings settings;
+    int found = 0;
+    for (int n = 0; n < 2000; ++n) {
+        found += settings.Int(u"BENUTZER", QStringLiteral("/Daten/Kunde%1.tvn:1").arg(n * 30),
+                              -1) == n * 30;
+        settings.SetValue(u"benutzer", QStringLiteral("Neu%1").arg(n), n);
+        found += settings.Int(u"Benutzer", QStringLiteral("fehlt%1").arg(n), -1) == -1;
+    }
+    EXPECT_EQ(found, 4000);
+    EXPECT_EQ(settings.Names(u"Benutzer").size(), 62000);
+    EXPECT_LT(clock.elapsed(), 3000);
+    settings.RemoveSection(u"Benutzer");
+    EXPECT_TRUE(settings.Sync());
 }

@@ -288,3 +288,31 @@ TEST_F(SideBars, AWindowTooNarrowForFormAndBarsShowsTheHeadingsOfTheBarsLists)
     for (int column = 0; column < header->count(); ++column)
         EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
 }
+
+TEST_F(SideBars, ALayoutOpensAsItWasLeftRunAfterRun)
+{
+    // Every run stores the bars' shares and the next lays the bars out by them: shares rounded
+    // down left the bars a pixel narrower at every start.
+    const QString file = WriteSample(3);
+    Settings().SetValue(Session::Current().UserName(), u"HauptFenster",
+                        u"0,1,0,0,0,0,0,0,1300,900"_qs);
+    std::vector<int> kept;
+    for (int run = 0; run < 4; ++run) {
+        ASSERT_TRUE(Start({file}));
+        QApplication::processEvents();
+        std::vector<int> sizes;
+        for (QDockWidget* bar : Doc().Frame().findChildren<QDockWidget*>()) {
+            if (bar->isVisible() && !bar->isFloating()) {
+                sizes.push_back(bar->width());
+                sizes.push_back(bar->height());
+            }
+        }
+        // The first run lays the bars out by default; from the second on they open as stored.
+        if (run == 1) {
+            kept = sizes;
+        } else if (run > 1) {
+            EXPECT_EQ(sizes, kept) << "run " << run;
+        }
+        Stop();
+    }
+}
