@@ -97,7 +97,7 @@ inline constexpr Text PrintFontMore{0, u"...."};
 inline constexpr Text PrintFontColour{0, u"Farbe..."};
 inline constexpr Text FlatButtons{0, u"&Schaltflächen anzeigen beim nächsten Start „flach“ "};
 inline constexpr Text AssistantActive{0, u"Assistent a&ktiv"};
-inline constexpr Text SpeechActive{0, u"&Sprachausgabe aktiv"};
+inline constexpr Text SpeechActive{0, u"Sp&rachausgabe aktiv"};
 inline constexpr Text SpeechHello{0, u"Hallo"};
 
 } // namespace text
