@@ -8,16 +8,22 @@
 #include "resources/texts/Common.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLibraryInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -41,6 +47,22 @@ public:
         return {};
     }
 };
+
+// Alt with a character is an access key. One that no label or button claims, or whose button is
+// greyed, reaches the box with the focus as a key press, and Qt would type the character there
+// (or pick the list entry it begins); it does nothing, as in every other program. AltGr, which some
+// keyboards send as Ctrl+Alt, still types its character.
+bool IsUnclaimedAccessKey(const QObject& receiver, const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if (!(modifiers & Qt::AltModifier) || (modifiers & Qt::ControlModifier) ||
+        key.text().isEmpty() || !key.text().front().isPrint())
+        return false;
+    return qobject_cast<const QLineEdit*>(&receiver) || qobject_cast<const QComboBox*>(&receiver) ||
+           qobject_cast<const QAbstractSpinBox*>(&receiver) ||
+           qobject_cast<const QTextEdit*>(&receiver) ||
+           qobject_cast<const QPlainTextEdit*>(&receiver);
+}
 
 } // namespace
 
@@ -188,6 +210,9 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
                 window->setWindowTitle(title);
         }
     }
+    if (event->type() == QEvent::KeyPress &&
+        IsUnclaimedAccessKey(*receiver, *static_cast<QKeyEvent*>(event)))
+        return true;
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

@@ -5,7 +5,7 @@
 // input. A window's title drops the "..." that its menu entry has ("Einstellungen..." opens
 // "Einstellungen"); " ..." after a blank marks a shortened value and stays. A dialog opens wide
 // enough for its whole title and no larger than the screen, and a font dialog names the styles
-// in German.
+// in German. Alt with a letter that no control claims types nothing into the box with the focus.
 #pragma once
 
 #include <QApplication>

@@ -10,6 +10,7 @@
 #include "platform/Settings.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
+#include "support/AccessKeys.h"
 #include "support/ModalDriver.h"
 
 #include <QCheckBox>
@@ -191,4 +192,14 @@ TEST(OptionsSheetTest, TheSheetFitsAScreenOf800By500)
     const QSize least = sheet.minimumSizeHint();
     EXPECT_LE(least.width(), 800);
     EXPECT_LE(least.height(), 500 - 48);
+}
+
+// On the general page, Alt with a letter leads to one control: "S&prachausgabe aktiv" no longer
+// shares the S of "&Schaltflächen ...".
+TEST(OptionsSheetTest, TheGeneralPageClaimsEachAccessKeyOnce)
+{
+    Einstellungen sheet(QStringLiteral("Einstellungen..."), nullptr, Einstellungen::Allgemein);
+    auto* page = sheet.findChild<EinstellungenAllgemein*>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(SharedAccessKeys(*page).join(u"; ").toStdString(), "");
 }

@@ -35,6 +35,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -116,6 +117,44 @@ TEST(Tarif, ProvidersByDayAndHour)
               QStringLiteral("Dritter"));
     QFile::remove(folder.filePath(QStringLiteral("Anbieter.txt")));
     EXPECT_FALSE(tarif::Providers(list, QStringLiteral("0049"), monday, 3));
+}
+
+TEST(Tarif, AltPressesOnlyAButtonAndTheAreaCodeTakesDigits)
+{
+    QTemporaryDir folder;
+    for (const auto& [name, content] : {std::pair{"Fern.txt", QByteArray("-1;-1;01011;4,9 ct\r\n")},
+                                        {"Anbieter.txt", QByteArray("01011;Sparfon\r\n")}}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    TarifDialog dialog(nullptr);
+    dialog.SetRateList(folder.filePath(QStringLiteral("Fern.txt")));
+    dialog.SetOwn(QStringLiteral("0049"), QStringLiteral("0221"), QString());
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(edits.size(), 5);
+    QLineEdit* area = edits.at(3);
+    QLineEdit* number = edits.at(4);
+    // "&Berechnen" is greyed while the area code is empty; neither its key nor one that no
+    // control claims types its letter.
+    for (Qt::Key key : {Qt::Key_B, Qt::Key_T}) {
+        QTest::keyClick(area, key, Qt::AltModifier);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(area->text(), QString());
+    EXPECT_EQ(dialog.ProviderList()->topLevelItemCount(), 0);
+    QTest::keyClicks(area, QStringLiteral("0a2-2 1"));
+    QTest::keyClicks(number, QStringLiteral("55x5-47/20"));
+    EXPECT_EQ(area->text(), QStringLiteral("0221"));
+    EXPECT_EQ(number->text(), QStringLiteral("555-47/20"));
+    QCoreApplication::processEvents();
+    QTest::keyClick(area, Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.ProviderList()->topLevelItemCount() == 1; }))
+        << "Alt+B computes";
+    EXPECT_EQ(area->text(), QStringLiteral("0221"));
 }
 
 class Telefonie : public AppFixture

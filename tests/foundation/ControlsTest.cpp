@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 #include "support/ModalDriver.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -145,6 +146,25 @@ TEST(LOutBarCtrl, ReportsACompletedClickOnAnItem)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
     ASSERT_EQ(clicked.count(), 1);
     EXPECT_EQ(clicked.first().first().toInt(), 1);
+}
+
+TEST(LOutBarCtrl, AsksForTheHeightOfEveryItemOfTheOpenFolder)
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* bar = new LOutBarCtrl(&window);
+    layout->addWidget(bar);
+    bar->AddFolder(QString());
+    for (const char* name : {"Verlauf", "E-Mail-Adresse", "Internetseite", "Datei"})
+        bar->InsertItem(0, -1, QString::fromLatin1(name), QIcon());
+    bar->SetSelFolder(0);
+    window.resize(300, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QListWidget* list = bar->FolderList(0);
+    const QRect last = list->visualItemRect(list->item(3));
+    EXPECT_TRUE(list->viewport()->rect().contains(last))
+        << "the last item at " << last.bottom() << " below " << list->viewport()->height();
 }
 
 TEST(LMenu, ShowsMainEntriesBoldAndFindsCommands)

@@ -7,16 +7,22 @@
 #include "platform/Settings.h"
 #include "resources/texts/Common.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -295,6 +301,52 @@ TEST(KeyNames, MenusNameTheKeysInGerman)
 }
 
 // A small dialog with a long title opens wide enough for the whole title.
+// Alt with a letter that no label or button claims types nothing into the box with the focus,
+// whatever kind of box; AltGr (Ctrl+Alt) still types its character, and a claimed letter still
+// presses its button.
+TEST(AccessKeys, AnUnclaimedAltLetterTypesNothing)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* line = new QLineEdit(&dialog);
+    auto* spin = new QSpinBox(&dialog);
+    auto* plain = new QPlainTextEdit(&dialog);
+    auto* combo = new QComboBox(&dialog);
+    combo->setEditable(true);
+    auto* button = new QPushButton(QStringLiteral("&Berechnen"), &dialog);
+    for (QWidget* widget : std::initializer_list<QWidget*>{line, spin, plain, combo, button})
+        layout->addWidget(widget);
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++pressed; });
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const auto typed = [](QWidget* box, Qt::KeyboardModifiers modifiers, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, modifiers, text);
+        QApplication::sendEvent(box, &press);
+    };
+    const std::vector<std::pair<QWidget*, std::function<QString()>>> boxes = {
+        {line, [&] { return line->text(); }},
+        {spin, [&] { return spin->cleanText(); }},
+        {plain, [&] { return plain->toPlainText(); }},
+        {combo, [&] { return combo->currentText(); }},
+    };
+    for (const auto& [box, shown] : boxes) {
+        const QString before = shown();
+        for (const char* text : {"q", "7"})
+            typed(box, Qt::AltModifier, QString::fromLatin1(text));
+        typed(box, Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("Q"));
+        EXPECT_EQ(shown(), before) << box->metaObject()->className();
+    }
+    typed(line, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"));
+    EXPECT_EQ(line->text(), QStringLiteral("@"));
+    line->setFocus();
+    QTest::keyClick(line, Qt::Key_B, Qt::AltModifier);
+    // A button's access key clicks it a moment later, as a click shows.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pressed == 1; }));
+    EXPECT_EQ(line->text(), QStringLiteral("@"));
+}
+
 TEST(WindowTitle, ADialogOpensWideEnoughForItsTitle)
 {
     QDialog dialog;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -120,6 +121,23 @@ TEST_F(Editor, HeaderEditingCreatesTheHeaderAndKeepsTheBody)
     EXPECT_EQ(seite.Text(KopfFussArt::Kopf).toPlainText(), QStringLiteral("Kopf Seite #"));
     EXPECT_EQ(Text(), QStringLiteral("Brieftext"));
     EXPECT_TRUE(dokument.IsModified());
+}
+
+// A header edited for the first time, from far down the page, is scrolled into view.
+TEST_F(Editor, EditingANewHeaderShowsIt)
+{
+    editor.SetModus(TextEditor::ZoomModus::Frei);
+    editor.SetZoom(200);
+    editor.resize(800, 400);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    for (int i = 0; i < 20; ++i)
+        Key(Qt::Key_Return);
+    const int bodyScroll = editor.verticalScrollBar()->value();
+    ASSERT_GT(bodyScroll, 0);
+    editor.EditKopfFuss(int(KopfFussArt::Kopf));
+    // The header stands near the top of the page: the view goes back up to it.
+    EXPECT_LT(editor.verticalScrollBar()->value(), editor.viewport()->height());
 }
 
 TEST(TextSeiteTest, HeadersAndFootersByPage)

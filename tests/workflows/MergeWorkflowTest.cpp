@@ -169,6 +169,21 @@ TEST_F(Merge, LettersToEveryRecordArePrintedAndSavedInOrder)
     CloseMerge();
 }
 
+// Widths are fitted to the first rows; the running number still shows whole in the last row.
+TEST_F(Merge, TheRunningNumberShowsWholeInTheLastRow)
+{
+    ASSERT_TRUE(Start({WriteSample(10000)}));
+    MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
+    ASSERT_NE(window, nullptr);
+    window->SwitchPage(MehrfachbriefFenster::AdressenSeite);
+    LListCtrl& list = window->AddressList();
+    ASSERT_EQ(list.GetItemCount(), 10000);
+    const QModelIndex last = list.model()->index(9999, 0);
+    EXPECT_EQ(last.data().toString(), QStringLiteral("10000"));
+    EXPECT_GT(list.columnWidth(0), list.sizeHintForIndex(last).width());
+    CloseMerge();
+}
+
 TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
 {
     SmtpServer server;

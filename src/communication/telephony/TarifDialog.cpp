@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTimeEdit>
 #include <QTreeWidget>
 #include <QUrl>
@@ -56,6 +57,13 @@ TarifDialog::TarifDialog(QWidget* parent)
     m_destination = new QLineEdit(this);
     for (QLineEdit* edit : {m_ownCountry, m_ownArea})
         edit->setReadOnly(true);
+    // Only digits are dialled: an area code takes nothing else, a number the marks it is written
+    // with too. A text from the record that holds more stays as it is, and can still be edited.
+    m_area->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_area));
+    for (QLineEdit* edit : {m_ownNumber, m_destination})
+        edit->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9 +/-]*")), edit));
     m_ownArea->setMaximumWidth(80);
     m_area->setMaximumWidth(80);
     m_country = new QComboBox(this);

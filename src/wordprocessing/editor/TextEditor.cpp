@@ -478,6 +478,8 @@ void TextEditor::paintEvent(QPaintEvent* event)
 QRectF TextEditor::CaretRect() const
 {
     const QTextBlock block = m_cursor.block();
+    // Asking for the block's place lays it out: a header or footer not yet shown has no lines.
+    const QRectF bounds = Aktiv().documentLayout()->blockBoundingRect(block);
     const QTextLayout* layout = block.layout();
     if (!layout || layout->lineCount() == 0)
         return {};
@@ -485,7 +487,6 @@ QRectF TextEditor::CaretRect() const
     QTextLine line = layout->lineForTextPosition(relative);
     if (!line.isValid())
         line = layout->lineAt(layout->lineCount() - 1);
-    const QRectF bounds = Aktiv().documentLayout()->blockBoundingRect(block);
     const QPointF origin = Origin(m_art, m_page) + bounds.topLeft();
     return QRectF(origin.x() + line.cursorToX(relative), origin.y() + line.y(), 1, line.height());
 }

@@ -395,6 +395,12 @@ void MehrfachbriefFenster::FillList()
     }
     m_liste->EnableRedraw(true);
     m_liste->resizeColumnsToContents();
+    // The contents are measured on the first rows; the running number is widest in the last.
+    if (const int last = m_liste->GetItemCount() - 1; last >= 0) {
+        const QModelIndex number = m_liste->model()->index(last, 0);
+        m_liste->setColumnWidth(
+            0, std::max(m_liste->columnWidth(0), m_liste->sizeHintForIndex(number).width() + 1));
+    }
     m_merge.ZurueckZumAktuellen();
     UpdateTitle();
 }

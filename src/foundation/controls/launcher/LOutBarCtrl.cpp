@@ -1,8 +1,11 @@
 #include "foundation/controls/launcher/LOutBarCtrl.h"
 
+#include <QAbstractButton>
 #include <QListWidget>
 #include <QToolBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 LOutBarCtrl::LOutBarCtrl(QWidget* parent, int barStyle)
     : QWidget(parent)
@@ -87,6 +90,22 @@ void LOutBarCtrl::SizeItems(QListWidget* list) const
                      list->iconSize().height() + lines + 10);
     for (int i = 0; i < list->count(); ++i)
         list->item(i)->setSizeHint(size);
+}
+
+QSize LOutBarCtrl::minimumSizeHint() const
+{
+    QSize size = QWidget::minimumSizeHint();
+    const QListWidget* list = FolderList(SelFolder());
+    if (!list)
+        return size;
+    int height = 2 * list->spacing();
+    for (int i = 0; i < list->count(); ++i)
+        height += list->item(i)->sizeHint().height() + list->spacing();
+    for (const QAbstractButton* button :
+         m_folders->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        height += button->sizeHint().height();
+    size.setHeight(std::max(size.height(), height));
+    return size;
 }
 
 void LOutBarCtrl::SetSelFolder(int folder)

@@ -1,6 +1,7 @@
 // The launcher bar at the side of several windows: a column of folder buttons, one of them open,
 // whose items stand as large icons with a label on a dark background. A click on an item (press
-// and release on the same item) is reported with the item's index in the open folder.
+// and release on the same item) is reported with the item's index in the open folder. The bar
+// asks for the height that shows every item of the open folder below the folder buttons.
 #pragma once
 
 #include <QWidget>
@@ -31,6 +32,8 @@ public:
     QString GetItemText(int item) const;
     int ItemData(int item) const;
     QListWidget* FolderList(int folder) const;
+
+    QSize minimumSizeHint() const override;
 
 signals:
     void ItemClicked(int item);
