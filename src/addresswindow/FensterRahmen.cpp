@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
@@ -138,6 +139,10 @@ void FensterRahmen::ToggleSideBar(QDockWidget* bar)
 
 bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
 {
+    // The bars' width, as the user drags it or the layout gives it, at the window's width.
+    if (event->type() == QEvent::Resize && !m_shareHeld && m_shareWidth > 0 &&
+        m_shareWidth == width())
+        TakeBarsShare();
     // What the user shows or closes while the window is in front is what the user wants.
     const bool closed = event->type() == QEvent::Close;
     if (closed || (event->type() == QEvent::Show && m_active)) {
@@ -321,7 +326,43 @@ void FensterRahmen::LoadLayout()
     QTimer::singleShot(0, this, [this, apply] {
         m_widthsPending = false;
         apply();
+        m_shareHeld = false;
+        TakeBarsShare();
     });
+}
+
+void FensterRahmen::TakeBarsShare()
+{
+    const std::vector<QDockWidget*> docked = DockedBars();
+    m_shareWidth = width();
+    m_barsShare =
+        docked.empty() || width() <= 0 ? 0 : docked.front()->width() * kShareUnit / width();
+}
+
+bool FensterRahmen::event(QEvent* event)
+{
+    // A press on the separator beside the bars begins a width of the user's own.
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_shareHeld = false;
+        m_shareWidth = width();
+    }
+    return QMainWindow::event(event);
+}
+
+void FensterRahmen::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // A window tiled, restored or maximised keeps the bars' share of its width, rather than
+    // the form giving up all it has (or taking all that comes) while the bars stay as wide.
+    const std::vector<QDockWidget*> docked = DockedBars();
+    if (!m_window || m_window->isMinimized() || m_widthsPending || m_barsShare <= 0 ||
+        docked.empty() || event->oldSize().width() == width())
+        return;
+    const int titles = qMin(TitlesWidth(docked), width() / 2);
+    resizeDocks({docked.front()}, {qMax(m_barsShare * width() / kShareUnit, titles)},
+                Qt::Horizontal);
+    m_shareWidth = width();
+    m_shareHeld = true;
 }
 
 void FensterRahmen::SaveLayout()

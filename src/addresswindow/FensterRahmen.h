@@ -50,7 +50,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct SideBar
@@ -65,6 +67,7 @@ private:
     QString BarShares() const;
     void ApplyBarShares(const QString& stored);
     void ApplyFirstWidth();
+    void TakeBarsShare();
     void FocusFirstChild();
 
     FensterDoc& m_document;
@@ -77,4 +80,9 @@ private:
     bool m_active = false;
     bool m_widthsPending = false;  // the layout's widths apply once the window is laid out
     QPointer<QWidget> m_heldFocus; // where the focus was when a run began
+    // The bars' share of the window's width, taken at m_shareWidth, which a resized window
+    // keeps; held while the window lays out a share it was given, until the user drags again.
+    int m_barsShare = 0;
+    int m_shareWidth = 0;
+    bool m_shareHeld = false;
 };

@@ -316,3 +316,28 @@ TEST_F(SideBars, ALayoutOpensAsItWasLeftRunAfterRun)
         Stop();
     }
 }
+
+TEST_F(SideBars, AResizedWindowKeepsTheBarsShareOfItsWidth)
+{
+    // Tiled beside another window, the form keeps its part of the width instead of shrinking to
+    // a strip beside bars as wide as before; back at full size, the bars are as they were.
+    ASSERT_TRUE(StartAt(u"0,1,0,0,0,0,0,0,1500,1000", {WriteSample(3)}));
+    FensterRahmen& frame = Doc().Frame();
+    QWidget* window = frame.parentWidget();
+    ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(window));
+    QDockWidget* bar = nullptr;
+    for (QDockWidget* docked : frame.findChildren<QDockWidget*>()) {
+        if (docked->isVisible() && !docked->isFloating())
+            bar = docked;
+    }
+    ASSERT_TRUE(bar);
+    const int full = bar->width();
+    const double share = double(full) / frame.width();
+    const QSize size = window->size();
+    for (const int width : {size.width() / 2, size.width()}) {
+        window->resize(width, size.height());
+        QApplication::processEvents();
+        EXPECT_NEAR(double(bar->width()) / frame.width(), share, 0.02) << width;
+    }
+    EXPECT_NEAR(bar->width(), full, 4);
+}
