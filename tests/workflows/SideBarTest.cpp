@@ -320,8 +320,14 @@ TEST_F(SideBars, ALayoutOpensAsItWasLeftRunAfterRun)
 TEST_F(SideBars, AResizedWindowKeepsTheBarsShareOfItsWidth)
 {
     // Tiled beside another window, the form keeps its part of the width instead of shrinking to
-    // a strip beside bars as wide as before; back at full size, the bars are as they were.
-    ASSERT_TRUE(StartAt(u"0,1,0,0,0,0,0,0,1500,1000", {WriteSample(3)}));
+    // a strip beside bars as wide as before; back at full size, the bars are as they were. The
+    // window takes a large screen's size before the file opens, as the test screen is smaller.
+    const QString file = WriteSample(3);
+    ASSERT_TRUE(Start({}));
+    CMainFrame::Instance()->resize(1500, 1000);
+    QApplication::processEvents();
+    OpenFile(file);
+    QApplication::processEvents();
     FensterRahmen& frame = Doc().Frame();
     QWidget* window = frame.parentWidget();
     ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(window));
