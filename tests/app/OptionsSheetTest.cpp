@@ -12,6 +12,7 @@
 #include "shell/Session.h"
 #include "support/ModalDriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -191,4 +193,26 @@ TEST(OptionsSheetTest, TheSheetFitsAScreenOf800By500)
     const QSize least = sheet.minimumSizeHint();
     EXPECT_LE(least.width(), 800);
     EXPECT_LE(least.height(), 500 - 48);
+}
+
+// There, too, every tab shows its caption whole, none scrolled out of sight, and the sheet
+// stays on the screen.
+TEST(OptionsSheetTest, EveryTabIsWholeOnAScreenOf800)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_LE(screen.width(), 800);
+    Einstellungen sheet(QStringLiteral("Einstellungen"), nullptr);
+    sheet.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(screen.contains(sheet.frameGeometry()));
+    const QTabBar* tabs = sheet.Pages()->tabBar();
+    const QFontMetrics metrics = tabs->fontMetrics();
+    for (int i = 0; i < tabs->count(); ++i) {
+        SCOPED_TRACE(tabs->tabText(i).toStdString());
+        const QRect tab = tabs->tabRect(i);
+        EXPECT_GE(tab.left(), 0);
+        EXPECT_LE(tab.right(), tabs->width() - 1);
+        EXPECT_GE(tab.width(), metrics.size(Qt::TextShowMnemonic, tabs->tabText(i)).width() + 6);
+        EXPECT_GE(tab.height(), metrics.height() + 4);
+    }
 }
