@@ -50,6 +50,12 @@ AuslandsvorwahlenDialog::AuslandsvorwahlenDialog(const QString& path, QWidget* p
                 new QTreeWidgetItem(country, {p.name, p.timeDifference, p.countryCode, p.areaCode});
         }
     }
+    // The first column is as wide as its longest country or place, so that a name such as
+    // "Vereinigte Staaten von Amerika" is not cut while the code columns have room to spare.
+    m_list->expandAll();
+    m_list->resizeColumnToContents(0);
+    m_list->setColumnWidth(0, qMax(220, m_list->columnWidth(0)));
+    m_list->collapseAll();
     root->setExpanded(true);
     m_list->setCurrentItem(root);
     m_list->setFocus();
