@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -64,7 +65,10 @@ TEST(ForeignDialCodes, ALongNameIsNotCut)
     const QString path = dir.filePath(QStringLiteral("NATIONNR.TXT"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Vereinigte Staaten von Amerika;-6;x;001;\n ;-6;Salt Lake City (Utah);001;801\n");
+    file.write("Vereinigte Staaten von Amerika;-6;x;001;\n ;-6;Salt Lake City (Utah);001;801\n"
+               "S\xfc"
+               "dgeorgien und die S\xfc"
+               "dlichen Sandwichinseln;-2;x;00500;\n");
     file.close();
     AuslandsvorwahlenDialog dialog(path, nullptr);
     dialog.show();
@@ -80,6 +84,8 @@ TEST(ForeignDialCodes, ALongNameIsNotCut)
                   needed)
             << item->text(0).toStdString();
     }
+    // All four columns show side by side, with no scroll bar beneath them.
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
 
 TEST(RouteSettings, OkTakesAndCancelKeeps)
