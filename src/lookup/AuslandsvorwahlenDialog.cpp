@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -24,9 +25,6 @@ AuslandsvorwahlenDialog::AuslandsvorwahlenDialog(const QString& path, QWidget* p
     setWindowTitle(command::ForeignDialCodes.MenuText().remove(u'&'));
     m_list->setHeaderLabels({text::ColumnCountryAndPlace, text::ColumnTimeDifference,
                              text::ColumnCountryDialCode, text::ColumnPlaceDialCode});
-    m_list->setColumnWidth(0, 220);
-    m_list->setColumnWidth(1, 130);
-    m_list->setColumnWidth(2, 110);
     m_list->installEventFilter(this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
@@ -34,7 +32,6 @@ AuslandsvorwahlenDialog::AuslandsvorwahlenDialog(const QString& path, QWidget* p
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
     layout->addWidget(buttons);
-    resize(620, 420);
 
     LWaitCursor wait;
     auto* root = new QTreeWidgetItem(m_list, {text::DialCodesRoot});
@@ -50,6 +47,22 @@ AuslandsvorwahlenDialog::AuslandsvorwahlenDialog(const QString& path, QWidget* p
                 new QTreeWidgetItem(country, {p.name, p.timeDifference, p.countryCode, p.areaCode});
         }
     }
+    // Each column is as wide as its heading and its longest entry, so that a name such as
+    // "Vereinigte Staaten von Amerika" is not cut while the code columns have room to spare, and
+    // the dialog shows them all side by side.
+    m_list->expandAll();
+    const int least[] = {220, 95, 95};
+    int columns = m_list->header()->sectionSizeHint(3);
+    for (int column = 0; column < 3; ++column) {
+        m_list->resizeColumnToContents(column);
+        m_list->setColumnWidth(column, qMax(least[column], m_list->columnWidth(column)));
+        columns += m_list->columnWidth(column);
+    }
+    m_list->collapseAll();
+    const QMargins margins = layout->contentsMargins();
+    const int besides = margins.left() + margins.right() + 2 * m_list->frameWidth() +
+                        m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    resize(qMax(620, columns + besides), 420);
     root->setExpanded(true);
     m_list->setCurrentItem(root);
     m_list->setFocus();

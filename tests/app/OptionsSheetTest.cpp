@@ -13,6 +13,7 @@
 #include "support/AccessKeys.h"
 #include "support/ModalDriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -192,6 +194,28 @@ TEST(OptionsSheetTest, TheSheetFitsAScreenOf800By500)
     const QSize least = sheet.minimumSizeHint();
     EXPECT_LE(least.width(), 800);
     EXPECT_LE(least.height(), 500 - 48);
+}
+
+// There, too, every tab shows its caption whole, none scrolled out of sight, and the sheet
+// stays on the screen.
+TEST(OptionsSheetTest, EveryTabIsWholeOnAScreenOf800)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_LE(screen.width(), 800);
+    Einstellungen sheet(QStringLiteral("Einstellungen"), nullptr);
+    sheet.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(screen.contains(sheet.frameGeometry()));
+    const QTabBar* tabs = sheet.Pages()->tabBar();
+    const QFontMetrics metrics = tabs->fontMetrics();
+    for (int i = 0; i < tabs->count(); ++i) {
+        SCOPED_TRACE(tabs->tabText(i).toStdString());
+        const QRect tab = tabs->tabRect(i);
+        EXPECT_GE(tab.left(), 0);
+        EXPECT_LE(tab.right(), tabs->width() - 1);
+        EXPECT_GE(tab.width(), metrics.size(Qt::TextShowMnemonic, tabs->tabText(i)).width() + 6);
+        EXPECT_GE(tab.height(), metrics.height() + 4);
+    }
 }
 
 // On the general page, Alt with a letter leads to one control: "S&prachausgabe aktiv" no longer

@@ -8,7 +8,9 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -54,6 +56,36 @@ TEST(ForeignDialCodes, EnterDoesNotCloseTheList)
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+// A long country name and a place below it show whole in the first column.
+TEST(ForeignDialCodes, ALongNameIsNotCut)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("NATIONNR.TXT"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Vereinigte Staaten von Amerika;-6;x;001;\n ;-6;Salt Lake City (Utah);001;801\n"
+               "S\xfc"
+               "dgeorgien und die S\xfc"
+               "dlichen Sandwichinseln;-2;x;00500;\n");
+    file.close();
+    AuslandsvorwahlenDialog dialog(path, nullptr);
+    dialog.show();
+    QTreeWidget* list = dialog.List();
+    QTreeWidgetItem* country = list->topLevelItem(0)->child(0);
+    ASSERT_TRUE(country);
+    list->expandAll();
+    for (const QTreeWidgetItem* item : {country, country->child(0)}) {
+        const QRect shown = list->visualItemRect(item);
+        const int needed = list->fontMetrics().horizontalAdvance(item->text(0));
+        EXPECT_GE(list->columnWidth(0) - (shown.left() - list->header()->sectionPosition(0)) -
+                      list->iconSize().width(),
+                  needed)
+            << item->text(0).toStdString();
+    }
+    // All four columns show side by side, with no scroll bar beneath them.
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
 
 TEST(RouteSettings, OkTakesAndCancelKeeps)

@@ -17,9 +17,13 @@
 #include "shell/ProgramSettings.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <algorithm>
 
 Einstellungen::Einstellungen(const QString& caption, QWidget* parent, int startPage)
     : CPropertyDialog(caption, parent)
@@ -58,6 +62,50 @@ void Einstellungen::StoreShownPages()
         if (page->WasShown())
             page->Store();
     }
+}
+
+void Einstellungen::showEvent(QShowEvent* event)
+{
+    CPropertyDialog::showEvent(event);
+    const QScreen* shown = screen();
+    if (!shown)
+        return;
+    // The sheet takes the room its tabs and its tallest page want, up to the whole screen: on a
+    // screen of 800 × 500 pixels, as at 200 %, the pages then scroll only where they must.
+    const QRect area = shown->availableGeometry();
+    const QSize frame = (frameGeometry().size() - size()).expandedTo(QSize(8, 32));
+    const QMargins margins = layout()->contentsMargins();
+    const int besides =
+        margins.left() + margins.right() + 2 * style()->pixelMetric(QStyle::PM_TabBarBaseOverlap);
+    QTabBar* tabs = Pages()->tabBar();
+    const QSize wanted = QSize(tabs->sizeHint().width() + besides, sizeHint().height())
+                             .boundedTo(area.size() - frame)
+                             .expandedTo(size());
+    if (wanted != size()) {
+        const QPoint centre = frameGeometry().center();
+        const QSize outer = wanted + frame;
+        resize(wanted);
+        move(std::clamp(centre.x() - outer.width() / 2, area.left(),
+                        area.right() + 1 - outer.width()),
+             std::clamp(centre.y() - outer.height() / 2, area.top(),
+                        area.bottom() + 1 - outer.height()));
+    }
+    // Where even the screen's width is too narrow for the tabs with their usual room beside the
+    // captions, they close up around them, so that every caption stays whole and none scrolls
+    // out of sight.
+    const int room = wanted.width() - besides;
+    if (tabs->count() == 0 || tabs->sizeHint().width() <= room)
+        return;
+    const QFontMetrics metrics = tabs->fontMetrics();
+    int captions = 0;
+    for (int i = 0; i < tabs->count(); ++i)
+        captions += metrics.size(Qt::TextShowMnemonic, tabs->tabText(i)).width();
+    const int usual =
+        tabs->tabRect(0).width() - metrics.size(Qt::TextShowMnemonic, tabs->tabText(0)).width();
+    const int beside = std::clamp((room - captions) / (2 * tabs->count()), 3, qMax(3, usual / 2));
+    const int above = qMax(2, (tabs->tabRect(0).height() - metrics.height()) / 2);
+    tabs->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: %1px %2px; }").arg(above).arg(beside));
 }
 
 bool Einstellungen::Run(QWidget* parent, int startPage)

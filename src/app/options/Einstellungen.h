@@ -1,4 +1,4 @@
-// The options sheet: six pages of the settings a user may change, opened by every
+// The options sheet: eight pages of the settings a user may change, opened by every
 // "Einstellungen..." command on a start page. OK writes what the pages hold into the program
 // settings; the caller then saves them.
 #pragma once
@@ -32,6 +32,10 @@ public:
 
     // Shows the sheet on the page; with OK the settings are stored and saved.
     static bool Run(QWidget* parent, int startPage = Standort);
+
+protected:
+    // Shows every tab whole, on a narrow screen with less room beside the captions.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void StoreShownPages();
