@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 FensterView::FensterView(QWidget* parent)
     : QWidget(parent)
@@ -387,8 +388,11 @@ bool FensterView::event(QEvent* event)
                 if (!card.GetHotkey().isNull() && card.GetHotkey() == wanted) {
                     ShowCard(card.Card());
                     event->accept();
-                    // The key itself must not reach the field that now has the focus.
+                    // The key itself must not reach the field that now has the focus. It follows at
+                    // once, or never when a box with the focus drops it; either way the keys after
+                    // it are the user's.
                     qApp->installEventFilter(this);
+                    QTimer::singleShot(0, this, [this] { qApp->removeEventFilter(this); });
                     return true;
                 }
             }

@@ -300,7 +300,6 @@ TEST(KeyNames, MenusNameTheKeysInGerman)
             << keys;
 }
 
-// A small dialog with a long title opens wide enough for the whole title.
 // Alt with a letter that no label or button claims types nothing into the box with the focus,
 // whatever kind of box; AltGr (Ctrl+Alt) still types its character, and a claimed letter still
 // presses its button.
@@ -347,6 +346,7 @@ TEST(AccessKeys, AnUnclaimedAltLetterTypesNothing)
     EXPECT_EQ(line->text(), QStringLiteral("@"));
 }
 
+// A small dialog with a long title opens wide enough for the whole title.
 TEST(WindowTitle, ADialogOpensWideEnoughForItsTitle)
 {
     QDialog dialog;

@@ -29,6 +29,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTableView>
@@ -451,4 +453,34 @@ TEST_F(AddressWindow, TheSampleCardsLeaveTheMenusTheirAltKeys)
         EXPECT_FALSE(menuKeys.contains(card.GetHotkey()))
             << QString(card.GetHotkey()).toStdString();
     }
+}
+
+// Alt with a card's letter shows the card and types nothing into the field that then has the
+// focus; the next key with Alt, once the card is shown, reaches its box as usual.
+TEST_F(AddressWindow, AltWithACardsLetterShowsItAndLeavesTheNextKeysAlone)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterView& view = Doc().View();
+    ASSERT_GE(view.CardCount(), 2);
+    const QChar hotkey = view.Cards()[1].GetHotkey();
+    ASSERT_FALSE(hotkey.isNull());
+    view.ShowCard(0);
+    QLineEdit* field = nullptr;
+    for (QLineEdit* edit : view.findChildren<QLineEdit*>())
+        if (!field && edit->isVisible() && !edit->isReadOnly())
+            field = edit;
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    Press(hotkey.toUpper().unicode(), Qt::AltModifier);
+    EXPECT_EQ(view.CurrentCard(), 1);
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+
+    struct Box : QWidget
+    {
+        int presses = 0;
+        void keyPressEvent(QKeyEvent*) override { ++presses; }
+    } box;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::AltModifier);
+    QApplication::sendEvent(&box, &press);
+    EXPECT_EQ(box.presses, 1);
 }
