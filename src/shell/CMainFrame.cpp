@@ -641,6 +641,21 @@ QString ReadErrorText(int error)
     }
 }
 
+// Why the settings file could not be written, for the user.
+QString WriteFailure(const QString& file)
+{
+    if (const int error = Settings::ReadError())
+        return text::SettingsNowUnreadable.Str().arg(ReadErrorText(error));
+    // The system refuses to replace a file the user may not write, even in a folder he may.
+    const QFileInfo info(file);
+    if (info.exists() && (!info.isReadable() || !info.isWritable()))
+        return text::SettingsFileRights.Str();
+    const std::optional<qint64> free = disk::FreeBytes(file);
+    if (free && *free < info.size() + 4096)
+        return text::NotEnoughSpace.Str();
+    return text::SettingsFolderNotWritable.Str();
+}
+
 } // namespace
 
 void CMainFrame::TellSettingsNotRead()
@@ -665,13 +680,7 @@ void CMainFrame::WriteStoredSettings()
             Settings::ForgetUnwritten();
             return;
         }
-        const std::optional<qint64> free = disk::FreeBytes(file);
-        const bool full = free && *free < QFileInfo(file).size() + 4096;
-        const int readError = Settings::ReadError();
-        const QString reason = readError
-                                   ? text::SettingsNowUnreadable.Str().arg(ReadErrorText(readError))
-                               : full ? text::NotEnoughSpace.Str()
-                                      : text::SettingsFolderNotWritable.Str();
+        const QString reason = WriteFailure(file);
         const QString message =
             head + reason + QStringLiteral("\n\n") + text::SettingsRetryOrLeave.Str();
         if (ShowMessageText(message, Buttons::RetryCancel, Icon::Error, Answer::Retry) !=

@@ -44,6 +44,10 @@ inline constexpr Text SettingsNotReadAtStart{
 // At the end, when the file was read at the start and cannot be read now. %1: why.
 inline constexpr Text SettingsNowUnreadable{
     0, u"Die Datei kann nicht gelesen werden. %1\n\nGeben Sie sich das Recht, sie zu lesen."};
+// At the end, when the user may not read or not write the settings file.
+inline constexpr Text SettingsFileRights{
+    0, u"Sie haben nicht das Recht, die Datei zu lesen und zu schreiben. Pr\u00fcfen Sie ihre "
+       u"Rechte."};
 inline constexpr Text ReadNoRight{0, u"Sie haben nicht das Recht, sie zu lesen."};
 inline constexpr Text ReadDiskError{0, u"Der Datentr\u00e4ger meldet einen Lesefehler."};
 inline constexpr Text ReadIsFolder{0, u"Unter ihrem Namen steht ein Ordner."};
