@@ -144,3 +144,13 @@ void Settings::ForgetUnwritten(Scope scope)
 {
     SettingsFile::Of(FileName(scope)).ForgetUnwritten();
 }
+
+int Settings::ReadError(Scope scope)
+{
+    return SettingsFile::Of(FileName(scope)).ReadError();
+}
+
+int Settings::NotReadAtStart(Scope scope)
+{
+    return SettingsFile::Of(FileName(scope)).NotReadAtStart();
+}

@@ -41,6 +41,12 @@ public:
     static bool Flush(Scope scope = Scope::User);
     // Gives up what could not be written, as a program that ends without it does.
     static void ForgetUnwritten(Scope scope = Scope::User);
+    // The system's error number why the store's file, which is there, could not be read the last
+    // time it was tried; 0 once it was read.
+    static int ReadError(Scope scope = Scope::User);
+    // The error number why the file could not be read when the run first used it, or 0. Such a
+    // run works on the defaults and never writes the file, so as not to replace what it holds.
+    static int NotReadAtStart(Scope scope = Scope::User);
 
     // The file that holds the store of the scope.
     static QString FileName(Scope scope);

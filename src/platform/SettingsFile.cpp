@@ -12,9 +12,45 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+int ReadWhole(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    char buffer[65536];
+    int error = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0)
+            continue;
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            error = errno;
+        break;
+    }
+    ::close(fd);
+    return error;
+}
+
+SettingsFile::ReadCheck g_readCheck = ReadWhole;
+
+} // namespace
+
+SettingsFile::ReadCheck SettingsFile::SetReadCheck(ReadCheck check)
+{
+    return std::exchange(g_readCheck, check);
+}
 
 SettingsFile& SettingsFile::Of(const QString& path)
 {
@@ -53,19 +89,25 @@ bool SettingsFile::Refresh() const
         return true;
     QMap<QString, QVariant> read;
     if (now.exists) {
-        // Read by Qt's own reader: the file reads as it always has.
-        QFile check(m_path);
-        if (!check.open(QIODevice::ReadOnly))
-            return false;
+        // Read by Qt's own reader: the file reads as it always has. Qt's reader takes a file it
+        // cannot read for an empty one, so it is read here first.
+        int error = g_readCheck(m_path);
         const QSettings file(m_path, QSettings::IniFormat);
-        if (file.status() == QSettings::AccessError)
+        if (!error && file.status() == QSettings::AccessError)
+            error = EIO;
+        if (error) {
+            m_readError = error;
+            if (!m_loaded && !m_notReadAtStart)
+                m_notReadAtStart = error;
             return false;
+        }
         for (const QString& key : file.allKeys())
             read.insert(key, file.value(key));
     }
     m_read = read;
     m_stamp = now;
     m_loaded = true;
+    m_readError = 0;
     m_values = m_read;
     for (const QString& key : m_removed)
         RemoveFrom(m_values, key);
@@ -196,6 +238,18 @@ void SettingsFile::ForgetUnwritten()
     IndexSpellings();
 }
 
+int SettingsFile::ReadError() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_readError;
+}
+
+int SettingsFile::NotReadAtStart() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_notReadAtStart;
+}
+
 void SettingsFile::ScheduleWrite()
 {
     // As QSettings does: what was changed is written once the program is back in its event
@@ -219,7 +273,7 @@ bool SettingsFile::Write()
     if (m_set.isEmpty() && m_removed.isEmpty())
         return true;
     // A file that is there but cannot be read is not replaced by the changes alone.
-    if (!Refresh() || !QDir().mkpath(QFileInfo(m_path).absolutePath()))
+    if (!Refresh() || m_notReadAtStart || !QDir().mkpath(QFileInfo(m_path).absolutePath()))
         return false;
     QSaveFile file(m_path);
     // Never in place: a disk without room for the whole file keeps the old one.

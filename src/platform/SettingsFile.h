@@ -40,6 +40,19 @@ public:
     // Drops the changes not written yet: the values are again those of the file.
     void ForgetUnwritten();
 
+    // The system's error number of the last read of the file that failed, while it is there and
+    // cannot be read; 0 once it was read.
+    int ReadError() const;
+    // The error number with which the file could not be read when the run first used it, or 0.
+    // A run that did not read the file never writes it: its values are the defaults, and they
+    // would take the place of every value stored.
+    int NotReadAtStart() const;
+
+    // Opens a file and reads it to its end: 0, or the system's error number. A test replaces it
+    // to make a read fail; returns the one it replaces.
+    using ReadCheck = int (*)(const QString& path);
+    static ReadCheck SetReadCheck(ReadCheck check);
+
 private:
     explicit SettingsFile(QString path);
 
@@ -69,6 +82,8 @@ private:
     // parent and its name's case folding: a lookup costs the same in a file of any size.
     mutable QHash<QString, QString> m_spellings;
     mutable bool m_loaded = false;
+    mutable int m_readError = 0;
+    mutable int m_notReadAtStart = 0;
     QMap<QString, QVariant> m_set; // changed and not yet written
     QStringList m_removed;         // removed and not yet written, applied before m_set
     bool m_writeScheduled = false;

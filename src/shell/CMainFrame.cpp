@@ -36,6 +36,9 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include <cerrno>
+#include <utility>
+
 namespace {
 
 CMainFrame* g_frame = nullptr;
@@ -525,9 +528,12 @@ void CMainFrame::RunAfterPaintJobs()
     if (m_painted)
         return;
     m_painted = true;
-    for (std::function<void()>& job : m_afterPaint)
-        QTimer::singleShot(0, this, std::move(job));
-    m_afterPaint.clear();
+    // The user learns first that his settings could not be read; the start goes on after that.
+    QTimer::singleShot(0, this, [this, jobs = std::exchange(m_afterPaint, {})]() mutable {
+        TellSettingsNotRead();
+        for (std::function<void()>& job : jobs)
+            QTimer::singleShot(0, this, std::move(job));
+    });
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
@@ -617,17 +623,66 @@ bool CMainFrame::QueryClose(bool sessionEnds)
     return true;
 }
 
+namespace {
+
+// Why a file cannot be read, for the user.
+QString ReadErrorText(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return text::ReadNoRight.Str();
+    case EIO:
+        return text::ReadDiskError.Str();
+    case EISDIR:
+        return text::ReadIsFolder.Str();
+    default:
+        return text::ReadSystemError.Str().arg(error);
+    }
+}
+
+// Why the settings file could not be written, for the user.
+QString WriteFailure(const QString& file)
+{
+    if (const int error = Settings::ReadError())
+        return text::SettingsNowUnreadable.Str().arg(ReadErrorText(error));
+    // The system refuses to replace a file the user may not write, even in a folder he may.
+    const QFileInfo info(file);
+    if (info.exists() && (!info.isReadable() || !info.isWritable()))
+        return text::SettingsFileRights.Str();
+    const std::optional<qint64> free = disk::FreeBytes(file);
+    if (free && *free < info.size() + 4096)
+        return text::NotEnoughSpace.Str();
+    return text::SettingsFolderNotWritable.Str();
+}
+
+} // namespace
+
+void CMainFrame::TellSettingsNotRead()
+{
+    if (const int error = Settings::NotReadAtStart()) {
+        const QString file = Settings::FileName(Settings::Scope::User);
+        ShowMessageText(
+            text::SettingsNotRead.Str().arg(QDir::toNativeSeparators(file), ReadErrorText(error)),
+            Buttons::Ok, Icon::Warning);
+    }
+}
+
 void CMainFrame::WriteStoredSettings()
 {
     while (!Settings::Flush()) {
         const QString file = Settings::FileName(Settings::Scope::User);
-        const std::optional<qint64> free = disk::FreeBytes(file);
-        const bool full = free && *free < QFileInfo(file).size() + 4096;
+        const QString head = text::SettingsNotSaved.Str().arg(QDir::toNativeSeparators(file)) +
+                             QStringLiteral("\n\n");
+        if (const int error = Settings::NotReadAtStart()) {
+            ShowMessageText(head + text::SettingsNotReadAtStart.Str().arg(ReadErrorText(error)),
+                            Buttons::Ok, Icon::Warning);
+            Settings::ForgetUnwritten();
+            return;
+        }
+        const QString reason = WriteFailure(file);
         const QString message =
-            text::SettingsNotSaved.Str().arg(QDir::toNativeSeparators(file)) +
-            QStringLiteral("\n\n") +
-            (full ? text::NotEnoughSpace.Str() : text::SettingsFolderNotWritable.Str()) +
-            QStringLiteral("\n\n") + text::SettingsRetryOrLeave.Str();
+            head + reason + QStringLiteral("\n\n") + text::SettingsRetryOrLeave.Str();
         if (ShowMessageText(message, Buttons::RetryCancel, Icon::Error, Answer::Retry) !=
             Answer::Retry) {
             Settings::ForgetUnwritten();

@@ -88,6 +88,8 @@ private:
     // run); where that fails the user is told, and makes room and tries again or ends the program
     // without it.
     void WriteStoredSettings();
+    // Tells the user when his settings file is there and could not be read.
+    void TellSettingsNotRead();
     void UpdateWindowList();
     // The widest a numbered entry's name may be.
     int EntryWidth() const;

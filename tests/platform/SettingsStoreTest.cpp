@@ -1,5 +1,6 @@
 #include "platform/IniWriter.h"
 #include "platform/Settings.h"
+#include "platform/SettingsFile.h"
 #include "support/DiskRoom.h"
 
 #include <QDir>
@@ -8,7 +9,9 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,6 +144,49 @@ TEST(SettingsStore, ANearlyFullDiskKeepsTheFileWholeAndTheChanges)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(before);
     }
+}
+
+// A settings file that is there and cannot be read (no right to read it, a read error) is never
+// replaced by a run that did not read it, not even once it can be read again: the run's values
+// are the defaults, and they would take the place of every stored one. A file read at the start
+// that cannot be read for a while is written once it can, with what it held.
+TEST(SettingsStore, AFileNotReadIsNeverReplacedByTheDefaults)
+{
+    static int failure = 0;
+    const SettingsFile::ReadCheck real =
+        SettingsFile::SetReadCheck([](const QString&) { return failure; });
+    const auto writeStored = [](const QString& path, const QByteArray& stored) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(stored);
+    };
+    const QTemporaryDir dir;
+    const QByteArray stored = "[Optionen]\nA=gespeichert\nB=2\n";
+    for (const bool readAtStart : {false, true}) {
+        SCOPED_TRACE(readAtStart);
+        const QString path = dir.filePath(readAtStart ? "gelesen.ini" : "ungelesen.ini");
+        writeStored(path, stored);
+        failure = readAtStart ? 0 : EACCES;
+        SettingsFile& file = SettingsFile::Of(path);
+        EXPECT_EQ(file.NotReadAtStart(), failure);
+        EXPECT_EQ(file.Contains(QStringLiteral("Optionen/A")), readAtStart);
+        // Written again on the disk, and now it cannot be read.
+        QThread::msleep(5);
+        writeStored(path, stored);
+        failure = EIO;
+        file.Set(QStringLiteral("Optionen/A"), QStringLiteral("neu"));
+        EXPECT_FALSE(file.Write());
+        EXPECT_EQ(file.ReadError(), EIO);
+        EXPECT_EQ(Contents(path), stored);
+        // The rights given back, "Wiederholen".
+        failure = 0;
+        EXPECT_EQ(file.Write(), readAtStart);
+        const QSettings reader{path, QSettings::IniFormat};
+        EXPECT_EQ(reader.value(QStringLiteral("Optionen/A")).toString(),
+                  readAtStart ? u"neu" : u"gespeichert");
+        EXPECT_EQ(reader.value(QStringLiteral("Optionen/B")).toInt(), 2);
+    }
+    SettingsFile::SetReadCheck(real);
 }
 
 // A large file (a value under the path of every address file ever opened, say) costs a lookup

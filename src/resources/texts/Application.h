@@ -31,6 +31,27 @@ inline constexpr Text SettingsNotSaved{
 inline constexpr Text SettingsFolderNotWritable{
     0, u"Pr\u00fcfen Sie, ob auf dem Datentr\u00e4ger Platz ist und ob Sie im Ordner schreiben "
        u"d\u00fcrfen."};
+// At the start, when the settings file is there and cannot be read. %1: the file, %2: why.
+inline constexpr Text SettingsNotRead{
+    0, u"Ihre Einstellungen konnten nicht gelesen werden:\n%1\n\n%2\n\nDas Programm arbeitet "
+       u"bis zum Beenden mit den voreingestellten Werten und \u00fcberschreibt die Datei nicht, "
+       u"damit die darin gespeicherten Einstellungen erhalten bleiben."};
+// At the end, when the file could not be read at the start. %1: why.
+inline constexpr Text SettingsNotReadAtStart{
+    0,
+    u"Die Datei konnte beim Start nicht gelesen werden. %1\n\nSie wird nicht \u00fcberschrieben, "
+    u"damit die darin gespeicherten Einstellungen erhalten bleiben."};
+// At the end, when the file was read at the start and cannot be read now. %1: why.
+inline constexpr Text SettingsNowUnreadable{
+    0, u"Die Datei kann nicht gelesen werden. %1\n\nGeben Sie sich das Recht, sie zu lesen."};
+// At the end, when the user may not read or not write the settings file.
+inline constexpr Text SettingsFileRights{
+    0, u"Sie haben nicht das Recht, die Datei zu lesen und zu schreiben. Pr\u00fcfen Sie ihre "
+       u"Rechte."};
+inline constexpr Text ReadNoRight{0, u"Sie haben nicht das Recht, sie zu lesen."};
+inline constexpr Text ReadDiskError{0, u"Der Datentr\u00e4ger meldet einen Lesefehler."};
+inline constexpr Text ReadIsFolder{0, u"Unter ihrem Namen steht ein Ordner."};
+inline constexpr Text ReadSystemError{0, u"Das System meldet den Fehler %1."};
 inline constexpr Text SettingsRetryOrLeave{
     0, u"\u201EWiederholen\u201C speichert sie erneut, \u201EAbbrechen\u201C beendet das "
        u"Programm ohne sie."};
