@@ -362,6 +362,43 @@ TEST_F(StartUp, ASecondStartDuringTheLoginWaitsForIt)
     EXPECT_FALSE(asked);
 }
 
+// A file handed over during the login of a later start that is gone by the time the start-up
+// opens it leaves no window: as after a missing file of the command line, the Open dialog asks.
+TEST_F(StartUp, AHandedFileThatIsGoneLeavesTheOpenDialogToAsk)
+{
+    const QString file = WriteSample(1);
+    ASSERT_NO_FATAL_FAILURE(AddEva(QStringLiteral("Eva"), true));
+    // A later start, which opens no sample file: the program folder is looked at afresh once the
+    // program has been in another.
+    ProgramFolder::EndFirstStart();
+    QTemporaryDir other;
+    const QByteArray home = qgetenv("TOLVARIN_HOME");
+    qputenv("TOLVARIN_HOME", other.path().toUtf8());
+    ProgramFolder::Path();
+    qputenv("TOLVARIN_HOME", home);
+    ASSERT_FALSE(ProgramFolder::IsNew());
+    Settings settings;
+    settings.SetValue(u"Eva Roth", u"TipsTricks", 0);
+    settings.Sync();
+    WhenShown<AnmeldungDialog>([&](AnmeldungDialog& login) {
+        SingleInstance second;
+        EXPECT_FALSE(second.Claim({file}));
+        QTest::qWait(300);
+        EXPECT_TRUE(QFile::remove(file));
+        login.IdEdit()->setText(QStringLiteral("EVA"));
+        login.PasswordEdit()->setText(QStringLiteral("chefin"));
+        login.PasswordEdit()->setFocus();
+        login.OkButton()->click();
+    });
+    bool asked = false;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        asked = true;
+        dialog.reject();
+    });
+    ASSERT_TRUE(Start({}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000));
+}
+
 // A login cancelled after a second start handed its file over ends the program, and says which
 // file it leaves unopened.
 TEST_F(StartUp, ALoginCancelledAfterASecondStartNamesItsFile)
