@@ -340,12 +340,12 @@ void CMainApp::OpenStartFiles(const QStringList& files)
         }
         store.Sync();
     }
-    // The files of a second start made so far open with them, and no Open dialog asks for one.
-    const QStringList handed = std::exchange(m_handed, {});
-    for (const QString& file : handed)
+    // The files of a second start made so far open with them, and no Open dialog asks for one;
+    // where none of them opens (gone meanwhile) the last file or the Open dialog follows, as after
+    // a missing file of the command line.
+    for (const QString& file : std::exchange(m_handed, {}))
         OpenFile(file);
-    if (handed.isEmpty())
-        OpenLastFileOrAsk();
+    OpenLastFileOrAsk();
 }
 
 void CMainApp::BringUp()

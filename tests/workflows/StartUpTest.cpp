@@ -42,6 +42,7 @@
 #include <QToolBar>
 
 #include <cerrno>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -325,6 +326,22 @@ void AddEva(const QString& firstName, bool administrator)
     ASSERT_FALSE((*table)->Add(eva));
 }
 
+// When the login asks, a second start hands the file over; then, after what happens meanwhile,
+// EVA logs in.
+void HandOverDuringTheLogin(const QString& file, std::function<void()> meanwhile)
+{
+    WhenShown<AnmeldungDialog>([file, meanwhile](AnmeldungDialog& login) {
+        SingleInstance second;
+        EXPECT_FALSE(second.Claim({file}));
+        QTest::qWait(300);
+        meanwhile();
+        login.IdEdit()->setText(QStringLiteral("EVA"));
+        login.PasswordEdit()->setText(QStringLiteral("chefin"));
+        login.PasswordEdit()->setFocus();
+        login.OkButton()->click();
+    });
+}
+
 } // namespace
 
 // A second start while the first still asks for the login hands its file over, but the main
@@ -337,16 +354,7 @@ TEST_F(StartUp, ASecondStartDuringTheLoginWaitsForIt)
     settings.SetValue(u"Eva Roth", u"TipsTricks", 0);
     settings.Sync();
     bool hiddenDuringLogin = false;
-    WhenShown<AnmeldungDialog>([&](AnmeldungDialog& login) {
-        SingleInstance second;
-        EXPECT_FALSE(second.Claim({file}));
-        QTest::qWait(300);
-        hiddenDuringLogin = !CMainFrame::Instance()->isVisible();
-        login.IdEdit()->setText(QStringLiteral("EVA"));
-        login.PasswordEdit()->setText(QStringLiteral("chefin"));
-        login.PasswordEdit()->setFocus();
-        login.OkButton()->click();
-    });
+    HandOverDuringTheLogin(file, [&] { hiddenDuringLogin = !CMainFrame::Instance()->isVisible(); });
     // No file of its own and none from before: the handed file stands for the files of the
     // command line, and no Open dialog asks for one.
     bool asked = false;
@@ -360,6 +368,34 @@ TEST_F(StartUp, ASecondStartDuringTheLoginWaitsForIt)
         [&] { return Documents::FindByPath(DocumentKind::Address, file) != nullptr; }, 5000));
     EXPECT_TRUE(CMainFrame::Instance()->isVisible());
     EXPECT_FALSE(asked);
+}
+
+// A file handed over during the login of a later start that is gone by the time the start-up
+// opens it leaves no window: as after a missing file of the command line, the Open dialog asks.
+TEST_F(StartUp, AHandedFileThatIsGoneLeavesTheOpenDialogToAsk)
+{
+    const QString file = WriteSample(1);
+    ASSERT_NO_FATAL_FAILURE(AddEva(QStringLiteral("Eva"), true));
+    // A later start, which opens no sample file: the program folder is looked at afresh once the
+    // program has been in another.
+    ProgramFolder::EndFirstStart();
+    QTemporaryDir other;
+    const QByteArray home = qgetenv("TOLVARIN_HOME");
+    qputenv("TOLVARIN_HOME", other.path().toUtf8());
+    ProgramFolder::Path();
+    qputenv("TOLVARIN_HOME", home);
+    ASSERT_FALSE(ProgramFolder::IsNew());
+    Settings settings;
+    settings.SetValue(u"Eva Roth", u"TipsTricks", 0);
+    settings.Sync();
+    HandOverDuringTheLogin(file, [&] { EXPECT_TRUE(QFile::remove(file)); });
+    bool asked = false;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        asked = true;
+        dialog.reject();
+    });
+    ASSERT_TRUE(Start({}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000));
 }
 
 // A login cancelled after a second start handed its file over ends the program, and says which
