@@ -270,17 +270,21 @@ TEST_F(Internet, TheManualOpensInTheProgramsOwnBrowser)
     EXPECT_TRUE(DesktopLauncher::Given().isEmpty()) << "nothing went to the desktop";
 }
 
-TEST_F(Internet, WithoutThePlugInTheSearchIsGreyedWithTheReason)
+// A search the browser cannot serve stays in the menu, as every command that is not busy, and
+// says why when chosen: greyed, its reason showed nowhere but in a tool tip a menu never shows.
+TEST_F(Internet, WithoutThePlugInTheSearchSaysWhy)
 {
     BrowserLader::SetPluginPath(Folder() + u"/fehlt.so"_s);
     ASSERT_TRUE(Start({WriteSample(1)}));
-    EXPECT_FALSE(Trigger(command::SearchInternet));
-    EXPECT_EQ(BrowserLader::Reason(), text::BrowserMissing.Str());
+    Messages().Expect(text::BrowserMissing);
+    EXPECT_TRUE(Trigger(command::SearchInternet));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(Documents::OfKind(DocumentKind::Internet).empty());
 }
 
 // Under a limit on the address space the browser cannot run (its page stays blank, and its start
-// would take the program down): the search is greyed with the reason from the start.
-TEST_F(Internet, UnderALimitOnTheAddressSpaceTheSearchIsGreyedWithTheReason)
+// would take the program down): the search says so without trying.
+TEST_F(Internet, UnderALimitOnTheAddressSpaceTheSearchSaysWhy)
 {
     struct Limit
     {
@@ -299,8 +303,10 @@ TEST_F(Internet, UnderALimitOnTheAddressSpaceTheSearchIsGreyedWithTheReason)
     } limit;
     ASSERT_TRUE(limit.set);
     ASSERT_TRUE(Start({WriteSample(1)}));
-    EXPECT_FALSE(Trigger(command::SearchInternet));
-    EXPECT_EQ(BrowserLader::Reason(), text::BrowserNeedsAddressSpace.Str());
+    Messages().Expect(text::BrowserNeedsAddressSpace);
+    EXPECT_TRUE(Trigger(command::SearchInternet));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(Documents::OfKind(DocumentKind::Internet).empty());
 }
 
 TEST_F(Internet, WhileARecordIsEnteredTheLinkWaitsForItsSave)

@@ -115,7 +115,7 @@ void InstallInAddressWindow(FensterDoc& doc)
     };
     doc.Commands().Add(command::SearchInternet,
                        {.run = [document] { InternetDoc::OnSearchInInternet(*document); },
-                        .enabled = [idle] { return idle() && BrowserLader::Reason().isEmpty(); },
+                        .enabled = idle,
                         .toolTip =
                             [] {
                                 const QString reason = BrowserLader::Reason();
