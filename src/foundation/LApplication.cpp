@@ -70,8 +70,9 @@ LApplication::LApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setOrganizationName(QStringLiteral("Norvex Software GmbH"));
+    // The program's name is its display name too (message box titles, document names). It is not
+    // set as a display name of its own: Qt on X11 would append that to every window's title.
     setApplicationName(QStringLiteral("Tolvarin"));
-    setApplicationDisplayName(text::ProgramName);
     setWindowIcon(QIcon(QStringLiteral(":/icons/tolvarin.svg")));
     // Breeze draws every icon the program names; a desktop without a theme of its own gets it.
     QIcon::setFallbackThemeName(QStringLiteral("breeze"));
@@ -117,14 +118,9 @@ int LApplication::TitleWidth(const QString& title)
 {
     // The window manager draws the title in a bold font of about the program's size, beside the
     // window's icon and its buttons.
-    // On X11 Qt adds the program's name to a title that lacks it.
-    QString shown = title;
-    const QString program = QGuiApplication::applicationDisplayName();
-    if (!program.isEmpty() && !shown.contains(program))
-        shown += QStringLiteral(" \u2014 ") + program;
     QFont font = QApplication::font();
     font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(shown) + 128;
+    return QFontMetrics(font).horizontalAdvance(title) + 128;
 }
 
 namespace {

@@ -347,6 +347,18 @@ TEST(AccessKeys, AnUnclaimedAltLetterTypesNothing)
     EXPECT_EQ(line->text(), QStringLiteral("@"));
 }
 
+// Qt on X11 appends a display name set of its own to every window title that does not end with
+// it ("Benutzerliste \u2014 Tolvarin"); the program's name serves as the display name instead.
+TEST(WindowTitle, NoProgramNameIsAppendedToATitle)
+{
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), u"Tolvarin"_qs);
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(u"Probe"_qs);
+    const QString shown = QGuiApplication::applicationDisplayName();
+    QCoreApplication::setApplicationName(name);
+    EXPECT_EQ(shown, u"Probe"_qs);
+}
+
 TEST(WindowTitle, ADialogOpensWideEnoughForItsTitle)
 {
     QDialog dialog;
