@@ -4,6 +4,7 @@
 #include "foundation/dialogs/LMenuDialog.h"
 #include "foundation/dialogs/LResizableDialog.h"
 #include "foundation/dialogs/WindowPlacement.h"
+#include "foundation/dialogs/WizardLook.h"
 #include "platform/Settings.h"
 #include "resources/texts/Common.h"
 
@@ -21,6 +22,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWizard>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -285,6 +287,16 @@ TEST(DialogButtons, TheProgramsOkAndCancelCarryTheIconsOfQtsOwn)
     EXPECT_FALSE(looseOk->icon().isNull());
     EXPECT_FALSE(looseCancel->icon().isNull());
     EXPECT_TRUE(preview->icon().isNull());
+
+    // A wizard's "Abbrechen" is the dialogs' own, with its access key and its icon.
+    QWizard wizard;
+    ApplyWizardLook(wizard);
+    wizard.addPage(new QWizardPage(&wizard));
+    QAbstractButton* wizardCancel = wizard.button(QWizard::CancelButton);
+    wizardCancel->setStyle(&style);
+    wizard.show();
+    EXPECT_EQ(wizardCancel->text(), text::ButtonCancel.Str());
+    EXPECT_FALSE(wizardCancel->icon().isNull());
 }
 
 // The menus name the keys in German, the Return key as German programs do.
