@@ -125,6 +125,22 @@ int LApplication::TitleWidth(const QString& title)
 
 namespace {
 
+// Qt places a dialog over its parent by the frame, but until the window manager has framed it
+// that place is the one of its inside: the title bar of a dialog almost as tall as the screen
+// would stand above the screen's top. The dialog moves down to leave room for its title bar and
+// up to stay inside the screen's free area.
+void KeepTitleInView(QWidget& dialog, const QRect& area)
+{
+    if (dialog.frameGeometry() != dialog.geometry())
+        return;
+    const int title = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    const QRect inner = dialog.geometry();
+    const int top =
+        std::max(std::min(inner.top(), area.bottom() + 1 - inner.height()), area.top() + title);
+    if (top != inner.top())
+        dialog.move(inner.left(), top);
+}
+
 // A dialog opens wide enough for the window manager to show its whole title, and no larger
 // than the screen, with room for its frame and title bar, as far as its controls allow.
 void FitDialog(QWidget& dialog)
@@ -146,6 +162,8 @@ void FitDialog(QWidget& dialog)
         size.boundedTo(room).expandedTo(dialog.minimumSizeHint()).expandedTo(dialog.minimumSize());
     if (size != dialog.size())
         dialog.resize(size);
+    if (screen)
+        KeepTitleInView(dialog, screen->availableGeometry());
 }
 
 // The program's own "&OK" and "&Abbrechen" buttons carry the icons of Qt's own, where the style

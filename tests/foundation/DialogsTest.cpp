@@ -390,6 +390,23 @@ TEST(WindowTitle, ADialogOpensWideEnoughForItsTitle)
     EXPECT_GE(fixed.width(), LApplication::TitleWidth(fixed.windowTitle()));
 }
 
+// A dialog almost as tall as the screen opens over its parent with its title bar in view.
+TEST(WindowTitle, ATallDialogOpensWithItsTitleBarOnTheScreen)
+{
+    QWidget parent;
+    const QRect area = parent.screen()->availableGeometry();
+    parent.setGeometry(area);
+    parent.show();
+    QDialog dialog(&parent);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QPlainTextEdit(&dialog));
+    dialog.resize(400, area.height() - 40);
+    dialog.show();
+    const int title = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    EXPECT_GE(dialog.geometry().top(), area.top() + title);
+    EXPECT_LE(dialog.geometry().bottom(), area.bottom());
+}
+
 // A free window placed inside the program's area keeps its title bar inside the area too: a
 // window as tall as the area would otherwise cover the status bar below it by its title bar.
 TEST(PlaceInside, TheWindowWithItsTitleBarStaysInsideTheArea)
