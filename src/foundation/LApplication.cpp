@@ -125,10 +125,10 @@ int LApplication::TitleWidth(const QString& title)
 
 namespace {
 
-// Qt places a dialog over its parent by the frame, but until the window manager has framed it
-// that place is the one of its inside: the title bar of a dialog almost as tall as the screen
-// would stand above the screen's top. The dialog moves down to leave room for its title bar and
-// up to stay inside the screen's free area.
+// Qt places a dialog over its parent as it shows, by the frame, but until the window manager has
+// framed it that place is the one of its inside: the title bar of a dialog almost as tall as the
+// screen would stand above the screen's top. The dialog moves down to leave room for its title bar
+// and up to stay inside the screen's free area.
 void KeepTitleInView(QWidget& dialog, const QRect& area)
 {
     if (dialog.frameGeometry() != dialog.geometry())
@@ -137,8 +137,11 @@ void KeepTitleInView(QWidget& dialog, const QRect& area)
     const QRect inner = dialog.geometry();
     const int top =
         std::max(std::min(inner.top(), area.bottom() + 1 - inner.height()), area.top() + title);
-    if (top != inner.top())
-        dialog.move(inner.left(), top);
+    if (top == inner.top())
+        return;
+    dialog.move(inner.left(), top);
+    // Not a place the program chose: the next showing places the dialog afresh, as Qt does.
+    dialog.setAttribute(Qt::WA_Moved, false);
 }
 
 // A dialog opens wide enough for the window manager to show its whole title, and no larger
@@ -162,8 +165,6 @@ void FitDialog(QWidget& dialog)
         size.boundedTo(room).expandedTo(dialog.minimumSizeHint()).expandedTo(dialog.minimumSize());
     if (size != dialog.size())
         dialog.resize(size);
-    if (screen)
-        KeepTitleInView(dialog, screen->availableGeometry());
 }
 
 // The program's own "&OK" and "&Abbrechen" buttons carry the icons of Qt's own, where the style
@@ -228,7 +229,12 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
         IsUnclaimedAccessKey(*receiver, *static_cast<QKeyEvent*>(event)))
         return true;
     try {
-        return QApplication::notify(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        if (event->type() == QEvent::Show && qobject_cast<QDialog*>(receiver) &&
+            static_cast<QWidget*>(receiver)->isWindow())
+            if (const QScreen* screen = static_cast<QWidget*>(receiver)->screen())
+                KeepTitleInView(*static_cast<QWidget*>(receiver), screen->availableGeometry());
+        return handled;
     } catch (...) {
         ReportException(std::current_exception());
         return false;

@@ -405,6 +405,7 @@ TEST(WindowTitle, ATallDialogOpensWithItsTitleBarOnTheScreen)
     const int title = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
     EXPECT_GE(dialog.geometry().top(), area.top() + title);
     EXPECT_LE(dialog.geometry().bottom(), area.bottom());
+    EXPECT_NEAR(dialog.geometry().center().x(), parent.geometry().center().x(), 20);
 }
 
 // A free window placed inside the program's area keeps its title bar inside the area too: a
