@@ -131,7 +131,9 @@ namespace {
 // and up to stay inside the screen's free area.
 void KeepTitleInView(QWidget& dialog, const QRect& area)
 {
-    if (dialog.frameGeometry() != dialog.geometry())
+    const bool framed = dialog.windowType() == Qt::Dialog || dialog.windowType() == Qt::Window;
+    if (!framed || dialog.windowFlags().testFlag(Qt::FramelessWindowHint) ||
+        dialog.frameGeometry() != dialog.geometry())
         return;
     const int title = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
     const QRect inner = dialog.geometry();
