@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QWidget>
+#include <QWizard>
 
 #include <algorithm>
 
@@ -70,8 +71,9 @@ LApplication::LApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setOrganizationName(QStringLiteral("Norvex Software GmbH"));
+    // The program's name is its display name too (message box titles, document names). It is not
+    // set as a display name of its own: Qt on X11 would append that to every window's title.
     setApplicationName(QStringLiteral("Tolvarin"));
-    setApplicationDisplayName(text::ProgramName);
     setWindowIcon(QIcon(QStringLiteral(":/icons/tolvarin.svg")));
     // Breeze draws every icon the program names; a desktop without a theme of its own gets it.
     QIcon::setFallbackThemeName(QStringLiteral("breeze"));
@@ -117,17 +119,33 @@ int LApplication::TitleWidth(const QString& title)
 {
     // The window manager draws the title in a bold font of about the program's size, beside the
     // window's icon and its buttons.
-    // On X11 Qt adds the program's name to a title that lacks it.
-    QString shown = title;
-    const QString program = QGuiApplication::applicationDisplayName();
-    if (!program.isEmpty() && !shown.contains(program))
-        shown += QStringLiteral(" \u2014 ") + program;
     QFont font = QApplication::font();
     font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(shown) + 128;
+    return QFontMetrics(font).horizontalAdvance(title) + 128;
 }
 
 namespace {
+
+// Qt places a dialog over its parent as it shows, by the frame, but until the window manager has
+// framed it that place is the one of its inside: the title bar of a dialog almost as tall as the
+// screen would stand above the screen's top. The dialog moves down to leave room for its title bar
+// and up to stay inside the screen's free area.
+void KeepTitleInView(QWidget& dialog, const QRect& area)
+{
+    const bool framed = dialog.windowType() == Qt::Dialog || dialog.windowType() == Qt::Window;
+    if (!framed || dialog.windowFlags().testFlag(Qt::FramelessWindowHint) ||
+        dialog.frameGeometry() != dialog.geometry())
+        return;
+    const int title = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    const QRect inner = dialog.geometry();
+    const int top =
+        std::max(std::min(inner.top(), area.bottom() + 1 - inner.height()), area.top() + title);
+    if (top == inner.top())
+        return;
+    dialog.move(inner.left(), top);
+    // Not a place the program chose: the next showing places the dialog afresh, as Qt does.
+    dialog.setAttribute(Qt::WA_Moved, false);
+}
 
 // A dialog opens wide enough for the window manager to show its whole title, and no larger
 // than the screen, with room for its frame and title bar, as far as its controls allow.
@@ -150,6 +168,14 @@ void FitDialog(QWidget& dialog)
         size.boundedTo(room).expandedTo(dialog.minimumSizeHint()).expandedTo(dialog.minimumSize());
     if (size != dialog.size())
         dialog.resize(size);
+}
+
+// A wizard's "Abbrechen", which has no access key: Escape cancels, and the letter stays free for
+// the pages' labels ("&Anrede:", "&Alle Felder:").
+bool IsWizardCancel(const QAbstractButton& button)
+{
+    const auto* wizard = qobject_cast<const QWizard*>(button.window());
+    return wizard && wizard->button(QWizard::CancelButton) == &button;
 }
 
 // The program's own "&OK" and "&Abbrechen" buttons carry the icons of Qt's own, where the style
@@ -182,7 +208,7 @@ void GiveButtonsIcons(QWidget& dialog)
         if (button->text() == text::ButtonOk.Str())
             button->setIcon(
                 button->style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, button));
-        else if (button->text() == text::ButtonCancel.Str())
+        else if (button->text() == text::ButtonCancel.Str() || IsWizardCancel(*button))
             button->setIcon(
                 button->style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, button));
     }
@@ -214,7 +240,12 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
         IsUnclaimedAccessKey(*receiver, *static_cast<QKeyEvent*>(event)))
         return true;
     try {
-        return QApplication::notify(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        if (event->type() == QEvent::Show && qobject_cast<QDialog*>(receiver) &&
+            static_cast<QWidget*>(receiver)->isWindow())
+            if (const QScreen* screen = static_cast<QWidget*>(receiver)->screen())
+                KeepTitleInView(*static_cast<QWidget*>(receiver), screen->availableGeometry());
+        return handled;
     } catch (...) {
         ReportException(std::current_exception());
         return false;

@@ -39,6 +39,9 @@ TippDialog::TippDialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_area, 1);
     layout->addLayout(buttons);
+    // One size only: the window manager draws no resize strip under the buttons and no maximise
+    // button.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     if (!m_tips.PositionOk())
         ShowMessageById(text::TipsUnreadable, Buttons::Ok, Icon::Error);

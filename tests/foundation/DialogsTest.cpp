@@ -4,6 +4,7 @@
 #include "foundation/dialogs/LMenuDialog.h"
 #include "foundation/dialogs/LResizableDialog.h"
 #include "foundation/dialogs/WindowPlacement.h"
+#include "foundation/dialogs/WizardLook.h"
 #include "platform/Settings.h"
 #include "resources/texts/Common.h"
 
@@ -21,6 +22,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWizard>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -285,6 +287,17 @@ TEST(DialogButtons, TheProgramsOkAndCancelCarryTheIconsOfQtsOwn)
     EXPECT_FALSE(looseOk->icon().isNull());
     EXPECT_FALSE(looseCancel->icon().isNull());
     EXPECT_TRUE(preview->icon().isNull());
+
+    // A wizard's "Abbrechen" carries the dialogs' icon, without the access key its pages' labels
+    // claim.
+    QWizard wizard;
+    ApplyWizardLook(wizard);
+    wizard.addPage(new QWizardPage(&wizard));
+    QAbstractButton* wizardCancel = wizard.button(QWizard::CancelButton);
+    wizardCancel->setStyle(&style);
+    wizard.show();
+    EXPECT_EQ(wizardCancel->text(), QString(text::ButtonCancel).remove(u'&'));
+    EXPECT_FALSE(wizardCancel->icon().isNull());
 }
 
 // The menus name the keys in German, the Return key as German programs do.
@@ -346,6 +359,18 @@ TEST(AccessKeys, AnUnclaimedAltLetterTypesNothing)
     EXPECT_EQ(line->text(), QStringLiteral("@"));
 }
 
+// Qt on X11 appends a display name set of its own to every window title that does not end with
+// it ("Benutzerliste \u2014 Tolvarin"); the program's name serves as the display name instead.
+TEST(WindowTitle, NoProgramNameIsAppendedToATitle)
+{
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), u"Tolvarin"_qs);
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(u"Probe"_qs);
+    const QString shown = QGuiApplication::applicationDisplayName();
+    QCoreApplication::setApplicationName(name);
+    EXPECT_EQ(shown, u"Probe"_qs);
+}
+
 // A small dialog with a long title opens wide enough for the whole title.
 TEST(WindowTitle, ADialogOpensWideEnoughForItsTitle)
 {
@@ -364,6 +389,24 @@ TEST(WindowTitle, ADialogOpensWideEnoughForItsTitle)
     fixedLayout->setSizeConstraint(QLayout::SetFixedSize);
     fixed.show();
     EXPECT_GE(fixed.width(), LApplication::TitleWidth(fixed.windowTitle()));
+}
+
+// A dialog almost as tall as the screen opens over its parent with its title bar in view.
+TEST(WindowTitle, ATallDialogOpensWithItsTitleBarOnTheScreen)
+{
+    QWidget parent;
+    const QRect area = parent.screen()->availableGeometry();
+    parent.setGeometry(area);
+    parent.show();
+    QDialog dialog(&parent);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QPlainTextEdit(&dialog));
+    dialog.resize(400, area.height() - 40);
+    dialog.show();
+    const int title = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    EXPECT_GE(dialog.geometry().top(), area.top() + title);
+    EXPECT_LE(dialog.geometry().bottom(), area.bottom());
+    EXPECT_NEAR(dialog.geometry().center().x(), parent.geometry().center().x(), 20);
 }
 
 // A free window placed inside the program's area keeps its title bar inside the area too: a

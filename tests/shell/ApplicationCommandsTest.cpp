@@ -165,6 +165,17 @@ TEST(TippDialogTest, CloseStoresTheStartSwitchAndTheCloseBoxKeepsIt)
     TippDialog::Run(nullptr);
     EXPECT_FALSE(ProgramSettings::Current().tipsAtStart);
     EXPECT_EQ(Settings().Int(Session::Current().UserName(), u"TipsTricks", -1), 0);
+
+    // A dialog of a fixed size: the window manager gives it neither a resize strip under its
+    // buttons nor a maximise button.
+    QSize least, most;
+    WhenShown<TippDialog>([&](TippDialog& dialog) {
+        least = dialog.minimumSize();
+        most = dialog.maximumSize();
+        dialog.reject();
+    });
+    TippDialog::Run(nullptr);
+    EXPECT_EQ(least, most);
 }
 
 TEST(StartBildTest, TheAboutWindowShowsOurPictureAndRefusesWithoutIt)
