@@ -394,6 +394,38 @@ TEST_F(MaskDesigner, TheBarAndTheEditorOnThePageChangeOneThingEachAsOneStep)
     ASSERT_TRUE(designer.CloseDesigner(true));
 }
 
+TEST_F(MaskDesigner, AltWithACardsKeyEndsTheInPlaceEditingKeepingItsTextAndShowsTheCard)
+{
+    MaskeDesignerDoc* open = DesignTheSurname();
+    ASSERT_NE(open, nullptr);
+    MaskeDesignerDoc& designer = *open;
+    const auto& cards = designer.Content().cards;
+    ASSERT_GE(cards.size(), 2u);
+    const int other = designer.CurrentCard() == 0 ? 1 : 0;
+    const QChar hotkey = KartenReiter::ParseHotkey(cards[std::size_t(other)].record.text);
+    ASSERT_TRUE(hotkey >= u'A' && hotkey <= u'Z')
+        << cards[std::size_t(other)].record.text.toStdString();
+    const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
+    MaskeDesignerView& view = ViewOf(designer);
+    view.BeginInPlaceEdit(index);
+    ASSERT_TRUE(view.Editing());
+    auto* editor = view.findChild<QLineEdit*>(QStringLiteral("InPlaceEditor"));
+    editor->setText(QStringLiteral("Familie"));
+    view.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.window()));
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    // As the window system delivers it: to the widget that has the focus after the override.
+    QTest::keyClick(view.window()->windowHandle(), Qt::Key(Qt::Key_A + (hotkey.unicode() - u'A')),
+                    Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(view.Editing());
+    EXPECT_EQ(designer.Content().objects[std::size_t(index)].record.field, u"Familie");
+    EXPECT_EQ(designer.CurrentCard(), other);
+    ASSERT_TRUE(Trigger(command::Undo));
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+}
+
 TEST_F(MaskDesigner, ThePropertyBarClampsTypedNumbersKeepsTheFocusAndTheTypedName)
 {
     MaskeDesignerDoc* open = DesignTheSurname();
