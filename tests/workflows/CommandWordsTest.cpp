@@ -130,6 +130,16 @@ QStringList SharedAccessKeys(const QList<QAction*>& entries)
     return shared;
 }
 
+// The active window's menu of that title.
+QMenu* MainMenu(const Text& title)
+{
+    for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
+        if (popup->menu() && popup->text() == title.Str())
+            return popup->menu();
+    }
+    return nullptr;
+}
+
 // Whether the nearest visible entry above the command's is a line.
 bool LineAbove(const QMenu& menu, int id)
 {
@@ -156,19 +166,12 @@ TEST_F(CommandWords, TheFileMenuGivesEachEntryItsOwnKey)
     ASSERT_TRUE(Start({WriteSample(3)}));
     for (const QString& shared : SharedAccessKeys(CMainFrame::Instance()->menuBar()->actions()))
         EXPECT_EQ(shared, u"f: Format, Fenster"_qs) << "menu bar";
-    const auto fileMenu = [] {
-        for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
-            if (popup->menu() && popup->text() == text::MenuFile.Str())
-                return popup->menu();
-        }
-        return static_cast<QMenu*>(nullptr);
-    };
     const QStringList kept = {u"e: Eigenschaften..., Druckereinrichtung..."_qs};
     for (const bool withWindow : {true, false}) {
         if (!withWindow) {
             ASSERT_TRUE(Trigger(command::CloseAll));
         }
-        QMenu* menu = fileMenu();
+        QMenu* menu = MainMenu(text::MenuFile);
         ASSERT_NE(menu, nullptr);
         emit menu->aboutToShow(); // as the menu opens, it lists the last files
         std::vector<QMenu*> menus = {menu};
@@ -200,11 +203,7 @@ TEST_F(CommandWords, TheFileMenuGivesEachEntryItsOwnKey)
 TEST_F(CommandWords, TheWindowListStandsBelowALine)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
-    QMenu* menu = nullptr;
-    for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
-        if (popup->menu() && popup->text() == text::MenuWindow.Str())
-            menu = popup->menu();
-    }
+    QMenu* menu = MainMenu(text::MenuWindow);
     ASSERT_NE(menu, nullptr);
     emit menu->aboutToShow();
     EXPECT_TRUE(LineAbove(*menu, command::WindowFirst.id));
@@ -229,10 +228,8 @@ TEST_F(CommandWords, TheWindowListStandsBelowALine)
 
     // The active window, first in the list, is checked; the others carry no empty box.
     ASSERT_TRUE(Trigger(command::Planner));
-    for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
-        if (popup->menu() && popup->text() == text::MenuWindow.Str())
-            menu = popup->menu();
-    }
+    menu = MainMenu(text::MenuWindow);
+    ASSERT_NE(menu, nullptr);
     emit menu->aboutToShow();
     CommandRouter::Instance().UpdateStates();
     std::vector<bool> checkable;
@@ -253,25 +250,9 @@ TEST_F(CommandWords, TheWindowListStandsBelowALine)
 TEST_F(CommandWords, TheExtrasMenusOwnEntriesHaveALetterOfTheirOwn)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
-    QMenu* menu = nullptr;
-    for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
-        if (popup->menu() && popup->text() == text::MenuExtras.Str())
-            menu = popup->menu();
-    }
+    QMenu* menu = MainMenu(text::MenuExtras);
     ASSERT_NE(menu, nullptr);
     emit menu->aboutToShow();
-    std::map<QChar, QStringList> claims;
-    for (const QAction* action : menu->actions()) {
-        const QString words = action->text();
-        const qsizetype at = words.indexOf(u'&');
-        if (at >= 0 && at + 1 < words.size())
-            claims[words.at(at + 1).toLower()] << words;
-    }
-    QStringList shared;
-    for (const auto& [key, claimants] : claims) {
-        if (claimants.size() > 1)
-            shared << claimants.join(u", ");
-    }
-    EXPECT_EQ(shared, QStringList{u"Teilnehmer im &Telefonbuch, &Textbausteine definieren..."_qs})
-        << shared.join(u" | ").toStdString();
+    EXPECT_EQ(SharedAccessKeys(menu->actions()),
+              QStringList{u"t: Teilnehmer im Telefonbuch, Textbausteine definieren..."_qs});
 }
