@@ -130,12 +130,15 @@ QStringList SharedAccessKeys(const QList<QAction*>& entries)
     return shared;
 }
 
-// The active window's menu of that title.
-QMenu* MainMenu(const Text& title)
+// The active window's menu of that title, filled as it is when it opens (the last files, the
+// windows); nullptr when the menu bar has none.
+QMenu* OpenedMenu(const Text& title)
 {
     for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
-        if (popup->menu() && popup->text() == title.Str())
+        if (popup->menu() && popup->text() == title.Str()) {
+            emit popup->menu()->aboutToShow();
             return popup->menu();
+        }
     }
     return nullptr;
 }
@@ -171,9 +174,8 @@ TEST_F(CommandWords, TheFileMenuGivesEachEntryItsOwnKey)
         if (!withWindow) {
             ASSERT_TRUE(Trigger(command::CloseAll));
         }
-        QMenu* menu = MainMenu(text::MenuFile);
+        QMenu* menu = OpenedMenu(text::MenuFile); // as the menu opens, it lists the last files
         ASSERT_NE(menu, nullptr);
-        emit menu->aboutToShow(); // as the menu opens, it lists the last files
         std::vector<QMenu*> menus = {menu};
         for (std::size_t i = 0; i < menus.size(); ++i) {
             for (QAction* action : menus[i]->actions()) {
@@ -203,9 +205,8 @@ TEST_F(CommandWords, TheFileMenuGivesEachEntryItsOwnKey)
 TEST_F(CommandWords, TheWindowListStandsBelowALine)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
-    QMenu* menu = MainMenu(text::MenuWindow);
+    QMenu* menu = OpenedMenu(text::MenuWindow);
     ASSERT_NE(menu, nullptr);
-    emit menu->aboutToShow();
     EXPECT_TRUE(LineAbove(*menu, command::WindowFirst.id));
 
     // An entry names its window as the title bar does: the place of the change mark holds "*"
@@ -228,9 +229,8 @@ TEST_F(CommandWords, TheWindowListStandsBelowALine)
 
     // The active window, first in the list, is checked; the others carry no empty box.
     ASSERT_TRUE(Trigger(command::Planner));
-    menu = MainMenu(text::MenuWindow);
+    menu = OpenedMenu(text::MenuWindow);
     ASSERT_NE(menu, nullptr);
-    emit menu->aboutToShow();
     CommandRouter::Instance().UpdateStates();
     std::vector<bool> checkable;
     for (const QAction* action : menu->actions()) {
@@ -250,9 +250,8 @@ TEST_F(CommandWords, TheWindowListStandsBelowALine)
 TEST_F(CommandWords, TheExtrasMenusOwnEntriesHaveALetterOfTheirOwn)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
-    QMenu* menu = MainMenu(text::MenuExtras);
+    QMenu* menu = OpenedMenu(text::MenuExtras);
     ASSERT_NE(menu, nullptr);
-    emit menu->aboutToShow();
     EXPECT_EQ(SharedAccessKeys(menu->actions()),
               QStringList{u"t: Teilnehmer im Telefonbuch, Textbausteine definieren..."_qs});
 }
