@@ -1,11 +1,11 @@
 #include "foundation/LUpperCaseEdit.h"
 
 #include "foundation/GermanText.h"
-
-#include <QRegularExpressionValidator>
+#include "foundation/controls/DigitFilter.h"
 
 LUpperCaseEdit::LUpperCaseEdit(int maxLength, QWidget* parent)
     : QLineEdit(parent)
+    , m_maxLength(maxLength)
 {
     setMaxLength(maxLength);
     connect(this, &QLineEdit::textEdited, this, &LUpperCaseEdit::OnEdited);
@@ -13,9 +13,10 @@ LUpperCaseEdit::LUpperCaseEdit(int maxLength, QWidget* parent)
 
 void LUpperCaseEdit::SetDigitsOnly(bool digitsOnly)
 {
-    setValidator(digitsOnly ? new QRegularExpressionValidator(
-                                  QRegularExpression(QStringLiteral("[0-9]*")), this)
-                            : nullptr);
+    // The filter keeps to the length itself, so that a paste longer than the box keeps its
+    // digits rather than its first characters.
+    setValidator(digitsOnly ? new DigitFilter(this, {}, m_maxLength) : nullptr);
+    setMaxLength(digitsOnly ? 32767 : m_maxLength);
 }
 
 void LUpperCaseEdit::OnEdited(const QString& text)

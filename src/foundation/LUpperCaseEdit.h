@@ -10,9 +10,11 @@ class LUpperCaseEdit : public QLineEdit
 
 public:
     explicit LUpperCaseEdit(int maxLength, QWidget* parent = nullptr);
-    // Only the digits 0 to 9 may be typed.
+    // Only the digits 0 to 9 may be typed; a paste keeps its digits.
     void SetDigitsOnly(bool digitsOnly);
 
 private:
     void OnEdited(const QString& text);
+
+    int m_maxLength;
 };

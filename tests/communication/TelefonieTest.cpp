@@ -155,6 +155,15 @@ TEST(Tarif, AltPressesOnlyAButtonAndTheAreaCodeTakesDigits)
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.ProviderList()->topLevelItemCount() == 1; }))
         << "Alt+B computes";
     EXPECT_EQ(area->text(), QStringLiteral("0221"));
+    // A pasted number keeps its digits; the dial string takes them.
+    number->selectAll();
+    number->insert(QStringLiteral("Tel.:5547-20"));
+    EXPECT_EQ(number->text(), QStringLiteral("5547-20"));
+    area->selectAll();
+    area->insert(QStringLiteral("(0228)"));
+    EXPECT_EQ(area->text(), QStringLiteral("0228"));
+    EXPECT_TRUE(dialog.DialString().endsWith(QStringLiteral("0228 5547-20")))
+        << dialog.DialString().toStdString();
 }
 
 class Telefonie : public AppFixture

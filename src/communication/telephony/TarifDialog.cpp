@@ -3,6 +3,7 @@
 #include "communication/telephony/TarifDaten.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/DigitFilter.h"
 #include "foundation/controls/dates/WholeDateTyping.h"
 #include "platform/Settings.h"
 #include "resources/texts/Telephony.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTimeEdit>
 #include <QTreeWidget>
 #include <QUrl>
@@ -58,12 +58,10 @@ TarifDialog::TarifDialog(QWidget* parent)
     for (QLineEdit* edit : {m_ownCountry, m_ownArea})
         edit->setReadOnly(true);
     // Only digits are dialled: an area code takes nothing else, a number the marks it is written
-    // with too. A text from the record that holds more stays as it is, and can still be edited.
-    m_area->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_area));
+    // with too; a pasted number keeps what of it fits.
+    m_area->setValidator(new DigitFilter(m_area));
     for (QLineEdit* edit : {m_ownNumber, m_destination})
-        edit->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[0-9 +/-]*")), edit));
+        edit->setValidator(new DigitFilter(edit, QStringLiteral(" +/-")));
     m_ownArea->setMaximumWidth(80);
     m_area->setMaximumWidth(80);
     m_country = new QComboBox(this);

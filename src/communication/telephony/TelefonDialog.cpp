@@ -4,6 +4,7 @@
 #include "communication/telephony/Ursachentext.h"
 #include "foundation/DesktopLinks.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/DigitFilter.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/Sound.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -106,8 +106,7 @@ TelefonDialog::TelefonDialog(const rufnummer::Auswahl& numbers, const QString& t
     m_usePrefix->setChecked(settings.Int(kSection, u"Amtsvorwahl", 0) != 0);
     m_prefix =
         new QLineEdit(settings.String(kSection, u"AmtsvorwahlNummer", QStringLiteral("0")), this);
-    m_prefix->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,8}")), this));
+    m_prefix->setValidator(new DigitFilter(this, {}, 8));
     m_prefix->setMaximumWidth(80);
     connect(m_usePrefix, &QCheckBox::toggled, this, &TelefonDialog::OnUsePrefix);
 

@@ -1,9 +1,12 @@
+#include "foundation/LUpperCaseEdit.h"
+#include "foundation/controls/DigitFilter.h"
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/controls/LMagnifierWnd.h"
 #include "foundation/controls/LPlaceButton.h"
 #include "foundation/controls/LToolBarCombo.h"
 #include "platform/Settings.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -101,4 +104,35 @@ TEST(LEllipsisLabel, APathKeepsItsStartAndFileName)
     end.SetText(QStringLiteral("Eine sehr lange Beschreibung der Datei"));
     end.resize(80, 20);
     EXPECT_TRUE(end.ShownText().endsWith(QStringLiteral("...")));
+}
+
+TEST(DigitFilter, APasteKeepsItsDigitsAndWhatFits)
+{
+    // Typed or pasted (a paste is an insertion at the cursor), a text with words keeps its
+    // digits and the box's marks; beyond the box's length the end of the paste is left out.
+    QLineEdit prefix;
+    prefix.setValidator(new DigitFilter(&prefix, {}, 8));
+    prefix.insert(QStringLiteral("Amt: 0"));
+    EXPECT_EQ(prefix.text(), QStringLiteral("0"));
+    prefix.insert(QStringLiteral("123-456-789"));
+    EXPECT_EQ(prefix.text(), QStringLiteral("01234567"));
+    prefix.setCursorPosition(1);
+    prefix.insert(QStringLiteral("9"));
+    EXPECT_EQ(prefix.text(), QStringLiteral("01234567"));
+    EXPECT_EQ(prefix.cursorPosition(), 1);
+
+    QLineEdit number;
+    number.setValidator(new DigitFilter(&number, QStringLiteral(" +/-")));
+    number.insert(QStringLiteral("Tel.:0221/55 47-20"));
+    EXPECT_EQ(number.text(), QStringLiteral("0221/55 47-20"));
+    number.setCursorPosition(4);
+    number.insert(QStringLiteral("x"));
+    EXPECT_EQ(number.text(), QStringLiteral("0221/55 47-20"));
+    EXPECT_EQ(number.cursorPosition(), 4);
+
+    // The location's area code: upper case, ten characters, digits only.
+    LUpperCaseEdit area(10);
+    area.SetDigitsOnly(true);
+    area.insert(QStringLiteral("Vorwahl (0221) 12 34 56 78"));
+    EXPECT_EQ(area.text(), QStringLiteral("0221123456"));
 }
