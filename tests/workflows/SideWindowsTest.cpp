@@ -15,6 +15,7 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "foundation/LLocale.h"
+#include "foundation/controls/launcher/LOutBarCtrl.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
@@ -50,7 +51,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -58,6 +61,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
@@ -792,6 +796,29 @@ TEST_F(SideWindows, TheHyperlinkFileChoiceStartsWhereTheUserLastOpenedAFile)
     });
     choose->click();
     EXPECT_EQ(shown, QDir(last).absolutePath());
+}
+
+TEST_F(SideWindows, TheHyperlinkLauncherShowsItsIconsAtOneSize)
+{
+    // The theme's history icon comes in smaller sizes than the others: it must not stand at
+    // two thirds of their size. The test platform is told where the desktop's themes live.
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() +
+                               QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                         QStringLiteral("icons"),
+                                                         QStandardPaths::LocateDirectory));
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    HyperlinkDialog dialog(HyperlinkDialog::Mode::Full, nullptr);
+    auto* bar = dialog.findChild<LOutBarCtrl*>();
+    ASSERT_TRUE(bar);
+    const QListWidget* items = bar->FolderList(bar->SelFolder());
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->count(), 4);
+    for (int i = 0; i < items->count(); ++i) {
+        const QListWidgetItem* item = items->item(i);
+        // The list draws an icon at the size the icon itself says it has.
+        EXPECT_EQ(item->icon().actualSize(items->iconSize()), items->iconSize())
+            << item->text().toStdString();
+    }
 }
 
 // A bar takes its share of the window, which at 200 % is half as wide as at 100 %: at each

@@ -56,7 +56,7 @@ HyperlinkDialog::HyperlinkDialog(Mode mode, QWidget* parent)
     setAcceptDrops(true);
     const int folder = m_bar->AddFolder(QString());
     const std::array<std::pair<Text, const char*>, 4> items{{
-        {text::HyperlinkHistory, "view-history"},
+        {text::HyperlinkHistory, "preferences-system-time"},
         {text::HyperlinkMail, "mail-message"},
         {text::HyperlinkPage, "internet-web-browser"},
         {text::HyperlinkFile, "document-open"},
