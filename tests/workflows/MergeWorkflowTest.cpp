@@ -7,6 +7,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/progress/LProgressDialog.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -36,12 +37,14 @@
 #include "wordprocessing/merge/MehrfachbriefZoomBox.h"
 #include "wordprocessing/merge/SerienEMail.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QJsonArray>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -169,18 +172,53 @@ TEST_F(Merge, LettersToEveryRecordArePrintedAndSavedInOrder)
     CloseMerge();
 }
 
-// Widths are fitted to the first rows; the running number still shows whole in the last row.
-TEST_F(Merge, TheRunningNumberShowsWholeInTheLastRow)
+// Widths are fitted to the first rows; the running number of the last row and a long name far
+// down still show whole. The reading counts the letters, and the title their number, with the
+// thousands points of every count.
+TEST_F(Merge, TheAddressListShowsEveryRowWholeAndCountsAsTheProgramDoes)
 {
     ASSERT_TRUE(Start({WriteSample(10000)}));
+    ASSERT_TRUE(Trigger(command::LastRecord));
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    const QString longName = QStringLiteral("Hohenzollern-Sigmaringen-Ost");
+    Type(QStringLiteral("NACHNAME"), longName);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    QString counted;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<LProgressDialog*>(widget);
+            if (!progress || !progress->isVisible())
+                continue;
+            for (const QLabel* label : progress->findChildren<QLabel*>()) {
+                if (label->text().contains(QRegularExpression(QStringLiteral("^[1-9][0-9.]*$"))))
+                    counted = label->text();
+            }
+        }
+    });
+    watch.start(5);
     MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
+    watch.stop();
     ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(counted.isEmpty()) << "the reading shows no count";
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" (10.000)")))
+        << window->windowTitle().toStdString();
     window->SwitchPage(MehrfachbriefFenster::AdressenSeite);
     LListCtrl& list = window->AddressList();
     ASSERT_EQ(list.GetItemCount(), 10000);
     const QModelIndex last = list.model()->index(9999, 0);
     EXPECT_EQ(last.data().toString(), QStringLiteral("10000"));
     EXPECT_GT(list.columnWidth(0), list.sizeHintForIndex(last).width());
+    QModelIndex named;
+    for (int row = 0; row < list.GetItemCount() && !named.isValid(); ++row) {
+        for (int column = 1; column < list.ColumnCount(); ++column) {
+            if (list.GetItemText(row, column) == longName)
+                named = list.model()->index(row, column);
+        }
+    }
+    ASSERT_TRUE(named.isValid());
+    EXPECT_GT(named.row(), 1000);
+    EXPECT_GT(list.columnWidth(named.column()), list.sizeHintForIndex(named).width());
     CloseMerge();
 }
 

@@ -162,6 +162,7 @@ void Mehrfachbrief::SetBereich(const RecordRange& range)
         if (recNo == shown)
             m_aktuell = Count();
         m_liste.push_back(empfaenger);
+        run.SetCounter(QString::number(Count()));
     }
     ZurueckZumAktuellen();
 }

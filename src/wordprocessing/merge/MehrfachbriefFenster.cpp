@@ -63,6 +63,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 // Where the serial e-mail keeps the widths of its attachment list's columns.
@@ -91,6 +94,35 @@ QString FehlerListe(const QStringList& fehler)
         return fehler.join(u'\n');
     return fehler.mid(0, Shown).join(u'\n') + u'\n' +
            text::MergeMoreNotSent.Str().arg(fehler.size() - Shown);
+}
+
+// Qt fits a column to the rows it samples, which leaves a longer name further down cut. The
+// widest cells are among the longest texts, which are quick to find in every row.
+void FitColumnsToLongestTexts(LListCtrl& list)
+{
+    constexpr std::size_t kMeasured = 8;
+    using Candidate = std::pair<qsizetype, int>; // the text's length and its row
+    const auto shorter = std::greater<Candidate>();
+    for (int column = 0; column < list.ColumnCount(); ++column) {
+        std::vector<Candidate> longest;
+        for (int row = 0; row < list.GetItemCount(); ++row) {
+            const Candidate candidate{list.GetItemText(row, column).size(), row};
+            if (longest.size() < kMeasured) {
+                longest.push_back(candidate);
+                std::push_heap(longest.begin(), longest.end(), shorter);
+            } else if (candidate.first > longest.front().first) {
+                std::pop_heap(longest.begin(), longest.end(), shorter);
+                longest.back() = candidate;
+                std::push_heap(longest.begin(), longest.end(), shorter);
+            }
+        }
+        int width = list.columnWidth(column);
+        for (const Candidate& candidate : longest) {
+            const QModelIndex cell = list.model()->index(candidate.second, column);
+            width = std::max(width, list.sizeHintForIndex(cell).width() + 1);
+        }
+        list.setColumnWidth(column, width);
+    }
 }
 
 } // namespace
@@ -357,7 +389,8 @@ void MehrfachbriefFenster::UpdateTitle()
 {
     const QString title =
         (Serial() ? text::MergeSerialTitle.Str() : text::MergeLettersTitle.Str()) +
-        QDir::toNativeSeparators(m_merge.Vorlage()) + QStringLiteral(" (%1)").arg(m_merge.Count());
+        QDir::toNativeSeparators(m_merge.Vorlage()) +
+        QStringLiteral(" (%1)").arg(FormatNumber(m_merge.Count(), 0));
     setWindowTitle(title);
     emit TitleChanged(title);
 }
@@ -395,12 +428,7 @@ void MehrfachbriefFenster::FillList()
     }
     m_liste->EnableRedraw(true);
     m_liste->resizeColumnsToContents();
-    // The contents are measured on the first rows; the running number is widest in the last.
-    if (const int last = m_liste->GetItemCount() - 1; last >= 0) {
-        const QModelIndex number = m_liste->model()->index(last, 0);
-        m_liste->setColumnWidth(
-            0, std::max(m_liste->columnWidth(0), m_liste->sizeHintForIndex(number).width() + 1));
-    }
+    FitColumnsToLongestTexts(*m_liste);
     m_merge.ZurueckZumAktuellen();
     UpdateTitle();
 }
