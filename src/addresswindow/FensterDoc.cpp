@@ -4,6 +4,7 @@
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/checks/FeldPruefung.h"
+#include "addressfile/mask/MaskTable.h"
 #include "addressfile/memo/Memo2.h"
 #include "addressfile/memo/Memo3.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
@@ -58,6 +59,23 @@ std::vector<std::function<bool(FensterDoc&, bool)>>& CloseChecks()
     return checks;
 }
 
+// Tells the user why the file is no address table (a letter chosen among all files, say);
+// true when it is one.
+bool IsAddressTable(const QString& path)
+{
+    OpenOutcome outcome = OpenOutcome::Failed;
+    const std::unique_ptr<dbase::Table> table = OpenTable(path, 0, &outcome, {.readOnly = true});
+    if (outcome == OpenOutcome::Missing)
+        RecentFiles::Remove(path, Qt::CaseInsensitive);
+    if (!table)
+        return false;
+    if (!SystemFields::FirstMissing(table->Fields()).empty()) {
+        ShowMessageWithPath(text::NotATolvarinFile, path);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 FensterDoc::FensterDoc(const QString& path)
@@ -100,6 +118,10 @@ bool FensterDoc::OpenInWindow(const QString& path)
 
 bool FensterDoc::OnOpenDocument()
 {
+    // Without a mask beside it the file may be no address file at all: that is what the user
+    // is told then, rather than that its mask is missing.
+    if (!QFileInfo::exists(MaskTable::PathFor(m_path)) && !IsAddressTable(m_path))
+        return false;
     MaskLoader::Result mask = MaskLoader::Load(m_path);
     if (!mask.ok)
         return false;

@@ -1,5 +1,6 @@
 #include "resources/texts/AddressWindow.h"
 
+#include "SampleLetter.h"
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
@@ -14,6 +15,7 @@
 #include "foundation/controls/LMagnifierWnd.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
+#include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
@@ -21,6 +23,7 @@
 #include "shell/Documents.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
+#include "support/FileChoice.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
@@ -321,6 +324,20 @@ TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
             << broken.message.toStdString();
         Stop();
     }
+}
+
+TEST_F(AddressWindow, ALetterChosenToOpenIsToldToBeNoAddressFile)
+{
+    // "Datei › Öffnen" opens address files: a letter chosen among all files is no table, which
+    // is what the user is told, rather than that its mask is missing.
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString letter = WriteSampleLetter(Folder());
+    ASSERT_FALSE(letter.isEmpty());
+    ChooseInFileDialog(letter);
+    Messages().ExpectContaining(text::NotADbfFile.Str());
+    ASSERT_TRUE(Trigger(command::OpenFile));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Documents::OfKind(DocumentKind::Address).size(), 1u);
 }
 
 TEST_F(AddressWindow, WalkingThroughTheFieldsOfEveryCardChangesNothing)
