@@ -29,6 +29,10 @@ constexpr QStringView kLayoutName = u"Leisten";
 // left at one scale or window size opens in the same proportions at another.
 constexpr QStringView kSharesName = u"LeistenAnteile";
 constexpr int kShareUnit = 10000;
+// The scale the shares were taken at, in percent. The form needs as many of the program's points
+// at one scale as at another while the window holds more or fewer: a layout of another scale
+// gives the bars the room beside the form, as a file opened the first time does.
+constexpr QStringView kScaleName = u"LeistenMassstab";
 // A layout is kept only from a window of about the size of the free area, so that one taken in
 // a small or cascaded window never replaces it.
 constexpr int kLayoutTolerance = 100;
@@ -245,7 +249,7 @@ QString FensterRahmen::BarShares() const
     return shares.join(u'@');
 }
 
-void FensterRahmen::ApplyBarShares(const QString& stored)
+void FensterRahmen::ApplyBarShares(const QString& stored, bool widths)
 {
     const QStringList shares = stored.split(u'@');
     bool ok = false;
@@ -269,11 +273,15 @@ void FensterRahmen::ApplyBarShares(const QString& stored)
     // A share taken at a smaller scale leaves the bars too narrow for their titles at a larger
     // one: they keep the width their titles need, up to half the window.
     const int titles = qMin(TitlesWidth(docked), width() / 2);
-    resizeDocks({docked.front()}, {qMax(qRound(barsWidth * double(width()) / kShareUnit), titles)},
-                Qt::Horizontal);
     // Only a layout whose bars are all known shares their height anew.
     if (bars.size() == qsizetype(docked.size()))
         resizeDocks(bars, heights, Qt::Vertical);
+    if (widths)
+        resizeDocks({docked.front()},
+                    {qMax(qRound(barsWidth * double(width()) / kShareUnit), titles)},
+                    Qt::Horizontal);
+    else
+        ApplyFirstWidth();
 }
 
 void FensterRahmen::ApplyFirstWidth()
@@ -315,11 +323,13 @@ void FensterRahmen::LoadLayout()
         frame->activate();
     if (QLayout* own = layout())
         own->activate();
-    const auto apply = [this, shares] {
+    const int scale = settings.Int(LayoutSection(), kScaleName, 0);
+    const bool sameScale = scale <= 0 || scale == ScalePercent();
+    const auto apply = [this, shares, sameScale] {
         if (shares.isEmpty())
             ApplyFirstWidth();
         else
-            ApplyBarShares(shares);
+            ApplyBarShares(shares, sameScale);
     };
     apply();
     m_widthsPending = true;
@@ -378,6 +388,12 @@ void FensterRahmen::SaveLayout()
     Settings settings;
     settings.SetValue(LayoutSection(), kLayoutName, QString::fromLatin1(saveState().toBase64()));
     settings.SetValue(LayoutSection(), kSharesName, BarShares());
+    settings.SetValue(LayoutSection(), kScaleName, ScalePercent());
+}
+
+int FensterRahmen::ScalePercent() const
+{
+    return qRound(devicePixelRatioF() * 100);
 }
 
 void FensterRahmen::OnAreaActivated(QMdiSubWindow* window)

@@ -65,7 +65,10 @@ private:
     void LoadLayout();
     std::vector<QDockWidget*> DockedBars() const;
     QString BarShares() const;
-    void ApplyBarShares(const QString& stored);
+    // With widths false the bars take the room beside the form, and only their heights follow
+    // the shares.
+    void ApplyBarShares(const QString& stored, bool widths);
+    int ScalePercent() const;
     void ApplyFirstWidth();
     void TakeBarsShare();
     void FocusFirstChild();

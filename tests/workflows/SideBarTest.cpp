@@ -7,6 +7,7 @@
 #include "resources/commands/Application.h"
 #include "shell/CMainFrame.h"
 #include "shell/FileCommands.h"
+#include "shell/RecentFiles.h"
 #include "shell/Session.h"
 #include "support/app/AppFixture.h"
 
@@ -30,6 +31,20 @@ protected:
         Settings().SetValue(Session::Current().UserName(), u"HauptFenster", placement.toString());
         if (!Start(files))
             return false;
+        QApplication::processEvents();
+        return true;
+    }
+    // The files opened in a window of a large screen's size: the test screen is smaller, and a
+    // window stored larger than the screen is fitted to it, so the window takes that size
+    // before the files open.
+    bool OpenInALargeWindow(const QStringList& files)
+    {
+        if (!Start({}))
+            return false;
+        CMainFrame::Instance()->resize(1500, 1000);
+        QApplication::processEvents();
+        for (const QString& file : files)
+            OpenFile(file);
         QApplication::processEvents();
         return true;
     }
@@ -235,18 +250,8 @@ TEST_F(SideBars, AFileOpenedTheFirstTimeGivesTheBarsTheRoomBesideTheForm)
     // more than the dock's separator and a scroll bar. The test screen is smaller than the
     // window a large screen gives, and a window stored larger than the screen is fitted to it:
     // the window takes that size before the files open.
-    const auto openInALargeWindow = [this](const QStringList& files) {
-        if (!Start({}))
-            return false;
-        CMainFrame::Instance()->resize(1500, 1000);
-        QApplication::processEvents();
-        for (const QString& file : files)
-            OpenFile(file);
-        QApplication::processEvents();
-        return true;
-    };
     const QString file = WriteSample(3);
-    ASSERT_TRUE(openInALargeWindow({file}));
+    ASSERT_TRUE(OpenInALargeWindow({file}));
     FensterRahmen& frame = Doc().Frame();
     auto* form = frame.findChild<QScrollArea*>();
     ASSERT_TRUE(form && form->widget());
@@ -268,6 +273,41 @@ TEST_F(SideBars, AFileOpenedTheFirstTimeGivesTheBarsTheRoomBesideTheForm)
     ASSERT_TRUE(Start({second}));
     QApplication::processEvents();
     EXPECT_LE(GapBesideForm(Doc().Frame()), 40);
+}
+
+TEST_F(SideBars, ALayoutLeftAtAnotherScaleGivesTheBarsTheRoomBesideTheForm)
+{
+    // The form needs as many of the program's points at 100 % as at 200 %, where the window
+    // holds half as many: bars that kept their share of a layout left at 200 % would leave grey
+    // beside the form. At the scale it was left at, the layout keeps its share.
+    const QString file = WriteSample(3);
+    ASSERT_TRUE(OpenInALargeWindow({file}));
+    FensterRahmen& left = Doc().Frame();
+    QList<QDockWidget*> docked;
+    for (QDockWidget* bar : left.findChildren<QDockWidget*>()) {
+        if (bar->isVisible() && !bar->isFloating())
+            docked += bar;
+    }
+    ASSERT_FALSE(docked.isEmpty());
+    left.resizeDocks({docked.front()}, {left.width() / 4}, Qt::Horizontal);
+    QApplication::processEvents();
+    ASSERT_GT(GapBesideForm(left), 100);
+    const QString section = left.LayoutSection();
+    Stop();
+    for (const bool otherScale : {false, true}) {
+        if (otherScale)
+            Settings().SetValue(section, u"LeistenMassstab", 200);
+        // The file opens in the large window, not at the start as one left open or last.
+        RecentFiles::Remove(file, Qt::CaseInsensitive);
+        for (int n = 1; n <= 4; ++n)
+            Settings().SetValue(u"OpenFiles\\", QStringLiteral("Datei_%1").arg(n), QString());
+        ASSERT_TRUE(OpenInALargeWindow({file}));
+        if (otherScale)
+            EXPECT_LE(GapBesideForm(Doc().Frame()), 40);
+        else
+            EXPECT_GT(GapBesideForm(Doc().Frame()), 100);
+        Stop();
+    }
 }
 
 TEST_F(SideBars, AWindowTooNarrowForFormAndBarsShowsTheHeadingsOfTheBarsLists)
