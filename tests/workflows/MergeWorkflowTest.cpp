@@ -203,6 +203,8 @@ TEST_F(Merge, TheAddressListShowsEveryRowWholeAndCountsAsTheProgramDoes)
     EXPECT_FALSE(counted.isEmpty()) << "the reading shows no count";
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" (10.000)")))
         << window->windowTitle().toStdString();
+    window->UpdateStatusTexts();
+    EXPECT_TRUE(Pane(4).endsWith(QStringLiteral(":10.000"))) << Pane(4).toStdString();
     window->SwitchPage(MehrfachbriefFenster::AdressenSeite);
     LListCtrl& list = window->AddressList();
     ASSERT_EQ(list.GetItemCount(), 10000);

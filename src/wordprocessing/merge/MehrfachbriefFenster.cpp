@@ -411,7 +411,8 @@ void MehrfachbriefFenster::UpdateStatusTexts()
     status.SetText(2, text::StatusLine.Str() + QString::number(m_editor->CurrentLine()));
     status.SetText(3, text::StatusColumn.Str() + QString::number(m_editor->CurrentColumn() + 1));
     status.SetText(4, text::MergeStatusLetter.Str() +
-                          QStringLiteral("%1:%2").arg(m_merge.Aktuell() + 1).arg(m_merge.Count()));
+                          QStringLiteral("%1:%2").arg(FormatNumber(m_merge.Aktuell() + 1, 0),
+                                                      FormatNumber(m_merge.Count(), 0)));
 }
 
 void MehrfachbriefFenster::FillList()
