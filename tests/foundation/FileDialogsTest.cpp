@@ -1,5 +1,6 @@
 #include "resources/texts/FileDialogs.h"
 
+#include "foundation/controls/LPlaceButton.h"
 #include "foundation/filedialogs/FileTypeFilters.h"
 #include "foundation/filedialogs/LActionFileDialog.h"
 #include "foundation/filedialogs/LDirDialog.h"
@@ -9,6 +10,7 @@
 #include "platform/DiskSpace.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "support/DesktopThemes.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 
@@ -123,6 +125,20 @@ TEST(LFileDialog, StartFolderFallsBackToTheProgramFolder)
     EXPECT_EQ(QFileInfo(chosen.directory().absolutePath()), QFileInfo(dir.path()));
     LFileDialog fallback(true, PreviewKind::None, {}, {}, {}, {});
     EXPECT_EQ(QFileInfo(fallback.directory().absolutePath()), QFileInfo(program));
+}
+
+TEST(LFileDialog, ThePlacesShowTheirIconsAtOneSize)
+{
+    // The theme's icon of recent documents comes in smaller sizes than the others: "Verlauf"
+    // must not stand at two thirds of their size.
+    FindTheDesktopsThemes();
+    LFileDialog dialog(true, PreviewKind::None, {}, {}, {}, {});
+    const QList<LPlaceButton*> places = dialog.findChildren<LPlaceButton*>();
+    ASSERT_EQ(places.size(), 5);
+    for (const LPlaceButton* place : places) {
+        EXPECT_EQ(place->icon().actualSize(place->iconSize()), place->iconSize())
+            << place->text().toStdString();
+    }
 }
 
 TEST(LFileDialog, AFileOfAnOfferedTypeIsNamedByItsTypeWithItsSizeInKilobytes)

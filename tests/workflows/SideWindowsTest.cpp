@@ -39,6 +39,7 @@
 #include "sidewindows/secondary/NebenadresseDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
 #include "sidewindows/textmodules/TextbausteinDialog.h"
+#include "support/DesktopThemes.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
@@ -51,7 +52,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -61,7 +61,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
@@ -801,11 +800,8 @@ TEST_F(SideWindows, TheHyperlinkFileChoiceStartsWhereTheUserLastOpenedAFile)
 TEST_F(SideWindows, TheHyperlinkLauncherShowsItsIconsAtOneSize)
 {
     // The theme's history icon comes in smaller sizes than the others: it must not stand at
-    // two thirds of their size. The test platform is told where the desktop's themes live.
-    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() +
-                               QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
-                                                         QStringLiteral("icons"),
-                                                         QStandardPaths::LocateDirectory));
+    // half their size.
+    FindTheDesktopsThemes();
     ASSERT_TRUE(Start({WriteSample(2)}));
     HyperlinkDialog dialog(HyperlinkDialog::Mode::Full, nullptr);
     auto* bar = dialog.findChild<LOutBarCtrl*>();

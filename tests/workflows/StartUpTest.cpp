@@ -17,6 +17,7 @@
 #include "shell/TippDialog.h"
 #include "shell/users/AnmeldungDialog.h"
 #include "shell/users/UserTable.h"
+#include "support/DesktopThemes.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
@@ -48,19 +49,6 @@
 #include <unistd.h>
 
 using StartUp = AppFixture;
-
-namespace {
-
-// The test platform knows no desktop, so it is told where the desktop's themes live.
-void FindTheDesktopsThemes()
-{
-    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() +
-                               QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
-                                                         QStringLiteral("icons"),
-                                                         QStandardPaths::LocateDirectory));
-}
-
-} // namespace
 
 TEST_F(StartUp, TheTipOfTheDayComesOverTheShownMainWindow)
 {

@@ -76,7 +76,7 @@ struct PlaceRow
 };
 
 const PlaceRow Places[] = {
-    {Place::Recent, text::PlaceRecent, "document-open-recent"},
+    {Place::Recent, text::PlaceRecent, "preferences-system-time"},
     {Place::Documents, text::PlaceDocuments, "folder-documents"},
     {Place::Desktop, text::PlaceDesktop, "user-desktop"},
     {Place::Favourites, text::PlaceFavourites, "folder-favorites"},
