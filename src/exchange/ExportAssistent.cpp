@@ -241,7 +241,7 @@ public:
         auto* layout = WizardSeiten::PlainPage(this, text::ExportRecordsHint);
         auto* group = new QGroupBox(text::ExportRange, this);
         auto* column = new QVBoxLayout(group);
-        m_all = new QRadioButton(text::RangeAll, group);
+        m_all = new QRadioButton(text::ExportRangeAll, group);
         m_found = new QRadioButton(text::RangeFound, group);
         m_current = new QRadioButton(text::RangeCurrent, group);
         m_marked = new QRadioButton(m_state.marked > 1 ? text::RangeMarkedMany.Str() +

@@ -29,6 +29,7 @@ protected:
 
 private:
     QRect TipArea() const;
+    void FitArea();
 
     TipFile m_tips;
     QCheckBox* m_atStart;

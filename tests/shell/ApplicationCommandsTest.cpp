@@ -2,6 +2,7 @@
 
 #include "dbase/Table.h"
 #include "foundation/Messages.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "shell/ApplicationPrinter.h"
 #include "shell/FileDelete.h"
@@ -176,6 +177,44 @@ TEST(TippDialogTest, CloseStoresTheStartSwitchAndTheCloseBoxKeepsIt)
     });
     TippDialog::Run(nullptr);
     EXPECT_EQ(least, most);
+}
+
+// The dialog keeps one size, so a long tip (a line may hold up to 999 characters) makes it
+// taller instead of being cut at the tip area's edge.
+TEST(TippDialogTest, ALongTipMakesTheDialogTallEnoughForItsWholeText)
+{
+    const QString path = ProgramFolder::File(u"tipps.txt");
+    QFile shipped(path);
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray kept = shipped.readAll();
+    shipped.close();
+    QByteArray tip = "Ein langer Tipp:";
+    while (tip.size() < 950)
+        tip += " Das Programm merkt sich den Ordner, aus dem Sie zuletzt eine Datei geholt haben.";
+    Write(path, "kurzer Tipp\n" + tip + "\n");
+    Settings().RemoveSection(u"Tip");
+
+    QSize shortTip, longTip;
+    int tipHeight = 0;
+    WhenShown<TippDialog>([&](TippDialog& dialog) {
+        shortTip = dialog.size();
+        dialog.OnNext();
+        QCoreApplication::processEvents();
+        longTip = dialog.size();
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(16);
+        // The text stands right of the bulb's band, within the dialog's width.
+        tipHeight = QFontMetrics(font)
+                        .boundingRect(QRect(0, 0, longTip.width() - 100, QWIDGETSIZE_MAX),
+                                      Qt::TextWordWrap, dialog.Tip())
+                        .height();
+        dialog.reject();
+    });
+    TippDialog::Run(nullptr);
+    Write(path, kept);
+    Settings().RemoveSection(u"Tip");
+    EXPECT_GT(longTip.height(), shortTip.height());
+    EXPECT_GT(longTip.height(), tipHeight);
 }
 
 TEST(StartBildTest, TheAboutWindowShowsOurPictureAndRefusesWithoutIt)

@@ -74,6 +74,8 @@ inline constexpr Text ExportTableHint{
 inline constexpr Text ExportRecordsHint{0,
                                         u"Wählen Sie, welche Datensätze exportiert werden sollen."};
 inline constexpr Text ExportRange{0, u"Exportbereich"};
+// "Alle Datensät&ze" of the other dialogs, whose Z is the assistant's "< &Zurück" here.
+inline constexpr Text ExportRangeAll{0, u"&Alle Datensätze"};
 inline constexpr Text ExportSecondary{1312, u"&Nebenadressen exportieren"};
 inline constexpr Text ExportFieldsHint{0, u"Bestimmen Sie die Exportfelder und Reihenfolge:"};
 inline constexpr Text ExportFieldList{0, u"E&xport-Felder:"};
@@ -142,7 +144,8 @@ inline constexpr Text ImportTextTitle{0, u"Import-Assistent. Textformatierung...
 inline constexpr Text ImportFieldsTitle{0, u"Import-Assistent. Felderauswahl..."};
 inline constexpr Text Insert{5548, u"&Einfügen >"};
 inline constexpr Text Remove{5549, u"< E&ntfernen"};
-inline constexpr Text InsertAll{1291, u"All&e einfügen >>"};
+// Its E is "&Einfügen >"'s.
+inline constexpr Text InsertAll{1291, u"Alle e&infügen >>"};
 inline constexpr Text RemoveAll{1292, u"<< Alle ent&fernen"};
 inline constexpr Text Connect{5377, u"&Verbinden"};
 inline constexpr Text ConnectSameNames{5130, u"Alle &gleiche"};
