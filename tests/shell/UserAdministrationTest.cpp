@@ -200,8 +200,8 @@ TEST_F(UserAdministrationTest, TheListShowsNamesAndAddsThroughTheSheet)
     EXPECT_TRUE(names.contains(QStringLiteral("Ina Wolf")));
 }
 
-// Names at the fields' full lengths: first name and surname each stay whole on their line, and
-// the tool tip holds the whole name.
+// Names at the fields' full lengths: first name and surname each stay whole on their line, the
+// tool tip holds the whole name, and the list keeps more than one name to a row.
 TEST_F(UserAdministrationTest, TheListShowsLongNamesWhole)
 {
     const QString first = QStringLiteral("Maximiliane-Friederi");
@@ -219,4 +219,10 @@ TEST_F(UserAdministrationTest, TheListShowsLongNamesWhole)
     EXPECT_GE(text, metrics.horizontalAdvance(surname));
     EXPECT_GE(text, metrics.horizontalAdvance(first));
     EXPECT_EQ(list.List()->item(row)->toolTip(), first + u' ' + surname);
+
+    // The names still stand side by side, not one under the other.
+    list.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.List()->visualItemRect(list.List()->item(0)).top(),
+              list.List()->visualItemRect(list.List()->item(1)).top());
 }

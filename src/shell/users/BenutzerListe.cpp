@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -62,8 +63,13 @@ BenutzerListe::BenutzerListe(UserTable& table, QWidget* parent)
     layout->addWidget(m_list, 1);
     layout->addSpacing(7);
     layout->addLayout(buttons);
-    resize(fontMetrics().averageCharWidth() * 80, fontMetrics().height() * 22);
     Fill();
+    // Wide enough for three names of full length side by side, as far as the screen allows.
+    const int wide = m_list->gridSize().width() * 3 + buttons->sizeHint().width() +
+                     fontMetrics().averageCharWidth() * 6;
+    resize(std::max(fontMetrics().averageCharWidth() * 80,
+                    std::min(wide, screen()->availableGeometry().width() * 9 / 10)),
+           fontMetrics().height() * 22);
 }
 
 void BenutzerListe::Run(QWidget* parent)
