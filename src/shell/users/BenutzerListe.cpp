@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -65,7 +66,9 @@ BenutzerListe::BenutzerListe(UserTable& table, QWidget* parent)
     layout->addLayout(buttons);
     Fill();
     // Wide enough for three names of full length side by side, as far as the screen allows.
-    const int wide = m_list->gridSize().width() * 3 + buttons->sizeHint().width() +
+    const int wide = m_list->gridSize().width() * 3 +
+                     m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                     2 * m_list->frameWidth() + buttons->sizeHint().width() +
                      fontMetrics().averageCharWidth() * 6;
     resize(std::max(fontMetrics().averageCharWidth() * 80,
                     std::min(wide, screen()->availableGeometry().width() * 9 / 10)),
