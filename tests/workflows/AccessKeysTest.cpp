@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QWizard>
 
 using AccessKeys = AppFixture;
 
@@ -68,4 +69,24 @@ TEST_F(AccessKeys, EachKeyOfAWindowLeadsToOneControl)
     TerminDialog appointment{Termin{}};
     EXPECT_TRUE(SharedAccessKeys(appointment).isEmpty())
         << SharedAccessKeys(appointment).join(u" | ").toStdString();
+}
+
+// Every page of the import and export assistants, where "&Einfügen >" and "All&e einfügen >>"
+// shared the E.
+TEST_F(AccessKeys, EachKeyOfAnAssistantsPageLeadsToOneControl)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    for (const Command* opening :
+         {&command::ExportRecords, &command::SerialLetter, &command::ImportRecords}) {
+        QStringList shared{u"no assistant"_qs};
+        WhenShown<QWizard>([&](QWizard& wizard) {
+            shared.clear();
+            for (const int id : wizard.pageIds())
+                shared << SharedAccessKeys(*wizard.page(id));
+            wizard.reject();
+        });
+        ASSERT_TRUE(Trigger(*opening)) << opening->MenuText().toStdString();
+        EXPECT_TRUE(shared.isEmpty())
+            << opening->MenuText().toStdString() << ": " << shared.join(u" | ").toStdString();
+    }
 }

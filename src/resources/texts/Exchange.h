@@ -142,7 +142,7 @@ inline constexpr Text ImportTextTitle{0, u"Import-Assistent. Textformatierung...
 inline constexpr Text ImportFieldsTitle{0, u"Import-Assistent. Felderauswahl..."};
 inline constexpr Text Insert{5548, u"&Einfügen >"};
 inline constexpr Text Remove{5549, u"< E&ntfernen"};
-inline constexpr Text InsertAll{1291, u"All&e einfügen >>"};
+inline constexpr Text InsertAll{1291, u"Alle e&infügen >>"};
 inline constexpr Text RemoveAll{1292, u"<< Alle ent&fernen"};
 inline constexpr Text Connect{5377, u"&Verbinden"};
 inline constexpr Text ConnectSameNames{5130, u"Alle &gleiche"};
