@@ -118,8 +118,9 @@ void RestaurierenDialog::accept()
     }
     const QStringList existing = ExistingVersion(m_header, folder);
     for (const QString& path : existing) {
+        // The restore is refused here, not merely noted: a warning.
         if (SicherungDialog::IsOpenInProgram(path)) {
-            ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
+            ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Warning);
             return;
         }
     }

@@ -56,7 +56,7 @@ TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
     EXPECT_EQ(Doc().Path(), path);
     EXPECT_NE(Doc().CurrentNumber(), 0);
 
-    // Not into the file that is open.
+    // Not into the file that is open: a refusal, with the warning's icon.
     WhenShown<QFileDialog>([&](QFileDialog& files) {
         WhenShown<RestaurierenDialog>([](RestaurierenDialog& dialog) {
             dialog.accept();
@@ -67,6 +67,7 @@ TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
     });
     Messages().Expect(text::FileAlreadyOpen);
     ASSERT_TRUE(Trigger(command::RestoreFile));
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
 }
 
 TEST_F(BackupWorkflow, ReorganisingRemovesTheDeletedRecordsAndKeepsTheAddressShown)
