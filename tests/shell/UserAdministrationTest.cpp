@@ -199,3 +199,30 @@ TEST_F(UserAdministrationTest, TheListShowsNamesAndAddsThroughTheSheet)
         names << list.List()->item(n)->text();
     EXPECT_TRUE(names.contains(QStringLiteral("Ina Wolf")));
 }
+
+// Names at the fields' full lengths: first name and surname each stay whole on their line, the
+// tool tip holds the whole name, and the list keeps more than one name to a row.
+TEST_F(UserAdministrationTest, TheListShowsLongNamesWhole)
+{
+    const QString first = QStringLiteral("Maximiliane-Friederi");
+    const QString surname = QStringLiteral("Schwarzenberg-Hohenlohe-L");
+    Benutzer admin = User(QStringLiteral("Eva"), QStringLiteral("Roth"), QStringLiteral("EVA"),
+                          QStringLiteral("x"), true);
+    Benutzer user = User(first, surname, QStringLiteral("MAX"), QStringLiteral("m"));
+    ASSERT_FALSE(m_table->Add(admin));
+    ASSERT_FALSE(m_table->Add(user));
+    BenutzerListe list(*m_table);
+    const int row = RowOf(*list.List(), first + u' ' + surname);
+    ASSERT_GE(row, 0);
+    const QFontMetrics metrics = list.List()->fontMetrics();
+    const int text = list.List()->gridSize().width() - 2 * metrics.averageCharWidth();
+    EXPECT_GE(text, metrics.horizontalAdvance(surname));
+    EXPECT_GE(text, metrics.horizontalAdvance(first));
+    EXPECT_EQ(list.List()->item(row)->toolTip(), first + u' ' + surname);
+
+    // The names still stand side by side, not one under the other.
+    list.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.List()->visualItemRect(list.List()->item(0)).top(),
+              list.List()->visualItemRect(list.List()->item(1)).top());
+}

@@ -1,5 +1,6 @@
 // A command number that several windows declare with words of their own: each window's menu shows
 // its own words and keys, and either entry runs the active window's handler.
+#include "formats/EtikettenDialog.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/WordProcessor.h"
@@ -8,6 +9,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/commands/CommandRouter.h"
+#include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
 #include <QAction>
@@ -254,4 +256,29 @@ TEST_F(CommandWords, TheExtrasMenusOwnEntriesHaveALetterOfTheirOwn)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(SharedAccessKeys(menu->actions()),
               QStringList{u"t: Teilnehmer im Telefonbuch, Textbausteine definieren..."_qs});
+}
+
+// The Datei menu of the list, label and index-card designers: each entry has a letter of its own.
+// "Vorlage..." shared its V with "Vorschau", and "Format löschen" had none.
+TEST_F(CommandWords, ThePrintDesignersFileMenuGivesEachEntryItsOwnKey)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    for (const Command* designer :
+         {&command::DesignLists, &command::DesignLabels, &command::DesignIndexCards}) {
+        // A new label format starts with its sheet: the type offered first is taken.
+        if (designer == &command::DesignLabels)
+            WhenShown<EtikettenDialog>([](EtikettenDialog& dialog) { dialog.accept(); });
+        ASSERT_TRUE(Trigger(*designer)) << designer->MenuText().toStdString();
+        QMenu* menu = OpenedMenu(text::MenuFile);
+        ASSERT_NE(menu, nullptr);
+        const QStringList shared = SharedAccessKeys(menu->actions());
+        EXPECT_TRUE(shared.isEmpty())
+            << designer->MenuText().toStdString() << ": " << shared.join(u" | ").toStdString();
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator() && action->isVisible() && !action->text().isEmpty()) {
+                EXPECT_TRUE(HasAccessKey(action->text())) << action->text().toStdString();
+            }
+        }
+        ASSERT_TRUE(Trigger(command::Close));
+    }
 }

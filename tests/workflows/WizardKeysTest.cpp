@@ -53,14 +53,16 @@ QStringList SharedOnEachPage(QWizard& wizard)
 TEST_F(WizardKeys, EachPageHasUniqueKeys)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
-    for (const Command* opening : {&command::ImportRecords, &command::ExportRecords}) {
+    for (const Command* opening :
+         {&command::ImportRecords, &command::ExportRecords, &command::SerialLetter}) {
         QStringList shared{u"no wizard"_qs};
         WhenShown<QWizard>([&](QWizard& wizard) {
             shared = SharedOnEachPage(wizard);
             wizard.reject();
         });
-        ASSERT_TRUE(Trigger(*opening));
-        EXPECT_TRUE(shared.isEmpty()) << shared.join(u" | ").toStdString();
+        ASSERT_TRUE(Trigger(*opening)) << opening->MenuText().toStdString();
+        EXPECT_TRUE(shared.isEmpty())
+            << opening->MenuText().toStdString() << ": " << shared.join(u" | ").toStdString();
     }
     MaskeAufbau mask;
     EXPECT_TRUE(SharedOnEachPage(mask).isEmpty())

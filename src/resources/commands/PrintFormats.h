@@ -46,7 +46,7 @@ inline constexpr Command PageZoomOut{18685, u"Zoom &aus\nZoom aus", "Ctrl+-", "z
 inline constexpr Command FormatNew{18663, u"&Neues Format anlegen\nNeues Format anlegen"};
 inline constexpr Command FormatDuplicate{18664, u"Format d&uplizieren\nFormat duplizieren"};
 inline constexpr Command FormatChange{18665, u"Format ände&rn\nFormat ändern"};
-inline constexpr Command FormatDelete{18666, u"Format löschen\nFormat löschen"};
-inline constexpr Command FormatFromTemplate{19156, u"&Vorlage...\nFormat aus Vorlage erzeugen"};
+inline constexpr Command FormatDelete{18666, u"Format &löschen\nFormat löschen"};
+inline constexpr Command FormatFromTemplate{19156, u"Vorl&age...\nFormat aus Vorlage erzeugen"};
 
 } // namespace command

@@ -12,12 +12,17 @@
 #include "shell/users/UserTable.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr int kDialogId = 663;
@@ -31,8 +36,6 @@ BenutzerListe::BenutzerListe(UserTable& table, QWidget* parent)
     setWindowTitle(text::UserListTitle);
     m_list->setViewMode(QListView::IconMode);
     m_list->setIconSize(QSize(32, 32));
-    m_list->setGridSize(
-        QSize(fontMetrics().averageCharWidth() * 22, 32 + fontMetrics().height() * 3));
     m_list->setResizeMode(QListView::Adjust);
     m_list->setMovement(QListView::Static);
     m_list->setWordWrap(true);
@@ -61,8 +64,15 @@ BenutzerListe::BenutzerListe(UserTable& table, QWidget* parent)
     layout->addWidget(m_list, 1);
     layout->addSpacing(7);
     layout->addLayout(buttons);
-    resize(fontMetrics().averageCharWidth() * 80, fontMetrics().height() * 22);
     Fill();
+    // Wide enough for three names of full length side by side, as far as the screen allows.
+    const int wide = m_list->gridSize().width() * 3 +
+                     m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                     2 * m_list->frameWidth() + buttons->sizeHint().width() +
+                     fontMetrics().averageCharWidth() * 6;
+    resize(std::max(fontMetrics().averageCharWidth() * 80,
+                    std::min(wide, screen()->availableGeometry().width() * 9 / 10)),
+           fontMetrics().height() * 22);
 }
 
 void BenutzerListe::Run(QWidget* parent)
@@ -106,8 +116,19 @@ void BenutzerListe::Fill()
     m_list->clear();
     if (m_table.LiveUsers(m_users))
         ShowMessageById(text::UserTableUnreadable, Buttons::Ok, Icon::Error);
-    for (const Benutzer& user : m_users)
-        new QListWidgetItem(IconOf(user), user.DisplayName(), m_list);
+    // A name breaks between first name and surname; each of them, up to the fields' full
+    // lengths, stays whole on its line, and the full name is in the tool tip.
+    const QFontMetrics metrics = m_list->fontMetrics();
+    int widest = metrics.averageCharWidth() * 20;
+    for (const Benutzer& user : m_users) {
+        auto* item = new QListWidgetItem(IconOf(user), user.DisplayName(), m_list);
+        item->setToolTip(user.DisplayName());
+        for (const QString& part : {user.firstName.trimmed(), user.surname.trimmed()})
+            widest = std::max(widest, metrics.horizontalAdvance(part));
+    }
+    m_list->setGridSize(
+        QSize(std::min(widest, metrics.averageCharWidth() * 40) + metrics.averageCharWidth() * 2,
+              32 + metrics.height() * 3));
     if (!m_users.empty()) {
         m_list->setCurrentRow(
             selected >= 0 && selected < int(m_users.size()) ? selected : int(m_users.size()) - 1);
