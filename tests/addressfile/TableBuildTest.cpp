@@ -398,19 +398,23 @@ TEST_F(TableBuildTest, FirstLayoutHasAColumnPerVisibleFieldWithARole)
     EXPECT_TRUE(Files().contains(u"Kunden.tab"_qs));
 }
 
+// The address file of the first mask with count records of "Meier", numbered from 1.
+static void CreateWithMeiers(const QString& path, int count)
+{
+    ASSERT_TRUE(CreateAddressTable(path, FirstMask()));
+    auto table = Open(path);
+    ASSERT_TRUE(table);
+    for (int i = 1; i <= count; ++i)
+        Add(*table, {{"NUMER", QByteArray::number(i).rightJustified(8, '0').constData()},
+                     {"NACHNAME", "Meier"}});
+}
+
 // An index that another user left in mid-change, or none, is built at the open; on a full disk
 // the open says that there is no room, not that the file cannot be opened, and opens once there
 // is room again.
 TEST_F(TableBuildTest, AnIndexToBuildOnAFullDiskAsksForRoom)
 {
-    ASSERT_TRUE(CreateAddressTable(AddressFile(), FirstMask()));
-    {
-        auto table = Open(AddressFile());
-        ASSERT_TRUE(table);
-        for (int i = 1; i <= 300; ++i)
-            Add(*table, {{"NUMER", QByteArray::number(i).rightJustified(8, '0').constData()},
-                         {"NACHNAME", "Meier"}});
-    }
+    ASSERT_NO_FATAL_FAILURE(CreateWithMeiers(AddressFile(), 300));
     AdressTabelle::Problem problem;
     for (const bool marked : {true, false}) {
         ASSERT_TRUE(AdressTabelle::Open(AddressFile(), FirstMask(), problem)) << int(problem);
@@ -438,14 +442,7 @@ TEST_F(TableBuildTest, AnIndexToBuildOnAFullDiskAsksForRoom)
 // missing one is built without a word.
 TEST_F(TableBuildTest, ADamagedIndexIsBuiltAnewAtTheOpenAndSaysSo)
 {
-    ASSERT_TRUE(CreateAddressTable(AddressFile(), FirstMask()));
-    {
-        auto table = Open(AddressFile());
-        ASSERT_TRUE(table);
-        for (int i = 1; i <= 50; ++i)
-            Add(*table, {{"NUMER", QByteArray::number(i).rightJustified(8, '0').constData()},
-                         {"NACHNAME", "Meier"}});
-    }
+    ASSERT_NO_FATAL_FAILURE(CreateWithMeiers(AddressFile(), 50));
     AdressTabelle::Problem problem;
     enum class Damage
     {
