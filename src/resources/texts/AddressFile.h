@@ -32,8 +32,8 @@ inline constexpr Text RecordIndexNotWritten{
 inline constexpr Text IndexRebuiltDamaged{
     0, u"Der Index der Datei war beschädigt. Er wurde aus den Datensätzen neu aufgebaut."};
 inline constexpr Text IndexDamagedNotRebuilt{
-    0, u"Der Index der Datei ist beschädigt und konnte jetzt nicht neu aufgebaut werden; er wird "
-       u"beim nächsten Zugriff auf die Datei neu aufgebaut. Bis dahin können Suchen und "
+    0, u"Der Index der Datei ist beschädigt und konnte jetzt nicht neu aufgebaut werden; das wird "
+       u"beim nächsten Zugriff auf die Datei wieder versucht. Bis dahin können Suchen und "
        u"Sortierungen unvollständig sein."};
 inline constexpr Text RecordLockedForDelete{
     20129, u"Datensatz ist bereits gesperrt! Das Löschen der Daten ist zurzeit nicht möglich."};
