@@ -2,6 +2,7 @@
 
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
+#include "dbase/Companion.h"
 #include "dbase/TableIndex.h"
 #include "foundation/GermanText.h"
 #include "platform/DiskSpace.h"
@@ -15,6 +16,8 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +47,29 @@ AdressTabelle::Problem OpenProblem(const dbase::Error& error)
     default:
         return AdressTabelle::Problem::CannotOpen;
     }
+}
+
+// Whether the number and deletion tags of an index are those of the catalogue: over another
+// expression or filter (a damaged tag header, or a file another program wrote) every new record
+// would get a wrong number.
+bool BaseTagsAsCatalogued(const dbase::ProductionIndex& index,
+                          const std::vector<dbase::TagDefinition>& catalogue)
+{
+    const auto same = [](const std::string& a, const std::string& b) {
+        return QString::fromLatin1(a).trimmed().compare(QString::fromLatin1(b).trimmed(),
+                                                        Qt::CaseInsensitive) == 0;
+    };
+    for (const char* name : {SystemFields::kNumberTag, SystemFields::kDeletedTag}) {
+        const auto wanted = std::find_if(catalogue.begin(), catalogue.end(),
+                                         [&](const auto& tag) { return tag.name == name; });
+        const std::optional<int> tag = index.FindTag(name);
+        if (wanted == catalogue.end() || !tag)
+            return false;
+        const dbase::TagDefinition& found = index.Definition(*tag);
+        if (!same(found.expression, wanted->expression) || !same(found.filter, wanted->filter))
+            return false;
+    }
+    return true;
 }
 
 QString Today()
@@ -90,7 +116,13 @@ std::unique_ptr<AdressTabelle> AdressTabelle::Open(const QString& path,
         return nullptr;
     }
     std::unique_ptr<AdressTabelle> result(new AdressTabelle(path, std::move(table)));
-    if (!dbase::ProductionIndexOf(*result->m_table)) {
+    const dbase::ProductionIndex* index = dbase::ProductionIndexOf(*result->m_table);
+    if (!index ||
+        !BaseTagsAsCatalogued(*index, SystemFields::TagCatalogue(mask, result->Fields()))) {
+        // An index file that is there but did not come up, or came up with tags that are not
+        // ours, was damaged: the user is told once it is built anew.
+        result->m_indexRebuiltAtOpen =
+            index || QFileInfo::exists(QString::fromStdString(dbase::CompanionPath(native, "MDX")));
         const Problem built = result->BuildIndexes(mask);
         if (built != Problem::None) {
             problem = built;
@@ -160,6 +192,15 @@ void AdressTabelle::ResetCursor()
     }
     m_sortTag = tag;
     m_cursor = std::make_unique<dbase::TagCursor>(*m_records, Index(), tag);
+    if (dbase::ProductionIndex* index = Index())
+        index->SetDamageNotice(m_damageNotice);
+}
+
+void AdressTabelle::SetDamageNotice(std::function<void(const dbase::Error&)> notice)
+{
+    m_damageNotice = std::move(notice);
+    if (dbase::ProductionIndex* index = Index())
+        index->SetDamageNotice(m_damageNotice);
 }
 
 std::optional<int> AdressTabelle::FieldIndex(const QString& name) const

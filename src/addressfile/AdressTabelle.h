@@ -44,6 +44,13 @@ public:
                                                dbase::FileSystem* fileSystem = nullptr);
     ~AdressTabelle();
 
+    // Whether the index file was there when the file was opened but damaged, or its number or
+    // deletion tag said something else than an address table's, so that it was built anew.
+    bool IndexRebuiltAtOpen() const { return m_indexRebuiltAtOpen; }
+    // Told whenever a read finds the index damaged and has it built anew from the records (no
+    // error) or could not (the error), now and after every reopening.
+    void SetDamageNotice(std::function<void(const dbase::Error&)> notice);
+
     // Builds the index file anew from the mask (after the duplicate definition or the sort
     // orders changed); the file is held alone meanwhile.
     Problem BuildIndexes(const std::vector<MaskObject>& mask);
@@ -123,6 +130,8 @@ private:
     std::unique_ptr<dbase::TagCursor> m_cursor;
     std::optional<int> m_sortTag;
     QString m_sortName;
+    bool m_indexRebuiltAtOpen = false;
+    std::function<void(const dbase::Error&)> m_damageNotice;
 };
 
 // The message for a file that did not open, with the number of its text.

@@ -44,6 +44,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 namespace {
 
@@ -227,6 +228,22 @@ bool FensterDoc::OnOpenDocument()
     const int card = settings.Int(user, m_path + QStringLiteral(":Karte"), 0);
     m_view->ShowCard(card < m_view->CardCount() ? card : 0);
     RefreshStatusAndSortMenu();
+    if (m_table->IndexRebuiltAtOpen())
+        ShowMessageById(text::IndexRebuiltDamaged, Buttons::Ok, Icon::Warning);
+    // Damage that a read finds later is mended by the index itself; the user hears of it once the
+    // command that found it has ended.
+    m_table->SetDamageNotice([this](const dbase::Error& error) {
+        const bool first = !m_indexDamage;
+        if (!m_indexDamage || error)
+            m_indexDamage = error;
+        if (first)
+            QTimer::singleShot(0, this, [this] {
+                const dbase::Error error = m_indexDamage.value_or(dbase::Error{});
+                m_indexDamage.reset();
+                ShowMessageById(error ? text::IndexDamagedNotRebuilt : text::IndexRebuiltDamaged,
+                                Buttons::Ok, Icon::Warning);
+            });
+    });
     return true;
 }
 

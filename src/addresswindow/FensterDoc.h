@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct FeldSuchErgebnis;
@@ -354,6 +355,8 @@ private:
     bool m_unlocked = false;
     bool m_tableMode = false;
     bool m_duplicatesMode = false;
+    // What the index told of damage it found since the user was last told.
+    std::optional<dbase::Error> m_indexDamage;
     FensterTabelle* m_grid = nullptr; // owned by the frame while shown; DestroyTable deletes it
     int m_pictureElement = -1;
     std::array<QString, 5> m_status;

@@ -627,7 +627,45 @@ void ProductionIndex::Leave()
 }
 
 template <class F>
-Error ProductionIndex::Guarded(IndexLock kind, F&& f, bool applyPending)
+Error ProductionIndex::Guarded(IndexLock kind, F&& f, bool applyPending, bool retry)
+{
+    Error result = GuardedOnce(kind, f, applyPending);
+    // A change that finds the trees damaged ends its cycle marked (below); a read has the file
+    // built anew at once, so that no user goes on with entries that may point anywhere.
+    if (result.kind != ErrorKind::Damaged || kind != IndexLock::Read || m_writing)
+        return result;
+    const Error repaired = Repair();
+    if (repaired || !retry)
+        return result;
+    return GuardedOnce(kind, f, applyPending);
+}
+
+Error ProductionIndex::Repair()
+{
+    if (Error error = m_file->Lock(IndexLock::Write))
+        return error;
+    // The mark goes first: when the rebuild fails (a full disk, say), whoever locks the file
+    // next builds it anew, as after a change cut off.
+    const std::uint8_t mark = 1;
+    Error error = m_file->Write(kHeaderInChange, &mark, 1);
+    if (!error)
+        error = m_file->Sync();
+    if (!error) {
+        m_head[kHeaderInChange] = 1;
+        const std::uint64_t counter = m_counter;
+        std::uint64_t wanted = 0;
+        error = RebuildLocked(&wanted);
+        if (error.kind == ErrorKind::DiskFull)
+            m_noRoom = NoRoom{counter, IndexFile::FreeBytes(m_path), wanted, error};
+    }
+    Leave();
+    if (m_damageNotice)
+        m_damageNotice(error);
+    return error;
+}
+
+template <class F>
+Error ProductionIndex::GuardedOnce(IndexLock kind, F&& f, bool applyPending)
 {
     if (kind == IndexLock::Write)
         m_leftUnfinished = false;
@@ -1351,21 +1389,24 @@ void ProductionIndex::Remember(IndexPlace* place, int tag, const TagTree::Path& 
 Error ProductionIndex::Walk(int tag, bool reverse,
                             const std::function<bool(std::string_view, std::uint32_t)>& visit)
 {
-    return Guarded(IndexLock::Read, [&]() -> Error {
-        IndexTag& t = m_tags[tag];
-        TagTree tree(*m_pages, t.shape, t.root);
-        TagTree::Path path;
-        bool ok = reverse ? tree.Last(path) : tree.First(path);
-        for (std::size_t seen = 1; ok; ++seen) {
-            if (!visit(tree.KeyAt(path), tree.RecNoAt(path)))
-                break;
-            // A long walk keeps only a bounded number of pages (the path holds no page itself).
-            if (seen % 4096 == 0 && !m_writing)
-                m_pages->Trim(kCleanBudget);
-            ok = reverse ? tree.Prev(path) : tree.Next(path);
-        }
-        return {};
-    });
+    return Guarded(
+        IndexLock::Read,
+        [&]() -> Error {
+            IndexTag& t = m_tags[tag];
+            TagTree tree(*m_pages, t.shape, t.root);
+            TagTree::Path path;
+            bool ok = reverse ? tree.Last(path) : tree.First(path);
+            for (std::size_t seen = 1; ok; ++seen) {
+                if (!visit(tree.KeyAt(path), tree.RecNoAt(path)))
+                    break;
+                // A long walk keeps only a bounded number of pages (the path holds no page itself).
+                if (seen % 4096 == 0 && !m_writing)
+                    m_pages->Trim(kCleanBudget);
+                ok = reverse ? tree.Prev(path) : tree.Next(path);
+            }
+            return {};
+        },
+        true, false);
 }
 
 } // namespace dbase

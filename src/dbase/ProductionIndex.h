@@ -114,6 +114,19 @@ public:
     Error Walk(int tag, bool reverse,
                const std::function<bool(std::string_view key, std::uint32_t recNo)>& visit);
 
+    // Told whenever a read found the trees damaged and the file was built anew from the table for
+    // it (no error), or could not be (the error; the file then stays marked, so that whoever
+    // locks it next builds it anew). A seek or step is then answered from the new trees; a walk
+    // that found the damage fails all the same, since it has already passed on what it read.
+    void SetDamageNotice(std::function<void(const Error&)> notice)
+    {
+        m_damageNotice = std::move(notice);
+    }
+
+    // Builds the file anew from the table, marked first, after a reader found it damaged (or
+    // found an entry that its record contradicts), and tells the notice.
+    Error Repair();
+
     // Pages of the trees visited since the file was last loaded (opened, or taken up after a
     // rebuild elsewhere): what a walk costs, whether the pages were held or read.
     std::uint64_t PageVisits() const;
@@ -185,8 +198,13 @@ private:
     // and the exclusive lock goes.
     void EndUnfinished();
     void WriteRoots();
+    // Runs f under the lock, turning what the trees throw into errors; a read that finds them
+    // damaged has the file rebuilt and, when retry is set, runs once more on the new one.
     template <class F>
-    Error Guarded(IndexLock kind, F&& f, bool applyPending = true);
+    Error Guarded(IndexLock kind, F&& f, bool applyPending = true, bool retry = true);
+    template <class F>
+    Error GuardedOnce(IndexLock kind, F&& f, bool applyPending);
+
     void ApplyPending();
     void MergePending(IndexTag& tag, const std::vector<std::uint32_t>& order,
                       const std::string& keys, const std::vector<std::uint32_t>& recNos);
@@ -259,6 +277,7 @@ private:
     // Raised whenever the trees or the pages held may have changed: places of an older
     // generation are searched for again.
     std::uint64_t m_generation = 0;
+    std::function<void(const Error&)> m_damageNotice;
     // The way down of the last seek, kept so that a run of seeks allocates none.
     TagTree::Path m_seekPath;
 };

@@ -45,6 +45,44 @@ Error TagCursor::SetEntry(const std::optional<IndexEntry>& entry, bool forward)
     return {};
 }
 
+Error TagCursor::Agrees(const IndexEntry& entry, bool& agrees) const
+{
+    agrees = entry.recNo != 0;
+    // A record beyond the count this user knows may be one that another user has just appended.
+    if (!agrees || entry.recNo > m_table.RecordCount())
+        return {};
+    return m_table.Scan(entry.recNo, entry.recNo, [&](const RecordAccess& record) {
+        agrees = m_index->KeyOf(*m_tag, record) == entry.key;
+        return false;
+    });
+}
+
+template <class Move>
+Error TagCursor::Checked(Move&& move, bool forward)
+{
+    for (bool repaired = false;; repaired = true) {
+        std::optional<IndexEntry> entry;
+        bool agrees = true;
+        {
+            // Under the shared lock nobody changes index and table between the two reads.
+            std::optional<ProductionIndex::ReadHold> hold;
+            if (Error error = m_index->HoldForReading(hold))
+                return error;
+            if (Error error = move(entry))
+                return error;
+            if (entry)
+                if (Error error = Agrees(*entry, agrees))
+                    return error;
+        }
+        if (agrees)
+            return SetEntry(entry, forward);
+        const Error damaged{ErrorKind::Damaged, {}, "index entry differs from its record"};
+        if (repaired || m_index->Repair())
+            return damaged;
+        m_place.Forget();
+    }
+}
+
 Error TagCursor::SelectTag(std::optional<int> tag)
 {
     m_tag = m_index ? tag : std::nullopt;
@@ -67,11 +105,15 @@ Error TagCursor::Top()
         m_recNo = 1;
         return {};
     }
-    std::optional<IndexEntry> entry;
-    if (Error error = m_index->Step(*m_tag, std::nullopt, 1, entry, &m_place))
-        return error;
-    Error error = SetEntry(entry, true);
-    if (!entry)
+    bool none = false;
+    Error error = Checked(
+        [&](std::optional<IndexEntry>& entry) {
+            Error stepped = m_index->Step(*m_tag, std::nullopt, 1, entry, &m_place);
+            none = !entry;
+            return stepped;
+        },
+        true);
+    if (none && !error)
         m_bof = true;
     return error;
 }
@@ -89,11 +131,15 @@ Error TagCursor::Bottom()
         m_recNo = count;
         return {};
     }
-    std::optional<IndexEntry> entry;
-    if (Error error = m_index->Step(*m_tag, std::nullopt, -1, entry, &m_place))
-        return error;
-    Error error = SetEntry(entry, true);
-    if (!entry)
+    bool none = false;
+    Error error = Checked(
+        [&](std::optional<IndexEntry>& entry) {
+            Error stepped = m_index->Step(*m_tag, std::nullopt, -1, entry, &m_place);
+            none = !entry;
+            return stepped;
+        },
+        true);
+    if (none && !error)
         m_bof = true;
     return error;
 }
@@ -121,14 +167,15 @@ Error TagCursor::Skip(long n)
         }
         return {};
     }
-    std::optional<IndexEntry> entry;
     // From the end, a backward move starts after the last entry.
     const std::optional<IndexEntry> from = m_eof ? std::nullopt : m_entry;
     if (m_eof && n > 0)
         return {};
-    if (Error error = m_index->Step(*m_tag, from, n, entry, &m_place))
-        return error;
-    return SetEntry(entry, n > 0);
+    return Checked(
+        [&](std::optional<IndexEntry>& entry) {
+            return m_index->Step(*m_tag, from, n, entry, &m_place);
+        },
+        n > 0);
 }
 
 Error TagCursor::Go(std::uint32_t recNo)
@@ -155,10 +202,11 @@ Error TagCursor::Seek(std::string_view key, SeekResult& result)
 {
     if (!Ordered())
         return {ErrorKind::Invalid, {}, "seek needs a tag"};
-    std::optional<IndexEntry> entry;
-    if (Error error = m_index->Seek(*m_tag, key, result, entry, &m_place))
-        return error;
-    return SetEntry(entry, true);
+    return Checked(
+        [&](std::optional<IndexEntry>& entry) {
+            return m_index->Seek(*m_tag, key, result, entry, &m_place);
+        },
+        true);
 }
 
 } // namespace dbase

@@ -43,6 +43,13 @@ private:
     bool Ordered() const { return m_index && m_tag; }
     void SetEnd();
     Error SetEntry(const std::optional<IndexEntry>& entry, bool forward);
+    // Makes a move in tag order (move fills the entry it lands on) and takes the entry up. An
+    // entry whose record does not carry its key shows a damaged tree: the index is built anew
+    // from the table and the move made once more.
+    template <class Move>
+    Error Checked(Move&& move, bool forward);
+    // Whether the record of an entry gives the entry's key.
+    Error Agrees(const IndexEntry& entry, bool& agrees) const;
 
     const RecordSource& m_table;
     ProductionIndex* m_index;

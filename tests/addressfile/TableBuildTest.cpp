@@ -398,19 +398,23 @@ TEST_F(TableBuildTest, FirstLayoutHasAColumnPerVisibleFieldWithARole)
     EXPECT_TRUE(Files().contains(u"Kunden.tab"_qs));
 }
 
+// The address file of the first mask with count records of "Meier", numbered from 1.
+static void CreateWithMeiers(const QString& path, int count)
+{
+    ASSERT_TRUE(CreateAddressTable(path, FirstMask()));
+    auto table = Open(path);
+    ASSERT_TRUE(table);
+    for (int i = 1; i <= count; ++i)
+        Add(*table, {{"NUMER", QByteArray::number(i).rightJustified(8, '0').constData()},
+                     {"NACHNAME", "Meier"}});
+}
+
 // An index that another user left in mid-change, or none, is built at the open; on a full disk
 // the open says that there is no room, not that the file cannot be opened, and opens once there
 // is room again.
 TEST_F(TableBuildTest, AnIndexToBuildOnAFullDiskAsksForRoom)
 {
-    ASSERT_TRUE(CreateAddressTable(AddressFile(), FirstMask()));
-    {
-        auto table = Open(AddressFile());
-        ASSERT_TRUE(table);
-        for (int i = 1; i <= 300; ++i)
-            Add(*table, {{"NUMER", QByteArray::number(i).rightJustified(8, '0').constData()},
-                         {"NACHNAME", "Meier"}});
-    }
+    ASSERT_NO_FATAL_FAILURE(CreateWithMeiers(AddressFile(), 300));
     AdressTabelle::Problem problem;
     for (const bool marked : {true, false}) {
         ASSERT_TRUE(AdressTabelle::Open(AddressFile(), FirstMask(), problem)) << int(problem);
@@ -430,5 +434,56 @@ TEST_F(TableBuildTest, AnIndexToBuildOnAFullDiskAsksForRoom)
         OpenProblemText(problem, AddressFile(), &id);
         EXPECT_EQ(id, text::NotEnoughSpace.id) << (marked ? "marked" : "missing");
         EXPECT_TRUE(AdressTabelle::Open(AddressFile(), FirstMask(), problem)) << int(problem);
+    }
+}
+
+// An index that is there but damaged, or whose number tag says another expression (which would
+// number every new record wrongly), is built anew at the open, and the window is to say so; a
+// missing one is built without a word.
+TEST_F(TableBuildTest, ADamagedIndexIsBuiltAnewAtTheOpenAndSaysSo)
+{
+    ASSERT_NO_FATAL_FAILURE(CreateWithMeiers(AddressFile(), 50));
+    AdressTabelle::Problem problem;
+    enum class Damage
+    {
+        Expression,
+        CutShort,
+        Missing
+    };
+    for (const Damage damage : {Damage::Expression, Damage::CutShort, Damage::Missing}) {
+        qsizetype numberHeader = 0;
+        {
+            auto opened = AdressTabelle::Open(AddressFile(), FirstMask(), problem);
+            ASSERT_TRUE(opened) << int(problem);
+            const int tag = *opened->Index()->FindTag("NR_TAG");
+            QFile index(PathOf(u"Kunden.mdx"_qs));
+            ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+            const QByteArray bytes = index.readAll();
+            std::uint32_t block = 0;
+            std::memcpy(&block,
+                        bytes.constData() + dbase::kTagTableStart + tag * dbase::kSlotLength, 4);
+            numberHeader = qsizetype(block) * 512;
+            EXPECT_EQ(bytes.mid(numberHeader + dbase::kTagExpressionOffset, 6),
+                      QByteArray("NUMER\0", 6));
+        }
+        QFile index(PathOf(u"Kunden.mdx"_qs));
+        if (damage == Damage::Expression) {
+            // Another field of the same width: every check of the file's layout passes.
+            ASSERT_TRUE(index.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(index.seek(numberHeader + dbase::kTagExpressionOffset));
+            ASSERT_EQ(index.write("CTY_NR1\0", 8), 8);
+            index.close();
+        } else if (damage == Damage::CutShort) {
+            ASSERT_TRUE(index.resize(1000));
+        } else {
+            ASSERT_TRUE(index.remove());
+        }
+        auto opened = AdressTabelle::Open(AddressFile(), FirstMask(), problem);
+        ASSERT_TRUE(opened) << int(problem);
+        EXPECT_EQ(opened->IndexRebuiltAtOpen(), damage != Damage::Missing) << int(damage);
+        const int tag = *opened->Index()->FindTag("NR_TAG");
+        EXPECT_EQ(opened->Index()->Definition(tag).expression, "NUMER");
+        ASSERT_TRUE(opened->GoToNumber(50));
+        EXPECT_EQ(opened->CurrentNumber(), 50);
     }
 }

@@ -1,4 +1,6 @@
 #include "IndexFixture.h"
+#include "dbase/IndexLayout.h"
+#include "dbase/TagCursor.h"
 
 #include <QFile>
 
@@ -20,10 +22,114 @@ void WriteAll(const std::string& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+std::uint32_t U32(const QByteArray& bytes, qsizetype at)
+{
+    std::uint32_t v = 0;
+    std::memcpy(&v, bytes.constData() + at, 4);
+    return v;
+}
+
+void PutU32(QByteArray& bytes, qsizetype at, std::uint32_t v)
+{
+    std::memcpy(bytes.data() + at, &v, 4);
+}
+
 } // namespace
 
 class DamagedIndex : public IndexFixture
-{};
+{
+protected:
+    // An index of the random records, closed, and the bytes of its file.
+    QByteArray Made(std::uint32_t count)
+    {
+        std::mt19937 random(7);
+        StoreRandom(random, count);
+        std::unique_ptr<ProductionIndex> index;
+        EXPECT_FALSE(CreateInto(Path(), table, AddressTags(), index));
+        return ReadAll(Path());
+    }
+    // Where a tag's tree starts in the file's bytes, and how long its items are.
+    static qsizetype RootOf(const QByteArray& bytes, int tag, int& itemLength)
+    {
+        const std::uint32_t header = U32(bytes, kTagTableStart + tag * kSlotLength);
+        const qsizetype page = qsizetype(header) * 512;
+        itemLength = static_cast<std::uint16_t>(U32(bytes, page + kTagItemLength) & 0xffff);
+        return qsizetype(U32(bytes, page + kTagRoot)) * 512;
+    }
+    std::unique_ptr<ProductionIndex> Opened(std::vector<Error>& notices)
+    {
+        std::unique_ptr<ProductionIndex> index;
+        EXPECT_FALSE(OpenInto(Path(), table, index));
+        if (index)
+            index->SetDamageNotice([&](const Error& e) { notices.push_back(e); });
+        return index;
+    }
+};
+
+// A branch pointing beyond the file or back at itself is found when a seek passes it: the file
+// is built anew from the table, the seek answered from it, and the owner told once.
+TEST_F(DamagedIndex, ASeekThroughABrokenBranchIsAnsweredFromARebuiltFile)
+{
+    for (const bool loop : {false, true}) {
+        QByteArray bytes = Made(1500);
+        int item = 0;
+        const int numberTag = 1; // NR_TAG
+        const qsizetype root = RootOf(bytes, numberTag, item);
+        const std::uint32_t count = U32(bytes, root);
+        ASSERT_NE(U32(bytes, root + 8 + qsizetype(count) * item), 0u) << "root is a branch";
+        const std::uint32_t middle = count / 2;
+        PutU32(bytes, root + 8 + qsizetype(middle) * item,
+               loop ? std::uint32_t(root / 512) : std::uint32_t(bytes.size() / 512 + 40));
+        WriteAll(Path(), bytes);
+
+        std::vector<Error> notices;
+        auto index = Opened(notices);
+        ASSERT_TRUE(index);
+        const auto expected = Expected(*index, numberTag);
+        const IndexEntry wanted = expected[expected.size() / 2];
+        SeekResult result = SeekResult::End;
+        std::optional<IndexEntry> entry;
+        EXPECT_FALSE(index->Seek(numberTag, wanted.key, result, entry)) << loop;
+        EXPECT_EQ(result, SeekResult::Found);
+        EXPECT_EQ(entry, wanted);
+        ASSERT_EQ(notices.size(), 1u) << loop;
+        EXPECT_FALSE(notices[0]);
+        ExpectTagsAgree(*index);
+        EXPECT_EQ(notices.size(), 1u);
+    }
+}
+
+// Entries that point at the wrong record (a key or record number overwritten) pass every check
+// of the tree; the cursor sees that the record does not carry the key, and the file is rebuilt.
+TEST_F(DamagedIndex, ACursorNeverStandsOnARecordThatContradictsItsEntry)
+{
+    QByteArray bytes = Made(1500);
+    int item = 0;
+    const int numberTag = 1;
+    qsizetype page = RootOf(bytes, numberTag, item);
+    while (U32(bytes, page + 8 + qsizetype(U32(bytes, page)) * item) != 0)
+        page = qsizetype(U32(bytes, page + 8)) * 512; // down the first branch to a leaf
+    // The first entry now names the last record of the table.
+    const std::uint32_t first = U32(bytes, page + 8);
+    PutU32(bytes, page + 8, std::uint32_t(table.RecordCount()));
+    WriteAll(Path(), bytes);
+
+    std::vector<Error> notices;
+    auto index = Opened(notices);
+    ASSERT_TRUE(index);
+    const auto expected = Expected(*index, numberTag);
+    ASSERT_EQ(expected.front().recNo, first);
+    TagCursor cursor(table, index.get(), numberTag);
+    EXPECT_FALSE(cursor.Top());
+    EXPECT_EQ(cursor.RecNo(), first);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_FALSE(notices[0]);
+    SeekResult result = SeekResult::End;
+    EXPECT_FALSE(cursor.Seek(expected[1].key, result));
+    EXPECT_EQ(cursor.RecNo(), expected[1].recNo);
+    ExpectTagsAgree(*index);
+    EXPECT_EQ(notices.size(), 1u);
+}
 
 // Mutated files either open and answer or give an error; none may crash, hang or allocate
 // without bound. Run under the sanitizers too.

@@ -121,9 +121,9 @@ TEST_F(IndexSharing, AMarkWithoutARenameKeepsTheFileInUse)
     EXPECT_EQ(mark, 0);
 }
 
-// A file put in place by another user that turns out damaged gives an error at every seek, never a
-// crash, until a rebuild puts a sound one there.
-TEST_F(IndexSharing, ADamagedSuccessorGivesErrorsUntilARebuildMendsIt)
+// A file put in place by another user that turns out damaged is built anew by the reader who
+// finds it, from the table, and the seek is answered from that; the other user takes it up.
+TEST_F(IndexSharing, ADamagedSuccessorIsRebuiltByItsFirstReader)
 {
     SeekResult result;
     std::optional<IndexEntry> entry;
@@ -136,11 +136,11 @@ TEST_F(IndexSharing, ADamagedSuccessorGivesErrorsUntilARebuildMendsIt)
         const std::uint8_t pageSize[2] = {0x33, 0x01};
         ASSERT_FALSE(file.Write(kHeaderPageSize, pageSize, 2));
     }
-    EXPECT_EQ(reader->Seek(1, "00000007", result, entry).kind, ErrorKind::Damaged);
-    EXPECT_EQ(reader->Seek(1, "00000007", result, entry).kind, ErrorKind::Damaged);
-    ASSERT_FALSE(CreateInto(Path(), table, AddressTags(), writer));
     ASSERT_FALSE(reader->Seek(1, "00000007", result, entry));
+    EXPECT_EQ(result, SeekResult::Found);
     ExpectTagsAgree(*reader);
+    ASSERT_FALSE(OpenInto(Path(), table, writer));
+    ExpectTagsAgree(*writer);
 }
 
 TEST_F(IndexSharing, AHoldKeepsWritersOutUntilReleased)

@@ -501,3 +501,21 @@ TEST_F(AddressWindow, AltWithACardsLetterShowsItAndLeavesTheNextKeysAlone)
     QApplication::sendEvent(&box, &press);
     EXPECT_EQ(box.presses, 1);
 }
+
+// A damaged index is built anew when the file opens, and the window says so; the records are
+// all there in their order.
+TEST_F(AddressWindow, ADamagedIndexIsBuiltAnewAndTheUserIsTold)
+{
+    const QString path = WriteSample(12);
+    const QString index = QFileInfo(path).path() + QStringLiteral("/Kunden.mdx");
+    {
+        QFile file(index);
+        ASSERT_TRUE(file.resize(1000));
+    }
+    Messages().Expect(text::IndexRebuiltDamaged);
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(int(Doc().Table()->RecordCount()), 12);
+    ASSERT_TRUE(Doc().GoToRecord(7, true));
+    EXPECT_EQ(Doc().Table()->CurrentNumber(), 7);
+    EXPECT_GT(QFileInfo(index).size(), 1000);
+}

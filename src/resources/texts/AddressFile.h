@@ -29,6 +29,12 @@ inline constexpr Text RecordIndexNoRoom{
 inline constexpr Text RecordIndexNotWritten{
     0, u"Der Datensatz ist gespeichert. Der Index der Datei konnte aber nicht geschrieben "
        u"werden; er wird beim nächsten Zugriff auf die Datei neu aufgebaut."};
+inline constexpr Text IndexRebuiltDamaged{
+    0, u"Der Index der Datei war beschädigt. Er wurde aus den Datensätzen neu aufgebaut."};
+inline constexpr Text IndexDamagedNotRebuilt{
+    0, u"Der Index der Datei ist beschädigt und konnte jetzt nicht neu aufgebaut werden; das wird "
+       u"beim nächsten Zugriff auf die Datei wieder versucht. Bis dahin können Suchen und "
+       u"Sortierungen unvollständig sein."};
 inline constexpr Text RecordLockedForDelete{
     20129, u"Datensatz ist bereits gesperrt! Das Löschen der Daten ist zurzeit nicht möglich."};
 inline constexpr Text Indexing{20122, u"Die Datei wird indiziert. Bitte warten."};
