@@ -116,6 +116,9 @@ bool FensterDoc::OnOpenDocument()
             RecentFiles::Remove(m_path, Qt::CaseInsensitive);
         return false;
     }
+    // A file cut short opens with the records it holds; the user learns how many are missing
+    // before any of them is shown or a new one takes the place of the first lost.
+    ReportIncompleteTable(m_table->Table(), m_path);
 
     m_view = new FensterView;
     m_frame = new FensterRahmen(*this, m_view);

@@ -65,6 +65,41 @@ TEST_F(AddressWindow, NewRecordIsStoredAndShownAfterARestart)
     EXPECT_EQ(Doc().View().GetDisplayName(), u"Zoë Zufall");
 }
 
+TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndTakesANewOneAfterTheRest)
+{
+    const QString path = WriteSample(5);
+    int recordLength = 0;
+    {
+        auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
+        ASSERT_TRUE(table);
+        recordLength = (*table)->RecordLength();
+    }
+    // The last record lacks its second half.
+    ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - 1 - recordLength / 2));
+    Messages().ExpectContaining(text::TableIncomplete.Str()
+                                    .replace(QStringLiteral("%2"), QStringLiteral("5"))
+                                    .replace(QStringLiteral("%1"), QStringLiteral("4")) +
+                                path);
+    ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Error);
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Nachzügler"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Doc().CurrentNumber(), 5);
+    Stop();
+
+    // The file is whole again: five records, the new one last, and nothing more to tell.
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Doc().CurrentNumber(), 5);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Nachzügler");
+    auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
+    ASSERT_TRUE(table);
+    EXPECT_EQ((*table)->RecCount(), 5u);
+    EXPECT_EQ(QFileInfo(path).size(),
+              qint64((*table)->Fields().size() * 32 + 33 + 5 * recordLength + 1));
+}
+
 TEST_F(AddressWindow, TypingChangesTheRecordAndRevertGivesItBack)
 {
     const QString path = WriteSample(3);
