@@ -249,3 +249,26 @@ TEST_F(DamagedFiles, ACutTableSaysWhatItLostAndAppendsAfterWhatItHolds)
         EXPECT_EQ(table->Record().Memo(4), "neue Notiz");
     }
 }
+
+TEST_F(DamagedFiles, AMemoHeaderPointingPastTheEndPutsTheNextTextAtTheEnd)
+{
+    for (const std::uint32_t word : {0x00FFFFFFu, 0xFFFFFFF0u}) {
+        QByteArray dbt = m_dbt;
+        Put32(dbt, 0, word);
+        WriteFile(PathOf("wort.dbf"), m_dbf);
+        WriteFile(PathOf("wort.dbt"), dbt);
+        {
+            auto table = OpenTable(PathOf("wort.dbf"));
+            ASSERT_FALSE(table->Go(2));
+            ASSERT_FALSE(table->Record().SetMemo(4, "geändert"));
+            ASSERT_FALSE(table->Change());
+        }
+        EXPECT_LE(ReadFile(PathOf("wort.dbt")).size(), m_dbt.size() + 512) << word;
+        auto table = OpenTable(PathOf("wort.dbf"));
+        for (std::uint32_t n = 1; n <= 6; ++n) {
+            ASSERT_FALSE(table->Go(n));
+            EXPECT_EQ(table->Record().Memo(4),
+                      n == 2 ? "geändert" : std::string(std::size_t(200 * (n - 1)), 'm'));
+        }
+    }
+}
