@@ -453,7 +453,10 @@ Error Table::WriteMemos(RecordBuffer& record, bool sync, MemoTexts& texts)
 Error Table::WriteDateAndCount()
 {
     StampToday(m_header);
-    return m_file->WriteAt(1, m_header.DateAndCount());
+    Error error = m_file->WriteAt(1, m_header.DateAndCount());
+    if (!error)
+        m_stated = m_header.recordCount;
+    return error;
 }
 
 Error Table::WritePending()

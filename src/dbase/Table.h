@@ -80,9 +80,9 @@ public:
 
     // The number of records, read again from the file while others may append.
     std::uint32_t RecCount();
-    // The count the header gave when the table was opened: more than RecCount then when the
-    // file lost records at its end (cut short by a copy or a full disk elsewhere), which are not
-    // read, and which the next append writes over.
+    // The count the header gave when the table was opened, or when this table last wrote it: more
+    // than RecCount when the file lost records at its end (cut short by a copy or a full disk
+    // elsewhere), which are not read, and whose place the next append takes.
     std::uint32_t StatedCount() const { return m_stated; }
     // The current record; 0 when there is none or a new record is being prepared.
     std::uint32_t RecNo() const { return m_record.RecNo(); }

@@ -234,6 +234,7 @@ TEST_F(DamagedFiles, ACutTableSaysWhatItLostAndAppendsAfterWhatItHolds)
             ASSERT_FALSE(table->Record().SetMemo(4, "neue Notiz"));
             ASSERT_FALSE(table->Append());
             EXPECT_EQ(table->RecNo(), 6u);
+            EXPECT_EQ(table->StatedCount(), 6u); // its header counts the records it holds again
         }
         auto table = OpenTable(PathOf("kurz.dbf"));
         EXPECT_EQ(table->StatedCount(), 6u);

@@ -74,7 +74,15 @@ TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndTakesANewOneAfterT
         ASSERT_TRUE(table);
         recordLength = (*table)->RecordLength();
     }
-    // The last record lacks its second half.
+    // The last record, number 5, has secondary addresses; it lacks its second half.
+    {
+        auto secondary = NebenadressTabelle::Open(path);
+        ASSERT_TRUE(secondary);
+        ASSERT_FALSE(secondary->CopyOf(1, 5));
+        std::vector<std::uint32_t> recNos;
+        ASSERT_FALSE(secondary->RecordsOf(5, recNos));
+        ASSERT_FALSE(recNos.empty());
+    }
     ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - 1 - recordLength / 2));
     Messages().ExpectContaining(text::TableIncomplete.Str()
                                     .replace(QStringLiteral("%2"), QStringLiteral("5"))
@@ -86,12 +94,19 @@ TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndTakesANewOneAfterT
     ASSERT_TRUE(Trigger(command::NewRecord));
     Type(QStringLiteral("NACHNAME"), QStringLiteral("Nachzügler"));
     ASSERT_TRUE(Trigger(command::SaveRecord));
-    EXPECT_EQ(Doc().CurrentNumber(), 5);
+    // Not the lost record's number: its secondary addresses are not the new record's.
+    EXPECT_EQ(Doc().CurrentNumber(), 6);
+    {
+        auto secondary = NebenadressTabelle::Open(path);
+        std::vector<std::uint32_t> recNos;
+        ASSERT_FALSE(secondary->RecordsOf(6, recNos));
+        EXPECT_TRUE(recNos.empty());
+    }
     Stop();
 
     // The file is whole again: five records, the new one last, and nothing more to tell.
     ASSERT_TRUE(Start({path}));
-    EXPECT_EQ(Doc().CurrentNumber(), 5);
+    EXPECT_EQ(Doc().CurrentNumber(), 6);
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Nachzügler");
     auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
     ASSERT_TRUE(table);
