@@ -17,6 +17,7 @@
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Backup.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/ProgramSettings.h"
@@ -113,6 +114,21 @@ TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndTakesANewOneAfterT
     EXPECT_EQ((*table)->RecCount(), 5u);
     EXPECT_EQ(QFileInfo(path).size(),
               qint64((*table)->Fields().size() * 32 + 33 + 5 * recordLength + 1));
+}
+
+TEST_F(AddressWindow, AMemoFileCutShortIsNamedOnceAndItsRecordsStillShow)
+{
+    const QString path = WriteSample(10);
+    const QString memo = QFileInfo(path).path() + QStringLiteral("/Kunden.dbt");
+    ASSERT_TRUE(QFile::exists(memo));
+    ASSERT_TRUE(QFile::resize(memo, 512)); // its header alone
+    Messages().ExpectContaining(text::ReadingFileFailed.Str() + u'\n' + memo);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    for (int step = 1; step < 10; ++step)
+        ASSERT_TRUE(Trigger(command::NextRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(Shown(QStringLiteral("NACHNAME")).isEmpty());
 }
 
 TEST_F(AddressWindow, TypingChangesTheRecordAndRevertGivesItBack)
