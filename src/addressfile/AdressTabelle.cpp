@@ -356,23 +356,42 @@ dbase::Error AdressTabelle::AppendRecord(const QString& user, int& number,
     if (dbase::Error error = table.LockAll())
         return error;
     dbase::RecordBuffer saved = table.Record();
-    const std::optional<int> numberTag = Tag(SystemFields::kNumberTag);
+    // The number of the last record in a tag in the order of numbers; 0 when it has none.
+    const auto lastIn = [&](const char* tag, int& value) -> dbase::Error {
+        value = 0;
+        const std::optional<int> found = Tag(tag);
+        if (!found)
+            return {};
+        dbase::TagCursor byNumber(*m_records, Index(), found);
+        if (dbase::Error error = byNumber.Bottom())
+            return error;
+        if (byNumber.Eof())
+            return {};
+        if (dbase::Error error = table.Go(byNumber.RecNo()))
+            return error;
+        value =
+            QString::fromStdString(table.Record().Text(*table.FieldIndex(SystemFields::kNumber)))
+                .toInt();
+        return {};
+    };
     int highest = 0;
-    if (numberTag) {
-        dbase::TagCursor byNumber(*m_records, Index(), numberTag);
-        if (dbase::Error error = byNumber.Bottom()) {
+    if (dbase::Error error = lastIn(SystemFields::kNumberTag, highest)) {
+        table.Unlock();
+        return error;
+    }
+    // Records lost at the end of a file cut short leave their secondary addresses and
+    // appointments behind: the new number lies beyond any a lost record can have had. Each of
+    // them took at most one more than the highest number in the file before it, deleted records
+    // included, and those records are all still there.
+    const std::uint32_t present = table.RecCount();
+    if (table.StatedCount() > present) {
+        int deleted = 0;
+        if (dbase::Error error = lastIn(SystemFields::kDeletedTag, deleted)) {
             table.Unlock();
             return error;
         }
-        if (!byNumber.Eof()) {
-            if (dbase::Error error = table.Go(byNumber.RecNo())) {
-                table.Unlock();
-                return error;
-            }
-            highest = QString::fromStdString(
-                          table.Record().Text(*table.FieldIndex(SystemFields::kNumber)))
-                          .toInt();
-        }
+        highest = int(std::min<qint64>(
+            std::max(highest, deleted) + qint64(table.StatedCount() - present), 99999999));
     }
     if (highest >= 99999999) {
         table.Unlock();

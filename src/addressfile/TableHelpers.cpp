@@ -2,6 +2,7 @@
 
 #include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
@@ -14,6 +15,20 @@
 void ShowMessageWithPath(const Text& text, const QString& path)
 {
     ShowMessageText(text.Str() + path, Buttons::Ok, Icon::Error);
+}
+
+bool ReportIncompleteTable(dbase::Table& table, const QString& path)
+{
+    const std::uint32_t present = table.RecCount();
+    if (table.StatedCount() <= present)
+        return false;
+    ShowMessageText(
+        text::TableIncomplete.Str()
+                .replace(QStringLiteral("%1"), FormatNumber(double(present), 0))
+                .replace(QStringLiteral("%2"), FormatNumber(double(table.StatedCount()), 0)) +
+            path,
+        Buttons::Ok, Icon::Error);
+    return true;
 }
 
 std::string NativePath(const QString& path)

@@ -54,6 +54,11 @@ bool CloseTable(std::unique_ptr<dbase::Table>& table);
 // A message about a file: the text, then the path (error icon).
 void ShowMessageWithPath(const Text& text, const QString& path);
 
+// Tells the user, with the path, that the table lost records at its end: its header counted more
+// when it was opened than the file holds (error icon). False, and nothing said, when it holds
+// them all.
+bool ReportIncompleteTable(dbase::Table& table, const QString& path);
+
 // Tells the user why a record could not be written, as the two steps above do.
 void ReportWriteError(const dbase::Error& error);
 

@@ -30,6 +30,7 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Backup.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Notes.h"
 #include "resources/texts/Sorting.h"
@@ -139,6 +140,9 @@ bool FensterDoc::OnOpenDocument()
             RecentFiles::Remove(m_path, Qt::CaseInsensitive);
         return false;
     }
+    // A file cut short opens with the records it holds; the user learns how many are missing
+    // before any of them is shown or a new one takes the place of the first lost.
+    ReportIncompleteTable(m_table->Table(), m_path);
 
     m_view = new FensterView;
     m_frame = new FensterRahmen(*this, m_view);
@@ -482,6 +486,21 @@ void FensterDoc::ShowRecord(bool pictures)
 {
     m_fillingForm = true;
     dbase::RecordBuffer& record = m_table->Record();
+    // A memo that cannot be read (a memo file cut short or damaged) shows empty: the user is told
+    // once, with the memo file, rather than left to think the notes were never written.
+    if (!m_memoDamageTold) {
+        for (int field = 0; field < int(m_table->Fields().size()) && !m_memoDamageTold; ++field) {
+            if (m_table->Fields()[size_t(field)].type != dbase::FieldType::Memo)
+                continue;
+            if (auto text = record.ReadMemo(field); !text) {
+                m_memoDamageTold = true;
+                ShowMessageText(
+                    text::ReadingFileFailed.Str() + u'\n' +
+                        QFile::decodeName(QByteArray::fromStdString(m_table->Table().MemoPath())),
+                    Buttons::Ok, Icon::Error);
+            }
+        }
+    }
     m_currentNumber = m_table->CurrentNumber();
     m_duplicateSource = m_currentNumber;
     const auto memoIndex = m_table->FieldIndex(QString::fromLatin1(SystemFields::kEntries));

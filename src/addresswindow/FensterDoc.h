@@ -337,6 +337,7 @@ private:
     int m_currentNumber = 0;
     int m_duplicateSource = 0;
     bool m_fillingForm = false;
+    bool m_memoDamageTold = false; // a memo that could not be read was named to the user
     bool m_saving = false;
     bool m_closing = false;
     bool m_typedSearch = false;

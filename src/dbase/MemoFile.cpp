@@ -221,13 +221,14 @@ Result<std::uint64_t> MemoFile::FindEnd()
     auto size = m_file->Size();
     if (!size)
         return size.GetError();
-    // Blocks written by a writer that stopped before it updated the header are skipped, not
-    // overwritten: the larger of the header's word and the file's end wins.
+    // The file's end decides, not the header's word: blocks written by a writer that stopped
+    // before it updated the word are skipped, not overwritten; and a word beyond the end (a file
+    // cut short, a damaged header) would put the next text far out, behind a hole of gigabytes,
+    // or where no block number reaches.
     const std::uint64_t bySize = (*size + m_blockSize - 1) / m_blockSize;
     if (m_format == MemoFormat::FoxPro)
-        return std::max<std::uint64_t>(
-            {Be32(head), bySize, (HeaderBytes + m_blockSize - 1) / m_blockSize});
-    return std::max<std::uint64_t>({Get32(head), bySize, 1});
+        return std::max<std::uint64_t>(bySize, (HeaderBytes + m_blockSize - 1) / m_blockSize);
+    return std::max<std::uint64_t>(bySize, 1);
 }
 
 Result<std::uint64_t> MemoFile::Append(std::string_view text, bool reuseEnd)

@@ -65,7 +65,8 @@ private:
     std::function<void()> m_release;
 };
 
-Result<TableHeader> ReadHeader(File& file)
+// stated, when given, gets the count the header gives, before it is held to the records present.
+Result<TableHeader> ReadHeader(File& file, std::uint32_t* stated = nullptr)
 {
     auto size = file.Size();
     if (!size)
@@ -88,6 +89,8 @@ Result<TableHeader> ReadHeader(File& file)
     auto header = TableHeader::Parse(bytes, *size, file.Path());
     if (!header)
         return header;
+    if (stated)
+        *stated = header->recordCount;
     // A count beyond the file's records (a tail lost elsewhere) is cut to what the file holds.
     const std::uint64_t held = (*size - header->headerLength) / header->recordLength;
     header->recordCount = std::uint32_t(std::min<std::uint64_t>(header->recordCount, held));
@@ -190,7 +193,7 @@ Result<std::unique_ptr<Table>> Table::Open(const std::string& path, const OpenOp
     if (Error error = table->m_locks->Open(options.exclusive))
         return error;
     // Read the header again under the open lock: an exclusive user may have rewritten it.
-    auto current = ReadHeader(*table->m_file);
+    auto current = ReadHeader(*table->m_file, &table->m_stated);
     if (!current)
         return current.GetError();
     table->m_header.recordCount = current->recordCount;
@@ -199,6 +202,9 @@ Result<std::unique_ptr<Table>> Table::Open(const std::string& path, const OpenOp
     if (!table->ProductionIndexFlag() || options.productionIndex)
         if (Error error = table->FinishUnfinished(finished))
             return error;
+    // A removal finished just now counts anew: nothing was lost.
+    if (finished)
+        table->m_stated = table->m_header.recordCount;
     if (table->m_header.HasMemo()) {
         const std::string memoPath = CompanionPath(path, "DBT");
         auto memo =
@@ -447,7 +453,10 @@ Error Table::WriteMemos(RecordBuffer& record, bool sync, MemoTexts& texts)
 Error Table::WriteDateAndCount()
 {
     StampToday(m_header);
-    return m_file->WriteAt(1, m_header.DateAndCount());
+    Error error = m_file->WriteAt(1, m_header.DateAndCount());
+    if (!error)
+        m_stated = m_header.recordCount;
+    return error;
 }
 
 Error Table::WritePending()

@@ -80,6 +80,10 @@ public:
 
     // The number of records, read again from the file while others may append.
     std::uint32_t RecCount();
+    // The count the header gave when the table was opened, or when this table last wrote it: more
+    // than RecCount when the file lost records at its end (cut short by a copy or a full disk
+    // elsewhere), which are not read, and whose place the next append takes.
+    std::uint32_t StatedCount() const { return m_stated; }
     // The current record; 0 when there is none or a new record is being prepared.
     std::uint32_t RecNo() const { return m_record.RecNo(); }
 
@@ -209,6 +213,7 @@ private:
     bool m_exclusive;
     std::unique_ptr<IndexHooks> m_index;
 
+    std::uint32_t m_stated = 0;    // the header's count at the open
     bool m_unfinished = false;     // a removal of ours stopped halfway and is still to finish
     std::uint64_t m_knownSize = 0; // the file's size when it was last asked for
     bool m_batch = false;

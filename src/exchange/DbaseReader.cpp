@@ -5,41 +5,26 @@
 #include "dbase/TableHeader.h"
 #include "exchange/Zeichensatz.h"
 #include "foundation/GermanText.h"
-#include "foundation/Messages.h"
-#include "foundation/Numbers.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
-#include "resources/texts/Exchange.h"
 
 #include <QFile>
 
+#include <utility>
+
 namespace {
 
-// What the source's own header says: its record count, and whether it has memo fields. The
-// table itself believes the count only as far as the file holds records; an import tells the
-// user of the records that are missing.
-struct Stated
-{
-    std::uint32_t count = 0;
-    bool memo = false;
-};
-
-Stated ReadStated(const QString& path)
+// Whether the source's own header names memo fields, read before the table is opened.
+bool StatesMemo(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return false;
     const QByteArray bytes = file.read(0x10000);
-    if (bytes.size() < qsizetype(dbase::HeaderPrefix))
-        return {};
-    Stated stated;
-    for (int i = 3; i >= 0; --i)
-        stated.count = stated.count << 8 | std::uint8_t(bytes[4 + i]);
     const auto header = dbase::TableHeader::Parse(std::string_view(bytes.constData(), bytes.size()),
                                                   std::uint64_t(file.size()), path.toStdString());
-    stated.memo = header && header->HasMemo();
-    return stated;
+    return header && header->HasMemo();
 }
 
 } // namespace
@@ -50,8 +35,7 @@ DbaseReader::DbaseReader(bool ascii)
 
 bool DbaseReader::Open(const QString& path)
 {
-    const Stated stated = ReadStated(path);
-    if (stated.memo) {
+    if (StatesMemo(path)) {
         // A table another program wrote may come without its memo file.
         const QString memo =
             QString::fromStdString(dbase::CompanionPath(path.toStdString(), "DBT"));
@@ -70,7 +54,7 @@ bool DbaseReader::Open(const QString& path)
         m_fields.push_back({FieldNameToDisplayName(QString::fromStdString(field.name)),
                             char(field.type), field.length, field.decimals});
     m_count = m_table->RecCount();
-    m_stated = stated.count;
+    m_incomplete = true;
     m_next = 1;
     return true;
 }
@@ -96,14 +80,10 @@ ImportReader::Step DbaseReader::Next(QStringList& values)
         }
         return Step::Record;
     }
-    if (m_stated > m_count) {
-        ShowMessageText(text::SourceIncomplete.Str()
-                                .replace(QStringLiteral("%1"), FormatNumber(double(m_count), 0))
-                                .replace(QStringLiteral("%2"), FormatNumber(double(m_stated), 0)) +
-                            QString::fromStdString(m_table->Path()),
-                        Buttons::Ok, Icon::Error);
-        m_stated = 0;
+    // The records the table lost at its end are told once, when the others are read.
+    if (std::exchange(m_incomplete, false) &&
+        ReportIncompleteTable(*m_table,
+                              QFile::decodeName(QByteArray::fromStdString(m_table->Path()))))
         return Step::Failed;
-    }
     return Step::End;
 }

@@ -23,5 +23,5 @@ private:
     std::unique_ptr<dbase::Table> m_table;
     std::vector<Quellfeld> m_fields;
     std::uint32_t m_count = 0, m_next = 1;
-    std::uint32_t m_stated = 0; // the count in the source's header
+    bool m_incomplete = false; // records lost at the end are still to be told
 };

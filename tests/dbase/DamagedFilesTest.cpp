@@ -214,3 +214,62 @@ TEST_F(DamagedFiles, MutatedFilesNeverCrash)
         }
     }
 }
+
+TEST_F(DamagedFiles, ACutTableSaysWhatItLostAndAppendsAfterWhatItHolds)
+{
+    const int recordLength = OpenTable(PathOf("heil.dbf"))->RecordLength();
+    for (const int cut : {recordLength / 2 + 1, recordLength + 1}) {
+        SCOPED_TRACE(cut);
+        QByteArray dbf = m_dbf;
+        dbf.chop(cut); // the end-of-file mark and part or all of the last record
+        WriteFile(PathOf("kurz.dbf"), dbf);
+        WriteFile(PathOf("kurz.dbt"), m_dbt);
+        {
+            auto table = OpenTable(PathOf("kurz.dbf"));
+            ASSERT_TRUE(table);
+            EXPECT_EQ(table->StatedCount(), 6u);
+            EXPECT_EQ(table->RecCount(), 5u);
+            table->Blank();
+            ASSERT_FALSE(table->Record().SetText(0, "Neu"));
+            ASSERT_FALSE(table->Record().SetMemo(4, "neue Notiz"));
+            ASSERT_FALSE(table->Append());
+            EXPECT_EQ(table->RecNo(), 6u);
+            EXPECT_EQ(table->StatedCount(), 6u); // its header counts the records it holds again
+        }
+        auto table = OpenTable(PathOf("kurz.dbf"));
+        EXPECT_EQ(table->StatedCount(), 6u);
+        ASSERT_EQ(table->RecCount(), 6u);
+        EXPECT_EQ(ReadFile(PathOf("kurz.dbf")).size(), m_dbf.size());
+        for (std::uint32_t n = 1; n <= 5; ++n) {
+            ASSERT_FALSE(table->Go(n));
+            EXPECT_EQ(table->Record().Text(0), "Satz " + std::to_string(n - 1));
+            EXPECT_EQ(table->Record().Memo(4), std::string(std::size_t(200 * (n - 1)), 'm'));
+        }
+        ASSERT_FALSE(table->Go(6));
+        EXPECT_EQ(table->Record().Text(0), "Neu");
+        EXPECT_EQ(table->Record().Memo(4), "neue Notiz");
+    }
+}
+
+TEST_F(DamagedFiles, AMemoHeaderPointingPastTheEndPutsTheNextTextAtTheEnd)
+{
+    for (const std::uint32_t word : {0x00FFFFFFu, 0xFFFFFFF0u}) {
+        QByteArray dbt = m_dbt;
+        Put32(dbt, 0, word);
+        WriteFile(PathOf("wort.dbf"), m_dbf);
+        WriteFile(PathOf("wort.dbt"), dbt);
+        {
+            auto table = OpenTable(PathOf("wort.dbf"));
+            ASSERT_FALSE(table->Go(2));
+            ASSERT_FALSE(table->Record().SetMemo(4, "geändert"));
+            ASSERT_FALSE(table->Change());
+        }
+        EXPECT_LE(ReadFile(PathOf("wort.dbt")).size(), m_dbt.size() + 512) << word;
+        auto table = OpenTable(PathOf("wort.dbf"));
+        for (std::uint32_t n = 1; n <= 6; ++n) {
+            ASSERT_FALSE(table->Go(n));
+            EXPECT_EQ(table->Record().Memo(4),
+                      n == 2 ? "geändert" : std::string(std::size_t(200 * (n - 1)), 'm'));
+        }
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 using namespace dbase;
@@ -74,6 +75,29 @@ TEST_F(TableTest, DbfreadReadsOurRecords)
     EXPECT_EQ(lines, (QStringList{"dBASE IV with memo 2 87",
                                   QString::fromUtf8("Müller-Lüdenscheidt|1234.5|1999-12-31|True"),
                                   QString::fromUtf8("Straße|-0.25|2024-02-29|False")}));
+}
+
+TEST_F(TableTest, DbfreadReadsACutTableOnceARecordIsAppended)
+{
+    const auto path = PathOf("kurz.dbf");
+    {
+        auto table = CreateTable(path);
+        for (const char* name : {"Erster", "Zweiter", "Dritter"})
+            AddRecord(*table, name, "1", "20240229", true, name);
+    }
+    const qint64 size = QFileInfo(QString::fromStdString(path)).size();
+    ASSERT_TRUE(QFile::resize(QString::fromStdString(path), size - 30));
+    {
+        auto table = OpenTable(path);
+        ASSERT_EQ(table->RecCount(), 2u);
+        AddRecord(*table, "Neuer", "2", "20250101", false, "neu");
+    }
+    // dbfread counts a memo block's own eight bytes into the text: they come as trailing zeros.
+    const QString script = "import dbfread, sys\n"
+                           "for r in dbfread.DBF(sys.argv[1], encoding='cp1252'):\n"
+                           "    print(r['NAME'], r['NOTIZ'].rstrip('\\0'))\n";
+    EXPECT_EQ(RunReader("/usr/bin/python3", {"-c", script, QString::fromStdString(path)}),
+              (QStringList{"Erster Erster", "Zweiter Zweiter", "Neuer neu"}));
 }
 
 TEST_F(TableTest, DbfDumpReadsOurMemos)

@@ -352,6 +352,7 @@ TEST_F(TableTest, FilesBeyondFourGigabytes)
         const char next[4] = {char(block & 0xFF), char(block >> 8 & 0xFF), char(block >> 16 & 0xFF),
                               char(block >> 24 & 0xFF)};
         dbt.write(next, 4);
+        ASSERT_TRUE(dbt.resize(qint64(block) * 512));
     }
     {
         auto table = OpenTable(path);

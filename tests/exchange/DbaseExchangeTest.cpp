@@ -3,6 +3,7 @@
 #include "exchange/DbaseReader.h"
 #include "exchange/DbaseWriter.h"
 #include "exchange/ExportLauf.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Exchange.h"
 
@@ -103,7 +104,7 @@ TEST_F(DbaseExchange, ADamagedSourceSaysWhatIsMissing)
     EXPECT_GT(read, 0);
     EXPECT_LT(read, 10);
     ASSERT_FALSE(messages.Shown().empty());
-    EXPECT_EQ(messages.Shown().back().text, text::SourceIncomplete.Str()
+    EXPECT_EQ(messages.Shown().back().text, text::TableIncomplete.Str()
                                                     .replace(u"%1"_qs, QString::number(read))
                                                     .replace(u"%2"_qs, u"10"_qs) +
                                                 path);

@@ -19,6 +19,7 @@
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Backup.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/ProgramSettings.h"
@@ -66,6 +67,71 @@ TEST_F(AddressWindow, NewRecordIsStoredAndShownAfterARestart)
     EXPECT_EQ(Shown(QStringLiteral("GEBURTSTAG")), u"01.02.1960");
     // The name the other windows call the address by comes from the stored record.
     EXPECT_EQ(Doc().View().GetDisplayName(), u"Zoë Zufall");
+}
+
+TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndTakesANewOneAfterTheRest)
+{
+    const QString path = WriteSample(5);
+    int recordLength = 0;
+    {
+        auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
+        ASSERT_TRUE(table);
+        recordLength = (*table)->RecordLength();
+    }
+    // The last record, number 5, has secondary addresses; it lacks its second half.
+    {
+        auto secondary = NebenadressTabelle::Open(path);
+        ASSERT_TRUE(secondary);
+        ASSERT_FALSE(secondary->CopyOf(1, 5));
+        std::vector<std::uint32_t> recNos;
+        ASSERT_FALSE(secondary->RecordsOf(5, recNos));
+        ASSERT_FALSE(recNos.empty());
+    }
+    ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - 1 - recordLength / 2));
+    Messages().ExpectContaining(text::TableIncomplete.Str()
+                                    .replace(QStringLiteral("%2"), QStringLiteral("5"))
+                                    .replace(QStringLiteral("%1"), QStringLiteral("4")) +
+                                path);
+    ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Error);
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Nachzügler"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    // Not the lost record's number: its secondary addresses are not the new record's.
+    EXPECT_EQ(Doc().CurrentNumber(), 6);
+    {
+        auto secondary = NebenadressTabelle::Open(path);
+        std::vector<std::uint32_t> recNos;
+        ASSERT_FALSE(secondary->RecordsOf(6, recNos));
+        EXPECT_TRUE(recNos.empty());
+    }
+    Stop();
+
+    // The file is whole again: five records, the new one last, and nothing more to tell.
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Doc().CurrentNumber(), 6);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Nachzügler");
+    auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
+    ASSERT_TRUE(table);
+    EXPECT_EQ((*table)->RecCount(), 5u);
+    EXPECT_EQ(QFileInfo(path).size(),
+              qint64((*table)->Fields().size() * 32 + 33 + 5 * recordLength + 1));
+}
+
+TEST_F(AddressWindow, AMemoFileCutShortIsNamedOnceAndItsRecordsStillShow)
+{
+    const QString path = WriteSample(10);
+    const QString memo = QFileInfo(path).path() + QStringLiteral("/Kunden.dbt");
+    ASSERT_TRUE(QFile::exists(memo));
+    ASSERT_TRUE(QFile::resize(memo, 512)); // its header alone
+    Messages().ExpectContaining(text::ReadingFileFailed.Str() + u'\n' + memo);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    for (int step = 1; step < 10; ++step)
+        ASSERT_TRUE(Trigger(command::NextRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(Shown(QStringLiteral("NACHNAME")).isEmpty());
 }
 
 TEST_F(AddressWindow, TypingChangesTheRecordAndRevertGivesItBack)

@@ -8,6 +8,9 @@ namespace text {
 
 // Tables in general
 inline constexpr Text FileCannotBeOpened{20114, u"Die Datei konnte nicht geöffnet werden:\n"};
+// A table whose header counts more records than the file holds; the path follows.
+inline constexpr Text TableIncomplete{
+    0, u"Die Datei ist unvollständig: Von ihren %2 Datensätzen sind nur %1 vorhanden.\n"};
 inline constexpr Text FileBuildFailed{20115, u"Fehler während Aufbau der Datei:\n"};
 inline constexpr Text FileCloseFailed{20119, u"Fehler beim Schließen der Datei!"};
 inline constexpr Text FileCreateDiskFull{

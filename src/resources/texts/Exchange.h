@@ -180,8 +180,6 @@ inline constexpr Text DamagedProfile{
     20377,
     u"Fehlerhafter Eintrag in den Einstellungen! Es wird die Standardeinstellung vorbelegt."};
 inline constexpr Text NameTooLong{20512, u"Dateiname zu lang. Soll er gekürzt werden?"};
-inline constexpr Text SourceIncomplete{
-    0, u"Die Datei ist unvollständig: Von ihren %2 Datensätzen sind nur %1 vorhanden.\n"};
 inline constexpr Text SourceValueUnclosed{
     0, u"Die Datei ist unvollständig: Ihr letzter Wert endet ohne das Text-Begrenzungszeichen.\n"};
 inline constexpr Text NoRightToExport{
