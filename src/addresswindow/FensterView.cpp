@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
+#include "resources/commands/Pictures.h"
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/Session.h"
@@ -309,12 +310,24 @@ const MaskenElement* FensterView::PictureAt(const QPoint& point) const
 
 void FensterView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // Away from the fields and pictures a double click shows what the file and record are.
-    if (BusyState::Instance().IsBusy() || PictureAt(event->position().toPoint())) {
+    if (BusyState::Instance().IsBusy()) {
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    CommandRouter::Instance().Trigger(command::Properties.id);
+    // On a picture field a double click edits its picture, or loads one into an empty field;
+    // elsewhere it shows what the file and record are.
+    CommandRouter& router = CommandRouter::Instance();
+    const MaskenElement* picture = PictureAt(event->position().toPoint());
+    if (picture && picture->Kind() == MaskKind::PictureField) {
+        if (m_criteria) {
+            ErrorFeedback(Refusal::NotPossible);
+            return;
+        }
+        emit PictureFieldClicked(int(picture - m_elements.data()));
+        router.Trigger(picture->HasPicture() ? command::EditPicture.id : command::LoadPicture.id);
+        return;
+    }
+    router.Trigger(command::Properties.id);
 }
 
 void FensterView::contextMenuEvent(QContextMenuEvent* event)

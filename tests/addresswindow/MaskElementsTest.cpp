@@ -83,6 +83,33 @@ TEST(MaskenElement, AFramedLabelAsLowAsAnEditFieldStillShowsItsText)
     EXPECT_GT(dark, 20);
 }
 
+TEST(MaskenElement, ASunkenOrRaisedWhiteFieldShowsAllFourEdges)
+{
+    // An empty picture field is white; its frame stands out from it and from the form on every
+    // side, the light side too.
+    const QColor background = QColor(0xef, 0xef, 0xef);
+    for (const char* style : {"1", "2"}) {
+        MaskObject field = Label(QString::fromLatin1(style), 1, true, true, true, true);
+        field.kind = MaskKind::PictureField;
+        field.fillColor = Qt::white;
+        QImage image(130, 70, QImage::Format_RGB32);
+        image.fill(background);
+        {
+            QPainter painter(&image);
+            MaskenElement(field).Draw(painter);
+        }
+        const QRect inner = MaskenElement(field).InnerRect();
+        for (const QPoint& edge :
+             {QPoint(inner.left(), inner.center().y()), QPoint(inner.right(), inner.center().y()),
+              QPoint(inner.center().x(), inner.top()),
+              QPoint(inner.center().x(), inner.bottom())}) {
+            const QRgb pixel = image.pixel(edge);
+            EXPECT_LT(qGray(pixel), qGray(background.rgb()) - 8)
+                << style << " at " << edge.x() << "," << edge.y();
+        }
+    }
+}
+
 TEST(MaskenElement, AMissingPictureIsNoFaultButAnUnreadableOneIs)
 {
     MaskObject object;

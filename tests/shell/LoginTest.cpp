@@ -194,3 +194,33 @@ TEST_F(LoginTest, EnterInTheIdGoesOnToThePassword)
     EXPECT_EQ(dialog.focusWidget(), dialog.PasswordEdit());
     EXPECT_TRUE(dialog.isVisible());
 }
+
+TEST_F(LoginTest, TheLoginTakesTheKeyboardFromTheWindowTheUserWorkedIn)
+{
+    // Only a window manager decides where the keys go; offscreen every window has them.
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs a display with a window manager";
+    AddUsers();
+    QWidget elsewhere;
+    elsewhere.setWindowTitle(QStringLiteral("elsewhere"));
+    elsewhere.resize(300, 200);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    QTest::mouseClick(&elsewhere, Qt::LeftButton);
+
+    auto table = UserTable::Open(UserTable::PathIn(Session::Current().DataFolder()));
+    ASSERT_TRUE(table);
+    AnmeldungDialog dialog(AnmeldungDialog::Mode::Login, table->get());
+    dialog.IdEdit()->setText(QStringLiteral("EVA"));
+    bool active = false;
+    QWidget* focus = nullptr;
+    WhenShown<AnmeldungDialog>([&](AnmeldungDialog& shown) {
+        active = QTest::qWaitForWindowActive(&shown, 3000);
+        focus = QApplication::focusWidget();
+        shown.reject();
+    });
+    dialog.Run();
+    EXPECT_TRUE(active);
+    EXPECT_EQ(focus, dialog.PasswordEdit());
+}

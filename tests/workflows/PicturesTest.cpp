@@ -16,6 +16,7 @@
 #include "shell/Session.h"
 #include "shell/StatusPanes.h"
 #include "shell/commands/CommandRouter.h"
+#include "support/FileChoice.h"
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
@@ -72,6 +73,26 @@ TEST_F(Pictures, APictureLoadedWhileBrowsingIsTheRecordsAtOnceAndDeletingIsToo)
     ASSERT_TRUE(Trigger(command::NextRecord));
     ASSERT_TRUE(Trigger(command::PreviousRecord));
     EXPECT_FALSE(doc.View().Elements()[std::size_t(field)].HasPicture());
+}
+
+TEST_F(Pictures, ADoubleClickLoadsAPictureIntoAnEmptyFieldAndEditsAShownOne)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& doc = Doc();
+    const int field = PictureField(doc);
+    ASSERT_GE(field, 0);
+    const QPoint inside = doc.View().Elements()[std::size_t(field)].Rect().center();
+    const QString path = WritePicture(Folder(), QStringLiteral("doppel.png"), QSize(40, 30));
+
+    ChooseInFileDialog(path);
+    QTest::mouseDClick(&doc.View(), Qt::LeftButton, {}, inside);
+    ASSERT_TRUE(doc.View().Elements()[std::size_t(field)].HasPicture());
+    EXPECT_EQ(doc.View().Elements()[std::size_t(field)].PicturePath(), path);
+
+    QTest::mouseDClick(&doc.View(), Qt::LeftButton, {}, inside);
+    auto* window = static_cast<BildDoc*>(Documents::FindByPath(DocumentKind::Picture, path));
+    ASSERT_TRUE(window) << "the picture window opens the field's picture";
+    EXPECT_TRUE(window->CloseFile(false));
 }
 
 TEST_F(Pictures, WithoutTheRightToChangeAPictureIsNotWrittenIntoTheRecord)

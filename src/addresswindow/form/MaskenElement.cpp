@@ -293,8 +293,10 @@ void MaskenElement::DrawBorder(QPainter& painter, const QRect& inner) const
     const QPalette palette = QApplication::palette();
     const int x = inner.left(), y = inner.top(), a = inner.width(), d = inner.height();
     if (m_border == 1 || m_border == 2) {
+        // The light side is a shade of its own, not white: over a white fill or picture (an
+        // empty picture field) a white edge vanishes and the element looks cut off there.
         const QColor shadow = palette.color(QPalette::Mid);
-        const QColor light = palette.color(QPalette::Light);
+        const QColor light = palette.color(QPalette::Window).darker(112);
         const QColor topLeft = m_border == 1 ? shadow : light;
         const QColor bottomRight = m_border == 1 ? light : shadow;
         painter.fillRect(QRect(x, y, a - 1, 1), topLeft);
