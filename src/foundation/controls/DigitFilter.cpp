@@ -80,7 +80,13 @@ bool DigitFilter::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::ContextMenu: {
         const std::unique_ptr<QMenu> menu(m_edit->createStandardContextMenu());
-        QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        // The line edit's own "Einfügen" is known by its shortcut, shown after a tab.
+        const QString pasteKeys =
+            u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().endsWith(pasteKeys))
+                paste = action;
         if (!paste)
             return false;
         disconnect(paste, &QAction::triggered, m_edit, nullptr);

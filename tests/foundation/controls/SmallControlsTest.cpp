@@ -6,11 +6,15 @@
 #include "foundation/controls/LToolBarCombo.h"
 #include "platform/Settings.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -145,6 +149,22 @@ TEST(DigitFilter, APasteKeepsItsDigitsAndWhatFitsAndCtrlZTakesItBack)
     EXPECT_EQ(number.text(), QStringLiteral("5547"));
     QTest::keySequence(&number, QKeySequence::Undo);
     EXPECT_EQ(number.text(), QString());
+    // "Einfügen" of the box's context menu too.
+    number.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Tel.:0221/55"));
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text().endsWith(
+                    u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)))
+                action->trigger();
+        menu->close();
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                number.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&number, &menuEvent);
+    EXPECT_EQ(number.text(), QStringLiteral("0221/55"));
     // A number the program hands over keeps what it holds besides digits, for the user to see.
     number.setText(QStringLiteral("55 47 App. 3"));
     EXPECT_EQ(number.text(), QStringLiteral("55 47 App. 3"));
