@@ -5,7 +5,6 @@
 
 LUpperCaseEdit::LUpperCaseEdit(int maxLength, QWidget* parent)
     : QLineEdit(parent)
-    , m_maxLength(maxLength)
 {
     setMaxLength(maxLength);
     connect(this, &QLineEdit::textEdited, this, &LUpperCaseEdit::OnEdited);
@@ -13,10 +12,12 @@ LUpperCaseEdit::LUpperCaseEdit(int maxLength, QWidget* parent)
 
 void LUpperCaseEdit::SetDigitsOnly(bool digitsOnly)
 {
-    // The filter keeps to the length itself, so that a paste longer than the box keeps its
-    // digits rather than its first characters.
-    setValidator(digitsOnly ? new DigitFilter(this, {}, m_maxLength) : nullptr);
-    setMaxLength(digitsOnly ? 32767 : m_maxLength);
+    if (digitsOnly == (qobject_cast<const DigitFilter*>(validator()) != nullptr))
+        return;
+    if (digitsOnly)
+        DigitFilter::Apply(this);
+    else
+        delete qobject_cast<const DigitFilter*>(validator());
 }
 
 void LUpperCaseEdit::OnEdited(const QString& text)

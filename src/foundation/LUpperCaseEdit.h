@@ -15,6 +15,4 @@ public:
 
 private:
     void OnEdited(const QString& text);
-
-    int m_maxLength;
 };

@@ -80,7 +80,9 @@ bool TipFile::Next()
             }
             wrapped = true;
         }
-        QByteArray line = m_file.readLine(1000);
+        // A line is one tip however long: one of 999 letters with umlauts in UTF-8 holds more
+        // bytes, and a tip cut after so many bytes would lose its end to a tip of its own.
+        QByteArray line = m_file.readLine();
         if (IsComment(line))
             continue;
         while (line.endsWith('\n') || line.endsWith('\r'))

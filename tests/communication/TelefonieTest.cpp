@@ -32,9 +32,11 @@
 #include "support/ScriptedModem.h"
 #include "support/app/AppFixture.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -157,10 +159,12 @@ TEST(Tarif, AltPressesOnlyAButtonAndTheAreaCodeTakesDigits)
     EXPECT_EQ(area->text(), QStringLiteral("0221"));
     // A pasted number keeps its digits; the dial string takes them.
     number->selectAll();
-    number->insert(QStringLiteral("Tel.:5547-20"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("Tel.:5547-20"));
+    QTest::keySequence(number, QKeySequence::Paste);
     EXPECT_EQ(number->text(), QStringLiteral("5547-20"));
     area->selectAll();
-    area->insert(QStringLiteral("(0228)"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("(0228)"));
+    QTest::keySequence(area, QKeySequence::Paste);
     EXPECT_EQ(area->text(), QStringLiteral("0228"));
     EXPECT_TRUE(dialog.DialString().endsWith(QStringLiteral("0228 5547-20")))
         << dialog.DialString().toStdString();

@@ -86,6 +86,20 @@ TEST(TipFileTest, WalksTheTipsAcrossShowingsSkipsCommentsAndStartsAgainWhenChang
     EXPECT_EQ(changed.Tip(), QStringLiteral("neuer Tipp"));
 }
 
+TEST(TipFileTest, ALongTipWithUmlautsIsOneTipAndWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tipps.txt"));
+    // 999 letters, more than 999 bytes in UTF-8; the cut would fall inside an "ü".
+    const QString tip = QStringLiteral("ab") + QString(499, u'ü') + QString(498, u'b');
+    Write(path, (tip + QStringLiteral("\nkurz\n")).toUtf8());
+    Settings().RemoveSection(u"Tip");
+    TipFile tips(path);
+    EXPECT_EQ(tips.Tip(), tip);
+    ASSERT_TRUE(tips.Next());
+    EXPECT_EQ(tips.Tip(), QStringLiteral("kurz"));
+}
+
 TEST(TipFileTest, AFileWithoutTipsOrWithoutFileEndsTheSearch)
 {
     QTemporaryDir dir;

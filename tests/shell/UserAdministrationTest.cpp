@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QTextLayout>
 #include <QTreeWidgetItem>
 
 class UserAdministrationTest : public UserFixture
@@ -53,7 +55,7 @@ protected:
     static int RowOf(QListWidget& list, const QString& name)
     {
         for (int n = 0; n < list.count(); ++n) {
-            if (list.item(n)->text() == name)
+            if (list.item(n)->toolTip() == name)
                 return n;
         }
         return -1;
@@ -209,8 +211,11 @@ TEST_F(UserAdministrationTest, TheListShowsLongNamesWhole)
     Benutzer admin = User(QStringLiteral("Eva"), QStringLiteral("Roth"), QStringLiteral("EVA"),
                           QStringLiteral("x"), true);
     Benutzer user = User(first, surname, QStringLiteral("MAX"), QStringLiteral("m"));
+    Benutzer shortFirst =
+        User(QStringLiteral("Jo"), surname, QStringLiteral("JO"), QStringLiteral("j"));
     ASSERT_FALSE(m_table->Add(admin));
     ASSERT_FALSE(m_table->Add(user));
+    ASSERT_FALSE(m_table->Add(shortFirst));
     BenutzerListe list(*m_table);
     const int row = RowOf(*list.List(), first + u' ' + surname);
     ASSERT_GE(row, 0);
@@ -219,6 +224,25 @@ TEST_F(UserAdministrationTest, TheListShowsLongNamesWhole)
     EXPECT_GE(text, metrics.horizontalAdvance(surname));
     EXPECT_GE(text, metrics.horizontalAdvance(first));
     EXPECT_EQ(list.List()->item(row)->toolTip(), first + u' ' + surname);
+    // A short first name keeps a long surname whole on the next line, as the view wraps it: at
+    // the grid's width less the style's text margins.
+    const int margin =
+        list.List()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list.List()) + 1;
+    const int jo = RowOf(*list.List(), QStringLiteral("Jo ") + surname);
+    ASSERT_GE(jo, 0);
+    QTextLayout layout(list.List()->item(jo)->text().replace(u'\n', QChar::LineSeparator),
+                       list.List()->font());
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrap);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(list.List()->gridSize().width() - 2 * margin);
+        lines << layout.text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    EXPECT_EQ(lines, QStringList({QStringLiteral("Jo"), surname}));
 
     // The names still stand side by side, not one under the other.
     list.show();

@@ -58,10 +58,11 @@ TarifDialog::TarifDialog(QWidget* parent)
     for (QLineEdit* edit : {m_ownCountry, m_ownArea})
         edit->setReadOnly(true);
     // Only digits are dialled: an area code takes nothing else, a number the marks it is written
-    // with too; a pasted number keeps what of it fits.
-    m_area->setValidator(new DigitFilter(m_area));
+    // with too; a pasted number keeps what of it fits. A text from the record that holds more
+    // stays as it is, and can still be edited.
+    DigitFilter::Apply(m_area);
     for (QLineEdit* edit : {m_ownNumber, m_destination})
-        edit->setValidator(new DigitFilter(edit, QStringLiteral(" +/-")));
+        DigitFilter::Apply(edit, QStringLiteral(" +/-"));
     m_ownArea->setMaximumWidth(80);
     m_area->setMaximumWidth(80);
     m_country = new QComboBox(this);

@@ -106,7 +106,7 @@ TelefonDialog::TelefonDialog(const rufnummer::Auswahl& numbers, const QString& t
     m_usePrefix->setChecked(settings.Int(kSection, u"Amtsvorwahl", 0) != 0);
     m_prefix =
         new QLineEdit(settings.String(kSection, u"AmtsvorwahlNummer", QStringLiteral("0")), this);
-    m_prefix->setValidator(new DigitFilter(this, {}, 8));
+    DigitFilter::Apply(m_prefix, {}, 8);
     m_prefix->setMaximumWidth(80);
     connect(m_usePrefix, &QCheckBox::toggled, this, &TelefonDialog::OnUsePrefix);
 

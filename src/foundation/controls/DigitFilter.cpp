@@ -1,32 +1,101 @@
 #include "foundation/controls/DigitFilter.h"
 
-DigitFilter::DigitFilter(QObject* parent, QString marks, int maxLength)
-    : QValidator(parent)
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include <memory>
+
+DigitFilter* DigitFilter::Apply(QLineEdit* edit, QString marks, int maxLength)
+{
+    auto* filter = new DigitFilter(edit, std::move(marks));
+    edit->setValidator(filter);
+    if (maxLength >= 0)
+        edit->setMaxLength(maxLength);
+    edit->installEventFilter(filter);
+    return filter;
+}
+
+DigitFilter::DigitFilter(QLineEdit* edit, QString marks)
+    : QValidator(edit)
+    , m_edit(edit)
     , m_marks(std::move(marks))
-    , m_maxLength(maxLength)
 {}
 
-QValidator::State DigitFilter::validate(QString& input, int& position) const
+QString DigitFilter::Filtered(const QString& text) const
 {
     QString kept;
-    kept.reserve(input.size());
-    int cursor = 0;
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        const QChar c = input[i];
-        if ((c >= u'0' && c <= u'9') || m_marks.contains(c)) {
+    kept.reserve(text.size());
+    for (const QChar c : text)
+        if ((c >= u'0' && c <= u'9') || m_marks.contains(c))
             kept += c;
-            if (i < position)
-                ++cursor;
-        }
+    return kept;
+}
+
+QValidator::State DigitFilter::validate(QString& input, int& /*position*/) const
+{
+    return Filtered(input).size() == input.size() ? Acceptable : Invalid;
+}
+
+bool DigitFilter::InsertFiltered(const QString& text) const
+{
+    if (text.isEmpty() || m_edit->isReadOnly())
+        return false;
+    // The box's length cuts the insertion, keeping its start.
+    m_edit->insert(Filtered(text));
+    return true;
+}
+
+bool DigitFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_edit)
+        return false;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
+               InsertFiltered(clipboard->text());
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
+            !clipboard->supportsSelection() || m_edit->isReadOnly())
+            return false;
+        m_edit->deselect();
+        InsertFiltered(clipboard->text(QClipboard::Selection));
+        return true;
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString text = drop->mimeData()->text();
+        // What the box takes as it is, it takes the usual way (a move within the box too).
+        if (Filtered(text) == text || !InsertFiltered(text))
+            return false;
+        drop->acceptProposedAction();
+        return true;
     }
-    // What does not fit is the end of what came in last, just before the cursor.
-    if (m_maxLength >= 0 && kept.size() > m_maxLength) {
-        const qsizetype over = kept.size() - m_maxLength;
-        const qsizetype from = qMax<qsizetype>(0, cursor - over);
-        kept.remove(from, over);
-        cursor = int(from);
+    case QEvent::ContextMenu: {
+        const std::unique_ptr<QMenu> menu(m_edit->createStandardContextMenu());
+        // The line edit's own "Einfügen" is known by its shortcut, shown after a tab.
+        const QString pasteKeys =
+            u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().endsWith(pasteKeys))
+                paste = action;
+        if (!paste)
+            return false;
+        disconnect(paste, &QAction::triggered, m_edit, nullptr);
+        connect(paste, &QAction::triggered, this,
+                [this] { InsertFiltered(QGuiApplication::clipboard()->text()); });
+        menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
     }
-    input = kept;
-    position = cursor;
-    return Acceptable;
+    default:
+        return false;
+    }
 }

@@ -1,21 +1,36 @@
-// A validator for a box of digits: what is typed or pasted keeps its digits and the marks the
-// box allows, and every other character is left out, so that a number pasted with its words
-// ("Tel. 0221 / 55 47") comes in as its digits rather than not at all. A box that holds a
-// number of characters at most takes the first of a paste that fit.
+// A box of digits: only the digits and the marks the box allows can be typed, and a number
+// pasted, dropped or middle-clicked in with its words ("Tel. 0221 / 55 47") comes in as its
+// digits rather than not at all; of a paste longer than the box the first characters that fit
+// are kept. A paste is an ordinary insertion, so Ctrl+Z takes it back, and a letter typed by
+// mistake leaves the undo steps as they were. A text given to the box by the program (a
+// number from a record that holds more) stays as it is and can still be edited.
 #pragma once
 
 #include <QValidator>
+
+class QLineEdit;
 
 class DigitFilter : public QValidator
 {
     Q_OBJECT
 
 public:
-    explicit DigitFilter(QObject* parent, QString marks = {}, int maxLength = -1);
+    // Makes `edit` such a box; a negative `maxLength` keeps the box's own.
+    static DigitFilter* Apply(QLineEdit* edit, QString marks = {}, int maxLength = -1);
 
     State validate(QString& input, int& position) const override;
+    // `text` without the characters the box does not take.
+    QString Filtered(const QString& text) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    DigitFilter(QLineEdit* edit, QString marks);
+    // Inserts what `text` keeps at the cursor, as typing would; true when `text` held anything
+    // to insert or to leave out.
+    bool InsertFiltered(const QString& text) const;
+
+    QLineEdit* m_edit;
     QString m_marks;
-    int m_maxLength;
 };

@@ -120,15 +120,23 @@ void BenutzerListe::Fill()
     // lengths, stays whole on its line, and the full name is in the tool tip.
     const QFontMetrics metrics = m_list->fontMetrics();
     int widest = metrics.averageCharWidth() * 20;
-    for (const Benutzer& user : m_users) {
-        auto* item = new QListWidgetItem(IconOf(user), user.DisplayName(), m_list);
-        item->setToolTip(user.DisplayName());
+    for (const Benutzer& user : m_users)
         for (const QString& part : {user.firstName.trimmed(), user.surname.trimmed()})
             widest = std::max(widest, metrics.horizontalAdvance(part));
+    widest = std::min(widest, metrics.averageCharWidth() * 40);
+    m_list->setGridSize(QSize(widest + metrics.averageCharWidth() * 2, 32 + metrics.height() * 3));
+    for (const Benutzer& user : m_users) {
+        // Left to the view, a short first name would take the start of a long surname onto its
+        // line ("Eva Schwarzenberg-" above "Hohenlohe").
+        const QString name = user.DisplayName();
+        const QString first = user.firstName.trimmed();
+        const QString surname = user.surname.trimmed();
+        const bool twoLines =
+            metrics.horizontalAdvance(name) > widest && !first.isEmpty() && !surname.isEmpty();
+        auto* item =
+            new QListWidgetItem(IconOf(user), twoLines ? first + u'\n' + surname : name, m_list);
+        item->setToolTip(name);
     }
-    m_list->setGridSize(
-        QSize(std::min(widest, metrics.averageCharWidth() * 40) + metrics.averageCharWidth() * 2,
-              32 + metrics.height() * 3));
     if (!m_users.empty()) {
         m_list->setCurrentRow(
             selected >= 0 && selected < int(m_users.size()) ? selected : int(m_users.size()) - 1);

@@ -6,9 +6,15 @@
 #include "foundation/controls/LToolBarCombo.h"
 #include "platform/Settings.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -106,33 +112,71 @@ TEST(LEllipsisLabel, APathKeepsItsStartAndFileName)
     EXPECT_TRUE(end.ShownText().endsWith(QStringLiteral("...")));
 }
 
-TEST(DigitFilter, APasteKeepsItsDigitsAndWhatFits)
+namespace {
+
+// Pastes `text` with Ctrl+V, as the user does.
+void Paste(QLineEdit& edit, const QString& text)
 {
-    // Typed or pasted (a paste is an insertion at the cursor), a text with words keeps its
-    // digits and the box's marks; beyond the box's length the end of the paste is left out.
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(&edit, QKeySequence::Paste);
+}
+
+} // namespace
+
+TEST(DigitFilter, APasteKeepsItsDigitsAndWhatFitsAndCtrlZTakesItBack)
+{
+    // A paste keeps its digits and the box's marks; beyond the box's length the end of the
+    // paste is left out.
     QLineEdit prefix;
-    prefix.setValidator(new DigitFilter(&prefix, {}, 8));
-    prefix.insert(QStringLiteral("Amt: 0"));
+    DigitFilter::Apply(&prefix, {}, 8);
+    Paste(prefix, QStringLiteral("Amt: 0"));
     EXPECT_EQ(prefix.text(), QStringLiteral("0"));
-    prefix.insert(QStringLiteral("123-456-789"));
+    Paste(prefix, QStringLiteral("123-456-789"));
     EXPECT_EQ(prefix.text(), QStringLiteral("01234567"));
     prefix.setCursorPosition(1);
-    prefix.insert(QStringLiteral("9"));
+    QTest::keyClicks(&prefix, QStringLiteral("9"));
     EXPECT_EQ(prefix.text(), QStringLiteral("01234567"));
     EXPECT_EQ(prefix.cursorPosition(), 1);
 
+    // Ctrl+Z takes a paste back, and a letter typed by mistake keeps the undo steps.
     QLineEdit number;
-    number.setValidator(new DigitFilter(&number, QStringLiteral(" +/-")));
-    number.insert(QStringLiteral("Tel.:0221/55 47-20"));
-    EXPECT_EQ(number.text(), QStringLiteral("0221/55 47-20"));
-    number.setCursorPosition(4);
-    number.insert(QStringLiteral("x"));
-    EXPECT_EQ(number.text(), QStringLiteral("0221/55 47-20"));
-    EXPECT_EQ(number.cursorPosition(), 4);
+    DigitFilter::Apply(&number, QStringLiteral(" +/-"));
+    Paste(number, QStringLiteral("+49 (0) 221/12 34-5"));
+    EXPECT_EQ(number.text(), QStringLiteral("+49 0 221/12 34-5"));
+    QTest::keySequence(&number, QKeySequence::Undo);
+    EXPECT_EQ(number.text(), QString());
+    QTest::keyClicks(&number, QStringLiteral("55x47"));
+    EXPECT_EQ(number.text(), QStringLiteral("5547"));
+    QTest::keySequence(&number, QKeySequence::Undo);
+    EXPECT_EQ(number.text(), QString());
+    // "Einfügen" of the box's context menu too.
+    number.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Tel.:0221/55"));
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text().endsWith(
+                    u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)))
+                action->trigger();
+        menu->close();
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                number.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&number, &menuEvent);
+    EXPECT_EQ(number.text(), QStringLiteral("0221/55"));
+    // A number the program hands over keeps what it holds besides digits, for the user to see.
+    number.setText(QStringLiteral("55 47 App. 3"));
+    EXPECT_EQ(number.text(), QStringLiteral("55 47 App. 3"));
 
     // The location's area code: upper case, ten characters, digits only.
     LUpperCaseEdit area(10);
     area.SetDigitsOnly(true);
-    area.insert(QStringLiteral("Vorwahl (0221) 12 34 56 78"));
+    Paste(area, QStringLiteral("Vorwahl (0221) 12 34 56 78"));
     EXPECT_EQ(area.text(), QStringLiteral("0221123456"));
+    // A box without the filter takes letters again, in upper case, and keeps its length.
+    area.SetDigitsOnly(false);
+    area.clear();
+    QTest::keyClicks(&area, QStringLiteral("koeln-sued 12"));
+    EXPECT_EQ(area.text(), QStringLiteral("KOELN-SUED"));
 }
