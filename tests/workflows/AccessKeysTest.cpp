@@ -13,6 +13,7 @@
 #include "support/app/AppFixture.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -70,12 +71,14 @@ TEST_F(AccessKeys, EachKeyOfAWindowLeadsToOneControl)
     EXPECT_TRUE(SharedAccessKeys(appointment).isEmpty())
         << SharedAccessKeys(appointment).join(u" | ").toStdString();
 
-    // The hyperlink's file page: "Datei-Name:" and "Datei..." shared the D.
+    // The hyperlink's file page, with OK and Abbrechen beside it: "Datei-Name:" and "Datei..."
+    // shared the D.
     HyperlinkDialog link(HyperlinkDialog::Mode::Full, nullptr);
     const auto* pages = link.findChild<QStackedWidget*>();
-    ASSERT_TRUE(pages);
+    const auto* buttons = link.findChild<QDialogButtonBox*>();
+    ASSERT_TRUE(pages && buttons);
     for (int page = 0; page < pages->count(); ++page) {
-        const QStringList shared = SharedAccessKeys(*pages->widget(page));
+        const QStringList shared = SharedAccessKeys(*pages->widget(page), buttons);
         EXPECT_TRUE(shared.isEmpty())
             << "hyperlink page " << page << ": " << shared.join(u" | ").toStdString();
     }

@@ -75,6 +75,6 @@ inline constexpr Text HyperlinkPageLabel{0, u"&Internet-Seite:"};
 inline constexpr Text HyperlinkFileLabel{0, u"&Datei-Name:"};
 inline constexpr Text HyperlinkBrowser{0, u"&Browser"};
 inline constexpr Text HyperlinkChooseFile{0, u"Datei &wählen..."};
-inline constexpr Text HyperlinkShowFolder{0, u"&Ordner im Dateimanager"};
+inline constexpr Text HyperlinkShowFolder{0, u"O&rdner im Dateimanager"};
 
 } // namespace text
