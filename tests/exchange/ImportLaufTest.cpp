@@ -13,6 +13,7 @@
 #include "resources/texts/Exchange.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 #include <optional>
@@ -121,6 +122,37 @@ TEST_F(ImportRun, StopsWhenTheAddressNumbersAreUsedUp)
     EXPECT_EQ(result.imported, 0);
     EXPECT_EQ(t.RecCount(), 1u);
     EXPECT_TRUE(ImportMessage(result).startsWith(text::ImportStopped.Str()));
+}
+
+// A file cut short lost its last records, whose secondary addresses are still there: the imported
+// records take numbers beyond theirs.
+TEST_F(ImportRun, IntoAFileCutShortTakesNoNumberOfALostRecord)
+{
+    Add("Erster", "Bonn", "", "", "");
+    Add("Zweiter", "Ulm", "", "", "");
+    Add("Verloren", "Hof", "", "", "");
+    const QString target = table->Path();
+    const qint64 cut = QFileInfo(target).size() - 1 - table->Table().RecordLength();
+    table.reset();
+    ASSERT_TRUE(QFile::resize(target, cut));
+    AdressTabelle::Problem problem{};
+    table = AdressTabelle::Open(target, mask, problem);
+    ASSERT_TRUE(table) << int(problem);
+    const QString path = PathOf(QStringLiteral("neu.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Neu;Kiel\n");
+    }
+    TextReader reader(21, {0, 0, Textoptionen::kLineEnd, false});
+    ASSERT_TRUE(reader.Open(path));
+    const ImportErgebnis result = RunImport(*table, mask, reader, {{0, 0}, {1, 1}}, {}, nullptr);
+    EXPECT_EQ(result.imported, 1);
+    dbase::Table& t = table->Table();
+    ASSERT_EQ(t.RecCount(), 3u);
+    ASSERT_FALSE(t.Go(3));
+    EXPECT_EQ(t.Record().Text(0), "Neu");
+    EXPECT_EQ(t.Record().Text(*t.FieldIndex("NUMER")), "00000004");
 }
 
 // A disk that fills during the import: the run stops, says so, and counts only the records that
