@@ -251,6 +251,48 @@ TEST_F(DamagedFiles, ACutTableSaysWhatItLostAndAppendsAfterWhatItHolds)
     }
 }
 
+// The first change of a day writes the date into the header. In a table cut short it leaves the
+// count there, which tells the next append, of this or any other program, that records were lost;
+// in a shared table it never takes back a count that another user's append has raised meanwhile.
+TEST_F(DamagedFiles, TheFirstChangeOfADayKeepsTheCountsOfTheHeader)
+{
+    QByteArray old = m_dbf;
+    old[1] = char(90); // 1990: the table was last written on another day
+    QByteArray cut = old;
+    cut.chop(OpenTable(PathOf("heil.dbf"))->RecordLength() + 1);
+    struct Case
+    {
+        const char* name;
+        QByteArray dbf;
+        bool otherAppends;
+        std::uint32_t stated, held;
+    };
+    for (const Case& c : {Case{"kurz.dbf", cut, false, 6, 5}, Case{"alt.dbf", old, true, 7, 7}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf(c.name);
+        WriteFile(path, c.dbf);
+        WriteFile(path.substr(0, path.size() - 3) + "dbt", m_dbt);
+        {
+            auto table = OpenTable(path);
+            ASSERT_TRUE(table);
+            if (c.otherAppends) {
+                auto other = OpenTable(path);
+                other->Blank();
+                ASSERT_FALSE(other->Record().SetText(0, "Neu"));
+                ASSERT_FALSE(other->Append());
+            }
+            ASSERT_FALSE(table->Go(1));
+            ASSERT_FALSE(table->Record().SetText(0, "Anders"));
+            ASSERT_FALSE(table->Change());
+        }
+        auto table = OpenTable(path);
+        EXPECT_EQ(table->StatedCount(), c.stated);
+        EXPECT_EQ(table->RecCount(), c.held);
+        ASSERT_FALSE(table->Go(1));
+        EXPECT_EQ(table->Record().Text(0), "Anders");
+    }
+}
+
 TEST_F(DamagedFiles, AMemoHeaderPointingPastTheEndPutsTheNextTextAtTheEnd)
 {
     for (const std::uint32_t word : {0x00FFFFFFu, 0xFFFFFFF0u}) {
