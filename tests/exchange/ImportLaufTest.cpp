@@ -20,6 +20,17 @@
 
 using ImportRun = ExchangeTest;
 
+namespace {
+
+// The text file an import reads; false when it cannot be written.
+bool WriteText(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
 TEST(ImportedBytes, ConvertsByTheTargetsType)
 {
     using dbase::FieldType;
@@ -64,11 +75,7 @@ TEST_F(ImportRun, NumbersStampsDuplicatesAndAlteredValues)
 {
     Add("Meier", "Bonn", "", "", "");
     const QString path = PathOf(QStringLiteral("in.txt"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Name;Ort;Datum\nSchulz;Gdańsk;03.08.2001\n\nMEIER;Köln;\nKurz\n");
-    }
+    ASSERT_TRUE(WriteText(path, "Name;Ort;Datum\nSchulz;Gdańsk;03.08.2001\n\nMEIER;Köln;\nKurz\n"));
     TextReader reader(21, {0, 0, Textoptionen::kLineEnd, false});
     ASSERT_TRUE(reader.Open(path));
     const std::vector<ImportBindung> bindings{{0, 0}, {1, 1}, {3, 2}};
@@ -109,11 +116,7 @@ TEST_F(ImportRun, StopsWhenTheAddressNumbersAreUsedUp)
     ASSERT_FALSE(t.Change());
     t.UnlockRecord(1);
     const QString path = PathOf(QStringLiteral("mehr.txt"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Neu;Ort\n");
-    }
+    ASSERT_TRUE(WriteText(path, "Neu;Ort\n"));
     TextReader reader(21, {0, 2, Textoptionen::kLineEnd, false});
     ASSERT_TRUE(reader.Open(path));
     messages.Expect(text::NumbersExhausted);
@@ -139,11 +142,7 @@ TEST_F(ImportRun, IntoAFileCutShortTakesNoNumberOfALostRecord)
     table = AdressTabelle::Open(target, mask, problem);
     ASSERT_TRUE(table) << int(problem);
     const QString path = PathOf(QStringLiteral("neu.txt"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Neu;Kiel\n");
-    }
+    ASSERT_TRUE(WriteText(path, "Neu;Kiel\n"));
     TextReader reader(21, {0, 0, Textoptionen::kLineEnd, false});
     ASSERT_TRUE(reader.Open(path));
     const ImportErgebnis result = RunImport(*table, mask, reader, {{0, 0}, {1, 1}}, {}, nullptr);
