@@ -315,3 +315,28 @@ TEST_F(DamagedFiles, AMemoHeaderPointingPastTheEndPutsTheNextTextAtTheEnd)
         }
     }
 }
+
+// A memo file cut short lost the note of the last record, which still points to its blocks: a
+// note written afterwards goes beyond them, so that the record never shows it as its own.
+TEST_F(DamagedFiles, ANoteWrittenIntoACutMemoFileIsNoLostNotesText)
+{
+    QByteArray dbt = m_dbt;
+    dbt.chop(1024); // the last record's note
+    WriteFile(PathOf("memo.dbf"), m_dbf);
+    WriteFile(PathOf("memo.dbt"), dbt);
+    {
+        auto table = OpenTable(PathOf("memo.dbf"));
+        table->Blank();
+        ASSERT_FALSE(table->Record().SetText(0, "Neu"));
+        ASSERT_FALSE(table->Record().SetMemo(4, std::string(600, 'n')));
+        ASSERT_FALSE(table->Append());
+    }
+    auto table = OpenTable(PathOf("memo.dbf"));
+    ASSERT_FALSE(table->Go(6));
+    const auto lost = table->Record().ReadMemo(4);
+    EXPECT_TRUE(!lost || lost->empty()) << lost->substr(0, 10);
+    ASSERT_FALSE(table->Go(7));
+    EXPECT_EQ(table->Record().Memo(4), std::string(600, 'n'));
+    ASSERT_FALSE(table->Go(5));
+    EXPECT_EQ(table->Record().Memo(4), std::string(800, 'm'));
+}
