@@ -346,16 +346,9 @@ std::optional<qint64> AdressTabelle::NextFieldNumber(const QString& field, dbase
     return next;
 }
 
-dbase::Error AdressTabelle::AppendRecord(const QString& user, int& number,
-                                         dbase::Error* indexUnwritten)
+dbase::Error AdressTabelle::HighestNumber(int& highest)
 {
-    number = 0;
     dbase::Table& table = *m_table;
-    // The whole table stays locked from reading the highest number until the record is written,
-    // so two users never get the same one.
-    if (dbase::Error error = table.LockAll())
-        return error;
-    dbase::RecordBuffer saved = table.Record();
     // The number of the last record in a tag in the order of numbers; 0 when it has none.
     const auto lastIn = [&](const char* tag, int& value) -> dbase::Error {
         value = 0;
@@ -374,24 +367,37 @@ dbase::Error AdressTabelle::AppendRecord(const QString& user, int& number,
                 .toInt();
         return {};
     };
-    int highest = 0;
-    if (dbase::Error error = lastIn(SystemFields::kNumberTag, highest)) {
-        table.Unlock();
+    if (dbase::Error error = lastIn(SystemFields::kNumberTag, highest))
         return error;
-    }
     // Records lost at the end of a file cut short leave their secondary addresses and
-    // appointments behind: the new number lies beyond any a lost record can have had. Each of
+    // appointments behind: a new number lies beyond any a lost record can have had. Each of
     // them took at most one more than the highest number in the file before it, deleted records
     // included, and those records are all still there.
     const std::uint32_t present = table.RecCount();
     if (table.StatedCount() > present) {
         int deleted = 0;
-        if (dbase::Error error = lastIn(SystemFields::kDeletedTag, deleted)) {
-            table.Unlock();
+        if (dbase::Error error = lastIn(SystemFields::kDeletedTag, deleted))
             return error;
-        }
         highest = int(std::min<qint64>(
             std::max(highest, deleted) + qint64(table.StatedCount() - present), 99999999));
+    }
+    return {};
+}
+
+dbase::Error AdressTabelle::AppendRecord(const QString& user, int& number,
+                                         dbase::Error* indexUnwritten)
+{
+    number = 0;
+    dbase::Table& table = *m_table;
+    // The whole table stays locked from reading the highest number until the record is written,
+    // so two users never get the same one.
+    if (dbase::Error error = table.LockAll())
+        return error;
+    dbase::RecordBuffer saved = table.Record();
+    int highest = 0;
+    if (dbase::Error error = HighestNumber(highest)) {
+        table.Unlock();
+        return error;
     }
     if (highest >= 99999999) {
         table.Unlock();

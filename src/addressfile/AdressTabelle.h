@@ -98,6 +98,10 @@ public:
     // The next free number of an address-number field (its tag's highest value plus one).
     std::optional<qint64> NextFieldNumber(const QString& field, dbase::Error& error);
 
+    // The address number a new record must lie beyond: the highest in the file, and in a file
+    // cut short beyond any a lost record can have had, whose secondary addresses are still
+    // there. Moves the table's record; the caller holds the lock that keeps the number free.
+    dbase::Error HighestNumber(int& highest);
     // Appends the buffer as a new record with the next address number, under a lock of the
     // whole table; creator stamped unless the user is nobody ("@"). A record stored whose index
     // could not be written is stored: that failure goes to indexUnwritten when given (Table).

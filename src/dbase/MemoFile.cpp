@@ -221,14 +221,18 @@ Result<std::uint64_t> MemoFile::FindEnd()
     auto size = m_file->Size();
     if (!size)
         return size.GetError();
-    // The file's end decides, not the header's word: blocks written by a writer that stopped
-    // before it updated the word are skipped, not overwritten; and a word beyond the end (a file
-    // cut short, a damaged header) would put the next text far out, behind a hole of gigabytes,
-    // or where no block number reaches.
+    // Blocks written by a writer that stopped before it updated the header's word are skipped,
+    // not overwritten: the file's end counts at least. A word beyond the end is a file cut short,
+    // whose lost blocks the records still point to: the next text goes after them, or a record
+    // whose note was lost would show that text as its own. Only a word that leaves a hole larger
+    // than the file itself is taken for damage, as it would put the next text far out, behind a
+    // hole of gigabytes, or where no block number reaches.
     const std::uint64_t bySize = (*size + m_blockSize - 1) / m_blockSize;
+    const std::uint64_t word = m_format == MemoFormat::FoxPro ? Be32(head) : Get32(head);
+    const std::uint64_t end = word > bySize && word - bySize <= bySize ? word : bySize;
     if (m_format == MemoFormat::FoxPro)
-        return std::max<std::uint64_t>(bySize, (HeaderBytes + m_blockSize - 1) / m_blockSize);
-    return std::max<std::uint64_t>(bySize, 1);
+        return std::max<std::uint64_t>(end, (HeaderBytes + m_blockSize - 1) / m_blockSize);
+    return std::max<std::uint64_t>(end, 1);
 }
 
 Result<std::uint64_t> MemoFile::Append(std::string_view text, bool reuseEnd)

@@ -459,6 +459,11 @@ Error Table::WriteDateAndCount()
     return error;
 }
 
+Error Table::WriteDate()
+{
+    return m_file->WriteAt(1, m_header.DateAndCount().substr(0, 3));
+}
+
 Error Table::WritePending()
 {
     if (m_unwritten.empty())
@@ -615,7 +620,7 @@ Error Table::Change(Error* indexUnwritten)
     written = true;
     texts.Keep(m_record);
     if (StampChanged(m_header))
-        if (Error stamp = WriteDateAndCount())
+        if (Error stamp = WriteDate())
             return stamp;
     if (Error sync = m_file->Sync()) {
         if (indexed)

@@ -193,6 +193,10 @@ private:
     // now on (the index ended its cycle as unfinished, which error tells).
     bool IndexFollows(const Error& error);
     Error WriteDateAndCount();
+    // The date alone, as a change stamps it: the count there may have grown by another user's
+    // append since this table read it, or stay above the records held in a file cut short,
+    // which tells the next append that records were lost.
+    Error WriteDate();
     // Refuses writes to a read-only table; first finishes a removal this table left unfinished.
     Error Writable();
     Error Rewrite(const std::function<bool(std::uint32_t, std::string_view)>& keep,

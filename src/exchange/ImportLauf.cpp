@@ -55,22 +55,6 @@ std::optional<bool> ParseLogical(const QString& text)
     return std::nullopt;
 }
 
-std::optional<int> HighestNumber(AdressTabelle& table, dbase::Error& error)
-{
-    const std::optional<int> tag = table.FindTag(QString::fromLatin1(SystemFields::kNumberTag));
-    const auto column = table.FieldIndex(QString::fromLatin1(SystemFields::kNumber));
-    if (!tag || !column)
-        return 0;
-    dbase::TagCursor cursor(table.Records(), table.Index(), tag);
-    if ((error = cursor.Bottom()))
-        return std::nullopt;
-    if (cursor.Eof())
-        return 0;
-    if ((error = table.Table().Go(cursor.RecNo())))
-        return std::nullopt;
-    return QString::fromStdString(table.Record().Text(*column)).trimmed().toInt();
-}
-
 bool Blank(std::string_view bytes)
 {
     return bytes.find_first_not_of(' ') == std::string_view::npos;
@@ -149,13 +133,13 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
     if (!LockTable(engine))
         return result;
     dbase::Error error;
-    const std::optional<int> highest = HighestNumber(table, error);
-    if (!highest) {
+    int highest = 0;
+    if ((error = table.HighestNumber(highest))) {
         engine.Unlock();
         ReportWriteError(error);
         return result;
     }
-    int next = *highest + 1;
+    int next = highest + 1;
 
     std::vector<NummernFeld> counters;
     for (const MaskObject& object : mask) {

@@ -55,20 +55,8 @@ std::string NumberText(int number)
 dbase::Error HighestNumber(AdressTabelle& table, int& highest)
 {
     highest = 0;
-    dbase::ProductionIndex* index = dbase::ProductionIndexOf(table.Table());
-    const auto tag = table.FindTag(QString::fromLatin1(SystemFields::kNumberTag));
-    if (!index || !tag)
+    if (!dbase::ProductionIndexOf(table.Table()) ||
+        !table.FindTag(QString::fromLatin1(SystemFields::kNumberTag)))
         return {dbase::ErrorKind::NotFound, {}, "no number tag"};
-    std::uint32_t last = 0;
-    if (dbase::Error error = index->Walk(*tag, true, [&](std::string_view, std::uint32_t recNo) {
-            last = recNo;
-            return false;
-        }))
-        return error;
-    if (last == 0)
-        return {};
-    if (dbase::Error error = table.Table().Go(last))
-        return error;
-    highest = table.CurrentNumber();
-    return {};
+    return table.HighestNumber(highest);
 }

@@ -21,5 +21,6 @@ void SetText(dbase::Table& table, const char* field, const std::string& text);
 // The record key of an address number: eight digits with leading zeros.
 std::string NumberText(int number);
 
-// The highest address number a live record holds, through NR_TAG; 0 in an empty file.
+// The address number a new record must lie beyond (AdressTabelle::HighestNumber); an error
+// when the file has no number tag.
 dbase::Error HighestNumber(AdressTabelle& table, int& highest);

@@ -8,6 +8,7 @@
 #include "resources/commands/Pictures.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Pictures.h"
+#include "shell/Openers.h"
 #include "shell/commands/CommandTable.h"
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
@@ -90,4 +91,7 @@ void InstallPictures(CommandTable& applicationCommands)
         });
     }
     applicationCommands.Add(command::Pictures, {.run = [] { BildDoc::OpenEmpty(); }});
+    // A picture named on the command line opens in a window of its own.
+    Openers::Set(DocumentKind::Picture,
+                 [](const QString& path) { return BildDoc::Open(path) != nullptr; });
 }

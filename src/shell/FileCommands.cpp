@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace {
 
@@ -65,6 +66,15 @@ bool IsTextFile(const QString& path)
     return suffixes.contains(QFileInfo(path).suffix().toLower());
 }
 
+// A file that the picture readers know by its name or its bytes opens in the picture window;
+// any other file is offered to the address window, which opens a dBASE table of another program
+// or says why it cannot.
+bool IsPictureFile(const QString& path)
+{
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    return QImageReader::supportedImageFormats().contains(suffix) || QImageReader(path).canRead();
+}
+
 void Reopen(int index)
 {
     const QStringList files = RecentFiles::List();
@@ -101,7 +111,8 @@ void OpenFile(const QString& path)
             Openers::Open(DocumentKind::WordProcessor, absolute);
         return;
     }
-    if (info.suffix().compare(QStringLiteral("tvn"), Qt::CaseInsensitive) != 0) {
+    if (info.suffix().compare(QStringLiteral("tvn"), Qt::CaseInsensitive) != 0 &&
+        IsPictureFile(absolute)) {
         if (Documents::FindByPath(DocumentKind::Picture, absolute))
             return;
         Openers::Open(DocumentKind::Picture, absolute);

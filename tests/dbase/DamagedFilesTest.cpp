@@ -251,6 +251,48 @@ TEST_F(DamagedFiles, ACutTableSaysWhatItLostAndAppendsAfterWhatItHolds)
     }
 }
 
+// The first change of a day writes the date into the header. In a table cut short it leaves the
+// count there, which tells the next append, of this or any other program, that records were lost;
+// in a shared table it never takes back a count that another user's append has raised meanwhile.
+TEST_F(DamagedFiles, TheFirstChangeOfADayKeepsTheCountsOfTheHeader)
+{
+    QByteArray old = m_dbf;
+    old[1] = char(90); // 1990: the table was last written on another day
+    QByteArray cut = old;
+    cut.chop(OpenTable(PathOf("heil.dbf"))->RecordLength() + 1);
+    struct Case
+    {
+        const char* name;
+        QByteArray dbf;
+        bool otherAppends;
+        std::uint32_t stated, held;
+    };
+    for (const Case& c : {Case{"kurz.dbf", cut, false, 6, 5}, Case{"alt.dbf", old, true, 7, 7}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf(c.name);
+        WriteFile(path, c.dbf);
+        WriteFile(path.substr(0, path.size() - 3) + "dbt", m_dbt);
+        {
+            auto table = OpenTable(path);
+            ASSERT_TRUE(table);
+            if (c.otherAppends) {
+                auto other = OpenTable(path);
+                other->Blank();
+                ASSERT_FALSE(other->Record().SetText(0, "Neu"));
+                ASSERT_FALSE(other->Append());
+            }
+            ASSERT_FALSE(table->Go(1));
+            ASSERT_FALSE(table->Record().SetText(0, "Anders"));
+            ASSERT_FALSE(table->Change());
+        }
+        auto table = OpenTable(path);
+        EXPECT_EQ(table->StatedCount(), c.stated);
+        EXPECT_EQ(table->RecCount(), c.held);
+        ASSERT_FALSE(table->Go(1));
+        EXPECT_EQ(table->Record().Text(0), "Anders");
+    }
+}
+
 TEST_F(DamagedFiles, AMemoHeaderPointingPastTheEndPutsTheNextTextAtTheEnd)
 {
     for (const std::uint32_t word : {0x00FFFFFFu, 0xFFFFFFF0u}) {
@@ -272,4 +314,29 @@ TEST_F(DamagedFiles, AMemoHeaderPointingPastTheEndPutsTheNextTextAtTheEnd)
                       n == 2 ? "geändert" : std::string(std::size_t(200 * (n - 1)), 'm'));
         }
     }
+}
+
+// A memo file cut short lost the note of the last record, which still points to its blocks: a
+// note written afterwards goes beyond them, so that the record never shows it as its own.
+TEST_F(DamagedFiles, ANoteWrittenIntoACutMemoFileIsNoLostNotesText)
+{
+    QByteArray dbt = m_dbt;
+    dbt.chop(1024); // the last record's note
+    WriteFile(PathOf("memo.dbf"), m_dbf);
+    WriteFile(PathOf("memo.dbt"), dbt);
+    {
+        auto table = OpenTable(PathOf("memo.dbf"));
+        table->Blank();
+        ASSERT_FALSE(table->Record().SetText(0, "Neu"));
+        ASSERT_FALSE(table->Record().SetMemo(4, std::string(600, 'n')));
+        ASSERT_FALSE(table->Append());
+    }
+    auto table = OpenTable(PathOf("memo.dbf"));
+    ASSERT_FALSE(table->Go(6));
+    const auto lost = table->Record().ReadMemo(4);
+    EXPECT_TRUE(!lost || lost->empty()) << lost->substr(0, 10);
+    ASSERT_FALSE(table->Go(7));
+    EXPECT_EQ(table->Record().Memo(4), std::string(600, 'n'));
+    ASSERT_FALSE(table->Go(5));
+    EXPECT_EQ(table->Record().Memo(4), std::string(800, 'm'));
 }

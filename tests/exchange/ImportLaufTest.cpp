@@ -13,11 +13,23 @@
 #include "resources/texts/Exchange.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 #include <optional>
 
 using ImportRun = ExchangeTest;
+
+namespace {
+
+// The text file an import reads; false when it cannot be written.
+bool WriteText(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
 
 TEST(ImportedBytes, ConvertsByTheTargetsType)
 {
@@ -63,11 +75,7 @@ TEST_F(ImportRun, NumbersStampsDuplicatesAndAlteredValues)
 {
     Add("Meier", "Bonn", "", "", "");
     const QString path = PathOf(QStringLiteral("in.txt"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Name;Ort;Datum\nSchulz;Gdańsk;03.08.2001\n\nMEIER;Köln;\nKurz\n");
-    }
+    ASSERT_TRUE(WriteText(path, "Name;Ort;Datum\nSchulz;Gdańsk;03.08.2001\n\nMEIER;Köln;\nKurz\n"));
     TextReader reader(21, {0, 0, Textoptionen::kLineEnd, false});
     ASSERT_TRUE(reader.Open(path));
     const std::vector<ImportBindung> bindings{{0, 0}, {1, 1}, {3, 2}};
@@ -108,11 +116,7 @@ TEST_F(ImportRun, StopsWhenTheAddressNumbersAreUsedUp)
     ASSERT_FALSE(t.Change());
     t.UnlockRecord(1);
     const QString path = PathOf(QStringLiteral("mehr.txt"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Neu;Ort\n");
-    }
+    ASSERT_TRUE(WriteText(path, "Neu;Ort\n"));
     TextReader reader(21, {0, 2, Textoptionen::kLineEnd, false});
     ASSERT_TRUE(reader.Open(path));
     messages.Expect(text::NumbersExhausted);
@@ -121,6 +125,33 @@ TEST_F(ImportRun, StopsWhenTheAddressNumbersAreUsedUp)
     EXPECT_EQ(result.imported, 0);
     EXPECT_EQ(t.RecCount(), 1u);
     EXPECT_TRUE(ImportMessage(result).startsWith(text::ImportStopped.Str()));
+}
+
+// A file cut short lost its last records, whose secondary addresses are still there: the imported
+// records take numbers beyond theirs.
+TEST_F(ImportRun, IntoAFileCutShortTakesNoNumberOfALostRecord)
+{
+    Add("Erster", "Bonn", "", "", "");
+    Add("Zweiter", "Ulm", "", "", "");
+    Add("Verloren", "Hof", "", "", "");
+    const QString target = table->Path();
+    const qint64 cut = QFileInfo(target).size() - 1 - table->Table().RecordLength();
+    table.reset();
+    ASSERT_TRUE(QFile::resize(target, cut));
+    AdressTabelle::Problem problem{};
+    table = AdressTabelle::Open(target, mask, problem);
+    ASSERT_TRUE(table) << int(problem);
+    const QString path = PathOf(QStringLiteral("neu.txt"));
+    ASSERT_TRUE(WriteText(path, "Neu;Kiel\n"));
+    TextReader reader(21, {0, 0, Textoptionen::kLineEnd, false});
+    ASSERT_TRUE(reader.Open(path));
+    const ImportErgebnis result = RunImport(*table, mask, reader, {{0, 0}, {1, 1}}, {}, nullptr);
+    EXPECT_EQ(result.imported, 1);
+    dbase::Table& t = table->Table();
+    ASSERT_EQ(t.RecCount(), 3u);
+    ASSERT_FALSE(t.Go(3));
+    EXPECT_EQ(t.Record().Text(0), "Neu");
+    EXPECT_EQ(t.Record().Text(*t.FieldIndex("NUMER")), "00000004");
 }
 
 // A disk that fills during the import: the run stops, says so, and counts only the records that

@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QProcess>
@@ -181,6 +182,46 @@ TEST_F(StartUp, WithoutFilesItOpensTheNewestRecentFileOnlyFromTheFirstPlace)
     });
     OpenLastFileOrAsk();
     EXPECT_TRUE(asked);
+}
+
+// Files named on the command line open as what they are: a picture in the picture window, a
+// dBASE table of another program in the address window, which says that it is no address file.
+TEST_F(StartUp, FilesOnTheCommandLineOpenAsWhatTheyAre)
+{
+    QImage image(24, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString picture = QDir(Folder()).filePath(QStringLiteral("foto.png"));
+    ASSERT_TRUE(image.save(picture));
+    // dBASE III, one character field and one record, as any dBASE writer stores it.
+    QByteArray table(32, '\0');
+    table[0] = '\x03';
+    table[1] = char(126);
+    table[2] = char(12);
+    table[3] = char(30);
+    table[4] = '\x01';
+    table[8] = char(32 + 32 + 1);
+    table[10] = char(1 + 10);
+    QByteArray field("NAME");
+    field = field.leftJustified(11, '\0') + 'C' + QByteArray(4, '\0') + char(10);
+    table += field.leftJustified(32, '\0') + '\x0D' + QByteArray(" Meier     ") + '\x1A';
+    const QString foreign = QDir(Folder()).filePath(QStringLiteral("FREMD.DBF"));
+    QFile out(foreign);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(table) == table.size());
+    out.close();
+
+    Messages().ExpectContaining(text::NotATolvarinFile.Str());
+    bool asked = false;
+    WhenShown<QFileDialog>([&asked](QFileDialog& dialog) {
+        asked = true;
+        dialog.reject();
+    });
+    ASSERT_TRUE(Start({picture, foreign}));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Documents::OfKind(DocumentKind::Picture).size(), 1u);
+    EXPECT_TRUE(Documents::OfKind(DocumentKind::Address).empty());
+    EXPECT_FALSE(asked) << "a window came up, so no file is asked for";
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
 }
 
 // The dialog of Datei > Löschen... deletes with a button that shows the delete sign, not the
