@@ -109,6 +109,7 @@ TEST(Spelling, NoTextHoldsAWordThatWasCorrected)
         u"OPTIONEN"_qs,
         u"\\bin &?Internet\\b"_qs,
         u"Compression"_qs,
+        u"E&?x&?plorer"_qs, // the desktop's file manager has a name of its own
         u"\\bKompress\\b"_qs,
         u"Taged"_qs,
         u"\\bProgram\\b"_qs,

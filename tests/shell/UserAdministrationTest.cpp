@@ -2,16 +2,22 @@
 #include "resources/texts/Users.h"
 #include "shell/users/BenutzerBogen.h"
 #include "shell/users/BenutzerListe.h"
+#include "support/DesktopThemes.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStyle>
 #include <QTextLayout>
 #include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <cstdlib>
 
 class UserAdministrationTest : public UserFixture
 {
@@ -134,6 +140,63 @@ TEST_F(UserAdministrationTest, RightsOfANewUserAndTheirRulesOnFinish)
     EXPECT_FALSE(stored.rights.test(size_t(Right::Add)));
     EXPECT_EQ(Session::Current().UserName(), QStringLiteral("@"))
         << "only the first user renames the settings section";
+}
+
+namespace {
+
+// Whether an icon drawn at that size is a bare box: inside its outline one colour and nothing
+// else, as the theme's rectangle tool is, which a user takes for a missing picture.
+bool BareBox(const QIcon& icon, int size)
+{
+    const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0)
+                drawn |= QRect(x, y, 1, 1);
+        }
+    }
+    const int inset = std::max(2, drawn.width() / 6);
+    const QRect inside = drawn.adjusted(inset, inset, -inset, -inset);
+    if (inside.isEmpty())
+        return true;
+    const QRgb first = image.pixel(inside.topLeft());
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 8; };
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (!near(qRed(pixel), qRed(first)) || !near(qGreen(pixel), qGreen(first)) ||
+                !near(qBlue(pixel), qBlue(first)) || !near(qAlpha(pixel), qAlpha(first)))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// Each group of the rights page shows a picture of its own that tells what it is, at 100 % and
+// at 200 %; the designers' group showed a plain grey square.
+TEST_F(UserAdministrationTest, EachGroupOfRightsShowsAPictureOfItsOwn)
+{
+    FindTheDesktopsThemes();
+    BenutzerBogen sheet(BenutzerBogen::Mode::New, *m_table, Benutzer{}, true);
+    sheet.show();
+    FillGeneral(sheet, QStringLiteral("Roth"), QStringLiteral("eva"), QStringLiteral("geheim"));
+    sheet.next();
+    QStringList names;
+    for (Right right : {Right::Add, Right::Appointments, Right::Masks}) {
+        const QTreeWidgetItem* group = sheet.RightItem(right)->parent();
+        ASSERT_NE(group, nullptr);
+        const QIcon icon = group->icon(0);
+        const std::string caption = group->text(0).toStdString();
+        ASSERT_FALSE(icon.isNull()) << caption;
+        names << icon.name();
+        for (const int size : {16, 32})
+            EXPECT_FALSE(BareBox(icon, size)) << caption << " at " << size << " pixels";
+    }
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), 3) << names.join(u", ").toStdString();
 }
 
 TEST_F(UserAdministrationTest, TheLastAdministratorStays)

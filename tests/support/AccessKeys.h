@@ -9,15 +9,20 @@
 
 #include <map>
 
-// Each letter claimed twice or more among the labels and buttons below the widget, with the
-// texts that claim it ("&&" is a plain ampersand).
-inline QStringList SharedAccessKeys(const QWidget& widget)
+// Each letter claimed twice or more among the labels and buttons below the widget, and below the
+// one shown beside it (a page's dialog buttons), with the texts that claim it ("&&" is a plain
+// ampersand).
+inline QStringList SharedAccessKeys(const QWidget& widget, const QWidget* beside = nullptr)
 {
     QStringList texts;
-    for (const QLabel* label : widget.findChildren<QLabel*>())
-        texts << label->text();
-    for (const QAbstractButton* button : widget.findChildren<QAbstractButton*>())
-        texts << button->text();
+    for (const QWidget* under : {&widget, beside}) {
+        if (!under)
+            continue;
+        for (const QLabel* label : under->findChildren<QLabel*>())
+            texts << label->text();
+        for (const QAbstractButton* button : under->findChildren<QAbstractButton*>())
+            texts << button->text();
+    }
     std::map<QChar, QStringList> claims;
     for (const QString& words : texts) {
         const qsizetype at = words.indexOf(u'&');

@@ -1,6 +1,6 @@
 // Each access key of a window leads to one control: in the dialogs of the program frame, of
-// search and sorting, of the appointments and in the lookup window, where "Auskunft:" and
-// "Auslandsvorwahlen..." shared the A.
+// search and sorting, of the appointments and the hyperlink, and in the lookup window, where
+// "Auskunft:" and "Auslandsvorwahlen..." shared the A.
 #include "support/AccessKeys.h"
 
 #include "appointments/Termin.h"
@@ -8,10 +8,12 @@
 #include "lookup/AuskunftFenster.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
+#include "sidewindows/hyperlink/HyperlinkDialog.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -68,4 +70,16 @@ TEST_F(AccessKeys, EachKeyOfAWindowLeadsToOneControl)
     TerminDialog appointment{Termin{}};
     EXPECT_TRUE(SharedAccessKeys(appointment).isEmpty())
         << SharedAccessKeys(appointment).join(u" | ").toStdString();
+
+    // The hyperlink's file page, with OK and Abbrechen beside it: "Datei-Name:" and "Datei..."
+    // shared the D.
+    HyperlinkDialog link(HyperlinkDialog::Mode::Full, nullptr);
+    const auto* pages = link.findChild<QStackedWidget*>();
+    const auto* buttons = link.findChild<QDialogButtonBox*>();
+    ASSERT_TRUE(pages && buttons);
+    for (int page = 0; page < pages->count(); ++page) {
+        const QStringList shared = SharedAccessKeys(*pages->widget(page), buttons);
+        EXPECT_TRUE(shared.isEmpty())
+            << "hyperlink page " << page << ": " << shared.join(u" | ").toStdString();
+    }
 }

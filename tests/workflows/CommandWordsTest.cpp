@@ -1,8 +1,11 @@
 // A command number that several windows declare with words of their own: each window's menu shows
 // its own words and keys, and either entry runs the active window's handler.
+#include "SampleLetter.h"
+#include "addresswindow/FensterDoc.h"
 #include "formats/EtikettenDialog.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
+#include "resources/commands/Merge.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Table.h"
@@ -11,15 +14,20 @@
 #include "shell/commands/CommandRouter.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
+#include "wordprocessing/merge/Einzelbrief.h"
+#include "wordprocessing/merge/MehrfachbriefDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 using CommandWords = AppFixture;
@@ -281,4 +289,99 @@ TEST_F(CommandWords, ThePrintDesignersFileMenuGivesEachEntryItsOwnKey)
         }
         ASSERT_TRUE(Trigger(command::Close));
     }
+}
+
+namespace {
+
+// Each letter that two visible entries of one menu claim, over every menu and sub-menu of the
+// active window's menu bar, as "menu: letter: entries".
+QStringList SharedKeysOfEveryMenu()
+{
+    QStringList shared;
+    std::vector<QMenu*> menus;
+    for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
+        if (popup->menu() && popup->isVisible())
+            menus.push_back(popup->menu());
+    }
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+        emit menus[i]->aboutToShow(); // filled as it is when it opens
+        QList<QAction*> visible;
+        for (QAction* action : menus[i]->actions()) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            visible << action;
+            if (action->menu())
+                menus.push_back(action->menu());
+        }
+        for (const QString& letter : SharedAccessKeys(visible))
+            shared << QString(menus[i]->title()).remove(u'&') + u": "_qs + letter;
+    }
+    return shared;
+}
+
+} // namespace
+
+// In the letter and mail-merge windows, the mask and table designers and the three print-format
+// designers, Alt and a letter open one entry of a menu; with two entries on one letter Qt only
+// moves between them. "Format" of the letter window had the sub-menu "Zeichen" and the entry
+// "Zeichen...", its "Ansicht" "Statuszeile" and "Zoom", the table designer's "Bearbeiten"
+// "Abbrechen" and "Ausschneiden".
+TEST_F(CommandWords, TheEditorsAndDesignersMenusGiveEachEntryItsOwnKey)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+    const auto label = [] {
+        WhenShown<EtikettenDialog>([](EtikettenDialog& dialog) { dialog.accept(); });
+    };
+    const auto merge = [] {
+        WhenShown<MehrfachbriefDialog>([](MehrfachbriefDialog& dialog) {
+            dialog.SetChoice(Datenbereich::Alle);
+            dialog.accept();
+        });
+    };
+    const struct
+    {
+        const Command& opening;
+        DocumentKind kind;
+        std::function<void()> asked = {}; // answers the question the command asks first
+    } windows[] = {{command::SingleLetter, DocumentKind::Letter},
+                   {command::MultipleLetter, DocumentKind::MailMerge, merge},
+                   {command::SerialEMail, DocumentKind::SerialMail, merge},
+                   {command::MaskDesigner, DocumentKind::MaskDesigner},
+                   {command::DesignTables, DocumentKind::TableDesigner},
+                   {command::DesignLists, DocumentKind::FormatDesigner},
+                   {command::DesignLabels, DocumentKind::FormatDesigner, label},
+                   {command::DesignIndexCards, DocumentKind::FormatDesigner}};
+    for (const auto& window : windows) {
+        const std::string name = QString(window.opening.MenuText()).remove(u'&').toStdString();
+        if (window.asked)
+            window.asked();
+        ASSERT_TRUE(Trigger(window.opening)) << name;
+        Document* active = CMainFrame::Instance()->ActiveDocument();
+        ASSERT_TRUE(active && active->Kind() == window.kind) << name;
+        const QStringList shared = SharedKeysOfEveryMenu();
+        EXPECT_TRUE(shared.isEmpty()) << name << ": " << shared.join(u" | ").toStdString();
+        ASSERT_TRUE(active->CloseFile(false)) << name;
+        QApplication::processEvents();
+        if (Documents::OfKind(DocumentKind::Address).size() == 1)
+            CMainFrame::Instance()->Activate(*Documents::OfKind(DocumentKind::Address).front());
+    }
+}
+
+// The mail-merge window's "Gehe zu" names the keys that move as every other menu names them:
+// Ctrl+Page Up goes back a letter, and the menu said "Strg+Bild-Ab" for it.
+TEST_F(CommandWords, TheMailMergesMenuNamesTheKeysThatMove)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const struct
+    {
+        const Command& command;
+        QKeyCombination key;
+    } moves[] = {{command::FirstLetter, Qt::CTRL | Qt::Key_Home},
+                 {command::PreviousLetter, Qt::CTRL | Qt::Key_PageUp},
+                 {command::NextLetter, Qt::CTRL | Qt::Key_PageDown},
+                 {command::LastLetter, Qt::CTRL | Qt::Key_End}};
+    for (const auto& move : moves)
+        EXPECT_EQ(move.command.MenuText().section(u'\t', 1).toStdString(),
+                  QKeySequence(move.key).toString(QKeySequence::NativeText).toStdString());
 }

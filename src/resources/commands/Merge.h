@@ -10,9 +10,9 @@ namespace command {
 // so the menu names them without binding them.
 inline constexpr Command FirstLetter{18832, u"&Erster\tStrg+Pos1\nErster Brief", nullptr,
                                      "go-first"};
-inline constexpr Command PreviousLetter{18833, u"&Vorheriger\tStrg+Bild-Ab\nVorheriger Brief",
+inline constexpr Command PreviousLetter{18833, u"&Vorheriger\tStrg+Bild aufwärts\nVorheriger Brief",
                                         nullptr, "go-previous"};
-inline constexpr Command NextLetter{18834, u"&Nächster\tStrg+Bild-Auf\nNächster Brief", nullptr,
+inline constexpr Command NextLetter{18834, u"&Nächster\tStrg+Bild abwärts\nNächster Brief", nullptr,
                                     "go-next"};
 inline constexpr Command LastLetter{18835, u"&Letzter\tStrg+Ende\nLetzter Brief", nullptr,
                                     "go-last"};
@@ -63,13 +63,14 @@ inline constexpr Command PrintAllEMails{23201, u"D&rucken aller E-Mails\nAlle E-
 inline constexpr Command MergeZoomBox{18828, u"Zoom\nZoom"};
 // The two pages of the window: the letter shown and the list of all letters.
 inline constexpr Command GoToLetters{19151, u"&Briefe\nBrief zeigen", nullptr, "document-edit"};
-inline constexpr Command GoToEMails{19151, u"&E-Mails\nE-Mail zeigen", nullptr, "mail-message"};
+inline constexpr Command GoToEMails{19151, u"E-&Mails\nE-Mail zeigen", nullptr, "mail-message"};
 inline constexpr Command GoToAddressList{18902, u"&Adressenliste\nAdressenliste zeigen", nullptr,
                                          "view-list-details"};
 inline constexpr Command GoToLetterOfRow{19152, u"&Gehe zu\nBrief dieser Adresse zeigen", nullptr,
                                          "go-jump"};
 inline constexpr Command OpenAttachment{18698, u"Ö&ffnen\nAnlage öffnen", nullptr, "document-open"};
-inline constexpr Command ExploreAttachment{18693, u"E&xplorer\nOrdner der Anlage zeigen", nullptr,
-                                           "folder-open"};
+inline constexpr Command ExploreAttachment{
+    18693, u"Ordner im Datei&manager\nOrdner der Anlage im Dateimanager zeigen", nullptr,
+    "folder-open"};
 
 } // namespace command

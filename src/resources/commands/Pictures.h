@@ -16,7 +16,8 @@ inline constexpr Command ScanPicture{18493, u"S&cannen oder von Kamera...", null
 // The scanner or camera that every scan of the program uses. Without an icon: it is no button
 // of the fax window's tool bar, which takes every command that has one.
 inline constexpr Command ChooseScannerSource{18765, u"Scanner-&Quelle wählen..."};
-inline constexpr Command ExplorePictureFolder{18703, u"E&xplorer", nullptr, "folder-open"};
+inline constexpr Command ExplorePictureFolder{18703, u"Ordner im Datei&manager", nullptr,
+                                              "folder-open"};
 inline constexpr Command SavePictureAs{18481, u"S&peichern/exportieren als...", nullptr,
                                        "document-save-as"};
 inline constexpr Command PreviewPicture{18458, u"&Vorschau", nullptr, "document-print-preview"};

@@ -15,13 +15,13 @@ inline constexpr Command NewTable{18597, u"&Neue Tabelle anlegen\nNeue Tabelle",
                                   "document-new"};
 inline constexpr Command DuplicateTable{18598, u"Tabelle d&uplizieren\nTabelle duplizieren",
                                         nullptr, "edit-copy"};
-inline constexpr Command ChangeTable{18599, u"Tabelle ä&ndern\nTabelle umbenennen", nullptr,
+inline constexpr Command ChangeTable{18599, u"Tabelle ände&rn\nTabelle umbenennen", nullptr,
                                      "edit-rename"};
 inline constexpr Command DeleteTable{18600, u"Tabelle &löschen\nTabelle löschen", nullptr,
                                      "edit-delete"};
 inline constexpr Command SaveTable{18092, u"S&peichern\nTabelle speichern", "Shift+Return",
                                    "document-save"};
-inline constexpr Command CancelTable{18091, u"&Abbrechen\nÄnderungen verwerfen", nullptr,
+inline constexpr Command CancelTable{18091, u"A&bbrechen\nÄnderungen verwerfen", nullptr,
                                      "document-revert"};
 inline constexpr Command LayoutPrint{57607, u"&Drucken...\nLayout drucken", "Ctrl+P",
                                      "document-print"};

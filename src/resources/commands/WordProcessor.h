@@ -34,7 +34,7 @@ inline constexpr Command TextPaste{57637, u"Ein&fügen\nEinfügen", "Ctrl+V", "e
 inline constexpr Command TextDelete{57632, u"Löschen\nMarkierung löschen", nullptr, "edit-delete"};
 inline constexpr Command TextSelectAll{57642, u"Alles &markieren", "Ctrl+A", "edit-select-all"};
 inline constexpr Command TextFind{57636, u"&Suchen...\nSuchen", nullptr, "edit-find"};
-inline constexpr Command TextReplace{57641, u"E&rsetzen...\nErsetzen", nullptr,
+inline constexpr Command TextReplace{57641, u"Erse&tzen...\nErsetzen", nullptr,
                                      "edit-find-replace"};
 
 // View
@@ -78,7 +78,7 @@ inline constexpr Command CharFont{18628, u"&Schriftart...\nSchriftart", nullptr,
                                   "preferences-desktop-font"};
 inline constexpr Command BackgroundColour{18630, u"&Farbe...\nHintergrundfarbe", nullptr,
                                           "format-fill-color"};
-inline constexpr Command CharDialog{18822, u"&Zeichen...\nZeichen"};
+inline constexpr Command CharDialog{18822, u"Z&eichen...\nZeichen"};
 inline constexpr Command TextAlignLeft{18443, u"&Linksbündig\nLinksbündig", nullptr,
                                        "format-justify-left"};
 inline constexpr Command AlignCenter{18444, u"&Zentriert\nZentriert", nullptr,

@@ -74,7 +74,7 @@ inline constexpr Text HyperlinkMailLabel{0, u"E-Ma&il-Adresse:"};
 inline constexpr Text HyperlinkPageLabel{0, u"&Internet-Seite:"};
 inline constexpr Text HyperlinkFileLabel{0, u"&Datei-Name:"};
 inline constexpr Text HyperlinkBrowser{0, u"&Browser"};
-inline constexpr Text HyperlinkChooseFile{0, u"&Datei..."};
-inline constexpr Text HyperlinkExplorer{0, u"&Explorer"};
+inline constexpr Text HyperlinkChooseFile{0, u"Datei &wählen..."};
+inline constexpr Text HyperlinkShowFolder{0, u"O&rdner im Dateimanager"};
 
 } // namespace text

@@ -25,7 +25,7 @@ inline constexpr Text LetterNameSameAsTemplate{
 
 inline constexpr Text MenuWpEdit{0, u"&Bearbeiten"};
 inline constexpr Text MenuWpView{0, u"&Ansicht"};
-inline constexpr Text MenuWpZoom{0, u"&Zoom"};
+inline constexpr Text MenuWpZoom{0, u"Z&oom"};
 inline constexpr Text MenuWpInsert{0, u"&Einfügen"};
 inline constexpr Text MenuWpFormat{0, u"For&mat"};
 inline constexpr Text MenuWpCharacter{0, u"&Zeichen"};

@@ -155,7 +155,7 @@ void BenutzerBogen::BuildRights()
         int first, last;
     } groups[] = {{text::RightGroupGeneral, "document-edit", 1, 5},
                   {text::RightGroupPlanner, "view-calendar", 6, 7},
-                  {text::RightGroupDesigner, "draw-rectangle", 8, 13}};
+                  {text::RightGroupDesigner, "shape-choose", 8, 13}};
     for (const auto& group : groups) {
         auto* node = new QTreeWidgetItem(m_tree, {group.caption.Str()});
         node->setIcon(0, QIcon::fromTheme(QString::fromLatin1(group.icon)));

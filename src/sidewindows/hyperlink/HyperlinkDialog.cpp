@@ -91,10 +91,10 @@ HyperlinkDialog::HyperlinkDialog(Mode mode, QWidget* parent)
         column->setContentsMargins(0, 0, 0, 0);
         auto* choose = new QPushButton(text::HyperlinkChooseFile);
         connect(choose, &QPushButton::clicked, this, &HyperlinkDialog::OnChooseFile);
-        auto* explorer = new QPushButton(text::HyperlinkExplorer);
-        connect(explorer, &QPushButton::clicked, this, &HyperlinkDialog::OnExplorer);
+        auto* showFolder = new QPushButton(text::HyperlinkShowFolder);
+        connect(showFolder, &QPushButton::clicked, this, &HyperlinkDialog::OnShowFolder);
         column->addWidget(choose);
-        column->addWidget(explorer);
+        column->addWidget(showFolder);
         m_stack->addWidget(MakePage(HyperlinkSeite::Datei, text::HyperlinkFileLabel,
                                     QStringLiteral("Hyperlink.File-Name"),
                                     QStringLiteral("Hyperlink.File-Link"), buttons));
@@ -255,7 +255,7 @@ void HyperlinkDialog::OnChooseFile()
         LinkBox(HyperlinkSeite::Datei)->setEditText(path);
 }
 
-void HyperlinkDialog::OnExplorer()
+void HyperlinkDialog::OnShowFolder()
 {
     // The folder of the path given, else the program folder, in the desktop's file manager.
     const QString path = LinkBox(HyperlinkSeite::Datei)->currentText().trimmed();

@@ -62,7 +62,7 @@ private:
     void OnBrowser();
     void OnAddressBook();
     void OnChooseFile();
-    void OnExplorer();
+    void OnShowFolder();
 
     Mode m_mode;
     HyperlinkSeite m_page = HyperlinkSeite::Verlauf;

@@ -40,7 +40,7 @@ using E = MenuEntry;
 namespace c = command;
 
 const Text kMenuAttachments{0, u"&Anlagen"};
-const Text kMenuGoTo{0, u"&Gehe zu"};
+const Text kMenuGoTo{0, u"G&ehe zu"};
 // The recent texts' anchor of the word processor, whose filler lists them here too.
 const QString kRecentAnchor = QStringLiteral("Datei.ZuletztText");
 
