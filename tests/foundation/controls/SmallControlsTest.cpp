@@ -180,6 +180,9 @@ TEST(DigitFilter, APasteKeepsItsDigitsAndWhatFitsAndCtrlZTakesItBack)
     area.clear();
     QTest::keyClicks(&area, QStringLiteral("koeln-sued 12"));
     EXPECT_EQ(area.text(), QStringLiteral("KOELN-SUED"));
+    // Typed in upper case, the letters stay undoable.
+    QTest::keySequence(&area, QKeySequence::Undo);
+    EXPECT_EQ(area.text(), QString());
 }
 
 TEST(DigitFilter, ATypedLetterAWordlessPasteAndADraggedNumberLeaveWhatTheyShould)
