@@ -13,6 +13,9 @@ public:
     // Only the digits 0 to 9 may be typed; a paste keeps its digits.
     void SetDigitsOnly(bool digitsOnly);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void OnEdited(const QString& text);
 };

@@ -48,8 +48,11 @@ bool DigitFilter::InsertFiltered(const QString& text) const
 {
     if (text.isEmpty() || m_edit->isReadOnly())
         return false;
-    // The box's length cuts the insertion, keeping its start.
-    m_edit->insert(Filtered(text));
+    // Without a digit the paste changes nothing, and what is selected stays. Else the box's
+    // length cuts the insertion, keeping its start.
+    const QString kept = Filtered(text);
+    if (!kept.isEmpty())
+        m_edit->insert(kept);
     return true;
 }
 
@@ -59,9 +62,16 @@ bool DigitFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     QClipboard* clipboard = QGuiApplication::clipboard();
     switch (event->type()) {
-    case QEvent::KeyPress:
-        return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
-               InsertFiltered(clipboard->text());
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Paste))
+            return InsertFiltered(clipboard->text());
+        // The validator leaves a text alone that the box was given with more than digits, so a
+        // letter typed into it is held back here.
+        const QString typed = key->text();
+        return !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+               !typed.isEmpty() && typed.at(0).isPrint() && Filtered(typed) != typed;
+    }
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
             !clipboard->supportsSelection() || m_edit->isReadOnly())
@@ -75,7 +85,9 @@ bool DigitFilter::eventFilter(QObject* watched, QEvent* event)
         // What the box takes as it is, it takes the usual way (a move within the box too).
         if (Filtered(text) == text || !InsertFiltered(text))
             return false;
-        drop->acceptProposedAction();
+        // Only the digits came in: the words stay where they were dragged from.
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
         return true;
     }
     case QEvent::ContextMenu: {

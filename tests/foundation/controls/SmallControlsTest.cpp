@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -179,4 +180,44 @@ TEST(DigitFilter, APasteKeepsItsDigitsAndWhatFitsAndCtrlZTakesItBack)
     area.clear();
     QTest::keyClicks(&area, QStringLiteral("koeln-sued 12"));
     EXPECT_EQ(area.text(), QStringLiteral("KOELN-SUED"));
+    // Typed in upper case, the letters stay undoable.
+    QTest::keySequence(&area, QKeySequence::Undo);
+    EXPECT_EQ(area.text(), QString());
+}
+
+TEST(DigitFilter, ATypedLetterAWordlessPasteAndADraggedNumberLeaveWhatTheyShould)
+{
+    // A number from the record with words in it can be edited, but a letter typed into it is
+    // still left out.
+    QLineEdit number;
+    DigitFilter::Apply(&number, QStringLiteral(" +/-"));
+    number.setText(QStringLiteral("55 47 App. 3"));
+    QTest::keyClicks(&number, QStringLiteral("x4"));
+    EXPECT_EQ(number.text(), QStringLiteral("55 47 App. 34"));
+    QTest::keyClick(&number, Qt::Key_Backspace);
+    EXPECT_EQ(number.text(), QStringLiteral("55 47 App. 3"));
+
+    // A paste without a digit leaves the selected number where it is.
+    number.setText(QStringLiteral("0221 55"));
+    number.selectAll();
+    Paste(number, QStringLiteral("Zentrale"));
+    EXPECT_EQ(number.text(), QStringLiteral("0221 55"));
+    EXPECT_EQ(number.selectedText(), QStringLiteral("0221 55"));
+
+    // A number dragged in with its words brings its digits; the words stay at the source, as
+    // a copy, not a move, leaves them.
+    number.clear();
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("Tel.0221"));
+    // (Shift asks for a move, as a drag from another box does by itself.)
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton,
+                          Qt::ShiftModifier);
+    QApplication::sendEvent(&number, &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton,
+                    Qt::ShiftModifier);
+    ASSERT_EQ(drop.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(&number, &drop);
+    EXPECT_EQ(number.text(), QStringLiteral("0221"));
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
 }
