@@ -187,8 +187,9 @@ TEST_F(Merge, TheAddressListShowsEveryRowWholeAndCountsAsTheProgramDoes)
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
+            // The dialog shows after a moment; its count stands in it from the first letter.
             auto* progress = qobject_cast<LProgressDialog*>(widget);
-            if (!progress || !progress->isVisible())
+            if (!progress)
                 continue;
             for (const QLabel* label : progress->findChildren<QLabel*>()) {
                 if (label->text().contains(QRegularExpression(QStringLiteral("^[1-9][0-9.]*$"))))
