@@ -53,6 +53,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 
 #include <optional>
 #include <set>
@@ -118,6 +119,35 @@ TEST_F(TableView, F7ShowsEveryRecordAndReturnsToTheRowChosen)
     EXPECT_FALSE(Doc().InTableMode());
     EXPECT_EQ(Doc().Grid(), nullptr);
     EXPECT_EQ(Doc().CurrentNumber(), number);
+}
+
+// A walk that finds the sort order's tree damaged has the index built anew: the table view then
+// shows the rows of the new one, and the user hears of the damage, not of a lock.
+TEST_F(TableView, F7OverADamagedSortOrderShowsTheRowsOfTheRebuiltIndex)
+{
+    const QString path = WriteSample(40);
+    ASSERT_TRUE(Start({path}));
+    const std::optional<int> sortTag = Doc().Table()->SortTag();
+    ASSERT_TRUE(sortTag.has_value());
+    {
+        QFile file(QFileInfo(path).path() + QStringLiteral("/Kunden.mdx"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const auto u32 = [&](qsizetype at) {
+            return qFromLittleEndian<quint32>(bytes.data() + at);
+        };
+        const qsizetype header = qsizetype(u32(544 + 32 * *sortTag)) * 512;
+        // The root claims more entries than a page holds.
+        qToLittleEndian<quint32>(0xFFFF, bytes.data() + qsizetype(u32(header)) * 512);
+        // A raised change counter, as after another user's change, drops the pages held.
+        bytes[48] = char(bytes[48] + 1);
+        ASSERT_TRUE(file.seek(0));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    Messages().Expect(text::IndexRebuiltDamaged);
+    ASSERT_TRUE(Trigger(command::Table));
+    ASSERT_TRUE(Doc().InTableMode());
+    EXPECT_EQ(Grid().RowCount(), 40);
 }
 
 TEST_F(TableView, CellsStoreWhatIsTypedAsTheFormWouldAndRefuseWhatDoesNotRead)

@@ -228,15 +228,24 @@ bool FensterDoc::FillTableRows(bool showProgress)
     recNos.reserve(count);
     int current = -1;
     bool going = true;
-    const dbase::Error error = index->Walk(m_table->SortTag().value_or(*numberTag), false,
-                                           [&](std::string_view, std::uint32_t recNo) {
-                                               if (recNo == currentRecNo)
-                                                   current = int(recNos.size());
-                                               recNos.push_back(recNo);
-                                               if ((recNos.size() & 0xFFF) == 0)
-                                                   going = run.Step(qint64(recNos.size()));
-                                               return going;
-                                           });
+    const auto walk = [&] {
+        recNos.clear();
+        current = -1;
+        return index->Walk(m_table->SortTag().value_or(*numberTag), false,
+                           [&](std::string_view, std::uint32_t recNo) {
+                               if (recNo == currentRecNo)
+                                   current = int(recNos.size());
+                               recNos.push_back(recNo);
+                               if ((recNos.size() & 0xFFF) == 0)
+                                   going = run.Step(qint64(recNos.size()));
+                               return going;
+                           });
+    };
+    dbase::Error error = walk();
+    // A walk that found the trees damaged has had the file built anew (the user is told), but
+    // what it gathered may be wrong: the rows are read once more from the new trees.
+    if (error.kind == dbase::ErrorKind::Damaged && going && !run.Cancelled())
+        error = walk();
     if (!going || run.Cancelled())
         return false;
     if (error) {
