@@ -35,6 +35,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableView>
@@ -571,6 +572,43 @@ TEST_F(SearchWorkflow, QuickSearchSearchesOnceForTheDialogAndTheWindow)
     // The dialog's search and the window's list are one search, and finding the record shown
     // before again costs a few pages more.
     EXPECT_LT(index.PageVisits() - start, once + once / 4) << once << " pages for one search";
+}
+
+TEST_F(SearchWorkflow, QuickSearchHitsShowEveryColumnWholeOrFairlyShared)
+{
+    ASSERT_TRUE(Start({WriteSample(1000)}));
+    bool checked = false;
+    WhenShown<SchnellsucheDialog>([&](SchnellsucheDialog& dialog) {
+        auto* fields = dialog.findChild<QListWidget*>();
+        fields->setCurrentItem(fields->findItems(QStringLiteral("Nachname"), Qt::MatchExactly)[0]);
+        dialog.findChild<QComboBox*>()->setCurrentText(QStringLiteral("Me"));
+        WhenShown<AdressAuswahlListe>([&](AdressAuswahlListe& list) {
+            auto* view = list.findChild<QTableView*>();
+            const int columns = view->model()->columnCount();
+            ASSERT_GE(columns, 2);
+            ASSERT_GE(view->model()->rowCount(), 2);
+            int wanted = 0;
+            std::vector<int> needs;
+            for (int column = 0; column < columns; ++column) {
+                needs.push_back(
+                    std::max(view->horizontalHeader()->sectionSizeHint(column),
+                             static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column)));
+                wanted += needs.back();
+            }
+            const int room = view->viewport()->width();
+            for (int column = 0; column < columns; ++column) {
+                const int least = wanted <= room ? needs[size_t(column)]
+                                                 : std::min(needs[size_t(column)], room / columns);
+                EXPECT_GE(view->columnWidth(column), least)
+                    << view->model()->headerData(column, Qt::Horizontal).toString().toStdString();
+            }
+            checked = true;
+            list.reject();
+        });
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::QuickSearch));
+    EXPECT_TRUE(checked);
 }
 
 TEST_F(SearchWorkflow, ACriteriaCheckBoxReturnsToNoCriterionAlsoWhenPreset)

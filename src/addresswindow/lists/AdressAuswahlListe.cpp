@@ -6,6 +6,7 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/lists/ColumnShare.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
 
@@ -154,13 +155,20 @@ AdressAuswahlListe::AdressAuswahlListe(FensterView& view, AdressTabelle& table, 
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_list->setAlternatingRowColors(true);
     m_list->setWordWrap(false);
-    // Columns as wide as their fields' usual contents, without reading every row for it.
-    const int character = fontMetrics().averageCharWidth();
-    for (size_t column = 0; column < columns.size(); ++column) {
-        const int length = table.Fields()[size_t(columns[column])].length;
-        m_list->setColumnWidth(
-            int(column), std::clamp(length * character * 2 / 3, 8 * character, 22 * character));
+    // The columns' widths are measured on the rows in view only, so a long list opens at once.
+    m_list->verticalHeader()->setResizeContentsPrecision(0);
+    m_list->horizontalHeader()->setMinimumSectionSize(fontMetrics().averageCharWidth() * 4);
+    for (const int column : columns) {
+        const dbase::Field& field = table.Fields()[size_t(column)];
+        m_digits.push_back(field.type == dbase::FieldType::Numeric ||
+                                   field.type == dbase::FieldType::Float
+                               ? field.length
+                               : 0);
     }
+    connect(m_list->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (!m_fitting && column != m_list->model()->columnCount() - 1)
+            m_userWidths = true;
+    });
     connect(m_list, &QTableView::doubleClicked, this, &AdressAuswahlListe::accept);
 
     auto* buttons = m_buttons = new QDialogButtonBox(this);
@@ -180,6 +188,44 @@ AdressAuswahlListe::AdressAuswahlListe(FensterView& view, AdressTabelle& table, 
 }
 
 AdressAuswahlListe::~AdressAuswahlListe() = default;
+
+void AdressAuswahlListe::FitColumns()
+{
+    if (m_userWidths || !m_list->isVisible())
+        return;
+    m_fitting = true;
+    // Each column shows its heading and the texts of the rows in view whole, a number column
+    // its field's widest number; when they do not all fit, the wide ones share what is left.
+    QHeaderView& header = *m_list->horizontalHeader();
+    const QFontMetrics metrics = m_list->fontMetrics();
+    std::vector<int> needs;
+    for (int column = 0; column < m_list->model()->columnCount(); ++column) {
+        const int digits = m_digits[size_t(column)];
+        const int number = digits > 0 ? metrics.horizontalAdvance(QString(digits, u'0')) +
+                                            2 * metrics.averageCharWidth()
+                                      : 0;
+        needs.push_back(
+            std::max({header.sectionSizeHint(column),
+                      static_cast<QAbstractItemView*>(m_list)->sizeHintForColumn(column), number}));
+    }
+    const std::vector<int> widths =
+        ShareColumnWidths(needs, m_list->viewport()->width(), needs.empty() ? 0 : needs.size() - 1);
+    for (size_t column = 0; column < widths.size(); ++column)
+        m_list->setColumnWidth(int(column), std::max(widths[column], header.minimumSectionSize()));
+    m_fitting = false;
+}
+
+void AdressAuswahlListe::showEvent(QShowEvent* event)
+{
+    LResizableDialog::showEvent(event);
+    FitColumns();
+}
+
+void AdressAuswahlListe::resizeEvent(QResizeEvent* event)
+{
+    LResizableDialog::resizeEvent(event);
+    FitColumns();
+}
 
 void AdressAuswahlListe::OfferSave()
 {

@@ -34,9 +34,19 @@ public:
     // Ends the list with the selected record; refused unless one row is selected.
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void FitColumns();
+
     QTableView* m_list;
     QDialogButtonBox* m_buttons = nullptr;
     std::vector<std::uint32_t> m_recNos;
     std::uint32_t m_chosen = 0;
+    // Per column the digits of its number field, 0 for a text.
+    std::vector<int> m_digits;
+    bool m_fitting = false;
+    bool m_userWidths = false;
 };
