@@ -9,6 +9,7 @@
 #include "addresswindow/table/FensterTabelle.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Common.h"
@@ -270,7 +271,8 @@ void FensterDoc::UpdateRecordInfoPane()
     if (m_table->RecordCount() < 1) {
         m_status[3].clear();
     } else if (m_filterOn && m_mode != Mode::Criteria) {
-        m_status[3] = QString::number(m_foundPosition) + u':' + QString::number(m_found.size());
+        m_status[3] =
+            FormatNumber(m_foundPosition, 0) + u':' + FormatNumber(double(m_found.size()), 0);
     } else if (m_currentNumber == 0) {
         return;
     } else {

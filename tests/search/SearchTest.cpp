@@ -211,6 +211,18 @@ protected:
     }
 };
 
+TEST_F(SearchWorkflow, TheFoundCountInThePaneHasItsThousandsPoints)
+{
+    ASSERT_TRUE(Start({WriteSample(1200)}));
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    Type(QStringLiteral("LKZ"), QStringLiteral("D"));
+    ASSERT_TRUE(Trigger(command::StartSearch));
+    ASSERT_TRUE(Doc().FilterOn());
+    const std::size_t found = Doc().FoundRecords().size();
+    ASSERT_GE(found, 1000u);
+    EXPECT_EQ(Pane(3), QStringLiteral("1:1.%1").arg(found - 1000, 3, 10, QChar(u'0')));
+}
+
 TEST_F(SearchWorkflow, CriteriaSearchFindsWhatALoopFindsAlsoFromItsFilterFile)
 {
     ASSERT_TRUE(Start({WriteSample(300)}));
