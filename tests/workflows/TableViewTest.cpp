@@ -53,6 +53,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <QtEndian>
 
 #include <optional>
@@ -241,6 +242,28 @@ TEST_F(TableView, MarkingAllRowsIsOneRangeAndCountsInThePane)
     EXPECT_EQ(Grid().MarkedRange().Count(), 30u);
     EXPECT_EQ(Grid().GetNextSelectedRow(28), 29);
     EXPECT_EQ(Grid().GetNextSelectedRow(29), -1);
+}
+
+// The record keys move the one marked row, as the arrow keys do: with Ctrl held, each row
+// passed used to join the marked ones, and a later delete or print took them all. Counts in the
+// pane have their thousands points.
+TEST_F(TableView, TheRecordKeysMoveTheMarkedRowAndThePaneGroupsItsCounts)
+{
+    ASSERT_TRUE(Start({WriteSample(1200)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    EXPECT_EQ(Pane(3), QStringLiteral(" 1:1.200"));
+    Grid().window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Grid().window()));
+    Grid().setFocus();
+    QWindow* window = Grid().window()->windowHandle();
+    QTest::keyClick(window, Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(Grid().CurrentRowIndex(), 2);
+    EXPECT_EQ(Grid().GetSelectedRowCount(), 1);
+    QTest::keyClick(window, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Grid().CurrentRowIndex(), 1199);
+    EXPECT_EQ(Grid().MarkedRange().Count(), 1u);
+    EXPECT_EQ(Pane(3), QStringLiteral(" 1:1.200"));
 }
 
 TEST_F(TableView, DeleteInTheTableDeletesEveryMarkedRowAfterOneQuestion)

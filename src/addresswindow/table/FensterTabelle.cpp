@@ -493,6 +493,10 @@ void FensterTabelle::GoToRow(int row)
     const int column = qMax(0, currentIndex().column());
     const bool same = currentIndex().row() == row;
     setCurrentIndex(m_model->index(row, column));
+    // The row gone to is the one marked, whatever keys are held: the record keys (Ctrl+Page
+    // Down, Ctrl+End) would otherwise add each row passed to the marked ones.
+    selectionModel()->select(m_model->index(row, column),
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(m_model->index(row, column));
     if (same && m_currentRow != row)
         OnCurrentRowChanged(row);
@@ -552,7 +556,7 @@ void FensterTabelle::UpdateCountPane()
         return;
     }
     const int marked = qMax(1, GetSelectedRowCount());
-    m_doc.SetStatusText(3, u' ' + QString::number(marked) + u':' + QString::number(RowCount()));
+    m_doc.SetStatusText(3, u' ' + FormatNumber(marked, 0) + u':' + FormatNumber(RowCount(), 0));
 }
 
 bool FensterTabelle::CommitNotes()
