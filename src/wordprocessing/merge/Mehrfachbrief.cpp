@@ -18,6 +18,14 @@
 #include <QDir>
 #include <QSet>
 
+namespace {
+
+// The records read at once where a large part of the file is read: small enough to stay in the
+// processor's cache while they are looked at.
+constexpr std::uint32_t kStueck = 512;
+
+} // namespace
+
 Mehrfachbrief::Mehrfachbrief(FensterDoc& adressen, Art art)
     : m_adressen(adressen)
     , m_art(art)
@@ -132,6 +140,47 @@ QStringList Mehrfachbrief::Texte(int i, const std::vector<int>& felder) const
     return texte;
 }
 
+std::vector<QString> Mehrfachbrief::Spalte(int feld) const
+{
+    std::vector<QString> texte(m_liste.size());
+    AdressTabelle* table = m_adressen.Table();
+    if (!table || feld < 0 || feld >= static_cast<int>(table->Table().Fields().size()))
+        return texte;
+    dbase::Table& tabelle = table->Table();
+    const dbase::Field& field = tabelle.Fields()[std::size_t(feld)];
+    if (field.type == dbase::FieldType::Memo)
+        return texte;
+    const std::uint32_t stored = tabelle.RecCount();
+    const auto length = std::size_t(tabelle.RecordLength());
+    std::vector<int> briefDesSatzes(std::size_t(stored) + 1, -1);
+    for (std::size_t i = 0; i < m_liste.size(); ++i)
+        if (m_liste[i].recNo <= stored)
+            briefDesSatzes[m_liste[i].recNo] = int(i);
+    const auto text = [&](std::string_view record) {
+        return record.size() < length || record[0] == '*'
+                   ? QString()
+                   : cp1252::Decode(
+                         record.substr(std::size_t(field.offset), std::size_t(field.length)))
+                         .trimmed();
+    };
+    std::string bytes;
+    for (std::uint32_t first = 1; first <= stored; first += kStueck) {
+        const std::uint32_t n = std::min(kStueck, stored - first + 1);
+        const bool piece = !tabelle.ReadRecords(first, n, bytes);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const int brief = briefDesSatzes[first + i];
+            if (brief < 0)
+                continue;
+            std::string single;
+            texte[std::size_t(brief)] =
+                piece ? text(std::string_view(bytes).substr(std::size_t(i) * length, length))
+                : tabelle.ReadRecords(first + i, 1, single) ? QString()
+                                                            : text(single);
+        }
+    }
+    return texte;
+}
+
 bool Mehrfachbrief::Zuordnen(int i, const QString& path) const
 {
     QString fehler;
@@ -170,8 +219,7 @@ void Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
     const std::vector<int> emailFelder = serial ? EMailFeldIndexe() : std::vector<int>();
     // A large part of the file is read from start to end in large pieces, at the speed of a
     // plain read, and its letters are then taken in the range's order; a few records one by one.
-    constexpr std::uint32_t kPiece = 512;
-    const bool whole = range.Count() > stored / 8 && range.Count() > kPiece;
+    const bool whole = range.Count() > stored / 8 && range.Count() > kStueck;
     LongRun run(
         {.kind = ProgressKind::Search,
          .title = serial ? text::MergeSearchAddresses.Str() : text::MergeLettersCaption.Str(),
@@ -226,8 +274,8 @@ void Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
     std::vector<QString> adressen(serial ? std::size_t(stored) + 1 : 0);
     QString adresse;
     qint64 gefunden = 0;
-    for (std::uint32_t first = 1; first <= stored; first += kPiece) {
-        const std::uint32_t n = std::min(kPiece, stored - first + 1);
+    for (std::uint32_t first = 1; first <= stored; first += kStueck) {
+        const std::uint32_t n = std::min(kStueck, stored - first + 1);
         // A piece that cannot be read whole is read record by record, keeping those that can.
         const bool piece = !tabelle.ReadRecords(first, n, bytes);
         for (std::uint32_t i = 0; i < n; ++i) {

@@ -77,6 +77,10 @@ public:
     // The table's current record stays where it is.
     QStringList Texte(int i, const std::vector<int>& felder) const;
 
+    // The trimmed texts of every letter's record in the field given by index, in the letters'
+    // order, read from the file in large pieces (empty for a record that cannot be read).
+    std::vector<QString> Spalte(int feld) const;
+
     // Adds the file to the documents of letter i's record: the record sought by its number,
     // locked and read again before its list is written. False after a message.
     bool Zuordnen(int i, const QString& path) const;

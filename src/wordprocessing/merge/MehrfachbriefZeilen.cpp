@@ -21,6 +21,13 @@ void MehrfachbriefZeilen::SetSpalten(std::vector<int> felder, bool email)
     Forget();
 }
 
+void MehrfachbriefZeilen::Forget()
+{
+    m_texte.clear();
+    m_sortSpalte = -1;
+    m_sortTexte = {};
+}
+
 int MehrfachbriefZeilen::RowCount() const
 {
     return m_merge.Count();
@@ -51,5 +58,19 @@ QString MehrfachbriefZeilen::CellText(int row, int column) const
 
 QString MehrfachbriefZeilen::SortText(int row, int column) const
 {
-    return column == 0 ? QString::number(row + 1) : CellText(row, column);
+    if (row < 0 || row >= RowCount() || column < 0 || column > static_cast<int>(m_felder.size()))
+        return {};
+    if (column == 0)
+        return QString::number(row + 1);
+    if (column != m_sortSpalte || m_sortTexte.size() != std::size_t(RowCount())) {
+        m_sortSpalte = column;
+        if (m_email && column == 1) {
+            m_sortTexte.clear();
+            for (const auto& empfaenger : m_merge.Liste())
+                m_sortTexte.push_back(empfaenger.adresse);
+        } else {
+            m_sortTexte = m_merge.Spalte(m_felder[std::size_t(column - 1)]);
+        }
+    }
+    return m_sortTexte[std::size_t(row)];
 }

@@ -20,12 +20,13 @@ public:
     // The field of each column after "Lfd."; with email the first shows the address mailed to.
     void SetSpalten(std::vector<int> felder, bool email);
     // The letters or their records changed: every text is read again.
-    void Forget() { m_texte.clear(); }
+    void Forget();
 
     int RowCount() const override;
     // "Lfd." as the program writes numbers ("1.000.000"); the others the record's trimmed texts.
     QString CellText(int row, int column) const override;
-    // "Lfd." sorts by the bare number.
+    // "Lfd." sorts by the bare number; another column by the texts of every letter, read in one
+    // go from the file when the sort asks for the first of them.
     QString SortText(int row, int column) const override;
 
 private:
@@ -37,4 +38,7 @@ private:
     // The texts of the rows read lately; a screenful of rows, column after column, reads each
     // record once.
     mutable std::unordered_map<int, QStringList> m_texte;
+    // The column sorted last and the texts of all its rows.
+    mutable int m_sortSpalte = -1;
+    mutable std::vector<QString> m_sortTexte;
 };
