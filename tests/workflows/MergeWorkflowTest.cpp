@@ -185,6 +185,15 @@ TEST_F(Merge, TheAddressListShowsEveryRowWholeAndCountsAsTheProgramDoes)
     const QString longName = QStringLiteral("Hohenzollern-Sigmaringen-Ost");
     Type(QStringLiteral("NACHNAME"), longName);
     ASSERT_TRUE(Trigger(command::SaveRecord));
+    // More names longer than the widest one, which is wide in its letters, not in their count.
+    const QString wideName = QString(22, u'W');
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(Trigger(command::ChangeRecord));
+        Type(QStringLiteral("NACHNAME"), i == 9 ? wideName : QString(26, u'i'));
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+        ASSERT_TRUE(Trigger(command::NextRecord));
+    }
     QString counted;
     int looks = 0; // the passes of events that saw the dialog
     QTimer watch;
@@ -225,16 +234,20 @@ TEST_F(Merge, TheAddressListShowsEveryRowWholeAndCountsAsTheProgramDoes)
     list.SortByColumn(0, false);
     ASSERT_EQ(list.GetItemText(0, 0), QStringLiteral("1"));
     EXPECT_GT(list.columnWidth(0), list.sizeHintForIndex(last).width());
-    QModelIndex named;
-    for (int row = 0; row < list.GetItemCount() && !named.isValid(); ++row) {
+    QModelIndex named, wide;
+    for (int row = 0; row < list.GetItemCount(); ++row) {
         for (int column = 1; column < list.ColumnCount(); ++column) {
             if (list.GetItemText(row, column) == longName)
                 named = list.model()->index(row, column);
+            if (list.GetItemText(row, column) == wideName)
+                wide = list.model()->index(row, column);
         }
     }
     ASSERT_TRUE(named.isValid());
+    ASSERT_TRUE(wide.isValid());
     EXPECT_GT(named.row(), 1000);
     EXPECT_GT(list.columnWidth(named.column()), list.sizeHintForIndex(named).width());
+    EXPECT_GT(list.columnWidth(wide.column()), list.sizeHintForIndex(wide).width());
     CloseMerge();
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 // The records read at once where a large part of the file is read: small enough to stay in the
 // processor's cache while they are looked at.
-constexpr std::uint32_t kStueck = 512;
+constexpr std::uint32_t kStueck = 256;
 
 } // namespace
 

@@ -20,6 +20,7 @@
 #include "foundation/progress/LongRun.h"
 #include "platform/Settings.h"
 #include "platform/TempFolder.h"
+#include "platform/Windows1252.h"
 #include "resources/commands/Merge.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Backup.h"
@@ -47,6 +48,7 @@
 #include <QDropEvent>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -65,6 +67,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <unordered_map>
@@ -100,7 +103,8 @@ QString FehlerListe(const QStringList& fehler)
 }
 
 // Qt fits a column to the rows it samples, which leaves a longer name further down cut. The
-// widest cells are among the longest texts, which the reading of the records notes.
+// widest cells are among the texts widest in their characters' widths, which the reading of the
+// records notes.
 constexpr std::size_t kMeasured = 8;
 
 // The length of the field's bytes without the blanks at their end, or at most from: the bytes
@@ -424,22 +428,43 @@ void MehrfachbriefFenster::ReadRange(const RecordRange& range)
             const dbase::Field& field = m_doc->Table()->Table().Fields()[std::size_t(feld)];
             spalten.emplace_back(std::size_t(field.offset), std::size_t(field.length));
         }
-    const auto shorter = std::greater<std::pair<std::size_t, std::uint32_t>>();
+    // Each stored character's width in the list's font: the widest texts are the widest in
+    // pixels, not the longest (among many names of one length, "Steuerbüro" outgrows "Tischlerei").
+    const QFontMetrics metrics(m_liste->font());
+    std::array<std::size_t, 256> breite{};
+    std::size_t breiteste = 1;
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = char(byte);
+        const QString decoded = cp1252::Decode(std::string_view(&c, 1));
+        breite[std::size_t(byte)] = std::size_t(std::max(0, metrics.horizontalAdvance(decoded)));
+        // The widest letter, digit or sign of addresses bounds a text's width (a rare wider
+        // symbol at most leaves its text unmeasured).
+        if ((byte >= 0x20 && byte < 0x7f) || byte >= 0xc0)
+            breiteste = std::max(breiteste, breite[std::size_t(byte)]);
+    }
+    const auto schmaler = std::greater<std::pair<std::size_t, std::uint32_t>>();
     m_merge.SetBereich(range, [&](std::uint32_t recNo, std::string_view stored) {
         for (std::size_t column = 0; column < spalten.size(); ++column) {
-            auto& longest = m_laengste[column];
-            // Where the text ends, blanks after it left out; only a text reaching past the
-            // shortest of those kept takes its place.
-            const std::size_t kept = longest.size() < kMeasured ? 0 : longest.front().first;
-            const std::size_t length =
-                TextEnd(stored.substr(spalten[column].first, spalten[column].second), kept);
-            if (longest.size() < kMeasured) {
-                longest.emplace_back(length, recNo);
-                std::push_heap(longest.begin(), longest.end(), shorter);
-            } else if (length > kept) {
-                std::pop_heap(longest.begin(), longest.end(), shorter);
-                longest.back() = {length, recNo};
-                std::push_heap(longest.begin(), longest.end(), shorter);
+            auto& widest = m_laengste[column];
+            const bool full = widest.size() >= kMeasured;
+            // Only a text long enough to outgrow the narrowest of those kept is measured:
+            // where it ends, blanks after it left out, and how wide its characters are.
+            const std::size_t kept = full ? widest.front().first : 0;
+            const std::string_view bytes =
+                stored.substr(spalten[column].first, spalten[column].second);
+            const std::size_t end = TextEnd(bytes, kept / breiteste);
+            if (full && end * breiteste <= kept)
+                continue;
+            std::size_t width = 0;
+            for (std::size_t i = 0; i < end; ++i)
+                width += breite[static_cast<unsigned char>(bytes[i])];
+            if (!full) {
+                widest.emplace_back(width, recNo);
+                std::push_heap(widest.begin(), widest.end(), schmaler);
+            } else if (width > kept) {
+                std::pop_heap(widest.begin(), widest.end(), schmaler);
+                widest.back() = {width, recNo};
+                std::push_heap(widest.begin(), widest.end(), schmaler);
             }
         }
     });

@@ -59,7 +59,7 @@ public:
     // First, previous, next or last letter, telling which in the status bar; nothing when the
     // letter shown is that one already.
     void Navigate(int step);
-    // Takes the records of the range as the letters, noting the longest texts of the list's
+    // Takes the records of the range as the letters, noting the widest texts of the list's
     // columns as it reads them.
     void ReadRange(const RecordRange& range);
     void FillList();
@@ -148,7 +148,7 @@ private:
     LListCtrl* m_anlagen = nullptr;
     QStringList m_anlagenPfade;
     std::vector<int> m_spaltenFelder; // the field of each address column after "Lfd."
-    // Per column after "Lfd." the records of its longest texts, by length.
+    // Per column after "Lfd." the records of its widest texts, by their characters' widths.
     std::vector<std::vector<std::pair<std::size_t, std::uint32_t>>> m_laengste;
     bool m_emailSpalte = false; // the first address column shows the address mailed to
     bool m_zip = false;
