@@ -9,7 +9,6 @@
 #include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
-#include "resources/commands/Pictures.h"
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/Session.h"
@@ -316,18 +315,19 @@ void FensterView::mouseDoubleClickEvent(QMouseEvent* event)
     }
     // On a picture field a double click edits its picture, or loads one into an empty field;
     // elsewhere it shows what the file and record are.
-    CommandRouter& router = CommandRouter::Instance();
     const MaskenElement* picture = PictureAt(event->position().toPoint());
     if (picture && picture->Kind() == MaskKind::PictureField) {
-        if (m_criteria) {
+        if (m_criteria ||
+            !isSignalConnected(QMetaMethod::fromSignal(&FensterView::PictureFieldOpened))) {
             ErrorFeedback(Refusal::NotPossible);
             return;
         }
-        emit PictureFieldClicked(int(picture - m_elements.data()));
-        router.Trigger(picture->HasPicture() ? command::EditPicture.id : command::LoadPicture.id);
+        const int element = int(picture - m_elements.data());
+        emit PictureFieldClicked(element);
+        emit PictureFieldOpened(element);
         return;
     }
-    router.Trigger(command::Properties.id);
+    CommandRouter::Instance().Trigger(command::Properties.id);
 }
 
 void FensterView::contextMenuEvent(QContextMenuEvent* event)

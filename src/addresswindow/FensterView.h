@@ -94,6 +94,9 @@ signals:
     // The context menu of a picture field, at the global point; without a receiver the form
     // refuses it.
     void PictureFieldMenu(int element, const QPoint& global);
+    // A picture field was double-clicked: its picture is to be edited, or one loaded into it;
+    // without a receiver the form refuses it.
+    void PictureFieldOpened(int element);
     // Files were dropped on the form at the point.
     void FilesDropped(const QPoint& point, const QStringList& paths);
 

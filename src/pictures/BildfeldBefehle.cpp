@@ -294,6 +294,17 @@ void BildfeldBefehle::Install(FensterDoc& doc)
     QObject::connect(
         &doc.View(), &FensterView::PictureFieldMenu, &doc,
         [commands](int element, const QPoint& global) { commands->ShowMenu(element, global); });
+    // A double click edits the field's picture, or loads one into an empty field. It is no
+    // menu entry that could be greyed: a user without the right to load a picture is told so,
+    // as typing into a field without the right to change it tells.
+    QObject::connect(&doc.View(), &FensterView::PictureFieldOpened, &doc,
+                     [commands, &doc](int element) {
+                         if (doc.View().Elements()[std::size_t(element)].HasPicture())
+                             commands->OnEditPicture();
+                         else
+                             commands->OnLoadPicture();
+                         CommandRouter::Instance().ScheduleUpdate();
+                     });
     namespace c = command;
     CommandTable& table = doc.Commands();
     const auto picture = [commands] { return commands->Enabled(true); };

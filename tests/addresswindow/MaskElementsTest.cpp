@@ -5,8 +5,10 @@
 #include "addresswindow/form/KartenReiter.h"
 #include "addresswindow/form/MaskenElement.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 
 #include <gtest/gtest.h>
 
@@ -83,29 +85,71 @@ TEST(MaskenElement, AFramedLabelAsLowAsAnEditFieldStillShowsItsText)
     EXPECT_GT(dark, 20);
 }
 
-TEST(MaskenElement, ASunkenOrRaisedWhiteFieldShowsAllFourEdges)
+TEST(MaskenElement, ASunkenOrRaisedFrameReadsSoOnEveryFill)
 {
-    // An empty picture field is white; its frame stands out from it and from the form on every
-    // side, the light side too.
-    const QColor background = QColor(0xef, 0xef, 0xef);
-    for (const char* style : {"1", "2"}) {
-        MaskObject field = Label(QString::fromLatin1(style), 1, true, true, true, true);
-        field.kind = MaskKind::PictureField;
-        field.fillColor = Qt::white;
-        QImage image(130, 70, QImage::Format_RGB32);
-        image.fill(background);
-        {
-            QPainter painter(&image);
-            MaskenElement(field).Draw(painter);
-        }
-        const QRect inner = MaskenElement(field).InnerRect();
-        for (const QPoint& edge :
-             {QPoint(inner.left(), inner.center().y()), QPoint(inner.right(), inner.center().y()),
-              QPoint(inner.center().x(), inner.top()),
-              QPoint(inner.center().x(), inner.bottom())}) {
-            const QRgb pixel = image.pixel(edge);
-            EXPECT_LT(qGray(pixel), qGray(background.rgb()) - 8)
-                << style << " at " << edge.x() << "," << edge.y();
+    // The light side stands lighter than what the frame lies on and the shadow darker, on the
+    // window's grey, a dark colour and a picture alike; over white (an empty picture field) the
+    // light side is a pale shade, so the field shows all four edges. At 100 % and 200 %.
+    const QColor grey = QApplication::palette().color(QPalette::Window);
+    QImage photo(60, 40, QImage::Format_RGB32);
+    photo.fill(QColor(70, 130, 60));
+    QImage blank(60, 40, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    const struct
+    {
+        const char* name;
+        QColor fill;
+        QImage picture;
+        bool transparent;
+    } fills[] = {
+        {"white", Qt::white, {}, false},
+        {"grey", grey, {}, false},
+        {"transparent", Qt::white, {}, true},
+        {"dark", QColor(0, 0, 128), {}, false},
+        {"medium", QColor(128, 128, 128), {}, false},
+        {"picture", Qt::white, photo, false},
+        {"white picture", grey, blank, false},
+    };
+    constexpr int kSeen = 12;
+    for (const auto& f : fills) {
+        for (const char* style : {"1", "2"}) {
+            for (const int scale : {1, 2}) {
+                MaskObject field = Label(QString::fromLatin1(style), 1, true, true, true, true);
+                field.kind = MaskKind::PictureField;
+                field.fillColor = f.fill;
+                field.type = f.transparent ? 1 : 0;
+                field.decimals = 1; // a picture fills the field
+                const MaskenElement element(field, f.picture);
+                QImage image(130 * scale, 70 * scale, QImage::Format_RGB32);
+                image.fill(grey);
+                {
+                    QPainter painter(&image);
+                    painter.scale(scale, scale);
+                    element.Draw(painter);
+                }
+                const QRect inner = element.InnerRect();
+                const QColor under =
+                    f.transparent ? grey : QColor(image.pixel(inner.center() * scale));
+                const auto at = [&](int x, int y) {
+                    return QColor(image.pixel(x * scale, y * scale));
+                };
+                const QColor left = at(inner.left(), inner.center().y());
+                const QColor top = at(inner.center().x(), inner.top());
+                const QColor right = at(inner.right(), inner.center().y());
+                const QColor bottom = at(inner.center().x(), inner.bottom());
+                const bool sunken = *style == '1';
+                const QColor light = sunken ? right : left, shadow = sunken ? left : right;
+                const std::string what = std::string(f.name) + " style " + style + " at " +
+                                         std::to_string(scale * 100) + " %";
+                EXPECT_EQ(sunken ? bottom : top, light) << what;
+                EXPECT_EQ(sunken ? top : bottom, shadow) << what;
+                EXPECT_GE(light.lightness() - shadow.lightness(), kSeen) << what;
+                EXPECT_GE(under.lightness() - shadow.lightness(), kSeen) << what;
+                if (under.lightness() < 240)
+                    EXPECT_GE(light.lightness() - under.lightness(), kSeen) << what;
+                else
+                    EXPECT_GE(under.lightness() - light.lightness(), kSeen) << what;
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/SystemFields.h"
 #include "addressfile/memo/Memo2.h"
+#include "addressfile/range/RecordRange.h"
 #include "addresswindow/FensterDoc.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/lists/LListCtrl.h"
@@ -52,6 +53,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QSslConfiguration>
 #include <QSslError>
 #include <QTcpServer>
@@ -183,14 +185,26 @@ TEST_F(Merge, TheAddressListShowsEveryRowWholeAndCountsAsTheProgramDoes)
     const QString longName = QStringLiteral("Hohenzollern-Sigmaringen-Ost");
     Type(QStringLiteral("NACHNAME"), longName);
     ASSERT_TRUE(Trigger(command::SaveRecord));
+    // More names longer than the widest one, which is wide in its letters, not in their count.
+    const QString wideName = QString(22, u'W');
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(Trigger(command::ChangeRecord));
+        Type(QStringLiteral("NACHNAME"), i == 9 ? wideName : QString(26, u'i'));
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+        ASSERT_TRUE(Trigger(command::NextRecord));
+    }
     QString counted;
+    int looks = 0; // the passes of events that saw the dialog
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            // The dialog shows after a moment; its count stands in it from the first letter.
+            // The dialog shows at once; from the reading's first pass of events on, its count
+            // stands in it (a reading done before that leaves nothing to count).
             auto* progress = qobject_cast<LProgressDialog*>(widget);
             if (!progress)
                 continue;
+            ++looks;
             for (const QLabel* label : progress->findChildren<QLabel*>()) {
                 if (label->text().contains(QRegularExpression(QStringLiteral("^[1-9][0-9.]*$"))))
                     counted = label->text();
@@ -201,7 +215,7 @@ TEST_F(Merge, TheAddressListShowsEveryRowWholeAndCountsAsTheProgramDoes)
     MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
     watch.stop();
     ASSERT_NE(window, nullptr);
-    EXPECT_FALSE(counted.isEmpty()) << "the reading shows no count";
+    EXPECT_TRUE(looks < 2 || !counted.isEmpty()) << "the reading shows no count";
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" (10.000)")))
         << window->windowTitle().toStdString();
     window->UpdateStatusTexts();
@@ -209,20 +223,79 @@ TEST_F(Merge, TheAddressListShowsEveryRowWholeAndCountsAsTheProgramDoes)
     window->SwitchPage(MehrfachbriefFenster::AdressenSeite);
     LListCtrl& list = window->AddressList();
     ASSERT_EQ(list.GetItemCount(), 10000);
+    // The running number is written as every number of the program, and sorts as a number.
     const QModelIndex last = list.model()->index(9999, 0);
-    EXPECT_EQ(last.data().toString(), QStringLiteral("10000"));
+    EXPECT_EQ(last.data().toString(), QStringLiteral("10.000"));
+    list.SortByColumn(0, false);
+    if (list.SourceRow(0) == 0)
+        list.SortByColumn(0, false);
+    EXPECT_EQ(list.GetItemText(0, 0), QStringLiteral("10.000"));
+    EXPECT_EQ(list.GetItemText(1, 0), QStringLiteral("9.999"));
+    list.SortByColumn(0, false);
+    ASSERT_EQ(list.GetItemText(0, 0), QStringLiteral("1"));
     EXPECT_GT(list.columnWidth(0), list.sizeHintForIndex(last).width());
-    QModelIndex named;
-    for (int row = 0; row < list.GetItemCount() && !named.isValid(); ++row) {
+    QModelIndex named, wide;
+    for (int row = 0; row < list.GetItemCount(); ++row) {
         for (int column = 1; column < list.ColumnCount(); ++column) {
             if (list.GetItemText(row, column) == longName)
                 named = list.model()->index(row, column);
+            if (list.GetItemText(row, column) == wideName)
+                wide = list.model()->index(row, column);
         }
     }
     ASSERT_TRUE(named.isValid());
+    ASSERT_TRUE(wide.isValid());
     EXPECT_GT(named.row(), 1000);
     EXPECT_GT(list.columnWidth(named.column()), list.sizeHintForIndex(named).width());
+    EXPECT_GT(list.columnWidth(wide.column()), list.sizeHintForIndex(wide).width());
     CloseMerge();
+}
+
+TEST_F(Merge, ALargeRangeIsReadInOneGoWithEachAddressOnceInTheRangesOrder)
+{
+    ASSERT_TRUE(Start({WriteSample(2000)}));
+    // The last record in the sort takes the first one's address, which it then does not get.
+    const QString doppelt = QStringLiteral("doppelt@example.org");
+    for (const Command* move : {&command::LastRecord, &command::FirstRecord}) {
+        ASSERT_TRUE(Trigger(*move));
+        ASSERT_TRUE(Trigger(command::ChangeRecord));
+        Type(QStringLiteral("EMAIL"), doppelt);
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+    }
+    AdressTabelle& table = *Doc().Table();
+    const std::uint32_t shown = table.RecNo();
+    RecordRange all;
+    ASSERT_FALSE(RecordRange::All(table.Table(), table.SortTag(), all));
+    for (const auto art : {Mehrfachbrief::Art::Briefe, Mehrfachbrief::Art::SerienEMail}) {
+        const bool serial = art == Mehrfachbrief::Art::SerienEMail;
+        Mehrfachbrief merge(Doc(), art);
+        merge.SetBereich(all);
+        EXPECT_EQ(table.RecNo(), shown) << "the address window stays on its record";
+        // What reading the records one by one in the range's order gives.
+        std::vector<std::pair<std::uint32_t, QString>> expected;
+        QSet<QString> taken;
+        for (const std::uint32_t recNo : all) {
+            QString adresse;
+            ASSERT_FALSE(table.Table().Go(recNo));
+            for (const QString& feld : merge.EMailFelder()) {
+                const QString text =
+                    cp1252::Decode(table.Record().Text(*table.FieldIndex(feld))).trimmed();
+                if (adresse.isEmpty() && text.contains(u'@'))
+                    adresse = text;
+            }
+            if (serial && (adresse.isEmpty() || taken.contains(adresse)))
+                continue;
+            taken.insert(adresse);
+            expected.emplace_back(recNo, serial ? adresse : QString());
+        }
+        ASSERT_FALSE(table.Table().Go(shown));
+        std::vector<std::pair<std::uint32_t, QString>> listed;
+        for (const auto& empfaenger : merge.Liste())
+            listed.emplace_back(empfaenger.recNo, empfaenger.adresse);
+        EXPECT_EQ(listed, expected) << (serial ? "serial e-mail" : "letters");
+        EXPECT_GT(listed.size(), serial ? 100U : 1999U);
+        EXPECT_EQ(merge.Liste()[std::size_t(merge.Aktuell())].recNo, shown);
+    }
 }
 
 TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
@@ -429,9 +502,9 @@ TEST_F(Merge, PagesDeletionAndStatusFollowTheLetterShown)
     EXPECT_EQ(window->Page(), MehrfachbriefFenster::AdressenSeite);
     LListCtrl& list = window->AddressList();
     // Clicks on "Lfd." until it is sorted downwards.
-    for (int click = 0; click < 2 && list.GetItemData(0) != 3; ++click)
+    for (int click = 0; click < 2 && list.SourceRow(0) != 3; ++click)
         list.SortByColumn(0, false);
-    ASSERT_EQ(list.GetItemData(0), 3);
+    ASSERT_EQ(list.SourceRow(0), 3);
     std::vector<std::uint32_t> before;
     for (const auto& empfaenger : merge.Liste())
         before.push_back(empfaenger.recNo);

@@ -93,6 +93,18 @@ TEST_F(Pictures, ADoubleClickLoadsAPictureIntoAnEmptyFieldAndEditsAShownOne)
     auto* window = static_cast<BildDoc*>(Documents::FindByPath(DocumentKind::Picture, path));
     ASSERT_TRUE(window) << "the picture window opens the field's picture";
     EXPECT_TRUE(window->CloseFile(false));
+
+    // A user without the right to load a picture is told so, not only given a beep.
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    ASSERT_FALSE(doc.View().Elements()[std::size_t(field)].HasPicture());
+    Rights rights;
+    rights.set();
+    rights.reset(std::size_t(Right::Add));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    Messages().Expect(text::NotAllowedToAdd);
+    QTest::mouseDClick(&doc.View(), Qt::LeftButton, {}, inside);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(doc.View().Elements()[std::size_t(field)].HasPicture());
 }
 
 TEST_F(Pictures, WithoutTheRightToChangeAPictureIsNotWrittenIntoTheRecord)

@@ -1,6 +1,7 @@
 #include "WindowActions.h"
 
 #include "QuickSearchJob.h"
+#include "SampleLetter.h"
 #include "TableJobs.h"
 #include "addressfile/AdressTabelle.h"
 #include "addresswindow/FensterDoc.h"
@@ -9,17 +10,25 @@
 #include "addresswindow/table/FensterTabelle.h"
 #include "app/CMainApp.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/lists/LListCtrl.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
 #include "shell/CMainFrame.h"
 #include "shell/FileCommands.h"
 #include "shell/commands/CommandRouter.h"
+#include "wordprocessing/merge/Einzelbrief.h"
+#include "wordprocessing/merge/MehrfachbriefDialog.h"
+#include "wordprocessing/merge/MehrfachbriefDoc.h"
+#include "wordprocessing/merge/MehrfachbriefFenster.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -90,6 +99,45 @@ void PressF7(FensterDoc& doc)
     Paint(doc);
 }
 
+// The mail merge over every record, from the menu to its address list painted.
+void TimeMergeList(FensterDoc& doc, const std::string& folder)
+{
+    const QString letters = QString::fromStdString(folder + "/vorlage");
+    QString problem;
+    const QString vorlage =
+        QDir().mkpath(letters) ? WriteSampleLetter(letters, &problem) : QString();
+    if (vorlage.isEmpty()) {
+        std::fprintf(stderr, "benchmark: no letter template: %s\n", qPrintable(problem));
+        return;
+    }
+    briefvorlage::Merken(doc.Path(), vorlage);
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&answer] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<MehrfachbriefDialog*>(widget);
+                dialog && dialog->isVisible()) {
+                answer.stop();
+                dialog->SetChoice(Datenbereich::Alle);
+                dialog->accept();
+            }
+    });
+    MehrfachbriefDoc* merge = nullptr;
+    Timed("merge-list", [&] {
+        answer.start(5);
+        CommandRouter::Instance().UpdateStates();
+        CommandRouter::Instance().Trigger(command::MultipleLetter.id);
+        merge = MehrfachbriefDoc::OpenFor(doc);
+        if (merge) {
+            merge->View().SwitchPage(MehrfachbriefFenster::AdressenSeite);
+            merge->View().AddressList().viewport()->repaint();
+            QApplication::processEvents();
+        }
+    });
+    if (merge)
+        merge->CloseFile(false);
+    QApplication::processEvents();
+}
+
 } // namespace
 
 void RunWindowActions(const std::string& folder, const QString& path)
@@ -144,6 +192,8 @@ void RunWindowActions(const std::string& folder, const QString& path)
     const double quick = TimeQuickSearch(*doc, QStringLiteral("müller"), rows);
     std::printf("action quicksearch %.6f %.6f\n", rows > 0 ? quick : 0.0, ThreadSeconds() - cpu);
     std::fprintf(stderr, "benchmark: the quick search listed %d records\n", rows);
+
+    TimeMergeList(*doc, folder);
 
     Timed("table", [&] { PressF7(*doc); });
     FensterTabelle* grid = doc->Grid();
@@ -253,8 +303,8 @@ void CompareWindowActions(const QString& large, const QString& small, int repeat
             continue;
         const double ours = Median(onLarge.wall[name]);
         const double small = Median(onSmall.wall[name]);
-        // A search that reads every record is held against the file read once instead.
-        const bool readsAll = name == "fulltext";
+        // A search or merge that reads every record is held against the file read once instead.
+        const bool readsAll = name == "fulltext" || name == "merge-list";
         const double peer = readsAll ? plain : small;
         const bool met = readsAll ? ours <= 2 * plain : ours <= 2 * small || ours < 0.5;
         char cpu[64];

@@ -26,6 +26,56 @@ QColor TextColorOf(const MaskObject& object)
     return object.fontName.trimmed().isEmpty() ? QColor(Qt::black) : object.textColor;
 }
 
+// The mean colour of the picture's outer pixels, which a frame drawn at its edge lies on.
+QColor EdgeColourOf(const QImage& picture)
+{
+    const int w = picture.width(), h = picture.height();
+    if (w == 0 || h == 0)
+        return {};
+    double red = 0, green = 0, blue = 0;
+    int count = 0;
+    const auto add = [&](int x, int y) {
+        const QRgb pixel = picture.pixel(x, y);
+        red += qRed(pixel);
+        green += qGreen(pixel);
+        blue += qBlue(pixel);
+        ++count;
+    };
+    constexpr int kSamples = 32;
+    for (int i = 0; i < kSamples; ++i) {
+        const int x = i * (w - 1) / (kSamples - 1), y = i * (h - 1) / (kSamples - 1);
+        add(x, 0);
+        add(x, h - 1);
+        add(0, y);
+        add(w - 1, y);
+    }
+    return QColor(int(red / count), int(green / count), int(blue / count));
+}
+
+// The two sides of a sunken or raised frame over a field of this colour. The light side is
+// lighter than the field, the shadow darker, so that the edge reads the same on the window's
+// grey, on a dark colour and on a picture; over a field already near white the light side can
+// only be a pale shade, else the field's edge would vanish there and look cut off.
+struct Edges
+{
+    QColor light, shadow;
+};
+
+Edges EdgesOver(const QColor& field)
+{
+    const QPalette palette = QApplication::palette();
+    const QColor light = palette.color(QPalette::Light);
+    const QColor mid = palette.color(QPalette::Mid);
+    const int lightness = field.lightness();
+    constexpr int kSeen = 12; // the least step in lightness that reads as an edge
+    Edges edges{light, mid};
+    if (light.lightness() - lightness < kSeen)
+        edges.light = field.darker(112);
+    if (lightness - mid.lightness() < 3 * kSeen)
+        edges.shadow = field.darker(170);
+    return edges;
+}
+
 } // namespace
 
 MaskenElement::MaskenElement(const MaskObject& object)
@@ -138,6 +188,10 @@ void MaskenElement::Draw(QPainter& painter) const
     painter.setFont(DrawingFont());
 
     QRect bordered = inner;
+    // What the frame lies on: the fill, the form's grey where the element is transparent, or
+    // the picture where it reaches the frame.
+    QColor under =
+        m_object.type == 0 ? m_object.fillColor : QApplication::palette().color(QPalette::Window);
     switch (m_object.kind) {
     case MaskKind::Label:
         DrawLabel(painter, inner, inset);
@@ -150,13 +204,15 @@ void MaskenElement::Draw(QPainter& painter) const
         const QRect drawn = DrawPicture(painter, inner);
         if (m_object.decimals == 3)
             bordered = drawn;
+        if (drawn.isValid() && drawn.contains(bordered))
+            under = EdgeColourOf(m_picture);
         break;
     }
     default:
         break;
     }
     if (m_border != 0 && !frame && bordered.isValid())
-        DrawBorder(painter, bordered);
+        DrawBorder(painter, bordered, under);
     painter.restore();
 }
 
@@ -288,17 +344,13 @@ QRect MaskenElement::DrawPicture(QPainter& painter, const QRect& inner) const
     return target;
 }
 
-void MaskenElement::DrawBorder(QPainter& painter, const QRect& inner) const
+void MaskenElement::DrawBorder(QPainter& painter, const QRect& inner, const QColor& under) const
 {
-    const QPalette palette = QApplication::palette();
     const int x = inner.left(), y = inner.top(), a = inner.width(), d = inner.height();
     if (m_border == 1 || m_border == 2) {
-        // The light side is a shade of its own, not white: over a white fill or picture (an
-        // empty picture field) a white edge vanishes and the element looks cut off there.
-        const QColor shadow = palette.color(QPalette::Mid);
-        const QColor light = palette.color(QPalette::Window).darker(112);
-        const QColor topLeft = m_border == 1 ? shadow : light;
-        const QColor bottomRight = m_border == 1 ? light : shadow;
+        const Edges edges = EdgesOver(under);
+        const QColor topLeft = m_border == 1 ? edges.shadow : edges.light;
+        const QColor bottomRight = m_border == 1 ? edges.light : edges.shadow;
         painter.fillRect(QRect(x, y, a - 1, 1), topLeft);
         painter.fillRect(QRect(x, y, 1, d - 1), topLeft);
         painter.fillRect(QRect(x + a - 1, y, 1, d), bottomRight);

@@ -5,6 +5,7 @@
 
 #include "addressfile/MaskObject.h"
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 
@@ -51,7 +52,8 @@ private:
     void DrawGroupFrame(QPainter& painter) const;
     // Returns the rectangle the picture took, empty when nothing was drawn.
     QRect DrawPicture(QPainter& painter, const QRect& inner) const;
-    void DrawBorder(QPainter& painter, const QRect& inner) const;
+    // A sunken or raised frame takes its sides' shades from the colour it lies on (under).
+    void DrawBorder(QPainter& painter, const QRect& inner, const QColor& under) const;
 
     MaskObject m_object;
     int m_border = 0;

@@ -18,6 +18,14 @@
 #include <QDir>
 #include <QSet>
 
+namespace {
+
+// The records read at once where a large part of the file is read: small enough to stay in the
+// processor's cache while they are looked at.
+constexpr std::uint32_t kStueck = 256;
+
+} // namespace
+
 Mehrfachbrief::Mehrfachbrief(FensterDoc& adressen, Art art)
     : m_adressen(adressen)
     , m_art(art)
@@ -56,14 +64,24 @@ bool Mehrfachbrief::Lese(std::uint32_t recNo, QString* fehler) const
     return true;
 }
 
-QString Mehrfachbrief::AdresseDesSatzes() const
+std::vector<int> Mehrfachbrief::EMailFeldIndexe() const
 {
+    std::vector<int> indexe;
     AdressTabelle& table = *m_adressen.Table();
-    for (const QString& feld : EMailFelder()) {
-        const auto index = table.FieldIndex(feld);
-        if (!index)
-            continue;
-        const QString text = cp1252::Decode(table.Record().Text(*index)).trimmed();
+    for (const QString& feld : EMailFelder())
+        if (const auto index = table.FieldIndex(feld))
+            indexe.push_back(*index);
+    return indexe;
+}
+
+QString Mehrfachbrief::AdresseAus(std::string_view stored, const std::vector<int>& felder) const
+{
+    const std::vector<dbase::Field>& fields = m_adressen.Table()->Table().Fields();
+    for (const int feld : felder) {
+        const dbase::Field& field = fields[std::size_t(feld)];
+        const QString text =
+            cp1252::Decode(stored.substr(std::size_t(field.offset), std::size_t(field.length)))
+                .trimmed();
         if (!text.isEmpty() && text.contains(u'@'))
             return text;
     }
@@ -99,13 +117,67 @@ QString Mehrfachbrief::Name(int i) const
 QStringList Mehrfachbrief::Texte(int i, const std::vector<int>& felder) const
 {
     QStringList texte;
-    if (i < 0 || i >= Count() || !Lese(m_liste[static_cast<std::size_t>(i)].recNo, nullptr))
+    AdressTabelle* table = m_adressen.Table();
+    if (!table || i < 0 || i >= Count())
         return texte;
-    const dbase::RecordBuffer& record = m_adressen.Table()->Record();
-    for (const int feld : felder)
-        texte << (feld >= 0 && feld < static_cast<int>(record.Fields().size())
-                      ? cp1252::Decode(record.Text(feld)).trimmed()
+    // Read beside the table's current record, which stays the address window's.
+    std::string bytes;
+    dbase::Table& tabelle = table->Table();
+    if (tabelle.ReadRecords(m_liste[static_cast<std::size_t>(i)].recNo, 1, bytes) ||
+        bytes.empty() || bytes[0] == '*')
+        return texte;
+    const std::vector<dbase::Field>& fields = tabelle.Fields();
+    const std::string_view record(bytes);
+    for (const int feld : felder) {
+        const bool inRecord = feld >= 0 && feld < static_cast<int>(fields.size()) &&
+                              fields[std::size_t(feld)].type != dbase::FieldType::Memo;
+        texte << (inRecord
+                      ? cp1252::Decode(record.substr(std::size_t(fields[std::size_t(feld)].offset),
+                                                     std::size_t(fields[std::size_t(feld)].length)))
+                            .trimmed()
                       : QString());
+    }
+    return texte;
+}
+
+std::vector<QString> Mehrfachbrief::Spalte(int feld) const
+{
+    std::vector<QString> texte(m_liste.size());
+    AdressTabelle* table = m_adressen.Table();
+    if (!table || feld < 0 || feld >= static_cast<int>(table->Table().Fields().size()))
+        return texte;
+    dbase::Table& tabelle = table->Table();
+    const dbase::Field& field = tabelle.Fields()[std::size_t(feld)];
+    if (field.type == dbase::FieldType::Memo)
+        return texte;
+    const std::uint32_t stored = tabelle.RecCount();
+    const auto length = std::size_t(tabelle.RecordLength());
+    std::vector<int> briefDesSatzes(std::size_t(stored) + 1, -1);
+    for (std::size_t i = 0; i < m_liste.size(); ++i)
+        if (m_liste[i].recNo <= stored)
+            briefDesSatzes[m_liste[i].recNo] = int(i);
+    const auto text = [&](std::string_view record) {
+        return record.size() < length || record[0] == '*'
+                   ? QString()
+                   : cp1252::Decode(
+                         record.substr(std::size_t(field.offset), std::size_t(field.length)))
+                         .trimmed();
+    };
+    std::string bytes;
+    for (std::uint32_t first = 1; first <= stored; first += kStueck) {
+        const std::uint32_t n = std::min(kStueck, stored - first + 1);
+        const bool piece = !tabelle.ReadRecords(first, n, bytes);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const int brief = briefDesSatzes[first + i];
+            if (brief < 0)
+                continue;
+            std::string single;
+            texte[std::size_t(brief)] =
+                piece ? text(std::string_view(bytes).substr(std::size_t(i) * length, length))
+                : tabelle.ReadRecords(first + i, 1, single) ? QString()
+                                                            : text(single);
+        }
+    }
     return texte;
 }
 
@@ -131,40 +203,107 @@ bool Mehrfachbrief::Zuordnen(int i, const QString& path) const
            }) != MemoAenderung::Failed;
 }
 
-void Mehrfachbrief::SetBereich(const RecordRange& range)
+void Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
 {
     m_liste.clear();
     m_aktuell = 0;
-    const std::uint32_t shown = m_adressen.Table() ? m_adressen.Table()->RecNo() : 0;
-    QSet<QString> taken;
+    AdressTabelle* table = m_adressen.Table();
+    if (!table)
+        return;
+    // The records are read beside the table's current one, which stays the address window's.
+    dbase::Table& tabelle = table->Table();
+    const std::uint32_t shown = table->RecNo();
+    const std::uint32_t stored = tabelle.RecCount();
+    const auto length = std::size_t(tabelle.RecordLength());
     const bool serial = m_art == Art::SerienEMail;
+    const std::vector<int> emailFelder = serial ? EMailFeldIndexe() : std::vector<int>();
+    // A large part of the file is read from start to end in large pieces, at the speed of a
+    // plain read, and its letters are then taken in the range's order; a few records one by one.
+    const bool whole = range.Count() > stored / 8 && range.Count() > kStueck;
     LongRun run(
         {.kind = ProgressKind::Search,
          .title = serial ? text::MergeSearchAddresses.Str() : text::MergeLettersCaption.Str(),
          .label = serial ? text::FoundSoFar.Str() : text::ReadSoFar.Str(),
          .barText = text::StatusReading,
-         .total = qint64(range.Count()),
+         .total = qint64(whole ? stored : range.Count()),
          .windowFrom = 100});
-    qint64 done = 0;
-    for (const std::uint32_t recNo : range) {
-        // A cancelled reading keeps the letters read so far.
-        if (!run.Step(done++))
-            break;
-        if (!Lese(recNo, nullptr))
-            continue;
-        Empfaenger empfaenger{recNo, {}};
-        if (m_art == Art::SerienEMail) {
-            empfaenger.adresse = AdresseDesSatzes();
-            if (empfaenger.adresse.isEmpty() || taken.contains(empfaenger.adresse))
-                continue;
+    // Whether the record takes part, with its address in serial e-mail mode.
+    const auto pruefe = [&](std::uint32_t recNo, std::string_view bytes, QString& adresse) {
+        if (bytes.size() < length || bytes[0] == '*')
+            return false;
+        if (serial) {
+            adresse = AdresseAus(bytes, emailFelder);
+            if (adresse.isEmpty())
+                return false;
+        }
+        if (gelesen)
+            gelesen(recNo, bytes);
+        return true;
+    };
+    QSet<QString> taken;
+    const auto nimm = [&](Empfaenger empfaenger) {
+        if (serial) {
+            if (taken.contains(empfaenger.adresse))
+                return;
             taken.insert(empfaenger.adresse);
         }
-        if (recNo == shown)
+        if (empfaenger.recNo == shown)
             m_aktuell = Count();
-        m_liste.push_back(empfaenger);
-        run.SetCounter(QString::number(Count()));
+        m_liste.push_back(std::move(empfaenger));
+    };
+    std::string bytes;
+    if (!whole) {
+        qint64 done = 0;
+        for (const std::uint32_t recNo : range) {
+            // A cancelled reading keeps the letters read so far.
+            if (!run.Step(done++))
+                break;
+            Empfaenger empfaenger{recNo, {}};
+            if (recNo > 0 && recNo <= stored && !tabelle.ReadRecords(recNo, 1, bytes) &&
+                pruefe(recNo, bytes, empfaenger.adresse)) {
+                nimm(std::move(empfaenger));
+                run.SetCounter(QString::number(Count()));
+            }
+        }
+        return;
     }
-    ZurueckZumAktuellen();
+    std::vector<char> gefragt(std::size_t(stored) + 1, 0), dabei(std::size_t(stored) + 1, 0);
+    for (const std::uint32_t recNo : range)
+        if (recNo > 0 && recNo <= stored)
+            gefragt[recNo] = 1;
+    std::vector<QString> adressen(serial ? std::size_t(stored) + 1 : 0);
+    QString adresse;
+    qint64 gefunden = 0;
+    for (std::uint32_t first = 1; first <= stored; first += kStueck) {
+        const std::uint32_t n = std::min(kStueck, stored - first + 1);
+        // A piece that cannot be read whole is read record by record, keeping those that can.
+        const bool piece = !tabelle.ReadRecords(first, n, bytes);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const std::uint32_t recNo = first + i;
+            if (!gefragt[recNo])
+                continue;
+            std::string single;
+            const std::string_view record =
+                piece ? std::string_view(bytes).substr(std::size_t(i) * length, length)
+                : tabelle.ReadRecords(recNo, 1, single) ? std::string_view()
+                                                        : std::string_view(single);
+            if (!pruefe(recNo, record, adresse))
+                continue;
+            dabei[recNo] = 1;
+            if (serial)
+                adressen[recNo] = adresse;
+            ++gefunden;
+        }
+        // The count stands from the first piece on; a cancelled reading keeps the letters of
+        // the records read so far.
+        run.SetCounter(QString::number(gefunden));
+        if (!run.Step(first + n - 1))
+            break;
+    }
+    m_liste.reserve(std::size_t(gefunden));
+    for (const std::uint32_t recNo : range)
+        if (recNo > 0 && recNo <= stored && dabei[recNo])
+            nimm({recNo, serial ? adressen[recNo] : QString()});
 }
 
 void Mehrfachbrief::SetAktuell(int index)

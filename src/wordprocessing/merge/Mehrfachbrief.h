@@ -11,7 +11,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class FensterDoc;
@@ -42,8 +44,11 @@ public:
     const QString& Vorlage() const { return m_vorlage; }
 
     // Takes the records of the range in its order; an empty range gives no letter. The current
-    // letter becomes the one of the record the window shows, else the first.
-    void SetBereich(const RecordRange& range);
+    // letter becomes the one of the record the window shows, else the first. The stored bytes
+    // of each record that takes part go to gelesen as they are read (in serial e-mail mode also
+    // those of a repeated address).
+    using Gelesen = std::function<void(std::uint32_t recNo, std::string_view stored)>;
+    void SetBereich(const RecordRange& range, const Gelesen& gelesen = {});
     const std::vector<Empfaenger>& Liste() const { return m_liste; }
     int Count() const { return static_cast<int>(m_liste.size()); }
     int Aktuell() const { return m_aktuell; }
@@ -68,8 +73,13 @@ public:
     QString Name(int i) const;
 
     // The trimmed texts of letter i's record in the fields given by index (an index past the
-    // record's fields gives an empty text); empty when the record cannot be read.
+    // record's fields, or a memo's, gives an empty text); empty when the record cannot be read.
+    // The table's current record stays where it is.
     QStringList Texte(int i, const std::vector<int>& felder) const;
+
+    // The trimmed texts of every letter's record in the field given by index, in the letters'
+    // order, read from the file in large pieces (empty for a record that cannot be read).
+    std::vector<QString> Spalte(int feld) const;
 
     // Adds the file to the documents of letter i's record: the record sought by its number,
     // locked and read again before its list is written. False after a message.
@@ -83,7 +93,9 @@ public:
 
 private:
     bool Lese(std::uint32_t recNo, QString* fehler) const;
-    QString AdresseDesSatzes() const;
+    // The record's address in the first e-mail field (of those given) that holds one.
+    QString AdresseAus(std::string_view stored, const std::vector<int>& felder) const;
+    std::vector<int> EMailFeldIndexe() const;
     QString FeldMitRolle(int role) const;
 
     FensterDoc& m_adressen;

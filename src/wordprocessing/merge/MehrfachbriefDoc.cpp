@@ -99,7 +99,7 @@ MehrfachbriefDoc* MehrfachbriefDoc::Open(FensterDoc& doc, Mehrfachbrief::Art art
             continue;
         }
         view.SetRange(dialog.Choice());
-        view.Merge().SetBereich(*range);
+        view.ReadRange(*range);
         if (view.Merge().Count() == 0) {
             ShowMessageById(serial ? text::MergeNoAddresses : text::MergeNoLetters);
             continue;

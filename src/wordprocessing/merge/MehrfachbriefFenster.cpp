@@ -7,6 +7,7 @@
 #include "communication/SendEMail.h"
 #include "communication/SerienEMailEinstellung.h"
 #include "communication/SmtpVerbindung.h"
+#include "dbase/Table.h"
 #include "foundation/CommandAction.h"
 #include "foundation/GermanText.h"
 #include "foundation/LLocale.h"
@@ -19,6 +20,7 @@
 #include "foundation/progress/LongRun.h"
 #include "platform/Settings.h"
 #include "platform/TempFolder.h"
+#include "platform/Windows1252.h"
 #include "resources/commands/Merge.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Backup.h"
@@ -46,6 +48,7 @@
 #include <QDropEvent>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -64,7 +67,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <functional>
+#include <unordered_map>
 
 namespace {
 
@@ -97,32 +103,26 @@ QString FehlerListe(const QStringList& fehler)
 }
 
 // Qt fits a column to the rows it samples, which leaves a longer name further down cut. The
-// widest cells are among the longest texts, which are quick to find in every row.
-void FitColumnsToLongestTexts(LListCtrl& list)
+// widest cells are among the texts widest in their characters' widths, which the reading of the
+// records notes.
+constexpr std::size_t kMeasured = 8;
+
+// The length of the field's bytes without the blanks at their end, or at most from: the bytes
+// before from are not looked at, eight at a time from the end otherwise.
+std::size_t TextEnd(std::string_view bytes, std::size_t from)
 {
-    constexpr std::size_t kMeasured = 8;
-    using Candidate = std::pair<qsizetype, int>; // the text's length and its row
-    const auto shorter = std::greater<Candidate>();
-    for (int column = 0; column < list.ColumnCount(); ++column) {
-        std::vector<Candidate> longest;
-        for (int row = 0; row < list.GetItemCount(); ++row) {
-            const Candidate candidate{list.GetItemText(row, column).size(), row};
-            if (longest.size() < kMeasured) {
-                longest.push_back(candidate);
-                std::push_heap(longest.begin(), longest.end(), shorter);
-            } else if (candidate.first > longest.front().first) {
-                std::pop_heap(longest.begin(), longest.end(), shorter);
-                longest.back() = candidate;
-                std::push_heap(longest.begin(), longest.end(), shorter);
-            }
-        }
-        int width = list.columnWidth(column);
-        for (const Candidate& candidate : longest) {
-            const QModelIndex cell = list.model()->index(candidate.second, column);
-            width = std::max(width, list.sizeHintForIndex(cell).width() + 1);
-        }
-        list.setColumnWidth(column, width);
+    std::size_t end = bytes.size();
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+    while (end >= from + 8 && end >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + end - 8, 8);
+        if (word != kBlanks)
+            break;
+        end -= 8;
     }
+    while (end > from && bytes[end - 1] == ' ')
+        --end;
+    return end;
 }
 
 } // namespace
@@ -174,12 +174,14 @@ MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art a
 
     m_liste->SetZebraRows(true);
     m_liste->SetShowSelAlways(true);
+    // Fitted to the first rows only, the widest texts further down are measured on their own.
+    m_liste->horizontalHeader()->setResizeContentsPrecision(64);
     m_liste->setContextMenuPolicy(Qt::CustomContextMenu);
     m_liste->installEventFilter(this);
     BuildAddressColumns();
-    // Each row's data is the index of its letter, which sorting the list keeps.
+    // Each row's source row is the index of its letter, which sorting the list keeps.
     connect(m_liste, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
-        GoTo(int(m_liste->GetItemData(index.row())));
+        GoTo(m_liste->SourceRow(index.row()));
         SwitchPage(BriefSeite);
     });
     connect(m_liste, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
@@ -202,7 +204,7 @@ MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art a
         menu.addAction(go);
         go->setEnabled(selected == 1);
         connect(go, &QAction::triggered, this, [this, rows] {
-            GoTo(int(m_liste->GetItemData(rows.front())));
+            GoTo(m_liste->SourceRow(rows.front()));
             SwitchPage(BriefSeite);
         });
         menu.exec(m_liste->viewport()->mapToGlobal(point));
@@ -363,6 +365,8 @@ void MehrfachbriefFenster::BuildAddressColumns()
     for (int column = 0; column < titles.size(); ++column)
         m_liste->InsertColumn(column, titles[column]);
     m_liste->AddNumericColumn(0);
+    m_zeilen.SetSpalten(m_spaltenFelder, m_emailSpalte);
+    m_liste->SetRowSource(&m_zeilen);
 }
 
 void MehrfachbriefFenster::SwitchPage(int page)
@@ -415,22 +419,98 @@ void MehrfachbriefFenster::UpdateStatusTexts()
                                                       FormatNumber(m_merge.Count(), 0)));
 }
 
+void MehrfachbriefFenster::ReadRange(const RecordRange& range)
+{
+    m_laengste.assign(m_spaltenFelder.size(), {});
+    std::vector<std::pair<std::size_t, std::size_t>> spalten; // each column's offset and length
+    if (m_doc && m_doc->Table())
+        for (const int feld : m_spaltenFelder) {
+            const dbase::Field& field = m_doc->Table()->Table().Fields()[std::size_t(feld)];
+            spalten.emplace_back(std::size_t(field.offset), std::size_t(field.length));
+        }
+    // Each stored character's width in the list's font: the widest texts are the widest in
+    // pixels, not the longest (among many names of one length, "Steuerbüro" outgrows "Tischlerei").
+    const QFontMetrics metrics(m_liste->font());
+    std::array<std::size_t, 256> breite{};
+    std::size_t breiteste = 1;
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = char(byte);
+        const QString decoded = cp1252::Decode(std::string_view(&c, 1));
+        breite[std::size_t(byte)] = std::size_t(std::max(0, metrics.horizontalAdvance(decoded)));
+        // The widest letter, digit or sign of addresses bounds a text's width (a rare wider
+        // symbol at most leaves its text unmeasured).
+        if ((byte >= 0x20 && byte < 0x7f) || byte >= 0xc0)
+            breiteste = std::max(breiteste, breite[std::size_t(byte)]);
+    }
+    const auto schmaler = std::greater<std::pair<std::size_t, std::uint32_t>>();
+    m_merge.SetBereich(range, [&](std::uint32_t recNo, std::string_view stored) {
+        for (std::size_t column = 0; column < spalten.size(); ++column) {
+            auto& widest = m_laengste[column];
+            const bool full = widest.size() >= kMeasured;
+            // Only a text long enough to outgrow the narrowest of those kept is measured:
+            // where it ends, blanks after it left out, and how wide its characters are.
+            const std::size_t kept = full ? widest.front().first : 0;
+            const std::string_view bytes =
+                stored.substr(spalten[column].first, spalten[column].second);
+            const std::size_t end = TextEnd(bytes, kept / breiteste);
+            if (full && end * breiteste <= kept)
+                continue;
+            std::size_t width = 0;
+            for (std::size_t i = 0; i < end; ++i)
+                width += breite[static_cast<unsigned char>(bytes[i])];
+            if (!full) {
+                widest.emplace_back(width, recNo);
+                std::push_heap(widest.begin(), widest.end(), schmaler);
+            } else if (width > kept) {
+                std::pop_heap(widest.begin(), widest.end(), schmaler);
+                widest.back() = {width, recNo};
+                std::push_heap(widest.begin(), widest.end(), schmaler);
+            }
+        }
+    });
+}
+
+void MehrfachbriefFenster::FitAddressColumns()
+{
+    m_liste->resizeColumnsToContents();
+    const int count = m_merge.Count();
+    if (count == 0)
+        return;
+    // The rows of the longest texts noted, where they are still listed.
+    std::unordered_map<std::uint32_t, int> rowOf;
+    std::vector<bool> noted;
+    for (const auto& longest : m_laengste)
+        for (const auto& [length, recNo] : longest) {
+            rowOf.emplace(recNo, -1);
+            noted.resize(std::max(noted.size(), std::size_t(recNo) + 1));
+            noted[recNo] = true;
+        }
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t recNo = m_merge.Liste()[std::size_t(i)].recNo;
+        if (recNo < noted.size() && noted[recNo])
+            if (int& row = rowOf[recNo]; row < 0)
+                row = i;
+    }
+    const auto fit = [this](int column, int letter) {
+        if (letter < 0)
+            return;
+        const QModelIndex cell = m_liste->model()->index(RowOfLetter(letter), column);
+        m_liste->setColumnWidth(column, std::max(m_liste->columnWidth(column),
+                                                 m_liste->sizeHintForIndex(cell).width() + 1));
+    };
+    // The last letter's number is the widest.
+    fit(0, count - 1);
+    for (std::size_t column = 0; column < m_laengste.size(); ++column)
+        for (const auto& [length, recNo] : m_laengste[column])
+            fit(int(column) + 1, rowOf[recNo]);
+}
+
 void MehrfachbriefFenster::FillList()
 {
-    m_liste->EnableRedraw(false);
-    m_liste->DeleteAllItems();
-    for (int i = 0; i < m_merge.Count(); ++i) {
-        QStringList texte{QString::number(i + 1)};
-        texte << m_merge.Texte(i, m_spaltenFelder);
-        // The address the mail goes to, which may stand in another e-mail field of the record.
-        if (m_emailSpalte && texte.size() > 1)
-            texte[1] = m_merge.Liste()[static_cast<std::size_t>(i)].adresse;
-        m_liste->SetItemData(m_liste->AddItem(texte), i);
-    }
-    m_liste->EnableRedraw(true);
-    m_liste->resizeColumnsToContents();
-    FitColumnsToLongestTexts(*m_liste);
-    m_merge.ZurueckZumAktuellen();
+    // The list reads the rows it shows, each time anew.
+    m_zeilen.Forget();
+    m_liste->SetRowSource(&m_zeilen);
+    FitAddressColumns();
     UpdateTitle();
 }
 
@@ -476,14 +556,19 @@ std::vector<int> MehrfachbriefFenster::SelectedLetters() const
 {
     std::vector<int> letters;
     for (const int row : m_liste->SelectedRows())
-        letters.push_back(int(m_liste->GetItemData(row)));
+        letters.push_back(m_liste->SourceRow(row));
     return letters;
 }
 
 int MehrfachbriefFenster::RowOfLetter(int index) const
 {
+    if (index < 0 || index >= m_liste->GetItemCount())
+        return -1;
+    // Unsorted, the rows are the letters in order.
+    if (m_liste->SourceRow(index) == index)
+        return index;
     for (int row = 0; row < m_liste->GetItemCount(); ++row) {
-        if (m_liste->GetItemData(row) == index)
+        if (m_liste->SourceRow(row) == index)
             return row;
     }
     return -1;
@@ -557,7 +642,7 @@ void MehrfachbriefFenster::DeleteSelected()
         const std::vector<int> selectedRows = m_liste->SelectedRows();
         for (int row = 0; row < m_liste->GetItemCount(); ++row)
             if (std::find(selectedRows.begin(), selectedRows.end(), row) == selectedRows.end())
-                rest.push_back(int(m_liste->GetItemData(row)));
+                rest.push_back(m_liste->SourceRow(row));
         m_merge.Behalten(rest);
     }
     DropCombined();
@@ -572,7 +657,7 @@ bool MehrfachbriefFenster::Refresh()
     const auto range = RangeOf(*m_doc, m_bereich);
     if (!range)
         return false;
-    m_merge.SetBereich(*range);
+    ReadRange(*range);
     DropCombined();
     FillList();
     GoTo(m_merge.Aktuell());

@@ -7,6 +7,7 @@
 
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/merge/Mehrfachbrief.h"
+#include "wordprocessing/merge/MehrfachbriefZeilen.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -58,6 +59,9 @@ public:
     // First, previous, next or last letter, telling which in the status bar; nothing when the
     // letter shown is that one already.
     void Navigate(int step);
+    // Takes the records of the range as the letters, noting the widest texts of the list's
+    // columns as it reads them.
+    void ReadRange(const RecordRange& range);
     void FillList();
     // The letter indexes of the rows selected in the address list, in the list's order.
     std::vector<int> SelectedLetters() const;
@@ -123,6 +127,8 @@ private:
     void BuildAddressColumns();
     void FillAttachmentList();
     int RowOfLetter(int index) const;
+    // Each column as wide as its heading, the rows in view and the longest texts read.
+    void FitAddressColumns();
     // What a key pressed in the letter does in place of the letter control, else nothing.
     std::function<void()> LetterKey(const QKeyEvent& key);
     QString TempFile(const QString& name, int format, bool all);
@@ -131,6 +137,7 @@ private:
 
     QPointer<FensterDoc> m_doc;
     Mehrfachbrief m_merge;
+    MehrfachbriefZeilen m_zeilen{m_merge};
     TextDokument m_brief;
     TextEditor* m_editor;
     LListCtrl* m_liste;
@@ -141,7 +148,9 @@ private:
     LListCtrl* m_anlagen = nullptr;
     QStringList m_anlagenPfade;
     std::vector<int> m_spaltenFelder; // the field of each address column after "Lfd."
-    bool m_emailSpalte = false;       // the first address column shows the address mailed to
+    // Per column after "Lfd." the records of its widest texts, by their characters' widths.
+    std::vector<std::vector<std::pair<std::size_t, std::uint32_t>>> m_laengste;
+    bool m_emailSpalte = false; // the first address column shows the address mailed to
     bool m_zip = false;
     int m_page = -1;
     Datenbereich m_bereich = Datenbereich::Alle;
