@@ -190,3 +190,51 @@ TEST_F(IndexCatalogue, AnIndexWrittenInAnotherSpellingIsKept)
         EXPECT_EQ(Found(*opened, "NACHNAME", "Mei").size(), 40u);
     }
 }
+
+// Entries that name a record not holding their key, or one record twice, pass every check of
+// the tree; the quick search sees it, the index is built anew and tells its owner once, and the
+// search answers from the new one.
+TEST_F(IndexCatalogue, TheQuickSearchChecksEachEntryAgainstItsRecord)
+{
+    for (const bool twice : {false, true}) {
+        ASSERT_NO_FATAL_FAILURE(WriteIndex([](auto&) {}));
+        {
+            auto opened = Opened();
+            ASSERT_TRUE(opened);
+            const int tag = *opened->Index()->FindTag("NACHNAME_");
+            opened.reset();
+            QFile index(PathOf(u"Kunden.mdx"_qs));
+            ASSERT_TRUE(index.open(QIODevice::ReadWrite));
+            const QByteArray bytes = index.readAll();
+            const auto u32 = [&](qsizetype at) {
+                std::uint32_t v = 0;
+                std::memcpy(&v, bytes.constData() + at, 4);
+                return v;
+            };
+            const qsizetype header =
+                qsizetype(u32(dbase::kTagTableStart + tag * dbase::kSlotLength)) * 512;
+            const int item = u32(header + dbase::kTagItemLength) & 0xffff;
+            qsizetype page = qsizetype(u32(header + dbase::kTagRoot)) * 512;
+            while (u32(page + 8 + qsizetype(u32(page)) * item) != 0)
+                page = qsizetype(u32(page + 8)) * 512; // down the first branch to a leaf
+            // The first Meier names a Schulz, or the second Meier.
+            const std::uint32_t other = twice ? u32(page + 8 + item) : 50;
+            ASSERT_TRUE(index.seek(page + 8));
+            ASSERT_EQ(index.write(reinterpret_cast<const char*>(&other), 4), 4);
+        }
+        auto opened = Opened();
+        ASSERT_TRUE(opened);
+        ASSERT_FALSE(opened->IndexRebuiltAtOpen());
+        std::vector<dbase::Error> notices;
+        opened->SetDamageNotice([&](const dbase::Error& error) { notices.push_back(error); });
+        std::vector<std::uint32_t> found = Found(*opened, "NACHNAME", "Mei");
+        std::sort(found.begin(), found.end());
+        std::vector<std::uint32_t> meiers(40);
+        std::iota(meiers.begin(), meiers.end(), 1u);
+        EXPECT_EQ(found, meiers) << twice;
+        ASSERT_EQ(notices.size(), 1u) << twice;
+        EXPECT_FALSE(notices[0]);
+        EXPECT_EQ(Found(*opened, "NACHNAME", "Mei").size(), 40u);
+        EXPECT_EQ(notices.size(), 1u);
+    }
+}
