@@ -482,6 +482,11 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
         *id = text.id;
         return withPath ? text.Str() + path : text.Str();
     };
+    // The index could not be built: which file it was, set apart below the sentence.
+    const auto sayOfFile = [&](const Text& text) {
+        *id = text.id;
+        return text.Str() + QStringLiteral("\n\n") + path;
+    };
     switch (problem) {
     case AdressTabelle::Problem::Missing:
         return say(text::FileDoesNotExistColon, true);
@@ -490,11 +495,11 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
     case AdressTabelle::Problem::NotTolvarin:
         return say(text::NotATolvarinFile, true);
     case AdressTabelle::Problem::NoRoomToIndex:
-        return say(text::NotEnoughSpace, false);
+        return sayOfFile(text::NotEnoughSpace);
     case AdressTabelle::Problem::CannotIndexLocked:
-        return say(text::CannotOpenExclusively, false);
+        return sayOfFile(text::CannotOpenExclusively);
     case AdressTabelle::Problem::IndexFailed:
-        return say(text::IndexingFailed, false);
+        return sayOfFile(text::IndexingFailed);
     case AdressTabelle::Problem::LockedForReading:
         return say(text::FileLockedForReading, false);
     case AdressTabelle::Problem::CannotOpen:
