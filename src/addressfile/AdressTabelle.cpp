@@ -145,7 +145,11 @@ AdressTabelle::Problem AdressTabelle::BuildIndexes(const std::vector<MaskObject>
                                                            : Problem::IndexFailed;
         }
     });
-    return problem != Problem::None ? problem : reopened;
+    if (problem == Problem::None)
+        problem = reopened;
+    if (problem != Problem::None)
+        EndIndexing();
+    return problem;
 }
 
 AdressTabelle::Problem AdressTabelle::WhileClosed(const std::function<void()>& work)
