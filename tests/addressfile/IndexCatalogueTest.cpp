@@ -143,15 +143,10 @@ TEST_F(IndexCatalogue, ATagThatFindsOtherRecordsIsBuiltAnewAtTheOpen)
             }
             QFile index(PathOf(u"Kunden.mdx"_qs));
             ASSERT_TRUE(index.open(QIODevice::ReadWrite));
-            const QByteArray bytes = index.readAll();
-            std::uint32_t block = 0;
-            std::memcpy(&block,
-                        bytes.constData() + dbase::kTagTableStart + tag * dbase::kSlotLength, 4);
-            const QByteArray expression = "UPPER(SUBSTR(NACHNAME,0,20))";
-            ASSERT_EQ(
-                bytes.mid(qsizetype(block) * 512 + dbase::kTagExpressionOffset, expression.size()),
-                expression);
-            ASSERT_TRUE(index.seek(qsizetype(block) * 512 + dbase::kTagExpressionOffset));
+            const qsizetype at = TagHeaderOf(index.readAll(), tag) + dbase::kTagExpressionOffset;
+            ASSERT_TRUE(index.seek(at));
+            ASSERT_EQ(index.read(28), QByteArray("UPPER(SUBSTR(NACHNAME,0,20))"));
+            ASSERT_TRUE(index.seek(at));
             index.write("UPPER(SUBSTR(VORNAME,0,20))\0", 28);
         }
         auto opened = Opened();
@@ -211,8 +206,7 @@ TEST_F(IndexCatalogue, TheQuickSearchChecksEachEntryAgainstItsRecord)
                 std::memcpy(&v, bytes.constData() + at, 4);
                 return v;
             };
-            const qsizetype header =
-                qsizetype(u32(dbase::kTagTableStart + tag * dbase::kSlotLength)) * 512;
+            const qsizetype header = TagHeaderOf(bytes, tag);
             const int item = u32(header + dbase::kTagItemLength) & 0xffff;
             qsizetype page = qsizetype(u32(header + dbase::kTagRoot)) * 512;
             while (u32(page + 8 + qsizetype(u32(page)) * item) != 0)

@@ -460,10 +460,7 @@ TEST_F(TableBuildTest, ADamagedIndexIsBuiltAnewAtTheOpenAndSaysSo)
             QFile index(PathOf(u"Kunden.mdx"_qs));
             ASSERT_TRUE(index.open(QIODevice::ReadOnly));
             const QByteArray bytes = index.readAll();
-            std::uint32_t block = 0;
-            std::memcpy(&block,
-                        bytes.constData() + dbase::kTagTableStart + tag * dbase::kSlotLength, 4);
-            numberHeader = qsizetype(block) * 512;
+            numberHeader = TagHeaderOf(bytes, tag);
             EXPECT_EQ(bytes.mid(numberHeader + dbase::kTagExpressionOffset, 6),
                       QByteArray("NUMER\0", 6));
         }
