@@ -4,6 +4,7 @@
 #include "addressfile/TableHelpers.h"
 #include "dbase/Companion.h"
 #include "dbase/TableIndex.h"
+#include "dbase/TagComparison.h"
 #include "foundation/GermanText.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
@@ -49,27 +50,19 @@ AdressTabelle::Problem OpenProblem(const dbase::Error& error)
     }
 }
 
-// Whether the number and deletion tags of an index are those of the catalogue: over another
-// expression or filter (a damaged tag header, or a file another program wrote) every new record
-// would get a wrong number.
-bool BaseTagsAsCatalogued(const dbase::ProductionIndex& index,
-                          const std::vector<dbase::TagDefinition>& catalogue)
+// Whether the index holds every tag of the catalogue as the catalogue has it. A tag under another
+// expression, filter, order or uniqueness (a damaged tag header, or a file another program
+// wrote) would file new records under a wrong key or number, and a search would miss them; one
+// that is missing would leave a search or sort order without its tag. A tag that the catalogue
+// does not name is kept as it is: the engine keeps it up to date with the others.
+bool TagsAsCatalogued(const dbase::ProductionIndex& index,
+                      const std::vector<dbase::TagDefinition>& catalogue,
+                      const std::vector<dbase::Field>& fields)
 {
-    const auto same = [](const std::string& a, const std::string& b) {
-        return QString::fromLatin1(a).trimmed().compare(QString::fromLatin1(b).trimmed(),
-                                                        Qt::CaseInsensitive) == 0;
-    };
-    for (const char* name : {SystemFields::kNumberTag, SystemFields::kDeletedTag}) {
-        const auto wanted = std::find_if(catalogue.begin(), catalogue.end(),
-                                         [&](const auto& tag) { return tag.name == name; });
-        const std::optional<int> tag = index.FindTag(name);
-        if (wanted == catalogue.end() || !tag)
-            return false;
-        const dbase::TagDefinition& found = index.Definition(*tag);
-        if (!same(found.expression, wanted->expression) || !same(found.filter, wanted->filter))
-            return false;
-    }
-    return true;
+    return std::all_of(catalogue.begin(), catalogue.end(), [&](const dbase::TagDefinition& wanted) {
+        const std::optional<int> tag = index.FindTag(wanted.name);
+        return tag && dbase::SameTag(index.Definition(*tag), wanted, fields);
+    });
 }
 
 QString Today()
@@ -117,8 +110,8 @@ std::unique_ptr<AdressTabelle> AdressTabelle::Open(const QString& path,
     }
     std::unique_ptr<AdressTabelle> result(new AdressTabelle(path, std::move(table)));
     const dbase::ProductionIndex* index = dbase::ProductionIndexOf(*result->m_table);
-    if (!index ||
-        !BaseTagsAsCatalogued(*index, SystemFields::TagCatalogue(mask, result->Fields()))) {
+    if (!index || !TagsAsCatalogued(*index, SystemFields::TagCatalogue(mask, result->Fields()),
+                                    result->Fields())) {
         // An index file that is there but did not come up, or came up with tags that are not
         // ours, was damaged: the user is told once it is built anew.
         result->m_indexRebuiltAtOpen =
@@ -152,7 +145,11 @@ AdressTabelle::Problem AdressTabelle::BuildIndexes(const std::vector<MaskObject>
                                                            : Problem::IndexFailed;
         }
     });
-    return problem != Problem::None ? problem : reopened;
+    if (problem == Problem::None)
+        problem = reopened;
+    if (problem != Problem::None)
+        EndIndexing();
+    return problem;
 }
 
 AdressTabelle::Problem AdressTabelle::WhileClosed(const std::function<void()>& work)
@@ -489,6 +486,11 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
         *id = text.id;
         return withPath ? text.Str() + path : text.Str();
     };
+    // The index could not be built: which file it was, set apart below the sentence.
+    const auto sayOfFile = [&](const Text& text) {
+        *id = text.id;
+        return text.Str() + QStringLiteral("\n\n") + path;
+    };
     switch (problem) {
     case AdressTabelle::Problem::Missing:
         return say(text::FileDoesNotExistColon, true);
@@ -497,11 +499,11 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
     case AdressTabelle::Problem::NotTolvarin:
         return say(text::NotATolvarinFile, true);
     case AdressTabelle::Problem::NoRoomToIndex:
-        return say(text::NotEnoughSpace, false);
+        return sayOfFile(text::NotEnoughSpace);
     case AdressTabelle::Problem::CannotIndexLocked:
-        return say(text::CannotOpenExclusively, false);
+        return sayOfFile(text::CannotOpenExclusively);
     case AdressTabelle::Problem::IndexFailed:
-        return say(text::IndexingFailed, false);
+        return sayOfFile(text::IndexingFailed);
     case AdressTabelle::Problem::LockedForReading:
         return say(text::FileLockedForReading, false);
     case AdressTabelle::Problem::CannotOpen:

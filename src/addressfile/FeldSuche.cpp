@@ -7,33 +7,61 @@
 #include "foundation/Numbers.h"
 #include "platform/Windows1252.h"
 
+#include <algorithm>
+
 namespace {
 
 using Art = FeldSuchErgebnis::Art;
 
-// Every entry from the first one found on whose key begins with the prefix. The place goes on
-// from entry to entry: among many equal keys a step that searched for its entry again would
-// cost more the further the walk has come.
-dbase::Error Collect(dbase::ProductionIndex& index, int tag, std::optional<dbase::IndexEntry> at,
-                     dbase::IndexPlace& place, const std::string& prefix,
-                     std::vector<std::uint32_t>& recNos)
+// The index and the records one search reads, and whether an entry that its record contradicts
+// (or a record met twice) has shown the tag damaged.
+struct Lesen
+{
+    dbase::ProductionIndex& index;
+    const dbase::RecordSource& records;
+    int tag;
+    bool damaged = false;
+
+    // False, with damaged set, when the record of the entry does not give its key.
+    bool Agrees(const dbase::IndexEntry& entry, dbase::Error& error)
+    {
+        bool agrees = true;
+        error = index.Agrees(tag, records, entry, agrees);
+        damaged = damaged || (!error && !agrees);
+        return !error && agrees;
+    }
+};
+
+// Every entry from the first one found on whose key begins with the prefix, each checked against
+// its record. The place goes on from entry to entry: among many equal keys a step that searched
+// for its entry again would cost more the further the walk has come.
+dbase::Error Collect(Lesen& lesen, std::optional<dbase::IndexEntry> at, dbase::IndexPlace& place,
+                     const std::string& prefix, std::vector<std::uint32_t>& recNos)
 {
     while (at && at->key.compare(0, prefix.size(), prefix) == 0) {
+        dbase::Error error;
+        if (!lesen.Agrees(*at, error))
+            return error;
         recNos.push_back(at->recNo);
         std::optional<dbase::IndexEntry> next;
-        if (dbase::Error error = index.Step(tag, at, 1, next, &place))
+        if ((error = lesen.index.Step(lesen.tag, at, 1, next, &place)))
             return error;
         at = std::move(next);
     }
+    // A record has one key in a tag: met twice, the trees are damaged.
+    std::vector<std::uint32_t> sorted = recNos;
+    std::sort(sorted.begin(), sorted.end());
+    lesen.damaged = std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
     return {};
 }
 
 // Values of a number or date tag are found whole: the key of the typed value, every record
 // that has it.
-FeldSuchErgebnis SearchWhole(dbase::ProductionIndex& index, int tag, const QString& text)
+FeldSuchErgebnis SearchWhole(Lesen& lesen, const QString& text)
 {
     FeldSuchErgebnis result;
-    const dbase::KeyFormat& format = index.Format(tag);
+    dbase::ProductionIndex& index = lesen.index;
+    const dbase::KeyFormat& format = index.Format(lesen.tag);
     dbase::Value value;
     if (format.type == dbase::KeyType::Date) {
         const QDate date = LLocale::ParseDate(text);
@@ -45,14 +73,14 @@ FeldSuchErgebnis SearchWhole(dbase::ProductionIndex& index, int tag, const QStri
     } else {
         value = dbase::Value::Number(ParseLocalizedNumber(text));
     }
-    const std::string key = index.SearchKey(tag, value);
+    const std::string key = index.SearchKey(lesen.tag, value);
     dbase::SeekResult found{};
     std::optional<dbase::IndexEntry> entry;
     dbase::IndexPlace place;
-    if (index.Seek(tag, key, found, entry, &place))
+    if (index.Seek(lesen.tag, key, found, entry, &place))
         return result;
     if (found == dbase::SeekResult::Found &&
-        Collect(index, tag, entry, place, entry->key, result.recNos))
+        Collect(lesen, entry, place, entry->key, result.recNos))
         return {};
     result.matched = int(text.size());
     result.art = result.recNos.empty()       ? Art::Keiner
@@ -61,25 +89,12 @@ FeldSuchErgebnis SearchWhole(dbase::ProductionIndex& index, int tag, const QStri
     return result;
 }
 
-} // namespace
-
-FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& field,
-                                   const QString& text)
+FeldSuchErgebnis SearchText(Lesen& lesen, const QString& text)
 {
     FeldSuchErgebnis result;
-    dbase::ProductionIndex* index = table.Index();
-    const std::optional<int> tag = table.FindTag(field + u'_');
-    if (!index || !tag)
-        return result;
-    // One shared lock over the whole search: its seeks and steps see one state of the tag, and
-    // none of the many steps over a long list pays for taking a lock of its own.
-    std::optional<dbase::ProductionIndex::ReadHold> hold;
-    if (index->HoldForReading(hold))
-        return result;
-    if (index->Format(*tag).type != dbase::KeyType::Character)
-        return SearchWhole(*index, *tag, text);
-
-    const int keyLength = index->Format(*tag).length;
+    dbase::ProductionIndex& index = lesen.index;
+    const int tag = lesen.tag;
+    const int keyLength = index.Format(tag).length;
     QString typed = MakeUpperGerman(text);
     std::string key = cp1252::Encode(typed.left(keyLength));
 
@@ -90,13 +105,16 @@ FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& fi
         dbase::SeekResult found{};
         std::optional<dbase::IndexEntry> entry;
         dbase::IndexPlace place;
-        if (index->Seek(*tag, whole, found, entry, &place))
+        if (index.Seek(tag, whole, found, entry, &place))
             return result;
         if (found == dbase::SeekResult::Found && entry) {
             std::optional<dbase::IndexEntry> next;
-            if (index->Step(*tag, entry, 1, next, &place))
+            if (index.Step(tag, entry, 1, next, &place))
                 return result;
             if (!next || next->key != entry->key) {
+                dbase::Error error;
+                if (!lesen.Agrees(*entry, error))
+                    return {};
                 result.art = Art::Eindeutig;
                 result.recNos = {entry->recNo};
                 result.matched = int(typed.size());
@@ -110,7 +128,7 @@ FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& fi
     dbase::IndexPlace place;
     while (!key.empty()) {
         dbase::SeekResult found{};
-        if (index->Seek(*tag, key, found, first, &place))
+        if (index.Seek(tag, key, found, first, &place))
             return result;
         if (found == dbase::SeekResult::Found)
             break;
@@ -120,9 +138,41 @@ FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& fi
         result.art = Art::Keiner;
         return result;
     }
-    if (Collect(*index, *tag, first, place, key, result.recNos))
+    if (Collect(lesen, first, place, key, result.recNos))
         return {};
     result.matched = int(key.size());
     result.art = result.recNos.size() == 1 ? Art::Einer : Art::Mehrere;
     return result;
+}
+
+} // namespace
+
+FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& field,
+                                   const QString& text)
+{
+    dbase::ProductionIndex* index = table.Index();
+    const std::optional<int> tag = table.FindTag(field + u'_');
+    if (!index || !tag)
+        return {};
+    // A tag found damaged is built anew from the records (the index tells the window) and the
+    // search made once more, as any read in tag order does.
+    for (bool repaired = false;; repaired = true) {
+        Lesen lesen{*index, table.Records(), *tag};
+        FeldSuchErgebnis result;
+        {
+            // One shared lock over the whole search: its seeks and steps see one state of the
+            // tag and of the records, and none of the many steps over a long list pays for
+            // taking a lock of its own.
+            std::optional<dbase::ProductionIndex::ReadHold> hold;
+            if (index->HoldForReading(hold))
+                return {};
+            result = index->Format(*tag).type != dbase::KeyType::Character
+                         ? SearchWhole(lesen, text)
+                         : SearchText(lesen, text);
+        }
+        if (!lesen.damaged)
+            return result;
+        if (repaired || index->Repair())
+            return {};
+    }
 }

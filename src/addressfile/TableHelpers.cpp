@@ -187,3 +187,9 @@ void ShowIndexing()
     // The build holds the thread; the bar is painted before it starts.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
+
+void EndIndexing()
+{
+    if (auto* panes = dynamic_cast<StatusPanes*>(StatusProgress::Current()))
+        panes->Clear();
+}

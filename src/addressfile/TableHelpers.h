@@ -69,3 +69,5 @@ void ReportIndexUnwritten(const dbase::Error& indexError);
 // Says in the status bar, at once, that an index file is being built; the document writes its
 // panes anew afterwards.
 void ShowIndexing();
+// Takes the word back after a build that failed, when no document may be left to do it.
+void EndIndexing();

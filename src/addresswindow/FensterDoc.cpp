@@ -370,6 +370,8 @@ bool FensterDoc::RebuildIndexes(std::vector<MaskObject> mask)
         // The table could not be opened again after the attempt: the window has nothing to show.
         if (!m_table->Index())
             CloseFile(false);
+        else
+            RefreshStatusAndSortMenu();
         return false;
     }
     m_mask = std::move(mask);

@@ -886,6 +886,18 @@ std::vector<TagDefinition> ProductionIndex::Definitions() const
     return result;
 }
 
+Error ProductionIndex::Agrees(int tag, const RecordSource& source, const IndexEntry& entry,
+                              bool& agrees) const
+{
+    agrees = entry.recNo != 0;
+    if (!agrees || entry.recNo > source.RecordCount())
+        return {};
+    return source.Scan(entry.recNo, entry.recNo, [&](const RecordAccess& record) {
+        agrees = KeyOf(tag, record) == entry.key;
+        return false;
+    });
+}
+
 std::optional<std::string> ProductionIndex::KeyOf(int tag, const RecordAccess& record) const
 {
     return m_tags[tag].KeyOf(record);

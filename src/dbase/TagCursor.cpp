@@ -45,18 +45,6 @@ Error TagCursor::SetEntry(const std::optional<IndexEntry>& entry, bool forward)
     return {};
 }
 
-Error TagCursor::Agrees(const IndexEntry& entry, bool& agrees) const
-{
-    agrees = entry.recNo != 0;
-    // A record beyond the count this user knows may be one that another user has just appended.
-    if (!agrees || entry.recNo > m_table.RecordCount())
-        return {};
-    return m_table.Scan(entry.recNo, entry.recNo, [&](const RecordAccess& record) {
-        agrees = m_index->KeyOf(*m_tag, record) == entry.key;
-        return false;
-    });
-}
-
 template <class Move>
 Error TagCursor::Checked(Move&& move, bool forward)
 {
@@ -71,7 +59,7 @@ Error TagCursor::Checked(Move&& move, bool forward)
             if (Error error = move(entry))
                 return error;
             if (entry)
-                if (Error error = Agrees(*entry, agrees))
+                if (Error error = m_index->Agrees(*m_tag, m_table, *entry, agrees))
                     return error;
         }
         if (agrees)

@@ -48,8 +48,6 @@ private:
     // from the table and the move made once more.
     template <class Move>
     Error Checked(Move&& move, bool forward);
-    // Whether the record of an entry gives the entry's key.
-    Error Agrees(const IndexEntry& entry, bool& agrees) const;
 
     const RecordSource& m_table;
     ProductionIndex* m_index;

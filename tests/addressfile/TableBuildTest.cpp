@@ -410,8 +410,8 @@ static void CreateWithMeiers(const QString& path, int count)
 }
 
 // An index that another user left in mid-change, or none, is built at the open; on a full disk
-// the open says that there is no room, not that the file cannot be opened, and opens once there
-// is room again.
+// the open says that there is no room on the file's disk, not that the file cannot be opened, and
+// opens once there is room again.
 TEST_F(TableBuildTest, AnIndexToBuildOnAFullDiskAsksForRoom)
 {
     ASSERT_NO_FATAL_FAILURE(CreateWithMeiers(AddressFile(), 300));
@@ -431,8 +431,9 @@ TEST_F(TableBuildTest, AnIndexToBuildOnAFullDiskAsksForRoom)
         EXPECT_FALSE(AdressTabelle::Open(AddressFile(), FirstMask(), problem));
         dbase::IndexFile::SetDiskFull(false);
         int id = 0;
-        OpenProblemText(problem, AddressFile(), &id);
+        const QString message = OpenProblemText(problem, AddressFile(), &id);
         EXPECT_EQ(id, text::NotEnoughSpace.id) << (marked ? "marked" : "missing");
+        EXPECT_EQ(message, text::NotEnoughSpace.Str() + u"\n\n"_qs + AddressFile());
         EXPECT_TRUE(AdressTabelle::Open(AddressFile(), FirstMask(), problem)) << int(problem);
     }
 }
@@ -459,10 +460,7 @@ TEST_F(TableBuildTest, ADamagedIndexIsBuiltAnewAtTheOpenAndSaysSo)
             QFile index(PathOf(u"Kunden.mdx"_qs));
             ASSERT_TRUE(index.open(QIODevice::ReadOnly));
             const QByteArray bytes = index.readAll();
-            std::uint32_t block = 0;
-            std::memcpy(&block,
-                        bytes.constData() + dbase::kTagTableStart + tag * dbase::kSlotLength, 4);
-            numberHeader = qsizetype(block) * 512;
+            numberHeader = TagHeaderOf(bytes, tag);
             EXPECT_EQ(bytes.mid(numberHeader + dbase::kTagExpressionOffset, 6),
                       QByteArray("NUMER\0", 6));
         }

@@ -161,11 +161,11 @@ TEST_F(Sorting, AnIndexThatCannotBeBuiltLeavesMaskAndIndexAsTheyWere)
     // Another user has the file open: it cannot be held alone for the rebuild.
     auto other = dbase::Table::Open(NativePath(path));
     ASSERT_TRUE(other);
-    WhenShown<DublettenDialog>([this](DublettenDialog& dialog) {
+    WhenShown<DublettenDialog>([this, &path](DublettenDialog& dialog) {
         KriteriumFelder& fields = *dialog.findChild<KriteriumFelder*>();
         fields.ChosenList().SelectRow(0);
         fields.RemoveField();
-        Messages().Expect(text::CannotOpenExclusively);
+        Messages().ExpectContaining(text::CannotOpenExclusively.Str() + u"\n\n"_qs + path);
         dialog.ApplyDefinition();
         EXPECT_TRUE(dialog.isVisible());
         dialog.reject();

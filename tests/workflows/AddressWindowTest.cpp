@@ -24,6 +24,7 @@
 #include "shell/Documents.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
+#include "shell/StatusPanes.h"
 #include "support/FileChoice.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
@@ -31,6 +32,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
@@ -584,4 +586,24 @@ TEST_F(AddressWindow, ADamagedIndexIsBuiltAnewAndTheUserIsTold)
     ASSERT_TRUE(Doc().GoToRecord(7, true));
     EXPECT_EQ(Doc().Table()->CurrentNumber(), 7);
     EXPECT_GT(QFileInfo(index).size(), 1000);
+}
+
+// When the damaged index cannot be built because another user has the file open, the user is told
+// so, and the status bar does not go on saying that the file is being indexed.
+TEST_F(AddressWindow, AnIndexThatCannotBeBuiltLeavesNoWordOfIndexingBehind)
+{
+    const QString path = WriteSample(12);
+    {
+        QFile file(QFileInfo(path).path() + QStringLiteral("/Kunden.mdx"));
+        ASSERT_TRUE(file.resize(1000));
+    }
+    auto other = dbase::Table::Open(NativePath(path));
+    ASSERT_TRUE(other);
+    Messages().ExpectContaining(text::CannotOpenExclusively.Str() + u"\n\n"_qs + path);
+    // With no window open the program asks for a file.
+    WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_TRUE(Start({path}));
+    EXPECT_FALSE(Documents::FindByPath(DocumentKind::Address, path));
+    EXPECT_NE(CMainFrame::Instance()->Status().Text(0), text::Indexing.Str());
+    EXPECT_NE(CMainFrame::Instance()->Status().Text(3), text::StatusIndexing.Str());
 }

@@ -158,7 +158,8 @@ std::unique_ptr<NebenadressTabelle> NebenadressTabelle::Open(const QString& addr
     if (build) {
         const auto free = disk::FreeBytes(path);
         if (free && *free < 2 * tableBytes) {
-            ShowMessageById(text::NotEnoughSpace);
+            ShowMessage({text::NotEnoughSpace.id,
+                         text::NotEnoughSpace.Str() + QStringLiteral("\n\n") + path});
             return nullptr;
         }
         // The index is built with the table held alone, then the table is opened as usual.
@@ -168,6 +169,7 @@ std::unique_ptr<NebenadressTabelle> NebenadressTabelle::Open(const QString& addr
             {.exclusive = true,
              .productionIndex = dbase::BuildProductionIndex(SecondaryTableTags())});
         if (!alone) {
+            EndIndexing();
             ShowMessageWithPath(text::FileBuildFailed, path);
             return nullptr;
         }

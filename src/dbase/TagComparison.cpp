@@ -1,0 +1,87 @@
+#include "dbase/TagComparison.h"
+
+#include "dbase/Expression.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace dbase {
+namespace {
+
+// The text with letters outside quoted text in capitals and blanks outside it left out.
+std::string Canonical(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    char closing = 0;
+    for (const char c : text) {
+        if (closing) {
+            out += c;
+            if (c == closing)
+                closing = 0;
+            continue;
+        }
+        if (c == '\'' || c == '"')
+            closing = c;
+        else if (c == '[')
+            closing = ']';
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            continue;
+        out += c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    }
+    return out;
+}
+
+struct Slice
+{
+    int field;
+    std::size_t from;
+    std::size_t count;
+    bool upper;
+    bool operator==(const Slice&) const = default;
+};
+
+// The stretch of a character field an expression is, its count cut to the field's end.
+std::optional<Slice> SliceOf(const Expression& expression, const std::vector<Field>& fields)
+{
+    const std::optional<Expression::FieldSlice> slice = expression.AsFieldSlice();
+    if (!slice || slice->field < 0 || std::size_t(slice->field) >= fields.size())
+        return std::nullopt;
+    const auto length = std::size_t(fields[std::size_t(slice->field)].length);
+    const std::size_t from = std::min(slice->from, length);
+    return Slice{slice->field, from, std::min(slice->count, length - from), slice->upper};
+}
+
+} // namespace
+
+bool SameExpression(std::string_view a, std::string_view b, const std::vector<Field>& fields)
+{
+    const std::string left = Canonical(a);
+    const std::string right = Canonical(b);
+    if (left == right)
+        return true;
+    if (left.empty() || right.empty())
+        return false;
+    const ExpressionSchema schema{fields, {}, {}};
+    auto first = Expression::Compile(left, schema);
+    auto second = Expression::Compile(right, schema);
+    const auto* x = std::get_if<Expression>(&first);
+    const auto* y = std::get_if<Expression>(&second);
+    if (!x || !y)
+        return false;
+    if (const auto deleted = x->AsDeletionTest())
+        return deleted == y->AsDeletionTest();
+    const std::optional<Slice> slice = SliceOf(*x, fields);
+    return slice && slice == SliceOf(*y, fields);
+}
+
+bool SameTag(const TagDefinition& a, const TagDefinition& b, const std::vector<Field>& fields)
+{
+    return a.unique == b.unique && a.descending == b.descending &&
+           SameExpression(a.expression, b.expression, fields) &&
+           SameExpression(a.filter, b.filter, fields);
+}
+
+} // namespace dbase
