@@ -225,11 +225,22 @@ Result<std::uint64_t> MemoFile::FindEnd()
     // not overwritten: the file's end counts at least. A word beyond the end is a file cut short,
     // whose lost blocks the records still point to: the next text goes after them, or a record
     // whose note was lost would show that text as its own. Only a word that leaves a hole larger
-    // than the file itself is taken for damage, as it would put the next text far out, behind a
-    // hole of gigabytes, or where no block number reaches.
+    // than the file itself is not believed, as it would put the next text far out, behind a
+    // hole of gigabytes, or where no block number reaches: then the records say how far the
+    // lost texts reached, as far as the word agrees (a file cut to a fraction by a copy broken
+    // off keeps its true word).
     const std::uint64_t bySize = (*size + m_blockSize - 1) / m_blockSize;
     const std::uint64_t word = m_format == MemoFormat::FoxPro ? Be32(head) : Get32(head);
-    const std::uint64_t end = word > bySize && word - bySize <= bySize ? word : bySize;
+    std::uint64_t end = bySize;
+    if (word > bySize && word - bySize <= bySize) {
+        end = word;
+    } else if (word > bySize && m_held) {
+        auto held = m_held(bySize, word);
+        if (!held)
+            return held.GetError();
+        if (*held)
+            end = *held + 1;
+    }
     if (m_format == MemoFormat::FoxPro)
         return std::max<std::uint64_t>(end, (HeaderBytes + m_blockSize - 1) / m_blockSize);
     return std::max<std::uint64_t>(end, 1);

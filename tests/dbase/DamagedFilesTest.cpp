@@ -316,27 +316,39 @@ TEST_F(DamagedFiles, AMemoHeaderPointingPastTheEndPutsTheNextTextAtTheEnd)
     }
 }
 
-// A memo file cut short lost the note of the last record, which still points to its blocks: a
-// note written afterwards goes beyond them, so that the record never shows it as its own.
+// A memo file cut short lost the notes of the last records, which still point to their blocks: a
+// note written afterwards goes beyond them, so that no record ever shows it as its own; also when
+// the file was cut to a fraction, so that the header's next free block lies far beyond its end.
 TEST_F(DamagedFiles, ANoteWrittenIntoACutMemoFileIsNoLostNotesText)
 {
-    QByteArray dbt = m_dbt;
-    dbt.chop(1024); // the last record's note
-    WriteFile(PathOf("memo.dbf"), m_dbf);
-    WriteFile(PathOf("memo.dbt"), dbt);
-    {
+    for (const int kept : {int(m_dbt.size()) - 1024, 1024}) {
+        SCOPED_TRACE(kept);
+        WriteFile(PathOf("memo.dbf"), m_dbf);
+        WriteFile(PathOf("memo.dbt"), m_dbt.left(kept));
+        {
+            auto table = OpenTable(PathOf("memo.dbf"));
+            table->Blank();
+            ASSERT_FALSE(table->Record().SetText(0, "Neu"));
+            ASSERT_FALSE(table->Record().SetMemo(4, std::string(600, 'n')));
+            ASSERT_FALSE(table->Append());
+        }
         auto table = OpenTable(PathOf("memo.dbf"));
-        table->Blank();
-        ASSERT_FALSE(table->Record().SetText(0, "Neu"));
-        ASSERT_FALSE(table->Record().SetMemo(4, std::string(600, 'n')));
-        ASSERT_FALSE(table->Append());
+        for (std::uint32_t n = 2; n <= 6; ++n) {
+            ASSERT_FALSE(table->Go(n));
+            const auto text = table->Record().ReadMemo(4);
+            if (text && !text->empty())
+                EXPECT_EQ(*text, std::string(std::size_t(200 * (n - 1)), 'm')) << n;
+            else
+                EXPECT_GE(*ParseMemoBlock(table->Record().Raw().substr(
+                              std::size_t(table->Fields()[4].offset), 10)) *
+                              512,
+                          std::uint64_t(kept))
+                    << n;
+        }
+        ASSERT_FALSE(table->Go(7));
+        EXPECT_EQ(table->Record().Memo(4), std::string(600, 'n'));
+        ASSERT_FALSE(table->Go(2));
+        EXPECT_EQ(table->Record().Memo(4), std::string(200, 'm'));
     }
-    auto table = OpenTable(PathOf("memo.dbf"));
-    ASSERT_FALSE(table->Go(6));
-    const auto lost = table->Record().ReadMemo(4);
-    EXPECT_TRUE(!lost || lost->empty()) << lost->substr(0, 10);
-    ASSERT_FALSE(table->Go(7));
-    EXPECT_EQ(table->Record().Memo(4), std::string(600, 'n'));
-    ASSERT_FALSE(table->Go(5));
-    EXPECT_EQ(table->Record().Memo(4), std::string(800, 'm'));
 }
+
