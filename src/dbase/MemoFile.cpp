@@ -187,7 +187,8 @@ Result<std::string> MemoFile::Read(std::uint64_t block)
         return ReadText(*m_file, start + 8, length - 8);
     }
 
-    // dBASE III: the text runs to the first end mark, read a few blocks at a time.
+    // dBASE III: the text runs to the first end mark, read a few blocks at a time. A text that
+    // the file ends in before its mark was cut short with the file.
     std::string text;
     std::string chunk;
     for (std::uint64_t at = start; at < *size;) {
@@ -207,7 +208,7 @@ Result<std::string> MemoFile::Read(std::uint64_t block)
             break;
         at += *read;
     }
-    return text;
+    return Damaged(Path(), "memo text without its end mark");
 }
 
 Result<std::uint64_t> MemoFile::FindEnd()

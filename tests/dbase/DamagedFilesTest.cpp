@@ -352,3 +352,24 @@ TEST_F(DamagedFiles, ANoteWrittenIntoACutMemoFileIsNoLostNotesText)
     }
 }
 
+// A dBASE III text runs to its end mark: one that the file ends in before the mark was cut short,
+// and is damaged rather than shown as far as it got.
+TEST_F(DamagedFiles, ADBase3TextCutShortIsDamaged)
+{
+    const auto path = PathOf("drei.dbf");
+    {
+        auto table =
+            CreateTable(path, dbasetest::SampleFields(), {.memoFormat = MemoFormat::DBase3});
+        for (const std::size_t length : {100u, 1500u}) {
+            table->Blank();
+            ASSERT_FALSE(table->Record().SetMemo(4, std::string(length, 'x')));
+            ASSERT_FALSE(table->Append());
+        }
+    }
+    ASSERT_TRUE(QFile::resize(m_dir.filePath("drei.dbt"), 1024 + 1000));
+    auto table = OpenTable(path);
+    ASSERT_FALSE(table->Go(1));
+    EXPECT_EQ(table->Record().Memo(4), std::string(100, 'x'));
+    ASSERT_FALSE(table->Go(2));
+    EXPECT_EQ(table->Record().ReadMemo(4).GetError().kind, ErrorKind::Damaged);
+}
