@@ -211,6 +211,14 @@ Result<std::string> MemoFile::Read(std::uint64_t block)
     return Damaged(Path(), "memo text without its end mark");
 }
 
+Result<bool> MemoFile::PastTheEnd(std::uint64_t block)
+{
+    auto size = m_file->Size();
+    if (!size)
+        return size.GetError();
+    return block > *size / m_blockSize || block * m_blockSize >= *size;
+}
+
 Result<std::uint64_t> MemoFile::FindEnd()
 {
     char head[4];

@@ -37,6 +37,9 @@ public:
 
     // The text that starts at block; block 0 stands for none.
     Result<std::string> Read(std::uint64_t block);
+    // Whether block starts beyond the file's end: its text was lost with the end of a file cut
+    // short.
+    Result<bool> PastTheEnd(std::uint64_t block);
     // Writes text into new blocks at the end and returns the first. Writers are serialised by the
     // caller; with reuseEnd the end found by the previous call is trusted (the caller held its lock
     // since).

@@ -959,8 +959,16 @@ Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>&
                     if (header.fields[f].type != FieldType::Memo)
                         continue;
                     auto text = record.ReadMemo(int(f));
-                    if (!text)
-                        return text.GetError();
+                    if (!text) {
+                        // A text lost with the end of a memo file cut short is gone for good:
+                        // its record keeps no note, instead of no compression ever succeeding.
+                        // Other damage keeps its bytes, and fails the compression.
+                        const auto block = record.MemoBlock(int(f));
+                        auto lost = block ? m_memo->PastTheEnd(*block) : Result<bool>(false);
+                        if (!lost || !*lost)
+                            return text.GetError();
+                        text = std::string();
+                    }
                     std::uint64_t block = 0;
                     if (!text->empty()) {
                         auto written = newMemo->Append(*text, true);

@@ -373,3 +373,31 @@ TEST_F(DamagedFiles, ADBase3TextCutShortIsDamaged)
     ASSERT_FALSE(table->Go(2));
     EXPECT_EQ(table->Record().ReadMemo(4).GetError().kind, ErrorKind::Damaged);
 }
+
+// Compressing a memo file cut short leaves the notes lost with its end empty, so that it succeeds
+// at all; a note that is damaged but still there fails it, as its bytes are not given up.
+TEST_F(DamagedFiles, CompressingACutMemoFileGivesUpOnlyTheLostNotes)
+{
+    for (const bool marker : {false, true}) {
+        SCOPED_TRACE(marker);
+        QByteArray dbt = m_dbt.left(m_dbt.size() - 1024); // the last record's note
+        if (marker)
+            dbt[512] = 'x'; // the second record's note, still there
+        WriteFile(PathOf("pack.dbf"), m_dbf);
+        WriteFile(PathOf("pack.dbt"), dbt);
+        auto table = OpenTable(PathOf("pack.dbf"), {.exclusive = true});
+        const Error error = table->CompressMemo();
+        if (marker) {
+            EXPECT_EQ(error.kind, ErrorKind::Damaged);
+            continue;
+        }
+        ASSERT_FALSE(error) << error.detail;
+        table.reset();
+        table = OpenTable(PathOf("pack.dbf"));
+        for (std::uint32_t n = 1; n <= 6; ++n) {
+            ASSERT_FALSE(table->Go(n));
+            EXPECT_EQ(table->Record().Memo(4),
+                      n == 6 ? std::string() : std::string(std::size_t(200 * (n - 1)), 'm'));
+        }
+    }
+}
