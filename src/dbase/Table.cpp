@@ -433,10 +433,13 @@ Result<std::uint64_t> Table::HighestHeldBlock(std::uint64_t from, std::uint64_t 
         if (field.type == FieldType::Memo)
             memos.push_back(&field);
     const std::uint32_t perChunk = std::max<std::uint32_t>(1, ScanBytes / m_header.recordLength);
+    // Records of a batch not on the disk yet point to no lost text: theirs went where this table
+    // found the end.
+    const std::uint32_t stored = m_unwritten.empty() ? m_header.recordCount : m_unwrittenFirst - 1;
     std::string chunk;
     std::uint64_t highest = 0;
-    for (std::uint32_t recNo = 1; recNo <= m_header.recordCount; recNo += perChunk) {
-        const std::uint32_t n = std::min(perChunk, m_header.recordCount - recNo + 1);
+    for (std::uint32_t recNo = 1; recNo <= stored; recNo += perChunk) {
+        const std::uint32_t n = std::min(perChunk, stored - recNo + 1);
         if (Error error = FetchRecords(recNo, n, chunk))
             return error;
         for (std::uint32_t i = 0; i < n; ++i) {

@@ -318,19 +318,29 @@ TEST_F(DamagedFiles, AMemoHeaderPointingPastTheEndPutsTheNextTextAtTheEnd)
 
 // A memo file cut short lost the notes of the last records, which still point to their blocks: a
 // note written afterwards goes beyond them, so that no record ever shows it as its own; also when
-// the file was cut to a fraction, so that the header's next free block lies far beyond its end.
+// the file was cut to a fraction, so that the header's next free block lies far beyond its end;
+// and in a batch, whose records before the note are not on the disk yet.
 TEST_F(DamagedFiles, ANoteWrittenIntoACutMemoFileIsNoLostNotesText)
 {
-    for (const int kept : {int(m_dbt.size()) - 1024, 1024}) {
+    for (const int kept : {int(m_dbt.size()) - 1024, 1024, -1024}) {
         SCOPED_TRACE(kept);
+        const bool batch = kept < 0;
         WriteFile(PathOf("memo.dbf"), m_dbf);
-        WriteFile(PathOf("memo.dbt"), m_dbt.left(kept));
+        WriteFile(PathOf("memo.dbt"), m_dbt.left(std::abs(kept)));
         {
             auto table = OpenTable(PathOf("memo.dbf"));
+            if (batch) {
+                ASSERT_FALSE(table->BeginBatch());
+                table->Blank();
+                ASSERT_FALSE(table->Append());
+            }
             table->Blank();
             ASSERT_FALSE(table->Record().SetText(0, "Neu"));
             ASSERT_FALSE(table->Record().SetMemo(4, std::string(600, 'n')));
             ASSERT_FALSE(table->Append());
+            if (batch) {
+                ASSERT_FALSE(table->EndBatch());
+            }
         }
         auto table = OpenTable(PathOf("memo.dbf"));
         for (std::uint32_t n = 2; n <= 6; ++n) {
@@ -342,10 +352,10 @@ TEST_F(DamagedFiles, ANoteWrittenIntoACutMemoFileIsNoLostNotesText)
                 EXPECT_GE(*ParseMemoBlock(table->Record().Raw().substr(
                               std::size_t(table->Fields()[4].offset), 10)) *
                               512,
-                          std::uint64_t(kept))
+                          std::uint64_t(std::abs(kept)))
                     << n;
         }
-        ASSERT_FALSE(table->Go(7));
+        ASSERT_FALSE(table->Go(batch ? 8 : 7));
         EXPECT_EQ(table->Record().Memo(4), std::string(600, 'n'));
         ASSERT_FALSE(table->Go(2));
         EXPECT_EQ(table->Record().Memo(4), std::string(200, 'm'));
