@@ -188,7 +188,9 @@ Result<std::string> MemoFile::Read(std::uint64_t block)
     }
 
     // dBASE III: the text runs to the first end mark, read a few blocks at a time. A text that
-    // the file ends in before its mark was cut short with the file.
+    // the file ends in before its mark was cut short with the file. One that starts with a zero
+    // byte is no text: the hole where a text was lost with the end of a file cut short, which
+    // would otherwise run on into the next text written after it.
     std::string text;
     std::string chunk;
     for (std::uint64_t at = start; at < *size;) {
@@ -198,6 +200,8 @@ Result<std::string> MemoFile::Read(std::uint64_t block)
         if (!read)
             return read.GetError();
         chunk.resize(*read);
+        if (at == start && !chunk.empty() && chunk[0] == '\0')
+            return Damaged(Path(), "memo block without text");
         const auto end = chunk.find('\x1A');
         if (end != std::string::npos) {
             text.append(chunk, 0, end);

@@ -382,6 +382,17 @@ TEST_F(DamagedFiles, ADBase3TextCutShortIsDamaged)
     EXPECT_EQ(table->Record().Memo(4), std::string(100, 'x'));
     ASSERT_FALSE(table->Go(2));
     EXPECT_EQ(table->Record().ReadMemo(4).GetError().kind, ErrorKind::Damaged);
+
+    // Cut before the text began, which a text written after it then follows: the hole between
+    // is no text, and never runs on into the new one.
+    ASSERT_TRUE(QFile::resize(m_dir.filePath("drei.dbt"), 1024));
+    table->Blank();
+    ASSERT_FALSE(table->Record().SetMemo(4, "neu"));
+    ASSERT_FALSE(table->Append());
+    ASSERT_FALSE(table->Go(2));
+    EXPECT_EQ(table->Record().ReadMemo(4).GetError().kind, ErrorKind::Damaged);
+    ASSERT_FALSE(table->Go(3));
+    EXPECT_EQ(table->Record().Memo(4), "neu");
 }
 
 // Compressing a memo file cut short leaves the notes lost with its end empty, so that it succeeds
