@@ -187,7 +187,10 @@ Result<std::string> MemoFile::Read(std::uint64_t block)
         return ReadText(*m_file, start + 8, length - 8);
     }
 
-    // dBASE III: the text runs to the first end mark, read a few blocks at a time.
+    // dBASE III: the text runs to the first end mark, read a few blocks at a time. A text that
+    // the file ends in before its mark was cut short with the file. One that starts with a zero
+    // byte is no text: the hole where a text was lost with the end of a file cut short, which
+    // would otherwise run on into the next text written after it.
     std::string text;
     std::string chunk;
     for (std::uint64_t at = start; at < *size;) {
@@ -197,6 +200,8 @@ Result<std::string> MemoFile::Read(std::uint64_t block)
         if (!read)
             return read.GetError();
         chunk.resize(*read);
+        if (at == start && !chunk.empty() && chunk[0] == '\0')
+            return Damaged(Path(), "memo block without text");
         const auto end = chunk.find('\x1A');
         if (end != std::string::npos) {
             text.append(chunk, 0, end);
@@ -207,7 +212,15 @@ Result<std::string> MemoFile::Read(std::uint64_t block)
             break;
         at += *read;
     }
-    return text;
+    return Damaged(Path(), "memo text without its end mark");
+}
+
+Result<bool> MemoFile::PastTheEnd(std::uint64_t block)
+{
+    auto size = m_file->Size();
+    if (!size)
+        return size.GetError();
+    return block > *size / m_blockSize || block * m_blockSize >= *size;
 }
 
 Result<std::uint64_t> MemoFile::FindEnd()
@@ -225,11 +238,22 @@ Result<std::uint64_t> MemoFile::FindEnd()
     // not overwritten: the file's end counts at least. A word beyond the end is a file cut short,
     // whose lost blocks the records still point to: the next text goes after them, or a record
     // whose note was lost would show that text as its own. Only a word that leaves a hole larger
-    // than the file itself is taken for damage, as it would put the next text far out, behind a
-    // hole of gigabytes, or where no block number reaches.
+    // than the file itself is not believed, as it would put the next text far out, behind a
+    // hole of gigabytes, or where no block number reaches: then the records say how far the
+    // lost texts reached, as far as the word agrees (a file cut to a fraction by a copy broken
+    // off keeps its true word).
     const std::uint64_t bySize = (*size + m_blockSize - 1) / m_blockSize;
     const std::uint64_t word = m_format == MemoFormat::FoxPro ? Be32(head) : Get32(head);
-    const std::uint64_t end = word > bySize && word - bySize <= bySize ? word : bySize;
+    std::uint64_t end = bySize;
+    if (word > bySize && word - bySize <= bySize) {
+        end = word;
+    } else if (word > bySize && m_held) {
+        auto held = m_held(bySize, word);
+        if (!held)
+            return held.GetError();
+        if (*held)
+            end = *held + 1;
+    }
     if (m_format == MemoFormat::FoxPro)
         return std::max<std::uint64_t>(end, (HeaderBytes + m_blockSize - 1) / m_blockSize);
     return std::max<std::uint64_t>(end, 1);

@@ -8,6 +8,7 @@
 #include "dbase/File.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ public:
 
     // The text that starts at block; block 0 stands for none.
     Result<std::string> Read(std::uint64_t block);
+    // Whether block starts beyond the file's end: its text was lost with the end of a file cut
+    // short.
+    Result<bool> PastTheEnd(std::uint64_t block);
     // Writes text into new blocks at the end and returns the first. Writers are serialised by the
     // caller; with reuseEnd the end found by the previous call is trusted (the caller held its lock
     // since).
@@ -53,6 +57,13 @@ public:
     Result<Mark> MarkEnd();
     Error RollBack(const Mark& mark);
 
+    // The highest block number from `from` on and below `below` that a record of the table holds,
+    // 0 for none. Asked for only when the file was cut short so far that the header's next free
+    // block is not believed, so that a new text never goes where a lost one was.
+    using HeldBlocks =
+        std::function<Result<std::uint64_t>(std::uint64_t from, std::uint64_t below)>;
+    void SetHeldBlocks(HeldBlocks held) { m_held = std::move(held); }
+
     MemoFormat Format() const { return m_format; }
     std::uint32_t BlockSize() const { return m_blockSize; }
     File& Storage() { return *m_file; }
@@ -66,6 +77,7 @@ private:
     MemoFormat m_format;
     std::uint32_t m_blockSize;
     std::uint64_t m_end = 0; // first free block, as last seen
+    HeldBlocks m_held;
 };
 
 // The block number kept in a memo field: ten digits or blanks; nullopt when it is neither.

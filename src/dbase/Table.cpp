@@ -211,9 +211,8 @@ Result<std::unique_ptr<Table>> Table::Open(const std::string& path, const OpenOp
             MemoFile::Open(fs, memoPath, FormatOf(table->m_header.version), !options.readOnly);
         if (!memo)
             return memo.GetError();
-        table->m_memo = std::move(*memo);
+        table->UseMemo(std::move(*memo));
         table->m_memoPath = memoPath;
-        table->m_record.SetMemoFile(table->m_memo.get());
     }
     if (options.productionIndex) {
         auto index = options.productionIndex(*table);
@@ -417,6 +416,43 @@ Table::MemoTexts::~MemoTexts()
     m_record->Raw() = m_before;
     if (m_locks)
         m_locks->UnlockMemo();
+}
+
+void Table::UseMemo(std::unique_ptr<MemoFile> memo)
+{
+    m_memo = std::move(memo);
+    m_memo->SetHeldBlocks(
+        [this](std::uint64_t from, std::uint64_t below) { return HighestHeldBlock(from, below); });
+    m_record.SetMemoFile(m_memo.get());
+}
+
+Result<std::uint64_t> Table::HighestHeldBlock(std::uint64_t from, std::uint64_t below) const
+{
+    std::vector<const Field*> memos;
+    for (const Field& field : m_header.fields)
+        if (field.type == FieldType::Memo)
+            memos.push_back(&field);
+    const std::uint32_t perChunk = std::max<std::uint32_t>(1, ScanBytes / m_header.recordLength);
+    // Records of a batch not on the disk yet point to no lost text: theirs went where this table
+    // found the end.
+    const std::uint32_t stored = m_unwritten.empty() ? m_header.recordCount : m_unwrittenFirst - 1;
+    std::string chunk;
+    std::uint64_t highest = 0;
+    for (std::uint32_t recNo = 1; recNo <= stored; recNo += perChunk) {
+        const std::uint32_t n = std::min(perChunk, stored - recNo + 1);
+        if (Error error = FetchRecords(recNo, n, chunk))
+            return error;
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const char* record = chunk.data() + std::size_t(i) * m_header.recordLength;
+            for (const Field* field : memos) {
+                const auto block =
+                    ParseMemoBlock(std::string_view(record + field->offset, field->length));
+                if (block && *block >= from && *block < below)
+                    highest = std::max(highest, *block);
+            }
+        }
+    }
+    return highest;
 }
 
 Error Table::WriteMemos(RecordBuffer& record, bool sync, MemoTexts& texts)
@@ -926,8 +962,16 @@ Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>&
                     if (header.fields[f].type != FieldType::Memo)
                         continue;
                     auto text = record.ReadMemo(int(f));
-                    if (!text)
-                        return text.GetError();
+                    if (!text) {
+                        // A text lost with the end of a memo file cut short is gone for good:
+                        // its record keeps no note, instead of no compression ever succeeding.
+                        // Other damage keeps its bytes, and fails the compression.
+                        const auto block = record.MemoBlock(int(f));
+                        auto lost = block ? m_memo->PastTheEnd(*block) : Result<bool>(false);
+                        if (!lost || !*lost)
+                            return text.GetError();
+                        text = std::string();
+                    }
                     std::uint64_t block = 0;
                     if (!text->empty()) {
                         auto written = newMemo->Append(*text, true);
@@ -957,10 +1001,8 @@ Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>&
 
     m_file = std::move(out);
     m_locks->MoveTo(*m_file);
-    if (newMemo) {
-        m_memo = std::move(newMemo);
-        m_record.SetMemoFile(m_memo.get());
-    }
+    if (newMemo)
+        UseMemo(std::move(newMemo));
     m_header.recordCount = count;
     m_record.SetRecNo(0);
     if (m_index)

@@ -185,6 +185,10 @@ private:
         std::string m_before;
         std::optional<MemoFile::Mark> m_mark;
     };
+    // The highest memo block from `from` on and below `below` that a stored record points to, 0
+    // for none: one plain read of the memo fields, for a memo file cut short.
+    Result<std::uint64_t> HighestHeldBlock(std::uint64_t from, std::uint64_t below) const;
+    void UseMemo(std::unique_ptr<MemoFile> memo);
     // Writes the record's pending texts; the memo lock stays with texts.
     Error WriteMemos(RecordBuffer& record, bool sync, MemoTexts& texts);
     Error WritePending();

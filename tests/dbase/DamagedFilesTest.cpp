@@ -316,27 +316,109 @@ TEST_F(DamagedFiles, AMemoHeaderPointingPastTheEndPutsTheNextTextAtTheEnd)
     }
 }
 
-// A memo file cut short lost the note of the last record, which still points to its blocks: a
-// note written afterwards goes beyond them, so that the record never shows it as its own.
+// A memo file cut short lost the notes of the last records, which still point to their blocks: a
+// note written afterwards goes beyond them, so that no record ever shows it as its own; also when
+// the file was cut to a fraction, so that the header's next free block lies far beyond its end;
+// and in a batch, whose records before the note are not on the disk yet.
 TEST_F(DamagedFiles, ANoteWrittenIntoACutMemoFileIsNoLostNotesText)
 {
-    QByteArray dbt = m_dbt;
-    dbt.chop(1024); // the last record's note
-    WriteFile(PathOf("memo.dbf"), m_dbf);
-    WriteFile(PathOf("memo.dbt"), dbt);
-    {
+    for (const int kept : {int(m_dbt.size()) - 1024, 1024, -1024}) {
+        SCOPED_TRACE(kept);
+        const bool batch = kept < 0;
+        WriteFile(PathOf("memo.dbf"), m_dbf);
+        WriteFile(PathOf("memo.dbt"), m_dbt.left(std::abs(kept)));
+        {
+            auto table = OpenTable(PathOf("memo.dbf"));
+            if (batch) {
+                ASSERT_FALSE(table->BeginBatch());
+                table->Blank();
+                ASSERT_FALSE(table->Append());
+            }
+            table->Blank();
+            ASSERT_FALSE(table->Record().SetText(0, "Neu"));
+            ASSERT_FALSE(table->Record().SetMemo(4, std::string(600, 'n')));
+            ASSERT_FALSE(table->Append());
+            if (batch) {
+                ASSERT_FALSE(table->EndBatch());
+            }
+        }
         auto table = OpenTable(PathOf("memo.dbf"));
-        table->Blank();
-        ASSERT_FALSE(table->Record().SetText(0, "Neu"));
-        ASSERT_FALSE(table->Record().SetMemo(4, std::string(600, 'n')));
-        ASSERT_FALSE(table->Append());
+        for (std::uint32_t n = 2; n <= 6; ++n) {
+            ASSERT_FALSE(table->Go(n));
+            const auto text = table->Record().ReadMemo(4);
+            if (text && !text->empty())
+                EXPECT_EQ(*text, std::string(std::size_t(200 * (n - 1)), 'm')) << n;
+            else
+                EXPECT_GE(*ParseMemoBlock(table->Record().Raw().substr(
+                              std::size_t(table->Fields()[4].offset), 10)) *
+                              512,
+                          std::uint64_t(std::abs(kept)))
+                    << n;
+        }
+        ASSERT_FALSE(table->Go(batch ? 8 : 7));
+        EXPECT_EQ(table->Record().Memo(4), std::string(600, 'n'));
+        ASSERT_FALSE(table->Go(2));
+        EXPECT_EQ(table->Record().Memo(4), std::string(200, 'm'));
     }
-    auto table = OpenTable(PathOf("memo.dbf"));
-    ASSERT_FALSE(table->Go(6));
-    const auto lost = table->Record().ReadMemo(4);
-    EXPECT_TRUE(!lost || lost->empty()) << lost->substr(0, 10);
-    ASSERT_FALSE(table->Go(7));
-    EXPECT_EQ(table->Record().Memo(4), std::string(600, 'n'));
-    ASSERT_FALSE(table->Go(5));
-    EXPECT_EQ(table->Record().Memo(4), std::string(800, 'm'));
+}
+
+// A dBASE III text runs to its end mark: one that the file ends in before the mark was cut short,
+// and is damaged rather than shown as far as it got.
+TEST_F(DamagedFiles, ADBase3TextCutShortIsDamaged)
+{
+    const auto path = PathOf("drei.dbf");
+    {
+        auto table =
+            CreateTable(path, dbasetest::SampleFields(), {.memoFormat = MemoFormat::DBase3});
+        for (const std::size_t length : {100u, 1500u}) {
+            table->Blank();
+            ASSERT_FALSE(table->Record().SetMemo(4, std::string(length, 'x')));
+            ASSERT_FALSE(table->Append());
+        }
+    }
+    ASSERT_TRUE(QFile::resize(m_dir.filePath("drei.dbt"), 1024 + 1000));
+    auto table = OpenTable(path);
+    ASSERT_FALSE(table->Go(1));
+    EXPECT_EQ(table->Record().Memo(4), std::string(100, 'x'));
+    ASSERT_FALSE(table->Go(2));
+    EXPECT_EQ(table->Record().ReadMemo(4).GetError().kind, ErrorKind::Damaged);
+
+    // Cut before the text began, which a text written after it then follows: the hole between
+    // is no text, and never runs on into the new one.
+    ASSERT_TRUE(QFile::resize(m_dir.filePath("drei.dbt"), 1024));
+    table->Blank();
+    ASSERT_FALSE(table->Record().SetMemo(4, "neu"));
+    ASSERT_FALSE(table->Append());
+    ASSERT_FALSE(table->Go(2));
+    EXPECT_EQ(table->Record().ReadMemo(4).GetError().kind, ErrorKind::Damaged);
+    ASSERT_FALSE(table->Go(3));
+    EXPECT_EQ(table->Record().Memo(4), "neu");
+}
+
+// Compressing a memo file cut short leaves the notes lost with its end empty, so that it succeeds
+// at all; a note that is damaged but still there fails it, as its bytes are not given up.
+TEST_F(DamagedFiles, CompressingACutMemoFileGivesUpOnlyTheLostNotes)
+{
+    for (const bool marker : {false, true}) {
+        SCOPED_TRACE(marker);
+        QByteArray dbt = m_dbt.left(m_dbt.size() - 1024); // the last record's note
+        if (marker)
+            dbt[512] = 'x'; // the second record's note, still there
+        WriteFile(PathOf("pack.dbf"), m_dbf);
+        WriteFile(PathOf("pack.dbt"), dbt);
+        auto table = OpenTable(PathOf("pack.dbf"), {.exclusive = true});
+        const Error error = table->CompressMemo();
+        if (marker) {
+            EXPECT_EQ(error.kind, ErrorKind::Damaged);
+            continue;
+        }
+        ASSERT_FALSE(error) << error.detail;
+        table.reset();
+        table = OpenTable(PathOf("pack.dbf"));
+        for (std::uint32_t n = 1; n <= 6; ++n) {
+            ASSERT_FALSE(table->Go(n));
+            EXPECT_EQ(table->Record().Memo(4),
+                      n == 6 ? std::string() : std::string(std::size_t(200 * (n - 1)), 'm'));
+        }
+    }
 }
