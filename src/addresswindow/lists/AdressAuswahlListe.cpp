@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -155,8 +156,6 @@ AdressAuswahlListe::AdressAuswahlListe(FensterView& view, AdressTabelle& table, 
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_list->setAlternatingRowColors(true);
     m_list->setWordWrap(false);
-    // The columns' widths are measured on the rows in view only, so a long list opens at once.
-    m_list->verticalHeader()->setResizeContentsPrecision(0);
     m_list->horizontalHeader()->setMinimumSectionSize(fontMetrics().averageCharWidth() * 4);
     for (const int column : columns) {
         const dbase::Field& field = table.Fields()[size_t(column)];
@@ -168,6 +167,12 @@ AdressAuswahlListe::AdressAuswahlListe(FensterView& view, AdressTabelle& table, 
     connect(m_list->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
         if (!m_fitting && column != m_list->model()->columnCount() - 1)
             m_userWidths = true;
+    });
+    // Rows scrolled into view are measured too: a longer text further down widens its column
+    // as long as the user has not set the widths himself.
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!m_userWidths && m_measured && MeasureRowsInView())
+            FitColumns();
     });
     connect(m_list, &QTableView::doubleClicked, this, &AdressAuswahlListe::accept);
 
@@ -189,29 +194,73 @@ AdressAuswahlListe::AdressAuswahlListe(FensterView& view, AdressTabelle& table, 
 
 AdressAuswahlListe::~AdressAuswahlListe() = default;
 
-void AdressAuswahlListe::FitColumns()
+bool AdressAuswahlListe::MeasureRow(int row)
 {
-    if (m_userWidths || !m_list->isVisible())
-        return;
-    m_fitting = true;
-    // Each column shows its heading and the texts of the rows in view whole, a number column
-    // its field's widest number; when they do not all fit, the wide ones share what is left.
+    bool wider = false;
+    const int grid = m_list->showGrid() ? 1 : 0;
+    for (int column = 0; column < int(m_needs.size()); ++column) {
+        const int need =
+            m_list->sizeHintForIndex(m_list->model()->index(row, column)).width() + grid;
+        if (need > m_needs[size_t(column)]) {
+            m_needs[size_t(column)] = need;
+            wider = true;
+        }
+    }
+    return wider;
+}
+
+bool AdressAuswahlListe::MeasureRowsInView()
+{
+    const int rows = m_list->model()->rowCount();
+    if (rows == 0)
+        return false;
+    const int top = std::max(0, m_list->rowAt(0));
+    const int bottom = m_list->rowAt(m_list->viewport()->height() - 1);
+    bool wider = false;
+    for (int row = top; row <= (bottom < 0 ? rows - 1 : bottom); ++row)
+        wider = MeasureRow(row) || wider;
+    return wider;
+}
+
+void AdressAuswahlListe::MeasureColumns()
+{
+    // The headings, a number column its field's widest number, the rows in view and a few rows
+    // spread over the list: a long list opens at once and is seldom widened while scrolled.
     QHeaderView& header = *m_list->horizontalHeader();
     const QFontMetrics metrics = m_list->fontMetrics();
-    std::vector<int> needs;
+    m_needs.clear();
     for (int column = 0; column < m_list->model()->columnCount(); ++column) {
         const int digits = m_digits[size_t(column)];
         const int number = digits > 0 ? metrics.horizontalAdvance(QString(digits, u'0')) +
                                             2 * metrics.averageCharWidth()
                                       : 0;
-        needs.push_back(
-            std::max({header.sectionSizeHint(column),
-                      static_cast<QAbstractItemView*>(m_list)->sizeHintForColumn(column), number}));
+        m_needs.push_back(std::max(header.sectionSizeHint(column), number));
     }
-    const std::vector<int> widths =
-        ShareColumnWidths(needs, m_list->viewport()->width(), needs.empty() ? 0 : needs.size() - 1);
+    MeasureRowsInView();
+    constexpr int spread = 64;
+    const int rows = m_list->model()->rowCount();
+    for (int sample = 0; rows > 0 && sample < std::min(rows, spread); ++sample)
+        MeasureRow(int(qint64(sample) * (rows - 1) / std::max(1, std::min(rows, spread) - 1)));
+    m_measured = true;
+}
+
+void AdressAuswahlListe::FitColumns()
+{
+    if (m_userWidths || !m_list->isVisible())
+        return;
+    // Rows that come into view as the list grows taller are measured too.
+    if (!m_measured)
+        MeasureColumns();
+    else
+        MeasureRowsInView();
+    m_fitting = true;
+    // Each column shows its heading and the texts measured whole; when they do not all fit,
+    // the wide ones share what is left.
+    const int least = m_list->horizontalHeader()->minimumSectionSize();
+    const std::vector<int> widths = ShareColumnWidths(m_needs, m_list->viewport()->width(),
+                                                      m_needs.empty() ? 0 : m_needs.size() - 1);
     for (size_t column = 0; column < widths.size(); ++column)
-        m_list->setColumnWidth(int(column), std::max(widths[column], header.minimumSectionSize()));
+        m_list->setColumnWidth(int(column), std::max(widths[column], least));
     m_fitting = false;
 }
 
