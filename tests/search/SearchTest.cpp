@@ -668,7 +668,7 @@ TEST_F(SearchWorkflow, HitListWidensAColumnForALongerTextScrolledIntoView)
     EXPECT_EQ(view->columnWidth(0), need / 2);
 }
 
-TEST_F(SearchWorkflow, QuickSearchHitsOfAnAddressNumberAreTitledWithTheNumberTyped)
+TEST_F(SearchWorkflow, QuickSearchHitsOfAnAddressNumberShowTheNumberAsTheFormDoes)
 {
     ASSERT_TRUE(Start({WriteSample(1000)}));
     QString title;
@@ -681,6 +681,12 @@ TEST_F(SearchWorkflow, QuickSearchHitsOfAnAddressNumberAreTitledWithTheNumberTyp
         dialog.findChild<QComboBox*>()->setCurrentText(QStringLiteral("Nr. 2000"));
         WhenShown<AdressAuswahlListe>([&](AdressAuswahlListe& list) {
             title = list.windowTitle();
+            // Its numbers too are listed as the form shows them.
+            auto* view = list.findChild<QTableView*>();
+            ASSERT_GE(view->model()->rowCount(), 2);
+            const QString first = view->model()->index(0, 0).data().toString();
+            EXPECT_FALSE(first.startsWith(u'0')) << first.toStdString();
+            EXPECT_GT(first.toInt(), 0);
             list.reject();
         });
         dialog.accept();

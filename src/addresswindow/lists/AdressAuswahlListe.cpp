@@ -2,6 +2,7 @@
 
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/FieldValue.h"
+#include "addressfile/checks/FeldPruefung.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "foundation/GermanText.h"
@@ -9,6 +10,7 @@
 #include "foundation/controls/lists/ColumnShare.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
+#include "shell/ProgramSettings.h"
 
 #include <QAbstractTableModel>
 #include <QDialogButtonBox>
@@ -25,11 +27,13 @@ class AuswahlModell : public QAbstractTableModel
 {
 public:
     AuswahlModell(AdressTabelle& table, std::vector<int> columns, QStringList titles,
-                  const std::vector<std::uint32_t>& recNos)
+                  std::vector<bool> numbers, const std::vector<std::uint32_t>& recNos)
         : m_table(table)
         , m_columns(std::move(columns))
         , m_titles(std::move(titles))
+        , m_numbers(std::move(numbers))
         , m_recNos(recNos)
+        , m_leadingZeros(ProgramSettings::Current().leadingZeros)
     {}
 
     int rowCount(const QModelIndex& parent) const override
@@ -55,14 +59,23 @@ public:
         if (table.RecNo() != recNo && table.Go(recNo))
             return {};
         const int field = m_columns[size_t(index.column())];
-        return FieldValue::Shown(m_table.Fields()[size_t(field)], table.Record().Bytes(field));
+        const QString shown =
+            FieldValue::Shown(m_table.Fields()[size_t(field)], table.Record().Bytes(field));
+        // An address number as the form shows it.
+        if (const auto number =
+                m_numbers[size_t(index.column())] ? CleanAddressNumber(shown) : std::nullopt)
+            return AddressNumberText(*number, m_leadingZeros);
+        return shown;
     }
 
 private:
     AdressTabelle& m_table;
     std::vector<int> m_columns;
     QStringList m_titles;
+    // Per column whether it is the form's address number.
+    std::vector<bool> m_numbers;
     const std::vector<std::uint32_t>& m_recNos;
+    bool m_leadingZeros;
 };
 
 // What the form calls a field: the label in front of it on its row, else its name.
@@ -109,7 +122,7 @@ QString TitleOf(FensterView& view, const EingabeFeld& edit)
 
 // The searched field, then the form's name and place fields, each table field once.
 std::vector<int> ColumnsOf(FensterView& view, const AdressTabelle& table, int keyField,
-                           QStringList& titles)
+                           QStringList& titles, std::vector<bool>& numbers)
 {
     std::vector<int> columns;
     const auto add = [&](const EingabeFeld& edit) {
@@ -117,6 +130,7 @@ std::vector<int> ColumnsOf(FensterView& view, const AdressTabelle& table, int ke
         if (index && std::find(columns.begin(), columns.end(), *index) == columns.end()) {
             columns.push_back(*index);
             titles << TitleOf(view, edit);
+            numbers.push_back(edit.IsAddressNumber());
         }
     };
     const auto& fields = view.Fields();
@@ -143,8 +157,9 @@ AdressAuswahlListe::AdressAuswahlListe(FensterView& view, AdressTabelle& table, 
 {
     setWindowTitle(title);
     QStringList titles;
-    const std::vector<int> columns = ColumnsOf(view, table, keyField, titles);
-    auto* model = new AuswahlModell(table, columns, titles, m_recNos);
+    std::vector<bool> numbers;
+    const std::vector<int> columns = ColumnsOf(view, table, keyField, titles, numbers);
+    auto* model = new AuswahlModell(table, columns, titles, numbers, m_recNos);
     model->setParent(this);
     m_list->setModel(model);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
