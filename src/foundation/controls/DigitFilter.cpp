@@ -86,14 +86,25 @@ bool InsertionFilter::InsertKept(const QString& text, bool paste) const
     const QString kept = Kept(text);
     if (kept.isEmpty())
         return true;
+    // A paste is an undo step of its own, as the box's own paste is: moving the cursor away
+    // and back ends the step before it and after it.
+    if (paste)
+        EndUndoStep();
     m_edit->insert(kept);
-    // A paste is an undo step of its own, as the box's own paste is: moving the cursor ends
-    // the step, so what is typed next is taken back apart from it.
-    if (const int at = m_edit->cursorPosition(); paste && at > 0) {
-        m_edit->setCursorPosition(at - 1);
+    if (paste)
+        EndUndoStep();
+    return true;
+}
+
+void InsertionFilter::EndUndoStep() const
+{
+    if (m_edit->hasSelectedText())
+        return;
+    const int at = m_edit->cursorPosition();
+    if (at > 0 || !m_edit->text().isEmpty()) {
+        m_edit->setCursorPosition(at > 0 ? at - 1 : at + 1);
         m_edit->setCursorPosition(at);
     }
-    return true;
 }
 
 bool InsertionFilter::eventFilter(QObject* watched, QEvent* event)

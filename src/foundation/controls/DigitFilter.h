@@ -27,6 +27,8 @@ private:
     // Inserts what `text` keeps at the cursor, as typing would, a `paste` as an undo step of
     // its own; true when `text` held anything to insert or to leave out.
     bool InsertKept(const QString& text, bool paste) const;
+    // What is typed before and after this point is taken back by Ctrl+Z apart.
+    void EndUndoStep() const;
 
     QLineEdit* m_edit;
 };

@@ -255,4 +255,12 @@ TEST(LUpperCaseEdit, APasteAndADeadKeyLetterComeInUpperCaseAndCtrlZTakesThemBack
     EXPECT_EQ(id.text(), QString());
     QTest::keySequence(&id, QKeySequence::Redo);
     EXPECT_EQ(id.text(), QStringLiteral("MÜLLER"));
+    // A paste after typing is taken back alone.
+    LUpperCaseEdit postal(10);
+    QTest::keyClicks(&postal, QStringLiteral("d-5"));
+    EXPECT_EQ(postal.text(), QStringLiteral("D-5"));
+    Paste(postal, QStringLiteral("köln"));
+    EXPECT_EQ(postal.text(), QStringLiteral("D-5KÖLN"));
+    QTest::keySequence(&postal, QKeySequence::Undo);
+    EXPECT_EQ(postal.text(), QStringLiteral("D-5"));
 }
