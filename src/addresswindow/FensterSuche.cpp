@@ -2,6 +2,7 @@
 // that field's value when the field is left.
 
 #include "addressfile/FeldSuche.h"
+#include "addressfile/checks/FeldPruefung.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
@@ -12,6 +13,7 @@
 #include "foundation/Messages.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "shell/ProgramSettings.h"
 
 #include <QRegularExpression>
 
@@ -189,7 +191,11 @@ void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromFie
     case FeldSuchErgebnis::Art::Mehrere: {
         ShowPane(3, QString::number(found.recNos.size()));
         ShowPane(0, text::PickARecord);
-        const QString typed = (fromField ? edit.Text() : text).left(found.matched);
+        QString typed = (fromField ? edit.Text() : text).left(found.matched);
+        // An address number is named as the form shows it, not by the padded key it was
+        // sought with.
+        if (const auto number = edit.IsAddressNumber() ? CleanAddressNumber(text) : std::nullopt)
+            typed = AddressNumberText(*number, ProgramSettings::Current().leadingZeros);
         const QString title = FieldNameToDisplayName(edit.FieldName()) + QStringLiteral(" (") +
                               typed + QStringLiteral(" ...)");
         AdressAuswahlListe list(*m_view, *m_table, index, title, found.recNos);

@@ -623,6 +623,90 @@ TEST_F(SearchWorkflow, QuickSearchHitsShowEveryColumnWholeOrFairlyShared)
     EXPECT_TRUE(checked);
 }
 
+TEST_F(SearchWorkflow, HitListWidensAColumnForALongerTextScrolledIntoView)
+{
+    ASSERT_TRUE(Start({WriteSample(3000)}));
+    FensterDoc& doc = Doc();
+    AdressTabelle& table = *doc.Table();
+    // The list's first column is a text field; a record far down holds its widest text.
+    int key = -1;
+    int field = -1;
+    for (size_t i = 0; i < doc.View().Fields().size() && key < 0; ++i) {
+        const EingabeFeld& edit = *doc.View().Fields()[i].edit;
+        const auto index = table.FieldIndex(edit.FieldName());
+        if (index && !edit.IsAddressNumber() &&
+            table.Fields()[size_t(*index)].type == dbase::FieldType::Character &&
+            table.Fields()[size_t(*index)].length >= 20) {
+            key = int(i);
+            field = *index;
+        }
+    }
+    ASSERT_GE(key, 0);
+    const std::uint32_t count = table.Table().RecCount();
+    ASSERT_GE(count, 3000u);
+    const std::uint32_t far = count - 20;
+    ASSERT_FALSE(table.Table().Go(far));
+    ASSERT_FALSE(table.Record().SetText(
+        field, std::string(size_t(table.Fields()[size_t(field)].length), 'W')));
+    ASSERT_FALSE(table.Table().Change());
+    std::vector<std::uint32_t> recNos;
+    for (std::uint32_t recNo = 1; recNo <= count; ++recNo)
+        recNos.push_back(recNo);
+
+    AdressAuswahlListe list(doc.View(), table, key, QStringLiteral("Liste"), recNos);
+    list.resize(1400, 400);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    auto* view = list.findChild<QTableView*>();
+    const QModelIndex longest = view->model()->index(int(far - 1), 0);
+    const int need = view->sizeHintForIndex(longest).width();
+    const int opened = view->columnWidth(0);
+    view->scrollTo(longest);
+    QApplication::processEvents();
+    // Whole, or the widest column's fair share of the list when the others leave less.
+    int wanted = 0;
+    for (int column = 0; column < view->model()->columnCount(); ++column)
+        wanted += column == 0 ? need : view->columnWidth(column);
+    const int room = view->viewport()->width();
+    EXPECT_GE(view->columnWidth(0),
+              wanted <= room ? need : std::min(need, room / view->model()->columnCount()))
+        << "opened at " << opened;
+    EXPECT_GT(view->columnWidth(0), opened);
+    // Once the user has set a width, scrolling leaves it.
+    view->horizontalHeader()->resizeSection(0, need / 2);
+    view->scrollToTop();
+    view->scrollTo(longest);
+    QApplication::processEvents();
+    EXPECT_EQ(view->columnWidth(0), need / 2);
+}
+
+TEST_F(SearchWorkflow, QuickSearchHitsOfAnAddressNumberShowTheNumberAsTheFormDoes)
+{
+    ASSERT_TRUE(Start({WriteSample(1000)}));
+    QString title;
+    WhenShown<SchnellsucheDialog>([&](SchnellsucheDialog& dialog) {
+        auto* fields = dialog.findChild<QListWidget*>();
+        const auto rows = fields->findItems(QStringLiteral("Kundennr"), Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        fields->setCurrentItem(rows.front());
+        // No number 2000: the nearest numbers the key leads to are offered.
+        dialog.findChild<QComboBox*>()->setCurrentText(QStringLiteral("Nr. 2000"));
+        WhenShown<AdressAuswahlListe>([&](AdressAuswahlListe& list) {
+            title = list.windowTitle();
+            // Its numbers too are listed as the form shows them.
+            auto* view = list.findChild<QTableView*>();
+            ASSERT_GE(view->model()->rowCount(), 2);
+            const QString first = view->model()->index(0, 0).data().toString();
+            EXPECT_FALSE(first.startsWith(u'0')) << first.toStdString();
+            EXPECT_GT(first.toInt(), 0);
+            list.reject();
+        });
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::QuickSearch));
+    EXPECT_EQ(title, QStringLiteral("Kundennr (2000 ...)"));
+}
+
 TEST_F(SearchWorkflow, ACriteriaCheckBoxReturnsToNoCriterionAlsoWhenPreset)
 {
     ASSERT_TRUE(Start({WriteSample(60)}));

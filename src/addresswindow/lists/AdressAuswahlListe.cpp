@@ -2,6 +2,7 @@
 
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/FieldValue.h"
+#include "addressfile/checks/FeldPruefung.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "foundation/GermanText.h"
@@ -9,11 +10,13 @@
 #include "foundation/controls/lists/ColumnShare.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
+#include "shell/ProgramSettings.h"
 
 #include <QAbstractTableModel>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -24,11 +27,13 @@ class AuswahlModell : public QAbstractTableModel
 {
 public:
     AuswahlModell(AdressTabelle& table, std::vector<int> columns, QStringList titles,
-                  const std::vector<std::uint32_t>& recNos)
+                  std::vector<bool> numbers, const std::vector<std::uint32_t>& recNos)
         : m_table(table)
         , m_columns(std::move(columns))
         , m_titles(std::move(titles))
+        , m_numbers(std::move(numbers))
         , m_recNos(recNos)
+        , m_leadingZeros(ProgramSettings::Current().leadingZeros)
     {}
 
     int rowCount(const QModelIndex& parent) const override
@@ -54,14 +59,23 @@ public:
         if (table.RecNo() != recNo && table.Go(recNo))
             return {};
         const int field = m_columns[size_t(index.column())];
-        return FieldValue::Shown(m_table.Fields()[size_t(field)], table.Record().Bytes(field));
+        const QString shown =
+            FieldValue::Shown(m_table.Fields()[size_t(field)], table.Record().Bytes(field));
+        // An address number as the form shows it.
+        if (const auto number =
+                m_numbers[size_t(index.column())] ? CleanAddressNumber(shown) : std::nullopt)
+            return AddressNumberText(*number, m_leadingZeros);
+        return shown;
     }
 
 private:
     AdressTabelle& m_table;
     std::vector<int> m_columns;
     QStringList m_titles;
+    // Per column whether it is the form's address number.
+    std::vector<bool> m_numbers;
     const std::vector<std::uint32_t>& m_recNos;
+    bool m_leadingZeros;
 };
 
 // What the form calls a field: the label in front of it on its row, else its name.
@@ -108,7 +122,7 @@ QString TitleOf(FensterView& view, const EingabeFeld& edit)
 
 // The searched field, then the form's name and place fields, each table field once.
 std::vector<int> ColumnsOf(FensterView& view, const AdressTabelle& table, int keyField,
-                           QStringList& titles)
+                           QStringList& titles, std::vector<bool>& numbers)
 {
     std::vector<int> columns;
     const auto add = [&](const EingabeFeld& edit) {
@@ -116,6 +130,7 @@ std::vector<int> ColumnsOf(FensterView& view, const AdressTabelle& table, int ke
         if (index && std::find(columns.begin(), columns.end(), *index) == columns.end()) {
             columns.push_back(*index);
             titles << TitleOf(view, edit);
+            numbers.push_back(edit.IsAddressNumber());
         }
     };
     const auto& fields = view.Fields();
@@ -142,8 +157,9 @@ AdressAuswahlListe::AdressAuswahlListe(FensterView& view, AdressTabelle& table, 
 {
     setWindowTitle(title);
     QStringList titles;
-    const std::vector<int> columns = ColumnsOf(view, table, keyField, titles);
-    auto* model = new AuswahlModell(table, columns, titles, m_recNos);
+    std::vector<bool> numbers;
+    const std::vector<int> columns = ColumnsOf(view, table, keyField, titles, numbers);
+    auto* model = new AuswahlModell(table, columns, titles, numbers, m_recNos);
     model->setParent(this);
     m_list->setModel(model);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -155,8 +171,6 @@ AdressAuswahlListe::AdressAuswahlListe(FensterView& view, AdressTabelle& table, 
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_list->setAlternatingRowColors(true);
     m_list->setWordWrap(false);
-    // The columns' widths are measured on the rows in view only, so a long list opens at once.
-    m_list->verticalHeader()->setResizeContentsPrecision(0);
     m_list->horizontalHeader()->setMinimumSectionSize(fontMetrics().averageCharWidth() * 4);
     for (const int column : columns) {
         const dbase::Field& field = table.Fields()[size_t(column)];
@@ -168,6 +182,12 @@ AdressAuswahlListe::AdressAuswahlListe(FensterView& view, AdressTabelle& table, 
     connect(m_list->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
         if (!m_fitting && column != m_list->model()->columnCount() - 1)
             m_userWidths = true;
+    });
+    // Rows scrolled into view are measured too: a longer text further down widens its column
+    // as long as the user has not set the widths himself.
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!m_userWidths && m_measured && MeasureRowsInView())
+            FitColumns();
     });
     connect(m_list, &QTableView::doubleClicked, this, &AdressAuswahlListe::accept);
 
@@ -189,29 +209,73 @@ AdressAuswahlListe::AdressAuswahlListe(FensterView& view, AdressTabelle& table, 
 
 AdressAuswahlListe::~AdressAuswahlListe() = default;
 
-void AdressAuswahlListe::FitColumns()
+bool AdressAuswahlListe::MeasureRow(int row)
 {
-    if (m_userWidths || !m_list->isVisible())
-        return;
-    m_fitting = true;
-    // Each column shows its heading and the texts of the rows in view whole, a number column
-    // its field's widest number; when they do not all fit, the wide ones share what is left.
+    bool wider = false;
+    const int grid = m_list->showGrid() ? 1 : 0;
+    for (int column = 0; column < int(m_needs.size()); ++column) {
+        const int need =
+            m_list->sizeHintForIndex(m_list->model()->index(row, column)).width() + grid;
+        if (need > m_needs[size_t(column)]) {
+            m_needs[size_t(column)] = need;
+            wider = true;
+        }
+    }
+    return wider;
+}
+
+bool AdressAuswahlListe::MeasureRowsInView()
+{
+    const int rows = m_list->model()->rowCount();
+    if (rows == 0)
+        return false;
+    const int top = std::max(0, m_list->rowAt(0));
+    const int bottom = m_list->rowAt(m_list->viewport()->height() - 1);
+    bool wider = false;
+    for (int row = top; row <= (bottom < 0 ? rows - 1 : bottom); ++row)
+        wider = MeasureRow(row) || wider;
+    return wider;
+}
+
+void AdressAuswahlListe::MeasureColumns()
+{
+    // The headings, a number column its field's widest number, the rows in view and a few rows
+    // spread over the list: a long list opens at once and is seldom widened while scrolled.
     QHeaderView& header = *m_list->horizontalHeader();
     const QFontMetrics metrics = m_list->fontMetrics();
-    std::vector<int> needs;
+    m_needs.clear();
     for (int column = 0; column < m_list->model()->columnCount(); ++column) {
         const int digits = m_digits[size_t(column)];
         const int number = digits > 0 ? metrics.horizontalAdvance(QString(digits, u'0')) +
                                             2 * metrics.averageCharWidth()
                                       : 0;
-        needs.push_back(
-            std::max({header.sectionSizeHint(column),
-                      static_cast<QAbstractItemView*>(m_list)->sizeHintForColumn(column), number}));
+        m_needs.push_back(std::max(header.sectionSizeHint(column), number));
     }
-    const std::vector<int> widths =
-        ShareColumnWidths(needs, m_list->viewport()->width(), needs.empty() ? 0 : needs.size() - 1);
+    MeasureRowsInView();
+    constexpr int spread = 64;
+    const int rows = m_list->model()->rowCount();
+    for (int sample = 0; rows > 0 && sample < std::min(rows, spread); ++sample)
+        MeasureRow(int(qint64(sample) * (rows - 1) / std::max(1, std::min(rows, spread) - 1)));
+    m_measured = true;
+}
+
+void AdressAuswahlListe::FitColumns()
+{
+    if (m_userWidths || !m_list->isVisible())
+        return;
+    // Rows that come into view as the list grows taller are measured too.
+    if (!m_measured)
+        MeasureColumns();
+    else
+        MeasureRowsInView();
+    m_fitting = true;
+    // Each column shows its heading and the texts measured whole; when they do not all fit,
+    // the wide ones share what is left.
+    const int least = m_list->horizontalHeader()->minimumSectionSize();
+    const std::vector<int> widths = ShareColumnWidths(m_needs, m_list->viewport()->width(),
+                                                      m_needs.empty() ? 0 : m_needs.size() - 1);
     for (size_t column = 0; column < widths.size(); ++column)
-        m_list->setColumnWidth(int(column), std::max(widths[column], header.minimumSectionSize()));
+        m_list->setColumnWidth(int(column), std::max(widths[column], least));
     m_fitting = false;
 }
 

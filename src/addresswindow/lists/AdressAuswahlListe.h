@@ -39,6 +39,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Each measure widens the columns' needs; true when one grew.
+    bool MeasureRow(int row);
+    bool MeasureRowsInView();
+    void MeasureColumns();
     void FitColumns();
 
     QTableView* m_list;
@@ -47,6 +51,9 @@ private:
     std::uint32_t m_chosen = 0;
     // Per column the digits of its number field, 0 for a text.
     std::vector<int> m_digits;
+    // Per column the width its heading and the rows measured so far need.
+    std::vector<int> m_needs;
+    bool m_measured = false;
     bool m_fitting = false;
     bool m_userWidths = false;
 };

@@ -1,10 +1,13 @@
 #include "foundation/controls/DigitFilter.h"
 
+#include "foundation/GermanText.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,23 +16,32 @@
 
 #include <memory>
 
+InsertionFilter::InsertionFilter(QLineEdit* edit)
+    : QValidator(edit)
+    , m_edit(edit)
+{}
+
+void InsertionFilter::Install(int maxLength)
+{
+    m_edit->setValidator(this);
+    if (maxLength >= 0)
+        m_edit->setMaxLength(maxLength);
+    m_edit->installEventFilter(this);
+}
+
 DigitFilter* DigitFilter::Apply(QLineEdit* edit, QString marks, int maxLength)
 {
     auto* filter = new DigitFilter(edit, std::move(marks));
-    edit->setValidator(filter);
-    if (maxLength >= 0)
-        edit->setMaxLength(maxLength);
-    edit->installEventFilter(filter);
+    filter->Install(maxLength);
     return filter;
 }
 
 DigitFilter::DigitFilter(QLineEdit* edit, QString marks)
-    : QValidator(edit)
-    , m_edit(edit)
+    : InsertionFilter(edit)
     , m_marks(std::move(marks))
 {}
 
-QString DigitFilter::Filtered(const QString& text) const
+QString DigitFilter::Kept(const QString& text) const
 {
     QString kept;
     kept.reserve(text.size());
@@ -41,22 +53,61 @@ QString DigitFilter::Filtered(const QString& text) const
 
 QValidator::State DigitFilter::validate(QString& input, int& /*position*/) const
 {
-    return Filtered(input).size() == input.size() ? Acceptable : Invalid;
+    return Kept(input).size() == input.size() ? Acceptable : Invalid;
 }
 
-bool DigitFilter::InsertFiltered(const QString& text) const
+UpperCaseFilter* UpperCaseFilter::Apply(QLineEdit* edit)
+{
+    auto* filter = new UpperCaseFilter(edit);
+    filter->Install(-1);
+    return filter;
+}
+
+UpperCaseFilter::UpperCaseFilter(QLineEdit* edit)
+    : InsertionFilter(edit)
+{}
+
+QString UpperCaseFilter::Kept(const QString& text) const
+{
+    return MakeUpperGerman(text);
+}
+
+QValidator::State UpperCaseFilter::validate(QString& /*input*/, int& /*position*/) const
+{
+    return Acceptable;
+}
+
+bool InsertionFilter::InsertKept(const QString& text, bool paste) const
 {
     if (text.isEmpty() || m_edit->isReadOnly())
         return false;
-    // Without a digit the paste changes nothing, and what is selected stays. Else the box's
+    // With nothing kept the paste changes nothing, and what is selected stays. Else the box's
     // length cuts the insertion, keeping its start.
-    const QString kept = Filtered(text);
-    if (!kept.isEmpty())
-        m_edit->insert(kept);
+    const QString kept = Kept(text);
+    if (kept.isEmpty())
+        return true;
+    // A paste is an undo step of its own, as the box's own paste is: moving the cursor away
+    // and back ends the step before it and after it.
+    if (paste)
+        EndUndoStep();
+    m_edit->insert(kept);
+    if (paste)
+        EndUndoStep();
     return true;
 }
 
-bool DigitFilter::eventFilter(QObject* watched, QEvent* event)
+void InsertionFilter::EndUndoStep() const
+{
+    if (m_edit->hasSelectedText())
+        return;
+    const int at = m_edit->cursorPosition();
+    if (at > 0 || !m_edit->text().isEmpty()) {
+        m_edit->setCursorPosition(at > 0 ? at - 1 : at + 1);
+        m_edit->setCursorPosition(at);
+    }
+}
+
+bool InsertionFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_edit)
         return false;
@@ -65,28 +116,39 @@ bool DigitFilter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Paste))
-            return InsertFiltered(clipboard->text());
-        // The validator leaves a text alone that the box was given with more than digits, so a
-        // letter typed into it is held back here.
+            return InsertKept(clipboard->text(), true);
+        // A character the box does not take as it is goes in as the box keeps it (a capital
+        // for a small letter), or not at all: the validator leaves a text alone that the box
+        // was given with more than digits, so a letter typed into it is held back here.
         const QString typed = key->text();
         return !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
-               !typed.isEmpty() && typed.at(0).isPrint() && Filtered(typed) != typed;
+               !typed.isEmpty() && typed.at(0).isPrint() && Kept(typed) != typed &&
+               InsertKept(typed, false);
+    }
+    case QEvent::InputMethod: {
+        // A letter composed with a dead key or an input method goes in as a typed one.
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        const QString kept = Kept(input->commitString());
+        if (kept != input->commitString())
+            input->setCommitString(kept, input->replacementStart(), input->replacementLength());
+        return false;
     }
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
             !clipboard->supportsSelection() || m_edit->isReadOnly())
             return false;
         m_edit->deselect();
-        InsertFiltered(clipboard->text(QClipboard::Selection));
+        InsertKept(clipboard->text(QClipboard::Selection), true);
         return true;
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         const QString text = drop->mimeData()->text();
         // What the box takes as it is, it takes the usual way (a move within the box too).
-        if (Filtered(text) == text || !InsertFiltered(text))
+        if (Kept(text) == text || !InsertKept(text, true))
             return false;
-        // Only the digits came in: the words stay where they were dragged from.
-        drop->setDropAction(Qt::CopyAction);
+        // When only the digits came in, the words stay where they were dragged from.
+        if (Kept(text).size() < text.size())
+            drop->setDropAction(Qt::CopyAction);
         drop->accept();
         return true;
     }
@@ -103,7 +165,7 @@ bool DigitFilter::eventFilter(QObject* watched, QEvent* event)
             return false;
         disconnect(paste, &QAction::triggered, m_edit, nullptr);
         connect(paste, &QAction::triggered, this,
-                [this] { InsertFiltered(QGuiApplication::clipboard()->text()); });
+                [this] { InsertKept(QGuiApplication::clipboard()->text(), true); });
         menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }

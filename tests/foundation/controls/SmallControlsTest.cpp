@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -220,4 +221,46 @@ TEST(DigitFilter, ATypedLetterAWordlessPasteAndADraggedNumberLeaveWhatTheyShould
     EXPECT_EQ(number.text(), QStringLiteral("0221"));
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+}
+
+TEST(DigitFilter, ALetterComposedWithADeadKeyStaysOutOfANumber)
+{
+    QLineEdit number;
+    DigitFilter::Apply(&number, QStringLiteral(" +/-"));
+    // A dead key's letter comes as an input method's text: into a number from the record that
+    // holds words it is left out too, a digit goes in.
+    number.setText(QStringLiteral("55 47 App. 3"));
+    QInputMethodEvent accent;
+    accent.setCommitString(QStringLiteral("é"));
+    QApplication::sendEvent(&number, &accent);
+    EXPECT_EQ(number.text(), QStringLiteral("55 47 App. 3"));
+    QInputMethodEvent digit;
+    digit.setCommitString(QStringLiteral("4"));
+    QApplication::sendEvent(&number, &digit);
+    EXPECT_EQ(number.text(), QStringLiteral("55 47 App. 34"));
+}
+
+TEST(LUpperCaseEdit, APasteAndADeadKeyLetterComeInUpperCaseAndCtrlZTakesThemBack)
+{
+    LUpperCaseEdit id(8);
+    Paste(id, QStringLiteral("müller"));
+    EXPECT_EQ(id.text(), QStringLiteral("MÜLLER"));
+    QInputMethodEvent accent;
+    accent.setCommitString(QStringLiteral("é"));
+    QApplication::sendEvent(&id, &accent);
+    EXPECT_EQ(id.text(), QStringLiteral("MÜLLERÉ"));
+    QTest::keySequence(&id, QKeySequence::Undo);
+    EXPECT_EQ(id.text(), QStringLiteral("MÜLLER"));
+    QTest::keySequence(&id, QKeySequence::Undo);
+    EXPECT_EQ(id.text(), QString());
+    QTest::keySequence(&id, QKeySequence::Redo);
+    EXPECT_EQ(id.text(), QStringLiteral("MÜLLER"));
+    // A paste after typing is taken back alone.
+    LUpperCaseEdit postal(10);
+    QTest::keyClicks(&postal, QStringLiteral("d-5"));
+    EXPECT_EQ(postal.text(), QStringLiteral("D-5"));
+    Paste(postal, QStringLiteral("köln"));
+    EXPECT_EQ(postal.text(), QStringLiteral("D-5KÖLN"));
+    QTest::keySequence(&postal, QKeySequence::Undo);
+    EXPECT_EQ(postal.text(), QStringLiteral("D-5"));
 }
