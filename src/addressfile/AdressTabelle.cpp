@@ -5,6 +5,7 @@
 #include "dbase/Companion.h"
 #include "dbase/TableIndex.h"
 #include "dbase/TagComparison.h"
+#include "dbase/TagScan.h"
 #include "foundation/GermanText.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
@@ -324,14 +325,14 @@ std::optional<qint64> AdressTabelle::NextFieldNumber(const QString& field, dbase
         error = {dbase::ErrorKind::NotFound, {}, "no number tag"};
         return std::nullopt;
     }
-    dbase::TagCursor cursor(*m_records, Index(), tag);
-    if ((error = cursor.Bottom()))
+    std::uint32_t last = 0;
+    if ((error = LastInTag(*tag, last)))
         return std::nullopt;
-    if (cursor.Eof())
+    if (last == 0)
         return 1;
     dbase::Table& table = *m_table;
     const std::uint32_t current = table.RecNo();
-    if ((error = table.Go(cursor.RecNo())))
+    if ((error = table.Go(last)))
         return std::nullopt;
     const qint64 next = QString::fromStdString(table.Record().Text(*column)).toLongLong() + 1;
     if (current)
@@ -343,6 +344,19 @@ std::optional<qint64> AdressTabelle::NextFieldNumber(const QString& field, dbase
     return next;
 }
 
+dbase::Error AdressTabelle::LastInTag(int tag, std::uint32_t& recNo)
+{
+    recNo = 0;
+    dbase::TagCursor cursor(*m_records, Index(), tag);
+    const dbase::Error error = cursor.Bottom();
+    // An index that waits for room to be built anew cannot be read; the records tell the same.
+    if (dbase::AnswerFromRecords(error))
+        return dbase::LastInTag(*m_records, *Index(), tag, recNo);
+    if (!error && !cursor.Eof())
+        recNo = cursor.RecNo();
+    return error;
+}
+
 dbase::Error AdressTabelle::HighestNumber(int& highest)
 {
     dbase::Table& table = *m_table;
@@ -352,12 +366,12 @@ dbase::Error AdressTabelle::HighestNumber(int& highest)
         const std::optional<int> found = Tag(tag);
         if (!found)
             return {};
-        dbase::TagCursor byNumber(*m_records, Index(), found);
-        if (dbase::Error error = byNumber.Bottom())
+        std::uint32_t last = 0;
+        if (dbase::Error error = LastInTag(*found, last))
             return error;
-        if (byNumber.Eof())
+        if (last == 0)
             return {};
-        if (dbase::Error error = table.Go(byNumber.RecNo()))
+        if (dbase::Error error = table.Go(last))
             return error;
         value =
             QString::fromStdString(table.Record().Text(*table.FieldIndex(SystemFields::kNumber)))

@@ -127,6 +127,9 @@ private:
     void ResetCursor();
     dbase::Error Read();
     std::optional<int> Tag(const std::string& name) const;
+    // The record of the tag's last entry (0 when it has none), from the records themselves when
+    // the index cannot be read for want of room.
+    dbase::Error LastInTag(int tag, std::uint32_t& recNo);
 
     QString m_path;
     std::unique_ptr<dbase::Table> m_table;

@@ -3,6 +3,7 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
+#include "platform/DiskSpace.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
@@ -11,6 +12,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cmath>
+#include <utility>
 
 void ShowMessageWithPath(const Text& text, const QString& path)
 {
@@ -158,6 +162,25 @@ void ReportIndexUnwritten(const dbase::Error& indexError)
 {
     if (!indexError)
         return;
+    if (indexError.kind == dbase::ErrorKind::DiskFull && indexError.needed > 0) {
+        // The index waits for that much room: the user hears of it once, not at every save
+        // while the room is short.
+        static std::pair<std::string, std::uint64_t> told;
+        if (told == std::pair(indexError.path, indexError.needed))
+            return;
+        told = {indexError.path, indexError.needed};
+        const double megabyte = 1 << 20;
+        const double needed = std::ceil(double(indexError.needed) / megabyte);
+        const std::optional<qint64> free =
+            disk::FreeBytes(QFile::decodeName(indexError.path.c_str()));
+        ShowMessageText(
+            text::RecordIndexRoomWanted.Str()
+                .replace(QStringLiteral("%1"), FormatNumber(needed, 0))
+                .replace(QStringLiteral("%2"),
+                         FormatNumber(std::floor(double(free.value_or(0)) / megabyte), 0)),
+            Buttons::Ok, Icon::Warning);
+        return;
+    }
     ShowMessageById(indexError.kind == dbase::ErrorKind::DiskFull ? text::RecordIndexNoRoom
                                                                   : text::RecordIndexNotWritten,
                     Buttons::Ok, Icon::Warning);

@@ -791,12 +791,14 @@ void FensterDoc::PresetAddressNumbers()
         dbase::Error error;
         const std::optional<qint64> next = m_table->NextFieldNumber(name, error);
         if (!next) {
-            if (error.kind == dbase::ErrorKind::Locked)
-                ShowMessageById(text::RecordLockedRead);
+            // Without a number tag the field is not proposed; a number that could not be read
+            // is said, so that the record is not saved with an empty one unawares.
+            if (error.kind == dbase::ErrorKind::NotFound)
+                ErrorFeedback(Refusal::NotPossible);
             else if (error.kind == dbase::ErrorKind::Invalid)
                 ShowMessageById(text::AddressNumberExhausted);
             else
-                ErrorFeedback(Refusal::NotPossible);
+                ShowMessageById(text::RecordLockedRead);
             break;
         }
         const QString shown = leadingZeros ? QStringLiteral("%1").arg(*next, 9, 10, QChar(u'0'))

@@ -1,6 +1,7 @@
 // What an engine operation reports instead of a sticky error code: a kind and the file concerned.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace dbase {
@@ -26,6 +27,8 @@ struct Error
     ErrorKind kind = ErrorKind::None;
     std::string path;   // file concerned, may be empty
     std::string detail; // short English note for logs and tests, never shown to users
+    // A full disk: the bytes the write that found no room was to take, when known.
+    std::uint64_t needed = 0;
 
     explicit operator bool() const { return kind != ErrorKind::None; }
 };

@@ -47,6 +47,11 @@ public:
     // has let the other users in again and is built anew by whoever locks it next. A batch then
     // goes on without the index, and calls MarkUnfinished before its records count.
     virtual bool LeftUnfinished() const { return false; }
+    // Whether the index waits for room on the disk to be built anew: its mark's last rebuild found
+    // too little, and the disk has not had room enough for it since. A change cannot enter it
+    // then; the table stores the record without it (after MarkUnfinished, as a batch does), and
+    // the index is built with that record once there is room.
+    virtual bool WaitsForRoom() const { return false; }
     // Marks the index as changing (on the disk), for records that reach the table without the
     // index, and keeps the other users out of it until LetGo: whoever locks it next builds it
     // anew from the table as it is by then, with those records.

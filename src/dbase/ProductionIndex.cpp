@@ -499,12 +499,24 @@ Error ProductionIndex::Refresh()
     std::uint64_t wanted = 0;
     Error error = RebuildLocked(&wanted);
     if (error.kind == ErrorKind::DiskFull)
-        m_noRoom = NoRoom{counter, IndexFile::FreeBytes(m_path), wanted, error};
+        RememberNoRoom(counter, wanted, error);
     else
         m_noRoom.reset();
     if (!error && held != IndexLock::Write)
         error = m_file->Lock(held);
     return error;
+}
+
+void ProductionIndex::RememberNoRoom(std::uint64_t counter, std::uint64_t wanted, Error& error)
+{
+    error.path = m_path;
+    error.needed = wanted;
+    m_noRoom = NoRoom{counter, IndexFile::FreeBytes(m_path), wanted, error};
+}
+
+bool ProductionIndex::WaitsForRoom() const
+{
+    return !m_writing && m_noRoom && m_noRoom->counter == m_counter && m_head[kHeaderInChange] != 0;
 }
 
 bool ProductionIndex::RoomAgain(const NoRoom& noRoom) const
@@ -656,7 +668,7 @@ Error ProductionIndex::Repair()
         std::uint64_t wanted = 0;
         error = RebuildLocked(&wanted);
         if (error.kind == ErrorKind::DiskFull)
-            m_noRoom = NoRoom{counter, IndexFile::FreeBytes(m_path), wanted, error};
+            RememberNoRoom(counter, wanted, error);
     }
     Leave();
     if (m_damageNotice)
@@ -824,7 +836,10 @@ Error ProductionIndex::MarkUnfinished()
             Leave();
             return error;
         }
-        m_noRoom.reset();
+        // A mark whose rebuild waits for room keeps waiting: the records added make the index
+        // no smaller.
+        if (!WaitsForRoom())
+            m_noRoom.reset();
         // Held as a change cycle that ends unfinished: a user let in before the records count
         // would build the file without them and take the mark away.
         m_writing = true;

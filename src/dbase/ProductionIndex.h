@@ -171,6 +171,7 @@ public:
     // Records in the header that the index has seen the table as it is now.
     void Written() override;
     bool LeftUnfinished() const override { return m_leftUnfinished; }
+    bool WaitsForRoom() const override;
     Error MarkUnfinished() override;
     void LetGo() override;
 
@@ -249,6 +250,9 @@ private:
     };
     // Whether the disk has room enough by now for the rebuild that found none.
     bool RoomAgain(const NoRoom& noRoom) const;
+    // Keeps what a rebuild of the mark with that change counter found when it had no room, and
+    // puts what it was to take into the error.
+    void RememberNoRoom(std::uint64_t counter, std::uint64_t wanted, Error& error);
     std::optional<NoRoom> m_noRoom;
     // The keys of the last append: when the table asks again for the same record number, that
     // append never reached the table and its entries go first.

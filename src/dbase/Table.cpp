@@ -546,10 +546,23 @@ Error Table::Append(Error* indexUnwritten)
         return {ErrorKind::Invalid, m_path, "table full"};
     const std::uint32_t recNo = m_header.recordCount + 1;
     bool indexed = m_index && !m_batchWithoutIndex;
+    Error unindexed;
     if (indexed)
-        if (Error error = m_index->Appending(recNo, m_record))
+        if (Error error = m_index->Appending(recNo, m_record)) {
             if ((indexed = IndexFollows(error)))
                 return error;
+            unindexed = error;
+        }
+    // A record stored without the index (a batch's aside) counts only once the index is marked,
+    // and the other users are kept out of it until it does, as for a change.
+    const bool marked = m_index && !indexed && !m_batch;
+    if (marked)
+        if (Error error = m_index->MarkUnfinished())
+            return error;
+    Releaser letGo([&] {
+        if (marked)
+            m_index->LetGo();
+    });
     // The index has taken the record in; should the table not, its tags are built again from
     // what the table holds (or, failing that, at the next open).
     bool stored = false;
@@ -595,7 +608,10 @@ Error Table::Append(Error* indexUnwritten)
             m_index->TableNotSynced();
         return error;
     }
-    FlushIndexAfterStore(indexUnwritten);
+    if (indexed)
+        FlushIndexAfterStore(indexUnwritten);
+    else if (unindexed && indexUnwritten)
+        *indexUnwritten = unindexed;
     return {};
 }
 
@@ -617,14 +633,17 @@ Error Table::Change(Error* indexUnwritten)
             m_locks->UnlockRecord(recNo);
     });
     bool indexed = m_index && !m_batchWithoutIndex;
+    Error unindexed;
     if (indexed) {
         RecordBuffer before(m_header.fields, m_header.recordLength, m_memo.get());
         if (Error error = ReadStored(recNo, before.Raw()))
             return error;
         before.SetRecNo(recNo);
-        if (Error error = m_index->Changing(recNo, before, m_record))
+        if (Error error = m_index->Changing(recNo, before, m_record)) {
             if ((indexed = IndexFollows(error)))
                 return error;
+            unindexed = error;
+        }
     }
     // A record changed in place counts at once: the index is marked before, so that a copy
     // that another user built meanwhile is built anew, and the others are kept out of it until
@@ -665,14 +684,20 @@ Error Table::Change(Error* indexUnwritten)
     }
     if (indexed)
         FlushIndexAfterStore(indexUnwritten);
+    else if (unindexed && !m_batch && indexUnwritten)
+        *indexUnwritten = unindexed;
     return {};
 }
 
 bool Table::IndexFollows(const Error& error)
 {
-    if (!m_batch || !m_index->LeftUnfinished())
+    // An index that waits for room to be built anew takes no change: the record is stored
+    // without it, so that a record that fits the disk is not refused for the sake of the index.
+    const bool waits = error.kind == ErrorKind::DiskFull && m_index->WaitsForRoom();
+    if (!waits && (!m_batch || !m_index->LeftUnfinished()))
         return true;
-    m_batchWithoutIndex = error;
+    if (m_batch)
+        m_batchWithoutIndex = error;
     return false;
 }
 

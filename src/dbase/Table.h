@@ -107,8 +107,9 @@ public:
     void AppendStart();
     // Stores the buffer as a new record at the end; the buffer becomes that record. A record
     // that reaches the disk is stored even when its index does not (a full disk at the index's
-    // flush): the index ends its change marked as unfinished, whoever locks it next builds it
-    // anew, and that failure goes to indexUnwritten when given.
+    // flush, or an index that waits for room to be built anew): the index ends its change marked
+    // as unfinished, whoever locks it next builds it anew, and that failure goes to
+    // indexUnwritten when given.
     Error Append(Error* indexUnwritten = nullptr);
     // Stores the buffer over the current record; the index as for Append.
     Error Change(Error* indexUnwritten = nullptr);
@@ -193,8 +194,9 @@ private:
     Error WriteMemos(RecordBuffer& record, bool sync, MemoTexts& texts);
     Error WritePending();
     void FlushIndexAfterStore(Error* indexUnwritten);
-    // The index hook of a change in a batch: false when the batch goes on without the index from
-    // now on (the index ended its cycle as unfinished, which error tells).
+    // The index hook of a change: false when the change goes on without the index (which error
+    // tells): an index that waits for room, and in a batch from now on one that ended its cycle
+    // as unfinished.
     bool IndexFollows(const Error& error);
     Error WriteDateAndCount();
     // The date alone, as a change stamps it: the count there may have grown by another user's

@@ -974,6 +974,44 @@ TEST_F(TableIndex, AnIndexMarkedOnAFullDiskIsBuiltAgainOnceItFits)
     ExpectTagsAgree(*table);
 }
 
+// An index that waits for room to be built anew refuses no record that the disk takes: new
+// records and changes are stored without it, each saying how much room the index needs, no
+// rebuild is tried in vain meanwhile, and once there is room the index is built with them.
+TEST_F(TableIndex, RecordsAreStoredWhileTheIndexWaitsForRoom)
+{
+    CountingReads counting;
+    auto table = MarkedOnAFullDisk("wartet.tvn", 150, counting);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(WalkFirstTag(*table).kind, ErrorKind::DiskFull) << "the rebuild finds no room";
+    const std::uint64_t whole = std::uint64_t(table->RecordLength()) * 150;
+    for (int round = 0; round < 2; ++round) {
+        const std::uint64_t before = counting.bytes;
+        table->Blank();
+        char numer[16];
+        std::snprintf(numer, sizeof numer, "%08d", 151 + round);
+        ASSERT_FALSE(table->Record().SetText(5, numer));
+        ASSERT_FALSE(table->Record().SetText(0, "Neu"));
+        Error unwritten;
+        ASSERT_FALSE(table->Append(&unwritten)) << round;
+        EXPECT_EQ(unwritten.kind, ErrorKind::DiskFull);
+        EXPECT_GT(unwritten.needed, std::uint64_t(8192));
+        ASSERT_FALSE(table->Go(3));
+        ASSERT_FALSE(table->Record().SetText(0, round ? "Anders" : "Erst"));
+        unwritten = {};
+        ASSERT_FALSE(table->Change(&unwritten)) << round;
+        EXPECT_EQ(unwritten.kind, ErrorKind::DiskFull);
+        EXPECT_LT(counting.bytes - before, whole) << "no rebuild is tried in vain";
+    }
+    EXPECT_EQ(table->RecCount(), 152u);
+    IndexFile::SetDiskFull(false);
+    EXPECT_FALSE(WalkFirstTag(*table));
+    ExpectTagsAgree(*table);
+    ASSERT_TRUE(Reopened(table, PathOf("wartet.tvn")));
+    ASSERT_FALSE(table->Go(3));
+    EXPECT_EQ(table->Record().Text(0), "Anders");
+    ExpectTagsAgree(*table);
+}
+
 // A change that fails inside a change cycle (here: on a damaged tree) lets the other users in at
 // once: a second user's save, which rebuilds the index, goes through while the first user's
 // batch is still open. The batch goes on without the index and marks it before its records

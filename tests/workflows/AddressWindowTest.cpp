@@ -11,6 +11,7 @@
 #include "addresswindow/FensterView.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
 #include "addresswindow/mask/MaskLoader.h"
+#include "dbase/IndexFile.h"
 #include "dbase/Table.h"
 #include "foundation/controls/LMagnifierWnd.h"
 #include "platform/Settings.h"
@@ -606,4 +607,69 @@ TEST_F(AddressWindow, AnIndexThatCannotBeBuiltLeavesNoWordOfIndexingBehind)
     EXPECT_FALSE(Documents::FindByPath(DocumentKind::Address, path));
     EXPECT_NE(CMainFrame::Instance()->Status().Text(0), text::Indexing.Str());
     EXPECT_NE(CMainFrame::Instance()->Status().Text(3), text::StatusIndexing.Str());
+}
+
+// A disk with room for records but none for the index's rebuild: a changed record is stored and
+// the index left to be built; each save after it stores its record too, a new one with the next
+// customer number proposed and the next address number, and the room the index needs is said
+// once. With room again the index is built with every record.
+TEST_F(AddressWindow, WhileTheIndexWaitsForRoomRecordsAreSavedWithTheirNumbers)
+{
+    const QString path = WriteSample(6);
+    qint64 next = 1;
+    {
+        auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
+        ASSERT_TRUE(table);
+        const auto field = (*table)->FieldIndex("KUNDENNR");
+        ASSERT_TRUE(field);
+        for (std::uint32_t recNo = 1; recNo <= (*table)->RecCount(); ++recNo) {
+            ASSERT_FALSE((*table)->Go(recNo));
+            next = std::max(
+                next, QString::fromStdString((*table)->Record().Text(*field)).toLongLong() + 1);
+        }
+    }
+    ASSERT_TRUE(Start({path}));
+    struct FullIndexDisk
+    {
+        FullIndexDisk() { dbase::IndexFile::SetDiskFull(true); }
+        ~FullIndexDisk() { dbase::IndexFile::SetDiskFull(false); }
+    };
+    {
+        FullIndexDisk full;
+        ASSERT_TRUE(Trigger(command::ChangeRecord));
+        Type(QStringLiteral("NACHNAME"), QStringLiteral("Vollmer"));
+        // The change cycle's mark reaches the file, nothing after it.
+        int writes = 0;
+        dbase::IndexFile::SetWriteGate([&] { return ++writes == 1; });
+        Messages().Expect(text::RecordIndexNotWritten);
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+        dbase::IndexFile::SetWriteGate({});
+        ASSERT_TRUE(Messages().Done());
+        const QString wanted = text::RecordIndexRoomWanted.Str();
+        Messages().ExpectContaining(wanted.left(wanted.indexOf(u'%')));
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(Trigger(command::NewRecord));
+            EXPECT_EQ(Shown(QStringLiteral("KUNDENNR")).toLongLong(), next + round);
+            Type(QStringLiteral("NACHNAME"), QStringLiteral("Platzmangel %1").arg(round));
+            // A number taken is found among the records as in the index.
+            if (round == 1) {
+                Type(QStringLiteral("KUNDENNR"), QString::number(next - 1));
+                Messages().Expect(text::AddressNumberInUse, Answer::Ok);
+            }
+            ASSERT_TRUE(Trigger(command::SaveRecord));
+            EXPECT_TRUE(Messages().Done()) << round;
+            EXPECT_EQ(Doc().CurrentNumber(), 7 + round);
+            EXPECT_EQ(Shown(QStringLiteral("KUNDENNR")).toLongLong(), next + round);
+            EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+        }
+    }
+    Stop();
+
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(int(Doc().Table()->RecordCount()), 8);
+    ASSERT_TRUE(Doc().GoToRecord(8, true));
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Platzmangel 1");
+    EXPECT_EQ(Shown(QStringLiteral("KUNDENNR")).toLongLong(), next + 1);
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    EXPECT_EQ(Shown(QStringLiteral("KUNDENNR")).toLongLong(), next + 2);
 }

@@ -1,9 +1,13 @@
 #include "addressfile/checks/FeldPruefung.h"
 
 #include "dbase/TableIndex.h"
+#include "dbase/TableRecords.h"
+#include "dbase/TagScan.h"
 #include "foundation/Numbers.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -12,6 +16,27 @@ constexpr int AddressNumberWidth = 9;
 bool Blank(std::string_view bytes)
 {
     return bytes.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The records whose key in the tag is the key, in tag order; from the records themselves while
+// the index waits for room to be built anew.
+dbase::Error RecordsWithKey(dbase::Table& table, dbase::ProductionIndex& index, int tag,
+                            const std::string& key, std::vector<std::uint32_t>& recNos)
+{
+    recNos.clear();
+    dbase::SeekResult result{};
+    std::optional<dbase::IndexEntry> entry;
+    dbase::IndexPlace place;
+    dbase::Error error = index.Seek(tag, key, result, entry, &place);
+    while (!error && entry && entry->key == key) {
+        recNos.push_back(entry->recNo);
+        std::optional<dbase::IndexEntry> next;
+        error = index.Step(tag, entry, 1, next, &place);
+        entry = next;
+    }
+    if (dbase::AnswerFromRecords(error))
+        return dbase::KeyInTag(dbase::TableRecords(table), index, tag, key, recNos);
+    return error;
 }
 
 } // namespace
@@ -50,22 +75,12 @@ dbase::Error AddressNumberTaken(dbase::Table& table, const QString& field, qint6
         return {};
     const std::string key =
         QString::number(number).rightJustified(AddressNumberWidth, u'0').toStdString();
-    dbase::SeekResult result{};
-    std::optional<dbase::IndexEntry> entry;
-    dbase::IndexPlace place;
-    if (dbase::Error error = index->Seek(*tag, key, result, entry, &place))
-        return error;
     // The tag has no filter: a deleted record keeps its number too.
-    while (entry && entry->key == key) {
-        if (entry->recNo != ownRecNo) {
-            taken = true;
-            return {};
-        }
-        std::optional<dbase::IndexEntry> next;
-        if (dbase::Error error = index->Step(*tag, entry, 1, next, &place))
-            return error;
-        entry = next;
-    }
+    std::vector<std::uint32_t> holders;
+    if (dbase::Error error = RecordsWithKey(table, *index, *tag, key, holders))
+        return error;
+    taken = std::any_of(holders.begin(), holders.end(),
+                        [&](std::uint32_t recNo) { return recNo != ownRecNo; });
     return {};
 }
 
@@ -98,19 +113,9 @@ dbase::Error FindDuplicates(dbase::Table& table, const dbase::RecordAccess& reco
     const std::optional<std::string> key = index->KeyOf(*tag, record);
     if (!key)
         return {};
-    dbase::SeekResult result{};
-    std::optional<dbase::IndexEntry> entry;
-    dbase::IndexPlace place;
-    if (dbase::Error error = index->Seek(*tag, *key, result, entry, &place))
+    if (dbase::Error error = RecordsWithKey(table, *index, *tag, *key, duplicates))
         return error;
-    while (entry && entry->key == *key) {
-        if (entry->recNo != ownRecNo)
-            duplicates.push_back(entry->recNo);
-        std::optional<dbase::IndexEntry> next;
-        if (dbase::Error error = index->Step(*tag, entry, 1, next, &place))
-            return error;
-        entry = next;
-    }
+    std::erase(duplicates, ownRecNo);
     return {};
 }
 

@@ -29,6 +29,11 @@ inline constexpr Text RecordWriteDiskFull{
 inline constexpr Text RecordIndexNoRoom{
     0, u"Der Datensatz ist gespeichert. Auf dem Datenträger ist aber kein Platz mehr für den "
        u"Index der Datei; er wird neu aufgebaut, sobald wieder Platz ist."};
+// The rebuild of the index waits for room: the room it needs and the room free, in MB.
+inline constexpr Text RecordIndexRoomWanted{
+    0, u"Der Datensatz ist gespeichert. Für den Neuaufbau des Index der Datei ist aber zu wenig "
+       u"Platz auf dem Datenträger: Er braucht etwa %1 MB, frei sind %2 MB. Bitte löschen Sie "
+       u"unnötige Dateien; der Index wird neu aufgebaut, sobald genug Platz ist."};
 inline constexpr Text RecordIndexNotWritten{
     0, u"Der Datensatz ist gespeichert. Der Index der Datei konnte aber nicht geschrieben "
        u"werden; er wird beim nächsten Zugriff auf die Datei neu aufgebaut."};

@@ -1,0 +1,31 @@
+// What a tag of the production index would answer, read from the records themselves: for the
+// time the index cannot be read because it waits for room on the disk to be built anew. Each
+// answer costs one plain read of the table, the keys computed by the tag's own expression.
+#pragma once
+
+#include "dbase/Error.h"
+#include "dbase/ProductionIndex.h"
+#include "dbase/RecordSource.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dbase {
+
+// Whether a read of the index failed only because its rebuild has no room: the records still
+// answer.
+inline bool AnswerFromRecords(const Error& error)
+{
+    return error.kind == ErrorKind::DiskFull;
+}
+
+// The record of the tag's last entry; 0 when the tag would hold none.
+Error LastInTag(const RecordSource& records, const ProductionIndex& index, int tag,
+                std::uint32_t& recNo);
+
+// The records whose key in the tag is the key, in the tag's order.
+Error KeyInTag(const RecordSource& records, const ProductionIndex& index, int tag,
+               const std::string& key, std::vector<std::uint32_t>& recNos);
+
+} // namespace dbase
