@@ -17,6 +17,7 @@
 #include "resources/commands/Table.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Communication.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Merge.h"
@@ -60,6 +61,7 @@
 #include <QTcpSocket>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 
 #include <optional>
@@ -295,6 +297,44 @@ TEST_F(Merge, ALargeRangeIsReadInOneGoWithEachAddressOnceInTheRangesOrder)
         EXPECT_EQ(listed, expected) << (serial ? "serial e-mail" : "letters");
         EXPECT_GT(listed.size(), serial ? 100U : 1999U);
         EXPECT_EQ(merge.Liste()[std::size_t(merge.Aktuell())].recNo, shown);
+    }
+}
+
+TEST_F(Merge, ACancelledReadingLeavesTheLettersAsTheyWere)
+{
+    ASSERT_TRUE(Start({WriteSample(2000)}));
+    AdressTabelle& table = *Doc().Table();
+    RecordRange all;
+    ASSERT_FALSE(RecordRange::All(table.Table(), table.SortTag(), all));
+    const std::vector<std::uint32_t> recNos(all.begin(), all.end());
+    // The whole file, read in large pieces, and a few records, read one by one.
+    const RecordRange few(Datenbereich::Alle, {recNos.begin(), recNos.begin() + 200});
+    Mehrfachbrief merge(Doc(), Mehrfachbrief::Art::Briefe);
+    ASSERT_TRUE(merge.SetBereich(few));
+    ASSERT_EQ(merge.Count(), 200);
+    merge.SetAktuell(7);
+    // Cancel in the progress window, answered with Yes.
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<LProgressDialog*>(widget);
+                window && window->isVisible()) {
+                press.stop();
+                window->reject();
+            }
+        }
+    });
+    const auto slowly = [](std::uint32_t, std::string_view) { QThread::usleep(2000); };
+    for (const RecordRange* range : std::initializer_list<const RecordRange*>{&all, &few}) {
+        Messages().Expect(text::CancelAction, Answer::Yes);
+        press.start(5);
+        EXPECT_FALSE(merge.SetBereich(*range, slowly));
+        press.stop();
+        EXPECT_TRUE(Messages().Done());
+        ASSERT_EQ(merge.Count(), 200) << "no part of a range, nor letters picked from the file";
+        for (int i = 0; i < merge.Count(); ++i)
+            EXPECT_EQ(merge.Liste()[std::size_t(i)].recNo, recNos[std::size_t(i)]);
+        EXPECT_EQ(merge.Aktuell(), 7);
     }
 }
 

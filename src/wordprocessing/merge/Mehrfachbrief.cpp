@@ -203,13 +203,17 @@ bool Mehrfachbrief::Zuordnen(int i, const QString& path) const
            }) != MemoAenderung::Failed;
 }
 
-void Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
+bool Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
 {
-    m_liste.clear();
-    m_aktuell = 0;
+    // The letters are gathered apart: a cancelled reading leaves those of before as they were.
+    std::vector<Empfaenger> liste;
+    int aktuell = 0;
     AdressTabelle* table = m_adressen.Table();
-    if (!table)
-        return;
+    if (!table) {
+        m_liste.clear();
+        m_aktuell = 0;
+        return true;
+    }
     // The records are read beside the table's current one, which stays the address window's.
     dbase::Table& tabelle = table->Table();
     const std::uint32_t shown = table->RecNo();
@@ -248,24 +252,28 @@ void Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
             taken.insert(empfaenger.adresse);
         }
         if (empfaenger.recNo == shown)
-            m_aktuell = Count();
-        m_liste.push_back(std::move(empfaenger));
+            aktuell = static_cast<int>(liste.size());
+        liste.push_back(std::move(empfaenger));
+    };
+    const auto fertig = [&] {
+        m_liste = std::move(liste);
+        m_aktuell = aktuell;
+        return true;
     };
     std::string bytes;
     if (!whole) {
         qint64 done = 0;
         for (const std::uint32_t recNo : range) {
-            // A cancelled reading keeps the letters read so far.
             if (!run.Step(done++))
-                break;
+                return false;
             Empfaenger empfaenger{recNo, {}};
             if (recNo > 0 && recNo <= stored && !tabelle.ReadRecords(recNo, 1, bytes) &&
                 pruefe(recNo, bytes, empfaenger.adresse)) {
                 nimm(std::move(empfaenger));
-                run.SetCounter(QString::number(Count()));
+                run.SetCounter(QString::number(liste.size()));
             }
         }
-        return;
+        return fertig();
     }
     std::vector<char> gefragt(std::size_t(stored) + 1, 0), dabei(std::size_t(stored) + 1, 0);
     for (const std::uint32_t recNo : range)
@@ -294,16 +302,17 @@ void Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
                 adressen[recNo] = adresse;
             ++gefunden;
         }
-        // The count stands from the first piece on; a cancelled reading keeps the letters of
-        // the records read so far.
+        // The count stands from the first piece on. The records are read in the file's order,
+        // not the range's: what a cancelled reading has read is no beginning of the range.
         run.SetCounter(QString::number(gefunden));
         if (!run.Step(first + n - 1))
-            break;
+            return false;
     }
-    m_liste.reserve(std::size_t(gefunden));
+    liste.reserve(std::size_t(gefunden));
     for (const std::uint32_t recNo : range)
         if (recNo > 0 && recNo <= stored && dabei[recNo])
             nimm({recNo, serial ? adressen[recNo] : QString()});
+    return fertig();
 }
 
 void Mehrfachbrief::SetAktuell(int index)
