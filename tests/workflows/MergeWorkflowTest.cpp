@@ -338,6 +338,35 @@ TEST_F(Merge, ACancelledReadingLeavesTheLettersAsTheyWere)
     }
 }
 
+TEST_F(Merge, SerialEMailCountsEachAddressOnceWhileReading)
+{
+    ASSERT_TRUE(Start({WriteSample(2000)}));
+    AdressTabelle& table = *Doc().Table();
+    RecordRange all;
+    ASSERT_FALSE(RecordRange::All(table.Table(), table.SortTag(), all));
+    // The largest count the progress window showed.
+    qint64 shown = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<LProgressDialog*>(widget))
+                for (const QLabel* label : progress->findChildren<QLabel*>())
+                    if (label->text().contains(QRegularExpression(QStringLiteral("^[0-9.]+$"))))
+                        shown = std::max(shown, QString(label->text()).remove(u'.').toLongLong());
+    });
+    watch.start(5);
+    int withAddress = 0;
+    Mehrfachbrief merge(Doc(), Mehrfachbrief::Art::SerienEMail);
+    ASSERT_TRUE(merge.SetBereich(all, [&](std::uint32_t, std::string_view) {
+        ++withAddress;
+        QThread::usleep(300);
+    }));
+    watch.stop();
+    ASSERT_GT(withAddress, merge.Count()) << "the sample repeats addresses";
+    EXPECT_GT(shown, 0) << "the reading showed no count";
+    EXPECT_LE(shown, merge.Count()) << "a count of letters, not of records with an address";
+}
+
 TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
 {
     SmtpServer server;

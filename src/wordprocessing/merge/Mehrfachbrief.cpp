@@ -244,13 +244,7 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
             gelesen(recNo, bytes);
         return true;
     };
-    QSet<QString> taken;
     const auto nimm = [&](Empfaenger empfaenger) {
-        if (serial) {
-            if (taken.contains(empfaenger.adresse))
-                return;
-            taken.insert(empfaenger.adresse);
-        }
         if (empfaenger.recNo == shown)
             aktuell = static_cast<int>(liste.size());
         liste.push_back(std::move(empfaenger));
@@ -262,6 +256,8 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
     };
     std::string bytes;
     if (!whole) {
+        // In serial e-mail mode each address gives one letter, to the first record that has it.
+        QSet<QString> taken;
         qint64 done = 0;
         for (const std::uint32_t recNo : range) {
             if (!run.Step(done++))
@@ -269,6 +265,11 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
             Empfaenger empfaenger{recNo, {}};
             if (recNo > 0 && recNo <= stored && !tabelle.ReadRecords(recNo, 1, bytes) &&
                 pruefe(recNo, bytes, empfaenger.adresse)) {
+                if (serial) {
+                    if (taken.contains(empfaenger.adresse))
+                        continue;
+                    taken.insert(empfaenger.adresse);
+                }
                 nimm(std::move(empfaenger));
                 run.SetCounter(QString::number(liste.size()));
             }
@@ -282,6 +283,9 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
     std::vector<QString> adressen(serial ? std::size_t(stored) + 1 : 0);
     QString adresse;
     qint64 gefunden = 0;
+    // The addresses found and not yet given a letter: their count, in whatever order the records
+    // are met, is that of the letters, each going to the first record of the range with it.
+    QSet<QString> offen;
     for (std::uint32_t first = 1; first <= stored; first += kStueck) {
         const std::uint32_t n = std::min(kStueck, stored - first + 1);
         // A piece that cannot be read whole is read record by record, keeping those that can.
@@ -298,19 +302,22 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
             if (!pruefe(recNo, record, adresse))
                 continue;
             dabei[recNo] = 1;
-            if (serial)
+            if (serial) {
                 adressen[recNo] = adresse;
+                offen.insert(adresse);
+            }
             ++gefunden;
         }
         // The count stands from the first piece on. The records are read in the file's order,
         // not the range's: what a cancelled reading has read is no beginning of the range.
-        run.SetCounter(QString::number(gefunden));
+        run.SetCounter(QString::number(serial ? offen.size() : gefunden));
         if (!run.Step(first + n - 1))
             return false;
     }
-    liste.reserve(std::size_t(gefunden));
+    liste.reserve(serial ? std::size_t(offen.size()) : std::size_t(gefunden));
     for (const std::uint32_t recNo : range)
-        if (recNo > 0 && recNo <= stored && dabei[recNo])
+        if (recNo > 0 && recNo <= stored && dabei[recNo] &&
+            (!serial || offen.remove(adressen[recNo])))
             nimm({recNo, serial ? adressen[recNo] : QString()});
     return fertig();
 }
