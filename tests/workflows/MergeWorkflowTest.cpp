@@ -59,11 +59,13 @@
 #include <QSslError>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -365,6 +367,40 @@ TEST_F(Merge, SerialEMailCountsEachAddressOnceWhileReading)
     ASSERT_GT(withAddress, merge.Count()) << "the sample repeats addresses";
     EXPECT_GT(shown, 0) << "the reading showed no count";
     EXPECT_LE(shown, merge.Count()) << "a count of letters, not of records with an address";
+}
+
+TEST_F(Merge, ALetterTypedInTheAddressListFindsItsRowWithoutReadingRecordByRecord)
+{
+    ASSERT_TRUE(Start({WriteSample(30000)}));
+    MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
+    ASSERT_NE(window, nullptr);
+    window->SwitchPage(MehrfachbriefFenster::AdressenSeite);
+    LListCtrl& list = window->AddressList();
+    int column = -1;
+    for (int c = 0; c < list.ColumnCount(); ++c)
+        if (list.GetColumnTitle(c) == QStringLiteral("Nachname"))
+            column = c;
+    ASSERT_GT(column, 0);
+    const auto feld = Adressen().Table()->FieldIndex(QStringLiteral("NACHNAME"));
+    ASSERT_TRUE(feld);
+    // What reading the column from the file in one go takes, on this machine now.
+    QElapsedTimer clock;
+    clock.start();
+    const std::vector<QString> namen = window->Merge().Spalte(*feld);
+    const qint64 whole = clock.elapsed();
+    // The letter of the list's last name, which only rows far down begin with.
+    const QString letter = namen.back().left(1);
+    const auto first = std::find_if(namen.begin(), namen.end(),
+                                    [&](const QString& name) { return name.startsWith(letter); });
+    list.setCurrentIndex(list.model()->index(0, column));
+    list.setFocus();
+    clock.restart();
+    QTest::keyClicks(&list, letter);
+    const qint64 typed = clock.elapsed();
+    EXPECT_EQ(list.currentIndex().row(), int(first - namen.begin()));
+    // Read record by record, the rows cost ten times and more what the column read whole does.
+    EXPECT_LT(typed, 3 * whole + 40) << "the rows were read record by record";
+    CloseMerge();
 }
 
 TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
