@@ -85,6 +85,49 @@ TEST(MaskenElement, AFramedLabelAsLowAsAnEditFieldStillShowsItsText)
     EXPECT_GT(dark, 20);
 }
 
+TEST(MaskenElement, AFramedLabelTooLowForItsInsetKeepsItsLetterWithinTheFrame)
+{
+    // Letters with descenders on a framed label no higher than its line and the frame: the frame
+    // crosses none of them, at 100 % and 200 %. A label with room keeps its text at the inset.
+    const auto darkInside = [](int height, int scale, int* firstRow) {
+        MaskObject label = Label(QStringLiteral("1"), 1, true, true, true, true);
+        label.rect = QRect(0, 0, 80, height);
+        label.text = QStringLiteral("gypjq");
+        label.fontName = QStringLiteral("Liberation Sans");
+        label.fontHeight = 10;
+        const MaskenElement element(label);
+        QImage image(90 * scale, (height + 4) * scale, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.scale(scale, scale);
+            element.Draw(painter);
+        }
+        // Only what stands between the frame's lines is seen.
+        const QRect inner = element.InnerRect();
+        int dark = 0;
+        *firstRow = -1;
+        for (int y = (inner.top() + 1) * scale; y < inner.bottom() * scale; ++y)
+            for (int x = (inner.left() + 1) * scale; x < inner.right() * scale; ++x)
+                if (qGray(image.pixel(x, y)) < 100) {
+                    ++dark;
+                    if (*firstRow < 0)
+                        *firstRow = y / scale;
+                }
+        return dark;
+    };
+    for (const int scale : {1, 2}) {
+        int tallTop = 0, lowTop = 0;
+        const int whole = darkInside(40, scale, &tallTop);
+        ASSERT_GT(whole, 20);
+        EXPECT_GE(tallTop, 1 + 4) << "the text of a label with room starts at the inset";
+        for (const int height : {16, 18, 20}) {
+            EXPECT_GE(darkInside(height, scale, &lowTop), whole * 97 / 100)
+                << height << " pixels high at " << scale * 100 << " %";
+        }
+    }
+}
+
 TEST(MaskenElement, ASunkenOrRaisedFrameReadsSoOnEveryFill)
 {
     // The light side stands lighter than what the frame lies on and the shadow darker, on the

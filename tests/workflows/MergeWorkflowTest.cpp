@@ -17,6 +17,7 @@
 #include "resources/commands/Table.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Communication.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Merge.h"
@@ -58,10 +59,13 @@
 #include <QSslError>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -296,6 +300,107 @@ TEST_F(Merge, ALargeRangeIsReadInOneGoWithEachAddressOnceInTheRangesOrder)
         EXPECT_GT(listed.size(), serial ? 100U : 1999U);
         EXPECT_EQ(merge.Liste()[std::size_t(merge.Aktuell())].recNo, shown);
     }
+}
+
+TEST_F(Merge, ACancelledReadingLeavesTheLettersAsTheyWere)
+{
+    ASSERT_TRUE(Start({WriteSample(2000)}));
+    AdressTabelle& table = *Doc().Table();
+    RecordRange all;
+    ASSERT_FALSE(RecordRange::All(table.Table(), table.SortTag(), all));
+    const std::vector<std::uint32_t> recNos(all.begin(), all.end());
+    // The whole file, read in large pieces, and a few records, read one by one.
+    const RecordRange few(Datenbereich::Alle, {recNos.begin(), recNos.begin() + 200});
+    Mehrfachbrief merge(Doc(), Mehrfachbrief::Art::Briefe);
+    ASSERT_TRUE(merge.SetBereich(few));
+    ASSERT_EQ(merge.Count(), 200);
+    merge.SetAktuell(7);
+    // Cancel in the progress window, answered with Yes.
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<LProgressDialog*>(widget);
+                window && window->isVisible()) {
+                press.stop();
+                window->reject();
+            }
+        }
+    });
+    const auto slowly = [](std::uint32_t, std::string_view) { QThread::usleep(2000); };
+    for (const RecordRange* range : std::initializer_list<const RecordRange*>{&all, &few}) {
+        Messages().Expect(text::CancelAction, Answer::Yes);
+        press.start(5);
+        EXPECT_FALSE(merge.SetBereich(*range, slowly));
+        press.stop();
+        EXPECT_TRUE(Messages().Done());
+        ASSERT_EQ(merge.Count(), 200) << "no part of a range, nor letters picked from the file";
+        for (int i = 0; i < merge.Count(); ++i)
+            EXPECT_EQ(merge.Liste()[std::size_t(i)].recNo, recNos[std::size_t(i)]);
+        EXPECT_EQ(merge.Aktuell(), 7);
+    }
+}
+
+TEST_F(Merge, SerialEMailCountsEachAddressOnceWhileReading)
+{
+    ASSERT_TRUE(Start({WriteSample(2000)}));
+    AdressTabelle& table = *Doc().Table();
+    RecordRange all;
+    ASSERT_FALSE(RecordRange::All(table.Table(), table.SortTag(), all));
+    // The largest count the progress window showed.
+    qint64 shown = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<LProgressDialog*>(widget))
+                for (const QLabel* label : progress->findChildren<QLabel*>())
+                    if (label->text().contains(QRegularExpression(QStringLiteral("^[0-9.]+$"))))
+                        shown = std::max(shown, QString(label->text()).remove(u'.').toLongLong());
+    });
+    watch.start(5);
+    int withAddress = 0;
+    Mehrfachbrief merge(Doc(), Mehrfachbrief::Art::SerienEMail);
+    ASSERT_TRUE(merge.SetBereich(all, [&](std::uint32_t, std::string_view) {
+        ++withAddress;
+        QThread::usleep(300);
+    }));
+    watch.stop();
+    ASSERT_GT(withAddress, merge.Count()) << "the sample repeats addresses";
+    EXPECT_GT(shown, 0) << "the reading showed no count";
+    EXPECT_LE(shown, merge.Count()) << "a count of letters, not of records with an address";
+}
+
+TEST_F(Merge, ALetterTypedInTheAddressListFindsItsRowWithoutReadingRecordByRecord)
+{
+    ASSERT_TRUE(Start({WriteSample(30000)}));
+    MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
+    ASSERT_NE(window, nullptr);
+    window->SwitchPage(MehrfachbriefFenster::AdressenSeite);
+    LListCtrl& list = window->AddressList();
+    int column = -1;
+    for (int c = 0; c < list.ColumnCount(); ++c)
+        if (list.GetColumnTitle(c) == QStringLiteral("Nachname"))
+            column = c;
+    ASSERT_GT(column, 0);
+    const auto feld = Adressen().Table()->FieldIndex(QStringLiteral("NACHNAME"));
+    ASSERT_TRUE(feld);
+    // What reading the column from the file in one go takes, on this machine now.
+    QElapsedTimer clock;
+    clock.start();
+    const std::vector<QString> namen = window->Merge().Spalte(*feld);
+    const qint64 whole = clock.elapsed();
+    // The letter of the list's last name, which only rows far down begin with.
+    const QString letter = namen.back().left(1);
+    const auto first = std::find_if(namen.begin(), namen.end(),
+                                    [&](const QString& name) { return name.startsWith(letter); });
+    list.setCurrentIndex(list.model()->index(0, column));
+    list.setFocus();
+    clock.restart();
+    QTest::keyClicks(&list, letter);
+    const qint64 typed = clock.elapsed();
+    EXPECT_EQ(list.currentIndex().row(), int(first - namen.begin()));
+    // Read record by record, the rows cost ten times and more what the column read whole does.
+    EXPECT_LT(typed, 3 * whole + 40) << "the rows were read record by record";
+    CloseMerge();
 }
 
 TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)

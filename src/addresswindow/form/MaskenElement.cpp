@@ -229,11 +229,16 @@ void MaskenElement::DrawLabel(QPainter& painter, const QRect& inner, int inset) 
     const int height = qMax(inner.height() - 2 * inset, lineHeight);
     const QStringList lines = FitWordsToWidth(metrics, text, a - 2 * inset, height, Ellipsis::AtEnd)
                                   .split(QChar(char16_t(30)), Qt::SkipEmptyParts);
+    // A framed label too low for its line below the inset centres the line between the frame's
+    // lines, which would otherwise cross its letters' descenders.
+    int above = inset;
+    if (inset > 0 && inset + lineHeight > inner.height() - 1)
+        above = qMax(1, (inner.height() - lineHeight) / 2);
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
         while (line.endsWith(u' '))
             line.chop(1);
-        const int top = y + inset + i * lineHeight;
+        const int top = y + above + i * lineHeight;
         const int width = metrics.horizontalAdvance(line);
         switch (m_object.decimals) {
         case 1:

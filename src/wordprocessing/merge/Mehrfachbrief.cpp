@@ -203,13 +203,17 @@ bool Mehrfachbrief::Zuordnen(int i, const QString& path) const
            }) != MemoAenderung::Failed;
 }
 
-void Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
+bool Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
 {
-    m_liste.clear();
-    m_aktuell = 0;
+    // The letters are gathered apart: a cancelled reading leaves those of before as they were.
+    std::vector<Empfaenger> liste;
+    int aktuell = 0;
     AdressTabelle* table = m_adressen.Table();
-    if (!table)
-        return;
+    if (!table) {
+        m_liste.clear();
+        m_aktuell = 0;
+        return true;
+    }
     // The records are read beside the table's current one, which stays the address window's.
     dbase::Table& tabelle = table->Table();
     const std::uint32_t shown = table->RecNo();
@@ -240,32 +244,37 @@ void Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
             gelesen(recNo, bytes);
         return true;
     };
-    QSet<QString> taken;
     const auto nimm = [&](Empfaenger empfaenger) {
-        if (serial) {
-            if (taken.contains(empfaenger.adresse))
-                return;
-            taken.insert(empfaenger.adresse);
-        }
         if (empfaenger.recNo == shown)
-            m_aktuell = Count();
-        m_liste.push_back(std::move(empfaenger));
+            aktuell = static_cast<int>(liste.size());
+        liste.push_back(std::move(empfaenger));
+    };
+    const auto fertig = [&] {
+        m_liste = std::move(liste);
+        m_aktuell = aktuell;
+        return true;
     };
     std::string bytes;
     if (!whole) {
+        // In serial e-mail mode each address gives one letter, to the first record that has it.
+        QSet<QString> taken;
         qint64 done = 0;
         for (const std::uint32_t recNo : range) {
-            // A cancelled reading keeps the letters read so far.
             if (!run.Step(done++))
-                break;
+                return false;
             Empfaenger empfaenger{recNo, {}};
             if (recNo > 0 && recNo <= stored && !tabelle.ReadRecords(recNo, 1, bytes) &&
                 pruefe(recNo, bytes, empfaenger.adresse)) {
+                if (serial) {
+                    if (taken.contains(empfaenger.adresse))
+                        continue;
+                    taken.insert(empfaenger.adresse);
+                }
                 nimm(std::move(empfaenger));
-                run.SetCounter(QString::number(Count()));
+                run.SetCounter(QString::number(liste.size()));
             }
         }
-        return;
+        return fertig();
     }
     std::vector<char> gefragt(std::size_t(stored) + 1, 0), dabei(std::size_t(stored) + 1, 0);
     for (const std::uint32_t recNo : range)
@@ -274,6 +283,9 @@ void Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
     std::vector<QString> adressen(serial ? std::size_t(stored) + 1 : 0);
     QString adresse;
     qint64 gefunden = 0;
+    // The addresses found and not yet given a letter: their count, in whatever order the records
+    // are met, is that of the letters, each going to the first record of the range with it.
+    QSet<QString> offen;
     for (std::uint32_t first = 1; first <= stored; first += kStueck) {
         const std::uint32_t n = std::min(kStueck, stored - first + 1);
         // A piece that cannot be read whole is read record by record, keeping those that can.
@@ -290,20 +302,24 @@ void Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
             if (!pruefe(recNo, record, adresse))
                 continue;
             dabei[recNo] = 1;
-            if (serial)
+            if (serial) {
                 adressen[recNo] = adresse;
+                offen.insert(adresse);
+            }
             ++gefunden;
         }
-        // The count stands from the first piece on; a cancelled reading keeps the letters of
-        // the records read so far.
-        run.SetCounter(QString::number(gefunden));
+        // The count stands from the first piece on. The records are read in the file's order,
+        // not the range's: what a cancelled reading has read is no beginning of the range.
+        run.SetCounter(QString::number(serial ? offen.size() : gefunden));
         if (!run.Step(first + n - 1))
-            break;
+            return false;
     }
-    m_liste.reserve(std::size_t(gefunden));
+    liste.reserve(serial ? std::size_t(offen.size()) : std::size_t(gefunden));
     for (const std::uint32_t recNo : range)
-        if (recNo > 0 && recNo <= stored && dabei[recNo])
+        if (recNo > 0 && recNo <= stored && dabei[recNo] &&
+            (!serial || offen.remove(adressen[recNo])))
             nimm({recNo, serial ? adressen[recNo] : QString()});
+    return fertig();
 }
 
 void Mehrfachbrief::SetAktuell(int index)

@@ -46,9 +46,10 @@ public:
     // Takes the records of the range in its order; an empty range gives no letter. The current
     // letter becomes the one of the record the window shows, else the first. The stored bytes
     // of each record that takes part go to gelesen as they are read (in serial e-mail mode also
-    // those of a repeated address).
+    // those of a repeated address). False when the user cancelled the reading: the letters stay
+    // those of before.
     using Gelesen = std::function<void(std::uint32_t recNo, std::string_view stored)>;
-    void SetBereich(const RecordRange& range, const Gelesen& gelesen = {});
+    bool SetBereich(const RecordRange& range, const Gelesen& gelesen = {});
     const std::vector<Empfaenger>& Liste() const { return m_liste; }
     int Count() const { return static_cast<int>(m_liste.size()); }
     int Aktuell() const { return m_aktuell; }

@@ -99,7 +99,9 @@ MehrfachbriefDoc* MehrfachbriefDoc::Open(FensterDoc& doc, Mehrfachbrief::Art art
             continue;
         }
         view.SetRange(dialog.Choice());
-        view.ReadRange(*range);
+        // A cancelled reading brings the dialog back, as a reading that found no letter does.
+        if (!view.ReadRange(*range))
+            continue;
         if (view.Merge().Count() == 0) {
             ShowMessageById(serial ? text::MergeNoAddresses : text::MergeNoLetters);
             continue;

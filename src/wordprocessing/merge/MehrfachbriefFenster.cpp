@@ -419,9 +419,10 @@ void MehrfachbriefFenster::UpdateStatusTexts()
                                                       FormatNumber(m_merge.Count(), 0)));
 }
 
-void MehrfachbriefFenster::ReadRange(const RecordRange& range)
+bool MehrfachbriefFenster::ReadRange(const RecordRange& range)
 {
-    m_laengste.assign(m_spaltenFelder.size(), {});
+    std::vector<std::vector<std::pair<std::size_t, std::uint32_t>>> laengste(
+        m_spaltenFelder.size());
     std::vector<std::pair<std::size_t, std::size_t>> spalten; // each column's offset and length
     if (m_doc && m_doc->Table())
         for (const int feld : m_spaltenFelder) {
@@ -443,9 +444,9 @@ void MehrfachbriefFenster::ReadRange(const RecordRange& range)
             breiteste = std::max(breiteste, breite[std::size_t(byte)]);
     }
     const auto schmaler = std::greater<std::pair<std::size_t, std::uint32_t>>();
-    m_merge.SetBereich(range, [&](std::uint32_t recNo, std::string_view stored) {
+    const bool read = m_merge.SetBereich(range, [&](std::uint32_t recNo, std::string_view stored) {
         for (std::size_t column = 0; column < spalten.size(); ++column) {
-            auto& widest = m_laengste[column];
+            auto& widest = laengste[column];
             const bool full = widest.size() >= kMeasured;
             // Only a text long enough to outgrow the narrowest of those kept is measured:
             // where it ends, blanks after it left out, and how wide its characters are.
@@ -468,6 +469,9 @@ void MehrfachbriefFenster::ReadRange(const RecordRange& range)
             }
         }
     });
+    if (read)
+        m_laengste = std::move(laengste);
+    return read;
 }
 
 void MehrfachbriefFenster::FitAddressColumns()
@@ -657,7 +661,9 @@ bool MehrfachbriefFenster::Refresh()
     const auto range = RangeOf(*m_doc, m_bereich);
     if (!range)
         return false;
-    ReadRange(*range);
+    // A cancelled reading leaves the letters as they were.
+    if (!ReadRange(*range))
+        return true;
     DropCombined();
     FillList();
     GoTo(m_merge.Aktuell());

@@ -60,8 +60,8 @@ public:
     // letter shown is that one already.
     void Navigate(int step);
     // Takes the records of the range as the letters, noting the widest texts of the list's
-    // columns as it reads them.
-    void ReadRange(const RecordRange& range);
+    // columns as it reads them. False when the user cancelled: the letters stay as they were.
+    bool ReadRange(const RecordRange& range);
     void FillList();
     // The letter indexes of the rows selected in the address list, in the list's order.
     std::vector<int> SelectedLetters() const;

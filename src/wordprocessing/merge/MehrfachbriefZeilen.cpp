@@ -7,6 +7,9 @@ namespace {
 
 // Enough for several screens of rows at the smallest font.
 constexpr std::size_t kKept = 1024;
+// More rows read one by one within this time than ever show on screen at once: a search.
+constexpr int kSuche = 2 * int(kKept);
+constexpr qint64 kSucheMs = 100;
 
 } // namespace
 
@@ -52,16 +55,25 @@ QString MehrfachbriefZeilen::CellText(int row, int column) const
         return {};
     if (column == 0)
         return FormatNumber(row + 1, 0);
+    if (column > static_cast<int>(m_felder.size()))
+        return {};
+    const bool ganz = column == m_sortSpalte && m_sortTexte.size() == std::size_t(RowCount());
+    if (!ganz && !m_texte.contains(row)) {
+        if (!m_seit.isValid() || m_seit.elapsed() > kSucheMs) {
+            m_seit.start();
+            m_einzeln = 0;
+        }
+        if (++m_einzeln > kSuche)
+            return Spalte(column)[std::size_t(row)];
+    }
+    if (ganz)
+        return m_sortTexte[std::size_t(row)];
     const QStringList& texte = Texte(row);
     return column - 1 < texte.size() ? texte[column - 1] : QString();
 }
 
-QString MehrfachbriefZeilen::SortText(int row, int column) const
+const std::vector<QString>& MehrfachbriefZeilen::Spalte(int column) const
 {
-    if (row < 0 || row >= RowCount() || column < 0 || column > static_cast<int>(m_felder.size()))
-        return {};
-    if (column == 0)
-        return QString::number(row + 1);
     if (column != m_sortSpalte || m_sortTexte.size() != std::size_t(RowCount())) {
         m_sortSpalte = column;
         if (m_email && column == 1) {
@@ -72,5 +84,14 @@ QString MehrfachbriefZeilen::SortText(int row, int column) const
             m_sortTexte = m_merge.Spalte(m_felder[std::size_t(column - 1)]);
         }
     }
-    return m_sortTexte[std::size_t(row)];
+    return m_sortTexte;
+}
+
+QString MehrfachbriefZeilen::SortText(int row, int column) const
+{
+    if (row < 0 || row >= RowCount() || column < 0 || column > static_cast<int>(m_felder.size()))
+        return {};
+    if (column == 0)
+        return QString::number(row + 1);
+    return Spalte(column)[std::size_t(row)];
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/controls/lists/ListRowSource.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <unordered_map>
@@ -31,6 +32,8 @@ public:
 
 private:
     const QStringList& Texte(int row) const;
+    // The texts of every letter in the column, read from the file in one go.
+    const std::vector<QString>& Spalte(int column) const;
 
     const Mehrfachbrief& m_merge;
     std::vector<int> m_felder;
@@ -38,7 +41,12 @@ private:
     // The texts of the rows read lately; a screenful of rows, column after column, reads each
     // record once.
     mutable std::unordered_map<int, QStringList> m_texte;
-    // The column sorted last and the texts of all its rows.
+    // The column read whole last (for a sort, or for a search through many rows, such as the
+    // list's search for a typed letter) and the texts of all its rows.
     mutable int m_sortSpalte = -1;
     mutable std::vector<QString> m_sortTexte;
+    // Rows read one by one since the clock started: a run of many in a moment is a search
+    // through the rows, which the column read whole serves far sooner.
+    mutable int m_einzeln = 0;
+    mutable QElapsedTimer m_seit;
 };
