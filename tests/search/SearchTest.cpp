@@ -680,6 +680,31 @@ TEST_F(SearchWorkflow, HitListWidensAColumnForALongerTextScrolledIntoView)
     EXPECT_EQ(view->columnWidth(0), need / 2);
 }
 
+TEST_F(SearchWorkflow, QuickSearchHitCountInThePaneHasItsThousandsPoints)
+{
+    ASSERT_TRUE(Start({WriteSample(3000)}));
+    QString count;
+    std::size_t listed = 0;
+    WhenShown<SchnellsucheDialog>([&](SchnellsucheDialog& dialog) {
+        auto* fields = dialog.findChild<QListWidget*>();
+        const auto rows = fields->findItems(QStringLiteral("Telefon"), Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        fields->setCurrentItem(rows.front());
+        // Every telephone number begins with its area code's 0.
+        dialog.findChild<QComboBox*>()->setCurrentText(QStringLiteral("0"));
+        WhenShown<AdressAuswahlListe>([&](AdressAuswahlListe& list) {
+            count = Pane(3);
+            listed = std::size_t(list.findChild<QTableView*>()->model()->rowCount());
+            list.reject();
+        });
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::QuickSearch));
+    ASSERT_GE(listed, 1000u);
+    EXPECT_EQ(count,
+              QStringLiteral("%1.%2").arg(listed / 1000).arg(listed % 1000, 3, 10, QChar(u'0')));
+}
+
 TEST_F(SearchWorkflow, QuickSearchHitsOfAnAddressNumberShowTheNumberAsTheFormDoes)
 {
     ASSERT_TRUE(Start({WriteSample(1000)}));
