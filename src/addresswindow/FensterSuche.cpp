@@ -11,6 +11,7 @@
 #include "foundation/GermanText.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/ProgramSettings.h"
@@ -189,7 +190,7 @@ void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromFie
             control->setFocus();
         break;
     case FeldSuchErgebnis::Art::Mehrere: {
-        ShowPane(3, QString::number(found.recNos.size()));
+        ShowPane(3, FormatNumber(double(found.recNos.size()), 0));
         ShowPane(0, text::PickARecord);
         QString typed = (fromField ? edit.Text() : text).left(found.matched);
         // An address number is named as the form shows it, not by the padded key it was

@@ -5,6 +5,7 @@
 #include "addressfile/mask/MaskTable.h"
 #include "addresswindow/FensterDoc.h"
 #include "foundation/GermanText.h"
+#include "foundation/Numbers.h"
 #include "foundation/controls/combos/LHistoryCombo.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -83,7 +84,7 @@ using ErsetzenWorkflow = AppFixture;
 
 TEST_F(ErsetzenWorkflow, ReplacesInEveryRecordOnceAndStampsWhatItChanged)
 {
-    ASSERT_TRUE(Start({WriteSample(200)}));
+    ASSERT_TRUE(Start({WriteSample(3000)}));
     FensterDoc& doc = Doc();
     AdressTabelle& table = *doc.Table();
     const int name = *table.FieldIndex(QStringLiteral("NACHNAME"));
@@ -97,9 +98,10 @@ TEST_F(ErsetzenWorkflow, ReplacesInEveryRecordOnceAndStampsWhatItChanged)
         before[recNo] = cp1252::Decode(table.Record().Text(name));
         expected += int(MakeUpperGerman(before[recNo]).count(u'A'));
     }
-    ASSERT_GT(expected, 0);
+    // The count in the closing message is grouped as every count of the program.
+    ASSERT_GE(expected, 1000);
 
-    Messages().ExpectContaining(text::ReplacedFound.Str() + QString::number(expected) +
+    Messages().ExpectContaining(text::ReplacedFound.Str() + FormatNumber(expected, 0) +
                                 text::ReplacedTimes.Str());
     WhenShown<ErsetzenDialog>([](ErsetzenDialog& dialog) {
         const auto combos = dialog.findChildren<LHistoryCombo*>();

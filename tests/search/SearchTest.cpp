@@ -209,6 +209,17 @@ protected:
         ASSERT_TRUE(doc.FilterOn());
         EXPECT_EQ(doc.FoundRecords(), found);
     }
+
+    // Asks the quick search for `text` in the field listed as `field`.
+    static void FillQuickSearch(SchnellsucheDialog& dialog, const QString& field,
+                                const QString& text)
+    {
+        auto* fields = dialog.findChild<QListWidget*>();
+        const auto rows = fields->findItems(field, Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        fields->setCurrentItem(rows.front());
+        dialog.findChild<QComboBox*>()->setCurrentText(text);
+    }
 };
 
 TEST_F(SearchWorkflow, TheFoundCountInThePaneHasItsThousandsPoints)
@@ -680,17 +691,34 @@ TEST_F(SearchWorkflow, HitListWidensAColumnForALongerTextScrolledIntoView)
     EXPECT_EQ(view->columnWidth(0), need / 2);
 }
 
+TEST_F(SearchWorkflow, QuickSearchHitCountInThePaneHasItsThousandsPoints)
+{
+    ASSERT_TRUE(Start({WriteSample(3000)}));
+    QString count;
+    std::size_t listed = 0;
+    WhenShown<SchnellsucheDialog>([&](SchnellsucheDialog& dialog) {
+        // Every telephone number begins with its area code's 0.
+        FillQuickSearch(dialog, QStringLiteral("Telefon"), QStringLiteral("0"));
+        WhenShown<AdressAuswahlListe>([&](AdressAuswahlListe& list) {
+            count = Pane(3);
+            listed = std::size_t(list.findChild<QTableView*>()->model()->rowCount());
+            list.reject();
+        });
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::QuickSearch));
+    ASSERT_GE(listed, 1000u);
+    EXPECT_EQ(count,
+              QStringLiteral("%1.%2").arg(listed / 1000).arg(listed % 1000, 3, 10, QChar(u'0')));
+}
+
 TEST_F(SearchWorkflow, QuickSearchHitsOfAnAddressNumberShowTheNumberAsTheFormDoes)
 {
     ASSERT_TRUE(Start({WriteSample(1000)}));
     QString title;
     WhenShown<SchnellsucheDialog>([&](SchnellsucheDialog& dialog) {
-        auto* fields = dialog.findChild<QListWidget*>();
-        const auto rows = fields->findItems(QStringLiteral("Kundennr"), Qt::MatchExactly);
-        ASSERT_EQ(rows.size(), 1);
-        fields->setCurrentItem(rows.front());
         // No number 2000: the nearest numbers the key leads to are offered.
-        dialog.findChild<QComboBox*>()->setCurrentText(QStringLiteral("Nr. 2000"));
+        FillQuickSearch(dialog, QStringLiteral("Kundennr"), QStringLiteral("Nr. 2000"));
         WhenShown<AdressAuswahlListe>([&](AdressAuswahlListe& list) {
             title = list.windowTitle();
             // Its numbers too are listed as the form shows them.
