@@ -6,6 +6,7 @@
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "app/CMainApp.h"
+#include "foundation/progress/LProgressDialog.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "shell/CMainFrame.h"
@@ -74,6 +75,10 @@ void AppFixture::SetUp()
     m_watchdog->setInterval(250);
     QObject::connect(m_watchdog.get(), &QTimer::timeout, [this] {
         QWidget* modal = QApplication::activeModalWidget();
+        // A progress window shows work under way, however long a loaded machine takes for it; it
+        // does not wait for a user.
+        if (qobject_cast<LProgressDialog*>(modal))
+            modal = nullptr;
         if (!modal || modal != m_modal || modal == m_attended) {
             m_modal = modal;
             m_modalTicks = 0;
