@@ -307,8 +307,9 @@ Result<std::uint64_t> MemoFile::FindEnd()
         auto held = m_held(bySize, word);
         if (!held)
             return held.GetError();
-        if (*held)
-            end = *held + 1;
+        // With no record beyond the end, a note the cut ran through may still go on: a block
+        // left free keeps it from running on into the next note.
+        end = *held ? *held + 1 : bySize + 1;
     }
     if (m_format == MemoFormat::FoxPro)
         return std::max<std::uint64_t>(end, (HeaderBytes + m_blockSize - 1) / m_blockSize);

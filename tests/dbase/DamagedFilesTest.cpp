@@ -307,7 +307,8 @@ TEST_F(DamagedFiles, AMemoHeaderPointingPastTheEndPutsTheNextTextAtTheEnd)
             ASSERT_FALSE(table->Record().SetMemo(4, "geändert"));
             ASSERT_FALSE(table->Change());
         }
-        EXPECT_LE(ReadFile(PathOf("wort.dbt")).size(), m_dbt.size() + 512) << word;
+        // The text, after one block left free as for a file cut short: never far out.
+        EXPECT_LE(ReadFile(PathOf("wort.dbt")).size(), m_dbt.size() + 2 * 512) << word;
         auto table = OpenTable(PathOf("wort.dbf"));
         for (std::uint32_t n = 1; n <= 6; ++n) {
             ASSERT_FALSE(table->Go(n));
@@ -501,4 +502,33 @@ TEST_F(DamagedFiles, ADBase4LengthRunningIntoAnotherTextIsDamaged)
     EXPECT_EQ(table->Record().ReadMemo(4).GetError().kind, ErrorKind::Damaged);
     ASSERT_FALSE(table->Go(3));
     EXPECT_EQ(table->Record().Memo(4), std::string(400, 'm'));
+}
+
+// A long note cut off at a block's end by a memo file cut to a fraction, with no record pointing
+// beyond the cut: the note written next leaves a block free after it, so that the cut note runs
+// into the hole rather than on into the new note.
+TEST_F(DamagedFiles, ALongNoteCutAtABlocksEndNeverRunsOnIntoTheNextNote)
+{
+    for (const MemoFormat format : {MemoFormat::DBase3, MemoFormat::DBase4}) {
+        SCOPED_TRACE(int(format));
+        const std::string base = "block" + std::to_string(int(format));
+        const auto path = PathOf((base + ".dbf").c_str());
+        auto table = CreateTable(path, dbasetest::SampleFields(), {.memoFormat = format});
+        for (const char c : {'a', 'b'}) {
+            table->Blank();
+            ASSERT_FALSE(table->Record().SetMemo(4, std::string(c == 'a' ? 100 : 5000, c)));
+            ASSERT_FALSE(table->Append());
+        }
+        table.reset();
+        ASSERT_TRUE(
+            QFile::resize(QString::fromStdString(PathOf((base + ".dbt").c_str())), 4 * 512));
+        table = OpenTable(path);
+        table->Blank();
+        ASSERT_FALSE(table->Record().SetMemo(4, std::string(100, 'n')));
+        ASSERT_FALSE(table->Append());
+        ASSERT_FALSE(table->Go(2));
+        EXPECT_EQ(table->Record().ReadMemo(4).GetError().kind, ErrorKind::Damaged);
+        ASSERT_FALSE(table->Go(3));
+        EXPECT_EQ(table->Record().Memo(4), std::string(100, 'n'));
+    }
 }
