@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace dbase {
 namespace {
@@ -60,6 +61,22 @@ Result<std::string> ReadText(File& file, std::uint64_t at, std::uint32_t length)
     if (*body < text.size())
         return Damaged(file.Path(), "memo file shrank while reading");
     return text;
+}
+
+// Whether bytes, read from the file at offset, hold before end a zero byte whose run of zeros
+// reaches the end of its block or end itself.
+bool IntoAHole(std::string_view bytes, std::size_t end, std::uint64_t offset,
+               std::uint32_t blockSize)
+{
+    for (std::size_t zero = bytes.find('\0'); zero < end; zero = bytes.find('\0', zero + 1)) {
+        const std::uint64_t blockEnd = ((offset + zero) / blockSize + 1) * blockSize;
+        const std::size_t upTo = std::size_t(std::min<std::uint64_t>(blockEnd - offset, end));
+        const auto rest = bytes.substr(zero, upTo - zero);
+        if (rest.find_first_not_of('\0') == std::string_view::npos)
+            return true;
+        zero += rest.find_first_not_of('\0');
+    }
+    return false;
 }
 
 bool SensibleBlockSize(std::uint32_t size)
@@ -149,14 +166,32 @@ Result<std::unique_ptr<MemoFile>> MemoFile::Open(FileSystem& fs, const std::stri
 
 Result<std::string> MemoFile::Read(std::uint64_t block)
 {
+    bool lost = false;
+    return ReadChecked(block, lost);
+}
+
+Result<bool> MemoFile::LostWithTheEnd(std::uint64_t block)
+{
+    bool lost = false;
+    auto text = ReadChecked(block, lost);
+    if (!text && !lost && text.GetError().kind != ErrorKind::Damaged)
+        return text.GetError();
+    return lost;
+}
+
+Result<std::string> MemoFile::ReadChecked(std::uint64_t block, bool& lost)
+{
+    lost = false;
     if (block == 0)
         return std::string();
     auto size = m_file->Size();
     if (!size)
         return size.GetError();
     const std::uint64_t start = block * m_blockSize;
-    if (block > *size / m_blockSize || start >= *size)
+    if (block > *size / m_blockSize || start >= *size) {
+        lost = true;
         return Damaged(Path(), "memo block beyond the end of the file");
+    }
     const std::uint64_t available = *size - start;
 
     if (m_format == MemoFormat::FoxPro) {
@@ -164,63 +199,84 @@ Result<std::string> MemoFile::Read(std::uint64_t block)
         auto read = m_file->ReadAt(start, head, sizeof head);
         if (!read)
             return read.GetError();
-        if (*read < sizeof head)
+        if (*read < sizeof head) {
+            lost = true;
             return Damaged(Path(), "memo block header beyond the end of the file");
+        }
         if (start < HeaderBytes)
             return Damaged(Path(), "memo block inside the header");
         const std::uint32_t length = Be32(head + 4);
-        if (length > available - 8)
+        if (length > available - 8) {
+            lost = true;
             return Damaged(Path(), "memo length beyond the end of the file");
+        }
         return ReadText(*m_file, start + 8, length);
     }
 
+    // A text is read a few blocks at a time, so that a damaged length or a missing end mark never
+    // takes more memory than the blocks up to the damage. A dBASE III text that runs into zero
+    // bytes reaching the end of a block, or its end mark, ran into the hole where the end of a file
+    // cut short was lost and that the file has grown past since: it would run on through it into
+    // the note written after it. (A dBASE IV text may hold any byte; its length stops it, and it
+    // runs on into another text's blocks only across that text's marker.)
+    const std::uint64_t step = std::max<std::uint64_t>(1, 64 * 1024 / m_blockSize) * m_blockSize;
+    std::uint64_t at = start;
+    std::uint64_t stop = *size; // where the text ends at the latest
+    std::string text;
     if (m_format == MemoFormat::DBase4) {
         char head[8];
         auto read = m_file->ReadAt(start, head, sizeof head);
         if (!read)
             return read.GetError();
-        if (*read < sizeof head || !std::equal(head, head + 4, DBase4Marker))
+        if (*read < sizeof head || !std::equal(head, head + 4, DBase4Marker)) {
+            lost = *read < sizeof head ||
+                   std::all_of(head, head + *read, [](char c) { return c == 0; });
             return Damaged(Path(), "memo block without its marker");
+        }
         const std::uint32_t length = Get32(head + 4);
-        if (length < 8 || length > available)
+        if (length < 8)
             return Damaged(Path(), "memo length beyond the end of the file");
-        return ReadText(*m_file, start + 8, length - 8);
+        if (length > available) {
+            lost = true;
+            return Damaged(Path(), "memo length beyond the end of the file");
+        }
+        stop = start + length;
+        at = start + 8;
     }
-
-    // dBASE III: the text runs to the first end mark, read a few blocks at a time. A text that
-    // the file ends in before its mark was cut short with the file. One that starts with a zero
-    // byte is no text: the hole where a text was lost with the end of a file cut short, which
-    // would otherwise run on into the next text written after it.
-    std::string text;
     std::string chunk;
-    for (std::uint64_t at = start; at < *size;) {
-        const std::size_t want = std::size_t(std::min<std::uint64_t>(*size - at, 64 * 1024));
-        chunk.resize(want);
-        auto read = m_file->ReadAt(at, chunk.data(), want);
+    while (at < stop) {
+        const std::uint64_t next = std::min(stop, (at / step + 1) * step);
+        chunk.resize(std::size_t(next - at));
+        auto read = m_file->ReadAt(at, chunk.data(), chunk.size());
         if (!read)
             return read.GetError();
-        chunk.resize(*read);
-        if (at == start && !chunk.empty() && chunk[0] == '\0')
-            return Damaged(Path(), "memo block without text");
-        const auto end = chunk.find('\x1A');
-        if (end != std::string::npos) {
-            text.append(chunk, 0, end);
-            return text;
+        if (*read < chunk.size())
+            return Damaged(Path(), "memo file shrank while reading");
+        const std::size_t end = m_format == MemoFormat::DBase3
+                                    ? std::min(chunk.size(), chunk.find('\x1A'))
+                                    : chunk.size();
+        if (m_format == MemoFormat::DBase3 && IntoAHole(chunk, end, at, m_blockSize)) {
+            lost = true;
+            return Damaged(Path(), "memo text running into a hole");
         }
-        text += chunk;
-        if (*read < want)
-            break;
-        at += *read;
+        if (m_format == MemoFormat::DBase4) {
+            for (std::uint64_t boundary = std::max(
+                     start + m_blockSize, (at + m_blockSize - 1) / m_blockSize * m_blockSize);
+                 boundary + 4 <= next; boundary += m_blockSize)
+                if (std::equal(DBase4Marker, DBase4Marker + 4,
+                               chunk.begin() + std::ptrdiff_t(boundary - at)))
+                    return Damaged(Path(), "memo length running into another text");
+        }
+        text.append(chunk, 0, end);
+        if (end < chunk.size())
+            return text;
+        at = next;
     }
+    if (m_format == MemoFormat::DBase4)
+        return text;
+    // A dBASE III text that the file ends in before its mark was cut short with the file.
+    lost = true;
     return Damaged(Path(), "memo text without its end mark");
-}
-
-Result<bool> MemoFile::PastTheEnd(std::uint64_t block)
-{
-    auto size = m_file->Size();
-    if (!size)
-        return size.GetError();
-    return block > *size / m_blockSize || block * m_blockSize >= *size;
 }
 
 Result<std::uint64_t> MemoFile::FindEnd()
@@ -251,8 +307,9 @@ Result<std::uint64_t> MemoFile::FindEnd()
         auto held = m_held(bySize, word);
         if (!held)
             return held.GetError();
-        if (*held)
-            end = *held + 1;
+        // With no record beyond the end, a note the cut ran through may still go on: a block
+        // left free keeps it from running on into the next note.
+        end = *held ? *held + 1 : bySize + 1;
     }
     if (m_format == MemoFormat::FoxPro)
         return std::max<std::uint64_t>(end, (HeaderBytes + m_blockSize - 1) / m_blockSize);

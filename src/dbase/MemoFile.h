@@ -37,9 +37,9 @@ public:
 
     // The text that starts at block; block 0 stands for none.
     Result<std::string> Read(std::uint64_t block);
-    // Whether block starts beyond the file's end: its text was lost with the end of a file cut
-    // short.
-    Result<bool> PastTheEnd(std::uint64_t block);
+    // Whether the text at block was lost with the end of a file cut short: its block lies beyond
+    // the end or in the hole the file has grown past since, or the text runs into either.
+    Result<bool> LostWithTheEnd(std::uint64_t block);
     // Writes text into new blocks at the end and returns the first. Writers are serialised by the
     // caller; with reuseEnd the end found by the previous call is trusted (the caller held its lock
     // since).
@@ -72,6 +72,8 @@ public:
 private:
     MemoFile(std::unique_ptr<File> file, MemoFormat format, std::uint32_t blockSize);
     Result<std::uint64_t> FindEnd();
+    // Read, saying whether a failure is a text lost with the end of a file cut short.
+    Result<std::string> ReadChecked(std::uint64_t block, bool& lost);
 
     std::unique_ptr<File> m_file;
     MemoFormat m_format;

@@ -992,7 +992,7 @@ Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>&
                         // its record keeps no note, instead of no compression ever succeeding.
                         // Other damage keeps its bytes, and fails the compression.
                         const auto block = record.MemoBlock(int(f));
-                        auto lost = block ? m_memo->PastTheEnd(*block) : Result<bool>(false);
+                        auto lost = block ? m_memo->LostWithTheEnd(*block) : Result<bool>(false);
                         if (!lost || !*lost)
                             return text.GetError();
                         text = std::string();

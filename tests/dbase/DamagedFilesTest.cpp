@@ -3,6 +3,7 @@
 #include "TableFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <random>
 
@@ -306,7 +307,8 @@ TEST_F(DamagedFiles, AMemoHeaderPointingPastTheEndPutsTheNextTextAtTheEnd)
             ASSERT_FALSE(table->Record().SetMemo(4, "geändert"));
             ASSERT_FALSE(table->Change());
         }
-        EXPECT_LE(ReadFile(PathOf("wort.dbt")).size(), m_dbt.size() + 512) << word;
+        // The text, after one block left free as for a file cut short: never far out.
+        EXPECT_LE(ReadFile(PathOf("wort.dbt")).size(), m_dbt.size() + 2 * 512) << word;
         auto table = OpenTable(PathOf("wort.dbf"));
         for (std::uint32_t n = 1; n <= 6; ++n) {
             ASSERT_FALSE(table->Go(n));
@@ -420,5 +422,113 @@ TEST_F(DamagedFiles, CompressingACutMemoFileGivesUpOnlyTheLostNotes)
             EXPECT_EQ(table->Record().Memo(4),
                       n == 6 ? std::string() : std::string(std::size_t(200 * (n - 1)), 'm'));
         }
+    }
+}
+
+// A memo file cut anywhere, in the middle of a note too, then grown again by a note written into
+// it: every record shows its own note or a damaged one, never a run into the hole and the new
+// note; and compressing it afterwards gives up the notes lost or cut short with its end, instead
+// of failing every time.
+TEST_F(DamagedFiles, ACutMemoFileGrownAgainShowsNoOtherNoteAndCompresses)
+{
+    const auto path = PathOf("wachsen.dbf");
+    const auto memoPath = m_dir.filePath("wachsen.dbt");
+    for (const MemoFormat format : {MemoFormat::DBase3, MemoFormat::DBase4}) {
+        for (const int cut : {-300, 1124, 1024, 600}) {
+            SCOPED_TRACE(std::to_string(int(format)) + " " + std::to_string(cut));
+            QFile::remove(QString::fromStdString(path));
+            QFile::remove(memoPath);
+            {
+                auto table = CreateTable(path, dbasetest::SampleFields(), {.memoFormat = format});
+                for (int i = 0; i < 6; ++i) {
+                    table->Blank();
+                    ASSERT_FALSE(
+                        table->Record().SetMemo(4, std::string(std::size_t(200 * i), 'm')));
+                    ASSERT_FALSE(table->Append());
+                }
+            }
+            const qint64 size = QFileInfo(memoPath).size();
+            ASSERT_TRUE(QFile::resize(memoPath, cut < 0 ? size + cut : cut));
+            {
+                auto table = OpenTable(path);
+                ASSERT_FALSE(table->Go(1));
+                ASSERT_FALSE(table->Record().SetMemo(4, std::string(700, 'n')));
+                ASSERT_FALSE(table->Change());
+            }
+            const auto check = [&](bool compressed) {
+                auto table = OpenTable(path);
+                ASSERT_FALSE(table->Go(1));
+                EXPECT_EQ(table->Record().Memo(4), std::string(700, 'n'));
+                for (std::uint32_t n = 2; n <= 6; ++n) {
+                    ASSERT_FALSE(table->Go(n));
+                    const auto text = table->Record().ReadMemo(4);
+                    if (!text) {
+                        EXPECT_FALSE(compressed) << n;
+                        EXPECT_EQ(text.GetError().kind, ErrorKind::Damaged) << n;
+                    } else if (!text->empty() || !compressed) {
+                        // A dBASE IV text may hold any byte: one cut short shows what is left of
+                        // it and the zeros of the hole, up to its length.
+                        const std::string whole(std::size_t(200 * (n - 1)), 'm');
+                        const std::size_t kept = format == MemoFormat::DBase4
+                                                     ? std::min(text->find('\0'), text->size())
+                                                     : text->size();
+                        EXPECT_EQ(text->size(), whole.size()) << n;
+                        EXPECT_EQ(text->substr(0, kept), whole.substr(0, kept)) << n;
+                        EXPECT_EQ(text->find_first_not_of('\0', kept), std::string::npos) << n;
+                    }
+                }
+            };
+            check(false);
+            {
+                auto table = OpenTable(path, {.exclusive = true});
+                const Error error = table->CompressMemo();
+                ASSERT_FALSE(error) << error.detail;
+            }
+            check(true);
+        }
+    }
+}
+
+// A dBASE IV length word grown by damage, but still within the file, runs on into the texts
+// after it: damaged, never shown with the other records' notes in it.
+TEST_F(DamagedFiles, ADBase4LengthRunningIntoAnotherTextIsDamaged)
+{
+    QByteArray dbt = m_dbt;
+    Put32(dbt, 512 + 4, std::uint32_t(dbt.size() - 512)); // the second record's note, to the end
+    WriteFile(PathOf("lang.dbf"), m_dbf);
+    WriteFile(PathOf("lang.dbt"), dbt);
+    auto table = OpenTable(PathOf("lang.dbf"));
+    ASSERT_FALSE(table->Go(2));
+    EXPECT_EQ(table->Record().ReadMemo(4).GetError().kind, ErrorKind::Damaged);
+    ASSERT_FALSE(table->Go(3));
+    EXPECT_EQ(table->Record().Memo(4), std::string(400, 'm'));
+}
+
+// A long note cut off at a block's end by a memo file cut to a fraction, with no record pointing
+// beyond the cut: the note written next leaves a block free after it, so that the cut note runs
+// into the hole rather than on into the new note.
+TEST_F(DamagedFiles, ALongNoteCutAtABlocksEndNeverRunsOnIntoTheNextNote)
+{
+    for (const MemoFormat format : {MemoFormat::DBase3, MemoFormat::DBase4}) {
+        SCOPED_TRACE(int(format));
+        const std::string base = "block" + std::to_string(int(format));
+        const auto path = PathOf((base + ".dbf").c_str());
+        auto table = CreateTable(path, dbasetest::SampleFields(), {.memoFormat = format});
+        for (const char c : {'a', 'b'}) {
+            table->Blank();
+            ASSERT_FALSE(table->Record().SetMemo(4, std::string(c == 'a' ? 100 : 5000, c)));
+            ASSERT_FALSE(table->Append());
+        }
+        table.reset();
+        ASSERT_TRUE(
+            QFile::resize(QString::fromStdString(PathOf((base + ".dbt").c_str())), 4 * 512));
+        table = OpenTable(path);
+        table->Blank();
+        ASSERT_FALSE(table->Record().SetMemo(4, std::string(100, 'n')));
+        ASSERT_FALSE(table->Append());
+        ASSERT_FALSE(table->Go(2));
+        EXPECT_EQ(table->Record().ReadMemo(4).GetError().kind, ErrorKind::Damaged);
+        ASSERT_FALSE(table->Go(3));
+        EXPECT_EQ(table->Record().Memo(4), std::string(100, 'n'));
     }
 }
