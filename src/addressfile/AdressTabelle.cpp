@@ -101,7 +101,11 @@ std::unique_ptr<AdressTabelle> AdressTabelle::Open(const QString& path,
     auto opened = dbase::Table::Open(
         native, {.fileSystem = fileSystem, .productionIndex = dbase::OpenProductionIndex()});
     if (!opened) {
-        problem = OpenProblem(opened.GetError());
+        const dbase::Error& error = opened.GetError();
+        // The table itself is there: a file not found is its memo file.
+        problem = error.kind == dbase::ErrorKind::NotFound && error.path != native
+                      ? Problem::MemoMissing
+                      : OpenProblem(error);
         return nullptr;
     }
     std::unique_ptr<dbase::Table> table = std::move(*opened);
@@ -508,6 +512,10 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
     switch (problem) {
     case AdressTabelle::Problem::Missing:
         return say(text::FileDoesNotExistColon, true);
+    case AdressTabelle::Problem::MemoMissing:
+        *id = text::FileDoesNotExistColon.id;
+        return text::FileDoesNotExistColon.Str() +
+               QString::fromStdString(dbase::CompanionPath(path.toStdString(), "DBT"));
     case AdressTabelle::Problem::NotDbf:
         return say(text::NotADbfFile, false);
     case AdressTabelle::Problem::NotTolvarin:

@@ -27,6 +27,7 @@ public:
     {
         None,
         Missing,           // the file does not exist
+        MemoMissing,       // the file is there, its memo file is not
         NotDbf,            // no dBASE table
         CannotOpen,        // the system refused the file
         NotTolvarin,       // a system field is missing

@@ -136,7 +136,8 @@ bool FensterDoc::OnOpenDocument()
         int id = 0;
         const QString message = OpenProblemText(problem, m_path, &id);
         ShowMessage({id, message, Buttons::Ok, Icon::Error});
-        if (problem == AdressTabelle::Problem::Missing)
+        if (problem == AdressTabelle::Problem::Missing ||
+            problem == AdressTabelle::Problem::MemoMissing)
             RecentFiles::Remove(m_path, Qt::CaseInsensitive);
         return false;
     }

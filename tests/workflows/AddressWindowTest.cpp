@@ -589,6 +589,24 @@ TEST_F(AddressWindow, ADamagedIndexIsBuiltAnewAndTheUserIsTold)
     EXPECT_GT(QFileInfo(index).size(), 1000);
 }
 
+// A file whose memo file is gone names the memo file, not the address file, and opens again once
+// its memo file is back.
+TEST_F(AddressWindow, AMissingMemoFileIsNamedInsteadOfTheAddressFile)
+{
+    const QString path = WriteSample(12);
+    const QString memo = QFileInfo(path).path() + QStringLiteral("/Kunden.dbt");
+    ASSERT_TRUE(QFile::rename(memo, memo + QStringLiteral(".weg")));
+    Messages().ExpectContaining(text::FileDoesNotExistColon.Str() + memo);
+    // With no window open the program asks for a file.
+    WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_TRUE(Start({path}));
+    EXPECT_FALSE(Documents::FindByPath(DocumentKind::Address, path));
+    Stop();
+    ASSERT_TRUE(QFile::rename(memo + QStringLiteral(".weg"), memo));
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(int(Doc().Table()->RecordCount()), 12);
+}
+
 // When the damaged index cannot be built because another user has the file open, the user is told
 // so, and the status bar does not go on saying that the file is being indexed.
 TEST_F(AddressWindow, AnIndexThatCannotBeBuiltLeavesNoWordOfIndexingBehind)
