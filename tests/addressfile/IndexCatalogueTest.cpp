@@ -121,6 +121,16 @@ TEST_F(IndexCatalogue, ATagThatFindsOtherRecordsIsBuiltAnewAtTheOpen)
          [](auto& tags) { Named(tags, "NACHNAME_").expression = "UPPER(SUBSTR(NACHNAME,1,3))"; }},
         {"filter", [](auto& tags) { Named(tags, "ORT_").filter = "DELETED()"; }},
         {"no filter", [](auto& tags) { Named(tags, "ORT_").filter.clear(); }},
+        {"part",
+         [](auto& tags) {
+             Named(tags, "NAME").expression =
+                 "UPPER(SUBSTR(NACHNAME,1,10))+UPPER(SUBSTR(ORT,2,10))";
+         }},
+        {"parts swapped",
+         [](auto& tags) {
+             Named(tags, "NAME").expression =
+                 "UPPER(SUBSTR(ORT,1,10))+UPPER(SUBSTR(NACHNAME,1,10))";
+         }},
         {"order", [](auto& tags) { Named(tags, "NAME").descending = true; }},
         {"unique", [](auto& tags) { Named(tags, "NAME").unique = true; }},
         {"missing",
@@ -161,7 +171,8 @@ TEST_F(IndexCatalogue, ATagThatFindsOtherRecordsIsBuiltAnewAtTheOpen)
 }
 
 // What this program and others write for the same tags, in other letter case, with blanks,
-// SUBSTR from 1, a whole field for its full stretch, and a tag that the mask no
+// SUBSTR from 1 or 0, a whole field for its full stretch, a sort key whose parts are so written,
+// and a tag that the mask no
 // longer names: the index is kept as it is.
 TEST_F(IndexCatalogue, AnIndexWrittenInAnotherSpellingIsKept)
 {
@@ -172,7 +183,7 @@ TEST_F(IndexCatalogue, AnIndexWrittenInAnotherSpellingIsKept)
         Named(tags, "NACHNAME_").expression = "upper(substr(nachname,1,20))";
         Named(tags, "NACHNAME_").filter = ".Not.Deleted()";
         Named(tags, "ORT_").expression = "UPPER( ORT )";
-        Named(tags, "NAME").expression = "upper(substr(NACHNAME, 1, 10)) + UPPER(SUBSTR(ORT,1,10))";
+        Named(tags, "NAME").expression = "upper(substr(NACHNAME, 0, 10)) + UPPER(LEFT(ORT,10))";
         tags.push_back({"VORNAME_", "UPPER(SUBSTR(VORNAME,0,20))", ".NOT.DELETED()", false, false});
     }));
     for (int open = 0; open < 2; ++open) {
