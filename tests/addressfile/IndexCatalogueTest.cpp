@@ -197,12 +197,19 @@ TEST_F(IndexCatalogue, AnIndexWrittenInAnotherSpellingIsKept)
     }
 }
 
-// Entries that name a record not holding their key, or one record twice, pass every check of
-// the tree; the quick search sees it, the index is built anew and tells its owner once, and the
-// search answers from the new one.
+// Entries that name a record not holding their key, one record twice, or a record beyond the
+// end of the file pass every check of the tree; the quick search sees it, the index is built anew
+// and tells its owner once, and the search answers from the new one.
 TEST_F(IndexCatalogue, TheQuickSearchChecksEachEntryAgainstItsRecord)
 {
-    for (const bool twice : {false, true}) {
+    enum class Names
+    {
+        Other,
+        Twice,
+        Beyond
+    };
+    for (const Names names : {Names::Other, Names::Twice, Names::Beyond}) {
+        const int what = int(names);
         ASSERT_NO_FATAL_FAILURE(WriteIndex([](auto&) {}));
         {
             auto opened = Opened();
@@ -222,8 +229,10 @@ TEST_F(IndexCatalogue, TheQuickSearchChecksEachEntryAgainstItsRecord)
             qsizetype page = qsizetype(u32(header + dbase::kTagRoot)) * 512;
             while (u32(page + 8 + qsizetype(u32(page)) * item) != 0)
                 page = qsizetype(u32(page + 8)) * 512; // down the first branch to a leaf
-            // The first Meier names a Schulz, or the second Meier.
-            const std::uint32_t other = twice ? u32(page + 8 + item) : 50;
+            // The first Meier names a Schulz, the second Meier, or a record never written.
+            const std::uint32_t other = names == Names::Twice   ? u32(page + 8 + item)
+                                        : names == Names::Other ? 50
+                                                                : 5000;
             ASSERT_TRUE(index.seek(page + 8));
             ASSERT_EQ(index.write(reinterpret_cast<const char*>(&other), 4), 4);
         }
@@ -236,8 +245,8 @@ TEST_F(IndexCatalogue, TheQuickSearchChecksEachEntryAgainstItsRecord)
         std::sort(found.begin(), found.end());
         std::vector<std::uint32_t> meiers(40);
         std::iota(meiers.begin(), meiers.end(), 1u);
-        EXPECT_EQ(found, meiers) << twice;
-        ASSERT_EQ(notices.size(), 1u) << twice;
+        EXPECT_EQ(found, meiers) << what;
+        ASSERT_EQ(notices.size(), 1u) << what;
         EXPECT_FALSE(notices[0]);
         EXPECT_EQ(Found(*opened, "NACHNAME", "Mei").size(), 40u);
         EXPECT_EQ(notices.size(), 1u);
