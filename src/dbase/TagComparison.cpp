@@ -84,15 +84,21 @@ std::vector<std::string_view> Terms(std::string_view text)
     return terms;
 }
 
+std::optional<Expression> Compiled(std::string_view text, const ExpressionSchema& schema)
+{
+    auto compiled = Expression::Compile(text, schema);
+    if (auto* expression = std::get_if<Expression>(&compiled))
+        return std::move(*expression);
+    return std::nullopt;
+}
+
 // Two canonical texts that give the same value for every record, each taken as a whole.
-bool SameTerm(const std::string& left, const std::string& right, const ExpressionSchema& schema)
+bool SameTerm(std::string_view left, std::string_view right, const ExpressionSchema& schema)
 {
     if (left == right)
         return true;
-    auto first = Expression::Compile(left, schema);
-    auto second = Expression::Compile(right, schema);
-    const auto* x = std::get_if<Expression>(&first);
-    const auto* y = std::get_if<Expression>(&second);
+    const std::optional<Expression> x = Compiled(left, schema);
+    const std::optional<Expression> y = Compiled(right, schema);
     if (!x || !y)
         return false;
     if (const auto deleted = x->AsDeletionTest())
@@ -120,16 +126,13 @@ bool SameExpression(std::string_view a, std::string_view b, const std::vector<Fi
     // same kind and length on both sides.
     if (leftTerms.size() != rightTerms.size())
         return false;
-    auto first = Expression::Compile(left, schema);
-    auto second = Expression::Compile(right, schema);
-    const auto* x = std::get_if<Expression>(&first);
-    const auto* y = std::get_if<Expression>(&second);
+    const std::optional<Expression> x = Compiled(left, schema);
+    const std::optional<Expression> y = Compiled(right, schema);
     if (!x || !y || x->Type() != y->Type() || x->Length() != y->Length())
         return false;
-    return std::equal(leftTerms.begin(), leftTerms.end(), rightTerms.begin(),
-                      [&](std::string_view l, std::string_view r) {
-                          return SameTerm(std::string(l), std::string(r), schema);
-                      });
+    return std::equal(
+        leftTerms.begin(), leftTerms.end(), rightTerms.begin(),
+        [&](std::string_view l, std::string_view r) { return SameTerm(l, r, schema); });
 }
 
 bool SameTag(const TagDefinition& a, const TagDefinition& b, const std::vector<Field>& fields)
