@@ -198,17 +198,21 @@ TEST_F(IndexCatalogue, AnIndexWrittenInAnotherSpellingIsKept)
 }
 
 // Entries that name a record not holding their key, one record twice, or a record beyond the
-// end of the file pass every check of the tree; the quick search sees it, the index is built anew
-// and tells its owner once, and the search answers from the new one.
+// end of the file, and a key in the midst overwritten with one that sorts before or after, pass
+// every check of the tree; the quick search sees it, the index is built anew and tells its owner
+// once, and the search answers from the new one.
 TEST_F(IndexCatalogue, TheQuickSearchChecksEachEntryAgainstItsRecord)
 {
     enum class Names
     {
         Other,
         Twice,
-        Beyond
+        Beyond,
+        KeyBefore,
+        KeyAfter
     };
-    for (const Names names : {Names::Other, Names::Twice, Names::Beyond}) {
+    for (const Names names :
+         {Names::Other, Names::Twice, Names::Beyond, Names::KeyBefore, Names::KeyAfter}) {
         const int what = int(names);
         ASSERT_NO_FATAL_FAILURE(WriteIndex([](auto&) {}));
         {
@@ -229,12 +233,21 @@ TEST_F(IndexCatalogue, TheQuickSearchChecksEachEntryAgainstItsRecord)
             qsizetype page = qsizetype(u32(header + dbase::kTagRoot)) * 512;
             while (u32(page + 8 + qsizetype(u32(page)) * item) != 0)
                 page = qsizetype(u32(page + 8)) * 512; // down the first branch to a leaf
-            // The first Meier names a Schulz, the second Meier, or a record never written.
-            const std::uint32_t other = names == Names::Twice   ? u32(page + 8 + item)
-                                        : names == Names::Other ? 50
-                                                                : 5000;
-            ASSERT_TRUE(index.seek(page + 8));
-            ASSERT_EQ(index.write(reinterpret_cast<const char*>(&other), 4), 4);
+            if (names == Names::KeyBefore || names == Names::KeyAfter) {
+                // The key of the twentieth Meier.
+                ASSERT_GT(u32(page), 20u);
+                ASSERT_TRUE(index.seek(page + 8 + 20 * item + 4));
+                ASSERT_EQ(index.read(5), QByteArray("MEIER"));
+                ASSERT_TRUE(index.seek(page + 8 + 20 * item + 4));
+                ASSERT_EQ(index.write(names == Names::KeyBefore ? "AAAAA" : "ZZZZZ", 5), 5);
+            } else {
+                // The first Meier names a Schulz, the second Meier, or a record never written.
+                const std::uint32_t other = names == Names::Twice   ? u32(page + 8 + item)
+                                            : names == Names::Other ? 50
+                                                                    : 5000;
+                ASSERT_TRUE(index.seek(page + 8));
+                ASSERT_EQ(index.write(reinterpret_cast<const char*>(&other), 4), 4);
+            }
         }
         auto opened = Opened();
         ASSERT_TRUE(opened);
