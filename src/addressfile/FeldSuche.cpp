@@ -48,10 +48,23 @@ dbase::Error Collect(Lesen& lesen, std::optional<dbase::IndexEntry> at, dbase::I
             return error;
         at = std::move(next);
     }
+    // The walk ends on the first key after the prefix, and the key after that one does not come
+    // before it: a key overwritten in the midst of the prefix's entries would otherwise cut the
+    // list short without a word.
+    if (at && !lesen.index.Definition(lesen.tag).descending) {
+        const dbase::KeyFormat& format = lesen.index.Format(lesen.tag);
+        std::optional<dbase::IndexEntry> next;
+        if (dbase::Error error = lesen.index.Step(lesen.tag, at, 1, next, &place))
+            return error;
+        lesen.damaged =
+            format.Compare(at->key.data(), prefix.data(), int(prefix.size())) < 0 ||
+            (next && format.Compare(next->key.data(), at->key.data(), format.length) < 0);
+    }
     // A record has one key in a tag: met twice, the trees are damaged.
     std::vector<std::uint32_t> sorted = recNos;
     std::sort(sorted.begin(), sorted.end());
-    lesen.damaged = std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
+    lesen.damaged =
+        lesen.damaged || std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
     return {};
 }
 

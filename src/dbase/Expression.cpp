@@ -1313,6 +1313,14 @@ std::optional<Expression::FieldSlice> Expression::AsFieldSlice() const
             if (count)
                 slice.count = static_cast<std::size_t>(std::clamp(*count, 0.0, 1e9));
             cut = true;
+        } else if (n.op == Op::Left && !cut) {
+            // The same as a SUBSTR from 1, as other programs write it.
+            const std::optional<double> count = number(n.b);
+            if (!count)
+                return std::nullopt;
+            slice.from = 0;
+            slice.count = static_cast<std::size_t>(std::clamp(*count, 0.0, 1e9));
+            cut = true;
         } else {
             break;
         }

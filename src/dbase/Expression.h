@@ -54,8 +54,9 @@ public:
     bool UsesRelated() const;
 
     // A text that is a stretch of one character field of the record itself, perhaps in
-    // capitals: FIELD, UPPER(FIELD), SUBSTR(FIELD, m, n) with numbers written out, and UPPER of
-    // that. Its value is the field's bytes from from, at most count of them, folded when upper.
+    // capitals: FIELD, UPPER(FIELD), SUBSTR(FIELD, m, n) or LEFT(FIELD, n) with numbers written
+    // out, and UPPER of that. Its value is the field's bytes from from, at most count of them,
+    // folded when upper.
     struct FieldSlice
     {
         int field = -1;

@@ -904,8 +904,10 @@ std::vector<TagDefinition> ProductionIndex::Definitions() const
 Error ProductionIndex::Agrees(int tag, const RecordSource& source, const IndexEntry& entry,
                               bool& agrees) const
 {
-    agrees = entry.recNo != 0;
-    if (!agrees || entry.recNo > source.RecordCount())
+    // The count is the one the file holds now: a record that another user appended is counted
+    // there before its entry reaches the index.
+    agrees = entry.recNo != 0 && entry.recNo <= source.RecordCount();
+    if (!agrees)
         return {};
     return source.Scan(entry.recNo, entry.recNo, [&](const RecordAccess& record) {
         agrees = KeyOf(tag, record) == entry.key;

@@ -97,8 +97,8 @@ public:
         return m_tags[tag].PositionKeyOf(record);
     }
     // Whether the record of an entry, read from the source, gives the entry's key: an entry that
-    // its record contradicts shows damaged trees. A record beyond the source's count may be one
-    // that another user has just appended, and is taken as it stands.
+    // its record contradicts, or that names a record beyond the source's count, shows damaged
+    // trees.
     Error Agrees(int tag, const RecordSource& source, const IndexEntry& entry, bool& agrees) const;
     // The search key of a value for a tag (texts by prefix, cut to the key length).
     std::string SearchKey(int tag, const Value& value) const;

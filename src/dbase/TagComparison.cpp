@@ -54,6 +54,59 @@ std::optional<Slice> SliceOf(const Expression& expression, const std::vector<Fie
     return Slice{slice->field, from, std::min(slice->count, length - from), slice->upper};
 }
 
+// The terms of a canonical text joined by "+" outside brackets and quoted text: the parts of a
+// key made of several fields.
+std::vector<std::string_view> Terms(std::string_view text)
+{
+    std::vector<std::string_view> terms;
+    std::size_t start = 0;
+    int depth = 0;
+    char closing = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (closing) {
+            if (c == closing)
+                closing = 0;
+        } else if (c == '\'' || c == '"') {
+            closing = c;
+        } else if (c == '[') {
+            closing = ']';
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            --depth;
+        } else if (c == '+' && depth == 0) {
+            terms.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    terms.push_back(text.substr(start));
+    return terms;
+}
+
+std::optional<Expression> Compiled(std::string_view text, const ExpressionSchema& schema)
+{
+    auto compiled = Expression::Compile(text, schema);
+    if (auto* expression = std::get_if<Expression>(&compiled))
+        return std::move(*expression);
+    return std::nullopt;
+}
+
+// Two canonical texts that give the same value for every record, each taken as a whole.
+bool SameTerm(std::string_view left, std::string_view right, const ExpressionSchema& schema)
+{
+    if (left == right)
+        return true;
+    const std::optional<Expression> x = Compiled(left, schema);
+    const std::optional<Expression> y = Compiled(right, schema);
+    if (!x || !y)
+        return false;
+    if (const auto deleted = x->AsDeletionTest())
+        return deleted == y->AsDeletionTest();
+    const std::optional<Slice> slice = SliceOf(*x, schema.fields);
+    return slice && slice == SliceOf(*y, schema.fields);
+}
+
 } // namespace
 
 bool SameExpression(std::string_view a, std::string_view b, const std::vector<Field>& fields)
@@ -65,16 +118,21 @@ bool SameExpression(std::string_view a, std::string_view b, const std::vector<Fi
     if (left.empty() || right.empty())
         return false;
     const ExpressionSchema schema{fields, {}, {}};
-    auto first = Expression::Compile(left, schema);
-    auto second = Expression::Compile(right, schema);
-    const auto* x = std::get_if<Expression>(&first);
-    const auto* y = std::get_if<Expression>(&second);
-    if (!x || !y)
+    const std::vector<std::string_view> leftTerms = Terms(left);
+    const std::vector<std::string_view> rightTerms = Terms(right);
+    if (leftTerms.size() == 1 && rightTerms.size() == 1)
+        return SameTerm(left, right, schema);
+    // A key of several parts is the same when each part is, and the whole is a valid key of the
+    // same kind and length on both sides.
+    if (leftTerms.size() != rightTerms.size())
         return false;
-    if (const auto deleted = x->AsDeletionTest())
-        return deleted == y->AsDeletionTest();
-    const std::optional<Slice> slice = SliceOf(*x, fields);
-    return slice && slice == SliceOf(*y, fields);
+    const std::optional<Expression> x = Compiled(left, schema);
+    const std::optional<Expression> y = Compiled(right, schema);
+    if (!x || !y || x->Type() != y->Type() || x->Length() != y->Length())
+        return false;
+    return std::equal(
+        leftTerms.begin(), leftTerms.end(), rightTerms.begin(),
+        [&](std::string_view l, std::string_view r) { return SameTerm(l, r, schema); });
 }
 
 bool SameTag(const TagDefinition& a, const TagDefinition& b, const std::vector<Field>& fields)

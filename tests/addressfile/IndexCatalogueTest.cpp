@@ -121,6 +121,16 @@ TEST_F(IndexCatalogue, ATagThatFindsOtherRecordsIsBuiltAnewAtTheOpen)
          [](auto& tags) { Named(tags, "NACHNAME_").expression = "UPPER(SUBSTR(NACHNAME,1,3))"; }},
         {"filter", [](auto& tags) { Named(tags, "ORT_").filter = "DELETED()"; }},
         {"no filter", [](auto& tags) { Named(tags, "ORT_").filter.clear(); }},
+        {"part",
+         [](auto& tags) {
+             Named(tags, "NAME").expression =
+                 "UPPER(SUBSTR(NACHNAME,1,10))+UPPER(SUBSTR(ORT,2,10))";
+         }},
+        {"parts swapped",
+         [](auto& tags) {
+             Named(tags, "NAME").expression =
+                 "UPPER(SUBSTR(ORT,1,10))+UPPER(SUBSTR(NACHNAME,1,10))";
+         }},
         {"order", [](auto& tags) { Named(tags, "NAME").descending = true; }},
         {"unique", [](auto& tags) { Named(tags, "NAME").unique = true; }},
         {"missing",
@@ -161,7 +171,8 @@ TEST_F(IndexCatalogue, ATagThatFindsOtherRecordsIsBuiltAnewAtTheOpen)
 }
 
 // What this program and others write for the same tags, in other letter case, with blanks,
-// SUBSTR from 1, a whole field for its full stretch, and a tag that the mask no
+// SUBSTR from 1 or 0, a whole field for its full stretch, a sort key whose parts are so written,
+// and a tag that the mask no
 // longer names: the index is kept as it is.
 TEST_F(IndexCatalogue, AnIndexWrittenInAnotherSpellingIsKept)
 {
@@ -172,7 +183,7 @@ TEST_F(IndexCatalogue, AnIndexWrittenInAnotherSpellingIsKept)
         Named(tags, "NACHNAME_").expression = "upper(substr(nachname,1,20))";
         Named(tags, "NACHNAME_").filter = ".Not.Deleted()";
         Named(tags, "ORT_").expression = "UPPER( ORT )";
-        Named(tags, "NAME").expression = "upper(substr(NACHNAME, 1, 10)) + UPPER(SUBSTR(ORT,1,10))";
+        Named(tags, "NAME").expression = "upper(substr(NACHNAME, 0, 10)) + UPPER(LEFT(ORT,10))";
         tags.push_back({"VORNAME_", "UPPER(SUBSTR(VORNAME,0,20))", ".NOT.DELETED()", false, false});
     }));
     for (int open = 0; open < 2; ++open) {
@@ -186,12 +197,23 @@ TEST_F(IndexCatalogue, AnIndexWrittenInAnotherSpellingIsKept)
     }
 }
 
-// Entries that name a record not holding their key, or one record twice, pass every check of
-// the tree; the quick search sees it, the index is built anew and tells its owner once, and the
-// search answers from the new one.
+// Entries that name a record not holding their key, one record twice, or a record beyond the
+// end of the file, and a key in the midst overwritten with one that sorts before or after, pass
+// every check of the tree; the quick search sees it, the index is built anew and tells its owner
+// once, and the search answers from the new one.
 TEST_F(IndexCatalogue, TheQuickSearchChecksEachEntryAgainstItsRecord)
 {
-    for (const bool twice : {false, true}) {
+    enum class Names
+    {
+        Other,
+        Twice,
+        Beyond,
+        KeyBefore,
+        KeyAfter
+    };
+    for (const Names names :
+         {Names::Other, Names::Twice, Names::Beyond, Names::KeyBefore, Names::KeyAfter}) {
+        const int what = int(names);
         ASSERT_NO_FATAL_FAILURE(WriteIndex([](auto&) {}));
         {
             auto opened = Opened();
@@ -211,10 +233,21 @@ TEST_F(IndexCatalogue, TheQuickSearchChecksEachEntryAgainstItsRecord)
             qsizetype page = qsizetype(u32(header + dbase::kTagRoot)) * 512;
             while (u32(page + 8 + qsizetype(u32(page)) * item) != 0)
                 page = qsizetype(u32(page + 8)) * 512; // down the first branch to a leaf
-            // The first Meier names a Schulz, or the second Meier.
-            const std::uint32_t other = twice ? u32(page + 8 + item) : 50;
-            ASSERT_TRUE(index.seek(page + 8));
-            ASSERT_EQ(index.write(reinterpret_cast<const char*>(&other), 4), 4);
+            if (names == Names::KeyBefore || names == Names::KeyAfter) {
+                // The key of the twentieth Meier.
+                ASSERT_GT(u32(page), 20u);
+                ASSERT_TRUE(index.seek(page + 8 + 20 * item + 4));
+                ASSERT_EQ(index.read(5), QByteArray("MEIER"));
+                ASSERT_TRUE(index.seek(page + 8 + 20 * item + 4));
+                ASSERT_EQ(index.write(names == Names::KeyBefore ? "AAAAA" : "ZZZZZ", 5), 5);
+            } else {
+                // The first Meier names a Schulz, the second Meier, or a record never written.
+                const std::uint32_t other = names == Names::Twice   ? u32(page + 8 + item)
+                                            : names == Names::Other ? 50
+                                                                    : 5000;
+                ASSERT_TRUE(index.seek(page + 8));
+                ASSERT_EQ(index.write(reinterpret_cast<const char*>(&other), 4), 4);
+            }
         }
         auto opened = Opened();
         ASSERT_TRUE(opened);
@@ -225,8 +258,8 @@ TEST_F(IndexCatalogue, TheQuickSearchChecksEachEntryAgainstItsRecord)
         std::sort(found.begin(), found.end());
         std::vector<std::uint32_t> meiers(40);
         std::iota(meiers.begin(), meiers.end(), 1u);
-        EXPECT_EQ(found, meiers) << twice;
-        ASSERT_EQ(notices.size(), 1u) << twice;
+        EXPECT_EQ(found, meiers) << what;
+        ASSERT_EQ(notices.size(), 1u) << what;
         EXPECT_FALSE(notices[0]);
         EXPECT_EQ(Found(*opened, "NACHNAME", "Mei").size(), 40u);
         EXPECT_EQ(notices.size(), 1u);

@@ -99,36 +99,39 @@ TEST_F(DamagedIndex, ASeekThroughABrokenBranchIsAnsweredFromARebuiltFile)
     }
 }
 
-// Entries that point at the wrong record (a key or record number overwritten) pass every check
-// of the tree; the cursor sees that the record does not carry the key, and the file is rebuilt.
+// Entries that point at the wrong record (a key or record number overwritten, or a record
+// beyond the end of the table) pass every check of the tree; the cursor sees that the record does
+// not carry the key, and the file is rebuilt.
 TEST_F(DamagedIndex, ACursorNeverStandsOnARecordThatContradictsItsEntry)
 {
-    QByteArray bytes = Made(1500);
-    int item = 0;
-    const int numberTag = 1;
-    qsizetype page = RootOf(bytes, numberTag, item);
-    while (U32(bytes, page + 8 + qsizetype(U32(bytes, page)) * item) != 0)
-        page = qsizetype(U32(bytes, page + 8)) * 512; // down the first branch to a leaf
-    // The first entry now names the last record of the table.
-    const std::uint32_t first = U32(bytes, page + 8);
-    PutU32(bytes, page + 8, std::uint32_t(table.RecordCount()));
-    WriteAll(Path(), bytes);
+    for (const bool beyond : {false, true}) {
+        QByteArray bytes = Made(1500);
+        int item = 0;
+        const int numberTag = 1;
+        qsizetype page = RootOf(bytes, numberTag, item);
+        while (U32(bytes, page + 8 + qsizetype(U32(bytes, page)) * item) != 0)
+            page = qsizetype(U32(bytes, page + 8)) * 512; // down the first branch to a leaf
+        // The first entry now names the last record of the table, or one never written.
+        const std::uint32_t first = U32(bytes, page + 8);
+        PutU32(bytes, page + 8, std::uint32_t(table.RecordCount()) + (beyond ? 1000 : 0));
+        WriteAll(Path(), bytes);
 
-    std::vector<Error> notices;
-    auto index = Opened(notices);
-    ASSERT_TRUE(index);
-    const auto expected = Expected(*index, numberTag);
-    ASSERT_EQ(expected.front().recNo, first);
-    TagCursor cursor(table, index.get(), numberTag);
-    EXPECT_FALSE(cursor.Top());
-    EXPECT_EQ(cursor.RecNo(), first);
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_FALSE(notices[0]);
-    SeekResult result = SeekResult::End;
-    EXPECT_FALSE(cursor.Seek(expected[1].key, result));
-    EXPECT_EQ(cursor.RecNo(), expected[1].recNo);
-    ExpectTagsAgree(*index);
-    EXPECT_EQ(notices.size(), 1u);
+        std::vector<Error> notices;
+        auto index = Opened(notices);
+        ASSERT_TRUE(index);
+        const auto expected = Expected(*index, numberTag);
+        ASSERT_EQ(expected.front().recNo, first);
+        TagCursor cursor(table, index.get(), numberTag);
+        EXPECT_FALSE(cursor.Top());
+        EXPECT_EQ(cursor.RecNo(), first) << beyond;
+        ASSERT_EQ(notices.size(), 1u) << beyond;
+        EXPECT_FALSE(notices[0]);
+        SeekResult result = SeekResult::End;
+        EXPECT_FALSE(cursor.Seek(expected[1].key, result));
+        EXPECT_EQ(cursor.RecNo(), expected[1].recNo);
+        ExpectTagsAgree(*index);
+        EXPECT_EQ(notices.size(), 1u);
+    }
 }
 
 // Mutated files either open and answer or give an error; none may crash, hang or allocate
