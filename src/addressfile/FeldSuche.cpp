@@ -7,6 +7,8 @@
 #include "foundation/Numbers.h"
 #include "platform/Windows1252.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -84,6 +86,13 @@ FeldSuchErgebnis SearchWhole(Lesen& lesen, const QString& text)
         }
         value = dbase::Value::Date(dbase::DayNumberFromDate(date.year(), date.month(), date.day()));
     } else {
+        // A text that is no number is held by no record; read loosely it would find the zeros.
+        static const QRegularExpression number(
+            QStringLiteral("^[+-]?(?=[.,]*[0-9])[0-9.]*,?[0-9]*$"));
+        if (!number.match(text.trimmed()).hasMatch()) {
+            result.art = Art::Keiner;
+            return result;
+        }
         value = dbase::Value::Number(ParseLocalizedNumber(text));
     }
     const std::string key = index.SearchKey(lesen.tag, value);
@@ -102,7 +111,15 @@ FeldSuchErgebnis SearchWhole(Lesen& lesen, const QString& text)
     return result;
 }
 
-FeldSuchErgebnis SearchText(Lesen& lesen, const QString& text)
+// The padded text of an address number, as its field stores it.
+QString PaddedAddressNumber(qint64 number)
+{
+    return QStringLiteral("%1").arg(number, 9, 10, QChar(u'0'));
+}
+
+// `fixed` counts the characters at the text's start that were not typed: a key shortened down to
+// them finds nothing.
+FeldSuchErgebnis SearchText(Lesen& lesen, const QString& text, int fixed)
 {
     FeldSuchErgebnis result;
     dbase::ProductionIndex& index = lesen.index;
@@ -139,7 +156,7 @@ FeldSuchErgebnis SearchText(Lesen& lesen, const QString& text)
     // The values that begin with the text, shortened from its end until there are some.
     std::optional<dbase::IndexEntry> first;
     dbase::IndexPlace place;
-    while (!key.empty()) {
+    while (key.size() > std::size_t(fixed)) {
         dbase::SeekResult found{};
         if (index.Seek(tag, key, found, first, &place))
             return result;
@@ -147,7 +164,7 @@ FeldSuchErgebnis SearchText(Lesen& lesen, const QString& text)
             break;
         key.pop_back();
     }
-    if (key.empty()) {
+    if (key.size() <= std::size_t(fixed)) {
         result.art = Art::Keiner;
         return result;
     }
@@ -158,10 +175,8 @@ FeldSuchErgebnis SearchText(Lesen& lesen, const QString& text)
     return result;
 }
 
-} // namespace
-
-FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& field,
-                                   const QString& text)
+FeldSuchErgebnis Search(const AdressTabelle& table, const QString& field, const QString& text,
+                        int fixed)
 {
     dbase::ProductionIndex* index = table.Index();
     const std::optional<int> tag = table.FindTag(field + u'_');
@@ -181,11 +196,38 @@ FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& fi
                 return {};
             result = index->Format(*tag).type != dbase::KeyType::Character
                          ? SearchWhole(lesen, text)
-                         : SearchText(lesen, text);
+                         : SearchText(lesen, text, fixed);
         }
         if (!lesen.damaged)
             return result;
         if (repaired || index->Repair())
             return {};
     }
+}
+
+} // namespace
+
+FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& field,
+                                   const QString& text)
+{
+    return Search(table, field, text, 0);
+}
+
+FeldSuchErgebnis SucheNachAdressNummer(const AdressTabelle& table, const QString& field,
+                                       qint64 number)
+{
+    if (number < 1 || number > 999999998) {
+        FeldSuchErgebnis none;
+        if (table.Index() && table.FindTag(field + u'_'))
+            none.art = Art::Keiner;
+        return none;
+    }
+    const QString padded = PaddedAddressNumber(number);
+    return Search(table, field, padded, int(padded.size() - QString::number(number).size()));
+}
+
+QString AdressNummerAnfang(qint64 number, int matched, bool leadingZeros)
+{
+    const QString begun = PaddedAddressNumber(number).left(matched);
+    return leadingZeros ? begun : QString::number(begun.toLongLong());
 }

@@ -130,7 +130,10 @@ void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromFie
         found = *searched;
     } else {
         const LWaitCursor wait;
-        found = SucheNachFeldwert(*m_table, edit.FieldName(), text);
+        // Any text in an address-number field that is no number finds nothing.
+        found = edit.IsAddressNumber() ? SucheNachAdressNummer(*m_table, edit.FieldName(),
+                                                               CleanAddressNumber(text).value_or(0))
+                                       : SucheNachFeldwert(*m_table, edit.FieldName(), text);
     }
     const auto stayOnCurrent = [&] {
         if (m_currentNumber)
@@ -193,10 +196,11 @@ void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromFie
         ShowPane(3, FormatNumber(double(found.recNos.size()), 0));
         ShowPane(0, text::PickARecord);
         QString typed = (fromField ? edit.Text() : text).left(found.matched);
-        // An address number is named as the form shows it, not by the padded key it was
-        // sought with.
+        // An address number is named by the digits its hits begin with, as the form shows
+        // them, not by the padded key it was sought with.
         if (const auto number = edit.IsAddressNumber() ? CleanAddressNumber(text) : std::nullopt)
-            typed = AddressNumberText(*number, ProgramSettings::Current().leadingZeros);
+            typed =
+                AdressNummerAnfang(*number, found.matched, ProgramSettings::Current().leadingZeros);
         const QString title = FieldNameToDisplayName(edit.FieldName()) + QStringLiteral(" (") +
                               typed + QStringLiteral(" ...)");
         AdressAuswahlListe list(*m_view, *m_table, index, title, found.recNos);

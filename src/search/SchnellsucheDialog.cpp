@@ -126,12 +126,14 @@ void SchnellsucheDialog::accept()
         }
         m_text = QStringLiteral("%1").arg(number, 9, 10, QChar(u'0'));
     }
+    const QString& field = fields[size_t(m_index)].edit->FieldName();
     // The dialog stays open until the text finds something; the window then shows what it
     // found, without searching again.
     {
         const LWaitCursor wait;
-        m_found =
-            SucheNachFeldwert(*m_doc.Table(), fields[size_t(m_index)].edit->FieldName(), m_text);
+        m_found = fields[size_t(m_index)].edit->IsAddressNumber()
+                      ? SucheNachAdressNummer(*m_doc.Table(), field, m_text.toLongLong())
+                      : SucheNachFeldwert(*m_doc.Table(), field, m_text);
     }
     const FeldSuchErgebnis& found = m_found;
     if (found.art == FeldSuchErgebnis::Art::KeinTag) {

@@ -712,27 +712,59 @@ TEST_F(SearchWorkflow, QuickSearchHitCountInThePaneHasItsThousandsPoints)
               QStringLiteral("%1.%2").arg(listed / 1000).arg(listed % 1000, 3, 10, QChar(u'0')));
 }
 
-TEST_F(SearchWorkflow, QuickSearchHitsOfAnAddressNumberShowTheNumberAsTheFormDoes)
+TEST_F(SearchWorkflow, AnAddressNumberFindsTheNumbersItsDigitsBeginAndNothingThroughItsZeros)
 {
     ASSERT_TRUE(Start({WriteSample(1000)}));
+    // Customer number 10015 is gone: the numbers from 10010 to 10019 are offered for it.
+    ASSERT_TRUE(Doc().ShowAddress(15));
+    ASSERT_EQ(Shown(QStringLiteral("KUNDENNR")), QStringLiteral("10015"));
+    Messages().Expect(text::ReallyDeleteRecord);
+    ASSERT_TRUE(Trigger(command::DeleteRecord));
+    const int shown = Doc().CurrentNumber();
     QString title;
+    int rows = 0;
     WhenShown<SchnellsucheDialog>([&](SchnellsucheDialog& dialog) {
-        // No number 2000: the nearest numbers the key leads to are offered.
-        FillQuickSearch(dialog, QStringLiteral("Kundennr"), QStringLiteral("Nr. 2000"));
+        FillQuickSearch(dialog, QStringLiteral("Kundennr"), QStringLiteral("Nr. 10015"));
         WhenShown<AdressAuswahlListe>([&](AdressAuswahlListe& list) {
             title = list.windowTitle();
             // Its numbers too are listed as the form shows them.
             auto* view = list.findChild<QTableView*>();
-            ASSERT_GE(view->model()->rowCount(), 2);
+            rows = view->model()->rowCount();
+            ASSERT_GE(rows, 2);
             const QString first = view->model()->index(0, 0).data().toString();
-            EXPECT_FALSE(first.startsWith(u'0')) << first.toStdString();
-            EXPECT_GT(first.toInt(), 0);
+            EXPECT_EQ(first, QStringLiteral("10010"));
             list.reject();
         });
         dialog.accept();
     });
     ASSERT_TRUE(Trigger(command::QuickSearch));
-    EXPECT_EQ(title, QStringLiteral("Kundennr (2000 ...)"));
+    EXPECT_EQ(title, QStringLiteral("Kundennr (1001 ...)"));
+    EXPECT_EQ(rows, 9);
+
+    // A number that no number begins with finds nothing, in the dialog and typed in the field.
+    for (const QString& number : {QStringLiteral("9999999"), QStringLiteral("2000")}) {
+        SCOPED_TRACE(number.toStdString());
+        bool refused = false;
+        WhenShown<SchnellsucheDialog>([&](SchnellsucheDialog& dialog) {
+            FillQuickSearch(dialog, QStringLiteral("Kundennr"), number);
+            Messages().Expect(text::SearchTermNotFoundMessage);
+            dialog.accept();
+            refused = dialog.isVisible();
+            dialog.reject();
+        });
+        ASSERT_TRUE(Trigger(command::QuickSearch));
+        EXPECT_TRUE(refused);
+        Messages().Expect(text::SearchTermNotFoundMessage);
+        Type(QStringLiteral("KUNDENNR"), number);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Doc().CurrentNumber(), shown);
+        EXPECT_EQ(Pane(0), text::SearchTermNotFound.Str());
+    }
+    // Typed, a text that is no address number is no number's beginning either.
+    Messages().Expect(text::SearchTermNotFoundMessage);
+    Type(QStringLiteral("KUNDENNR"), QStringLiteral("0"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Doc().CurrentNumber(), shown);
 }
 
 TEST_F(SearchWorkflow, ACriteriaCheckBoxReturnsToNoCriterionAlsoWhenPreset)

@@ -1,0 +1,126 @@
+// The search by a field's value finds what the records hold and nothing else: a text that no
+// value begins with, a number no record has and a text that is no number or date find nothing.
+#include "FileWorkFixture.h"
+#include "addressfile/FeldSuche.h"
+
+namespace {
+
+using Art = FeldSuchErgebnis::Art;
+
+class FieldSearch : public FileWorkTest
+{
+protected:
+    // Thirty records, customer numbers 1 to 31 without 15; every third one is "Meier" with 0 and
+    // 15.03.1970, the others "Bauer" (the first a name as long as the field) with 7,00 and
+    // 01.01.1980.
+    void SetUp() override
+    {
+        std::vector<MaskObject> mask = Mask(false);
+        MaskObject number;
+        number.kind = MaskKind::AddressNumber;
+        number.field = u"KUNDENNR"_qs;
+        number.length = 9;
+        mask.push_back(number);
+        for (MaskObject& object : mask)
+            object.quickSearch = object.field != u"VORNAME"_qs && object.field != u"AKTIV"_qs;
+        ASSERT_TRUE(CreateNewFile(AddressFile(), mask));
+        AdressTabelle::Problem problem = AdressTabelle::Problem::None;
+        m_table = AdressTabelle::Open(AddressFile(), mask, problem);
+        ASSERT_TRUE(m_table) << int(problem);
+        dbase::Table& table = m_table->Table();
+        for (int i = 1; i <= 31; ++i) {
+            if (i == 15)
+                continue;
+            const bool third = i % 3 == 0;
+            table.Blank();
+            dbase::RecordBuffer& record = table.Record();
+            record.SetText(*table.FieldIndex("NUMER"), std::to_string(i));
+            record.SetText(*table.FieldIndex("KUNDENNR"),
+                           QStringLiteral("%1").arg(i, 9, 10, QChar(u'0')).toStdString());
+            record.SetText(*table.FieldIndex("NACHNAME"), i == 1  ? "Abcdefghijklmnopqrst"
+                                                          : third ? "Meier"
+                                                                  : "Bauer");
+            record.SetNumber(*table.FieldIndex("BETRAG"), third ? 0.0 : 7.0);
+            record.SetText(*table.FieldIndex("GEBURT"), third ? "19700315" : "19800101");
+            ASSERT_FALSE(table.Append());
+        }
+    }
+
+    std::unique_ptr<AdressTabelle> m_table;
+};
+
+TEST_F(FieldSearch, FindsWhatTheRecordsHoldAndNothingElse)
+{
+    const struct
+    {
+        const char* field;
+        const char* text;
+        Art art;
+        std::size_t hits;
+        int matched;
+    } cases[] = {
+        {"NACHNAME", "Meier", Art::Mehrere, 9, 5},
+        {"NACHNAME", "Meiß", Art::Mehrere, 9, 3},
+        {"NACHNAME", "#nobody", Art::Keiner, 0, 0},
+        // Longer than the field: the record that holds as much of it as fits.
+        {"NACHNAME", "Abcdefghijklmnopqrstuvwxyz", Art::Eindeutig, 1, 26},
+        {"BETRAG", "7", Art::Mehrere, 21, 1},
+        {"BETRAG", "0,00", Art::Mehrere, 9, 4},
+        {"BETRAG", "8", Art::Keiner, 0, 0},
+        // No number: not the records that hold 0.
+        {"BETRAG", "abc", Art::Keiner, 0, 0},
+        {"BETRAG", "-", Art::Keiner, 0, 0},
+        {"GEBURT", "15.03.1970", Art::Mehrere, 9, 10},
+        {"GEBURT", "16.03.1970", Art::Keiner, 0, 0},
+        {"GEBURT", "31.02.1970", Art::Keiner, 0, 0},
+        {"GEBURT", "Ostern", Art::Keiner, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.text);
+        const FeldSuchErgebnis found =
+            SucheNachFeldwert(*m_table, QString::fromLatin1(c.field), QString::fromUtf8(c.text));
+        EXPECT_EQ(found.art, c.art);
+        EXPECT_EQ(found.recNos.size(), c.hits);
+        if (c.art != Art::Keiner) {
+            EXPECT_EQ(found.matched, c.matched);
+        }
+    }
+}
+
+TEST_F(FieldSearch, AnAddressNumberKeepsOneOfItsOwnDigits)
+{
+    const struct
+    {
+        qint64 number;
+        Art art;
+        std::size_t hits;
+        const char* shown;
+        const char* shownWithZeros;
+    } cases[] = {
+        {25, Art::Eindeutig, 1, "25", "000000025"},
+        // Number 15 is gone: the numbers from 10 to 19 that are left.
+        {15, Art::Mehrere, 9, "1", "00000001"},
+        {5, Art::Eindeutig, 1, "5", "000000005"},
+        // Its first digit begins no number: nothing, not every number through their zeros.
+        {9999999, Art::Keiner, 0, "", ""},
+        {2000, Art::Keiner, 0, "", ""},
+        {40, Art::Keiner, 0, "", ""},
+        {0, Art::Keiner, 0, "", ""},
+        {999999999, Art::Keiner, 0, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const FeldSuchErgebnis found = SucheNachAdressNummer(*m_table, u"KUNDENNR"_qs, c.number);
+        EXPECT_EQ(found.art, c.art);
+        EXPECT_EQ(found.recNos.size(), c.hits);
+        if (c.art == Art::Keiner)
+            continue;
+        EXPECT_EQ(AdressNummerAnfang(c.number, found.matched, false), QString::fromLatin1(c.shown));
+        EXPECT_EQ(AdressNummerAnfang(c.number, found.matched, true),
+                  QString::fromLatin1(c.shownWithZeros));
+    }
+    EXPECT_EQ(SucheNachAdressNummer(*m_table, u"VORNAME"_qs, 25).art, Art::KeinTag);
+    EXPECT_EQ(SucheNachAdressNummer(*m_table, u"VORNAME"_qs, 0).art, Art::KeinTag);
+}
+
+} // namespace
