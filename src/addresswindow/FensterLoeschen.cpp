@@ -7,9 +7,9 @@
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/table/FensterTabelle.h"
-#include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/Sentences.h"
 #include "foundation/progress/LongRun.h"
 #include "platform/DiskSpace.h"
@@ -203,8 +203,8 @@ void FensterDoc::DeleteMarkedRows()
     }
     SetOperationMode(Mode::Browse);
     if (deleted > 1)
-        ShowMessageText(JoinedSentences(LString::Format(text::RecordsDeletedCount, deleted)),
-                        Buttons::Ok, Icon::Information);
+        ShowMessageText(JoinedSentences(WithCount(text::RecordsDeletedCount, deleted)), Buttons::Ok,
+                        Icon::Information);
     ReportIndexUnwritten(index);
     m_table->Table().Unlock();
 

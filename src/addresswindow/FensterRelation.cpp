@@ -1,6 +1,7 @@
 #include "addresswindow/FensterRelation.h"
 
 #include "addresswindow/FensterDoc.h"
+#include "foundation/Numbers.h"
 #include "foundation/progress/LongRun.h"
 #include "platform/Windows1252.h"
 
@@ -43,7 +44,7 @@ dbase::Error FensterRelation::Run(const Search& search)
         dbase::QueryCallbacks callbacks;
         callbacks.progress = [&](int percent, std::uint64_t count) {
             done = total * percent / 100;
-            run.SetCounter(QString::number(count));
+            run.SetCounter(FormatNumber(double(count), 0));
         };
         // Step lets events through by the clock, so Cancel in the window is seen here.
         callbacks.cancelled = [&] { return !run.Step(done); };

@@ -4,6 +4,7 @@
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "exchange/NebenadressSicht.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/Sentences.h"
 #include "foundation/progress/LongRun.h"
 #include "resources/texts/AddressBook.h"
@@ -80,7 +81,7 @@ ExportErgebnis Walk(const Items& items, Fetch fetch, After after,
                 ++result.ignored;
             else
                 ++result.written;
-            run.SetCounter(QString::number(result.written));
+            run.SetCounter(FormatNumber(double(result.written), 0));
             if (!after(*record, result)) {
                 result.failed = true;
                 break;
@@ -148,8 +149,7 @@ QString ExportMessage(const ExportErgebnis& result)
 {
     const auto ignored = [&] {
         return result.ignored < 2 ? text::OneDuplicateIgnored.Str()
-                                  : text::DuplicatesIgnored.Str().replace(
-                                        QStringLiteral("%d"), QString::number(result.ignored));
+                                  : WithCount(text::DuplicatesIgnored, result.ignored);
     };
     if (result.written == 0 && result.ignored > 0)
         return JoinedSentences(
@@ -161,12 +161,10 @@ QString ExportMessage(const ExportErgebnis& result)
     if (result.written == 1)
         message += text::OneRecordExported.Str();
     else
-        message += text::RecordsExported.Str().replace(QStringLiteral("%d"),
-                                                       QString::number(result.written));
+        message += WithCount(text::RecordsExported, result.written);
     if (result.ignored > 0)
         message += u'\n' + ignored();
     if (result.secondary > 0)
-        message += text::SecondaryExported.Str().replace(QStringLiteral("%d"),
-                                                         QString::number(result.secondary));
+        message += WithCount(text::SecondaryExported, result.secondary);
     return JoinedSentences(message);
 }

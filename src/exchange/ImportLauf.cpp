@@ -279,7 +279,7 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
             ++next;
             ++result.imported;
             result.altered += alteredHere;
-            run.SetCounter(QString::number(result.imported));
+            run.SetCounter(FormatNumber(double(result.imported), 0));
             // An append whose index failed (no memory, no room for its pages) is stored, and the
             // batch goes on without the index, which then lacks the batch's records: the
             // duplicate check would miss every record from here on, and those before it once
@@ -325,18 +325,13 @@ QString ImportMessage(const ImportErgebnis& result)
     else if (result.imported == 1)
         message += text::OneRecordImported.Str() + u'\n';
     else
-        message += text::RecordsImported.Str().replace(QStringLiteral("%d"),
-                                                       QString::number(result.imported)) +
-                   u'\n';
+        message += WithCount(text::RecordsImported, result.imported) + u'\n';
     if (result.duplicates == 1)
         message += text::OneDuplicateSkipped.Str();
     else if (result.duplicates > 1)
-        message += text::DuplicatesSkipped.Str().replace(QStringLiteral("%d"),
-                                                         QString::number(result.duplicates));
+        message += WithCount(text::DuplicatesSkipped, result.duplicates);
     if (result.altered > 0)
-        message += u'\n' + text::ValuesAltered.Str()
-                               .replace(QStringLiteral("%d"), QString::number(result.altered))
-                               .trimmed();
+        message += u'\n' + WithCount(text::ValuesAltered, result.altered).trimmed();
     if (result.indexUnwritten != dbase::ErrorKind::None) {
         if (!message.endsWith(u'\n'))
             message += u'\n';

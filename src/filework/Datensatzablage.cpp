@@ -8,9 +8,9 @@
 #include "filework/Nacharbeit.h"
 #include "filework/RecordPaste.h"
 #include "filework/RecordTransfer.h"
-#include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/Sentences.h"
 #include "platform/DiskSpace.h"
 #include "resources/texts/AddressFile.h"
@@ -77,7 +77,7 @@ ReadRecords(FensterDoc& doc, const std::vector<std::uint32_t>& recNos, bool cut)
     const RunStep step = StepsOf(run);
     for (const std::uint32_t recNo : recNos) {
         if (!step(qint64(records.size()))) {
-            ReportStopped(LString::Format(text::RecordsCopiedCount, 0));
+            ReportStopped(WithCount(text::RecordsCopiedCount, 0));
             return std::nullopt;
         }
         if (dbase::Error error = table.GoToRecNo(recNo)) {
@@ -195,7 +195,7 @@ void OnEditCut(FensterDoc& doc)
     bool complete = false;
     const int deleted = DeleteCut(doc, *recNos, complete);
     if (!complete)
-        ReportStopped(LString::Format(text::RecordsCutCount, deleted));
+        ReportStopped(WithCount(text::RecordsCutCount, deleted));
     ShowChangedRecords(doc);
 }
 
@@ -218,7 +218,7 @@ void OnEditPaste(FensterDoc& doc)
     const int count = int(records->size());
     if (!RoomFor(doc, count))
         return;
-    if (count > 1 && ShowMessageText(text::PasteCountStart.Str() + QString::number(count) +
+    if (count > 1 && ShowMessageText(text::PasteCountStart.Str() + FormatNumber(double(count), 0) +
                                          text::PasteCountEnd.Str(),
                                      Buttons::OkCancel, Icon::Question) != Answer::Ok)
         return;

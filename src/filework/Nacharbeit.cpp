@@ -2,7 +2,6 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
-#include "foundation/LString.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/Sentences.h"
@@ -98,7 +97,7 @@ void ShowChangedRecords(FensterDoc& doc)
 
 QString CountText(int count, const Text& many, const Text& one)
 {
-    return count == 1 ? one.Str() : LString::Format(many, count);
+    return count == 1 ? one.Str() : WithCount(many, count);
 }
 
 void ReportStopped(const QString& counted)

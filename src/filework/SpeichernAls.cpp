@@ -10,8 +10,8 @@
 #include "filework/Nacharbeit.h"
 #include "filework/NewFileFromRecords.h"
 #include "foundation/GermanText.h"
-#include "foundation/LString.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/Sentences.h"
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/filedialogs/FileTypeFilters.h"
@@ -135,7 +135,7 @@ void Run(FensterDoc& doc, bool move)
     table.Table().Unlock();
 
     const QString counted = move
-                                ? LString::Format(text::RecordsMoved, outcome.done)
+                                ? WithCount(text::RecordsMoved, outcome.done)
                                 : CountText(outcome.done, text::RecordsSaved, text::OneRecordSaved);
     if (!move)
         doc.RefindCurrentRecord(false);

@@ -12,6 +12,11 @@ QString FormatNumber(double value, unsigned decimals)
     return LLocale::German().toString(value, 'f', int(decimals));
 }
 
+QString WithCount(QString text, qint64 count)
+{
+    return text.replace(QStringLiteral("%d"), FormatNumber(double(count), 0));
+}
+
 double ParseLocalizedNumber(const QString& text)
 {
     QString plain = text;

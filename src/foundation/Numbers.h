@@ -7,6 +7,9 @@
 // any other count of decimals.
 QString FormatNumber(double value, unsigned decimals);
 
+// The text with its "%d" replaced by the count, grouped by thousands: "Es wurden 1.234 ...".
+QString WithCount(QString text, qint64 count);
+
 // The number in a German text: thousands separators are dropped, the comma is the decimal point;
 // reading stops at the first character that belongs to no number (nothing readable gives 0).
 double ParseLocalizedNumber(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "exchange/ExportAssistent.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/dialogs/WindowPlacement.h"
 #include "lookup/AuskunftDaten.h"
 #include "lookup/AuslandsvorwahlenDialog.h"
@@ -231,8 +232,9 @@ void AuskunftFenster::Search(const QString& typed)
     if (!m_hits.empty())
         m_list->setCurrentItem(m_list->topLevelItem(0));
     m_status->setText(!DataUsable(m_current) ? text::LookupNoData.Str()
-                      : m_hits.size() == 1   ? text::LookupOneHit.Str()
-                                             : text::LookupHits.Str().arg(m_hits.size()));
+                      : m_hits.size() == 1
+                          ? text::LookupOneHit.Str()
+                          : text::LookupHits.Str().arg(FormatNumber(double(m_hits.size()), 0)));
     UpdateButtons();
 }
 
@@ -243,7 +245,7 @@ void AuskunftFenster::CollectSelected()
         if (row >= 0 && row < int(m_hits.size()))
             m_collected.push_back(m_hits[size_t(row)]);
     }
-    m_status->setText(text::LookupCollected.Str().arg(m_collected.size()));
+    m_status->setText(text::LookupCollected.Str().arg(FormatNumber(double(m_collected.size()), 0)));
     UpdateButtons();
 }
 

@@ -10,6 +10,7 @@
 #include "addresswindow/fields/FieldRoles.h"
 #include "dbase/Table.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/Sentences.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
@@ -154,7 +155,7 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
         return false;
     }
     if (ask && entries.size() > 1 &&
-        ShowMessageText(text::PasteCountStart.Str() + QString::number(entries.size()) +
+        ShowMessageText(text::PasteCountStart.Str() + FormatNumber(double(entries.size()), 0) +
                             text::AdoptCountEnd.Str(),
                         Buttons::YesNo, Icon::Question) != Answer::Yes)
         return false;
@@ -217,12 +218,11 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
     else if (taken == 1)
         report += text::OneRecordImported.Str();
     else
-        report += text::RecordsImported.Str().replace(QStringLiteral("%d"), QString::number(taken));
+        report += WithCount(text::RecordsImported, taken);
     if (ignored == 1)
         report += u'\n' + text::OneDuplicateSkipped.Str();
     else if (ignored > 1)
-        report += u'\n' + text::DuplicatesSkipped.Str().replace(QStringLiteral("%d"),
-                                                                QString::number(ignored));
+        report += u'\n' + WithCount(text::DuplicatesSkipped, ignored);
     ShowMessageText(JoinedSentences(report), Buttons::Ok, Icon::Information);
     // The first record taken over is shown, or the window stays where it was; a file that was
     // empty shows its first record.

@@ -5,6 +5,7 @@
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
 #include "foundation/LLocale.h"
+#include "foundation/Numbers.h"
 #include "foundation/progress/LongRun.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/Search.h"
@@ -222,7 +223,7 @@ ErsetzenErgebnis ReplaceInRecords(AdressTabelle& adressen, const RecordRange& ra
         }
         result.replaced += counted;
         ++result.records;
-        run.SetCounter(QString::number(result.replaced));
+        run.SetCounter(FormatNumber(double(result.replaced), 0));
     }
     if (!result.failed && !result.cancelled && run.Cancelled())
         result.cancelled = true;

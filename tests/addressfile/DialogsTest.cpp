@@ -112,6 +112,9 @@ TEST(DatenbereichDialog, OffersWhatTheWindowsStateAllows)
     marked.accept();
     EXPECT_EQ(marked.Choice(), Datenbereich::Markierte);
     EXPECT_EQ(marked.MarkedCount(), 3);
+    DatenbereichDialog million({.tableMode = true, .markedRows = 1234567}, nullptr);
+    million.show();
+    EXPECT_EQ(Radio(million, text::RangeMarkedMany)->text(), u"&Markierte Datensätze (1.234.567)");
 
     DatenbereichDialog entering({.enteringRecord = true, .filterOn = true}, nullptr,
                                 text::AddToAddressBookTitle);

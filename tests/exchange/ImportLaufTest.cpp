@@ -7,6 +7,7 @@
 #include "dbase/FaultyFileSystem.h"
 #include "dbase/IndexFile.h"
 #include "dbase/TagCursor.h"
+#include "exchange/ExportLauf.h"
 #include "exchange/TextReader.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
@@ -345,4 +346,23 @@ TEST_F(ImportRun, TheDuplicateCheckSeesTheRecordsImportedAfterTheIndexFailed)
         ASSERT_FALSE(cursor.Skip(1));
     }
     EXPECT_EQ(walked, 9u);
+}
+
+// A million records read with thousands points in the closing messages of both directions.
+TEST(ExchangeMessages, CountsCarryThousandsPoints)
+{
+    ExportErgebnis exported;
+    exported.written = 1234567;
+    exported.secondary = 23456;
+    exported.ignored = 3456;
+    ImportErgebnis imported;
+    imported.imported = 1234567;
+    imported.duplicates = 23456;
+    imported.altered = 3456;
+    imported.completed = true;
+    for (const QString& message : {ExportMessage(exported), ImportMessage(imported)}) {
+        EXPECT_TRUE(message.contains(u" 1.234.567 Datensätze"_qs)) << message.toStdString();
+        EXPECT_TRUE(message.contains(u"23.456 "_qs)) << message.toStdString();
+        EXPECT_TRUE(message.contains(u"3.456 "_qs)) << message.toStdString();
+    }
 }

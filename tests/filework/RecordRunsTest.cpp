@@ -7,9 +7,11 @@
 #include "dbase/FaultyFileSystem.h"
 #include "filework/DeletedRecords.h"
 #include "filework/MergeRun.h"
+#include "filework/Nacharbeit.h"
 #include "filework/NewFileFromRecords.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/FileWork.h"
 
 #include <QFileInfo>
 
@@ -230,4 +232,15 @@ TEST_F(RecordRuns, MergeRefusesAnotherLayout)
     auto other = AdressTabelle::Open(PathOf(u"Anders.tvn"_qs), mask, problem);
     ASSERT_TRUE(other);
     EXPECT_FALSE(MergeLayoutsMatch(*source, *other));
+}
+
+// The closing messages of the runs read a million records with thousands points.
+TEST(RunReports, CountsCarryThousandsPoints)
+{
+    EXPECT_EQ(InsertedText(1234567, 2345),
+              u" Es wurden 1.234.567 Datensätze eingefügt.\n 2.345 Dubletten wurden ignoriert."_qs);
+    EXPECT_EQ(CountText(1234567, text::RecordsRestored, text::OneRecordRestored),
+              u" Es wurden 1.234.567 Datensätze wiederhergestellt."_qs);
+    EXPECT_EQ(CountText(1, text::RecordsRestored, text::OneRecordRestored),
+              text::OneRecordRestored.Str());
 }

@@ -24,6 +24,9 @@ TEST(Numbers, FormatsGermanAndRoundsBeforeGrouping)
     EXPECT_EQ(FormatNumber(999999.7, 0), u"1.000.000");
     EXPECT_EQ(FormatNumber(0.5, 1), u"0,5");
     EXPECT_EQ(FormatNumber(12, 4), u"");
+    EXPECT_EQ(WithCount(QStringLiteral(" Es wurden %d Datensätze gelöscht."), 1234567),
+              u" Es wurden 1.234.567 Datensätze gelöscht.");
+    EXPECT_EQ(WithCount(QStringLiteral("%d Dubletten"), 999), u"999 Dubletten");
 }
 
 TEST(Numbers, ParsesGermanText)

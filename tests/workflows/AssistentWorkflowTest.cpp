@@ -366,6 +366,12 @@ TEST_F(Assistent, TakingOverStopsAtARecordThatCannotBeStored)
         .ExpectContaining(QStringLiteral("Aktion abgebrochen. Es wurde ein Datensatz importiert."));
     EXPECT_TRUE(AdoptLookupEntries(Doc(), {first, unstorable, last}, true));
     EXPECT_TRUE(Messages().Done());
+    // Many entries are counted with thousands points in the question.
+    Messages().ExpectContaining(text::PasteCountStart.Str() + QStringLiteral("1.234") +
+                                    text::AdoptCountEnd.Str(),
+                                Answer::No);
+    EXPECT_FALSE(AdoptLookupEntries(Doc(), std::vector<Teilnehmer>(1234, last), true));
+    EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Doc().CurrentNumber(), 4);
     EXPECT_EQ(Shown(QStringLiteral("FIRMA")), u"Hans Meier");
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Meier");

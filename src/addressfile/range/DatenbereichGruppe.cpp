@@ -1,5 +1,6 @@
 #include "addressfile/range/DatenbereichGruppe.h"
 
+#include "foundation/Numbers.h"
 #include "resources/texts/AddressFile.h"
 
 #include <QRadioButton>
@@ -27,8 +28,8 @@ DatenbereichGruppe::DatenbereichGruppe(const DatenbereichLage& lage, Datenbereic
         if (lage.tableMode) {
             m_current->hide();
             if (m_marked > 1)
-                m_markedButton->setText(text::RangeMarkedMany.Str() + QString::number(m_marked) +
-                                        u')');
+                m_markedButton->setText(text::RangeMarkedMany.Str() +
+                                        FormatNumber(double(m_marked), 0) + u')');
         } else {
             m_markedButton->hide();
         }

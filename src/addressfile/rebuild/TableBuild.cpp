@@ -11,6 +11,7 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "resources/texts/Application.h"
@@ -93,7 +94,8 @@ bool Rebuild(const QString& path, std::vector<dbase::Field> fields)
     if (!copy.Ok() || !replacement.Commit(table))
         return false;
     if (copy.droppedValues > 0)
-        ShowMessageText(text::RebuildValuesDropped.Str().arg(copy.droppedValues));
+        ShowMessageText(
+            text::RebuildValuesDropped.Str().arg(FormatNumber(double(copy.droppedValues), 0)));
     return true;
 }
 

@@ -9,8 +9,8 @@
 #include "addresswindow/favourites/FavoritenTabelle.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/table/FensterTabelle.h"
-#include "foundation/LString.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/Sentences.h"
 #include "foundation/progress/LongRun.h"
 #include "platform/Windows1252.h"
@@ -126,7 +126,7 @@ void FensterDoc::OnFavoritenHinzufuegen()
             if (!favourites->Add({label, number, m_path}))
                 break;
             ++added;
-            run.SetCounter(QString::number(added));
+            run.SetCounter(FormatNumber(double(added), 0));
         }
     }
     // A table that could not be closed (20119) may not hold what was added: that is no success.
@@ -143,19 +143,19 @@ void FensterDoc::OnFavoritenHinzufuegen()
     if (added > 0) {
         message = (cancelled || processed < count) ? text::ActionCancelled.Str()
                                                    : text::ActionSucceeded.Str();
-        message += added == 1 ? text::OneRecordInserted.Str()
-                              : LString::Format(text::RecordsInserted, int(added));
+        message +=
+            added == 1 ? text::OneRecordInserted.Str() : WithCount(text::RecordsInserted, added);
     } else {
         if (cancelled)
             message = text::ActionCancelled.Str();
-        message += count == 1 ? text::FavouriteNotAdded.Str()
-                              : LString::Format(text::FavouritesNotAdded, int(count));
+        message +=
+            count == 1 ? text::FavouriteNotAdded.Str() : WithCount(text::FavouritesNotAdded, count);
     }
     message += u'\n';
     const qint64 skipped = processed - added;
     if (skipped == 1)
         message += text::EmptyRecordSkipped.Str();
     else if (skipped > 1)
-        message += LString::Format(text::EmptyRecordsSkipped, int(skipped));
+        message += WithCount(text::EmptyRecordsSkipped, skipped);
     ShowMessageText(JoinedSentences(message), Buttons::Ok, Icon::Information);
 }

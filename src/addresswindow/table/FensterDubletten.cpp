@@ -15,6 +15,7 @@
 #include "foundation/GermanText.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/progress/LongRun.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/AddressWindow.h"
@@ -122,7 +123,7 @@ bool FensterDoc::ShowDuplicates(bool interactive)
                 *tag, false, [&](std::string_view stored, std::uint32_t recNo) {
                     if ((++done & 0xFFF) == 0) {
                         if (interactive)
-                            run.SetCounter(QString::number(groups));
+                            run.SetCounter(FormatNumber(double(groups), 0));
                         if (!(going = run.Step(done)))
                             return false;
                     }

@@ -350,7 +350,9 @@ FensterTabelle::FensterTabelle(FensterDoc& doc)
     // The row under the thumb while it is dragged.
     connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, [this](int value) {
         QToolTip::showText(QCursor::pos(),
-                           text::ScrollRow.Str() + QStringLiteral(" %1 ").arg(value + 1), this);
+                           text::ScrollRow.Str() +
+                               QStringLiteral(" %1 ").arg(FormatNumber(double(value + 1), 0)),
+                           this);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "addresswindow/NameFieldMissing.h"
 #include "addresswindow/fields/FieldRoles.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/Sentences.h"
 #include "foundation/progress/LongRun.h"
 #include "platform/Windows1252.h"
@@ -28,9 +29,7 @@ namespace {
 
 QString Ignored(int count)
 {
-    return count < 2 ? text::OneDuplicateIgnored.Str()
-                     : text::DuplicatesIgnored.Str().replace(QStringLiteral("%d"),
-                                                             QString::number(count));
+    return count < 2 ? text::OneDuplicateIgnored.Str() : WithCount(text::DuplicatesIgnored, count);
 }
 
 bool HasNameRole(const std::vector<MaskObject>& mask)
@@ -51,8 +50,7 @@ QString Summary(const Ergebnis& result)
                text::NoRecordAdded.Str() + u' ' + Ignored(result.count);
     QString message = result.cancelled ? text::ActionCancelled.Str() : text::ActionSucceeded.Str();
     message += result.added < 2 ? text::OneRecordInserted.Str()
-                                : text::RecordsInserted.Str().replace(
-                                      QStringLiteral("%d"), QString::number(result.added));
+                                : WithCount(text::RecordsInserted, result.added);
     if (const int ignored = result.count - result.added; ignored > 0)
         message += u'\n' + Ignored(ignored);
     return JoinedSentences(message);
@@ -152,7 +150,7 @@ void OnAddToAddressBook(FensterDoc& doc)
             const int created = book.CreateContact();
             if (created == WindowsAdressbuch::kOk) {
                 ++result.added;
-                run.SetCounter(QString::number(result.added));
+                run.SetCounter(FormatNumber(double(result.added), 0));
             } else if (created != WindowsAdressbuch::kCollision) {
                 WindowsAdressbuch::ReportError(created);
                 failed = true;

@@ -8,6 +8,7 @@
 #include "foundation/CommandAction.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/filedialogs/FileDialogLook.h"
 #include "foundation/picture/PictureFormats.h"
@@ -364,7 +365,7 @@ void FaxSendenDialog::SetView(int view)
     m_pages->setCurrentIndex(view == 0 ? 0 : (m_listMode ? 2 : 1));
     QString caption = m_bar->item(view)->text();
     if (view == 1 && m_listMode && !m_recipients.empty())
-        caption += QStringLiteral(" (%1)").arg(m_recipients.size());
+        caption += QStringLiteral(" (%1)").arg(FormatNumber(double(m_recipients.size()), 0));
     m_caption->setText(caption);
     if (m_bar->currentRow() != view) {
         const QSignalBlocker block(m_bar);
@@ -653,7 +654,7 @@ void FaxSendenDialog::OnFaxEnded(bool complete, int cause)
             ++m_sent;
             m_sentRows[m_next] = true;
             SetStatus(text::StatusCallEnded);
-            m_progress->SetText(QString::number(m_sent));
+            m_progress->SetText(FormatNumber(double(m_sent), 0));
         } else {
             SetStatus(CauseText(cause));
         }
@@ -682,12 +683,14 @@ void FaxSendenDialog::FinishSending()
     } else if (!m_listMode) {
         ShowMessageById(text::FaxSent, Buttons::Ok, Icon::Information);
     } else if (m_sent == count) {
-        ShowMessageText(text::FaxesSentAll.Str() + QString::number(m_sent) +
+        ShowMessageText(text::FaxesSentAll.Str() + FormatNumber(double(m_sent), 0) +
                             text::FaxesSentTail.Str(),
                         Buttons::Ok, Icon::Information);
     } else {
-        ShowMessageText(text::FaxesSentPartly.Str().arg(m_sent).arg(count - m_sent), Buttons::Ok,
-                        Icon::Warning);
+        ShowMessageText(text::FaxesSentPartly.Str()
+                            .arg(FormatNumber(double(m_sent), 0))
+                            .arg(FormatNumber(double(count - m_sent), 0)),
+                        Buttons::Ok, Icon::Warning);
         std::vector<int> kept;
         for (int row = 0; row < count; ++row) {
             if (!m_sentRows[std::size_t(row)]) {

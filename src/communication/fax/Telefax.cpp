@@ -7,6 +7,7 @@
 #include "communication/fax/FaxnummernDialog.h"
 #include "communication/telephony/Rollenfelder.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/progress/LongRun.h"
 #include "platform/FaxDatei.h"
 #include "platform/TelefonLeitung.h"
@@ -172,7 +173,7 @@ bool CollectFaxRecipients(FensterDoc& doc, const RecordRange& range, std::vector
                 if (!digits.isEmpty() && !seen.contains(digits)) {
                     seen << digits;
                     recipients.push_back(table.CurrentNumber());
-                    run.SetCounter(QString::number(recipients.size()));
+                    run.SetCounter(FormatNumber(double(recipients.size()), 0));
                 }
                 break;
             }

@@ -4,6 +4,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/MarkedRecords.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "platform/Paths.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressWindow.h"
@@ -126,8 +127,6 @@ void DokumentKatalogDialog::OnAssign()
         Memo2::Form::Range, Session::Current().UserName(), text::AssignTitle, text::WrittenSoFar,
         this);
     if (run.cancelled || run.failed)
-        ShowMessageText(QString(text::RangeRunStopped.Str())
-                            .replace(QStringLiteral("%d"), QString::number(run.written)),
-                        Buttons::Ok, Icon::Warning);
+        ShowMessageText(WithCount(text::RangeRunStopped, run.written), Buttons::Ok, Icon::Warning);
     m_bar.Reload();
 }

@@ -4,6 +4,7 @@
 #include "addressfile/SystemFields.h"
 #include "addressfile/keywords/StichwortKatalog.h"
 #include "foundation/MoveRows.h"
+#include "foundation/Numbers.h"
 #include "foundation/progress/LongRun.h"
 #include "platform/Windows1252.h"
 
@@ -126,7 +127,7 @@ StichwortLauf ChangeMemo2InRange(AdressTabelle& table, const RecordRange& range,
         }
         if (done == MemoAenderung::Changed) {
             ++result.written;
-            run.SetCounter(QString::number(result.written));
+            run.SetCounter(FormatNumber(double(result.written), 0));
         }
     }
     if (!result.failed && !result.cancelled && run.Cancelled())

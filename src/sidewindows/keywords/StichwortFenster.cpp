@@ -9,6 +9,7 @@
 #include "addresswindow/MarkedRecords.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/Separators.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Windows1252.h"
@@ -229,9 +230,7 @@ void StichwortFenster::ApplyToRange(const StichwortAenderung& change, const Reco
         ChangeKeywordsInRange(*m_doc.Table(), range, change, Memo2::Form::Range,
                               Session::Current().UserName(), title, label, window());
     if (run.cancelled || run.failed)
-        ShowMessageText(QString(text::RangeRunStopped.Str())
-                            .replace(QStringLiteral("%d"), QString::number(run.written)),
-                        Buttons::Ok, Icon::Warning);
+        ShowMessageText(WithCount(text::RangeRunStopped, run.written), Buttons::Ok, Icon::Warning);
     if (m_doc.EditState() != FensterDoc::State::Edit && m_doc.CurrentNumber() != 0 &&
         m_doc.Table()->GoToNumber(m_doc.CurrentNumber()))
         m_doc.ShowRecord(false);

@@ -1,6 +1,7 @@
 #include "wordprocessing/dialogs/SuchenDialog.h"
 
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "resources/texts/WordProcessor.h"
 #include "wordprocessing/editor/TextEditor.h"
 
@@ -158,5 +159,6 @@ void SuchenDialog::OnReplaceAll()
     if (count == 0)
         ShowMessageById(text::NotFound, Buttons::Ok, Icon::Information);
     else
-        ShowMessageText(text::ReplacedCount.Str().arg(count), Buttons::Ok, Icon::Information);
+        ShowMessageText(text::ReplacedCount.Str().arg(FormatNumber(double(count), 0)), Buttons::Ok,
+                        Icon::Information);
 }

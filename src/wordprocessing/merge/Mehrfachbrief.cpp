@@ -6,6 +6,7 @@
 #include "addressfile/memo/MemoAenderung.h"
 #include "addresswindow/FensterDoc.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/progress/LongRun.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressWindow.h"
@@ -271,7 +272,7 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
                     taken.insert(empfaenger.adresse);
                 }
                 nimm(std::move(empfaenger));
-                run.SetCounter(QString::number(liste.size()));
+                run.SetCounter(FormatNumber(double(liste.size()), 0));
             }
         }
         return fertig();
@@ -310,7 +311,7 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
         }
         // The count stands from the first piece on. The records are read in the file's order,
         // not the range's: what a cancelled reading has read is no beginning of the range.
-        run.SetCounter(QString::number(serial ? offen.size() : gefunden));
+        run.SetCounter(FormatNumber(double(serial ? offen.size() : gefunden), 0));
         if (!run.Step(first + n - 1))
             return false;
     }

@@ -99,7 +99,7 @@ QString FehlerListe(const QStringList& fehler)
     if (fehler.size() <= Shown)
         return fehler.join(u'\n');
     return fehler.mid(0, Shown).join(u'\n') + u'\n' +
-           text::MergeMoreNotSent.Str().arg(fehler.size() - Shown);
+           text::MergeMoreNotSent.Str().arg(FormatNumber(double(fehler.size() - Shown), 0));
 }
 
 // Qt fits a column to the rows it samples, which leaves a longer name further down cut. The
@@ -1056,10 +1056,14 @@ void MehrfachbriefFenster::SendSerial(const QString& kopien)
                                  : QStringLiteral("\n\n") + FehlerListe(ergebnis.fehler)),
                         Buttons::Ok, Icon::Warning);
     } else if (offen == 0) {
-        ShowMessageText(text::MergeAllSent.Str().arg(ergebnis.gesendet).trimmed() + klartext,
-                        Buttons::Ok, Icon::Information);
+        ShowMessageText(
+            text::MergeAllSent.Str().arg(FormatNumber(double(ergebnis.gesendet), 0)).trimmed() +
+                klartext,
+            Buttons::Ok, Icon::Information);
     } else {
-        ShowMessageText(text::MergePartlySent.Str().arg(ergebnis.gesendet).arg(offen) +
+        ShowMessageText(text::MergePartlySent.Str()
+                                .arg(FormatNumber(double(ergebnis.gesendet), 0))
+                                .arg(FormatNumber(double(offen), 0)) +
                             QStringLiteral("\n\n") + FehlerListe(ergebnis.fehler) + klartext,
                         Buttons::Ok, Icon::Warning);
         // Only the letters not sent stay, so that sending again reaches just those.

@@ -6,6 +6,7 @@
 #include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/controls/lists/ListPrintLayout.h"
 #include "foundation/printing/PageLayout.h"
@@ -193,7 +194,7 @@ void LListCtrl::PrintPage(QPainter& painter, PrintInfo& info)
 
     ++l.printed;
     if (l.run) {
-        l.run->SetCounter(QString::number(l.printed));
+        l.run->SetCounter(FormatNumber(double(l.printed), 0));
         if (!l.run->Step(l.printed))
             info.stop = true;
     }
