@@ -118,13 +118,25 @@ bool LimitAddressSpace(std::uint64_t room)
 class MappedRead : public ::testing::Test
 {
 protected:
+    // A death test's child runs the test anew and ends without tidying up: its own folder goes
+    // inside this one, which the parent removes.
     void SetUp() override
     {
+        m_tempPath = qgetenv("TMPDIR");
+        qputenv("TMPDIR", m_dir.path().toLocal8Bit());
         struct statfs info
         {};
         if (::statfs(m_dir.path().toLocal8Bit().constData(), &info) != 0 ||
             (info.f_type != EXT4_SUPER_MAGIC && info.f_type != TMPFS_MAGIC))
             GTEST_SKIP() << "no mapped reads on this file system";
+    }
+
+    void TearDown() override
+    {
+        if (m_tempPath.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_tempPath);
     }
 
     std::unique_ptr<File> Make(const char* name, std::string_view bytes)
@@ -149,6 +161,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    QByteArray m_tempPath;
     std::string m_path;
 };
 
