@@ -532,3 +532,56 @@ TEST_F(DamagedFiles, ALongNoteCutAtABlocksEndNeverRunsOnIntoTheNextNote)
         EXPECT_EQ(table->Record().Memo(4), std::string(100, 'n'));
     }
 }
+
+// A memo file cut within its header, to nothing say, lost every note but nothing else: the table
+// opens, its notes are damaged, a note written next goes after every block the records still point
+// to and writes the header again, and compressing gives the lost notes up.
+TEST_F(DamagedFiles, AMemoFileCutWithinItsHeaderOpensWithItsNotesLost)
+{
+    for (const MemoFormat format : {MemoFormat::DBase3, MemoFormat::DBase4}) {
+        for (const int kept : {0, 10}) {
+            SCOPED_TRACE(std::to_string(int(format)) + " " + std::to_string(kept));
+            const std::string base = "leer" + std::to_string(int(format)) + std::to_string(kept);
+            const auto path = PathOf((base + ".dbf").c_str());
+            const QString memoPath = m_dir.filePath(QString::fromStdString(base + ".dbt"));
+            {
+                auto table = CreateTable(path, dbasetest::SampleFields(), {.memoFormat = format});
+                for (int i = 0; i < 6; ++i) {
+                    table->Blank();
+                    ASSERT_FALSE(
+                        table->Record().SetMemo(4, std::string(std::size_t(200 * i), 'm')));
+                    ASSERT_FALSE(table->Append());
+                }
+            }
+            ASSERT_TRUE(QFile::resize(memoPath, kept));
+            {
+                auto table = OpenTable(path);
+                ASSERT_TRUE(table);
+                ASSERT_FALSE(table->Go(3));
+                EXPECT_EQ(table->Record().ReadMemo(4).GetError().kind, ErrorKind::Damaged);
+                ASSERT_FALSE(table->Go(1));
+                ASSERT_FALSE(table->Record().SetMemo(4, std::string(700, 'n')));
+                ASSERT_FALSE(table->Change());
+            }
+            {
+                auto table = OpenTable(path);
+                ASSERT_FALSE(table->Go(1));
+                EXPECT_EQ(table->Record().Memo(4), std::string(700, 'n'));
+                for (std::uint32_t n = 2; n <= 6; ++n) {
+                    ASSERT_FALSE(table->Go(n));
+                    EXPECT_FALSE(table->Record().ReadMemo(4)) << n;
+                }
+            }
+            {
+                auto table = OpenTable(path, {.exclusive = true});
+                const Error error = table->CompressMemo();
+                ASSERT_FALSE(error) << error.detail;
+            }
+            auto table = OpenTable(path);
+            ASSERT_FALSE(table->Go(1));
+            EXPECT_EQ(table->Record().Memo(4), std::string(700, 'n'));
+            ASSERT_FALSE(table->Go(6));
+            EXPECT_EQ(table->Record().Memo(4), "");
+        }
+    }
+}
