@@ -239,6 +239,18 @@ Result<std::string> MemoFile::ReadChecked(std::uint64_t block, bool& lost)
     std::uint64_t at = start;
     std::uint64_t stop = *size; // where the text ends at the latest
     std::string text;
+    if (m_format == MemoFormat::DBase3 && block > 1) {
+        // A text begins after the end mark of the one before it, or after zeros (a block left
+        // free, a hole): a block before it full of text without its end is a block number
+        // pointing into the midst of another text, which must never be shown as this record's.
+        std::string before(m_blockSize, '\0');
+        auto read = m_file->ReadAt(start - m_blockSize, before.data(), before.size());
+        if (!read)
+            return read.GetError();
+        if (*read == before.size() && before.back() != '\0' &&
+            before.find('\x1A') == std::string::npos)
+            return Damaged(Path(), "memo block in the midst of another text");
+    }
     if (m_format == MemoFormat::DBase4) {
         char head[8];
         auto read = m_file->ReadAt(start, head, sizeof head);

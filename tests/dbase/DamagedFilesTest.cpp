@@ -533,6 +533,31 @@ TEST_F(DamagedFiles, ALongNoteCutAtABlocksEndNeverRunsOnIntoTheNextNote)
     }
 }
 
+// A block number pointing into the midst of another record's note, as damage leaves it: damaged,
+// never the other note's rest shown as this record's.
+TEST_F(DamagedFiles, AMemoBlockInTheMidstOfAnotherNoteIsDamaged)
+{
+    for (const MemoFormat format : {MemoFormat::DBase3, MemoFormat::DBase4}) {
+        SCOPED_TRACE(int(format));
+        const std::string base = "mitte" + std::to_string(int(format));
+        const auto path = PathOf((base + ".dbf").c_str());
+        auto table = CreateTable(path, dbasetest::SampleFields(), {.memoFormat = format});
+        for (const std::size_t length : {1500u, 100u}) {
+            table->Blank();
+            ASSERT_FALSE(table->Record().SetMemo(4, std::string(length, 'x')));
+            ASSERT_FALSE(table->Append());
+        }
+        ASSERT_FALSE(table->Go(2));
+        ASSERT_FALSE(table->Record().SetBytes(4, FormatMemoBlock(2)));
+        ASSERT_FALSE(table->Change());
+        table = OpenTable(path);
+        ASSERT_FALSE(table->Go(2));
+        EXPECT_EQ(table->Record().ReadMemo(4).GetError().kind, ErrorKind::Damaged);
+        ASSERT_FALSE(table->Go(1));
+        EXPECT_EQ(table->Record().Memo(4), std::string(1500, 'x'));
+    }
+}
+
 // A memo file cut within its header, to nothing say, lost every note but nothing else: the table
 // opens, its notes are damaged, a note written next goes after every block the records still point
 // to and writes the header again, and compressing gives the lost notes up.
