@@ -46,6 +46,24 @@ std::string EndWord(MemoFormat format, std::uint64_t block)
     return format == MemoFormat::FoxPro ? ToBe32(block) : Le32(block);
 }
 
+// The first block of a dBASE III or IV memo file, whose next free block is end.
+std::string DBaseHeader(MemoFormat format, std::uint32_t blockSize, std::uint64_t end,
+                        std::string_view tableName)
+{
+    std::string header(std::max(blockSize, HeaderBytes), '\0');
+    header.replace(0, 4, Le32(end));
+    if (format == MemoFormat::DBase3) {
+        header[16] = '\x03';
+    } else {
+        const std::string name(tableName.substr(0, 8));
+        header.replace(8, name.size(), name);
+        header[20] = char(blockSize & 0xFF);
+        header[21] = char(blockSize >> 8 & 0xFF);
+    }
+    header.resize(blockSize);
+    return header;
+}
+
 Error Damaged(const std::string& path, std::string detail)
 {
     return {ErrorKind::Damaged, path, std::move(detail)};
@@ -119,18 +137,7 @@ Result<std::unique_ptr<MemoFile>> MemoFile::Create(FileSystem& fs, const std::st
             return error;
         return std::unique_ptr<MemoFile>(new MemoFile(std::move(*file), format, blockSize));
     }
-    std::string header(std::max(blockSize, HeaderBytes), '\0');
-    header.replace(0, 4, Le32(1));
-    if (format == MemoFormat::DBase3) {
-        header[16] = '\x03';
-    } else {
-        const std::string name(tableName.substr(0, 8));
-        header.replace(8, name.size(), name);
-        header[20] = char(blockSize & 0xFF);
-        header[21] = char(blockSize >> 8 & 0xFF);
-    }
-    header.resize(blockSize);
-    if (Error error = (*file)->WriteAt(0, header))
+    if (Error error = (*file)->WriteAt(0, DBaseHeader(format, blockSize, 1, tableName)))
         return error;
     return std::unique_ptr<MemoFile>(new MemoFile(std::move(*file), format, blockSize));
 }
@@ -145,8 +152,17 @@ Result<std::unique_ptr<MemoFile>> MemoFile::Open(FileSystem& fs, const std::stri
     auto read = (*file)->ReadAt(0, header, sizeof header);
     if (!read)
         return read.GetError();
-    if (*read < sizeof header)
-        return Damaged(path, "memo header too short");
+    if (*read < sizeof header) {
+        if (format == MemoFormat::FoxPro)
+            return Damaged(path, "memo header too short");
+        // A dBASE file cut within its header (to nothing, say) has lost every note, and all its
+        // header said is known again: the blocks are read as of the default size, whose header
+        // the next note writes, and the records' notes are lost. Only the table's file is kept
+        // from opening by no more than that.
+        auto memo = std::unique_ptr<MemoFile>(new MemoFile(std::move(*file), format, 512));
+        memo->m_headerLost = true;
+        return memo;
+    }
     std::uint32_t blockSize = 512;
     if (format == MemoFormat::FoxPro) {
         blockSize = std::uint32_t(std::uint8_t(header[6])) << 8 | std::uint8_t(header[7]);
@@ -223,6 +239,18 @@ Result<std::string> MemoFile::ReadChecked(std::uint64_t block, bool& lost)
     std::uint64_t at = start;
     std::uint64_t stop = *size; // where the text ends at the latest
     std::string text;
+    if (m_format == MemoFormat::DBase3 && block > 1) {
+        // A text begins after the end mark of the one before it, or after zeros (a block left
+        // free, a hole): a block before it full of text without its end is a block number
+        // pointing into the midst of another text, which must never be shown as this record's.
+        std::string before(m_blockSize, '\0');
+        auto read = m_file->ReadAt(start - m_blockSize, before.data(), before.size());
+        if (!read)
+            return read.GetError();
+        if (*read == before.size() && before.back() != '\0' &&
+            before.find('\x1A') == std::string::npos)
+            return Damaged(Path(), "memo block in the midst of another text");
+    }
     if (m_format == MemoFormat::DBase4) {
         char head[8];
         auto read = m_file->ReadAt(start, head, sizeof head);
@@ -281,15 +309,23 @@ Result<std::string> MemoFile::ReadChecked(std::uint64_t block, bool& lost)
 
 Result<std::uint64_t> MemoFile::FindEnd()
 {
+    auto size = m_file->Size();
+    if (!size)
+        return size.GetError();
+    if (m_headerLost && *size < HeaderBytes) {
+        // With the header, the next free block was lost: the next note goes after every block
+        // the records still point to, or a record whose note was lost would show it as its own.
+        auto held = m_held ? m_held(1, std::uint64_t(1) << 32) : Result<std::uint64_t>(0);
+        if (!held)
+            return held.GetError();
+        return std::max<std::uint64_t>(*held + 1, 1);
+    }
     char head[4];
     auto read = m_file->ReadAt(0, head, sizeof head);
     if (!read)
         return read.GetError();
     if (*read < sizeof head)
         return Damaged(Path(), "memo header too short");
-    auto size = m_file->Size();
-    if (!size)
-        return size.GetError();
     // Blocks written by a writer that stopped before it updated the header's word are skipped,
     // not overwritten: the file's end counts at least. A word beyond the end is a file cut short,
     // whose lost blocks the records still point to: the next text goes after them, or a record
@@ -352,8 +388,11 @@ Result<std::uint64_t> MemoFile::Append(std::string_view text, bool reuseEnd)
     if (Error error = m_file->WriteAt(first * m_blockSize, bytes))
         return error;
     m_end = first + blocks;
-    if (Error error = m_file->WriteAt(0, EndWord(m_format, m_end)))
+    if (Error error =
+            m_file->WriteAt(0, m_headerLost ? DBaseHeader(m_format, m_blockSize, m_end, {})
+                                            : EndWord(m_format, m_end)))
         return error;
+    m_headerLost = false;
     return first;
 }
 
@@ -367,7 +406,8 @@ Result<MemoFile::Mark> MemoFile::MarkEnd()
     auto read = m_file->ReadAt(0, mark.word, sizeof mark.word);
     if (!read)
         return read.GetError();
-    if (*read < sizeof mark.word)
+    mark.headerLost = m_headerLost;
+    if (*read < sizeof mark.word && !m_headerLost)
         return Damaged(Path(), "memo header too short");
     return mark;
 }
@@ -378,6 +418,10 @@ Error MemoFile::RollBack(const Mark& mark)
     m_end = 0;
     if (Error error = m_file->Truncate(mark.size))
         return error;
+    if (mark.headerLost) {
+        m_headerLost = true;
+        return {};
+    }
     return m_file->WriteAt(0, std::string_view(mark.word, sizeof mark.word));
 }
 

@@ -53,6 +53,7 @@ public:
     {
         std::uint64_t size = 0;
         char word[4] = {};
+        bool headerLost = false;
     };
     Result<Mark> MarkEnd();
     Error RollBack(const Mark& mark);
@@ -78,7 +79,8 @@ private:
     std::unique_ptr<File> m_file;
     MemoFormat m_format;
     std::uint32_t m_blockSize;
-    std::uint64_t m_end = 0; // first free block, as last seen
+    std::uint64_t m_end = 0;   // first free block, as last seen
+    bool m_headerLost = false; // the file was cut within its header: the next note writes it
     HeldBlocks m_held;
 };
 

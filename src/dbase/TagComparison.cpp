@@ -55,7 +55,7 @@ std::optional<Slice> SliceOf(const Expression& expression, const std::vector<Fie
 }
 
 // The terms of a canonical text joined by "+" outside brackets and quoted text: the parts of a
-// key made of several fields.
+// key made of several fields. None when its brackets do not pair.
 std::vector<std::string_view> Terms(std::string_view text)
 {
     std::vector<std::string_view> terms;
@@ -74,14 +74,36 @@ std::vector<std::string_view> Terms(std::string_view text)
         } else if (c == '(') {
             ++depth;
         } else if (c == ')') {
-            --depth;
+            if (--depth < 0)
+                return {};
         } else if (c == '+' && depth == 0) {
             terms.push_back(text.substr(start, i - start));
             start = i + 1;
         }
     }
+    if (depth != 0)
+        return {};
     terms.push_back(text.substr(start));
     return terms;
+}
+
+// The parts of a key: its terms, or those of a joined text in capitals as a whole, UPPER(A+B),
+// each in capitals, UPPER(A)+UPPER(B), as other programs write it for the same key.
+std::vector<std::string> Parts(std::string_view text)
+{
+    constexpr std::string_view upper = "UPPER(";
+    const std::vector<std::string_view> terms = Terms(text);
+    if (terms.size() == 1 && text.starts_with(upper) && text.ends_with(')')) {
+        const std::vector<std::string_view> within =
+            Terms(text.substr(upper.size(), text.size() - upper.size() - 1));
+        if (within.size() > 1) {
+            std::vector<std::string> parts;
+            for (const std::string_view term : within)
+                parts.push_back(std::string(upper) + std::string(term) + ")");
+            return parts;
+        }
+    }
+    return {terms.begin(), terms.end()};
 }
 
 std::optional<Expression> Compiled(std::string_view text, const ExpressionSchema& schema)
@@ -118,8 +140,8 @@ bool SameExpression(std::string_view a, std::string_view b, const std::vector<Fi
     if (left.empty() || right.empty())
         return false;
     const ExpressionSchema schema{fields, {}, {}};
-    const std::vector<std::string_view> leftTerms = Terms(left);
-    const std::vector<std::string_view> rightTerms = Terms(right);
+    const std::vector<std::string> leftTerms = Parts(left);
+    const std::vector<std::string> rightTerms = Parts(right);
     if (leftTerms.size() == 1 && rightTerms.size() == 1)
         return SameTerm(left, right, schema);
     // A key of several parts is the same when each part is, and the whole is a valid key of the

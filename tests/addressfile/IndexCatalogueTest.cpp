@@ -126,6 +126,10 @@ TEST_F(IndexCatalogue, ATagThatFindsOtherRecordsIsBuiltAnewAtTheOpen)
              Named(tags, "NAME").expression =
                  "UPPER(SUBSTR(NACHNAME,1,10))+UPPER(SUBSTR(ORT,2,10))";
          }},
+        {"part in capitals",
+         [](auto& tags) {
+             Named(tags, "NAME").expression = "UPPER(SUBSTR(NACHNAME,1,10)+SUBSTR(ORT,2,10))";
+         }},
         {"parts swapped",
          [](auto& tags) {
              Named(tags, "NAME").expression =
@@ -171,29 +175,33 @@ TEST_F(IndexCatalogue, ATagThatFindsOtherRecordsIsBuiltAnewAtTheOpen)
 }
 
 // What this program and others write for the same tags, in other letter case, with blanks,
-// SUBSTR from 1 or 0, a whole field for its full stretch, a sort key whose parts are so written,
-// and a tag that the mask no
-// longer names: the index is kept as it is.
+// SUBSTR from 1 or 0, a whole field for its full stretch, a sort key whose parts are so written or
+// put in capitals as a whole, and a tag that the mask no longer names: the index is kept as it is.
 TEST_F(IndexCatalogue, AnIndexWrittenInAnotherSpellingIsKept)
 {
-    ASSERT_NO_FATAL_FAILURE(WriteIndex([](auto& tags) {
-        Named(tags, "NR_TAG").expression = "numer";
-        Named(tags, "NR_TAG").filter = " .not. deleted( ) ";
-        Named(tags, "DEL_TAG").expression = "SUBSTR(Numer, 1, 8)";
-        Named(tags, "NACHNAME_").expression = "upper(substr(nachname,1,20))";
-        Named(tags, "NACHNAME_").filter = ".Not.Deleted()";
-        Named(tags, "ORT_").expression = "UPPER( ORT )";
-        Named(tags, "NAME").expression = "upper(substr(NACHNAME, 0, 10)) + UPPER(LEFT(ORT,10))";
-        tags.push_back({"VORNAME_", "UPPER(SUBSTR(VORNAME,0,20))", ".NOT.DELETED()", false, false});
-    }));
-    for (int open = 0; open < 2; ++open) {
-        auto opened = Opened();
-        ASSERT_TRUE(opened);
-        EXPECT_FALSE(opened->IndexRebuiltAtOpen()) << open;
-        const dbase::ProductionIndex& index = *opened->Index();
-        EXPECT_EQ(index.Definition(*index.FindTag("NR_TAG")).expression, "numer");
-        EXPECT_TRUE(index.FindTag("VORNAME_"));
-        EXPECT_EQ(Found(*opened, "NACHNAME", "Mei").size(), 40u);
+    for (const std::string name : {"upper(substr(NACHNAME, 0, 10)) + UPPER(LEFT(ORT,10))",
+                                   "UPPER(SUBSTR(NACHNAME,1,10)+LEFT(ORT,10))"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(WriteIndex([&](auto& tags) {
+            Named(tags, "NR_TAG").expression = "numer";
+            Named(tags, "NR_TAG").filter = " .not. deleted( ) ";
+            Named(tags, "DEL_TAG").expression = "SUBSTR(Numer, 1, 8)";
+            Named(tags, "NACHNAME_").expression = "upper(substr(nachname,1,20))";
+            Named(tags, "NACHNAME_").filter = ".Not.Deleted()";
+            Named(tags, "ORT_").expression = "UPPER( ORT )";
+            Named(tags, "NAME").expression = name;
+            tags.push_back(
+                {"VORNAME_", "UPPER(SUBSTR(VORNAME,0,20))", ".NOT.DELETED()", false, false});
+        }));
+        for (int open = 0; open < 2; ++open) {
+            auto opened = Opened();
+            ASSERT_TRUE(opened);
+            EXPECT_FALSE(opened->IndexRebuiltAtOpen()) << open;
+            const dbase::ProductionIndex& index = *opened->Index();
+            EXPECT_EQ(index.Definition(*index.FindTag("NR_TAG")).expression, "numer");
+            EXPECT_TRUE(index.FindTag("VORNAME_"));
+            EXPECT_EQ(Found(*opened, "NACHNAME", "Mei").size(), 40u);
+        }
     }
 }
 

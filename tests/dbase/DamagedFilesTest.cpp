@@ -31,6 +31,16 @@ void Put32(QByteArray& bytes, int at, std::uint32_t value)
         bytes[at + i] = char(value >> (8 * i) & 0xFF);
 }
 
+// The note of record damaged is damaged, and that of record sound is text.
+void ExpectDamagedBeside(Table& table, std::uint32_t damaged, std::uint32_t sound,
+                         const std::string& text)
+{
+    ASSERT_FALSE(table.Go(damaged));
+    EXPECT_EQ(table.Record().ReadMemo(4).GetError().kind, ErrorKind::Damaged);
+    ASSERT_FALSE(table.Go(sound));
+    EXPECT_EQ(table.Record().Memo(4), text);
+}
+
 // Opens the table and touches everything a user could: every record, every memo, a change and an
 // append. Returns the first error.
 Error Exercise(const std::string& path)
@@ -97,6 +107,31 @@ protected:
         table.reset();
         m_dbf = ReadFile(PathOf("heil.dbf"));
         m_dbt = ReadFile(PathOf("heil.dbt"));
+    }
+
+    // A new table of six records, with notes of 0, 200, ... 1000 'm', as the fixture's.
+    void WithSixNotes(const std::string& path, MemoFormat format)
+    {
+        auto table = CreateTable(path, dbasetest::SampleFields(), {.memoFormat = format});
+        for (int i = 0; i < 6; ++i) {
+            table->Blank();
+            EXPECT_FALSE(table->Record().SetMemo(4, std::string(std::size_t(200 * i), 'm')));
+            EXPECT_FALSE(table->Append());
+        }
+    }
+
+    // A new table base.dbf of two records, with notes of first 'a' and second 'b'.
+    std::unique_ptr<Table> WithTwoNotes(const std::string& base, MemoFormat format,
+                                        std::size_t first, std::size_t second)
+    {
+        auto table = CreateTable(PathOf((base + ".dbf").c_str()), dbasetest::SampleFields(),
+                                 {.memoFormat = format});
+        for (const char c : {'a', 'b'}) {
+            table->Blank();
+            EXPECT_FALSE(table->Record().SetMemo(4, std::string(c == 'a' ? first : second, c)));
+            EXPECT_FALSE(table->Append());
+        }
+        return table;
     }
 
     Error WithFiles(const QByteArray& dbf, const QByteArray& dbt)
@@ -438,15 +473,7 @@ TEST_F(DamagedFiles, ACutMemoFileGrownAgainShowsNoOtherNoteAndCompresses)
             SCOPED_TRACE(std::to_string(int(format)) + " " + std::to_string(cut));
             QFile::remove(QString::fromStdString(path));
             QFile::remove(memoPath);
-            {
-                auto table = CreateTable(path, dbasetest::SampleFields(), {.memoFormat = format});
-                for (int i = 0; i < 6; ++i) {
-                    table->Blank();
-                    ASSERT_FALSE(
-                        table->Record().SetMemo(4, std::string(std::size_t(200 * i), 'm')));
-                    ASSERT_FALSE(table->Append());
-                }
-            }
+            WithSixNotes(path, format);
             const qint64 size = QFileInfo(memoPath).size();
             ASSERT_TRUE(QFile::resize(memoPath, cut < 0 ? size + cut : cut));
             {
@@ -498,10 +525,7 @@ TEST_F(DamagedFiles, ADBase4LengthRunningIntoAnotherTextIsDamaged)
     WriteFile(PathOf("lang.dbf"), m_dbf);
     WriteFile(PathOf("lang.dbt"), dbt);
     auto table = OpenTable(PathOf("lang.dbf"));
-    ASSERT_FALSE(table->Go(2));
-    EXPECT_EQ(table->Record().ReadMemo(4).GetError().kind, ErrorKind::Damaged);
-    ASSERT_FALSE(table->Go(3));
-    EXPECT_EQ(table->Record().Memo(4), std::string(400, 'm'));
+    ExpectDamagedBeside(*table, 2, 3, std::string(400, 'm'));
 }
 
 // A long note cut off at a block's end by a memo file cut to a fraction, with no record pointing
@@ -513,12 +537,7 @@ TEST_F(DamagedFiles, ALongNoteCutAtABlocksEndNeverRunsOnIntoTheNextNote)
         SCOPED_TRACE(int(format));
         const std::string base = "block" + std::to_string(int(format));
         const auto path = PathOf((base + ".dbf").c_str());
-        auto table = CreateTable(path, dbasetest::SampleFields(), {.memoFormat = format});
-        for (const char c : {'a', 'b'}) {
-            table->Blank();
-            ASSERT_FALSE(table->Record().SetMemo(4, std::string(c == 'a' ? 100 : 5000, c)));
-            ASSERT_FALSE(table->Append());
-        }
+        auto table = WithTwoNotes(base, format, 100, 5000);
         table.reset();
         ASSERT_TRUE(
             QFile::resize(QString::fromStdString(PathOf((base + ".dbt").c_str())), 4 * 512));
@@ -526,9 +545,67 @@ TEST_F(DamagedFiles, ALongNoteCutAtABlocksEndNeverRunsOnIntoTheNextNote)
         table->Blank();
         ASSERT_FALSE(table->Record().SetMemo(4, std::string(100, 'n')));
         ASSERT_FALSE(table->Append());
+        ExpectDamagedBeside(*table, 2, 3, std::string(100, 'n'));
+    }
+}
+
+// A block number pointing into the midst of another record's note, as damage leaves it: damaged,
+// never the other note's rest shown as this record's.
+TEST_F(DamagedFiles, AMemoBlockInTheMidstOfAnotherNoteIsDamaged)
+{
+    for (const MemoFormat format : {MemoFormat::DBase3, MemoFormat::DBase4}) {
+        SCOPED_TRACE(int(format));
+        const std::string base = "mitte" + std::to_string(int(format));
+        auto table = WithTwoNotes(base, format, 1500, 100);
         ASSERT_FALSE(table->Go(2));
-        EXPECT_EQ(table->Record().ReadMemo(4).GetError().kind, ErrorKind::Damaged);
-        ASSERT_FALSE(table->Go(3));
-        EXPECT_EQ(table->Record().Memo(4), std::string(100, 'n'));
+        ASSERT_FALSE(table->Record().SetBytes(4, FormatMemoBlock(2)));
+        ASSERT_FALSE(table->Change());
+        table = OpenTable(table->Path());
+        ExpectDamagedBeside(*table, 2, 1, std::string(1500, 'a'));
+    }
+}
+
+// A memo file cut within its header, to nothing say, lost every note but nothing else: the table
+// opens, its notes are damaged, a note written next goes after every block the records still point
+// to and writes the header again, and compressing gives the lost notes up.
+TEST_F(DamagedFiles, AMemoFileCutWithinItsHeaderOpensWithItsNotesLost)
+{
+    for (const MemoFormat format : {MemoFormat::DBase3, MemoFormat::DBase4}) {
+        for (const int kept : {0, 10}) {
+            SCOPED_TRACE(std::to_string(int(format)) + " " + std::to_string(kept));
+            const std::string base = "leer" + std::to_string(int(format)) + std::to_string(kept);
+            const auto path = PathOf((base + ".dbf").c_str());
+            const QString memoPath = m_dir.filePath(QString::fromStdString(base + ".dbt"));
+            WithSixNotes(path, format);
+            ASSERT_TRUE(QFile::resize(memoPath, kept));
+            {
+                auto table = OpenTable(path);
+                ASSERT_TRUE(table);
+                ASSERT_FALSE(table->Go(3));
+                EXPECT_EQ(table->Record().ReadMemo(4).GetError().kind, ErrorKind::Damaged);
+                ASSERT_FALSE(table->Go(1));
+                ASSERT_FALSE(table->Record().SetMemo(4, std::string(700, 'n')));
+                ASSERT_FALSE(table->Change());
+            }
+            {
+                auto table = OpenTable(path);
+                ASSERT_FALSE(table->Go(1));
+                EXPECT_EQ(table->Record().Memo(4), std::string(700, 'n'));
+                for (std::uint32_t n = 2; n <= 6; ++n) {
+                    ASSERT_FALSE(table->Go(n));
+                    EXPECT_FALSE(table->Record().ReadMemo(4)) << n;
+                }
+            }
+            {
+                auto table = OpenTable(path, {.exclusive = true});
+                const Error error = table->CompressMemo();
+                ASSERT_FALSE(error) << error.detail;
+            }
+            auto table = OpenTable(path);
+            ASSERT_FALSE(table->Go(1));
+            EXPECT_EQ(table->Record().Memo(4), std::string(700, 'n'));
+            ASSERT_FALSE(table->Go(6));
+            EXPECT_EQ(table->Record().Memo(4), "");
+        }
     }
 }
