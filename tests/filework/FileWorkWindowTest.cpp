@@ -25,10 +25,12 @@
 #include "support/ProtectedMask.h"
 #include "support/app/AppFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -109,6 +111,32 @@ TEST_F(FileWorkWindow, DeletedRecordComesBackAndTheSheetCountsIt)
     ASSERT_TRUE(Trigger(command::RestoreRecords));
     Messages().Expect(text::NoDeletedRecords);
     ASSERT_TRUE(Trigger(command::RestoreRecords));
+}
+
+// A list longer than the window scrolls only up and down: its columns share the width beside
+// the scroll bar, on the first opening and on the next.
+TEST_F(FileWorkWindow, TheRestoreListScrollsNoWaySideways)
+{
+    ASSERT_TRUE(Start({WriteSample(40)}));
+    AdressTabelle& table = *Doc().Table();
+    for (std::uint32_t recNo = 1; recNo <= 30; ++recNo) {
+        ASSERT_FALSE(table.GoToRecNo(recNo));
+        ASSERT_FALSE(table.DeleteRecord(u"Löscher"_qs));
+    }
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        bool upAndDown = false, sideways = true;
+        WhenShown<DatensatzWiederherstellenDialog>([&](DatensatzWiederherstellenDialog& dialog) {
+            QApplication::processEvents();
+            auto* list = dialog.findChild<QTreeWidget*>();
+            upAndDown = list->verticalScrollBar()->isVisible();
+            sideways = list->horizontalScrollBar()->isVisible();
+            dialog.reject();
+        });
+        ASSERT_TRUE(Trigger(command::RestoreRecords));
+        EXPECT_TRUE(upAndDown);
+        EXPECT_FALSE(sideways);
+    }
 }
 
 TEST_F(FileWorkWindow, SavedFileTakesTheMergeOfTheSample)

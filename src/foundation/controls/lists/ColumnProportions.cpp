@@ -105,6 +105,17 @@ ColumnProportions* ColumnProportions::Restore(QAbstractItemView& view, QHeaderVi
                                  settings.Int(section, ListWidthName(list), 0));
 }
 
+ColumnProportions* ColumnProportions::RestoreOrPropose(QAbstractItemView& view, QHeaderView& header,
+                                                       const Settings& settings,
+                                                       QStringView section,
+                                                       std::vector<int> proposed)
+{
+    for (int column = 0; column < header.count(); ++column)
+        if (settings.Int(section, ColumnName({}, column), -1) > 0)
+            return Restore(view, header, settings, section);
+    return Proposed(view, header, std::move(proposed));
+}
+
 std::vector<int> ColumnProportions::WidthsFor(const std::vector<int>& widths, int keptAt,
                                               int listWidth)
 {
