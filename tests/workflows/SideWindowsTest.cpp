@@ -198,6 +198,22 @@ TEST_F(SideWindows, ATextModuleAndASecondaryAddressEnteredThroughTheMenusAreTher
     EXPECT_EQ(bar->List().GetItemText(before, 0), QStringLiteral("Ida Kern"));
 }
 
+// The mask's OK and Abbrechen are as wide as their captions need, and inside the dialog.
+TEST_F(SideWindows, TheSecondaryAddressDialogShowsItsButtonsWhole)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QStringList cut;
+    WhenShown<NebenadresseDialog>([&](NebenadresseDialog& dialog) {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->width() < button->sizeHint().width() ||
+                !dialog.rect().contains(button->geometry()))
+                cut << button->text();
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::NewSecondary));
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u", "_qs).toStdString();
+}
+
 // A program that is ended (by the desktop, say) never closes its windows: the width the user
 // gives a column of the secondary addresses is stored as it changes, with all the others.
 TEST_F(SideWindows, AColumnWidthOfTheSecondaryAddressesIsStoredAsTheUserChangesIt)

@@ -139,6 +139,16 @@ bool NebenadresseDialog::Build(const std::vector<MaskObject>& mask, int columns,
     if (!okPlaced)
         m_ok->setGeometry(
             QRect(corner - QPoint(2 * kButtonSize.width() + 6, kButtonSize.height()), kButtonSize));
+    // A caption wider than the mask's button, as at a larger scale, widens it, within the dialog.
+    for (QPushButton* button : {m_ok, m_cancel}) {
+        QRect place = button->geometry();
+        if (place.width() >= button->sizeHint().width())
+            continue;
+        place.setWidth(button->sizeHint().width());
+        if (place.right() > corner.x())
+            place.moveRight(corner.x());
+        button->setGeometry(place);
+    }
     // The buttons stand above whatever the mask puts under them; made first, they follow the
     // last field in the tab order.
     m_ok->raise();
