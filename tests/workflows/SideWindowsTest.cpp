@@ -61,6 +61,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <algorithm>
@@ -198,16 +200,23 @@ TEST_F(SideWindows, ATextModuleAndASecondaryAddressEnteredThroughTheMenusAreTher
     EXPECT_EQ(bar->List().GetItemText(before, 0), QStringLiteral("Ida Kern"));
 }
 
-// The mask's OK and Abbrechen are as wide as their captions need, and inside the dialog.
+// The mask's OK and Abbrechen show their captions and icons whole, inside the dialog.
 TEST_F(SideWindows, TheSecondaryAddressDialogShowsItsButtonsWhole)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     QStringList cut;
     WhenShown<NebenadresseDialog>([&](NebenadresseDialog& dialog) {
-        for (QPushButton* button : dialog.findChildren<QPushButton*>())
-            if (button->width() < button->sizeHint().width() ||
-                !dialog.rect().contains(button->geometry()))
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect inside =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const int caption =
+                button->fontMetrics().horizontalAdvance(button->text().remove(u'&')) +
+                (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+            if (inside.width() < caption || !dialog.rect().contains(button->geometry()))
                 cut << button->text();
+        }
         dialog.reject();
     });
     ASSERT_TRUE(Trigger(command::NewSecondary));
