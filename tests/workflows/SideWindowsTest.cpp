@@ -200,10 +200,16 @@ TEST_F(SideWindows, ATextModuleAndASecondaryAddressEnteredThroughTheMenusAreTher
     EXPECT_EQ(bar->List().GetItemText(before, 0), QStringLiteral("Ida Kern"));
 }
 
-// The mask's OK and Abbrechen show their captions and icons whole, inside the dialog.
+// The mask's OK and Abbrechen show their captions and icons whole, inside the dialog, also in a
+// font that draws wider than the mask's, as text does at 200 %.
 TEST_F(SideWindows, TheSecondaryAddressDialogShowsItsButtonsWhole)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
+    const QFont usual = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
+    QFont wider = usual;
+    wider.setPointSizeF(usual.pointSizeF() * 1.25);
+    QApplication::setFont(wider);
     QStringList cut;
     WhenShown<NebenadresseDialog>([&](NebenadresseDialog& dialog) {
         for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
