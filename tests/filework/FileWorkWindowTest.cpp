@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -114,7 +115,7 @@ TEST_F(FileWorkWindow, DeletedRecordComesBackAndTheSheetCountsIt)
 }
 
 // A list longer than the window scrolls only up and down: its columns share the width beside
-// the scroll bar, on the first opening and on the next.
+// the scroll bar, on the first opening and on the next, and so do widths the user set.
 TEST_F(FileWorkWindow, TheRestoreListScrollsNoWaySideways)
 {
     ASSERT_TRUE(Start({WriteSample(40)}));
@@ -123,7 +124,8 @@ TEST_F(FileWorkWindow, TheRestoreListScrollsNoWaySideways)
         ASSERT_FALSE(table.GoToRecNo(recNo));
         ASSERT_FALSE(table.DeleteRecord(u"Löscher"_qs));
     }
-    for (int opening = 0; opening < 2; ++opening) {
+    // The second opening follows the widths the user gave at the first.
+    for (int opening = 0; opening < 3; ++opening) {
         SCOPED_TRACE(opening);
         bool upAndDown = false, sideways = true;
         WhenShown<DatensatzWiederherstellenDialog>([&](DatensatzWiederherstellenDialog& dialog) {
@@ -131,6 +133,8 @@ TEST_F(FileWorkWindow, TheRestoreListScrollsNoWaySideways)
             auto* list = dialog.findChild<QTreeWidget*>();
             upAndDown = list->verticalScrollBar()->isVisible();
             sideways = list->horizontalScrollBar()->isVisible();
+            if (opening == 1)
+                list->header()->resizeSection(1, list->header()->sectionSize(1) + 20);
             dialog.reject();
         });
         ASSERT_TRUE(Trigger(command::RestoreRecords));

@@ -187,9 +187,11 @@ void ColumnProportions::Apply()
     }
     shown = WidthsFor(m_widths, m_keptAt, ListWidth());
     m_applying = true;
+    // A last column that stretches takes what the others leave, beside a scroll bar too.
+    const int stretched = m_header.stretchLastSection() ? m_header.count() - 1 : -1;
     for (int column = 0; column < int(shown.size()) && column < m_header.count(); ++column) {
         int width = shown[std::size_t(column)];
-        if (width <= 0)
+        if (width <= 0 || column == stretched)
             continue;
         // A narrower list leaves a column at least what its heading needs, as far as it was
         // kept that wide: "Erfasst am" is not cut to "Erfasst".
