@@ -187,17 +187,25 @@ void ColumnProportions::Apply()
     }
     shown = WidthsFor(m_widths, m_keptAt, ListWidth());
     m_applying = true;
-    // A last column that stretches takes what the others leave, beside a scroll bar too.
+    // A last column that stretches fills what the others leave beside a vertical scroll bar, so
+    // that the bar coming brings no sideways one; without the bar it stretches over its room.
     const int stretched = m_header.stretchLastSection() ? m_header.count() - 1 : -1;
+    int others = 0;
     for (int column = 0; column < int(shown.size()) && column < m_header.count(); ++column) {
         int width = shown[std::size_t(column)];
-        if (width <= 0 || column == stretched)
+        if (width <= 0)
             continue;
         // A narrower list leaves a column at least what its heading needs, as far as it was
         // kept that wide: "Erfasst am" is not cut to "Erfasst".
         const int kept = m_widths[std::size_t(column)];
         if (width < kept)
             width = qMax(width, qMin(kept, m_header.sectionSizeHint(column)));
+        if (column == stretched) {
+            const int bar = m_view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                        m_view.verticalScrollBar());
+            width = qMax(qMin(width, ListWidth() - bar - others), m_header.sectionSizeHint(column));
+        }
+        others += width;
         m_header.resizeSection(column, width);
     }
     m_applying = false;
