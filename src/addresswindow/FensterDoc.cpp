@@ -16,6 +16,7 @@
 #include "addresswindow/fields/KontrollFeld.h"
 #include "addresswindow/form/FormBuilder.h"
 #include "addresswindow/mask/MaskLoader.h"
+#include "addresswindow/table/FensterTabelle.h"
 #include "foundation/GermanText.h"
 #include "foundation/LLocale.h"
 #include "foundation/LString.h"
@@ -813,6 +814,28 @@ void FensterDoc::PresetAddressNumbers()
     }
     if (m_currentNumber)
         m_table->GoToNumber(m_currentNumber);
+}
+
+void FensterDoc::ShowAddressNumbersAnew()
+{
+    const bool leadingZeros = ProgramSettings::Current().leadingZeros;
+    if (m_grid)
+        m_grid->SetLeadingZeros(leadingZeros);
+    // Criteria are the user's search, not a number; a run keeps the form as it is.
+    if (m_mode == Mode::Criteria || m_mode == Mode::LongRun)
+        return;
+    m_fillingForm = true;
+    for (FensterView::Field& field : m_view->Fields()) {
+        EingabeFeld& edit = *field.edit;
+        const auto number = edit.IsAddressNumber() ? CleanAddressNumber(edit.Text()) : std::nullopt;
+        if (!number)
+            continue;
+        const bool stored = edit.Text() == edit.StoredText();
+        edit.SetText(AddressNumberText(*number, leadingZeros));
+        if (stored)
+            edit.StoreText();
+    }
+    m_fillingForm = false;
 }
 
 bool FensterDoc::RefindCurrentRecord(bool withMessages)

@@ -103,6 +103,9 @@ public:
     bool UpdateRecord();
     bool AppendRecord();
     void PresetAddressNumbers();
+    // Writes the address numbers of the form and the grid again in the form the setting for
+    // leading zeros now asks for; what is typed there keeps its changed mark.
+    void ShowAddressNumbersAnew();
     // Finds the current record again after others may have changed the file.
     bool RefindCurrentRecord(bool withMessages);
     // With the record recNo locked: reads it again and tells whether another user has saved it

@@ -22,6 +22,8 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QStringView kLayoutName = u"Leisten";
@@ -36,6 +38,8 @@ constexpr QStringView kScaleName = u"LeistenMassstab";
 // A layout is kept only from a window of about the size of the free area, so that one taken in
 // a small or cascaded window never replaces it.
 constexpr int kLayoutTolerance = 100;
+// The characters of a short entry of a bar's list, which its column shows whole where it can.
+constexpr int kShortEntry = 16;
 
 int TitlesWidth(const std::vector<QDockWidget*>& bars)
 {
@@ -58,8 +62,9 @@ int TitlesWidth(const std::vector<QDockWidget*>& bars)
 
 int HeadingsWidth(const std::vector<QDockWidget*>& bars)
 {
-    // The headings of a bar's list side by side, beside its vertical scroll bar: narrower, a
-    // list of several columns cuts its cells to nothing.
+    // The columns of a bar's list side by side, beside its vertical scroll bar, each as wide as
+    // its heading or a short entry (a name, a telephone number): narrower, a list of several
+    // columns cuts its cells to nothing.
     int widest = 0;
     for (QDockWidget* bar : bars) {
         const auto* list = qobject_cast<const QTableView*>(bar->widget());
@@ -68,8 +73,12 @@ int HeadingsWidth(const std::vector<QDockWidget*>& bars)
             continue;
         int width = 2 * list->frameWidth() +
                     list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        const int entry = kShortEntry * list->fontMetrics().averageCharWidth() +
+                          2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
         for (int column = 0; column < header->count(); ++column)
-            width += header->isSectionHidden(column) ? 0 : header->sectionSizeHint(column);
+            width += header->isSectionHidden(column)
+                         ? 0
+                         : std::max(header->sectionSizeHint(column), entry);
         widest = qMax(widest, width);
     }
     return widest;

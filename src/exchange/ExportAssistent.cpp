@@ -149,6 +149,7 @@ public:
         QString path = m_path->Text().trimmed();
         if (path.isEmpty()) {
             ShowMessageById(text::NoFileGiven, Buttons::Ok, Icon::Warning);
+            WizardSeiten::BrowseButton(this)->setFocus();
             return false;
         }
         const QFileInfo info(path);

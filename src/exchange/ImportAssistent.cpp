@@ -225,6 +225,7 @@ public:
     {
         if (m_state.settings.path.trimmed().isEmpty() && m_state.Code() != Zustand::kAddressBook) {
             ShowMessageById(text::NoFileGiven, Buttons::Ok, Icon::Warning);
+            WizardSeiten::BrowseButton(this)->setFocus();
             return false;
         }
         // The standard address book passes the test a chosen one passes.

@@ -84,14 +84,16 @@ QVBoxLayout* FilePage(QWidget* page, const QString& intro, const QString& text, 
     body->setWordWrap(true);
     column->addWidget(body);
     auto* row = new QHBoxLayout;
+    // The path is chosen by the button, never typed: it reads as a line of text, not as a box.
     path = new LEllipsisLabel(true, page);
-    path->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     path->setMinimumHeight(26);
     auto* button = new LFlatButton({}, page);
     button->setObjectName(QStringLiteral("browse"));
     button->SetIcon(icon);
     button->SetTooltipText(tip);
     button->setIconSize(QSize(20, 20));
+    // Raised, so that it shows as what the user presses to choose the file.
+    button->SetFlat(false);
     row->addWidget(path, 1);
     row->addWidget(button);
     column->addLayout(row);

@@ -59,9 +59,11 @@ DatensatzWiederherstellenDialog::DatensatzWiederherstellenDialog(FensterDoc& doc
     m_list->setHeaderLabels({text::RunningNumber.Str(),
                              m_names.byRole ? text::ColumnCompanyName.Str() : m_names.heading,
                              text::ColumnCreated.Str(), text::ColumnDeleted.Str()});
-    for (int column = 0; column < 4; ++column)
-        m_list->setColumnWidth(column, kDefaultWidths[column]);
-    ColumnProportions::Restore(*m_list, *m_list->header(), Settings(), GetProfileSection());
+    // Until the user sets the widths, the columns share the list's width, beside its scroll bar;
+    // only widths the user set are kept.
+    ColumnProportions::RestoreOrPropose(*m_list, *m_list->header(), Settings(), GetProfileSection(),
+                                        {std::begin(kDefaultWidths), std::end(kDefaultWidths)})
+        ->OnUserResized([this](const std::vector<int>&, int) { m_widthsSet = true; });
 
     // The three buttons in their order at the bottom right.
     auto* all = new QPushButton(text::RestoreSelectAll, this);
@@ -114,6 +116,8 @@ void DatensatzWiederherstellenDialog::FillList()
 
 void DatensatzWiederherstellenDialog::StoreColumnWidths()
 {
+    if (!m_widthsSet)
+        return;
     Settings settings;
     ColumnProportions::Save(*m_list, *m_list->header(), settings, GetProfileSection());
 }

@@ -30,4 +30,5 @@ private:
     NamensFelder m_names;
     QTreeWidget* m_list;
     bool m_running = false;
+    bool m_widthsSet = false; // the user has set a column's width
 };

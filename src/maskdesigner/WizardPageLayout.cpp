@@ -38,13 +38,15 @@ QVBoxLayout* Build(QWidget* page, const QString& heading, const QString& text,
     column->addStretch();
 
     auto* pathRow = new QHBoxLayout;
+    // The path is chosen by the button, never typed: it reads as a line of text, not as a box.
     label = new LEllipsisLabel(true, page);
-    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     label->setMinimumHeight(26);
     button = new LFlatButton({}, page);
     button->SetIcon(icon);
     button->SetTooltipText(tip);
     button->setIconSize(QSize(20, 20));
+    // Raised, so that it shows as what the user presses to choose the file.
+    button->SetFlat(false);
     pathRow->addWidget(label, 1);
     pathRow->addWidget(button);
     column->addLayout(pathRow);

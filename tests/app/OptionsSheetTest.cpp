@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -226,4 +228,28 @@ TEST(OptionsSheetTest, TheGeneralPageClaimsEachAccessKeyOnce)
     auto* page = sheet.findChild<EinstellungenAllgemein*>();
     ASSERT_TRUE(page);
     EXPECT_EQ(SharedAccessKeys(*page).join(u"; ").toStdString(), "");
+}
+
+// The own location's narrow boxes (postal code, house number, area code) show ten characters
+// whole, upper-case letters among them, rather than scroll them.
+TEST(OptionsSheetTest, TheLocationsNarrowBoxesShowTenCharactersWhole)
+{
+    Einstellungen sheet(QStringLiteral("Einstellungen"), nullptr, Einstellungen::Standort);
+    sheet.show();
+    QApplication::processEvents();
+    const QString code = u"NL-1234 AB"_qs;
+    int narrow = 0;
+    for (QLineEdit* edit : sheet.PageAt(Einstellungen::Standort)->findChildren<QLineEdit*>()) {
+        if (edit->maxLength() != 10)
+            continue;
+        ++narrow;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        const QRect inside =
+            edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        // The line edit keeps two pixels on each side of its text.
+        EXPECT_GE(inside.width() - 4, edit->fontMetrics().horizontalAdvance(code));
+    }
+    EXPECT_EQ(narrow, 3);
 }

@@ -25,10 +25,13 @@
 #include "support/ProtectedMask.h"
 #include "support/app/AppFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -109,6 +112,35 @@ TEST_F(FileWorkWindow, DeletedRecordComesBackAndTheSheetCountsIt)
     ASSERT_TRUE(Trigger(command::RestoreRecords));
     Messages().Expect(text::NoDeletedRecords);
     ASSERT_TRUE(Trigger(command::RestoreRecords));
+}
+
+// A list longer than the window scrolls only up and down: its columns share the width beside
+// the scroll bar, on the first opening and on the next, and so do widths the user set.
+TEST_F(FileWorkWindow, TheRestoreListScrollsNoWaySideways)
+{
+    ASSERT_TRUE(Start({WriteSample(40)}));
+    AdressTabelle& table = *Doc().Table();
+    for (std::uint32_t recNo = 1; recNo <= 30; ++recNo) {
+        ASSERT_FALSE(table.GoToRecNo(recNo));
+        ASSERT_FALSE(table.DeleteRecord(u"Löscher"_qs));
+    }
+    // The second opening follows the widths the user gave at the first.
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        bool upAndDown = false, sideways = true;
+        WhenShown<DatensatzWiederherstellenDialog>([&](DatensatzWiederherstellenDialog& dialog) {
+            QApplication::processEvents();
+            auto* list = dialog.findChild<QTreeWidget*>();
+            upAndDown = list->verticalScrollBar()->isVisible();
+            sideways = list->horizontalScrollBar()->isVisible();
+            if (opening == 1)
+                list->header()->resizeSection(1, list->header()->sectionSize(1) + 20);
+            dialog.reject();
+        });
+        ASSERT_TRUE(Trigger(command::RestoreRecords));
+        EXPECT_TRUE(upAndDown);
+        EXPECT_FALSE(sideways);
+    }
 }
 
 TEST_F(FileWorkWindow, SavedFileTakesTheMergeOfTheSample)

@@ -1,4 +1,5 @@
 #include "addresswindow/FensterDoc.h"
+#include "foundation/controls/LEllipsisLabel.h"
 #include "maskdesigner/MaskeAufbau.h"
 #include "maskdesigner/MaskeAufbauDateiname.h"
 #include "maskdesigner/MaskeAufbauVorlage.h"
@@ -27,6 +28,10 @@ TEST_F(NewFileWizard, EachPageRefusesToGoOnWithoutAPath)
     wizard.FilePage().SetPath(QStringLiteral("   "));
     wizard.next();
     EXPECT_EQ(wizard.currentPage(), &wizard.FilePage());
+    // The path is chosen by the button, never typed: it shows as text, not as a box.
+    for (QWizardPage* page : {static_cast<QWizardPage*>(&wizard.FilePage()),
+                              static_cast<QWizardPage*>(&wizard.TemplatePage())})
+        EXPECT_EQ(page->findChild<LEllipsisLabel*>()->frameShape(), QFrame::NoFrame);
 
     wizard.FilePage().SetPath(QStringLiteral("/daten/Neu.tvn"));
     wizard.next();

@@ -101,6 +101,7 @@ TEST(Spelling, NoTextHoldsAWordThatWasCorrected)
         u"\\berechnet"_qs,
         u"Verzeichnises"_qs,
         u"Enstellung"_qs,
+        u"Sie neue Einstellung"_qs,
         u"übetragung"_qs,
         u"Datenatz"_qs,
         u"ungueltig"_qs,

@@ -31,6 +31,7 @@
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 
@@ -689,6 +691,42 @@ TEST_F(SearchWorkflow, HitListWidensAColumnForALongerTextScrolledIntoView)
     view->scrollTo(longest);
     QApplication::processEvents();
     EXPECT_EQ(view->columnWidth(0), need / 2);
+}
+
+// The hit list of a customer number shows seven columns: it grows within the screen to show
+// them whole rather than cut the company's name.
+TEST_F(SearchWorkflow, HitListGrowsWithinTheScreenForItsColumns)
+{
+    ASSERT_TRUE(Start({WriteSample(40)}));
+    FensterDoc& doc = Doc();
+    AdressTabelle& table = *doc.Table();
+    int key = -1;
+    for (size_t i = 0; i < doc.View().Fields().size() && key < 0; ++i)
+        if (doc.View().Fields()[i].edit->IsAddressNumber())
+            key = int(i);
+    ASSERT_GE(key, 0);
+    const auto company = table.FieldIndex(u"FIRMA"_qs);
+    ASSERT_TRUE(company);
+    ASSERT_FALSE(table.Table().Go(1));
+    ASSERT_FALSE(table.Record().SetText(*company, "Steuerbuero Schroeder GmbH"));
+    ASSERT_FALSE(table.Table().Change());
+    std::vector<std::uint32_t> recNos;
+    for (std::uint32_t recNo = 1; recNo <= table.Table().RecCount(); ++recNo)
+        recNos.push_back(recNo);
+
+    AdressAuswahlListe list(doc.View(), table, key, u"Kundennr (1 ...)"_qs, recNos);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QApplication::processEvents();
+    auto* view = list.findChild<QTableView*>();
+    ASSERT_EQ(view->model()->columnCount(), 7);
+    const QRect screen = list.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(list.geometry())) << list.width();
+    for (int column = 0; column < 7; ++column) {
+        SCOPED_TRACE(view->model()->headerData(column, Qt::Horizontal).toString().toStdString());
+        EXPECT_GE(view->columnWidth(column),
+                  view->sizeHintForIndex(view->model()->index(0, column)).width());
+    }
 }
 
 TEST_F(SearchWorkflow, QuickSearchHitCountInThePaneHasItsThousandsPoints)

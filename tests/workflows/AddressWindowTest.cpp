@@ -11,6 +11,8 @@
 #include "addresswindow/FensterView.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
 #include "addresswindow/mask/MaskLoader.h"
+#include "addresswindow/table/FensterTabelle.h"
+#include "app/options/Einstellungen.h"
 #include "dbase/IndexFile.h"
 #include "dbase/Table.h"
 #include "foundation/controls/LMagnifierWnd.h"
@@ -21,6 +23,7 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
+#include "resources/texts/Options.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/ProgramSettings.h"
@@ -31,6 +34,8 @@
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -276,6 +281,49 @@ TEST_F(AddressWindow, ADuplicateIsListedBeforeItIsSavedAndSavedOnlyWhenChosen)
             ASSERT_TRUE(Trigger(command::RevertRecord));
         }
     }
+}
+
+// The leading zeros of address numbers, switched on or off in the options, show on the record
+// on screen at once, in the form and in the grid; a number being typed stays changed.
+TEST_F(AddressWindow, TheLeadingZerosOptionShowsOnTheRecordAtOnce)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_FALSE(ProgramSettings::Current().leadingZeros);
+    const QString plain = Shown(QStringLiteral("KUNDENNR"));
+    ASSERT_FALSE(plain.isEmpty());
+    ASSERT_FALSE(plain.startsWith(u'0'));
+    const QString padded = plain.rightJustified(9, u'0');
+    const auto switchTo = [&](bool on) {
+        WhenShown<Einstellungen>([&](Einstellungen& sheet) {
+            sheet.SetCurrentPage(Einstellungen::Bearbeiten);
+            for (QCheckBox* box : sheet.findChildren<QCheckBox*>())
+                if (box->text() == text::LeadingZeros.Str())
+                    box->setChecked(on);
+            auto* buttons = sheet.findChild<QDialogButtonBox*>();
+            for (QAbstractButton* button : buttons->buttons())
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                    button->click();
+        });
+        ASSERT_TRUE(Trigger(command::Options));
+    };
+    ASSERT_NO_FATAL_FAILURE(switchTo(true));
+    EXPECT_EQ(Shown(QStringLiteral("KUNDENNR")), padded);
+    ASSERT_NO_FATAL_FAILURE(switchTo(false));
+    EXPECT_EQ(Shown(QStringLiteral("KUNDENNR")), plain);
+
+    ASSERT_TRUE(Trigger(command::Table));
+    Doc().Grid()->ShowSheet(1);
+    const QAbstractItemModel& cells = *Doc().Grid()->model();
+    int column = 0;
+    while (column < cells.columnCount() &&
+           cells.headerData(column, Qt::Horizontal).toString() != u"Kunden-Nr.")
+        ++column;
+    ASSERT_LT(column, cells.columnCount());
+    const int row = Doc().Grid()->CurrentRowIndex();
+    ASSERT_NO_FATAL_FAILURE(switchTo(true));
+    EXPECT_EQ(cells.index(row, column).data().toString().trimmed(), padded);
+    ASSERT_NO_FATAL_FAILURE(switchTo(false));
+    EXPECT_EQ(cells.index(row, column).data().toString().trimmed(), plain);
 }
 
 TEST_F(AddressWindow, ATakenCustomerNumberIsRefusedOrRenumbered)

@@ -8,6 +8,7 @@
 #include "exchange/ExportAssistent.h"
 #include "exchange/ImportAssistent.h"
 #include "exchange/Textoptionen.h"
+#include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/controls/lists/LFieldListCtrl.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/texts/AddressFile.h"
@@ -16,6 +17,7 @@
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -170,5 +172,36 @@ TEST_F(ExchangeChoices, ATargetThatCannotBeMadeIsReportedOnceAndNotAsAnExport)
         ASSERT_TRUE(Trigger(command::ExportRecords));
         EXPECT_TRUE(Messages().Done());
         EXPECT_EQ(Messages().Shown().size(), before + 1);
+    }
+}
+
+// The file page's path is chosen by its button, never typed: it shows as text, not as a box to
+// type into, and a page left without a file sends the user to that button.
+TEST_F(ExchangeChoices, TheFilePageShowsItsPathAsTextAndSendsAMissingFileToItsButton)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    for (const Command* command : {&command::ExportRecords, &command::ImportRecords}) {
+        SCOPED_TRACE(command->id);
+        bool framed = true, stayed = false, focused = false;
+        WhenShown<QWizard>([&](QWizard& wizard) {
+            wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Ohne Datei"_qs);
+            wizard.next();
+            ChooseFormat(wizard, 21);
+            auto* path = wizard.currentPage()->findChild<LEllipsisLabel*>();
+            path->SetText(u" "_qs);
+            framed = path->frameShape() != QFrame::NoFrame;
+            const int page = wizard.currentId();
+            wizard.next();
+            stayed = wizard.currentId() == page;
+            focused = wizard.focusWidget() ==
+                      wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs);
+            wizard.reject();
+        });
+        Messages().Expect(text::NoFileGiven);
+        ASSERT_TRUE(Trigger(*command));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_FALSE(framed);
+        EXPECT_TRUE(stayed);
+        EXPECT_TRUE(focused);
     }
 }

@@ -313,7 +313,7 @@ TEST_F(SideBars, ALayoutLeftAtAnotherScaleGivesTheBarsTheRoomBesideTheForm)
 TEST_F(SideBars, AWindowTooNarrowForFormAndBarsShowsTheHeadingsOfTheBarsLists)
 {
     // As at 200 % on a small screen: the form scrolls, and the contacts' four headings show
-    // whole rather than cells cut to nothing.
+    // whole, and short entries beneath them, rather than cells cut to a few letters.
     ASSERT_TRUE(StartAt(u"0,1,0,0,0,0,0,0,800,600", {WriteSample(3)}));
     FensterRahmen& frame = Doc().Frame();
     auto* contacts = frame.findChild<QDockWidget*>(QStringLiteral("Nebenadressen"));
@@ -327,6 +327,9 @@ TEST_F(SideBars, AWindowTooNarrowForFormAndBarsShowsTheHeadingsOfTheBarsLists)
     const QHeaderView* header = list->horizontalHeader();
     for (int column = 0; column < header->count(); ++column)
         EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
+    // Room for short entries too, such as a telephone number, as far as half the window goes.
+    const int entry = list->fontMetrics().horizontalAdvance(u"0761 5553781"_qs);
+    EXPECT_GE(contacts->width(), std::min(frame.width() / 2, header->count() * entry));
 }
 
 TEST_F(SideBars, ALayoutOpensAsItWasLeftRunAfterRun)

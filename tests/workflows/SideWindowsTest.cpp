@@ -61,6 +61,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <algorithm>
@@ -196,6 +198,35 @@ TEST_F(SideWindows, ATextModuleAndASecondaryAddressEnteredThroughTheMenusAreTher
     bar = Doc().Frame().findChild<NebenadresseFenster*>();
     ASSERT_EQ(bar->List().GetItemCount(), before + 1);
     EXPECT_EQ(bar->List().GetItemText(before, 0), QStringLiteral("Ida Kern"));
+}
+
+// The mask's OK and Abbrechen show their captions and icons whole, inside the dialog, also in a
+// font that draws wider than the mask's, as text does at 200 %.
+TEST_F(SideWindows, TheSecondaryAddressDialogShowsItsButtonsWhole)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QFont usual = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
+    QFont wider = usual;
+    wider.setPointSizeF(usual.pointSizeF() * 1.25);
+    QApplication::setFont(wider);
+    QStringList cut;
+    WhenShown<NebenadresseDialog>([&](NebenadresseDialog& dialog) {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect inside =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const int caption =
+                button->fontMetrics().horizontalAdvance(button->text().remove(u'&')) +
+                (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+            if (inside.width() < caption || !dialog.rect().contains(button->geometry()))
+                cut << button->text();
+        }
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::NewSecondary));
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u", "_qs).toStdString();
 }
 
 // A program that is ended (by the desktop, say) never closes its windows: the width the user

@@ -8,6 +8,7 @@
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/lists/ColumnShare.h"
+#include "platform/Settings.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/ProgramSettings.h"
@@ -16,9 +17,13 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -282,7 +287,37 @@ void AdressAuswahlListe::FitColumns()
 void AdressAuswahlListe::showEvent(QShowEvent* event)
 {
     LResizableDialog::showEvent(event);
+    if (!m_widened) {
+        m_widened = true;
+        WidenForColumns();
+    }
     FitColumns();
+}
+
+void AdressAuswahlListe::WidenForColumns()
+{
+    // A list whose columns want more than it opens with grows to show them whole, as far as the
+    // screen allows, rather than cut them; a width the user kept stays.
+    const QRect area = screen() ? screen()->availableGeometry() : QRect();
+    if (!area.isValid() || Settings().Int(GetProfileSection(), u"CX", 0) > 0)
+        return;
+    layout()->activate();
+    MeasureColumns();
+    int needed = 2 * m_list->frameWidth() +
+                 style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    for (const int need : m_needs)
+        needed += need;
+    const int besides = width() - m_list->width();
+    const QSize frame = (frameGeometry().size() - size()).expandedTo(QSize(16, 48));
+    const int wanted = std::min(needed + besides, area.width() - frame.width());
+    const int opened = width();
+    if (wanted <= opened)
+        return;
+    // It grows about its middle and stays on the screen.
+    resize(wanted, height());
+    move(std::clamp(x() - (wanted - opened) / 2, area.left(),
+                    area.right() + 1 - wanted - frame.width()),
+         y());
 }
 
 void AdressAuswahlListe::resizeEvent(QResizeEvent* event)

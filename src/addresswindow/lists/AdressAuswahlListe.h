@@ -44,6 +44,7 @@ private:
     bool MeasureRowsInView();
     void MeasureColumns();
     void FitColumns();
+    void WidenForColumns();
 
     QTableView* m_list;
     QDialogButtonBox* m_buttons = nullptr;
@@ -56,4 +57,5 @@ private:
     bool m_measured = false;
     bool m_fitting = false;
     bool m_userWidths = false;
+    bool m_widened = false;
 };

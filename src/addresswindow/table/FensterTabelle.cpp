@@ -483,6 +483,11 @@ void FensterTabelle::SetMarkedColour(std::vector<bool> marked)
     m_model->SetMarked(std::move(marked));
 }
 
+void FensterTabelle::SetLeadingZeros(bool on)
+{
+    m_model->SetLeadingZeros(on);
+}
+
 bool FensterTabelle::HasMarkingColour(int row) const
 {
     return m_model->IsMarked(row);

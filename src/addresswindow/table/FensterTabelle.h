@@ -57,6 +57,8 @@ public:
     // The rows drawn in the marking colour (the later members of a group of duplicates).
     void SetMarkedColour(std::vector<bool> marked);
     bool HasMarkingColour(int row) const;
+    // Address numbers with or without their leading zeros.
+    void SetLeadingZeros(bool on);
     int CurrentRowIndex() const { return m_currentRow; }
     void GoToRow(int row);
     // The marked rows as the record range of a run.

@@ -53,6 +53,13 @@ void TabellenModell::SetMarked(std::vector<bool> marked)
         emit dataChanged(index(0, 0), index(Rows() - 1, columnCount() - 1));
 }
 
+void TabellenModell::SetLeadingZeros(bool on)
+{
+    m_leadingZeros = on;
+    if (!m_recNos.empty())
+        emit dataChanged(index(0, 0), index(Rows() - 1, columnCount() - 1));
+}
+
 void TabellenModell::SetCurrentRow(int row)
 {
     const int previous = m_currentRow;

@@ -34,7 +34,7 @@ public:
         return row >= 0 && size_t(row) < m_marked.size() && m_marked[size_t(row)];
     }
     void SetCurrentRow(int row);
-    void SetLeadingZeros(bool on) { m_leadingZeros = on; }
+    void SetLeadingZeros(bool on);
 
     int Rows() const { return int(m_recNos.size()); }
     // The row's address number; 0 when its record is gone.

@@ -1,5 +1,6 @@
 #include "app/options/Einstellungen.h"
 
+#include "addresswindow/FensterDoc.h"
 #include "app/options/EinstellungenAllgemein.h"
 #include "app/options/EinstellungenAuskunftAllgemein.h"
 #include "app/options/EinstellungenAuskunftFarben.h"
@@ -14,6 +15,7 @@
 #include "platform/TelefonLeitung.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Options.h"
+#include "shell/Documents.h"
 #include "shell/ProgramSettings.h"
 
 #include <QGuiApplication>
@@ -58,10 +60,15 @@ Einstellungen::Einstellungen(const QString& caption, QWidget* parent, int startP
 
 void Einstellungen::StoreShownPages()
 {
+    const bool leadingZeros = ProgramSettings::Current().leadingZeros;
     for (EinstellungenSeite* page : m_pages) {
         if (page->WasShown())
             page->Store();
     }
+    // The records on screen show their address numbers in the new form at once.
+    if (ProgramSettings::Current().leadingZeros != leadingZeros)
+        for (Document* open : Documents::OfKind(DocumentKind::Address))
+            static_cast<FensterDoc*>(open)->ShowAddressNumbersAnew();
 }
 
 void Einstellungen::showEvent(QShowEvent* event)

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStyle>
 #include <QVBoxLayout>
 
 EinstellungenStandort::EinstellungenStandort(QWidget* parent)
@@ -28,9 +29,11 @@ EinstellungenStandort::EinstellungenStandort(QWidget* parent)
     m_areaCode = upper(10, true);
     m_telephone = upper(20, true);
     m_fax = upper(30);
-    const int narrow = fontMetrics().averageCharWidth() * 12;
+    // Wide enough for ten characters with upper-case letters among them, as a foreign postal
+    // code has them, at any scale: the average character is narrower than these.
     for (QLineEdit* edit : {m_postalCode, m_number, m_areaCode})
-        edit->setFixedWidth(narrow);
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(u"NL-1234 AB"_qs) +
+                            2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
 
     auto* form = new QFormLayout(group);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);

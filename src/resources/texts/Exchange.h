@@ -65,7 +65,7 @@ inline constexpr Text ExportIntro{
        u"anschließend die Export-Dateierstellung starten."};
 inline constexpr Text ExportProfileHint{
     0, u"Wenn die Export-Einstellungen bereits vorhanden sind, können Sie eine auswählen. "
-       u"Anschließend können Sie neue Einstellung umbenennen oder neu eingeben."};
+       u"Anschließend können Sie die neue Einstellung umbenennen oder neu eingeben."};
 inline constexpr Text ExportFileHint{
     5278,
     u"Geben Sie den Dateinamen ein. In diese Datei werden die Export-Datensätze geschrieben."};
@@ -94,7 +94,7 @@ inline constexpr Text ImportIntro{
        u"anschließend den Datei-Import starten."};
 inline constexpr Text ImportProfileHint{
     0, u"Wenn die Import-Einstellungen bereits vorhanden sind, können Sie eine von diesen "
-       u"auswählen. Anschließend können Sie neue Einstellung umbenennen oder neu eingeben."};
+       u"auswählen. Anschließend können Sie die neue Einstellung umbenennen oder neu eingeben."};
 inline constexpr Text ImportFormatHint{
     0, u"Wählen Sie, aus welchem Format die Datensätze importiert werden sollen."};
 inline constexpr Text ImportFileHint{5278, u"Geben Sie den Import-Dateinamen (Quelle) ein."};

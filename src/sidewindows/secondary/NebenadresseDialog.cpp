@@ -25,6 +25,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -41,6 +43,21 @@ bool IsDialogField(const MaskObject& object)
 {
     return object.InSecondaryDialog() && object.kind >= MaskKind::Edit &&
            object.kind <= MaskKind::CheckBox && !object.field.trimmed().isEmpty();
+}
+
+// What a button needs for its caption and icon beside its own margins.
+int CaptionWidth(const QPushButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.rect = QRect(0, 0, 1000, button.height());
+    const int margins =
+        1000 -
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+    int need = button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width() + margins;
+    if (!button.icon().isNull())
+        need += button.iconSize().width() + 4;
+    return need;
 }
 
 } // namespace
@@ -139,6 +156,17 @@ bool NebenadresseDialog::Build(const std::vector<MaskObject>& mask, int columns,
     if (!okPlaced)
         m_ok->setGeometry(
             QRect(corner - QPoint(2 * kButtonSize.width() + 6, kButtonSize.height()), kButtonSize));
+    // A caption wider than the mask's button, as at a larger scale, widens it, within the dialog.
+    for (QPushButton* button : {m_ok, m_cancel}) {
+        QRect place = button->geometry();
+        const int need = CaptionWidth(*button);
+        if (place.width() >= need)
+            continue;
+        place.setWidth(need);
+        if (place.right() > corner.x())
+            place.moveRight(corner.x());
+        button->setGeometry(place);
+    }
     // The buttons stand above whatever the mask puts under them; made first, they follow the
     // last field in the tab order.
     m_ok->raise();

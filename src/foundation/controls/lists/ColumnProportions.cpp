@@ -105,6 +105,17 @@ ColumnProportions* ColumnProportions::Restore(QAbstractItemView& view, QHeaderVi
                                  settings.Int(section, ListWidthName(list), 0));
 }
 
+ColumnProportions* ColumnProportions::RestoreOrPropose(QAbstractItemView& view, QHeaderView& header,
+                                                       const Settings& settings,
+                                                       QStringView section,
+                                                       std::vector<int> proposed)
+{
+    for (int column = 0; column < header.count(); ++column)
+        if (settings.Int(section, ColumnName({}, column), -1) > 0)
+            return Restore(view, header, settings, section);
+    return Proposed(view, header, std::move(proposed));
+}
+
 std::vector<int> ColumnProportions::WidthsFor(const std::vector<int>& widths, int keptAt,
                                               int listWidth)
 {
@@ -176,6 +187,10 @@ void ColumnProportions::Apply()
     }
     shown = WidthsFor(m_widths, m_keptAt, ListWidth());
     m_applying = true;
+    // A last column that stretches fills what the others leave beside a vertical scroll bar, so
+    // that the bar coming brings no sideways one; without the bar it stretches over its room.
+    const int stretched = m_header.stretchLastSection() ? m_header.count() - 1 : -1;
+    int others = 0;
     for (int column = 0; column < int(shown.size()) && column < m_header.count(); ++column) {
         int width = shown[std::size_t(column)];
         if (width <= 0)
@@ -185,6 +200,12 @@ void ColumnProportions::Apply()
         const int kept = m_widths[std::size_t(column)];
         if (width < kept)
             width = qMax(width, qMin(kept, m_header.sectionSizeHint(column)));
+        if (column == stretched) {
+            const int bar = m_view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                        m_view.verticalScrollBar());
+            width = qMax(qMin(width, ListWidth() - bar - others), m_header.sectionSizeHint(column));
+        }
+        others += width;
         m_header.resizeSection(column, width);
     }
     m_applying = false;

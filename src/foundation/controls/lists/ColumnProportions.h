@@ -58,6 +58,10 @@ public:
     static ColumnProportions* Restore(QAbstractItemView& view, QHeaderView& header,
                                       const Settings& settings, QStringView section,
                                       QStringView list = {});
+    // Restore, or, where no width of the list is kept yet, the proposed widths (Proposed).
+    static ColumnProportions* RestoreOrPropose(QAbstractItemView& view, QHeaderView& header,
+                                               const Settings& settings, QStringView section,
+                                               std::vector<int> proposed);
 
     // The name of the list's width beside the widths.
     static constexpr QStringView kListWidthName = u"ListeBreite";
