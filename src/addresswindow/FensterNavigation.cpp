@@ -2,6 +2,7 @@
 // the status bar, and the typed search that ends before every command.
 
 #include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
@@ -51,8 +52,7 @@ void FensterDoc::Move(Step step)
     const auto failed = [this](const dbase::Error& error) {
         if (!error)
             return false;
-        RefindCurrentRecord(true);
-        SetStatusText(0, text::RecordLockedRetry);
+        ReportMoveFailed(error);
         return true;
     };
 
@@ -84,6 +84,19 @@ void FensterDoc::Move(Step step)
     }
     SetStatusText(0, *status);
     EndMove();
+}
+
+void FensterDoc::ReportMoveFailed(const dbase::Error& error)
+{
+    // An index that waits for room has no order to move in: the user is told why, and the
+    // record shown stays.
+    if (error.kind == dbase::ErrorKind::DiskFull) {
+        ReportIndexOrderWaits(error);
+        RefindCurrentRecord(false);
+        return;
+    }
+    RefindCurrentRecord(true);
+    SetStatusText(0, text::RecordLockedRetry);
 }
 
 void FensterDoc::EndMove()
@@ -170,9 +183,8 @@ bool FensterDoc::RefreshRecords(bool recount)
 bool FensterDoc::BackOnCurrentRecord()
 {
     // Whether the file is empty now, whatever others did meanwhile.
-    if (m_table->Top()) {
-        RefindCurrentRecord(true);
-        SetStatusText(0, text::RecordLockedRetry);
+    if (const dbase::Error error = m_table->Top()) {
+        ReportMoveFailed(error);
         return false;
     }
     if (m_table->AtEnd()) {
@@ -196,18 +208,22 @@ bool FensterDoc::GoToRecord(int number, bool withMessages)
     dbase::Error error;
     if (m_table->GoToNumber(number, &error))
         return true;
-    if (withMessages) {
-        if (error.kind == dbase::ErrorKind::Locked)
-            ShowMessageById(text::RecordLockedRead);
-        else if (error.kind == dbase::ErrorKind::DiskFull)
-            // The index is to be built anew, and the disk has no room for it.
-            ShowMessageById(text::NotEnoughSpace, Buttons::Ok, Icon::Error);
-        else if (error)
-            ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
-        else
-            ShowMessageById(text::RecordDeletedMeanwhile);
-    }
+    if (withMessages)
+        ReportReadError(error);
     return false;
+}
+
+void FensterDoc::ReportReadError(const dbase::Error& error)
+{
+    if (error.kind == dbase::ErrorKind::Locked)
+        ShowMessageById(text::RecordLockedRead);
+    else if (error.kind == dbase::ErrorKind::DiskFull)
+        // The index is to be built anew, and the disk has no room for it.
+        ReportIndexOrderWaits(error);
+    else if (error && error.kind != dbase::ErrorKind::NotFound)
+        ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
+    else
+        ShowMessageById(text::RecordDeletedMeanwhile);
 }
 
 bool FensterDoc::ShowAddress(int number)
