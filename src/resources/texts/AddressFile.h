@@ -34,7 +34,7 @@ inline constexpr Text IndexWaitsForRoom{
        u"sobald genug Platz ist."};
 inline constexpr Text RecordStoredIndexWaits{0, u"Der Datensatz ist gespeichert."};
 inline constexpr Text IndexOrderWaits{
-    0, u"In der Sortierung der Datei kann zur Zeit weder geblättert noch gesucht werden."};
+    0, u"In der Sortierung der Datei kann zurzeit weder geblättert noch gesucht werden."};
 inline constexpr Text RecordIndexNotWritten{
     0, u"Der Datensatz ist gespeichert. Der Index der Datei konnte aber nicht geschrieben "
        u"werden; er wird beim nächsten Zugriff auf die Datei neu aufgebaut."};
