@@ -211,7 +211,12 @@ void ReportIndexUnwritten(const dbase::Error& indexError)
 
 void ReportIndexOrderWaits(const dbase::Error& error)
 {
-    ShowMessageText(text::IndexOrderWaits.Str() + u' ' + IndexWaitsForRoomText(error), Buttons::Ok,
+    ReportIndexOrderWaits(error, text::IndexOrderWaits);
+}
+
+void ReportIndexOrderWaits(const dbase::Error& error, const Text& refused)
+{
+    ShowMessageText(refused.Str() + u' ' + IndexWaitsForRoomText(error), Buttons::Ok,
                     Icon::Warning);
 }
 

@@ -70,9 +70,10 @@ void ReportIndexUnwritten(const dbase::Error& indexError);
 // What an index that waits for room on the disk (a full disk's error) needs and what is free.
 QString IndexWaitsForRoomText(const dbase::Error& error);
 
-// Tells the user that moving or searching in the file's order cannot be done while its index
-// waits for room on the disk.
+// Tells the user that moving or searching in the file's order (or what the refusal names) cannot
+// be done while its index waits for room on the disk.
 void ReportIndexOrderWaits(const dbase::Error& error);
+void ReportIndexOrderWaits(const dbase::Error& error, const Text& refused);
 
 // Says in the status bar, at once, that an index file is being built; the document writes its
 // panes anew afterwards.

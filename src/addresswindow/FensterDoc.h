@@ -302,11 +302,13 @@ private:
     void Move(Step step);
     void MoveInFoundSet(Step step);
     void EndMove();
-    // A move that failed: the user is told why, and the form shows the current record again.
-    void ReportMoveFailed(const dbase::Error& error);
+    // A move that failed: the user is told why (for an index that waits for room, with the
+    // refusal given), and the form shows the current record again.
+    void ReportMoveFailed(const dbase::Error& error, const Text& refused);
     // Puts the table back on the record shown, after learning whether the file has become
-    // empty meanwhile; false (after saying why) when the command cannot go on.
-    bool BackOnCurrentRecord();
+    // empty meanwhile; false (after saying why, with the refusal given when the index waits for
+    // room) when the command cannot go on.
+    bool BackOnCurrentRecord(const Text& refused);
     // The file has become empty: says so and begins a new record.
     void BeginInEmptyFile();
     // Writes a pane of the status bar without making it the document's own text.

@@ -12,6 +12,7 @@
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/progress/BusyState.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Search.h"
@@ -52,7 +53,7 @@ void FensterDoc::Move(Step step)
     const auto failed = [this](const dbase::Error& error) {
         if (!error)
             return false;
-        ReportMoveFailed(error);
+        ReportMoveFailed(error, text::IndexOrderWaits);
         return true;
     };
 
@@ -66,7 +67,7 @@ void FensterDoc::Move(Step step)
         }
         status = step == Step::First ? &text::FirstRecord : &text::LastRecord;
     } else {
-        if (!BackOnCurrentRecord())
+        if (!BackOnCurrentRecord(text::IndexOrderWaits))
             return;
         const bool back = step == Step::Previous;
         if (failed(m_table->Skip(back ? -1 : 1)))
@@ -86,12 +87,12 @@ void FensterDoc::Move(Step step)
     EndMove();
 }
 
-void FensterDoc::ReportMoveFailed(const dbase::Error& error)
+void FensterDoc::ReportMoveFailed(const dbase::Error& error, const Text& refused)
 {
     // An index that waits for room has no order to move in: the user is told why, and the
     // record shown stays.
     if (error.kind == dbase::ErrorKind::DiskFull) {
-        ReportIndexOrderWaits(error);
+        ReportIndexOrderWaits(error, refused);
         RefindCurrentRecord(false);
         return;
     }
@@ -180,11 +181,11 @@ bool FensterDoc::RefreshRecords(bool recount)
     return true;
 }
 
-bool FensterDoc::BackOnCurrentRecord()
+bool FensterDoc::BackOnCurrentRecord(const Text& refused)
 {
     // Whether the file is empty now, whatever others did meanwhile.
     if (const dbase::Error error = m_table->Top()) {
-        ReportMoveFailed(error);
+        ReportMoveFailed(error, refused);
         return false;
     }
     if (m_table->AtEnd()) {

@@ -715,7 +715,8 @@ TEST_F(AddressWindow, WhileTheIndexWaitsForRoomRecordsAreSavedWithTheirNumbers)
 
 // While the index waits for room, a change of a record shown, its notes too, is stored and the
 // form goes on showing it; the wait is told once. Moving and searching in the file's order say
-// why they cannot, and the record stays. With room again all works, the changes kept.
+// why they cannot, and so does a delete; the record stays. With room again all works, the
+// changes kept.
 TEST_F(AddressWindow, WhileTheIndexWaitsForRoomChangesAreSavedAndMovesSayWhyTheyCannot)
 {
     const QString path = WriteSample(6);
@@ -752,6 +753,14 @@ TEST_F(AddressWindow, WhileTheIndexWaitsForRoomChangesAreSavedAndMovesSayWhyThey
             EXPECT_EQ(Doc().CurrentNumber(), number);
             EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Drittens");
         }
+        // The record that would follow a deleted one cannot be found: the delete is refused
+        // before it is asked for.
+        Messages().ExpectContaining(text::DeleteWaitsForIndex.Str() + u' ' +
+                                    text::IndexWaitsForRoom.Str().left(40));
+        ASSERT_TRUE(Trigger(command::DeleteRecord));
+        ASSERT_TRUE(Messages().Done());
+        EXPECT_EQ(Doc().CurrentNumber(), number);
+        EXPECT_FALSE(Doc().Table()->Record().Deleted());
         // A search typed into a quick-search field, and the quick-search dialog.
         Type(QStringLiteral("NACHNAME"), QStringLiteral("Zwie"));
         Messages().ExpectContaining(orderWaits);

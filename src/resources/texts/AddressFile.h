@@ -33,6 +33,7 @@ inline constexpr Text IndexWaitsForRoom{
        u"frei sind %2 MB. Bitte löschen Sie unnötige Dateien; der Index wird neu aufgebaut, "
        u"sobald genug Platz ist."};
 inline constexpr Text RecordStoredIndexWaits{0, u"Der Datensatz ist gespeichert."};
+inline constexpr Text DeleteWaitsForIndex{0, u"Der Datensatz kann zurzeit nicht gelöscht werden."};
 inline constexpr Text IndexOrderWaits{
     0, u"In der Sortierung der Datei kann zurzeit weder geblättert noch gesucht werden."};
 inline constexpr Text RecordIndexNotWritten{
