@@ -714,13 +714,14 @@ TEST_F(AddressWindow, WhileTheIndexWaitsForRoomRecordsAreSavedWithTheirNumbers)
 }
 
 // While the index waits for room, a change of a record shown, its notes too, is stored and the
-// form goes on showing it; the wait is told once. Moving and searching in the file's order say
-// why they cannot, and so does a delete; the record stays. With room again all works, the
-// changes kept.
+// form goes on showing it, and an address asked for by its number is shown; the wait is told
+// once. Moving and searching in the file's order say why they cannot, and so does a delete; the
+// record stays. With room again all works, the changes kept.
 TEST_F(AddressWindow, WhileTheIndexWaitsForRoomChangesAreSavedAndMovesSayWhyTheyCannot)
 {
     const QString path = WriteSample(6);
     ASSERT_TRUE(Start({path}));
+    const int first = Doc().CurrentNumber();
     ASSERT_TRUE(Trigger(command::NextRecord));
     const int number = Doc().CurrentNumber();
     auto* notes = Doc().Frame().findChild<NotizFenster*>();
@@ -753,6 +754,11 @@ TEST_F(AddressWindow, WhileTheIndexWaitsForRoomChangesAreSavedAndMovesSayWhyThey
             EXPECT_EQ(Doc().CurrentNumber(), number);
             EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Drittens");
         }
+        // An address asked for by its number ("Gehe zu") is found among the records.
+        ASSERT_TRUE(Doc().ShowAddress(first));
+        EXPECT_EQ(Doc().CurrentNumber(), first);
+        ASSERT_TRUE(Doc().ShowAddress(number));
+        EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Drittens");
         // The record that would follow a deleted one cannot be found: the delete is refused
         // before it is asked for.
         Messages().ExpectContaining(text::DeleteWaitsForIndex.Str() + u' ' +
