@@ -290,14 +290,23 @@ bool AdressTabelle::GoToNumberOrNext(int number, bool orNext, dbase::Error* erro
         return false;
     dbase::TagCursor byNumber(*m_records, Index(), numberTag);
     dbase::SeekResult result = dbase::SeekResult::End;
-    if (dbase::Error failed = byNumber.Seek(NumberKey(number), result)) {
+    std::uint32_t recNo = 0;
+    dbase::Error failed = byNumber.Seek(NumberKey(number), result);
+    if (!failed)
+        recNo = byNumber.RecNo();
+    // An index that waits for room to be built anew cannot be read; the records tell the same,
+    // so that a record is found again for its save.
+    else if (dbase::AnswerFromRecords(failed))
+        failed =
+            dbase::SeekInTag(*m_records, *Index(), *numberTag, NumberKey(number), result, recNo);
+    if (failed) {
         if (error)
             *error = failed;
         return false;
     }
     if (result != dbase::SeekResult::Found && (!orNext || result != dbase::SeekResult::After))
         return false;
-    if (dbase::Error failed = m_cursor->Go(byNumber.RecNo())) {
+    if (dbase::Error failed = m_cursor->Go(recNo)) {
         if (error)
             *error = failed;
         return false;

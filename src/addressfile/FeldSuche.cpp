@@ -192,8 +192,10 @@ FeldSuchErgebnis Search(const AdressTabelle& table, const QString& field, const 
             // tag and of the records, and none of the many steps over a long list pays for
             // taking a lock of its own.
             std::optional<dbase::ProductionIndex::ReadHold> hold;
-            if (index->HoldForReading(hold))
-                return {};
+            if (dbase::Error error = index->HoldForReading(hold)) {
+                result.fehler = error;
+                return result;
+            }
             result = index->Format(*tag).type != dbase::KeyType::Character
                          ? SearchWhole(lesen, text)
                          : SearchText(lesen, text, fixed);

@@ -4,6 +4,8 @@
 // the record or a list to pick from is the window's.
 #pragma once
 
+#include "dbase/Error.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -25,6 +27,8 @@ struct FeldSuchErgebnis
     std::vector<std::uint32_t> recNos;
     // How many characters of the text the found values begin with.
     int matched = 0;
+    // Why the tag could not be read, when it could not (KeinTag).
+    dbase::Error fehler;
 };
 
 FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& field,

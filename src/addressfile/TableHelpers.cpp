@@ -1,6 +1,8 @@
 #include "addressfile/TableHelpers.h"
 
+#include "dbase/Companion.h"
 #include "foundation/FileHelpers.h"
+#include "foundation/LString.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "platform/DiskSpace.h"
@@ -13,7 +15,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <utility>
 
 void ShowMessageWithPath(const Text& text, const QString& path)
@@ -158,32 +162,62 @@ void ReportWriteError(const dbase::Error& error)
     }
 }
 
+namespace {
+
+// The paths of the indexes whose wait for room the user has been told of: told once, not at
+// every save while the room is short, and again only after the index has been written since.
+std::set<std::string>& ToldWaiting()
+{
+    static std::set<std::string> told;
+    return told;
+}
+
+} // namespace
+
+QString IndexWaitsForRoomText(const dbase::Error& error)
+{
+    // Before its first rebuild has been tried, an index needs about the room it takes now.
+    std::uint64_t needed = error.needed;
+    const QString path = QFile::decodeName(error.path.c_str());
+    if (needed == 0 && !path.isEmpty()) {
+        const QString index = path.endsWith(QStringLiteral(".mdx"), Qt::CaseInsensitive)
+                                  ? path
+                                  : QString::fromStdString(dbase::CompanionPath(error.path, "MDX"));
+        needed = std::uint64_t(std::max<qint64>(0, QFileInfo(index).size()));
+    }
+    const double megabyte = 1 << 20;
+    const std::optional<qint64> free = disk::FreeBytes(path);
+    return LString::Format(text::IndexWaitsForRoom,
+                           FormatNumber(std::max(1.0, std::ceil(double(needed) / megabyte)), 0),
+                           FormatNumber(std::floor(double(free.value_or(0)) / megabyte), 0));
+}
+
 void ReportIndexUnwritten(const dbase::Error& indexError)
 {
-    if (!indexError)
-        return;
-    if (indexError.kind == dbase::ErrorKind::DiskFull && indexError.needed > 0) {
-        // The index waits for that much room: the user hears of it once, not at every save
-        // while the room is short.
-        static std::pair<std::string, std::uint64_t> told;
-        if (told == std::pair(indexError.path, indexError.needed))
-            return;
-        told = {indexError.path, indexError.needed};
-        const double megabyte = 1 << 20;
-        const double needed = std::ceil(double(indexError.needed) / megabyte);
-        const std::optional<qint64> free =
-            disk::FreeBytes(QFile::decodeName(indexError.path.c_str()));
-        ShowMessageText(
-            text::RecordIndexRoomWanted.Str()
-                .replace(QStringLiteral("%1"), FormatNumber(needed, 0))
-                .replace(QStringLiteral("%2"),
-                         FormatNumber(std::floor(double(free.value_or(0)) / megabyte), 0)),
-            Buttons::Ok, Icon::Warning);
+    if (!indexError) {
+        ToldWaiting().clear();
         return;
     }
-    ShowMessageById(indexError.kind == dbase::ErrorKind::DiskFull ? text::RecordIndexNoRoom
-                                                                  : text::RecordIndexNotWritten,
-                    Buttons::Ok, Icon::Warning);
+    if (indexError.kind == dbase::ErrorKind::DiskFull) {
+        if (!ToldWaiting().insert(indexError.path).second)
+            return;
+        ShowMessageText(text::RecordStoredIndexWaits.Str() + u' ' +
+                            IndexWaitsForRoomText(indexError),
+                        Buttons::Ok, Icon::Warning);
+        return;
+    }
+    ShowMessageById(text::RecordIndexNotWritten, Buttons::Ok, Icon::Warning);
+}
+
+void ReportIndexOrderWaits(const dbase::Error& error)
+{
+    ReportIndexOrderWaits(error, text::IndexOrderWaits);
+}
+
+void ReportIndexOrderWaits(const dbase::Error& error, const Text& refused)
+{
+    ShowMessageText(refused.Str() + u' ' + IndexWaitsForRoomText(error), Buttons::Ok,
+                    Icon::Warning);
 }
 
 bool CloseTable(std::unique_ptr<dbase::Table>& table)

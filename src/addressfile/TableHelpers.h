@@ -63,8 +63,17 @@ bool ReportIncompleteTable(dbase::Table& table, const QString& path);
 void ReportWriteError(const dbase::Error& error);
 
 // Tells the user that a record is stored although its index could not be written, and that the
-// index is built anew (warning icon); nothing when there is no such failure.
+// index is built anew (warning icon). An index that waits for room on the disk is told of once,
+// until a save writes an index again (no failure).
 void ReportIndexUnwritten(const dbase::Error& indexError);
+
+// What an index that waits for room on the disk (a full disk's error) needs and what is free.
+QString IndexWaitsForRoomText(const dbase::Error& error);
+
+// Tells the user that moving or searching in the file's order (or what the refusal names) cannot
+// be done while its index waits for room on the disk.
+void ReportIndexOrderWaits(const dbase::Error& error);
+void ReportIndexOrderWaits(const dbase::Error& error, const Text& refused);
 
 // Says in the status bar, at once, that an index file is being built; the document writes its
 // panes anew afterwards.

@@ -842,8 +842,14 @@ bool FensterDoc::RefindCurrentRecord(bool withMessages)
 {
     if (!m_currentNumber)
         return true;
-    if (GoToRecord(m_currentNumber, withMessages))
+    dbase::Error error;
+    if (m_table->GoToNumber(m_currentNumber, &error))
         return true;
+    if (withMessages)
+        ReportReadError(error);
+    // A record that could not be read stays in the form, with whatever was typed into it.
+    if (error && error.kind != dbase::ErrorKind::NotFound)
+        return false;
     // The record went: show the one that followed it by number, else the last.
     if (!m_table->GoToNumberOrNext(m_currentNumber, true)) {
         m_table->Bottom();

@@ -185,6 +185,8 @@ public:
     bool RefreshRecords(bool recount);
     // Puts the table on the record with the address number (with messages when it is gone).
     bool GoToRecord(int number, bool withMessages);
+    // Why the record of a number could not be read (gone when the error is none).
+    void ReportReadError(const dbase::Error& error);
     // Shows the record with the address number, as a move to it would (a record being edited
     // is saved or dropped first, as the settings say); false when it is not shown. Refused with
     // a message while a new record or criteria are entered or the form shows a found set. In
@@ -303,9 +305,13 @@ private:
     void Move(Step step);
     void MoveInFoundSet(Step step);
     void EndMove();
+    // A move that failed: the user is told why (for an index that waits for room, with the
+    // refusal given), and the form shows the current record again.
+    void ReportMoveFailed(const dbase::Error& error, const Text& refused);
     // Puts the table back on the record shown, after learning whether the file has become
-    // empty meanwhile; false (after saying why) when the command cannot go on.
-    bool BackOnCurrentRecord();
+    // empty meanwhile; false (after saying why, with the refusal given when the index waits for
+    // room) when the command cannot go on.
+    bool BackOnCurrentRecord(const Text& refused);
     // The file has become empty: says so and begins a new record.
     void BeginInEmptyFile();
     // Writes a pane of the status bar without making it the document's own text.

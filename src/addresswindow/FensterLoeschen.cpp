@@ -44,7 +44,8 @@ void FensterDoc::OnDeleteRecord()
         return;
     }
 
-    if (!BackOnCurrentRecord())
+    // The record that follows a deleted one is found in the file's order.
+    if (!BackOnCurrentRecord(text::DeleteWaitsForIndex))
         return;
     ShowPane(0, text::DeletingRecord);
     ShowPane(2, text::PaneDelete);

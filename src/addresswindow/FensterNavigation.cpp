@@ -2,6 +2,7 @@
 // the status bar, and the typed search that ends before every command.
 
 #include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
@@ -11,6 +12,7 @@
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/progress/BusyState.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Search.h"
@@ -51,8 +53,7 @@ void FensterDoc::Move(Step step)
     const auto failed = [this](const dbase::Error& error) {
         if (!error)
             return false;
-        RefindCurrentRecord(true);
-        SetStatusText(0, text::RecordLockedRetry);
+        ReportMoveFailed(error, text::IndexOrderWaits);
         return true;
     };
 
@@ -66,7 +67,7 @@ void FensterDoc::Move(Step step)
         }
         status = step == Step::First ? &text::FirstRecord : &text::LastRecord;
     } else {
-        if (!BackOnCurrentRecord())
+        if (!BackOnCurrentRecord(text::IndexOrderWaits))
             return;
         const bool back = step == Step::Previous;
         if (failed(m_table->Skip(back ? -1 : 1)))
@@ -84,6 +85,19 @@ void FensterDoc::Move(Step step)
     }
     SetStatusText(0, *status);
     EndMove();
+}
+
+void FensterDoc::ReportMoveFailed(const dbase::Error& error, const Text& refused)
+{
+    // An index that waits for room has no order to move in: the user is told why, and the
+    // record shown stays.
+    if (error.kind == dbase::ErrorKind::DiskFull) {
+        ReportIndexOrderWaits(error, refused);
+        RefindCurrentRecord(false);
+        return;
+    }
+    RefindCurrentRecord(true);
+    SetStatusText(0, text::RecordLockedRetry);
 }
 
 void FensterDoc::EndMove()
@@ -167,12 +181,11 @@ bool FensterDoc::RefreshRecords(bool recount)
     return true;
 }
 
-bool FensterDoc::BackOnCurrentRecord()
+bool FensterDoc::BackOnCurrentRecord(const Text& refused)
 {
     // Whether the file is empty now, whatever others did meanwhile.
-    if (m_table->Top()) {
-        RefindCurrentRecord(true);
-        SetStatusText(0, text::RecordLockedRetry);
+    if (const dbase::Error error = m_table->Top()) {
+        ReportMoveFailed(error, refused);
         return false;
     }
     if (m_table->AtEnd()) {
@@ -196,18 +209,22 @@ bool FensterDoc::GoToRecord(int number, bool withMessages)
     dbase::Error error;
     if (m_table->GoToNumber(number, &error))
         return true;
-    if (withMessages) {
-        if (error.kind == dbase::ErrorKind::Locked)
-            ShowMessageById(text::RecordLockedRead);
-        else if (error.kind == dbase::ErrorKind::DiskFull)
-            // The index is to be built anew, and the disk has no room for it.
-            ShowMessageById(text::NotEnoughSpace, Buttons::Ok, Icon::Error);
-        else if (error)
-            ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
-        else
-            ShowMessageById(text::RecordDeletedMeanwhile);
-    }
+    if (withMessages)
+        ReportReadError(error);
     return false;
+}
+
+void FensterDoc::ReportReadError(const dbase::Error& error)
+{
+    if (error.kind == dbase::ErrorKind::Locked)
+        ShowMessageById(text::RecordLockedRead);
+    else if (error.kind == dbase::ErrorKind::DiskFull)
+        // The index is to be built anew, and the disk has no room for it.
+        ReportIndexOrderWaits(error);
+    else if (error && error.kind != dbase::ErrorKind::NotFound)
+        ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
+    else
+        ShowMessageById(text::RecordDeletedMeanwhile);
 }
 
 bool FensterDoc::ShowAddress(int number)

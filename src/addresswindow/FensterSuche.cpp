@@ -2,6 +2,7 @@
 // that field's value when the field is left.
 
 #include "addressfile/FeldSuche.h"
+#include "addressfile/TableHelpers.h"
 #include "addressfile/checks/FeldPruefung.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
@@ -177,7 +178,10 @@ void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromFie
         restoreField();
         ShowPane(0, m_status[0]);
         EndTypedSearch(false);
-        ErrorFeedback(Refusal::NotPossible);
+        if (found.fehler.kind == dbase::ErrorKind::DiskFull)
+            ReportIndexOrderWaits(found.fehler);
+        else
+            ErrorFeedback(Refusal::NotPossible);
         break;
     case FeldSuchErgebnis::Art::Eindeutig:
     case FeldSuchErgebnis::Art::Einer:

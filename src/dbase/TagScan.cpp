@@ -1,5 +1,7 @@
 #include "dbase/TagScan.h"
 
+#include <algorithm>
+
 namespace dbase {
 
 Error LastInTag(const RecordSource& records, const ProductionIndex& index, int tag,
@@ -32,6 +34,39 @@ Error KeyInTag(const RecordSource& records, const ProductionIndex& index, int ta
             recNos.push_back(record.RecNo());
         return true;
     });
+}
+
+Error SeekInTag(const RecordSource& records, const ProductionIndex& index, int tag,
+                const std::string& key, SeekResult& result, std::uint32_t& recNo)
+{
+    recNo = 0;
+    result = SeekResult::End;
+    const KeyFormat& format = index.Format(tag);
+    const bool descending = index.Definition(tag).descending;
+    const int length = std::min(int(key.size()), format.length);
+    std::string best;
+    Error error = records.Scan(1, records.RecordCount(), [&](const RecordAccess& record) {
+        std::optional<std::string> found = index.KeyOf(tag, record);
+        if (!found)
+            return true;
+        // Compared over the sought key's length, as a seek compares: a key that begins with it
+        // is found.
+        const int toKey = format.Compare(found->data(), key.data(), length);
+        if (descending ? toKey > 0 : toKey < 0)
+            return true;
+        // Equal keys stand in record order: the first record of the lowest key is the entry.
+        const int order =
+            recNo == 0 ? -1 : format.Compare(found->data(), best.data(), format.length);
+        if (descending ? order > 0 : order < 0) {
+            best = std::move(*found);
+            recNo = record.RecNo();
+        }
+        return true;
+    });
+    if (!error && recNo != 0)
+        result = format.Compare(best.data(), key.data(), length) == 0 ? SeekResult::Found
+                                                                      : SeekResult::After;
+    return error;
 }
 
 } // namespace dbase

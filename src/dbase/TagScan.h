@@ -28,4 +28,9 @@ Error LastInTag(const RecordSource& records, const ProductionIndex& index, int t
 Error KeyInTag(const RecordSource& records, const ProductionIndex& index, int tag,
                const std::string& key, std::vector<std::uint32_t>& recNos);
 
+// The record a seek of the key in the tag would land on (0 at its end): Found when its key
+// begins with the key, else After.
+Error SeekInTag(const RecordSource& records, const ProductionIndex& index, int tag,
+                const std::string& key, SeekResult& result, std::uint32_t& recNo);
+
 } // namespace dbase

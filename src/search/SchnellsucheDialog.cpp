@@ -1,6 +1,7 @@
 #include "search/SchnellsucheDialog.h"
 
 #include "addressfile/FeldSuche.h"
+#include "addressfile/TableHelpers.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
@@ -137,7 +138,10 @@ void SchnellsucheDialog::accept()
     }
     const FeldSuchErgebnis& found = m_found;
     if (found.art == FeldSuchErgebnis::Art::KeinTag) {
-        ErrorFeedback(Refusal::NotPossible);
+        if (found.fehler.kind == dbase::ErrorKind::DiskFull)
+            ReportIndexOrderWaits(found.fehler);
+        else
+            ErrorFeedback(Refusal::NotPossible);
         return;
     }
     if (found.art == FeldSuchErgebnis::Art::Keiner) {

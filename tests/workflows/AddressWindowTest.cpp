@@ -8,6 +8,7 @@
 #include "addressfile/memo/Memo3.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
 #include "addresswindow/mask/MaskLoader.h"
@@ -18,23 +19,28 @@
 #include "foundation/controls/LMagnifierWnd.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
 #include "resources/texts/Options.h"
+#include "search/SchnellsucheDialog.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "shell/StatusPanes.h"
+#include "sidewindows/notes/NotizEdit.h"
+#include "sidewindows/notes/NotizFenster.h"
 #include "support/FileChoice.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QFile>
@@ -50,7 +56,11 @@
 
 #include <functional>
 
-using AddressWindow = AppFixture;
+class AddressWindow : public AppFixture
+{
+protected:
+    void LeaveTheIndexWaitingForRoom();
+};
 
 TEST_F(AddressWindow, NewRecordIsStoredAndShownAfterARestart)
 {
@@ -675,6 +685,31 @@ TEST_F(AddressWindow, AnIndexThatCannotBeBuiltLeavesNoWordOfIndexingBehind)
     EXPECT_NE(CMainFrame::Instance()->Status().Text(3), text::StatusIndexing.Str());
 }
 
+namespace {
+
+// The index file finds no room on the disk while it lives.
+struct FullIndexDisk
+{
+    FullIndexDisk() { dbase::IndexFile::SetDiskFull(true); }
+    ~FullIndexDisk() { dbase::IndexFile::SetDiskFull(false); }
+};
+
+} // namespace
+
+// On a disk that takes no index pages: a change of the record shown is stored, its index cycle
+// cut off after its mark, so that the index is left to be built anew and waits for room.
+void AddressWindow::LeaveTheIndexWaitingForRoom()
+{
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Vollmer"));
+    int writes = 0;
+    dbase::IndexFile::SetWriteGate([&] { return ++writes == 1; });
+    Messages().Expect(text::RecordIndexNotWritten);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    dbase::IndexFile::SetWriteGate({});
+    ASSERT_TRUE(Messages().Done());
+}
+
 // A disk with room for records but none for the index's rebuild: a changed record is stored and
 // the index left to be built; each save after it stores its record too, a new one with the next
 // customer number proposed and the next address number, and the room the index needs is said
@@ -695,24 +730,10 @@ TEST_F(AddressWindow, WhileTheIndexWaitsForRoomRecordsAreSavedWithTheirNumbers)
         }
     }
     ASSERT_TRUE(Start({path}));
-    struct FullIndexDisk
-    {
-        FullIndexDisk() { dbase::IndexFile::SetDiskFull(true); }
-        ~FullIndexDisk() { dbase::IndexFile::SetDiskFull(false); }
-    };
     {
         FullIndexDisk full;
-        ASSERT_TRUE(Trigger(command::ChangeRecord));
-        Type(QStringLiteral("NACHNAME"), QStringLiteral("Vollmer"));
-        // The change cycle's mark reaches the file, nothing after it.
-        int writes = 0;
-        dbase::IndexFile::SetWriteGate([&] { return ++writes == 1; });
-        Messages().Expect(text::RecordIndexNotWritten);
-        ASSERT_TRUE(Trigger(command::SaveRecord));
-        dbase::IndexFile::SetWriteGate({});
-        ASSERT_TRUE(Messages().Done());
-        const QString wanted = text::RecordIndexRoomWanted.Str();
-        Messages().ExpectContaining(wanted.left(wanted.indexOf(u'%')));
+        ASSERT_NO_FATAL_FAILURE(LeaveTheIndexWaitingForRoom());
+        Messages().ExpectContaining(text::RecordStoredIndexWaits.Str());
         for (int round = 0; round < 2; ++round) {
             ASSERT_TRUE(Trigger(command::NewRecord));
             EXPECT_EQ(Shown(QStringLiteral("KUNDENNR")).toLongLong(), next + round);
@@ -738,4 +759,90 @@ TEST_F(AddressWindow, WhileTheIndexWaitsForRoomRecordsAreSavedWithTheirNumbers)
     EXPECT_EQ(Shown(QStringLiteral("KUNDENNR")).toLongLong(), next + 1);
     ASSERT_TRUE(Trigger(command::NewRecord));
     EXPECT_EQ(Shown(QStringLiteral("KUNDENNR")).toLongLong(), next + 2);
+}
+
+// While the index waits for room, a change of a record shown, its notes too, is stored and the
+// form goes on showing it, and an address asked for by its number is shown; the wait is told
+// once. Moving and searching in the file's order say why they cannot, and so does a delete; the
+// record stays. With room again all works, the changes kept.
+TEST_F(AddressWindow, WhileTheIndexWaitsForRoomChangesAreSavedAndMovesSayWhyTheyCannot)
+{
+    const QString path = WriteSample(6);
+    ASSERT_TRUE(Start({path}));
+    const int first = Doc().CurrentNumber();
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    const int number = Doc().CurrentNumber();
+    auto* notes = Doc().Frame().findChild<NotizFenster*>();
+    ASSERT_TRUE(notes);
+    auto* noteEdit = notes->findChild<NotizEdit*>();
+    ASSERT_TRUE(noteEdit);
+    const QString orderWaits = text::IndexOrderWaits.Str();
+    {
+        FullIndexDisk full;
+        ASSERT_NO_FATAL_FAILURE(LeaveTheIndexWaitingForRoom());
+        for (const QString& name : {QStringLiteral("Zweitens"), QStringLiteral("Drittens")}) {
+            ASSERT_TRUE(Trigger(command::ChangeRecord));
+            Type(QStringLiteral("NACHNAME"), name);
+            noteEdit->moveCursor(QTextCursor::End);
+            ASSERT_TRUE(noteEdit->InsertText(u" Notiz "_qs + name));
+            if (name == u"Zweitens")
+                Messages().ExpectContaining(text::RecordStoredIndexWaits.Str() + u' ' +
+                                            text::IndexWaitsForRoom.Str().left(40));
+            ASSERT_TRUE(Trigger(command::SaveRecord));
+            ASSERT_TRUE(Messages().Done()) << name.toStdString();
+            EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+            EXPECT_EQ(Doc().CurrentNumber(), number);
+            EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), name);
+            EXPECT_TRUE(noteEdit->toPlainText().endsWith(u"Notiz "_qs + name));
+        }
+        for (const Command* move : {&command::NextRecord, &command::FirstRecord}) {
+            Messages().ExpectContaining(orderWaits);
+            ASSERT_TRUE(Trigger(*move));
+            ASSERT_TRUE(Messages().Done());
+            EXPECT_EQ(Doc().CurrentNumber(), number);
+            EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Drittens");
+        }
+        // An address asked for by its number ("Gehe zu") is found among the records.
+        ASSERT_TRUE(Doc().ShowAddress(first));
+        EXPECT_EQ(Doc().CurrentNumber(), first);
+        ASSERT_TRUE(Doc().ShowAddress(number));
+        EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Drittens");
+        // The record that would follow a deleted one cannot be found: the delete is refused
+        // before it is asked for.
+        Messages().ExpectContaining(text::DeleteWaitsForIndex.Str() + u' ' +
+                                    text::IndexWaitsForRoom.Str().left(40));
+        ASSERT_TRUE(Trigger(command::DeleteRecord));
+        ASSERT_TRUE(Messages().Done());
+        EXPECT_EQ(Doc().CurrentNumber(), number);
+        EXPECT_FALSE(Doc().Table()->Record().Deleted());
+        // A search typed into a quick-search field, and the quick-search dialog.
+        Type(QStringLiteral("NACHNAME"), QStringLiteral("Zwie"));
+        Messages().ExpectContaining(orderWaits);
+        Press(Qt::Key_Tab);
+        ASSERT_TRUE(Messages().Done());
+        EXPECT_FALSE(Doc().InTypedSearch());
+        EXPECT_EQ(Doc().CurrentNumber(), number);
+        EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Drittens");
+        bool asked = false;
+        WhenShown<SchnellsucheDialog>([&](SchnellsucheDialog& dialog) {
+            dialog.findChild<QComboBox*>()->setCurrentText(QStringLiteral("Dr"));
+            Messages().ExpectContaining(orderWaits);
+            dialog.accept();
+            asked = Messages().Done();
+            dialog.reject();
+        });
+        ASSERT_TRUE(Trigger(command::QuickSearch));
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(Doc().CurrentNumber(), number);
+    }
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    EXPECT_NE(Doc().CurrentNumber(), number);
+    Stop();
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Doc().GoToRecord(number, true));
+    Doc().ShowRecord(true);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Drittens");
+    EXPECT_TRUE(cp1252::Decode(Doc().Table()->Record().Memo(
+                                   *Doc().Table()->FieldIndex(QStringLiteral("MEMO1"))))
+                    .endsWith(u"Notiz Drittens"));
 }

@@ -26,14 +26,16 @@ inline constexpr Text RecordExistsAlready{
 inline constexpr Text RecordWriteFailed{20125, u"Fehler beim Schreiben des Datensatzes!"};
 inline constexpr Text RecordWriteDiskFull{
     20126, u"Fehler beim Schreiben des Datensatzes! Auf dem Datenträger ist kein Platz mehr."};
-inline constexpr Text RecordIndexNoRoom{
-    0, u"Der Datensatz ist gespeichert. Auf dem Datenträger ist aber kein Platz mehr für den "
-       u"Index der Datei; er wird neu aufgebaut, sobald wieder Platz ist."};
-// The rebuild of the index waits for room: the room it needs and the room free, in MB.
-inline constexpr Text RecordIndexRoomWanted{
-    0, u"Der Datensatz ist gespeichert. Für den Neuaufbau des Index der Datei ist aber zu wenig "
-       u"Platz auf dem Datenträger: Er braucht etwa %1 MB, frei sind %2 MB. Bitte löschen Sie "
-       u"unnötige Dateien; der Index wird neu aufgebaut, sobald genug Platz ist."};
+// The index waits for room on the disk to be built anew: the room it needs and the room free,
+// in MB. Said after a record stored without it, and before a read in its order that cannot be.
+inline constexpr Text IndexWaitsForRoom{
+    0, u"Auf dem Datenträger ist kein Platz mehr für den Index der Datei: Er braucht etwa %1 MB, "
+       u"frei sind %2 MB. Bitte löschen Sie unnötige Dateien; der Index wird neu aufgebaut, "
+       u"sobald genug Platz ist."};
+inline constexpr Text RecordStoredIndexWaits{0, u"Der Datensatz ist gespeichert."};
+inline constexpr Text DeleteWaitsForIndex{0, u"Der Datensatz kann zurzeit nicht gelöscht werden."};
+inline constexpr Text IndexOrderWaits{
+    0, u"In der Sortierung der Datei kann zurzeit weder geblättert noch gesucht werden."};
 inline constexpr Text RecordIndexNotWritten{
     0, u"Der Datensatz ist gespeichert. Der Index der Datei konnte aber nicht geschrieben "
        u"werden; er wird beim nächsten Zugriff auf die Datei neu aufgebaut."};
