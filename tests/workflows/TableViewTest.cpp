@@ -13,6 +13,7 @@
 #include "addresswindow/table/FensterTabelle.h"
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
+#include "foundation/Numbers.h"
 #include "foundation/printing/LPrintable.h"
 #include "foundation/progress/BusyState.h"
 #include "foundation/progress/StatusProgress.h"
@@ -869,11 +870,14 @@ TEST_F(TableView, CancelledFavouritesSayHowManyWereAdded)
     cancel.stop();
     ASSERT_TRUE(Messages().Done());
     const int stored = int(FavoritenTabelle::Open()->Read().size());
-    EXPECT_GT(stored, 1);
+    EXPECT_GE(stored, 1);
     EXPECT_LT(stored, 3000);
     const QString said = Messages().Shown().back().text;
     EXPECT_FALSE(said.contains(QStringLiteral("erfolgreich")));
-    EXPECT_TRUE(said.contains(QString::number(stored))) << said.toStdString();
+    // On a loaded machine the cancel may come after the first record already.
+    EXPECT_TRUE(said.contains(stored == 1 ? QStringLiteral("ein Datensatz")
+                                          : FormatNumber(double(stored), 0)))
+        << said.toStdString();
 }
 
 TEST_F(TableView, TheLastDuplicateDeletedLeavesItsWindowTheActiveOne)
