@@ -34,19 +34,75 @@ struct Lesen
     }
 };
 
+// Checks the entries a walk passed against their records once the walk is done. Read in record
+// order, the records of many entries cost a read of the stretches of the file they lie in, not a
+// read and a lock each; a record met twice (it has one key in a tag) shows the trees damaged.
+dbase::Error CheckAll(Lesen& lesen, const std::vector<std::uint32_t>& recNos,
+                      const std::string& keys)
+{
+    if (recNos.empty())
+        return {};
+    const std::size_t length = keys.size() / recNos.size();
+    const std::uint32_t count = lesen.records.RecordCount();
+    // For each record, its entry's place in the list, counted from 1.
+    std::vector<std::uint32_t> entryOf(std::size_t(count) + 1, 0);
+    for (std::size_t i = 0; i < recNos.size(); ++i) {
+        const std::uint32_t recNo = recNos[i];
+        if (recNo == 0 || recNo > count || entryOf[recNo] != 0) {
+            lesen.damaged = true;
+            return {};
+        }
+        entryOf[recNo] = std::uint32_t(i + 1);
+    }
+    // Records between two entries' records are read with them while that costs less than a
+    // read of their own.
+    constexpr std::uint32_t kGap = 32;
+    for (std::uint32_t first = 1; first <= count; ++first) {
+        if (entryOf[first] == 0)
+            continue;
+        std::uint32_t last = first;
+        for (std::uint32_t next = first + 1; next <= count && next - last <= kGap; ++next)
+            if (entryOf[next] != 0)
+                last = next;
+        bool agrees = true;
+        if (dbase::Error error =
+                lesen.records.Scan(first, last, [&](const dbase::RecordAccess& record) {
+                    const std::uint32_t i = entryOf[record.RecNo()];
+                    if (i == 0)
+                        return true;
+                    const std::optional<std::string> key = lesen.index.KeyOf(lesen.tag, record);
+                    agrees = key && std::string_view(*key) ==
+                                        std::string_view(keys).substr((i - 1) * length, length);
+                    return agrees;
+                }))
+            return error;
+        if (!agrees) {
+            lesen.damaged = true;
+            return {};
+        }
+        first = last;
+    }
+    return {};
+}
+
 // Every entry from the first one found on whose key begins with the prefix, each checked against
 // its record. The place goes on from entry to entry: among many equal keys a step that searched
 // for its entry again would cost more the further the walk has come.
 dbase::Error Collect(Lesen& lesen, std::optional<dbase::IndexEntry> at, dbase::IndexPlace& place,
                      const std::string& prefix, std::vector<std::uint32_t>& recNos)
 {
+    std::string keys;
+    const std::size_t length = std::size_t(lesen.index.Format(lesen.tag).length);
     while (at && at->key.compare(0, prefix.size(), prefix) == 0) {
-        dbase::Error error;
-        if (!lesen.Agrees(*at, error))
-            return error;
+        // A key of another length than the tag's is no entry of it.
+        if (at->key.size() != length) {
+            lesen.damaged = true;
+            return {};
+        }
         recNos.push_back(at->recNo);
+        keys += at->key;
         std::optional<dbase::IndexEntry> next;
-        if ((error = lesen.index.Step(lesen.tag, at, 1, next, &place)))
+        if (dbase::Error error = lesen.index.Step(lesen.tag, at, 1, next, &place))
             return error;
         at = std::move(next);
     }
@@ -62,12 +118,9 @@ dbase::Error Collect(Lesen& lesen, std::optional<dbase::IndexEntry> at, dbase::I
             format.Compare(at->key.data(), prefix.data(), int(prefix.size())) < 0 ||
             (next && format.Compare(next->key.data(), at->key.data(), format.length) < 0);
     }
-    // A record has one key in a tag: met twice, the trees are damaged.
-    std::vector<std::uint32_t> sorted = recNos;
-    std::sort(sorted.begin(), sorted.end());
-    lesen.damaged =
-        lesen.damaged || std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
-    return {};
+    if (lesen.damaged)
+        return {};
+    return CheckAll(lesen, recNos, keys);
 }
 
 // Values of a number or date tag are found whole: the key of the typed value, every record

@@ -2,6 +2,7 @@
 // value begins with, a number no record has and a text that is no number or date find nothing.
 #include "FileWorkFixture.h"
 #include "addressfile/FeldSuche.h"
+#include "dbase/TableRecords.h"
 
 namespace {
 
@@ -121,6 +122,21 @@ TEST_F(FieldSearch, AnAddressNumberKeepsOneOfItsOwnDigits)
     }
     EXPECT_EQ(SucheNachAdressNummer(*m_table, u"VORNAME"_qs, 25).art, Art::KeinTag);
     EXPECT_EQ(SucheNachAdressNummer(*m_table, u"VORNAME"_qs, 0).art, Art::KeinTag);
+}
+
+TEST_F(FieldSearch, ManyHitsAreCheckedAgainstTheirRecordsInFewReads)
+{
+    const auto& records = dynamic_cast<const dbase::TableRecords&>(m_table->Records());
+    for (const char* text : {"0", "Meier", "Bauer"}) {
+        SCOPED_TRACE(text);
+        const std::uint64_t before = records.Reads();
+        const FeldSuchErgebnis found = SucheNachFeldwert(
+            *m_table, text[0] == '0' ? u"KUNDENNR"_qs : u"NACHNAME"_qs, QString::fromLatin1(text));
+        ASSERT_EQ(found.art, Art::Mehrere);
+        ASSERT_GE(found.recNos.size(), 9u);
+        // The records lie close together: one read holds them all.
+        EXPECT_EQ(records.Reads() - before, 1u);
+    }
 }
 
 } // namespace
