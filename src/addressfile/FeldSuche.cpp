@@ -170,9 +170,7 @@ QString PaddedAddressNumber(qint64 number)
     return QStringLiteral("%1").arg(number, 9, 10, QChar(u'0'));
 }
 
-// `fixed` counts the characters at the text's start that were not typed: a key shortened down to
-// them finds nothing.
-FeldSuchErgebnis SearchText(Lesen& lesen, const QString& text, int fixed)
+FeldSuchErgebnis SearchText(Lesen& lesen, const QString& text)
 {
     FeldSuchErgebnis result;
     dbase::ProductionIndex& index = lesen.index;
@@ -209,7 +207,7 @@ FeldSuchErgebnis SearchText(Lesen& lesen, const QString& text, int fixed)
     // The values that begin with the text, shortened from its end until there are some.
     std::optional<dbase::IndexEntry> first;
     dbase::IndexPlace place;
-    while (key.size() > std::size_t(fixed)) {
+    while (!key.empty()) {
         dbase::SeekResult found{};
         if (index.Seek(tag, key, found, first, &place))
             return result;
@@ -217,7 +215,7 @@ FeldSuchErgebnis SearchText(Lesen& lesen, const QString& text, int fixed)
             break;
         key.pop_back();
     }
-    if (key.size() <= std::size_t(fixed)) {
+    if (key.empty()) {
         result.art = Art::Keiner;
         return result;
     }
@@ -228,8 +226,10 @@ FeldSuchErgebnis SearchText(Lesen& lesen, const QString& text, int fixed)
     return result;
 }
 
-FeldSuchErgebnis Search(const AdressTabelle& table, const QString& field, const QString& text,
-                        int fixed)
+} // namespace
+
+FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& field,
+                                   const QString& text)
 {
     dbase::ProductionIndex* index = table.Index();
     const std::optional<int> tag = table.FindTag(field + u'_');
@@ -249,7 +249,7 @@ FeldSuchErgebnis Search(const AdressTabelle& table, const QString& field, const 
                 return {};
             result = index->Format(*tag).type != dbase::KeyType::Character
                          ? SearchWhole(lesen, text)
-                         : SearchText(lesen, text, fixed);
+                         : SearchText(lesen, text);
         }
         if (!lesen.damaged)
             return result;
@@ -258,29 +258,10 @@ FeldSuchErgebnis Search(const AdressTabelle& table, const QString& field, const 
     }
 }
 
-} // namespace
-
-FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& field,
-                                   const QString& text)
-{
-    return Search(table, field, text, 0);
-}
-
-FeldSuchErgebnis SucheNachAdressNummer(const AdressTabelle& table, const QString& field,
-                                       qint64 number)
-{
-    if (number < 1 || number > 999999998) {
-        FeldSuchErgebnis none;
-        if (table.Index() && table.FindTag(field + u'_'))
-            none.art = Art::Keiner;
-        return none;
-    }
-    const QString padded = PaddedAddressNumber(number);
-    return Search(table, field, padded, int(padded.size() - QString::number(number).size()));
-}
-
 QString AdressNummerAnfang(qint64 number, int matched, bool leadingZeros)
 {
     const QString begun = PaddedAddressNumber(number).left(matched);
-    return leadingZeros ? begun : QString::number(begun.toLongLong());
+    // Zeros alone begin every shorter number: they are named as they stand.
+    const qint64 digits = begun.toLongLong();
+    return leadingZeros || digits == 0 ? begun : QString::number(digits);
 }
