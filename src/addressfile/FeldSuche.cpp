@@ -34,45 +34,37 @@ struct Lesen
     }
 };
 
+// The key of an entry as the walk keeps it for the check against its record: its hash, never 0.
+std::uint64_t Fingerprint(std::string_view key)
+{
+    return std::hash<std::string_view>{}(key) | 1;
+}
+
 // Checks the entries a walk passed against their records once the walk is done. Read in record
 // order, the records of many entries cost a read of the stretches of the file they lie in, not a
-// read and a lock each; a record met twice (it has one key in a tag) shows the trees damaged.
-dbase::Error CheckAll(Lesen& lesen, const std::vector<std::uint32_t>& recNos,
-                      const std::string& keys)
+// read and a lock each; each entry's key is kept by its record's place as its fingerprint, so
+// that the check goes through them in order as well.
+dbase::Error CheckAll(Lesen& lesen, const std::vector<std::uint64_t>& keyOf)
 {
-    if (recNos.empty())
-        return {};
-    const std::size_t length = keys.size() / recNos.size();
-    const std::uint32_t count = lesen.records.RecordCount();
-    // For each record, its entry's place in the list, counted from 1.
-    std::vector<std::uint32_t> entryOf(std::size_t(count) + 1, 0);
-    for (std::size_t i = 0; i < recNos.size(); ++i) {
-        const std::uint32_t recNo = recNos[i];
-        if (recNo == 0 || recNo > count || entryOf[recNo] != 0) {
-            lesen.damaged = true;
-            return {};
-        }
-        entryOf[recNo] = std::uint32_t(i + 1);
-    }
+    const auto count = std::uint32_t(keyOf.size() - 1);
     // Records between two entries' records are read with them while that costs less than a
     // read of their own.
     constexpr std::uint32_t kGap = 32;
     for (std::uint32_t first = 1; first <= count; ++first) {
-        if (entryOf[first] == 0)
+        if (keyOf[first] == 0)
             continue;
         std::uint32_t last = first;
         for (std::uint32_t next = first + 1; next <= count && next - last <= kGap; ++next)
-            if (entryOf[next] != 0)
+            if (keyOf[next] != 0)
                 last = next;
         bool agrees = true;
         if (dbase::Error error =
                 lesen.records.Scan(first, last, [&](const dbase::RecordAccess& record) {
-                    const std::uint32_t i = entryOf[record.RecNo()];
-                    if (i == 0)
+                    const std::uint64_t wanted = keyOf[record.RecNo()];
+                    if (wanted == 0)
                         return true;
                     const std::optional<std::string> key = lesen.index.KeyOf(lesen.tag, record);
-                    agrees = key && std::string_view(*key) ==
-                                        std::string_view(keys).substr((i - 1) * length, length);
+                    agrees = key && Fingerprint(*key) == wanted;
                     return agrees;
                 }))
             return error;
@@ -85,42 +77,48 @@ dbase::Error CheckAll(Lesen& lesen, const std::vector<std::uint32_t>& recNos,
     return {};
 }
 
-// Every entry from the first one found on whose key begins with the prefix, each checked against
-// its record. The place goes on from entry to entry: among many equal keys a step that searched
-// for its entry again would cost more the further the walk has come.
-dbase::Error Collect(Lesen& lesen, std::optional<dbase::IndexEntry> at, dbase::IndexPlace& place,
-                     const std::string& prefix, std::vector<std::uint32_t>& recNos)
+// Every entry from the first one at or after the prefix on whose key begins with it, each
+// checked against its record; the walk reads them under one lock.
+dbase::Error Collect(Lesen& lesen, const std::string& prefix, std::vector<std::uint32_t>& recNos)
 {
-    std::string keys;
-    const std::size_t length = std::size_t(lesen.index.Format(lesen.tag).length);
-    while (at && at->key.compare(0, prefix.size(), prefix) == 0) {
-        // A key of another length than the tag's is no entry of it.
-        if (at->key.size() != length) {
-            lesen.damaged = true;
-            return {};
-        }
-        recNos.push_back(at->recNo);
-        keys += at->key;
-        std::optional<dbase::IndexEntry> next;
-        if (dbase::Error error = lesen.index.Step(lesen.tag, at, 1, next, &place))
-            return error;
-        at = std::move(next);
-    }
-    // The walk ends on the first key after the prefix, and the key after that one does not come
-    // before it: a key overwritten in the midst of the prefix's entries would otherwise cut the
-    // list short without a word.
-    if (at && !lesen.index.Definition(lesen.tag).descending) {
-        const dbase::KeyFormat& format = lesen.index.Format(lesen.tag);
-        std::optional<dbase::IndexEntry> next;
-        if (dbase::Error error = lesen.index.Step(lesen.tag, at, 1, next, &place))
-            return error;
-        lesen.damaged =
-            format.Compare(at->key.data(), prefix.data(), int(prefix.size())) < 0 ||
-            (next && format.Compare(next->key.data(), at->key.data(), format.length) < 0);
-    }
-    if (lesen.damaged)
+    const dbase::KeyFormat& format = lesen.index.Format(lesen.tag);
+    const bool ascending = !lesen.index.Definition(lesen.tag).descending;
+    const std::uint32_t count = lesen.records.RecordCount();
+    std::vector<std::uint64_t> keyOf(std::size_t(count) + 1, 0);
+    // The first key after the prefix's entries.
+    std::optional<std::string> after;
+    dbase::Error error =
+        lesen.index.WalkFrom(lesen.tag, prefix, [&](std::string_view key, std::uint32_t recNo) {
+            if (after) {
+                // The key after that one does not come before it: a key overwritten in the
+                // midst of the prefix's entries would otherwise cut the list short without a
+                // word.
+                lesen.damaged = format.Compare(key.data(), after->data(), format.length) < 0;
+                return false;
+            }
+            if (key.substr(0, prefix.size()) != prefix) {
+                after = std::string(key);
+                lesen.damaged =
+                    ascending && format.Compare(key.data(), prefix.data(), int(prefix.size())) < 0;
+                return ascending && !lesen.damaged;
+            }
+            // A record has one key in a tag: met twice, or beyond the file, the trees are
+            // damaged.
+            if (recNo == 0 || recNo > count || keyOf[recNo] != 0) {
+                lesen.damaged = true;
+                return false;
+            }
+            keyOf[recNo] = Fingerprint(key);
+            recNos.push_back(recNo);
+            return true;
+        });
+    if (error.kind == dbase::ErrorKind::Damaged) {
+        lesen.damaged = true;
         return {};
-    return CheckAll(lesen, recNos, keys);
+    }
+    if (error || lesen.damaged)
+        return error;
+    return CheckAll(lesen, keyOf);
 }
 
 // Values of a number or date tag are found whole: the key of the typed value, every record
@@ -154,8 +152,7 @@ FeldSuchErgebnis SearchWhole(Lesen& lesen, const QString& text)
     dbase::IndexPlace place;
     if (index.Seek(lesen.tag, key, found, entry, &place))
         return result;
-    if (found == dbase::SeekResult::Found &&
-        Collect(lesen, entry, place, entry->key, result.recNos))
+    if (found == dbase::SeekResult::Found && Collect(lesen, entry->key, result.recNos))
         return {};
     result.matched = int(text.size());
     result.art = result.recNos.empty()       ? Art::Keiner
@@ -219,7 +216,7 @@ FeldSuchErgebnis SearchText(Lesen& lesen, const QString& text)
         result.art = Art::Keiner;
         return result;
     }
-    if (Collect(lesen, first, place, key, result.recNos))
+    if (Collect(lesen, key, result.recNos))
         return {};
     result.matched = int(key.size());
     result.art = result.recNos.size() == 1 ? Art::Einer : Art::Mehrere;
