@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -34,45 +36,80 @@ struct Lesen
     }
 };
 
-// The key of an entry as the walk keeps it for the check against its record: its hash, never 0.
+// The key of an entry as the walk keeps it for the check against its record: its hash.
 std::uint64_t Fingerprint(std::string_view key)
 {
-    return std::hash<std::string_view>{}(key) | 1;
+    return std::hash<std::string_view>{}(key);
+}
+
+// An entry the walk passed: its record, and its key's fingerprint for the check against the
+// record.
+struct Treffer
+{
+    std::uint32_t recNo;
+    std::uint64_t key;
+};
+
+// Sorts the entries by their records, eleven bits at a time: for a million entries far quicker
+// than comparing them, since each pass reads and writes them in runs.
+void SortByRecord(std::vector<Treffer>& treffer, std::uint32_t highest)
+{
+    constexpr int kBits = 11;
+    std::vector<Treffer> sorted(treffer.size());
+    for (int shift = 0; shift < 32 && (highest >> shift) != 0; shift += kBits) {
+        std::array<std::size_t, std::size_t(1) << kBits> start{};
+        const auto digit = [&](const Treffer& t) {
+            return (t.recNo >> shift) & (start.size() - 1);
+        };
+        for (const Treffer& t : treffer)
+            ++start[digit(t)];
+        std::size_t sum = 0;
+        for (std::size_t& at : start)
+            sum += std::exchange(at, sum);
+        for (const Treffer& t : treffer)
+            sorted[start[digit(t)]++] = t;
+        treffer.swap(sorted);
+    }
 }
 
 // Checks the entries a walk passed against their records once the walk is done. Read in record
 // order, the records of many entries cost a read of the stretches of the file they lie in, not a
-// read and a lock each; each entry's key is kept by its record's place as its fingerprint, so
-// that the check goes through them in order as well.
-dbase::Error CheckAll(Lesen& lesen, const std::vector<std::uint64_t>& keyOf)
+// read and a lock each. A record met twice (it has one key in a tag) or beyond the file shows
+// the trees damaged.
+dbase::Error CheckAll(Lesen& lesen, std::vector<Treffer> treffer, std::uint32_t count)
 {
-    const auto count = std::uint32_t(keyOf.size() - 1);
+    SortByRecord(treffer, count);
     // Records between two entries' records are read with them while that costs less than a
     // read of their own.
     constexpr std::uint32_t kGap = 32;
-    for (std::uint32_t first = 1; first <= count; ++first) {
-        if (keyOf[first] == 0)
-            continue;
-        std::uint32_t last = first;
-        for (std::uint32_t next = first + 1; next <= count && next - last <= kGap; ++next)
-            if (keyOf[next] != 0)
-                last = next;
+    for (std::size_t first = 0; first < treffer.size();) {
+        std::size_t end = first + 1;
+        while (end < treffer.size() && treffer[end].recNo - treffer[end - 1].recNo <= kGap)
+            ++end;
+        for (std::size_t i = first; i < end; ++i)
+            if (treffer[i].recNo == 0 || treffer[i].recNo > count ||
+                (i > 0 && treffer[i].recNo == treffer[i - 1].recNo)) {
+                lesen.damaged = true;
+                return {};
+            }
+        std::size_t next = first;
         bool agrees = true;
-        if (dbase::Error error =
-                lesen.records.Scan(first, last, [&](const dbase::RecordAccess& record) {
-                    const std::uint64_t wanted = keyOf[record.RecNo()];
-                    if (wanted == 0)
-                        return true;
-                    const std::optional<std::string> key = lesen.index.KeyOf(lesen.tag, record);
-                    agrees = key && Fingerprint(*key) == wanted;
-                    return agrees;
-                }))
+        if (dbase::Error error = lesen.records.Scan(treffer[first].recNo, treffer[end - 1].recNo,
+                                                    [&](const dbase::RecordAccess& record) {
+                                                        if (record.RecNo() != treffer[next].recNo)
+                                                            return true;
+                                                        const std::optional<std::string> key =
+                                                            lesen.index.KeyOf(lesen.tag, record);
+                                                        agrees = key && Fingerprint(*key) ==
+                                                                            treffer[next++].key;
+                                                        return agrees && next < end;
+                                                    }))
             return error;
-        if (!agrees) {
+        if (!agrees || next < end) {
             lesen.damaged = true;
             return {};
         }
-        first = last;
+        first = end;
     }
     return {};
 }
@@ -84,7 +121,7 @@ dbase::Error Collect(Lesen& lesen, const std::string& prefix, std::vector<std::u
     const dbase::KeyFormat& format = lesen.index.Format(lesen.tag);
     const bool ascending = !lesen.index.Definition(lesen.tag).descending;
     const std::uint32_t count = lesen.records.RecordCount();
-    std::vector<std::uint64_t> keyOf(std::size_t(count) + 1, 0);
+    std::vector<Treffer> treffer;
     // The first key after the prefix's entries.
     std::optional<std::string> after;
     dbase::Error error =
@@ -102,13 +139,7 @@ dbase::Error Collect(Lesen& lesen, const std::string& prefix, std::vector<std::u
                     ascending && format.Compare(key.data(), prefix.data(), int(prefix.size())) < 0;
                 return ascending && !lesen.damaged;
             }
-            // A record has one key in a tag: met twice, or beyond the file, the trees are
-            // damaged.
-            if (recNo == 0 || recNo > count || keyOf[recNo] != 0) {
-                lesen.damaged = true;
-                return false;
-            }
-            keyOf[recNo] = Fingerprint(key);
+            treffer.push_back({recNo, Fingerprint(key)});
             recNos.push_back(recNo);
             return true;
         });
@@ -118,7 +149,7 @@ dbase::Error Collect(Lesen& lesen, const std::string& prefix, std::vector<std::u
     }
     if (error || lesen.damaged)
         return error;
-    return CheckAll(lesen, keyOf);
+    return CheckAll(lesen, std::move(treffer), count);
 }
 
 // Values of a number or date tag are found whole: the key of the typed value, every record
