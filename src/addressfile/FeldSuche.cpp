@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -34,40 +36,120 @@ struct Lesen
     }
 };
 
-// Every entry from the first one found on whose key begins with the prefix, each checked against
-// its record. The place goes on from entry to entry: among many equal keys a step that searched
-// for its entry again would cost more the further the walk has come.
-dbase::Error Collect(Lesen& lesen, std::optional<dbase::IndexEntry> at, dbase::IndexPlace& place,
-                     const std::string& prefix, std::vector<std::uint32_t>& recNos)
+// The key of an entry as the walk keeps it for the check against its record: its hash.
+std::uint64_t Fingerprint(std::string_view key)
 {
-    while (at && at->key.compare(0, prefix.size(), prefix) == 0) {
-        dbase::Error error;
-        if (!lesen.Agrees(*at, error))
-            return error;
-        recNos.push_back(at->recNo);
-        std::optional<dbase::IndexEntry> next;
-        if ((error = lesen.index.Step(lesen.tag, at, 1, next, &place)))
-            return error;
-        at = std::move(next);
+    return std::hash<std::string_view>{}(key);
+}
+
+// An entry the walk passed: its record, and its key's fingerprint for the check against the
+// record.
+struct Treffer
+{
+    std::uint32_t recNo;
+    std::uint64_t key;
+};
+
+// Sorts the entries by their records, eleven bits at a time: for a million entries far quicker
+// than comparing them, since each pass reads and writes them in runs.
+void SortByRecord(std::vector<Treffer>& treffer, std::uint32_t highest)
+{
+    constexpr int kBits = 11;
+    std::vector<Treffer> sorted(treffer.size());
+    for (int shift = 0; shift < 32 && (highest >> shift) != 0; shift += kBits) {
+        std::array<std::size_t, std::size_t(1) << kBits> start{};
+        const auto digit = [&](const Treffer& t) {
+            return (t.recNo >> shift) & (start.size() - 1);
+        };
+        for (const Treffer& t : treffer)
+            ++start[digit(t)];
+        std::size_t sum = 0;
+        for (std::size_t& at : start)
+            sum += std::exchange(at, sum);
+        for (const Treffer& t : treffer)
+            sorted[start[digit(t)]++] = t;
+        treffer.swap(sorted);
     }
-    // The walk ends on the first key after the prefix, and the key after that one does not come
-    // before it: a key overwritten in the midst of the prefix's entries would otherwise cut the
-    // list short without a word.
-    if (at && !lesen.index.Definition(lesen.tag).descending) {
-        const dbase::KeyFormat& format = lesen.index.Format(lesen.tag);
-        std::optional<dbase::IndexEntry> next;
-        if (dbase::Error error = lesen.index.Step(lesen.tag, at, 1, next, &place))
+}
+
+// Checks the entries a walk passed against their records once the walk is done. Read in record
+// order, the records of many entries cost a read of the stretches of the file they lie in, not a
+// read and a lock each. A record met twice (it has one key in a tag) or beyond the file shows
+// the trees damaged.
+dbase::Error CheckAll(Lesen& lesen, std::vector<Treffer> treffer, std::uint32_t count)
+{
+    SortByRecord(treffer, count);
+    // Records between two entries' records are read with them while that costs less than a
+    // read of their own.
+    constexpr std::uint32_t kGap = 32;
+    for (std::size_t first = 0; first < treffer.size();) {
+        std::size_t end = first + 1;
+        while (end < treffer.size() && treffer[end].recNo - treffer[end - 1].recNo <= kGap)
+            ++end;
+        for (std::size_t i = first; i < end; ++i)
+            if (treffer[i].recNo == 0 || treffer[i].recNo > count ||
+                (i > 0 && treffer[i].recNo == treffer[i - 1].recNo)) {
+                lesen.damaged = true;
+                return {};
+            }
+        std::size_t next = first;
+        bool agrees = true;
+        if (dbase::Error error = lesen.records.Scan(treffer[first].recNo, treffer[end - 1].recNo,
+                                                    [&](const dbase::RecordAccess& record) {
+                                                        if (record.RecNo() != treffer[next].recNo)
+                                                            return true;
+                                                        const std::optional<std::string> key =
+                                                            lesen.index.KeyOf(lesen.tag, record);
+                                                        agrees = key && Fingerprint(*key) ==
+                                                                            treffer[next++].key;
+                                                        return agrees && next < end;
+                                                    }))
             return error;
-        lesen.damaged =
-            format.Compare(at->key.data(), prefix.data(), int(prefix.size())) < 0 ||
-            (next && format.Compare(next->key.data(), at->key.data(), format.length) < 0);
+        if (!agrees || next < end) {
+            lesen.damaged = true;
+            return {};
+        }
+        first = end;
     }
-    // A record has one key in a tag: met twice, the trees are damaged.
-    std::vector<std::uint32_t> sorted = recNos;
-    std::sort(sorted.begin(), sorted.end());
-    lesen.damaged =
-        lesen.damaged || std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
     return {};
+}
+
+// Every entry from the first one at or after the prefix on whose key begins with it, each
+// checked against its record; the walk reads them under one lock.
+dbase::Error Collect(Lesen& lesen, const std::string& prefix, std::vector<std::uint32_t>& recNos)
+{
+    const dbase::KeyFormat& format = lesen.index.Format(lesen.tag);
+    const bool ascending = !lesen.index.Definition(lesen.tag).descending;
+    const std::uint32_t count = lesen.records.RecordCount();
+    std::vector<Treffer> treffer;
+    // The first key after the prefix's entries.
+    std::optional<std::string> after;
+    dbase::Error error =
+        lesen.index.WalkFrom(lesen.tag, prefix, [&](std::string_view key, std::uint32_t recNo) {
+            if (after) {
+                // The key after that one does not come before it: a key overwritten in the
+                // midst of the prefix's entries would otherwise cut the list short without a
+                // word.
+                lesen.damaged = format.Compare(key.data(), after->data(), format.length) < 0;
+                return false;
+            }
+            if (key.substr(0, prefix.size()) != prefix) {
+                after = std::string(key);
+                lesen.damaged =
+                    ascending && format.Compare(key.data(), prefix.data(), int(prefix.size())) < 0;
+                return ascending && !lesen.damaged;
+            }
+            treffer.push_back({recNo, Fingerprint(key)});
+            recNos.push_back(recNo);
+            return true;
+        });
+    if (error.kind == dbase::ErrorKind::Damaged) {
+        lesen.damaged = true;
+        return {};
+    }
+    if (error || lesen.damaged)
+        return error;
+    return CheckAll(lesen, std::move(treffer), count);
 }
 
 // Values of a number or date tag are found whole: the key of the typed value, every record
@@ -101,8 +183,7 @@ FeldSuchErgebnis SearchWhole(Lesen& lesen, const QString& text)
     dbase::IndexPlace place;
     if (index.Seek(lesen.tag, key, found, entry, &place))
         return result;
-    if (found == dbase::SeekResult::Found &&
-        Collect(lesen, entry, place, entry->key, result.recNos))
+    if (found == dbase::SeekResult::Found && Collect(lesen, entry->key, result.recNos))
         return {};
     result.matched = int(text.size());
     result.art = result.recNos.empty()       ? Art::Keiner
@@ -117,9 +198,7 @@ QString PaddedAddressNumber(qint64 number)
     return QStringLiteral("%1").arg(number, 9, 10, QChar(u'0'));
 }
 
-// `fixed` counts the characters at the text's start that were not typed: a key shortened down to
-// them finds nothing.
-FeldSuchErgebnis SearchText(Lesen& lesen, const QString& text, int fixed)
+FeldSuchErgebnis SearchText(Lesen& lesen, const QString& text)
 {
     FeldSuchErgebnis result;
     dbase::ProductionIndex& index = lesen.index;
@@ -156,7 +235,7 @@ FeldSuchErgebnis SearchText(Lesen& lesen, const QString& text, int fixed)
     // The values that begin with the text, shortened from its end until there are some.
     std::optional<dbase::IndexEntry> first;
     dbase::IndexPlace place;
-    while (key.size() > std::size_t(fixed)) {
+    while (!key.empty()) {
         dbase::SeekResult found{};
         if (index.Seek(tag, key, found, first, &place))
             return result;
@@ -164,19 +243,21 @@ FeldSuchErgebnis SearchText(Lesen& lesen, const QString& text, int fixed)
             break;
         key.pop_back();
     }
-    if (key.size() <= std::size_t(fixed)) {
+    if (key.empty()) {
         result.art = Art::Keiner;
         return result;
     }
-    if (Collect(lesen, first, place, key, result.recNos))
+    if (Collect(lesen, key, result.recNos))
         return {};
     result.matched = int(key.size());
     result.art = result.recNos.size() == 1 ? Art::Einer : Art::Mehrere;
     return result;
 }
 
-FeldSuchErgebnis Search(const AdressTabelle& table, const QString& field, const QString& text,
-                        int fixed)
+} // namespace
+
+FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& field,
+                                   const QString& text)
 {
     dbase::ProductionIndex* index = table.Index();
     const std::optional<int> tag = table.FindTag(field + u'_');
@@ -198,7 +279,7 @@ FeldSuchErgebnis Search(const AdressTabelle& table, const QString& field, const 
             }
             result = index->Format(*tag).type != dbase::KeyType::Character
                          ? SearchWhole(lesen, text)
-                         : SearchText(lesen, text, fixed);
+                         : SearchText(lesen, text);
         }
         if (!lesen.damaged)
             return result;
@@ -207,29 +288,10 @@ FeldSuchErgebnis Search(const AdressTabelle& table, const QString& field, const 
     }
 }
 
-} // namespace
-
-FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& field,
-                                   const QString& text)
-{
-    return Search(table, field, text, 0);
-}
-
-FeldSuchErgebnis SucheNachAdressNummer(const AdressTabelle& table, const QString& field,
-                                       qint64 number)
-{
-    if (number < 1 || number > 999999998) {
-        FeldSuchErgebnis none;
-        if (table.Index() && table.FindTag(field + u'_'))
-            none.art = Art::Keiner;
-        return none;
-    }
-    const QString padded = PaddedAddressNumber(number);
-    return Search(table, field, padded, int(padded.size() - QString::number(number).size()));
-}
-
 QString AdressNummerAnfang(qint64 number, int matched, bool leadingZeros)
 {
     const QString begun = PaddedAddressNumber(number).left(matched);
-    return leadingZeros ? begun : QString::number(begun.toLongLong());
+    // Zeros alone begin every shorter number: they are named as they stand.
+    const qint64 digits = begun.toLongLong();
+    return leadingZeros || digits == 0 ? begun : QString::number(digits);
 }

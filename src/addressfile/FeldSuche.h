@@ -34,12 +34,7 @@ struct FeldSuchErgebnis
 FeldSuchErgebnis SucheNachFeldwert(const AdressTabelle& table, const QString& field,
                                    const QString& text);
 
-// An address number is sought as its field stores it: nine digits with leading zeros. A text
-// shortened from its end keeps at least one of the number's own digits (the zeros before them
-// begin every number), and a number outside 1 to 999999998 finds nothing.
-FeldSuchErgebnis SucheNachAdressNummer(const AdressTabelle& table, const QString& field,
-                                       qint64 number);
-
-// The digits of an address number's beginning as the form shows them: the padded key's first
-// `matched` characters, without their leading zeros unless the form shows those.
+// The digits of an address number's beginning as the form shows them: the first `matched`
+// characters of the nine digits it is sought with, without their leading zeros unless the form
+// shows those (zeros alone stay as they are).
 QString AdressNummerAnfang(qint64 number, int matched, bool leadingZeros);

@@ -131,10 +131,7 @@ void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromFie
         found = *searched;
     } else {
         const LWaitCursor wait;
-        // Any text in an address-number field that is no number finds nothing.
-        found = edit.IsAddressNumber() ? SucheNachAdressNummer(*m_table, edit.FieldName(),
-                                                               CleanAddressNumber(text).value_or(0))
-                                       : SucheNachFeldwert(*m_table, edit.FieldName(), text);
+        found = SucheNachFeldwert(*m_table, edit.FieldName(), text);
     }
     const auto stayOnCurrent = [&] {
         if (m_currentNumber)

@@ -1418,13 +1418,29 @@ void ProductionIndex::Remember(IndexPlace* place, int tag, const TagTree::Path& 
 Error ProductionIndex::Walk(int tag, bool reverse,
                             const std::function<bool(std::string_view, std::uint32_t)>& visit)
 {
+    return WalkAt(tag, reverse, std::nullopt, visit);
+}
+
+Error ProductionIndex::WalkFrom(int tag, std::string_view key,
+                                const std::function<bool(std::string_view, std::uint32_t)>& visit)
+{
+    return WalkAt(tag, false, key, visit);
+}
+
+Error ProductionIndex::WalkAt(int tag, bool reverse, std::optional<std::string_view> from,
+                              const std::function<bool(std::string_view, std::uint32_t)>& visit)
+{
     return Guarded(
         IndexLock::Read,
         [&]() -> Error {
             IndexTag& t = m_tags[tag];
             TagTree tree(*m_pages, t.shape, t.root);
             TagTree::Path path;
-            bool ok = reverse ? tree.Last(path) : tree.First(path);
+            bool ok =
+                from ? tree.Seek(path, from->substr(0, static_cast<std::size_t>(t.format.length)),
+                                 false)
+                : reverse ? tree.Last(path)
+                          : tree.First(path);
             for (std::size_t seen = 1; ok; ++seen) {
                 if (!visit(tree.KeyAt(path), tree.RecNoAt(path)))
                     break;

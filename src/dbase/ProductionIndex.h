@@ -117,6 +117,10 @@ public:
     // Visits every entry in tag order (or reversed) until visit returns false.
     Error Walk(int tag, bool reverse,
                const std::function<bool(std::string_view key, std::uint32_t recNo)>& visit);
+    // The same in tag order from the first entry at or after a key (a prefix, as Seek takes it):
+    // a long run of entries read under one lock, without a step's search for where it stood.
+    Error WalkFrom(int tag, std::string_view key,
+                   const std::function<bool(std::string_view key, std::uint32_t recNo)>& visit);
 
     // Told whenever a read found the trees damaged and the file was built anew from the table for
     // it (no error), or could not be (the error; the file then stays marked, so that whoever
@@ -209,6 +213,8 @@ private:
     Error Guarded(IndexLock kind, F&& f, bool applyPending = true, bool retry = true);
     template <class F>
     Error GuardedOnce(IndexLock kind, F&& f, bool applyPending);
+    Error WalkAt(int tag, bool reverse, std::optional<std::string_view> from,
+                 const std::function<bool(std::string_view key, std::uint32_t recNo)>& visit);
 
     void ApplyPending();
     void MergePending(IndexTag& tag, const std::vector<std::uint32_t>& order,

@@ -99,6 +99,7 @@ Error TableRecords::Scan(std::uint32_t first, std::uint32_t last,
             return error;
         const Error error = m_table->FetchRecords(at, count, bytes);
         EndRun(at, at + count - 1);
+        ++m_reads;
         if (error)
             return error;
         for (std::uint32_t i = 0; i < count; ++i) {

@@ -7,6 +7,7 @@
 #include "dbase/RecordSource.h"
 #include "dbase/Table.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <utility>
@@ -27,6 +28,9 @@ public:
                const std::function<bool(const RecordAccess&)>& visit) const override;
     bool ConcurrentScans() const override { return true; }
     std::optional<TableStamp> Stamp() const override;
+    // Reads of the file made so far, each of a run of records under a lock of its own: what a
+    // scan costs.
+    std::uint64_t Reads() const { return m_reads; }
 
 private:
     friend class StoredRecord;
@@ -38,6 +42,7 @@ private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_runEnded;
     mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> m_reading; // first, last
+    mutable std::atomic<std::uint64_t> m_reads = 0;
 };
 
 } // namespace dbase

@@ -132,9 +132,7 @@ void SchnellsucheDialog::accept()
     // found, without searching again.
     {
         const LWaitCursor wait;
-        m_found = fields[size_t(m_index)].edit->IsAddressNumber()
-                      ? SucheNachAdressNummer(*m_doc.Table(), field, m_text.toLongLong())
-                      : SucheNachFeldwert(*m_doc.Table(), field, m_text);
+        m_found = SucheNachFeldwert(*m_doc.Table(), field, m_text);
     }
     const FeldSuchErgebnis& found = m_found;
     if (found.art == FeldSuchErgebnis::Art::KeinTag) {

@@ -2,6 +2,7 @@
 // value begins with, a number no record has and a text that is no number or date find nothing.
 #include "FileWorkFixture.h"
 #include "addressfile/FeldSuche.h"
+#include "dbase/TableRecords.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_F(FieldSearch, FindsWhatTheRecordsHoldAndNothingElse)
     }
 }
 
-TEST_F(FieldSearch, AnAddressNumberKeepsOneOfItsOwnDigits)
+TEST_F(FieldSearch, AnAddressNumberIsShortenedLikeAnyTextAndNamedByTheDigitsItsHitsBeginWith)
 {
     const struct
     {
@@ -101,26 +102,40 @@ TEST_F(FieldSearch, AnAddressNumberKeepsOneOfItsOwnDigits)
         // Number 15 is gone: the numbers from 10 to 19 that are left.
         {15, Art::Mehrere, 9, "1", "00000001"},
         {5, Art::Eindeutig, 1, "5", "000000005"},
-        // Its first digit begins no number: nothing, not every number through their zeros.
-        {9999999, Art::Keiner, 0, "", ""},
-        {2000, Art::Keiner, 0, "", ""},
-        {40, Art::Keiner, 0, "", ""},
-        {0, Art::Keiner, 0, "", ""},
-        {999999999, Art::Keiner, 0, "", ""},
+        // No number begins with its digits: the nearest beginning is zeros, which every number
+        // below 100 (or 10,000, or ten million) shares, and the title names them as they are.
+        {40, Art::Mehrere, 30, "0000000", "0000000"},
+        {2000, Art::Mehrere, 30, "00000", "00000"},
+        {9999999, Art::Mehrere, 30, "00", "00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
-        const FeldSuchErgebnis found = SucheNachAdressNummer(*m_table, u"KUNDENNR"_qs, c.number);
+        const FeldSuchErgebnis found = SucheNachFeldwert(
+            *m_table, u"KUNDENNR"_qs, QStringLiteral("%1").arg(c.number, 9, 10, QChar(u'0')));
         EXPECT_EQ(found.art, c.art);
         EXPECT_EQ(found.recNos.size(), c.hits);
-        if (c.art == Art::Keiner)
-            continue;
         EXPECT_EQ(AdressNummerAnfang(c.number, found.matched, false), QString::fromLatin1(c.shown));
         EXPECT_EQ(AdressNummerAnfang(c.number, found.matched, true),
                   QString::fromLatin1(c.shownWithZeros));
     }
-    EXPECT_EQ(SucheNachAdressNummer(*m_table, u"VORNAME"_qs, 25).art, Art::KeinTag);
-    EXPECT_EQ(SucheNachAdressNummer(*m_table, u"VORNAME"_qs, 0).art, Art::KeinTag);
+    // A text typed that makes no number is sought as it stands.
+    EXPECT_EQ(SucheNachFeldwert(*m_table, u"KUNDENNR"_qs, u"0"_qs).recNos.size(), 30u);
+    EXPECT_EQ(SucheNachFeldwert(*m_table, u"KUNDENNR"_qs, u"abc"_qs).art, Art::Keiner);
+}
+
+TEST_F(FieldSearch, ManyHitsAreCheckedAgainstTheirRecordsInFewReads)
+{
+    const auto& records = dynamic_cast<const dbase::TableRecords&>(m_table->Records());
+    for (const char* text : {"0", "Meier", "Bauer"}) {
+        SCOPED_TRACE(text);
+        const std::uint64_t before = records.Reads();
+        const FeldSuchErgebnis found = SucheNachFeldwert(
+            *m_table, text[0] == '0' ? u"KUNDENNR"_qs : u"NACHNAME"_qs, QString::fromLatin1(text));
+        ASSERT_EQ(found.art, Art::Mehrere);
+        ASSERT_GE(found.recNos.size(), 9u);
+        // The records lie close together: one read holds them all.
+        EXPECT_EQ(records.Reads() - before, 1u);
+    }
 }
 
 } // namespace

@@ -750,7 +750,7 @@ TEST_F(SearchWorkflow, QuickSearchHitCountInThePaneHasItsThousandsPoints)
               QStringLiteral("%1.%2").arg(listed / 1000).arg(listed % 1000, 3, 10, QChar(u'0')));
 }
 
-TEST_F(SearchWorkflow, AnAddressNumberFindsTheNumbersItsDigitsBeginAndNothingThroughItsZeros)
+TEST_F(SearchWorkflow, AnAddressNumberFindsTheNumbersItsDigitsBeginAndTheNearestBeginningWhenNone)
 {
     ASSERT_TRUE(Start({WriteSample(1000)}));
     // Customer number 10015 is gone: the numbers from 10010 to 10019 are offered for it.
@@ -779,30 +779,39 @@ TEST_F(SearchWorkflow, AnAddressNumberFindsTheNumbersItsDigitsBeginAndNothingThr
     EXPECT_EQ(title, QStringLiteral("Kundennr (1001 ...)"));
     EXPECT_EQ(rows, 9);
 
-    // A number that no number begins with finds nothing, in the dialog and typed in the field.
-    for (const QString& number : {QStringLiteral("9999999"), QStringLiteral("2000")}) {
-        SCOPED_TRACE(number.toStdString());
-        bool refused = false;
-        WhenShown<SchnellsucheDialog>([&](SchnellsucheDialog& dialog) {
-            FillQuickSearch(dialog, QStringLiteral("Kundennr"), number);
-            Messages().Expect(text::SearchTermNotFoundMessage);
-            dialog.accept();
-            refused = dialog.isVisible();
-            dialog.reject();
+    // A number that no number begins with is shortened to its zeros, which begin every number,
+    // in the dialog and typed in the field; so does a text typed that makes no number.
+    const auto listed = [&](const std::function<void()>& search) {
+        QString shownTitle;
+        WhenShown<AdressAuswahlListe>([&](AdressAuswahlListe& list) {
+            shownTitle = list.windowTitle();
+            rows = list.findChild<QTableView*>()->model()->rowCount();
+            list.reject();
         });
-        ASSERT_TRUE(Trigger(command::QuickSearch));
-        EXPECT_TRUE(refused);
-        Messages().Expect(text::SearchTermNotFoundMessage);
-        Type(QStringLiteral("KUNDENNR"), number);
-        Press(Qt::Key_Tab);
+        rows = 0;
+        search();
         EXPECT_EQ(Doc().CurrentNumber(), shown);
-        EXPECT_EQ(Pane(0), text::SearchTermNotFound.Str());
-    }
-    // Typed, a text that is no address number is no number's beginning either.
-    Messages().Expect(text::SearchTermNotFoundMessage);
-    Type(QStringLiteral("KUNDENNR"), QStringLiteral("0"));
-    Press(Qt::Key_Tab);
-    EXPECT_EQ(Doc().CurrentNumber(), shown);
+        return shownTitle;
+    };
+    const auto typed = [&](const QString& text) {
+        return [=, this] {
+            Type(QStringLiteral("KUNDENNR"), text);
+            Press(Qt::Key_Tab);
+        };
+    };
+    EXPECT_EQ(listed([&] {
+                  WhenShown<SchnellsucheDialog>([&](SchnellsucheDialog& dialog) {
+                      FillQuickSearch(dialog, QStringLiteral("Kundennr"), QStringLiteral("2000"));
+                      dialog.accept();
+                  });
+                  ASSERT_TRUE(Trigger(command::QuickSearch));
+              }),
+              QStringLiteral("Kundennr (0000 ...)"));
+    EXPECT_EQ(rows, 999);
+    EXPECT_EQ(listed(typed(QStringLiteral("2000"))), QStringLiteral("Kundennr (0000 ...)"));
+    EXPECT_EQ(rows, 999);
+    EXPECT_EQ(listed(typed(QStringLiteral("0"))), QStringLiteral("Kundennr (0 ...)"));
+    EXPECT_EQ(rows, 999);
 }
 
 TEST_F(SearchWorkflow, ACriteriaCheckBoxReturnsToNoCriterionAlsoWhenPreset)

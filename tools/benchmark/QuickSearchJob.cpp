@@ -76,13 +76,13 @@ double SqliteQuickSearch(AdressTabelle& table, const std::string& typed,
 
 } // namespace
 
-double TimeQuickSearch(FensterDoc& doc, const QString& typed, int& rows)
+double TimeQuickSearch(FensterDoc& doc, const QString& typed, int& rows, const QString& name)
 {
     rows = -1;
     int field = -1;
     const auto& fields = doc.View().Fields();
     for (std::size_t i = 0; i < fields.size(); ++i)
-        if (fields[i].edit->FieldName() == QStringLiteral("NACHNAME"))
+        if (fields[i].edit->FieldName() == name)
             field = int(i);
     if (field < 0)
         return 0;

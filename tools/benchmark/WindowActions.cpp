@@ -192,6 +192,13 @@ void RunWindowActions(const std::string& folder, const QString& path)
     const double quick = TimeQuickSearch(*doc, QStringLiteral("müller"), rows);
     std::printf("action quicksearch %.6f %.6f\n", rows > 0 ? quick : 0.0, ThreadSeconds() - cpu);
     std::fprintf(stderr, "benchmark: the quick search listed %d records\n", rows);
+    // Every telephone number begins with its zero: a list of every record, each checked against
+    // its entry, so the file read once is its measure.
+    const double cpuAll = ThreadSeconds();
+    const double all = TimeQuickSearch(*doc, QStringLiteral("0"), rows, QStringLiteral("TELEFON"));
+    std::printf("action quicksearch-all %.6f %.6f\n", rows > 0 ? all : 0.0,
+                ThreadSeconds() - cpuAll);
+    std::fprintf(stderr, "benchmark: the quick search by telephone listed %d records\n", rows);
 
     TimeMergeList(*doc, folder);
 
@@ -304,7 +311,8 @@ void CompareWindowActions(const QString& large, const QString& small, int repeat
         const double ours = Median(onLarge.wall[name]);
         const double small = Median(onSmall.wall[name]);
         // A search or merge that reads every record is held against the file read once instead.
-        const bool readsAll = name == "fulltext" || name == "merge-list";
+        const bool readsAll =
+            name == "fulltext" || name == "merge-list" || name == "quicksearch-all";
         const double peer = readsAll ? plain : small;
         const bool met = readsAll ? ours <= 2 * plain : ours <= 2 * small || ours < 0.5;
         char cpu[64];

@@ -166,12 +166,13 @@ AdressAuswahlListe::AdressAuswahlListe(FensterView& view, AdressTabelle& table, 
     const std::vector<int> columns = ColumnsOf(view, table, keyField, titles, numbers);
     auto* model = new AuswahlModell(table, columns, titles, numbers, m_recNos);
     model->setParent(this);
+    // The rows' height is set while there are none: set on a million rows, it goes through each.
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_list->setModel(model);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->verticalHeader()->hide();
-    m_list->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_list->setAlternatingRowColors(true);
