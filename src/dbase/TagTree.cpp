@@ -209,9 +209,68 @@ std::uint32_t TagTree::RecNoAt(const Path& path)
     return Pointer(ReadPage(path.back().block), path.back().index);
 }
 
+bool TagTree::LastBefore(std::uint32_t block, const char* key, std::uint32_t recNo)
+{
+    Path edge;
+    DescendEdge(edge, block, true);
+    const std::uint8_t* leaf = ReadPage(edge.back().block);
+    const int last = edge.back().index;
+    if (last < 0)
+        return false; // an empty leaf: the walk after the descent goes on from here
+    const int c = Compare(Key(leaf, last), key, m_keyLength);
+    return c < 0 || (c == 0 && Pointer(leaf, last) < recNo);
+}
+
+void TagTree::DescendToEntry(Path& path, std::string_view key, std::uint32_t recNo)
+{
+    // Equal keys lie in the order of their records, so among the children that may hold the key
+    // a binary search by the last entry of each finds the one to go down: the descent costs
+    // the same however many records share the key.
+    const PaddedKey padded(key, m_keyLength);
+    std::uint32_t block = m_root;
+    path.clear();
+    for (;;) {
+        if (path.size() >= kMaxDepth)
+            throw IndexDamaged("index tree too deep");
+        const std::uint8_t* page = ReadPage(block);
+        const int count = static_cast<int>(GetU32(page));
+        const auto firstFrom = [&](int lo, bool upper) {
+            int hi = count;
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                const int c = Compare(Key(page, mid), padded.Data(), m_keyLength);
+                if (c < 0 || (upper && c == 0))
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            return lo;
+        };
+        int lo = firstFrom(0, false);
+        if (IsLeaf(page)) {
+            path.push_back({block, lo});
+            return;
+        }
+        int hi = firstFrom(lo, true);
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            const std::uint32_t child = Pointer(page, mid);
+            const bool before = LastBefore(child, padded.Data(), recNo);
+            page = ReadPage(block);
+            if (before)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        path.push_back({block, lo});
+        block = Pointer(page, lo);
+    }
+}
+
 bool TagTree::SeekEntry(Path& path, std::string_view key, std::uint32_t recNo)
 {
-    if (!Seek(path, key, false))
+    DescendToEntry(path, key, recNo);
+    if (!Normalize(path))
         return false;
     for (;;) {
         const std::uint8_t* leaf = ReadPage(path.back().block);
@@ -243,7 +302,10 @@ bool TagTree::Find(Path& path, std::string_view key, std::uint32_t recNo)
 void TagTree::Insert(std::string_view key, std::uint32_t recNo, bool newest)
 {
     Path path;
-    Descend(path, m_root, key, newest);
+    if (newest)
+        Descend(path, m_root, key, true);
+    else
+        DescendToEntry(path, key, recNo);
     if (!newest) {
         // Walk over equal keys of lower record numbers; move on to the next leaf only while
         // its first entry still comes before the new one.
