@@ -80,6 +80,20 @@ bool TagTree::IsLeaf(const std::uint8_t* page) const
     return Pointer(page, static_cast<int>(GetU32(page))) == 0;
 }
 
+int TagTree::FirstSlot(const std::uint8_t* page, int lo, int hi, const char* key, int prefix,
+                       bool upper) const
+{
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        const int c = Compare(Key(page, mid), key, prefix);
+        if (c < 0 || (upper && c == 0))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
 void TagTree::Descend(Path& path, std::uint32_t block, std::string_view key, bool upper)
 {
     const PaddedKey padded(key, m_keyLength);
@@ -94,16 +108,7 @@ void TagTree::Descend(Path& path, std::uint32_t block, std::string_view key, boo
             __builtin_prefetch(page + line);
         page = CheckedPage(page);
         const int count = static_cast<int>(GetU32(page));
-        // Binary search for the first slot whose key is not before (or is after) the key.
-        int lo = 0, hi = count;
-        while (lo < hi) {
-            const int mid = (lo + hi) / 2;
-            const int c = Compare(Key(page, mid), padded.Data(), prefix);
-            if (c < 0 || (upper && c == 0))
-                lo = mid + 1;
-            else
-                hi = mid;
-        }
+        const int lo = FirstSlot(page, 0, count, padded.Data(), prefix, upper);
         path.push_back({block, lo});
         if (IsLeaf(page))
             return;
@@ -234,24 +239,12 @@ void TagTree::DescendToEntry(Path& path, std::string_view key, std::uint32_t rec
             throw IndexDamaged("index tree too deep");
         const std::uint8_t* page = ReadPage(block);
         const int count = static_cast<int>(GetU32(page));
-        const auto firstFrom = [&](int lo, bool upper) {
-            int hi = count;
-            while (lo < hi) {
-                const int mid = (lo + hi) / 2;
-                const int c = Compare(Key(page, mid), padded.Data(), m_keyLength);
-                if (c < 0 || (upper && c == 0))
-                    lo = mid + 1;
-                else
-                    hi = mid;
-            }
-            return lo;
-        };
-        int lo = firstFrom(0, false);
+        int lo = FirstSlot(page, 0, count, padded.Data(), m_keyLength, false);
         if (IsLeaf(page)) {
             path.push_back({block, lo});
             return;
         }
-        int hi = firstFrom(lo, true);
+        int hi = FirstSlot(page, lo, count, padded.Data(), m_keyLength, true);
         while (lo < hi) {
             const int mid = (lo + hi) / 2;
             const std::uint32_t child = Pointer(page, mid);

@@ -87,6 +87,9 @@ private:
     std::uint32_t Pointer(const std::uint8_t* page, int slot) const;
     const char* Key(const std::uint8_t* page, int slot) const;
     bool IsLeaf(const std::uint8_t* page) const;
+    // Binary search in slots lo..hi for the first whose key is not before (or is after) the key.
+    int FirstSlot(const std::uint8_t* page, int lo, int hi, const char* key, int prefix,
+                  bool upper) const;
     void Descend(Path& path, std::uint32_t block, std::string_view key, bool upper);
     void DescendEdge(Path& path, std::uint32_t block, bool last);
     // Down to the leaf that holds the first entry not before (key, record), or just before it.
