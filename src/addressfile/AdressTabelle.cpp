@@ -459,13 +459,19 @@ dbase::Error AdressTabelle::AppendRecord(const QString& user, int& number,
     return m_cursor->Go(table.RecNo());
 }
 
-dbase::Error AdressTabelle::UpdateRecord(const QString& user, dbase::Error* indexUnwritten)
+void AdressTabelle::Stamp(const QString& user)
 {
     dbase::Table& table = *m_table;
     dbase::RecordBuffer& record = table.Record();
     if (user != QStringLiteral("@"))
         record.SetBytes(*table.FieldIndex(SystemFields::kChangedBy), cp1252::Encode(user.left(35)));
     record.SetText(*table.FieldIndex(SystemFields::kChangedOn), Today().toStdString());
+}
+
+dbase::Error AdressTabelle::UpdateRecord(const QString& user, dbase::Error* indexUnwritten)
+{
+    dbase::Table& table = *m_table;
+    Stamp(user);
     return table.Change(indexUnwritten);
 }
 
@@ -485,13 +491,11 @@ dbase::Error AdressTabelle::DeleteRecord(const QString& user, dbase::Error* inde
     dbase::Table& table = *m_table;
     if (table.RecNo() == 0)
         return {dbase::ErrorKind::Invalid, {}, "no current record"};
-    // The stored record gets the stamp, not what a form may have left in the buffer.
+    // The stored record gets the stamp, not what a form may have left in the buffer; stamp and
+    // mark are written together.
     if (dbase::Error error = table.Go(table.RecNo()))
         return error;
-    if (dbase::Error error = UpdateRecord(user, indexUnwritten))
-        return error;
-    if (dbase::Error error = table.Flush())
-        return error;
+    Stamp(user);
     return table.Delete(indexUnwritten);
 }
 

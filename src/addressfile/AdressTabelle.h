@@ -114,8 +114,8 @@ public:
     // of keywords and documents do not count: the form's save writes its own stamp, and the side
     // bars change the lists entry by entry under the record's lock.
     Datensatzstand StandForChange() const;
-    // Marks the current record deleted, its change stamp first written and on the disk, so that
-    // the record names who deleted it and when. The caller holds the record's lock.
+    // Marks the current record deleted with its change stamp, written together, so that the
+    // record names who deleted it and when. The caller holds the record's lock.
     dbase::Error DeleteRecord(const QString& user, dbase::Error* indexUnwritten = nullptr);
 
     // A tag of the production index (a quick-search tag "FIELD_", say) by name.
@@ -124,6 +124,8 @@ public:
     dbase::Error GoToRecNo(std::uint32_t recNo);
 
 private:
+    // Sets the change stamp (who, unless "@", and today) in the buffer.
+    void Stamp(const QString& user);
     AdressTabelle(QString path, std::unique_ptr<dbase::Table> table);
     void ResetCursor();
     dbase::Error Read();

@@ -1,6 +1,7 @@
 // Deleting the record shown: asked first, stamped with who deleted it and when, marked deleted
 // (restorable until the file is reorganised) with its secondary addresses; then the next one.
 
+#include "addressfile/RecordDeletion.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
@@ -160,53 +161,43 @@ void FensterDoc::DeleteMarkedRows()
     std::unique_ptr<NebenadressTabelle> secondary;
     if (m_secondary && QFileInfo::exists(NebenadressTabelle::PathFor(m_path)))
         secondary = NebenadressTabelle::Open(m_path);
-    int deleted = 0;
-    std::uint32_t last = 0;
-    // Told once, after the run: the first record whose index found no room.
-    dbase::Error index;
-    bool secondaryTold = false;
+    RecordDeletion run;
     SetOperationMode(Mode::LongRun);
     {
-        LongRun run({.kind = ProgressKind::Delete,
-                     .title = text::DeletingTitle,
-                     .label = text::DeletedSoFar,
-                     .total = qint64(marked.size()),
-                     .windowFrom = 25,
-                     .parent = m_frame.data()});
-        for (const std::uint32_t recNo : marked) {
-            if (!run.Step(deleted))
-                break;
-            if (const dbase::Error error = m_table->GoToRecNo(recNo)) {
-                ShowMessageById(error.kind == dbase::ErrorKind::Locked ? text::RecordLockedRead
-                                                                       : text::PositioningError);
-                break;
-            }
-            last = recNo;
-            if (m_table->Record().Deleted())
-                continue; // deleted by someone else before the run
-            const int number = m_table->CurrentNumber();
-            dbase::Error unwritten;
-            if (const dbase::Error error =
-                    m_table->DeleteRecord(Session::Current().UserName(), &unwritten)) {
-                ReportWriteError(error);
-                break;
-            }
-            if (unwritten && !index)
-                index = unwritten;
-            ++deleted;
-            std::erase(m_found, recNo);
-            // Secondary addresses kept (their table locked or full) are told of once.
-            if (secondary && secondary->DeleteOf(unsigned(number)) && !secondaryTold) {
-                secondaryTold = true;
-                ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
-            }
-        }
+        LongRun progress({.kind = ProgressKind::Delete,
+                          .title = text::DeletingTitle,
+                          .label = text::DeletedSoFar,
+                          .total = qint64(marked.size()),
+                          .windowFrom = 25,
+                          .parent = m_frame.data()});
+        run = DeleteRecords(*m_table, secondary.get(), marked, Session::Current().UserName(),
+                            [&](qint64 done) {
+                                progress.SetCounter(FormatNumber(double(done), 0));
+                                return progress.Step(done);
+                            });
     }
     SetOperationMode(Mode::Browse);
+    if (run.stop == RecordDeletion::Stop::Positioning)
+        ShowMessageById(run.error.kind == dbase::ErrorKind::Locked ? text::RecordLockedRead
+                                                                   : text::PositioningError);
+    else if (run.stop == RecordDeletion::Stop::Writing)
+        ReportWriteError(run.error);
+    // Secondary addresses kept (their table locked or full) are told of once.
+    if (run.secondaryKept)
+        ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
+    const std::uint32_t last = run.last;
+    const int deleted = int(run.deleted.size());
+    if (deleted > 0 && !m_found.empty()) {
+        std::vector<std::uint32_t> gone = std::move(run.deleted);
+        std::sort(gone.begin(), gone.end());
+        std::erase_if(m_found, [&](std::uint32_t recNo) {
+            return std::binary_search(gone.begin(), gone.end(), recNo);
+        });
+    }
     if (deleted > 1)
         ShowMessageText(JoinedSentences(WithCount(text::RecordsDeletedCount, deleted)), Buttons::Ok,
                         Icon::Information);
-    ReportIndexUnwritten(index);
+    ReportIndexUnwritten(run.indexUnwritten);
     m_table->Table().Unlock();
 
     // Shown next: the record after the last one the run reached, else the last of the order.

@@ -677,6 +677,10 @@ Error Table::Change(Error* indexUnwritten)
     if (StampChanged(m_header))
         if (Error stamp = WriteDate())
             return stamp;
+    // In a batch the table and the index reach the disk once, at EndBatch; the index's change
+    // cycle stays open until then.
+    if (m_batch)
+        return {};
     if (Error sync = m_file->Sync()) {
         if (indexed)
             m_index->TableNotSynced();
@@ -684,7 +688,7 @@ Error Table::Change(Error* indexUnwritten)
     }
     if (indexed)
         FlushIndexAfterStore(indexUnwritten);
-    else if (unindexed && !m_batch && indexUnwritten)
+    else if (unindexed && indexUnwritten)
         *indexUnwritten = unindexed;
     return {};
 }

@@ -124,7 +124,8 @@ public:
     // Writes everything to the disk (the record buffer is not saved by this).
     Error Flush();
 
-    // Appends until EndBatch are written in large pieces and synced once, at EndBatch; the
+    // Appends until EndBatch are written in large pieces and synced once, at EndBatch (changes
+    // meanwhile are written at once and synced with them); the
     // append lock is held meanwhile. When the records and the count reach the disk but the index
     // does not (a full disk at its flush), the records are stored all the same: as after a single
     // save, the index ends its change marked as unfinished and whoever locks it next builds it

@@ -80,6 +80,20 @@ bool TagTree::IsLeaf(const std::uint8_t* page) const
     return Pointer(page, static_cast<int>(GetU32(page))) == 0;
 }
 
+int TagTree::FirstSlot(const std::uint8_t* page, int lo, int hi, const char* key, int prefix,
+                       bool upper) const
+{
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        const int c = Compare(Key(page, mid), key, prefix);
+        if (c < 0 || (upper && c == 0))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
 void TagTree::Descend(Path& path, std::uint32_t block, std::string_view key, bool upper)
 {
     const PaddedKey padded(key, m_keyLength);
@@ -94,16 +108,7 @@ void TagTree::Descend(Path& path, std::uint32_t block, std::string_view key, boo
             __builtin_prefetch(page + line);
         page = CheckedPage(page);
         const int count = static_cast<int>(GetU32(page));
-        // Binary search for the first slot whose key is not before (or is after) the key.
-        int lo = 0, hi = count;
-        while (lo < hi) {
-            const int mid = (lo + hi) / 2;
-            const int c = Compare(Key(page, mid), padded.Data(), prefix);
-            if (c < 0 || (upper && c == 0))
-                lo = mid + 1;
-            else
-                hi = mid;
-        }
+        const int lo = FirstSlot(page, 0, count, padded.Data(), prefix, upper);
         path.push_back({block, lo});
         if (IsLeaf(page))
             return;
@@ -209,9 +214,56 @@ std::uint32_t TagTree::RecNoAt(const Path& path)
     return Pointer(ReadPage(path.back().block), path.back().index);
 }
 
+bool TagTree::LastBefore(std::uint32_t block, const char* key, std::uint32_t recNo)
+{
+    Path edge;
+    DescendEdge(edge, block, true);
+    const std::uint8_t* leaf = ReadPage(edge.back().block);
+    const int last = edge.back().index;
+    if (last < 0)
+        return false; // an empty leaf: the walk after the descent goes on from here
+    const int c = Compare(Key(leaf, last), key, m_keyLength);
+    return c < 0 || (c == 0 && Pointer(leaf, last) < recNo);
+}
+
+void TagTree::DescendToEntry(Path& path, std::string_view key, std::uint32_t recNo)
+{
+    // Equal keys lie in the order of their records, so among the children that may hold the key
+    // a binary search by the last entry of each finds the one to go down: the descent costs
+    // the same however many records share the key.
+    const PaddedKey padded(key, m_keyLength);
+    std::uint32_t block = m_root;
+    path.clear();
+    for (;;) {
+        if (path.size() >= kMaxDepth)
+            throw IndexDamaged("index tree too deep");
+        const std::uint8_t* page = ReadPage(block);
+        const int count = static_cast<int>(GetU32(page));
+        int lo = FirstSlot(page, 0, count, padded.Data(), m_keyLength, false);
+        if (IsLeaf(page)) {
+            path.push_back({block, lo});
+            return;
+        }
+        int hi = FirstSlot(page, lo, count, padded.Data(), m_keyLength, true);
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            const std::uint32_t child = Pointer(page, mid);
+            const bool before = LastBefore(child, padded.Data(), recNo);
+            page = ReadPage(block);
+            if (before)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        path.push_back({block, lo});
+        block = Pointer(page, lo);
+    }
+}
+
 bool TagTree::SeekEntry(Path& path, std::string_view key, std::uint32_t recNo)
 {
-    if (!Seek(path, key, false))
+    DescendToEntry(path, key, recNo);
+    if (!Normalize(path))
         return false;
     for (;;) {
         const std::uint8_t* leaf = ReadPage(path.back().block);
@@ -243,7 +295,10 @@ bool TagTree::Find(Path& path, std::string_view key, std::uint32_t recNo)
 void TagTree::Insert(std::string_view key, std::uint32_t recNo, bool newest)
 {
     Path path;
-    Descend(path, m_root, key, newest);
+    if (newest)
+        Descend(path, m_root, key, true);
+    else
+        DescendToEntry(path, key, recNo);
     if (!newest) {
         // Walk over equal keys of lower record numbers; move on to the next leaf only while
         // its first entry still comes before the new one.

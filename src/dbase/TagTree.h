@@ -63,9 +63,8 @@ public:
     bool Last(Path& path);
     bool Next(Path& path);
     bool Prev(Path& path);
-    // Positions on the first entry not before (key, record): among many equal keys, leaves
-    // that lie wholly before the record are passed over without reading their entries. False
-    // at the end.
+    // Positions on the first entry not before (key, record), as fast among many equal keys as
+    // among few. False at the end.
     bool SeekEntry(Path& path, std::string_view key, std::uint32_t recNo);
     // The entry (key, record) itself; false when it is not in the tree.
     bool Find(Path& path, std::string_view key, std::uint32_t recNo);
@@ -88,8 +87,15 @@ private:
     std::uint32_t Pointer(const std::uint8_t* page, int slot) const;
     const char* Key(const std::uint8_t* page, int slot) const;
     bool IsLeaf(const std::uint8_t* page) const;
+    // Binary search in slots lo..hi for the first whose key is not before (or is after) the key.
+    int FirstSlot(const std::uint8_t* page, int lo, int hi, const char* key, int prefix,
+                  bool upper) const;
     void Descend(Path& path, std::uint32_t block, std::string_view key, bool upper);
     void DescendEdge(Path& path, std::uint32_t block, bool last);
+    // Down to the leaf that holds the first entry not before (key, record), or just before it.
+    void DescendToEntry(Path& path, std::string_view key, std::uint32_t recNo);
+    // Whether the last entry below the block comes before (key, record); key is whole.
+    bool LastBefore(std::uint32_t block, const char* key, std::uint32_t recNo);
     bool Normalize(Path& path);
     void InsertItem(Path& path, std::size_t level, const std::uint8_t* item,
                     std::uint32_t rightPointer);

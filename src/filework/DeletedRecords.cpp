@@ -1,5 +1,6 @@
 #include "filework/DeletedRecords.h"
 
+#include "addressfile/RecordDeletion.h"
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
@@ -61,17 +62,13 @@ dbase::Error RestoreSecondaryOf(NebenadressTabelle& secondary, int old, int now)
     if (!number || !owner)
         return {};
     std::vector<std::uint32_t> deleted;
-    int highest = 0;
-    for (std::uint32_t r = 1, count = engine.RecCount(); r <= count; ++r) {
-        if (dbase::Error error = engine.Go(r))
-            return error;
-        const dbase::RecordBuffer& record = engine.Record();
-        const int own = std::atoi(record.Text(*number).c_str());
-        if (!record.Deleted())
-            highest = std::max(highest, own);
-        else if (std::atoi(record.Text(*owner).c_str()) == old)
-            deleted.push_back(r);
-    }
+    if (dbase::Error error = secondary.DeletedOf(unsigned(old), deleted))
+        return error;
+    if (deleted.empty())
+        return {};
+    unsigned highest = 0;
+    if (dbase::Error error = secondary.HighestNumber(highest))
+        return error;
     for (const std::uint32_t r : deleted) {
         if (dbase::Error error = engine.Go(r))
             return error;
@@ -80,7 +77,7 @@ dbase::Error RestoreSecondaryOf(NebenadressTabelle& secondary, int old, int now)
         if (dbase::Error error = engine.Go(r))
             return error;
         if (taken)
-            engine.Record().SetText(*number, NumberText(++highest));
+            engine.Record().SetText(*number, NumberText(int(++highest)));
         if (now != old)
             engine.Record().SetText(*owner, NumberText(now));
         if (dbase::Error error = engine.Recall())
@@ -178,14 +175,39 @@ RunOutcome RestoreDeletedRecords(AdressTabelle& table, const std::vector<std::ui
         outcome.kind = RunOutcome::Kind::Failed;
         return outcome;
     }
+    // The records reach the disk a group at a time, each group synced once with its index.
+    const auto endGroups = [&] {
+        dbase::Error error = engine.InBatch() ? engine.EndBatch() : dbase::Error{};
+        if (secondary && secondary->Table().InBatch())
+            if (dbase::Error other = secondary->Table().EndBatch(); other && !error)
+                error = other;
+        return error;
+    };
+    const auto fail = [&](const dbase::Error& error) {
+        const dbase::Error end = endGroups();
+        ReportWriteError(error ? error : end);
+        outcome.kind = RunOutcome::Kind::Failed;
+        return outcome;
+    };
+    std::size_t inGroup = 0;
     for (const std::uint32_t recNo : recNos) {
         if (step && !step(outcome.done)) {
+            if (const dbase::Error error = endGroups())
+                return fail(error);
             outcome.kind = RunOutcome::Kind::Cancelled;
             return outcome;
+        }
+        if (!engine.InBatch()) {
+            if (dbase::Error error = engine.BeginBatch())
+                return fail(error);
+            if (secondary)
+                if (dbase::Error error = secondary->Table().BeginBatch())
+                    return fail(error);
         }
         dbase::Error error = engine.Go(recNo);
         if (!error && !engine.Record().Deleted()) {
             // Restored by someone else since the list was read: the list is out of date.
+            endGroups();
             outcome.kind = RunOutcome::Kind::Failed;
             return outcome;
         }
@@ -203,18 +225,19 @@ RunOutcome RestoreDeletedRecords(AdressTabelle& table, const std::vector<std::ui
                 engine.Record().SetText(*numberField, NumberText(number));
             error = engine.Recall();
         }
-        if (error) {
-            ReportWriteError(error);
-            outcome.kind = RunOutcome::Kind::Failed;
-            return outcome;
-        }
+        if (error)
+            return fail(error);
         ++outcome.done;
-        if (secondary && (error = RestoreSecondaryOf(*secondary, old, number))) {
-            ReportWriteError(error);
-            outcome.kind = RunOutcome::Kind::Failed;
-            return outcome;
+        if (secondary && (error = RestoreSecondaryOf(*secondary, old, number)))
+            return fail(error);
+        if (++inGroup == kRecordGroup) {
+            inGroup = 0;
+            if ((error = endGroups()))
+                return fail(error);
         }
     }
+    if (const dbase::Error error = endGroups())
+        return fail(error);
     if (step)
         step(outcome.done);
     return outcome;

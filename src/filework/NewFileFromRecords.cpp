@@ -1,5 +1,6 @@
 #include "filework/NewFileFromRecords.h"
 
+#include "addressfile/RecordDeletion.h"
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/rebuild/ExclusiveHold.h"
@@ -64,12 +65,6 @@ bool CopyCompanions(const QString& source, const QString& target, bool secondary
     return true;
 }
 
-struct Written
-{
-    std::uint32_t recNo;
-    int number;
-};
-
 } // namespace
 
 RunOutcome WriteRecordsToNewFile(AdressTabelle& source, const RecordRange& range,
@@ -107,7 +102,7 @@ RunOutcome WriteRecordsToNewFile(AdressTabelle& source, const RecordRange& range
     }
 
     // The records, each whole with its secondary addresses.
-    std::vector<Written> written;
+    std::vector<std::uint32_t> written; // the source records in the new file
     int secondaryNumber = 1;
     bool cancelled = false;
     dbase::Error error = table->BeginBatch();
@@ -147,7 +142,7 @@ RunOutcome WriteRecordsToNewFile(AdressTabelle& source, const RecordRange& range
             if (error)
                 break;
         }
-        written.push_back({recNo, oldNumber});
+        written.push_back(recNo);
     }
     if (!error)
         error = table->EndBatch();
@@ -171,19 +166,22 @@ RunOutcome WriteRecordsToNewFile(AdressTabelle& source, const RecordRange& range
         outcome.done = int(written.size());
         return outcome;
     }
-    // The new file is complete: only now do the records leave the source.
-    for (const Written& record : written) {
-        if ((error = source.GoToRecNo(record.recNo)) || (error = source.DeleteRecord(setup.user))) {
-            ReportWriteError(error);
-            outcome.kind = RunOutcome::Kind::Failed;
-            return outcome;
-        }
-        ++outcome.done;
-        if (secondary && secondary->DeleteOf(unsigned(record.number))) {
-            ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
-            outcome.kind = RunOutcome::Kind::Failed;
-            return outcome;
-        }
+    // The new file is complete: only now do the records leave the source, all that it holds, so
+    // that none is left in both files; this part of the run takes no cancel.
+    const RunStep step = setup.deleting ? setup.deleting(qint64(written.size())) : RunStep();
+    const RecordDeletion deletion =
+        DeleteRecords(source, secondary.get(), written, setup.user, [&](qint64 done) {
+            if (step)
+                step(done);
+            return true;
+        });
+    outcome.done = int(deletion.deleted.size());
+    if (deletion.stop != RecordDeletion::Stop::None) {
+        ReportWriteError(deletion.error);
+        outcome.kind = RunOutcome::Kind::Failed;
+    } else if (deletion.secondaryKept) {
+        ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
+        outcome.kind = RunOutcome::Kind::Failed;
     }
     return outcome;
 }

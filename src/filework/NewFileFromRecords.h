@@ -12,12 +12,17 @@
 
 #include <QString>
 
+#include <functional>
+
 struct NewFileSetup
 {
     QString target;    // the new address file
     bool move = false; // delete the records from the source once the new file is complete
     QString user;      // who deleted them, for their stamp
     RunStep step;      // progress of the writing; false stops it
+    // A move: called as the deletion from the source begins, with the number of records to
+    // delete; gives the progress of the deletion, whose answer is not taken.
+    std::function<RunStep(qint64)> deleting;
     dbase::FileSystem* fileSystem = nullptr; // the new files' file layer; the real one when null
 };
 

@@ -16,6 +16,7 @@
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/filedialogs/FileTypeFilters.h"
 #include "foundation/filedialogs/LFileDialog.h"
+#include "foundation/progress/LongRun.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
@@ -37,6 +38,8 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QWidget>
+
+#include <optional>
 
 namespace SpeichernAls {
 namespace {
@@ -118,18 +121,32 @@ void Run(FensterDoc& doc, bool move)
     {
         const QString title =
             (move ? text::MovingInto : text::SavingAs).Str() + QFileInfo(target).fileName();
-        LongRun run({.kind = ProgressKind::Save,
-                     .title = title,
-                     .label = text::WrittenSoFar,
-                     .barText = text::StatusWriting,
-                     .total = qint64(range->Count()),
-                     .windowFrom = 500,
-                     .parent = &doc.Frame()});
+        std::optional<LongRun> run;
+        run.emplace(LongRun::Setup{.kind = ProgressKind::Save,
+                                   .title = title,
+                                   .label = text::WrittenSoFar,
+                                   .barText = text::StatusWriting,
+                                   .total = qint64(range->Count()),
+                                   .windowFrom = 500,
+                                   .parent = &doc.Frame()});
+        // The records copied then leave the source, all of them: that part takes no cancel.
+        const auto deleting = [&](qint64 total) {
+            run.reset();
+            run.emplace(LongRun::Setup{.kind = ProgressKind::Delete,
+                                       .title = text::DeletingTitle,
+                                       .label = text::DeletedSoFar,
+                                       .total = total,
+                                       .windowFrom = 500,
+                                       .parent = &doc.Frame(),
+                                       .cancellable = false});
+            return StepsOf(*run);
+        };
         outcome = WriteRecordsToNewFile(table, *range,
                                         {.target = target,
                                          .move = move,
                                          .user = Session::Current().UserName(),
-                                         .step = StepsOf(run)});
+                                         .step = StepsOf(*run),
+                                         .deleting = deleting});
     }
     doc.SetOperationMode(FensterDoc::Mode::Browse);
     table.Table().Unlock();

@@ -1,8 +1,11 @@
 // Walks over many records with the same key in a tag (a common family name, a common amount, a
 // duplicate group) go on from where the last step stood: what they cost grows with the entries
-// they pass, not with the square of them. Cost is counted in tree pages visited, not in seconds.
+// they pass, not with the square of them. Deleting and restoring a record among them finds its
+// entry as fast as among few. Cost is counted in tree pages visited, not in seconds.
 #include "FileWorkFixture.h"
 #include "addressfile/FeldSuche.h"
+#include "addressfile/RecordDeletion.h"
+#include "filework/DeletedRecords.h"
 
 #include <functional>
 
@@ -100,6 +103,64 @@ TEST_F(EqualKeys, EveryWalkCostsTheSamePerRecordForFewAndForManyEqualKeys)
             << perFew << " pages per record for " << kFew << ", " << perMany << " for " << kMany;
         EXPECT_LT(perMany, 8.0);
     }
+}
+
+// Deleting a record takes its entry out of each tag, restoring puts it back among the records of
+// its key: that costs the same per record among many equal keys as among few.
+TEST_F(EqualKeys, DeletingAndRestoringCostTheSamePerRecordForFewAndForManyEqualKeys)
+{
+    // Ten times as many equal keys again, so that they fill a thousand leaves of a tag.
+    dbase::Table& table = m_table->Table();
+    constexpr int kMore = 10 * kMany;
+    ASSERT_FALSE(table.BeginBatch());
+    for (int i = 0; i < kMore; ++i) {
+        table.Blank();
+        table.Record().SetText(*table.FieldIndex("NUMER"), std::to_string(kFew + kMany + i + 1));
+        table.Record().SetText(*table.FieldIndex("NACHNAME"), "Meier");
+        table.Record().SetNumber(*table.FieldIndex("BETRAG"), 12.5);
+        ASSERT_FALSE(table.Append());
+    }
+    ASSERT_FALSE(table.EndBatch());
+    // The records of the few, and as many of the many from the end of their run, where a search
+    // from the run's beginning would pass all of it.
+    std::vector<std::uint32_t> bauer, meier;
+    for (std::uint32_t r = 1; r <= std::uint32_t(kFew + kMany); ++r) {
+        ASSERT_FALSE(table.Go(r));
+        if (table.Record().Text(*table.FieldIndex("NACHNAME")).starts_with("Bauer"))
+            bauer.push_back(r);
+    }
+    for (int i = 0; i < kFew; ++i)
+        meier.push_back(std::uint32_t(kFew + kMany + kMore - i));
+    ASSERT_FALSE(table.LockAll());
+    std::size_t deleted = 0;
+    const auto deleting = [&](const std::vector<std::uint32_t>& recNos) {
+        return Cost(
+            [&] {
+                return DeleteRecords(*m_table, nullptr, recNos, u"Tester"_qs, {}).deleted.size();
+            },
+            deleted);
+    };
+    const auto restoring = [&](const std::vector<std::uint32_t>& recNos) {
+        return Cost(
+            [&] { return std::size_t(RestoreDeletedRecords(*m_table, recNos, false, {}).done); },
+            deleted);
+    };
+    // Ninety times the equal keys cost a few more pages per record (the tree is deeper); a search
+    // from the run's beginning paid a hundred times as much.
+    const double few = deleting(bauer);
+    const double many = deleting(meier);
+    EXPECT_EQ(deleted, std::size_t(kFew));
+    EXPECT_LT(many, few * 3) << few << " pages per deletion among few, " << many << " among many";
+    const double fewBack = restoring(bauer);
+    const double manyBack = restoring(meier);
+    EXPECT_EQ(deleted, std::size_t(kFew));
+    EXPECT_LT(manyBack, fewBack * 3)
+        << fewBack << " pages per restore among few, " << manyBack << " among many";
+    table.Unlock();
+    std::size_t found = 0;
+    Cost([&] { return SucheNachFeldwert(*m_table, u"NACHNAME"_qs, u"Meier"_qs).recNos.size(); },
+         found);
+    EXPECT_EQ(found, std::size_t(kMany + kMore));
 }
 
 } // namespace

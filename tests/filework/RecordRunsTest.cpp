@@ -2,13 +2,16 @@
 // records into a new file, merging files. After a cancel, a full disk or another failure every
 // record is whole in at least one file, and the counts are true.
 #include "FileWorkFixture.h"
+#include "addressfile/RecordDeletion.h"
 #include "addressfile/mask/MaskTable.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "dbase/FaultyFileSystem.h"
+#include "dbase/ForwardingFile.h"
 #include "filework/DeletedRecords.h"
 #include "filework/MergeRun.h"
 #include "filework/Nacharbeit.h"
 #include "filework/NewFileFromRecords.h"
+#include "filework/RecordBytes.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/FileWork.h"
@@ -29,6 +32,36 @@ RecordRange AllOf(AdressTabelle& table)
     EXPECT_FALSE(RecordRange::All(table.Table(), std::nullopt, range));
     return range;
 }
+
+// Counts the syncs of every file it opens.
+class SyncCounter final : public dbasetest::ForwardingFileSystem
+{
+public:
+    int syncs = 0;
+
+private:
+    class File final : public dbasetest::ForwardingFile
+    {
+    public:
+        File(int& syncs, std::unique_ptr<dbase::File> real)
+            : ForwardingFile(std::move(real))
+            , m_syncs(syncs)
+        {}
+        dbase::Error Sync() override
+        {
+            ++m_syncs;
+            return m_real->Sync();
+        }
+
+    private:
+        int& m_syncs;
+    };
+    std::unique_ptr<dbase::File> Wrap(const std::string&,
+                                      std::unique_ptr<dbase::File> file) override
+    {
+        return std::make_unique<File>(syncs, std::move(file));
+    }
+};
 
 // Stops the run once that many records are done.
 RunStep StopAfter(int records)
@@ -108,6 +141,55 @@ TEST_F(RecordRuns, RestoredRecordTakesItsSecondaryAddressesToItsNewNumber)
     EXPECT_EQ(entries.Record().Text(*entries.FieldIndex("NUMER")), "00000001");
 }
 
+// Deleting and restoring many records write them to the disk a group at a time: the syncs do not
+// grow with the records, a cancel keeps what was done, and the index knows every change.
+TEST_F(RecordRuns, DeletingAndRestoringManyRecordsSyncOncePerGroup)
+{
+    constexpr int kRecords = 120;
+    {
+        auto table = Make(u"Kunden.tvn"_qs, false);
+        ASSERT_FALSE(table->Table().BeginBatch());
+        for (int i = 0; i < kRecords; ++i) {
+            table->Table().Blank();
+            table->Record().SetText(*table->FieldIndex(u"NACHNAME"_qs), "Name");
+            table->Record().SetText(*table->FieldIndex(u"NUMER"_qs), NumberText(i + 1));
+            ASSERT_FALSE(table->Table().Append());
+        }
+        ASSERT_FALSE(table->Table().EndBatch());
+    }
+    SyncCounter counter;
+    auto table = Reopen(u"Kunden.tvn"_qs, false, &counter);
+    std::vector<std::uint32_t> all;
+    for (std::uint32_t r = 1; r <= kRecords; ++r)
+        all.push_back(r);
+    ASSERT_FALSE(table->Table().LockAll());
+
+    const RecordDeletion first = DeleteRecords(*table, nullptr, all, u"Bernd"_qs, StopAfter(50));
+    EXPECT_EQ(first.stop, RecordDeletion::Stop::Cancelled);
+    EXPECT_EQ(first.deleted.size(), 50u);
+    const RecordDeletion rest = DeleteRecords(*table, nullptr, all, u"Bernd"_qs, {});
+    EXPECT_EQ(rest.stop, RecordDeletion::Stop::None);
+    EXPECT_EQ(rest.deleted.size(), std::size_t(kRecords - 50));
+    EXPECT_EQ(rest.last, std::uint32_t(kRecords));
+    EXPECT_LT(counter.syncs, 20);
+    EXPECT_TRUE(Stored(*table, kRecords, "SA_NAME").starts_with("Bernd "));
+    std::vector<GeloeschterDatensatz> rows;
+    ASSERT_FALSE(ReadDeletedRecords(*table, NameFieldsOf(Mask(false), *table), rows));
+    EXPECT_EQ(rows.size(), std::size_t(kRecords));
+
+    counter.syncs = 0;
+    const RunOutcome restored = RestoreDeletedRecords(*table, all, false, {});
+    EXPECT_TRUE(restored.Complete());
+    EXPECT_EQ(restored.done, kRecords);
+    EXPECT_LT(counter.syncs, 20);
+    table->Table().Unlock();
+    table.reset();
+    table = Reopen(u"Kunden.tvn"_qs, false);
+    EXPECT_EQ(Live(*table).size(), std::size_t(kRecords));
+    ASSERT_FALSE(ReadDeletedRecords(*table, NameFieldsOf(Mask(false), *table), rows));
+    EXPECT_TRUE(rows.empty());
+}
+
 TEST_F(RecordRuns, SaveAsWritesACompleteFileNumberedFromOne)
 {
     auto source = Make(u"Kunden.tvn"_qs, false);
@@ -145,11 +227,27 @@ TEST_F(RecordRuns, MoveDeletesOnlyWhatTheCompleteTargetHolds)
         Add(*source, name);
     const QString target = PathOf(u"Neu.tvn"_qs);
 
-    RunOutcome outcome = WriteRecordsToNewFile(
-        *source, AllOf(*source),
-        {.target = target, .move = true, .user = u"Tester"_qs, .step = StopAfter(2)});
+    // The deletion from the source shows its own progress and takes no cancel: every record
+    // the new file holds leaves the source.
+    qint64 toDelete = 0;
+    qint64 deletedShown = -1;
+    const auto deleting = [&](qint64 total) -> RunStep {
+        toDelete = total;
+        return [&](qint64 done) {
+            deletedShown = done;
+            return false;
+        };
+    };
+    RunOutcome outcome = WriteRecordsToNewFile(*source, AllOf(*source),
+                                               {.target = target,
+                                                .move = true,
+                                                .user = u"Tester"_qs,
+                                                .step = StopAfter(2),
+                                                .deleting = deleting});
     EXPECT_EQ(outcome.kind, RunOutcome::Kind::Cancelled);
     EXPECT_EQ(outcome.done, 2);
+    EXPECT_EQ(toDelete, 2);
+    EXPECT_EQ(deletedShown, 1);
     EXPECT_EQ(Live(*source), std::vector<std::string>{"Caesar"});
     {
         auto moved = Reopen(u"Neu.tvn"_qs, false);

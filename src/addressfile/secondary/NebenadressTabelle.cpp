@@ -255,10 +255,22 @@ std::optional<int> NebenadressTabelle::Tag(const char* name) const
 dbase::Error NebenadressTabelle::RecordsOf(unsigned addressNumber,
                                            std::vector<std::uint32_t>& recNos)
 {
+    return EntriesOf("POS_TAG", addressNumber, recNos);
+}
+
+dbase::Error NebenadressTabelle::DeletedOf(unsigned addressNumber,
+                                           std::vector<std::uint32_t>& recNos)
+{
+    return EntriesOf("DEL_TAG", addressNumber, recNos);
+}
+
+dbase::Error NebenadressTabelle::EntriesOf(const char* tagName, unsigned addressNumber,
+                                           std::vector<std::uint32_t>& recNos)
+{
     recNos.clear();
-    const auto tag = Tag("POS_TAG");
+    const auto tag = Tag(tagName);
     if (!tag)
-        return {dbase::ErrorKind::Invalid, m_table->Path(), "no POS_TAG"};
+        return {dbase::ErrorKind::Invalid, m_table->Path(), std::string("no ") + tagName};
     const std::string key = Key(addressNumber);
     dbase::SeekResult result{};
     std::optional<dbase::IndexEntry> entry;
@@ -272,6 +284,24 @@ dbase::Error NebenadressTabelle::RecordsOf(unsigned addressNumber,
             return error;
         entry = next;
     }
+    return {};
+}
+
+dbase::Error NebenadressTabelle::HighestNumber(unsigned& highest)
+{
+    highest = 0;
+    const auto numberTag = Tag("NR_TAG");
+    const auto numberField = m_table->FieldIndex("NUMER");
+    if (!numberTag || !numberField)
+        return {dbase::ErrorKind::Invalid, m_table->Path(), "no NUMER or NR_TAG"};
+    std::optional<dbase::IndexEntry> last;
+    if (dbase::Error error = Index()->Step(*numberTag, std::nullopt, -1, last))
+        return error;
+    if (!last)
+        return {};
+    if (dbase::Error error = m_table->Go(last->recNo))
+        return error;
+    highest = QString::fromStdString(m_table->Record().Text(*numberField)).trimmed().toUInt();
     return {};
 }
 
@@ -308,18 +338,10 @@ dbase::Error NebenadressTabelle::CopyOf(unsigned from, unsigned to)
             return error;
         if (recNos.empty())
             return {};
-        std::optional<dbase::IndexEntry> last;
-        if (dbase::Error error = Index()->Step(*numberTag, std::nullopt, -1, last))
+        unsigned next = 0;
+        if (dbase::Error error = HighestNumber(next))
             return error;
-        unsigned next = 1;
-        if (last) {
-            if (dbase::Error error = m_table->Go(last->recNo))
-                return error;
-            next = unsigned(QString::fromStdString(m_table->Record().Text(*numberField))
-                                .trimmed()
-                                .toUInt()) +
-                   1;
-        }
+        ++next;
         for (std::uint32_t recNo : recNos) {
             if (dbase::Error error = m_table->Go(recNo))
                 return error;

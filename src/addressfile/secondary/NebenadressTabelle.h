@@ -89,6 +89,10 @@ public:
     dbase::Error CopyOf(unsigned from, unsigned to);
     // The record numbers of the address's secondary addresses, in the order of their numbers.
     dbase::Error RecordsOf(unsigned addressNumber, std::vector<std::uint32_t>& recNos);
+    // The record numbers of the address's deleted secondary addresses.
+    dbase::Error DeletedOf(unsigned addressNumber, std::vector<std::uint32_t>& recNos);
+    // The highest number of a live secondary address; 0 when there is none.
+    dbase::Error HighestNumber(unsigned& highest);
     // Positions the table on the secondary address of that number; false when there is none.
     bool SeekNumber(unsigned number);
 
@@ -107,6 +111,9 @@ private:
     explicit NebenadressTabelle(std::unique_ptr<dbase::Table> table);
     dbase::ProductionIndex* Index() const;
     std::optional<int> Tag(const char* name) const;
+    // The records of the tag whose key begins with the address number.
+    dbase::Error EntriesOf(const char* tag, unsigned addressNumber,
+                           std::vector<std::uint32_t>& recNos);
 
     std::unique_ptr<dbase::Table> m_table;
     std::unique_ptr<dbase::TableRecords> m_records;

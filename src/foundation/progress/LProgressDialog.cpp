@@ -40,10 +40,11 @@ QString IconName(ProgressKind kind)
 } // namespace
 
 LProgressDialog::LProgressDialog(QWidget* parent, ProgressKind kind, const QString& title,
-                                 const QString& label)
+                                 const QString& label, bool cancellable)
     : QDialog(parent)
     , m_counter(new QLabel(this))
     , m_bar(new QProgressBar(this))
+    , m_cancellable(cancellable)
 {
     setWindowTitle(title);
     setWindowModality(Qt::ApplicationModal);
@@ -60,6 +61,7 @@ LProgressDialog::LProgressDialog(QWidget* parent, ProgressKind kind, const QStri
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(text::ProgressCancel, QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &LProgressDialog::reject);
+    buttons->setVisible(cancellable);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(picture, 0, 0, 3, 1, Qt::AlignTop);
@@ -89,6 +91,8 @@ void LProgressDialog::SetText(const QString& text)
 
 void LProgressDialog::reject()
 {
+    if (!m_cancellable)
+        return;
     if (BusyState::Instance().IsBusy() &&
         ShowMessageById(text::CancelAction, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;

@@ -14,7 +14,9 @@ class LProgressDialog : public QDialog
     Q_OBJECT
 
 public:
-    LProgressDialog(QWidget* parent, ProgressKind kind, const QString& title, const QString& label);
+    // Without cancellable the window shows no Cancel and Escape does nothing.
+    LProgressDialog(QWidget* parent, ProgressKind kind, const QString& title, const QString& label,
+                    bool cancellable = true);
 
     void SetPercent(int percent);
     void SetText(const QString& text);
@@ -31,4 +33,5 @@ private:
     QProgressBar* m_bar;
     int m_lastPercent = 0;
     bool m_cancelled = false;
+    bool m_cancellable = true;
 };

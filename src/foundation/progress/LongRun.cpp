@@ -11,7 +11,8 @@ LongRun::LongRun(const Setup& setup)
 {
     QWidget* parent = setup.parent ? setup.parent : QApplication::activeWindow();
     if (setup.total == 0 || setup.total > setup.windowFrom) {
-        m_window = new LProgressDialog(parent, setup.kind, setup.title, setup.label);
+        m_window =
+            new LProgressDialog(parent, setup.kind, setup.title, setup.label, setup.cancellable);
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
         m_window->show();
     } else {

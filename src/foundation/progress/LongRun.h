@@ -36,6 +36,7 @@ public:
         qint64 total = 0;        // steps of the whole run; 0 when unknown
         qint64 windowFrom = 250; // runs longer than this show the progress window
         QWidget* parent = nullptr;
+        bool cancellable = true; // false: a run that must end once begun shows no Cancel
     };
 
     explicit LongRun(const Setup& setup);

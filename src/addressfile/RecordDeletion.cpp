@@ -1,0 +1,79 @@
+#include "addressfile/RecordDeletion.h"
+
+#include "addressfile/AdressTabelle.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
+
+namespace {
+
+// Ends the groups of both tables; the first failure counts.
+dbase::Error EndGroup(dbase::Table& table, dbase::Table* secondary, RecordDeletion& result)
+{
+    dbase::Error unwritten;
+    dbase::Error error = table.EndBatch(&unwritten);
+    if (unwritten && !result.indexUnwritten)
+        result.indexUnwritten = unwritten;
+    if (secondary && secondary->InBatch() && secondary->EndBatch())
+        result.secondaryKept = true;
+    return error;
+}
+
+} // namespace
+
+RecordDeletion DeleteRecords(AdressTabelle& table, NebenadressTabelle* secondary,
+                             const std::vector<std::uint32_t>& recNos, const QString& user,
+                             const std::function<bool(qint64)>& step)
+{
+    RecordDeletion result;
+    result.deleted.reserve(recNos.size());
+    dbase::Table& engine = table.Table();
+    dbase::Table* other = secondary ? &secondary->Table() : nullptr;
+    std::size_t inGroup = 0;
+    const auto stop = [&](RecordDeletion::Stop why, dbase::Error error) {
+        result.stop = why;
+        result.error = std::move(error);
+    };
+    for (const std::uint32_t recNo : recNos) {
+        if (step && !step(qint64(result.deleted.size()))) {
+            stop(RecordDeletion::Stop::Cancelled, {});
+            break;
+        }
+        if (!engine.InBatch()) {
+            if (dbase::Error error = engine.BeginBatch()) {
+                stop(RecordDeletion::Stop::Writing, error);
+                break;
+            }
+            // Secondary addresses that cannot be grouped are deleted one by one.
+            if (other)
+                other->BeginBatch();
+        }
+        if (dbase::Error error = table.GoToRecNo(recNo)) {
+            stop(RecordDeletion::Stop::Positioning, error);
+            break;
+        }
+        result.last = recNo;
+        if (table.Record().Deleted())
+            continue; // deleted by someone else before the run
+        const int number = table.CurrentNumber();
+        dbase::Error unwritten;
+        if (dbase::Error error = table.DeleteRecord(user, &unwritten)) {
+            stop(RecordDeletion::Stop::Writing, error);
+            break;
+        }
+        if (unwritten && !result.indexUnwritten)
+            result.indexUnwritten = unwritten;
+        result.deleted.push_back(recNo);
+        if (secondary && secondary->DeleteOf(unsigned(number)))
+            result.secondaryKept = true;
+        if (++inGroup == kRecordGroup) {
+            inGroup = 0;
+            if (dbase::Error error = EndGroup(engine, other, result)) {
+                stop(RecordDeletion::Stop::Writing, error);
+                break;
+            }
+        }
+    }
+    if (engine.InBatch())
+        if (dbase::Error error = EndGroup(engine, other, result); error && !result.error)
+            stop(RecordDeletion::Stop::Writing, error);
+    return result;
+}
