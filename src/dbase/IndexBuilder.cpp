@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <malloc.h>
 #include <mutex>
 #include <numeric>
 #include <optional>
@@ -250,6 +251,17 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
                           std::vector<IndexTag>& tags, const RecordSource& source,
                           std::uint64_t changeCounter, std::uint64_t* fileSize)
 {
+    // The keys of a million records take hundreds of megabytes, collected and sorted on threads
+    // of their own. Freed, they would stay with the process: the C library keeps what lies at the
+    // top of a thread's heap, and its threshold for blocks of their own rises with each large
+    // block freed. Fixed, large blocks go back to the system when freed, and the rest once
+    // everything of the build is freed, on every way out.
+    static const bool fixedThreshold = ::mallopt(M_MMAP_THRESHOLD, 128 * 1024) != 0;
+    (void)fixedThreshold;
+    struct GiveBack
+    {
+        ~GiveBack() { ::malloc_trim(0); }
+    } giveBack;
     const int pageSize = PageSizeFor(tags);
     if (pageSize == 0)
         return {ErrorKind::Invalid, path, "keys or expressions too long for an index"};

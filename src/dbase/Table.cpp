@@ -974,6 +974,7 @@ Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>&
     std::string chunk;
     std::string kept;
     std::uint32_t count = 0;
+    bool textLost = false;
     RecordBuffer record(header.fields, header.recordLength, m_memo.get());
     for (std::uint32_t recNo = 1; recNo <= m_header.recordCount; recNo += perChunk) {
         const std::uint32_t n = std::min(perChunk, m_header.recordCount - recNo + 1);
@@ -1000,6 +1001,7 @@ Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>&
                         if (!lost || !*lost)
                             return text.GetError();
                         text = std::string();
+                        textLost = true;
                     }
                     std::uint64_t block = 0;
                     if (!text->empty()) {
@@ -1032,11 +1034,18 @@ Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>&
     m_locks->MoveTo(*m_file);
     if (newMemo)
         UseMemo(std::move(newMemo));
+    // Records that all stay where they were with the values they had (the memo file compressed,
+    // no text lost) keep every key: the index needs only the new file's stamp.
+    const bool keysKept = compressMemo && count == m_header.recordCount && !textLost;
     m_header.recordCount = count;
     m_record.SetRecNo(0);
-    if (m_index)
-        return m_index->Rebuild();
-    return {};
+    if (!m_index)
+        return {};
+    if (keysKept) {
+        m_index->Written();
+        return {};
+    }
+    return m_index->Rebuild();
 }
 
 Error Table::RewriteInPlace(InPlaceCompaction::Progress progress)

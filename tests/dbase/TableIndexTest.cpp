@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -341,6 +342,40 @@ TEST_F(TableIndex, ALargeTableBuildsTheTagsItsRecordsGive)
     ExpectTagsAgree(*table);
 }
 
+// The keys that a build collects and sorts go back to the system once it is done: the process
+// keeps little of what it took at the build's peak.
+TEST_F(TableIndex, ABuildGivesItsMemoryBack)
+{
+    const auto kilobytes = [](const char* field) {
+        QFile status(QStringLiteral("/proc/self/status"));
+        EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith(field))
+                return line.mid(int(std::strlen(field))).trimmed().split(' ').front().toLongLong();
+        }
+        ADD_FAILURE() << field;
+        return 0LL;
+    };
+    auto table = CreateTable(PathOf("speicher.dbf"));
+    ASSERT_TRUE(table);
+    ASSERT_FALSE(table->BeginBatch());
+    Fill(*table, 1, 100000);
+    ASSERT_FALSE(table->EndBatch());
+    QFile peak(QStringLiteral("/proc/self/clear_refs"));
+    ASSERT_TRUE(peak.open(QIODevice::WriteOnly));
+    ASSERT_EQ(peak.write("5"), 1); // the peak starts again from here
+    peak.close();
+    const long long before = kilobytes("RssAnon:");
+    const long long file = kilobytes("RssFile:");
+    auto index = BuildProductionIndex(Tags())(*table);
+    ASSERT_TRUE(index) << index.GetError().detail;
+    // The pages of the table read through its mapping are the file's, not the build's.
+    const long long taken = kilobytes("VmHWM:") - before - file;
+    const long long kept = kilobytes("RssAnon:") - before;
+    EXPECT_GT(taken, 20000); // the build's keys and their sort
+    EXPECT_LT(kept, taken / 5) << taken;
+}
+
 TEST_F(TableIndex, ATableWhoseIndexIsMissingOrDamagedOpens)
 {
     for (const bool missing : {true, false}) {
@@ -369,6 +404,42 @@ TEST_F(TableIndex, ATableWhoseIndexIsMissingOrDamagedOpens)
 
 // Four processes append and change records of one table at once, each through its own copy of
 // the index; afterwards every tag agrees with the table.
+// Compressing the memo file leaves every record where it was with the values it had: the tags
+// stay as they are, and the next opening finds them current. A text lost with the end of a memo
+// file cut short changes its record's keys, and the tags are built anew.
+TEST_F(TableIndex, CompressingTheMemoFileBuildsTheTagsOnlyWhenATextIsLost)
+{
+    const auto inode = [](const std::string& file) {
+        struct stat st
+        {};
+        ::stat(file.c_str(), &st);
+        return st.st_ino;
+    };
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut);
+        const std::string path = Filled(cut ? "gekuerzt.tvn" : "ganz.tvn", 300);
+        const std::string mdx = CompanionPath(path, "MDX");
+        if (cut) {
+            const QString memo = QString::fromStdString(CompanionPath(path, "DBT"));
+            ASSERT_TRUE(QFile::resize(memo, QFileInfo(memo).size() / 2));
+        }
+        {
+            auto table =
+                OpenTable(path, {.exclusive = true, .productionIndex = OpenProductionIndex()});
+            ASSERT_TRUE(table);
+            const auto built = inode(mdx);
+            ASSERT_FALSE(table->CompressMemo());
+            EXPECT_EQ(inode(mdx) != built, cut);
+            ExpectTagsAgree(*table);
+        }
+        const auto compressed = inode(mdx);
+        auto table = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+        ASSERT_TRUE(table);
+        EXPECT_EQ(inode(mdx), compressed);
+        ExpectTagsAgree(*table);
+    }
+}
+
 TEST_F(TableIndex, FourProcessesKeepOneIndexInStep)
 {
     const std::string path = PathOf("geteilt.tvn");
