@@ -122,23 +122,26 @@ dbase::Error Collect(Lesen& lesen, const std::string& prefix, std::vector<std::u
     const bool ascending = !lesen.index.Definition(lesen.tag).descending;
     const std::uint32_t count = lesen.records.RecordCount();
     std::vector<Treffer> treffer;
-    // The first key after the prefix's entries.
-    std::optional<std::string> after;
+    std::optional<dbase::IndexEntry> first;
+    // The first entry after the prefix's entries.
+    std::optional<dbase::IndexEntry> after;
     dbase::Error error =
         lesen.index.WalkFrom(lesen.tag, prefix, [&](std::string_view key, std::uint32_t recNo) {
             if (after) {
                 // The key after that one does not come before it: a key overwritten in the
                 // midst of the prefix's entries would otherwise cut the list short without a
                 // word.
-                lesen.damaged = format.Compare(key.data(), after->data(), format.length) < 0;
+                lesen.damaged = format.Compare(key.data(), after->key.data(), format.length) < 0;
                 return false;
             }
             if (key.substr(0, prefix.size()) != prefix) {
-                after = std::string(key);
+                after = dbase::IndexEntry{std::string(key), recNo};
                 lesen.damaged =
                     ascending && format.Compare(key.data(), prefix.data(), int(prefix.size())) < 0;
                 return ascending && !lesen.damaged;
             }
+            if (!first)
+                first = dbase::IndexEntry{std::string(key), recNo};
             treffer.push_back({recNo, Fingerprint(key)});
             recNos.push_back(recNo);
             return true;
@@ -149,6 +152,16 @@ dbase::Error Collect(Lesen& lesen, const std::string& prefix, std::vector<std::u
     }
     if (error || lesen.damaged)
         return error;
+    // The entries just before the first hit and just after the last one are checked with them:
+    // a hit's key overwritten with one that still keeps the tag's order (or a record changed by
+    // a program that left the index as it was) stands there, and would drop out of the list
+    // without a word.
+    std::optional<dbase::IndexEntry> before;
+    if (first && (error = lesen.index.Step(lesen.tag, first, -1, before)))
+        return error;
+    for (const std::optional<dbase::IndexEntry>& beside : {before, after})
+        if (beside)
+            treffer.push_back({beside->recNo, Fingerprint(beside->key)});
     return CheckAll(lesen, std::move(treffer), count);
 }
 
@@ -221,9 +234,14 @@ FeldSuchErgebnis SearchText(Lesen& lesen, const QString& text)
             if (index.Step(tag, entry, 1, next, &place))
                 return result;
             if (!next || next->key != entry->key) {
+                // The entries beside it agree with their records too, as beside a list.
+                std::optional<dbase::IndexEntry> before;
+                if (index.Step(tag, entry, -1, before))
+                    return result;
                 dbase::Error error;
-                if (!lesen.Agrees(*entry, error))
-                    return {};
+                for (const std::optional<dbase::IndexEntry>& checked : {before, entry, next})
+                    if (checked && !lesen.Agrees(*checked, error))
+                        return {};
                 result.art = Art::Eindeutig;
                 result.recNos = {entry->recNo};
                 result.matched = int(typed.size());

@@ -128,10 +128,15 @@ bool FensterDoc::CheckFormFields(bool full)
         FindDuplicates(m_table->Table(), record, definition, ownRecNo,
                        ProgramSettings::Current().duplicateCheckEmpty, duplicates);
     }
-    if (m_currentNumber)
-        m_table->GoToNumber(m_currentNumber);
-    if (m_mode != Mode::New)
-        m_table->Record() = record;
+    // The search (and the list, as it shows the duplicates) moves the table: the record about to
+    // be stored is the current one again, never the duplicate read last.
+    const auto backToRecord = [&] {
+        if (m_currentNumber)
+            m_table->GoToNumber(m_currentNumber);
+        if (m_mode != Mode::New)
+            m_table->Record() = record;
+    };
+    backToRecord();
     if (duplicates.empty())
         return true;
 
@@ -155,6 +160,7 @@ bool FensterDoc::CheckFormFields(bool full)
                             duplicates);
     list.OfferSave();
     const int choice = list.exec();
+    backToRecord();
     if (choice == AdressAuswahlListe::Save)
         return true;
     if (choice == QDialog::Accepted && list.ChosenRecNo() != 0) {

@@ -2,7 +2,10 @@
 // value begins with, a number no record has and a text that is no number or date find nothing.
 #include "FileWorkFixture.h"
 #include "addressfile/FeldSuche.h"
+#include "addressfile/TableHelpers.h"
 #include "dbase/TableRecords.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -135,6 +138,48 @@ TEST_F(FieldSearch, ManyHitsAreCheckedAgainstTheirRecordsInFewReads)
         ASSERT_GE(found.recNos.size(), 9u);
         // The records lie close together: one read holds them all.
         EXPECT_EQ(records.Reads() - before, 1u);
+    }
+}
+
+// A hit whose entry names another key that still keeps the tag's order (a record another
+// program changed without its index, or a key overwritten) stands just before or after the
+// hits: it is found damaged there and the list is the records', not one short.
+TEST_F(FieldSearch, AnEntryBesideTheHitsThatItsRecordContradictsShowsTheTagDamaged)
+{
+    int notices = 0;
+    m_table->SetDamageNotice([&](const dbase::Error&) { ++notices; });
+    const struct
+    {
+        const char* indexed;
+        const char* held;
+        std::size_t hits;
+    } cases[] = {
+        // Just after the "Meier" entries, then just before them.
+        {"Meiet", "Meier", 10},
+        {"Meieq", "Meier", 11},
+        // Beside a value only one record held.
+        {"Abcdefghijklmnopqrsu", "Abcdefghijklmnopqrst", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.indexed);
+        dbase::Table& table = m_table->Table();
+        table.Blank();
+        table.Record().SetText(*table.FieldIndex("NACHNAME"), c.indexed);
+        ASSERT_FALSE(table.Append());
+        const std::uint32_t recNo = table.RecNo();
+        {
+            auto plain = dbase::Table::Open(NativePath(AddressFile()));
+            ASSERT_TRUE(plain);
+            ASSERT_FALSE((*plain)->Go(recNo));
+            (*plain)->Record().SetText(*(*plain)->FieldIndex("NACHNAME"), c.held);
+            ASSERT_FALSE((*plain)->Change());
+        }
+        const int before = notices;
+        const FeldSuchErgebnis found =
+            SucheNachFeldwert(*m_table, u"NACHNAME"_qs, QString::fromLatin1(c.held));
+        EXPECT_EQ(notices, before + 1);
+        EXPECT_EQ(found.recNos.size(), c.hits);
+        EXPECT_NE(std::find(found.recNos.begin(), found.recNos.end(), recNo), found.recNos.end());
     }
 }
 

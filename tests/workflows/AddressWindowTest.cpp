@@ -4,6 +4,7 @@
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
+#include "addressfile/checks/FeldPruefung.h"
 #include "addressfile/mask/MaskTable.h"
 #include "addressfile/memo/Memo3.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
@@ -291,6 +292,44 @@ TEST_F(AddressWindow, ADuplicateIsListedBeforeItIsSavedAndSavedOnlyWhenChosen)
             ASSERT_TRUE(Trigger(command::RevertRecord));
         }
     }
+}
+
+// A record changed to match another is saved over itself when the user saves it from the list of
+// duplicates, never over the duplicate the list showed last.
+TEST_F(AddressWindow, AChangedRecordSavedFromTheListOfDuplicatesIsStoredOverItself)
+{
+    Settings().SetValue(u"@", u"DubletteKontrolle", 1);
+    ASSERT_TRUE(Start({WriteSample(12)}));
+    AdressTabelle& table = *Doc().Table();
+    const std::uint32_t other = table.RecNo();
+    const QString last = Shown(QStringLiteral("NACHNAME"));
+    const QString first = Shown(QStringLiteral("VORNAME"));
+    const QString code = Shown(QStringLiteral("PLZ"));
+    const QString number = Shown(QStringLiteral("KUNDENNR"));
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    const std::uint32_t changed = table.RecNo();
+    ASSERT_NE(changed, other);
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("NACHNAME"), last);
+    Type(QStringLiteral("VORNAME"), first);
+    Type(QStringLiteral("PLZ"), code);
+    bool listed = false;
+    WhenShown<AdressAuswahlListe>([&](AdressAuswahlListe& list) {
+        // The list reads the duplicate's record to show it.
+        listed = !list.findChild<QTableView*>()->model()->index(0, 0).data().toString().isEmpty();
+        list.done(AdressAuswahlListe::Save);
+    });
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(listed);
+    const auto stored = [&](std::uint32_t recNo, const char* field) {
+        EXPECT_FALSE(table.GoToRecNo(recNo));
+        return cp1252::Decode(table.Record().Text(*table.FieldIndex(QString::fromLatin1(field))))
+            .trimmed();
+    };
+    EXPECT_EQ(stored(changed, "NACHNAME"), last);
+    EXPECT_EQ(stored(changed, "VORNAME"), first);
+    EXPECT_NE(stored(changed, "KUNDENNR"), stored(other, "KUNDENNR"));
+    EXPECT_EQ(CleanAddressNumber(stored(other, "KUNDENNR")), CleanAddressNumber(number));
 }
 
 // The leading zeros of address numbers, switched on or off in the options, show on the record
