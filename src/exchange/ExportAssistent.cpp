@@ -16,6 +16,7 @@
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
+#include "foundation/controls/FocusWithin.h"
 #include "foundation/controls/lists/FieldListOwner.h"
 #include "foundation/filedialogs/LActionFileDialog.h"
 #include "platform/Settings.h"
@@ -149,7 +150,7 @@ public:
         QString path = m_path->Text().trimmed();
         if (path.isEmpty()) {
             ShowMessageById(text::NoFileGiven, Buttons::Ok, Icon::Warning);
-            WizardSeiten::BrowseButton(this)->setFocus();
+            FocusVisibly(*WizardSeiten::BrowseButton(this));
             return false;
         }
         const QFileInfo info(path);

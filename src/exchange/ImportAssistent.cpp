@@ -16,6 +16,7 @@
 #include "foundation/GermanText.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/FocusWithin.h"
 #include "foundation/controls/buttons/LFlatButton.h"
 #include "foundation/controls/lists/FieldListOwner.h"
 #include "foundation/filedialogs/LFileDialog.h"
@@ -225,7 +226,7 @@ public:
     {
         if (m_state.settings.path.trimmed().isEmpty() && m_state.Code() != Zustand::kAddressBook) {
             ShowMessageById(text::NoFileGiven, Buttons::Ok, Icon::Warning);
-            WizardSeiten::BrowseButton(this)->setFocus();
+            FocusVisibly(*WizardSeiten::BrowseButton(this));
             return false;
         }
         // The standard address book passes the test a chosen one passes.

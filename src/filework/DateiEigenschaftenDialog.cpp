@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -107,6 +108,10 @@ DateiEigenschaftenDialog::DateiEigenschaftenDialog(FensterDoc& doc, QWidget* par
     AddPage(FilePage(doc.Path(), doc.HasSecondaryAddresses()), text::InfoFilePage.Str().trimmed());
     SetCurrentPage(0);
     setMinimumWidth(480);
+    // As large as its pages want, where the screen has room: the two thirds of the screen a
+    // window gets by default cut the path, and at 200 % the counts beside the chart.
+    if (const QScreen* shown = screen())
+        resize(sizeHint().boundedTo(shown->availableGeometry().size() - QSize(16, 48)));
 }
 
 void DateiEigenschaftenDialog::OnProperties(FensterDoc& doc)

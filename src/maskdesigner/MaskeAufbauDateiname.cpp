@@ -1,6 +1,7 @@
 #include "maskdesigner/MaskeAufbauDateiname.h"
 
 #include "foundation/Messages.h"
+#include "foundation/controls/FocusWithin.h"
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/controls/buttons/LFlatButton.h"
 #include "foundation/filedialogs/LActionFileDialog.h"
@@ -42,7 +43,7 @@ bool MaskeAufbauDateiname::validatePage()
     m_result = m_label->Text().trimmed();
     if (m_result.isEmpty()) {
         ShowMessageById(text::NoFileGiven);
-        m_button->setFocus();
+        FocusVisibly(*m_button);
         return false;
     }
     return true;

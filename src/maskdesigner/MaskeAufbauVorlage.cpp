@@ -1,6 +1,7 @@
 #include "maskdesigner/MaskeAufbauVorlage.h"
 
 #include "foundation/Messages.h"
+#include "foundation/controls/FocusWithin.h"
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/controls/buttons/LFlatButton.h"
 #include "foundation/filedialogs/LFileDialog.h"
@@ -48,7 +49,7 @@ bool MaskeAufbauVorlage::validatePage()
     m_result = m_label->Text().trimmed();
     if (m_result.isEmpty()) {
         ShowMessageById(text::NoFileGiven);
-        m_button->setFocus();
+        FocusVisibly(*m_button);
         return false;
     }
     return true;

@@ -230,6 +230,22 @@ TEST(OptionsSheetTest, TheGeneralPageClaimsEachAccessKeyOnce)
     EXPECT_EQ(SharedAccessKeys(*page).join(u"; ").toStdString(), "");
 }
 
+// Each tab of the sheet has a letter of its own: "Aus&kunft-Farben" shared the K of
+// "Tele&kommunikation", so that Alt+K reached the lookup's colours only on a second press.
+TEST(OptionsSheetTest, EachTabClaimsAnAccessKeyOfItsOwn)
+{
+    Einstellungen sheet(QStringLiteral("Einstellungen"), nullptr, Einstellungen::Standort);
+    QStringList keys;
+    for (int i = 0; i < sheet.Pages()->count(); ++i) {
+        const QString caption = sheet.Pages()->tabText(i);
+        const qsizetype at = caption.indexOf(u'&');
+        ASSERT_GE(at, 0) << caption.toStdString();
+        const QString key = caption.mid(at + 1, 1).toLower();
+        EXPECT_FALSE(keys.contains(key)) << caption.toStdString();
+        keys << key;
+    }
+}
+
 // The own location's narrow boxes (postal code, house number, area code) show ten characters
 // whole, upper-case letters among them, rather than scroll them.
 TEST(OptionsSheetTest, TheLocationsNarrowBoxesShowTenCharactersWhole)

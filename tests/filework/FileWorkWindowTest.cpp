@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -280,4 +281,27 @@ TEST_F(FileWorkWindow, ClipboardKeysOfTheGridActOnTheMarkedRecords)
     Messages().Expect(text::CutMarkedRecordsQuestion, Answer::Ok);
     QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(Doc().Grid()->RowCount(), 6);
+}
+
+// The information sheet shows each page at the size it wants where the screen has room, not
+// at the two thirds of the screen a window gets by default, which cut the path and, at 200 %,
+// put the record page's counts behind a scroll bar.
+TEST_F(FileWorkWindow, TheInformationSheetShowsItsPagesWhole)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    QStringList cut;
+    WhenShown<DateiEigenschaftenDialog>([&](DateiEigenschaftenDialog& sheet) {
+        for (int page = 0; page < sheet.Pages()->count(); ++page) {
+            sheet.Pages()->setCurrentIndex(page);
+            QApplication::processEvents();
+            auto* scroller = qobject_cast<QScrollArea*>(sheet.Pages()->widget(page));
+            ASSERT_TRUE(scroller);
+            if (scroller->viewport()->width() < scroller->widget()->sizeHint().width() ||
+                scroller->horizontalScrollBar()->isVisible())
+                cut << sheet.Pages()->tabText(page);
+        }
+        sheet.reject();
+    });
+    ASSERT_TRUE(Trigger(command::Properties));
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u", "_qs).toStdString();
 }

@@ -1,5 +1,6 @@
 #include "addresswindow/FensterDoc.h"
 #include "foundation/controls/LEllipsisLabel.h"
+#include "foundation/controls/buttons/LFlatButton.h"
 #include "maskdesigner/MaskeAufbau.h"
 #include "maskdesigner/MaskeAufbauDateiname.h"
 #include "maskdesigner/MaskeAufbauVorlage.h"
@@ -28,6 +29,9 @@ TEST_F(NewFileWizard, EachPageRefusesToGoOnWithoutAPath)
     wizard.FilePage().SetPath(QStringLiteral("   "));
     wizard.next();
     EXPECT_EQ(wizard.currentPage(), &wizard.FilePage());
+    // The choose button takes the focus and shows it, as after a key.
+    EXPECT_EQ(wizard.FilePage().focusWidget(), wizard.FilePage().findChild<LFlatButton*>());
+    EXPECT_TRUE(wizard.testAttribute(Qt::WA_KeyboardFocusChange));
     // The path is chosen by the button, never typed: it shows as text, not as a box.
     for (QWizardPage* page : {static_cast<QWizardPage*>(&wizard.FilePage()),
                               static_cast<QWizardPage*>(&wizard.TemplatePage())})

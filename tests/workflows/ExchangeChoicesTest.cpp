@@ -193,8 +193,10 @@ TEST_F(ExchangeChoices, TheFilePageShowsItsPathAsTextAndSendsAMissingFileToItsBu
             const int page = wizard.currentId();
             wizard.next();
             stayed = wizard.currentId() == page;
+            // The button shows its focus frame, as after a key, so the user sees it.
             focused = wizard.focusWidget() ==
-                      wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs);
+                          wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs) &&
+                      wizard.testAttribute(Qt::WA_KeyboardFocusChange);
             wizard.reject();
         });
         Messages().Expect(text::NoFileGiven);

@@ -58,10 +58,12 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -201,15 +203,34 @@ TEST_F(SideWindows, ATextModuleAndASecondaryAddressEnteredThroughTheMenusAreTher
 }
 
 // The mask's OK and Abbrechen show their captions and icons whole, inside the dialog, also in a
-// font that draws wider than the mask's, as text does at 200 %.
+// font that draws wider than the mask's, as text does at 200 %, and where the style gives them
+// icons as they are shown, as on the desktop ("Abbrecher").
 TEST_F(SideWindows, TheSecondaryAddressDialogShowsItsButtonsWhole)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
+    class ButtonsWithIcons : public QProxyStyle
+    {
+    public:
+        using QProxyStyle::QProxyStyle;
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* answer) const override
+        {
+            return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                       ? 1
+                       : QProxyStyle::styleHint(hint, option, widget, answer);
+        }
+    };
+    const QString styleName = QApplication::style()->name();
+    QApplication::setStyle(new ButtonsWithIcons(QStyleFactory::create(styleName)));
     const QFont usual = QApplication::font();
-    const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
+    const auto restore = qScopeGuard([&] {
+        QApplication::setFont(usual);
+        QApplication::setStyle(styleName);
+    });
     QFont wider = usual;
     wider.setPointSizeF(usual.pointSizeF() * 1.25);
     QApplication::setFont(wider);
+    bool icons = false;
     QStringList cut;
     WhenShown<NebenadresseDialog>([&](NebenadresseDialog& dialog) {
         for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
@@ -222,11 +243,13 @@ TEST_F(SideWindows, TheSecondaryAddressDialogShowsItsButtonsWhole)
                 (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
             if (inside.width() < caption || !dialog.rect().contains(button->geometry()))
                 cut << button->text();
+            icons = icons || !button->icon().isNull();
         }
         dialog.reject();
     });
     ASSERT_TRUE(Trigger(command::NewSecondary));
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u", "_qs).toStdString();
+    EXPECT_TRUE(icons);
 }
 
 // A program that is ended (by the desktop, say) never closes its windows: the width the user

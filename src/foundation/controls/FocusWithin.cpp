@@ -18,3 +18,9 @@ void FocusNextWithin(QWidget& container, QWidget* from)
         }
     }
 }
+
+void FocusVisibly(QWidget& control)
+{
+    control.window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    control.setFocus(Qt::ShortcutFocusReason);
+}

@@ -11,7 +11,7 @@ inline constexpr Text PageFilter{0, u"&Filteraufbau"};
 inline constexpr Text PagePlanner{0, u"&Terminplaner"};
 inline constexpr Text PageTelecom{0, u"Tele&kommunikation"};
 inline constexpr Text PageGeneral{0, u"All&gemein"};
-inline constexpr Text PageLookupColours{0, u"Aus&kunft-Farben"};
+inline constexpr Text PageLookupColours{0, u"Auskunft-Fa&rben"};
 inline constexpr Text ColourListBack{0, u"Listeneinträge (Hintergrundfarbe)"};
 inline constexpr Text ColourListText{0, u"Listeneinträge (Schriftfarbe)"};
 inline constexpr Text ColourInfoBack{0, u"Ergebnis/Zusatzinfo (Hintergrundfarbe)"};

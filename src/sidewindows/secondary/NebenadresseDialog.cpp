@@ -156,17 +156,7 @@ bool NebenadresseDialog::Build(const std::vector<MaskObject>& mask, int columns,
     if (!okPlaced)
         m_ok->setGeometry(
             QRect(corner - QPoint(2 * kButtonSize.width() + 6, kButtonSize.height()), kButtonSize));
-    // A caption wider than the mask's button, as at a larger scale, widens it, within the dialog.
-    for (QPushButton* button : {m_ok, m_cancel}) {
-        QRect place = button->geometry();
-        const int need = CaptionWidth(*button);
-        if (place.width() >= need)
-            continue;
-        place.setWidth(need);
-        if (place.right() > corner.x())
-            place.moveRight(corner.x());
-        button->setGeometry(place);
-    }
+    WidenButtons();
     // The buttons stand above whatever the mask puts under them; made first, they follow the
     // last field in the tab order.
     m_ok->raise();
@@ -179,6 +169,30 @@ bool NebenadresseDialog::Build(const std::vector<MaskObject>& mask, int columns,
             return false;
     }
     return true;
+}
+
+void NebenadresseDialog::WidenButtons()
+{
+    // A caption wider than the mask's button, as at a larger scale, widens it, within the dialog.
+    const QPoint corner(width() - 9, height() - 9);
+    for (QPushButton* button : {m_ok, m_cancel}) {
+        QRect place = button->geometry();
+        const int need = CaptionWidth(*button);
+        if (place.width() >= need)
+            continue;
+        place.setWidth(need);
+        if (place.right() > corner.x())
+            place.moveRight(corner.x());
+        button->setGeometry(place);
+    }
+}
+
+void NebenadresseDialog::showEvent(QShowEvent* event)
+{
+    // The buttons get their icons as the dialog is shown, where the style gives them icons: only
+    // then is the room they need known.
+    LDialog::showEvent(event);
+    WidenButtons();
 }
 
 void NebenadresseDialog::AddEntry(const MaskObject& object, int position, bool unlocked)

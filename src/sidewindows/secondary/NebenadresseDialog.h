@@ -59,6 +59,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -74,6 +75,7 @@ private:
     bool Build(const std::vector<MaskObject>& mask, int columns, bool unlocked);
     void AddEntry(const MaskObject& object, int position, bool unlocked);
     void PlaceButton(QPushButton* button, const MaskObject& object);
+    void WidenButtons();
     void Fill();
     // Leaving a field: a readable date or number is shown in its form.
     void ReformatField(int index);
