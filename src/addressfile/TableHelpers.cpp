@@ -106,7 +106,7 @@ bool FlushTable(dbase::Table& table, bool unlock)
     if (unlock)
         table.Unlock();
     if (!error) {
-        ReportIndexUnwritten(index);
+        ReportIndexUnwritten(index, table);
         return true;
     }
     if (error.kind == dbase::ErrorKind::Locked)
@@ -137,7 +137,7 @@ bool FinishAppendRecord(dbase::Table& table, bool unlock)
     if (unlock)
         table.Unlock();
     if (!error) {
-        ReportIndexUnwritten(index);
+        ReportIndexUnwritten(index, table);
         return true;
     }
     ReportWriteError(error);
@@ -172,6 +172,14 @@ std::set<std::string>& ToldWaiting()
     return told;
 }
 
+// The index file an error names: the index itself, or the table it belongs to.
+std::string IndexPathOf(const std::string& path)
+{
+    return QString::fromStdString(path).endsWith(QStringLiteral(".mdx"), Qt::CaseInsensitive)
+               ? path
+               : dbase::CompanionPath(path, "MDX");
+}
+
 } // namespace
 
 QString IndexWaitsForRoomText(const dbase::Error& error)
@@ -179,12 +187,9 @@ QString IndexWaitsForRoomText(const dbase::Error& error)
     // Before its first rebuild has been tried, an index needs about the room it takes now.
     std::uint64_t needed = error.needed;
     const QString path = QFile::decodeName(error.path.c_str());
-    if (needed == 0 && !path.isEmpty()) {
-        const QString index = path.endsWith(QStringLiteral(".mdx"), Qt::CaseInsensitive)
-                                  ? path
-                                  : QString::fromStdString(dbase::CompanionPath(error.path, "MDX"));
-        needed = std::uint64_t(std::max<qint64>(0, QFileInfo(index).size()));
-    }
+    if (needed == 0 && !path.isEmpty())
+        needed = std::uint64_t(std::max<qint64>(
+            0, QFileInfo(QFile::decodeName(IndexPathOf(error.path).c_str())).size()));
     const double megabyte = 1 << 20;
     const std::optional<qint64> free = disk::FreeBytes(path);
     return LString::Format(text::IndexWaitsForRoom,
@@ -192,14 +197,17 @@ QString IndexWaitsForRoomText(const dbase::Error& error)
                            FormatNumber(std::floor(double(free.value_or(0)) / megabyte), 0));
 }
 
-void ReportIndexUnwritten(const dbase::Error& indexError)
+void ReportIndexUnwritten(const dbase::Error& indexError, const dbase::Table& table)
 {
+    // A save of another file (a catalogue of keywords beside the table, say, which has no index)
+    // tells nothing of the index that waits.
     if (!indexError) {
-        ToldWaiting().clear();
+        if (table.Index())
+            ToldWaiting().erase(IndexPathOf(table.Path()));
         return;
     }
     if (indexError.kind == dbase::ErrorKind::DiskFull) {
-        if (!ToldWaiting().insert(indexError.path).second)
+        if (!ToldWaiting().insert(IndexPathOf(indexError.path)).second)
             return;
         ShowMessageText(text::RecordStoredIndexWaits.Str() + u' ' +
                             IndexWaitsForRoomText(indexError),

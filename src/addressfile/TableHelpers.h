@@ -64,8 +64,8 @@ void ReportWriteError(const dbase::Error& error);
 
 // Tells the user that a record is stored although its index could not be written, and that the
 // index is built anew (warning icon). An index that waits for room on the disk is told of once,
-// until a save writes an index again (no failure).
-void ReportIndexUnwritten(const dbase::Error& indexError);
+// until a save of the table writes its index again (no failure).
+void ReportIndexUnwritten(const dbase::Error& indexError, const dbase::Table& table);
 
 // What an index that waits for room on the disk (a full disk's error) needs and what is free.
 QString IndexWaitsForRoomText(const dbase::Error& error);

@@ -725,7 +725,7 @@ bool FensterDoc::UpdateRecord()
         m_table->GoToNumber(m_currentNumber);
         return false;
     }
-    ReportIndexUnwritten(index);
+    ReportIndexUnwritten(index, m_table->Table());
     return true;
 }
 
@@ -754,7 +754,7 @@ bool FensterDoc::AppendRecord()
         return false;
     }
     m_currentNumber = number;
-    ReportIndexUnwritten(index);
+    ReportIndexUnwritten(index, m_table->Table());
     return true;
 }
 

@@ -76,7 +76,7 @@ void FensterDoc::OnDeleteRecord()
             RefreshStatusAndSortMenu();
             return;
         }
-        ReportIndexUnwritten(index);
+        ReportIndexUnwritten(index, m_table->Table());
         if (m_secondary && QFileInfo::exists(NebenadressTabelle::PathFor(m_path))) {
             if (auto secondary = NebenadressTabelle::Open(m_path)) {
                 if (secondary->DeleteOf(unsigned(number)))
@@ -197,7 +197,7 @@ void FensterDoc::DeleteMarkedRows()
     if (deleted > 1)
         ShowMessageText(JoinedSentences(WithCount(text::RecordsDeletedCount, deleted)), Buttons::Ok,
                         Icon::Information);
-    ReportIndexUnwritten(run.indexUnwritten);
+    ReportIndexUnwritten(run.indexUnwritten, m_table->Table());
     m_table->Table().Unlock();
 
     // Shown next: the record after the last one the run reached, else the last of the order.

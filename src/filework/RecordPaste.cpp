@@ -139,7 +139,7 @@ PasteOutcome PasteRecords(AdressTabelle& table, const std::vector<TransferRecord
         // Told for the first record only: the next one builds the index anew or finds no room.
         if (!indexTold && index) {
             indexTold = true;
-            ReportIndexUnwritten(index);
+            ReportIndexUnwritten(index, engine);
         }
         if (outcome.firstNumber == 0)
             outcome.firstNumber = number;

@@ -48,6 +48,6 @@ MemoAenderung ChangeMemoUnderLock(dbase::Table& table, std::uint32_t recNo, int 
         ReportWriteError(error);
         return MemoAenderung::Failed;
     }
-    ReportIndexUnwritten(index);
+    ReportIndexUnwritten(index, table);
     return MemoAenderung::Changed;
 }

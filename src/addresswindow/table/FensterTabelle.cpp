@@ -586,7 +586,7 @@ bool FensterTabelle::WriteBackRecord()
         ReportWriteError(error);
         return false;
     }
-    ReportIndexUnwritten(index);
+    ReportIndexUnwritten(index, m_doc.Table()->Table());
     return true;
 }
 
