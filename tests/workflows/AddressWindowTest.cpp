@@ -23,6 +23,7 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
+#include "resources/commands/Table.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
@@ -33,6 +34,7 @@
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "shell/StatusPanes.h"
+#include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
 #include "support/FileChoice.h"
@@ -815,6 +817,8 @@ TEST_F(AddressWindow, WhileTheIndexWaitsForRoomChangesAreSavedAndMovesSayWhyThey
     ASSERT_TRUE(notes);
     auto* noteEdit = notes->findChild<NotizEdit*>();
     ASSERT_TRUE(noteEdit);
+    auto* keywords = Doc().Frame().findChild<StichwortFenster*>();
+    ASSERT_TRUE(keywords);
     const QString orderWaits = text::IndexOrderWaits.Str();
     {
         FullIndexDisk full;
@@ -833,11 +837,19 @@ TEST_F(AddressWindow, WhileTheIndexWaitsForRoomChangesAreSavedAndMovesSayWhyThey
             EXPECT_EQ(Doc().CurrentNumber(), number);
             EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), name);
             EXPECT_TRUE(noteEdit->toPlainText().endsWith(u"Notiz "_qs + name));
+            // A keyword added between two saves is stored as well; that its catalogue (another
+            // file) was written does not have the wait told again.
+            if (name == u"Zweitens") {
+                ASSERT_TRUE(keywords->Apply({.keywords = {QStringLiteral("Platzmangel")}}, true));
+                ASSERT_TRUE(Messages().Done());
+            }
         }
-        for (const Command* move : {&command::NextRecord, &command::FirstRecord}) {
+        for (const Command* move : {&command::NextRecord, &command::FirstRecord, &command::Table,
+                                    &command::FindDuplicates}) {
             Messages().ExpectContaining(orderWaits);
             ASSERT_TRUE(Trigger(*move));
-            ASSERT_TRUE(Messages().Done());
+            ASSERT_TRUE(Messages().Done()) << move->id;
+            EXPECT_FALSE(Doc().InTableMode());
             EXPECT_EQ(Doc().CurrentNumber(), number);
             EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Drittens");
         }
@@ -884,4 +896,6 @@ TEST_F(AddressWindow, WhileTheIndexWaitsForRoomChangesAreSavedAndMovesSayWhyThey
     EXPECT_TRUE(cp1252::Decode(Doc().Table()->Record().Memo(
                                    *Doc().Table()->FieldIndex(QStringLiteral("MEMO1"))))
                     .endsWith(u"Notiz Drittens"));
+    EXPECT_TRUE(keywords = Doc().Frame().findChild<StichwortFenster*>());
+    EXPECT_TRUE(keywords && keywords->Keywords().Contains(QStringLiteral("Platzmangel")));
 }

@@ -18,6 +18,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/progress/LongRun.h"
 #include "resources/commands/Application.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Rebuild.h"
 #include "resources/texts/Table.h"
@@ -63,13 +64,16 @@ bool FensterDoc::ShowDuplicates(bool interactive)
 {
     PaintingOff painting(m_grid);
     const bool wasDuplicates = m_duplicatesMode;
-    if (m_table->Top() || m_table->AtEnd()) {
-        if (m_table->AtEnd()) {
-            ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
-            if (m_tableMode)
-                SetTableMode(false, false);
-            OnNewRecord();
-        }
+    // An index that waits for room on the disk has no order to search in: the user is told why.
+    if (const dbase::Error error = m_table->Top()) {
+        ReportMoveFailed(error, text::IndexOrderWaits);
+        return false;
+    }
+    if (m_table->AtEnd()) {
+        ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
+        if (m_tableMode)
+            SetTableMode(false, false);
+        OnNewRecord();
         return false;
     }
     const std::vector<DublettenEintrag> definition = DuplicateDefinition(m_mask);
@@ -100,6 +104,7 @@ bool FensterDoc::ShowDuplicates(bool interactive)
     std::vector<bool> marked;
     qint64 groups = 0;
     bool cancelled = false;
+    dbase::Error walked;
     if (tag) {
         const bool skipEmpty = ProgramSettings::Current().duplicateCheckEmpty;
         const qint64 total = qint64(m_table->RecordCount());
@@ -119,7 +124,7 @@ bool FensterDoc::ShowDuplicates(bool interactive)
             std::string previous;
             std::uint32_t candidate = 0;
             bool first = true;
-            const dbase::Error error = m_table->Index()->Walk(
+            walked = m_table->Index()->Walk(
                 *tag, false, [&](std::string_view stored, std::uint32_t recNo) {
                     if ((++done & 0xFFF) == 0) {
                         if (interactive)
@@ -155,10 +160,6 @@ bool FensterDoc::ShowDuplicates(bool interactive)
                     }
                     return true;
                 });
-            if (error) {
-                found.clear();
-                marked.clear();
-            }
             cancelled = !going || run.Cancelled();
         }
         if (interactive)
@@ -168,6 +169,12 @@ bool FensterDoc::ShowDuplicates(bool interactive)
     {
         const LWaitCursor wait;
         table.Unlock();
+    }
+    // A search that could not read the index found nothing it can show: the user is told why
+    // instead of hearing that there are no duplicates.
+    if (walked && !cancelled) {
+        ReportMoveFailed(walked, text::IndexOrderWaits);
+        return false;
     }
     if (cancelled) {
         // A cancelled search says nothing and leaves the window as it was.

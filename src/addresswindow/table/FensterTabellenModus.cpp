@@ -4,6 +4,7 @@
 
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
 #include "addressfile/formats/Formatkatalog.h"
 #include "addressfile/formats/Formatobjekt.h"
 #include "addresswindow/FensterDoc.h"
@@ -249,7 +250,11 @@ bool FensterDoc::FillTableRows(bool showProgress)
     if (!going || run.Cancelled())
         return false;
     if (error) {
-        ShowMessageById(text::RecordLockedRead);
+        // An index that waits for room on the disk has no order to list the rows in.
+        if (error.kind == dbase::ErrorKind::DiskFull)
+            ReportIndexOrderWaits(error);
+        else
+            ShowMessageById(text::RecordLockedRead);
         return false;
     }
     if (recNos.empty()) {
