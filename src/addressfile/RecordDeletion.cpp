@@ -1,7 +1,11 @@
 #include "addressfile/RecordDeletion.h"
 
 #include "addressfile/AdressTabelle.h"
+#include "addressfile/TableHelpers.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
+#include "foundation/Messages.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
 
 namespace {
 
@@ -76,4 +80,16 @@ RecordDeletion DeleteRecords(AdressTabelle& table, NebenadressTabelle* secondary
         if (dbase::Error error = EndGroup(engine, other, result); error && !result.error)
             stop(RecordDeletion::Stop::Writing, error);
     return result;
+}
+
+void ReportDeletionFaults(const RecordDeletion& run)
+{
+    if (run.stop == RecordDeletion::Stop::Positioning)
+        ShowMessageById(run.error.kind == dbase::ErrorKind::Locked ? text::RecordLockedRead
+                                                                   : text::PositioningError);
+    else if (run.stop == RecordDeletion::Stop::Writing)
+        ReportWriteError(run.error);
+    // Secondary addresses kept (their table locked or full) are told of once.
+    if (run.secondaryKept)
+        ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
 }

@@ -44,3 +44,6 @@ inline constexpr std::size_t kRecordGroup = 2000;
 RecordDeletion DeleteRecords(AdressTabelle& table, NebenadressTabelle* secondary,
                              const std::vector<std::uint32_t>& recNos, const QString& user,
                              const std::function<bool(qint64)>& step);
+
+// Tells why the run stopped before its end, and once of secondary addresses kept.
+void ReportDeletionFaults(const RecordDeletion& run);

@@ -138,8 +138,9 @@ void FensterDoc::AfterDelete()
 
 void FensterDoc::DeleteMarkedRows()
 {
-    // The rows marked when the command came, fixed before anything is deleted.
-    const std::vector<std::uint32_t> marked = m_grid->MarkedRange().RecNos();
+    // The rows marked when the command came, fixed before anything is deleted; records deleted
+    // meanwhile are skipped by the run.
+    const std::vector<std::uint32_t> marked = m_grid->MarkedRecNos();
     if (marked.empty()) {
         ErrorFeedback(Refusal::NotPossible);
         return;
@@ -177,14 +178,7 @@ void FensterDoc::DeleteMarkedRows()
                             });
     }
     SetOperationMode(Mode::Browse);
-    if (run.stop == RecordDeletion::Stop::Positioning)
-        ShowMessageById(run.error.kind == dbase::ErrorKind::Locked ? text::RecordLockedRead
-                                                                   : text::PositioningError);
-    else if (run.stop == RecordDeletion::Stop::Writing)
-        ReportWriteError(run.error);
-    // Secondary addresses kept (their table locked or full) are told of once.
-    if (run.secondaryKept)
-        ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
+    ReportDeletionFaults(run);
     const std::uint32_t last = run.last;
     const int deleted = int(run.deleted.size());
     if (deleted > 0 && !m_found.empty()) {

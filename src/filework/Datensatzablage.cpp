@@ -1,5 +1,6 @@
 #include "filework/Datensatzablage.h"
 
+#include "addressfile/RecordDeletion.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
@@ -117,7 +118,8 @@ CopyChosen(FensterDoc& doc, const std::vector<std::uint32_t>& recNos, bool cut)
     return records;
 }
 
-// Deletes the cut records, each stamped with who cut it; the count of those deleted.
+// Deletes the cut records, each stamped with who cut it, a group at a time; the count of those
+// deleted. Every record the transfer file holds leaves the file: that part takes no cancel.
 int DeleteCut(FensterDoc& doc, const std::vector<std::uint32_t>& recNos, bool& complete)
 {
     AdressTabelle& table = *doc.Table();
@@ -127,29 +129,23 @@ int DeleteCut(FensterDoc& doc, const std::vector<std::uint32_t>& recNos, bool& c
     std::unique_ptr<NebenadressTabelle> secondary;
     if (doc.HasSecondaryAddresses() && QFileInfo::exists(NebenadressTabelle::PathFor(doc.Path())))
         secondary = NebenadressTabelle::Open(doc.Path());
-    int deleted = 0;
-    const LWaitCursor wait;
-    for (const std::uint32_t recNo : recNos) {
-        if (dbase::Error error = table.GoToRecNo(recNo)) {
-            ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
-            table.Table().Unlock();
-            return deleted;
-        }
-        if (table.Record().Deleted())
-            continue;
-        const int number = table.CurrentNumber();
-        if (dbase::Error error = table.DeleteRecord(Session::Current().UserName())) {
-            ReportWriteError(error);
-            table.Table().Unlock();
-            return deleted;
-        }
-        ++deleted;
-        if (secondary && secondary->DeleteOf(unsigned(number)))
-            ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
+    RecordDeletion deletion;
+    {
+        LongRun run({.kind = ProgressKind::Delete,
+                     .title = text::DeletingTitle,
+                     .label = text::DeletedSoFar,
+                     .total = qint64(recNos.size()),
+                     .windowFrom = 500,
+                     .parent = &doc.Frame(),
+                     .cancellable = false});
+        deletion = DeleteRecords(table, secondary.get(), recNos, Session::Current().UserName(),
+                                 StepsOf(run));
     }
     table.Table().Unlock();
-    complete = true;
-    return deleted;
+    ReportDeletionFaults(deletion);
+    ReportIndexUnwritten(deletion.indexUnwritten);
+    complete = deletion.stop == RecordDeletion::Stop::None;
+    return int(deletion.deleted.size());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/FieldValue.h"
+#include "addressfile/RecordDeletion.h"
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
 #include "foundation/LLocale.h"
@@ -157,6 +158,18 @@ ErsetzenErgebnis ReplaceInRecords(AdressTabelle& adressen, const RecordRange& ra
                  .total = qint64(range.Count()),
                  .windowFrom = 50,
                  .parent = parent});
+    // The changed records reach the disk a group at a time, each group synced once with its
+    // index; a cancel or a failure keeps the group written so far.
+    std::size_t inGroup = 0;
+    const auto endGroup = [&] {
+        inGroup = 0;
+        dbase::Error unwritten;
+        const dbase::Error error = table.EndBatch(&unwritten);
+        ReportIndexUnwritten(unwritten);
+        if (error)
+            ReportWriteError(error);
+        return !error;
+    };
     qint64 done = 0;
     for (std::uint32_t recNo : range) {
         if (!run.Step(done++)) {
@@ -217,14 +230,28 @@ ErsetzenErgebnis ReplaceInRecords(AdressTabelle& adressen, const RecordRange& ra
             record.SetBytes(*nameField, cp1252::Encode(user.left(35)));
         if (dateField)
             record.SetText(*dateField, today);
-        if (!FlushTable(table, false)) {
+        if (dbase::Error error = table.InBatch() ? dbase::Error{} : table.BeginBatch()) {
+            ReportWriteError(error);
             result.failed = true;
             break;
         }
+        dbase::Error unwritten;
+        if (dbase::Error error = table.Change(&unwritten)) {
+            ReportWriteError(error);
+            result.failed = true;
+            break;
+        }
+        ReportIndexUnwritten(unwritten);
         result.replaced += counted;
         ++result.records;
         run.SetCounter(FormatNumber(double(result.replaced), 0));
+        if (++inGroup == kRecordGroup && !endGroup()) {
+            result.failed = true;
+            break;
+        }
     }
+    if (table.InBatch() && !endGroup())
+        result.failed = true;
     if (!result.failed && !result.cancelled && run.Cancelled())
         result.cancelled = true;
     return result;

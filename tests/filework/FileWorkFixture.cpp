@@ -1,6 +1,7 @@
 #include "FileWorkFixture.h"
 
 #include "addressfile/rebuild/TableBuild.h"
+#include "filework/RecordBytes.h"
 
 namespace {
 
@@ -53,6 +54,22 @@ std::unique_ptr<AdressTabelle> FileWorkTest::Reopen(const QString& name, bool du
     auto table = AdressTabelle::Open(PathOf(name), Mask(duplicates), problem, fileSystem);
     EXPECT_TRUE(table) << int(problem);
     return table;
+}
+
+std::vector<std::uint32_t> FileWorkTest::AddNamed(const QString& name, int records)
+{
+    auto table = Make(name, false);
+    EXPECT_FALSE(table->Table().BeginBatch());
+    std::vector<std::uint32_t> recNos;
+    for (int i = 0; i < records; ++i) {
+        table->Table().Blank();
+        table->Record().SetText(*table->FieldIndex(u"NACHNAME"_qs), "Name");
+        table->Record().SetText(*table->FieldIndex(u"NUMER"_qs), NumberText(i + 1));
+        EXPECT_FALSE(table->Table().Append());
+        recNos.push_back(std::uint32_t(i + 1));
+    }
+    EXPECT_FALSE(table->Table().EndBatch());
+    return recNos;
 }
 
 int FileWorkTest::Add(AdressTabelle& table, const char* family, const char* given)

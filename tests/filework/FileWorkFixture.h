@@ -24,6 +24,8 @@ protected:
     std::unique_ptr<AdressTabelle> Make(const QString& name, bool duplicates);
     std::unique_ptr<AdressTabelle> Reopen(const QString& name, bool duplicates,
                                           dbase::FileSystem* fileSystem = nullptr);
+    // Writes a new file of that many records named "Name"; their record numbers.
+    std::vector<std::uint32_t> AddNamed(const QString& name, int records);
     // Appends a record; its address number.
     static int Add(AdressTabelle& table, const char* family, const char* given = "");
     // The field's stored text of record recNo.

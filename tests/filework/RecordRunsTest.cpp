@@ -5,6 +5,7 @@
 #include "addressfile/RecordDeletion.h"
 #include "addressfile/mask/MaskTable.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
+#include "addresswindow/table/TabellenModell.h"
 #include "dbase/FaultyFileSystem.h"
 #include "dbase/ForwardingFile.h"
 #include "filework/DeletedRecords.h"
@@ -15,6 +16,7 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/FileWork.h"
+#include "search/Ersetzen.h"
 
 #include <QFileInfo>
 
@@ -33,33 +35,40 @@ RecordRange AllOf(AdressTabelle& table)
     return range;
 }
 
-// Counts the syncs of every file it opens.
-class SyncCounter final : public dbasetest::ForwardingFileSystem
+// Counts the syncs and reads of every file it opens.
+class FileCounter final : public dbasetest::ForwardingFileSystem
 {
 public:
     int syncs = 0;
+    int reads = 0;
 
 private:
     class File final : public dbasetest::ForwardingFile
     {
     public:
-        File(int& syncs, std::unique_ptr<dbase::File> real)
+        File(FileCounter& counter, std::unique_ptr<dbase::File> real)
             : ForwardingFile(std::move(real))
-            , m_syncs(syncs)
+            , m_counter(counter)
         {}
         dbase::Error Sync() override
         {
-            ++m_syncs;
+            ++m_counter.syncs;
             return m_real->Sync();
+        }
+        dbase::Result<std::size_t> ReadAt(std::uint64_t offset, char* buffer,
+                                          std::size_t length) override
+        {
+            ++m_counter.reads;
+            return m_real->ReadAt(offset, buffer, length);
         }
 
     private:
-        int& m_syncs;
+        FileCounter& m_counter;
     };
     std::unique_ptr<dbase::File> Wrap(const std::string&,
                                       std::unique_ptr<dbase::File> file) override
     {
-        return std::make_unique<File>(syncs, std::move(file));
+        return std::make_unique<File>(*this, std::move(file));
     }
 };
 
@@ -146,22 +155,9 @@ TEST_F(RecordRuns, RestoredRecordTakesItsSecondaryAddressesToItsNewNumber)
 TEST_F(RecordRuns, DeletingAndRestoringManyRecordsSyncOncePerGroup)
 {
     constexpr int kRecords = 120;
-    {
-        auto table = Make(u"Kunden.tvn"_qs, false);
-        ASSERT_FALSE(table->Table().BeginBatch());
-        for (int i = 0; i < kRecords; ++i) {
-            table->Table().Blank();
-            table->Record().SetText(*table->FieldIndex(u"NACHNAME"_qs), "Name");
-            table->Record().SetText(*table->FieldIndex(u"NUMER"_qs), NumberText(i + 1));
-            ASSERT_FALSE(table->Table().Append());
-        }
-        ASSERT_FALSE(table->Table().EndBatch());
-    }
-    SyncCounter counter;
+    const std::vector<std::uint32_t> all = AddNamed(u"Kunden.tvn"_qs, kRecords);
+    FileCounter counter;
     auto table = Reopen(u"Kunden.tvn"_qs, false, &counter);
-    std::vector<std::uint32_t> all;
-    for (std::uint32_t r = 1; r <= kRecords; ++r)
-        all.push_back(r);
     ASSERT_FALSE(table->Table().LockAll());
 
     const RecordDeletion first = DeleteRecords(*table, nullptr, all, u"Bernd"_qs, StopAfter(50));
@@ -188,6 +184,53 @@ TEST_F(RecordRuns, DeletingAndRestoringManyRecordsSyncOncePerGroup)
     EXPECT_EQ(Live(*table).size(), std::size_t(kRecords));
     ASSERT_FALSE(ReadDeletedRecords(*table, NameFieldsOf(Mask(false), *table), rows));
     EXPECT_TRUE(rows.empty());
+}
+
+// Replacing in many records writes them a group at a time too.
+TEST_F(RecordRuns, ReplacingInManyRecordsSyncsOncePerGroup)
+{
+    constexpr int kRecords = 120;
+    const std::vector<std::uint32_t> all = AddNamed(u"Kunden.tvn"_qs, kRecords);
+    FileCounter counter;
+    auto table = Reopen(u"Kunden.tvn"_qs, false, &counter);
+    const ErsetzenErgebnis result =
+        ReplaceInRecords(*table, RecordRange(Datenbereich::Alle, all), {u"NACHNAME"_qs}, false,
+                         {.search = u"Name"_qs, .replacement = u"Neu"_qs}, u"Bernd"_qs, nullptr);
+    EXPECT_FALSE(result.failed);
+    EXPECT_EQ(result.records, kRecords);
+    EXPECT_LT(counter.syncs, 20);
+    table.reset();
+    table = Reopen(u"Kunden.tvn"_qs, false);
+    EXPECT_EQ(Live(*table), std::vector<std::string>(kRecords, "Neu"));
+    EXPECT_TRUE(Stored(*table, kRecords, "SA_NAME").starts_with("Bernd "));
+}
+
+// Before deleting the marked rows is asked, their record numbers are taken without reading the
+// records never shown: with a million marked that read kept the question waiting for seconds.
+TEST_F(RecordRuns, MarkedRowsForADeleteAreTakenWithoutReadingTheirRecords)
+{
+    constexpr int kRecords = 120;
+    std::vector<std::uint32_t> all = AddNamed(u"Kunden.tvn"_qs, kRecords);
+    FileCounter counter;
+    auto table = Reopen(u"Kunden.tvn"_qs, false, &counter);
+    TabellenModell model(*table, nullptr);
+    model.SetRows(all);
+    ASSERT_TRUE(model.RecordOf(3));
+    EXPECT_EQ(model.Number(3), 4u);
+    counter.reads = 0;
+    std::vector<std::uint32_t> taken;
+    for (int row = 0; row < kRecords; ++row)
+        taken.push_back(model.KnownRecNo(row));
+    EXPECT_EQ(taken, all);
+    EXPECT_LE(counter.reads, 1);
+
+    // A row read before is checked again: its record deleted meanwhile is left out.
+    {
+        auto other = Reopen(u"Kunden.tvn"_qs, false);
+        Delete(*other, 4);
+    }
+    model.Reread(3);
+    EXPECT_EQ(model.KnownRecNo(3), 0u);
 }
 
 TEST_F(RecordRuns, SaveAsWritesACompleteFileNumberedFromOne)

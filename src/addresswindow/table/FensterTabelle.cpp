@@ -521,6 +521,17 @@ RecordRange FensterTabelle::MarkedRange() const
     return {Datenbereich::Markierte, std::move(recNos)};
 }
 
+std::vector<std::uint32_t> FensterTabelle::MarkedRecNos() const
+{
+    std::vector<std::uint32_t> recNos;
+    ForEachMarkedRow([&](int row) {
+        if (const std::uint32_t recNo = m_model->KnownRecNo(row))
+            recNos.push_back(recNo);
+        return true;
+    });
+    return recNos;
+}
+
 const AnsichtsSpalte* FensterTabelle::Column(int column) const
 {
     if (m_sheet < 0 || column < 0 || column >= int(m_sheets[size_t(m_sheet)].columns.size()))

@@ -63,6 +63,9 @@ public:
     void GoToRow(int row);
     // The marked rows as the record range of a run.
     RecordRange MarkedRange() const;
+    // The marked rows' record numbers for a run that skips records deleted meanwhile: only rows
+    // already read are checked against the file.
+    std::vector<std::uint32_t> MarkedRecNos() const;
 
     // Saves a pending edit of a side bar (the notes) into the record shown; true when there was
     // none or it was saved.

@@ -79,6 +79,15 @@ std::uint32_t TabellenModell::Number(int row) const
     return m_numbers[size_t(row)];
 }
 
+std::uint32_t TabellenModell::KnownRecNo(int row) const
+{
+    if (row < 0 || row >= Rows())
+        return 0;
+    if (m_numbers[size_t(row)])
+        RecordOf(row);
+    return m_recNos[size_t(row)];
+}
+
 const std::string* TabellenModell::RecordOf(int row) const
 {
     if (row < 0 || row >= Rows())

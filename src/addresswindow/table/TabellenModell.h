@@ -41,6 +41,11 @@ public:
     std::uint32_t Number(int row) const;
     std::uint32_t RecNo(int row) const { return m_recNos[size_t(row)]; }
 
+    // The row's record number; where the row's record was read before, checked against the file
+    // as RecordOf does (0 when it went). A row never read is taken as it stands: reading it would
+    // only tell that it was deleted meanwhile, which a run over the rows finds itself.
+    std::uint32_t KnownRecNo(int row) const;
+
     // The stored bytes of the row's record; null when it was deleted or cannot be read.
     const std::string* RecordOf(int row) const;
     // The row's record was written: it is read again when next shown.
