@@ -143,7 +143,7 @@ int DeleteCut(FensterDoc& doc, const std::vector<std::uint32_t>& recNos, bool& c
     }
     table.Table().Unlock();
     ReportDeletionFaults(deletion);
-    ReportIndexUnwritten(deletion.indexUnwritten);
+    ReportIndexUnwritten(deletion.indexUnwritten, table.Table());
     complete = deletion.stop == RecordDeletion::Stop::None;
     return int(deletion.deleted.size());
 }

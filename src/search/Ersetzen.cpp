@@ -165,7 +165,7 @@ ErsetzenErgebnis ReplaceInRecords(AdressTabelle& adressen, const RecordRange& ra
         inGroup = 0;
         dbase::Error unwritten;
         const dbase::Error error = table.EndBatch(&unwritten);
-        ReportIndexUnwritten(unwritten);
+        ReportIndexUnwritten(unwritten, table);
         if (error)
             ReportWriteError(error);
         return !error;
@@ -241,7 +241,7 @@ ErsetzenErgebnis ReplaceInRecords(AdressTabelle& adressen, const RecordRange& ra
             result.failed = true;
             break;
         }
-        ReportIndexUnwritten(unwritten);
+        ReportIndexUnwritten(unwritten, table);
         result.replaced += counted;
         ++result.records;
         run.SetCounter(FormatNumber(double(result.replaced), 0));
