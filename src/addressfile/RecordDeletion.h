@@ -1,7 +1,7 @@
 // Deleting many address records in one run, as deleting one does: each is stamped with who
 // deleted it and when, marked deleted and its secondary addresses deleted with it. The records
-// reach the disk a few thousand at a time, each group synced once with its index, so that a run
-// over a million records takes seconds and other users get the index between the groups.
+// reach the disk a few thousand at a time, each group synced once with its index, so that no
+// record waits for a sync of its own and other users get the index between the groups.
 #pragma once
 
 #include "dbase/Error.h"
