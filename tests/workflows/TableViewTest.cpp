@@ -910,3 +910,46 @@ TEST_F(TableView, TheLastDuplicateDeletedLeavesItsWindowTheActiveOne)
     EXPECT_FALSE(front.InTableMode());
     EXPECT_EQ(CMainFrame::Instance()->ActiveDocument(), &front);
 }
+
+// Notes typed for a record in the table view are saved to it before the search for duplicates
+// rebuilds the grid, never dropped; no other record changes.
+TEST_F(TableView, NotesTypedBeforeTheDuplicateSearchStayTheirRecords)
+{
+    const QString path = WriteSample(12);
+    {
+        auto table = dbase::Table::Open(QFile::encodeName(path).toStdString(),
+                                        {.productionIndex = dbase::OpenProductionIndex()});
+        ASSERT_TRUE(table);
+        ASSERT_FALSE((*table)->Go(5));
+        (*table)->AppendStart();
+        (*table)->Record().SetText(*(*table)->FieldIndex("NUMER"), "00000100");
+        ASSERT_FALSE((*table)->Append());
+    }
+    const auto memos = [&] {
+        auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
+        std::vector<std::string> all;
+        for (std::uint32_t r = 1; r <= (*table)->RecCount(); ++r) {
+            EXPECT_FALSE((*table)->Go(r));
+            all.push_back(std::string((*table)->Record().Memo(*(*table)->FieldIndex("MEMO1"))));
+        }
+        return all;
+    };
+    const std::vector<std::string> before = memos();
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Table));
+    NotizEdit& notes = Doc().Frame().findChild<NotizFenster*>()->Edit();
+    Grid().GoToRow(2);
+    const std::uint32_t recNo = Doc().Table()->RecNo();
+    notes.setPlainText(QStringLiteral("Rückruf erbeten"));
+    notes.document()->setModified(true);
+    ASSERT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    ASSERT_TRUE(Trigger(command::FindDuplicates));
+    EXPECT_TRUE(Doc().InDuplicatesMode());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    Stop();
+    std::vector<std::string> after = memos();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(cp1252::Decode(after[recNo - 1]), QStringLiteral("Rückruf erbeten"));
+    after[recNo - 1] = before[recNo - 1];
+    EXPECT_EQ(after, before);
+}

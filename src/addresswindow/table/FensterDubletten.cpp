@@ -61,6 +61,9 @@ void FensterDoc::OnFindDuplicates()
 
 bool FensterDoc::ShowDuplicates(bool interactive)
 {
+    // Notes typed in the table view belong to their record: saved before the grid is rebuilt.
+    if (interactive && !QuerySaveRecord())
+        return false;
     PaintingOff painting(m_grid);
     const bool wasDuplicates = m_duplicatesMode;
     if (m_table->Top() || m_table->AtEnd()) {
