@@ -408,7 +408,7 @@ TEST_F(TableView, MarkedRowsBecomeFavouritesThatTheManagerOpensAndReorders)
     EXPECT_EQ(Doc().CurrentNumber(), reordered[0].number.toInt());
 }
 
-TEST_F(TableView, NotesGoToTheRecordShownWhenTheRowChangesAndStayWhenTheWriteFails)
+TEST_F(TableView, NotesGoToTheRecordShownWhenTheRowChangesAndStayWithTheGridWhenTheWriteFails)
 {
     const QString path = WriteSample(5);
     ASSERT_TRUE(Start({path}));
@@ -430,6 +430,12 @@ TEST_F(TableView, NotesGoToTheRecordShownWhenTheRowChangesAndStayWhenTheWriteFai
     EXPECT_EQ(Grid().CurrentRowIndex(), 1);
     EXPECT_EQ(Doc().CurrentNumber(), first);
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    // Nor does the form take the place of the grid (F7), with the notes as stored.
+    Messages().Expect(text::RecordLockedForChange);
+    ASSERT_TRUE(Trigger(command::Table));
+    ASSERT_TRUE(Doc().InTableMode());
+    EXPECT_EQ(Doc().CurrentNumber(), first);
+    EXPECT_EQ(notes.toPlainText(), QStringLiteral("Rückruf erbeten"));
     (*other)->UnlockRecord(recNo);
 
     // Free again: the note reaches the record it was written for.
@@ -952,38 +958,4 @@ TEST_F(TableView, NotesTypedBeforeTheDuplicateSearchStayTheirRecords)
     EXPECT_EQ(cp1252::Decode(after[recNo - 1]), QStringLiteral("Rückruf erbeten"));
     after[recNo - 1] = before[recNo - 1];
     EXPECT_EQ(after, before);
-}
-
-// Notes typed in the table view that cannot be saved (another user holds the record) keep the
-// table view open with them when F7 asks for the form; free again, they reach their record.
-TEST_F(TableView, NotesThatCannotBeSavedKeepTheTableViewOpen)
-{
-    const QString path = WriteSample(5);
-    ASSERT_TRUE(Start({path}));
-    ASSERT_TRUE(Trigger(command::Table));
-    NotizEdit& notes = Doc().Frame().findChild<NotizFenster*>()->Edit();
-    Grid().GoToRow(1);
-    const int number = Doc().CurrentNumber();
-    auto other = dbase::Table::Open(QFile::encodeName(path).toStdString());
-    ASSERT_TRUE(other);
-    const std::uint32_t recNo = Doc().Table()->RecNo();
-    ASSERT_FALSE((*other)->LockRecord(recNo));
-    notes.setPlainText(QStringLiteral("Rückruf erbeten"));
-    notes.document()->setModified(true);
-    Messages().Expect(text::RecordLockedForChange);
-    ASSERT_TRUE(Trigger(command::Table));
-    ASSERT_TRUE(Messages().Done());
-    EXPECT_TRUE(Doc().InTableMode());
-    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
-    EXPECT_EQ(Doc().CurrentNumber(), number);
-    EXPECT_EQ(notes.toPlainText(), QStringLiteral("Rückruf erbeten"));
-    (*other)->UnlockRecord(recNo);
-
-    ASSERT_TRUE(Trigger(command::Table));
-    EXPECT_FALSE(Doc().InTableMode());
-    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
-    ASSERT_TRUE(Doc().GoToRecord(number, false));
-    AdressTabelle& table = *Doc().Table();
-    EXPECT_EQ(cp1252::Decode(table.Record().Memo(*table.FieldIndex(QStringLiteral("MEMO1")))),
-              QStringLiteral("Rückruf erbeten"));
 }
