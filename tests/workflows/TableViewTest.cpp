@@ -92,6 +92,20 @@ protected:
         return ReadTableFormat(*catalogue->Load(*recNo), TabellenLeser::Ansicht);
     }
 
+    // Copies of the fifth record, each under its own number: duplicates of it.
+    static void CopyFifthRecord(const QString& path, std::initializer_list<const char*> numbers)
+    {
+        auto table = dbase::Table::Open(QFile::encodeName(path).toStdString(),
+                                        {.productionIndex = dbase::OpenProductionIndex()});
+        ASSERT_TRUE(table);
+        for (const char* number : numbers) {
+            ASSERT_FALSE((*table)->Go(5));
+            (*table)->AppendStart();
+            (*table)->Record().SetText(*(*table)->FieldIndex("NUMER"), number);
+            ASSERT_FALSE((*table)->Append());
+        }
+    }
+
     QString Stored(const char* field)
     {
         AdressTabelle& table = *Doc().Table();
@@ -325,18 +339,8 @@ TEST_F(TableView, DeletingMarkedRowsTellsOnceOfSecondaryAddressesKept)
 TEST_F(TableView, DuplicatesListEachGroupWithItsLaterMembersMarked)
 {
     const QString path = WriteSample(12);
-    {
-        // Two copies of the fifth record: three records with one key.
-        auto table = dbase::Table::Open(QFile::encodeName(path).toStdString(),
-                                        {.productionIndex = dbase::OpenProductionIndex()});
-        ASSERT_TRUE(table);
-        for (const char* number : {"00000100", "00000101"}) {
-            ASSERT_FALSE((*table)->Go(5));
-            (*table)->AppendStart();
-            (*table)->Record().SetText(*(*table)->FieldIndex("NUMER"), number);
-            ASSERT_FALSE((*table)->Append());
-        }
-    }
+    // Two copies of the fifth record: three records with one key.
+    ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100", "00000101"}));
     ASSERT_TRUE(Start({path}));
     ASSERT_TRUE(Trigger(command::FindDuplicates));
     ASSERT_TRUE(Doc().InDuplicatesMode());
@@ -894,15 +898,7 @@ TEST_F(TableView, TheLastDuplicateDeletedLeavesItsWindowTheActiveOne)
     ASSERT_TRUE(QDir().mkpath(behind));
     for (const QFileInfo& file : QFileInfo(path).dir().entryInfoList(QDir::Files))
         ASSERT_TRUE(QFile::copy(file.absoluteFilePath(), behind + u'/' + file.fileName()));
-    {
-        auto table = dbase::Table::Open(QFile::encodeName(path).toStdString(),
-                                        {.productionIndex = dbase::OpenProductionIndex()});
-        ASSERT_TRUE(table);
-        ASSERT_FALSE((*table)->Go(5));
-        (*table)->AppendStart();
-        (*table)->Record().SetText(*(*table)->FieldIndex("NUMER"), "00000100");
-        ASSERT_FALSE((*table)->Append());
-    }
+    ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100"}));
     ASSERT_TRUE(Start({behind + u'/' + QFileInfo(path).fileName(), path}));
     FensterDoc& front = Doc();
     ASSERT_EQ(front.Path(), path);
@@ -922,15 +918,7 @@ TEST_F(TableView, TheLastDuplicateDeletedLeavesItsWindowTheActiveOne)
 TEST_F(TableView, NotesTypedBeforeTheDuplicateSearchStayTheirRecords)
 {
     const QString path = WriteSample(12);
-    {
-        auto table = dbase::Table::Open(QFile::encodeName(path).toStdString(),
-                                        {.productionIndex = dbase::OpenProductionIndex()});
-        ASSERT_TRUE(table);
-        ASSERT_FALSE((*table)->Go(5));
-        (*table)->AppendStart();
-        (*table)->Record().SetText(*(*table)->FieldIndex("NUMER"), "00000100");
-        ASSERT_FALSE((*table)->Append());
-    }
+    ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100"}));
     const auto memos = [&] {
         auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
         std::vector<std::string> all;
