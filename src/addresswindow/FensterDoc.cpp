@@ -967,8 +967,8 @@ void FensterDoc::OnFieldEdited(int index)
 void FensterDoc::OnNewRecord()
 {
     // A record is entered and changed in the form.
-    if (m_tableMode)
-        SetTableMode(false, true);
+    if (m_tableMode && !SetTableMode(false, true))
+        return;
     if (RefuseWithoutRight(Right::Add, text::NotAllowedToAdd))
         return;
     // The record being edited is saved as what it is: a change stays a change, and a new record
@@ -994,8 +994,8 @@ void FensterDoc::OnNewRecord()
 void FensterDoc::OnDuplicateRecord()
 {
     // A record is entered and changed in the form.
-    if (m_tableMode)
-        SetTableMode(false, true);
+    if (m_tableMode && !SetTableMode(false, true))
+        return;
     if (RefuseWithoutRight(Right::Add, text::NotAllowedToAdd))
         return;
     if (!QuerySaveRecord())
@@ -1026,8 +1026,8 @@ void FensterDoc::OnDuplicateRecord()
 void FensterDoc::OnChangeRecord()
 {
     // A record is entered and changed in the form.
-    if (m_tableMode)
-        SetTableMode(false, true);
+    if (m_tableMode && !SetTableMode(false, true))
+        return;
     if (RefuseWithoutRight(Right::Change, text::NotAllowedToChange))
         return;
     m_state = State::None;

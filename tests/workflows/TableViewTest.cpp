@@ -92,6 +92,20 @@ protected:
         return ReadTableFormat(*catalogue->Load(*recNo), TabellenLeser::Ansicht);
     }
 
+    // Copies of the fifth record, each under its own number: duplicates of it.
+    static void CopyFifthRecord(const QString& path, std::initializer_list<const char*> numbers)
+    {
+        auto table = dbase::Table::Open(QFile::encodeName(path).toStdString(),
+                                        {.productionIndex = dbase::OpenProductionIndex()});
+        ASSERT_TRUE(table);
+        for (const char* number : numbers) {
+            ASSERT_FALSE((*table)->Go(5));
+            (*table)->AppendStart();
+            (*table)->Record().SetText(*(*table)->FieldIndex("NUMER"), number);
+            ASSERT_FALSE((*table)->Append());
+        }
+    }
+
     QString Stored(const char* field)
     {
         AdressTabelle& table = *Doc().Table();
@@ -325,18 +339,8 @@ TEST_F(TableView, DeletingMarkedRowsTellsOnceOfSecondaryAddressesKept)
 TEST_F(TableView, DuplicatesListEachGroupWithItsLaterMembersMarked)
 {
     const QString path = WriteSample(12);
-    {
-        // Two copies of the fifth record: three records with one key.
-        auto table = dbase::Table::Open(QFile::encodeName(path).toStdString(),
-                                        {.productionIndex = dbase::OpenProductionIndex()});
-        ASSERT_TRUE(table);
-        for (const char* number : {"00000100", "00000101"}) {
-            ASSERT_FALSE((*table)->Go(5));
-            (*table)->AppendStart();
-            (*table)->Record().SetText(*(*table)->FieldIndex("NUMER"), number);
-            ASSERT_FALSE((*table)->Append());
-        }
-    }
+    // Two copies of the fifth record: three records with one key.
+    ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100", "00000101"}));
     ASSERT_TRUE(Start({path}));
     ASSERT_TRUE(Trigger(command::FindDuplicates));
     ASSERT_TRUE(Doc().InDuplicatesMode());
@@ -408,7 +412,7 @@ TEST_F(TableView, MarkedRowsBecomeFavouritesThatTheManagerOpensAndReorders)
     EXPECT_EQ(Doc().CurrentNumber(), reordered[0].number.toInt());
 }
 
-TEST_F(TableView, NotesGoToTheRecordShownWhenTheRowChangesAndStayWhenTheWriteFails)
+TEST_F(TableView, NotesGoToTheRecordShownWhenTheRowChangesAndStayWithTheGridWhenTheWriteFails)
 {
     const QString path = WriteSample(5);
     ASSERT_TRUE(Start({path}));
@@ -430,6 +434,12 @@ TEST_F(TableView, NotesGoToTheRecordShownWhenTheRowChangesAndStayWhenTheWriteFai
     EXPECT_EQ(Grid().CurrentRowIndex(), 1);
     EXPECT_EQ(Doc().CurrentNumber(), first);
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    // Nor does the form take the place of the grid (F7), with the notes as stored.
+    Messages().Expect(text::RecordLockedForChange);
+    ASSERT_TRUE(Trigger(command::Table));
+    ASSERT_TRUE(Doc().InTableMode());
+    EXPECT_EQ(Doc().CurrentNumber(), first);
+    EXPECT_EQ(notes.toPlainText(), QStringLiteral("Rückruf erbeten"));
     (*other)->UnlockRecord(recNo);
 
     // Free again: the note reaches the record it was written for.
@@ -888,15 +898,7 @@ TEST_F(TableView, TheLastDuplicateDeletedLeavesItsWindowTheActiveOne)
     ASSERT_TRUE(QDir().mkpath(behind));
     for (const QFileInfo& file : QFileInfo(path).dir().entryInfoList(QDir::Files))
         ASSERT_TRUE(QFile::copy(file.absoluteFilePath(), behind + u'/' + file.fileName()));
-    {
-        auto table = dbase::Table::Open(QFile::encodeName(path).toStdString(),
-                                        {.productionIndex = dbase::OpenProductionIndex()});
-        ASSERT_TRUE(table);
-        ASSERT_FALSE((*table)->Go(5));
-        (*table)->AppendStart();
-        (*table)->Record().SetText(*(*table)->FieldIndex("NUMER"), "00000100");
-        ASSERT_FALSE((*table)->Append());
-    }
+    ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100"}));
     ASSERT_TRUE(Start({behind + u'/' + QFileInfo(path).fileName(), path}));
     FensterDoc& front = Doc();
     ASSERT_EQ(front.Path(), path);
@@ -909,4 +911,39 @@ TEST_F(TableView, TheLastDuplicateDeletedLeavesItsWindowTheActiveOne)
     ASSERT_TRUE(Messages().Done());
     EXPECT_FALSE(front.InTableMode());
     EXPECT_EQ(CMainFrame::Instance()->ActiveDocument(), &front);
+}
+
+// Notes typed for a record in the table view are saved to it before the search for duplicates
+// rebuilds the grid, never dropped; no other record changes.
+TEST_F(TableView, NotesTypedBeforeTheDuplicateSearchStayTheirRecords)
+{
+    const QString path = WriteSample(12);
+    ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100"}));
+    const auto memos = [&] {
+        auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
+        std::vector<std::string> all;
+        for (std::uint32_t r = 1; r <= (*table)->RecCount(); ++r) {
+            EXPECT_FALSE((*table)->Go(r));
+            all.push_back(std::string((*table)->Record().Memo(*(*table)->FieldIndex("MEMO1"))));
+        }
+        return all;
+    };
+    const std::vector<std::string> before = memos();
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Table));
+    NotizEdit& notes = Doc().Frame().findChild<NotizFenster*>()->Edit();
+    Grid().GoToRow(2);
+    const std::uint32_t recNo = Doc().Table()->RecNo();
+    notes.setPlainText(QStringLiteral("Rückruf erbeten"));
+    notes.document()->setModified(true);
+    ASSERT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    ASSERT_TRUE(Trigger(command::FindDuplicates));
+    EXPECT_TRUE(Doc().InDuplicatesMode());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    Stop();
+    std::vector<std::string> after = memos();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(cp1252::Decode(after[recNo - 1]), QStringLiteral("Rückruf erbeten"));
+    after[recNo - 1] = before[recNo - 1];
+    EXPECT_EQ(after, before);
 }

@@ -62,6 +62,9 @@ void FensterDoc::OnFindDuplicates()
 
 bool FensterDoc::ShowDuplicates(bool interactive)
 {
+    // Notes typed in the table view belong to their record: saved before the grid is rebuilt.
+    if (interactive && !QuerySaveRecord())
+        return false;
     PaintingOff painting(m_grid);
     const bool wasDuplicates = m_duplicatesMode;
     // An index that waits for room on the disk has no order to search in: the user is told why.

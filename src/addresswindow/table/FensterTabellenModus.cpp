@@ -92,7 +92,9 @@ bool FensterDoc::SetTableMode(bool on, bool reposition)
         RefreshStatusAndSortMenu();
         return true;
     }
-    m_grid->CommitNotes();
+    // Notes typed for the grid's record are saved first; while they cannot be, the grid stays.
+    if (!m_grid->CommitNotes())
+        return false;
     if (!m_duplicatesMode) {
         if (m_grid->CurrentSheet() >= 0)
             SetLastFormat(KatalogArt::Tabelle, m_path,
