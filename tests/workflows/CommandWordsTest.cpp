@@ -367,6 +367,18 @@ TEST_F(CommandWords, TheEditorsAndDesignersMenusGiveEachEntryItsOwnKey)
     }
 }
 
+// Every menu and sub-menu of the address window: Alt and a letter open one entry, but for the
+// Extras menu's own two on the T. "Einfügen" and "Nebenadressen" shared the E of "Bearbeiten",
+// "Notizen" and "Dokumente" its O; "Tabelle" and "Termine" the T of "Ansicht"; "Neu" and
+// "Nächster" the N of "Datensatz", "Neuer Termin" and "Termin ändern" that of "Termine";
+// "Ändern" and "Drucken" the D of "Nebenadressen".
+TEST_F(CommandWords, TheAddressWindowsMenusGiveEachEntryItsOwnKey)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    EXPECT_EQ(SharedKeysOfEveryMenu(),
+              QStringList{u"Extras: t: Teilnehmer im Telefonbuch, Textbausteine definieren..."_qs});
+}
+
 // The mail-merge window's "Gehe zu" names the keys that move as every other menu names them:
 // Ctrl+Page Up goes back a letter, and the menu said "Strg+Bild-Ab" for it.
 TEST_F(CommandWords, TheMailMergesMenuNamesTheKeysThatMove)
