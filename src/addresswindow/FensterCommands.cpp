@@ -15,7 +15,7 @@ const Text kMenuEdit{0, u"&Bearbeiten"};
 const Text kMenuRecord{0, u"Da&tensatz"};
 const Text kMenuSearch{0, u"&Suchen"};
 const Text kMenuSort{0, u"So&rtieren"};
-const Text kMenuFormat{0, u"&Format"};
+const Text kMenuFormat{0, u"For&mat"};
 const Text kMenuPrint{0, u"&Drucken"};
 const Text kMenuKeywords{0, u"Stich&wörter"};
 const Text kMenuDocuments{0, u"D&okumente"};

@@ -50,6 +50,8 @@ struct ImportAssistent::Zustand
     bool pairsPending = false; // the loaded profile's pairs still to be applied
     // The stored table is not in the source any more: none is chosen until the user chooses.
     bool tableGone = false;
+    // The stored source is gone or unreadable and was reported: it is chosen anew.
+    bool sourceGone = false;
     // The ODBC connect string with its credentials, for this run only; the settings keep it
     // without them.
     QString connect;
@@ -112,8 +114,10 @@ struct ImportAssistent::Zustand
         bool ok = false;
         const QStringList tables = reader ? reader->Tables(Source(), ok) : QStringList();
         // A source that cannot be read was reported once; it is chosen again, not tried anew.
-        if (reader && !ok)
+        if (reader && !ok) {
             settings.path.clear();
+            sourceGone = true;
+        }
         if (!ok || tables.isEmpty() || tables.contains(settings.table))
             return;
         tableGone = true;
@@ -221,6 +225,15 @@ public:
                 tables = reader->Tables(m_state.Source(), ok);
             }
         ShowTables(tables);
+    }
+    // After a reported source or table that is gone, the focus waits where it is chosen anew
+    // rather than on the page's first control.
+    void FocusWhatIsGone()
+    {
+        if (m_state.sourceGone && m_state.settings.path.trimmed().isEmpty())
+            FocusVisibly(*WizardSeiten::BrowseButton(this));
+        else if (m_state.tableGone && !m_tables->isHidden())
+            FocusVisibly(*m_tables);
     }
     bool validatePage() override
     {
@@ -675,20 +688,29 @@ ImportAssistent::ImportAssistent(FensterDoc& doc, QWidget* parent)
             if (!found)
                 s.settings.text = Textoptionen::PresetFor(s.Code());
             s.connect.clear();
+            s.sourceGone = false;
             // A stored source that is gone must be chosen again; a data source's connect string
             // names no file and is always chosen again.
             if (!QFileInfo(s.settings.path).isFile()) {
-                if (s.Code() != Zustand::kOdbc && !s.settings.path.trimmed().isEmpty())
+                if (s.Code() != Zustand::kOdbc && !s.settings.path.trimmed().isEmpty()) {
                     ShowMessageText(text::ProfileSourceGone.Str().arg(
                                         QDir::toNativeSeparators(s.settings.path.trimmed())),
                                     Buttons::Ok, Icon::Warning);
+                    s.sourceGone = true;
+                }
                 s.settings.path.clear();
             }
             s.CheckStoredTable();
             s.ReadSources();
             s.pairsPending = true;
         }));
-    addPage(new DateiSeite(s));
+    auto* files = new DateiSeite(s);
+    addPage(files);
+    // The wizard gives an arriving page's first control the focus before it tells of the page.
+    connect(this, &QWizard::currentIdChanged, files, [this, files] {
+        if (currentPage() == files)
+            files->FocusWhatIsGone();
+    });
     addPage(new TextSeite(s));
     addPage(new FelderSeite(s));
     SetPicture(QStringLiteral("document-import"));

@@ -172,14 +172,14 @@ bool LineAbove(const QMenu& menu, int id)
 } // namespace
 
 // In the menu bar and the Datei menu, with and without an address window, each entry has a key,
-// and one of its own, so that Alt and a letter reach it at once; only "Format" and "Fenster",
-// "Eigenschaften" and "Druckereinrichtung" keep the one letter the program has always given them.
+// and one of its own, so that Alt and a letter reach it at once. "Format" and "Fenster" shared
+// the F, so that Alt+F opened one menu or the other by turns; "Eigenschaften" and
+// "Druckereinrichtung" the E.
 TEST_F(CommandWords, TheFileMenuGivesEachEntryItsOwnKey)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
-    for (const QString& shared : SharedAccessKeys(CMainFrame::Instance()->menuBar()->actions()))
-        EXPECT_EQ(shared, u"f: Format, Fenster"_qs) << "menu bar";
-    const QStringList kept = {u"e: Eigenschaften..., Druckereinrichtung..."_qs};
+    EXPECT_EQ(SharedAccessKeys(CMainFrame::Instance()->menuBar()->actions()), QStringList())
+        << "menu bar";
     for (const bool withWindow : {true, false}) {
         if (!withWindow) {
             ASSERT_TRUE(Trigger(command::CloseAll));
@@ -200,9 +200,8 @@ TEST_F(CommandWords, TheFileMenuGivesEachEntryItsOwnKey)
                 }
             }
             for (const QString& shared : SharedAccessKeys(menus[i]->actions()))
-                EXPECT_TRUE(withWindow && i == 0 && kept.contains(shared))
-                    << (withWindow ? "address window, " : "no window, ")
-                    << menus[i]->title().toStdString() << ": " << shared.toStdString();
+                ADD_FAILURE() << (withWindow ? "address window, " : "no window, ")
+                              << menus[i]->title().toStdString() << ": " << shared.toStdString();
         }
         // The last files stand between two lines, apart from the printer above them.
         EXPECT_TRUE(LineAbove(*menu, command::RecentFile1.id));
@@ -366,6 +365,18 @@ TEST_F(CommandWords, TheEditorsAndDesignersMenusGiveEachEntryItsOwnKey)
         if (Documents::OfKind(DocumentKind::Address).size() == 1)
             CMainFrame::Instance()->Activate(*Documents::OfKind(DocumentKind::Address).front());
     }
+}
+
+// Every menu and sub-menu of the address window: Alt and a letter open one entry, but for the
+// Extras menu's own two on the T. "Einfügen" and "Nebenadressen" shared the E of "Bearbeiten",
+// "Notizen" and "Dokumente" its O; "Tabelle" and "Termine" the T of "Ansicht"; "Neu" and
+// "Nächster" the N of "Datensatz", "Neuer Termin" and "Termin ändern" that of "Termine";
+// "Ändern" and "Drucken" the D of "Nebenadressen".
+TEST_F(CommandWords, TheAddressWindowsMenusGiveEachEntryItsOwnKey)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    EXPECT_EQ(SharedKeysOfEveryMenu(),
+              QStringList{u"Extras: t: Teilnehmer im Telefonbuch, Textbausteine definieren..."_qs});
 }
 
 // The mail-merge window's "Gehe zu" names the keys that move as every other menu names them:

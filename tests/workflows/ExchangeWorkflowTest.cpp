@@ -65,7 +65,8 @@ protected:
         ASSERT_TRUE(Austauschprofile(section).Save(s));
     }
     // The source that the import's file page shows once the profile "Test" is loaded; the
-    // wizard is then cancelled.
+    // wizard is then cancelled. A source shown no more was gone: the page's choose button has
+    // the focus, its frame drawn, so that the user sees where to go on.
     QString SourceShownForProfile()
     {
         QString shown = u"-"_qs;
@@ -73,6 +74,11 @@ protected:
             wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Test"_qs);
             wizard.next();
             shown = wizard.currentPage()->findChild<LEllipsisLabel*>()->Text().trimmed();
+            if (shown.isEmpty()) {
+                EXPECT_EQ(wizard.focusWidget(),
+                          wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs));
+                EXPECT_TRUE(wizard.testAttribute(Qt::WA_KeyboardFocusChange));
+            }
             wizard.reject();
         });
         EXPECT_TRUE(Trigger(command::ImportRecords));
@@ -990,6 +996,7 @@ TEST_F(Exchange, AGoneSheetIsReportedAndOnlyAChosenOneIsImported)
                  {u"NACHNAME=Name"_qs, u"ORT=Ort"_qs}, u"Adressen"_qs);
 
     int chosenAtFirst = 0;
+    bool focusedAtFirst = false; // the focus waits in the list of sheets
     QStringList offered;
     bool keptPage = false;
     WhenShown<ImportAssistent>([&](ImportAssistent& wizard) {
@@ -998,6 +1005,7 @@ TEST_F(Exchange, AGoneSheetIsReportedAndOnlyAChosenOneIsImported)
         QWizardPage* files = wizard.currentPage();
         QComboBox* tables = files->findChildren<QComboBox*>().back();
         chosenAtFirst = tables->currentIndex();
+        focusedAtFirst = wizard.focusWidget() == tables;
         for (int i = 0; i < tables->count(); ++i)
             offered << tables->itemText(i);
         wizard.next();
@@ -1016,6 +1024,7 @@ TEST_F(Exchange, AGoneSheetIsReportedAndOnlyAChosenOneIsImported)
     ASSERT_TRUE(Trigger(command::ImportRecords));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(chosenAtFirst, -1);
+    EXPECT_TRUE(focusedAtFirst);
     EXPECT_EQ(offered, QStringList{u"Kunden"_qs});
     EXPECT_TRUE(keptPage);
     AdressTabelle& table = *Doc().Table();

@@ -317,7 +317,7 @@ TEST_F(SideWindows, TheViewMenuNamesTheSecondaryAddressesAsTheirBarDoes)
     // the others.
     const std::pair<const char16_t*, const char16_t*> cases[] = {
         {u"Ansprechpartner", u"&Ansprechpartner"},
-        {u"Nebenadresse", u"N&ebenadresse"},
+        {u"Nebenadresse", u"Ne&benadresse"},
         {u"Kontakte & Nachbarn", u"&Kontakte && Nachbarn"},
     };
     for (const auto& [caption, shown] : cases) {

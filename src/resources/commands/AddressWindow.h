@@ -38,7 +38,7 @@ inline constexpr Command SerialLetter{18750, u"&Serienbrief...", "Ctrl+S"};
 inline constexpr Command ViewNotes{18416, u"&Notizen"};
 inline constexpr Command ViewKeywords{18418, u"Stich&wörter"};
 inline constexpr Command ViewDocuments{18023, u"&Dokumente"};
-inline constexpr Command ViewAppointments{18417, u"&Termine"};
+inline constexpr Command ViewAppointments{18417, u"T&ermine"};
 inline constexpr Command KeywordCatalog{18548, u"Ka&talog..."};
 inline constexpr Command DocumentCatalog{18710, u"Ka&talog..."};
 

@@ -16,7 +16,7 @@ inline constexpr Command DeleteFile{
 inline constexpr Command RecentFile1{18200, u"&1"};
 inline constexpr Command RecentFile4{18203, u"&4"};
 inline constexpr Command PageSetup{57605, u"Seite e&inrichten..."};
-inline constexpr Command PrintSetup{57606, u"Drucker&einrichtung...\nDruckereinrichtung", nullptr,
+inline constexpr Command PrintSetup{57606, u"Druckereinrich&tung...\nDruckereinrichtung", nullptr,
                                     "document-print"};
 inline constexpr Command RestoreFile{18728, u"Datei &wiederherstellen..."};
 inline constexpr Command Exit{57665, u"&Beenden\nProgramm beenden", "Alt+F4", "application-exit"};

@@ -21,7 +21,7 @@ inline constexpr Command Refresh{18097, u"Aktualisieren\nDatensätze neu einlese
 inline constexpr Command FirstRecord{18103, u"E&rster\nErster Datensatz", "Ctrl+Home", "go-first"};
 inline constexpr Command PreviousRecord{18104, u"&Vorheriger\nVorheriger Datensatz", "Ctrl+PgUp",
                                         "go-previous"};
-inline constexpr Command NextRecord{18105, u"&Nächster\nNächster Datensatz", "Ctrl+PgDown",
+inline constexpr Command NextRecord{18105, u"Nä&chster\nNächster Datensatz", "Ctrl+PgDown",
                                     "go-next"};
 inline constexpr Command StartSearch{18907, u"Suchvorgang s&tarten\nSuche starten"};
 inline constexpr Command LastRecord{18106, u"&Letzter\nLetzter Datensatz", "Ctrl+End", "go-last"};

@@ -30,7 +30,7 @@ inline constexpr Command DeleteKeyword{18547, u"Löschen\nLöschen", nullptr, "l
 
 // Secondary addresses
 inline constexpr Command NewSecondary{18844, u"&Neu..."};
-inline constexpr Command ChangeSecondary{18845, u"Än&dern..."};
+inline constexpr Command ChangeSecondary{18845, u"&Ändern..."};
 inline constexpr Command DeleteSecondary{18846, u"Löschen"};
 inline constexpr Command PreviewSecondary{18910, u"&Vorschau"};
 inline constexpr Command PrintSecondary{18911, u"&Drucken"};

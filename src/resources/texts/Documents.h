@@ -5,7 +5,7 @@
 
 namespace text {
 
-inline constexpr Text MenuDocuments{0, u"D&okumente"};
+inline constexpr Text MenuDocuments{0, u"Dok&umente"};
 inline constexpr Text DocumentColumn{0, u"Dokument"};
 inline constexpr Text DocumentCatalogueTitle{0, u"Dokumente-Katalog"};
 inline constexpr Text DocumentNew{0, u"Dokument anlegen..."};

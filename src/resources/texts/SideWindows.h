@@ -39,7 +39,7 @@ inline constexpr Text MenuCatalogue{0, u"&Katalog"};
 inline constexpr Text MenuEdit{0, u"&Bearbeiten"};
 inline constexpr Text MenuNotes{0, u"N&otizen"};
 inline constexpr Text MenuKeywords{0, u"Sti&chwörter"};
-inline constexpr Text MenuSecondary{0, u"N&ebenadressen"};
+inline constexpr Text MenuSecondary{0, u"&Nebenadressen"};
 inline constexpr Text MenuTextModules{0, u"&Textbausteine"};
 
 // Secondary addresses
