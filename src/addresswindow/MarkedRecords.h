@@ -13,9 +13,16 @@ class FensterDoc;
 class QWidget;
 
 using MarkedRecordsSource = std::function<std::vector<std::uint32_t>(FensterDoc&)>;
+using MarkedCountSource = std::function<int(FensterDoc&)>;
+// A new source of the records drops the source of their count: without one, the count is that
+// of the records.
 void SetMarkedRecordsSource(MarkedRecordsSource source);
-// The record numbers of the marked rows, in the view's order.
+void SetMarkedCountSource(MarkedCountSource source);
+// The record numbers of the marked rows, in the view's order. Records never read into the view
+// are not read for it: a run over them skips those deleted meanwhile.
 std::vector<std::uint32_t> MarkedRecords(FensterDoc& doc);
+// The number of marked rows, for a range dialog's choice: no record is read for it.
+int MarkedCount(FensterDoc& doc);
 // The records of the range chosen in a range dialog, fixed before the run; the current record
 // is found again first. Nothing after a message.
 std::optional<RecordRange> RangeOf(FensterDoc& doc, Datenbereich choice);

@@ -63,14 +63,13 @@ bool TargetAllowed(FensterDoc& doc, const QString& target)
 
 std::optional<RecordRange> AskRange(FensterDoc& doc, const QString& target, bool move)
 {
-    const auto marked = MarkedRecords(doc);
-    DatenbereichDialog dialog({.tableMode = doc.InTableMode(),
-                               .markedRows = int(marked.size()),
-                               .filterOn = doc.FilterOn()},
-                              &doc.Frame(), move ? text::MoveRangeTitle : text::SaveAsRangeTitle);
-    dialog.SetChoice(doc.InTableMode() && !marked.empty() ? Datenbereich::Markierte
-                     : doc.FilterOn()                     ? Datenbereich::Gefundene
-                                                          : Datenbereich::Alle);
+    const int marked = MarkedCount(doc);
+    DatenbereichDialog dialog(
+        {.tableMode = doc.InTableMode(), .markedRows = marked, .filterOn = doc.FilterOn()},
+        &doc.Frame(), move ? text::MoveRangeTitle : text::SaveAsRangeTitle);
+    dialog.SetChoice(doc.InTableMode() && marked > 0 ? Datenbereich::Markierte
+                     : doc.FilterOn()                ? Datenbereich::Gefundene
+                                                     : Datenbereich::Alle);
     auto* file = new QWidget(&dialog);
     auto* form = new QFormLayout(file);
     form->setContentsMargins(0, 0, 0, 0);

@@ -63,14 +63,13 @@ struct Options
 
 std::optional<Options> AskOptions(FensterDoc& doc, const QString& target, bool targetHasDefinition)
 {
-    const auto marked = MarkedRecords(doc);
-    DatenbereichDialog dialog({.tableMode = doc.InTableMode(),
-                               .markedRows = int(marked.size()),
-                               .filterOn = doc.FilterOn()},
-                              &doc.Frame(), text::MergeFilesTitle);
-    dialog.SetChoice(doc.InTableMode() && !marked.empty() ? Datenbereich::Markierte
-                     : doc.FilterOn()                     ? Datenbereich::Gefundene
-                                                          : Datenbereich::Alle);
+    const int marked = MarkedCount(doc);
+    DatenbereichDialog dialog(
+        {.tableMode = doc.InTableMode(), .markedRows = marked, .filterOn = doc.FilterOn()},
+        &doc.Frame(), text::MergeFilesTitle);
+    dialog.SetChoice(doc.InTableMode() && marked > 0 ? Datenbereich::Markierte
+                     : doc.FilterOn()                ? Datenbereich::Gefundene
+                                                     : Datenbereich::Alle);
     auto* files = new QWidget(&dialog);
     auto* form = new QFormLayout(files);
     form->setContentsMargins(0, 0, 0, 0);

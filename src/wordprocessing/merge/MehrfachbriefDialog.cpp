@@ -30,14 +30,14 @@
 
 Datenbereich MehrfachbriefDialog::Vorbelegung(FensterDoc& doc)
 {
-    return doc.InTableMode() && !MarkedRecords(doc).empty() ? Datenbereich::Markierte
-           : doc.FilterOn()                                 ? Datenbereich::Gefundene
-                                                            : Datenbereich::Alle;
+    return doc.InTableMode() && MarkedCount(doc) > 0 ? Datenbereich::Markierte
+           : doc.FilterOn()                          ? Datenbereich::Gefundene
+                                                     : Datenbereich::Alle;
 }
 
 MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, const QString& vorlage)
     : DatenbereichDialog({.tableMode = doc.InTableMode(),
-                          .markedRows = int(MarkedRecords(doc).size()),
+                          .markedRows = MarkedCount(doc),
                           .filterOn = doc.FilterOn()},
                          &doc.Frame(),
                          serienEMail ? text::ToolBarSerialMail.Str()
