@@ -43,6 +43,19 @@ int MarkedCount(FensterDoc& doc)
     return CountSource() ? CountSource()(doc) : int(MarkedRecords(doc).size());
 }
 
+DatenbereichLage RangeLageOf(FensterDoc& doc)
+{
+    return {
+        .tableMode = doc.InTableMode(), .markedRows = MarkedCount(doc), .filterOn = doc.FilterOn()};
+}
+
+Datenbereich FirstRangeOf(const DatenbereichLage& lage)
+{
+    return lage.tableMode && lage.markedRows > 0 ? Datenbereich::Markierte
+           : lage.filterOn                       ? Datenbereich::Gefundene
+                                                 : Datenbereich::Alle;
+}
+
 std::optional<RecordRange> RangeOf(FensterDoc& doc, Datenbereich choice)
 {
     AdressTabelle& table = *doc.Table();

@@ -63,13 +63,9 @@ struct Options
 
 std::optional<Options> AskOptions(FensterDoc& doc, const QString& target, bool targetHasDefinition)
 {
-    const int marked = MarkedCount(doc);
-    DatenbereichDialog dialog(
-        {.tableMode = doc.InTableMode(), .markedRows = marked, .filterOn = doc.FilterOn()},
-        &doc.Frame(), text::MergeFilesTitle);
-    dialog.SetChoice(doc.InTableMode() && marked > 0 ? Datenbereich::Markierte
-                     : doc.FilterOn()                ? Datenbereich::Gefundene
-                                                     : Datenbereich::Alle);
+    const DatenbereichLage lage = RangeLageOf(doc);
+    DatenbereichDialog dialog(lage, &doc.Frame(), text::MergeFilesTitle);
+    dialog.SetChoice(FirstRangeOf(lage));
     auto* files = new QWidget(&dialog);
     auto* form = new QFormLayout(files);
     form->setContentsMargins(0, 0, 0, 0);

@@ -30,16 +30,11 @@
 
 Datenbereich MehrfachbriefDialog::Vorbelegung(FensterDoc& doc)
 {
-    return doc.InTableMode() && MarkedCount(doc) > 0 ? Datenbereich::Markierte
-           : doc.FilterOn()                          ? Datenbereich::Gefundene
-                                                     : Datenbereich::Alle;
+    return FirstRangeOf(RangeLageOf(doc));
 }
 
 MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, const QString& vorlage)
-    : DatenbereichDialog({.tableMode = doc.InTableMode(),
-                          .markedRows = MarkedCount(doc),
-                          .filterOn = doc.FilterOn()},
-                         &doc.Frame(),
+    : DatenbereichDialog(RangeLageOf(doc), &doc.Frame(),
                          serienEMail ? text::ToolBarSerialMail.Str()
                                      : text::MergeLettersCaption.Str())
     , m_vorlage(new LHistoryCombo(this))
