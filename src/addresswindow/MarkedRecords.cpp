@@ -14,16 +14,46 @@ MarkedRecordsSource& Source()
     return source;
 }
 
+MarkedCountSource& CountSource()
+{
+    static MarkedCountSource source;
+    return source;
+}
+
 } // namespace
 
 void SetMarkedRecordsSource(MarkedRecordsSource source)
 {
     Source() = std::move(source);
+    CountSource() = nullptr;
+}
+
+void SetMarkedCountSource(MarkedCountSource source)
+{
+    CountSource() = std::move(source);
 }
 
 std::vector<std::uint32_t> MarkedRecords(FensterDoc& doc)
 {
     return Source() ? Source()(doc) : std::vector<std::uint32_t>();
+}
+
+int MarkedCount(FensterDoc& doc)
+{
+    return CountSource() ? CountSource()(doc) : int(MarkedRecords(doc).size());
+}
+
+DatenbereichLage RangeLageOf(FensterDoc& doc)
+{
+    return {
+        .tableMode = doc.InTableMode(), .markedRows = MarkedCount(doc), .filterOn = doc.FilterOn()};
+}
+
+Datenbereich FirstRangeOf(const DatenbereichLage& lage)
+{
+    return lage.tableMode && lage.markedRows > 0 ? Datenbereich::Markierte
+           : lage.filterOn                       ? Datenbereich::Gefundene
+                                                 : Datenbereich::Alle;
 }
 
 std::optional<RecordRange> RangeOf(FensterDoc& doc, Datenbereich choice)
@@ -61,10 +91,10 @@ std::optional<RecordRange> AskRangeToChange(FensterDoc& doc, QWidget* parent)
         ShowMessageById(text::FileIsEmpty);
         return std::nullopt;
     }
-    const auto marked = MarkedRecords(doc);
+    const int marked = MarkedCount(doc);
     DatenbereichDialog dialog({.enteringRecord = false,
-                               .tableMode = !marked.empty(),
-                               .markedRows = int(marked.size()),
+                               .tableMode = marked > 0,
+                               .markedRows = marked,
                                .filterOn = !doc.FoundRecords().empty()},
                               parent);
     if (dialog.exec() != QDialog::Accepted)

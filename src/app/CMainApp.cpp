@@ -287,8 +287,11 @@ void CMainApp::InstallCommands()
     InstallFormatDesigner();
     // The runs of the side windows over marked records take the table view's marked rows.
     SetMarkedRecordsSource([](FensterDoc& doc) {
-        return doc.InTableMode() && doc.Grid() ? doc.Grid()->MarkedRange().RecNos()
+        return doc.InTableMode() && doc.Grid() ? doc.Grid()->MarkedRecNos()
                                                : std::vector<std::uint32_t>();
+    });
+    SetMarkedCountSource([](FensterDoc& doc) {
+        return doc.InTableMode() && doc.Grid() ? doc.Grid()->GetSelectedRowCount() : 0;
     });
     InstallAppointments(m_commands);
     InstallPictures(m_commands);

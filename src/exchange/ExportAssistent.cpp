@@ -424,7 +424,7 @@ ExportAssistent::ExportAssistent(FensterDoc& doc, bool mergeOnly, QWidget* paren
         });
     const QString file = QFileInfo(doc.Path()).fileName();
     s.section = (mergeOnly ? QStringLiteral("Serienbrief\\") : QStringLiteral("Export\\")) + file;
-    s.marked = int(MarkedRecords(doc).size());
+    s.marked = MarkedCount(doc);
     s.scope = s.marked > 0                  ? Datenbereich::Markierte
               : !doc.FoundRecords().empty() ? Datenbereich::Gefundene
                                             : Datenbereich::Alle;

@@ -72,6 +72,11 @@ ExportErgebnis Walk(const Items& items, Fetch fetch, After after,
                 result.failed = true;
                 break;
             }
+            // A record deleted since the range was taken is passed over.
+            if (record->Deleted()) {
+                ++done;
+                continue;
+            }
             const int skipped = writer.Skipped();
             if (!writer.Write(*record)) {
                 result.failed = true;

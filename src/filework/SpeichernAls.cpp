@@ -63,14 +63,10 @@ bool TargetAllowed(FensterDoc& doc, const QString& target)
 
 std::optional<RecordRange> AskRange(FensterDoc& doc, const QString& target, bool move)
 {
-    const auto marked = MarkedRecords(doc);
-    DatenbereichDialog dialog({.tableMode = doc.InTableMode(),
-                               .markedRows = int(marked.size()),
-                               .filterOn = doc.FilterOn()},
-                              &doc.Frame(), move ? text::MoveRangeTitle : text::SaveAsRangeTitle);
-    dialog.SetChoice(doc.InTableMode() && !marked.empty() ? Datenbereich::Markierte
-                     : doc.FilterOn()                     ? Datenbereich::Gefundene
-                                                          : Datenbereich::Alle);
+    const DatenbereichLage lage = RangeLageOf(doc);
+    DatenbereichDialog dialog(lage, &doc.Frame(),
+                              move ? text::MoveRangeTitle : text::SaveAsRangeTitle);
+    dialog.SetChoice(FirstRangeOf(lage));
     auto* file = new QWidget(&dialog);
     auto* form = new QFormLayout(file);
     form->setContentsMargins(0, 0, 0, 0);

@@ -63,14 +63,9 @@ struct Options
 
 std::optional<Options> AskOptions(FensterDoc& doc, const QString& target, bool targetHasDefinition)
 {
-    const auto marked = MarkedRecords(doc);
-    DatenbereichDialog dialog({.tableMode = doc.InTableMode(),
-                               .markedRows = int(marked.size()),
-                               .filterOn = doc.FilterOn()},
-                              &doc.Frame(), text::MergeFilesTitle);
-    dialog.SetChoice(doc.InTableMode() && !marked.empty() ? Datenbereich::Markierte
-                     : doc.FilterOn()                     ? Datenbereich::Gefundene
-                                                          : Datenbereich::Alle);
+    const DatenbereichLage lage = RangeLageOf(doc);
+    DatenbereichDialog dialog(lage, &doc.Frame(), text::MergeFilesTitle);
+    dialog.SetChoice(FirstRangeOf(lage));
     auto* files = new QWidget(&dialog);
     auto* form = new QFormLayout(files);
     form->setContentsMargins(0, 0, 0, 0);

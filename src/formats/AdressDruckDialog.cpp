@@ -43,7 +43,7 @@ DatenbereichLage LageOf(FensterDoc& doc)
 {
     return {.enteringRecord = false,
             .tableMode = doc.InTableMode(),
-            .markedRows = doc.InTableMode() ? int(MarkedRecords(doc).size()) : 0,
+            .markedRows = doc.InTableMode() ? MarkedCount(doc) : 0,
             .filterOn = doc.FilterOn()};
 }
 

@@ -128,7 +128,7 @@ ErsetzenDialog::ErsetzenDialog(FensterDoc& doc, const QString& presetText,
     m_expander = area.expander;
 
     // The default range: the marked rows in table mode, else the found set, else all.
-    const int marked = doc.InTableMode() ? int(MarkedRecords(doc).size()) : 0;
+    const int marked = doc.InTableMode() ? MarkedCount(doc) : 0;
     m_marked->setVisible(doc.InTableMode());
     m_marked->setEnabled(marked > 0);
     if (marked > 1)

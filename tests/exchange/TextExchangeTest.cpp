@@ -85,6 +85,25 @@ TEST_F(TextExchange, WithoutDelimiterSeparatorsInValuesBecomeBlanks)
     EXPECT_EQ(ReadAll(path), QByteArray("A B;Ort;1,00;;Ja;;x y"));
 }
 
+// The range is fixed before the run without reading its records (the marked rows of a table
+// view): a record another user deleted meanwhile is passed over.
+TEST_F(TextExchange, ARecordDeletedSinceTheRangeWasTakenIsNotExported)
+{
+    Add("Erster", "Ort", "1", "", "T");
+    Add("Zweiter", "Ort", "2", "", "T");
+    const RecordRange range(Datenbereich::Markierte, {2, 1});
+    ASSERT_FALSE(table->Table().Go(2));
+    ASSERT_FALSE(table->Table().Delete());
+    const QString path = PathOf(QStringLiteral("marked.txt"));
+    TextWriter writer(21, Textoptionen::PresetFor(21), false);
+    const ExportErgebnis result =
+        RunExport(table->Table(), range, Columns(), writer, path, {}, nullptr);
+    EXPECT_FALSE(result.failed);
+    EXPECT_EQ(result.written, 1);
+    EXPECT_TRUE(ReadAll(path).contains("Erster"));
+    EXPECT_FALSE(ReadAll(path).contains("Zweiter"));
+}
+
 TEST_F(TextExchange, FixedLengthKeepsEveryColumnsWidth)
 {
     Add("Ä", "Ort", "9999999.99", "", "F");

@@ -11,6 +11,7 @@
 #include "addresswindow/favourites/FavoritenDialog.h"
 #include "addresswindow/favourites/FavoritenTabelle.h"
 #include "addresswindow/table/FensterTabelle.h"
+#include "addresswindow/table/TabellenModell.h"
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
 #include "foundation/Numbers.h"
@@ -27,6 +28,7 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Table.h"
+#include "search/ErsetzenDialog.h"
 #include "search/SchnellsucheDialog.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -254,9 +256,40 @@ TEST_F(TableView, MarkingAllRowsIsOneRangeAndCountsInThePane)
     EXPECT_EQ(Grid().selectionModel()->selection().size(), 1);
     EXPECT_EQ(Grid().GetSelectedRowCount(), 30);
     EXPECT_EQ(Pane(3), QStringLiteral(" 30:30"));
-    EXPECT_EQ(Grid().MarkedRange().Count(), 30u);
+    EXPECT_EQ(Grid().MarkedRecNos().size(), 30u);
     EXPECT_EQ(Grid().GetNextSelectedRow(28), 29);
     EXPECT_EQ(Grid().GetNextSelectedRow(29), -1);
+}
+
+// A command over the marked rows counts them for its dialog without reading the records never
+// shown: with a million marked each read kept the dialog waiting for seconds. Had a row far from
+// the screen been read, its record deleted meanwhile would be known gone.
+TEST_F(TableView, ADialogOverTheMarkedRowsReadsNoRecordToCountThem)
+{
+    const QString path = WriteSample(1200);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Table));
+    Grid().selectAll();
+    QString marked;
+    WhenShown<ErsetzenDialog>([&](ErsetzenDialog& dialog) {
+        for (QRadioButton* button : dialog.findChildren<QRadioButton*>())
+            if (button->isChecked())
+                marked = button->text();
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::Replace));
+    EXPECT_EQ(marked, text::RangeMarkedMany.Str() + FormatNumber(1200, 0) + u')');
+
+    auto& model = *qobject_cast<TabellenModell*>(Grid().model());
+    const std::uint32_t far = model.RecNo(600);
+    {
+        AdressTabelle::Problem problem{};
+        auto other = AdressTabelle::Open(path, {}, problem);
+        ASSERT_TRUE(other);
+        ASSERT_FALSE(other->GoToRecNo(far));
+        ASSERT_FALSE(other->DeleteRecord(u"Andere"_qs));
+    }
+    EXPECT_EQ(model.KnownRecNo(600), far);
 }
 
 // The record keys move the one marked row, as the arrow keys do: with Ctrl held, each row
@@ -277,7 +310,7 @@ TEST_F(TableView, TheRecordKeysMoveTheMarkedRowAndThePaneGroupsItsCounts)
     EXPECT_EQ(Grid().GetSelectedRowCount(), 1);
     QTest::keyClick(window, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(Grid().CurrentRowIndex(), 1199);
-    EXPECT_EQ(Grid().MarkedRange().Count(), 1u);
+    EXPECT_EQ(Grid().MarkedRecNos().size(), 1u);
     EXPECT_EQ(Pane(3), QStringLiteral(" 1:1.200"));
 }
 
@@ -296,7 +329,7 @@ TEST_F(TableView, DeleteInTheTableDeletesEveryMarkedRowAfterOneQuestion)
     EXPECT_EQ(Pane(0), text::RecordsNotDeleted.Str());
     EXPECT_EQ(Grid().RowCount(), 20);
 
-    const std::vector<std::uint32_t> gone = Grid().MarkedRange().RecNos();
+    const std::vector<std::uint32_t> gone = Grid().MarkedRecNos();
     ASSERT_EQ(gone.size(), 3u);
     Messages().Expect(text::ReallyDeleteMarkedRecords, Answer::Ok);
     Messages().ExpectContaining(QStringLiteral("Es wurden 3 Datensätze gelöscht."));

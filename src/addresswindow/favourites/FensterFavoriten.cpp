@@ -84,7 +84,7 @@ void FensterDoc::OnFavoritenHinzufuegen()
         break;
     case Datenbereich::Markierte:
         if (m_grid)
-            recNos = m_grid->MarkedRange().RecNos();
+            recNos = m_grid->MarkedRecNos();
         break;
     case Datenbereich::Aktueller:
         if (m_currentNumber && GoToRecord(m_currentNumber, true))
@@ -117,6 +117,9 @@ void FensterDoc::OnFavoritenHinzufuegen()
             if (m_table->GoToRecNo(recNo))
                 break;
             ++processed;
+            // A record deleted since the range was taken is passed over.
+            if (m_table->Record().Deleted())
+                continue;
             const QString label = DisplayName(*m_table, *m_view);
             if (label.isEmpty())
                 continue;

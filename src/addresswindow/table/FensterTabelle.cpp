@@ -509,18 +509,6 @@ void FensterTabelle::GoToRow(int row)
         OnCurrentRowChanged(row);
 }
 
-RecordRange FensterTabelle::MarkedRange() const
-{
-    std::vector<std::uint32_t> recNos;
-    ForEachMarkedRow([&](int row) {
-        m_model->RecordOf(row); // the record number is checked against the file
-        if (const std::uint32_t recNo = m_model->RecNo(row))
-            recNos.push_back(recNo);
-        return true;
-    });
-    return {Datenbereich::Markierte, std::move(recNos)};
-}
-
 std::vector<std::uint32_t> FensterTabelle::MarkedRecNos() const
 {
     std::vector<std::uint32_t> recNos;

@@ -61,8 +61,6 @@ public:
     void SetLeadingZeros(bool on);
     int CurrentRowIndex() const { return m_currentRow; }
     void GoToRow(int row);
-    // The marked rows as the record range of a run.
-    RecordRange MarkedRange() const;
     // The marked rows' record numbers for a run that skips records deleted meanwhile: only rows
     // already read are checked against the file.
     std::vector<std::uint32_t> MarkedRecNos() const;

@@ -85,14 +85,9 @@ void OnAddToAddressBook(FensterDoc& doc)
         ReportNoNameField(doc);
         return;
     }
-    const auto marked = MarkedRecords(doc);
-    DatenbereichDialog dialog({.tableMode = doc.InTableMode(),
-                               .markedRows = int(marked.size()),
-                               .filterOn = doc.FilterOn()},
-                              &doc.Frame(), text::AddToAddressBookTitle);
-    dialog.SetChoice(doc.InTableMode() && !marked.empty() ? Datenbereich::Markierte
-                     : doc.FilterOn()                     ? Datenbereich::Gefundene
-                                                          : Datenbereich::Alle);
+    const DatenbereichLage lage = RangeLageOf(doc);
+    DatenbereichDialog dialog(lage, &doc.Frame(), text::AddToAddressBookTitle);
+    dialog.SetChoice(FirstRangeOf(lage));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::optional<RecordRange> range = RangeOf(doc, dialog.Choice());

@@ -18,7 +18,7 @@ FaxnummernDialog::FaxnummernDialog(FensterDoc& doc, QWidget* parent)
     setWindowTitle(text::CollectFaxTitle);
     DatenbereichLage lage;
     lage.tableMode = doc.InTableMode();
-    lage.markedRows = doc.InTableMode() && doc.Grid() ? int(doc.Grid()->MarkedRange().Count()) : 0;
+    lage.markedRows = doc.InTableMode() && doc.Grid() ? doc.Grid()->GetSelectedRowCount() : 0;
     lage.filterOn = doc.FilterOn();
     const Datenbereich initial = lage.markedRows > 0 ? Datenbereich::Markierte
                                  : lage.filterOn     ? Datenbereich::Gefundene
@@ -51,7 +51,7 @@ void FaxnummernDialog::accept()
         break;
     case Datenbereich::Markierte:
         if (m_doc.Grid())
-            range = m_doc.Grid()->MarkedRange();
+            range = RecordRange(Datenbereich::Markierte, m_doc.Grid()->MarkedRecNos());
         break;
     }
     // A cancelled walk keeps the dialog open for another choice.

@@ -120,6 +120,9 @@ StichwortLauf ChangeMemo2InRange(AdressTabelle& table, const RecordRange& range,
             break;
         }
         ++result.visited;
+        // A record deleted since the range was taken is passed over.
+        if (!table.Table().Go(recNo) && table.Table().Record().Deleted())
+            continue;
         const MemoAenderung done = ChangeMemo2Of(table, recNo, edit, form, stamp);
         if (done == MemoAenderung::Failed) {
             result.failed = true;

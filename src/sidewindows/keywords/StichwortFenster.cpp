@@ -277,9 +277,10 @@ void StichwortFenster::RunKeywordDialog(StichwortDatenbereichDialog::Art art)
             opened->Close();
         }
     }
+    const int marked = MarkedCount(m_doc);
     const DatenbereichLage lage{.enteringRecord = Entering(),
-                                .tableMode = !MarkedRecords(m_doc).empty(),
-                                .markedRows = int(MarkedRecords(m_doc).size()),
+                                .tableMode = marked > 0,
+                                .markedRows = marked,
                                 .filterOn = !m_doc.FoundRecords().empty()};
     StichwortDatenbereichDialog dialog(art, lage, catalogue, preset, window());
     if (dialog.exec() != QDialog::Accepted)

@@ -30,16 +30,11 @@
 
 Datenbereich MehrfachbriefDialog::Vorbelegung(FensterDoc& doc)
 {
-    return doc.InTableMode() && !MarkedRecords(doc).empty() ? Datenbereich::Markierte
-           : doc.FilterOn()                                 ? Datenbereich::Gefundene
-                                                            : Datenbereich::Alle;
+    return FirstRangeOf(RangeLageOf(doc));
 }
 
 MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, const QString& vorlage)
-    : DatenbereichDialog({.tableMode = doc.InTableMode(),
-                          .markedRows = int(MarkedRecords(doc).size()),
-                          .filterOn = doc.FilterOn()},
-                         &doc.Frame(),
+    : DatenbereichDialog(RangeLageOf(doc), &doc.Frame(),
                          serienEMail ? text::ToolBarSerialMail.Str()
                                      : text::MergeLettersCaption.Str())
     , m_vorlage(new LHistoryCombo(this))
