@@ -190,11 +190,21 @@ QString IndexWaitsForRoomText(const dbase::Error& error)
     if (needed == 0 && !path.isEmpty())
         needed = std::uint64_t(std::max<qint64>(
             0, QFileInfo(QFile::decodeName(IndexPathOf(error.path).c_str())).size()));
+    // A disk that cannot tell its free room is the full one that stopped the index.
+    return IndexWaitsForRoomText(needed, disk::FreeBytes(path).value_or(0));
+}
+
+QString IndexWaitsForRoomText(std::uint64_t needed, qint64 free)
+{
     const double megabyte = 1 << 20;
-    const std::optional<qint64> free = disk::FreeBytes(path);
+    // Less than a megabyte free is said as such, never as "0 MB".
+    const QString freeText =
+        free < qint64(megabyte)
+            ? text::IndexRoomFreeBelowOne.Str()
+            : LString::Format(text::IndexRoomFree, FormatNumber(std::floor(free / megabyte), 0));
     return LString::Format(text::IndexWaitsForRoom,
                            FormatNumber(std::max(1.0, std::ceil(double(needed) / megabyte)), 0),
-                           FormatNumber(std::floor(double(free.value_or(0)) / megabyte), 0));
+                           freeText);
 }
 
 void ReportIndexUnwritten(const dbase::Error& indexError, const dbase::Table& table)

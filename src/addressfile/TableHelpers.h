@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,8 @@ void ReportIndexUnwritten(const dbase::Error& indexError, const dbase::Table& ta
 
 // What an index that waits for room on the disk (a full disk's error) needs and what is free.
 QString IndexWaitsForRoomText(const dbase::Error& error);
+// The same for the bytes needed and free.
+QString IndexWaitsForRoomText(std::uint64_t needed, qint64 free);
 
 // Tells the user that moving or searching in the file's order (or what the refusal names) cannot
 // be done while its index waits for room on the disk.

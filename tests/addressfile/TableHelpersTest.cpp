@@ -111,3 +111,22 @@ TEST_F(TableHelpers, ARecordStoredWhoseIndexIsNotWrittenSaysSo)
     }
     EXPECT_EQ(table->RecCount(), 1u);
 }
+
+TEST_F(TableHelpers, TheIndexWaitingForRoomNamesTheRoomFreeTruly)
+{
+    constexpr qint64 mb = 1 << 20;
+    const struct
+    {
+        std::uint64_t needed;
+        qint64 free;
+        const char16_t* says;
+    } cases[] = {
+        {0, 0, u"etwa 1 MB, frei sind weniger als 1 MB."},
+        {3 * mb + 1, mb - 1, u"etwa 4 MB, frei sind weniger als 1 MB."},
+        {12 * mb, mb, u"etwa 12 MB, frei sind 1 MB."},
+        {2500 * mb, 1234 * mb + mb / 2, u"etwa 2.500 MB, frei sind 1.234 MB."},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(IndexWaitsForRoomText(c.needed, c.free).contains(QStringView(c.says)))
+            << IndexWaitsForRoomText(c.needed, c.free).toStdString();
+}
