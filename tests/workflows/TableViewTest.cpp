@@ -15,6 +15,7 @@
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
 #include "foundation/Numbers.h"
+#include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/printing/LPrintable.h"
 #include "foundation/progress/BusyState.h"
 #include "foundation/progress/StatusProgress.h"
@@ -27,8 +28,10 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/DesignerDialogs.h"
+#include "resources/texts/Search.h"
 #include "resources/texts/Table.h"
 #include "search/ErsetzenDialog.h"
+#include "search/FelderTabelle.h"
 #include "search/SchnellsucheDialog.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -40,6 +43,7 @@
 #include "support/app/AppFixture.h"
 #include "tabledesigner/TabelleDesignerDoc.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -290,6 +294,41 @@ TEST_F(TableView, ADialogOverTheMarkedRowsReadsNoRecordToCountThem)
         ASSERT_FALSE(other->DeleteRecord(u"Andere"_qs));
     }
     EXPECT_EQ(model.KnownRecNo(600), far);
+}
+
+// A replacement over the marked rows leaves them marked, for the next run over the same
+// records; only the current row stayed marked.
+TEST_F(TableView, AReplacementOverTheMarkedRowsKeepsThemMarked)
+{
+    ASSERT_TRUE(Start({WriteSample(12)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    auto& model = *qobject_cast<TabellenModell*>(Grid().model());
+    Grid().GoToRow(1);
+    for (const int row : {3, 4, 8})
+        Grid().selectionModel()->select(model.index(row, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    std::vector<std::uint32_t> marked = Grid().MarkedRecNos();
+    ASSERT_EQ(marked.size(), 4u);
+
+    Messages().ExpectContaining(text::ReplacedFound.Str());
+    WhenShown<ErsetzenDialog>([](ErsetzenDialog& dialog) {
+        const auto combos = dialog.findChildren<LHistoryCombo*>();
+        combos[0]->setCurrentText(QStringLiteral("e"));
+        combos[1]->setCurrentText(QStringLiteral("E"));
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+            box->setChecked(false);
+        auto* fields = dialog.findChild<FelderTabelle*>();
+        fields->clearSelection();
+        fields->SelectField(QStringLiteral("NACHNAME"));
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::Replace));
+    EXPECT_TRUE(Messages().Done());
+    std::vector<std::uint32_t> after = Grid().MarkedRecNos();
+    std::sort(marked.begin(), marked.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, marked);
+    EXPECT_EQ(Grid().CurrentRowIndex(), 1);
 }
 
 // The record keys move the one marked row, as the arrow keys do: with Ctrl held, each row

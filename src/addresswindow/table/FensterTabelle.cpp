@@ -37,6 +37,7 @@
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QIcon>
+#include <QItemSelection>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -48,6 +49,8 @@
 #include <QTabBar>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -518,6 +521,30 @@ std::vector<std::uint32_t> FensterTabelle::MarkedRecNos() const
         return true;
     });
     return recNos;
+}
+
+void FensterTabelle::MarkRecords(const std::vector<std::uint32_t>& recNos)
+{
+    const int columns = m_model->columnCount();
+    if (columns == 0)
+        return;
+    std::vector<std::uint32_t> wanted = recNos;
+    std::sort(wanted.begin(), wanted.end());
+    const auto isWanted = [&](int row) {
+        return std::binary_search(wanted.begin(), wanted.end(), m_model->RecNo(row));
+    };
+    // Neighbouring rows go in as one range: every row marked stays a single selection range.
+    QItemSelection selection;
+    for (int row = 0; row < RowCount(); ++row) {
+        if (!isWanted(row))
+            continue;
+        int last = row;
+        while (last + 1 < RowCount() && isWanted(last + 1))
+            ++last;
+        selection.select(m_model->index(row, 0), m_model->index(last, columns - 1));
+        row = last;
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 const AnsichtsSpalte* FensterTabelle::Column(int column) const

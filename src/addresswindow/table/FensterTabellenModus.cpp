@@ -219,10 +219,19 @@ bool FensterDoc::FillTableRows(bool showProgress)
                  .total = count,
                  .windowFrom = windowFrom,
                  .parent = m_frame.data()});
+    // The rows read again keep the user's marks: a run over the marked rows (a replacement, say)
+    // leaves them marked for the next one.
+    const std::vector<std::uint32_t> marked =
+        m_grid->RowCount() > 0 ? m_grid->MarkedRecNos() : std::vector<std::uint32_t>{};
+    const auto setRows = [&](std::vector<std::uint32_t> rows, int current) {
+        m_grid->SetRows(std::move(rows), current);
+        if (marked.size() > 1)
+            m_grid->MarkRecords(marked);
+    };
     if (m_filterOn) {
         // With the search filter on, the rows are the found set in its order.
         const auto shown = std::find(m_found.begin(), m_found.end(), currentRecNo);
-        m_grid->SetRows(m_found, shown != m_found.end() ? int(shown - m_found.begin()) : 0);
+        setRows(m_found, shown != m_found.end() ? int(shown - m_found.begin()) : 0);
         return true;
     }
     // The rows are the entries of the sort order's index, which holds no deleted record: the
@@ -263,7 +272,7 @@ bool FensterDoc::FillTableRows(bool showProgress)
         ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
         return false;
     }
-    m_grid->SetRows(std::move(recNos), qMax(0, current));
+    setRows(std::move(recNos), qMax(0, current));
     return true;
 }
 
