@@ -941,7 +941,9 @@ void FensterDoc::OnFieldEdited(int index)
         m_inputRefused = true;
         return;
     }
-    if (field) {
+    if (field && !m_filterOn) {
+        // Within a found set a quick-search field is edited like any other: a search from it
+        // would leave the set, and the typed text would go at the next move unasked.
         const EingabeFeld& edit = *m_view->Fields()[size_t(index)].edit;
         if (edit.IsQuickSearch() && !edit.IsMultiLine() && !edit.IsDateField() &&
             edit.CompanionKind() == EingabeFeld::Companion::None) {

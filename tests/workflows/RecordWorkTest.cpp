@@ -7,12 +7,15 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
+#include "addresswindow/fields/AuswahlFeld.h"
+#include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "dbase/Table.h"
 #include "foundation/LLocale.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Windows1252.h"
+#include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
@@ -22,10 +25,12 @@
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -294,6 +299,31 @@ TEST_F(RecordWork, TypingIntoAQuickSearchFieldFindsTheRecord)
     ASSERT_TRUE(Trigger(command::DuplicateRecord));
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Zwiebelmann");
     EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::Duplicate);
+}
+
+TEST_F(RecordWork, WithinAFoundSetTypingIntoAQuickSearchFieldChangesTheRecord)
+{
+    const QString path = WriteSample(10);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    const int number = Doc().CurrentNumber();
+    const QString town = Shown(QStringLiteral("ORT"));
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    Type(QStringLiteral("ORT"), town);
+    ASSERT_TRUE(Trigger(command::StartSearch));
+    ASSERT_TRUE(Doc().FilterOn());
+    ASSERT_EQ(Doc().CurrentNumber(), number);
+
+    // FIRMA is a quick-search field: here the typing is a change that Speichern stores.
+    Type(QStringLiteral("FIRMA"), QStringLiteral("Gefundene GmbH"));
+    EXPECT_FALSE(Doc().InTypedSearch());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_TRUE(CommandRouter::Instance().IsEnabled(command::SaveRecord.id));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    const auto stored = Stored(path, number);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(QString::fromStdString(Text(*stored, *stored->table, "FIRMA")).trimmed(),
+              u"Gefundene GmbH");
 }
 
 TEST_F(RecordWork, ARecordIsEnteredChangedDuplicatedFoundAndDeletedByKeyboardAlone)
