@@ -951,6 +951,10 @@ void FensterDoc::OnFieldEdited(int index)
             return;
         }
     }
+    // A change begun elsewhere while a search is half typed (the wheel over a list box leaves the
+    // focus in the search field) ends the search: what was typed there is no value to store.
+    if (m_typedSearch)
+        EndTypedSearch(true);
     const bool network = RefusedOnNetwork();
     if (network || !Session::Current().Has(Right::Change)) {
         // One message; what is typed further on this record is undone without one.

@@ -326,6 +326,39 @@ TEST_F(RecordWork, WithinAFoundSetTypingIntoAQuickSearchFieldChangesTheRecord)
               u"Gefundene GmbH");
 }
 
+TEST_F(RecordWork, AChangeBegunElsewhereEndsAHalfTypedSearchWithoutStoringIt)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    const int number = Doc().CurrentNumber();
+    const QString firm = Shown(QStringLiteral("FIRMA"));
+    Type(QStringLiteral("FIRMA"), QStringLiteral("Suchbegriff"));
+    ASSERT_TRUE(Doc().InTypedSearch());
+
+    // The wheel over the salutation's list box changes it and leaves the focus where it was.
+    AuswahlFeld* salutation = nullptr;
+    for (const FensterView::Field& field : Doc().View().Fields()) {
+        if (field.edit->FieldName() == u"ANREDE")
+            salutation = field.selector;
+    }
+    ASSERT_TRUE(salutation);
+    const int step = salutation->currentIndex() < salutation->count() - 1 ? -120 : 120;
+    QWheelEvent wheel(QPointF(5, 5), salutation->mapToGlobal(QPointF(5, 5)), QPoint(),
+                      QPoint(0, step), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(salutation, &wheel);
+    EXPECT_FALSE(Doc().InTypedSearch());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_EQ(Shown(QStringLiteral("FIRMA")), firm);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    const auto stored = Stored(path, number);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(QString::fromStdString(Text(*stored, *stored->table, "FIRMA")).trimmed(),
+              firm.trimmed());
+    EXPECT_EQ(QString::fromStdString(Text(*stored, *stored->table, "ANREDE")).trimmed(),
+              salutation->currentText());
+}
+
 TEST_F(RecordWork, ARecordIsEnteredChangedDuplicatedFoundAndDeletedByKeyboardAlone)
 {
     const QString path = WriteSample(5);
