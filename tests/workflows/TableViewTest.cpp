@@ -1,6 +1,7 @@
 // The table view on the sample file: F7 and back, editing cells as typed input, marking rows,
 // the duplicate search and adding favourites.
 #include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
 #include "addressfile/formats/Formatkatalog.h"
 #include "addressfile/formats/TabellenFormat.h"
 #include "addressfile/mask/MaskTable.h"
@@ -112,6 +113,23 @@ protected:
         }
     }
 
+    // The root of the tag claims more entries than a page holds; a raised change counter, as
+    // after another user's change, drops the pages held.
+    static void DamageTagRoot(const QString& path, int tag)
+    {
+        QFile file(QFileInfo(path).path() + QStringLiteral("/Kunden.mdx"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const auto u32 = [&](qsizetype at) {
+            return qFromLittleEndian<quint32>(bytes.data() + at);
+        };
+        const qsizetype header = qsizetype(u32(544 + 32 * tag)) * 512;
+        qToLittleEndian<quint32>(0xFFFF, bytes.data() + qsizetype(u32(header)) * 512);
+        bytes[48] = char(bytes[48] + 1);
+        ASSERT_TRUE(file.seek(0));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
     QString Stored(const char* field)
     {
         AdressTabelle& table = *Doc().Table();
@@ -151,25 +169,34 @@ TEST_F(TableView, F7OverADamagedSortOrderShowsTheRowsOfTheRebuiltIndex)
     ASSERT_TRUE(Start({path}));
     const std::optional<int> sortTag = Doc().Table()->SortTag();
     ASSERT_TRUE(sortTag.has_value());
-    {
-        QFile file(QFileInfo(path).path() + QStringLiteral("/Kunden.mdx"));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        QByteArray bytes = file.readAll();
-        const auto u32 = [&](qsizetype at) {
-            return qFromLittleEndian<quint32>(bytes.data() + at);
-        };
-        const qsizetype header = qsizetype(u32(544 + 32 * *sortTag)) * 512;
-        // The root claims more entries than a page holds.
-        qToLittleEndian<quint32>(0xFFFF, bytes.data() + qsizetype(u32(header)) * 512);
-        // A raised change counter, as after another user's change, drops the pages held.
-        bytes[48] = char(bytes[48] + 1);
-        ASSERT_TRUE(file.seek(0));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
+    ASSERT_NO_FATAL_FAILURE(DamageTagRoot(path, *sortTag));
     Messages().Expect(text::IndexRebuiltDamaged);
     ASSERT_TRUE(Trigger(command::Table));
     ASSERT_TRUE(Doc().InTableMode());
     EXPECT_EQ(Grid().RowCount(), 40);
+}
+
+// The duplicate search over a damaged tree of its tag lists the duplicates the rebuilt index
+// holds; the user hears of the damage, not of a lock.
+TEST_F(TableView, TheDuplicateSearchOverADamagedTreeListsTheDuplicatesOfTheRebuiltIndex)
+{
+    const QString path = WriteSample(40);
+    ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100"}));
+    ASSERT_TRUE(Start({path}));
+    const std::optional<int> tag =
+        Doc().Table()->FindTag(QString::fromLatin1(SystemFields::kDuplicateTag));
+    ASSERT_TRUE(tag.has_value());
+    ASSERT_NO_FATAL_FAILURE(DamageTagRoot(path, *tag));
+    Messages().Expect(text::IndexRebuiltDamaged);
+    ASSERT_TRUE(Trigger(command::FindDuplicates));
+    ASSERT_TRUE(Messages().Done());
+    ASSERT_TRUE(Doc().InDuplicatesMode());
+    std::vector<std::uint32_t> rows;
+    for (int r = 0; r < Grid().RowCount(); ++r)
+        rows.push_back(Grid().RowNumber(r));
+    // The fifth record and its copy, each once.
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), 5u), 1);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), 100u), 1);
 }
 
 TEST_F(TableView, CellsStoreWhatIsTypedAsTheFormWouldAndRefuseWhatDoesNotRead)
