@@ -16,6 +16,8 @@
 #include "shell/commands/CommandRouter.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
+#include "wordprocessing/editor/TextEditor.h"
+#include "wordprocessing/frame/TextverarbeitungRahmen.h"
 #include "wordprocessing/merge/Einzelbrief.h"
 #include "wordprocessing/merge/MehrfachbriefDialog.h"
 
@@ -439,6 +441,38 @@ TEST_F(CommandWords, OneCommandHasOneLetterInEveryWindow)
         }
         EXPECT_EQ(marked.size(), 1) << entries.join(u" | ").toStdString();
     }
+}
+
+// The pop-up of the letter window's text: a letter reaches one entry. "Ausschneiden" and the
+// numbering's "Attribute..." shared the A, "Tabelle..." and "Tabelleneigenschaften..." the T; and
+// "Attribute..." and "Zeilen" said what they do only in the menu bar, below "Nummerierung" and
+// "Löschen".
+TEST_F(CommandWords, TheLettersPopUpGivesEachEntryItsOwnKey)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+    ASSERT_TRUE(Trigger(command::SingleLetter));
+    const auto frames = CMainFrame::Instance()->findChildren<TextverarbeitungRahmen*>();
+    ASSERT_EQ(frames.size(), 1);
+    QStringList shared{QStringLiteral("no pop-up")};
+    QStringList words;
+    WhenShown<QMenu>([&](QMenu& menu) {
+        QList<QAction*> visible;
+        for (QAction* action : menu.actions()) {
+            if (!action->isSeparator() && action->isVisible()) {
+                visible << action;
+                words << action->text().section(u'\t', 0, 0).remove(u'&');
+            }
+        }
+        shared = SharedAccessKeys(visible);
+        menu.close();
+    });
+    emit frames.front()->Editor().customContextMenuRequested(QPoint(5, 5));
+    EXPECT_TRUE(shared.isEmpty()) << shared.join(u" | ").toStdString();
+    EXPECT_TRUE(words.contains(u"Nummerierung..."_qs) && words.contains(u"Zeilen löschen"_qs))
+        << words.join(u" | ").toStdString();
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
 }
 
 // Every menu and sub-menu of the address window: Alt and a letter open one entry, but for the
