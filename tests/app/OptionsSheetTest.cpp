@@ -300,17 +300,7 @@ TEST(OptionsSheetTest, EachLetterOfAPageLeadsToOnePlace)
             texts << button->text();
         for (const QGroupBox* group : tabs->widget(i)->findChildren<QGroupBox*>())
             texts << group->title();
-        std::map<QChar, QStringList> claims;
-        for (const QString& words : texts) {
-            const qsizetype at = words.indexOf(u'&');
-            if (at >= 0 && at + 1 < words.size() && words.at(at + 1) != u'&')
-                claims[words.at(at + 1).toLower()] << words;
-        }
-        QStringList shared;
-        for (const auto& [key, claimants] : claims) {
-            if (claimants.size() > 1)
-                shared << claimants.join(u", ");
-        }
+        const QStringList shared = SharedAccessKeys(texts);
         const char* left = i == Einstellungen::Filteraufbau
                                ? "Bedin&gung   UND, Bedingun&g   ODER | &OK, Bedingung   &ODER"
                                : "";
