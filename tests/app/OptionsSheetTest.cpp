@@ -19,6 +19,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -29,6 +30,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <map>
 
 TEST(OptionsSheetTest, TheIntervalIsCorrectedWhileTypingAndClampedOnOk)
 {
@@ -237,7 +239,7 @@ TEST(OptionsSheetTest, EachTabClaimsAnAccessKeyOfItsOwn)
     Einstellungen sheet(QStringLiteral("Einstellungen"), nullptr, Einstellungen::Standort);
     QStringList keys;
     for (int i = 0; i < sheet.Pages()->count(); ++i) {
-        const QString caption = sheet.Pages()->tabText(i);
+        const QString caption = sheet.Caption(i);
         const qsizetype at = caption.indexOf(u'&');
         ASSERT_GE(at, 0) << caption.toStdString();
         const QString key = caption.mid(at + 1, 1).toLower();
@@ -268,4 +270,44 @@ TEST(OptionsSheetTest, TheLocationsNarrowBoxesShowTenCharactersWhole)
         EXPECT_GE(inside.width() - 4, edit->fontMetrics().horizontalAdvance(code));
     }
     EXPECT_EQ(narrow, 3);
+}
+
+// Alt and a letter reach one place of the sheet: a tab, a control of the page shown or one of the
+// sheet's buttons. A tab gives its letter up to a control of the page shown, as Qt would move
+// between the two press by press: "Straße/Hausnr." and "Standort" shared the S, and so on, on
+// every page. Left are the filter page's ten buttons "Bedingung UND" and "Bedingung ODER", which
+// have nine letters and the O of "OK" among them.
+TEST(OptionsSheetTest, EachLetterOfAPageLeadsToOnePlace)
+{
+    Einstellungen sheet(QStringLiteral("Einstellungen"), nullptr, Einstellungen::Standort);
+    QTabWidget* tabs = sheet.Pages();
+    QStringList buttons;
+    for (const QAbstractButton* button : sheet.findChildren<QAbstractButton*>()) {
+        bool onPage = false;
+        for (int i = 0; i < tabs->count(); ++i)
+            onPage = onPage || tabs->widget(i)->isAncestorOf(button);
+        if (!onPage && !tabs->tabBar()->isAncestorOf(button))
+            buttons << button->text();
+    }
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QStringList texts = buttons;
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            texts << tabs->tabText(tab);
+        for (const QLabel* label : tabs->widget(i)->findChildren<QLabel*>())
+            texts << label->text();
+        for (const QAbstractButton* button : tabs->widget(i)->findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (const QGroupBox* group : tabs->widget(i)->findChildren<QGroupBox*>())
+            texts << group->title();
+        const QStringList shared = SharedAccessKeys(texts);
+        const char* left = i == Einstellungen::Filteraufbau
+                               ? "Bedin&gung   UND, Bedingun&g   ODER | &OK, Bedingung   &ODER"
+                               : "";
+        EXPECT_EQ(shared.join(u" | ").toStdString(), left) << sheet.Caption(i).toStdString();
+    }
+    // On the last page, "&Telefonnummer ..." holds the T of "Terminplaner", and "Standort", which
+    // gave its S to "Straße/Hausnr.:" on its own page, has it back.
+    EXPECT_EQ(tabs->tabText(Einstellungen::Terminplaner), u"Terminplaner"_qs);
+    EXPECT_EQ(tabs->tabText(Einstellungen::Standort), sheet.Caption(Einstellungen::Standort));
 }

@@ -9,20 +9,10 @@
 
 #include <map>
 
-// Each letter claimed twice or more among the labels and buttons below the widget, and below the
-// one shown beside it (a page's dialog buttons), with the texts that claim it ("&&" is a plain
-// ampersand).
-inline QStringList SharedAccessKeys(const QWidget& widget, const QWidget* beside = nullptr)
+// Each letter that two or more of the texts claim with "&", as the texts that claim it ("&&" is a
+// plain ampersand).
+inline QStringList SharedAccessKeys(const QStringList& texts)
 {
-    QStringList texts;
-    for (const QWidget* under : {&widget, beside}) {
-        if (!under)
-            continue;
-        for (const QLabel* label : under->findChildren<QLabel*>())
-            texts << label->text();
-        for (const QAbstractButton* button : under->findChildren<QAbstractButton*>())
-            texts << button->text();
-    }
     std::map<QChar, QStringList> claims;
     for (const QString& words : texts) {
         const qsizetype at = words.indexOf(u'&');
@@ -35,4 +25,20 @@ inline QStringList SharedAccessKeys(const QWidget& widget, const QWidget* beside
             shared << claimants.join(u", ");
     }
     return shared;
+}
+
+// Each letter claimed twice or more among the labels and buttons below the widget, and below the
+// one shown beside it (a page's dialog buttons), with the texts that claim it.
+inline QStringList SharedAccessKeys(const QWidget& widget, const QWidget* beside = nullptr)
+{
+    QStringList texts;
+    for (const QWidget* under : {&widget, beside}) {
+        if (!under)
+            continue;
+        for (const QLabel* label : under->findChildren<QLabel*>())
+            texts << label->text();
+        for (const QAbstractButton* button : under->findChildren<QAbstractButton*>())
+            texts << button->text();
+    }
+    return SharedAccessKeys(texts);
 }

@@ -2,7 +2,9 @@
 // its own words and keys, and either entry runs the active window's handler.
 #include "SampleLetter.h"
 #include "addresswindow/FensterDoc.h"
+#include "communication/fax/FaxSendenDialog.h"
 #include "formats/EtikettenDialog.h"
+#include "platform/FaxDatei.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Merge.h"
@@ -14,6 +16,8 @@
 #include "shell/commands/CommandRouter.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
+#include "wordprocessing/editor/TextEditor.h"
+#include "wordprocessing/frame/TextverarbeitungRahmen.h"
 #include "wordprocessing/merge/Einzelbrief.h"
 #include "wordprocessing/merge/MehrfachbriefDialog.h"
 
@@ -21,16 +25,24 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QKeySequence>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
 #include <map>
 
-using CommandWords = AppFixture;
+class CommandWords : public AppFixture
+{
+protected:
+    // The windows of the letters, the mail merge and the designers, each opened in turn from the
+    // address window, visited while it is the active one, and closed again.
+    void ForEachEditorWindow(const std::function<void(const std::string&)>& visit);
+};
 
 namespace {
 
@@ -292,18 +304,17 @@ TEST_F(CommandWords, ThePrintDesignersFileMenuGivesEachEntryItsOwnKey)
 
 namespace {
 
-// Each letter that two visible entries of one menu claim, over every menu and sub-menu of the
-// active window's menu bar, as "menu: letter: entries".
-QStringList SharedKeysOfEveryMenu()
+// Every menu and sub-menu of a menu bar, filled as it is when it opens, with its visible entries.
+void WalkMenus(const QMenuBar& bar,
+               const std::function<void(const QMenu&, const QList<QAction*>&)>& visit)
 {
-    QStringList shared;
     std::vector<QMenu*> menus;
-    for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
+    for (QAction* popup : bar.actions()) {
         if (popup->menu() && popup->isVisible())
             menus.push_back(popup->menu());
     }
     for (std::size_t i = 0; i < menus.size(); ++i) {
-        emit menus[i]->aboutToShow(); // filled as it is when it opens
+        emit menus[i]->aboutToShow();
         QList<QAction*> visible;
         for (QAction* action : menus[i]->actions()) {
             if (action->isSeparator() || !action->isVisible())
@@ -312,22 +323,43 @@ QStringList SharedKeysOfEveryMenu()
             if (action->menu())
                 menus.push_back(action->menu());
         }
-        for (const QString& letter : SharedAccessKeys(visible))
-            shared << QString(menus[i]->title()).remove(u'&') + u": "_qs + letter;
+        visit(*menus[i], visible);
     }
+}
+
+// Each letter that two visible entries of one menu claim, over every menu and sub-menu of the
+// active window's menu bar, as "menu: letter: entries".
+QStringList SharedKeysOfEveryMenu()
+{
+    QStringList shared;
+    WalkMenus(*CMainFrame::Instance()->menuBar(),
+              [&](const QMenu& menu, const QList<QAction*>& visible) {
+                  for (const QString& letter : SharedAccessKeys(visible))
+                      shared << QString(menu.title()).remove(u'&') + u": "_qs + letter;
+              });
     return shared;
+}
+
+// The entries of a menu bar that mark a letter, by the command's number and its words, as
+// "where: words with the mark".
+using LettersOfCommands = std::map<std::pair<int, QString>, QStringList>;
+void CollectLetters(const QMenuBar& bar, const std::string& where, LettersOfCommands& letters)
+{
+    WalkMenus(bar, [&](const QMenu&, const QList<QAction*>& visible) {
+        for (const QAction* action : visible) {
+            const QString words = action->text().section(u'\t', 0, 0);
+            if (action->menu() || action->data().toInt() == 0 || !HasAccessKey(words))
+                continue;
+            letters[{action->data().toInt(), QString(words).remove(u'&')}]
+                << QString::fromStdString(where) + u": "_qs + words;
+        }
+    });
 }
 
 } // namespace
 
-// In the letter and mail-merge windows, the mask and table designers and the three print-format
-// designers, Alt and a letter open one entry of a menu; with two entries on one letter Qt only
-// moves between them. "Format" of the letter window had the sub-menu "Zeichen" and the entry
-// "Zeichen...", its "Ansicht" "Statuszeile" and "Zoom", the table designer's "Bearbeiten"
-// "Abbrechen" and "Ausschneiden".
-TEST_F(CommandWords, TheEditorsAndDesignersMenusGiveEachEntryItsOwnKey)
+void CommandWords::ForEachEditorWindow(const std::function<void(const std::string&)>& visit)
 {
-    ASSERT_TRUE(Start({WriteSample(3)}));
     briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
     const auto label = [] {
         WhenShown<EtikettenDialog>([](EtikettenDialog& dialog) { dialog.accept(); });
@@ -358,13 +390,89 @@ TEST_F(CommandWords, TheEditorsAndDesignersMenusGiveEachEntryItsOwnKey)
         ASSERT_TRUE(Trigger(window.opening)) << name;
         Document* active = CMainFrame::Instance()->ActiveDocument();
         ASSERT_TRUE(active && active->Kind() == window.kind) << name;
-        const QStringList shared = SharedKeysOfEveryMenu();
-        EXPECT_TRUE(shared.isEmpty()) << name << ": " << shared.join(u" | ").toStdString();
+        visit(name);
         ASSERT_TRUE(active->CloseFile(false)) << name;
         QApplication::processEvents();
         if (Documents::OfKind(DocumentKind::Address).size() == 1)
             CMainFrame::Instance()->Activate(*Documents::OfKind(DocumentKind::Address).front());
     }
+}
+
+// In the letter and mail-merge windows, the mask and table designers and the three print-format
+// designers, Alt and a letter open one entry of a menu; with two entries on one letter Qt only
+// moves between them. "Format" of the letter window had the sub-menu "Zeichen" and the entry
+// "Zeichen...", its "Ansicht" "Statuszeile" and "Zoom", the table designer's "Bearbeiten"
+// "Abbrechen" and "Ausschneiden".
+TEST_F(CommandWords, TheEditorsAndDesignersMenusGiveEachEntryItsOwnKey)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ForEachEditorWindow([](const std::string& name) {
+        const QStringList shared = SharedKeysOfEveryMenu();
+        EXPECT_TRUE(shared.isEmpty()) << name << ": " << shared.join(u" | ").toStdString();
+    });
+}
+
+// One command shows one letter in every window that has it, so that a user's Alt and a letter
+// find it again, but for the letter window's "Einfügen", whose E the text's pop-up gives to
+// "Zeichen...". The fax window's "Druckereinrichtung..." kept the E that the other windows gave
+// up; the table designer's "Vorschau" had the C, as its "Vorlage..." took the V that the print
+// designers leave to "Vorschau".
+TEST_F(CommandWords, OneCommandHasOneLetterInEveryWindow)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    LettersOfCommands letters;
+    CollectLetters(*CMainFrame::Instance()->menuBar(), "address window", letters);
+    ForEachEditorWindow([&](const std::string& name) {
+        CollectLetters(*CMainFrame::Instance()->menuBar(), name, letters);
+    });
+    QImage picture(FaxDatei::kWidth, 100, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        FaxSendenDialog fax(&Doc(), {}, picture, nullptr);
+        CollectLetters(*fax.findChild<QMenuBar*>(), "fax", letters);
+    }
+    for (const auto& [command, entries] : letters) {
+        QSet<QChar> marked;
+        for (const QString& entry : entries) {
+            if (entry == u"Einzelbrief: Ein&fügen"_qs)
+                continue;
+            const QString words = entry.section(u": "_qs, 1);
+            marked << words.at(words.indexOf(u'&') + 1).toLower();
+        }
+        EXPECT_EQ(marked.size(), 1) << entries.join(u" | ").toStdString();
+    }
+}
+
+// The pop-up of the letter window's text: a letter reaches one entry. "Ausschneiden" and the
+// numbering's "Attribute..." shared the A, "Tabelle..." and "Tabelleneigenschaften..." the T; and
+// "Attribute..." and "Zeilen" said what they do only in the menu bar, below "Nummerierung" and
+// "Löschen".
+TEST_F(CommandWords, TheLettersPopUpGivesEachEntryItsOwnKey)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+    ASSERT_TRUE(Trigger(command::SingleLetter));
+    const auto frames = CMainFrame::Instance()->findChildren<TextverarbeitungRahmen*>();
+    ASSERT_EQ(frames.size(), 1);
+    QStringList shared{QStringLiteral("no pop-up")};
+    QStringList words;
+    WhenShown<QMenu>([&](QMenu& menu) {
+        QList<QAction*> visible;
+        for (QAction* action : menu.actions()) {
+            if (!action->isSeparator() && action->isVisible()) {
+                visible << action;
+                words << action->text().section(u'\t', 0, 0).remove(u'&');
+            }
+        }
+        shared = SharedAccessKeys(visible);
+        menu.close();
+    });
+    emit frames.front()->Editor().customContextMenuRequested(QPoint(5, 5));
+    EXPECT_TRUE(shared.isEmpty()) << shared.join(u" | ").toStdString();
+    EXPECT_TRUE(words.contains(u"Nummerierung..."_qs) && words.contains(u"Zeilen löschen"_qs))
+        << words.join(u" | ").toStdString();
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
 }
 
 // Every menu and sub-menu of the address window: Alt and a letter open one entry, but for the

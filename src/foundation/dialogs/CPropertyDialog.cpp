@@ -2,7 +2,10 @@
 
 #include "resources/texts/Common.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -33,6 +36,43 @@ public:
         return page + QSize(2 * frameWidth(), 2 * frameWidth());
     }
 };
+
+// Where the "&" stands that marks a text's letter ("&&" is a plain ampersand); -1 for none.
+qsizetype AccessKeyAt(const QString& text)
+{
+    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size();
+         at = text.indexOf(u'&', at + 2)) {
+        if (text.at(at + 1) != u'&')
+            return at;
+    }
+    return -1;
+}
+
+// The letter that a text marks, lower-case; none when it marks none.
+QChar AccessKey(const QString& text)
+{
+    const qsizetype at = AccessKeyAt(text);
+    return at < 0 ? QChar() : text.at(at + 1).toLower();
+}
+
+// Whether a control below the widget claims the letter (a label only with a buddy, as only then
+// it takes its letter).
+bool Claims(const QWidget& page, QChar key)
+{
+    for (const QLabel* label : page.findChildren<QLabel*>()) {
+        if (label->buddy() && !label->isHidden() && AccessKey(label->text()) == key)
+            return true;
+    }
+    for (const QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
+        if (!button->isHidden() && AccessKey(button->text()) == key)
+            return true;
+    }
+    for (const QGroupBox* group : page.findChildren<QGroupBox*>()) {
+        if (!group->isHidden() && AccessKey(group->title()) == key)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -65,6 +105,7 @@ CPropertyDialog::CPropertyDialog(const QString& caption, QWidget* parent, Button
     }
     // Where the screen is narrower than the tab captions, the tabs scroll.
     m_tabs->setUsesScrollButtons(true);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &CPropertyDialog::YieldTabKeys);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs, 1);
     layout->addWidget(m_buttons);
@@ -72,7 +113,21 @@ CPropertyDialog::CPropertyDialog(const QString& caption, QWidget* parent, Button
 
 void CPropertyDialog::AddPage(QWidget* page, const QString& caption)
 {
+    m_captions << caption;
     m_tabs->addTab(new PageScroller(page), caption);
+    YieldTabKeys();
+}
+
+void CPropertyDialog::YieldTabKeys()
+{
+    const QWidget* shown = m_tabs->currentWidget();
+    for (int i = 0; i < m_tabs->count() && i < m_captions.size(); ++i) {
+        QString caption = m_captions[i];
+        const qsizetype at = AccessKeyAt(caption);
+        if (at >= 0 && shown && Claims(*shown, caption.at(at + 1).toLower()))
+            caption.remove(at, 1);
+        m_tabs->setTabText(i, caption);
+    }
 }
 
 void CPropertyDialog::SetCurrentPage(int index)

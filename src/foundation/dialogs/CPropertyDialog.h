@@ -1,8 +1,12 @@
 // The sheet of the option and information dialogs: pages on tabs (Alt and the underlined letter
-// of a tab's caption switch to it) and one of three button rows.
+// of a tab's caption switch to it) and one of three button rows. A letter that a control of the
+// page shown claims as well leads to that control: the tab gives up its underline meanwhile, as
+// Qt would otherwise move between the two, press by press.
 #pragma once
 
 #include "foundation/dialogs/LDialog.h"
+
+#include <QStringList>
 
 class QDialogButtonBox;
 class QTabWidget;
@@ -25,6 +29,8 @@ public:
     void SetCurrentPage(int index);
     int CurrentPage() const;
     QTabWidget* Pages() const { return m_tabs; }
+    // The caption the page was added with, its letter marked even while the page shown claims it.
+    QString Caption(int index) const { return m_captions.value(index); }
 
 signals:
     // The user pressed "Übernehmen", or "OK" before the sheet closes.
@@ -35,6 +41,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void YieldTabKeys();
+
+    QStringList m_captions;
     QTabWidget* m_tabs;
     QDialogButtonBox* m_buttons;
 };

@@ -14,7 +14,7 @@ inline constexpr Command FaxPrintDirect{57608, u"Drucken\nDrucken ohne Dialog", 
                                         "document-print"};
 inline constexpr Command FaxPreview{57609, u"&Vorschau", nullptr, "document-print-preview"};
 inline constexpr Command FaxPageSetup{57605, u"Seite e&inrichten..."};
-inline constexpr Command FaxPrintSetup{57606, u"Drucker&einrichtung..."};
+inline constexpr Command FaxPrintSetup{57606, u"Druckereinrich&tung..."};
 inline constexpr Command FaxClose{18757, u"&Schließen", nullptr, "window-close"};
 inline constexpr Command FaxSelectAll{57642, u"Alles &markieren", "Ctrl+A"};
 inline constexpr Command FaxDelete{18759, u"Löschen", "Del", "edit-delete"};

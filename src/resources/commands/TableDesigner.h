@@ -9,7 +9,7 @@ namespace command {
 // The designer's own words for closing its window.
 inline constexpr Command CloseTableDesigner{18070, u"&Schließen\nFenster schließen", "Ctrl+F4",
                                             "window-close"};
-inline constexpr Command TableTemplate{19155, u"&Vorlage...\nTabelle aus Vorlage erzeugen", nullptr,
+inline constexpr Command TableTemplate{19155, u"Vorl&age...\nTabelle aus Vorlage erzeugen", nullptr,
                                        "document-import"};
 inline constexpr Command NewTable{18597, u"&Neue Tabelle anlegen\nNeue Tabelle", nullptr,
                                   "document-new"};
@@ -27,7 +27,7 @@ inline constexpr Command LayoutPrint{57607, u"&Drucken...\nLayout drucken", "Ctr
                                      "document-print"};
 inline constexpr Command LayoutPrintDirect{57608, u"Drucken\nLayout ohne Dialog drucken", nullptr,
                                            "document-print-direct"};
-inline constexpr Command LayoutPreview{57609, u"Vors&chau\nSeitenansicht", nullptr,
+inline constexpr Command LayoutPreview{57609, u"&Vorschau\nSeitenansicht", nullptr,
                                        "document-print-preview"};
 
 inline constexpr Command NewColumn{18602, u"&Textfelder\nNeue Spalte", nullptr, "insert-table"};

@@ -135,6 +135,9 @@ inline constexpr Command SelectRow{19146, u"&Zeile"};
 inline constexpr Command SelectCell{19147, u"Z&elle"};
 inline constexpr Command GridLines{18809, u"&Gitternetzlinien\nGitternetzlinien"};
 inline constexpr Command TableProperties{18807,
-                                         u"&Tabelleneigenschaften...\nTabelleneigenschaften"};
+                                         u"Tabelleneigen&schaften...\nTabelleneigenschaften"};
+// The text's pop-up names two commands without the sub-menus that explain them in the menu bar.
+inline constexpr Command PopupNumbering{19132, u"&Nummerierung...\nNummerierung"};
+inline constexpr Command PopupDeleteRows{19144, u"Zeilen &löschen\nZeilen löschen"};
 
 } // namespace command

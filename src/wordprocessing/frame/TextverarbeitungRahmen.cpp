@@ -184,9 +184,9 @@ void TextverarbeitungRahmen::ShowContextMenu(const QPoint& point)
         menu.addSeparator();
     };
     add({command::TextCut, command::TextCopy, command::TextPaste});
-    add({command::CharDialog, command::ParagraphDialog, command::NumberingDialog});
+    add({command::CharDialog, command::ParagraphDialog, command::PopupNumbering});
     add({command::InsertTextModule, command::InsertLink});
-    add({command::InsertTable, command::DeleteRows, command::TableProperties});
+    add({command::InsertTable, command::PopupDeleteRows, command::TableProperties});
     menu.exec(m_editor->viewport()->mapToGlobal(point));
 }
 
