@@ -467,6 +467,37 @@ TEST_F(TableView, DuplicatesListEachGroupWithItsLaterMembersMarked)
     EXPECT_FALSE(Doc().InDuplicatesMode());
 }
 
+// Refreshing the duplicates (F5, and after a replacement over the marked rows) keeps the rows
+// the user marked on their records; only the first later member, the current row again, used
+// to stay marked.
+TEST_F(TableView, RefreshingTheDuplicatesKeepsTheMarkedRows)
+{
+    const QString path = WriteSample(12);
+    ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100", "00000101", "00000102"}));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::FindDuplicates));
+    ASSERT_TRUE(Doc().InDuplicatesMode());
+    ASSERT_GE(Grid().RowCount(), 4);
+    // Two rows marked, the current one the first.
+    Grid().GoToRow(0);
+    Grid().selectionModel()->select(Grid().model()->index(2, 0),
+                                    QItemSelectionModel::ClearAndSelect |
+                                        QItemSelectionModel::Rows);
+    Grid().selectionModel()->select(Grid().model()->index(3, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    std::vector<std::uint32_t> marked = Grid().MarkedRecNos();
+    ASSERT_EQ(marked.size(), 2u);
+
+    ASSERT_TRUE(Trigger(command::Refresh));
+    ASSERT_TRUE(Doc().InDuplicatesMode());
+    std::vector<std::uint32_t> after = Grid().MarkedRecNos();
+    std::sort(marked.begin(), marked.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, marked);
+    EXPECT_EQ(Grid().CurrentRowIndex(), 1);
+    EXPECT_EQ(Grid().GetSelectedRowCount(), 2);
+}
+
 TEST_F(TableView, MarkedRowsBecomeFavouritesThatTheManagerOpensAndReorders)
 {
     ASSERT_TRUE(Start({WriteSample(20)}));

@@ -67,6 +67,12 @@ bool FensterDoc::ShowDuplicates(bool interactive)
         return false;
     PaintingOff painting(m_grid);
     const bool wasDuplicates = m_duplicatesMode;
+    // A quiet refill (F5, after a replacement over the marked rows) keeps the rows the user
+    // marked on their records, as the table view does, for the next run over them.
+    const std::vector<std::uint32_t> keptMarks =
+        !interactive && wasDuplicates && m_grid && m_grid->RowCount() > 0
+            ? m_grid->MarkedRecNos()
+            : std::vector<std::uint32_t>{};
     // An index that waits for room on the disk has no order to search in: the user is told why.
     if (const dbase::Error error = m_table->Top()) {
         ReportMoveFailed(error, text::IndexOrderWaits);
@@ -255,6 +261,8 @@ bool FensterDoc::ShowDuplicates(bool interactive)
     m_grid->SetRows(std::move(found), -1);
     m_grid->SetMarkedColour(std::move(marked));
     m_grid->GoToRow(qMax(0, current));
+    if (keptMarks.size() > 1)
+        m_grid->MarkRecords(keptMarks);
     m_flags.refresh = true;
     if (interactive) {
         ShowGrid(true);
