@@ -1441,8 +1441,21 @@ Error ProductionIndex::WalkAt(int tag, bool reverse, std::optional<std::string_v
                                  false)
                 : reverse ? tree.Last(path)
                           : tree.First(path);
+            // A key out of the tree's order (overwritten in the file) would be handed on as it
+            // stands and hide its record from every group it belongs to: a walk over the whole
+            // tag finds the tree damaged. A walk from a key is its caller's to check, against
+            // the records it is after.
+            const int length = t.format.length;
+            std::string previous;
             for (std::size_t seen = 1; ok; ++seen) {
-                if (!visit(tree.KeyAt(path), tree.RecNoAt(path)))
+                const std::string_view key = tree.KeyAt(path);
+                if (!from && seen > 1) {
+                    const int order = tree.Compare(key.data(), previous.data(), length);
+                    if (reverse ? order > 0 : order < 0)
+                        throw IndexDamaged("index keys out of order");
+                }
+                previous.assign(key);
+                if (!visit(key, tree.RecNoAt(path)))
                     break;
                 // A long walk keeps only a bounded number of pages (the path holds no page itself).
                 if (seen % 4096 == 0 && !m_writing)

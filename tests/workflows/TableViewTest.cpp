@@ -130,6 +130,36 @@ protected:
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
+    // The key of the first entry in the tag's first leaf that equals the key before it is
+    // overwritten with one that sorts after every other: the tree's order no longer holds.
+    static void OverwriteRepeatedKey(const QString& path, int tag)
+    {
+        QFile file(QFileInfo(path).path() + QStringLiteral("/Kunden.mdx"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const auto u32 = [&](qsizetype at) {
+            return qFromLittleEndian<quint32>(bytes.data() + at);
+        };
+        const qsizetype header = qsizetype(u32(544 + 32 * tag)) * 512;
+        const int keyLength = qFromLittleEndian<quint16>(bytes.data() + header + 12);
+        const int item = qFromLittleEndian<quint16>(bytes.data() + header + 18);
+        qsizetype page = qsizetype(u32(header)) * 512;
+        // Down the first pointers to the leaf, whose pointer after its last entry is 0.
+        while (u32(page + 8 + qsizetype(u32(page)) * item) != 0)
+            page = qsizetype(u32(page + 8)) * 512;
+        const auto key = [&](quint32 slot) {
+            return bytes.mid(page + 8 + qsizetype(slot) * item + 4, keyLength);
+        };
+        quint32 slot = 1;
+        while (slot < u32(page) && key(slot) != key(slot - 1))
+            ++slot;
+        ASSERT_LT(slot, u32(page));
+        bytes.replace(page + 8 + qsizetype(slot) * item + 4, keyLength, QByteArray(keyLength, '~'));
+        bytes[48] = char(bytes[48] + 1);
+        ASSERT_TRUE(file.seek(0));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
     QString Stored(const char* field)
     {
         AdressTabelle& table = *Doc().Table();
@@ -195,6 +225,28 @@ TEST_F(TableView, TheDuplicateSearchOverADamagedTreeListsTheDuplicatesOfTheRebui
     for (int r = 0; r < Grid().RowCount(); ++r)
         rows.push_back(Grid().RowNumber(r));
     // The fifth record and its copy, each once.
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), 5u), 1);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), 100u), 1);
+}
+
+// A key overwritten out of the tree's order hid its record's group without a word: the walk
+// finds the tree damaged, and the list is the rebuilt index's.
+TEST_F(TableView, TheDuplicateSearchOverAKeyOutOfOrderListsTheDuplicatesOfTheRebuiltIndex)
+{
+    const QString path = WriteSample(40);
+    ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100"}));
+    ASSERT_TRUE(Start({path}));
+    const std::optional<int> tag =
+        Doc().Table()->FindTag(QString::fromLatin1(SystemFields::kDuplicateTag));
+    ASSERT_TRUE(tag.has_value());
+    ASSERT_NO_FATAL_FAILURE(OverwriteRepeatedKey(path, *tag));
+    Messages().Expect(text::IndexRebuiltDamaged);
+    ASSERT_TRUE(Trigger(command::FindDuplicates));
+    ASSERT_TRUE(Messages().Done());
+    ASSERT_TRUE(Doc().InDuplicatesMode());
+    std::vector<std::uint32_t> rows;
+    for (int r = 0; r < Grid().RowCount(); ++r)
+        rows.push_back(Grid().RowNumber(r));
     EXPECT_EQ(std::count(rows.begin(), rows.end(), 5u), 1);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), 100u), 1);
 }
