@@ -113,9 +113,16 @@ protected:
         }
     }
 
-    // The root of the tag claims more entries than a page holds; a raised change counter, as
-    // after another user's change, drops the pages held.
-    static void DamageTagRoot(const QString& path, int tag)
+    enum class Damage
+    {
+        // The root claims more entries than a page holds.
+        RootCount,
+        // The key of the first entry in the first leaf that equals the key before it is
+        // overwritten with one that sorts after every other: the tree's order no longer holds.
+        KeyOutOfOrder
+    };
+    // A raised change counter, as after another user's change, drops the pages held.
+    static void DamageTag(const QString& path, int tag, Damage damage)
     {
         QFile file(QFileInfo(path).path() + QStringLiteral("/Kunden.mdx"));
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -124,37 +131,23 @@ protected:
             return qFromLittleEndian<quint32>(bytes.data() + at);
         };
         const qsizetype header = qsizetype(u32(544 + 32 * tag)) * 512;
-        qToLittleEndian<quint32>(0xFFFF, bytes.data() + qsizetype(u32(header)) * 512);
-        bytes[48] = char(bytes[48] + 1);
-        ASSERT_TRUE(file.seek(0));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
-    // The key of the first entry in the tag's first leaf that equals the key before it is
-    // overwritten with one that sorts after every other: the tree's order no longer holds.
-    static void OverwriteRepeatedKey(const QString& path, int tag)
-    {
-        QFile file(QFileInfo(path).path() + QStringLiteral("/Kunden.mdx"));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        QByteArray bytes = file.readAll();
-        const auto u32 = [&](qsizetype at) {
-            return qFromLittleEndian<quint32>(bytes.data() + at);
-        };
-        const qsizetype header = qsizetype(u32(544 + 32 * tag)) * 512;
-        const int keyLength = qFromLittleEndian<quint16>(bytes.data() + header + 12);
-        const int item = qFromLittleEndian<quint16>(bytes.data() + header + 18);
         qsizetype page = qsizetype(u32(header)) * 512;
-        // Down the first pointers to the leaf, whose pointer after its last entry is 0.
-        while (u32(page + 8 + qsizetype(u32(page)) * item) != 0)
-            page = qsizetype(u32(page + 8)) * 512;
-        const auto key = [&](quint32 slot) {
-            return bytes.mid(page + 8 + qsizetype(slot) * item + 4, keyLength);
-        };
-        quint32 slot = 1;
-        while (slot < u32(page) && key(slot) != key(slot - 1))
-            ++slot;
-        ASSERT_LT(slot, u32(page));
-        bytes.replace(page + 8 + qsizetype(slot) * item + 4, keyLength, QByteArray(keyLength, '~'));
+        if (damage == Damage::RootCount) {
+            qToLittleEndian<quint32>(0xFFFF, bytes.data() + page);
+        } else {
+            const int keyLength = qFromLittleEndian<quint16>(bytes.data() + header + 12);
+            const int item = qFromLittleEndian<quint16>(bytes.data() + header + 18);
+            // Down the first pointers to the leaf, whose pointer after its last entry is 0.
+            while (u32(page + 8 + qsizetype(u32(page)) * item) != 0)
+                page = qsizetype(u32(page + 8)) * 512;
+            const auto keyAt = [&](quint32 slot) { return page + 8 + qsizetype(slot) * item + 4; };
+            quint32 slot = 1;
+            while (slot < u32(page) &&
+                   bytes.mid(keyAt(slot), keyLength) != bytes.mid(keyAt(slot - 1), keyLength))
+                ++slot;
+            ASSERT_LT(slot, u32(page));
+            bytes.replace(keyAt(slot), keyLength, QByteArray(keyLength, '~'));
+        }
         bytes[48] = char(bytes[48] + 1);
         ASSERT_TRUE(file.seek(0));
         ASSERT_EQ(file.write(bytes), bytes.size());
@@ -199,7 +192,7 @@ TEST_F(TableView, F7OverADamagedSortOrderShowsTheRowsOfTheRebuiltIndex)
     ASSERT_TRUE(Start({path}));
     const std::optional<int> sortTag = Doc().Table()->SortTag();
     ASSERT_TRUE(sortTag.has_value());
-    ASSERT_NO_FATAL_FAILURE(DamageTagRoot(path, *sortTag));
+    ASSERT_NO_FATAL_FAILURE(DamageTag(path, *sortTag, Damage::RootCount));
     Messages().Expect(text::IndexRebuiltDamaged);
     ASSERT_TRUE(Trigger(command::Table));
     ASSERT_TRUE(Doc().InTableMode());
@@ -207,48 +200,29 @@ TEST_F(TableView, F7OverADamagedSortOrderShowsTheRowsOfTheRebuiltIndex)
 }
 
 // The duplicate search over a damaged tree of its tag lists the duplicates the rebuilt index
-// holds; the user hears of the damage, not of a lock.
+// holds; the user hears of the damage, not of a lock. A key overwritten out of the tree's order
+// used to hide its record's group without a word.
 TEST_F(TableView, TheDuplicateSearchOverADamagedTreeListsTheDuplicatesOfTheRebuiltIndex)
 {
     const QString path = WriteSample(40);
     ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100"}));
     ASSERT_TRUE(Start({path}));
-    const std::optional<int> tag =
-        Doc().Table()->FindTag(QString::fromLatin1(SystemFields::kDuplicateTag));
-    ASSERT_TRUE(tag.has_value());
-    ASSERT_NO_FATAL_FAILURE(DamageTagRoot(path, *tag));
-    Messages().Expect(text::IndexRebuiltDamaged);
-    ASSERT_TRUE(Trigger(command::FindDuplicates));
-    ASSERT_TRUE(Messages().Done());
-    ASSERT_TRUE(Doc().InDuplicatesMode());
-    std::vector<std::uint32_t> rows;
-    for (int r = 0; r < Grid().RowCount(); ++r)
-        rows.push_back(Grid().RowNumber(r));
-    // The fifth record and its copy, each once.
-    EXPECT_EQ(std::count(rows.begin(), rows.end(), 5u), 1);
-    EXPECT_EQ(std::count(rows.begin(), rows.end(), 100u), 1);
-}
-
-// A key overwritten out of the tree's order hid its record's group without a word: the walk
-// finds the tree damaged, and the list is the rebuilt index's.
-TEST_F(TableView, TheDuplicateSearchOverAKeyOutOfOrderListsTheDuplicatesOfTheRebuiltIndex)
-{
-    const QString path = WriteSample(40);
-    ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100"}));
-    ASSERT_TRUE(Start({path}));
-    const std::optional<int> tag =
-        Doc().Table()->FindTag(QString::fromLatin1(SystemFields::kDuplicateTag));
-    ASSERT_TRUE(tag.has_value());
-    ASSERT_NO_FATAL_FAILURE(OverwriteRepeatedKey(path, *tag));
-    Messages().Expect(text::IndexRebuiltDamaged);
-    ASSERT_TRUE(Trigger(command::FindDuplicates));
-    ASSERT_TRUE(Messages().Done());
-    ASSERT_TRUE(Doc().InDuplicatesMode());
-    std::vector<std::uint32_t> rows;
-    for (int r = 0; r < Grid().RowCount(); ++r)
-        rows.push_back(Grid().RowNumber(r));
-    EXPECT_EQ(std::count(rows.begin(), rows.end(), 5u), 1);
-    EXPECT_EQ(std::count(rows.begin(), rows.end(), 100u), 1);
+    for (const Damage damage : {Damage::RootCount, Damage::KeyOutOfOrder}) {
+        const std::optional<int> tag =
+            Doc().Table()->FindTag(QString::fromLatin1(SystemFields::kDuplicateTag));
+        ASSERT_TRUE(tag.has_value());
+        ASSERT_NO_FATAL_FAILURE(DamageTag(path, *tag, damage));
+        Messages().Expect(text::IndexRebuiltDamaged);
+        ASSERT_TRUE(Trigger(command::FindDuplicates));
+        ASSERT_TRUE(Messages().Done()) << int(damage);
+        ASSERT_TRUE(Doc().InDuplicatesMode());
+        std::vector<std::uint32_t> rows;
+        for (int r = 0; r < Grid().RowCount(); ++r)
+            rows.push_back(Grid().RowNumber(r));
+        // The fifth record and its copy, each once.
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), 5u), 1) << int(damage);
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), 100u), 1) << int(damage);
+    }
 }
 
 TEST_F(TableView, CellsStoreWhatIsTypedAsTheFormWouldAndRefuseWhatDoesNotRead)
