@@ -83,6 +83,11 @@ int FensterTabelle::GetPrintRowHeight(QPainter& painter, int row)
     const int line = metrics.boundingRect(QStringLiteral("Üg")).height();
     if (row < 0)
         return line + 12;
+    return PrintRowHeight(metrics, line, row);
+}
+
+int FensterTabelle::PrintRowHeight(const QFontMetrics& metrics, int line, int row)
+{
     int height = line + 8;
     const auto& columns = Sheet(m_sheet).columns;
     for (int c = 0; c < int(columns.size()); ++c) {
@@ -126,14 +131,20 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
     l.usableBottom = l.page.height() - 2 * l.charHeight - l.bottom;
 
     l.rows = PrintedRows();
-    l.heights.reserve(l.rows.size());
-    for (const int row : l.rows)
-        l.heights.push_back(GetPrintRowHeight(painter, row));
     // A row taller than a page gets a page of its own and is cut at its bottom.
-    l.pageStarts = PageStarts(l.heights, l.firstY, l.usableBottom, 0);
+    RowPages laidOut = LayOutRows(
+        info, l.rows.size(),
+        [&](size_t i) { return PrintRowHeight(metrics, l.lineHeight, l.rows[i]); },
+        l.lineHeight + 8, l.firstY, l.usableBottom, 0, this);
     info.firstPage = 1;
+    if (laidOut.cancelled) {
+        info.lastPage = 0;
+        return;
+    }
+    l.heights = std::move(laidOut.heights);
+    l.pageStarts = std::move(laidOut.starts);
     info.lastPage = qMax(1, int(l.pageStarts.size()));
-    l.run = PrintProgress(info, this);
+    l.run = PrintProgress(info, this, std::move(laidOut.run));
 }
 
 void FensterTabelle::PrintCell(QPainter& painter, int row, int column, const QRect& cell,
@@ -283,6 +294,13 @@ void FensterTabelle::PrintPage(QPainter& painter, PrintInfo& info)
                      LLocale::CurrentDateText() + QStringLiteral("  ") +
                          LLocale::CurrentTimeText());
     painter.restore();
+
+    ++l.printed;
+    if (l.run) {
+        l.run->SetCounter(QString::number(l.printed));
+        if (!l.run->Step(l.printed))
+            info.stop = true;
+    }
 }
 
 void FensterTabelle::EndPrinting(QPainter&, PrintInfo&)
