@@ -3,8 +3,10 @@
 #include "foundation/printing/PageLayout.h"
 #include "foundation/printing/PrintSettings.h"
 #include "foundation/printing/PrinterChoice.h"
+#include "foundation/progress/BusyState.h"
 #include "platform/TempFolder.h"
 #include "resources/texts/Common.h"
+#include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 
 #include <QAction>
@@ -68,6 +70,37 @@ TEST(LPrintable, PrintsEveryPageToPdf)
     EXPECT_TRUE(text.contains(QStringLiteral("Seite 1 für Müller")));
     EXPECT_TRUE(text.contains(QStringLiteral("Seite 3 für Müller")));
     EXPECT_EQ(text.count(QChar(u'\f')), 3);
+}
+
+TEST(LPrintable, ACancelledPrintoutKeepsItsPagesAndSaysHowManyOfHowManyTheyAre)
+{
+    if (PrinterChoice::HasPrinter())
+        GTEST_SKIP() << "a printer is installed";
+    // Cancel in the progress window clears the busy flag; here the second page does it.
+    class Cancelled : public Pages
+    {
+    public:
+        void PrintPage(QPainter& painter, PrintInfo& info) override
+        {
+            Pages::PrintPage(painter, info);
+            if (info.page == 2) {
+                BusyState::Instance().SetBusy(false);
+                info.stop = true;
+            }
+        }
+    } pages;
+    pages.count = 5;
+    QTemporaryDir folder;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        ChooseFile(dialog, folder.filePath(QStringLiteral("abbruch.pdf")));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    MessageScript script;
+    script.ExpectContaining(QStringLiteral("abgebrochen: nur 2 von 5 Seiten"));
+    QPrinter printer;
+    EXPECT_FALSE(pages.PrintOn(printer, nullptr));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(PdfText(folder.filePath(QStringLiteral("abbruch.pdf"))).count(QChar(u'\f')), 2);
 }
 
 TEST(LPrintable, FailsWhenThePrinterCannotStart)

@@ -1,5 +1,6 @@
 #include "foundation/printing/LPrintable.h"
 
+#include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/printing/LPrintPreview.h"
@@ -12,6 +13,8 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTimer>
+
+#include <limits>
 
 void LPrintable::BeginPrinting(QPainter&, PrintInfo&) {}
 void LPrintable::PrintPage(QPainter&, PrintInfo&) {}
@@ -33,11 +36,14 @@ bool LPrintable::PrintTo(QPrinter& printer, bool preview)
         first = qMax(first, printer.fromPage());
         last = qMin(last, printer.toPage());
     }
+    m_printed = 0;
+    m_pages = last >= first ? last - first + 1 : 0;
     for (int page = first; page <= last; ++page) {
         if (page > first)
             printer.newPage();
         info.page = page;
         PrintPage(painter, info);
+        ++m_printed;
         if (info.stop)
             break;
     }
@@ -50,14 +56,23 @@ bool LPrintable::PrintOn(QPrinter& printer, QWidget* parent, bool withoutDialog)
     if (!(withoutDialog && PrinterChoice::HasPrinter()) && !PrinterChoice::Choose(printer, parent))
         return false;
     bool good;
+    bool cancelled;
     {
         LWaitCursor wait;
         BusyScope busy;
         good = PrintTo(printer);
+        // Cancel clears the busy flag; the pages printed until then stay printed.
+        cancelled = !BusyState::Instance().IsBusy();
     }
     if (!good)
         ShowMessageById(text::PrintFailed, Buttons::Ok, Icon::Error);
-    return good;
+    else if (cancelled && m_pages > 0 && m_pages < std::numeric_limits<int>::max())
+        ShowMessageText(LString::Format(text::PrintCancelledOf, m_printed, m_pages), Buttons::Ok,
+                        Icon::Warning);
+    else if (cancelled)
+        ShowMessageText(LString::Format(text::PrintCancelledCount, m_printed), Buttons::Ok,
+                        Icon::Warning);
+    return good && !cancelled;
 }
 
 void LPrintable::ShowPrintPreview(QWidget* origin, std::function<void()> print)

@@ -65,6 +65,10 @@ inline constexpr Text PreviewPageSpan{0, u"Seiten %d-%d"};
 inline constexpr Text PrintAsPdf{0, u"Kein Drucker eingerichtet: als PDF speichern"};
 inline constexpr Text PdfFiles{0, u"PDF-Dateien (*.pdf)"};
 inline constexpr Text PrintFailed{0, u"Der Druck ist fehlgeschlagen."};
+inline constexpr Text PrintCancelledOf{
+    0, u"Der Druck wurde abgebrochen: nur %d von %d Seiten sind gedruckt."};
+inline constexpr Text PrintCancelledCount{
+    0, u"Der Druck wurde abgebrochen: nur %d Seiten sind gedruckt."};
 
 } // namespace text
 
