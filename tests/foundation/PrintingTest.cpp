@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -76,31 +77,52 @@ TEST(LPrintable, ACancelledPrintoutKeepsItsPagesAndSaysHowManyOfHowManyTheyAre)
 {
     if (PrinterChoice::HasPrinter())
         GTEST_SKIP() << "a printer is installed";
-    // Cancel in the progress window clears the busy flag; here the second page does it.
+    // Cancel in the progress window clears the busy flag; here the laying out (page 0) or a
+    // page does it.
     class Cancelled : public Pages
     {
     public:
+        void BeginPrinting(QPainter& painter, PrintInfo& info) override
+        {
+            Pages::BeginPrinting(painter, info);
+            if (at == 0) {
+                BusyState::Instance().SetBusy(false);
+                info.lastPage = 0;
+            }
+        }
         void PrintPage(QPainter& painter, PrintInfo& info) override
         {
             Pages::PrintPage(painter, info);
-            if (info.page == 2) {
+            if (info.page == at) {
                 BusyState::Instance().SetBusy(false);
                 info.stop = true;
             }
         }
-    } pages;
-    pages.count = 5;
-    QTemporaryDir folder;
-    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
-        ChooseFile(dialog, folder.filePath(QStringLiteral("abbruch.pdf")));
-        static_cast<QDialog&>(dialog).accept();
-    });
-    MessageScript script;
-    script.ExpectContaining(QStringLiteral("abgebrochen: nur 2 von 5 Seiten"));
-    QPrinter printer;
-    EXPECT_FALSE(pages.PrintOn(printer, nullptr));
-    EXPECT_TRUE(script.Done());
-    EXPECT_EQ(PdfText(folder.filePath(QStringLiteral("abbruch.pdf"))).count(QChar(u'\f')), 2);
+        int at = 0;
+    };
+    for (const int at : {2, 0}) {
+        Cancelled pages;
+        pages.count = 5;
+        pages.at = at;
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("abbruch.pdf"));
+        WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+            ChooseFile(dialog, pdf);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        MessageScript script;
+        if (at == 2)
+            script.ExpectContaining(QStringLiteral("abgebrochen: nur 2 von 5 Seiten"));
+        else
+            script.Expect(text::PrintCancelledBeforeAPage);
+        QPrinter printer;
+        EXPECT_FALSE(pages.PrintOn(printer, nullptr));
+        EXPECT_TRUE(script.Done());
+        if (at == 2)
+            EXPECT_EQ(PdfText(pdf).count(QChar(u'\f')), 2);
+        else
+            EXPECT_FALSE(QFile::exists(pdf)) << "a file without a page of the printout";
+    }
 }
 
 TEST(LPrintable, FailsWhenThePrinterCannotStart)

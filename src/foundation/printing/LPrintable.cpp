@@ -8,6 +8,7 @@
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/Common.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
@@ -64,7 +65,12 @@ bool LPrintable::PrintOn(QPrinter& printer, QWidget* parent, bool withoutDialog)
         // Cancel clears the busy flag; the pages printed until then stay printed.
         cancelled = !BusyState::Instance().IsBusy();
     }
-    if (!good)
+    if (good && cancelled && m_printed == 0) {
+        // A file that holds no page of the printout is not left behind as if it did.
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+            QFile::remove(printer.outputFileName());
+        ShowMessageById(text::PrintCancelledBeforeAPage, Buttons::Ok, Icon::Warning);
+    } else if (!good)
         ShowMessageById(text::PrintFailed, Buttons::Ok, Icon::Error);
     else if (cancelled && m_pages > 0 && m_pages < std::numeric_limits<int>::max())
         ShowMessageText(LString::Format(text::PrintCancelledOf, m_printed, m_pages), Buttons::Ok,
