@@ -31,6 +31,11 @@ Ellipsis ModeOf(int alignment)
 
 QStringList Lines(const QFontMetrics& metrics, const QString& text, int width, Ellipsis mode)
 {
+    // Most values fit their column: measured once, they are one line (a million rows are laid
+    // out before the first page).
+    if (!text.contains(u'\r') && !text.contains(QChar(30)) &&
+        metrics.horizontalAdvance(text) + 16 <= width)
+        return {text};
     return FitWordsToWidth(metrics, text, qMax(1, width - 8), 100000, mode).split(QChar(30));
 }
 
@@ -163,13 +168,15 @@ void FensterTabelle::PrintCell(QPainter& painter, int row, int column, const QRe
     const QString text = heading ? shown.layout.title : GetPrintCellText(row, column);
     // A value is never printed shortened (a cut number or date reads as another one): it goes
     // on over the next lines, which the row's height has made room for. A heading has its line.
-    const QStringList lines = Lines(painter.fontMetrics(), text, cell.width(),
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QStringList lines = Lines(metrics, text, cell.width(),
                                     heading ? ModeOf(shown.layout.alignment) : Ellipsis::Wrap);
-    const int line = painter.fontMetrics().boundingRect(QStringLiteral("Üg")).height();
+    const int line =
+        heading ? metrics.boundingRect(QStringLiteral("Üg")).height() : m_print.lineHeight;
     painter.setClipRect(cell);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString part = LString(lines[i]).TrimRight();
-        const int width = painter.fontMetrics().horizontalAdvance(part);
+        const int width = metrics.horizontalAdvance(part);
         const int x = shown.layout.alignment == 1   ? cell.left() + (cell.width() - width) / 2
                       : shown.layout.alignment == 2 ? cell.left() + cell.width() - width - 4
                                                     : cell.left() + 4;
