@@ -3,6 +3,7 @@
 #include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/printing/LPrintPreview.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "foundation/progress/BusyState.h"
@@ -73,11 +74,13 @@ bool LPrintable::PrintOn(QPrinter& printer, QWidget* parent, bool withoutDialog)
     } else if (!good)
         ShowMessageById(text::PrintFailed, Buttons::Ok, Icon::Error);
     else if (cancelled && m_pages > 0 && m_pages < std::numeric_limits<int>::max())
-        ShowMessageText(LString::Format(text::PrintCancelledOf, m_printed, m_pages), Buttons::Ok,
-                        Icon::Warning);
+        ShowMessageText(LString::Format(text::PrintCancelledOf, FormatNumber(double(m_printed), 0),
+                                        FormatNumber(double(m_pages), 0)),
+                        Buttons::Ok, Icon::Warning);
     else if (cancelled)
-        ShowMessageText(LString::Format(text::PrintCancelledCount, m_printed), Buttons::Ok,
-                        Icon::Warning);
+        ShowMessageText(
+            LString::Format(text::PrintCancelledCount, FormatNumber(double(m_printed), 0)),
+            Buttons::Ok, Icon::Warning);
     return good && !cancelled;
 }
 
