@@ -27,14 +27,18 @@ class TablePrint : public AppFixture
 protected:
     FensterTabelle& Grid() { return *Doc().Grid(); }
 
-    // A page of 600 dots per inch: a few hundred rows fill several of them.
-    static QImage Page()
+    // The table view of a few hundred records, and a page of 600 dots per inch to print it on:
+    // the rows fill several.
+    void OpenTable()
     {
-        QImage page(2480, 3508, QImage::Format_RGB32);
-        page.setDotsPerMeterX(23622);
-        page.setDotsPerMeterY(23622);
-        page.fill(Qt::white);
-        return page;
+        ASSERT_TRUE(Start({WriteSample(400)}));
+        ASSERT_TRUE(Trigger(command::Table));
+        m_page = QImage(2480, 3508, QImage::Format_RGB32);
+        m_page.setDotsPerMeterX(23622);
+        m_page.setDotsPerMeterY(23622);
+        m_page.fill(Qt::white);
+        painter.begin(&m_page);
+        info.pageRect = m_page.rect();
     }
 
     static LProgressDialog* ProgressWindow()
@@ -55,18 +59,20 @@ protected:
             lines << label->text();
         return lines;
     }
+
+private:
+    QImage m_page;
+
+protected:
+    QPainter painter;
+    PrintInfo info;
 };
 
 } // namespace
 
 TEST_F(TablePrint, TheProgressCountsThePagesLaidOutThenThePagesPrintedAndCancelStopsThePrintout)
 {
-    ASSERT_TRUE(Start({WriteSample(400)}));
-    ASSERT_TRUE(Trigger(command::Table));
-    QImage page = Page();
-    QPainter painter(&page);
-    PrintInfo info;
-    info.pageRect = page.rect();
+    ASSERT_NO_FATAL_FAILURE(OpenTable());
     BusyScope busy;
     // What the progress window says the first time the laying out lets events through.
     QStringList layingOut;
@@ -103,12 +109,7 @@ TEST_F(TablePrint, TheProgressCountsThePagesLaidOutThenThePagesPrintedAndCancelS
 
 TEST_F(TablePrint, CancelWhileThePagesAreLaidOutPrintsNone)
 {
-    ASSERT_TRUE(Start({WriteSample(400)}));
-    ASSERT_TRUE(Trigger(command::Table));
-    QImage page = Page();
-    QPainter painter(&page);
-    PrintInfo info;
-    info.pageRect = page.rect();
+    ASSERT_NO_FATAL_FAILURE(OpenTable());
     BusyScope busy;
     Messages().Expect(text::CancelAction, Answer::Yes);
     QTimer press;
