@@ -394,8 +394,7 @@ Error ProductionIndex::Load()
     m_pages = std::make_unique<PageCache>(*m_file, pageSize, firstBlock);
     m_pages->totalBlocks = totalBlocks;
     m_pages->firstFree = GetU32(m_head.data() + kHeaderFirstFree);
-    m_pending.assign(m_tags.size(), {});
-    m_pendingBytes = 0;
+    DropKept();
     m_lastAppend = 0;
     m_maxRecNo = std::max(m_maxRecNo, m_source.RecordCount());
     m_treeMaxRecNo = std::max(m_treeMaxRecNo, m_source.RecordCount());
@@ -759,8 +758,7 @@ Error ProductionIndex::Prepare()
     } catch (const IndexDamaged&) {
         // The file is rebuilt from the table at the next lock; what was kept back goes.
         m_broken = true;
-        m_pending.assign(m_pending.size(), {});
-        m_pendingBytes = 0;
+        DropKept();
     } catch (const IndexIoFailure& failure) {
         m_broken = true;
         return failure.error;
@@ -768,8 +766,7 @@ Error ProductionIndex::Prepare()
         // No memory to merge what was kept back: as with a damaged tree, the file is rebuilt
         // from the table at the next lock, and the change cycle can end.
         m_broken = true;
-        m_pending.assign(m_pending.size(), {});
-        m_pendingBytes = 0;
+        DropKept();
         return {ErrorKind::Io, m_path, "out of memory"};
     }
     return {};
@@ -870,8 +867,7 @@ void ProductionIndex::EndUnfinished()
     m_head[kHeaderInChange] = 1;
     const std::uint8_t mark = 1;
     m_file->Write(kHeaderInChange, &mark, 1);
-    m_pending.assign(m_pending.size(), {});
-    m_pendingBytes = 0;
+    DropKept();
     m_lastAppend = 0;
     m_lastAppendKeys.clear();
     m_lastAppendBuffered = false;
@@ -1049,8 +1045,16 @@ Error ProductionIndex::Undo()
                     TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
                     if (change.after[t])
                         tree.Remove(*change.after[t], change.recNo);
-                    if (change.before[t])
+                    Pending& removals = m_removals[t];
+                    if (change.removalKept[t] && !removals.recNos.empty() &&
+                        removals.recNos.back() == change.recNo) {
+                        // The entry never left the tree: it stays.
+                        removals.recNos.pop_back();
+                        removals.keys.resize(removals.keys.size() - change.before[t]->size());
+                        m_removalBytes -= std::min(m_removalBytes, change.before[t]->size() + 4);
+                    } else if (change.before[t]) {
                         tree.Insert(*change.before[t], change.recNo, false);
+                    }
                 }
             } else {
                 RemoveLastAppend();
@@ -1081,6 +1085,7 @@ Error ProductionIndex::Truncated(std::uint32_t count)
     Error error = Guarded(
         IndexLock::Write,
         [&]() -> Error {
+            ApplyRemovals();
             // Appends wait in record order: the lost ones are at the end.
             for (std::size_t t = 0; t < m_tags.size(); ++t) {
                 Pending& pending = m_pending[t];
@@ -1120,7 +1125,40 @@ Error ProductionIndex::Truncated(std::uint32_t count)
     return {};
 }
 
+void ProductionIndex::DropKept()
+{
+    m_pending.assign(m_tags.size(), {});
+    m_pendingBytes = 0;
+    m_removals.assign(m_tags.size(), {});
+    m_removalBytes = 0;
+}
+
 void ProductionIndex::ApplyPending()
+{
+    ApplyAppends();
+    ApplyRemovals();
+}
+
+void ProductionIndex::ApplyRemovals()
+{
+    if (m_removalBytes == 0)
+        return;
+    ++m_generation;
+    for (std::size_t t = 0; t < m_tags.size(); ++t) {
+        Pending& removals = m_removals[t];
+        if (removals.recNos.empty())
+            continue;
+        const IndexTag& tag = m_tags[t];
+        TagTree tree(*m_pages, tag.shape, m_tags[t].root);
+        tree.RemoveInOrder(removals.keys.data(), removals.recNos,
+                           SortEntries(tag.format, tag.definition.descending, false,
+                                       removals.keys.data(), removals.recNos));
+        removals = {};
+    }
+    m_removalBytes = 0;
+}
+
+void ProductionIndex::ApplyAppends()
 {
     if (m_pendingBytes == 0)
         return;
@@ -1277,40 +1315,54 @@ void ProductionIndex::MergePending(IndexTag& tag, const std::vector<std::uint32_
 Error ProductionIndex::Changing(std::uint32_t recNo, const RecordAccess& before,
                                 const RecordAccess& after)
 {
-    return Guarded(IndexLock::Write, [&]() -> Error {
-        m_lastChange.reset();
-        m_lastAppend = 0;
-        std::vector<std::optional<std::string>> old, now;
-        for (const IndexTag& tag : m_tags) {
-            old.push_back(tag.KeyOf(before));
-            now.push_back(tag.KeyOf(after));
-        }
-        for (std::size_t t = 0; t < m_tags.size(); ++t) {
-            if (m_tags[t].definition.unique && now[t] && old[t] != now[t] &&
-                ContainsKey(m_tags[t], *now[t], recNo))
-                return {ErrorKind::DuplicateKey, m_path,
-                        "key exists in " + m_tags[t].definition.name};
-        }
-        bool any = false;
-        for (std::size_t t = 0; t < m_tags.size(); ++t)
-            any = any || old[t] != now[t];
-        if (!any)
+    return Guarded(
+        IndexLock::Write,
+        [&]() -> Error {
+            // An entry to go may be one of an append kept back: those enter first. The removals
+            // kept back stay, and leave the trees after them.
+            ApplyAppends();
+            m_lastChange.reset();
+            m_lastAppend = 0;
+            std::vector<std::optional<std::string>> old, now;
+            for (const IndexTag& tag : m_tags) {
+                old.push_back(tag.KeyOf(before));
+                now.push_back(tag.KeyOf(after));
+            }
+            for (std::size_t t = 0; t < m_tags.size(); ++t) {
+                if (m_tags[t].definition.unique && now[t] && old[t] != now[t] &&
+                    ContainsKey(m_tags[t], *now[t], recNo))
+                    return {ErrorKind::DuplicateKey, m_path,
+                            "key exists in " + m_tags[t].definition.name};
+            }
+            bool any = false;
+            for (std::size_t t = 0; t < m_tags.size(); ++t)
+                any = any || old[t] != now[t];
+            if (!any)
+                return {};
+            if (Error error = BeginChange())
+                return error;
+            m_lastChange = LastChange{recNo, old, now, std::vector<bool>(m_tags.size(), false)};
+            for (std::size_t t = 0; t < m_tags.size(); ++t) {
+                if (old[t] == now[t])
+                    continue;
+                TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
+                if (old[t] && !m_tags[t].definition.unique) {
+                    m_removals[t].keys += *old[t];
+                    m_removals[t].recNos.push_back(recNo);
+                    m_removalBytes += old[t]->size() + 4;
+                    m_lastChange->removalKept[t] = true;
+                } else if (old[t]) {
+                    tree.Remove(*old[t], recNo);
+                }
+                if (now[t])
+                    tree.Insert(*now[t], recNo, false);
+            }
+            if (m_removalBytes > kPendingBudget)
+                ApplyRemovals();
+            Spill();
             return {};
-        if (Error error = BeginChange())
-            return error;
-        m_lastChange = LastChange{recNo, old, now};
-        for (std::size_t t = 0; t < m_tags.size(); ++t) {
-            if (old[t] == now[t])
-                continue;
-            TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
-            if (old[t])
-                tree.Remove(*old[t], recNo);
-            if (now[t])
-                tree.Insert(*now[t], recNo, false);
-        }
-        Spill();
-        return {};
-    });
+        },
+        false);
 }
 
 Error ProductionIndex::Rebuild()

@@ -76,6 +76,12 @@ public:
     // equal keys without a walk.
     void Insert(std::string_view key, std::uint32_t recNo, bool newest);
     bool Remove(std::string_view key, std::uint32_t recNo);
+    // Removes entries given in tree order (order: positions of keys of the tag's length, one
+    // after another, and of their records), each once where the tree holds it: a run of them that
+    // lie close together is found by going on from the last one, not by a search from the root
+    // each time. Gives the number removed.
+    std::size_t RemoveInOrder(const char* keys, const std::vector<std::uint32_t>& recNos,
+                              const std::vector<std::uint32_t>& order);
 
     // Compares in tree order over the given number of key bytes.
     int Compare(const char* a, const char* b, int prefixLength) const;
@@ -97,6 +103,9 @@ private:
     // Whether the last entry below the block comes before (key, record); key is whole.
     bool LastBefore(std::uint32_t block, const char* key, std::uint32_t recNo);
     bool Normalize(Path& path);
+    // Moves the place in its leaf over the entries before (key, record); false when the leaf
+    // holds none that is not before it.
+    bool SkipBefore(Path& path, const char* key, std::uint32_t recNo);
     void InsertItem(Path& path, std::size_t level, const std::uint8_t* item,
                     std::uint32_t rightPointer);
     void RemoveItem(Path& path, std::size_t level);
