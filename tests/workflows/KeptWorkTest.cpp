@@ -269,11 +269,10 @@ TEST_F(KeptWork, ASaveWhoseChecksCannotReadTheIndexKeepsTheInputAndSaysWhy)
     }
 }
 
-// A read that finds a tree of the index damaged has the index built anew; what it gathered is then
-// read once more from the new index, never taken short: the address number's check at a save,
-// the count of deleted records on the information sheet, the list of deleted records and the
-// range of all records.
-TEST_F(KeptWork, OverADamagedTreeChecksAndCountsReadTheRebuiltIndex)
+// A walk that finds a tree of the index damaged has the index built anew; what it gathered is
+// then read once more from the new index, never taken short: the count of deleted records on the
+// information sheet, the list of deleted records and the range of all records.
+TEST_F(KeptWork, OverADamagedTreeCountsAndRangesReadTheRebuiltIndex)
 {
     const QString path = WriteSample(8);
     ASSERT_TRUE(Start({path}));
@@ -284,17 +283,6 @@ TEST_F(KeptWork, OverADamagedTreeChecksAndCountsReadTheRebuiltIndex)
         ASSERT_NO_FATAL_FAILURE(DamageTagRoot(path, *tag));
         Messages().Expect(text::IndexRebuiltDamaged);
     };
-
-    const QString taken = Shown(QStringLiteral("KUNDENNR"));
-    ASSERT_TRUE(Trigger(command::NewRecord));
-    Type(QStringLiteral("NACHNAME"), QStringLiteral("Doppelt"));
-    Type(QStringLiteral("KUNDENNR"), taken);
-    Messages().Expect(text::AddressNumberInUse, Answer::Cancel);
-    ASSERT_NO_FATAL_FAILURE(damage("KUNDENNR$"));
-    Trigger(command::SaveRecord);
-    ASSERT_TRUE(Messages().Done());
-    EXPECT_EQ(int(table.RecordCount()), 8);
-    ASSERT_TRUE(Trigger(command::RevertRecord));
 
     for (int i = 0; i < 2; ++i) {
         Messages().Expect(text::ReallyDeleteRecord, Answer::Ok);

@@ -1,6 +1,5 @@
 #include "addressfile/checks/FeldPruefung.h"
 
-#include "addressfile/TableHelpers.h"
 #include "dbase/TableIndex.h"
 #include "dbase/TableRecords.h"
 #include "dbase/TagScan.h"
@@ -19,9 +18,10 @@ bool Blank(std::string_view bytes)
     return bytes.find_first_not_of(' ') == std::string_view::npos;
 }
 
-// The records whose key in the tag is the key, in tag order.
-dbase::Error SeekAll(dbase::ProductionIndex& index, int tag, const std::string& key,
-                     std::vector<std::uint32_t>& recNos)
+// The records whose key in the tag is the key, in tag order; from the records themselves while
+// the index waits for room to be built anew.
+dbase::Error RecordsWithKey(dbase::Table& table, dbase::ProductionIndex& index, int tag,
+                            const std::string& key, std::vector<std::uint32_t>& recNos)
 {
     recNos.clear();
     dbase::SeekResult result{};
@@ -34,16 +34,6 @@ dbase::Error SeekAll(dbase::ProductionIndex& index, int tag, const std::string& 
         error = index.Step(tag, entry, 1, next, &place);
         entry = next;
     }
-    return error;
-}
-
-// SeekAll (again over a rebuilt tree), and from the records themselves while the index waits for
-// room to be built anew.
-dbase::Error RecordsWithKey(dbase::Table& table, dbase::ProductionIndex& index, int tag,
-                            const std::string& key, std::vector<std::uint32_t>& recNos)
-{
-    const dbase::Error error =
-        ReadOnceMoreIfDamaged([&] { return SeekAll(index, tag, key, recNos); });
     if (dbase::AnswerFromRecords(error))
         return dbase::KeyInTag(dbase::TableRecords(table), index, tag, key, recNos);
     return error;
