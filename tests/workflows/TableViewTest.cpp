@@ -39,6 +39,7 @@
 #include "shell/commands/CommandRouter.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
+#include "support/DamagedIndex.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
 #include "support/app/AppFixture.h"
@@ -111,23 +112,6 @@ protected:
             (*table)->Record().SetText(*(*table)->FieldIndex("NUMER"), number);
             ASSERT_FALSE((*table)->Append());
         }
-    }
-
-    // The root of the tag claims more entries than a page holds; a raised change counter, as
-    // after another user's change, drops the pages held.
-    static void DamageTagRoot(const QString& path, int tag)
-    {
-        QFile file(QFileInfo(path).path() + QStringLiteral("/Kunden.mdx"));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        QByteArray bytes = file.readAll();
-        const auto u32 = [&](qsizetype at) {
-            return qFromLittleEndian<quint32>(bytes.data() + at);
-        };
-        const qsizetype header = qsizetype(u32(544 + 32 * tag)) * 512;
-        qToLittleEndian<quint32>(0xFFFF, bytes.data() + qsizetype(u32(header)) * 512);
-        bytes[48] = char(bytes[48] + 1);
-        ASSERT_TRUE(file.seek(0));
-        ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
     QString Stored(const char* field)
