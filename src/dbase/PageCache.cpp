@@ -96,12 +96,12 @@ void PageCache::ReadAhead(std::uint32_t block, std::size_t count)
     if (run.size() < 2)
         return;
     const auto size = static_cast<std::size_t>(m_pageSize);
-    std::vector<std::uint8_t> bytes(run.size() * size);
-    if (m_file.Read(static_cast<std::uint64_t>(block) * 512, bytes.data(), bytes.size()))
+    m_ahead.resize(run.size() * size);
+    if (m_file.Read(static_cast<std::uint64_t>(block) * 512, m_ahead.data(), m_ahead.size()))
         return;
     for (std::size_t i = 0; i < run.size(); ++i) {
         std::unique_ptr<std::uint8_t[]> data = Memory();
-        std::memcpy(data.get(), bytes.data() + i * size, size);
+        std::memcpy(data.get(), m_ahead.data() + i * size, size);
         Hold(*run[i], std::move(data));
     }
 }

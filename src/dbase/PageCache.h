@@ -115,6 +115,7 @@ private:
     // The memory of pages that a trim dropped, kept for the next ones read: a run of searches
     // through a tree larger than the budget then reads pages without allocating.
     std::vector<std::unique_ptr<std::uint8_t[]>> m_spare;
+    std::vector<std::uint8_t> m_ahead; // the pages a read ahead takes, before each is held
     std::size_t m_dirtyPages = 0;
     std::uint64_t m_visits = 0;
     bool m_headerDirty = false;
