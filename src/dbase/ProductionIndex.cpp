@@ -28,6 +28,8 @@ namespace {
 // short key over a million records (12.5 MB of pages for 8 bytes), so that seeks in it read only
 // records from the disk; with the slots that find them, they take about 16.5 MB at most.
 constexpr std::size_t kCleanBudget = 16u << 20;
+// Pages after a leaf that a walk reads at once, where the page after it is not held.
+constexpr std::size_t kWalkReadAhead = 32;
 // A rebuild that found no room on the disk is tried again once the disk has room for the file
 // it was to write, and more room than the failed try left: a sixteenth of that file, at least
 // kLeastMoreRoom and at most kMostMoreRoom. A small index is thus built as soon as it fits, and a
@@ -1493,11 +1495,18 @@ Error ProductionIndex::WalkAt(int tag, bool reverse, std::optional<std::string_v
                                  false)
                 : reverse ? tree.Last(path)
                           : tree.First(path);
-            for (std::size_t seen = 1; ok; ++seen) {
-                if (!visit(tree.KeyAt(path), tree.RecNoAt(path)))
+            // A leaf at a time, copied: its entries cost no look-up of their page each, and the
+            // leaves after it, which a built tree holds one after another, are read with it.
+            std::vector<std::uint8_t> leaf;
+            for (std::uint32_t last = 0, read = 0; ok;) {
+                if (!reverse && !m_writing && path.back().block != last)
+                    m_pages->ReadAhead(path.back().block + m_pages->BlocksPerPage(),
+                                       kWalkReadAhead);
+                last = path.back().block;
+                if (!tree.VisitLeaf(path, reverse, leaf, visit))
                     break;
                 // A long walk keeps only a bounded number of pages (the path holds no page itself).
-                if (seen % 4096 == 0 && !m_writing)
+                if (++read % 256 == 0 && !m_writing)
                     m_pages->Trim(kCleanBudget);
                 ok = reverse ? tree.Prev(path) : tree.Next(path);
             }

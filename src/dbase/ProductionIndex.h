@@ -91,6 +91,12 @@ public:
     // The key of a record for a tag, stored or not yet stored, by the tag's own expression; none
     // when the tag's filter leaves the record out.
     std::optional<std::string> KeyOf(int tag, const RecordAccess& record) const;
+    // The same into a buffer kept by the caller: a check of many records allocates nothing each.
+    bool KeyOf(int tag, const RecordAccess& record, std::string& key) const
+    {
+        key.clear();
+        return m_tags[tag].AppendKeyOf(record, key);
+    }
     // The key by the tag's expression whatever its filter says: where the record stands.
     std::string PositionKeyOf(int tag, const RecordAccess& record) const
     {

@@ -214,6 +214,23 @@ std::uint32_t TagTree::RecNoAt(const Path& path)
     return Pointer(ReadPage(path.back().block), path.back().index);
 }
 
+bool TagTree::VisitLeaf(Path& path, bool reverse, std::vector<std::uint8_t>& copy,
+                        const std::function<bool(std::string_view, std::uint32_t)>& visit)
+{
+    const std::uint8_t* page = ReadPage(path.back().block);
+    const int count = static_cast<int>(GetU32(page));
+    copy.assign(page, page + kHead + static_cast<std::size_t>(count) * m_shape.itemLength);
+    int& index = path.back().index;
+    for (; index >= 0 && index < count; index += reverse ? -1 : 1)
+        if (!visit({Key(copy.data(), index), static_cast<std::size_t>(m_keyLength)},
+                   Pointer(copy.data(), index)))
+            return false;
+    // The path stays on the last entry visited, for the step to the next leaf.
+    if (count > 0)
+        index = std::clamp(index, 0, count - 1);
+    return true;
+}
+
 bool TagTree::LastBefore(std::uint32_t block, const char* key, std::uint32_t recNo)
 {
     Path edge;

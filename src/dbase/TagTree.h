@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,11 @@ public:
 
     std::string_view KeyAt(const Path& path);
     std::uint32_t RecNoAt(const Path& path);
+    // Visits the entries of the path's leaf from its place on, forward or back, while visit says
+    // go on; the path is left on the last one visited. The leaf is copied first, so the visit may
+    // read other pages meanwhile. False when the visit said stop.
+    bool VisitLeaf(Path& path, bool reverse, std::vector<std::uint8_t>& copy,
+                   const std::function<bool(std::string_view, std::uint32_t)>& visit);
 
     // newest: the record number is above every one in the tree, so the entry goes after all
     // equal keys without a walk.
