@@ -295,10 +295,11 @@ bool AdressTabelle::GoToNumberOrNext(int number, bool orNext, dbase::Error* erro
     if (!failed)
         recNo = byNumber.RecNo();
     // An index that waits for room to be built anew cannot be read; the records tell the same,
-    // so that a record is found again for its save.
+    // so that a record is found again for its save: the current one first, which is usually
+    // the one sought, and only when it is not by reading every record.
     else if (dbase::AnswerFromRecords(failed))
-        failed =
-            dbase::SeekInTag(*m_records, *Index(), *numberTag, NumberKey(number), result, recNo);
+        failed = dbase::SeekInTag(*m_records, *Index(), *numberTag, NumberKey(number), result,
+                                  recNo, m_table->RecNo());
     if (failed) {
         if (error)
             *error = failed;

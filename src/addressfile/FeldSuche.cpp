@@ -94,16 +94,16 @@ dbase::Error CheckAll(Lesen& lesen, std::vector<Treffer> treffer, std::uint32_t 
             }
         std::size_t next = first;
         bool agrees = true;
-        if (dbase::Error error = lesen.records.Scan(treffer[first].recNo, treffer[end - 1].recNo,
-                                                    [&](const dbase::RecordAccess& record) {
-                                                        if (record.RecNo() != treffer[next].recNo)
-                                                            return true;
-                                                        const std::optional<std::string> key =
-                                                            lesen.index.KeyOf(lesen.tag, record);
-                                                        agrees = key && Fingerprint(*key) ==
-                                                                            treffer[next++].key;
-                                                        return agrees && next < end;
-                                                    }))
+        std::string key;
+        if (dbase::Error error =
+                lesen.records.Scan(treffer[first].recNo, treffer[end - 1].recNo,
+                                   [&](const dbase::RecordAccess& record) {
+                                       if (record.RecNo() != treffer[next].recNo)
+                                           return true;
+                                       agrees = lesen.index.KeyOf(lesen.tag, record, key) &&
+                                                Fingerprint(key) == treffer[next++].key;
+                                       return agrees && next < end;
+                                   }))
             return error;
         if (!agrees || next < end) {
             lesen.damaged = true;

@@ -207,6 +207,25 @@ QString IndexWaitsForRoomText(std::uint64_t needed, qint64 free)
                            freeText);
 }
 
+QString ReadFailureText(const dbase::Error& error)
+{
+    switch (error.kind) {
+    case dbase::ErrorKind::Locked:
+        return text::ReadFailedLocked.Str();
+    case dbase::ErrorKind::DiskFull:
+        return IndexWaitsForRoomText(error);
+    case dbase::ErrorKind::Damaged:
+        return text::ReadFailedDamaged.Str();
+    default:
+        return text::ReadFailedOther.Str();
+    }
+}
+
+void ReportCheckNotMade(const Text& check, const dbase::Error& error)
+{
+    ShowMessageText(LString::Format(check, ReadFailureText(error)), Buttons::Ok, Icon::Warning);
+}
+
 void ReportIndexUnwritten(const dbase::Error& indexError, const dbase::Table& table)
 {
     // A save of another file (a catalogue of keywords beside the table, say, which has no index)

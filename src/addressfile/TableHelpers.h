@@ -63,6 +63,22 @@ bool ReportIncompleteTable(dbase::Table& table, const QString& path);
 // Tells the user why a record could not be written, as the two steps above do.
 void ReportWriteError(const dbase::Error& error);
 
+// Runs a read of the index, and once more when it found a tree damaged: the index has then been
+// built anew (the user is told), but what the first read gathered may be wrong.
+template <typename Read>
+dbase::Error ReadOnceMoreIfDamaged(Read&& read)
+{
+    dbase::Error error = read();
+    if (error.kind == dbase::ErrorKind::Damaged)
+        error = read();
+    return error;
+}
+
+// Why a read of a table or its index failed, in one sentence for a message.
+QString ReadFailureText(const dbase::Error& error);
+// Tells the user that a check before a save could not be made (text with %1 for the reason).
+void ReportCheckNotMade(const Text& check, const dbase::Error& error);
+
 // Tells the user that a record is stored although its index could not be written, and that the
 // index is built anew (warning icon). An index that waits for room on the disk is told of once,
 // until a save of the table writes its index again (no failure).

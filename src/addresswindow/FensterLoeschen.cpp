@@ -191,7 +191,8 @@ void FensterDoc::DeleteMarkedRows()
     if (deleted > 1)
         ShowMessageText(JoinedSentences(WithCount(text::RecordsDeletedCount, deleted)), Buttons::Ok,
                         Icon::Information);
-    ReportIndexUnwritten(run.indexUnwritten, m_table->Table());
+    if (deleted > 0) // a run that wrote nothing has not written the index either
+        ReportIndexUnwritten(run.indexUnwritten, m_table->Table());
     m_table->Table().Unlock();
 
     // Shown next: the record after the last one the run reached, else the last of the order.

@@ -95,8 +95,16 @@ bool FensterDoc::CheckFormFields(bool full)
         if (!number)
             continue;
         bool taken = false;
-        if (AddressNumberTaken(m_table->Table(), edit.FieldName(), *number, ownRecNo, taken) ||
-            !taken)
+        // A number that could not be sought is not stored unchecked: the form stays in edit
+        // with what was typed, to be saved again.
+        if (const dbase::Error error =
+                AddressNumberTaken(m_table->Table(), edit.FieldName(), *number, ownRecNo, taken)) {
+            if (m_currentNumber)
+                m_table->GoToNumber(m_currentNumber);
+            ReportCheckNotMade(text::AddressNumberNotChecked, error);
+            return false;
+        }
+        if (!taken)
             continue;
         const Answer answer =
             ShowMessageById(text::AddressNumberInUse, Buttons::OkCancel, Icon::Question);
@@ -123,10 +131,11 @@ bool FensterDoc::CheckFormFields(bool full)
         return false;
     const dbase::RecordBuffer record = m_table->Record();
     std::vector<std::uint32_t> duplicates;
+    dbase::Error searched;
     {
         LWaitCursor wait;
-        FindDuplicates(m_table->Table(), record, definition, ownRecNo,
-                       ProgramSettings::Current().duplicateCheckEmpty, duplicates);
+        searched = FindDuplicates(m_table->Table(), record, definition, ownRecNo,
+                                  ProgramSettings::Current().duplicateCheckEmpty, duplicates);
     }
     // The search (and the list, as it shows the duplicates) moves the table: the record about to
     // be stored is the current one again, never the duplicate read last.
@@ -137,6 +146,11 @@ bool FensterDoc::CheckFormFields(bool full)
             m_table->Record() = record;
     };
     backToRecord();
+    // A check that could not be made lets nothing through: the form stays in edit.
+    if (searched) {
+        ReportCheckNotMade(text::DuplicatesNotChecked, searched);
+        return false;
+    }
     if (duplicates.empty())
         return true;
 

@@ -46,6 +46,15 @@ std::unique_ptr<std::uint8_t[]> PageCache::Drop(Page& page)
     return std::move(page.data);
 }
 
+std::unique_ptr<std::uint8_t[]> PageCache::Memory()
+{
+    if (m_spare.empty())
+        return std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(m_pageSize));
+    std::unique_ptr<std::uint8_t[]> data = std::move(m_spare.back());
+    m_spare.pop_back();
+    return data;
+}
+
 PageCache::Page& PageCache::Load(std::uint32_t block)
 {
     ++m_visits;
@@ -56,13 +65,7 @@ PageCache::Page& PageCache::Load(std::uint32_t block)
     }
     if (!page || static_cast<std::uint64_t>(block) + BlocksPerPage() > totalBlocks)
         throw IndexDamaged("page number outside the index file");
-    std::unique_ptr<std::uint8_t[]> data;
-    if (!m_spare.empty()) {
-        data = std::move(m_spare.back());
-        m_spare.pop_back();
-    } else {
-        data = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(m_pageSize));
-    }
+    std::unique_ptr<std::uint8_t[]> data = Memory();
     if (Error error = m_file.Read(static_cast<std::uint64_t>(block) * 512, data.get(),
                                   static_cast<std::size_t>(m_pageSize))) {
         m_spare.push_back(std::move(data));
@@ -78,6 +81,29 @@ const std::uint8_t* PageCache::Read(std::uint32_t block)
 {
     const auto turn = Turn();
     return Load(block).data.get();
+}
+
+void PageCache::ReadAhead(std::uint32_t block, std::size_t count)
+{
+    const auto turn = Turn();
+    std::vector<Page*> run;
+    for (std::uint32_t at = block; run.size() < count; at += BlocksPerPage()) {
+        Page* page = Slot(at);
+        if (!page || page->data || static_cast<std::uint64_t>(at) + BlocksPerPage() > totalBlocks)
+            break;
+        run.push_back(page);
+    }
+    if (run.size() < 2)
+        return;
+    const auto size = static_cast<std::size_t>(m_pageSize);
+    m_ahead.resize(run.size() * size);
+    if (m_file.Read(static_cast<std::uint64_t>(block) * 512, m_ahead.data(), m_ahead.size()))
+        return;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        std::unique_ptr<std::uint8_t[]> data = Memory();
+        std::memcpy(data.get(), m_ahead.data() + i * size, size);
+        Hold(*run[i], std::move(data));
+    }
 }
 
 std::uint8_t* PageCache::Write(std::uint32_t block)

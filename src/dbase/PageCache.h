@@ -43,6 +43,11 @@ public:
     std::uint32_t BlocksPerPage() const { return static_cast<std::uint32_t>(m_pageSize / 512); }
 
     const std::uint8_t* Read(std::uint32_t block);
+    // Loads the page and up to count - 1 pages after it in one read of the file, stopping at the
+    // first one held or the end of the file: a walk through leaves written one after another then
+    // reads the file in stretches, not a page at a time. Nothing happens when the page is held; a
+    // read that fails is left to the next Read of the page to report.
+    void ReadAhead(std::uint32_t block, std::size_t count);
     std::uint8_t* Write(std::uint32_t block); // read, and marked to be written back
     std::uint32_t Allocate();                 // a zeroed page, marked to be written back
     void Free(std::uint32_t block);
@@ -89,6 +94,8 @@ private:
     // The slot of a page of the file, made for a page within the file's length; null for a block
     // that is no page's first or lies beyond the end.
     Page* Slot(std::uint32_t block);
+    // Memory for a page: a spare one, or new.
+    std::unique_ptr<std::uint8_t[]> Memory();
     // Puts memory for a page into its empty slot.
     void Hold(Page& page, std::unique_ptr<std::uint8_t[]> data);
     std::unique_ptr<std::uint8_t[]> Drop(Page& page);
@@ -108,6 +115,7 @@ private:
     // The memory of pages that a trim dropped, kept for the next ones read: a run of searches
     // through a tree larger than the budget then reads pages without allocating.
     std::vector<std::unique_ptr<std::uint8_t[]>> m_spare;
+    std::vector<std::uint8_t> m_ahead; // the pages a read ahead takes, before each is held
     std::size_t m_dirtyPages = 0;
     std::uint64_t m_visits = 0;
     bool m_headerDirty = false;

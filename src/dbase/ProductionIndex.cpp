@@ -28,6 +28,8 @@ namespace {
 // short key over a million records (12.5 MB of pages for 8 bytes), so that seeks in it read only
 // records from the disk; with the slots that find them, they take about 16.5 MB at most.
 constexpr std::size_t kCleanBudget = 16u << 20;
+// Pages after a leaf that a walk reads at once, where the page after it is not held.
+constexpr std::size_t kWalkReadAhead = 32;
 // A rebuild that found no room on the disk is tried again once the disk has room for the file
 // it was to write, and more room than the failed try left: a sixteenth of that file, at least
 // kLeastMoreRoom and at most kMostMoreRoom. A small index is thus built as soon as it fits, and a
@@ -394,8 +396,7 @@ Error ProductionIndex::Load()
     m_pages = std::make_unique<PageCache>(*m_file, pageSize, firstBlock);
     m_pages->totalBlocks = totalBlocks;
     m_pages->firstFree = GetU32(m_head.data() + kHeaderFirstFree);
-    m_pending.assign(m_tags.size(), {});
-    m_pendingBytes = 0;
+    DropKept();
     m_lastAppend = 0;
     m_maxRecNo = std::max(m_maxRecNo, m_source.RecordCount());
     m_treeMaxRecNo = std::max(m_treeMaxRecNo, m_source.RecordCount());
@@ -759,8 +760,7 @@ Error ProductionIndex::Prepare()
     } catch (const IndexDamaged&) {
         // The file is rebuilt from the table at the next lock; what was kept back goes.
         m_broken = true;
-        m_pending.assign(m_pending.size(), {});
-        m_pendingBytes = 0;
+        DropKept();
     } catch (const IndexIoFailure& failure) {
         m_broken = true;
         return failure.error;
@@ -768,8 +768,7 @@ Error ProductionIndex::Prepare()
         // No memory to merge what was kept back: as with a damaged tree, the file is rebuilt
         // from the table at the next lock, and the change cycle can end.
         m_broken = true;
-        m_pending.assign(m_pending.size(), {});
-        m_pendingBytes = 0;
+        DropKept();
         return {ErrorKind::Io, m_path, "out of memory"};
     }
     return {};
@@ -870,8 +869,7 @@ void ProductionIndex::EndUnfinished()
     m_head[kHeaderInChange] = 1;
     const std::uint8_t mark = 1;
     m_file->Write(kHeaderInChange, &mark, 1);
-    m_pending.assign(m_pending.size(), {});
-    m_pendingBytes = 0;
+    DropKept();
     m_lastAppend = 0;
     m_lastAppendKeys.clear();
     m_lastAppendBuffered = false;
@@ -1049,8 +1047,16 @@ Error ProductionIndex::Undo()
                     TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
                     if (change.after[t])
                         tree.Remove(*change.after[t], change.recNo);
-                    if (change.before[t])
+                    Pending& removals = m_removals[t];
+                    if (change.removalKept[t] && !removals.recNos.empty() &&
+                        removals.recNos.back() == change.recNo) {
+                        // The entry never left the tree: it stays.
+                        removals.recNos.pop_back();
+                        removals.keys.resize(removals.keys.size() - change.before[t]->size());
+                        m_removalBytes -= std::min(m_removalBytes, change.before[t]->size() + 4);
+                    } else if (change.before[t]) {
                         tree.Insert(*change.before[t], change.recNo, false);
+                    }
                 }
             } else {
                 RemoveLastAppend();
@@ -1081,6 +1087,7 @@ Error ProductionIndex::Truncated(std::uint32_t count)
     Error error = Guarded(
         IndexLock::Write,
         [&]() -> Error {
+            ApplyRemovals();
             // Appends wait in record order: the lost ones are at the end.
             for (std::size_t t = 0; t < m_tags.size(); ++t) {
                 Pending& pending = m_pending[t];
@@ -1120,7 +1127,40 @@ Error ProductionIndex::Truncated(std::uint32_t count)
     return {};
 }
 
+void ProductionIndex::DropKept()
+{
+    m_pending.assign(m_tags.size(), {});
+    m_pendingBytes = 0;
+    m_removals.assign(m_tags.size(), {});
+    m_removalBytes = 0;
+}
+
 void ProductionIndex::ApplyPending()
+{
+    ApplyAppends();
+    ApplyRemovals();
+}
+
+void ProductionIndex::ApplyRemovals()
+{
+    if (m_removalBytes == 0)
+        return;
+    ++m_generation;
+    for (std::size_t t = 0; t < m_tags.size(); ++t) {
+        Pending& removals = m_removals[t];
+        if (removals.recNos.empty())
+            continue;
+        const IndexTag& tag = m_tags[t];
+        TagTree tree(*m_pages, tag.shape, m_tags[t].root);
+        tree.RemoveInOrder(removals.keys.data(), removals.recNos,
+                           SortEntries(tag.format, tag.definition.descending, false,
+                                       removals.keys.data(), removals.recNos));
+        removals = {};
+    }
+    m_removalBytes = 0;
+}
+
+void ProductionIndex::ApplyAppends()
 {
     if (m_pendingBytes == 0)
         return;
@@ -1277,40 +1317,54 @@ void ProductionIndex::MergePending(IndexTag& tag, const std::vector<std::uint32_
 Error ProductionIndex::Changing(std::uint32_t recNo, const RecordAccess& before,
                                 const RecordAccess& after)
 {
-    return Guarded(IndexLock::Write, [&]() -> Error {
-        m_lastChange.reset();
-        m_lastAppend = 0;
-        std::vector<std::optional<std::string>> old, now;
-        for (const IndexTag& tag : m_tags) {
-            old.push_back(tag.KeyOf(before));
-            now.push_back(tag.KeyOf(after));
-        }
-        for (std::size_t t = 0; t < m_tags.size(); ++t) {
-            if (m_tags[t].definition.unique && now[t] && old[t] != now[t] &&
-                ContainsKey(m_tags[t], *now[t], recNo))
-                return {ErrorKind::DuplicateKey, m_path,
-                        "key exists in " + m_tags[t].definition.name};
-        }
-        bool any = false;
-        for (std::size_t t = 0; t < m_tags.size(); ++t)
-            any = any || old[t] != now[t];
-        if (!any)
+    return Guarded(
+        IndexLock::Write,
+        [&]() -> Error {
+            // An entry to go may be one of an append kept back: those enter first. The removals
+            // kept back stay, and leave the trees after them.
+            ApplyAppends();
+            m_lastChange.reset();
+            m_lastAppend = 0;
+            std::vector<std::optional<std::string>> old, now;
+            for (const IndexTag& tag : m_tags) {
+                old.push_back(tag.KeyOf(before));
+                now.push_back(tag.KeyOf(after));
+            }
+            for (std::size_t t = 0; t < m_tags.size(); ++t) {
+                if (m_tags[t].definition.unique && now[t] && old[t] != now[t] &&
+                    ContainsKey(m_tags[t], *now[t], recNo))
+                    return {ErrorKind::DuplicateKey, m_path,
+                            "key exists in " + m_tags[t].definition.name};
+            }
+            bool any = false;
+            for (std::size_t t = 0; t < m_tags.size(); ++t)
+                any = any || old[t] != now[t];
+            if (!any)
+                return {};
+            if (Error error = BeginChange())
+                return error;
+            m_lastChange = LastChange{recNo, old, now, std::vector<bool>(m_tags.size(), false)};
+            for (std::size_t t = 0; t < m_tags.size(); ++t) {
+                if (old[t] == now[t])
+                    continue;
+                TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
+                if (old[t] && !m_tags[t].definition.unique) {
+                    m_removals[t].keys += *old[t];
+                    m_removals[t].recNos.push_back(recNo);
+                    m_removalBytes += old[t]->size() + 4;
+                    m_lastChange->removalKept[t] = true;
+                } else if (old[t]) {
+                    tree.Remove(*old[t], recNo);
+                }
+                if (now[t])
+                    tree.Insert(*now[t], recNo, false);
+            }
+            if (m_removalBytes > kPendingBudget)
+                ApplyRemovals();
+            Spill();
             return {};
-        if (Error error = BeginChange())
-            return error;
-        m_lastChange = LastChange{recNo, old, now};
-        for (std::size_t t = 0; t < m_tags.size(); ++t) {
-            if (old[t] == now[t])
-                continue;
-            TagTree tree(*m_pages, m_tags[t].shape, m_tags[t].root);
-            if (old[t])
-                tree.Remove(*old[t], recNo);
-            if (now[t])
-                tree.Insert(*now[t], recNo, false);
-        }
-        Spill();
-        return {};
-    });
+        },
+        false);
 }
 
 Error ProductionIndex::Rebuild()
@@ -1447,18 +1501,30 @@ Error ProductionIndex::WalkAt(int tag, bool reverse, std::optional<std::string_v
             // the records it is after.
             const int length = t.format.length;
             std::string previous;
-            for (std::size_t seen = 1; ok; ++seen) {
-                const std::string_view key = tree.KeyAt(path);
-                if (!from && seen > 1) {
-                    const int order = tree.Compare(key.data(), previous.data(), length);
-                    if (reverse ? order > 0 : order < 0)
-                        throw IndexDamaged("index keys out of order");
-                }
-                previous.assign(key);
-                if (!visit(key, tree.RecNoAt(path)))
+            bool first = true;
+            const std::function<bool(std::string_view, std::uint32_t)> inOrder =
+                [&](std::string_view key, std::uint32_t recNo) {
+                    if (!first) {
+                        const int order = tree.Compare(key.data(), previous.data(), length);
+                        if (reverse ? order > 0 : order < 0)
+                            throw IndexDamaged("index keys out of order");
+                    }
+                    first = false;
+                    previous.assign(key);
+                    return visit(key, recNo);
+                };
+            // A leaf at a time, copied: its entries cost no look-up of their page each, and the
+            // leaves after it, which a built tree holds one after another, are read with it.
+            std::vector<std::uint8_t> leaf;
+            for (std::uint32_t last = 0, read = 0; ok;) {
+                if (!reverse && !m_writing && path.back().block != last)
+                    m_pages->ReadAhead(path.back().block + m_pages->BlocksPerPage(),
+                                       kWalkReadAhead);
+                last = path.back().block;
+                if (!tree.VisitLeaf(path, reverse, leaf, from ? visit : inOrder))
                     break;
                 // A long walk keeps only a bounded number of pages (the path holds no page itself).
-                if (seen % 4096 == 0 && !m_writing)
+                if (++read % 256 == 0 && !m_writing)
                     m_pages->Trim(kCleanBudget);
                 ok = reverse ? tree.Prev(path) : tree.Next(path);
             }

@@ -91,6 +91,12 @@ public:
     // The key of a record for a tag, stored or not yet stored, by the tag's own expression; none
     // when the tag's filter leaves the record out.
     std::optional<std::string> KeyOf(int tag, const RecordAccess& record) const;
+    // The same into a buffer kept by the caller: a check of many records allocates nothing each.
+    bool KeyOf(int tag, const RecordAccess& record, std::string& key) const
+    {
+        key.clear();
+        return m_tags[tag].AppendKeyOf(record, key);
+    }
     // The key by the tag's expression whatever its filter says: where the record stands.
     std::string PositionKeyOf(int tag, const RecordAccess& record) const
     {
@@ -272,6 +278,8 @@ private:
     {
         std::uint32_t recNo = 0;
         std::vector<std::optional<std::string>> before, after;
+        // The tags whose entry of before waits among the removals instead of having left the tree.
+        std::vector<bool> removalKept;
     };
     std::optional<LastChange> m_lastChange;
     void RemoveLastAppend();
@@ -286,6 +294,16 @@ private:
     };
     std::vector<Pending> m_pending;
     std::size_t m_pendingBytes = 0;
+    // Entries that the changes of a cycle take out of the trees wait here as well, per tag (those
+    // of unique tags aside, whose keys a change checks in the trees), and leave them in key
+    // order after the appends kept back have entered: a run of deletions then visits each leaf
+    // once instead of searching for each entry from the root.
+    std::vector<Pending> m_removals;
+    std::size_t m_removalBytes = 0;
+    // Appends kept back enter the trees, then the removals kept back leave them.
+    void ApplyAppends();
+    void ApplyRemovals();
+    void DropKept();
     std::uint32_t m_maxRecNo = 0;     // no entry of any tag has a higher record number
     std::uint32_t m_treeMaxRecNo = 0; // nor any entry in the trees, pending ones aside
     // Raised whenever the trees or the pages held may have changed: places of an older

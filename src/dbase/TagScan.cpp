@@ -37,13 +37,28 @@ Error KeyInTag(const RecordSource& records, const ProductionIndex& index, int ta
 }
 
 Error SeekInTag(const RecordSource& records, const ProductionIndex& index, int tag,
-                const std::string& key, SeekResult& result, std::uint32_t& recNo)
+                const std::string& key, SeekResult& result, std::uint32_t& recNo,
+                std::uint32_t likely)
 {
     recNo = 0;
     result = SeekResult::End;
     const KeyFormat& format = index.Format(tag);
     const bool descending = index.Definition(tag).descending;
     const int length = std::min(int(key.size()), format.length);
+    if (likely != 0 && length == format.length && likely <= records.RecordCount()) {
+        bool same = false;
+        if (Error error = records.Scan(likely, likely, [&](const RecordAccess& record) {
+                const std::optional<std::string> found = index.KeyOf(tag, record);
+                same = found && format.Compare(found->data(), key.data(), length) == 0;
+                return false;
+            }))
+            return error;
+        if (same) {
+            recNo = likely;
+            result = SeekResult::Found;
+            return {};
+        }
+    }
     std::string best;
     Error error = records.Scan(1, records.RecordCount(), [&](const RecordAccess& record) {
         std::optional<std::string> found = index.KeyOf(tag, record);

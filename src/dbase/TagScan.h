@@ -29,8 +29,10 @@ Error KeyInTag(const RecordSource& records, const ProductionIndex& index, int ta
                const std::string& key, std::vector<std::uint32_t>& recNos);
 
 // The record a seek of the key in the tag would land on (0 at its end): Found when its key
-// begins with the key, else After.
+// begins with the key, else After. A likely record (the one shown, say) whose key in the tag is
+// the whole key is found by reading it alone, though another record may share that key.
 Error SeekInTag(const RecordSource& records, const ProductionIndex& index, int tag,
-                const std::string& key, SeekResult& result, std::uint32_t& recNo);
+                const std::string& key, SeekResult& result, std::uint32_t& recNo,
+                std::uint32_t likely = 0);
 
 } // namespace dbase

@@ -214,6 +214,23 @@ std::uint32_t TagTree::RecNoAt(const Path& path)
     return Pointer(ReadPage(path.back().block), path.back().index);
 }
 
+bool TagTree::VisitLeaf(Path& path, bool reverse, std::vector<std::uint8_t>& copy,
+                        const std::function<bool(std::string_view, std::uint32_t)>& visit)
+{
+    const std::uint8_t* page = ReadPage(path.back().block);
+    const int count = static_cast<int>(GetU32(page));
+    copy.assign(page, page + kHead + static_cast<std::size_t>(count) * m_shape.itemLength);
+    int& index = path.back().index;
+    for (; index >= 0 && index < count; index += reverse ? -1 : 1)
+        if (!visit({Key(copy.data(), index), static_cast<std::size_t>(m_keyLength)},
+                   Pointer(copy.data(), index)))
+            return false;
+    // The path stays on the last entry visited, for the step to the next leaf.
+    if (count > 0)
+        index = std::clamp(index, 0, count - 1);
+    return true;
+}
+
 bool TagTree::LastBefore(std::uint32_t block, const char* key, std::uint32_t recNo)
 {
     Path edge;
@@ -401,6 +418,61 @@ bool TagTree::Remove(std::string_view key, std::uint32_t recNo)
         return false;
     RemoveItem(path, path.size() - 1);
     return true;
+}
+
+bool TagTree::SkipBefore(Path& path, const char* key, std::uint32_t recNo)
+{
+    const std::uint8_t* leaf = ReadPage(path.back().block);
+    const int count = static_cast<int>(GetU32(leaf));
+    const auto before = [&](int slot) {
+        const int c = Compare(Key(leaf, slot), key, m_keyLength);
+        return c < 0 || (c == 0 && Pointer(leaf, slot) < recNo);
+    };
+    int& index = path.back().index;
+    if (index >= count || before(count - 1)) {
+        index = count;
+        return false;
+    }
+    while (before(index))
+        ++index;
+    return true;
+}
+
+std::size_t TagTree::RemoveInOrder(const char* keys, const std::vector<std::uint32_t>& recNos,
+                                   const std::vector<std::uint32_t>& order)
+{
+    const std::size_t length = static_cast<std::size_t>(m_keyLength);
+    std::size_t removed = 0;
+    Path path;
+    bool placed = false; // the path stands where the last entry was, or just after it
+    for (const std::uint32_t i : order) {
+        const char* key = keys + std::size_t(i) * length;
+        const std::uint32_t recNo = recNos[i];
+        // The entry lies in the leaf of the last one or in the next: going on costs a page at
+        // most; further on, it is searched for from the root.
+        bool found = placed && SkipBefore(path, key, recNo);
+        if (placed && !found) {
+            Path ahead = path;
+            if (Normalize(ahead) && SkipBefore(ahead, key, recNo)) {
+                path = std::move(ahead);
+                found = true;
+            }
+        }
+        if (!found && !SeekEntry(path, std::string_view(key, length), recNo)) {
+            placed = false;
+            continue;
+        }
+        placed = true;
+        const std::uint8_t* leaf = ReadPage(path.back().block);
+        const int index = path.back().index;
+        if (Compare(Key(leaf, index), key, m_keyLength) != 0 || Pointer(leaf, index) != recNo)
+            continue; // not in the tree
+        // A leaf that empties goes, and the branches above it change.
+        placed = GetU32(leaf) > 1;
+        RemoveItem(path, path.size() - 1);
+        ++removed;
+    }
+    return removed;
 }
 
 void TagTree::RemoveItem(Path& path, std::size_t level)

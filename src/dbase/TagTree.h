@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,11 +72,22 @@ public:
 
     std::string_view KeyAt(const Path& path);
     std::uint32_t RecNoAt(const Path& path);
+    // Visits the entries of the path's leaf from its place on, forward or back, while visit says
+    // go on; the path is left on the last one visited. The leaf is copied first, so the visit may
+    // read other pages meanwhile. False when the visit said stop.
+    bool VisitLeaf(Path& path, bool reverse, std::vector<std::uint8_t>& copy,
+                   const std::function<bool(std::string_view, std::uint32_t)>& visit);
 
     // newest: the record number is above every one in the tree, so the entry goes after all
     // equal keys without a walk.
     void Insert(std::string_view key, std::uint32_t recNo, bool newest);
     bool Remove(std::string_view key, std::uint32_t recNo);
+    // Removes entries given in tree order (order: positions of keys of the tag's length, one
+    // after another, and of their records), each once where the tree holds it: a run of them that
+    // lie close together is found by going on from the last one, not by a search from the root
+    // each time. Gives the number removed.
+    std::size_t RemoveInOrder(const char* keys, const std::vector<std::uint32_t>& recNos,
+                              const std::vector<std::uint32_t>& order);
 
     // Compares in tree order over the given number of key bytes.
     int Compare(const char* a, const char* b, int prefixLength) const;
@@ -97,6 +109,9 @@ private:
     // Whether the last entry below the block comes before (key, record); key is whole.
     bool LastBefore(std::uint32_t block, const char* key, std::uint32_t recNo);
     bool Normalize(Path& path);
+    // Moves the place in its leaf over the entries before (key, record); false when the leaf
+    // holds none that is not before it.
+    bool SkipBefore(Path& path, const char* key, std::uint32_t recNo);
     void InsertItem(Path& path, std::size_t level, const std::uint8_t* item,
                     std::uint32_t rightPointer);
     void RemoveItem(Path& path, std::size_t level);

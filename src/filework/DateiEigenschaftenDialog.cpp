@@ -1,10 +1,12 @@
 #include "filework/DateiEigenschaftenDialog.h"
 
+#include "addressfile/TableHelpers.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "filework/DateiInfo.h"
 #include "filework/TortenDiagramm.h"
 #include "foundation/LLocale.h"
+#include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
@@ -45,9 +47,17 @@ QWidget* RecordPage(AdressTabelle& table)
     stamps->addRow(text::InfoCreated.Str(), Value(info.created, page));
     stamps->addRow(text::InfoChanged.Str(), Value(info.changed, page));
 
+    // Counts that could not be made are said to be so and shown empty, never short.
+    const bool counted = !info.deletedUnread;
+    if (!counted)
+        ShowMessageText(
+            LString::Format(text::DeletedNotCounted, ReadFailureText(info.deletedUnread)),
+            Buttons::Ok, Icon::Warning);
     auto* counts = new QFormLayout;
-    counts->addRow(text::InfoDeleted.Str(), Count(info.deleted, page));
-    counts->addRow(text::InfoNotDeleted.Str(), Count(info.all - info.deleted, page));
+    counts->addRow(text::InfoDeleted.Str(),
+                   counted ? Count(info.deleted, page) : Value(QString(), page));
+    counts->addRow(text::InfoNotDeleted.Str(),
+                   counted ? Count(info.all - info.deleted, page) : Value(QString(), page));
     auto* line = new QFrame(page);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -57,7 +67,7 @@ QWidget* RecordPage(AdressTabelle& table)
     auto* figures = new QHBoxLayout;
     figures->addLayout(counts);
     figures->addSpacing(12);
-    figures->addWidget(new TortenDiagramm(info.deleted, info.all, page), 1);
+    figures->addWidget(new TortenDiagramm(info.deleted, counted ? info.all : 0, page), 1);
 
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(stamps);

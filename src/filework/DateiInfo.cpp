@@ -1,8 +1,11 @@
 #include "filework/DateiInfo.h"
 
 #include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
+#include "addressfile/range/RecordRange.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "dbase/TableIndex.h"
+#include "dbase/TagScan.h"
 #include "foundation/LLocale.h"
 #include "foundation/Numbers.h"
 #include "platform/DiskSpace.h"
@@ -50,10 +53,19 @@ DatensatzInfo ReadRecordInfo(AdressTabelle& table)
     dbase::ProductionIndex* index = dbase::ProductionIndexOf(engine);
     const auto tag = table.FindTag(QString::fromLatin1(SystemFields::kDeletedTag));
     if (index && tag)
-        index->Walk(*tag, false, [&](std::string_view, std::uint32_t) {
-            ++info.deleted;
-            return true;
+        info.deletedUnread = ReadOnceMoreIfDamaged([&] {
+            info.deleted = 0;
+            return index->Walk(*tag, false, [&](std::string_view, std::uint32_t) {
+                ++info.deleted;
+                return true;
+            });
         });
+    // While the index waits for room to be built anew, the records themselves are counted.
+    if (dbase::AnswerFromRecords(info.deletedUnread)) {
+        RecordRange kept;
+        info.deletedUnread = RecordRange::All(engine, std::nullopt, kept);
+        info.deleted = info.all - qint64(kept.Count());
+    }
     return info;
 }
 

@@ -16,6 +16,8 @@ struct DatensatzInfo
     QString changed;
     qint64 deleted = 0;
     qint64 all = 0;
+    // Why the deleted records could not be counted; deleted is then not a count.
+    dbase::Error deletedUnread;
 };
 
 // The stamps of the record in the buffer and the counts of the table.

@@ -189,7 +189,12 @@ void DatensatzWiederherstellenDialog::OnRestoreDeleted(FensterDoc& doc)
     if (!BeginFileWork(doc, {{Right::Add, text::NotAllowedToAdd}}, QFileInfo(doc.Path()).size()))
         return;
     std::vector<GeloeschterDatensatz> records;
-    ReadDeletedRecords(*doc.Table(), NameFieldsOf(doc.Mask(), *doc.Table()), records);
+    // A list that could not be read is not one without deleted records.
+    if (ReadDeletedRecords(*doc.Table(), NameFieldsOf(doc.Mask(), *doc.Table()), records)) {
+        doc.RefindCurrentRecord(false);
+        ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
+        return;
+    }
     if (records.empty()) {
         doc.RefindCurrentRecord(false);
         ShowMessageById(text::NoDeletedRecords, Buttons::Ok, Icon::Information);

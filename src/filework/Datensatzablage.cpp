@@ -143,7 +143,8 @@ int DeleteCut(FensterDoc& doc, const std::vector<std::uint32_t>& recNos, bool& c
     }
     table.Table().Unlock();
     ReportDeletionFaults(deletion);
-    ReportIndexUnwritten(deletion.indexUnwritten, table.Table());
+    if (!deletion.deleted.empty()) // a run that wrote nothing has not written the index either
+        ReportIndexUnwritten(deletion.indexUnwritten, table.Table());
     complete = deletion.stop == RecordDeletion::Stop::None;
     return int(deletion.deleted.size());
 }

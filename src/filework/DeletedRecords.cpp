@@ -134,10 +134,14 @@ dbase::Error ReadDeletedRecords(AdressTabelle& table, const NamensFelder& names,
     dbase::ProductionIndex* index = dbase::ProductionIndexOf(engine);
     const auto tag = table.FindTag(QString::fromLatin1(SystemFields::kDeletedTag));
     if (index && tag) {
-        if (dbase::Error error = index->Walk(*tag, false, [&](std::string_view, std::uint32_t r) {
+        const auto walk = [&] {
+            recNos.clear();
+            return index->Walk(*tag, false, [&](std::string_view, std::uint32_t r) {
                 recNos.push_back(r);
                 return true;
-            }))
+            });
+        };
+        if (dbase::Error error = ReadOnceMoreIfDamaged(walk))
             return error;
     } else {
         for (std::uint32_t r = 1, count = engine.RecCount(); r <= count; ++r)

@@ -112,6 +112,7 @@ void AdressDruck::BeginPrinting(QPainter& painter, PrintInfo& info)
     m_preview = info.preview;
     m_completed = false;
     m_cancelled = false;
+    m_printed = 0;
     m_nextStart = m_auftrag.start;
     m_rows.clear();
     m_heights.clear();
@@ -175,9 +176,13 @@ void AdressDruck::PrintPage(QPainter& painter, PrintInfo& info)
         break;
     }
     painter.restore();
-    if (m_run && !m_run->Step(info.page)) {
-        m_cancelled = true;
-        info.stop = true;
+    ++m_printed;
+    if (m_run) {
+        m_run->SetCounter(QString::number(m_printed));
+        if (!m_run->Step(m_printed)) {
+            m_cancelled = true;
+            info.stop = true;
+        }
     }
 }
 

@@ -72,6 +72,7 @@ private:
     std::unique_ptr<LongRun> m_run;
     bool m_preview = false;
     bool m_cancelled = false;
+    int m_printed = 0; // pages of this printout so far
     bool m_completed = false;
     int m_nextStart = 1;
 };

@@ -241,7 +241,9 @@ ErsetzenErgebnis ReplaceInRecords(AdressTabelle& adressen, const RecordRange& ra
             result.failed = true;
             break;
         }
-        ReportIndexUnwritten(unwritten, table);
+        // In a group the index is written at its end, which tells how that went.
+        if (unwritten)
+            ReportIndexUnwritten(unwritten, table);
         result.replaced += counted;
         ++result.records;
         run.SetCounter(FormatNumber(double(result.replaced), 0));

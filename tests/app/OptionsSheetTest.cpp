@@ -30,7 +30,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-#include <map>
 
 TEST(OptionsSheetTest, TheIntervalIsCorrectedWhileTypingAndClampedOnOk)
 {
@@ -239,7 +238,7 @@ TEST(OptionsSheetTest, EachTabClaimsAnAccessKeyOfItsOwn)
     Einstellungen sheet(QStringLiteral("Einstellungen"), nullptr, Einstellungen::Standort);
     QStringList keys;
     for (int i = 0; i < sheet.Pages()->count(); ++i) {
-        const QString caption = sheet.Caption(i);
+        const QString caption = sheet.Pages()->tabText(i);
         const qsizetype at = caption.indexOf(u'&');
         ASSERT_GE(at, 0) << caption.toStdString();
         const QString key = caption.mid(at + 1, 1).toLower();
@@ -272,42 +271,43 @@ TEST(OptionsSheetTest, TheLocationsNarrowBoxesShowTenCharactersWhole)
     EXPECT_EQ(narrow, 3);
 }
 
-// Alt and a letter reach one place of the sheet: a tab, a control of the page shown or one of the
-// sheet's buttons. A tab gives its letter up to a control of the page shown, as Qt would move
-// between the two press by press: "Straße/Hausnr." and "Standort" shared the S, and so on, on
-// every page. Left are the filter page's ten buttons "Bedingung UND" and "Bedingung ODER", which
-// have nine letters and the O of "OK" among them.
-TEST(OptionsSheetTest, EachLetterOfAPageLeadsToOnePlace)
+// Alt and a tab's letter switch to that tab at one press from every page, also where a control of
+// the page shown claims the letter as well ("Straße/Hausnr." the S of "Standort", "&Telefonnummer"
+// the T of "Terminplaner", and so on, on every page): the tab comes first, whichever control has
+// the focus.
+TEST(OptionsSheetTest, AltAndATabsLetterReachTheTabFromEveryPage)
 {
     Einstellungen sheet(QStringLiteral("Einstellungen"), nullptr, Einstellungen::Standort);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
     QTabWidget* tabs = sheet.Pages();
-    QStringList buttons;
-    for (const QAbstractButton* button : sheet.findChildren<QAbstractButton*>()) {
-        bool onPage = false;
-        for (int i = 0; i < tabs->count(); ++i)
-            onPage = onPage || tabs->widget(i)->isAncestorOf(button);
-        if (!onPage && !tabs->tabBar()->isAncestorOf(button))
-            buttons << button->text();
+    for (int from = 0; from < tabs->count(); ++from) {
+        for (int to = 0; to < tabs->count(); ++to) {
+            tabs->setCurrentIndex(from);
+            for (QWidget* control : tabs->widget(from)->findChildren<QWidget*>()) {
+                if (control->isVisible() && control->isEnabled() &&
+                    (control->focusPolicy() & Qt::TabFocus)) {
+                    control->setFocus();
+                    break;
+                }
+            }
+            const QString caption = tabs->tabText(to);
+            const qsizetype at = caption.indexOf(u'&');
+            ASSERT_GE(at, 0) << "no letter on " << caption.toStdString() << " from page " << from;
+            QTest::keyClick(QApplication::focusWidget(), caption.at(at + 1).toLower().toLatin1(),
+                            Qt::AltModifier);
+            EXPECT_EQ(tabs->currentIndex(), to)
+                << QString(caption).remove(u'&').toStdString() << " from page " << from;
+        }
     }
-    for (int i = 0; i < tabs->count(); ++i) {
-        tabs->setCurrentIndex(i);
-        QStringList texts = buttons;
-        for (int tab = 0; tab < tabs->count(); ++tab)
-            texts << tabs->tabText(tab);
-        for (const QLabel* label : tabs->widget(i)->findChildren<QLabel*>())
-            texts << label->text();
-        for (const QAbstractButton* button : tabs->widget(i)->findChildren<QAbstractButton*>())
-            texts << button->text();
-        for (const QGroupBox* group : tabs->widget(i)->findChildren<QGroupBox*>())
-            texts << group->title();
-        const QStringList shared = SharedAccessKeys(texts);
-        const char* left = i == Einstellungen::Filteraufbau
-                               ? "Bedin&gung   UND, Bedingun&g   ODER | &OK, Bedingung   &ODER"
-                               : "";
-        EXPECT_EQ(shared.join(u" | ").toStdString(), left) << sheet.Caption(i).toStdString();
+    // A letter that no tab claims stays the page's: "&PLZ/Ort:" leads to its box.
+    tabs->setCurrentIndex(Einstellungen::Standort);
+    const QWidget* postcode = nullptr;
+    for (const QLabel* label : tabs->widget(Einstellungen::Standort)->findChildren<QLabel*>()) {
+        if (label->text() == u"&PLZ/Ort:")
+            postcode = label->buddy();
     }
-    // On the last page, "&Telefonnummer ..." holds the T of "Terminplaner", and "Standort", which
-    // gave its S to "Straße/Hausnr.:" on its own page, has it back.
-    EXPECT_EQ(tabs->tabText(Einstellungen::Terminplaner), u"Terminplaner"_qs);
-    EXPECT_EQ(tabs->tabText(Einstellungen::Standort), sheet.Caption(Einstellungen::Standort));
+    ASSERT_TRUE(postcode);
+    QTest::keyClick(QApplication::focusWidget(), 'p', Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), postcode);
 }

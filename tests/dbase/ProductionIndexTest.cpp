@@ -41,6 +41,48 @@ TEST_F(ProductionIndexTest, BuiltTagsAgreeWithTheRecordsAndKeepTheirDefinitions)
     ExpectTagsAgree(*index);
 }
 
+// A walk reads the leaves after the one it enters in one go; changed pages held in memory, leaves
+// split out of the file's order and a walk that stops or starts midway must not show.
+TEST_F(ProductionIndexTest, WalksReadingLeavesAheadGiveEveryEntryOnceInOrder)
+{
+    std::mt19937 random(23);
+    StoreRandom(random, 3000);
+    auto index = CreateIndex(Path(), table, AddressTags());
+    ASSERT_TRUE(index);
+    const auto reopen = [&] {
+        index.reset();
+        ASSERT_FALSE(OpenInto(Path(), table, index));
+    };
+    reopen();
+    const auto change = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t recNo = 1 + random() % table.RecordCount();
+            MemoryRecord after = table.records[recNo - 1];
+            after.Set("NAME", "Mittelmann " + std::to_string(i));
+            ASSERT_FALSE(index->Changing(recNo, table.records[recNo - 1], after));
+            table.records[recNo - 1] = after;
+        }
+    };
+    change(40); // held, not yet written
+    ExpectTagsAgree(*index);
+    change(400); // leaves split, their new halves at the file's end
+    ASSERT_FALSE(index->Flush());
+    reopen();
+    ExpectTagsAgree(*index);
+
+    const int tag = 2; // NAME_
+    const auto expected = Expected(*index, tag);
+    const std::string from = expected[1000].key;
+    const auto begin = std::find_if(expected.begin(), expected.end(),
+                                    [&](const IndexEntry& e) { return e.key == from; });
+    std::vector<IndexEntry> walked;
+    ASSERT_FALSE(index->WalkFrom(tag, from, [&](std::string_view key, std::uint32_t recNo) {
+        walked.push_back({std::string(key), recNo});
+        return walked.size() < 700;
+    }));
+    EXPECT_EQ(walked, std::vector<IndexEntry>(begin, begin + 700));
+}
+
 TEST_F(ProductionIndexTest, RandomChangesAgreeWithTheModel)
 {
     std::mt19937 random(11);

@@ -163,4 +163,39 @@ TEST_F(EqualKeys, DeletingAndRestoringCostTheSamePerRecordForFewAndForManyEqualK
     EXPECT_EQ(found, std::size_t(kMany + kMore));
 }
 
+// Deleting a long run of records takes their entries out of each tag in one ordered pass per
+// group: each leaf is visited about once for the run, instead of a search from the root for every
+// entry. The tags are right afterwards.
+TEST_F(EqualKeys, DeletingARunOfRecordsVisitsEachLeafOfItsEntriesAboutOnce)
+{
+    std::vector<std::uint32_t> meier;
+    dbase::Table& table = m_table->Table();
+    for (std::uint32_t r = 1; r <= std::uint32_t(kFew + kMany); ++r) {
+        ASSERT_FALSE(table.Go(r));
+        if (table.Record().Text(*table.FieldIndex("NACHNAME")).starts_with("Meier"))
+            meier.push_back(r);
+    }
+    ASSERT_EQ(meier.size(), std::size_t(kMany));
+    ASSERT_FALSE(table.LockAll());
+    std::size_t deleted = 0;
+    const double perRecord = Cost(
+        [&] { return DeleteRecords(*m_table, nullptr, meier, u"Tester"_qs, {}).deleted.size(); },
+        deleted);
+    table.Unlock();
+    EXPECT_EQ(deleted, std::size_t(kMany));
+    // Each deletion changes five tags; searched for one by one, its entries cost some 90 pages.
+    EXPECT_LT(perRecord, 30.0) << perRecord << " pages per deletion";
+    std::size_t found = 0;
+    Cost([&] { return SucheNachFeldwert(*m_table, u"NACHNAME"_qs, u"Meier"_qs).recNos.size(); },
+         found);
+    EXPECT_EQ(found, 0u);
+    Cost([&] { return SucheNachFeldwert(*m_table, u"NACHNAME"_qs, u"Bauer"_qs).recNos.size(); },
+         found);
+    EXPECT_EQ(found, std::size_t(kFew));
+    EXPECT_EQ(RestoreDeletedRecords(*m_table, meier, false, {}).done, kMany);
+    Cost([&] { return SucheNachFeldwert(*m_table, u"NACHNAME"_qs, u"Meier"_qs).recNos.size(); },
+         found);
+    EXPECT_EQ(found, std::size_t(kMany));
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "addresswindow/table/TabellenModell.h"
 #include "dbase/FaultyFileSystem.h"
 #include "dbase/ForwardingFile.h"
+#include "dbase/IndexFile.h"
 #include "filework/DeletedRecords.h"
 #include "filework/MergeRun.h"
 #include "filework/Nacharbeit.h"
@@ -41,6 +42,7 @@ class FileCounter final : public dbasetest::ForwardingFileSystem
 public:
     int syncs = 0;
     int reads = 0;
+    std::uint64_t bytes = 0; // read
 
 private:
     class File final : public dbasetest::ForwardingFile
@@ -59,7 +61,10 @@ private:
                                           std::size_t length) override
         {
             ++m_counter.reads;
-            return m_real->ReadAt(offset, buffer, length);
+            auto read = m_real->ReadAt(offset, buffer, length);
+            if (read)
+                m_counter.bytes += *read;
+            return read;
         }
 
     private:
@@ -184,6 +189,41 @@ TEST_F(RecordRuns, DeletingAndRestoringManyRecordsSyncOncePerGroup)
     EXPECT_EQ(Live(*table).size(), std::size_t(kRecords));
     ASSERT_FALSE(ReadDeletedRecords(*table, NameFieldsOf(Mask(false), *table), rows));
     EXPECT_TRUE(rows.empty());
+}
+
+// While the index waits for room on the disk, the record shown is found again by its number (as
+// its save does) by reading that record alone; another number is still found among all records.
+TEST_F(RecordRuns, WhileTheIndexWaitsTheRecordShownIsFoundAgainByReadingItAlone)
+{
+    constexpr int kRecords = 2000;
+    AddNamed(u"Kunden.tvn"_qs, kRecords);
+    FileCounter counter;
+    auto table = Reopen(u"Kunden.tvn"_qs, false, &counter);
+    struct FullIndexDisk
+    {
+        FullIndexDisk() { dbase::IndexFile::SetDiskFull(true); }
+        ~FullIndexDisk() { dbase::IndexFile::SetDiskFull(false); }
+    } full;
+    // The index left to be built anew, which finds no room; the change is stored without it.
+    ASSERT_TRUE(table->GoToNumber(1500));
+    ASSERT_FALSE(table->Table().Index()->MarkUnfinished());
+    table->Table().Index()->LetGo();
+    ASSERT_FALSE(table->Record().SetText(*table->FieldIndex(u"NACHNAME"_qs), "Gespeichert"));
+    dbase::Error unwritten;
+    ASSERT_FALSE(table->Table().Change(&unwritten));
+    EXPECT_EQ(unwritten.kind, dbase::ErrorKind::DiskFull);
+    dbase::Error error;
+    ASSERT_TRUE(table->GoToNumber(1500, &error)) << error.detail;
+    const std::uint64_t whole = std::uint64_t(table->Table().RecordLength()) * kRecords;
+    for (const int number : {1500, 1500, 700, 700}) {
+        const std::uint64_t before = counter.bytes;
+        ASSERT_TRUE(table->GoToNumber(number, &error)) << error.detail;
+        EXPECT_EQ(table->CurrentNumber(), number);
+        if (number == 1500) {
+            EXPECT_LT(counter.bytes - before, whole / 100) << "the record shown is read alone";
+        }
+    }
+    EXPECT_TRUE(Stored(*table, 1500, "NACHNAME").starts_with("Gespeichert"));
 }
 
 // Replacing in many records writes them a group at a time too.

@@ -3,8 +3,13 @@
 
 #include "PrintFixture.h"
 #include "formats/DruckMaler.h"
+#include "foundation/progress/LProgressDialog.h"
+#include "foundation/progress/LongRun.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace {
 
@@ -200,6 +205,35 @@ TEST_F(AdressDruckTest, AnIndexCardPerRecord)
     EXPECT_EQ(text.count(QChar(u'\f')), 3);
     for (const std::uint32_t recNo : all)
         EXPECT_TRUE(text.contains(Field(recNo, "NACHNAME")));
+}
+
+TEST_F(AdressDruckTest, TheProgressWindowCountsThePagesPrintedSoFar)
+{
+    // Each page takes longer than the progress window waits between two looks.
+    class Slow : public AdressDruck
+    {
+    public:
+        using AdressDruck::AdressDruck;
+        void PrintPage(QPainter& painter, PrintInfo& info) override
+        {
+            QThread::msleep(LongRun::kEventIntervalMs + 10);
+            AdressDruck::PrintPage(painter, info);
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* window = qobject_cast<LProgressDialog*>(widget))
+                    for (const QLabel* label : window->findChildren<QLabel*>())
+                        shown[info.page] += label->text() + u'|';
+            }
+        }
+        std::map<int, QString> shown;
+    };
+    OpenSample(4);
+    Slow druck(*m_table, m_mask,
+               Job(VorlageArt::Karteikarte, SampleFormat(KatalogArt::Karteikarte)), AllRecords());
+    ASSERT_TRUE(PrintPdf(druck, QStringLiteral("karten.pdf")));
+    for (int page = 1; page <= 4; ++page)
+        EXPECT_TRUE(druck.shown[page].contains(QStringLiteral("|%1|").arg(page)) ||
+                    druck.shown[page].startsWith(QStringLiteral("%1|").arg(page)))
+            << page << ": " << druck.shown[page].toStdString();
 }
 
 TEST_F(AdressDruckTest, AFormatIsPlacedFromThePapersEdgeWhateverThePrintersMargins)

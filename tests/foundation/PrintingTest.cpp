@@ -3,14 +3,17 @@
 #include "foundation/printing/PageLayout.h"
 #include "foundation/printing/PrintSettings.h"
 #include "foundation/printing/PrinterChoice.h"
+#include "foundation/progress/BusyState.h"
 #include "platform/TempFolder.h"
 #include "resources/texts/Common.h"
+#include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -68,6 +71,58 @@ TEST(LPrintable, PrintsEveryPageToPdf)
     EXPECT_TRUE(text.contains(QStringLiteral("Seite 1 für Müller")));
     EXPECT_TRUE(text.contains(QStringLiteral("Seite 3 für Müller")));
     EXPECT_EQ(text.count(QChar(u'\f')), 3);
+}
+
+TEST(LPrintable, ACancelledPrintoutKeepsItsPagesAndSaysHowManyOfHowManyTheyAre)
+{
+    if (PrinterChoice::HasPrinter())
+        GTEST_SKIP() << "a printer is installed";
+    // Cancel in the progress window clears the busy flag; here the laying out (page 0) or a
+    // page does it.
+    class Cancelled : public Pages
+    {
+    public:
+        void BeginPrinting(QPainter& painter, PrintInfo& info) override
+        {
+            Pages::BeginPrinting(painter, info);
+            if (at == 0) {
+                BusyState::Instance().SetBusy(false);
+                info.lastPage = 0;
+            }
+        }
+        void PrintPage(QPainter& painter, PrintInfo& info) override
+        {
+            Pages::PrintPage(painter, info);
+            if (info.page == at) {
+                BusyState::Instance().SetBusy(false);
+                info.stop = true;
+            }
+        }
+        int at = 0;
+    };
+    for (const int at : {2, 0}) {
+        Cancelled pages;
+        pages.count = 5;
+        pages.at = at;
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("abbruch.pdf"));
+        WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+            ChooseFile(dialog, pdf);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        MessageScript script;
+        if (at == 2)
+            script.ExpectContaining(QStringLiteral("abgebrochen: nur 2 von 5 Seiten"));
+        else
+            script.Expect(text::PrintCancelledBeforeAPage);
+        QPrinter printer;
+        EXPECT_FALSE(pages.PrintOn(printer, nullptr));
+        EXPECT_TRUE(script.Done());
+        if (at == 2)
+            EXPECT_EQ(PdfText(pdf).count(QChar(u'\f')), 2);
+        else
+            EXPECT_FALSE(QFile::exists(pdf)) << "a file without a page of the printout";
+    }
 }
 
 TEST(LPrintable, FailsWhenThePrinterCannotStart)

@@ -279,3 +279,16 @@ TEST_F(Editor, ALetterWithAltTypesNothing)
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(Text(), QStringLiteral("Meier"));
 }
+
+// Input methods and the pop-up of the menu key show themselves at the caret, where they showed in
+// the middle of the window, as high as the window.
+TEST_F(Editor, InputMethodsAndTheMenuKeyFindTheCaret)
+{
+    const QRect start = editor.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    Type(QStringLiteral("Sehr geehrte Frau"));
+    const QRect typed = editor.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_GT(typed.x(), start.x() + 50);
+    EXPECT_EQ(typed.y(), start.y());
+    EXPECT_LT(typed.height(), editor.height() / 10);
+    EXPECT_TRUE(editor.rect().contains(typed.center()));
+}

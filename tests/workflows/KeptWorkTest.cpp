@@ -3,6 +3,8 @@
 // keys that are no text.
 #include "SampleFile.h"
 #include "addressfile/AdressTabelle.h"
+#include "addressfile/SystemFields.h"
+#include "addressfile/range/RecordRange.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
@@ -11,6 +13,10 @@
 #include "addresswindow/table/FensterTabelle.h"
 #include "dbase/IndexFile.h"
 #include "dbase/Table.h"
+#include "filework/DateiInfo.h"
+#include "filework/DeletedRecords.h"
+#include "foundation/LString.h"
+#include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
@@ -21,10 +27,12 @@
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/secondary/NebenadresseDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
+#include "support/DamagedIndex.h"
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -220,6 +228,92 @@ TEST_F(KeptWork, ASaveWhoseIndexIsNotWrittenIsStoredAndTold)
         EXPECT_EQ(StoredText(*other, Doc().CurrentNumber(), "NACHNAME"),
                   created ? u"Neumann" : u"Altmann");
     }
+}
+
+// The checks before a save read the index: while another user holds it (a whole-file run, say)
+// the save says which check could not be made and why, the form keeps what was typed, and the
+// next save, with the index free again, stores it. The address number's check and the duplicate
+// check alike (a blank number has no check of its own).
+TEST_F(KeptWork, ASaveWhoseChecksCannotReadTheIndexKeepsTheInputAndSaysWhy)
+{
+    Settings().SetValue(u"@", u"DubletteKontrolle", 1);
+    const QString path = WriteSample(4);
+    ASSERT_TRUE(Start({path}));
+    auto other = OtherUser(path);
+    int records = int(Doc().Table()->RecordCount());
+    const QString mdx = QFileInfo(path).path() + QStringLiteral("/Kunden.mdx");
+    for (const Text* check : {&text::AddressNumberNotChecked, &text::DuplicatesNotChecked}) {
+        const QString name = QStringLiteral("Ungeprüft %1").arg(records);
+        ASSERT_TRUE(Trigger(command::NewRecord));
+        Type(QStringLiteral("NACHNAME"), name);
+        if (check == &text::DuplicatesNotChecked)
+            Type(QStringLiteral("KUNDENNR"), QString());
+        const QString number = Shown(QStringLiteral("KUNDENNR"));
+        {
+            dbase::IndexFile held;
+            ASSERT_FALSE(held.Open(QFile::encodeName(mdx).toStdString(), true));
+            ASSERT_FALSE(held.Lock(dbase::IndexLock::Write));
+            Messages().ExpectContaining(LString::Format(*check, text::ReadFailedLocked.Str()));
+            Trigger(command::SaveRecord);
+            ASSERT_TRUE(Messages().Done()) << records;
+            EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+            EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), name);
+            EXPECT_EQ(Shown(QStringLiteral("KUNDENNR")), number);
+            EXPECT_EQ(int(Doc().Table()->RecordCount()), records);
+        }
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+        EXPECT_EQ(StoredText(*other, Doc().CurrentNumber(), "NACHNAME"), name);
+        ++records;
+    }
+}
+
+// A walk that finds a tree of the index damaged has the index built anew; what it gathered is
+// then read once more from the new index, never taken short: the count of deleted records on the
+// information sheet, the list of deleted records and the range of all records.
+TEST_F(KeptWork, OverADamagedTreeCountsAndRangesReadTheRebuiltIndex)
+{
+    const QString path = WriteSample(8);
+    ASSERT_TRUE(Start({path}));
+    AdressTabelle& table = *Doc().Table();
+    const auto damage = [&](const char* name) {
+        const std::optional<int> tag = table.FindTag(QString::fromLatin1(name));
+        ASSERT_TRUE(tag.has_value()) << name;
+        ASSERT_NO_FATAL_FAILURE(DamageTagRoot(path, *tag));
+        Messages().Expect(text::IndexRebuiltDamaged);
+    };
+
+    for (int i = 0; i < 2; ++i) {
+        Messages().Expect(text::ReallyDeleteRecord, Answer::Ok);
+        ASSERT_TRUE(Trigger(command::DeleteRecord));
+    }
+    ASSERT_TRUE(Messages().Done());
+    // The damage is told once the read has ended.
+    const auto told = [this] {
+        QCoreApplication::processEvents();
+        return Messages().Done();
+    };
+    ASSERT_NO_FATAL_FAILURE(damage(SystemFields::kDeletedTag));
+    const DatensatzInfo info = ReadRecordInfo(table);
+    ASSERT_TRUE(told());
+    EXPECT_FALSE(info.deletedUnread);
+    EXPECT_EQ(info.deleted, 2);
+
+    ASSERT_NO_FATAL_FAILURE(damage(SystemFields::kDeletedTag));
+    std::vector<GeloeschterDatensatz> deleted;
+    EXPECT_FALSE(ReadDeletedRecords(table, NameFieldsOf(Doc().Mask(), table), deleted));
+    ASSERT_TRUE(told());
+    EXPECT_EQ(deleted.size(), 2u);
+
+    const std::optional<int> sortTag = table.SortTag();
+    ASSERT_TRUE(sortTag.has_value());
+    ASSERT_NO_FATAL_FAILURE(DamageTagRoot(path, *sortTag));
+    Messages().Expect(text::IndexRebuiltDamaged);
+    RecordRange all;
+    EXPECT_FALSE(RecordRange::All(table.Table(), sortTag, all));
+    ASSERT_TRUE(told());
+    EXPECT_EQ(all.Count(), 6u);
 }
 
 TEST_F(KeptWork, ACellTypedOverAnotherUsersChangeAsksFirst)

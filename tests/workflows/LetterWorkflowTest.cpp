@@ -18,20 +18,25 @@
 #include "shell/Session.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
+#include "wordprocessing/dialogs/TabelleEinfuegenDialog.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/frame/TextverarbeitungRahmen.h"
 #include "wordprocessing/merge/Einzelbrief.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextTable>
 
 namespace {
 
@@ -137,6 +142,40 @@ TEST_F(Letters, TheTemplateCommandOpensTheRememberedTemplateForEditing)
     ASSERT_TRUE(Trigger(command::HeaderFooter));
     EXPECT_FALSE(Trigger(command::InsertDate));
     ASSERT_TRUE(Trigger(command::HeaderFooter));
+
+    Messages().Expect(text::QuitProgram, Answer::Ok).Expect(text::SaveChangedDocument, Answer::No);
+    Stop();
+}
+
+// A table put into a letter shows its lines, on screen as on paper: its half-pixel border drew
+// nothing at all, and the grid lines leave out a table with a border of its own.
+TEST_F(Letters, AnInsertedTableShowsItsLines)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+    ASSERT_TRUE(Trigger(command::LetterTemplates));
+    auto* vorlage =
+        dynamic_cast<TextverarbeitungDoc*>(Documents::OfKind(DocumentKind::WordProcessor).front());
+    ASSERT_TRUE(vorlage);
+    QTextDocument& text = vorlage->Text().Text();
+    QTextCursor end(&text);
+    end.movePosition(QTextCursor::End);
+    vorlage->Frame()->Editor().SetTextCursor(end);
+    WhenShown<TabelleEinfuegenDialog>([](TabelleEinfuegenDialog& dialog) { dialog.accept(); });
+    ASSERT_TRUE(Trigger(command::InsertTable));
+    QTextTable* table = vorlage->Frame()->Editor().TextCursor().currentTable();
+    ASSERT_TRUE(table);
+    const QRect frame = text.documentLayout()->frameBoundingRect(table).toAlignedRect();
+    QImage paper(frame.right() + 10, frame.bottom() + 10, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    text.drawContents(&painter);
+    painter.end();
+    // Down a column of the table, where only the lines between rows and around it cross.
+    int drawn = 0;
+    for (int y = frame.top(); y <= frame.bottom(); ++y)
+        drawn += qGray(paper.pixel(frame.center().x() - frame.width() / 4, y)) < 200;
+    EXPECT_GE(drawn, table->rows());
 
     Messages().Expect(text::QuitProgram, Answer::Ok).Expect(text::SaveChangedDocument, Answer::No);
     Stop();

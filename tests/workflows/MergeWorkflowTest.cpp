@@ -9,6 +9,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/progress/LProgressDialog.h"
+#include "foundation/progress/LongRun.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -125,6 +126,41 @@ QString PdfText(const QString& path)
 }
 
 } // namespace
+
+TEST_F(Merge, PrintingAllLettersCountsTheLettersPrintedSoFar)
+{
+    ASSERT_TRUE(Start({WriteSample(30)}));
+    MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Merge().Count(), 30);
+    // The first pages take longer than the progress window waits between two looks.
+    class Slow : public MehrfachbriefDruck
+    {
+    public:
+        using MehrfachbriefDruck::MehrfachbriefDruck;
+        void PrintPage(QPainter& painter, PrintInfo& info) override
+        {
+            if (info.page <= 3)
+                QThread::msleep(LongRun::kEventIntervalMs + 10);
+            MehrfachbriefDruck::PrintPage(painter, info);
+            if (info.page != 3)
+                return;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* progress = qobject_cast<LProgressDialog*>(widget))
+                    for (const QLabel* label : progress->findChildren<QLabel*>())
+                        if (label->text().contains(QRegularExpression(QStringLiteral("^[1-3]$"))))
+                            counted = label->text();
+        }
+        QString counted;
+    } druck(window->Merge());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Folder() + QStringLiteral("/gezaehlt.pdf"));
+    ASSERT_TRUE(druck.PrintTo(printer));
+    EXPECT_EQ(druck.Gedruckt(), 30);
+    EXPECT_FALSE(druck.counted.isEmpty()) << "the progress window counts no letter";
+    CloseMerge();
+}
 
 TEST_F(Merge, LettersToEveryRecordArePrintedAndSavedInOrder)
 {

@@ -39,6 +39,7 @@
 #include "shell/commands/CommandRouter.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
+#include "support/DamagedIndex.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
 #include "support/app/AppFixture.h"
@@ -113,46 +114,6 @@ protected:
         }
     }
 
-    enum class Damage
-    {
-        // The root claims more entries than a page holds.
-        RootCount,
-        // The key of the first entry in the first leaf that equals the key before it is
-        // overwritten with one that sorts after every other: the tree's order no longer holds.
-        KeyOutOfOrder
-    };
-    // A raised change counter, as after another user's change, drops the pages held.
-    static void DamageTag(const QString& path, int tag, Damage damage)
-    {
-        QFile file(QFileInfo(path).path() + QStringLiteral("/Kunden.mdx"));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        QByteArray bytes = file.readAll();
-        const auto u32 = [&](qsizetype at) {
-            return qFromLittleEndian<quint32>(bytes.data() + at);
-        };
-        const qsizetype header = qsizetype(u32(544 + 32 * tag)) * 512;
-        qsizetype page = qsizetype(u32(header)) * 512;
-        if (damage == Damage::RootCount) {
-            qToLittleEndian<quint32>(0xFFFF, bytes.data() + page);
-        } else {
-            const int keyLength = qFromLittleEndian<quint16>(bytes.data() + header + 12);
-            const int item = qFromLittleEndian<quint16>(bytes.data() + header + 18);
-            // Down the first pointers to the leaf, whose pointer after its last entry is 0.
-            while (u32(page + 8 + qsizetype(u32(page)) * item) != 0)
-                page = qsizetype(u32(page + 8)) * 512;
-            const auto keyAt = [&](quint32 slot) { return page + 8 + qsizetype(slot) * item + 4; };
-            quint32 slot = 1;
-            while (slot < u32(page) &&
-                   bytes.mid(keyAt(slot), keyLength) != bytes.mid(keyAt(slot - 1), keyLength))
-                ++slot;
-            ASSERT_LT(slot, u32(page));
-            bytes.replace(keyAt(slot), keyLength, QByteArray(keyLength, '~'));
-        }
-        bytes[48] = char(bytes[48] + 1);
-        ASSERT_TRUE(file.seek(0));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
     QString Stored(const char* field)
     {
         AdressTabelle& table = *Doc().Table();
@@ -192,7 +153,7 @@ TEST_F(TableView, F7OverADamagedSortOrderShowsTheRowsOfTheRebuiltIndex)
     ASSERT_TRUE(Start({path}));
     const std::optional<int> sortTag = Doc().Table()->SortTag();
     ASSERT_TRUE(sortTag.has_value());
-    ASSERT_NO_FATAL_FAILURE(DamageTag(path, *sortTag, Damage::RootCount));
+    ASSERT_NO_FATAL_FAILURE(DamageTagRoot(path, *sortTag));
     Messages().Expect(text::IndexRebuiltDamaged);
     ASSERT_TRUE(Trigger(command::Table));
     ASSERT_TRUE(Doc().InTableMode());
@@ -207,21 +168,23 @@ TEST_F(TableView, TheDuplicateSearchOverADamagedTreeListsTheDuplicatesOfTheRebui
     const QString path = WriteSample(40);
     ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100"}));
     ASSERT_TRUE(Start({path}));
-    for (const Damage damage : {Damage::RootCount, Damage::KeyOutOfOrder}) {
+    const std::vector<std::function<void(const QString&, int)>> damages = {DamageTagRoot,
+                                                                           OverwriteRepeatedKey};
+    for (std::size_t damage = 0; damage < damages.size(); ++damage) {
         const std::optional<int> tag =
             Doc().Table()->FindTag(QString::fromLatin1(SystemFields::kDuplicateTag));
         ASSERT_TRUE(tag.has_value());
-        ASSERT_NO_FATAL_FAILURE(DamageTag(path, *tag, damage));
+        ASSERT_NO_FATAL_FAILURE(damages[damage](path, *tag));
         Messages().Expect(text::IndexRebuiltDamaged);
         ASSERT_TRUE(Trigger(command::FindDuplicates));
-        ASSERT_TRUE(Messages().Done()) << int(damage);
+        ASSERT_TRUE(Messages().Done()) << damage;
         ASSERT_TRUE(Doc().InDuplicatesMode());
         std::vector<std::uint32_t> rows;
         for (int r = 0; r < Grid().RowCount(); ++r)
             rows.push_back(Grid().RowNumber(r));
         // The fifth record and its copy, each once.
-        EXPECT_EQ(std::count(rows.begin(), rows.end(), 5u), 1) << int(damage);
-        EXPECT_EQ(std::count(rows.begin(), rows.end(), 100u), 1) << int(damage);
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), 5u), 1) << damage;
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), 100u), 1) << damage;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "addressfile/range/RecordRange.h"
 
+#include "addressfile/TableHelpers.h"
 #include "dbase/TableIndex.h"
 
 namespace {
@@ -17,18 +18,21 @@ dbase::Error RecordRange::All(dbase::Table& table, std::optional<int> tag, Recor
         const bool filtered = !definition.filter.empty();
         dbase::Error failed;
         std::string bytes;
-        if (dbase::Error error =
-                index->Walk(*tag, false, [&](std::string_view, std::uint32_t recNo) {
-                    if (!filtered) {
-                        // A tag without a filter holds deleted records too.
-                        if ((failed = table.ReadRecords(recNo, 1, bytes)))
-                            return false;
-                        if (!bytes.empty() && bytes[0] == '*')
-                            return true;
-                    }
-                    recNos.push_back(recNo);
-                    return true;
-                }))
+        const auto walk = [&] {
+            recNos.clear();
+            return index->Walk(*tag, false, [&](std::string_view, std::uint32_t recNo) {
+                if (!filtered) {
+                    // A tag without a filter holds deleted records too.
+                    if ((failed = table.ReadRecords(recNo, 1, bytes)))
+                        return false;
+                    if (!bytes.empty() && bytes[0] == '*')
+                        return true;
+                }
+                recNos.push_back(recNo);
+                return true;
+            });
+        };
+        if (dbase::Error error = ReadOnceMoreIfDamaged(walk))
             return error;
         if (failed)
             return failed;

@@ -75,7 +75,11 @@ void FensterDoc::OnFavoritenHinzufuegen()
     switch (range.Choice()) {
     case Datenbereich::Alle: {
         RecordRange all;
-        RecordRange::All(m_table->Table(), m_table->SortTag(), all);
+        // A file that could not be read is not an empty one.
+        if (RecordRange::All(m_table->Table(), m_table->SortTag(), all)) {
+            ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
+            return;
+        }
         recNos = all.RecNos();
         break;
     }

@@ -770,8 +770,9 @@ bool FensterTabelle::CheckAddressNumber(int column, int row, const QString& text
         if (!m_doc.GoToRecord(int(RowNumber(row)), true))
             return false;
         bool taken = false;
-        if (AddressNumberTaken(table.Table(), name, *number, table.RecNo(), taken)) {
-            ErrorFeedback(Refusal::NotPossible);
+        if (const dbase::Error error =
+                AddressNumberTaken(table.Table(), name, *number, table.RecNo(), taken)) {
+            ReportCheckNotMade(text::AddressNumberNotChecked, error);
             return false;
         }
         if (taken) {

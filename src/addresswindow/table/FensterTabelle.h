@@ -20,6 +20,7 @@
 
 class FensterDoc;
 class LongRun;
+class QFontMetrics;
 class QTabBar;
 class TabellenModell;
 
@@ -127,6 +128,8 @@ private:
     std::vector<int> PrintedRows() const;
     // A column's width on the paper.
     int PaperWidth(int column) const;
+    // A row's printed height with lines of the given height.
+    int PrintRowHeight(const QFontMetrics& metrics, int line, int row);
     void PrintCell(QPainter& painter, int row, int column, const QRect& cell, bool heading);
 
     FensterDoc& m_doc;

@@ -31,6 +31,11 @@ Ellipsis ModeOf(int alignment)
 
 QStringList Lines(const QFontMetrics& metrics, const QString& text, int width, Ellipsis mode)
 {
+    // Most values fit their column: measured once, they are one line (a million rows are laid
+    // out before the first page).
+    if (!text.contains(u'\r') && !text.contains(QChar(30)) &&
+        metrics.horizontalAdvance(text) + 16 <= width)
+        return {text};
     return FitWordsToWidth(metrics, text, qMax(1, width - 8), 100000, mode).split(QChar(30));
 }
 
@@ -83,6 +88,11 @@ int FensterTabelle::GetPrintRowHeight(QPainter& painter, int row)
     const int line = metrics.boundingRect(QStringLiteral("Üg")).height();
     if (row < 0)
         return line + 12;
+    return PrintRowHeight(metrics, line, row);
+}
+
+int FensterTabelle::PrintRowHeight(const QFontMetrics& metrics, int line, int row)
+{
     int height = line + 8;
     const auto& columns = Sheet(m_sheet).columns;
     for (int c = 0; c < int(columns.size()); ++c) {
@@ -126,14 +136,20 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
     l.usableBottom = l.page.height() - 2 * l.charHeight - l.bottom;
 
     l.rows = PrintedRows();
-    l.heights.reserve(l.rows.size());
-    for (const int row : l.rows)
-        l.heights.push_back(GetPrintRowHeight(painter, row));
     // A row taller than a page gets a page of its own and is cut at its bottom.
-    l.pageStarts = PageStarts(l.heights, l.firstY, l.usableBottom, 0);
+    RowPages laidOut = LayOutRows(
+        info, l.rows.size(),
+        [&](size_t i) { return PrintRowHeight(metrics, l.lineHeight, l.rows[i]); },
+        l.lineHeight + 8, l.firstY, l.usableBottom, 0, this);
     info.firstPage = 1;
+    if (laidOut.cancelled) {
+        info.lastPage = 0;
+        return;
+    }
+    l.heights = std::move(laidOut.heights);
+    l.pageStarts = std::move(laidOut.starts);
     info.lastPage = qMax(1, int(l.pageStarts.size()));
-    l.run = PrintProgress(info, this);
+    l.run = PrintProgress(info, this, std::move(laidOut.run));
 }
 
 void FensterTabelle::PrintCell(QPainter& painter, int row, int column, const QRect& cell,
@@ -152,13 +168,15 @@ void FensterTabelle::PrintCell(QPainter& painter, int row, int column, const QRe
     const QString text = heading ? shown.layout.title : GetPrintCellText(row, column);
     // A value is never printed shortened (a cut number or date reads as another one): it goes
     // on over the next lines, which the row's height has made room for. A heading has its line.
-    const QStringList lines = Lines(painter.fontMetrics(), text, cell.width(),
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QStringList lines = Lines(metrics, text, cell.width(),
                                     heading ? ModeOf(shown.layout.alignment) : Ellipsis::Wrap);
-    const int line = painter.fontMetrics().boundingRect(QStringLiteral("Üg")).height();
+    const int line =
+        heading ? metrics.boundingRect(QStringLiteral("Üg")).height() : m_print.lineHeight;
     painter.setClipRect(cell);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString part = LString(lines[i]).TrimRight();
-        const int width = painter.fontMetrics().horizontalAdvance(part);
+        const int width = metrics.horizontalAdvance(part);
         const int x = shown.layout.alignment == 1   ? cell.left() + (cell.width() - width) / 2
                       : shown.layout.alignment == 2 ? cell.left() + cell.width() - width - 4
                                                     : cell.left() + 4;
@@ -283,6 +301,13 @@ void FensterTabelle::PrintPage(QPainter& painter, PrintInfo& info)
                      LLocale::CurrentDateText() + QStringLiteral("  ") +
                          LLocale::CurrentTimeText());
     painter.restore();
+
+    ++l.printed;
+    if (l.run) {
+        l.run->SetCounter(QString::number(l.printed));
+        if (!l.run->Step(l.printed))
+            info.stop = true;
+    }
 }
 
 void FensterTabelle::EndPrinting(QPainter&, PrintInfo&)

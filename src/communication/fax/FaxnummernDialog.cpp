@@ -5,7 +5,9 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "communication/fax/Telefax.h"
+#include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Telephony.h"
 
 #include <QDialogButtonBox>
@@ -40,7 +42,11 @@ void FaxnummernDialog::accept()
     RecordRange range;
     switch (m_range->Choice()) {
     case Datenbereich::Alle:
-        RecordRange::All(table.Table(), table.SortTag(), range);
+        // A file that could not be read keeps the dialog open, said so.
+        if (RecordRange::All(table.Table(), table.SortTag(), range)) {
+            ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
+            return;
+        }
         break;
     case Datenbereich::Gefundene:
         range = RecordRange(Datenbereich::Gefundene, m_doc.FoundRecords());

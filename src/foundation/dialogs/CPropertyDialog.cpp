@@ -2,10 +2,9 @@
 
 #include "resources/texts/Common.h"
 
-#include <QAbstractButton>
+#include <QApplication>
 #include <QDialogButtonBox>
-#include <QGroupBox>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -37,41 +36,16 @@ public:
     }
 };
 
-// Where the "&" stands that marks a text's letter ("&&" is a plain ampersand); -1 for none.
-qsizetype AccessKeyAt(const QString& text)
+// The letter that a text marks with "&" ("&&" is a plain ampersand), upper-case; none when it
+// marks none.
+QChar AccessKey(const QString& text)
 {
     for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size();
          at = text.indexOf(u'&', at + 2)) {
         if (text.at(at + 1) != u'&')
-            return at;
+            return text.at(at + 1).toUpper();
     }
-    return -1;
-}
-
-// The letter that a text marks, lower-case; none when it marks none.
-QChar AccessKey(const QString& text)
-{
-    const qsizetype at = AccessKeyAt(text);
-    return at < 0 ? QChar() : text.at(at + 1).toLower();
-}
-
-// Whether a control below the widget claims the letter (a label only with a buddy, as only then
-// it takes its letter).
-bool Claims(const QWidget& page, QChar key)
-{
-    for (const QLabel* label : page.findChildren<QLabel*>()) {
-        if (label->buddy() && !label->isHidden() && AccessKey(label->text()) == key)
-            return true;
-    }
-    for (const QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
-        if (!button->isHidden() && AccessKey(button->text()) == key)
-            return true;
-    }
-    for (const QGroupBox* group : page.findChildren<QGroupBox*>()) {
-        if (!group->isHidden() && AccessKey(group->title()) == key)
-            return true;
-    }
-    return false;
+    return {};
 }
 
 } // namespace
@@ -105,7 +79,8 @@ CPropertyDialog::CPropertyDialog(const QString& caption, QWidget* parent, Button
     }
     // Where the screen is narrower than the tab captions, the tabs scroll.
     m_tabs->setUsesScrollButtons(true);
-    connect(m_tabs, &QTabWidget::currentChanged, this, &CPropertyDialog::YieldTabKeys);
+    // Alt and a tab's letter reach the tab before any control of the page shown claims it.
+    qApp->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs, 1);
     layout->addWidget(m_buttons);
@@ -113,21 +88,41 @@ CPropertyDialog::CPropertyDialog(const QString& caption, QWidget* parent, Button
 
 void CPropertyDialog::AddPage(QWidget* page, const QString& caption)
 {
-    m_captions << caption;
     m_tabs->addTab(new PageScroller(page), caption);
-    YieldTabKeys();
 }
 
-void CPropertyDialog::YieldTabKeys()
+int CPropertyDialog::TabOfKey(const QKeyEvent& key) const
 {
-    const QWidget* shown = m_tabs->currentWidget();
-    for (int i = 0; i < m_tabs->count() && i < m_captions.size(); ++i) {
-        QString caption = m_captions[i];
-        const qsizetype at = AccessKeyAt(caption);
-        if (at >= 0 && shown && Claims(*shown, caption.at(at + 1).toLower()))
-            caption.remove(at, 1);
-        m_tabs->setTabText(i, caption);
+    // Alt with a digit or a letter, not AltGr (which is Ctrl and Alt) nor Ctrl+Alt.
+    if ((key.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != Qt::AltModifier ||
+        !((key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9) ||
+          (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)))
+        return -1;
+    const QChar letter(key.key());
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        if (AccessKey(m_tabs->tabText(i)) == letter)
+            return i;
     }
+    return -1;
+}
+
+bool CPropertyDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return LDialog::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this || !isActiveWindow())
+        return LDialog::eventFilter(watched, event);
+    const int tab = TabOfKey(static_cast<const QKeyEvent&>(*event));
+    if (tab < 0)
+        return LDialog::eventFilter(watched, event);
+    // Taking the override keeps the letter from the page's controls; the press itself, where it
+    // still follows, is spent.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        m_tabs->setCurrentIndex(tab);
+    }
+    return true;
 }
 
 void CPropertyDialog::SetCurrentPage(int index)

@@ -1,14 +1,12 @@
-// The sheet of the option and information dialogs: pages on tabs (Alt and the underlined letter
-// of a tab's caption switch to it) and one of three button rows. A letter that a control of the
-// page shown claims as well leads to that control: the tab gives up its underline meanwhile, as
-// Qt would otherwise move between the two, press by press.
+// The sheet of the option and information dialogs: pages on tabs and one of three button rows.
+// Alt and the underlined letter of a tab's caption switch to the first tab with that letter, even
+// where a control of the page shown claims the letter as well.
 #pragma once
 
 #include "foundation/dialogs/LDialog.h"
 
-#include <QStringList>
-
 class QDialogButtonBox;
+class QKeyEvent;
 class QTabWidget;
 
 class CPropertyDialog : public LDialog
@@ -29,8 +27,6 @@ public:
     void SetCurrentPage(int index);
     int CurrentPage() const;
     QTabWidget* Pages() const { return m_tabs; }
-    // The caption the page was added with, its letter marked even while the page shown claims it.
-    QString Caption(int index) const { return m_captions.value(index); }
 
 signals:
     // The user pressed "Übernehmen", or "OK" before the sheet closes.
@@ -39,11 +35,13 @@ signals:
 protected:
     // Opens wide enough for every tab caption, as far as the screen allows.
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void YieldTabKeys();
+    // The first tab whose caption marks the key's letter, for Alt and a digit or a letter; -1
+    // for none.
+    int TabOfKey(const QKeyEvent& key) const;
 
-    QStringList m_captions;
     QTabWidget* m_tabs;
     QDialogButtonBox* m_buttons;
 };

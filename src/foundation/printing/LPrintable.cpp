@@ -1,17 +1,22 @@
 #include "foundation/printing/LPrintable.h"
 
+#include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/printing/LPrintPreview.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/Common.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 #include <QTimer>
+
+#include <limits>
 
 void LPrintable::BeginPrinting(QPainter&, PrintInfo&) {}
 void LPrintable::PrintPage(QPainter&, PrintInfo&) {}
@@ -33,11 +38,14 @@ bool LPrintable::PrintTo(QPrinter& printer, bool preview)
         first = qMax(first, printer.fromPage());
         last = qMin(last, printer.toPage());
     }
+    m_printed = 0;
+    m_pages = last >= first ? last - first + 1 : 0;
     for (int page = first; page <= last; ++page) {
         if (page > first)
             printer.newPage();
         info.page = page;
         PrintPage(painter, info);
+        ++m_printed;
         if (info.stop)
             break;
     }
@@ -50,14 +58,30 @@ bool LPrintable::PrintOn(QPrinter& printer, QWidget* parent, bool withoutDialog)
     if (!(withoutDialog && PrinterChoice::HasPrinter()) && !PrinterChoice::Choose(printer, parent))
         return false;
     bool good;
+    bool cancelled;
     {
         LWaitCursor wait;
         BusyScope busy;
         good = PrintTo(printer);
+        // Cancel clears the busy flag; the pages printed until then stay printed.
+        cancelled = !BusyState::Instance().IsBusy();
     }
-    if (!good)
+    if (good && cancelled && m_printed == 0) {
+        // A file that holds no page of the printout is not left behind as if it did.
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+            QFile::remove(printer.outputFileName());
+        ShowMessageById(text::PrintCancelledBeforeAPage, Buttons::Ok, Icon::Warning);
+    } else if (!good)
         ShowMessageById(text::PrintFailed, Buttons::Ok, Icon::Error);
-    return good;
+    else if (cancelled && m_pages > 0 && m_pages < std::numeric_limits<int>::max())
+        ShowMessageText(LString::Format(text::PrintCancelledOf, FormatNumber(double(m_printed), 0),
+                                        FormatNumber(double(m_pages), 0)),
+                        Buttons::Ok, Icon::Warning);
+    else if (cancelled)
+        ShowMessageText(
+            LString::Format(text::PrintCancelledCount, FormatNumber(double(m_printed), 0)),
+            Buttons::Ok, Icon::Warning);
+    return good && !cancelled;
 }
 
 void LPrintable::ShowPrintPreview(QWidget* origin, std::function<void()> print)

@@ -37,7 +37,8 @@ public:
 
     // Prints with the program busy: on the installed default printer without asking when told
     // so and one is there, else on the one the user chooses (a PDF file when none is installed).
-    // False after Cancel or a failure, which is reported.
+    // False after Cancel or a failure, which is reported; a cancelled printout keeps the pages
+    // printed until then, and the message says how many of how many they are.
     bool PrintOn(QPrinter& printer, QWidget* parent, bool withoutDialog = false);
 
     // Opens the print preview. Its print button closes the preview and then calls print, which
@@ -48,4 +49,6 @@ public:
 private:
     friend class LPrintPreview;
     QWidget* m_preview = nullptr;
+    int m_printed = 0; // by the last PrintTo, of its m_pages
+    int m_pages = 0;
 };

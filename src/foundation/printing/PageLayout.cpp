@@ -1,5 +1,7 @@
 #include "foundation/printing/PageLayout.h"
 
+#include "foundation/LString.h"
+#include "foundation/Numbers.h"
 #include "foundation/printing/LPrintable.h"
 #include "foundation/printing/PrintSettings.h"
 #include "foundation/progress/LongRun.h"
@@ -30,21 +32,74 @@ PageMargins PrintMargins(const PrintSettings& settings, int dpi, QSize page, int
     return margins;
 }
 
+namespace {
+
+// Places the next row: it opens a page where it does not fit below the rows before it.
+struct PagePlacer
+{
+    int firstY, bottom, gap;
+    int y = firstY;
+
+    void Place(std::vector<size_t>& starts, size_t row, int height)
+    {
+        if (starts.empty() || (y + height > bottom && starts.back() != row)) {
+            starts.push_back(row);
+            y = firstY;
+        }
+        y += height + gap;
+    }
+};
+
+} // namespace
+
 std::vector<size_t> PageStarts(const std::vector<int>& heights, int firstY, int bottom, int gap)
 {
     std::vector<size_t> starts;
-    int y = firstY;
-    for (size_t i = 0; i < heights.size(); ++i) {
-        if (starts.empty() || (y + heights[i] > bottom && starts.back() != i)) {
-            starts.push_back(i);
-            y = firstY;
-        }
-        y += heights[i] + gap;
-    }
+    PagePlacer placer{firstY, bottom, gap};
+    for (size_t i = 0; i < heights.size(); ++i)
+        placer.Place(starts, i, heights[i]);
     return starts;
 }
 
-std::unique_ptr<LongRun> PrintProgress(const PrintInfo& info, QWidget* parent)
+RowPages LayOutRows(const PrintInfo& info, size_t count, const std::function<int(size_t)>& height,
+                    int leastHeight, int firstY, int bottom, int gap, QWidget* parent)
+{
+    RowPages rows;
+    rows.heights.reserve(count);
+    PagePlacer placer{firstY, bottom, gap};
+    // No page holds more rows than this, so more than twice as many fill more than two pages.
+    const size_t mostOnPage = size_t(qMax(0, bottom - firstY) / (qMax(1, leastHeight) + gap) + 1);
+    if (!info.preview && count > 2 * mostOnPage)
+        rows.run = std::make_unique<LongRun>(LongRun::Setup{
+            .kind = ProgressKind::Print,
+            .title = text::PrintingTitle,
+            .label = text::PrintedPagesSoFar.Str(),
+            .counter = LString::Format(text::PagesLaidOutSoFar, QStringLiteral("0")),
+            .total = qint64(count),
+            .windowFrom = 0,
+            .parent = parent,
+        });
+    size_t counted = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (rows.run) {
+            if (rows.starts.size() != counted) {
+                counted = rows.starts.size();
+                rows.run->SetCounter(
+                    LString::Format(text::PagesLaidOutSoFar, FormatNumber(double(counted), 0)));
+            }
+            if (!rows.run->Step(qint64(i))) {
+                rows.cancelled = true;
+                break;
+            }
+        }
+        rows.heights.push_back(height(i));
+        placer.Place(rows.starts, i, rows.heights.back());
+    }
+    return rows;
+}
+
+std::unique_ptr<LongRun> PrintProgress(const PrintInfo& info, QWidget* parent,
+                                       std::unique_ptr<LongRun> layingOut)
 {
     if (info.preview)
         return nullptr;
@@ -56,6 +111,12 @@ std::unique_ptr<LongRun> PrintProgress(const PrintInfo& info, QWidget* parent)
     const int pages = last - first + 1;
     if (pages < 2)
         return nullptr;
+    if (layingOut && pages > 2) {
+        layingOut->SetCounter(QStringLiteral("0"));
+        layingOut->SetTotal(pages);
+        return layingOut;
+    }
+    layingOut.reset();
     return std::make_unique<LongRun>(LongRun::Setup{
         .kind = ProgressKind::Print,
         .title = text::PrintingTitle,

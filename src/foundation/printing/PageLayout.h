@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,5 +33,21 @@ PageMargins PrintMargins(const PrintSettings& settings, int dpi, QSize page, int
 std::vector<size_t> PageStarts(const std::vector<int>& heights, int firstY, int bottom, int gap);
 
 // The progress of printing the pages the printer is to take: none for one page, the status-bar
-// bar for two, the progress window with Cancel for more. None for the preview.
-std::unique_ptr<LongRun> PrintProgress(const PrintInfo& info, QWidget* parent);
+// bar for two, the progress window with Cancel for more. None for the preview. The window that
+// showed the laying out goes on where it is still wanted.
+std::unique_ptr<LongRun> PrintProgress(const PrintInfo& info, QWidget* parent,
+                                       std::unique_ptr<LongRun> layingOut = {});
+
+// Rows of a printout placed down the pages as PageStarts places them, the height of each taken
+// from height, none lower than leastHeight. Where the rows surely fill more than two pages the
+// progress window shows from the start, its counter the pages so far, and Cancel stops the laying
+// out (cancelled is then set).
+struct RowPages
+{
+    std::vector<int> heights;
+    std::vector<size_t> starts;
+    std::unique_ptr<LongRun> run;
+    bool cancelled = false;
+};
+RowPages LayOutRows(const PrintInfo& info, size_t count, const std::function<int(size_t)>& height,
+                    int leastHeight, int firstY, int bottom, int gap, QWidget* parent);

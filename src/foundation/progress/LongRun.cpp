@@ -14,6 +14,8 @@ LongRun::LongRun(const Setup& setup)
         m_window =
             new LProgressDialog(parent, setup.kind, setup.title, setup.label, setup.cancellable);
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_window->SetText(setup.counter);
+        m_counter = setup.counter;
         m_window->show();
     } else {
         m_waitCursor = std::make_unique<LWaitCursor>();
@@ -63,6 +65,14 @@ void LongRun::SetCounter(const QString& text)
         return;
     m_counter = text;
     m_counterChanged = true;
+}
+
+void LongRun::SetTotal(qint64 total)
+{
+    m_setup.total = total;
+    m_lastShown = -1;
+    if (m_window)
+        m_window->SetPercent(0);
 }
 
 bool LongRun::Cancelled() const

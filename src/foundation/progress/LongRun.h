@@ -33,6 +33,7 @@ public:
         QString title;
         QString label;
         QString barText;         // beside the status-bar bar; the label (else the title) when empty
+        QString counter;         // the progress window's counter line from the start
         qint64 total = 0;        // steps of the whole run; 0 when unknown
         qint64 windowFrom = 250; // runs longer than this show the progress window
         QWidget* parent = nullptr;
@@ -48,6 +49,9 @@ public:
     bool Step(qint64 done);
     // The counter line of the progress window ("1.234 von 5.000", "12 gefunden").
     void SetCounter(const QString& text);
+    // A run of two phases (laying out, then printing) goes on in the same progress window: its bar
+    // counts against the new total from now on.
+    void SetTotal(qint64 total);
     bool Cancelled() const;
 
     // How often events are let through while the run works.

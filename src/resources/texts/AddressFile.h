@@ -48,6 +48,18 @@ inline constexpr Text IndexDamagedNotRebuilt{
     0, u"Der Index der Datei ist beschädigt und konnte jetzt nicht neu aufgebaut werden; das wird "
        u"beim nächsten Zugriff auf die Datei wieder versucht. Bis dahin können Suchen und "
        u"Sortierungen unvollständig sein."};
+// A check before a save (the address number's, the duplicate check) that could not read the
+// index; the reason (a ReadFailed text or IndexWaitsForRoom) follows. The form stays in edit.
+inline constexpr Text AddressNumberNotChecked{
+    0, u"Die Adressen-Nummer konnte nicht auf doppelte Vergabe geprüft werden. %1 Der Datensatz "
+       u"ist nicht gespeichert; bitte speichern Sie ihn erneut."};
+inline constexpr Text DuplicatesNotChecked{
+    0, u"Die Dublettenkontrolle konnte nicht durchgeführt werden. %1 Der Datensatz ist nicht "
+       u"gespeichert; bitte speichern Sie ihn erneut."};
+inline constexpr Text ReadFailedLocked{
+    0, u"Die Datei ist zurzeit von einem anderen Benutzer gesperrt."};
+inline constexpr Text ReadFailedDamaged{0, u"Der Index der Datei ist beschädigt."};
+inline constexpr Text ReadFailedOther{0, u"Der Index der Datei konnte nicht gelesen werden."};
 inline constexpr Text RecordLockedForDelete{
     20129, u"Datensatz ist bereits gesperrt! Das Löschen der Daten ist zurzeit nicht möglich."};
 inline constexpr Text Indexing{20122, u"Die Datei wird indiziert. Bitte warten."};

@@ -65,6 +65,11 @@ inline constexpr Text PreviewPageSpan{0, u"Seiten %d-%d"};
 inline constexpr Text PrintAsPdf{0, u"Kein Drucker eingerichtet: als PDF speichern"};
 inline constexpr Text PdfFiles{0, u"PDF-Dateien (*.pdf)"};
 inline constexpr Text PrintFailed{0, u"Der Druck ist fehlgeschlagen."};
+inline constexpr Text PrintCancelledOf{
+    0, u"Der Druck wurde abgebrochen: nur %s von %s Seiten sind gedruckt."};
+inline constexpr Text PrintCancelledBeforeAPage{
+    0, u"Der Druck wurde abgebrochen, bevor eine Seite gedruckt war."};
+inline constexpr Text PrintCancelledCount{0, u"Der Druck wurde abgebrochen. Gedruckte Seiten: %s."};
 
 } // namespace text
 

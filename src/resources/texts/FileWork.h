@@ -93,6 +93,9 @@ inline constexpr Text InfoCreated{0, u"Erfassung:"};
 inline constexpr Text InfoChanged{0, u"Letzte Änderung:"};
 inline constexpr Text InfoDeleted{0, u"Gelöscht und nicht wiederhergestellt:"};
 inline constexpr Text InfoNotDeleted{0, u"Nicht gelöscht"};
+// The information sheet could not count the deleted records; the reason follows.
+inline constexpr Text DeletedNotCounted{
+    0, u"Die gelöschten Datensätze konnten nicht gezählt werden. %1"};
 inline constexpr Text InfoAll{0, u"Gesamt"};
 inline constexpr Text InfoFileName{0, u"Dateiname:"};
 inline constexpr Text InfoSize{0, u"Größe:"};

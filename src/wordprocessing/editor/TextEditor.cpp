@@ -491,6 +491,17 @@ QRectF TextEditor::CaretRect() const
     return QRectF(origin.x() + line.cursorToX(relative), origin.y() + line.y(), 1, line.height());
 }
 
+QVariant TextEditor::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    const QRectF caret = query == Qt::ImCursorRectangle ? CaretRect() : QRectF();
+    if (caret.isNull())
+        return QAbstractScrollArea::inputMethodQuery(query);
+    const QRectF shown((caret.x() + OffsetX()) * Scale() - horizontalScrollBar()->value(),
+                       caret.y() * Scale() - verticalScrollBar()->value(), 1,
+                       caret.height() * Scale());
+    return shown.translated(viewport()->pos()).toRect();
+}
+
 void TextEditor::EnsureCaretVisible()
 {
     const QRectF caret = CaretRect();

@@ -30,6 +30,9 @@ public:
     explicit TextEditor(TextDokument& dokument, QWidget* parent = nullptr);
     ~TextEditor() override;
 
+    // The caret's place, where input methods and the pop-up of the menu key show themselves.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
     TextDokument& Dokument() { return m_dokument; }
     // The text being edited: the body, or the header or footer being edited.
     QTextDocument& Aktiv() const;

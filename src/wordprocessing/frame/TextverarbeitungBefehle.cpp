@@ -308,7 +308,8 @@ void InsertTable(TextverarbeitungDoc& doc, TextEditor& editor)
     if (dialog.exec() != QDialog::Accepted)
         return;
     QTextTableFormat format;
-    format.setBorder(0.5);
+    // A whole pixel: a collapsed table draws no thinner line at all.
+    format.setBorder(1);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderCollapse(true);
     format.setCellPadding(4);

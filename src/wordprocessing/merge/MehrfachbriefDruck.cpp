@@ -24,6 +24,8 @@ MehrfachbriefDruck::~MehrfachbriefDruck() = default;
 bool MehrfachbriefDruck::NaechsterBrief()
 {
     ++m_index;
+    if (m_run)
+        m_run->SetCounter(QString::number(m_index));
     if (m_index >= m_merge.Count() || (m_run && !m_run->Step(m_index)))
         return false;
     if (!m_merge.MacheBrief(m_index, *m_brief, m_fehler))

@@ -1,10 +1,14 @@
 #include "foundation/LLocale.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/progress/BusyState.h"
+#include "foundation/progress/LProgressDialog.h"
 #include "platform/TempFolder.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QPrinter>
 #include <QProcess>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -147,4 +151,34 @@ TEST(ListPrinting, CancelStopsBeforeTheNextPageAndKeepsThePagesPrinted)
     BusyState::Instance().SetBusy(false);
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Seite 2 von ")));
+}
+
+TEST(ListPrinting, TheProgressWindowShowsWhileTheRowsAreLaidOutAndCancelThereStopsBeforeAPage)
+{
+    LListCtrl list;
+    list.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 200);
+    for (int i = 0; i < 300; ++i)
+        list.AddItem({QStringLiteral("Eintrag %1").arg(i)});
+    // Cancel as soon as the progress window lets events through.
+    QString counter;
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<LProgressDialog*>(widget);
+                window && window->isVisible()) {
+                for (const QLabel* label : window->findChildren<QLabel*>())
+                    counter += label->text() + u'|';
+                BusyState::Instance().SetBusy(false);
+                cancel.stop();
+            }
+        }
+    });
+    cancel.start(0);
+    BusyState::Instance().SetBusy(true);
+    const QStringList pages = PdfPages(PrintToPdf(list, QStringLiteral("vorher.pdf")));
+    cancel.stop();
+    BusyState::Instance().SetBusy(false);
+    EXPECT_TRUE(counter.contains(QStringLiteral("Seiten werden eingeteilt")))
+        << counter.toStdString();
+    EXPECT_FALSE(pages.join(QString()).contains(QStringLiteral("Eintrag")));
 }

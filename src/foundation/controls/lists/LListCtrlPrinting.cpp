@@ -121,14 +121,18 @@ void LListCtrl::BeginPrinting(QPainter& painter, PrintInfo& info)
     l.headerHeight = l.top + 4 * l.lineHeight + l.subTitleSpace + l.headingHeight;
 
     l.rows = PrintedRows();
-    l.heights.reserve(l.rows.size());
-    for (const int row : l.rows)
-        l.heights.push_back(GetPrintRowHeight(painter, row));
-    l.starts = PageStarts(l.heights, l.headerHeight, l.rowAreaBottom, 1);
+    RowPages laidOut = LayOutRows(
+        info, l.rows.size(), [&](size_t i) { return GetPrintRowHeight(painter, l.rows[i]); },
+        l.textHeight + l.Px(8), l.headerHeight, l.rowAreaBottom, 1, parentWidget());
     info.firstPage = 1;
+    if (laidOut.cancelled) {
+        info.lastPage = 0;
+        return;
+    }
+    l.heights = std::move(laidOut.heights);
+    l.starts = std::move(laidOut.starts);
     info.lastPage = int(l.starts.size());
-
-    l.run = PrintProgress(info, parentWidget());
+    l.run = PrintProgress(info, parentWidget(), std::move(laidOut.run));
 }
 
 int LListCtrl::GetPrintRowHeight(QPainter& painter, int row) const
