@@ -20,6 +20,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -1232,4 +1233,72 @@ TEST_F(TableIndex, ABatchWithoutTheIndexCutShortByAFullDiskLeavesTheIndexToBeBui
     ExpectTagsAgree(*table);
     Fill(*table, 301, 305);
     ExpectTagsAgree(*table);
+}
+
+// Groups of deletions, restorations and changes among many equal keys, some records changed
+// twice in a group, the index read between them, a write that fails on the way (its change taken
+// back) and appends in the same group: after each group, and after a reopen, every tag agrees
+// with the table.
+TEST_F(TableIndex, GroupsOfChangesAmongEqualKeysLeaveTagsThatAgreeWithTheTable)
+{
+    for (const long faultAt : {-1L, 40L, 333L}) {
+        SCOPED_TRACE(faultAt);
+        const std::string name = "gruppen" + std::to_string(faultAt + 1) + ".tvn";
+        const std::string path = Filled(name.c_str(), 1500);
+        dbasetest::FaultyFileSystem disk(faultAt, dbasetest::FaultyFileSystem::Fault::DiskFull);
+        auto table = OpenThrough(disk, path);
+        ASSERT_TRUE(table);
+        std::mt19937 random(unsigned(faultAt + 2));
+        const char* names[] = {"Meier", "M\xfcller", "Anders", "Bauer"};
+        int next = 1501;
+        for (int group = 0; group < 6; ++group) {
+            ASSERT_FALSE(table->BeginBatch());
+            for (int op = 0; op < 400; ++op) {
+                const std::uint32_t recNo = 1 + random() % 1500;
+                ASSERT_FALSE(table->Go(recNo));
+                switch (random() % 6) {
+                case 0:
+                case 1:
+                    table->Delete();
+                    break;
+                case 2:
+                    table->Recall();
+                    break;
+                case 3:
+                    // Changed twice in the group: the second change takes back the first's key.
+                    if (table->Record().SetText(0, names[random() % 4]) || table->Change())
+                        break;
+                    if (random() % 2 == 0) {
+                        EXPECT_FALSE(WalkFirstTag(*table));
+                    }
+                    ASSERT_FALSE(table->Go(recNo));
+                    if (!table->Record().SetText(0, names[random() % 4]))
+                        table->Change();
+                    break;
+                case 4:
+                    if (!table->Record().SetText(0, names[random() % 4]))
+                        table->Change();
+                    break;
+                default:
+                    if (random() % 8 == 0) {
+                        // An append that the full disk refuses leaves nothing behind.
+                        table->Blank();
+                        const std::string number = std::to_string(10000000 + next);
+                        if (!table->Record().SetText(5, number) &&
+                            !table->Record().SetText(0, names[random() % 4]))
+                            table->Append();
+                    }
+                    ++next;
+                    if (random() % 4 == 0) {
+                        EXPECT_FALSE(WalkFirstTag(*table));
+                    }
+                }
+            }
+            table->EndBatch();
+            ExpectTagsAgree(*table);
+        }
+        EXPECT_GT(disk.Writes(), faultAt);
+        ASSERT_TRUE(Reopened(table, path));
+        ExpectTagsAgree(*table);
+    }
 }
