@@ -15,7 +15,7 @@ namespace {
 constexpr qreal kLeastZoom = 0.1;
 constexpr qreal kMostZoom = 10.0;
 // Pages kept drawn, in bytes; a page larger than kWholePage pixels is drawn as far as it shows.
-constexpr qint64 kCacheBytes = 96ll << 20;
+constexpr qint64 kCacheBytes = 32ll << 20;
 constexpr qint64 kWholePage = 16ll << 20;
 
 } // namespace
@@ -251,7 +251,7 @@ void Render(QImage& image, QRectF part, QSize paper, QRect printable, int dpi,
 
 } // namespace
 
-const QImage& PreviewPages::PageImage(int page, QSize size)
+const QImage& PreviewPages::PageImage(int page, QSize size, qreal ratio)
 {
     for (auto it = m_cache.begin(); it != m_cache.end(); ++it) {
         if (it->page == page && it->size == size) {
@@ -263,6 +263,7 @@ const QImage& PreviewPages::PageImage(int page, QSize size)
     if (!image.isNull())
         Render(image, QRectF(QPointF(0, 0), QSizeF(m_paper)), m_paper, m_printable, m_dpi, m_draw,
                page);
+    image.setDevicePixelRatio(ratio);
     m_cache.push_front({page, size, image});
     qint64 bytes = 0;
     for (auto it = m_cache.begin(); it != m_cache.end();) {
@@ -328,9 +329,7 @@ void PreviewPages::paintEvent(QPaintEvent*)
             if (pixels.isEmpty())
                 continue;
             if (qint64(pixels.width()) * pixels.height() <= kWholePage) {
-                QImage image = PageImage(page, pixels);
-                image.setDevicePixelRatio(ratio);
-                painter.drawImage(onView.topLeft(), image);
+                painter.drawImage(onView.topLeft(), PageImage(page, pixels, ratio));
             } else {
                 const QRectF shown = onView & QRectF(viewport()->rect());
                 if (shown.isEmpty())

@@ -53,7 +53,7 @@ private:
     void FitCurrent();
     void CentreOn(QPointF scenePoint);
     void UpdateCurrent();
-    const QImage& PageImage(int page, QSize size);
+    const QImage& PageImage(int page, QSize size, qreal ratio);
 
     QSize m_paper;
     QRect m_printable;
