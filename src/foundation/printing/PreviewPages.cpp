@@ -188,31 +188,37 @@ void PreviewPages::scrollContentsBy(int, int)
     UpdateCurrent();
 }
 
-void PreviewPages::UpdateCurrent()
+std::vector<int> PreviewPages::ShownPages() const
 {
-    // The page that takes the most of the view; of two alike, the earlier.
-    if (m_pages == 0)
-        return;
-    const QPointF origin = Origin();
-    const QRectF view(origin, QSizeF(viewport()->size()) / m_zoom);
+    std::vector<int> shown;
+    const QRectF view(Origin(), QSizeF(viewport()->size()) / m_zoom);
     const qreal rowHeight = m_paper.height() + 2 * m_border;
     const int columns = m_facing ? 2 : 1;
     const int offset = m_facing ? 1 : 0;
     const int firstRow = qMax(0, int(std::floor((view.top() + m_border) / rowHeight)));
     const int lastRow = int(std::floor((view.bottom() + m_border) / rowHeight));
-    int best = m_current;
-    qreal bestArea = 0;
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = 0; column < columns; ++column) {
             const int page = row * columns + column + 1 - offset;
-            if (page < 1 || page > m_pages)
-                continue;
-            const QRectF overlap = ItemRect(page) & view;
-            const qreal area = overlap.width() * overlap.height();
-            if (area > bestArea) {
-                bestArea = area;
-                best = page;
-            }
+            if (page >= 1 && page <= m_pages)
+                shown.push_back(page);
+        }
+    }
+    return shown;
+}
+
+void PreviewPages::UpdateCurrent()
+{
+    // The page that takes the most of the view; of two alike, the earlier.
+    const QRectF view(Origin(), QSizeF(viewport()->size()) / m_zoom);
+    int best = m_current;
+    qreal bestArea = 0;
+    for (const int page : ShownPages()) {
+        const QRectF overlap = ItemRect(page) & view;
+        const qreal area = overlap.width() * overlap.height();
+        if (area > bestArea) {
+            bestArea = area;
+            best = page;
         }
     }
     if (best != m_current) {
@@ -283,66 +289,54 @@ void PreviewPages::paintEvent(QPaintEvent*)
     if (m_pages == 0)
         return;
     const QPointF origin = Origin();
-    const QRectF view(origin, QSizeF(viewport()->size()) / m_zoom);
-    const qreal rowHeight = m_paper.height() + 2 * m_border;
-    const int columns = m_facing ? 2 : 1;
-    const int offset = m_facing ? 1 : 0;
-    const int firstRow = qMax(0, int(std::floor((view.top() + m_border) / rowHeight)));
-    const int lastRow = int(std::floor((view.bottom() + m_border) / rowHeight));
     const qreal ratio = viewport()->devicePixelRatioF();
     const QRectF paperRect(QPointF(0, 0), QSizeF(m_paper));
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const int page = row * columns + column + 1 - offset;
-            if (page < 1 || page > m_pages)
-                continue;
-            const QPointF at = ItemRect(page).topLeft() + QPointF(m_border, m_border);
-            painter.save();
-            painter.scale(m_zoom, m_zoom);
-            painter.translate(at - origin);
-            // The shadow at the right and below.
-            const qreal shadow = paperRect.width() / 100;
-            const QRectF right(paperRect.topRight() + QPointF(0, shadow),
-                               paperRect.bottomRight() + QPointF(shadow, 0));
-            QLinearGradient rightFade(right.topLeft(), right.topRight());
-            rightFade.setColorAt(0, QColor(0, 0, 0, 255));
-            rightFade.setColorAt(1, QColor(0, 0, 0, 0));
-            painter.fillRect(right, rightFade);
-            const QRectF below(paperRect.bottomLeft() + QPointF(shadow, 0),
-                               paperRect.bottomRight() + QPointF(0, shadow));
-            QLinearGradient belowFade(below.topLeft(), below.bottomLeft());
-            belowFade.setColorAt(0, QColor(0, 0, 0, 255));
-            belowFade.setColorAt(1, QColor(0, 0, 0, 0));
-            painter.fillRect(below, belowFade);
-            const QRectF corner(paperRect.bottomRight(),
-                                paperRect.bottomRight() + QPointF(shadow, shadow));
-            QRadialGradient cornerFade(corner.topLeft(), shadow, corner.topLeft());
-            cornerFade.setColorAt(0, QColor(0, 0, 0, 255));
-            cornerFade.setColorAt(1, QColor(0, 0, 0, 0));
-            painter.fillRect(corner, cornerFade);
-            painter.restore();
+    for (const int page : ShownPages()) {
+        const QPointF at = ItemRect(page).topLeft() + QPointF(m_border, m_border);
+        painter.save();
+        painter.scale(m_zoom, m_zoom);
+        painter.translate(at - origin);
+        // The shadow at the right and below.
+        const qreal shadow = paperRect.width() / 100;
+        const QRectF right(paperRect.topRight() + QPointF(0, shadow),
+                           paperRect.bottomRight() + QPointF(shadow, 0));
+        QLinearGradient rightFade(right.topLeft(), right.topRight());
+        rightFade.setColorAt(0, QColor(0, 0, 0, 255));
+        rightFade.setColorAt(1, QColor(0, 0, 0, 0));
+        painter.fillRect(right, rightFade);
+        const QRectF below(paperRect.bottomLeft() + QPointF(shadow, 0),
+                           paperRect.bottomRight() + QPointF(0, shadow));
+        QLinearGradient belowFade(below.topLeft(), below.bottomLeft());
+        belowFade.setColorAt(0, QColor(0, 0, 0, 255));
+        belowFade.setColorAt(1, QColor(0, 0, 0, 0));
+        painter.fillRect(below, belowFade);
+        const QRectF corner(paperRect.bottomRight(),
+                            paperRect.bottomRight() + QPointF(shadow, shadow));
+        QRadialGradient cornerFade(corner.topLeft(), shadow, corner.topLeft());
+        cornerFade.setColorAt(0, QColor(0, 0, 0, 255));
+        cornerFade.setColorAt(1, QColor(0, 0, 0, 0));
+        painter.fillRect(corner, cornerFade);
+        painter.restore();
 
-            // The paper in device pixels of the screen: drawn whole and kept, or where it is
-            // very large only as far as it shows.
-            const QRectF onView((at - origin) * m_zoom, QSizeF(m_paper) * m_zoom);
-            const QSize pixels = (onView.size() * ratio).toSize();
-            if (pixels.isEmpty())
+        // The paper in device pixels of the screen: drawn whole and kept, or where it is
+        // very large only as far as it shows.
+        const QRectF onView((at - origin) * m_zoom, QSizeF(m_paper) * m_zoom);
+        const QSize pixels = (onView.size() * ratio).toSize();
+        if (pixels.isEmpty())
+            continue;
+        if (qint64(pixels.width()) * pixels.height() <= kWholePage) {
+            painter.drawImage(onView.topLeft(), PageImage(page, pixels, ratio));
+        } else {
+            const QRectF shown = onView & QRectF(viewport()->rect());
+            if (shown.isEmpty())
                 continue;
-            if (qint64(pixels.width()) * pixels.height() <= kWholePage) {
-                painter.drawImage(onView.topLeft(), PageImage(page, pixels, ratio));
-            } else {
-                const QRectF shown = onView & QRectF(viewport()->rect());
-                if (shown.isEmpty())
-                    continue;
-                const QRectF part((shown.topLeft() - onView.topLeft()) / m_zoom,
-                                  shown.size() / m_zoom);
-                QImage image((shown.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-                if (image.isNull())
-                    continue;
-                Render(image, part, m_paper, m_printable, m_dpi, m_draw, page);
-                image.setDevicePixelRatio(ratio);
-                painter.drawImage(shown.topLeft(), image);
-            }
+            const QRectF part((shown.topLeft() - onView.topLeft()) / m_zoom, shown.size() / m_zoom);
+            QImage image((shown.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+            if (image.isNull())
+                continue;
+            Render(image, part, m_paper, m_printable, m_dpi, m_draw, page);
+            image.setDevicePixelRatio(ratio);
+            painter.drawImage(shown.topLeft(), image);
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <list>
+#include <vector>
 
 class PreviewPages : public QAbstractScrollArea
 {
@@ -52,6 +53,8 @@ private:
     void SetZoom(qreal zoom);
     void FitCurrent();
     void CentreOn(QPointF scenePoint);
+    // The pages the view shows a part of, in order.
+    std::vector<int> ShownPages() const;
     void UpdateCurrent();
     const QImage& PageImage(int page, QSize size, qreal ratio);
 
