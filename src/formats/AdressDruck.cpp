@@ -41,7 +41,7 @@ bool AdressDruck::Read(std::uint32_t recNo)
 
 void AdressDruck::ToFormat(QPainter& painter, const PrintInfo& info)
 {
-    painter.resetTransform();
+    // On top of the painter's own transform: the preview draws its pages scaled to the screen.
     if (!info.printer)
         return;
     const int dpi = info.printer->resolution();

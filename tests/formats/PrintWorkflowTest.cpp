@@ -8,6 +8,7 @@
 #include "addresswindow/MarkedRecords.h"
 #include "formats/AdressDruckDialog.h"
 #include "foundation/printing/LPrintPreview.h"
+#include "foundation/printing/PreviewPages.h"
 #include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
@@ -20,9 +21,11 @@
 #include "support/Printed.h"
 #include "support/app/AppFixture.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -186,13 +189,27 @@ TEST_F(PrintWorkflow, ThePreviewShowsTheCurrentCardAndItsPrintButtonPrintsIt)
     ASSERT_TRUE(Trigger(command::NextRecord));
     const QString pdf = Folder() + QStringLiteral("/vorschau.pdf");
     bool shown = false;
+    int upper = 0, lower = 0;
     WhenShown<LPrintPreview>([&](LPrintPreview& preview) {
         shown = true;
+        // The card stands at the top of the paper, as it is printed: what is neither the grey
+        // around the page nor blank paper lies in the upper half of the view.
+        QWidget* pages = preview.findChild<PreviewPages*>()->viewport();
+        QApplication::processEvents();
+        const QImage view = pages->grab().toImage();
+        for (int y = 0; y < view.height(); ++y) {
+            for (int x = 0; x < view.width(); ++x) {
+                const QColor pixel = view.pixelColor(x, y);
+                if (pixel != QColor(Qt::gray) && pixel != QColor(Qt::white))
+                    ++(y < view.height() / 2 ? upper : lower);
+            }
+        }
         SaveAsPdf(pdf);
         preview.findChild<QToolBar*>()->actions().front()->trigger();
     });
     ASSERT_TRUE(Trigger(command::PrintPreview));
     EXPECT_TRUE(shown);
+    EXPECT_GT(upper, 2 * lower);
     // The print starts once the preview has closed.
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(pdf).size() > 0; }, 5000));
     const QString text = PdfText(pdf);

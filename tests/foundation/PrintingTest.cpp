@@ -230,6 +230,83 @@ TEST(LPrintPreview, OnePageOffersNoOtherAndEscapeCloses)
     EXPECT_LT(clock.elapsed(), 2500);
 }
 
+// A printout of many pages: the preview draws the pages it shows and those near them, never all,
+// however the user walks, zooms or switches to two pages.
+TEST(LPrintPreview, DrawsOnlyThePagesItShows)
+{
+    class Counted : public Pages
+    {
+    public:
+        void PrintPage(QPainter& painter, PrintInfo& info) override
+        {
+            Pages::PrintPage(painter, info);
+            ++drawn;
+            last = info.page;
+        }
+        int drawn = 0, last = 0;
+    };
+    Counted pages;
+    pages.count = 400;
+    QTimer::singleShot(0, [&] {
+        ASSERT_EQ(OpenPreviews().size(), 1u);
+        LPrintPreview* preview = OpenPreviews().front();
+        QApplication::processEvents();
+        preview->repaint();
+        EXPECT_EQ(PageText(preview), u"Seite 1");
+        EXPECT_GE(pages.drawn, 1);
+        EXPECT_LE(pages.drawn, 4);
+        for (int i = 0; i < 5; ++i)
+            Button(preview, text::PreviewNext)->trigger();
+        preview->repaint();
+        EXPECT_EQ(PageText(preview), u"Seite 6");
+        EXPECT_EQ(pages.last >= 5 && pages.last <= 7, true) << pages.last;
+        Button(preview, text::PreviewPages)->trigger();
+        Button(preview, text::PreviewZoomIn)->trigger();
+        Button(preview, text::PreviewZoomOut)->trigger();
+        preview->repaint();
+        EXPECT_EQ(PageText(preview), u"Seiten 6-7");
+        EXPECT_LE(pages.drawn, 40) << "pages drawn of 400";
+        EXPECT_EQ(pages.begun, 1);
+        preview->reject();
+    });
+    pages.ShowPrintPreview(nullptr, [] {});
+    EXPECT_EQ(pages.ended, 1);
+    EXPECT_LT(pages.drawn, 40);
+}
+
+// Cancel while the pages are laid out: no preview opens, and the user is told nothing is lost.
+TEST(LPrintPreview, CancelWhileLayingOutOpensNoPreview)
+{
+    class Cancelled : public Pages
+    {
+    public:
+        void BeginPrinting(QPainter& painter, PrintInfo& info) override
+        {
+            Pages::BeginPrinting(painter, info);
+            BusyState::Instance().SetBusy(false);
+            info.lastPage = 0;
+        }
+    };
+    Cancelled pages;
+    pages.count = 300;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        opened = !OpenPreviews().empty();
+        for (LPrintPreview* open : OpenPreviews())
+            open->reject();
+    });
+    MessageScript script;
+    script.Expect(text::PreviewCancelled);
+    int printed = 0;
+    pages.ShowPrintPreview(nullptr, [&] { ++printed; });
+    EXPECT_TRUE(script.Done());
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(pages.IsPreviewOpen());
+    EXPECT_EQ(printed, 0);
+    EXPECT_FALSE(BusyState::Instance().IsBusy());
+}
+
 TEST(PageLayout, RowsFillPagesAndOneTallerThanAPageGetsItsOwn)
 {
     struct Case

@@ -1,12 +1,14 @@
 #include "foundation/printing/LPrintPreview.h"
 
 #include "foundation/LString.h"
-#include "foundation/printing/LPrintable.h"
+#include "foundation/printing/PreviewPages.h"
+#include "foundation/progress/BusyState.h"
 #include "resources/texts/Common.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QPrintPreviewWidget>
+#include <QPainter>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -14,12 +16,38 @@
 LPrintPreview::LPrintPreview(LPrintable& printable, QPrinter& printer, QWidget* parent)
     : QDialog(parent)
     , m_printable(printable)
-    , m_view(new QPrintPreviewWidget(&printer, this))
+    , m_device(1, 1, QImage::Format_ARGB32_Premultiplied)
     , m_page(new QLabel(this))
 {
     setWindowTitle(text::PreviewTitle);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     m_printable.m_preview = this;
+
+    const int dpi = printer.resolution();
+    const QPageLayout page = printer.pageLayout();
+    const QRect area = page.paintRectPixels(dpi);
+    const int perMetre = qRound(dpi / 0.0254);
+    m_device.setDotsPerMeterX(perMetre);
+    m_device.setDotsPerMeterY(perMetre);
+    m_info.printer = &printer;
+    m_info.preview = true;
+    m_info.pageRect = QRect(QPoint(0, 0), area.size());
+    {
+        QPainter painter(&m_device);
+        BusyScope busy;
+        m_printable.BeginPrinting(painter, m_info);
+        // Cancel while the pages were laid out.
+        m_cancelled = !BusyState::Instance().IsBusy() || m_info.lastPage < m_info.firstPage;
+    }
+    m_view = new PreviewPages(
+        page.fullRectPixels(dpi).size(), area, dpi,
+        m_cancelled ? 0 : m_info.lastPage - m_info.firstPage + 1,
+        [this](QPainter& painter, int shown) {
+            PrintInfo info = m_info;
+            info.page = m_info.firstPage + shown - 1;
+            m_printable.PrintPage(painter, info);
+        },
+        this);
 
     auto* bar = m_bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -44,8 +72,7 @@ LPrintPreview::LPrintPreview(LPrintable& printable, QPrinter& printer, QWidget* 
     m_pages = add("view-pages-facing", text::PreviewPages, nullptr, [this] {
         m_twoPages = m_pages->isChecked();
         const int current = m_view->currentPage();
-        m_view->setViewMode(m_twoPages ? QPrintPreviewWidget::FacingPagesView
-                                       : QPrintPreviewWidget::SinglePageView);
+        m_view->setFacingPages(m_twoPages);
         ShowPage(RowStart(current));
     });
     m_pages->setCheckable(true);
@@ -68,15 +95,17 @@ LPrintPreview::LPrintPreview(LPrintable& printable, QPrinter& printer, QWidget* 
     layout->addWidget(m_view, 1);
     layout->addWidget(status);
 
-    connect(m_view, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* target) { m_printable.PrintTo(*target, true); });
-    connect(m_view, &QPrintPreviewWidget::previewChanged, this, &LPrintPreview::UpdatePageState);
-    m_view->setViewMode(QPrintPreviewWidget::SinglePageView);
-    m_view->fitInView();
+    connect(m_view, &PreviewPages::previewChanged, this, &LPrintPreview::UpdatePageState);
+    m_view->setFocus();
+    UpdatePageState();
 }
 
 LPrintPreview::~LPrintPreview()
 {
+    // The pages are no longer drawn once the printable has let go of its layout.
+    delete m_view;
+    QPainter painter(&m_device);
+    m_printable.EndPrinting(painter, m_info);
     m_printable.m_preview = nullptr;
 }
 

@@ -1,13 +1,17 @@
 // The print preview: a maximised window over the program with its own tool bar (print, next,
 // previous, one or two pages, zoom in, zoom out, close) and the page shown in the status line.
+// The printable lays its pages out once, as for printing (with the progress window where they are
+// many); each page is then drawn only when it comes into view.
 #pragma once
 
-#include <QDialog>
+#include "foundation/printing/LPrintable.h"
 
-class LPrintable;
+#include <QDialog>
+#include <QImage>
+
+class PreviewPages;
 class QAction;
 class QLabel;
-class QPrintPreviewWidget;
 class QPrinter;
 class QToolBar;
 
@@ -21,6 +25,8 @@ public:
 
     // True when the user left the preview with its print button.
     bool PrintChosen() const { return m_printChosen; }
+    // True when the user cancelled laying out the pages; the preview is then not to be shown.
+    bool Cancelled() const { return m_cancelled; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -34,7 +40,11 @@ private:
     void UpdatePageState();
 
     LPrintable& m_printable;
-    QPrintPreviewWidget* m_view;
+    // What the layout was measured on: of the printer's resolution, alive while pages are drawn.
+    QImage m_device;
+    PrintInfo m_info;
+    bool m_cancelled = false;
+    PreviewPages* m_view = nullptr;
     QLabel* m_page;
     QToolBar* m_bar = nullptr;
     int m_fullBarWidth = 0;

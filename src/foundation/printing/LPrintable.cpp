@@ -97,6 +97,10 @@ void LPrintable::ShowPrintPreview(QWidget* origin, std::function<void()> print)
     bool printChosen = false;
     {
         LPrintPreview preview(*this, printer, origin);
+        if (preview.Cancelled()) {
+            ShowMessageById(text::PreviewCancelled, Buttons::Ok, Icon::Information);
+            return;
+        }
         // The whole screen also where no window manager maximises.
         if (const QScreen* screen = origin ? origin->screen() : QGuiApplication::primaryScreen())
             preview.setGeometry(screen->availableGeometry());

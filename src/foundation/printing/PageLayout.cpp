@@ -61,7 +61,7 @@ std::vector<size_t> PageStarts(const std::vector<int>& heights, int firstY, int 
     return starts;
 }
 
-RowPages LayOutRows(const PrintInfo& info, size_t count, const std::function<int(size_t)>& height,
+RowPages LayOutRows(const PrintInfo&, size_t count, const std::function<int(size_t)>& height,
                     int leastHeight, int firstY, int bottom, int gap, QWidget* parent)
 {
     RowPages rows;
@@ -69,7 +69,7 @@ RowPages LayOutRows(const PrintInfo& info, size_t count, const std::function<int
     PagePlacer placer{firstY, bottom, gap};
     // No page holds more rows than this, so more than twice as many fill more than two pages.
     const size_t mostOnPage = size_t(qMax(0, bottom - firstY) / (qMax(1, leastHeight) + gap) + 1);
-    if (!info.preview && count > 2 * mostOnPage)
+    if (count > 2 * mostOnPage)
         rows.run = std::make_unique<LongRun>(LongRun::Setup{
             .kind = ProgressKind::Print,
             .title = text::PrintingTitle,

@@ -62,6 +62,9 @@ inline constexpr Text PreviewZoomOut{0, u"Verkleinern"};
 inline constexpr Text PreviewClose{0, u"Schließen"};
 inline constexpr Text PreviewPage{0, u"Seite %d"};
 inline constexpr Text PreviewPageSpan{0, u"Seiten %d-%d"};
+inline constexpr Text PreviewCancelled{
+    0,
+    u"Die Vorschau wurde abgebrochen. Es ist nichts verloren: gedruckt und geändert wurde nichts."};
 inline constexpr Text PrintAsPdf{0, u"Kein Drucker eingerichtet: als PDF speichern"};
 inline constexpr Text PdfFiles{0, u"PDF-Dateien (*.pdf)"};
 inline constexpr Text PrintFailed{0, u"Der Druck ist fehlgeschlagen."};
