@@ -6,10 +6,13 @@
 #include "wordprocessing/document/TextFeld.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextTable>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -291,4 +294,41 @@ TEST_F(Editor, InputMethodsAndTheMenuKeyFindTheCaret)
     EXPECT_EQ(typed.y(), start.y());
     EXPECT_LT(typed.height(), editor.height() / 10);
     EXPECT_TRUE(editor.rect().contains(typed.center()));
+}
+
+// In a window with other controls, Tab stays in the letter: it types a tab and walks through the
+// cells of a table, where it moved on to the next control and the text typed after it went into
+// the font box.
+TEST(TextEditorTabTest, TabBelongsToTheTextInAWindowWithOtherControls)
+{
+    TextDokument dokument;
+    QWidget window;
+    auto* fontBox = new QLineEdit(&window);
+    auto* editor = new TextEditor(dokument, &window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(fontBox);
+    layout->addWidget(editor, 1);
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    editor->setFocus();
+
+    QTest::keyClicks(editor, QStringLiteral("Name"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QTest::keyClicks(editor, QStringLiteral("Ort"));
+    EXPECT_EQ(dokument.Text().toPlainText(), QStringLiteral("Name\tOrt"));
+
+    QTextCursor cursor = editor->TextCursor();
+    cursor.movePosition(QTextCursor::End);
+    QTextTable* table = cursor.insertTable(1, 2);
+    editor->SetTextCursor(table->cellAt(0, 0).firstCursorPosition());
+    QTest::keyClicks(editor, QStringLiteral("Menge"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QTest::keyClicks(editor, QStringLiteral("12"));
+    EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(), QStringLiteral("12"));
+    QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(editor->TextCursor().currentTable(), table);
+    EXPECT_EQ(table->cellAt(editor->TextCursor()).column(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_TRUE(fontBox->text().isEmpty());
 }

@@ -491,6 +491,11 @@ QRectF TextEditor::CaretRect() const
     return QRectF(origin.x() + line.cursorToX(relative), origin.y() + line.y(), 1, line.height());
 }
 
+bool TextEditor::focusNextPrevChild(bool)
+{
+    return false;
+}
+
 QVariant TextEditor::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     const QRectF caret = query == Qt::ImCursorRectangle ? CaretRect() : QRectF();
