@@ -5,6 +5,7 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "dbase/TableIndex.h"
+#include "dbase/TagScan.h"
 #include "filework/RecordBytes.h"
 #include "foundation/GermanText.h"
 #include "foundation/LLocale.h"
@@ -133,6 +134,7 @@ dbase::Error ReadDeletedRecords(AdressTabelle& table, const NamensFelder& names,
     std::vector<std::uint32_t> recNos;
     dbase::ProductionIndex* index = dbase::ProductionIndexOf(engine);
     const auto tag = table.FindTag(QString::fromLatin1(SystemFields::kDeletedTag));
+    bool walked = false;
     if (index && tag) {
         const auto walk = [&] {
             recNos.clear();
@@ -141,9 +143,14 @@ dbase::Error ReadDeletedRecords(AdressTabelle& table, const NamensFelder& names,
                 return true;
             });
         };
-        if (dbase::Error error = ReadOnceMoreIfDamaged(walk))
+        const dbase::Error error = ReadOnceMoreIfDamaged(walk);
+        // While the index waits for room to be built anew, every record is looked at.
+        if (error && !dbase::AnswerFromRecords(error))
             return error;
-    } else {
+        walked = !error;
+    }
+    if (!walked) {
+        recNos.clear();
         for (std::uint32_t r = 1, count = engine.RecCount(); r <= count; ++r)
             recNos.push_back(r);
     }

@@ -17,6 +17,8 @@
 #include "app/options/Einstellungen.h"
 #include "dbase/IndexFile.h"
 #include "dbase/Table.h"
+#include "filework/DateiInfo.h"
+#include "filework/DeletedRecords.h"
 #include "foundation/controls/LMagnifierWnd.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
@@ -800,6 +802,26 @@ TEST_F(AddressWindow, WhileTheIndexWaitsForRoomRecordsAreSavedWithTheirNumbers)
     EXPECT_EQ(Shown(QStringLiteral("KUNDENNR")).toLongLong(), next + 1);
     ASSERT_TRUE(Trigger(command::NewRecord));
     EXPECT_EQ(Shown(QStringLiteral("KUNDENNR")).toLongLong(), next + 2);
+}
+
+// While the index waits for room, the deleted records are read from the records themselves: the
+// list to restore from holds them, and the information sheet counts them.
+TEST_F(AddressWindow, WhileTheIndexWaitsForRoomDeletedRecordsAreListedAndCounted)
+{
+    const QString path = WriteSample(6);
+    ASSERT_TRUE(Start({path}));
+    Messages().Expect(text::ReallyDeleteRecord, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::DeleteRecord));
+    ASSERT_TRUE(Messages().Done());
+    FullIndexDisk full;
+    ASSERT_NO_FATAL_FAILURE(LeaveTheIndexWaitingForRoom());
+    AdressTabelle& table = *Doc().Table();
+    std::vector<GeloeschterDatensatz> deleted;
+    EXPECT_FALSE(ReadDeletedRecords(table, NameFieldsOf(Doc().Mask(), table), deleted));
+    EXPECT_EQ(deleted.size(), 1u);
+    const DatensatzInfo info = ReadRecordInfo(table);
+    EXPECT_FALSE(info.deletedUnread);
+    EXPECT_EQ(info.deleted, 1);
 }
 
 // While the index waits for room, a change of a record shown, its notes too, is stored and the
