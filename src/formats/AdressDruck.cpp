@@ -4,9 +4,12 @@
 #include "formats/AdressDaten.h"
 #include "formats/DruckMaler.h"
 #include "foundation/Drawing.h"
+#include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
+#include "foundation/Numbers.h"
 #include "foundation/printing/PageLayout.h"
 #include "foundation/progress/LongRun.h"
+#include "resources/texts/Lists.h"
 #include "resources/texts/Printing.h"
 
 #include <QPainter>
@@ -68,42 +71,49 @@ void AdressDruck::KeepColumnsOnPaper(const PrintInfo& info)
 bool AdressDruck::MeasureList(QPainter& painter)
 {
     AdressDaten data(m_table, m_mask, m_auftrag.leadingZeros);
-    std::vector<ListenZeile> rows;
-    rows.reserve(m_range.Count());
-    {
-        LongRun run({.kind = ProgressKind::Print,
-                     .title = text::CountingListPages.Str().trimmed(),
-                     .label = text::CountingListPages.Str().trimmed(),
-                     .total = qint64(m_range.Count()),
-                     .parent = m_parent});
-        ListenUmbruch firstPage(ListRowGap);
-        for (size_t i = 0; i < m_range.Count(); ++i) {
-            if (!run.Step(qint64(i)))
-                return false;
-            ListenZeile row{kAnyDepth, 0};
-            if (Read(m_range.RecNos()[i])) {
-                const DruckLage lage{
-                    .mode = VorlageArt::Liste, .number = int(i) + 1, .data = &data};
-                for (const DruckElement& element : m_auftrag.format.elements) {
-                    if (!IsDataField(element))
-                        continue;
-                    const Zeilenbedarf need = ListNeed(painter, element, lage);
-                    if (need.height <= 0)
-                        continue;
-                    row.limit = qMin(row.limit, need.room - need.height);
-                    row.height = qMax(row.height, need.height);
-                }
+    m_rows.reserve(m_range.Count());
+    m_heights.reserve(m_range.Count());
+    // The window that shows the rows laid out goes on to count the pages printed.
+    m_run = std::make_unique<LongRun>(LongRun::Setup{
+        .kind = ProgressKind::Print,
+        .title = text::PrintingTitle,
+        .label = text::PrintedPagesSoFar.Str(),
+        .barText = text::CountingListPages.Str(),
+        .counter = LString::Format(text::PagesLaidOutSoFar, QStringLiteral("0")),
+        .total = qint64(m_range.Count()),
+        .parent = m_parent,
+    });
+    ListenUmbruch pages(ListRowGap);
+    int counted = 0;
+    for (size_t i = 0; i < m_range.Count(); ++i) {
+        if (!m_run->Step(qint64(i))) {
+            m_run.reset();
+            return false;
+        }
+        ListenZeile row{kAnyDepth, 0};
+        if (Read(m_range.RecNos()[i])) {
+            const DruckLage lage{.mode = VorlageArt::Liste, .number = int(i) + 1, .data = &data};
+            for (const DruckElement& element : m_auftrag.format.elements) {
+                if (!IsDataField(element))
+                    continue;
+                const Zeilenbedarf need = ListNeed(painter, element, lage);
+                if (need.height <= 0)
+                    continue;
+                row.limit = qMin(row.limit, need.room - need.height);
+                row.height = qMax(row.height, need.height);
             }
-            if (m_auftrag.onePage && firstPage.Place(row).page > 0)
-                break;
-            rows.push_back(row);
+        }
+        const ListenPlatz place = pages.Place(row);
+        if (m_auftrag.onePage && place.page > 0)
+            break;
+        m_rows.push_back(place);
+        m_heights.push_back(row.height);
+        if (place.page + 1 != counted) {
+            counted = place.page + 1;
+            m_run->SetCounter(
+                LString::Format(text::PagesLaidOutSoFar, FormatNumber(double(counted), 0)));
         }
     }
-    m_rows = BreakList(rows, ListRowGap);
-    m_heights.clear();
-    m_heights.reserve(rows.size());
-    for (const ListenZeile& row : rows)
-        m_heights.push_back(row.height);
     return true;
 }
 
@@ -155,7 +165,7 @@ void AdressDruck::BeginPrinting(QPainter& painter, PrintInfo& info)
         break;
     }
     info.lastPage = pages;
-    m_run = PrintProgress(info, m_parent);
+    m_run = PrintProgress(info, m_parent, std::move(m_run));
 }
 
 void AdressDruck::PrintPage(QPainter& painter, PrintInfo& info)

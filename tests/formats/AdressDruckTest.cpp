@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QThread>
+#include <QTimer>
+
+#include <set>
 
 namespace {
 
@@ -234,6 +237,36 @@ TEST_F(AdressDruckTest, TheProgressWindowCountsThePagesPrintedSoFar)
         EXPECT_TRUE(druck.shown[page].contains(QStringLiteral("|%1|").arg(page)) ||
                     druck.shown[page].startsWith(QStringLiteral("%1|").arg(page)))
             << page << ": " << druck.shown[page].toStdString();
+}
+
+TEST_F(AdressDruckTest, AListShowsItsPagesWhileTheyAreLaidOutAndThenTheOnesPrintedInOneWindow)
+{
+    OpenSample(400);
+    AdressDruck druck(*m_table, m_mask, Job(VorlageArt::Liste, SampleFormat(KatalogArt::Liste)),
+                      AllRecords());
+    std::set<const LProgressDialog*> windows;
+    QStringList counters;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<LProgressDialog*>(widget);
+            if (!window || !window->isVisible())
+                continue;
+            windows.insert(window);
+            QStringList texts;
+            for (const QLabel* label : window->findChildren<QLabel*>())
+                texts << label->text();
+            counters << window->windowTitle() + u'|' + texts.join(u'|');
+        }
+    });
+    look.start(0);
+    ASSERT_TRUE(PrintPdf(druck, QStringLiteral("liste.pdf")));
+    look.stop();
+    ASSERT_FALSE(counters.isEmpty());
+    EXPECT_TRUE(counters.front().contains(QStringLiteral("Bisher Seiten:")) &&
+                counters.front().contains(QStringLiteral("(Seiten werden eingeteilt)")))
+        << counters.front().toStdString();
+    EXPECT_EQ(windows.size(), 1u) << counters.join(u'\n').toStdString();
 }
 
 TEST_F(AdressDruckTest, AFormatIsPlacedFromThePapersEdgeWhateverThePrintersMargins)

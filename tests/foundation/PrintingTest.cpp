@@ -25,7 +25,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -132,6 +134,41 @@ TEST(LPrintable, FailsWhenThePrinterCannotStart)
     printer.setOutputFileName(QStringLiteral("/nonexistent-folder/x.pdf"));
     Pages pages;
     EXPECT_FALSE(pages.PrintTo(printer));
+}
+
+TEST(LPrintable, FailsAndLeavesNoBrokenFileWhenTheDiskFillsUp)
+{
+    // A limit on the size of files written stands in for a full disk: writing past it fails.
+    struct FileSizeLimit
+    {
+        rlimit before{};
+        explicit FileSizeLimit(rlim_t bytes)
+        {
+            std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &before);
+            rlimit limit = before;
+            limit.rlim_cur = bytes;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
+    };
+    // Full before the last page, and full only when the end of the file is written.
+    for (const int count : {400, 1}) {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("voll.pdf"));
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        Pages pages;
+        pages.count = count;
+        bool printed = true;
+        {
+            const FileSizeLimit full(count == 1 ? 2000 : 20000);
+            printed = pages.PrintTo(printer);
+        }
+        EXPECT_FALSE(printed) << count << " pages";
+        EXPECT_FALSE(QFile::exists(pdf)) << count << " pages";
+    }
 }
 
 namespace {

@@ -18,6 +18,20 @@
 
 #include <limits>
 
+namespace {
+
+// A PDF file is written to its end only when its last line is there.
+bool PdfComplete(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 6)
+        return false;
+    file.seek(file.size() - 6);
+    return file.read(6).startsWith("%%EOF");
+}
+
+} // namespace
+
 void LPrintable::BeginPrinting(QPainter&, PrintInfo&) {}
 void LPrintable::PrintPage(QPainter&, PrintInfo&) {}
 void LPrintable::EndPrinting(QPainter&, PrintInfo&) {}
@@ -40,9 +54,13 @@ bool LPrintable::PrintTo(QPrinter& printer, bool preview)
     }
     m_printed = 0;
     m_pages = last >= first ? last - first + 1 : 0;
+    // A page that cannot be written (a full disk) fails the printout.
+    bool written = true;
     for (int page = first; page <= last; ++page) {
-        if (page > first)
-            printer.newPage();
+        if (page > first && !printer.newPage()) {
+            written = false;
+            break;
+        }
         info.page = page;
         PrintPage(painter, info);
         ++m_printed;
@@ -50,7 +68,15 @@ bool LPrintable::PrintTo(QPrinter& printer, bool preview)
             break;
     }
     EndPrinting(painter, info);
-    return painter.end();
+    const bool ended = painter.end();
+    if (!preview && printer.outputFormat() == QPrinter::PdfFormat &&
+        !printer.outputFileName().isEmpty() &&
+        !(written && PdfComplete(printer.outputFileName()))) {
+        // The end of the file did not reach the disk: what is there is no document.
+        QFile::remove(printer.outputFileName());
+        return false;
+    }
+    return ended && written;
 }
 
 bool LPrintable::PrintOn(QPrinter& printer, QWidget* parent, bool withoutDialog)
