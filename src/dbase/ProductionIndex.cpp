@@ -616,7 +616,7 @@ Error ProductionIndex::Enter(IndexLock kind)
 {
     if (m_writing)
         return {};
-    if (kind == IndexLock::Read && m_holds > 0)
+    if (kind == IndexLock::Read && (m_holds > 0 || m_inside > 0))
         return {};
     if (Error error = m_file->Lock(kind))
         return error;
@@ -631,7 +631,7 @@ void ProductionIndex::Leave()
 {
     if (m_writing)
         return;
-    if (m_holds > 0) {
+    if (m_holds > 0 || m_inside > 0) {
         if (m_file->Held() == IndexLock::Write)
             m_file->Lock(IndexLock::Read);
         return;
@@ -687,6 +687,7 @@ Error ProductionIndex::GuardedOnce(IndexLock kind, F&& f, bool applyPending)
     if (kind == IndexLock::Write)
         ++m_generation;
     Error result;
+    ++m_inside;
     try {
         if (applyPending)
             ApplyPending();
@@ -698,6 +699,7 @@ Error ProductionIndex::GuardedOnce(IndexLock kind, F&& f, bool applyPending)
     } catch (const std::bad_alloc&) {
         result = {ErrorKind::Io, m_path, "out of memory"};
     }
+    --m_inside;
     // A change that failed inside the cycle (a refused unique key aside, which changes nothing)
     // leaves trees that are not to be trusted: the cycle ends at once, marked as unfinished, so
     // that the other users need not wait for it; whoever locks the file next builds it anew.

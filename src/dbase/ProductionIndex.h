@@ -251,6 +251,9 @@ private:
     bool m_broken = false;         // a change failed half-way: the mark stays set for a rebuild
     bool m_leftUnfinished = false; // the last change failed inside a cycle, which then ended
     int m_holds = 0;
+    // Guarded calls under way: one made from within another (a walk's visit letting events
+    // through) takes and leaves the lock the outer one holds.
+    int m_inside = 0;
     // The last rebuild of a marked file that found no room on the disk: its mark's change
     // counter, the room left after it, what the new file was to take, and what it failed with.
     struct NoRoom

@@ -286,3 +286,25 @@ TEST_F(IndexSharing, DyingAtAnyWriteLeavesTagsThatAgreeWithTheTable)
             break;
     }
 }
+
+// A walk lets events through on the way (a progress window), and what they do may read the
+// index again: that read must leave the walk's lock in place, so that no writer changes the
+// leaves still ahead of the walk, some of them already in memory.
+TEST_F(IndexSharing, AReadWithinAWalkKeepsWritersOutUntilTheWalkEnds)
+{
+    std::mt19937 random(24);
+    const MemoryRecord r = RandomRecord(random, 401);
+    bool nested = false;
+    Error refused;
+    ASSERT_FALSE(reader->Walk(1, false, [&](std::string_view, std::uint32_t) {
+        if (nested)
+            return true;
+        nested = true;
+        SeekResult result;
+        std::optional<IndexEntry> entry;
+        EXPECT_FALSE(reader->Seek(1, "00000001", result, entry));
+        refused = writer->Appending(401, r);
+        return true;
+    }));
+    EXPECT_EQ(refused.kind, ErrorKind::Locked);
+}
