@@ -13,8 +13,10 @@
 #include "addresswindow/favourites/FavoritenTabelle.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "addresswindow/table/TabellenModell.h"
+#include "dbase/File.h"
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
+#include "dbase/TableLocks.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/printing/LPrintable.h"
@@ -60,6 +62,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -279,6 +282,36 @@ TEST_F(TableView, MarkingAllRowsIsOneRangeAndCountsInThePane)
     EXPECT_EQ(Grid().MarkedRecNos().size(), 30u);
     EXPECT_EQ(Grid().GetNextSelectedRow(28), 29);
     EXPECT_EQ(Grid().GetNextSelectedRow(29), -1);
+}
+
+// A row shown while another user writes its record (as a run over many records does, group by
+// group) cannot be read for the moment: it is shown again and read once the write is over, and
+// keeps its record; it never stays blank as if the record held nothing.
+TEST_F(TableView, ARowReadWhileAnotherUserWritesItsRecordIsReadAgainAfterwards)
+{
+    const QString path = WriteSample(200);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Table));
+    QAbstractItemModel& model = *Grid().model();
+    int column = -1;
+    for (int c = 0; c < model.columnCount() && column < 0; ++c)
+        if (!model.data(model.index(0, c), Qt::DisplayRole).toString().trimmed().isEmpty())
+            column = c;
+    ASSERT_GE(column, 0);
+    const int row = 190; // far below the screen: never read so far
+    auto writer = dbase::FileSystem::Posix().Open(QFile::encodeName(path).toStdString(),
+                                                  dbase::OpenMode::ReadWrite);
+    ASSERT_TRUE(writer);
+    ASSERT_FALSE((*writer)->Lock(dbase::lockrange::Writing, dbase::lockrange::RecordSpan,
+                                 dbase::LockKind::Exclusive));
+    QSignalSpy shown(&model, &QAbstractItemModel::dataChanged);
+    EXPECT_TRUE(model.data(model.index(row, column), Qt::DisplayRole).toString().isEmpty());
+    (*writer)->Unlock(dbase::lockrange::Writing, dbase::lockrange::RecordSpan);
+
+    EXPECT_TRUE(shown.wait(2000));
+    EXPECT_FALSE(
+        model.data(model.index(row, column), Qt::DisplayRole).toString().trimmed().isEmpty());
+    EXPECT_NE(Grid().RowNumber(row), 0u);
 }
 
 // A command over the marked rows counts them for its dialog without reading the records never

@@ -6,11 +6,17 @@
 
 #include <QColor>
 #include <QFont>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
 // Rows kept read; a screen holds far fewer.
 constexpr size_t kKeptRecords = 400;
+
+// How soon a row whose record could not be read is shown, and so read, again.
+constexpr int kReadAgainMs = 300;
 
 const QColor kMarking(0, 255, 255);
 
@@ -26,7 +32,12 @@ std::string NumberKey(std::uint32_t number)
 TabellenModell::TabellenModell(AdressTabelle& table, QObject* parent)
     : QAbstractTableModel(parent)
     , m_table(table)
-{}
+    , m_retry(new QTimer(this))
+{
+    m_retry->setSingleShot(true);
+    m_retry->setInterval(kReadAgainMs);
+    connect(m_retry, &QTimer::timeout, this, &TabellenModell::ReadAgain);
+}
 
 void TabellenModell::SetSheet(const AnsichtsBlatt* sheet)
 {
@@ -42,6 +53,7 @@ void TabellenModell::SetRows(std::vector<std::uint32_t> recNos)
     m_numbers.assign(m_recNos.size(), 0);
     m_marked.clear();
     m_records.clear();
+    m_unread.clear();
     m_currentRow = -1;
     endResetModel();
 }
@@ -116,8 +128,19 @@ const std::string* TabellenModell::RecordOf(int row) const
     const auto holds = [&](const std::string& bytes) {
         return !bytes.empty() && bytes[0] != '*' && (!number || numberIn(bytes) == number);
     };
+    // A lock held by another user (writing the record, or changing the index) only delays the
+    // read: the row stays as it was and is read again once shown again.
+    const std::uint32_t shownRecNo = recNo;
+    const auto gone = [](const dbase::Error& error) {
+        return error.kind != dbase::ErrorKind::Locked;
+    };
     std::string bytes;
-    if (recNo == 0 || table.ReadRecords(recNo, 1, bytes) || !holds(bytes)) {
+    dbase::Error read;
+    if (recNo != 0)
+        read = table.ReadRecords(recNo, 1, bytes);
+    if (!gone(read))
+        return NotReadNow(row);
+    if (recNo == 0 || read || !holds(bytes)) {
         // The record moved (the file was packed) or went: its number finds it again.
         bytes.clear();
         recNo = 0;
@@ -125,19 +148,49 @@ const std::string* TabellenModell::RecordOf(int row) const
         const auto tag = m_table.FindTag(QString::fromLatin1(SystemFields::kNumberTag));
         dbase::SeekResult result = dbase::SeekResult::End;
         std::optional<dbase::IndexEntry> entry;
-        if (number && index && tag && !index->Seek(*tag, NumberKey(number), result, entry) &&
-            result == dbase::SeekResult::Found && entry) {
-            if (!table.ReadRecords(entry->recNo, 1, bytes) && holds(bytes))
-                recNo = entry->recNo;
-            else
-                bytes.clear();
+        if (number && index && tag) {
+            const dbase::Error seek = index->Seek(*tag, NumberKey(number), result, entry);
+            if (!gone(seek)) {
+                recNo = shownRecNo;
+                return NotReadNow(row);
+            }
+            if (!seek && result == dbase::SeekResult::Found && entry) {
+                const dbase::Error again = table.ReadRecords(entry->recNo, 1, bytes);
+                if (!gone(again)) {
+                    recNo = shownRecNo;
+                    return NotReadNow(row);
+                }
+                if (!again && holds(bytes))
+                    recNo = entry->recNo;
+                else
+                    bytes.clear();
+            }
         }
     }
+    m_unread.erase(row);
     if (!bytes.empty() && !number)
         number = numberIn(bytes);
     std::string& kept = m_records[row];
     kept = std::move(bytes);
     return kept.empty() ? nullptr : &kept;
+}
+
+const std::string* TabellenModell::NotReadNow(int row) const
+{
+    m_unread.insert(row);
+    if (!m_retry->isActive())
+        m_retry->start();
+    return nullptr;
+}
+
+void TabellenModell::ReadAgain()
+{
+    // Each row alone: an editor open in one of them keeps what was typed.
+    const std::set<int> rows = std::exchange(m_unread, {});
+    const int last = qMax(0, columnCount() - 1);
+    for (const int row : rows)
+        if (row < Rows())
+            emit dataChanged(index(row, 0), index(row, last));
 }
 
 void TabellenModell::Reread(int row)

@@ -10,11 +10,13 @@
 #include <QAbstractTableModel>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 class AdressTabelle;
+class QTimer;
 
 class TabellenModell : public QAbstractTableModel
 {
@@ -46,8 +48,12 @@ public:
     // only tell that it was deleted meanwhile, which a run over the rows finds itself.
     std::uint32_t KnownRecNo(int row) const;
 
-    // The stored bytes of the row's record; null when it was deleted or cannot be read.
+    // The stored bytes of the row's record; null when it was deleted or cannot be read. A record
+    // that cannot be read for now (another user is writing it or holds the index) is kept as
+    // unread, not as empty: its row is shown again shortly and read anew.
     const std::string* RecordOf(int row) const;
+    // Rows whose record could not be read for now and waits to be read again.
+    bool Unread(int row) const { return m_unread.count(row) != 0; }
     // The row's record was written: it is read again when next shown.
     void Reread(int row);
 
@@ -60,6 +66,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    const std::string* NotReadNow(int row) const;
+    void ReadAgain();
+
     AdressTabelle& m_table;
     const AnsichtsBlatt* m_sheet = nullptr;
     mutable std::vector<std::uint32_t> m_recNos;
@@ -69,4 +78,6 @@ private:
     bool m_leadingZeros = false;
     mutable std::unordered_map<int, std::string> m_records;
     mutable std::string m_missing;
+    mutable std::set<int> m_unread;
+    QTimer* m_retry;
 };
