@@ -307,11 +307,17 @@ TEST_F(TableView, ARowReadWhileAnotherUserWritesItsRecordIsReadAgainAfterwards)
     QSignalSpy shown(&model, &QAbstractItemModel::dataChanged);
     EXPECT_TRUE(model.data(model.index(row, column), Qt::DisplayRole).toString().isEmpty());
     (*writer)->Unlock(dbase::lockrange::Writing, dbase::lockrange::RecordSpan);
+    // The next row of the same screen waits with it instead of waiting for the lock once more.
+    EXPECT_TRUE(model.data(model.index(row + 1, column), Qt::DisplayRole).toString().isEmpty());
 
     EXPECT_TRUE(shown.wait(2000));
-    EXPECT_FALSE(
-        model.data(model.index(row, column), Qt::DisplayRole).toString().trimmed().isEmpty());
-    EXPECT_NE(Grid().RowNumber(row), 0u);
+    for (const int shownRow : {row, row + 1}) {
+        EXPECT_FALSE(model.data(model.index(shownRow, column), Qt::DisplayRole)
+                         .toString()
+                         .trimmed()
+                         .isEmpty());
+        EXPECT_NE(Grid().RowNumber(shownRow), 0u);
+    }
 }
 
 // A command over the marked rows counts them for its dialog without reading the records never

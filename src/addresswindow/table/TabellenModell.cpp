@@ -106,6 +106,10 @@ const std::string* TabellenModell::RecordOf(int row) const
         return nullptr;
     if (const auto kept = m_records.find(row); kept != m_records.end())
         return kept->second.empty() ? nullptr : &kept->second;
+    // While a row waits to be read again, the others wait with it: each try waits for the lock,
+    // and a screen of rows tried one after another would keep the window deaf for seconds.
+    if (!m_unread.empty() && m_retry->isActive())
+        return NotReadNow(row);
     if (m_records.size() >= kKeptRecords)
         m_records.clear();
     dbase::Table& table = m_table.Table();
