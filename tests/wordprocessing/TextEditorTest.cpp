@@ -332,3 +332,38 @@ TEST(TextEditorTabTest, TabBelongsToTheTextInAWindowWithOtherControls)
     EXPECT_EQ(QApplication::focusWidget(), editor);
     EXPECT_TRUE(fontBox->text().isEmpty());
 }
+
+// Since Tab is the text's, Ctrl+Tab and Ctrl+Shift+Tab are the keyboard's way out of the letter
+// to the window's other controls and back; they type nothing, also in a table.
+TEST(TextEditorTabTest, CtrlTabLeavesTheTextForTheOtherControls)
+{
+    TextDokument dokument;
+    QWidget window;
+    auto* fontBox = new QLineEdit(&window);
+    auto* editor = new TextEditor(dokument, &window);
+    auto* sizeBox = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(fontBox);
+    layout->addWidget(editor, 1);
+    layout->addWidget(sizeBox);
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("Name"));
+    QTest::keyClick(editor, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), sizeBox);
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), fontBox);
+
+    editor->setFocus();
+    QTextCursor cursor = editor->TextCursor();
+    cursor.movePosition(QTextCursor::End);
+    QTextTable* table = cursor.insertTable(1, 2);
+    editor->SetTextCursor(table->cellAt(0, 0).firstCursorPosition());
+    QTest::keyClick(editor, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), sizeBox);
+    EXPECT_EQ(table->rows(), 1);
+    EXPECT_FALSE(dokument.Text().toPlainText().contains(u'\t'));
+}

@@ -761,6 +761,13 @@ void TextEditor::keyPressEvent(QKeyEvent* event)
         return Moved(true);
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
+        if (event->modifiers() & Qt::ControlModifier) {
+            // Tab is the text's: Ctrl+Tab and Ctrl+Shift+Tab lead on to the window's other
+            // controls.
+            QAbstractScrollArea::focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                                                    !(event->modifiers() & Qt::ShiftModifier));
+            return;
+        }
         if (QTextTable* table = m_cursor.currentTable()) {
             // Tab walks through the cells of a table.
             const QTextTableCell cell = table->cellAt(m_cursor);
