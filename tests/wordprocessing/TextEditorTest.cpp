@@ -333,9 +333,9 @@ TEST(TextEditorTabTest, TabBelongsToTheTextInAWindowWithOtherControls)
     EXPECT_TRUE(fontBox->text().isEmpty());
 }
 
-// Since Tab is the text's, Ctrl+Tab and Ctrl+Shift+Tab are the keyboard's way out of the letter
-// to the window's other controls and back; they type nothing, also in a table.
-TEST(TextEditorTabTest, CtrlTabLeavesTheTextForTheOtherControls)
+// Since Tab is the text's, F6 and Ctrl+Tab (with Shift, back) are the keyboard's way out of the
+// letter to the window's other controls; they type nothing, also in a table.
+TEST(TextEditorTabTest, F6AndCtrlTabLeaveTheTextForTheOtherControls)
 {
     TextDokument dokument;
     QWidget window;
@@ -355,6 +355,13 @@ TEST(TextEditorTabTest, CtrlTabLeavesTheTextForTheOtherControls)
     EXPECT_EQ(QApplication::focusWidget(), sizeBox);
     editor->setFocus();
     QTest::keyClick(editor, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), fontBox);
+    // In the program's window area Ctrl+Tab goes to the next window: there F6 leads on.
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), sizeBox);
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), fontBox);
 
     editor->setFocus();
