@@ -298,16 +298,18 @@ TEST_F(Editor, InputMethodsAndTheMenuKeyFindTheCaret)
 
 // In a window with other controls, Tab stays in the letter: it types a tab and walks through the
 // cells of a table, where it moved on to the next control and the text typed after it went into
-// the font box.
+// the font box. Other keys lead out of the letter instead.
 TEST(TextEditorTabTest, TabBelongsToTheTextInAWindowWithOtherControls)
 {
     TextDokument dokument;
     QWidget window;
     auto* fontBox = new QLineEdit(&window);
     auto* editor = new TextEditor(dokument, &window);
+    auto* sizeBox = new QLineEdit(&window);
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(fontBox);
     layout->addWidget(editor, 1);
+    layout->addWidget(sizeBox);
     window.resize(800, 600);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -331,46 +333,28 @@ TEST(TextEditorTabTest, TabBelongsToTheTextInAWindowWithOtherControls)
     EXPECT_EQ(table->cellAt(editor->TextCursor()).column(), 0);
     EXPECT_EQ(QApplication::focusWidget(), editor);
     EXPECT_TRUE(fontBox->text().isEmpty());
-}
 
-// Since Tab is the text's, F6 and Ctrl+Tab (with Shift, back) are the keyboard's way out of the
-// letter to the window's other controls; they type nothing, also in a table.
-TEST(TextEditorTabTest, F6AndCtrlTabLeaveTheTextForTheOtherControls)
-{
-    TextDokument dokument;
-    QWidget window;
-    auto* fontBox = new QLineEdit(&window);
-    auto* editor = new TextEditor(dokument, &window);
-    auto* sizeBox = new QLineEdit(&window);
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(fontBox);
-    layout->addWidget(editor, 1);
-    layout->addWidget(sizeBox);
-    window.resize(800, 600);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    editor->setFocus();
-    QTest::keyClicks(editor, QStringLiteral("Name"));
-    QTest::keyClick(editor, Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::focusWidget(), sizeBox);
-    editor->setFocus();
-    QTest::keyClick(editor, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), fontBox);
-    // In the program's window area Ctrl+Tab goes to the next window: there F6 leads on.
-    editor->setFocus();
-    QTest::keyClick(editor, Qt::Key_F6);
-    EXPECT_EQ(QApplication::focusWidget(), sizeBox);
-    editor->setFocus();
-    QTest::keyClick(editor, Qt::Key_F6, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), fontBox);
-
-    editor->setFocus();
-    QTextCursor cursor = editor->TextCursor();
-    cursor.movePosition(QTextCursor::End);
-    QTextTable* table = cursor.insertTable(1, 2);
-    editor->SetTextCursor(table->cellAt(0, 0).firstCursorPosition());
-    QTest::keyClick(editor, Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::focusWidget(), sizeBox);
+    // The way out of the letter, from within the table: F6 and Ctrl+Tab (with Shift, back) lead
+    // to the other controls and type nothing; in the program's window area Ctrl+Tab goes to the
+    // next window, F6 still leads on.
+    const QString typed = dokument.Text().toPlainText();
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* to;
+    } ways[] = {
+        {Qt::Key_F6, Qt::NoModifier, sizeBox},
+        {Qt::Key_F6, Qt::ShiftModifier, fontBox},
+        {Qt::Key_Tab, Qt::ControlModifier, sizeBox},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, fontBox},
+    };
+    for (const auto& way : ways) {
+        editor->setFocus();
+        QTest::keyClick(editor, way.key, way.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), way.to)
+            << int(way.key) << " " << way.modifiers.toInt();
+    }
+    EXPECT_EQ(dokument.Text().toPlainText(), typed);
     EXPECT_EQ(table->rows(), 1);
-    EXPECT_FALSE(dokument.Text().toPlainText().contains(u'\t'));
 }
