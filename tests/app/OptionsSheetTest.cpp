@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -29,6 +30,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 TEST(OptionsSheetTest, TheIntervalIsCorrectedWhileTypingAndClampedOnOk)
@@ -272,9 +274,8 @@ TEST(OptionsSheetTest, TheLocationsNarrowBoxesShowTenCharactersWhole)
 }
 
 // Alt and a tab's letter switch to that tab at one press from every page, also where a control of
-// the page shown claims the letter as well ("Straße/Hausnr." the S of "Standort", "&Telefonnummer"
-// the T of "Terminplaner", and so on, on every page): the tab comes first, whichever control has
-// the focus.
+// the page shown claims the letter as well ("&Bedingung   UND" the B of "Bearbeiten" on the filter
+// page): the tab comes first, whichever control has the focus.
 TEST(OptionsSheetTest, AltAndATabsLetterReachTheTabFromEveryPage)
 {
     Einstellungen sheet(QStringLiteral("Einstellungen"), nullptr, Einstellungen::Standort);
@@ -310,4 +311,48 @@ TEST(OptionsSheetTest, AltAndATabsLetterReachTheTabFromEveryPage)
     ASSERT_TRUE(postcode);
     QTest::keyClick(QApplication::focusWidget(), 'p', Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), postcode);
+}
+
+// Alt and a tab's letter always go to the tab, so a control of a page that claims a tab's letter
+// can never be reached by its own: on every page each control's letter is neither a tab's nor
+// another control's of the page or of the sheet's buttons. The filter page's ten radio buttons
+// and the secondary addresses' check box have no letter of their caption left to them.
+TEST(OptionsSheetTest, EveryControlsLetterLeadsToIt)
+{
+    Einstellungen sheet(QStringLiteral("Einstellungen"), nullptr, Einstellungen::Standort);
+    QTabWidget* tabs = sheet.Pages();
+    QString tabLetters;
+    for (int i = 0; i < tabs->count(); ++i)
+        tabLetters += AccessKey(tabs->tabText(i));
+    const QStringList left = {
+        u"Nebenadre&ssen duplizieren"_qs, u"Bedingung   &UND"_qs, u"Bedingung   &ODER"_qs,
+        u"Bedingung   ODE&R"_qs,          u"&Bedingung   UND"_qs, u"Bedin&gung   UND"_qs,
+        u"Bedingun&g   ODER"_qs,
+    };
+    QStringList buttons;
+    for (const QAbstractButton* button :
+         sheet.findChild<QDialogButtonBox*>()->findChildren<QAbstractButton*>())
+        buttons << button->text();
+    for (int i = 0; i < tabs->count(); ++i) {
+        QStringList texts = buttons;
+        const QWidget* page = tabs->widget(i);
+        for (const QLabel* label : page->findChildren<QLabel*>())
+            texts << label->text();
+        for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (const QGroupBox* group : page->findChildren<QGroupBox*>())
+            texts << group->title();
+        for (const QString& words : texts) {
+            const QChar key = AccessKey(words);
+            if (key.isNull() || left.contains(words))
+                continue;
+            EXPECT_FALSE(tabLetters.contains(key))
+                << words.toStdString() << " on " << tabs->tabText(i).toStdString();
+            const auto same = [&](const QString& other) {
+                return AccessKey(other) == key && !left.contains(other);
+            };
+            EXPECT_EQ(std::count_if(texts.begin(), texts.end(), same), 1)
+                << words.toStdString() << " on " << tabs->tabText(i).toStdString();
+        }
+    }
 }

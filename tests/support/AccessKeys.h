@@ -9,15 +9,21 @@
 
 #include <map>
 
-// Each letter that two or more of the texts claim with "&", as the texts that claim it ("&&" is a
-// plain ampersand).
+// The letter that the text claims with "&", in lower case, or none ("&&" is a plain ampersand).
+inline QChar AccessKey(const QString& words)
+{
+    const qsizetype at = words.indexOf(u'&');
+    return at >= 0 && at + 1 < words.size() && words.at(at + 1) != u'&' ? words.at(at + 1).toLower()
+                                                                        : QChar();
+}
+
+// Each letter that two or more of the texts claim with "&", as the texts that claim it.
 inline QStringList SharedAccessKeys(const QStringList& texts)
 {
     std::map<QChar, QStringList> claims;
     for (const QString& words : texts) {
-        const qsizetype at = words.indexOf(u'&');
-        if (at >= 0 && at + 1 < words.size() && words.at(at + 1) != u'&')
-            claims[words.at(at + 1).toLower()] << words;
+        if (const QChar key = AccessKey(words); !key.isNull())
+            claims[key] << words;
     }
     QStringList shared;
     for (const auto& [key, claimants] : claims) {

@@ -298,16 +298,18 @@ TEST_F(Editor, InputMethodsAndTheMenuKeyFindTheCaret)
 
 // In a window with other controls, Tab stays in the letter: it types a tab and walks through the
 // cells of a table, where it moved on to the next control and the text typed after it went into
-// the font box.
+// the font box. Other keys lead out of the letter instead.
 TEST(TextEditorTabTest, TabBelongsToTheTextInAWindowWithOtherControls)
 {
     TextDokument dokument;
     QWidget window;
     auto* fontBox = new QLineEdit(&window);
     auto* editor = new TextEditor(dokument, &window);
+    auto* sizeBox = new QLineEdit(&window);
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(fontBox);
     layout->addWidget(editor, 1);
+    layout->addWidget(sizeBox);
     window.resize(800, 600);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -331,4 +333,28 @@ TEST(TextEditorTabTest, TabBelongsToTheTextInAWindowWithOtherControls)
     EXPECT_EQ(table->cellAt(editor->TextCursor()).column(), 0);
     EXPECT_EQ(QApplication::focusWidget(), editor);
     EXPECT_TRUE(fontBox->text().isEmpty());
+
+    // The way out of the letter, from within the table: F6 and Ctrl+Tab (with Shift, back) lead
+    // to the other controls and type nothing; in the program's window area Ctrl+Tab goes to the
+    // next window, F6 still leads on.
+    const QString typed = dokument.Text().toPlainText();
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* to;
+    } ways[] = {
+        {Qt::Key_F6, Qt::NoModifier, sizeBox},
+        {Qt::Key_F6, Qt::ShiftModifier, fontBox},
+        {Qt::Key_Tab, Qt::ControlModifier, sizeBox},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, fontBox},
+    };
+    for (const auto& way : ways) {
+        editor->setFocus();
+        QTest::keyClick(editor, way.key, way.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), way.to)
+            << int(way.key) << " " << way.modifiers.toInt();
+    }
+    EXPECT_EQ(dokument.Text().toPlainText(), typed);
+    EXPECT_EQ(table->rows(), 1);
 }

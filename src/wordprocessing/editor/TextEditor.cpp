@@ -761,6 +761,13 @@ void TextEditor::keyPressEvent(QKeyEvent* event)
         return Moved(true);
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
+        if (event->modifiers() & Qt::ControlModifier) {
+            // Tab is the text's: Ctrl+Tab and Ctrl+Shift+Tab lead on to the window's other
+            // controls where no window list takes them.
+            QAbstractScrollArea::focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                                                    !(event->modifiers() & Qt::ShiftModifier));
+            return;
+        }
         if (QTextTable* table = m_cursor.currentTable()) {
             // Tab walks through the cells of a table.
             const QTextTableCell cell = table->cellAt(m_cursor);
@@ -778,6 +785,11 @@ void TextEditor::keyPressEvent(QKeyEvent* event)
             return;
         }
         break;
+    case Qt::Key_F6:
+        // F6 and Shift+F6 lead on to the window's other controls (the format bar), also in the
+        // program's window area, where Ctrl+Tab goes to the next window.
+        QAbstractScrollArea::focusNextPrevChild(!(event->modifiers() & Qt::ShiftModifier));
+        return;
     case Qt::Key_Insert:
         if (event->modifiers() == Qt::NoModifier) {
             m_overwrite = !m_overwrite;

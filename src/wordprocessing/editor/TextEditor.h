@@ -117,7 +117,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Tab and Shift+Tab belong to the text (a tab, or the next cell of a table), never to the
-    // window's focus chain.
+    // window's focus chain; F6 and Shift+F6 (and Ctrl+Tab where no window list takes it) move the
+    // focus instead.
     bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
