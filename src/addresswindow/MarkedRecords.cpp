@@ -62,10 +62,8 @@ std::optional<RecordRange> RangeOf(FensterDoc& doc, Datenbereich choice)
     switch (choice) {
     case Datenbereich::Alle: {
         RecordRange range;
-        if (dbase::Error error = RecordRange::All(table.Table(), table.SortTag(), range)) {
-            ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
+        if (!RecordRange::AllOrSayWhy(table.Table(), table.SortTag(), range))
             return std::nullopt;
-        }
         return range;
     }
     case Datenbereich::Gefundene:

@@ -25,6 +25,30 @@ Error LastInTag(const RecordSource& records, const ProductionIndex& index, int t
     });
 }
 
+Error AllInTag(const RecordSource& records, const ProductionIndex& index, int tag,
+               std::vector<std::uint32_t>& recNos)
+{
+    recNos.clear();
+    std::vector<std::pair<std::string, std::uint32_t>> entries;
+    const Error error = records.Scan(1, records.RecordCount(), [&](const RecordAccess& record) {
+        if (std::optional<std::string> key = index.KeyOf(tag, record))
+            entries.emplace_back(std::move(*key), record.RecNo());
+        return true;
+    });
+    if (error)
+        return error;
+    const KeyFormat& format = index.Format(tag);
+    const bool descending = index.Definition(tag).descending;
+    std::stable_sort(entries.begin(), entries.end(), [&](const auto& a, const auto& b) {
+        const int order = format.Compare(a.first.data(), b.first.data(), format.length);
+        return descending ? order > 0 : order < 0;
+    });
+    recNos.reserve(entries.size());
+    for (const auto& entry : entries)
+        recNos.push_back(entry.second);
+    return {};
+}
+
 Error KeyInTag(const RecordSource& records, const ProductionIndex& index, int tag,
                const std::string& key, std::vector<std::uint32_t>& recNos)
 {

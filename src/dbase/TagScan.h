@@ -24,6 +24,10 @@ inline bool AnswerFromRecords(const Error& error)
 Error LastInTag(const RecordSource& records, const ProductionIndex& index, int tag,
                 std::uint32_t& recNo);
 
+// Every record the tag would hold, in the tag's order (equal keys in record order).
+Error AllInTag(const RecordSource& records, const ProductionIndex& index, int tag,
+               std::vector<std::uint32_t>& recNos);
+
 // The records whose key in the tag is the key, in the tag's order.
 Error KeyInTag(const RecordSource& records, const ProductionIndex& index, int tag,
                const std::string& key, std::vector<std::uint32_t>& recNos);

@@ -511,10 +511,8 @@ bool ExportAssistent::Finish()
     RecordRange range;
     switch (s.scope) {
     case Datenbereich::Alle:
-        if (RecordRange::All(table.Table(), table.SortTag(), range)) {
-            ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
+        if (!RecordRange::AllOrSayWhy(table.Table(), table.SortTag(), range))
             return false;
-        }
         break;
     case Datenbereich::Gefundene:
         range = RecordRange(Datenbereich::Gefundene, doc.FoundRecords());

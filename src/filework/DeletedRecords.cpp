@@ -134,7 +134,6 @@ dbase::Error ReadDeletedRecords(AdressTabelle& table, const NamensFelder& names,
     std::vector<std::uint32_t> recNos;
     dbase::ProductionIndex* index = dbase::ProductionIndexOf(engine);
     const auto tag = table.FindTag(QString::fromLatin1(SystemFields::kDeletedTag));
-    bool walked = false;
     if (index && tag) {
         const auto walk = [&] {
             recNos.clear();
@@ -143,14 +142,13 @@ dbase::Error ReadDeletedRecords(AdressTabelle& table, const NamensFelder& names,
                 return true;
             });
         };
-        const dbase::Error error = ReadOnceMoreIfDamaged(walk);
-        // While the index waits for room to be built anew, every record is looked at.
-        if (error && !dbase::AnswerFromRecords(error))
+        dbase::Error error = ReadOnceMoreIfDamaged(walk);
+        // While the index waits for room to be built anew, the records tell the tag's order.
+        if (dbase::AnswerFromRecords(error))
+            error = dbase::AllInTag(table.Records(), *index, *tag, recNos);
+        if (error)
             return error;
-        walked = !error;
-    }
-    if (!walked) {
-        recNos.clear();
+    } else {
         for (std::uint32_t r = 1, count = engine.RecCount(); r <= count; ++r)
             recNos.push_back(r);
     }
@@ -186,11 +184,21 @@ RunOutcome RestoreDeletedRecords(AdressTabelle& table, const std::vector<std::ui
         outcome.kind = RunOutcome::Kind::Failed;
         return outcome;
     }
-    // The records reach the disk a group at a time, each group synced once with its index.
+    // The records reach the disk a group at a time, each group synced once with its index. An
+    // index that could not take a group (one that waits for room, say) leaves the records
+    // restored, its rebuild to come; that is told once, not as a failed write.
+    const auto endBatch = [](dbase::Table& batch) {
+        if (!batch.InBatch())
+            return dbase::Error{};
+        dbase::Error unwritten;
+        const dbase::Error error = batch.EndBatch(&unwritten);
+        ReportIndexUnwritten(unwritten, batch);
+        return error;
+    };
     const auto endGroups = [&] {
-        dbase::Error error = engine.InBatch() ? engine.EndBatch() : dbase::Error{};
-        if (secondary && secondary->Table().InBatch())
-            if (dbase::Error other = secondary->Table().EndBatch(); other && !error)
+        dbase::Error error = endBatch(engine);
+        if (secondary)
+            if (dbase::Error other = endBatch(secondary->Table()); other && !error)
                 error = other;
         return error;
     };

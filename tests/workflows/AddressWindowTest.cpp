@@ -11,6 +11,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
+#include "addresswindow/MarkedRecords.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "addresswindow/table/FensterTabelle.h"
@@ -822,6 +823,64 @@ TEST_F(AddressWindow, WhileTheIndexWaitsForRoomDeletedRecordsAreListedAndCounted
     const DatensatzInfo info = ReadRecordInfo(table);
     EXPECT_FALSE(info.deletedUnread);
     EXPECT_EQ(info.deleted, 1);
+}
+
+// While the index waits for room, the deleted records are listed in the order of their numbers,
+// as the index lists them, and restoring them stores them, the wait told once and not as a failed
+// write; the index built again with room holds them. "Alle" of a command (an assignment, the
+// favourites, a fax, an export) says why the file's order cannot be listed.
+TEST_F(AddressWindow, WhileTheIndexWaitsForRoomDeletedRecordsAreListedInOrderAndRestored)
+{
+    const QString path = WriteSample(6);
+    std::vector<int> numbers;
+    {
+        // Records 2 and 3 deleted, with their numbers swapped: record order is not number order.
+        auto opened = dbase::Table::Open(QFile::encodeName(path).toStdString());
+        ASSERT_TRUE(opened);
+        dbase::Table& table = **opened;
+        const auto field = table.FieldIndex(SystemFields::kNumber);
+        ASSERT_TRUE(field);
+        ASSERT_FALSE(table.Go(2));
+        const std::string second = table.Record().Text(*field);
+        ASSERT_FALSE(table.Go(3));
+        const std::string third = table.Record().Text(*field);
+        numbers = {std::stoi(second), std::stoi(third)};
+        for (const auto& [recNo, number] : {std::pair{2u, third}, std::pair{3u, second}}) {
+            ASSERT_FALSE(table.Go(recNo));
+            ASSERT_FALSE(table.Record().SetText(*field, number));
+            ASSERT_FALSE(table.Change());
+            ASSERT_FALSE(table.Delete());
+        }
+        ASSERT_FALSE(table.Flush());
+    }
+    ASSERT_TRUE(Start({path}));
+    {
+        FullIndexDisk full;
+        ASSERT_NO_FATAL_FAILURE(LeaveTheIndexWaitingForRoom());
+        Messages().ExpectContaining(text::IndexOrderWaits.Str());
+        EXPECT_FALSE(RangeOf(Doc(), Datenbereich::Alle));
+        EXPECT_TRUE(Messages().Done());
+
+        AdressTabelle& table = *Doc().Table();
+        std::vector<GeloeschterDatensatz> deleted;
+        ASSERT_FALSE(ReadDeletedRecords(table, NameFieldsOf(Doc().Mask(), table), deleted));
+        ASSERT_EQ(deleted.size(), 2u);
+        EXPECT_EQ(deleted[0].recNo, 3u);
+        EXPECT_EQ(deleted[1].recNo, 2u);
+        Messages().ExpectContaining(text::RecordStoredIndexWaits.Str());
+        const RunOutcome restored = RestoreDeletedRecords(table, {3, 2}, false, {});
+        EXPECT_TRUE(restored.Complete());
+        EXPECT_EQ(restored.done, 2);
+        EXPECT_TRUE(Messages().Done());
+    }
+    Stop();
+
+    ASSERT_TRUE(Start({path}));
+    AdressTabelle& table = *Doc().Table();
+    for (const int number : numbers) {
+        ASSERT_TRUE(table.GoToNumber(number)) << number;
+        EXPECT_FALSE(table.Table().Record().Deleted()) << number;
+    }
 }
 
 // While the index waits for room, a change of a record shown, its notes too, is stored and the

@@ -2,6 +2,10 @@
 
 #include "addressfile/TableHelpers.h"
 #include "dbase/TableIndex.h"
+#include "dbase/TagScan.h"
+#include "foundation/Messages.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
 
 namespace {
 
@@ -51,4 +55,17 @@ dbase::Error RecordRange::All(dbase::Table& table, std::optional<int> tag, Recor
     }
     range = RecordRange(Datenbereich::Alle, std::move(recNos));
     return {};
+}
+
+bool RecordRange::AllOrSayWhy(dbase::Table& table, std::optional<int> tag, RecordRange& range)
+{
+    const dbase::Error error = All(table, tag, range);
+    if (!error)
+        return true;
+    // A file that could not be read is not an empty one.
+    if (dbase::AnswerFromRecords(error))
+        ReportIndexOrderWaits(error);
+    else
+        ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
+    return false;
 }

@@ -75,11 +75,8 @@ void FensterDoc::OnFavoritenHinzufuegen()
     switch (range.Choice()) {
     case Datenbereich::Alle: {
         RecordRange all;
-        // A file that could not be read is not an empty one.
-        if (RecordRange::All(m_table->Table(), m_table->SortTag(), all)) {
-            ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
+        if (!RecordRange::AllOrSayWhy(m_table->Table(), m_table->SortTag(), all))
             return;
-        }
         recNos = all.RecNos();
         break;
     }

@@ -43,10 +43,8 @@ void FaxnummernDialog::accept()
     switch (m_range->Choice()) {
     case Datenbereich::Alle:
         // A file that could not be read keeps the dialog open, said so.
-        if (RecordRange::All(table.Table(), table.SortTag(), range)) {
-            ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
+        if (!RecordRange::AllOrSayWhy(table.Table(), table.SortTag(), range))
             return;
-        }
         break;
     case Datenbereich::Gefundene:
         range = RecordRange(Datenbereich::Gefundene, m_doc.FoundRecords());
