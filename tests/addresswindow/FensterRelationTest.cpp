@@ -4,10 +4,10 @@
 #include "foundation/progress/BusyState.h"
 #include "foundation/progress/LProgressDialog.h"
 #include "resources/texts/Common.h"
+#include "support/ProgressWindows.h"
 #include "support/app/AppFixture.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -57,10 +57,8 @@ TEST_F(FensterRelationTest, FindsTheMatchingRecordsInTheSortOrderWithAndWithoutP
     // As a long run: the progress window is up while it works, and the busy flag is given back.
     bool windowSeen = false;
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            windowSeen |= qobject_cast<LProgressDialog*>(widget) && widget->isVisible();
-    });
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&] { windowSeen |= ShownProgressWindow() != nullptr; });
     watch.start(0);
     doc.SetOperationMode(FensterDoc::Mode::LongRun);
     EXPECT_FALSE(doc.Relation().Run(search));
@@ -97,14 +95,10 @@ TEST_F(FensterRelationTest, CancelInTheProgressWindowStopsTheSearchAtOnce)
     QElapsedTimer sinceCancel;
     QTimer press;
     QObject::connect(&press, &QTimer::timeout, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* window = qobject_cast<LProgressDialog*>(widget);
-            if (!window || !window->isVisible())
-                continue;
+        if (LProgressDialog* window = ShownProgressWindow()) {
             press.stop();
             sinceCancel.start();
             window->findChild<QDialogButtonBox*>()->buttons().first()->click();
-            return;
         }
     });
     press.start(0);

@@ -5,6 +5,7 @@
 #include "formats/DruckMaler.h"
 #include "foundation/progress/LProgressDialog.h"
 #include "foundation/progress/LongRun.h"
+#include "support/ProgressWindows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -248,15 +249,9 @@ TEST_F(AdressDruckTest, AListShowsItsPagesWhileTheyAreLaidOutAndThenTheOnesPrint
     QStringList counters;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* window = qobject_cast<LProgressDialog*>(widget);
-            if (!window || !window->isVisible())
-                continue;
+        if (LProgressDialog* window = ShownProgressWindow()) {
             windows.insert(window);
-            QStringList texts;
-            for (const QLabel* label : window->findChildren<QLabel*>())
-                texts << label->text();
-            counters << window->windowTitle() + u'|' + texts.join(u'|');
+            counters << window->windowTitle() + u'|' + ProgressLines(*window).join(u'|');
         }
     });
     look.start(0);

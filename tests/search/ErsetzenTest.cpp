@@ -14,6 +14,7 @@
 #include "search/FelderTabelle.h"
 #include "search/NebenSuche.h"
 #include "support/ModalDriver.h"
+#include "support/ReplaceDialog.h"
 #include "support/app/AppFixture.h"
 
 #include <QCheckBox>
@@ -104,15 +105,10 @@ TEST_F(ErsetzenWorkflow, ReplacesInEveryRecordOnceAndStampsWhatItChanged)
     Messages().ExpectContaining(text::ReplacedFound.Str() + FormatNumber(expected, 0) +
                                 text::ReplacedTimes.Str());
     WhenShown<ErsetzenDialog>([](ErsetzenDialog& dialog) {
-        const auto combos = dialog.findChildren<LHistoryCombo*>();
-        combos[0]->setCurrentText(QStringLiteral("a"));
-        combos[1]->setCurrentText(QStringLiteral("zz"));
-        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
-            box->setChecked(false);
-        auto* fields = dialog.findChild<FelderTabelle*>();
-        fields->clearSelection();
-        fields->SelectField(QStringLiteral("NACHNAME"));
-        EXPECT_EQ(fields->SelectedFields(), QStringList{QStringLiteral("NACHNAME")});
+        ReplaceInOneField(dialog, QStringLiteral("a"), QStringLiteral("zz"),
+                          QStringLiteral("NACHNAME"));
+        EXPECT_EQ(dialog.findChild<FelderTabelle*>()->SelectedFields(),
+                  QStringList{QStringLiteral("NACHNAME")});
         dialog.accept();
     });
     ASSERT_TRUE(Trigger(command::Replace));

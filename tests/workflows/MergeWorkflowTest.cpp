@@ -25,6 +25,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/commands/CommandRouter.h"
 #include "support/ModalDriver.h"
+#include "support/ProgressWindows.h"
 #include "support/SmtpServer.h"
 #include "support/app/AppFixture.h"
 #include "wordprocessing/dialogs/SeiteEinrichtenDialog.h"
@@ -354,12 +355,9 @@ TEST_F(Merge, ACancelledReadingLeavesTheLettersAsTheyWere)
     // Cancel in the progress window, answered with Yes.
     QTimer press;
     QObject::connect(&press, &QTimer::timeout, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* window = qobject_cast<LProgressDialog*>(widget);
-                window && window->isVisible()) {
-                press.stop();
-                window->reject();
-            }
+        if (LProgressDialog* window = ShownProgressWindow()) {
+            press.stop();
+            window->reject();
         }
     });
     const auto slowly = [](std::uint32_t, std::string_view) { QThread::usleep(2000); };

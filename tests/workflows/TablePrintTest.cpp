@@ -9,12 +9,11 @@
 #include "foundation/progress/LongRun.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Common.h"
+#include "support/ProgressWindows.h"
 #include "support/app/AppFixture.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QImage>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QThread>
@@ -41,25 +40,6 @@ protected:
         info.pageRect = m_page.rect();
     }
 
-    static LProgressDialog* ProgressWindow()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* window = qobject_cast<LProgressDialog*>(widget);
-                window && window->isVisible())
-                return window;
-        }
-        return nullptr;
-    }
-
-    // Every line of the progress window.
-    static QStringList Shown(LProgressDialog* window)
-    {
-        QStringList lines;
-        for (const QLabel* label : window->findChildren<QLabel*>())
-            lines << label->text();
-        return lines;
-    }
-
 private:
     QImage m_page;
 
@@ -78,8 +58,8 @@ TEST_F(TablePrint, TheProgressCountsThePagesLaidOutThenThePagesPrintedAndCancelS
     QStringList layingOut;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
-        if (LProgressDialog* window = ProgressWindow(); window && layingOut.isEmpty())
-            layingOut = Shown(window);
+        if (LProgressDialog* window = ShownProgressWindow(); window && layingOut.isEmpty())
+            layingOut = ProgressLines(*window);
     });
     look.start(0);
     Grid().BeginPrinting(painter, info);
@@ -96,15 +76,15 @@ TEST_F(TablePrint, TheProgressCountsThePagesLaidOutThenThePagesPrintedAndCancelS
         Grid().PrintPage(painter, info);
         EXPECT_FALSE(info.stop);
     }
-    ASSERT_NE(ProgressWindow(), nullptr);
-    EXPECT_TRUE(Shown(ProgressWindow()).contains(QStringLiteral("2")))
-        << Shown(ProgressWindow()).join(u'|').toStdString();
+    ASSERT_NE(ShownProgressWindow(), nullptr);
+    EXPECT_TRUE(ProgressLines(*ShownProgressWindow()).contains(QStringLiteral("2")))
+        << ProgressLines(*ShownProgressWindow()).join(u'|').toStdString();
     // Cancel clears the busy flag: the page being printed is the last.
     BusyState::Instance().SetBusy(false);
     Grid().PrintPage(painter, info);
     EXPECT_TRUE(info.stop);
     Grid().EndPrinting(painter, info);
-    EXPECT_EQ(ProgressWindow(), nullptr);
+    EXPECT_EQ(ShownProgressWindow(), nullptr);
 }
 
 TEST_F(TablePrint, CancelWhileThePagesAreLaidOutPrintsNone)
@@ -114,7 +94,7 @@ TEST_F(TablePrint, CancelWhileThePagesAreLaidOutPrintsNone)
     Messages().Expect(text::CancelAction, Answer::Yes);
     QTimer press;
     QObject::connect(&press, &QTimer::timeout, [&] {
-        if (LProgressDialog* window = ProgressWindow()) {
+        if (LProgressDialog* window = ShownProgressWindow()) {
             press.stop();
             window->findChild<QDialogButtonBox*>()->buttons().first()->click();
         }
@@ -124,6 +104,6 @@ TEST_F(TablePrint, CancelWhileThePagesAreLaidOutPrintsNone)
     press.stop();
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(info.lastPage, 0);
-    EXPECT_EQ(ProgressWindow(), nullptr);
+    EXPECT_EQ(ShownProgressWindow(), nullptr);
     Grid().EndPrinting(painter, info);
 }

@@ -18,7 +18,6 @@
 #include "dbase/TableIndex.h"
 #include "dbase/TableLocks.h"
 #include "foundation/Numbers.h"
-#include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/printing/LPrintable.h"
 #include "foundation/progress/BusyState.h"
 #include "foundation/progress/StatusProgress.h"
@@ -34,7 +33,6 @@
 #include "resources/texts/Search.h"
 #include "resources/texts/Table.h"
 #include "search/ErsetzenDialog.h"
-#include "search/FelderTabelle.h"
 #include "search/SchnellsucheDialog.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -44,10 +42,10 @@
 #include "support/DamagedIndex.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
+#include "support/ReplaceDialog.h"
 #include "support/app/AppFixture.h"
 #include "tabledesigner/TabelleDesignerDoc.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -72,6 +70,13 @@
 #include <set>
 
 namespace {
+
+// Record numbers in their order, to compare marks whatever the order of the rows.
+std::vector<std::uint32_t> Sorted(std::vector<std::uint32_t> recNos)
+{
+    std::sort(recNos.begin(), recNos.end());
+    return recNos;
+}
 
 class TableView : public AppFixture
 {
@@ -362,27 +367,18 @@ TEST_F(TableView, AReplacementOverTheMarkedRowsKeepsThemMarked)
     for (const int row : {3, 4, 8})
         Grid().selectionModel()->select(model.index(row, 0),
                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    std::vector<std::uint32_t> marked = Grid().MarkedRecNos();
+    const std::vector<std::uint32_t> marked = Grid().MarkedRecNos();
     ASSERT_EQ(marked.size(), 4u);
 
     Messages().ExpectContaining(text::ReplacedFound.Str());
     WhenShown<ErsetzenDialog>([](ErsetzenDialog& dialog) {
-        const auto combos = dialog.findChildren<LHistoryCombo*>();
-        combos[0]->setCurrentText(QStringLiteral("e"));
-        combos[1]->setCurrentText(QStringLiteral("E"));
-        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
-            box->setChecked(false);
-        auto* fields = dialog.findChild<FelderTabelle*>();
-        fields->clearSelection();
-        fields->SelectField(QStringLiteral("NACHNAME"));
+        ReplaceInOneField(dialog, QStringLiteral("e"), QStringLiteral("E"),
+                          QStringLiteral("NACHNAME"));
         dialog.accept();
     });
     ASSERT_TRUE(Trigger(command::Replace));
     EXPECT_TRUE(Messages().Done());
-    std::vector<std::uint32_t> after = Grid().MarkedRecNos();
-    std::sort(marked.begin(), marked.end());
-    std::sort(after.begin(), after.end());
-    EXPECT_EQ(after, marked);
+    EXPECT_EQ(Sorted(Grid().MarkedRecNos()), Sorted(marked));
     EXPECT_EQ(Grid().CurrentRowIndex(), 1);
 }
 
@@ -513,15 +509,12 @@ TEST_F(TableView, RefreshingTheDuplicatesKeepsTheMarkedRows)
                                         QItemSelectionModel::Rows);
     Grid().selectionModel()->select(Grid().model()->index(3, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    std::vector<std::uint32_t> marked = Grid().MarkedRecNos();
+    const std::vector<std::uint32_t> marked = Grid().MarkedRecNos();
     ASSERT_EQ(marked.size(), 2u);
 
     ASSERT_TRUE(Trigger(command::Refresh));
     ASSERT_TRUE(Doc().InDuplicatesMode());
-    std::vector<std::uint32_t> after = Grid().MarkedRecNos();
-    std::sort(marked.begin(), marked.end());
-    std::sort(after.begin(), after.end());
-    EXPECT_EQ(after, marked);
+    EXPECT_EQ(Sorted(Grid().MarkedRecNos()), Sorted(marked));
     EXPECT_EQ(Grid().CurrentRowIndex(), 1);
     EXPECT_EQ(Grid().GetSelectedRowCount(), 2);
 }
