@@ -17,6 +17,7 @@
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
 #include "dbase/TableLocks.h"
+#include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/printing/LPrintable.h"
 #include "foundation/progress/BusyState.h"
@@ -46,6 +47,7 @@
 #include "support/app/AppFixture.h"
 #include "tabledesigner/TabelleDesignerDoc.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -323,6 +325,54 @@ TEST_F(TableView, ARowReadWhileAnotherUserWritesItsRecordIsReadAgainAfterwards)
                          .isEmpty());
         EXPECT_NE(Grid().RowNumber(shownRow), 0u);
     }
+}
+
+// A character typed in the grid opens the current cell's editor with it; in a cell that cannot
+// be edited (first and last name together) it is refused. It never searches the rows for the
+// text typed, which read record after record and moved the current row.
+TEST_F(TableView, TypingInTheGridOpensTheCellsEditorOrIsRefusedAndNeverSearches)
+{
+    ASSERT_TRUE(Start({WriteSample(40)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    Grid().window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Grid().window()));
+    Grid().setFocus();
+    QWindow* window = Grid().window()->windowHandle();
+    const int name = ColumnTitled(QStringLiteral("Name"));
+    const int place = ColumnTitled(QStringLiteral("Ort"));
+    ASSERT_GE(name, 0);
+    ASSERT_GE(place, 0);
+    QAbstractItemModel& model = *Grid().model();
+    // A letter that names of later rows begin with.
+    char letter = 0;
+    for (int row = 20; row < 40 && !letter; ++row) {
+        const QString later = model.data(model.index(row, name), Qt::DisplayRole).toString();
+        if (!later.isEmpty() && later[0] >= u'A' && later[0] <= u'Z')
+            letter = later[0].toLower().toLatin1();
+    }
+    ASSERT_NE(letter, 0);
+
+    int refusals = 0;
+    SetRefusalHook([&refusals](Refusal) { ++refusals; });
+    Grid().setCurrentIndex(model.index(2, name));
+    ASSERT_EQ(Grid().CurrentRowIndex(), 2);
+    QTest::keyClick(window, letter);
+    EXPECT_EQ(Grid().CurrentRowIndex(), 2);
+    EXPECT_EQ(Grid().currentIndex().row(), 2);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_FALSE(Grid().IsEditing());
+
+    Grid().setCurrentIndex(model.index(2, place));
+    QTest::keyClick(window, 'a');
+    QTest::keyClick(window, 'b');
+    SetRefusalHook({});
+    EXPECT_EQ(refusals, 1);
+    ASSERT_TRUE(Grid().IsEditing());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("ab"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(Grid().IsEditing());
 }
 
 // A command over the marked rows counts them for its dialog without reading the records never

@@ -905,9 +905,18 @@ void FensterTabelle::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
-    // Without the change right typing opens no editor.
-    if (!MayChange() && !event->text().isEmpty() && event->text()[0].isPrint() && !modified)
-        return;
+    // A typed character opens the current cell's editor with it. Without the change right, or
+    // without a current cell, it does nothing; in a cell that cannot be edited (several fields,
+    // the row number, a protected field) it is refused.
+    if (!event->text().isEmpty() && event->text()[0].isPrint() && !modified) {
+        if (!MayChange() || !currentIndex().isValid())
+            return;
+        const AnsichtsSpalte* shown = Column(currentIndex().column());
+        if (!shown || !shown->Editable() || shown->kind == SpaltenArt::Logisch) {
+            ErrorFeedback(Refusal::NotPossible);
+            return;
+        }
+    }
     LGridCtrl::keyPressEvent(event);
 }
 

@@ -110,6 +110,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // Typing in the grid opens a cell's editor or is refused; it never searches the rows, which
+    // would read record after record.
+    void keyboardSearch(const QString&) override {}
 
 private:
     const AnsichtsSpalte* Column(int column) const;
