@@ -13,7 +13,9 @@
 #include "addresswindow/favourites/FavoritenTabelle.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "addresswindow/table/TabellenModell.h"
+#include "dbase/Companion.h"
 #include "dbase/File.h"
+#include "dbase/IndexFile.h"
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
 #include "dbase/TableLocks.h"
@@ -325,6 +327,97 @@ TEST_F(TableView, ARowReadWhileAnotherUserWritesItsRecordIsReadAgainAfterwards)
                          .isEmpty());
         EXPECT_NE(Grid().RowNumber(shownRow), 0u);
     }
+}
+
+// Another user's long run (deleting a million marked rows) holds the index group by group: a
+// change of row takes the row's record by its place in the file and shows it at once, never
+// waiting for the index. A record that another user is writing just then is told of in the
+// status bar and shown once it can be read.
+TEST_F(TableView, ARowChangeWhileAnotherUserHoldsTheIndexShowsTheRowsRecordAtOnce)
+{
+    const QString path = WriteSample(40);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Table));
+    const int row = 7;
+    const int number = int(Grid().RowNumber(row)); // read, as the screen reads it
+    dbase::IndexFile held;
+    ASSERT_FALSE(
+        held.Open(dbase::CompanionPath(QFile::encodeName(path).toStdString(), "MDX"), true));
+    ASSERT_FALSE(held.Lock(dbase::IndexLock::Write));
+    QSignalSpy shown(&Doc(), &FensterDoc::RecordShown);
+    QElapsedTimer clock;
+    clock.start();
+    Grid().GoToRow(row);
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_EQ(Grid().CurrentRowIndex(), row);
+    EXPECT_EQ(Doc().CurrentNumber(), number);
+    EXPECT_EQ(shown.count(), 1);
+
+    const int far = 30; // never read so far
+    auto writer = dbase::FileSystem::Posix().Open(QFile::encodeName(path).toStdString(),
+                                                  dbase::OpenMode::ReadWrite);
+    ASSERT_TRUE(writer);
+    ASSERT_FALSE((*writer)->Lock(dbase::lockrange::Writing, dbase::lockrange::RecordSpan,
+                                 dbase::LockKind::Exclusive));
+    Grid().GoToRow(far);
+    EXPECT_EQ(Pane(0), text::RecordLockedRead.Str());
+    EXPECT_EQ(Grid().CurrentRowIndex(), row); // the side bars still show that row's record
+    EXPECT_EQ(Doc().CurrentNumber(), number);
+    (*writer)->Unlock(dbase::lockrange::Writing, dbase::lockrange::RecordSpan);
+    for (int wait = 0; wait < 40 && Grid().CurrentRowIndex() != far; ++wait)
+        QTest::qWait(50);
+    EXPECT_EQ(Grid().CurrentRowIndex(), far);
+    EXPECT_EQ(Doc().CurrentNumber(), int(Grid().RowNumber(far)));
+    EXPECT_EQ(Pane(0), text::PaneTableShown.Str());
+}
+
+// Rows of records that another user deletes show empty once the file tells of the change, as
+// rows read only after the deletion do; reading them again waits for no index. Going to such a
+// row says why its record is not shown.
+TEST_F(TableView, RowsOfRecordsDeletedByAnotherUserShowEmptyOnceTheFileChanged)
+{
+    const QString path = WriteSample(40);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Table));
+    auto& model = *qobject_cast<TabellenModell*>(Grid().model());
+    const int place = ColumnTitled(QStringLiteral("Ort"));
+    ASSERT_GE(place, 0);
+    const auto cell = [&](int row) {
+        return model.data(model.index(row, place), Qt::DisplayRole).toString();
+    };
+    ASSERT_FALSE(cell(3).isEmpty());
+    ASSERT_FALSE(cell(4).isEmpty());
+    Grid().GoToRow(2);
+    const int shown = Doc().CurrentNumber();
+    {
+        AdressTabelle::Problem problem{};
+        auto other = AdressTabelle::Open(path, {}, problem);
+        ASSERT_TRUE(other);
+        ASSERT_FALSE(other->Table().LockRecord(model.RecNo(3)));
+        ASSERT_FALSE(other->GoToRecNo(model.RecNo(3)));
+        ASSERT_FALSE(other->DeleteRecord(u"Andere"_qs));
+    }
+    QSignalSpy changed(&model, &TabellenModell::StoredChanged);
+    ASSERT_TRUE(changed.wait(3000));
+    EXPECT_TRUE(cell(3).isEmpty());
+    EXPECT_FALSE(cell(4).isEmpty());
+
+    dbase::IndexFile held;
+    ASSERT_FALSE(
+        held.Open(dbase::CompanionPath(QFile::encodeName(path).toStdString(), "MDX"), true));
+    ASSERT_FALSE(held.Lock(dbase::IndexLock::Write));
+    QElapsedTimer clock;
+    clock.start();
+    model.Reread(3);
+    EXPECT_TRUE(cell(3).isEmpty());
+    Grid().GoToRow(3);
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_EQ(Pane(0), text::RecordDeletedMeanwhile.Str());
+    EXPECT_EQ(Grid().CurrentRowIndex(), 2);
+    EXPECT_EQ(Doc().CurrentNumber(), shown);
+    Grid().GoToRow(4);
+    EXPECT_EQ(Grid().CurrentRowIndex(), 4);
+    EXPECT_EQ(Pane(0), text::PaneTableShown.Str());
 }
 
 // A character typed in the grid opens the current cell's editor with it; in a cell that cannot
