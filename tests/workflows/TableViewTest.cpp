@@ -369,6 +369,24 @@ TEST_F(TableView, ARowChangeWhileAnotherUserHoldsTheIndexShowsTheRowsRecordAtOnc
     EXPECT_EQ(Grid().CurrentRowIndex(), far);
     EXPECT_EQ(Doc().CurrentNumber(), int(Grid().RowNumber(far)));
     EXPECT_EQ(Pane(0), text::PaneTableShown.Str());
+
+    // The record's secondary addresses, whose index another user holds, are waited for once and
+    // their list is said not to be read, never left empty without a word.
+    held.Unlock();
+    dbase::IndexFile secondary;
+    ASSERT_FALSE(secondary.Open(
+        dbase::CompanionPath(QFile::encodeName(NebenadressTabelle::PathFor(path)).toStdString(),
+                             "MDX"),
+        true));
+    ASSERT_FALSE(secondary.Lock(dbase::IndexLock::Write));
+    clock.restart();
+    Grid().GoToRow(far + 1);
+    EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_EQ(Doc().CurrentNumber(), int(Grid().RowNumber(far + 1)));
+    EXPECT_EQ(Pane(0), text::RecordLockedRead.Str());
+    secondary.Unlock();
+    Grid().GoToRow(far + 2);
+    EXPECT_EQ(Pane(0), text::PaneTableShown.Str());
 }
 
 // Rows of records that another user deletes show empty once the file tells of the change, as

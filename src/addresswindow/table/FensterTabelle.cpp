@@ -603,13 +603,13 @@ bool FensterTabelle::ShowRowRecord(int row)
     if (!error) {
         m_currentRow = row;
         m_model->SetCurrentRow(row);
-        m_doc.ShowRecord(true);
         // What the status bar said before it told why a row was not shown, unless something
-        // else has been said since.
+        // else has been said since; a side bar that cannot show its share tells it anew.
         if (m_paneBefore && (m_doc.StatusText(0) == text::RecordDeletedMeanwhile.Str() ||
                              m_doc.StatusText(0) == text::RecordLockedRead.Str()))
             m_doc.SetStatusText(0, *m_paneBefore);
         m_paneBefore.reset();
+        m_doc.ShowRecord(true);
         return true;
     }
     // The table stays on the record the side bars show.
