@@ -512,6 +512,15 @@ dbase::Error AdressTabelle::GoToRecNo(std::uint32_t recNo)
     return Read();
 }
 
+dbase::Error AdressTabelle::GoToRecNoOf(std::uint32_t recNo, int number)
+{
+    if (dbase::Error error = GoToRecNo(recNo))
+        return error;
+    if (number <= 0 || m_table->Record().Deleted() || CurrentNumber() != number)
+        return {dbase::ErrorKind::NotFound, {}, "the record there is another one"};
+    return {};
+}
+
 QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int* id)
 {
     const auto say = [&](const Text& text, bool withPath) {

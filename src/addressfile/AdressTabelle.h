@@ -122,6 +122,10 @@ public:
     std::optional<int> FindTag(const QString& name) const;
     // Reads the record into the buffer and puts the browsing order on it.
     dbase::Error GoToRecNo(std::uint32_t recNo);
+    // The same for a record known by its number and its address number, without a seek in the
+    // index (which another user's long run may hold for seconds): NotFound when the record there
+    // is deleted or holds another address number (the file was packed meanwhile).
+    dbase::Error GoToRecNoOf(std::uint32_t recNo, int number);
 
 private:
     // Sets the change stamp (who, unless "@", and today) in the buffer.

@@ -138,6 +138,7 @@ public:
     // closes after saying why.
     bool WhileTablesClosed(const std::function<void()>& work);
     void SetStatusText(int pane, const QString& text, bool show = true);
+    const QString& StatusText(int pane) const { return m_status[size_t(pane)]; }
 
     // Prepares the form for writing and stops a save that must not happen: shared fields, typed
     // dates and numbers, address numbers that must be unique, the duplicate check. With full

@@ -13,10 +13,13 @@
 #include "addresswindow/favourites/FavoritenTabelle.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "addresswindow/table/TabellenModell.h"
+#include "dbase/Companion.h"
 #include "dbase/File.h"
+#include "dbase/IndexFile.h"
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
 #include "dbase/TableLocks.h"
+#include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/printing/LPrintable.h"
 #include "foundation/progress/BusyState.h"
@@ -46,6 +49,7 @@
 #include "support/app/AppFixture.h"
 #include "tabledesigner/TabelleDesignerDoc.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -323,6 +327,163 @@ TEST_F(TableView, ARowReadWhileAnotherUserWritesItsRecordIsReadAgainAfterwards)
                          .isEmpty());
         EXPECT_NE(Grid().RowNumber(shownRow), 0u);
     }
+}
+
+// Another user's long run (deleting a million marked rows) holds the index group by group: a
+// change of row takes the row's record by its place in the file and shows it at once, never
+// waiting for the index. A record that another user is writing just then is told of in the
+// status bar and shown once it can be read.
+TEST_F(TableView, ARowChangeWhileAnotherUserHoldsTheIndexShowsTheRowsRecordAtOnce)
+{
+    const QString path = WriteSample(40);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Table));
+    const int row = 7;
+    const int number = int(Grid().RowNumber(row)); // read, as the screen reads it
+    dbase::IndexFile held;
+    ASSERT_FALSE(
+        held.Open(dbase::CompanionPath(QFile::encodeName(path).toStdString(), "MDX"), true));
+    ASSERT_FALSE(held.Lock(dbase::IndexLock::Write));
+    QSignalSpy shown(&Doc(), &FensterDoc::RecordShown);
+    QElapsedTimer clock;
+    clock.start();
+    Grid().GoToRow(row);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(Grid().CurrentRowIndex(), row);
+    EXPECT_EQ(Doc().CurrentNumber(), number);
+    EXPECT_EQ(shown.count(), 1);
+
+    const int far = 30; // never read so far
+    auto writer = dbase::FileSystem::Posix().Open(QFile::encodeName(path).toStdString(),
+                                                  dbase::OpenMode::ReadWrite);
+    ASSERT_TRUE(writer);
+    ASSERT_FALSE((*writer)->Lock(dbase::lockrange::Writing, dbase::lockrange::RecordSpan,
+                                 dbase::LockKind::Exclusive));
+    Grid().GoToRow(far);
+    EXPECT_EQ(Pane(0), text::RecordLockedRead.Str());
+    EXPECT_EQ(Grid().CurrentRowIndex(), row); // the side bars still show that row's record
+    EXPECT_EQ(Doc().CurrentNumber(), number);
+    (*writer)->Unlock(dbase::lockrange::Writing, dbase::lockrange::RecordSpan);
+    for (int wait = 0; wait < 40 && Grid().CurrentRowIndex() != far; ++wait)
+        QTest::qWait(50);
+    EXPECT_EQ(Grid().CurrentRowIndex(), far);
+    EXPECT_EQ(Doc().CurrentNumber(), int(Grid().RowNumber(far)));
+    EXPECT_EQ(Pane(0), text::PaneTableShown.Str());
+
+    // The record's secondary addresses, whose index another user holds, are waited for once and
+    // their list is said not to be read, never left empty without a word.
+    held.Unlock();
+    dbase::IndexFile secondary;
+    ASSERT_FALSE(secondary.Open(
+        dbase::CompanionPath(QFile::encodeName(NebenadressTabelle::PathFor(path)).toStdString(),
+                             "MDX"),
+        true));
+    ASSERT_FALSE(secondary.Lock(dbase::IndexLock::Write));
+    clock.restart();
+    Grid().GoToRow(far + 1);
+    EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_EQ(Doc().CurrentNumber(), int(Grid().RowNumber(far + 1)));
+    EXPECT_EQ(Pane(0), text::RecordLockedRead.Str());
+    secondary.Unlock();
+    Grid().GoToRow(far + 2);
+    EXPECT_EQ(Pane(0), text::PaneTableShown.Str());
+}
+
+// Rows of records that another user deletes show empty once the file tells of the change, as
+// rows read only after the deletion do; reading them again waits for no index. Going to such a
+// row says why its record is not shown.
+TEST_F(TableView, RowsOfRecordsDeletedByAnotherUserShowEmptyOnceTheFileChanged)
+{
+    const QString path = WriteSample(40);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Table));
+    auto& model = *qobject_cast<TabellenModell*>(Grid().model());
+    const int place = ColumnTitled(QStringLiteral("Ort"));
+    ASSERT_GE(place, 0);
+    const auto cell = [&](int row) {
+        return model.data(model.index(row, place), Qt::DisplayRole).toString();
+    };
+    ASSERT_FALSE(cell(3).isEmpty());
+    ASSERT_FALSE(cell(4).isEmpty());
+    Grid().GoToRow(2);
+    const int shown = Doc().CurrentNumber();
+    {
+        AdressTabelle::Problem problem{};
+        auto other = AdressTabelle::Open(path, {}, problem);
+        ASSERT_TRUE(other);
+        ASSERT_FALSE(other->Table().LockRecord(model.RecNo(3)));
+        ASSERT_FALSE(other->GoToRecNo(model.RecNo(3)));
+        ASSERT_FALSE(other->DeleteRecord(u"Andere"_qs));
+    }
+    QSignalSpy changed(&model, &TabellenModell::StoredChanged);
+    ASSERT_TRUE(changed.wait(3000));
+    EXPECT_TRUE(cell(3).isEmpty());
+    EXPECT_FALSE(cell(4).isEmpty());
+
+    dbase::IndexFile held;
+    ASSERT_FALSE(
+        held.Open(dbase::CompanionPath(QFile::encodeName(path).toStdString(), "MDX"), true));
+    ASSERT_FALSE(held.Lock(dbase::IndexLock::Write));
+    QElapsedTimer clock;
+    clock.start();
+    model.Reread(3);
+    EXPECT_TRUE(cell(3).isEmpty());
+    Grid().GoToRow(3);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(Pane(0), text::RecordDeletedMeanwhile.Str());
+    EXPECT_EQ(Grid().CurrentRowIndex(), 2);
+    EXPECT_EQ(Doc().CurrentNumber(), shown);
+    Grid().GoToRow(4);
+    EXPECT_EQ(Grid().CurrentRowIndex(), 4);
+    EXPECT_EQ(Pane(0), text::PaneTableShown.Str());
+}
+
+// A character typed in the grid opens the current cell's editor with it; in a cell that cannot
+// be edited (first and last name together) it is refused. It never searches the rows for the
+// text typed, which read record after record and moved the current row.
+TEST_F(TableView, TypingInTheGridOpensTheCellsEditorOrIsRefusedAndNeverSearches)
+{
+    ASSERT_TRUE(Start({WriteSample(40)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    Grid().window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Grid().window()));
+    Grid().setFocus();
+    QWindow* window = Grid().window()->windowHandle();
+    const int name = ColumnTitled(QStringLiteral("Name"));
+    const int place = ColumnTitled(QStringLiteral("Ort"));
+    ASSERT_GE(name, 0);
+    ASSERT_GE(place, 0);
+    QAbstractItemModel& model = *Grid().model();
+    // A letter that names of later rows begin with.
+    char letter = 0;
+    for (int row = 20; row < 40 && !letter; ++row) {
+        const QString later = model.data(model.index(row, name), Qt::DisplayRole).toString();
+        if (!later.isEmpty() && later[0] >= u'A' && later[0] <= u'Z')
+            letter = later[0].toLower().toLatin1();
+    }
+    ASSERT_NE(letter, 0);
+
+    int refusals = 0;
+    SetRefusalHook([&refusals](Refusal) { ++refusals; });
+    Grid().setCurrentIndex(model.index(2, name));
+    ASSERT_EQ(Grid().CurrentRowIndex(), 2);
+    QTest::keyClick(window, letter);
+    EXPECT_EQ(Grid().CurrentRowIndex(), 2);
+    EXPECT_EQ(Grid().currentIndex().row(), 2);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_FALSE(Grid().IsEditing());
+
+    Grid().setCurrentIndex(model.index(2, place));
+    QTest::keyClick(window, 'a');
+    QTest::keyClick(window, 'b');
+    SetRefusalHook({});
+    EXPECT_EQ(refusals, 1);
+    ASSERT_TRUE(Grid().IsEditing());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("ab"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(Grid().IsEditing());
 }
 
 // A command over the marked rows counts them for its dialog without reading the records never

@@ -272,6 +272,11 @@ dbase::Error NebenadressTabelle::EntriesOf(const char* tagName, unsigned address
     if (!tag)
         return {dbase::ErrorKind::Invalid, m_table->Path(), std::string("no ") + tagName};
     const std::string key = Key(addressNumber);
+    // One shared lock over the seek and every step: while another user's run over many records
+    // holds the index group by group, the list waits for it once, not once for each entry.
+    std::optional<dbase::ProductionIndex::ReadHold> hold;
+    if (dbase::Error error = Index()->HoldForReading(hold))
+        return error;
     dbase::SeekResult result{};
     std::optional<dbase::IndexEntry> entry;
     dbase::IndexPlace place;

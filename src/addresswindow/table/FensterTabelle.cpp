@@ -47,6 +47,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -342,6 +343,8 @@ FensterTabelle::FensterTabelle(FensterDoc& doc)
     });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &FensterTabelle::UpdateCountPane);
+    // Another user wrote the file: the rows on the screen are read again as they are drawn.
+    connect(m_model, &TabellenModell::StoredChanged, viewport(), qOverload<>(&QWidget::update));
     // A double click on a row's header shows that record in the form, as one on its cells does.
     connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int row) {
         if (BusyState::Instance().IsBusy() || row < 0 || row >= RowCount())
@@ -575,11 +578,59 @@ void FensterTabelle::OnCurrentRowChanged(int row)
         }
         return;
     }
-    m_currentRow = row;
-    m_model->SetCurrentRow(row);
-    if (m_doc.GoToRecord(int(RowNumber(row)), false))
-        m_doc.ShowRecord(true);
+    ShowRowRecord(row);
     UpdateCountPane();
+}
+
+bool FensterTabelle::ShowRowRecord(int row)
+{
+    m_waitingRow = -1;
+    AdressTabelle& table = *m_doc.Table();
+    const std::uint32_t before = table.AtEnd() ? 0 : table.RecNo();
+    dbase::Error error{dbase::ErrorKind::NotFound};
+    // Twice at most: a record that holds another number now (the file was packed) is looked for
+    // again by its number.
+    for (int attempt = 0; attempt < 2 && error.kind == dbase::ErrorKind::NotFound; ++attempt) {
+        if (attempt)
+            m_model->Reread(row);
+        if (!m_model->RecordOf(row)) {
+            if (m_model->Unread(row))
+                error.kind = dbase::ErrorKind::Locked;
+            break;
+        }
+        error = table.GoToRecNoOf(m_model->RecNo(row), int(m_model->Number(row)));
+    }
+    if (!error) {
+        m_currentRow = row;
+        m_model->SetCurrentRow(row);
+        // What the status bar said before it told why a row was not shown, unless something
+        // else has been said since; a side bar that cannot show its share tells it anew.
+        if (m_paneBefore && (m_doc.StatusText(0) == text::RecordDeletedMeanwhile.Str() ||
+                             m_doc.StatusText(0) == text::RecordLockedRead.Str()))
+            m_doc.SetStatusText(0, *m_paneBefore);
+        m_paneBefore.reset();
+        m_doc.ShowRecord(true);
+        return true;
+    }
+    // The table stays on the record the side bars show.
+    if (before)
+        table.GoToRecNo(before);
+    if (!m_paneBefore)
+        m_paneBefore = m_doc.StatusText(0);
+    if (error.kind == dbase::ErrorKind::NotFound) {
+        m_doc.SetStatusText(0, text::RecordDeletedMeanwhile);
+        return false;
+    }
+    m_doc.SetStatusText(0, text::RecordLockedRead);
+    m_waitingRow = row;
+    QTimer::singleShot(TabellenModell::kReadAgainMs, this, [this] {
+        if (m_waitingRow >= 0 && m_waitingRow == currentIndex().row() &&
+            m_waitingRow != m_currentRow && !BusyState::Instance().IsBusy() && CommitNotes()) {
+            ShowRowRecord(m_waitingRow);
+            UpdateCountPane();
+        }
+    });
+    return false;
 }
 
 void FensterTabelle::UpdateCountPane()
@@ -905,9 +956,18 @@ void FensterTabelle::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
-    // Without the change right typing opens no editor.
-    if (!MayChange() && !event->text().isEmpty() && event->text()[0].isPrint() && !modified)
-        return;
+    // A typed character opens the current cell's editor with it. Without the change right, or
+    // without a current cell, it does nothing; in a cell that cannot be edited (several fields,
+    // the row number, a protected field) it is refused.
+    if (!event->text().isEmpty() && event->text()[0].isPrint() && !modified) {
+        if (!MayChange() || !currentIndex().isValid())
+            return;
+        const AnsichtsSpalte* shown = Column(currentIndex().column());
+        if (!shown || !shown->Editable() || shown->kind == SpaltenArt::Logisch) {
+            ErrorFeedback(Refusal::NotPossible);
+            return;
+        }
+    }
     LGridCtrl::keyPressEvent(event);
 }
 

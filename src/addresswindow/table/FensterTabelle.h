@@ -110,10 +110,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // Typing in the grid opens a cell's editor or is refused; it never searches the rows, which
+    // would read record after record.
+    void keyboardSearch(const QString&) override {}
 
 private:
     const AnsichtsSpalte* Column(int column) const;
     void OnCurrentRowChanged(int row);
+    // Makes the row the current row index and shows its record in the side bars, taken by its
+    // record number: a seek by its address number would wait while another user's long run holds
+    // the index. When the record is deleted, or cannot be read for now (it is then tried again
+    // shortly), the status bar says so and the side bars keep the record of the current row
+    // index; false then.
+    bool ShowRowRecord(int row);
     void UpdateCountPane();
     void ToggleLogical(int row, int column);
     void ShowCellMenu(const QModelIndex& cell, const QPoint& global);
@@ -151,6 +160,8 @@ private:
     std::optional<Began> m_began; // the field of the open editor as it showed it
     bool m_changingSheet = false;
     bool m_reverting = false; // the current row goes back to the record with unsaved notes
+    int m_waitingRow = -1;    // the current row, whose record could not be read for now
+    std::optional<QString> m_paneBefore; // pane 0 before it said why a row's record is not shown
 
     // One print job's layout.
     struct PrintLayout

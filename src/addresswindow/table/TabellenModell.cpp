@@ -15,8 +15,8 @@ namespace {
 // Rows kept read; a screen holds far fewer.
 constexpr size_t kKeptRecords = 400;
 
-// How soon a row whose record could not be read is shown, and so read, again.
-constexpr int kReadAgainMs = 300;
+// How often the file is asked whether another user wrote it: one call to the file system.
+constexpr int kLookForChangesMs = 1000;
 
 const QColor kMarking(0, 255, 255);
 
@@ -33,10 +33,13 @@ TabellenModell::TabellenModell(AdressTabelle& table, QObject* parent)
     : QAbstractTableModel(parent)
     , m_table(table)
     , m_retry(new QTimer(this))
+    , m_watch(new QTimer(this))
 {
     m_retry->setSingleShot(true);
     m_retry->setInterval(kReadAgainMs);
     connect(m_retry, &QTimer::timeout, this, &TabellenModell::ReadAgain);
+    m_watch->setInterval(kLookForChangesMs);
+    connect(m_watch, &QTimer::timeout, this, &TabellenModell::LookForChanges);
 }
 
 void TabellenModell::SetSheet(const AnsichtsBlatt* sheet)
@@ -55,7 +58,12 @@ void TabellenModell::SetRows(std::vector<std::uint32_t> recNos)
     m_records.clear();
     m_unread.clear();
     m_currentRow = -1;
+    m_stamp = m_table.Records().Stamp();
     endResetModel();
+    if (m_recNos.empty())
+        m_watch->stop();
+    else
+        m_watch->start();
 }
 
 void TabellenModell::SetMarked(std::vector<bool> marked)
@@ -95,8 +103,8 @@ std::uint32_t TabellenModell::KnownRecNo(int row) const
 {
     if (row < 0 || row >= Rows())
         return 0;
-    if (m_numbers[size_t(row)])
-        RecordOf(row);
+    if (m_numbers[size_t(row)] && !RecordOf(row) && !Unread(row))
+        return 0;
     return m_recNos[size_t(row)];
 }
 
@@ -144,7 +152,13 @@ const std::string* TabellenModell::RecordOf(int row) const
         read = table.ReadRecords(recNo, 1, bytes);
     if (!gone(read))
         return NotReadNow(row);
-    if (recNo == 0 || read || !holds(bytes)) {
+    // The row's own record, deleted: it shows empty and stays where it is, should it be
+    // restored.
+    const bool deletedHere = recNo != 0 && !read && number && !bytes.empty() && bytes[0] == '*' &&
+                             numberIn(bytes) == number;
+    if (deletedHere) {
+        bytes.clear();
+    } else if (recNo == 0 || read || !holds(bytes)) {
         // The record moved (the file was packed) or went: its number finds it again.
         bytes.clear();
         recNo = 0;
@@ -195,6 +209,18 @@ void TabellenModell::ReadAgain()
     for (const int row : rows)
         if (row < Rows())
             emit dataChanged(index(row, 0), index(row, last));
+}
+
+void TabellenModell::LookForChanges()
+{
+    const std::optional<dbase::TableStamp> stamp = m_table.Records().Stamp();
+    if (stamp == m_stamp)
+        return;
+    m_stamp = stamp;
+    if (m_records.empty())
+        return;
+    m_records.clear();
+    emit StoredChanged();
 }
 
 void TabellenModell::Reread(int row)

@@ -2,14 +2,18 @@
 // learns a row's address number when it first reads the record, and reads a record's stored bytes
 // only when a cell of its row is shown, keeping the few rows on screen. A record that moved (the
 // file was packed) is found again by its address number. Reading never moves the document's record,
-// so painting cannot change what the form, the side bars or a command work on.
+// so painting cannot change what the form, the side bars or a command work on. Once a second it
+// asks the file system whether the file was written since (another user deleting or changing
+// records): the rows kept are then read again as they are shown.
 #pragma once
 
 #include "addresswindow/table/AnsichtsSpalte.h"
+#include "dbase/RecordSource.h"
 
 #include <QAbstractTableModel>
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -23,6 +27,9 @@ class TabellenModell : public QAbstractTableModel
     Q_OBJECT
 
 public:
+    // How soon a row whose record could not be read is shown, and so read, again.
+    static constexpr int kReadAgainMs = 300;
+
     TabellenModell(AdressTabelle& table, QObject* parent);
 
     void SetSheet(const AnsichtsBlatt* sheet);
@@ -50,7 +57,8 @@ public:
 
     // The stored bytes of the row's record; null when it was deleted or cannot be read. A record
     // that cannot be read for now (another user is writing it or holds the index) is kept as
-    // unread, not as empty: its row is shown again shortly and read anew.
+    // unread, not as empty: its row is shown again shortly and read anew. A record found deleted
+    // where it stood is not looked for by its number: that seek would wait for the index.
     const std::string* RecordOf(int row) const;
     // Rows whose record could not be read for now and waits to be read again.
     bool Unread(int row) const { return m_unread.count(row) != 0; }
@@ -65,9 +73,15 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+signals:
+    // The file was written since its rows were read: the rows on the screen are to be shown
+    // again, which reads them anew. An open editor keeps what was typed.
+    void StoredChanged();
+
 private:
     const std::string* NotReadNow(int row) const;
     void ReadAgain();
+    void LookForChanges();
 
     AdressTabelle& m_table;
     const AnsichtsBlatt* m_sheet = nullptr;
@@ -80,4 +94,6 @@ private:
     mutable std::string m_missing;
     mutable std::set<int> m_unread;
     QTimer* m_retry;
+    QTimer* m_watch;
+    std::optional<dbase::TableStamp> m_stamp; // of the file when the rows kept were read
 };

@@ -181,7 +181,20 @@ void NebenadresseFenster::Refresh()
     m_rows.clear();
     m_list->EnableRedraw(false);
     m_list->DeleteAllItems();
-    if (m_owner > 0 && !m_table->RecordsOf(unsigned(m_owner), m_rows)) {
+    const dbase::Error read =
+        m_owner > 0 ? m_table->RecordsOf(unsigned(m_owner), m_rows) : dbase::Error{};
+    // An empty list that only could not be read (another user holds the table's index for a
+    // long run) says so, until a list is read again.
+    if (read.kind == dbase::ErrorKind::Locked) {
+        if (!m_paneBefore)
+            m_paneBefore = m_doc.StatusText(0);
+        m_doc.SetStatusText(0, text::RecordLockedRead);
+    } else if (m_paneBefore) {
+        if (m_doc.StatusText(0) == text::RecordLockedRead.Str())
+            m_doc.SetStatusText(0, *m_paneBefore);
+        m_paneBefore.reset();
+    }
+    if (m_owner > 0 && !read) {
         dbase::Table& data = m_table->Table();
         for (std::uint32_t recNo : m_rows) {
             QStringList cells;

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class FensterDoc;
 class EintragsKatalogListe;
@@ -78,4 +79,5 @@ private:
     EintragsKatalogListe* m_list;
     std::vector<std::uint32_t> m_rows;
     int m_owner = 0;
+    std::optional<QString> m_paneBefore; // pane 0 before it said the list could not be read
 };
