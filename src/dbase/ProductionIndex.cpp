@@ -212,7 +212,9 @@ ProductionIndex::ReadHold::~ReadHold()
 {
     if (!m_index)
         return;
-    if (--m_index->m_holds == 0 && !m_index->m_writing)
+    // A hold taken within a walk (a cursor moved while the walk let events through) leaves the
+    // walk's lock to the walk.
+    if (--m_index->m_holds == 0 && !m_index->m_writing && m_index->m_inside == 0)
         m_index->m_file->Unlock();
 }
 
