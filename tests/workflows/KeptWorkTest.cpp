@@ -269,6 +269,28 @@ TEST_F(KeptWork, ASaveWhoseChecksCannotReadTheIndexKeepsTheInputAndSaysWhy)
     }
 }
 
+// While another user's change holds the index, the records of "Alle" in the sort order cannot
+// be listed for a command (printing, an export, an assignment): the user hears that they are
+// locked, not of a positioning error; once the index is free, the range holds every record.
+TEST_F(KeptWork, AllRecordsWhileAnotherUserWritesTheIndexAreSaidToBeLocked)
+{
+    const QString path = WriteSample(4);
+    ASSERT_TRUE(Start({path}));
+    AdressTabelle& table = *Doc().Table();
+    RecordRange all;
+    {
+        dbase::IndexFile held;
+        const QString mdx = QFileInfo(path).path() + QStringLiteral("/Kunden.mdx");
+        ASSERT_FALSE(held.Open(QFile::encodeName(mdx).toStdString(), true));
+        ASSERT_FALSE(held.Lock(dbase::IndexLock::Write));
+        Messages().Expect(text::RecordLockedRead);
+        EXPECT_FALSE(RecordRange::AllOrSayWhy(table.Table(), table.SortTag(), all));
+        ASSERT_TRUE(Messages().Done());
+    }
+    EXPECT_TRUE(RecordRange::AllOrSayWhy(table.Table(), table.SortTag(), all));
+    EXPECT_EQ(all.Count(), std::size_t(table.RecordCount()));
+}
+
 // A walk that finds a tree of the index damaged has the index built anew; what it gathered is
 // then read once more from the new index, never taken short: the count of deleted records on the
 // information sheet, the list of deleted records and the range of all records.
