@@ -56,6 +56,14 @@ protected:
         itemLength = static_cast<std::uint16_t>(U32(bytes, page + kTagItemLength) & 0xffff);
         return qsizetype(U32(bytes, page + kTagRoot)) * 512;
     }
+    // Where the first leaf of a tag's tree lies: down the first branch from the root.
+    static qsizetype FirstLeafOf(const QByteArray& bytes, int tag, int& itemLength)
+    {
+        qsizetype page = RootOf(bytes, tag, itemLength);
+        while (U32(bytes, page + 8 + qsizetype(U32(bytes, page)) * itemLength) != 0)
+            page = qsizetype(U32(bytes, page + 8)) * 512;
+        return page;
+    }
     std::unique_ptr<ProductionIndex> Opened(std::vector<Error>& notices)
     {
         std::unique_ptr<ProductionIndex> index;
@@ -108,9 +116,7 @@ TEST_F(DamagedIndex, ACursorNeverStandsOnARecordThatContradictsItsEntry)
         QByteArray bytes = Made(1500);
         int item = 0;
         const int numberTag = 1;
-        qsizetype page = RootOf(bytes, numberTag, item);
-        while (U32(bytes, page + 8 + qsizetype(U32(bytes, page)) * item) != 0)
-            page = qsizetype(U32(bytes, page + 8)) * 512; // down the first branch to a leaf
+        const qsizetype page = FirstLeafOf(bytes, numberTag, item);
         // The first entry now names the last record of the table, or one never written.
         const std::uint32_t first = U32(bytes, page + 8);
         PutU32(bytes, page + 8, std::uint32_t(table.RecordCount()) + (beyond ? 1000 : 0));
@@ -144,13 +150,14 @@ TEST_F(DamagedIndex, DamageFoundWithinAWalkIsMendedOnceTheWalkHasEnded)
         QByteArray bytes = Made(1500);
         int item = 0;
         const int numberTag = 1;
-        qsizetype page = RootOf(bytes, numberTag, item);
         if (byCursor) {
-            while (U32(bytes, page + 8 + qsizetype(U32(bytes, page)) * item) != 0)
-                page = qsizetype(U32(bytes, page + 8)) * 512;
-            PutU32(bytes, page + 8, std::uint32_t(table.RecordCount()) + 1000);
+            // The first entry names a record never written.
+            const qsizetype leaf = FirstLeafOf(bytes, numberTag, item);
+            PutU32(bytes, leaf + 8, std::uint32_t(table.RecordCount()) + 1000);
         } else {
-            PutU32(bytes, page + 8 + qsizetype(U32(bytes, page) / 2) * item,
+            // A branch of the root points beyond the file.
+            const qsizetype root = RootOf(bytes, numberTag, item);
+            PutU32(bytes, root + 8 + qsizetype(U32(bytes, root) / 2) * item,
                    std::uint32_t(bytes.size() / 512 + 40));
         }
         WriteAll(Path(), bytes);
