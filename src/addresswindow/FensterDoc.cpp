@@ -50,6 +50,9 @@
 
 namespace {
 
+// How often damage found during a run asks whether the run has ended.
+constexpr int kDamageToldAgainMs = 200;
+
 std::vector<std::function<void(FensterDoc&)>>& Features()
 {
     static std::vector<std::function<void(FensterDoc&)>> features;
@@ -243,14 +246,23 @@ bool FensterDoc::OnOpenDocument()
         if (!m_indexDamage || error)
             m_indexDamage = error;
         if (first)
-            QTimer::singleShot(0, this, [this] {
-                const dbase::Error error = m_indexDamage.value_or(dbase::Error{});
-                m_indexDamage.reset();
-                ShowMessageById(error ? text::IndexDamagedNotRebuilt : text::IndexRebuiltDamaged,
-                                Buttons::Ok, Icon::Warning);
-            });
+            QTimer::singleShot(0, this, [this] { TellIndexDamage(); });
     });
     return true;
+}
+
+void FensterDoc::TellIndexDamage()
+{
+    // A run that lets events through ends first: its walk holds the index's lock, and a message
+    // shown inside it would keep the other users out of the file for as long as it stays open.
+    if (BusyState::Instance().IsBusy()) {
+        QTimer::singleShot(kDamageToldAgainMs, this, [this] { TellIndexDamage(); });
+        return;
+    }
+    const dbase::Error error = m_indexDamage.value_or(dbase::Error{});
+    m_indexDamage.reset();
+    ShowMessageById(error ? text::IndexDamagedNotRebuilt : text::IndexRebuiltDamaged, Buttons::Ok,
+                    Icon::Warning);
 }
 
 bool FensterDoc::CloseFile(bool ask)

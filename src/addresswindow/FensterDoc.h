@@ -331,6 +331,8 @@ private:
     void BeginTypedSearch(int index);
     void InstallTableCommands();
     void MissingTableLayout();
+    // Tells what the index found damaged, once no run is under way.
+    void TellIndexDamage();
     void ShowGrid(bool shown);
 
     QString m_path;

@@ -19,6 +19,7 @@
 #include <new>
 #include <numeric>
 #include <set>
+#include <utility>
 
 namespace dbase {
 namespace {
@@ -212,7 +213,9 @@ ProductionIndex::ReadHold::~ReadHold()
 {
     if (!m_index)
         return;
-    if (--m_index->m_holds == 0 && !m_index->m_writing)
+    // A hold taken within a walk (a cursor moved while the walk let events through) leaves the
+    // walk's lock to the walk.
+    if (--m_index->m_holds == 0 && !m_index->m_writing && m_index->m_inside == 0)
         m_index->m_file->Unlock();
 }
 
@@ -644,17 +647,26 @@ Error ProductionIndex::Guarded(IndexLock kind, F&& f, bool applyPending, bool re
 {
     Error result = GuardedOnce(kind, f, applyPending);
     // A change that finds the trees damaged ends its cycle marked (below); a read has the file
-    // built anew at once, so that no user goes on with entries that may point anywhere.
-    if (result.kind != ErrorKind::Damaged || kind != IndexLock::Read || m_writing)
+    // built anew at once, so that no user goes on with entries that may point anywhere. What a
+    // read made within this call found damaged is built anew now that the call has ended.
+    const bool damaged = result.kind == ErrorKind::Damaged && kind == IndexLock::Read && !m_writing;
+    const bool owed = m_inside == 0 && !m_writing && std::exchange(m_repairOwed, false);
+    if (!damaged && !owed)
         return result;
     const Error repaired = Repair();
-    if (repaired || !retry)
+    if (repaired || !retry || !damaged)
         return result;
     return GuardedOnce(kind, f, applyPending);
 }
 
 Error ProductionIndex::Repair()
 {
+    // A call under way (a walk whose visit let events through) stands in the trees and pages
+    // held, which a rebuild would replace beneath it: the file is built anew once it has ended.
+    if (m_inside > 0) {
+        m_repairOwed = true;
+        return Damaged(m_path, "index to be built anew once the read under way has ended");
+    }
     if (Error error = m_file->Lock(IndexLock::Write))
         return error;
     // The mark goes first: when the rebuild fails (a full disk, say), whoever locks the file

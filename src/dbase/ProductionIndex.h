@@ -131,7 +131,9 @@ public:
     // Told whenever a read found the trees damaged and the file was built anew from the table for
     // it (no error), or could not be (the error; the file then stays marked, so that whoever
     // locks it next builds it anew). A seek or step is then answered from the new trees; a walk
-    // that found the damage fails all the same, since it has already passed on what it read.
+    // that found the damage fails all the same, since it has already passed on what it read. A
+    // read made within a walk (its visit letting events through) fails with the damage instead,
+    // and the file is built anew once the walk has ended.
     void SetDamageNotice(std::function<void(const Error&)> notice)
     {
         m_damageNotice = std::move(notice);
@@ -254,6 +256,8 @@ private:
     // Guarded calls under way: one made from within another (a walk's visit letting events
     // through) takes and leaves the lock the outer one holds.
     int m_inside = 0;
+    // A read within such a call found the trees damaged: the outer call has the file rebuilt.
+    bool m_repairOwed = false;
     // The last rebuild of a marked file that found no room on the disk: its mark's change
     // counter, the room left after it, what the new file was to take, and what it failed with.
     struct NoRoom

@@ -56,6 +56,14 @@ protected:
         itemLength = static_cast<std::uint16_t>(U32(bytes, page + kTagItemLength) & 0xffff);
         return qsizetype(U32(bytes, page + kTagRoot)) * 512;
     }
+    // Where the first leaf of a tag's tree lies: down the first branch from the root.
+    static qsizetype FirstLeafOf(const QByteArray& bytes, int tag, int& itemLength)
+    {
+        qsizetype page = RootOf(bytes, tag, itemLength);
+        while (U32(bytes, page + 8 + qsizetype(U32(bytes, page)) * itemLength) != 0)
+            page = qsizetype(U32(bytes, page + 8)) * 512;
+        return page;
+    }
     std::unique_ptr<ProductionIndex> Opened(std::vector<Error>& notices)
     {
         std::unique_ptr<ProductionIndex> index;
@@ -108,9 +116,7 @@ TEST_F(DamagedIndex, ACursorNeverStandsOnARecordThatContradictsItsEntry)
         QByteArray bytes = Made(1500);
         int item = 0;
         const int numberTag = 1;
-        qsizetype page = RootOf(bytes, numberTag, item);
-        while (U32(bytes, page + 8 + qsizetype(U32(bytes, page)) * item) != 0)
-            page = qsizetype(U32(bytes, page + 8)) * 512; // down the first branch to a leaf
+        const qsizetype page = FirstLeafOf(bytes, numberTag, item);
         // The first entry now names the last record of the table, or one never written.
         const std::uint32_t first = U32(bytes, page + 8);
         PutU32(bytes, page + 8, std::uint32_t(table.RecordCount()) + (beyond ? 1000 : 0));
@@ -129,6 +135,61 @@ TEST_F(DamagedIndex, ACursorNeverStandsOnARecordThatContradictsItsEntry)
         SeekResult result = SeekResult::End;
         EXPECT_FALSE(cursor.Seek(expected[1].key, result));
         EXPECT_EQ(cursor.RecNo(), expected[1].recNo);
+        ExpectTagsAgree(*index);
+        EXPECT_EQ(notices.size(), 1u);
+    }
+}
+
+// A read made while a walk over another tag lets events through may find its own tag damaged:
+// the walk still stands in the file's trees and pages, so the file is built anew only once the
+// walk has ended, whether the read was a seek through a broken branch or a cursor's move onto an
+// entry that its record contradicts. The walk goes on to its end and the owner is told once.
+TEST_F(DamagedIndex, DamageFoundWithinAWalkIsMendedOnceTheWalkHasEnded)
+{
+    for (const bool byCursor : {false, true}) {
+        QByteArray bytes = Made(1500);
+        int item = 0;
+        const int numberTag = 1;
+        if (byCursor) {
+            // The first entry names a record never written.
+            const qsizetype leaf = FirstLeafOf(bytes, numberTag, item);
+            PutU32(bytes, leaf + 8, std::uint32_t(table.RecordCount()) + 1000);
+        } else {
+            // A branch of the root points beyond the file.
+            const qsizetype root = RootOf(bytes, numberTag, item);
+            PutU32(bytes, root + 8 + qsizetype(U32(bytes, root) / 2) * item,
+                   std::uint32_t(bytes.size() / 512 + 40));
+        }
+        WriteAll(Path(), bytes);
+
+        std::vector<Error> notices;
+        auto index = Opened(notices);
+        ASSERT_TRUE(index);
+        const int nameTag = 2;
+        const auto expected = Expected(*index, nameTag);
+        const auto numbers = Expected(*index, numberTag);
+        TagCursor cursor(table, index.get(), numberTag);
+        std::vector<IndexEntry> walked;
+        std::size_t toldWhileWalking = 0;
+        ASSERT_FALSE(index->Walk(nameTag, false, [&](std::string_view key, std::uint32_t r) {
+            if (walked.size() == 10) {
+                SeekResult result = SeekResult::End;
+                std::optional<IndexEntry> entry;
+                EXPECT_TRUE(byCursor ? cursor.Top()
+                                     : index->Seek(numberTag, numbers[numbers.size() / 2].key,
+                                                   result, entry))
+                    << byCursor;
+                toldWhileWalking = notices.size();
+            }
+            walked.push_back({std::string(key), r});
+            return true;
+        }));
+        EXPECT_EQ(toldWhileWalking, 0u) << byCursor;
+        EXPECT_EQ(walked, expected) << byCursor;
+        ASSERT_EQ(notices.size(), 1u) << byCursor;
+        EXPECT_FALSE(notices[0]);
+        EXPECT_FALSE(cursor.Top());
+        EXPECT_EQ(cursor.RecNo(), numbers.front().recNo) << byCursor;
         ExpectTagsAgree(*index);
         EXPECT_EQ(notices.size(), 1u);
     }

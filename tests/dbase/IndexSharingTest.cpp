@@ -1,6 +1,7 @@
 #include "IndexFixture.h"
 #include "dbase/IndexFile.h"
 #include "dbase/IndexLayout.h"
+#include "dbase/TagCursor.h"
 
 #include <QFile>
 
@@ -288,23 +289,46 @@ TEST_F(IndexSharing, DyingAtAnyWriteLeavesTagsThatAgreeWithTheTable)
 }
 
 // A walk lets events through on the way (a progress window), and what they do may read the
-// index again: that read must leave the walk's lock in place, so that no writer changes the
-// leaves still ahead of the walk, some of them already in memory.
+// index again: by a seek of its own, by a cursor's move (which holds the lock over its two
+// reads) or through another handle. None may take the walk's lock away, so that no writer
+// changes the leaves still ahead of the walk, some of them already in memory; once the walk has
+// ended, the writer gets in.
 TEST_F(IndexSharing, AReadWithinAWalkKeepsWritersOutUntilTheWalkEnds)
 {
     std::mt19937 random(24);
-    const MemoryRecord r = RandomRecord(random, 401);
-    bool nested = false;
-    Error refused;
-    ASSERT_FALSE(reader->Walk(1, false, [&](std::string_view, std::uint32_t) {
-        if (nested)
+    MemoryRecord r = RandomRecord(random, 401);
+    r.SetDeleted(false);
+    TagCursor cursor(table, reader.get(), 1);
+    const std::vector<std::function<Error()>> nestedReads = {
+        [&] {
+            SeekResult result;
+            std::optional<IndexEntry> entry;
+            return reader->Seek(1, "00000001", result, entry);
+        },
+        [&] {
+            SeekResult result;
+            return cursor.Seek("00000002", result);
+        },
+        // Another handle of the same process takes and leaves a lock of its own.
+        [&] {
+            SeekResult result;
+            std::optional<IndexEntry> entry;
+            return writer->Seek(1, "00000003", result, entry);
+        },
+    };
+    for (std::size_t read = 0; read < nestedReads.size(); ++read) {
+        bool nested = false;
+        Error refused;
+        ASSERT_FALSE(reader->Walk(1, false, [&](std::string_view, std::uint32_t) {
+            if (nested)
+                return true;
+            nested = true;
+            EXPECT_FALSE(nestedReads[read]()) << read;
+            refused = writer->Appending(401, r);
             return true;
-        nested = true;
-        SeekResult result;
-        std::optional<IndexEntry> entry;
-        EXPECT_FALSE(reader->Seek(1, "00000001", result, entry));
-        refused = writer->Appending(401, r);
-        return true;
-    }));
-    EXPECT_EQ(refused.kind, ErrorKind::Locked);
+        }));
+        EXPECT_EQ(refused.kind, ErrorKind::Locked) << read;
+    }
+    ASSERT_FALSE(writer->Appending(401, r));
+    ASSERT_FALSE(writer->Flush());
 }

@@ -16,6 +16,7 @@
 #include "filework/DateiInfo.h"
 #include "filework/DeletedRecords.h"
 #include "foundation/LString.h"
+#include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Application.h"
@@ -267,6 +268,50 @@ TEST_F(KeptWork, ASaveWhoseChecksCannotReadTheIndexKeepsTheInputAndSaysWhy)
         EXPECT_EQ(StoredText(*other, Doc().CurrentNumber(), "NACHNAME"), name);
         ++records;
     }
+}
+
+// While another user's change holds the index, the records of "Alle" in the sort order cannot
+// be listed for a command (printing, an export, an assignment): the user hears that they are
+// locked, not of a positioning error; once the index is free, the range holds every record.
+TEST_F(KeptWork, AllRecordsWhileAnotherUserWritesTheIndexAreSaidToBeLocked)
+{
+    const QString path = WriteSample(4);
+    ASSERT_TRUE(Start({path}));
+    AdressTabelle& table = *Doc().Table();
+    RecordRange all;
+    {
+        dbase::IndexFile held;
+        const QString mdx = QFileInfo(path).path() + QStringLiteral("/Kunden.mdx");
+        ASSERT_FALSE(held.Open(QFile::encodeName(mdx).toStdString(), true));
+        ASSERT_FALSE(held.Lock(dbase::IndexLock::Write));
+        Messages().Expect(text::RecordLockedRead);
+        EXPECT_FALSE(RecordRange::AllOrSayWhy(table.Table(), table.SortTag(), all));
+        ASSERT_TRUE(Messages().Done());
+    }
+    EXPECT_TRUE(RecordRange::AllOrSayWhy(table.Table(), table.SortTag(), all));
+    EXPECT_EQ(all.Count(), std::size_t(table.RecordCount()));
+}
+
+// Damage that a read finds while a run lets events through (the table view's rows read, the
+// duplicate search) is told once the run has ended: a message shown inside it would hold the
+// lock of the run's walk, and keep every other user out of the index, while it stays open.
+TEST_F(KeptWork, DamageFoundDuringARunIsToldOnceTheRunHasEnded)
+{
+    const QString path = WriteSample(8);
+    ASSERT_TRUE(Start({path}));
+    AdressTabelle& table = *Doc().Table();
+    const std::optional<int> sortTag = table.SortTag();
+    ASSERT_TRUE(sortTag.has_value());
+    ASSERT_NO_FATAL_FAILURE(DamageTagRoot(path, *sortTag));
+    {
+        const BusyScope run;
+        RecordRange all;
+        EXPECT_FALSE(RecordRange::All(table.Table(), sortTag, all));
+        QTest::qWait(50);
+        EXPECT_TRUE(Messages().Shown().empty());
+    }
+    Messages().Expect(text::IndexRebuiltDamaged);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Messages().Done(); }, 2000));
 }
 
 // A walk that finds a tree of the index damaged has the index built anew; what it gathered is

@@ -62,9 +62,12 @@ bool RecordRange::AllOrSayWhy(dbase::Table& table, std::optional<int> tag, Recor
     const dbase::Error error = All(table, tag, range);
     if (!error)
         return true;
-    // A file that could not be read is not an empty one.
+    // A file that could not be read is not an empty one; one that another user's change holds
+    // is locked, not wrongly positioned.
     if (dbase::AnswerFromRecords(error))
         ReportIndexOrderWaits(error);
+    else if (error.kind == dbase::ErrorKind::Locked)
+        ShowMessageById(text::RecordLockedRead, Buttons::Ok, Icon::Error);
     else
         ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
     return false;

@@ -31,7 +31,8 @@ public:
     // Every record not marked deleted, in the order of the tag (record order without one).
     static dbase::Error All(dbase::Table& table, std::optional<int> tag, RecordRange& range);
     // The same for a command's "Alle": when the records cannot be listed it says why (a sort
-    // order that waits for the index's room, or a failed read) and gives false.
+    // order that waits for the index's room, another user's change, or a failed read) and gives
+    // false.
     static bool AllOrSayWhy(dbase::Table& table, std::optional<int> tag, RecordRange& range);
     static RecordRange Current(std::uint32_t recNo) { return {Datenbereich::Aktueller, {recNo}}; }
 
