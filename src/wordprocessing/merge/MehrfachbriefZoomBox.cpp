@@ -9,8 +9,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 
-#include <algorithm>
-
 MehrfachbriefZoomBox::MehrfachbriefZoomBox(QWidget* parent)
     : LZoomComboBox(parent)
 {
@@ -59,17 +57,13 @@ void MehrfachbriefZoomBox::Apply()
     if (!view || view->Page() != MehrfachbriefFenster::BriefSeite)
         return;
     // What holds no number leaves the zoom as it was; the box shows the zoom taken either way.
-    const int percent = GetZoom();
-    if (percent <= 0) {
-        Follow();
+    const std::optional<int> zoom = TakeZoom(TextEditor::MinZoom, TextEditor::MaxZoom);
+    if (!zoom)
         return;
-    }
-    const int zoom = std::clamp(percent, TextEditor::MinZoom, TextEditor::MaxZoom);
-    SetZoom(zoom);
     setFocus();
     TextEditor& editor = view->Editor();
-    if (zoom != editor.Zoom() || editor.Modus() != TextEditor::ZoomModus::Frei) {
+    if (*zoom != editor.Zoom() || editor.Modus() != TextEditor::ZoomModus::Frei) {
         editor.SetModus(TextEditor::ZoomModus::Frei);
-        editor.SetZoom(zoom);
+        editor.SetZoom(*zoom);
     }
 }
