@@ -6,6 +6,7 @@
 #include "wordprocessing/merge/MehrfachbriefDoc.h"
 #include "wordprocessing/merge/MehrfachbriefFenster.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 
@@ -66,4 +67,16 @@ void MehrfachbriefZoomBox::Apply()
         editor.SetModus(TextEditor::ZoomModus::Frei);
         editor.SetZoom(*zoom);
     }
+}
+
+void MehrfachbriefZoomBox::keyPressEvent(QKeyEvent* event)
+{
+    MehrfachbriefFenster* view = ActiveMerge();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_F6 && !(mods & ~Qt::ShiftModifier) && view &&
+        view->Page() == MehrfachbriefFenster::BriefSeite) {
+        view->Editor().setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    LZoomComboBox::keyPressEvent(event);
 }
