@@ -55,8 +55,8 @@ void BildZoomBox::Apply()
     if (!doc)
         return;
     // What holds no number leaves the zoom as it was; the box shows the zoom taken either way.
-    if (const int percent = GetZoom(); percent > 0)
-        doc->ZoomTo(std::clamp(percent, kLowest, kHighest));
+    if (const std::optional<int> zoom = TakeZoom(kLowest, kHighest))
+        doc->ZoomTo(*zoom);
     SetZoom(doc->Zoom());
     doc->View().setFocus();
 }

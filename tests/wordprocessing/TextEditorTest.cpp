@@ -296,9 +296,9 @@ TEST_F(Editor, InputMethodsAndTheMenuKeyFindTheCaret)
     EXPECT_TRUE(editor.rect().contains(typed.center()));
 }
 
-// In a window with other controls, Tab stays in the letter: it types a tab and walks through the
-// cells of a table, where it moved on to the next control and the text typed after it went into
-// the font box. Other keys lead out of the letter instead.
+// In a window with other controls, Tab and Shift+Tab stay in the letter: Tab types a tab, both
+// walk through the cells of a table, where they moved on to another control and the text typed
+// after it went into the font box. Other keys lead out of the letter instead.
 TEST(TextEditorTabTest, TabBelongsToTheTextInAWindowWithOtherControls)
 {
     TextDokument dokument;
@@ -318,6 +318,10 @@ TEST(TextEditorTabTest, TabBelongsToTheTextInAWindowWithOtherControls)
     QTest::keyClicks(editor, QStringLiteral("Name"));
     QTest::keyClick(editor, Qt::Key_Tab);
     QTest::keyClicks(editor, QStringLiteral("Ort"));
+    EXPECT_EQ(dokument.Text().toPlainText(), QStringLiteral("Name\tOrt"));
+    // Shift+Tab outside a table has nothing to do in the text, and stays in it.
+    QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), editor);
     EXPECT_EQ(dokument.Text().toPlainText(), QStringLiteral("Name\tOrt"));
 
     QTextCursor cursor = editor->TextCursor();

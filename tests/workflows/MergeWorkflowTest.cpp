@@ -49,6 +49,8 @@
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -964,4 +966,44 @@ TEST_F(Merge, TheSerialEMailDialogFitsTheScreen)
     Trigger(command::SerialEMail);
     EXPECT_GT(height, 0);
     EXPECT_LE(height, room);
+}
+
+// The serial e-mail's letter keeps Tab and Shift+Tab as the letter window does; F6 leads out to
+// the window's other controls, and F6 or Shift+F6 lead back from them and from the zoom box of
+// the tool bar, which takes only a zoom.
+TEST_F(Merge, TheKeysLeadOutOfTheSerialEMailsLetterAndBack)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    TextEditor& editor = window->Editor();
+    const auto inLetter = [&editor] { return QApplication::focusWidget() == &editor; };
+    editor.setFocus();
+    const QString letter = editor.Dokument().Text().toPlainText();
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(inLetter());
+    EXPECT_EQ(editor.Dokument().Text().toPlainText(), letter);
+    Press(Qt::Key_F6);
+    EXPECT_FALSE(inLetter());
+    EXPECT_TRUE(window->isAncestorOf(QApplication::focusWidget()));
+    Press(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_TRUE(inLetter());
+    auto* subject = window->findChild<QLineEdit*>();
+    ASSERT_NE(subject, nullptr);
+    subject->setFocus();
+    Press(Qt::Key_F6);
+    EXPECT_TRUE(inLetter());
+
+    const auto boxes = CMainFrame::Instance()->findChildren<MehrfachbriefZoomBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    MehrfachbriefZoomBox* box = boxes.front();
+    const QString shown = box->currentText();
+    box->setFocus();
+    box->lineEdit()->clear();
+    TypeHere(QStringLiteral("x8"));
+    EXPECT_EQ(box->currentText(), u"8");
+    Press(Qt::Key_F6);
+    EXPECT_TRUE(inLetter());
+    EXPECT_EQ(box->currentText(), shown);
+    CloseMerge();
 }

@@ -3,6 +3,7 @@
 #include "resources/texts/WordProcessor.h"
 
 #include "foundation/Messages.h"
+#include "foundation/controls/combos/LZoomComboBox.h"
 #include "foundation/controls/fonts/LFontCombo.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/WordProcessor.h"
@@ -32,6 +33,9 @@
 #include <QMimeData>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,6 +71,20 @@ protected:
         if (!Start({WriteText("<p><span style=\"font-family:Arial\">Gruss</span> und</p>")}))
             return nullptr;
         return Text()->Frame()->findChild<LFontCombo*>();
+    }
+    // The control of the window's bars that shows the command.
+    QWidget* ToolOf(const Command& command)
+    {
+        QAction* action = CommandRouter::Instance().Action(command);
+        for (QToolBar* bar : Text()->Frame()->findChildren<QToolBar*>())
+            if (QWidget* tool = bar->widgetForAction(action))
+                return tool;
+        return nullptr;
+    }
+    static bool Holds(const QWidget* control)
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == control || control->isAncestorOf(focus));
     }
 };
 
@@ -365,5 +383,138 @@ TEST_F(WordProcessor, AFaceTypedIntoTheFormatBarIsTakenOrRefused)
     EXPECT_EQ(at.charFormat().fontFamilies().toStringList().value(0), u"Liberation Serif");
     EXPECT_TRUE(Text()->Text().IsModified());
     Text()->Text().SetModified(false);
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
+// A keyboard user reaches every tool of the format bar from the text and comes back from any of
+// them: F6 and Shift+F6 both ways, Escape back, Tab through the tools in the order shown and on
+// into the text; Space or Return on a tool acts on the marked word and the focus is back in the
+// text. Shift+Tab in the text stays there, where it went to the zoom box.
+TEST_F(WordProcessor, TheKeysLeadBetweenTheTextAndEveryToolOfTheFormatBar)
+{
+    auto* font = StartWithAnArialWord();
+    ASSERT_NE(font, nullptr);
+    TextverarbeitungRahmen& frame = *Text()->Frame();
+    TextEditor& editor = frame.Editor();
+    auto* zoom = frame.findChild<LZoomComboBox*>();
+    ASSERT_NE(zoom, nullptr);
+    QTextCursor word(&editor.Dokument().Text());
+    word.setPosition(0);
+    word.setPosition(5, QTextCursor::KeepAnchor);
+    editor.SetTextCursor(word);
+    editor.setFocus();
+    QApplication::processEvents();
+
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(Holds(&editor));
+    Press(Qt::Key_F6);
+    EXPECT_TRUE(Holds(font));
+    std::vector<QWidget*> walked;
+    for (int i = 0; i < 40 && !Holds(&editor); ++i) {
+        walked.push_back(QApplication::focusWidget());
+        Press(Qt::Key_Tab);
+    }
+    // Walking through the boxes changed nothing in the text.
+    EXPECT_TRUE(Holds(&editor));
+    EXPECT_FALSE(Text()->Text().IsModified());
+    const auto place = [&walked](QWidget* tool) {
+        const auto at = std::find_if(walked.begin(), walked.end(), [tool](QWidget* focus) {
+            return focus == tool || tool->isAncestorOf(focus);
+        });
+        return at - walked.begin();
+    };
+    const Command shown[] = {command::CharBold,      command::CharItalic,
+                             command::CharUnderline, command::TextAlignLeft,
+                             command::AlignCenter,   command::TextAlignRight,
+                             command::AlignJustify,  command::ZoomPageHeight};
+    qsizetype before = place(font);
+    EXPECT_EQ(before, 0);
+    for (const Command& command : shown) {
+        QWidget* tool = ToolOf(command);
+        ASSERT_NE(tool, nullptr) << command.id;
+        EXPECT_GT(place(tool), before) << command.id;
+        before = place(tool);
+    }
+    EXPECT_LT(place(zoom), place(ToolOf(command::ZoomPageHeight)));
+
+    // The ways back to the text, from the boxes and the tools; and F6 or Shift+F6 into the bar.
+    const struct
+    {
+        QWidget* from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool toText;
+    } ways[] = {
+        {font, Qt::Key_F6, Qt::NoModifier, true},
+        {font, Qt::Key_Escape, Qt::NoModifier, true},
+        {ToolOf(command::CharBold), Qt::Key_F6, Qt::ShiftModifier, true},
+        {ToolOf(command::AlignCenter), Qt::Key_Escape, Qt::NoModifier, true},
+        {zoom, Qt::Key_F6, Qt::NoModifier, true},
+        {zoom, Qt::Key_F6, Qt::ShiftModifier, true},
+        {&editor, Qt::Key_F6, Qt::ShiftModifier, false},
+    };
+    for (const auto& way : ways) {
+        way.from->setFocus(Qt::TabFocusReason);
+        Press(way.key, way.modifiers);
+        const auto bars = frame.findChildren<QToolBar*>();
+        const bool inBar = std::any_of(bars.begin(), bars.end(), [](QToolBar* bar) {
+            return bar->isAncestorOf(QApplication::focusWidget());
+        });
+        EXPECT_EQ(Holds(&editor), way.toText) << way.key << " " << way.modifiers.toInt();
+        EXPECT_EQ(inBar, !way.toText) << way.key << " " << way.modifiers.toInt();
+    }
+
+    // Space and Return press the tool on the marked word.
+    for (const auto& [command, key] :
+         {std::pair{command::CharBold, Qt::Key_Space}, {command::CharItalic, Qt::Key_Return}}) {
+        ToolOf(command)->setFocus(Qt::TabFocusReason);
+        Press(key);
+        EXPECT_TRUE(Holds(&editor)) << command.id;
+    }
+    QTextCursor inWord(&editor.Dokument().Text());
+    inWord.setPosition(2);
+    EXPECT_GT(inWord.charFormat().fontWeight(), QFont::Normal);
+    EXPECT_TRUE(inWord.charFormat().fontItalic());
+    EXPECT_EQ(editor.Dokument().Text().toPlainText(), u"Gruss und");
+    Text()->Text().SetModified(false);
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
+// The zoom box takes nothing but a zoom: a letter typed never shows, Return takes a percentage
+// held within 10 to 400 and leaves the focus in the box, and a number typed but not taken goes
+// when the box is left or at Escape.
+TEST_F(WordProcessor, TheZoomBoxTakesOnlyAZoom)
+{
+    ASSERT_TRUE(Start({WriteText("<p>Gruss</p>")}));
+    TextverarbeitungRahmen& frame = *Text()->Frame();
+    TextEditor& editor = frame.Editor();
+    auto* zoom = frame.findChild<LZoomComboBox*>();
+    ASSERT_NE(zoom, nullptr);
+    const auto type = [&](const QString& typed) {
+        zoom->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        zoom->lineEdit()->clear();
+        TypeHere(typed);
+    };
+    type(QStringLiteral("1x5"));
+    EXPECT_EQ(zoom->currentText(), u"15");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(editor.Zoom(), 15);
+    EXPECT_EQ(zoom->currentText(), u"15%");
+    EXPECT_TRUE(Holds(zoom));
+    type(QStringLiteral("1000%"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(editor.Zoom(), 400);
+    EXPECT_EQ(zoom->currentText(), u"400%");
+    type(QStringLiteral("80"));
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(zoom->currentText(), u"400%");
+    type(QStringLiteral("80"));
+    Press(Qt::Key_F6);
+    EXPECT_TRUE(Holds(&editor));
+    EXPECT_EQ(zoom->currentText(), u"400%");
+    EXPECT_EQ(editor.Zoom(), 400);
+    ASSERT_TRUE(Trigger(command::ZoomOriginal));
+    EXPECT_EQ(zoom->currentText(), u"100%");
     ASSERT_TRUE(Trigger(command::Close));
 }

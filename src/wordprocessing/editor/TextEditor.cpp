@@ -760,19 +760,20 @@ void TextEditor::keyPressEvent(QKeyEvent* event)
         }
         return Moved(true);
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
+    case Qt::Key_Backtab: {
+        const bool back =
+            event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
         if (event->modifiers() & Qt::ControlModifier) {
             // Tab is the text's: Ctrl+Tab and Ctrl+Shift+Tab lead on to the window's other
             // controls where no window list takes them.
-            QAbstractScrollArea::focusNextPrevChild(event->key() == Qt::Key_Tab &&
-                                                    !(event->modifiers() & Qt::ShiftModifier));
+            QAbstractScrollArea::focusNextPrevChild(!back);
             return;
         }
         if (QTextTable* table = m_cursor.currentTable()) {
             // Tab walks through the cells of a table.
             const QTextTableCell cell = table->cellAt(m_cursor);
             int index = cell.row() * table->columns() + cell.column();
-            index += event->key() == Qt::Key_Tab ? 1 : -1;
+            index += back ? -1 : 1;
             if (index >= table->rows() * table->columns())
                 table->appendRows(1);
             if (index >= 0)
@@ -780,11 +781,11 @@ void TextEditor::keyPressEvent(QKeyEvent* event)
                                .firstCursorPosition();
             return Moved(true);
         }
-        if (event->key() == Qt::Key_Tab) {
+        // Outside a table Shift+Tab has nothing to do, and it never leaves the text.
+        if (!back)
             InsertText(QStringLiteral("\t"));
-            return;
-        }
-        break;
+        return;
+    }
     case Qt::Key_F6:
         // F6 and Shift+F6 lead on to the window's other controls (the format bar), also in the
         // program's window area, where Ctrl+Tab goes to the next window.

@@ -1,8 +1,10 @@
 #include "wordprocessing/frame/TextverarbeitungRahmen.h"
 
 #include "foundation/Messages.h"
+#include "foundation/controls/ToolBarKeys.h"
 #include "foundation/controls/ToolBarRows.h"
 #include "foundation/controls/colours/LColorButton.h"
+#include "foundation/controls/combos/LZoomComboBox.h"
 #include "foundation/controls/fonts/LFontCombo.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/WordProcessor.h"
@@ -20,8 +22,38 @@
 #include <QMenu>
 #include <QTextBlock>
 #include <QTextList>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+namespace {
+
+// Whether a box is being left at this moment.
+class Leaving : public QObject
+{
+public:
+    explicit Leaving(QComboBox& box)
+        : QObject(&box)
+    {
+        box.installEventFilter(this);
+    }
+    bool Now() const { return m_now; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            m_now = true;
+            QTimer::singleShot(0, this, [this] { m_now = false; });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_now = false;
+};
+
+} // namespace
 
 TextverarbeitungRahmen::TextverarbeitungRahmen(TextverarbeitungDoc& document)
     : m_document(document)
@@ -39,6 +71,10 @@ TextverarbeitungRahmen::TextverarbeitungRahmen(TextverarbeitungDoc& document)
     setCentralWidget(centre);
     BuildFormatBar();
     BuildHeaderFooterBar();
+    // F6 leads from the text to the bars and back; Tab walks their tools.
+    std::vector<QToolBar*> bars = m_formatRows;
+    bars.insert(bars.end(), m_headerRows.begin(), m_headerRows.end());
+    toolbarkeys::Serve(bars, *m_editor);
     connect(m_editor, &TextEditor::CursorMoved, this, [this] {
         ShowCaretFormat();
         m_document.ShowStatusTexts();
@@ -109,26 +145,32 @@ void TextverarbeitungRahmen::BuildFormatBar()
          {command::NumberDecimal, command::Bullets, command::IndentLess, command::IndentMore})
         m_formatBar->addAction(router.Action(command));
     m_formatBar->addSeparator();
-    m_zoom = new QComboBox(m_formatBar);
-    m_zoom->setEditable(true);
+    m_zoom = new LZoomComboBox(m_formatBar);
     m_zoom->setToolTip(text::ZoomBoxTip);
-    for (int percent : {50, 75, 100, 125, 150, 200, 300, 400})
-        m_zoom->addItem(QStringLiteral("%1%").arg(percent));
-    m_zoom->setMinimumContentsLength(5);
     m_formatBar->addWidget(m_zoom);
     m_formatBar->addAction(router.Action(command::ZoomPageWidth));
     m_formatBar->addAction(router.Action(command::ZoomPageHeight));
     // The letter's window stands in the program's window area, inside two frames.
-    toolbarrows::Place(*this, *m_formatBar, Qt::TopToolBarArea, toolbarrows::Room(*this, 32));
+    m_formatRows =
+        toolbarrows::Place(*this, *m_formatBar, Qt::TopToolBarArea, toolbarrows::Room(*this, 32));
 
     // A face picked from the list, or typed and confirmed with Enter or by leaving the box: a
     // name typed but never listed gives nothing when Enter is pressed, so the box's own line
     // is read.
-    connect(m_font, &QComboBox::textActivated, this,
-            [this](const QString& face) { ApplyFace(face, true); });
+    // Qt's box reports an entry as chosen also when it is left with that entry's text: a Tab
+    // through the box is no choice, and the focus goes on where Tab sends it.
+    auto* fontLeft = new Leaving(*m_font);
+    auto* sizeLeft = new Leaving(*m_size);
+    connect(m_font, &QComboBox::textActivated, this, [this, fontLeft](const QString& face) {
+        if (!fontLeft->Now())
+            ApplyFace(face, true);
+    });
     connect(m_font->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { ApplyFace(m_font->currentText(), false); });
-    connect(m_size, &QComboBox::textActivated, this, [this](const QString& size) {
+    connect(m_size, &QComboBox::textActivated, this, [this, sizeLeft](const QString& size) {
+        const bool left = sizeLeft->Now();
+        if (left && size == m_shownSize)
+            return;
         bool ok = false;
         const double points = QLocale(QLocale::German).toDouble(size, &ok);
         if (ok && points >= 1 && points <= 1638) {
@@ -136,21 +178,20 @@ void TextverarbeitungRahmen::BuildFormatBar()
             format.setFontPointSize(points);
             m_editor->MergeCharFormat(format);
         }
-        m_editor->setFocus();
+        if (!left)
+            m_editor->setFocus();
     });
-    // The zoom box takes what is typed, limited to 10 to 400 percent, and shows what it took.
-    connect(m_zoom, &QComboBox::textActivated, this, [this](const QString& typed) {
-        QString digits = typed;
-        digits.remove(u'%');
-        bool ok = false;
-        const int percent = digits.trimmed().toInt(&ok);
-        if (ok) {
+    // The zoom box takes what is picked or typed, limited to 10 to 400 percent, shows what it
+    // took and keeps the focus.
+    const auto zoomTo = [this] {
+        if (const std::optional<int> zoom =
+                m_zoom->TakeZoom(TextEditor::MinZoom, TextEditor::MaxZoom)) {
             m_editor->SetModus(TextEditor::ZoomModus::Frei);
-            m_editor->SetZoom(percent);
+            m_editor->SetZoom(*zoom);
         }
-        ShowZoom(m_editor->Zoom());
-        m_editor->setFocus();
-    });
+    };
+    connect(m_zoom, &LZoomComboBox::ZoomChosen, this, zoomTo);
+    connect(m_zoom, &LZoomComboBox::ZoomEntered, this, zoomTo);
 }
 
 void TextverarbeitungRahmen::BuildHeaderFooterBar()
@@ -192,8 +233,8 @@ void TextverarbeitungRahmen::ShowContextMenu(const QPoint& point)
 
 void TextverarbeitungRahmen::ShowZoom(int percent)
 {
-    if (m_zoom && !m_zoom->lineEdit()->hasFocus())
-        m_zoom->setEditText(QStringLiteral("%1%").arg(percent));
+    if (m_zoom)
+        m_zoom->SetZoom(percent);
     if (m_ruler)
         m_ruler->update();
 }
@@ -233,7 +274,8 @@ void TextverarbeitungRahmen::ShowCaretFormat()
     if (m_shownFace.isEmpty())
         m_shownFace = m_editor->Dokument().Text().defaultFont().family();
     m_font->SelectFont(m_shownFace);
-    m_size->setEditText(QLocale(QLocale::German).toString(font.pointSizeF()));
+    m_shownSize = QLocale(QLocale::German).toString(font.pointSizeF());
+    m_size->setEditText(m_shownSize);
 }
 
 void TextverarbeitungRahmen::ShowFind(bool replace)

@@ -10,6 +10,7 @@
 class Lineal;
 class QComboBox;
 class LFontCombo;
+class LZoomComboBox;
 class QToolBar;
 class SuchenDialog;
 class TextEditor;
@@ -46,11 +47,13 @@ private:
     Lineal* m_ruler;
     QToolBar* m_formatBar = nullptr;
     QToolBar* m_headerBar = nullptr;
+    std::vector<QToolBar*> m_formatRows; // the format bar and the rows it goes on in
     std::vector<QToolBar*> m_headerRows; // the header bar and the rows it goes on in
 
     LFontCombo* m_font = nullptr;
     QString m_shownFace; // the face the box shows, as the text stores it
     QComboBox* m_size = nullptr;
-    QComboBox* m_zoom = nullptr;
+    QString m_shownSize; // the size the box shows, as the caret's text has it
+    LZoomComboBox* m_zoom = nullptr;
     SuchenDialog* m_find = nullptr;
 };

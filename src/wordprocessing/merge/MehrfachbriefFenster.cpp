@@ -960,6 +960,16 @@ std::function<void()> MehrfachbriefFenster::LetterKey(const QKeyEvent& key)
     }
 }
 
+void MehrfachbriefFenster::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_F6 && !(mods & ~Qt::ShiftModifier) && m_page == BriefSeite) {
+        m_editor->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool MehrfachbriefFenster::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_anlagen && watched == m_anlagen->viewport()) {

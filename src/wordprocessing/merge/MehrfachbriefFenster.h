@@ -120,6 +120,9 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // F6 and Shift+F6 lead back to the letter from the window's other controls, as the
+    // letter's own F6 leads out to them.
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -6,10 +6,9 @@
 #include "wordprocessing/merge/MehrfachbriefDoc.h"
 #include "wordprocessing/merge/MehrfachbriefFenster.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
-
-#include <algorithm>
 
 MehrfachbriefZoomBox::MehrfachbriefZoomBox(QWidget* parent)
     : LZoomComboBox(parent)
@@ -59,17 +58,25 @@ void MehrfachbriefZoomBox::Apply()
     if (!view || view->Page() != MehrfachbriefFenster::BriefSeite)
         return;
     // What holds no number leaves the zoom as it was; the box shows the zoom taken either way.
-    const int percent = GetZoom();
-    if (percent <= 0) {
-        Follow();
+    const std::optional<int> zoom = TakeZoom(TextEditor::MinZoom, TextEditor::MaxZoom);
+    if (!zoom)
         return;
-    }
-    const int zoom = std::clamp(percent, TextEditor::MinZoom, TextEditor::MaxZoom);
-    SetZoom(zoom);
     setFocus();
     TextEditor& editor = view->Editor();
-    if (zoom != editor.Zoom() || editor.Modus() != TextEditor::ZoomModus::Frei) {
+    if (*zoom != editor.Zoom() || editor.Modus() != TextEditor::ZoomModus::Frei) {
         editor.SetModus(TextEditor::ZoomModus::Frei);
-        editor.SetZoom(zoom);
+        editor.SetZoom(*zoom);
     }
+}
+
+void MehrfachbriefZoomBox::keyPressEvent(QKeyEvent* event)
+{
+    MehrfachbriefFenster* view = ActiveMerge();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_F6 && !(mods & ~Qt::ShiftModifier) && view &&
+        view->Page() == MehrfachbriefFenster::BriefSeite) {
+        view->Editor().setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    LZoomComboBox::keyPressEvent(event);
 }

@@ -17,6 +17,10 @@ public:
     // The boxes follow the window when it is the active one.
     static void ShowZoomOf(MehrfachbriefFenster& view);
 
+protected:
+    // F6 and Shift+F6 lead back to the letter, as from the letter window's zoom box.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     static MehrfachbriefFenster* ActiveMerge();
     void Follow();

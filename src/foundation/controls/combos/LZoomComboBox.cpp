@@ -1,9 +1,12 @@
 #include "foundation/controls/combos/LZoomComboBox.h"
 
+#include "foundation/controls/DigitFilter.h"
 #include "resources/texts/Controls.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +28,10 @@ LZoomComboBox::LZoomComboBox(QWidget* parent)
     setCurrentIndex(2);
     setMinimumContentsLength(5);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // A letter typed is no zoom: it never shows. Nor does the box complete what is typed into
+    // an entry of its list: "15" stays 15 and never becomes 150.
+    DigitFilter::Apply(lineEdit(), QStringLiteral("%"), 5);
+    setCompleter(nullptr);
     connect(this, qOverload<int>(&QComboBox::activated), this, &LZoomComboBox::ZoomChosen);
     connect(lineEdit(), &QLineEdit::textEdited, this, &LZoomComboBox::ZoomEdited);
 }
@@ -43,23 +50,51 @@ int LZoomComboBox::GetZoom()
 
 void LZoomComboBox::SetZoom(int percent)
 {
+    m_shown = percent;
     const QString text = Percent(percent);
     if (currentText() == text)
         return;
     const int index = findText(text);
-    if (index >= 0)
+    if (index >= 0 && index != currentIndex())
         setCurrentIndex(index);
     else
         setEditText(text);
 }
 
+std::optional<int> LZoomComboBox::TakeZoom(int lowest, int highest)
+{
+    const int percent = GetZoom();
+    if (percent <= 0) {
+        SetBack();
+        return std::nullopt;
+    }
+    const int zoom = std::clamp(percent, lowest, highest);
+    SetZoom(zoom);
+    return zoom;
+}
+
+void LZoomComboBox::SetBack()
+{
+    if (isEnabled() && currentText() != Percent(m_shown))
+        SetZoom(m_shown);
+}
+
 void LZoomComboBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
+        SetBack();
         emit ZoomCancelled();
         return;
     }
     QComboBox::keyPressEvent(event);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         emit ZoomEntered();
+}
+
+void LZoomComboBox::focusOutEvent(QFocusEvent* event)
+{
+    // The list dropping down takes the focus for a moment; the box is not left.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        SetBack();
+    QComboBox::focusOutEvent(event);
 }

@@ -1,8 +1,11 @@
 // The zoom box of the picture, text and designer tool bars: the fixed percentages to choose
-// from, or any percentage typed.
+// from, or any percentage typed. Only digits and "%" can be typed; what was typed but never
+// taken goes back to the zoom shown when the box is left or Escape is pressed.
 #pragma once
 
 #include <QComboBox>
+
+#include <optional>
 
 class LZoomComboBox : public QComboBox
 {
@@ -16,6 +19,9 @@ public:
     int GetZoom();
     // Shows the percentage unless it shows that value already.
     void SetZoom(int percent);
+    // The zoom to take from the box: what it holds, held within the limits and shown so; none
+    // when it holds no number, and the zoom shown before comes back.
+    std::optional<int> TakeZoom(int lowest, int highest);
 
 signals:
     void ZoomChosen();    // an entry chosen from the list
@@ -25,4 +31,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Shows the zoom shown last again, in place of what was typed.
+    void SetBack();
+
+    int m_shown = 100;
 };
