@@ -1,8 +1,10 @@
 // What a test reads back from paper and folders: the text of a PDF as pdftotext gives it, the
 // answer to the file dialog that asks for the PDF while no printer is installed, the range
-// buttons of a print dialog, and the bytes of every file of a folder.
+// buttons of a print dialog, the sheet a print preview shows, and the bytes of every file of a
+// folder.
 #pragma once
 
+#include "foundation/printing/PreviewPages.h"
 #include "resources/Text.h"
 #include "support/ModalDriver.h"
 
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QProcess>
 #include <QRadioButton>
 #include <QString>
@@ -43,6 +46,21 @@ inline QRadioButton* RangeButton(QWidget& dialog, const Text& text)
             return button;
     }
     return nullptr;
+}
+
+// Where the print preview shows its paper: the white among the grey around the pages.
+inline QRect PreviewPaper(QWidget& preview)
+{
+    QWidget* view = preview.findChild<PreviewPages*>()->viewport();
+    const QImage image = view->grab().toImage();
+    QRect paper;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == QColor(Qt::white))
+                paper |= QRect(x, y, 1, 1);
+        }
+    }
+    return paper;
 }
 
 // Every file of the folder by name, with its bytes; without the index files when told so (a
