@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 
@@ -112,6 +113,30 @@ TEST(ListPrinting, LongCellTextsWrapIntoTallerRows)
         if (line.contains(QStringLiteral("Anruf")) || line.contains(QStringLiteral("zurück")))
             ++wordLines;
     EXPECT_EQ(wordLines, 2);
+}
+
+// A title wrapped in a narrow column stands whole in the heading row, above the first row.
+TEST(ListPrinting, AWrappedTitleKeepsItsSecondLineAboveTheRows)
+{
+    LListCtrl list;
+    list.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 300);
+    list.InsertColumn(1, QStringLiteral("Kontakt seit"), Qt::AlignLeft, 35);
+    list.AddItem({QStringLiteral("Bauer"), QStringLiteral("15.10.2021")});
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), PrintToPdf(list, QStringLiteral("titel.pdf")),
+                   QStringLiteral("-")});
+    process.waitForFinished();
+    const QString words = QString::fromUtf8(process.readAllStandardOutput());
+    // The top and bottom of the word on the page.
+    const auto extent = [&](const QString& word) {
+        const QRegularExpression box(
+            QStringLiteral(R"re(yMin="([\d.]+)"[^>]*yMax="([\d.]+)">%1<)re").arg(word));
+        const QRegularExpressionMatch match = box.match(words);
+        EXPECT_TRUE(match.hasMatch()) << word.toStdString();
+        return std::pair(match.captured(1).toDouble(), match.captured(2).toDouble());
+    };
+    EXPECT_LE(extent(QStringLiteral("seit")).second, extent(QStringLiteral("Bauer")).first);
 }
 
 TEST(ListPrinting, HiddenColumnsLeaveNothingOnThePaper)
