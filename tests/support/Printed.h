@@ -1,7 +1,7 @@
 // What a test reads back from paper and folders: the text of a PDF as pdftotext gives it, the
 // answer to the file dialog that asks for the PDF while no printer is installed, the range
-// buttons of a print dialog, the sheet a print preview shows, and the bytes of every file of a
-// folder.
+// buttons of a print dialog, where a word stands on paper, the sheet a print preview shows, and the
+// bytes of every file of a folder.
 #pragma once
 
 #include "foundation/printing/PreviewPages.h"
@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 
 #include <map>
@@ -27,6 +29,24 @@ inline QString PdfText(const QString& pdf)
                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     process.waitForFinished();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Where the word first stands in the PDF, on its page, in points from the page's top left corner;
+// empty where it does not.
+inline QRectF PdfWordBox(const QString& pdf, const QString& word)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    process.waitForFinished();
+    const QRegularExpression box(
+        QStringLiteral(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">%1<)re")
+            .arg(QRegularExpression::escape(word)));
+    const QRegularExpressionMatch match =
+        box.match(QString::fromUtf8(process.readAllStandardOutput()));
+    if (!match.hasMatch())
+        return {};
+    return QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                  QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
 }
 
 // Answers the file dialog that asks where the PDF goes, as a user who types its name.

@@ -3,12 +3,12 @@
 #include "foundation/progress/BusyState.h"
 #include "foundation/progress/LProgressDialog.h"
 #include "platform/TempFolder.h"
+#include "support/Printed.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 
@@ -122,21 +122,12 @@ TEST(ListPrinting, AWrappedTitleKeepsItsSecondLineAboveTheRows)
     list.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 300);
     list.InsertColumn(1, QStringLiteral("Kontakt seit"), Qt::AlignLeft, 35);
     list.AddItem({QStringLiteral("Bauer"), QStringLiteral("15.10.2021")});
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-bbox"), PrintToPdf(list, QStringLiteral("titel.pdf")),
-                   QStringLiteral("-")});
-    process.waitForFinished();
-    const QString words = QString::fromUtf8(process.readAllStandardOutput());
-    // The top and bottom of the word on the page.
-    const auto extent = [&](const QString& word) {
-        const QRegularExpression box(
-            QStringLiteral(R"re(yMin="([\d.]+)"[^>]*yMax="([\d.]+)">%1<)re").arg(word));
-        const QRegularExpressionMatch match = box.match(words);
-        EXPECT_TRUE(match.hasMatch()) << word.toStdString();
-        return std::pair(match.captured(1).toDouble(), match.captured(2).toDouble());
-    };
-    EXPECT_LE(extent(QStringLiteral("seit")).second, extent(QStringLiteral("Bauer")).first);
+    const QString pdf = PrintToPdf(list, QStringLiteral("titel.pdf"));
+    const QRectF second = PdfWordBox(pdf, QStringLiteral("seit"));
+    const QRectF row = PdfWordBox(pdf, QStringLiteral("Bauer"));
+    ASSERT_FALSE(second.isEmpty());
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_LE(second.bottom(), row.top());
 }
 
 TEST(ListPrinting, HiddenColumnsLeaveNothingOnThePaper)
