@@ -52,8 +52,10 @@ void PreviewAddresses(FensterDoc& doc, const DruckAuftrag& auftrag, Datenbereich
         return;
     const RecordRange current = RecordRange::Current(table.RecNo());
     AdressDruck preview(table, doc.Mask(), auftrag, current, origin);
-    preview.ShowPrintPreview(origin, [&doc, auftrag, choice, origin] {
-        PrintPageFromCurrent(doc, auftrag, choice, origin);
-    });
+    // On the paper of the printout, which the page setup chooses.
+    preview.ShowPrintPreview(
+        origin,
+        [&doc, auftrag, choice, origin] { PrintPageFromCurrent(doc, auftrag, choice, origin); },
+        ApplicationPrinter::SetUpJob);
     doc.GoToRecord(doc.CurrentNumber(), false);
 }

@@ -23,9 +23,10 @@ Ellipsis ModeOf(int alignment)
                             : Ellipsis::AtEnd;
 }
 
+// The text wrapped to the width, less the cell's inner margins.
 QStringList Lines(const QFontMetrics& metrics, const QString& text, int width, int alignment)
 {
-    return FitWordsToWidth(metrics, text, qMax(1, width - 8), 100000, ModeOf(alignment))
+    return FitWordsToWidth(metrics, text, qMax(1, width), 100000, ModeOf(alignment))
         .split(QChar(30));
 }
 
@@ -68,11 +69,12 @@ int TabelleLayoutDruck::GetPrintRowHeight(QPainter& painter, bool title) const
     const QFontMetrics metrics = painter.fontMetrics();
     const int line = metrics.boundingRect(QStringLiteral("Üg")).height();
     if (title)
-        return line + 12;
-    int height = line + 8;
+        return line + Px(12);
+    int height = line + Px(8);
     for (int c = 0; c < m_doc.ColumnCount(); ++c) {
         const QString fields = QString(m_doc.Layout().columns[size_t(c)].fields).remove(u' ');
-        height = qMax(height, int(Lines(metrics, fields, PaperWidth(c), 0).size()) * line + 4);
+        height = qMax(height,
+                      int(Lines(metrics, fields, PaperWidth(c) - Px(8), 0).size()) * line + Px(4));
     }
     return height;
 }
@@ -83,14 +85,14 @@ void TabelleLayoutDruck::BeginPrinting(QPainter& painter, PrintInfo& info)
     info.firstPage = info.lastPage = 1;
     const LWaitCursor wait;
     const PrintSettings& settings = PrintSettings::Current();
+    m_dpi = painter.device()->logicalDpiY();
     m_font = QFont(settings.font, painter.device());
     painter.setFont(m_font);
     const QFontMetrics metrics = painter.fontMetrics();
     m_charWidth = AverageCharWidth(metrics);
     m_charHeight = metrics.height();
     m_page = info.pageRect.size();
-    const PageMargins margins =
-        PrintMargins(settings, painter.device()->logicalDpiY(), m_page, m_charWidth, m_charHeight);
+    const PageMargins margins = PrintMargins(settings, m_dpi, m_page, m_charWidth, m_charHeight);
     m_left = margins.left;
     m_right = margins.right;
     m_top = margins.top;
@@ -113,16 +115,17 @@ void TabelleLayoutDruck::PrintCell(QPainter& painter, int column, const QRect& c
     painter.fillRect(cell.adjusted(0, 0, 1, 1), paper);
     painter.setPen(ink);
     const QString text = title ? shown.title : shown.fields;
-    const QStringList lines = Lines(painter.fontMetrics(), text, cell.width(), shown.alignment);
+    const QStringList lines =
+        Lines(painter.fontMetrics(), text, cell.width() - Px(8), shown.alignment);
     const int line = painter.fontMetrics().boundingRect(QStringLiteral("Üg")).height();
     painter.setClipRect(cell);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString part = LString(lines[i]).TrimRight();
         const int width = painter.fontMetrics().horizontalAdvance(part);
         const int x = shown.alignment == 1   ? cell.left() + (cell.width() - width) / 2
-                      : shown.alignment == 2 ? cell.left() + cell.width() - width - 4
-                                             : cell.left() + 4;
-        painter.drawText(QRect(x, cell.top() + 4 + int(i) * line, width + 1, line),
+                      : shown.alignment == 2 ? cell.left() + cell.width() - width - Px(4)
+                                             : cell.left() + Px(4);
+        painter.drawText(QRect(x, cell.top() + Px(4) + int(i) * line, width + 1, line),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, part);
     }
     painter.restore();

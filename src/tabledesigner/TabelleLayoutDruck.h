@@ -27,6 +27,8 @@ public:
     int GetPrintRowHeight(QPainter& painter, bool title) const;
 
 private:
+    // Screen pixels of the layout's spacing as pixels of the device printed on.
+    int Px(int pixels) const { return pixels * m_dpi / 96; }
     int PaperWidth(int column) const;
     void PrintCell(QPainter& painter, int column, const QRect& cell, bool title) const;
 
@@ -37,4 +39,5 @@ private:
     QSize m_page;
     int m_totalWidth = 0;
     int m_bottomLimit = 0;
+    int m_dpi = 96;
 };

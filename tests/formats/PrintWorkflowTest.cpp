@@ -16,6 +16,7 @@
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Printing.h"
+#include "shell/ApplicationPrinter.h"
 #include "shell/Session.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,6 +52,13 @@ protected:
     QString Stored(const QString& name)
     {
         return Settings().String(Session::Current().UserName(), name);
+    }
+    static void ClickPreview(AdressDruckDialog& dialog)
+    {
+        for (auto* button : dialog.findChildren<QPushButton*>()) {
+            if (button->text() == text::PreviewButton.Str())
+                button->click();
+        }
     }
 };
 
@@ -217,6 +226,35 @@ TEST_F(PrintWorkflow, ThePreviewShowsTheCurrentCardAndItsPrintButtonPrintsIt)
     EXPECT_TRUE(text.contains(Shown(QStringLiteral("NACHNAME"))));
 }
 
+// The preview shows the paper the printout is made on: a sheet turned to landscape in the page
+// setup is landscape in the preview of the card and in that of the print dialog.
+TEST_F(PrintWorkflow, ThePreviewShowsThePaperOfThePageSetup)
+{
+    StartWithFormats(3);
+    QPrinter& printer = ApplicationPrinter::Printer();
+    const QPageLayout before = printer.pageLayout();
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QRect card, labels;
+    const auto measure = [](QRect& paper) {
+        WhenShown<LPrintPreview>([&paper](LPrintPreview& preview) {
+            QApplication::processEvents();
+            paper = PreviewPaper(preview);
+            preview.reject();
+        });
+    };
+    measure(card);
+    EXPECT_TRUE(Trigger(command::PrintPreview));
+    WhenShown<AdressDruckDialog>([&](AdressDruckDialog& dialog) {
+        measure(labels);
+        ClickPreview(dialog);
+        dialog.reject();
+    });
+    EXPECT_TRUE(Trigger(command::PrintLabels));
+    printer.setPageLayout(before);
+    EXPECT_GT(card.width(), card.height()) << card.width() << " x " << card.height();
+    EXPECT_GT(labels.width(), labels.height()) << labels.width() << " x " << labels.height();
+}
+
 // The preview's print button prints one page from the record the window stands on: the list
 // rows and the labels of the range that follow it, not only that record, and not the records
 // before it.
@@ -242,10 +280,7 @@ TEST_F(PrintWorkflow, ThePreviewsPrintButtonPrintsOnePageFromTheCurrentRecord)
                 SaveAsPdf(pdf);
                 preview.findChild<QToolBar*>()->actions().front()->trigger();
             });
-            for (auto* button : dialog.findChildren<QPushButton*>()) {
-                if (button->text() == text::PreviewButton.Str())
-                    button->click();
-            }
+            ClickPreview(dialog);
             dialog.reject();
         });
         ASSERT_TRUE(Trigger(print));

@@ -1,8 +1,10 @@
 // What a test reads back from paper and folders: the text of a PDF as pdftotext gives it, the
 // answer to the file dialog that asks for the PDF while no printer is installed, the range
-// buttons of a print dialog, and the bytes of every file of a folder.
+// buttons of a print dialog, where a word stands on paper, the sheet a print preview shows, and the
+// bytes of every file of a folder.
 #pragma once
 
+#include "foundation/printing/PreviewPages.h"
 #include "resources/Text.h"
 #include "support/ModalDriver.h"
 
@@ -10,8 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 
 #include <map>
@@ -24,6 +29,24 @@ inline QString PdfText(const QString& pdf)
                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     process.waitForFinished();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Where the word first stands in the PDF, on its page, in points from the page's top left corner;
+// empty where it does not.
+inline QRectF PdfWordBox(const QString& pdf, const QString& word)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    process.waitForFinished();
+    const QRegularExpression box(
+        QStringLiteral(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">%1<)re")
+            .arg(QRegularExpression::escape(word)));
+    const QRegularExpressionMatch match =
+        box.match(QString::fromUtf8(process.readAllStandardOutput()));
+    if (!match.hasMatch())
+        return {};
+    return QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                  QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
 }
 
 // Answers the file dialog that asks where the PDF goes, as a user who types its name.
@@ -43,6 +66,21 @@ inline QRadioButton* RangeButton(QWidget& dialog, const Text& text)
             return button;
     }
     return nullptr;
+}
+
+// Where the print preview shows its paper: the white among the grey around the pages.
+inline QRect PreviewPaper(QWidget& preview)
+{
+    QWidget* view = preview.findChild<PreviewPages*>()->viewport();
+    const QImage image = view->grab().toImage();
+    QRect paper;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == QColor(Qt::white))
+                paper |= QRect(x, y, 1, 1);
+        }
+    }
+    return paper;
 }
 
 // Every file of the folder by name, with its bytes; without the index files when told so (a

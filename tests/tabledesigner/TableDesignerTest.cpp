@@ -20,6 +20,7 @@
 #include "shell/Session.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
+#include "support/Printed.h"
 #include "support/app/AppFixture.h"
 #include "tabledesigner/TabelleDesignerDoc.h"
 #include "tabledesigner/TabelleDesignerGrid.h"
@@ -417,6 +418,13 @@ TEST_F(TableDesigner, LayoutPrintsOnOnePageWithNameTitlesAndFieldLists)
     EXPECT_GT(text.count(QStringLiteral("NACHNAME")), 10);
     EXPECT_TRUE(text.contains(QStringLiteral("Seite 1 von 1")));
     EXPECT_EQ(text.count(QChar(u'\f')), 1);
+    // A cell's text keeps a millimetre from its lines, whatever the printer's resolution: the
+    // footer begins where the first cell's line is.
+    const QRectF title = PdfWordBox(pdf, QStringLiteral("Zuerst"));
+    const QRectF footer = PdfWordBox(pdf, QStringLiteral("Seite"));
+    ASSERT_FALSE(title.isEmpty());
+    ASSERT_FALSE(footer.isEmpty());
+    EXPECT_GT(title.left() - footer.left(), 72 / 25.4 * 0.8);
 }
 
 TEST_F(TableDesigner, AFloatingPropertyBarFloatsWhereItWasLeft)

@@ -5,16 +5,20 @@
 #include "foundation/Messages.h"
 #include "foundation/controls/combos/LZoomComboBox.h"
 #include "foundation/controls/fonts/LFontCombo.h"
+#include "foundation/printing/LPrintPreview.h"
 #include "resources/commands/Application.h"
+#include "resources/commands/SideWindows.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/commands/CommandRouter.h"
 #include "support/ModalDriver.h"
+#include "support/Printed.h"
 #include "support/app/AppFixture.h"
 #include "wordprocessing/dialogs/KopfFusszeileDialog.h"
 #include "wordprocessing/dialogs/ZeichenDialog.h"
+#include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/document/TextFeld.h"
 #include "wordprocessing/document/TextFormate.h"
 #include "wordprocessing/editor/TextEditor.h"
@@ -145,6 +149,28 @@ TEST_F(WordProcessor, TheHeaderViewOnAndOffLeavesTheTextUnchanged)
     Messages().Expect(text::SaveChangedDocument, Answer::No);
     ASSERT_TRUE(Trigger(command::Close));
     EXPECT_TRUE(Messages().Done());
+}
+
+// The preview shows the text's own paper, as the printout has it: a landscape page in landscape.
+TEST_F(WordProcessor, ThePreviewShowsTheTextsOwnPaper)
+{
+    ASSERT_TRUE(Start({WriteText("<p>Quer</p>")}));
+    TextSeite seite = Text()->Text().Seite();
+    std::swap(seite.breite, seite.hoehe);
+    Text()->Text().SetSeitenMasse(seite);
+    QRect paper;
+    WhenShown<LPrintPreview>([&paper](LPrintPreview& preview) {
+        QApplication::processEvents();
+        paper = PreviewPaper(preview);
+        preview.reject();
+    });
+    ASSERT_TRUE(Trigger(command::ListPreview));
+    // 297 by 210 millimetres.
+    ASSERT_FALSE(paper.isEmpty());
+    EXPECT_NEAR(double(paper.width()) / paper.height(), 297.0 / 210.0, 0.03)
+        << paper.width() << " x " << paper.height();
+    Text()->Text().SetModified(false);
+    ASSERT_TRUE(Trigger(command::Close));
 }
 
 TEST_F(WordProcessor, FirstPageHeaderComesAndGoesWithTheDialog)

@@ -502,7 +502,10 @@ void FaxSendenDialog::OnPrint(bool preview, bool withoutDialog)
         return;
     }
     printable->ShowPrintPreview(
-        this, [this, printable] { printable->PrintOn(ApplicationPrinter::Printer(), this); });
+        this, [this, printable] { printable->PrintOn(ApplicationPrinter::Printer(), this); },
+        [](QPrinter& printer) {
+            printer.setPageLayout(ApplicationPrinter::Printer().pageLayout());
+        });
 }
 
 void FaxSendenDialog::OnOpenTemplate()

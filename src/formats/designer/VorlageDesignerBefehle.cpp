@@ -249,7 +249,8 @@ void VorlageDesignerDoc::OnPreview()
 {
     // The preview's print button prints on the default printer without asking.
     VorlageDruck druck(m_objects, m_art);
-    druck.ShowPrintPreview(Window(), [this] { OnPrintDirect(); });
+    druck.ShowPrintPreview(
+        Window(), [this] { OnPrintDirect(); }, ApplicationPrinter::SetUpJob);
 }
 
 void VorlageDesignerDoc::InstallFormatCommands()

@@ -110,7 +110,8 @@ bool LPrintable::PrintOn(QPrinter& printer, QWidget* parent, bool withoutDialog)
     return good && !cancelled;
 }
 
-void LPrintable::ShowPrintPreview(QWidget* origin, std::function<void()> print)
+void LPrintable::ShowPrintPreview(QWidget* origin, std::function<void()> print,
+                                  const std::function<void(QPrinter&)>& setUp)
 {
     if (m_preview) {
         m_preview->raise();
@@ -120,6 +121,8 @@ void LPrintable::ShowPrintPreview(QWidget* origin, std::function<void()> print)
     QPrinter printer(QPrinter::HighResolution);
     if (!PrinterChoice::HasPrinter())
         printer.setOutputFormat(QPrinter::PdfFormat);
+    if (setUp)
+        setUp(printer);
     bool printChosen = false;
     {
         LPrintPreview preview(*this, printer, origin);

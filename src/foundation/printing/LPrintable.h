@@ -43,7 +43,9 @@ public:
 
     // Opens the print preview. Its print button closes the preview and then calls print, which
     // prints for real; a second call while the preview is open only brings it to the front.
-    void ShowPrintPreview(QWidget* origin, std::function<void()> print);
+    // setUp gives the preview's printer the paper and margins that the printout will have.
+    void ShowPrintPreview(QWidget* origin, std::function<void()> print,
+                          const std::function<void(QPrinter&)>& setUp = {});
     bool IsPreviewOpen() const { return m_preview != nullptr; }
 
 private:

@@ -784,7 +784,9 @@ void InstallPageCommands(TextverarbeitungDoc& doc)
     Add(doc, c::TextPrint, [&doc](TextEditor& e) { Print(doc, e, false); });
     Add(doc, c::ListPreview, [&doc](TextEditor& e) {
         TextDruck druck(e);
-        druck.ShowPrintPreview(doc.Frame(), [&doc, &e] { Print(doc, e, true); });
+        druck.ShowPrintPreview(
+            doc.Frame(), [&doc, &e] { Print(doc, e, true); },
+            [&druck](QPrinter& printer) { druck.SetUp(printer); });
     });
 }
 

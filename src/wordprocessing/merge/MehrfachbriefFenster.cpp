@@ -542,10 +542,13 @@ void MehrfachbriefFenster::Print(bool preview, bool withoutDialog)
         paper.SetUp(printer);
         paper.PrintOn(printer, this, direct);
     };
-    if (preview)
-        TextDruck(*m_editor).ShowPrintPreview(this, [print] { print(true); });
-    else
+    if (preview) {
+        TextDruck paper(*m_editor);
+        paper.ShowPrintPreview(
+            this, [print] { print(true); }, [&paper](QPrinter& printer) { paper.SetUp(printer); });
+    } else {
         print(withoutDialog);
+    }
 }
 
 void MehrfachbriefFenster::SelectAll()

@@ -3,6 +3,7 @@
 #include "foundation/progress/BusyState.h"
 #include "foundation/progress/LProgressDialog.h"
 #include "platform/TempFolder.h"
+#include "support/Printed.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -112,6 +113,21 @@ TEST(ListPrinting, LongCellTextsWrapIntoTallerRows)
         if (line.contains(QStringLiteral("Anruf")) || line.contains(QStringLiteral("zurück")))
             ++wordLines;
     EXPECT_EQ(wordLines, 2);
+}
+
+// A title wrapped in a narrow column stands whole in the heading row, above the first row.
+TEST(ListPrinting, AWrappedTitleKeepsItsSecondLineAboveTheRows)
+{
+    LListCtrl list;
+    list.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 300);
+    list.InsertColumn(1, QStringLiteral("Kontakt seit"), Qt::AlignLeft, 35);
+    list.AddItem({QStringLiteral("Bauer"), QStringLiteral("15.10.2021")});
+    const QString pdf = PrintToPdf(list, QStringLiteral("titel.pdf"));
+    const QRectF second = PdfWordBox(pdf, QStringLiteral("seit"));
+    const QRectF row = PdfWordBox(pdf, QStringLiteral("Bauer"));
+    ASSERT_FALSE(second.isEmpty());
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_LE(second.bottom(), row.top());
 }
 
 TEST(ListPrinting, HiddenColumnsLeaveNothingOnThePaper)

@@ -20,6 +20,14 @@
 
 namespace {
 
+// A line too wide for its cell loses what the alignment puts furthest from the cell's edge.
+Ellipsis EllipsisOf(Qt::Alignment alignment)
+{
+    return alignment & Qt::AlignHCenter ? Ellipsis::AtEndNarrow
+           : alignment & Qt::AlignRight ? Ellipsis::AtStart
+                                        : Ellipsis::AtEnd;
+}
+
 QString SubTitle(const QString (&subTitles)[3], int n)
 {
     for (int i = 0; i <= n; ++i)
@@ -138,8 +146,23 @@ void LListCtrl::BeginPrinting(QPainter& painter, PrintInfo& info)
 int LListCtrl::GetPrintRowHeight(QPainter& painter, int row) const
 {
     const ListPrintLayout& l = *m_print;
-    if (row < 0)
-        return l.textHeight + l.Px(12);
+    if (row < 0) {
+        // A title that wraps in a narrow column makes the heading row as tall as its lines.
+        QFont italic = l.font;
+        italic.setItalic(true);
+        const QFontMetrics metrics(italic, painter.device());
+        int lines = 1;
+        for (int column = 0; column < ColumnCount(); ++column) {
+            const QString title = GetColumnTitle(column);
+            if (title.isEmpty() || PrintedColumnWidth(column) <= 0)
+                continue;
+            const QString wrapped =
+                FitWordsToWidth(metrics, title, l.WrapWidth(PrintedColumnWidth(column) - 1), 100000,
+                                EllipsisOf(m_model->ColumnAlignment(column)));
+            lines = qMax(lines, int(wrapped.count(QChar(30))) + 1);
+        }
+        return lines * l.textHeight + l.Px(12);
+    }
     int height = l.textHeight + l.Px(8);
     const QFontMetrics metrics = painter.fontMetrics();
     for (int column = 0; column < ColumnCount(); ++column) {
@@ -279,9 +302,7 @@ void LListCtrl::DrawCell(QPainter& painter, int row, int column, const QRect& ce
     }
     painter.fillRect(cell.adjusted(0, 0, 1, 1), paper);
     const Qt::Alignment alignment = m_model->ColumnAlignment(column);
-    const Ellipsis mode = alignment & Qt::AlignHCenter ? Ellipsis::AtEndNarrow
-                          : alignment & Qt::AlignRight ? Ellipsis::AtStart
-                                                       : Ellipsis::AtEnd;
+    const Ellipsis mode = EllipsisOf(alignment);
     const QString text = heading ? GetColumnTitle(column) : GetItemText(row, column);
     const QStringList lines =
         FitWordsToWidth(painter.fontMetrics(), text, l.WrapWidth(cell.width() - 1), 100000, mode)
