@@ -105,29 +105,25 @@ DruckSpalten::DruckSpalten(const AnsichtsBlatt& sheet, const std::vector<dbase::
         m_titles[c] = Ceil(headings.horizontalAdvance(m_columns[c].layout.title));
 }
 
+const CharacterWidths& DruckSpalten::WidthsOf(const AnsichtsSpalte& column) const
+{
+    return column.layout.textCase == 1 ? m_upper : column.layout.textCase == 2 ? m_lower : m_shown;
+}
+
 void DruckSpalten::Note(std::string_view record)
 {
     for (size_t c = 0; c < m_columns.size(); ++c) {
         if (m_screen[c] <= 0)
             continue;
         const AnsichtsSpalte& column = m_columns[c];
-        const CharacterWidths& widths = column.layout.textCase == 1   ? m_upper
-                                        : column.layout.textCase == 2 ? m_lower
-                                                                      : m_shown;
+        const CharacterWidths& widths = WidthsOf(column);
         int word = 0, value = 0;
-        for (const int entry : column.entries) {
-            if (entry == AnsichtsSpalte::kRowNumber) {
+        ForEachPart(column, record, [&](const dbase::Field* field, std::string_view stored) {
+            if (!field) {
                 value = qMax(value, m_rowNumber);
-                continue;
+                return true;
             }
-            if (entry < 0 || size_t(entry) >= m_fields.size())
-                continue;
-            const dbase::Field& field = m_fields[size_t(entry)];
-            if (size_t(field.offset + field.length) > record.size())
-                continue;
-            const std::string_view stored =
-                record.substr(size_t(field.offset), size_t(field.length));
-            switch (field.type) {
+            switch (field->type) {
             case dbase::FieldType::Character: {
                 int longest = 0, run = 0;
                 for (const char c : stored) {
@@ -138,7 +134,7 @@ void DruckSpalten::Note(std::string_view record)
                     longest = qMax(longest, run);
                 }
                 word = qMax(word, longest);
-                if (column.addressNumber || field.length <= kShortField)
+                if (column.addressNumber || field->length <= kShortField)
                     value = qMax(value, longest);
                 break;
             }
@@ -152,12 +148,13 @@ void DruckSpalten::Note(std::string_view record)
             case dbase::FieldType::Numeric:
             case dbase::FieldType::Float:
                 if (!Blank(stored))
-                    value = qMax(value, NumberBound(field, stored));
+                    value = qMax(value, NumberBound(*field, stored));
                 break;
             case dbase::FieldType::Memo:
                 break;
             }
-        }
+            return true;
+        });
         m_words[c] = qMax(m_words[c], qMax(word, value));
         m_values[c] = qMax(m_values[c], value);
     }
@@ -212,53 +209,47 @@ int DruckSpalten::NumberBound(const dbase::Field& field, std::string_view stored
 
 int DruckSpalten::Bound(const AnsichtsSpalte& column, std::string_view record) const
 {
-    const CharacterWidths& widths = column.layout.textCase == 1   ? m_upper
-                                    : column.layout.textCase == 2 ? m_lower
-                                                                  : m_shown;
+    const CharacterWidths& widths = WidthsOf(column);
     qint64 width = 0;
-    for (const int entry : column.entries) {
-        // A blank before every part: one more than there are between them.
-        width += m_blank;
-        if (entry == AnsichtsSpalte::kRowNumber) {
-            width += m_rowNumber + m_blank;
-            continue;
-        }
-        if (entry < 0 || size_t(entry) >= m_fields.size())
-            continue;
-        const dbase::Field& field = m_fields[size_t(entry)];
-        if (size_t(field.offset + field.length) > record.size())
-            continue;
-        const std::string_view stored = record.substr(size_t(field.offset), size_t(field.length));
-        switch (field.type) {
-        case dbase::FieldType::Character:
-            if (column.addressNumber) {
-                width += qMax(9, field.length) * m_digit;
+    const bool known =
+        ForEachPart(column, record, [&](const dbase::Field* field, std::string_view stored) {
+            // A blank before every part: one more than there are between them.
+            width += m_blank;
+            if (!field) {
+                width += m_rowNumber + m_blank;
+                return true;
+            }
+            switch (field->type) {
+            case dbase::FieldType::Character:
+                if (column.addressNumber) {
+                    width += qMax(9, field->length) * m_digit;
+                    break;
+                }
+                // Shown without the blanks at its end; a line break, or a sign that separates
+                // lines, is measured.
+                for (const char c : stored.substr(0, stored.find_last_not_of(' ') + 1)) {
+                    if (static_cast<unsigned char>(c) < 0x20)
+                        return false;
+                    width += widths.Of(static_cast<unsigned char>(c));
+                }
+                break;
+            case dbase::FieldType::Date:
+                width += 8 * m_digit + 2 * m_sign;
+                break;
+            case dbase::FieldType::Logical:
+                width += m_logical;
+                break;
+            case dbase::FieldType::Numeric:
+            case dbase::FieldType::Float:
+                if (!Blank(stored))
+                    width += NumberBound(*field, stored);
+                break;
+            case dbase::FieldType::Memo:
                 break;
             }
-            // Shown without the blanks at its end; a line break, or a sign that separates
-            // lines, is measured.
-            for (const char c : stored.substr(0, stored.find_last_not_of(' ') + 1)) {
-                if (static_cast<unsigned char>(c) < 0x20)
-                    return -1;
-                width += widths.Of(static_cast<unsigned char>(c));
-            }
-            break;
-        case dbase::FieldType::Date:
-            width += 8 * m_digit + 2 * m_sign;
-            break;
-        case dbase::FieldType::Logical:
-            width += m_logical;
-            break;
-        case dbase::FieldType::Numeric:
-        case dbase::FieldType::Float:
-            if (!Blank(stored))
-                width += NumberBound(field, stored);
-            break;
-        case dbase::FieldType::Memo:
-            break;
-        }
-    }
-    return int(qMin<qint64>(width, 1 << 30));
+            return true;
+        });
+    return known ? int(qMin<qint64>(width, 1 << 30)) : -1;
 }
 
 bool DruckSpalten::OneLine(int column, std::string_view record, int cellWidth) const

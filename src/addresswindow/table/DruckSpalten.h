@@ -50,6 +50,25 @@ public:
     int LinesAtMost(const QString& text, int cellWidth) const;
 
 private:
+    // The widths of the characters as the column shows them.
+    const CharacterWidths& WidthsOf(const AnsichtsSpalte& column) const;
+    // Hands each part of the column's text in the record to part: its field (null for the
+    // running number) and the field's stored bytes; stops, giving false, when part does.
+    template <typename Part>
+    bool ForEachPart(const AnsichtsSpalte& column, std::string_view record, Part&& part) const
+    {
+        for (const int entry : column.entries) {
+            if (entry == AnsichtsSpalte::kRowNumber) {
+                if (!part(nullptr, std::string_view()))
+                    return false;
+                continue;
+            }
+            const std::string_view stored = FieldBytes(m_fields, entry, record);
+            if (stored.data() && !part(&m_fields[size_t(entry)], stored))
+                return false;
+        }
+        return true;
+    }
     // At least the width of the column's text for the record; -1 when not known without
     // measuring (a line break in the text).
     int Bound(const AnsichtsSpalte& column, std::string_view record) const;
