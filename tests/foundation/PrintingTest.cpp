@@ -219,7 +219,7 @@ TEST(LPrintPreview, WalksThePagesAndPrintsOnlyOnceItIsClosed)
         // The page button says what it shows next.
         EXPECT_EQ(Button(preview, text::PreviewPages)->text(), text::PreviewTwoPages.Str());
         Button(preview, text::PreviewPages)->trigger();
-        EXPECT_EQ(PageText(preview), u"Seiten 2-3");
+        EXPECT_EQ(PageText(preview), u"Seiten 2–3");
         EXPECT_EQ(Button(preview, text::PreviewPages)->text(), text::PreviewOnePage.Str());
         EXPECT_FALSE(Button(preview, text::PreviewNext)->isEnabled());
         Button(preview, text::PreviewPrevious)->trigger();
@@ -301,7 +301,7 @@ TEST(LPrintPreview, DrawsOnlyThePagesItShows)
         Button(preview, text::PreviewZoomIn)->trigger();
         Button(preview, text::PreviewZoomOut)->trigger();
         preview->repaint();
-        EXPECT_EQ(PageText(preview), u"Seiten 6-7");
+        EXPECT_EQ(PageText(preview), u"Seiten 6–7");
         EXPECT_LE(pages.drawn, 40) << "pages drawn of 400";
         EXPECT_EQ(pages.begun, 1);
         preview->reject();

@@ -64,6 +64,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -765,7 +766,7 @@ TEST_F(TableView, NotesGoToTheRecordShownWhenTheRowChangesAndStayWithTheGridWhen
     EXPECT_TRUE(Messages().Done());
 }
 
-TEST_F(TableView, PrintsEveryRowOnPagesWithTheLayoutsTitle)
+TEST_F(TableView, PrintsEveryRowOnAsManyPagesAsItCounted)
 {
     ASSERT_TRUE(Start({WriteSample(120)}));
     ASSERT_TRUE(Trigger(command::Table));
@@ -774,34 +775,55 @@ TEST_F(TableView, PrintsEveryRowOnPagesWithTheLayoutsTitle)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     ASSERT_TRUE(Grid().PrintTo(printer));
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    // 120 rows do not fit on one page, and every page holds some.
-    EXPECT_GT(bytes.count("/Type /Page"), 2);
+    // 120 rows do not fit on one page; every page holds some, and the footer of each counts the
+    // pages there are.
+    QStringList pages = PdfText(pdf).split(u'\f');
+    pages.removeIf([](const QString& page) { return page.trimmed().isEmpty(); });
+    ASSERT_GT(pages.size(), 2);
+    const QRegularExpression footer(QStringLiteral("Seite (\\d+) von (\\d+)"));
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const QRegularExpressionMatch match = footer.match(pages[i]);
+        ASSERT_TRUE(match.hasMatch()) << i;
+        EXPECT_EQ(match.captured(1).toInt(), i + 1);
+        EXPECT_EQ(match.captured(2).toInt(), pages.size());
+    }
 }
 
-TEST_F(TableView, NumbersAndDatesTooWideForTheirPrintedColumnAreWrappedNeverCut)
+TEST_F(TableView, NarrowColumnsOnPaperKeepTheirDatesNumbersAndHeadingsWhole)
 {
-    ASSERT_TRUE(Start({WriteSample(12)}));
+    ASSERT_TRUE(Start({WriteSample(40)}));
     ASSERT_TRUE(Trigger(command::Table));
-    for (const QString& title :
-         {QStringLiteral("PLZ"), QStringLiteral("Geburtstag"), QStringLiteral("Umsatz")}) {
+    const QStringList narrow = {QStringLiteral("PLZ"), QStringLiteral("Geburtstag"),
+                                QStringLiteral("Umsatz"), QStringLiteral("Newsletter")};
+    for (const QString& title : narrow) {
         const int column = ColumnTitled(title);
         ASSERT_GE(column, 0) << title.toStdString();
-        Grid().setColumnWidth(column, 45);
+        Grid().setColumnWidth(column, 20);
     }
     const QString pdf = Folder() + QStringLiteral("/Schmal.pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     ASSERT_TRUE(Grid().PrintTo(printer));
-    // Only a heading may end in "..."; no cell is shortened.
-    QStringList cells = PdfText(pdf).split(u'\n');
-    cells.removeIf([](const QString& line) { return line.contains(QStringLiteral("Firma")); });
-    ASSERT_GT(cells.size(), 12);
-    for (const QString& line : cells)
-        EXPECT_FALSE(line.contains(QStringLiteral("..."))) << line.toStdString();
+    const QString text = PdfText(pdf);
+    // Nothing is cut, and every heading is there in full.
+    EXPECT_FALSE(text.contains(QStringLiteral("..."))) << text.toStdString();
+    for (const QString& title : narrow)
+        EXPECT_TRUE(text.contains(title)) << title.toStdString();
+    // Every date and every number as the grid shows it, on one line.
+    const int birthday = ColumnTitled(QStringLiteral("Geburtstag"));
+    const int revenue = ColumnTitled(QStringLiteral("Umsatz"));
+    int dates = 0;
+    for (int row = 0; row < Grid().RowCount(); ++row) {
+        dates += Grid().GetPrintCellText(row, birthday).isEmpty() ? 0 : 1;
+        const QString number = Grid().GetPrintCellText(row, revenue);
+        EXPECT_TRUE(text.contains(number)) << number.toStdString();
+    }
+    ASSERT_GT(dates, 10);
+    // Each page's footer has today's date too.
+    const qsizetype pages = text.count(u'\f');
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("\\b\\d\\d\\.\\d\\d\\.\\d{4}\\b"))),
+              dates + pages);
 }
 
 TEST_F(TableView, AQuickSearchMovesTheGridToTheRecordFound)
@@ -1010,7 +1032,8 @@ TEST_F(TableView, PrintedGridLinesKeepTheirWidthUnderTheNextCells)
             run = 0;
         }
     }
-    ASSERT_GT(runs.size(), 10u);
+    // The rows of the page, each as high as its words in the columns of a small page need.
+    ASSERT_GT(runs.size(), 5u);
     for (const int run : runs)
         EXPECT_GE(run, 4);
 }

@@ -92,6 +92,18 @@ AnsichtsBlatt ResolveSheet(const TabellenFormat& format, const std::vector<dbase
     return sheet;
 }
 
+std::string_view FieldBytes(const std::vector<dbase::Field>& fields, int field,
+                            std::string_view record)
+{
+    if (field < 0 || size_t(field) >= fields.size())
+        return {};
+    const dbase::Field& definition = fields[size_t(field)];
+    if (definition.offset < 0 || definition.length < 0 ||
+        size_t(definition.offset + definition.length) > record.size())
+        return {};
+    return record.substr(size_t(definition.offset), size_t(definition.length));
+}
+
 QString CellText(const AnsichtsSpalte& column, const std::vector<dbase::Field>& fields,
                  std::string_view record, int row, bool forPrint, bool leadingZeros)
 {
@@ -108,10 +120,10 @@ QString CellText(const AnsichtsSpalte& column, const std::vector<dbase::Field>& 
             text += QString::number(row + 1) + QStringLiteral(". ");
             continue;
         }
-        const dbase::Field& field = fields[size_t(entry)];
-        if (size_t(field.offset + field.length) > record.size())
+        const std::string_view stored = FieldBytes(fields, entry, record);
+        if (!stored.data())
             continue;
-        const std::string_view stored = record.substr(size_t(field.offset), size_t(field.length));
+        const dbase::Field& field = fields[size_t(entry)];
         switch (field.type) {
         case dbase::FieldType::Character:
             if (column.addressNumber) {

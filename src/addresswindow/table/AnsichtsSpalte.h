@@ -60,6 +60,11 @@ struct AnsichtsBlatt
 AnsichtsBlatt ResolveSheet(const TabellenFormat& format, const std::vector<dbase::Field>& fields,
                            const FensterView& view);
 
+// The stored bytes of a field of the record; none (a null view) for a field that is not there
+// or a record too short to hold it.
+std::string_view FieldBytes(const std::vector<dbase::Field>& fields, int field,
+                            std::string_view record);
+
 // The text of the column's cell for a record's stored bytes (its deletion mark included). For
 // printing, and in a column of several fields, logical fields read "Ja  " or "Nein"; alone on
 // the screen they give "1" or "0" for the check box.

@@ -16,8 +16,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+class DruckSpalten;
 class FensterDoc;
 class LongRun;
 class QFontMetrics;
@@ -135,10 +137,13 @@ private:
     void ApplySheetLayout();
     // The rows printed: all or the marked ones.
     std::vector<int> PrintedRows() const;
-    // A column's width on the paper.
+    // A column's width on the paper, and the width of its cells (the first column printed draws
+    // the line at its left inside its width, the others the line at their right).
     int PaperWidth(int column) const;
+    int PrintCellWidth(int column) const;
     // A row's printed height with lines of the given height.
-    int PrintRowHeight(const QFontMetrics& metrics, int line, int row);
+    int PrintRowHeight(const QFontMetrics& metrics, int line, int row,
+                       const std::string_view* record);
     void PrintCell(QPainter& painter, int row, int column, const QRect& cell, bool heading);
 
     FensterDoc& m_doc;
@@ -170,7 +175,8 @@ private:
         int charWidth = 0, charHeight = 0;
         int left = 0, right = 0, top = 0, bottom = 0;
         QSize page;
-        int totalWidth = 0; // of the sheet's columns on the screen
+        std::shared_ptr<DruckSpalten> columns;
+        int lead = 0; // the first column printed
         int lineHeight = 0;
         int firstY = 0, usableBottom = 0, headingHeight = 0;
         bool markedOnly = false;

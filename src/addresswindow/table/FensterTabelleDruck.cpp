@@ -2,8 +2,11 @@
 // the rows of the current sheet (all, or the marked ones when several are marked) with their
 // texts wrapped into the columns scaled to the paper, and a footer with page, date and time.
 
+#include "addressfile/AdressTabelle.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/table/DruckSpalten.h"
 #include "addresswindow/table/FensterTabelle.h"
+#include "addresswindow/table/TabellenModell.h"
 #include "foundation/Drawing.h"
 #include "foundation/LLocale.h"
 #include "foundation/LString.h"
@@ -76,32 +79,60 @@ void FensterTabelle::PrintTable(bool withoutDialog)
 int FensterTabelle::PaperWidth(int column) const
 {
     // A sheet whose columns have no width prints nothing across rather than dividing by zero.
-    if (m_print.totalWidth <= 0 || isColumnHidden(column))
+    if (!m_print.columns || isColumnHidden(column))
         return 0;
-    const qint64 paper = m_print.page.width() - m_print.left - m_print.right;
-    return int(qint64(columnWidth(column)) * paper / m_print.totalWidth);
+    return m_print.columns->Width(column);
+}
+
+int FensterTabelle::PrintCellWidth(int column) const
+{
+    return PaperWidth(column) - (column != m_print.lead ? 1 : 0);
 }
 
 int FensterTabelle::GetPrintRowHeight(QPainter& painter, int row)
 {
     const QFontMetrics metrics = painter.fontMetrics();
     const int line = metrics.boundingRect(QStringLiteral("Üg")).height();
-    if (row < 0)
-        return line + 12;
-    return PrintRowHeight(metrics, line, row);
+    if (row >= 0) {
+        const std::string* record = m_model->RecordOf(row);
+        const std::string_view bytes = record ? std::string_view(*record) : std::string_view();
+        return PrintRowHeight(metrics, line, row, record ? &bytes : nullptr);
+    }
+    // The headings in italics: a heading the page has no room for goes on over further lines,
+    // broken between its words.
+    QFont italic = painter.font();
+    italic.setItalic(true);
+    const QFontMetrics headings(italic, painter.device());
+    qsizetype lines = 1;
+    const auto& columns = Sheet(m_sheet).columns;
+    for (int c = 0; c < int(columns.size()); ++c)
+        if (!isColumnHidden(c) && m_print.columns)
+            lines = qMax(lines, Lines(headings, columns[size_t(c)].layout.title, PrintCellWidth(c),
+                                      ModeOf(columns[size_t(c)].layout.alignment))
+                                    .size());
+    return int(lines) * headings.boundingRect(QStringLiteral("Üg")).height() + 12;
 }
 
-int FensterTabelle::PrintRowHeight(const QFontMetrics& metrics, int line, int row)
+int FensterTabelle::PrintRowHeight(const QFontMetrics& metrics, int line, int row,
+                                   const std::string_view* record)
 {
     int height = line + 8;
+    if (!record)
+        return height;
     const auto& columns = Sheet(m_sheet).columns;
+    // Most cells surely fit their column by the widths of their stored characters; only the
+    // others are measured.
     for (int c = 0; c < int(columns.size()); ++c) {
-        if (isColumnHidden(c))
+        if (isColumnHidden(c) ||
+            (m_print.columns && m_print.columns->OneLine(c, *record, PrintCellWidth(c))))
             continue;
-        const QString text = GetPrintCellText(row, c);
-        if (!text.isEmpty())
-            height = qMax(
-                height, int(Lines(metrics, text, PaperWidth(c), Ellipsis::Wrap).size()) * line + 4);
+        const QString text = m_model->Text(*record, row, c, true);
+        if (text.isEmpty())
+            continue;
+        int lines = m_print.columns ? m_print.columns->LinesAtMost(text, PrintCellWidth(c)) : -1;
+        if (lines < 0)
+            lines = int(Lines(metrics, text, PrintCellWidth(c), Ellipsis::Wrap).size());
+        height = qMax(height, lines * line + 4);
     }
     return height;
 }
@@ -129,18 +160,47 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
     l.right = margins.right;
     l.top = margins.top;
     l.bottom = margins.bottom;
-    for (int c = 0; c < model()->columnCount(); ++c)
-        l.totalWidth += isColumnHidden(c) ? 0 : columnWidth(c);
-    l.headingHeight = GetPrintRowHeight(painter, -1);
+    const auto& columns = Sheet(m_sheet).columns;
+    std::vector<int> screen(columns.size(), 0);
+    for (int c = int(columns.size()) - 1; c >= 0; --c)
+        if (!isColumnHidden(c)) {
+            screen[size_t(c)] = columnWidth(c);
+            l.lead = c;
+        }
+    QFont italic = l.font;
+    italic.setItalic(true);
+    l.columns = std::make_shared<DruckSpalten>(Sheet(m_sheet), m_doc.Table()->Fields(), screen,
+                                               QFontMetricsF(l.font, painter.device()),
+                                               QFontMetricsF(italic, painter.device()), RowCount());
+    // Until the widths are known, headings of one line.
+    l.headingHeight = l.lineHeight + 12;
     l.firstY = l.top + 4 * l.charHeight + l.headingHeight;
     l.usableBottom = l.page.height() - 2 * l.charHeight - l.bottom;
 
     l.rows = PrintedRows();
+    // The rows' records are read twice, in the file's order where they are many: for the widest
+    // words of each column, which give the widths, then for the rows' heights.
+    const size_t count = l.rows.size();
+    const FindHeights find = [&](std::vector<int>& heights, int& firstY,
+                                 const std::function<bool(size_t)>& step) {
+        size_t done = 0;
+        if (!m_model->ReadRows(l.rows, [&](size_t, const std::string_view* record) {
+                if (record)
+                    l.columns->Note(*record);
+                return step(++done / 2);
+            }))
+            return false;
+        l.columns->Arrange(l.page.width() - l.left - l.right);
+        l.headingHeight = GetPrintRowHeight(painter, -1);
+        firstY = l.firstY = l.top + 4 * l.charHeight + l.headingHeight;
+        return m_model->ReadRows(l.rows, [&](size_t i, const std::string_view* record) {
+            heights[i] = PrintRowHeight(metrics, l.lineHeight, l.rows[i], record);
+            return step(++done / 2);
+        });
+    };
     // A row taller than a page gets a page of its own and is cut at its bottom.
-    RowPages laidOut = LayOutRows(
-        info, l.rows.size(),
-        [&](size_t i) { return PrintRowHeight(metrics, l.lineHeight, l.rows[i]); },
-        l.lineHeight + 8, l.firstY, l.usableBottom, 0, this);
+    RowPages laidOut =
+        LayOutRows(info, count, find, l.lineHeight + 8, l.firstY, l.usableBottom, 0, this);
     info.firstPage = 1;
     if (laidOut.cancelled) {
         info.lastPage = 0;
@@ -197,9 +257,7 @@ void FensterTabelle::PrintPage(QPainter& painter, PrintInfo& info)
     const int across = l.page.width() - l.left - l.right;
     const auto& columns = Sheet(m_sheet).columns;
     // The first column printed, which draws the left edge: columns the mask hides are left out.
-    int lead = 0;
-    while (lead < int(columns.size()) && isColumnHidden(lead))
-        ++lead;
+    const int lead = l.lead;
 
     // Title: the layout's name, bold and twice as high.
     if (const QString title = Sheet(m_sheet).format.name; !title.isEmpty()) {

@@ -18,6 +18,9 @@ constexpr size_t kKeptRecords = 400;
 // How often the file is asked whether another user wrote it: one call to the file system.
 constexpr int kLookForChangesMs = 1000;
 
+// Records read in one piece when many rows are read.
+constexpr std::uint32_t kRowsPerRead = 4096;
+
 const QColor kMarking(0, 255, 255);
 
 std::string NumberKey(std::uint32_t number)
@@ -121,21 +124,12 @@ const std::string* TabellenModell::RecordOf(int row) const
     if (m_records.size() >= kKeptRecords)
         m_records.clear();
     dbase::Table& table = m_table.Table();
-    const auto numberField = table.FieldIndex(SystemFields::kNumber);
-    if (!numberField)
+    const dbase::Field* field = NumberField();
+    if (!field)
         return nullptr;
-    const dbase::Field& field = table.Fields()[size_t(*numberField)];
     std::uint32_t& number = m_numbers[size_t(row)];
     std::uint32_t& recNo = m_recNos[size_t(row)];
-    const auto numberIn = [&](const std::string& bytes) {
-        std::uint32_t stored = 0;
-        for (int i = 0; i < field.length; ++i) {
-            const char c = bytes[size_t(field.offset + i)];
-            if (c >= '0' && c <= '9')
-                stored = stored * 10 + std::uint32_t(c - '0');
-        }
-        return stored;
-    };
+    const auto numberIn = [&](const std::string& bytes) { return NumberIn(bytes, *field); };
     // The record is the row's while it is not deleted and, once its number is known, holds it.
     const auto holds = [&](const std::string& bytes) {
         return !bytes.empty() && bytes[0] != '*' && (!number || numberIn(bytes) == number);
@@ -193,6 +187,88 @@ const std::string* TabellenModell::RecordOf(int row) const
     return kept.empty() ? nullptr : &kept;
 }
 
+const dbase::Field* TabellenModell::NumberField() const
+{
+    const dbase::Table& table = m_table.Table();
+    const auto field = table.FieldIndex(SystemFields::kNumber);
+    return field ? &table.Fields()[size_t(*field)] : nullptr;
+}
+
+std::uint32_t TabellenModell::NumberIn(std::string_view bytes, const dbase::Field& field)
+{
+    std::uint32_t stored = 0;
+    for (int i = 0; i < field.length && size_t(field.offset + i) < bytes.size(); ++i) {
+        const char c = bytes[size_t(field.offset + i)];
+        if (c >= '0' && c <= '9')
+            stored = stored * 10 + std::uint32_t(c - '0');
+    }
+    return stored;
+}
+
+bool TabellenModell::ReadRows(
+    const std::vector<int>& rows,
+    const std::function<bool(size_t, const std::string_view*)>& visit) const
+{
+    const auto alone = [&](size_t i) {
+        const std::string* record = RecordOf(rows[i]);
+        const std::string_view bytes = record ? std::string_view(*record) : std::string_view();
+        return visit(i, record ? &bytes : nullptr);
+    };
+    dbase::Table& table = m_table.Table();
+    const std::uint32_t stored = table.RecCount();
+    const dbase::Field* field = NumberField();
+    if (!field || rows.size() <= kRowsPerRead || rows.size() <= stored / 8) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (!alone(i))
+                return false;
+        return true;
+    }
+    // For each record the rows that show it (one, as a rule); rows without a record number, or
+    // beyond the end of the file, are read alone at the end.
+    std::vector<std::int32_t> firstRow(size_t(stored) + 1, -1), nextRow(rows.size(), -1);
+    std::vector<size_t> later;
+    for (size_t i = rows.size(); i-- > 0;) {
+        const std::uint32_t recNo =
+            rows[i] >= 0 && rows[i] < Rows() ? m_recNos[size_t(rows[i])] : 0;
+        if (recNo == 0 || recNo > stored) {
+            later.push_back(i);
+            continue;
+        }
+        nextRow[i] = firstRow[recNo];
+        firstRow[recNo] = std::int32_t(i);
+    }
+    const auto length = size_t(table.RecordLength());
+    std::string bytes;
+    for (std::uint32_t first = 1; first <= stored; first += kRowsPerRead) {
+        const std::uint32_t n = std::min(kRowsPerRead, stored - first + 1);
+        // A piece that cannot be read whole (another user writes in it) is read row by row.
+        const bool piece = !table.ReadRecords(first, n, bytes);
+        for (std::uint32_t k = 0; k < n; ++k)
+            for (std::int32_t i = firstRow[first + k]; i >= 0; i = nextRow[size_t(i)]) {
+                const std::string_view record =
+                    piece ? std::string_view(bytes).substr(size_t(k) * length, length)
+                          : std::string_view();
+                std::uint32_t& number = m_numbers[size_t(rows[size_t(i)])];
+                // The record is the row's as RecordOf takes it; one deleted or moved meanwhile is
+                // left to RecordOf.
+                if (record.empty() || record[0] == '*' ||
+                    (number && NumberIn(record, *field) != number)) {
+                    if (!alone(size_t(i)))
+                        return false;
+                    continue;
+                }
+                if (!number)
+                    number = NumberIn(record, *field);
+                if (!visit(size_t(i), &record))
+                    return false;
+            }
+    }
+    for (const size_t i : later)
+        if (!alone(i))
+            return false;
+    return true;
+}
+
 const std::string* TabellenModell::NotReadNow(int row) const
 {
     m_unread.insert(row);
@@ -237,7 +313,14 @@ QString TabellenModell::Text(int row, int column, bool forPrint) const
     const std::string* record = RecordOf(row);
     if (!record)
         return {};
-    return CellText(m_sheet->columns[size_t(column)], m_table.Fields(), *record, row, forPrint,
+    return Text(*record, row, column, forPrint);
+}
+
+QString TabellenModell::Text(std::string_view record, int row, int column, bool forPrint) const
+{
+    if (!m_sheet || column < 0 || column >= int(m_sheet->columns.size()))
+        return {};
+    return CellText(m_sheet->columns[size_t(column)], m_table.Fields(), record, row, forPrint,
                     m_leadingZeros);
 }
 

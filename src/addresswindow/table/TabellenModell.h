@@ -13,14 +13,19 @@
 #include <QAbstractTableModel>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 class AdressTabelle;
 class QTimer;
+namespace dbase {
+struct Field;
+}
 
 class TabellenModell : public QAbstractTableModel
 {
@@ -66,6 +71,14 @@ public:
     void Reread(int row);
 
     QString Text(int row, int column, bool forPrint) const;
+    // The same for the row's record read before.
+    QString Text(std::string_view record, int row, int column, bool forPrint) const;
+    // Hands the rows' records to visit (the index into rows, and the record's bytes, null when it
+    // is gone) until visit returns false, which gives false. Rows that are a large part of the
+    // file are read with the file from start to end in large pieces, at the speed of a plain
+    // read, and come in the file's order; fewer come one by one in their order.
+    bool ReadRows(const std::vector<int>& rows,
+                  const std::function<bool(size_t, const std::string_view*)>& visit) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -80,6 +93,9 @@ signals:
 
 private:
     const std::string* NotReadNow(int row) const;
+    // The field of the address number, and the number stored in a record's bytes.
+    const dbase::Field* NumberField() const;
+    static std::uint32_t NumberIn(std::string_view bytes, const dbase::Field& field);
     void ReadAgain();
     void LookForChanges();
 

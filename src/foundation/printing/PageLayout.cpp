@@ -61,24 +61,54 @@ std::vector<size_t> PageStarts(const std::vector<int>& heights, int firstY, int 
     return starts;
 }
 
+namespace {
+
+// The progress window of laying out rows that surely fill more than two pages; none for fewer.
+std::unique_ptr<LongRun> LayingOut(size_t count, int leastHeight, int firstY, int bottom, int gap,
+                                   QWidget* parent)
+{
+    // No page holds more rows than this, so more than twice as many fill more than two pages.
+    const size_t mostOnPage = size_t(qMax(0, bottom - firstY) / (qMax(1, leastHeight) + gap) + 1);
+    if (count <= 2 * mostOnPage)
+        return nullptr;
+    return std::make_unique<LongRun>(LongRun::Setup{
+        .kind = ProgressKind::Print,
+        .title = text::PrintingTitle,
+        .label = text::PrintedPagesSoFar.Str(),
+        .counter = LString::Format(text::PagesLaidOutSoFar, QStringLiteral("0")),
+        .total = qint64(count),
+        .windowFrom = 0,
+        .parent = parent,
+    });
+}
+
+} // namespace
+
+RowPages LayOutRows(const PrintInfo&, size_t count, const FindHeights& find, int leastHeight,
+                    int firstY, int bottom, int gap, QWidget* parent)
+{
+    RowPages rows;
+    rows.run = LayingOut(count, leastHeight, firstY, bottom, gap, parent);
+    rows.heights.assign(count, leastHeight);
+    if (!find(rows.heights, firstY,
+              [&](size_t done) { return !rows.run || rows.run->Step(qint64(done)); })) {
+        rows.cancelled = true;
+        return rows;
+    }
+    rows.starts = PageStarts(rows.heights, firstY, bottom, gap);
+    if (rows.run)
+        rows.run->SetCounter(
+            LString::Format(text::PagesLaidOutSoFar, FormatNumber(double(rows.starts.size()), 0)));
+    return rows;
+}
+
 RowPages LayOutRows(const PrintInfo&, size_t count, const std::function<int(size_t)>& height,
                     int leastHeight, int firstY, int bottom, int gap, QWidget* parent)
 {
     RowPages rows;
     rows.heights.reserve(count);
     PagePlacer placer{firstY, bottom, gap};
-    // No page holds more rows than this, so more than twice as many fill more than two pages.
-    const size_t mostOnPage = size_t(qMax(0, bottom - firstY) / (qMax(1, leastHeight) + gap) + 1);
-    if (count > 2 * mostOnPage)
-        rows.run = std::make_unique<LongRun>(LongRun::Setup{
-            .kind = ProgressKind::Print,
-            .title = text::PrintingTitle,
-            .label = text::PrintedPagesSoFar.Str(),
-            .counter = LString::Format(text::PagesLaidOutSoFar, QStringLiteral("0")),
-            .total = qint64(count),
-            .windowFrom = 0,
-            .parent = parent,
-        });
+    rows.run = LayingOut(count, leastHeight, firstY, bottom, gap, parent);
     size_t counted = 0;
     for (size_t i = 0; i < count; ++i) {
         if (rows.run) {

@@ -51,3 +51,12 @@ struct RowPages
 };
 RowPages LayOutRows(const PrintInfo& info, size_t count, const std::function<int(size_t)>& height,
                     int leastHeight, int firstY, int bottom, int gap, QWidget* parent);
+// The same where the rows' heights are found in an order of their own (the rows' records in the
+// order of the file): find fills in the heights, and may move where the rows start (below
+// headings laid out with the rows), calling step with the share of the rows done, counted in
+// rows, and stops when step returns false (Cancel), then returning false; the pages are counted
+// after.
+using FindHeights = std::function<bool(std::vector<int>& heights, int& firstY,
+                                       const std::function<bool(size_t)>& step)>;
+RowPages LayOutRows(const PrintInfo& info, size_t count, const FindHeights& find, int leastHeight,
+                    int firstY, int bottom, int gap, QWidget* parent);

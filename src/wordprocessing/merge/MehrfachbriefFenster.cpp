@@ -8,6 +8,7 @@
 #include "communication/SerienEMailEinstellung.h"
 #include "communication/SmtpVerbindung.h"
 #include "dbase/Table.h"
+#include "foundation/CharacterWidths.h"
 #include "foundation/CommandAction.h"
 #include "foundation/GermanText.h"
 #include "foundation/LLocale.h"
@@ -20,7 +21,6 @@
 #include "foundation/progress/LongRun.h"
 #include "platform/Settings.h"
 #include "platform/TempFolder.h"
-#include "platform/Windows1252.h"
 #include "resources/commands/Merge.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Backup.h"
@@ -48,7 +48,7 @@
 #include <QDropEvent>
 #include <QFileIconProvider>
 #include <QFileInfo>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -67,7 +67,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <functional>
 #include <unordered_map>
@@ -431,18 +430,10 @@ bool MehrfachbriefFenster::ReadRange(const RecordRange& range)
         }
     // Each stored character's width in the list's font: the widest texts are the widest in
     // pixels, not the longest (among many names of one length, "Steuerbüro" outgrows "Tischlerei").
-    const QFontMetrics metrics(m_liste->font());
-    std::array<std::size_t, 256> breite{};
-    std::size_t breiteste = 1;
-    for (int byte = 0; byte < 256; ++byte) {
-        const char c = char(byte);
-        const QString decoded = cp1252::Decode(std::string_view(&c, 1));
-        breite[std::size_t(byte)] = std::size_t(std::max(0, metrics.horizontalAdvance(decoded)));
-        // The widest letter, digit or sign of addresses bounds a text's width (a rare wider
-        // symbol at most leaves its text unmeasured).
-        if ((byte >= 0x20 && byte < 0x7f) || byte >= 0xc0)
-            breiteste = std::max(breiteste, breite[std::size_t(byte)]);
-    }
+    const CharacterWidths breite{QFontMetricsF(m_liste->font())};
+    // The widest letter, digit or sign of addresses bounds a text's width (a rare wider symbol at
+    // most leaves its text unmeasured).
+    const auto breiteste = std::size_t(breite.Widest());
     const auto schmaler = std::greater<std::pair<std::size_t, std::uint32_t>>();
     const bool read = m_merge.SetBereich(range, [&](std::uint32_t recNo, std::string_view stored) {
         for (std::size_t column = 0; column < spalten.size(); ++column) {
@@ -456,9 +447,7 @@ bool MehrfachbriefFenster::ReadRange(const RecordRange& range)
             const std::size_t end = TextEnd(bytes, kept / breiteste);
             if (full && end * breiteste <= kept)
                 continue;
-            std::size_t width = 0;
-            for (std::size_t i = 0; i < end; ++i)
-                width += breite[static_cast<unsigned char>(bytes[i])];
+            const std::size_t width = breite.Of(bytes.substr(0, end));
             if (!full) {
                 widest.emplace_back(width, recNo);
                 std::push_heap(widest.begin(), widest.end(), schmaler);

@@ -1,0 +1,93 @@
+// The columns of the table view on paper. Each column takes its screen width scaled to the width
+// of the page; none becomes narrower than its widest value that must not be broken (a date, a
+// number, a postal code: a broken or cut one reads as another), nor, where the page has the room,
+// than its heading. And for a record's stored bytes it tells whether a cell surely takes one line
+// of its column, so that most cells of a long printout are never measured.
+#pragma once
+
+#include "addresswindow/table/AnsichtsSpalte.h"
+#include "foundation/CharacterWidths.h"
+
+#include <QFontMetricsF>
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+// Widths across the page: the screen's widths (0 for a column not printed) scaled to across, each
+// at least its least width while the least widths fit, the others sharing the rest in proportion.
+// Least widths that do not fit together are left out and the screen's widths scaled as they are.
+std::vector<int> WidthsOnPage(const std::vector<int>& screen, const std::vector<int>& least,
+                              int across);
+
+class DruckSpalten
+{
+public:
+    // The sheet's columns in the font of the cells and of the headings; screen holds each
+    // column's width on the screen, 0 for one not printed. rows is the number of rows, whose
+    // running number may be printed.
+    DruckSpalten(const AnsichtsBlatt& sheet, const std::vector<dbase::Field>& fields,
+                 const std::vector<int>& screen, const QFontMetricsF& cells,
+                 const QFontMetricsF& headings, int rows);
+
+    // Notes the widest words and values of a record printed, by the widths of its characters.
+    void Note(std::string_view record);
+    // The widths on a page across pixels wide, once every record printed was noted: no word is
+    // broken and every heading has its line where the page has the room, else no word, else no
+    // date, number or code; the screen's widths scaled where not even those fit.
+    void Arrange(int across);
+
+    int Width(int column) const
+    {
+        return size_t(column) < m_widths.size() ? m_widths[size_t(column)] : 0;
+    }
+    // True when the column's text for the record fits one line of a cell this wide for sure;
+    // false when it has to be measured.
+    bool OneLine(int column, std::string_view record, int cellWidth) const;
+    // The lines the cell's text takes in a cell this wide, wrapped between its words and a word
+    // too wide within it; never fewer than drawn, so a row that holds them is never cut. -1 when
+    // they have to be measured.
+    int LinesAtMost(const QString& text, int cellWidth) const;
+
+private:
+    // The widths of the characters as the column shows them.
+    const CharacterWidths& WidthsOf(const AnsichtsSpalte& column) const;
+    // Hands each part of the column's text in the record to part: its field (null for the
+    // running number) and the field's stored bytes; stops, giving false, when part does.
+    template <typename Part>
+    bool ForEachPart(const AnsichtsSpalte& column, std::string_view record, Part&& part) const
+    {
+        for (const int entry : column.entries) {
+            if (entry == AnsichtsSpalte::kRowNumber) {
+                if (!part(nullptr, std::string_view()))
+                    return false;
+                continue;
+            }
+            const std::string_view stored = FieldBytes(m_fields, entry, record);
+            if (stored.data() && !part(&m_fields[size_t(entry)], stored))
+                return false;
+        }
+        return true;
+    }
+    // At least the width of the column's text for the record; -1 when not known without
+    // measuring (a line break in the text).
+    int Bound(const AnsichtsSpalte& column, std::string_view record) const;
+    // At least the width of the number as it is shown.
+    int NumberBound(const dbase::Field& field, std::string_view stored) const;
+
+    std::vector<AnsichtsSpalte> m_columns;
+    std::vector<dbase::Field> m_fields;
+    std::vector<int> m_screen;
+    CharacterWidths m_shown, m_upper, m_lower;
+    std::array<double, 256> m_nominal{}; // each character's width as the font gives it
+    int m_digit = 0;                     // the widest digit
+    int m_sign = 0;                      // the widest of the signs in a number or a date
+    int m_blank = 0;                     // between the fields of a column
+    int m_logical = 0;                   // the wider of "Ja" and "Nein"
+    int m_rowNumber = 0;                 // the widest running number with its point
+    int m_spare = 0;                     // for letters drawn further apart than alone
+    std::vector<int> m_titles;           // each heading's width
+    std::vector<int> m_words;            // the widest word of each column
+    std::vector<int> m_values;           // the widest date, number or code of each column
+    std::vector<int> m_widths;
+};
