@@ -1,7 +1,9 @@
 #include "addressfile/FeldSuche.h"
 
 #include "addressfile/AdressTabelle.h"
+#include "dbase/Cores.h"
 #include "dbase/DateCalc.h"
+#include "dbase/SideBySide.h"
 #include "foundation/GermanText.h"
 #include "foundation/LLocale.h"
 #include "foundation/Numbers.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <utility>
 
 namespace {
@@ -72,12 +75,58 @@ void SortByRecord(std::vector<Treffer>& treffer, std::uint32_t highest)
     }
 }
 
+// Checks the entries of a large part of the file against their records: each entry's key put at
+// its record's place, then the file read in stretches side by side, each record of an entry
+// checked as it passes. A record met twice or beyond the file shows the trees damaged.
+dbase::Error CheckMany(Lesen& lesen, const std::vector<Treffer>& treffer, std::uint32_t count)
+{
+    std::vector<std::uint64_t> keys(std::size_t(count) + 1);
+    std::vector<bool> listed(std::size_t(count) + 1);
+    for (const Treffer& t : treffer) {
+        if (t.recNo == 0 || t.recNo > count || listed[t.recNo]) {
+            lesen.damaged = true;
+            return {};
+        }
+        listed[t.recNo] = true;
+        keys[t.recNo] = t.key;
+    }
+    constexpr std::uint32_t kStretch = 16384;
+    const std::uint32_t stretches = (count + kStretch - 1) / kStretch;
+    std::atomic<std::uint32_t> next{0};
+    std::atomic<bool> agree{true};
+    std::vector<dbase::Error> errors(stretches);
+    const auto job = [&] {
+        std::string key;
+        for (std::uint32_t s; agree && (s = next++) < stretches;) {
+            const std::uint32_t first = s * kStretch + 1;
+            const std::uint32_t last = std::min(count, first + kStretch - 1);
+            errors[s] = lesen.records.Scan(first, last, [&](const dbase::RecordAccess& record) {
+                const std::uint32_t recNo = record.RecNo();
+                if (!listed[recNo])
+                    return true;
+                if (!lesen.index.KeyOf(lesen.tag, record, key) || Fingerprint(key) != keys[recNo])
+                    agree = false;
+                return agree.load(std::memory_order_relaxed);
+            });
+        }
+    };
+    dbase::SideBySide threads;
+    threads.Share(lesen.records.ConcurrentScans() ? dbase::UsableCores(8) - 1 : 0, job);
+    for (const dbase::Error& error : errors)
+        if (error)
+            return error;
+    lesen.damaged = !agree;
+    return {};
+}
+
 // Checks the entries a walk passed against their records once the walk is done. Read in record
 // order, the records of many entries cost a read of the stretches of the file they lie in, not a
 // read and a lock each. A record met twice (it has one key in a tag) or beyond the file shows
 // the trees damaged.
 dbase::Error CheckAll(Lesen& lesen, std::vector<Treffer> treffer, std::uint32_t count)
 {
+    if (treffer.size() > count / 8)
+        return CheckMany(lesen, treffer, count);
     SortByRecord(treffer, count);
     // Records between two entries' records are read with them while that costs less than a
     // read of their own.

@@ -54,12 +54,8 @@ std::optional<std::string> IndexTag::KeyOf(const RecordAccess& record) const
 
 bool IndexTag::AppendKeyOf(const RecordAccess& record, std::string& out) const
 {
-    if (filter) {
-        const bool holds =
-            deletionFilter ? record.Deleted() == *deletionFilter : filter->Evaluate(record).logical;
-        if (!holds)
-            return false;
-    }
+    if (!Holds(record))
+        return false;
     const std::size_t length = static_cast<std::size_t>(format.length);
     if (slice && slice->field < static_cast<int>(record.Fields().size())) {
         // The field's stretch, padded with blanks to the key length, as the expression and the

@@ -32,6 +32,12 @@ struct IndexTag
     static Error Compile(const TagDefinition& definition, const std::vector<Field>& fields,
                          IndexTag& out);
 
+    // Whether the filter lets the record in (every record without one).
+    bool Holds(const RecordAccess& record) const
+    {
+        return !filter || (deletionFilter ? record.Deleted() == *deletionFilter
+                                          : filter->Evaluate(record).logical);
+    }
     // The key the tag gives the record, by its own expression; none when the filter leaves the
     // record out.
     std::optional<std::string> KeyOf(const RecordAccess& record) const;

@@ -1,7 +1,9 @@
 #include "dbase/Query.h"
 
 #include "dbase/Cores.h"
+#include "dbase/EntrySort.h"
 #include "dbase/Expression.h"
+#include "dbase/IndexTag.h"
 #include "dbase/SideBySide.h"
 
 #include <algorithm>
@@ -16,6 +18,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::uint32_t kChunk = 8192;
+// Records examined by one thread between two additions to the shared count.
+constexpr std::uint64_t kCounted = 256;
 
 class Run
 {
@@ -53,10 +57,18 @@ public:
         }
         m_total = table.RecordCount();
 
-        // The order: record numbers of the tag, or all of them.
+        // The order: record numbers of the tag, or all of them. The matches of a tag that may
+        // hold equal keys are put in its order by their own keys, as its trees hold them (by
+        // key, then by record), while they are few: far less than a walk of the whole tag.
         std::vector<std::uint32_t> order;
         const bool ordered = m_request.index && m_request.tag;
-        if (ordered) {
+        if (ordered && !m_request.index->Definition(*m_request.tag).unique &&
+            !IndexTag::Compile(m_request.index->Definition(*m_request.tag), table.Fields(),
+                               m_sortTag.emplace()))
+            m_keyLimit = std::max<std::uint64_t>(kChunk, m_total / 8);
+        else
+            m_sortTag.reset();
+        if (ordered && !m_sortTag) {
             order.reserve(m_total);
             m_inTag.assign(static_cast<std::size_t>(m_total) + 1, false);
             if (Error error = m_request.index->Walk(*m_request.tag, m_request.reverse,
@@ -74,17 +86,22 @@ public:
         const std::uint64_t count = m_total;
         const std::size_t chunks = static_cast<std::size_t>((count + kChunk - 1) / kChunk);
         std::vector<std::vector<std::uint32_t>> found(chunks);
+        std::vector<std::string> keys(m_sortTag ? chunks : 0);
         std::vector<Error> errors(chunks);
 
         auto work = [&](std::size_t chunk) {
             const std::uint64_t begin = std::uint64_t(chunk) * kChunk;
             const std::uint64_t end = std::min<std::uint64_t>(count, begin + kChunk);
-            errors[chunk] =
-                table.Scan(static_cast<std::uint32_t>(begin + 1), static_cast<std::uint32_t>(end),
-                           [&](const RecordAccess& record) {
-                               Examine(record, found[chunk]);
-                               return !m_stop.load(std::memory_order_relaxed);
-                           });
+            // Counted here and added up now and then: a count shared by every record of every
+            // thread would keep them all waiting on it.
+            std::uint64_t examined = 0;
+            errors[chunk] = table.Scan(
+                static_cast<std::uint32_t>(begin + 1), static_cast<std::uint32_t>(end),
+                [&](const RecordAccess& record) {
+                    Examine(record, found[chunk], m_sortTag ? &keys[chunk] : nullptr, examined);
+                    return !m_stop.load(std::memory_order_relaxed);
+                });
+            m_examined += examined % kCounted;
         };
 
         const bool parallel = !m_request.relation && table.ConcurrentScans() && chunks > 1;
@@ -125,6 +142,34 @@ public:
         }
         Report(true);
         result.clear();
+        if (m_sortTag && !m_keysDropped) {
+            std::string all;
+            std::vector<std::uint32_t> recNos;
+            for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+                all += keys[chunk];
+                recNos.insert(recNos.end(), found[chunk].begin(), found[chunk].end());
+            }
+            const std::vector<std::uint32_t> positions =
+                SortEntries(m_sortTag->format, m_sortTag->definition.descending, false, all.data(),
+                            recNos, std::max(1u, workers));
+            result.reserve(positions.size());
+            for (const std::uint32_t at : positions)
+                result.push_back(recNos[at]);
+            if (m_request.reverse)
+                std::reverse(result.begin(), result.end());
+            return {};
+        }
+        if (m_sortTag) {
+            // Too many matches to sort: the tag gives their order.
+            order.reserve(m_total);
+            if (Error error = m_request.index->Walk(*m_request.tag, m_request.reverse,
+                                                    [&](std::string_view, std::uint32_t recNo) {
+                                                        if (recNo >= 1 && recNo <= m_total)
+                                                            order.push_back(recNo);
+                                                        return true;
+                                                    }))
+                return error;
+        }
         if (ordered) {
             std::vector<bool> match(static_cast<std::size_t>(m_total) + 1);
             for (const auto& part : found)
@@ -144,19 +189,29 @@ public:
 
 private:
     // Also called from worker threads: only atomics are touched besides the chunk's own list.
-    void Examine(const RecordAccess& record, std::vector<std::uint32_t>& out)
+    // keys: where the key of each match goes while matches are put in order by their keys.
+    void Examine(const RecordAccess& record, std::vector<std::uint32_t>& out, std::string* keys,
+                 std::uint64_t& examined)
     {
         if (!m_inTag.empty() && !m_inTag[record.RecNo()])
             return;
-        const std::uint64_t examined = ++m_examined;
+        // A record that the tag's filter leaves out is not in its order.
+        if (keys && !m_sortTag->Holds(record))
+            return;
+        if (++examined % kCounted == 0) {
+            m_examined += kCounted;
+            // Single-threaded runs check for Cancel between records too.
+            if (std::this_thread::get_id() == m_caller)
+                Report(false);
+        }
         if (m_request.relation ? Matches(record)
                                : (!m_filter || m_filter->Evaluate(record).logical)) {
+            if (keys && !m_keysDropped.load(std::memory_order_relaxed))
+                m_sortTag->AppendKeyOf(record, *keys);
             out.push_back(record.RecNo());
-            ++m_found;
+            if (++m_found > m_keyLimit && keys)
+                m_keysDropped = true;
         }
-        // Single-threaded runs check for Cancel between records too.
-        if (examined % 256 == 0 && std::this_thread::get_id() == m_caller)
-            Report(false);
     }
 
     bool Matches(const RecordAccess& master)
@@ -229,6 +284,12 @@ private:
     std::optional<Expression> m_filter;
     std::optional<Expression> m_masterKey;
     std::vector<bool> m_inTag; // in a tag's order: the records it holds; only read while scanning
+    // The sort tag's own key and filter, compiled for this run, when the matches are put in its
+    // order by their keys; once more of them match than are worth sorting, their keys are
+    // dropped and the tag is walked instead.
+    std::optional<IndexTag> m_sortTag;
+    std::uint64_t m_keyLimit = 0;
+    std::atomic<bool> m_keysDropped{false};
     std::uint32_t m_total = 0;
     std::atomic<std::uint64_t> m_examined{0};
     std::atomic<std::uint64_t> m_found{0};

@@ -235,3 +235,40 @@ TEST_F(CursorAndQuery, LargeQueryRunsInWorkersAndAgreesWithASingleThread)
         EXPECT_GT(RefusedThreads::Refused(), 0);
     }
 }
+
+TEST_F(CursorAndQuery, QueryInTagOrderAgreesWithTheTagAmongEqualKeys)
+{
+    std::mt19937 random(7);
+    for (std::uint32_t i = 7; i <= 40000; ++i)
+        table.Store(RandomRecord(random, i));
+    ASSERT_FALSE(CreateInto(Path(), table, AddressTags(), index));
+    // A few matches are put in order by their keys, many by a walk of the tag; either way the
+    // order is the tag's, equal keys by record, in both directions.
+    for (const char* filter : {"'MEIER'$UPPER(NAME).AND.'BONN'$UPPER(ORT)", ".NOT.DELETED()"}) {
+        QueryRequest request;
+        request.table = &table;
+        request.filter = filter;
+        std::vector<std::uint32_t> matches;
+        ASSERT_FALSE(Query::Run(request, {}, matches));
+        std::vector<bool> match(table.RecordCount() + 1);
+        for (const std::uint32_t recNo : matches)
+            match[recNo] = true;
+        request.index = index.get();
+        for (const char* name : {"NAME_", "ORT_AB", "BETRAG$", "DATUM"}) {
+            request.tag = *index->FindTag(name);
+            for (const bool reverse : {false, true}) {
+                request.reverse = reverse;
+                std::vector<std::uint32_t> expected;
+                ASSERT_FALSE(index->Walk(*request.tag, reverse, [&](std::string_view, auto recNo) {
+                    if (match[recNo])
+                        expected.push_back(recNo);
+                    return true;
+                }));
+                std::vector<std::uint32_t> ordered;
+                ASSERT_FALSE(Query::Run(request, {}, ordered));
+                EXPECT_EQ(ordered, expected)
+                    << filter << " in " << name << (reverse ? " reversed" : "");
+            }
+        }
+    }
+}

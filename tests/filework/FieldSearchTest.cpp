@@ -50,6 +50,25 @@ protected:
         }
     }
 
+    // A record appended under one family name, then changed to another by a program that leaves
+    // the index as it was.
+    std::uint32_t AppendContradicted(const char* indexed, const char* held)
+    {
+        dbase::Table& table = m_table->Table();
+        table.Blank();
+        table.Record().SetText(*table.FieldIndex("NACHNAME"), indexed);
+        EXPECT_FALSE(table.Append());
+        const std::uint32_t recNo = table.RecNo();
+        auto plain = dbase::Table::Open(NativePath(AddressFile()));
+        EXPECT_TRUE(plain);
+        if (plain) {
+            EXPECT_FALSE((*plain)->Go(recNo));
+            (*plain)->Record().SetText(*(*plain)->FieldIndex("NACHNAME"), held);
+            EXPECT_FALSE((*plain)->Change());
+        }
+        return recNo;
+    }
+
     std::unique_ptr<AdressTabelle> m_table;
 };
 
@@ -162,18 +181,7 @@ TEST_F(FieldSearch, AnEntryBesideTheHitsThatItsRecordContradictsShowsTheTagDamag
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.indexed);
-        dbase::Table& table = m_table->Table();
-        table.Blank();
-        table.Record().SetText(*table.FieldIndex("NACHNAME"), c.indexed);
-        ASSERT_FALSE(table.Append());
-        const std::uint32_t recNo = table.RecNo();
-        {
-            auto plain = dbase::Table::Open(NativePath(AddressFile()));
-            ASSERT_TRUE(plain);
-            ASSERT_FALSE((*plain)->Go(recNo));
-            (*plain)->Record().SetText(*(*plain)->FieldIndex("NACHNAME"), c.held);
-            ASSERT_FALSE((*plain)->Change());
-        }
+        const std::uint32_t recNo = AppendContradicted(c.indexed, c.held);
         const int before = notices;
         const FeldSuchErgebnis found =
             SucheNachFeldwert(*m_table, u"NACHNAME"_qs, QString::fromLatin1(c.held));
@@ -181,6 +189,25 @@ TEST_F(FieldSearch, AnEntryBesideTheHitsThatItsRecordContradictsShowsTheTagDamag
         EXPECT_EQ(found.recNos.size(), c.hits);
         EXPECT_NE(std::find(found.recNos.begin(), found.recNos.end(), recNo), found.recNos.end());
     }
+}
+
+// The hits of a small part of a larger file are checked by reading the stretches they lie in,
+// those of most of it by reading it whole: either finds the contradicted entry beside them.
+TEST_F(FieldSearch, AFewHitsOfALargerFileAreCheckedAsClosely)
+{
+    dbase::Table& table = m_table->Table();
+    for (int i = 0; i < 100; ++i) {
+        table.Blank();
+        table.Record().SetText(*table.FieldIndex("NACHNAME"), "Zander");
+        ASSERT_FALSE(table.Append());
+    }
+    int notices = 0;
+    m_table->SetDamageNotice([&](const dbase::Error&) { ++notices; });
+    const std::uint32_t recNo = AppendContradicted("Meiet", "Meier");
+    const FeldSuchErgebnis found = SucheNachFeldwert(*m_table, u"NACHNAME"_qs, u"Meier"_qs);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(found.recNos.size(), 10u);
+    EXPECT_NE(std::find(found.recNos.begin(), found.recNos.end(), recNo), found.recNos.end());
 }
 
 } // namespace
