@@ -77,6 +77,26 @@ private:
     }
 };
 
+// The index file finds no room on the disk while it lives.
+struct FullIndexDisk
+{
+    FullIndexDisk() { dbase::IndexFile::SetDiskFull(true); }
+    ~FullIndexDisk() { dbase::IndexFile::SetDiskFull(false); }
+};
+
+// On a full disk: the index left to be built anew, which finds no room, by a change of the
+// record with the number, stored without it.
+void LeaveTheIndexWaiting(AdressTabelle& table, int number)
+{
+    ASSERT_TRUE(table.GoToNumber(number));
+    ASSERT_FALSE(table.Table().Index()->MarkUnfinished());
+    table.Table().Index()->LetGo();
+    ASSERT_FALSE(table.Record().SetText(*table.FieldIndex(u"NACHNAME"_qs), "Gespeichert"));
+    dbase::Error unwritten;
+    ASSERT_FALSE(table.Table().Change(&unwritten));
+    ASSERT_EQ(unwritten.kind, dbase::ErrorKind::DiskFull);
+}
+
 // Stops the run once that many records are done.
 RunStep StopAfter(int records)
 {
@@ -204,19 +224,8 @@ TEST_F(RecordRuns, WhileTheIndexWaitsTheRecordShownIsFoundAgainByReadingItAlone)
     AddNamed(u"Kunden.tvn"_qs, kRecords);
     FileCounter counter;
     auto table = Reopen(u"Kunden.tvn"_qs, false, &counter);
-    struct FullIndexDisk
-    {
-        FullIndexDisk() { dbase::IndexFile::SetDiskFull(true); }
-        ~FullIndexDisk() { dbase::IndexFile::SetDiskFull(false); }
-    } full;
-    // The index left to be built anew, which finds no room; the change is stored without it.
-    ASSERT_TRUE(table->GoToNumber(1500));
-    ASSERT_FALSE(table->Table().Index()->MarkUnfinished());
-    table->Table().Index()->LetGo();
-    ASSERT_FALSE(table->Record().SetText(*table->FieldIndex(u"NACHNAME"_qs), "Gespeichert"));
-    dbase::Error unwritten;
-    ASSERT_FALSE(table->Table().Change(&unwritten));
-    EXPECT_EQ(unwritten.kind, dbase::ErrorKind::DiskFull);
+    const FullIndexDisk full;
+    ASSERT_NO_FATAL_FAILURE(LeaveTheIndexWaiting(*table, 1500));
     dbase::Error error;
     ASSERT_TRUE(table->GoToNumber(1500, &error)) << error.detail;
     const std::uint64_t whole = std::uint64_t(table->Table().RecordLength()) * kRecords;
@@ -250,19 +259,8 @@ TEST_F(RecordRuns, WhileTheIndexWaitsRestoringReadsTheTableAboutOnce)
         ASSERT_FALSE(table->Table().Change());
     }
     {
-        struct FullIndexDisk
-        {
-            FullIndexDisk() { dbase::IndexFile::SetDiskFull(true); }
-            ~FullIndexDisk() { dbase::IndexFile::SetDiskFull(false); }
-        } full;
-        ASSERT_TRUE(table->GoToNumber(1500));
-        ASSERT_FALSE(table->Table().Index()->MarkUnfinished());
-        table->Table().Index()->LetGo();
-        ASSERT_FALSE(table->Record().SetText(*table->FieldIndex(u"NACHNAME"_qs), "Gespeichert"));
-        dbase::Error unwritten;
-        ASSERT_FALSE(table->Table().Change(&unwritten));
-        ASSERT_EQ(unwritten.kind, dbase::ErrorKind::DiskFull);
-
+        const FullIndexDisk full;
+        ASSERT_NO_FATAL_FAILURE(LeaveTheIndexWaiting(*table, 1500));
         ASSERT_FALSE(table->Table().LockAll());
         messages.ExpectContaining(text::RecordStoredIndexWaits.Str());
         const std::uint64_t before = counter.bytes;

@@ -88,6 +88,16 @@ protected:
         return *grid;
     }
 
+    // The row goes current, the others are marked beside it.
+    void MarkRows(int current, std::initializer_list<int> rows)
+    {
+        Grid().GoToRow(current);
+        for (const int row : rows)
+            Grid().selectionModel()->select(Grid().model()->index(row, 0),
+                                            QItemSelectionModel::Select |
+                                                QItemSelectionModel::Rows);
+    }
+
     int ColumnTitled(const QString& title)
     {
         for (int c = 0; c < Grid().model()->columnCount(); ++c) {
@@ -362,11 +372,7 @@ TEST_F(TableView, AReplacementOverTheMarkedRowsKeepsThemMarked)
 {
     ASSERT_TRUE(Start({WriteSample(12)}));
     ASSERT_TRUE(Trigger(command::Table));
-    auto& model = *qobject_cast<TabellenModell*>(Grid().model());
-    Grid().GoToRow(1);
-    for (const int row : {3, 4, 8})
-        Grid().selectionModel()->select(model.index(row, 0),
-                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    MarkRows(1, {3, 4, 8});
     const std::vector<std::uint32_t> marked = Grid().MarkedRecNos();
     ASSERT_EQ(marked.size(), 4u);
 
@@ -391,34 +397,32 @@ TEST_F(TableView, RefreshingKeepsTheMarksOnTheirRecordsAfterAnotherUsersChanges)
     ASSERT_TRUE(Start({path}));
     ASSERT_TRUE(Trigger(command::Table));
     auto& model = *qobject_cast<TabellenModell*>(Grid().model());
-    Grid().GoToRow(1);
-    for (const int row : {3, 4, 8})
-        Grid().selectionModel()->select(model.index(row, 0),
-                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    MarkRows(1, {3, 4, 8});
     const std::uint32_t moved = model.RecNo(8), gone = model.RecNo(3), kept = model.RecNo(4);
     const std::uint32_t current = model.RecNo(1);
     auto other = dbase::Table::Open(QFile::encodeName(path).toStdString(),
                                     {.productionIndex = dbase::OpenProductionIndex()});
     ASSERT_TRUE(other);
     dbase::Table& table = **other;
-    // A copy of a marked record is a new record with its name: its row comes next to it.
-    const auto copyOf = [&](std::uint32_t recNo, const char* number) {
-        EXPECT_FALSE(table.Go(recNo));
+    // The other user deletes one record and copies another, whose copy is a new record with its
+    // name and comes next to it; then F5. The copy's record number.
+    const auto refreshedAfter = [&](std::uint32_t deleted, std::uint32_t copied,
+                                    const char* number) {
+        EXPECT_FALSE(table.Go(deleted));
+        EXPECT_FALSE(table.Delete());
+        EXPECT_FALSE(table.Go(copied));
         table.AppendStart();
         table.Record().SetText(*table.FieldIndex("NUMER"), number);
         EXPECT_FALSE(table.Append());
+        EXPECT_FALSE(table.Flush());
+        EXPECT_TRUE(Trigger(command::Refresh));
+        EXPECT_EQ(Grid().RowCount(), 12);
         return table.RecCount();
     };
     ASSERT_FALSE(table.Go(moved));
     table.Record().SetText(*table.FieldIndex("NACHNAME"), "Aaberg");
     ASSERT_FALSE(table.Change());
-    ASSERT_FALSE(table.Go(gone));
-    ASSERT_FALSE(table.Delete());
-    const std::uint32_t added = copyOf(kept, "00000100");
-    ASSERT_FALSE(table.Flush());
-
-    ASSERT_TRUE(Trigger(command::Refresh));
-    ASSERT_EQ(Grid().RowCount(), 12);
+    const std::uint32_t added = refreshedAfter(gone, kept, "00000100");
     EXPECT_EQ(Sorted(Grid().MarkedRecNos()), Sorted({current, kept, moved}));
     EXPECT_EQ(Grid().RowOfRecord(moved), 0);
     EXPECT_TRUE(Grid().selectionModel()->isRowSelected(0));
@@ -426,12 +430,7 @@ TEST_F(TableView, RefreshingKeepsTheMarksOnTheirRecordsAfterAnotherUsersChanges)
     EXPECT_EQ(Pane(3), QStringLiteral(" 3:12"));
 
     Grid().selectAll();
-    ASSERT_FALSE(table.Go(kept));
-    ASSERT_FALSE(table.Delete());
-    const std::uint32_t second = copyOf(current, "00000101");
-    ASSERT_FALSE(table.Flush());
-    ASSERT_TRUE(Trigger(command::Refresh));
-    ASSERT_EQ(Grid().RowCount(), 12);
+    const std::uint32_t second = refreshedAfter(kept, current, "00000101");
     EXPECT_EQ(Grid().GetSelectedRowCount(), 11);
     EXPECT_FALSE(Grid().selectionModel()->isRowSelected(Grid().RowOfRecord(second)));
     EXPECT_EQ(Grid().MarkedRecNos().size(), 11u);
