@@ -394,19 +394,26 @@ dbase::Error AdressTabelle::HighestNumber(int& highest)
     };
     if (dbase::Error error = lastIn(SystemFields::kNumberTag, highest))
         return error;
+    if (table.StatedCount() > table.RecCount()) {
+        int deleted = 0;
+        if (dbase::Error error = lastIn(SystemFields::kDeletedTag, deleted))
+            return error;
+        highest = BeyondLost(highest, deleted);
+    }
+    return {};
+}
+
+int AdressTabelle::BeyondLost(int live, int deleted) const
+{
     // Records lost at the end of a file cut short leave their secondary addresses and
     // appointments behind: a new number lies beyond any a lost record can have had. Each of
     // them took at most one more than the highest number in the file before it, deleted records
     // included, and those records are all still there.
-    const std::uint32_t present = table.RecCount();
-    if (table.StatedCount() > present) {
-        int deleted = 0;
-        if (dbase::Error error = lastIn(SystemFields::kDeletedTag, deleted))
-            return error;
-        highest = int(std::min<qint64>(
-            std::max(highest, deleted) + qint64(table.StatedCount() - present), 99999999));
-    }
-    return {};
+    const std::uint32_t present = m_table->RecCount();
+    if (m_table->StatedCount() <= present)
+        return live;
+    return int(std::min<qint64>(std::max(live, deleted) + qint64(m_table->StatedCount() - present),
+                                99999999));
 }
 
 dbase::Error AdressTabelle::AppendRecord(const QString& user, int& number,

@@ -103,6 +103,8 @@ public:
     // cut short beyond any a lost record can have had, whose secondary addresses are still
     // there. Moves the table's record; the caller holds the lock that keeps the number free.
     dbase::Error HighestNumber(int& highest);
+    // The same from the highest numbers a live and a deleted record hold.
+    int BeyondLost(int live, int deleted) const;
     // Appends the buffer as a new record with the next address number, under a lock of the
     // whole table; creator stamped unless the user is nobody ("@"). A record stored whose index
     // could not be written is stored: that failure goes to indexUnwritten when given (Table).

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -86,6 +87,99 @@ dbase::Error RestoreSecondaryOf(NebenadressTabelle& secondary, int old, int now)
     }
     return {};
 }
+
+// The address numbers live records hold, for a run that restores records under the table's
+// lock. The index answers number by number; while it waits for room on the disk, the records are
+// read once for every number, and each record restored adds its own.
+class HeldNumbers
+{
+public:
+    explicit HeldNumbers(AdressTabelle& table)
+        : m_table(table)
+    {}
+
+    // Whether a live record holds the number.
+    dbase::Error Holds(int number, bool& held)
+    {
+        const dbase::ProductionIndex* index = m_table.Index();
+        if (!m_held && index && index->WaitsForRoom())
+            if (dbase::Error error = ReadRecords())
+                return error;
+        if (!m_held) {
+            dbase::Error error;
+            held = m_table.GoToNumber(number, &error);
+            return error;
+        }
+        held = number > 0 && std::size_t(number) < m_held->size() && (*m_held)[size_t(number)];
+        return {};
+    }
+
+    // A number beyond every one in the file, for a record whose own is held.
+    dbase::Error Next(int& number)
+    {
+        if (!m_highest) {
+            int highest = 0;
+            if (dbase::Error error = HighestNumber(m_table, highest))
+                return error;
+            m_highest = highest;
+        }
+        number = ++*m_highest;
+        return {};
+    }
+
+    // The record restored holds its number now.
+    void Restored(int number)
+    {
+        if (m_highest)
+            m_highest = std::max(*m_highest, number);
+        if (m_held && number > 0) {
+            if (std::size_t(number) >= m_held->size())
+                m_held->resize(std::size_t(number) + 1);
+            (*m_held)[size_t(number)] = true;
+        }
+    }
+
+private:
+    dbase::Error ReadRecords()
+    {
+        const dbase::Table& engine = m_table.Table();
+        const auto field = engine.FieldIndex(SystemFields::kNumber);
+        if (!field)
+            return {dbase::ErrorKind::NotFound, {}, "no number field"};
+        std::vector<bool> held;
+        int live = 0, deleted = 0;
+        const dbase::RecordSource& records = m_table.Records();
+        const dbase::Error error =
+            records.Scan(1, records.RecordCount(), [&](const dbase::RecordAccess& record) {
+                // The number as the number tag's key holds it: eight digits.
+                const std::string_view bytes = record.Bytes(*field);
+                int number = 0;
+                for (const char c : bytes) {
+                    if (c < '0' || c > '9')
+                        return true;
+                    number = number * 10 + (c - '0');
+                }
+                if (record.Deleted()) {
+                    deleted = std::max(deleted, number);
+                    return true;
+                }
+                live = std::max(live, number);
+                if (std::size_t(number) >= held.size())
+                    held.resize(std::min<std::size_t>(std::size_t(number) * 3 / 2 + 1, 100000000));
+                held[size_t(number)] = true;
+                return true;
+            });
+        if (error)
+            return error;
+        m_held = std::move(held);
+        m_highest = m_table.BeyondLost(live, deleted);
+        return {};
+    }
+
+    AdressTabelle& m_table;
+    std::optional<std::vector<bool>> m_held; // by number, read from the records
+    std::optional<int> m_highest;
+};
 
 } // namespace
 
@@ -208,6 +302,7 @@ RunOutcome RestoreDeletedRecords(AdressTabelle& table, const std::vector<std::ui
         outcome.kind = RunOutcome::Kind::Failed;
         return outcome;
     };
+    HeldNumbers numbers(table);
     std::size_t inGroup = 0;
     for (const std::uint32_t recNo : recNos) {
         if (step && !step(outcome.done)) {
@@ -230,13 +325,16 @@ RunOutcome RestoreDeletedRecords(AdressTabelle& table, const std::vector<std::ui
             outcome.kind = RunOutcome::Kind::Failed;
             return outcome;
         }
-        const int old = error ? 0 : table.CurrentNumber();
+        // The number as the record holds it, wherever the file's order stands (at its end, say,
+        // where every record is deleted).
+        const int old =
+            error ? 0 : QString::fromStdString(engine.Record().Text(*numberField)).toInt();
         int number = old;
-        if (!error && table.GoToNumber(old, &error)) {
-            int highest = 0;
-            error = HighestNumber(table, highest);
-            number = highest + 1;
-        }
+        bool held = false;
+        if (!error)
+            error = numbers.Holds(old, held);
+        if (!error && held)
+            error = numbers.Next(number);
         if (!error)
             error = engine.Go(recNo);
         if (!error) {
@@ -246,6 +344,7 @@ RunOutcome RestoreDeletedRecords(AdressTabelle& table, const std::vector<std::ui
         }
         if (error)
             return fail(error);
+        numbers.Restored(number);
         ++outcome.done;
         if (secondary && (error = RestoreSecondaryOf(*secondary, old, number)))
             return fail(error);

@@ -77,6 +77,26 @@ private:
     }
 };
 
+// The index file finds no room on the disk while it lives.
+struct FullIndexDisk
+{
+    FullIndexDisk() { dbase::IndexFile::SetDiskFull(true); }
+    ~FullIndexDisk() { dbase::IndexFile::SetDiskFull(false); }
+};
+
+// On a full disk: the index left to be built anew, which finds no room, by a change of the
+// record with the number, stored without it.
+void LeaveTheIndexWaiting(AdressTabelle& table, int number)
+{
+    ASSERT_TRUE(table.GoToNumber(number));
+    ASSERT_FALSE(table.Table().Index()->MarkUnfinished());
+    table.Table().Index()->LetGo();
+    ASSERT_FALSE(table.Record().SetText(*table.FieldIndex(u"NACHNAME"_qs), "Gespeichert"));
+    dbase::Error unwritten;
+    ASSERT_FALSE(table.Table().Change(&unwritten));
+    ASSERT_EQ(unwritten.kind, dbase::ErrorKind::DiskFull);
+}
+
 // Stops the run once that many records are done.
 RunStep StopAfter(int records)
 {
@@ -145,6 +165,11 @@ TEST_F(RecordRuns, RestoredRecordTakesItsSecondaryAddressesToItsNewNumber)
     ASSERT_FALSE(table->Table().Go(2));
     table->Record().SetText(*table->Table().FieldIndex("NUMER"), "00000001");
     ASSERT_FALSE(table->Table().Change());
+    // The file's order at its end, as where every record is deleted: the record still tells its
+    // number.
+    ASSERT_FALSE(table->Bottom());
+    ASSERT_FALSE(table->Skip(1));
+    ASSERT_TRUE(table->AtEnd());
 
     const RunOutcome outcome = RestoreDeletedRecords(*table, {1}, true, {});
     EXPECT_EQ(outcome.done, 1);
@@ -199,19 +224,8 @@ TEST_F(RecordRuns, WhileTheIndexWaitsTheRecordShownIsFoundAgainByReadingItAlone)
     AddNamed(u"Kunden.tvn"_qs, kRecords);
     FileCounter counter;
     auto table = Reopen(u"Kunden.tvn"_qs, false, &counter);
-    struct FullIndexDisk
-    {
-        FullIndexDisk() { dbase::IndexFile::SetDiskFull(true); }
-        ~FullIndexDisk() { dbase::IndexFile::SetDiskFull(false); }
-    } full;
-    // The index left to be built anew, which finds no room; the change is stored without it.
-    ASSERT_TRUE(table->GoToNumber(1500));
-    ASSERT_FALSE(table->Table().Index()->MarkUnfinished());
-    table->Table().Index()->LetGo();
-    ASSERT_FALSE(table->Record().SetText(*table->FieldIndex(u"NACHNAME"_qs), "Gespeichert"));
-    dbase::Error unwritten;
-    ASSERT_FALSE(table->Table().Change(&unwritten));
-    EXPECT_EQ(unwritten.kind, dbase::ErrorKind::DiskFull);
+    const FullIndexDisk full;
+    ASSERT_NO_FATAL_FAILURE(LeaveTheIndexWaiting(*table, 1500));
     dbase::Error error;
     ASSERT_TRUE(table->GoToNumber(1500, &error)) << error.detail;
     const std::uint64_t whole = std::uint64_t(table->Table().RecordLength()) * kRecords;
@@ -224,6 +238,55 @@ TEST_F(RecordRuns, WhileTheIndexWaitsTheRecordShownIsFoundAgainByReadingItAlone)
         }
     }
     EXPECT_TRUE(Stored(*table, 1500, "NACHNAME").starts_with("Gespeichert"));
+}
+
+// While the index waits for room, restoring reads the table about once, however many records it
+// brings back, in the order given: the first whose number a live record took meanwhile gets the
+// highest plus one, the next the highest plus two. The wait is told once; the index built with
+// room again finds every record by its number.
+TEST_F(RecordRuns, WhileTheIndexWaitsRestoringReadsTheTableAboutOnce)
+{
+    constexpr int kRecords = 2000;
+    AddNamed(u"Kunden.tvn"_qs, kRecords);
+    FileCounter counter;
+    auto table = Reopen(u"Kunden.tvn"_qs, false, &counter);
+    const std::vector<std::uint32_t> deleted{1900, 20, 700, 5, 1333, 64, 1999, 1000, 2, 450};
+    for (const std::uint32_t recNo : deleted)
+        ASSERT_NO_FATAL_FAILURE(Delete(*table, recNo));
+    for (const auto& [recNo, number] : {std::pair{3u, "00000020"}, std::pair{4u, "00000005"}}) {
+        ASSERT_FALSE(table->Table().Go(recNo));
+        ASSERT_FALSE(table->Record().SetText(*table->FieldIndex(u"NUMER"_qs), number));
+        ASSERT_FALSE(table->Table().Change());
+    }
+    {
+        const FullIndexDisk full;
+        ASSERT_NO_FATAL_FAILURE(LeaveTheIndexWaiting(*table, 1500));
+        ASSERT_FALSE(table->Table().LockAll());
+        messages.ExpectContaining(text::RecordStoredIndexWaits.Str());
+        const std::uint64_t before = counter.bytes;
+        const RunOutcome outcome = RestoreDeletedRecords(*table, deleted, false, {});
+        const std::uint64_t read = counter.bytes - before;
+        table->Table().Unlock();
+        EXPECT_TRUE(outcome.Complete());
+        EXPECT_EQ(outcome.done, int(deleted.size()));
+        EXPECT_TRUE(messages.Done());
+        const std::uint64_t whole = std::uint64_t(table->Table().RecordLength()) * kRecords;
+        EXPECT_LT(read, 2 * whole) << read / whole << " reads of the table";
+    }
+    for (const std::uint32_t recNo : deleted) {
+        const std::string number = Stored(*table, recNo, "NUMER");
+        EXPECT_FALSE(table->Record().Deleted()) << recNo;
+        EXPECT_EQ(number, recNo == 20  ? "00002001"
+                          : recNo == 5 ? "00002002"
+                                       : NumberText(int(recNo)));
+    }
+    table.reset();
+    table = Reopen(u"Kunden.tvn"_qs, false);
+    for (const auto& [number, recNo] :
+         {std::pair{2001, 20u}, std::pair{2002, 5u}, std::pair{1999, 1999u}, std::pair{20, 3u}}) {
+        ASSERT_TRUE(table->GoToNumber(number)) << number;
+        EXPECT_EQ(table->Table().RecNo(), recNo);
+    }
 }
 
 // Replacing in many records writes them a group at a time too.

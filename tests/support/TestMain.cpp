@@ -4,6 +4,10 @@
 #include "foundation/LLocale.h"
 #include "support/TestHome.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 // The leak checker of the sanitizer builds passes over what libraries keep without a way to free
@@ -33,6 +37,11 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     Q_INIT_RESOURCE(resources);
+    // The temporary folders of this test process and of those it starts lie in one folder of its
+    // own, removed as it ends: a death test's process, which ends without running its
+    // destructors, leaves its program folder and files in there, not in the system's folder.
+    const QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/t-XXXXXX"));
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
     TestHome home;
     // As the program does, for the browser plug-in.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -93,6 +93,16 @@ protected:
         return *grid;
     }
 
+    // The row goes current, the others are marked beside it.
+    void MarkRows(int current, std::initializer_list<int> rows)
+    {
+        Grid().GoToRow(current);
+        for (const int row : rows)
+            Grid().selectionModel()->select(Grid().model()->index(row, 0),
+                                            QItemSelectionModel::Select |
+                                                QItemSelectionModel::Rows);
+    }
+
     int ColumnTitled(const QString& title)
     {
         for (int c = 0; c < Grid().model()->columnCount(); ++c) {
@@ -524,11 +534,7 @@ TEST_F(TableView, AReplacementOverTheMarkedRowsKeepsThemMarked)
 {
     ASSERT_TRUE(Start({WriteSample(12)}));
     ASSERT_TRUE(Trigger(command::Table));
-    auto& model = *qobject_cast<TabellenModell*>(Grid().model());
-    Grid().GoToRow(1);
-    for (const int row : {3, 4, 8})
-        Grid().selectionModel()->select(model.index(row, 0),
-                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    MarkRows(1, {3, 4, 8});
     const std::vector<std::uint32_t> marked = Grid().MarkedRecNos();
     ASSERT_EQ(marked.size(), 4u);
 
@@ -542,6 +548,55 @@ TEST_F(TableView, AReplacementOverTheMarkedRowsKeepsThemMarked)
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Sorted(Grid().MarkedRecNos()), Sorted(marked));
     EXPECT_EQ(Grid().CurrentRowIndex(), 1);
+}
+
+// F5 keeps the marks on their records whatever another user changed meanwhile: a marked record
+// that a new name moves keeps its mark in its new row, a deleted one takes its mark with it, and a
+// new record comes unmarked, also beside marked rows and when every row was marked.
+TEST_F(TableView, RefreshingKeepsTheMarksOnTheirRecordsAfterAnotherUsersChanges)
+{
+    const QString path = WriteSample(12);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Table));
+    auto& model = *qobject_cast<TabellenModell*>(Grid().model());
+    MarkRows(1, {3, 4, 8});
+    const std::uint32_t moved = model.RecNo(8), gone = model.RecNo(3), kept = model.RecNo(4);
+    const std::uint32_t current = model.RecNo(1);
+    auto other = dbase::Table::Open(QFile::encodeName(path).toStdString(),
+                                    {.productionIndex = dbase::OpenProductionIndex()});
+    ASSERT_TRUE(other);
+    dbase::Table& table = **other;
+    // The other user deletes one record and copies another, whose copy is a new record with its
+    // name and comes next to it; then F5. The copy's record number.
+    const auto refreshedAfter = [&](std::uint32_t deleted, std::uint32_t copied,
+                                    const char* number) {
+        EXPECT_FALSE(table.Go(deleted));
+        EXPECT_FALSE(table.Delete());
+        EXPECT_FALSE(table.Go(copied));
+        table.AppendStart();
+        table.Record().SetText(*table.FieldIndex("NUMER"), number);
+        EXPECT_FALSE(table.Append());
+        EXPECT_FALSE(table.Flush());
+        EXPECT_TRUE(Trigger(command::Refresh));
+        EXPECT_EQ(Grid().RowCount(), 12);
+        return table.RecCount();
+    };
+    ASSERT_FALSE(table.Go(moved));
+    table.Record().SetText(*table.FieldIndex("NACHNAME"), "Aaberg");
+    ASSERT_FALSE(table.Change());
+    const std::uint32_t added = refreshedAfter(gone, kept, "00000100");
+    EXPECT_EQ(Sorted(Grid().MarkedRecNos()), Sorted({current, kept, moved}));
+    EXPECT_EQ(Grid().RowOfRecord(moved), 0);
+    EXPECT_TRUE(Grid().selectionModel()->isRowSelected(0));
+    EXPECT_FALSE(Grid().selectionModel()->isRowSelected(Grid().RowOfRecord(added)));
+    EXPECT_EQ(Pane(3), QStringLiteral(" 3:12"));
+
+    Grid().selectAll();
+    const std::uint32_t second = refreshedAfter(kept, current, "00000101");
+    EXPECT_EQ(Grid().GetSelectedRowCount(), 11);
+    EXPECT_FALSE(Grid().selectionModel()->isRowSelected(Grid().RowOfRecord(second)));
+    EXPECT_EQ(Grid().MarkedRecNos().size(), 11u);
+    EXPECT_EQ(Pane(3), QStringLiteral(" 11:12"));
 }
 
 // The record keys move the one marked row, as the arrow keys do: with Ctrl held, each row
@@ -679,6 +734,23 @@ TEST_F(TableView, RefreshingTheDuplicatesKeepsTheMarkedRows)
     EXPECT_EQ(Sorted(Grid().MarkedRecNos()), Sorted(marked));
     EXPECT_EQ(Grid().CurrentRowIndex(), 1);
     EXPECT_EQ(Grid().GetSelectedRowCount(), 2);
+
+    // Another user deletes one marked duplicate and adds one more: the other keeps its mark,
+    // the new one comes unmarked.
+    {
+        auto other = dbase::Table::Open(QFile::encodeName(path).toStdString(),
+                                        {.productionIndex = dbase::OpenProductionIndex()});
+        ASSERT_TRUE(other);
+        ASSERT_FALSE((*other)->Go(marked[1]));
+        ASSERT_FALSE((*other)->Delete());
+        ASSERT_FALSE((*other)->Flush());
+    }
+    ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000103"}));
+    const int rows = Grid().RowCount();
+    ASSERT_TRUE(Trigger(command::Refresh));
+    ASSERT_EQ(Grid().RowCount(), rows);
+    EXPECT_EQ(Grid().MarkedRecNos(), std::vector<std::uint32_t>{marked[0]});
+    EXPECT_EQ(Grid().GetSelectedRowCount(), 1);
 }
 
 TEST_F(TableView, MarkedRowsBecomeFavouritesThatTheManagerOpensAndReorders)

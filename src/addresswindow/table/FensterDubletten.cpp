@@ -69,10 +69,9 @@ bool FensterDoc::ShowDuplicates(bool interactive)
     const bool wasDuplicates = m_duplicatesMode;
     // A quiet refill (F5, after a replacement over the marked rows) keeps the rows the user
     // marked on their records, as the table view does, for the next run over them.
-    const std::vector<std::uint32_t> keptMarks =
-        !interactive && wasDuplicates && m_grid && m_grid->RowCount() > 0
-            ? m_grid->MarkedRecNos()
-            : std::vector<std::uint32_t>{};
+    const KeptMarks keptMarks(!interactive && wasDuplicates && m_grid && m_grid->RowCount() > 0
+                                  ? m_grid->MarkedRecNos()
+                                  : std::vector<std::uint32_t>{});
     // An index that waits for room on the disk has no order to search in: the user is told why.
     if (const dbase::Error error = m_table->Top()) {
         ReportMoveFailed(error, text::IndexOrderWaits);
@@ -261,7 +260,7 @@ bool FensterDoc::ShowDuplicates(bool interactive)
     m_grid->SetRows(std::move(found), -1);
     m_grid->SetMarkedColour(std::move(marked));
     m_grid->GoToRow(qMax(0, current));
-    if (keptMarks.size() > 1)
+    if (keptMarks.Count() > 1)
         m_grid->MarkRecords(keptMarks);
     m_flags.refresh = true;
     if (interactive) {

@@ -526,23 +526,19 @@ std::vector<std::uint32_t> FensterTabelle::MarkedRecNos() const
     return recNos;
 }
 
-void FensterTabelle::MarkRecords(const std::vector<std::uint32_t>& recNos)
+void FensterTabelle::MarkRecords(const KeptMarks& marks)
 {
     const int columns = m_model->columnCount();
     if (columns == 0)
         return;
-    std::vector<std::uint32_t> wanted = recNos;
-    std::sort(wanted.begin(), wanted.end());
-    const auto isWanted = [&](int row) {
-        return std::binary_search(wanted.begin(), wanted.end(), m_model->RecNo(row));
-    };
     // Neighbouring rows go in as one range: every row marked stays a single selection range.
     QItemSelection selection;
-    for (int row = 0; row < RowCount(); ++row) {
-        if (!isWanted(row))
+    const int rows = RowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (!marks.Has(m_model->RecNo(row)))
             continue;
         int last = row;
-        while (last + 1 < RowCount() && isWanted(last + 1))
+        while (last + 1 < rows && marks.Has(m_model->RecNo(last + 1)))
             ++last;
         selection.select(m_model->index(row, 0), m_model->index(last, columns - 1));
         row = last;

@@ -7,6 +7,7 @@
 
 #include "addressfile/range/RecordRange.h"
 #include "addresswindow/table/AnsichtsSpalte.h"
+#include "addresswindow/table/KeptMarks.h"
 #include "foundation/controls/grid/LGridCtrl.h"
 #include "foundation/printing/LPrintable.h"
 
@@ -67,8 +68,8 @@ public:
     // The marked rows' record numbers for a run that skips records deleted meanwhile: only rows
     // already read are checked against the file.
     std::vector<std::uint32_t> MarkedRecNos() const;
-    // Marks exactly the rows that hold these records; the current row stays where it is.
-    void MarkRecords(const std::vector<std::uint32_t>& recNos);
+    // Marks exactly the rows that hold the kept records; the current row stays where it is.
+    void MarkRecords(const KeptMarks& marks);
 
     // Saves a pending edit of a side bar (the notes) into the record shown; true when there was
     // none or it was saved.

@@ -221,11 +221,11 @@ bool FensterDoc::FillTableRows(bool showProgress)
                  .parent = m_frame.data()});
     // The rows read again keep the user's marks: a run over the marked rows (a replacement, say)
     // leaves them marked for the next one.
-    const std::vector<std::uint32_t> marked =
-        m_grid->RowCount() > 0 ? m_grid->MarkedRecNos() : std::vector<std::uint32_t>{};
+    const KeptMarks marked(m_grid->RowCount() > 0 ? m_grid->MarkedRecNos()
+                                                  : std::vector<std::uint32_t>{});
     const auto setRows = [&](std::vector<std::uint32_t> rows, int current) {
         m_grid->SetRows(std::move(rows), current);
-        if (marked.size() > 1)
+        if (marked.Count() > 1)
             m_grid->MarkRecords(marked);
     };
     if (m_filterOn) {
