@@ -37,6 +37,36 @@ protected:
         return seen;
     }
 
+    // The query's matches in each tag's order, both ways, are those of a walk of the tag.
+    void ExpectTagOrder(const char* filter, std::initializer_list<const char*> tags)
+    {
+        QueryRequest request;
+        request.table = &table;
+        request.filter = filter;
+        std::vector<std::uint32_t> matches;
+        ASSERT_FALSE(Query::Run(request, {}, matches));
+        std::vector<bool> match(table.RecordCount() + 1);
+        for (const std::uint32_t recNo : matches)
+            match[recNo] = true;
+        request.index = index.get();
+        for (const char* name : tags) {
+            request.tag = *index->FindTag(name);
+            for (const bool reverse : {false, true}) {
+                request.reverse = reverse;
+                std::vector<std::uint32_t> expected;
+                ASSERT_FALSE(index->Walk(*request.tag, reverse, [&](std::string_view, auto recNo) {
+                    if (match[recNo])
+                        expected.push_back(recNo);
+                    return true;
+                }));
+                std::vector<std::uint32_t> ordered;
+                ASSERT_FALSE(Query::Run(request, {}, ordered));
+                EXPECT_EQ(ordered, expected)
+                    << filter << " in " << name << (reverse ? " reversed" : "");
+            }
+        }
+    }
+
     std::unique_ptr<ProductionIndex> index;
     int nameTag = 0;
 };
@@ -244,31 +274,34 @@ TEST_F(CursorAndQuery, QueryInTagOrderAgreesWithTheTagAmongEqualKeys)
     ASSERT_FALSE(CreateInto(Path(), table, AddressTags(), index));
     // A few matches are put in order by their keys, many by a walk of the tag; either way the
     // order is the tag's, equal keys by record, in both directions.
-    for (const char* filter : {"'MEIER'$UPPER(NAME).AND.'BONN'$UPPER(ORT)", ".NOT.DELETED()"}) {
-        QueryRequest request;
-        request.table = &table;
-        request.filter = filter;
-        std::vector<std::uint32_t> matches;
-        ASSERT_FALSE(Query::Run(request, {}, matches));
-        std::vector<bool> match(table.RecordCount() + 1);
-        for (const std::uint32_t recNo : matches)
-            match[recNo] = true;
-        request.index = index.get();
-        for (const char* name : {"NAME_", "ORT_AB", "BETRAG$", "DATUM"}) {
-            request.tag = *index->FindTag(name);
-            for (const bool reverse : {false, true}) {
-                request.reverse = reverse;
-                std::vector<std::uint32_t> expected;
-                ASSERT_FALSE(index->Walk(*request.tag, reverse, [&](std::string_view, auto recNo) {
-                    if (match[recNo])
-                        expected.push_back(recNo);
-                    return true;
-                }));
-                std::vector<std::uint32_t> ordered;
-                ASSERT_FALSE(Query::Run(request, {}, ordered));
-                EXPECT_EQ(ordered, expected)
-                    << filter << " in " << name << (reverse ? " reversed" : "");
-            }
+    for (const char* filter : {"'MEIER'$UPPER(NAME).AND.'BONN'$UPPER(ORT)", ".NOT.DELETED()"})
+        ExpectTagOrder(filter, {"NAME_", "ORT_AB", "BETRAG$", "DATUM"});
+}
+
+TEST_F(CursorAndQuery, QueryInTagOrderAgreesWithTheTagAfterChanges)
+{
+    // Trees changed record by record (not built in one sort): records moved among equal keys,
+    // deleted and brought back (in and out of a filtered tag), and appended.
+    std::mt19937 random(11);
+    for (std::uint32_t i = 7; i <= 3000; ++i)
+        table.Store(RandomRecord(random, i));
+    ASSERT_FALSE(CreateInto(Path(), table, AddressTags(), index));
+    for (std::uint32_t step = 0; step < 600; ++step) {
+        const std::uint32_t recNo = 1 + random() % table.RecordCount();
+        MemoryRecord changed = table.records[recNo - 1];
+        if (step % 3 == 0)
+            changed.SetDeleted(!changed.Deleted());
+        else
+            changed.Set("NAME", step % 2 ? "Meier" : "M\xfcller");
+        ASSERT_FALSE(index->Changing(recNo, table.records[recNo - 1], changed));
+        table.records[recNo - 1] = changed;
+        if (step % 5 == 0) {
+            MemoryRecord added = RandomRecord(random, table.RecordCount() + 1);
+            added.Set("NAME", "Meier");
+            ASSERT_FALSE(index->Appending(table.RecordCount() + 1, added));
+            table.Store(added);
         }
     }
+    ASSERT_FALSE(index->Flush());
+    ExpectTagOrder("'MEI'$UPPER(NAME).OR.'BONN'$UPPER(ORT)", {"NAME_", "ORT_AB", "DBL_TAG"});
 }
