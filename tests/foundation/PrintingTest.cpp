@@ -4,10 +4,12 @@
 #include "foundation/printing/PrintSettings.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "foundation/progress/BusyState.h"
+#include "foundation/progress/LongRun.h"
 #include "platform/TempFolder.h"
 #include "resources/texts/Common.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
+#include "support/ProgressWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <csignal>
@@ -360,6 +363,39 @@ TEST(PageLayout, RowsFillPagesAndOneTallerThanAPageGetsItsOwn)
     };
     for (const Case& c : cases)
         EXPECT_EQ(PageStarts(c.heights, 10, 100, 0), c.starts);
+}
+
+// Rows whose heights are found in their own order: the counter shows the pages of the first rows
+// as soon as their heights are all known, and nothing while a row before them is still unknown.
+TEST(PageLayout, TheCounterShowsThePagesLaidOutOnceTheRowsBeforeThemAreKnown)
+{
+    BusyScope busy;
+    for (const bool inOrder : {true, false}) {
+        SCOPED_TRACE(inOrder ? "in order" : "from the last row");
+        QStringList halfway;
+        // Rows of 10 placed from 0 down to 100: ten on a page, 100 pages.
+        const FindHeights find = [&](std::vector<int>& heights, int&,
+                                     const std::function<bool(size_t)>& step) {
+            for (size_t done = 0; done < heights.size(); ++done) {
+                heights[inOrder ? done : heights.size() - 1 - done] = 10;
+                if (done % 100 == 0)
+                    QThread::msleep(LongRun::kEventIntervalMs + 10);
+                if (!step(done + 1))
+                    return false;
+                if (done == 500 && ShownProgressWindow())
+                    halfway = ProgressLines(*ShownProgressWindow());
+            }
+            return true;
+        };
+        RowPages pages = LayOutRows(PrintInfo(), 1000, find, 10, 0, 100, 0, nullptr);
+        EXPECT_EQ(pages.starts.size(), 100U);
+        ASSERT_FALSE(halfway.isEmpty());
+        const QString counter = halfway.filter(QStringLiteral("eingeteilt")).join(u'|');
+        if (inOrder)
+            EXPECT_EQ(counter, QStringLiteral("50 (Seiten werden eingeteilt)"));
+        else
+            EXPECT_EQ(counter, QStringLiteral("0 (Seiten werden eingeteilt)"));
+    }
 }
 
 TEST(PageLayout, MarginsTooWideForTwentyCharactersGiveWayToFourCharacters)

@@ -1,7 +1,7 @@
 // What a test reads back from paper and folders: the text of a PDF as pdftotext gives it, the
 // answer to the file dialog that asks for the PDF while no printer is installed, the range
-// buttons of a print dialog, where a word stands on paper, the sheet a print preview shows, and the
-// bytes of every file of a folder.
+// buttons of a print dialog, where a word stands on paper and the size of the paper, the sheet a
+// print preview shows, and the bytes of every file of a folder.
 #pragma once
 
 #include "foundation/printing/PreviewPages.h"
@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QRectF>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QString>
 
 #include <map>
@@ -29,6 +30,20 @@ inline QString PdfText(const QString& pdf)
                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     process.waitForFinished();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The size of the PDF's first page in points, as pdfinfo gives it; empty where it has none.
+inline QSizeF PdfPageSize(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {pdf});
+    process.waitForFinished();
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral(R"re(Page size:\s+([\d.]+) x ([\d.]+) pts)re"))
+            .match(QString::fromUtf8(process.readAllStandardOutput()));
+    if (!match.hasMatch())
+        return {};
+    return QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
 }
 
 // Where the word first stands in the PDF, on its page, in points from the page's top left corner;

@@ -25,6 +25,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/commands/CommandRouter.h"
 #include "support/ModalDriver.h"
+#include "support/Printed.h"
 #include "support/ProgressWindows.h"
 #include "support/SmtpServer.h"
 #include "support/app/AppFixture.h"
@@ -49,7 +50,6 @@
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -119,14 +119,6 @@ protected:
 private:
     FensterDoc* m_adressen = nullptr;
 };
-
-QString PdfText(const QString& path)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    pdftotext.waitForFinished();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -828,6 +820,26 @@ TEST_F(Merge, LetterKeysBrowseAndThePageSetUpHoldsForEveryLetter)
     Press(Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(window->Editor().TextCursor().position(), 0);
     EXPECT_EQ(merge.Aktuell(), 0);
+    CloseMerge();
+}
+
+// Every letter is printed on the paper of the letter's page, as one letter alone is: A5 in
+// landscape here, not the printer's own paper.
+TEST_F(Merge, AllLettersArePrintedOnTheLettersOwnPaper)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
+    ASSERT_NE(window, nullptr);
+    TextSeite masse = window->Letter().Seite();
+    masse.breite = 11906; // A5 across, in twips
+    masse.hoehe = 8391;
+    window->SetPageSetup(masse);
+    const QString pdf = Folder() + QStringLiteral("/quer.pdf");
+    SaveAsPdf(pdf);
+    ASSERT_TRUE(Trigger(command::PrintAllLetters));
+    const QSizeF paper = PdfPageSize(pdf);
+    EXPECT_NEAR(paper.width(), 595.3, 2) << paper.width() << " x " << paper.height();
+    EXPECT_NEAR(paper.height(), 419.5, 2) << paper.width() << " x " << paper.height();
     CloseMerge();
 }
 

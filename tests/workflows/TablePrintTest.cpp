@@ -3,18 +3,24 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/table/FensterTabelle.h"
+#include "foundation/printing/LPrintPreview.h"
 #include "foundation/printing/LPrintable.h"
 #include "foundation/progress/BusyState.h"
 #include "foundation/progress/LProgressDialog.h"
 #include "foundation/progress/LongRun.h"
 #include "resources/commands/Application.h"
+#include "resources/commands/Table.h"
 #include "resources/texts/Common.h"
+#include "shell/ApplicationPrinter.h"
+#include "support/ModalDriver.h"
+#include "support/Printed.h"
 #include "support/ProgressWindows.h"
 #include "support/app/AppFixture.h"
 
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -106,4 +112,28 @@ TEST_F(TablePrint, CancelWhileThePagesAreLaidOutPrintsNone)
     EXPECT_EQ(info.lastPage, 0);
     EXPECT_EQ(ShownProgressWindow(), nullptr);
     Grid().EndPrinting(painter, info);
+}
+
+// The table is printed, and previewed, on the paper of the page setup: landscape here.
+TEST_F(TablePrint, ThePaperIsThatOfThePageSetup)
+{
+    ASSERT_TRUE(Start({WriteSample(20)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    QPrinter& program = ApplicationPrinter::Printer();
+    const QPageLayout before = program.pageLayout();
+    program.setPageOrientation(QPageLayout::Landscape);
+    QRect preview;
+    WhenShown<LPrintPreview>([&preview](LPrintPreview& window) {
+        QApplication::processEvents();
+        preview = PreviewPaper(window);
+        window.reject();
+    });
+    EXPECT_TRUE(Trigger(command::PrintPreview));
+    const QString pdf = Folder() + QStringLiteral("/quer.pdf");
+    SaveAsPdf(pdf);
+    EXPECT_TRUE(Trigger(command::PrintDirect));
+    program.setPageLayout(before);
+    EXPECT_GT(preview.width(), preview.height()) << preview.width() << " x " << preview.height();
+    const QSizeF paper = PdfPageSize(pdf);
+    EXPECT_GT(paper.width(), paper.height()) << paper.width() << " x " << paper.height();
 }

@@ -28,52 +28,6 @@ bool Blank(std::string_view bytes)
 
 } // namespace
 
-std::vector<int> WidthsOnPage(const std::vector<int>& screen, const std::vector<int>& least,
-                              int across)
-{
-    const size_t count = screen.size();
-    std::vector<int> widths(count, 0);
-    const auto leastOf = [&](size_t c) { return c < least.size() ? qMax(0, least[c]) : 0; };
-    qint64 leastSum = 0, total = 0;
-    for (size_t c = 0; c < count; ++c)
-        if (screen[c] > 0) {
-            total += screen[c];
-            leastSum += leastOf(c);
-        }
-    if (total <= 0 || across <= 0)
-        return widths;
-    // The columns held at their least width; the others share the room left, in proportion to
-    // their widths on the screen. Holding one leaves less for the others, so it is repeated until
-    // none is added.
-    std::vector<bool> held(count, false);
-    qint64 room = across, shared = total;
-    for (bool more = leastSum <= across; more;) {
-        more = false;
-        for (size_t c = 0; c < count; ++c)
-            if (screen[c] > 0 && !held[c] && qint64(screen[c]) * room < leastOf(c) * shared) {
-                held[c] = true;
-                room -= leastOf(c);
-                shared -= screen[c];
-                more = true;
-            }
-    }
-    // Rounded as they add up, so that together they take the room to the pixel.
-    qint64 before = 0, start = 0;
-    for (size_t c = 0; c < count; ++c) {
-        if (screen[c] <= 0)
-            continue;
-        if (held[c]) {
-            widths[c] = leastOf(c);
-            continue;
-        }
-        before += screen[c];
-        const qint64 end = shared > 0 ? before * room / shared : 0;
-        widths[c] = int(end - start);
-        start = end;
-    }
-    return widths;
-}
-
 DruckSpalten::DruckSpalten(const AnsichtsBlatt& sheet, const std::vector<dbase::Field>& fields,
                            const std::vector<int>& screen, const QFontMetricsF& cells,
                            const QFontMetricsF& headings, int rows)
@@ -162,28 +116,10 @@ void DruckSpalten::Note(std::string_view record)
 
 void DruckSpalten::Arrange(int across)
 {
-    const size_t count = m_columns.size();
-    const int pad = kCellSpare + m_spare + 1;
-    // A word longer than a third of the page (an address of the internet) is no short value.
-    const int longest = qMax(0, across / 3);
-    std::vector<std::vector<int>> levels(3, std::vector<int>(count, 0));
-    for (size_t c = 0; c < count; ++c) {
-        if (m_screen[c] <= 0)
-            continue;
-        const int word = qMin(m_words[c], longest) + pad;
-        levels[0][c] = qMax(word, m_titles[c] + pad);
-        levels[1][c] = word;
-        levels[2][c] = qMin(m_values[c], longest) + pad;
-    }
-    for (const std::vector<int>& least : levels) {
-        qint64 sum = 0;
-        for (size_t c = 0; c < count; ++c)
-            sum += m_screen[c] > 0 ? least[c] : 0;
-        if (sum <= across || &least == &levels.back()) {
-            m_widths = WidthsOnPage(m_screen, least, across);
-            return;
-        }
-    }
+    std::vector<ColumnNeeds> needs(m_columns.size());
+    for (size_t c = 0; c < m_columns.size(); ++c)
+        needs[c] = {m_titles[c], m_words[c], m_values[c]};
+    m_widths = FitColumnsToPage(m_screen, needs, kCellSpare + m_spare + 1, across);
 }
 
 int DruckSpalten::NumberBound(const dbase::Field& field, std::string_view stored) const

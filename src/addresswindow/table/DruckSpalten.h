@@ -7,18 +7,13 @@
 
 #include "addresswindow/table/AnsichtsSpalte.h"
 #include "foundation/CharacterWidths.h"
+#include "foundation/printing/PageLayout.h"
 
 #include <QFontMetricsF>
 
 #include <array>
 #include <string_view>
 #include <vector>
-
-// Widths across the page: the screen's widths (0 for a column not printed) scaled to across, each
-// at least its least width while the least widths fit, the others sharing the rest in proportion.
-// Least widths that do not fit together are left out and the screen's widths scaled as they are.
-std::vector<int> WidthsOnPage(const std::vector<int>& screen, const std::vector<int>& least,
-                              int across);
 
 class DruckSpalten
 {

@@ -18,6 +18,7 @@
 #include "resources/texts/Common.h"
 #include "resources/texts/SideWindows.h"
 #include "resources/texts/Table.h"
+#include "shell/ApplicationPrinter.h"
 #include "shell/Session.h"
 
 #include <QPainter>
@@ -71,6 +72,8 @@ void FensterTabelle::PrintTable(bool withoutDialog)
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
+    // On the paper of the page setup.
+    ApplicationPrinter::SetUpJob(printer);
     printer.setDocName(Sheet(m_sheet).format.name);
     PrintOn(printer, this, withoutDialog);
     setFocus();

@@ -8,6 +8,7 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Table.h"
+#include "shell/ApplicationPrinter.h"
 #include "shell/menus/Menus.h"
 
 namespace {
@@ -49,14 +50,15 @@ void FensterDoc::InstallTableCommands()
     m_commands.Add(c::PrintDirect, {.run = [this] { m_grid->PrintTable(true); },
                                     .enabled = [this] { return m_tableMode && m_grid; },
                                     .needs = Right::Print});
-    m_commands.Add(c::PrintPreview,
-                   {.run =
-                        [this] {
-                            FensterTabelle* grid = m_grid;
-                            grid->ShowPrintPreview(grid, [grid] { grid->PrintTable(false); });
-                        },
-                    .enabled = [this] { return m_tableMode && m_grid; },
-                    .needs = Right::Print});
+    m_commands.Add(c::PrintPreview, {.run =
+                                         [this] {
+                                             FensterTabelle* grid = m_grid;
+                                             grid->ShowPrintPreview(
+                                                 grid, [grid] { grid->PrintTable(false); },
+                                                 ApplicationPrinter::SetUpJob);
+                                         },
+                                     .enabled = [this] { return m_tableMode && m_grid; },
+                                     .needs = Right::Print});
     m_commands.Add(c::FindDuplicates,
                    {.run = [this] { OnFindDuplicates(); },
                     .enabled = [this, browsing] { return browsing() || m_tableMode; }});

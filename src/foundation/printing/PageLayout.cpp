@@ -11,6 +11,8 @@
 #include <QFontMetrics>
 #include <QPrinter>
 
+#include <optional>
+
 int AverageCharWidth(const QFontMetrics& metrics)
 {
     return metrics.horizontalAdvance(
@@ -30,6 +32,77 @@ PageMargins PrintMargins(const PrintSettings& settings, int dpi, QSize page, int
         margins.top = margins.bottom = 0;
     }
     return margins;
+}
+
+std::vector<int> WidthsOnPage(const std::vector<int>& screen, const std::vector<int>& least,
+                              int across)
+{
+    const size_t count = screen.size();
+    std::vector<int> widths(count, 0);
+    const auto leastOf = [&](size_t c) { return c < least.size() ? qMax(0, least[c]) : 0; };
+    qint64 leastSum = 0, total = 0;
+    for (size_t c = 0; c < count; ++c)
+        if (screen[c] > 0) {
+            total += screen[c];
+            leastSum += leastOf(c);
+        }
+    if (total <= 0 || across <= 0)
+        return widths;
+    // The columns held at their least width; the others share the room left, in proportion to
+    // their widths on the screen. Holding one leaves less for the others, so it is repeated until
+    // none is added.
+    std::vector<bool> held(count, false);
+    qint64 room = across, shared = total;
+    for (bool more = leastSum <= across; more;) {
+        more = false;
+        for (size_t c = 0; c < count; ++c)
+            if (screen[c] > 0 && !held[c] && qint64(screen[c]) * room < leastOf(c) * shared) {
+                held[c] = true;
+                room -= leastOf(c);
+                shared -= screen[c];
+                more = true;
+            }
+    }
+    // Rounded as they add up, so that together they take the room to the pixel.
+    qint64 before = 0, start = 0;
+    for (size_t c = 0; c < count; ++c) {
+        if (screen[c] <= 0)
+            continue;
+        if (held[c]) {
+            widths[c] = leastOf(c);
+            continue;
+        }
+        before += screen[c];
+        const qint64 end = shared > 0 ? before * room / shared : 0;
+        widths[c] = int(end - start);
+        start = end;
+    }
+    return widths;
+}
+
+std::vector<int> FitColumnsToPage(const std::vector<int>& screen,
+                                  const std::vector<ColumnNeeds>& needs, int pad, int across)
+{
+    const size_t count = screen.size();
+    const int longest = qMax(0, across / 3);
+    std::vector<std::vector<int>> levels(3, std::vector<int>(count, 0));
+    for (size_t c = 0; c < count && c < needs.size(); ++c) {
+        if (screen[c] <= 0)
+            continue;
+        const int value = qMin(needs[c].value, longest) + pad;
+        const int word = qMax(qMin(needs[c].word, longest) + pad, value);
+        levels[0][c] = qMax(word, needs[c].heading + pad);
+        levels[1][c] = word;
+        levels[2][c] = value;
+    }
+    for (const std::vector<int>& least : levels) {
+        qint64 sum = 0;
+        for (size_t c = 0; c < count; ++c)
+            sum += screen[c] > 0 ? least[c] : 0;
+        if (sum <= across || &least == &levels.back())
+            return WidthsOnPage(screen, least, across);
+    }
+    return {};
 }
 
 namespace {
@@ -89,12 +162,35 @@ RowPages LayOutRows(const PrintInfo&, size_t count, const FindHeights& find, int
 {
     RowPages rows;
     rows.run = LayingOut(count, leastHeight, firstY, bottom, gap, parent);
-    rows.heights.assign(count, leastHeight);
-    if (!find(rows.heights, firstY,
-              [&](size_t done) { return !rows.run || rows.run->Step(qint64(done)); })) {
+    // A height not found yet is 0. The pages of the first rows are counted as soon as all their
+    // heights are known (in the file's order, that is while they are found), so the counter
+    // shows them; rows found in another order are counted once the rows before them are.
+    rows.heights.assign(count, 0);
+    std::vector<size_t> known;
+    std::optional<PagePlacer> placer;
+    size_t placed = 0;
+    const auto step = [&](size_t done) {
+        if (!rows.run)
+            return true;
+        if (placed < count && rows.heights[placed] > 0) {
+            if (!placer)
+                placer = PagePlacer{firstY, bottom, gap};
+            const size_t before = known.size();
+            for (; placed < count && rows.heights[placed] > 0; ++placed)
+                placer->Place(known, placed, rows.heights[placed]);
+            // The last page begun may take more rows: the pages before it are whole.
+            if (known.size() != before && known.size() > 1)
+                rows.run->SetCounter(LString::Format(text::PagesLaidOutSoFar,
+                                                     FormatNumber(double(known.size() - 1), 0)));
+        }
+        return rows.run->Step(qint64(done));
+    };
+    if (!find(rows.heights, firstY, step)) {
         rows.cancelled = true;
         return rows;
     }
+    for (int& height : rows.heights)
+        height = qMax(height, leastHeight);
     rows.starts = PageStarts(rows.heights, firstY, bottom, gap);
     if (rows.run)
         rows.run->SetCounter(

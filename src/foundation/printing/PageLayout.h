@@ -28,6 +28,28 @@ struct PageMargins
 PageMargins PrintMargins(const PrintSettings& settings, int dpi, QSize page, int charWidth,
                          int lineHeight);
 
+// Widths across the page: the screen's widths (0 for a column not printed) scaled to across, each
+// at least its least width while the least widths fit, the others sharing the rest in proportion.
+// Least widths that do not fit together are left out and the screen's widths scaled as they are.
+std::vector<int> WidthsOnPage(const std::vector<int>& screen, const std::vector<int>& least,
+                              int across);
+
+// What a printed column's texts take across where none is broken, in device pixels: its heading,
+// its widest word, and its widest value that must stay whole (a date, a number, a postal code: a
+// broken or cut one reads as another).
+struct ColumnNeeds
+{
+    int heading = 0, word = 0, value = 0;
+};
+
+// The widths of printed columns across a page: the screen's widths scaled (WidthsOnPage), none
+// narrower than its needs plus pad, the room a cell takes beside its text. Fitted in this order:
+// every word whole and every heading on its line, else every word whole, else every value whole;
+// the screen's widths scaled where not even those fit. A word longer than a third of the page (an
+// address of the internet) counts as no more than that.
+std::vector<int> FitColumnsToPage(const std::vector<int>& screen,
+                                  const std::vector<ColumnNeeds>& needs, int pad, int across);
+
 // The index of each page's first row: rows of these heights placed from firstY down while they
 // end above bottom, gap pixels apart. A row taller than a page gets a page of its own.
 std::vector<size_t> PageStarts(const std::vector<int>& heights, int firstY, int bottom, int gap);
@@ -54,8 +76,8 @@ RowPages LayOutRows(const PrintInfo& info, size_t count, const std::function<int
 // The same where the rows' heights are found in an order of their own (the rows' records in the
 // order of the file): find fills in the heights, and may move where the rows start (below
 // headings laid out with the rows), calling step with the share of the rows done, counted in
-// rows, and stops when step returns false (Cancel), then returning false; the pages are counted
-// after.
+// rows, and stops when step returns false (Cancel), then returning false. The counter shows the
+// pages of the first rows as soon as all their heights are found.
 using FindHeights = std::function<bool(std::vector<int>& heights, int& firstY,
                                        const std::function<bool(size_t)>& step)>;
 RowPages LayOutRows(const PrintInfo& info, size_t count, const FindHeights& find, int leastHeight,

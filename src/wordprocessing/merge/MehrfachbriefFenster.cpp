@@ -526,9 +526,7 @@ void MehrfachbriefFenster::Print(bool preview, bool withoutDialog)
     const auto print = [this](bool direct) {
         TextDruck paper(*m_editor);
         QPrinter printer(QPrinter::HighResolution);
-        if (!PrinterChoice::HasPrinter())
-            printer.setOutputFormat(QPrinter::PdfFormat);
-        paper.SetUp(printer);
+        SetUpPrinter(printer);
         paper.PrintOn(printer, this, direct);
     };
     if (preview) {
@@ -696,10 +694,18 @@ void MehrfachbriefFenster::AfterRun(int shown)
         m_doc->ShowRecord(false);
 }
 
+void MehrfachbriefFenster::SetUpPrinter(QPrinter& printer) const
+{
+    if (!PrinterChoice::HasPrinter())
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    TextDruck(*m_editor).SetUp(printer);
+}
+
 void MehrfachbriefFenster::PrintAll()
 {
     MehrfachbriefDruck druck(m_merge);
     QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer);
     druck.PrintOn(printer, this);
     if (!druck.Fehler().isEmpty())
         ShowMessageText(druck.Fehler(), Buttons::Ok, Icon::Error);

@@ -21,6 +21,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPrinter;
 class QStackedWidget;
 class TextEditor;
 
@@ -135,6 +136,8 @@ private:
     // What a key pressed in the letter does in place of the letter control, else nothing.
     std::function<void()> LetterKey(const QKeyEvent& key);
     QString TempFile(const QString& name, int format, bool all);
+    // The printer's paper for the letters: the page of the letter shown; PDF without a printer.
+    void SetUpPrinter(QPrinter& printer) const;
     // Runs after a long run over the letters: the letter shown before is shown again.
     void AfterRun(int shown);
 

@@ -198,3 +198,30 @@ TEST(ListPrinting, TheProgressWindowShowsWhileTheRowsAreLaidOutAndCancelThereSto
         << counter.toStdString();
     EXPECT_FALSE(pages.join(QString()).contains(QStringLiteral("Eintrag")));
 }
+
+// Narrow columns on the screen: where the page has the room, a postal code, a date, a number and
+// a short code are printed whole, never cut with "...", and the wide column keeps the rest.
+TEST(ListPrinting, DatesNumbersAndCodesOfNarrowColumnsStayWhole)
+{
+    LListCtrl list;
+    list.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 600);
+    list.InsertColumn(1, QStringLiteral("PLZ"), Qt::AlignLeft, 12);
+    list.InsertColumn(2, QStringLiteral("Kontakt seit"), Qt::AlignLeft, 12);
+    list.InsertColumn(3, QStringLiteral("Betrag"), Qt::AlignRight, 12);
+    list.InsertColumn(4, QStringLiteral("Land"), Qt::AlignLeft, 12);
+    list.AddItem({QStringLiteral("Bauer"), QStringLiteral("30159"), QStringLiteral("15.10.2021"),
+                  QStringLiteral("-1.234,50"), QStringLiteral("CH")});
+    list.AddItem({QStringLiteral("Meier"), QStringLiteral("8001"), QString(), QStringLiteral("7"),
+                  QStringLiteral("D")});
+    const QString pdf = PrintToPdf(list, QStringLiteral("schmal.pdf"));
+    const QString paper = PdfPages(pdf).join(QString());
+    for (const char16_t* value : {u"30159", u"15.10.2021", u"-1.234,50", u"CH", u"Kontakt"})
+        EXPECT_FALSE(PdfWordBox(pdf, QString::fromUtf16(value)).isEmpty())
+            << QString::fromUtf16(value).toStdString() << "\n"
+            << paper.toStdString();
+    EXPECT_FALSE(paper.contains(QStringLiteral("...")) || paper.contains(QChar(0x2026)))
+        << paper.toStdString();
+    // The rows take one line each: "Bauer" and "30159" stand side by side.
+    EXPECT_NEAR(PdfWordBox(pdf, QStringLiteral("Bauer")).top(),
+                PdfWordBox(pdf, QStringLiteral("30159")).top(), 1);
+}

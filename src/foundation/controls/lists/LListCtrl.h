@@ -146,6 +146,9 @@ private:
     // The rows that a printout takes, in order.
     std::vector<int> PrintedRows() const;
     int PrintedColumnWidth(int column) const;
+    // The printed widths: the screen's scaled to the page, none so narrow that its words, dates,
+    // numbers or codes are broken where the page has the room.
+    void FitPrintedColumns(const QFontMetrics& cells, const QFontMetrics& headings);
     void FitColumns();
 
     LListModel* m_model;

@@ -28,6 +28,19 @@ Ellipsis EllipsisOf(Qt::Alignment alignment)
                                         : Ellipsis::AtEnd;
 }
 
+// A word that is a date, a number, a time or a postal code: broken or cut, it reads as another.
+bool IsValue(QStringView word)
+{
+    bool digit = false;
+    for (const QChar c : word) {
+        if (c.isDigit())
+            digit = true;
+        else if (!QStringView(u".,:/+-").contains(c))
+            return false;
+    }
+    return digit;
+}
+
 QString SubTitle(const QString (&subTitles)[3], int n)
 {
     for (int i = 0; i <= n; ++i)
@@ -88,11 +101,40 @@ std::vector<int> LListCtrl::PrintedRows() const
 
 int LListCtrl::PrintedColumnWidth(int column) const
 {
-    const ListPrintLayout& l = *m_print;
-    if (l.columnWidthSum <= 0)
-        return 0;
-    const long long width = l.page.width() - l.left - l.right;
-    return int(columnWidth(column) * width / l.columnWidthSum);
+    const std::vector<int>& widths = m_print->widths;
+    return size_t(column) < widths.size() ? widths[size_t(column)] : 0;
+}
+
+void LListCtrl::FitPrintedColumns(const QFontMetrics& cells, const QFontMetrics& headings)
+{
+    ListPrintLayout& l = *m_print;
+    std::vector<int> screen(size_t(ColumnCount()), 0);
+    std::vector<ColumnNeeds> needs(screen.size());
+    for (int column = 0; column < ColumnCount(); ++column) {
+        screen[size_t(column)] = columnWidth(column);
+        needs[size_t(column)].heading = headings.horizontalAdvance(GetColumnTitle(column));
+    }
+    for (const int row : l.rows) {
+        for (int column = 0; column < ColumnCount(); ++column) {
+            ColumnNeeds& need = needs[size_t(column)];
+            QString text = GetItemText(row, column);
+            // A text no wider than the widest word so far holds no wider word.
+            if (text.isEmpty() || cells.horizontalAdvance(text) <= need.word)
+                continue;
+            text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            // A short text without a blank is a code (a salutation, a country, a yes or no).
+            const bool code = text.size() <= 6 && !text.contains(u' ');
+            for (const QStringView word : QStringView(text).split(u' ', Qt::SkipEmptyParts)) {
+                const int width = cells.horizontalAdvance(word.toString());
+                need.word = qMax(need.word, width);
+                if (code || IsValue(word))
+                    need.value = qMax(need.value, width);
+            }
+        }
+    }
+    // A word fits its line with the cell's inner margins and the room the wrapping keeps spare.
+    l.widths = FitColumnsToPage(screen, needs, 2 * l.Px(8) + l.Px(2) + 1,
+                                l.page.width() - l.left - l.right);
 }
 
 void LListCtrl::BeginPrinting(QPainter& painter, PrintInfo& info)
@@ -118,17 +160,18 @@ void LListCtrl::BeginPrinting(QPainter& painter, PrintInfo& info)
     l.right = margins.right;
     l.top = margins.top;
     l.bottom = margins.bottom;
-    for (int column = 0; column < ColumnCount(); ++column)
-        l.columnWidthSum += columnWidth(column);
     l.rowAreaBottom = l.page.height() - 2 * l.lineHeight - l.bottom;
     l.subTitleSpace = SubTitle(m_subTitles, 0).isEmpty()   ? 0
                       : SubTitle(m_subTitles, 1).isEmpty() ? 2 * l.lineHeight
                       : SubTitle(m_subTitles, 2).isEmpty() ? 3 * l.lineHeight
                                                            : 4 * l.lineHeight;
+    l.rows = PrintedRows();
+    QFont italic = l.font;
+    italic.setItalic(true);
+    FitPrintedColumns(metrics, QFontMetrics(italic, painter.device()));
     l.headingHeight = GetPrintRowHeight(painter, -1);
     l.headerHeight = l.top + 4 * l.lineHeight + l.subTitleSpace + l.headingHeight;
 
-    l.rows = PrintedRows();
     RowPages laidOut = LayOutRows(
         info, l.rows.size(), [&](size_t i) { return GetPrintRowHeight(painter, l.rows[i]); },
         l.textHeight + l.Px(8), l.headerHeight, l.rowAreaBottom, 1, parentWidget());

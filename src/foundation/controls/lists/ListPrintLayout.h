@@ -23,7 +23,7 @@ struct ListPrintLayout
     int subTitleSpace = 0;
     int headingHeight = 0;
     int headerHeight = 0;
-    int columnWidthSum = 0;
+    std::vector<int> widths;    // of each printed column
     std::vector<int> rows;      // the printed rows in order
     std::vector<int> heights;   // of each printed row
     std::vector<size_t> starts; // index into rows of each page's first row
