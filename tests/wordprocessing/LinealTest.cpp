@@ -53,4 +53,20 @@ TEST(LinealTest, IndentsAndTabStopsFollowTheMouse)
     EXPECT_TRUE(dokument.Text().begin().blockFormat().tabPositions().isEmpty());
 }
 
+// The scale numbers every centimetre at the usual zooms and fewer of them at the small ones
+// (down to 10 %), always with room between two numbers as wide as "21".
+TEST(LinealTest, NumbersOfTheScaleNeverTouch)
+{
+    const double cm = seitenmass::Dpi() / 2.54;
+    const int wide = 12;
+    EXPECT_EQ(Lineal::NumberStep(cm, wide), 1);
+    EXPECT_EQ(Lineal::NumberStep(cm / 2, wide), 1);
+    for (int zoom : {10, 15, 25, 35, 50, 75, 100, 200, 400}) {
+        const double centimetre = cm * zoom / 100;
+        const int step = Lineal::NumberStep(centimetre, wide);
+        EXPECT_GE(step * centimetre, wide + 4) << zoom;
+    }
+    EXPECT_EQ(Lineal::NumberStep(cm * 0.15, wide), 5);
+}
+
 } // namespace
