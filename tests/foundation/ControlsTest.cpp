@@ -15,10 +15,12 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +254,25 @@ TEST(LColorButton, PicksFromTheStandardColours)
     ASSERT_EQ(picked.count(), 1);
     button.click();
     EXPECT_EQ(picked.count(), 2);
+}
+
+// The arrow's pop-up opens from the keyboard too: Down, Alt+Down or F4 on the button.
+TEST(LColorButton, OpensItsPopupFromTheKeyboard)
+{
+    LColorButton button(QIcon(), Qt::black);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Down, Qt::NoModifier},
+                                         {Qt::Key_Down, Qt::AltModifier},
+                                         {Qt::Key_F4, Qt::NoModifier}}) {
+        bool opened = false;
+        QTimer::singleShot(0, [&opened, &button] {
+            opened = button.menu()->isVisible();
+            button.menu()->close();
+        });
+        QTest::keyClick(&button, key, modifiers);
+        EXPECT_TRUE(opened) << key << " " << int(modifiers);
+    }
 }
 
 TEST(LFontDialog, ReturnsFontAndColour)

@@ -5,6 +5,7 @@
 
 #include <QColorDialog>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -78,6 +79,18 @@ void LColorButton::BuildPopup()
     m_popup->setDefaultWidget(panel);
     popupMenu->addAction(m_popup);
     setMenu(popupMenu);
+}
+
+void LColorButton::keyPressEvent(QKeyEvent* event)
+{
+    // The arrow's pop-up opens from the keyboard as a box's list does.
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Down && (mods == Qt::NoModifier || mods == Qt::AltModifier)) ||
+        (event->key() == Qt::Key_F4 && mods == Qt::NoModifier)) {
+        showMenu();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
 }
 
 QWidget* LColorButton::Popup() const
