@@ -1,3 +1,4 @@
+#include "foundation/Drawing.h"
 #include "foundation/controls/buttons/LFlatButton.h"
 #include "foundation/controls/colours/LColorButton.h"
 #include "foundation/controls/combos/LAutoCompleteCombo.h"
@@ -273,6 +274,17 @@ TEST(LColorButton, OpensItsPopupFromTheKeyboard)
         QTest::keyClick(&button, key, modifiers);
         EXPECT_TRUE(opened) << key << " " << int(modifiers);
     }
+    // In the pop-up the keys walk the colours from "Automatisch": Down to the first row, Down
+    // and Right to the second colour of the second row, blue, which Return picks.
+    QSignalSpy picked(&button, &LColorButton::ColorPicked);
+    QTimer::singleShot(50, [] {
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Return})
+            if (QWidget* focus = QApplication::focusWidget())
+                QTest::keyClick(focus, key);
+    });
+    QTest::keyClick(&button, Qt::Key_F4);
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(button.Color(), GetStandardColor(9));
 }
 
 TEST(LFontDialog, ReturnsFontAndColour)
