@@ -6,6 +6,7 @@
 #include "wordprocessing/editor/SeitenMass.h"
 #include "wordprocessing/editor/TextEditor.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -67,6 +68,37 @@ TEST(LinealTest, NumbersOfTheScaleNeverTouch)
         EXPECT_GE(step * centimetre, wide + 4) << zoom;
     }
     EXPECT_EQ(Lineal::NumberStep(cm * 0.15, wide), 5);
+}
+
+// A new page setup shows on the ruler at once, not only after the caret moves.
+TEST(LinealTest, ANewPageSetupRepaintsTheRuler)
+{
+    TextDokument dokument;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* editor = new TextEditor(dokument);
+    auto* lineal = new Lineal(*editor);
+    layout->addWidget(lineal);
+    layout->addWidget(editor);
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    struct Paints : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    lineal->installEventFilter(&paints);
+    TextSeite quer = dokument.Seite();
+    std::swap(quer.breite, quer.hoehe);
+    dokument.SetSeitenMasse(quer);
+    QApplication::processEvents();
+    EXPECT_GT(paints.count, 0);
 }
 
 } // namespace

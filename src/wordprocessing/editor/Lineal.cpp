@@ -1,5 +1,6 @@
 #include "wordprocessing/editor/Lineal.h"
 
+#include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/editor/SeitenMass.h"
 #include "wordprocessing/editor/TextEditor.h"
 
@@ -45,6 +46,8 @@ Lineal::Lineal(TextEditor& editor, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_editor, &TextEditor::CursorMoved, this, qOverload<>(&QWidget::update));
     connect(&m_editor, &TextEditor::ZoomChanged, this, qOverload<>(&QWidget::update));
+    // A new page setup gives the ruler the new paper's width and margins.
+    connect(&m_editor.Dokument(), &TextDokument::PageChanged, this, qOverload<>(&QWidget::update));
 }
 
 QSize Lineal::sizeHint() const
