@@ -15,19 +15,33 @@
 
 namespace {
 
+// A window showing the text under its ruler.
+struct RulerWindow
+{
+    explicit RulerWindow(TextDokument& dokument)
+        : editor(new TextEditor(dokument))
+        , lineal(new Lineal(*editor))
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(lineal);
+        layout->addWidget(editor);
+        window.resize(1000, 700);
+        window.show();
+    }
+
+    QWidget window;
+    TextEditor* editor;
+    Lineal* lineal;
+};
+
 TEST(LinealTest, IndentsAndTabStopsFollowTheMouse)
 {
     TextDokument dokument;
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* editor = new TextEditor(dokument);
-    auto* lineal = new Lineal(*editor);
-    layout->addWidget(lineal);
-    layout->addWidget(editor);
-    window.resize(1000, 700);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    RulerWindow shown(dokument);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    TextEditor* editor = shown.editor;
+    Lineal* lineal = shown.lineal;
     editor->SetZoom(100);
     QTest::keyClicks(editor, QStringLiteral("Absatz"));
 
@@ -74,15 +88,8 @@ TEST(LinealTest, NumbersOfTheScaleNeverTouch)
 TEST(LinealTest, ANewPageSetupRepaintsTheRuler)
 {
     TextDokument dokument;
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* editor = new TextEditor(dokument);
-    auto* lineal = new Lineal(*editor);
-    layout->addWidget(lineal);
-    layout->addWidget(editor);
-    window.resize(1000, 700);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    RulerWindow shown(dokument);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
     QApplication::processEvents();
     struct Paints : QObject
     {
@@ -93,7 +100,7 @@ TEST(LinealTest, ANewPageSetupRepaintsTheRuler)
             return false;
         }
     } paints;
-    lineal->installEventFilter(&paints);
+    shown.lineal->installEventFilter(&paints);
     TextSeite quer = dokument.Seite();
     std::swap(quer.breite, quer.hoehe);
     dokument.SetSeitenMasse(quer);
